@@ -1,0 +1,190 @@
+#pragma once
+
+#include "base/containers/HashIndex.h"
+#include "base/containers/Keys.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace Base {
+
+/// A map that is walked in the order of insertion. Look-up and insertion take constant time, removal linear time.
+/// The entries lie in one list, so adding or removing invalidates iterators, pointers and references to values.
+/// `Value` may still be incomplete where the map is declared.
+template <typename Key, typename Value>
+class OrderedMap
+{
+public:
+    /// The key must not be changed through an iterator.
+    struct Entry
+    {
+        Key key;
+        Value value;
+    };
+
+    OrderedMap() = default;
+
+    OrderedMap(std::initializer_list<Entry> entries)
+    {
+        for (const Entry& entry : entries)
+            Add(entry.key, entry.value);
+    }
+
+    int Size() const { return static_cast<int>(_entries.size()); }
+    bool IsEmpty() const { return _entries.empty(); }
+    bool Contains(KeyView<Key> key) const { return IndexOf(key) >= 0; }
+
+    /// The key's place in the order of insertion, or -1.
+    int IndexOf(KeyView<Key> key) const
+    {
+        if (!_index.IsEmpty())
+            return _index.Find(HashKey(key), [&](int position) { return KeyAt(position) == key; });
+
+        for (int position = 0; position < Size(); ++position)
+        {
+            if (KeyAt(position) == key)
+                return position;
+        }
+        return -1;
+    }
+
+    const Value* Find(KeyView<Key> key) const
+    {
+        const int position = IndexOf(key);
+        return position < 0 ? nullptr : &_entries[static_cast<std::size_t>(position)].value;
+    }
+
+    Value* Find(KeyView<Key> key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+
+    /// Throws KeyNotFoundError.
+    const Value& At(KeyView<Key> key) const
+    {
+        const Value* value = Find(key);
+        if (!value)
+            ThrowKeyNotFound(DescribeKey(key));
+        return *value;
+    }
+
+    Value& At(KeyView<Key> key) { return const_cast<Value&>(std::as_const(*this).At(key)); }
+
+    /// A copy of the key's value, or the fallback.
+    Value GetOr(KeyView<Key> key, Value fallback) const
+    {
+        const Value* value = Find(key);
+        return value ? *value : fallback;
+    }
+
+    /// Throws ArgumentError if the key is there already.
+    Value& Add(Key key, Value value)
+    {
+        if (Contains(key))
+            ThrowDuplicateKey(DescribeKey(key));
+        return Append(std::move(key), std::move(value));
+    }
+
+    /// False, with nothing changed, if the key is there already.
+    bool TryAdd(Key key, Value value)
+    {
+        if (Contains(key))
+            return false;
+
+        Append(std::move(key), std::move(value));
+        return true;
+    }
+
+    /// Adds or replaces. A replaced value keeps its place in the order.
+    Value& Set(Key key, Value value)
+    {
+        if (Value* existing = Find(key))
+            return *existing = std::move(value);
+        return Append(std::move(key), std::move(value));
+    }
+
+    /// The key's value, which is default-constructed first if the key is new.
+    Value& GetOrAdd(KeyView<Key> key)
+    {
+        if (Value* existing = Find(key))
+            return *existing;
+        return Append(Key(key), Value());
+    }
+
+    /// False if the key was not there.
+    bool Remove(KeyView<Key> key)
+    {
+        const int position = IndexOf(key);
+        if (position < 0)
+            return false;
+
+        // The value's destructor may come back to this map, so it runs when the map is whole again.
+        [[maybe_unused]] const Entry removed = std::move(_entries[static_cast<std::size_t>(position)]);
+        if (!_index.IsEmpty())
+            _index.Remove(position);
+        _entries.erase(_entries.begin() + position);
+        return true;
+    }
+
+    void Clear()
+    {
+        _index.Clear();
+        std::vector<Entry>().swap(_entries);
+    }
+
+    /// A copy, safe to walk while the map changes.
+    std::vector<Key> Keys() const
+    {
+        std::vector<Key> keys;
+        keys.reserve(_entries.size());
+        for (const Entry& entry : _entries)
+            keys.push_back(entry.key);
+        return keys;
+    }
+
+    /// A copy, safe to walk while the map changes.
+    std::vector<Value> Values() const
+    {
+        std::vector<Value> values;
+        values.reserve(_entries.size());
+        for (const Entry& entry : _entries)
+            values.push_back(entry.value);
+        return values;
+    }
+
+    auto begin() { return _entries.begin(); }
+    auto end() { return _entries.end(); }
+    auto begin() const { return _entries.begin(); }
+    auto end() const { return _entries.end(); }
+
+    /// Maps are equal when they hold the same entries, in whatever order.
+    bool operator==(const OrderedMap& other) const
+    {
+        for (const Entry& entry : _entries)
+        {
+            const Value* value = other.Find(entry.key);
+            if (!value || !(*value == entry.value))
+                return false;
+        }
+        return Size() == other.Size();
+    }
+
+private:
+    /// Up to this size a plain scan beats hashing, and no index is allocated.
+    static constexpr int UNINDEXED_SIZE = 8;
+
+    KeyView<Key> KeyAt(int position) const { return _entries[static_cast<std::size_t>(position)].key; }
+
+    Value& Append(Key key, Value value)
+    {
+        _entries.push_back(Entry{std::move(key), std::move(value)});
+        if (!_index.IsEmpty() || Size() > UNINDEXED_SIZE)
+        {
+            for (int position = _index.IsEmpty() ? 0 : Size() - 1; position < Size(); ++position)
+                _index.Append(HashKey(KeyAt(position)), position);
+        }
+        return _entries.back().value;
+    }
+
+    std::vector<Entry> _entries;
+    HashIndex _index;
+};
+
+} // namespace Base
