@@ -1,0 +1,84 @@
+# Compiler flags, ccache and the precompiled headers, arranged so that every working tree shares one cache.
+
+set(HALBERD_OPTIMISE "marked" CACHE STRING "Which targets are optimised: all, none, or those marked OPTIMISED")
+set(HALBERD_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")
+
+set(HALBERD_FLAGS
+    -std=c++20 -g1 -fPIE -pthread -ffp-contract=off -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL
+    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    # Clang 19 warns inside libstdc++ 12's std::stable_sort.
+    -Wno-deprecated-declarations)
+add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
+
+if(HALBERD_SANITIZERS)
+    list(APPEND HALBERD_FLAGS -fsanitize=${HALBERD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${HALBERD_SANITIZERS})
+endif()
+
+add_compile_options(${HALBERD_FLAGS} -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
+
+# Thin archives only list their objects, so an edit does not copy a whole layer.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+if(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(cacheHome $ENV{XDG_CACHE_HOME})
+elseif(NOT "$ENV{HOME}" STREQUAL "")
+    set(cacheHome $ENV{HOME}/.cache)
+else()
+    set(cacheHome ${CMAKE_BINARY_DIR})
+endif()
+set(HALBERD_PCH_CACHE ${cacheHome}/halberd/pch CACHE PATH "Where the precompiled headers are kept")
+
+# Precompiles `text` unless the cache has it, and returns the file. CMake's own precompiled headers hold the path of
+# the tree, which would make every other tree miss ccache; these are named after what went into them.
+function(halberd_precompile result text level)
+    set(versions ${CMAKE_CXX_COMPILER_VERSION})
+    foreach(library ${CMAKE_CXX_COMPILER} /usr/include/stdio.h /usr/include/linux/version.h /usr/include/c++/12/vector
+                    /usr/include/fmt/core.h /usr/include/glm/glm.hpp /usr/include/gtest/gtest.h)
+        file(TIMESTAMP ${library} installed UTC)
+        list(APPEND versions ${installed})
+    endforeach()
+    string(SHA1 key "${text};${HALBERD_FLAGS};${level};${versions}")
+
+    set(header ${HALBERD_PCH_CACHE}/${key}/Libraries.h)
+    file(LOCK ${header}.lock GUARD FUNCTION)
+    if(NOT EXISTS ${header}.pch.sum OR NOT EXISTS ${header}.pch)
+        message(STATUS "Precompiling library headers (${level})")
+        file(WRITE ${header} "${text}")
+        execute_process(
+            COMMAND ${CMAKE_CXX_COMPILER} ${HALBERD_FLAGS} ${level} -fpch-instantiate-templates
+                    -Xclang -fno-pch-timestamp -x c++-header ${header} -o ${header}.pch
+            WORKING_DIRECTORY ${HALBERD_PCH_CACHE}
+            COMMAND_ERROR_IS_FATAL ANY)
+        file(WRITE ${header}.pch.sum ${key})
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header}.pch.sum)
+    set(${result} ${header}.pch PARENT_SCOPE)
+endfunction()
+
+# Gives `target` its optimisation level and precompiled header.
+function(halberd_compile target)
+    cmake_parse_arguments(ARG "OPTIMISED;TESTS" "" "" ${ARGN})
+    set(level -O0)
+    if(HALBERD_OPTIMISE STREQUAL "all" OR (HALBERD_OPTIMISE STREQUAL "marked" AND ARG_OPTIMISED))
+        set(level -O2)
+    endif()
+
+    file(READ ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h text)
+    if(ARG_TESTS)
+        string(APPEND text "#include <gmock/gmock.h>\n#include <gtest/gtest.h>\n")
+    endif()
+    halberd_precompile(pch "${text}" ${level})
+    target_compile_options(${target} PRIVATE ${level} "SHELL:-include-pch \"${pch}\"" "SHELL:-Xclang -fno-pch-timestamp")
+endfunction()
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/Precompiled.h)
