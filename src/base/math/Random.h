@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/math/Vector.h"
+
+#include <cstdint>
+
+namespace Base {
+
+/// A seeded generator that gives the same numbers on every platform. The game's shared one is `Global<Random>()`.
+/// It is not fit for keys or tokens.
+class Random
+{
+public:
+    explicit Random(std::uint64_t seed = 0) : _state(seed) {}
+
+    void Seed(std::uint64_t seed) { _state = seed; }
+
+    std::uint64_t NextBits();
+    /// From 0 to 1, both included.
+    float Value();
+    /// Between the two ends, both included.
+    float Range(float min, float max);
+    /// From `min` up to but without `max`. Equal ends give `min`, and crossed ends count downwards.
+    int Range(int min, int max);
+
+    Vector2 InsideUnitCircle();
+    Vector3 InsideUnitSphere();
+    Vector3 OnUnitSphere();
+
+private:
+    std::uint64_t _state;
+};
+
+} // namespace Base
