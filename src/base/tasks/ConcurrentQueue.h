@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Namespaces.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Base {
+
+/// Carries plain values from any thread to the one that takes them.
+template <class T>
+class ConcurrentQueue
+{
+public:
+    void Push(T value)
+    {
+        const std::lock_guard lock(_mutex);
+        _values.push_back(std::move(value));
+    }
+
+    /// Everything pushed so far, oldest first.
+    std::vector<T> TakeAll()
+    {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_values, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<T> _values;
+};
+
+} // namespace Base
