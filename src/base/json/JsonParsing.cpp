@@ -1,8 +1,8 @@
 #include "base/Error.h"
 #include "base/json/Json.h"
+#include "base/text/Utf8.h"
 
 #include <boost/json/basic_parser_impl.hpp>
-#include <boost/json/src.hpp>
 #include <charconv>
 
 namespace Base {
@@ -63,8 +63,9 @@ public:
     bool on_object_end(std::size_t count, Status&)
     {
         Json::Members members;
-        for (std::size_t left = count; left > 0; --left)
+        for (std::size_t left = count; left > 0; --left) {
             members.Set(std::move(_keys[_keys.size() - left]), std::move(_values[_values.size() - left]));
+        }
         _keys.resize(_keys.size() - count);
         _values.resize(_values.size() - count);
         return Push(std::move(members));
@@ -99,9 +100,7 @@ private:
 
 Json Json::Parse(std::string_view text)
 {
-    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-    if (text.starts_with(BYTE_ORDER_MARK))
-        text.remove_prefix(BYTE_ORDER_MARK.size());
+    text = Utf8::SkipByteOrderMark(text);
 
     boost::json::parse_options options;
     options.max_depth = MAX_DEPTH;
@@ -109,10 +108,12 @@ Json Json::Parse(std::string_view text)
 
     Status status;
     const std::size_t read = parser.write_some(false, text.data(), text.size(), status);
-    if (!status && read < text.size())
+    if (!status && read < text.size()) {
         status = boost::json::error::extra_data;
-    if (status)
+    }
+    if (status) {
         throw FormatError("Malformed JSON at offset " + std::to_string(read) + ": " + status.message());
+    }
     return parser.handler().TakeDocument();
 }
 

@@ -1,0 +1,102 @@
+#include "base/files/Files.h"
+
+#include "base/Error.h"
+#include "base/text/Utf8.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fmt/format.h>
+#include <memory>
+#include <unistd.h>
+
+namespace Base::Files {
+namespace {
+
+using Path = std::filesystem::path;
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+[[noreturn]] void Fail(std::string_view action, const Path& path, int error = errno)
+{
+    throw FileError(fmt::format("Cannot {} '{}': {}", action, path.string(), std::generic_category().message(error)));
+}
+
+File WriteAndKeepOpen(const Path& path, const char* mode, std::string_view bytes)
+{
+    // A folder that cannot be made shows, with a better reason, when the file is opened.
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+
+    File file(std::fopen(path.c_str(), mode), std::fclose);
+    if (!file) {
+        Fail("write", path);
+    }
+    const bool isWritten = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+    if (!isWritten || std::fflush(file.get()) != 0) {
+        Fail("write", path);
+    }
+    return file;
+}
+
+} // namespace
+
+std::string Read(const Path& path)
+{
+    std::optional<std::string> bytes = TryRead(path);
+    if (!bytes) {
+        Fail("read", path, ENOENT);
+    }
+    return std::move(*bytes);
+}
+
+std::optional<std::string> TryRead(const Path& path)
+{
+    const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    if (!file) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        Fail("read", path);
+    }
+
+    std::string bytes;
+    char block[1 << 16];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        bytes.append(block, count);
+    }
+    if (std::ferror(file.get())) {
+        Fail("read", path);
+    }
+    return bytes;
+}
+
+std::string ReadText(const Path& path)
+{
+    return std::string(Utf8::SkipByteOrderMark(Read(path)));
+}
+
+void Write(const Path& path, std::string_view bytes)
+{
+    WriteAndKeepOpen(path, "wbe", bytes);
+}
+
+void WriteAtomically(const Path& path, std::string_view bytes)
+{
+    // Named after the thread, so that two writers never fill the same draft.
+    const Path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
+    try {
+        const File file = WriteAndKeepOpen(draft, "wbe", bytes);
+        if (fsync(fileno(file.get())) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
+            Fail("write", path);
+        }
+    } catch (const FileError&) {
+        std::remove(draft.c_str());
+        throw;
+    }
+}
+
+void Append(const Path& path, std::string_view bytes)
+{
+    WriteAndKeepOpen(path, "abe", bytes);
+}
+
+} // namespace Base::Files

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/json/Json.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Base {
+
+/// Reads a JSON text forgivingly. Commas are optional, unknown escapes vanish, and a malformed object or array reads
+/// as null, as does a document nested deeper than Json::MAX_DEPTH. Whatever follows the first value is ignored.
+/// Throws FormatError only for a bad "\u" escape and for a malformed number with a decimal point.
+Json ParseLenientJson(std::string_view text);
+
+/// A read-only JSON object with typed access to its fields, for the AI's files and the server's answers.
+/// Copies and nested objects share one document, so they are cheap and keep it alive.
+///
+/// The accessors convert as ConvertTo does and throw KeyNotFoundError for a missing field; the `Secure` ones give
+/// their fallback for a missing field only.
+class JSON
+{
+public:
+    /// An object without fields.
+    JSON();
+
+    /// Null gives a JSON that tests false and throws NullError when read. Throws CastError for any other non-object.
+    explicit JSON(Json object);
+
+    /// An object without fields unless ParseLenientJson finds an object in the text.
+    static JSON CreateFromText(std::string_view text);
+
+    /// Takes the fields of the text's object; keeps the current ones if it holds none.
+    void SetSerialized(std::string_view text);
+    void Dispose() { *this = JSON(); }
+
+    explicit operator bool() const { return !_object->IsNull(); }
+    const Json& Value() const { return *_object; }
+    const Json::Members& Fields() const;
+    bool Contains(std::string_view name) const { return Fields().Contains(name); }
+
+    /// A null value for a missing field.
+    const Json& operator[](std::string_view name) const;
+
+    /// An object or an array gives its JSON text.
+    std::string ToString(std::string_view name) const;
+    std::string ToStringSecure(std::string_view name, std::string_view fallback = {}) const;
+    int ToInt(std::string_view name) const;
+    std::uint32_t ToUInt(std::string_view name) const;
+    std::uint32_t ToUInt32Secure(std::string_view name, std::uint32_t fallback = 0) const;
+    float ToFloat(std::string_view name) const;
+    bool ToBoolean(std::string_view name) const;
+    bool ToBooleanSecure(std::string_view name, bool fallback = false) const;
+
+    /// Tests false for a null field.
+    JSON ToJSON(std::string_view name) const;
+
+    /// A field that holds a text gives its characters.
+    std::vector<std::string> ToStringList(std::string_view name) const;
+    std::vector<int> ToIntList(std::string_view name) const;
+    std::vector<float> ToFloatList(std::string_view name) const;
+    std::vector<JSON> ToJSONList(std::string_view name) const;
+
+private:
+    JSON(const JSON& owner, const Json& nested);
+
+    std::shared_ptr<const Json> _object;
+};
+
+} // namespace Base

@@ -1,0 +1,133 @@
+#include "base/text/Unicode.h"
+
+#include "base/Error.h"
+#include "base/text/Strings.h"
+#include "base/text/Utf8.h"
+
+#include <memory>
+#include <unicode/coll.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+
+namespace Base::Unicode {
+namespace {
+
+void Check(UErrorCode status)
+{
+    if (U_FAILURE(status)) {
+        throw InvalidOperationError(std::string("Unicode data is unavailable: ") + u_errorName(status));
+    }
+}
+
+std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32))
+{
+    std::string mapped;
+    mapped.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        Utf8::Append(mapped, map(Utf8::Next(text, offset)));
+    }
+    return mapped;
+}
+
+std::unique_ptr<const icu::Collator> CreateCollator()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    Check(status);
+    collator->setStrength(icu::Collator::SECONDARY);
+    return collator;
+}
+
+const icu::Collator& Collation()
+{
+    static const auto COLLATOR = CreateCollator();
+    return *COLLATOR;
+}
+
+} // namespace
+
+bool IsLetter(char32_t character)
+{
+    return u_isalpha(character);
+}
+
+bool IsDigit(char32_t character)
+{
+    return u_isdigit(character);
+}
+
+bool IsLetterOrDigit(char32_t character)
+{
+    return u_isalnum(character);
+}
+
+bool IsWhiteSpace(char32_t character)
+{
+    return u_isUWhiteSpace(character);
+}
+
+bool IsUpper(char32_t character)
+{
+    return u_isupper(character);
+}
+
+std::string ToUpper(std::string_view text)
+{
+    return MapCharacters(text, u_toupper);
+}
+
+std::string ToLower(std::string_view text)
+{
+    return MapCharacters(text, u_tolower);
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    return a == b || ToUpper(a) == ToUpper(b);
+}
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view part)
+{
+    return Strings::Contains(ToUpper(text), ToUpper(part));
+}
+
+std::string RemoveAccents(std::string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposer = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
+    Check(status);
+
+    const icu::UnicodeString decomposed = decomposer->normalize(icu::UnicodeString::fromUTF8(text), status);
+    icu::UnicodeString bare;
+    for (int index = 0; index < decomposed.length(); index = decomposed.moveIndex32(index, 1)) {
+        if (const UChar32 character = decomposed.char32At(index); u_charType(character) != U_NON_SPACING_MARK) {
+            bare.append(character);
+        }
+    }
+
+    // Composing again restores what fell apart without having an accent, such as Korean syllables.
+    std::string result;
+    composer->normalize(bare, status).toUTF8String(result);
+    Check(status);
+    return result;
+}
+
+int Compare(std::string_view a, std::string_view b)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order = Collation().compareUTF8(a, b, status);
+    Check(status);
+    return order;
+}
+
+std::string SortKey(std::string_view text)
+{
+    const icu::UnicodeString source = icu::UnicodeString::fromUTF8(text);
+    const int size = Collation().getSortKey(source, nullptr, 0);
+    std::string key(size, '\0');
+    Collation().getSortKey(source, reinterpret_cast<std::uint8_t*>(key.data()), size);
+    return key;
+}
+
+} // namespace Base::Unicode

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Letter case, character classes and sorting. None of it depends on the device's or the player's language.
+namespace Base::Unicode {
+
+bool IsLetter(char32_t character);
+bool IsDigit(char32_t character);
+bool IsLetterOrDigit(char32_t character);
+bool IsWhiteSpace(char32_t character);
+bool IsUpper(char32_t character);
+
+/// Maps one character to one character, so "ß" stays and the length in characters never changes.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+
+/// "Éloïse" gives "Eloise".
+std::string RemoveAccents(std::string_view text);
+
+/// The order of every list that is sorted by name: alphabetical, blind to case, accents breaking ties.
+/// Gives -1, 0 or 1.
+int Compare(std::string_view a, std::string_view b);
+
+/// Bytes that sort as Compare sorts their texts, for StableSortBy.
+std::string SortKey(std::string_view text);
+
+} // namespace Base::Unicode

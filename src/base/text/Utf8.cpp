@@ -1,0 +1,90 @@
+#include "base/text/Utf8.h"
+
+#include "base/containers/Lists.h"
+
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+namespace Base::Utf8 {
+namespace {
+
+std::size_t OffsetOf(std::string_view text, int character)
+{
+    std::size_t offset = 0;
+    for (int passed = 0; passed < character && offset < text.size(); ++passed) {
+        Next(text, offset);
+    }
+    return offset;
+}
+
+} // namespace
+
+char32_t Next(std::string_view text, std::size_t& offset)
+{
+    const char* bytes = &At(text, offset);
+    const int available = static_cast<int>(std::min<std::size_t>(text.size() - offset, U8_MAX_LENGTH));
+    int read = 0;
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(bytes, read, available, character);
+    offset += read;
+    return character;
+}
+
+void Append(std::string& text, char32_t character)
+{
+    if (character > 0x10FFFF || U_IS_SURROGATE(character)) {
+        character = REPLACEMENT;
+    }
+    char bytes[U8_MAX_LENGTH];
+    std::size_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, character);
+    text.append(bytes, length);
+}
+
+std::u32string Decode(std::string_view text)
+{
+    std::u32string characters;
+    for (std::size_t offset = 0; offset < text.size();) {
+        characters += Next(text, offset);
+    }
+    return characters;
+}
+
+std::string Encode(std::u32string_view characters)
+{
+    std::string text;
+    for (const char32_t character : characters) {
+        Append(text, character);
+    }
+    return text;
+}
+
+std::string FromUtf16(std::u16string_view units)
+{
+    std::string text;
+    icu::UnicodeString(units.data(), Count(units)).toUTF8String(text);
+    return text;
+}
+
+int Length(std::string_view text)
+{
+    int length = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++length) {
+        Next(text, offset);
+    }
+    return length;
+}
+
+std::string Substring(std::string_view text, int start, int length)
+{
+    text.remove_prefix(OffsetOf(text, start));
+    return std::string(text.substr(0, OffsetOf(text, length)));
+}
+
+std::string_view SkipByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
+}
+
+} // namespace Base::Utf8

@@ -1,0 +1,101 @@
+#include "base/Error.h"
+#include "base/containers/Lists.h"
+#include "base/text/Crc32.h"
+#include "base/text/Encodings.h"
+#include "base/text/FormatText.h"
+#include "base/text/Guid.h"
+#include "base/text/Strings.h"
+#include "base/text/Unicode.h"
+#include "base/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace Base {
+
+using Texts = std::vector<std::string>;
+
+TEST(StringsTest, SplitsReplacesAndTrims)
+{
+    EXPECT_EQ(Strings::Split("a@@@@b@@", "@@"), (Texts{"a", "", "b", ""}));
+    EXPECT_EQ(Strings::Split(",a,,b", ',', Strings::EmptyPieces::DROP), (Texts{"a", "b"}));
+    EXPECT_EQ(Strings::SplitLines("a\r\n\rb\n"), (Texts{"a", "", "b", ""}));
+    EXPECT_EQ(Strings::Join(Texts{"", "a", "b"}, ", "), ", a, b");
+    EXPECT_EQ(Strings::Replace("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(Strings::Replace("abc", "", "x"), "abc");
+    EXPECT_EQ(Strings::Trim("\t a b \n"), "a b");
+    EXPECT_EQ(Strings::Trim("  "), "");
+}
+
+TEST(Utf8Test, CountsCharactersAndSurvivesMalformedBytes)
+{
+    EXPECT_EQ(Utf8::Length("aé日😀"), 4);
+    EXPECT_EQ(Utf8::Substring("aé日😀", 1, 2), "é日");
+    EXPECT_EQ(Utf8::Substring("aé", 1, 9), "é");
+    EXPECT_EQ(Utf8::Encode(Utf8::Decode("aé日😀")), "aé日😀");
+    EXPECT_EQ(Utf8::Decode("\xFFz\xE6\x97"), U"\uFFFDz\uFFFD");
+}
+
+TEST(UnicodeTest, CaseAccentsAndOrder)
+{
+    EXPECT_EQ(Unicode::ToUpper("été привет"), "ÉTÉ ПРИВЕТ");
+    EXPECT_EQ(Unicode::RemoveAccents("Éloïse 한국"), "Eloise 한국");
+    EXPECT_EQ(Unicode::Compare("ADA", "ada"), 0);
+    EXPECT_EQ(Unicode::Compare("émile", "Zed"), -1);
+
+    Texts names{"Zed", "émile", "adam", "Eva"};
+    StableSortBy(names, Unicode::SortKey);
+    EXPECT_EQ(names, (Texts{"adam", "émile", "Eva", "Zed"}));
+}
+
+TEST(FormatTextTest, FillsIndexedPlaceholdersOnly)
+{
+    EXPECT_EQ(FormatText("{1}/{0:D02} {{{2}}} {:Name} {3}", 7, std::string("{0}"), 0.1f, true),
+              "{0}/07 {0.1} {:Name} True");
+    EXPECT_THROW(FormatText("{1}", 1), FormatError);
+}
+
+TEST(EncodingsTest, EncodeAndDecodeAgreeWithKnownValues)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFF\xFE\xFD", "//79"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text + "\n"), bytes);
+    }
+    for (const char* text : {"Zg", "Z===", "Zg=a", "Z*8="}) {
+        EXPECT_THROW(Base64::Decode(text), FormatError) << text;
+    }
+
+    EXPECT_EQ(Hex::Encode(Hex::Decode("00fF")), "00ff");
+    EXPECT_THROW(Hex::Decode("abc"), FormatError);
+    EXPECT_EQ(PercentEncoding::Encode("a é&~"), "a%20%C3%A9%26~");
+    EXPECT_EQ(PercentEncoding::Decode("%c3%A9+%zz%2"), "é+%zz%2");
+}
+
+TEST(GuidTest, IsFreshAndWellFormed)
+{
+    const Guid guid = Guid::NewGuid();
+    EXPECT_EQ(Hex::Decode(guid.ToDigits()).size(), 16u);
+    EXPECT_EQ(guid.ToText().substr(13, 2), "-4");
+    EXPECT_NE(guid.ToDigits(), Guid::NewGuid().ToDigits());
+}
+
+TEST(Crc32Test, MatchesTheStandardCheckValues)
+{
+    const auto digits = std::as_bytes(std::span(std::string_view("123456789")));
+    EXPECT_EQ(Crc32::Compute("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Crc32::Compute(""), 0u);
+    EXPECT_EQ(Crc32::Compute("café"), Crc32::Compute("caf?"));
+    EXPECT_NE(Crc32::OfBytes("café"), Crc32::Compute("café"));
+    EXPECT_EQ(Crc32::Compute(0x82F63B78, Crc32::DefaultSeed, digits), 0xE3069283u);
+
+    Crc32 crc;
+    crc.Update(digits);
+    crc.Initialize();
+    crc.Update(digits.first(4));
+    crc.Update(digits.subspan(4));
+    EXPECT_EQ(crc.Digest(), (std::array<std::uint8_t, 4>{0xCB, 0xF4, 0x39, 0x26}));
+}
+
+} // namespace Base
