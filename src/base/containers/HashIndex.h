@@ -20,10 +20,10 @@ public:
     int Find(std::size_t hash, Matches matches) const
     {
         const std::uint32_t mixed = Mix(hash);
-        for (std::size_t slot = Home(mixed); _slots[slot].position != NOT_FOUND; slot = Next(slot))
-        {
-            if (_slots[slot].hash == mixed && matches(_slots[slot].position))
+        for (std::size_t slot = Home(mixed); _slots[slot].position != NOT_FOUND; slot = Next(slot)) {
+            if (_slots[slot].hash == mixed && matches(_slots[slot].position)) {
                 return _slots[slot].position;
+            }
         }
         return NOT_FOUND;
     }

@@ -29,12 +29,13 @@ std::size_t HashKey(const std::pair<First, Second>& key)
 template <typename Key>
 std::string DescribeKey(const Key& key)
 {
-    if constexpr (std::is_convertible_v<const Key&, std::string_view>)
+    if constexpr (std::is_convertible_v<const Key&, std::string_view>) {
         return std::string(key);
-    else if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>)
+    } else if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
         return std::to_string(static_cast<long long>(key));
-    else
+    } else {
         return "?";
+    }
 }
 
 [[noreturn]] void ThrowKeyNotFound(const std::string& key);

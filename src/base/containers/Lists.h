@@ -35,8 +35,9 @@ bool HasIndex(const List& list, std::integral auto index)
 template <Indexable List>
 decltype(auto) At(List&& list, std::integral auto index)
 {
-    if (!HasIndex(list, index))
+    if (!HasIndex(list, index)) {
         ThrowBadIndex(static_cast<long long>(index), std::size(list));
+    }
     return list[static_cast<std::size_t>(index)];
 }
 
@@ -51,10 +52,10 @@ decltype(auto) Last(List&& list)
 template <Indexable List, typename Matches>
 int FindIndex(const List& list, Matches matches)
 {
-    for (std::size_t index = 0; index < std::size(list); ++index)
-    {
-        if (matches(list[index]))
+    for (std::size_t index = 0; index < std::size(list); ++index) {
+        if (matches(list[index])) {
             return static_cast<int>(index);
+        }
     }
     return -1;
 }
@@ -93,8 +94,9 @@ std::vector<T> Filter(const std::vector<T>& list, Matches matches)
 template <typename T, typename Item>
 bool AddUnique(std::vector<T>& list, Item&& item)
 {
-    if (Contains(list, item))
+    if (Contains(list, item)) {
         return false;
+    }
 
     list.emplace_back(std::forward<Item>(item));
     return true;
@@ -111,8 +113,9 @@ void AddRange(std::vector<T>& list, const Items& items)
 template <typename T, typename Item>
 void InsertAt(std::vector<T>& list, int index, Item&& item)
 {
-    if (index < 0 || index > Count(list))
+    if (index < 0 || index > Count(list)) {
         ThrowBadIndex(index, list.size());
+    }
     list.emplace(list.begin() + index, std::forward<Item>(item));
 }
 
@@ -130,8 +133,9 @@ template <typename T, typename Item>
 bool RemoveFirst(std::vector<T>& list, const Item& item)
 {
     const int index = IndexOf(list, item);
-    if (index < 0)
+    if (index < 0) {
         return false;
+    }
 
     RemoveAt(list, index);
     return true;

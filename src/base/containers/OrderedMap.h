@@ -26,8 +26,9 @@ public:
 
     OrderedMap(std::initializer_list<Entry> entries)
     {
-        for (const Entry& entry : entries)
+        for (const Entry& entry : entries) {
             Add(entry.key, entry.value);
+        }
     }
 
     int Size() const { return static_cast<int>(_entries.size()); }
@@ -37,13 +38,14 @@ public:
     /// The key's place in the order of insertion, or -1.
     int IndexOf(KeyView<Key> key) const
     {
-        if (!_index.IsEmpty())
+        if (!_index.IsEmpty()) {
             return _index.Find(HashKey(key), [&](int position) { return KeyAt(position) == key; });
+        }
 
-        for (int position = 0; position < Size(); ++position)
-        {
-            if (KeyAt(position) == key)
+        for (int position = 0; position < Size(); ++position) {
+            if (KeyAt(position) == key) {
                 return position;
+            }
         }
         return -1;
     }
@@ -60,8 +62,9 @@ public:
     const Value& At(KeyView<Key> key) const
     {
         const Value* value = Find(key);
-        if (!value)
+        if (!value) {
             ThrowKeyNotFound(DescribeKey(key));
+        }
         return *value;
     }
 
@@ -77,16 +80,18 @@ public:
     /// Throws ArgumentError if the key is there already.
     Value& Add(Key key, Value value)
     {
-        if (Contains(key))
+        if (Contains(key)) {
             ThrowDuplicateKey(DescribeKey(key));
+        }
         return Append(std::move(key), std::move(value));
     }
 
     /// False, with nothing changed, if the key is there already.
     bool TryAdd(Key key, Value value)
     {
-        if (Contains(key))
+        if (Contains(key)) {
             return false;
+        }
 
         Append(std::move(key), std::move(value));
         return true;
@@ -95,16 +100,18 @@ public:
     /// Adds or replaces. A replaced value keeps its place in the order.
     Value& Set(Key key, Value value)
     {
-        if (Value* existing = Find(key))
+        if (Value* existing = Find(key)) {
             return *existing = std::move(value);
+        }
         return Append(std::move(key), std::move(value));
     }
 
     /// The key's value, which is default-constructed first if the key is new.
     Value& GetOrAdd(KeyView<Key> key)
     {
-        if (Value* existing = Find(key))
+        if (Value* existing = Find(key)) {
             return *existing;
+        }
         return Append(Key(key), Value());
     }
 
@@ -112,13 +119,15 @@ public:
     bool Remove(KeyView<Key> key)
     {
         const int position = IndexOf(key);
-        if (position < 0)
+        if (position < 0) {
             return false;
+        }
 
         // The value's destructor may come back to this map, so it runs when the map is whole again.
         [[maybe_unused]] const Entry removed = std::move(_entries[static_cast<std::size_t>(position)]);
-        if (!_index.IsEmpty())
+        if (!_index.IsEmpty()) {
             _index.Remove(position);
+        }
         _entries.erase(_entries.begin() + position);
         return true;
     }
@@ -134,8 +143,9 @@ public:
     {
         std::vector<Key> keys;
         keys.reserve(_entries.size());
-        for (const Entry& entry : _entries)
+        for (const Entry& entry : _entries) {
             keys.push_back(entry.key);
+        }
         return keys;
     }
 
@@ -144,8 +154,9 @@ public:
     {
         std::vector<Value> values;
         values.reserve(_entries.size());
-        for (const Entry& entry : _entries)
+        for (const Entry& entry : _entries) {
             values.push_back(entry.value);
+        }
         return values;
     }
 
@@ -157,11 +168,11 @@ public:
     /// Maps are equal when they hold the same entries, in whatever order.
     bool operator==(const OrderedMap& other) const
     {
-        for (const Entry& entry : _entries)
-        {
+        for (const Entry& entry : _entries) {
             const Value* value = other.Find(entry.key);
-            if (!value || !(*value == entry.value))
+            if (!value || !(*value == entry.value)) {
                 return false;
+            }
         }
         return Size() == other.Size();
     }
@@ -175,10 +186,10 @@ private:
     Value& Append(Key key, Value value)
     {
         _entries.push_back(Entry{std::move(key), std::move(value)});
-        if (!_index.IsEmpty() || Size() > UNINDEXED_SIZE)
-        {
-            for (int position = _index.IsEmpty() ? 0 : Size() - 1; position < Size(); ++position)
+        if (!_index.IsEmpty() || Size() > UNINDEXED_SIZE) {
+            for (int position = _index.IsEmpty() ? 0 : Size() - 1; position < Size(); ++position) {
                 _index.Append(HashKey(KeyAt(position)), position);
+            }
         }
         return _entries.back().value;
     }

@@ -18,8 +18,9 @@ public:
 
     OrderedSet(std::initializer_list<Key> keys)
     {
-        for (const Key& key : keys)
+        for (const Key& key : keys) {
             Add(key);
+        }
     }
 
     int Size() const { return static_cast<int>(_keys.size()); }
@@ -30,13 +31,14 @@ public:
     /// The key's place in the order of insertion, or -1.
     int IndexOf(KeyView<Key> key) const
     {
-        if (!_index.IsEmpty())
+        if (!_index.IsEmpty()) {
             return _index.Find(HashKey(key), [&](int position) { return KeyAt(position) == key; });
+        }
 
-        for (int position = 0; position < Size(); ++position)
-        {
-            if (KeyAt(position) == key)
+        for (int position = 0; position < Size(); ++position) {
+            if (KeyAt(position) == key) {
                 return position;
+            }
         }
         return -1;
     }
@@ -44,15 +46,18 @@ public:
     /// False if the key was there already.
     bool Add(Key key)
     {
-        if (Contains(key))
+        if (Contains(key)) {
             return false;
+        }
 
         _keys.push_back(std::move(key));
-        if (_index.IsEmpty() && Size() <= UNINDEXED_SIZE)
+        if (_index.IsEmpty() && Size() <= UNINDEXED_SIZE) {
             return true;
+        }
 
-        for (int position = _index.IsEmpty() ? 0 : Size() - 1; position < Size(); ++position)
+        for (int position = _index.IsEmpty() ? 0 : Size() - 1; position < Size(); ++position) {
             _index.Append(HashKey(KeyAt(position)), position);
+        }
         return true;
     }
 
@@ -60,11 +65,13 @@ public:
     bool Remove(KeyView<Key> key)
     {
         const int position = IndexOf(key);
-        if (position < 0)
+        if (position < 0) {
             return false;
+        }
 
-        if (!_index.IsEmpty())
+        if (!_index.IsEmpty()) {
             _index.Remove(position);
+        }
         _keys.erase(_keys.begin() + position);
         return true;
     }
@@ -81,10 +88,10 @@ public:
     /// Sets are equal when they hold the same keys, in whatever order.
     bool operator==(const OrderedSet& other) const
     {
-        for (const Key& key : _keys)
-        {
-            if (!other.Contains(key))
+        for (const Key& key : _keys) {
+            if (!other.Contains(key)) {
                 return false;
+            }
         }
         return Size() == other.Size();
     }

@@ -41,10 +41,11 @@ Json::~Json() = default;
 
 Json::Json(unsigned long long value)
 {
-    if (std::in_range<std::int64_t>(value))
+    if (std::in_range<std::int64_t>(value)) {
         _value = static_cast<std::int64_t>(value);
-    else
+    } else {
         _value = std::uint64_t{value};
+    }
 }
 
 Json& Json::operator=(Json other) noexcept
@@ -63,47 +64,55 @@ std::string_view Json::KindName() const
 
 bool Json::AsBool() const
 {
-    if (!IsBool())
+    if (!IsBool()) {
         ThrowNot("a boolean");
+    }
     return std::get<bool>(_value);
 }
 
 std::int64_t Json::AsInt64() const
 {
-    if (!IsInt64())
+    if (!IsInt64()) {
         ThrowNot("a signed 64-bit integer");
+    }
     return std::get<std::int64_t>(_value);
 }
 
 std::uint64_t Json::AsUInt64() const
 {
-    if (const auto* large = std::get_if<std::uint64_t>(&_value))
+    if (const auto* large = std::get_if<std::uint64_t>(&_value)) {
         return *large;
-    if (!IsInt64() || AsInt64() < 0)
+    }
+    if (!IsInt64() || AsInt64() < 0) {
         ThrowNot("an unsigned integer");
+    }
     return static_cast<std::uint64_t>(AsInt64());
 }
 
 double Json::AsDouble() const
 {
-    if (!IsNumber())
+    if (!IsNumber()) {
         ThrowNot("a number");
-    if (const auto* real = std::get_if<double>(&_value))
+    }
+    if (const auto* real = std::get_if<double>(&_value)) {
         return *real;
+    }
     return IsInt64() ? static_cast<double>(AsInt64()) : static_cast<double>(AsUInt64());
 }
 
 const std::string& Json::AsText() const
 {
-    if (!IsText())
+    if (!IsText()) {
         ThrowNot("a text");
+    }
     return std::get<std::string>(_value);
 }
 
 const Json::Array& Json::AsArray() const
 {
-    if (!IsArray())
+    if (!IsArray()) {
         ThrowNot("an array");
+    }
     return std::get<Array>(_value);
 }
 
@@ -114,8 +123,9 @@ Json::Array& Json::AsArray()
 
 const Json::Members& Json::AsObject() const
 {
-    if (!IsObject())
+    if (!IsObject()) {
         ThrowNot("an object");
+    }
     return std::get<Members>(_value);
 }
 
@@ -146,22 +156,25 @@ Json& Json::At(std::string_view key)
 
 Json& Json::Set(std::string key, Json value)
 {
-    if (IsNull())
+    if (IsNull()) {
         _value = Members();
+    }
     return AsObject().Set(std::move(key), std::move(value));
 }
 
 Json& Json::Add(Json item)
 {
-    if (IsNull())
+    if (IsNull()) {
         _value = Array();
+    }
     return AsArray().emplace_back(std::move(item));
 }
 
 bool Json::operator==(const Json& other) const
 {
-    if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger())
+    if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger()) {
         return AsDouble() == other.AsDouble();
+    }
     return _value == other._value;
 }
 

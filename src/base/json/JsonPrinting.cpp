@@ -20,47 +20,51 @@ public:
 private:
     void WriteValue(const Json& value)
     {
-        if (value.IsNull())
+        if (value.IsNull()) {
             _text += "null";
-        else if (value.IsBool())
+        } else if (value.IsBool()) {
             _text += value.AsBool() ? "true" : "false";
-        else if (value.IsInteger())
+        } else if (value.IsInteger()) {
             _text += value.IsInt64() ? std::to_string(value.AsInt64()) : std::to_string(value.AsUInt64());
-        else if (value.IsNumber())
+        } else if (value.IsNumber()) {
             WriteReal(value.AsDouble());
-        else if (value.IsText())
+        } else if (value.IsText()) {
             WriteText(value.AsText());
-        else if (value.IsArray())
+        } else if (value.IsArray()) {
             WriteBlock('[', value.AsArray(), ']');
-        else
+        } else {
             WriteBlock('{', value.AsObject(), '}');
+        }
     }
 
     void WriteReal(double value)
     {
-        if (std::isnan(value))
+        if (std::isnan(value)) {
             return WriteText("NaN");
-        if (std::isinf(value))
+        }
+        if (std::isinf(value)) {
             return WriteText(value < 0 ? "-Infinity" : "Infinity");
+        }
 
         const bool isPlain = value == 0 || (std::abs(value) >= 1e-5 && std::abs(value) < 1e15);
         const auto notation = isPlain ? std::chars_format::fixed : std::chars_format::scientific;
         char buffer[32];
         const std::string_view digits(buffer, std::to_chars(std::begin(buffer), std::end(buffer), value, notation).ptr);
         _text += digits;
-        if (digits.find_first_of(".e") == std::string_view::npos)
+        if (digits.find_first_of(".e") == std::string_view::npos) {
             _text += ".0";
+        }
     }
 
     void WriteText(std::string_view text)
     {
         _text += '"';
-        for (const char character : text)
-        {
-            if (character == '"' || character == '\\' || static_cast<unsigned char>(character) < ' ')
+        for (const char character : text) {
+            if (character == '"' || character == '\\' || static_cast<unsigned char>(character) < ' ') {
                 WriteEscape(character);
-            else
+            } else {
                 _text += character;
+            }
         }
         _text += '"';
     }
@@ -72,8 +76,7 @@ private:
         constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
 
         _text += '\\';
-        if (const std::size_t index = NAMED.find(character); index != std::string_view::npos)
-        {
+        if (const std::size_t index = NAMED.find(character); index != std::string_view::npos) {
             _text += NAMES[index];
             return;
         }
@@ -87,16 +90,17 @@ private:
         _text += open;
         ++_depth;
         bool isEmpty = true;
-        for (const auto& item : items)
-        {
-            if (!std::exchange(isEmpty, false))
+        for (const auto& item : items) {
+            if (!std::exchange(isEmpty, false)) {
                 _text += ',';
+            }
             BreakLine();
             WriteItem(item);
         }
         --_depth;
-        if (!isEmpty)
+        if (!isEmpty) {
             BreakLine();
+        }
         _text += close;
     }
 
@@ -111,8 +115,9 @@ private:
 
     void BreakLine()
     {
-        if (!_indented)
+        if (!_indented) {
             return;
+        }
 
         _text += '\n';
         _text.append(_depth * 2, ' ');

@@ -31,17 +31,13 @@ TEST(OrderedMapTest, MapAndSetAgreeWithAPlainListUnderRandomEdits)
     OrderedMap<Key, int> map;
     OrderedSet<Key> set;
 
-    for (int edit = 0; edit < 3000; ++edit)
-    {
+    for (int edit = 0; edit < 3000; ++edit) {
         const Key key(static_cast<int>(random() % 60) * 1024, random() % 2 ? "x" : "y");
-        if (random() % 2)
-        {
+        if (random() % 2) {
             const bool added = AddUnique(expected, key);
             ASSERT_EQ(map.TryAdd(key, edit), added);
             ASSERT_EQ(set.Add(key), added);
-        }
-        else
-        {
+        } else {
             const bool removed = RemoveFirst(expected, key);
             ASSERT_EQ(map.Remove(key), removed);
             ASSERT_EQ(set.Remove(key), removed);

@@ -15,8 +15,7 @@ TEST(JsonTest, DocumentsReadBackAsTheyWereWritten)
              "-9223372036854775808",
              "0.30000000000000004",
              "[123456.78901234567,2.2250738585072014e-308]",
-         })
-    {
+         }) {
         EXPECT_EQ(Json::Parse(text).ToText(), text);
         EXPECT_EQ(Json::Parse(Json::Parse(text).ToIndentedText()), Json::Parse(text));
     }
@@ -25,8 +24,9 @@ TEST(JsonTest, DocumentsReadBackAsTheyWereWritten)
 
 TEST(JsonTest, MalformedDocumentsAreRefused)
 {
-    for (const char* text : {"", "{", "[1,]", "1 2", "{a:1}", "\"\xFF\""})
+    for (const char* text : {"", "{", "[1,]", "1 2", "{a:1}", "\"\xFF\""}) {
         EXPECT_THROW(Json::Parse(text), FormatError) << text;
+    }
     EXPECT_THROW(Json::Parse(std::string(5000, '[') + std::string(5000, ']')), FormatError);
 }
 
