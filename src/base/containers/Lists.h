@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Namespaces.h"
+
 #include <algorithm>
 #include <concepts>
 #include <cstddef>

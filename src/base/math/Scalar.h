@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Namespaces.h"
+
 #include <cstdint>
 #include <limits>
 #include <numbers>

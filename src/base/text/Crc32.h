@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Namespaces.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

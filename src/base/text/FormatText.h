@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Namespaces.h"
+
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>

@@ -1,0 +1,24 @@
+#include "engine/EngineTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "engine/assets/AssetFormats.h"
+#include "engine/assets/ContentReader.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/SceneAsset.h"
+#include "engine/scene/Template.h"
+
+namespace Engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {}
+
+void RegisterEngineFormats(AssetFormats& formats)
+{
+    formats.Add("asset", &ContentReader::ReadAsset);
+    formats.Add("bytes", &TextAsset::Read);
+    formats.Add("json", &TextAsset::Read);
+    formats.Add("txt", &TextAsset::Read);
+    formats.Add("scene", &SceneAsset::Read);
+    formats.Add("template", &Template::Read);
+}
+
+} // namespace Engine

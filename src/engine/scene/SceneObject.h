@@ -1,0 +1,231 @@
+#pragma once
+
+#include "base/types/Type.h"
+#include "engine/scene/Transform.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Scene;
+
+/// Whether a search also looks at inactive objects beneath the one it starts from.
+enum class Inactive
+{
+    SKIP,
+    INCLUDE
+};
+
+/// Which place an object keeps when it gets another parent.
+enum class Keep
+{
+    WORLD_PLACE,
+    LOCAL_PLACE
+};
+
+/// A named place in a scene's hierarchy, which owns its components and its children.
+///
+/// Keep a Handle to one. A plain pointer is good until the end of the frame, whatever is destroyed meanwhile.
+class SceneObject final : public Object
+{
+    DECLARE_TYPE(SceneObject, Object);
+
+public:
+    static void Describe(TypeBuilder<SceneObject>& type);
+
+    /// A new, active object under `parent`, or at the root of the active scene.
+    static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+
+    /// An object outside every scene, where nothing runs. That is how templates are kept.
+    SceneObject();
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag;
+
+    /// 0 to 31.
+    int layer = 0;
+    Transform transform{*this};
+
+    /// Unique among the objects that are alive.
+    int InstanceId() const;
+
+    /// The names from the root down, joined by slashes.
+    std::string Path() const;
+
+    // Activity
+
+    bool IsActiveSelf() const { return _isActiveSelf; }
+
+    /// True when the object is in a scene and it and all its ancestors are active.
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    void SetActive(bool isActive);
+
+    /// Destroys the object and all beneath it at the end of the frame. Harmless when repeated.
+    void Destroy();
+    void DestroyNow();
+
+    // Hierarchy
+
+    Scene* GetScene() const;
+    SceneObject* Parent() const { return _parent; }
+    SceneObject& Root();
+
+    /// True also for the object itself.
+    bool IsWithin(const SceneObject& ancestor) const;
+
+    /// Becomes the last child. With no parent it becomes a root of its scene.
+    void SetParent(SceneObject* parent, Keep keep = Keep::WORLD_PLACE);
+
+    /// Becomes a root of `scene`.
+    void MoveToScene(Scene& scene);
+
+    /// Walk a copy, or by index, if the walk may call out.
+    const std::vector<Ref<SceneObject>>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    SceneObject& Child(int index) const;
+
+    /// The order of siblings is that of drawing and layout. The index is clamped.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+
+    /// Follows names joined by slashes, where ".." is the parent. Inactive objects count.
+    SceneObject* Find(std::string_view path);
+
+    /// The first object of this name beneath this one, depth first. Inactive objects count.
+    SceneObject* FindDescendant(std::string_view descendantName);
+
+    /// The first object that `matches` accepts: this one, then depth first. `matches` must not change the hierarchy.
+    SceneObject* FindFirst(FunctionRef<bool(SceneObject&)> matches, Inactive inactive = Inactive::SKIP);
+
+    /// This object and those beneath it, depth first.
+    std::vector<SceneObject*> Subtree(Inactive inactive = Inactive::SKIP);
+
+    // Components. T may be a base class or an interface; searches give the first in depth-first order, or null.
+
+    const std::vector<Ref<Component>>& Components() const { return _components; }
+
+    /// On an active object, the component's OnCreate and OnEnable have run when this returns.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args)
+    {
+        const Ref<T> component = New<T>(std::forward<Args>(args)...);
+        AddComponent(Ref<Component>(component));
+        return *component;
+    }
+
+    Component& AddComponent(Ref<Component> component);
+
+    template <class T>
+    T* GetComponent() const
+    {
+        for (const Ref<Component>& component : _components) {
+            if (T* found = Cast<T>(component)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Throws when there is none.
+    template <class T>
+    T& RequireComponent() const
+    {
+        T* found = GetComponent<T>();
+        if (!found) {
+            ThrowLacks(QualifiedNameOf<T>());
+        }
+        return *found;
+    }
+
+    template <class T>
+    T& GetOrAddComponent()
+    {
+        T* found = GetComponent<T>();
+        return found ? *found : AddComponent<T>();
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> found;
+        CollectComponents(found);
+        return found;
+    }
+
+    template <class T>
+    void CollectComponents(std::vector<T*>& found) const
+    {
+        for (const Ref<Component>& component : _components) {
+            if (T* match = Cast<T>(component)) {
+                found.push_back(match);
+            }
+        }
+    }
+
+    /// Looks at this object first.
+    template <class T>
+    T* GetComponentInChildren(Inactive inactive = Inactive::SKIP)
+    {
+        T* found = nullptr;
+        FindFirst([&](SceneObject& object) { return (found = object.GetComponent<T>()) != nullptr; }, inactive);
+        return found;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::SKIP)
+    {
+        std::vector<T*> found;
+        for (SceneObject* object : Subtree(inactive)) {
+            object->CollectComponents(found);
+        }
+        return found;
+    }
+
+    /// Looks at this object first, then at its ancestors, active or not.
+    template <class T>
+    T* GetComponentInParent() const
+    {
+        T* found = GetComponent<T>();
+        return found || !_parent ? found : _parent->GetComponentInParent<T>();
+    }
+
+    /// Calls the described method of this name on every component that has one. False when none has.
+    bool SendMessage(std::string_view method, const Json& argument = {});
+
+    /// Sends the message to every active object of the subtree.
+    void BroadcastMessage(std::string_view method, const Json& argument = {});
+
+private:
+    friend class Component;
+    friend class SceneAssembly;
+
+    [[noreturn]] void ThrowLacks(std::string_view componentName) const;
+
+    /// The parent's children or the scene's roots. Null for the root of a template.
+    std::vector<Ref<SceneObject>>* Siblings() const;
+    void Relink(SceneObject* parent, Scene* scene);
+    void MoveTo(SceneObject* parent, Scene* scene, Keep keep);
+    void Attach(Ref<Component> component);
+    void NotifyChildrenChanged();
+
+    /// Brings the activity of the subtree, and with it the life of its components, in line with the flags.
+    void RefreshActivity();
+    void PropagateActivity(std::vector<Ref<Component>>& affected);
+    std::vector<Ref<Component>> SubtreeComponents();
+
+    SceneObject* _parent = nullptr;
+
+    /// Set on roots only.
+    Scene* _scene = nullptr;
+    std::vector<Ref<SceneObject>> _children;
+    std::vector<Ref<Component>> _components;
+    bool _isActiveSelf = true;
+    bool _isActiveInHierarchy = false;
+    bool _isDying = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+Vector3 DivideOrZero(Vector3 value, Vector3 divisor)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        value[axis] = divisor[axis] != 0 ? value[axis] / divisor[axis] : 0;
+    }
+    return value;
+}
+
+} // namespace
+
+void Transform::SetLocalPosition(Vector3 position)
+{
+    if (position != _localPosition) {
+        _localPosition = position;
+        MarkWorldStale();
+        localPositionChanged();
+    }
+}
+
+void Transform::SetLocalRotation(Quaternion rotation)
+{
+    if (rotation != _localRotation) {
+        _localRotation = Math::Normalize(rotation);
+        MarkWorldStale();
+    }
+}
+
+void Transform::SetLocalScale(Vector3 scale)
+{
+    if (scale != _localScale) {
+        _localScale = scale;
+        MarkWorldStale();
+    }
+}
+
+void Transform::SetPosition(Vector3 position)
+{
+    SetLocalPosition(Parent() ? Parent()->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quaternion rotation)
+{
+    SetLocalRotation(Parent() ? Math::Inverse(Parent()->Rotation()) * rotation : rotation);
+}
+
+void Transform::LookAt(Vector3 point, Vector3 up)
+{
+    const Vector3 direction = Math::Normalize(point - Position());
+    if (direction != Math::ZERO) {
+        SetRotation(Math::LookRotation(direction, up));
+    }
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const
+{
+    const Vector3 inParent = Parent() ? Parent()->InverseTransformPoint(world) : world;
+    return DivideOrZero(Math::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
+}
+
+const Transform* Transform::Parent() const
+{
+    return _owner.Parent() ? &_owner.Parent()->transform : nullptr;
+}
+
+void Transform::SetLossyScale(Vector3 scale)
+{
+    SetLocalScale(Parent() ? DivideOrZero(scale, Parent()->LossyScale()) : scale);
+}
+
+void Transform::UpdateWorld() const
+{
+    _world.matrix = Math::Compose(_localPosition, _localRotation, _localScale);
+    _world.rotation = _localRotation;
+    _world.scale = _localScale;
+    if (Parent()) {
+        const WorldPlace& parent = Parent()->World();
+        _world.matrix = parent.matrix * _world.matrix;
+        _world.rotation = parent.rotation * _world.rotation;
+        _world.scale *= parent.scale;
+    }
+    ++_world.version;
+    _isWorldStale = false;
+}
+
+void Transform::MarkWorldStale()
+{
+    if (std::exchange(_isWorldStale, true)) {
+        return;
+    }
+    for (const Ref<SceneObject>& child : _owner.Children()) {
+        child->transform.MarkWorldStale();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "base/math/Rotation.h"
+#include "base/object/Delegate.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// The place of a scene object, relative to its parent ("local") and in the world. World values are worked out when
+/// they are asked for.
+class Transform
+{
+public:
+    explicit Transform(SceneObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    Vector3 LocalEulerAngles() const { return Math::ToEuler(_localRotation); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Math::FromEuler(degrees)); }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const { return Vector3(LocalToWorld()[3]); }
+    Quaternion Rotation() const { return World().rotation; }
+    Vector3 EulerAngles() const { return Math::ToEuler(Rotation()); }
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Math::FromEuler(degrees)); }
+
+    /// The product of the scales down from the root, which is exact unless a rotation lies under an uneven scale.
+    Vector3 LossyScale() const { return World().scale; }
+
+    Vector3 Forward() const { return Rotation() * Math::FORWARD; }
+    Vector3 Right() const { return Rotation() * Math::RIGHT; }
+    Vector3 Up() const { return Rotation() * Math::UP; }
+
+    /// Turns forward towards a point of the world. Does nothing when that is the own position.
+    void LookAt(Vector3 point, Vector3 up = Math::UP);
+
+    /// Turns about the own axes.
+    void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * Math::FromEuler(degrees)); }
+
+    const Matrix4& LocalToWorld() const { return World().matrix; }
+    Matrix4 WorldToLocal() const { return Math::Inverse(LocalToWorld()); }
+    Vector3 TransformPoint(Vector3 local) const { return Math::TransformPoint(LocalToWorld(), local); }
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Math::Inverse(Rotation()) * world; }
+
+    /// An axis that is scaled to nothing gives 0.
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    /// Differs from an earlier answer whenever the place in the world may have changed since.
+    uint32_t Version() const { return World().version; }
+
+    /// For the one component that lays the object out, and must hear when somebody else moves it.
+    Action localPositionChanged;
+
+private:
+    friend class SceneObject;
+
+    struct WorldPlace
+    {
+        Matrix4 matrix;
+        Quaternion rotation;
+        Vector3 scale;
+        uint32_t version = 0;
+    };
+
+    const WorldPlace& World() const
+    {
+        if (_isWorldStale) {
+            UpdateWorld();
+        }
+        return _world;
+    }
+
+    const Transform* Parent() const;
+    void SetLossyScale(Vector3 scale);
+    void UpdateWorld() const;
+    void MarkWorldStale();
+
+    SceneObject& _owner;
+    Vector3 _localPosition = Math::ZERO;
+    Quaternion _localRotation = Math::IDENTITY;
+    Vector3 _localScale = Math::ONE;
+    mutable WorldPlace _world;
+
+    /// Whatever lies beneath a stale transform is stale too.
+    mutable bool _isWorldStale = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,134 @@
+#include "Probe.h"
+#include "base/tasks/Waits.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Scenes.h"
+#include "support/engine/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+class LifeCycle : public Testing::EngineTest
+{
+protected:
+    static Probe& AddProbe(std::string name, SceneObject* parent = nullptr)
+    {
+        return SceneObject::Create(std::move(name), parent).AddComponent<Probe>();
+    }
+
+    static Task<> NoteWaits(Probe& probe)
+    {
+        co_await NextFrame();
+        probe.Note("routine");
+        co_await EndOfFrame();
+        probe.Note("end");
+    }
+};
+
+TEST_F(LifeCycle, AFrameRunsItsPhasesInOrder)
+{
+    Probe& probe = AddProbe("a");
+    probe.StartRoutine(NoteWaits(probe));
+    Global<FrameLoop>().Add(FramePhase::DRAW, {&probe, [&] { probe.Note("draw"); }});
+    Global<FrameLoop>().Add(FramePhase::ANIMATION, {&probe, [&] { probe.Note("animate"); }});
+    probe.Owner().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(Probe::TakeTrace(),
+              "a.create a.enable a.start a.update a.routine a.animate a.late a.draw a.end a.disable a.destroy");
+}
+
+TEST_F(LifeCycle, CreationWaitsForActivityButNotForBeingEnabled)
+{
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    Probe& probe = AddProbe("a", &parent);
+    probe.SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "");
+
+    parent.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "a.create");
+
+    probe.SetEnabled(true);
+    RunFrames();
+    probe.SetEnabled(false);
+    probe.SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "a.enable a.start a.update a.late a.disable a.enable a.update a.late");
+}
+
+TEST_F(LifeCycle, RoutinesEndWithActivityAndSurviveDisabling)
+{
+    Probe& probe = AddProbe("a");
+    const Handle<Routine> routine = probe.StartRoutine(NoteWaits(probe));
+    probe.SetEnabled(false);
+    EXPECT_TRUE(routine);
+    probe.Owner().SetActive(false);
+    EXPECT_FALSE(routine);
+    EXPECT_FALSE(probe.StartRoutine(NoteWaits(probe)));
+    EXPECT_EQ(console.Take("inactive"), 1);
+}
+
+TEST_F(LifeCycle, AHookMayDestroyItselfAndItsNeighboursAndAddOthers)
+{
+    SceneObject& parent = SceneObject::Create("parent");
+    Probe& first = AddProbe("a", &parent);
+    const Handle<Probe> second = &AddProbe("b", &parent);
+    RunFrames();
+    Probe::TakeTrace();
+
+    first.actionsByHook.Add("update", {&first, [&] { parent.DestroyNow(); }});
+    first.actionsByHook.Add("destroy", {&first, [&] {
+                                            second->DestroyNow();
+                                            AddProbe("c");
+                                        }});
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "a.update a.disable b.disable a.destroy b.destroy c.create c.enable c.start c.late");
+    EXPECT_FALSE(second);
+}
+
+TEST_F(LifeCycle, AThrowingHookIsLoggedAndTheFrameGoesOn)
+{
+    AddProbe("a").actionsByHook.Add("update", [] { throw ArgumentError("jammed"); });
+    AddProbe("b");
+    RunFrames();
+    EXPECT_TRUE(Probe::TakeTrace().ends_with("a.update b.update a.late b.late"));
+    EXPECT_EQ(console.Take("ArgumentError: jammed (in Probe of 'a')"), 1);
+}
+
+TEST_F(LifeCycle, TheTimeScaleSpeedsUpGameTimeAndFixedStepsButNotRealTime)
+{
+    int fixedSteps = 0;
+    Global<FrameLoop>().Add(FramePhase::PHYSICS, Action::Unowned([&] { ++fixedSteps; }));
+    Time::SetScale(2);
+    RunSeconds(1);
+    EXPECT_NEAR(Time::Now(), 2, 1e-4);
+    EXPECT_NEAR(Time::UnscaledNow(), 1, 1e-4);
+    EXPECT_NEAR(fixedSteps, 100, 1);
+}
+
+TEST_F(LifeCycle, ANewParentKeepsTheWorldPlaceOrTheLocalOne)
+{
+    SceneObject& turret = SceneObject::Create("turret");
+    turret.transform.SetPosition({10, 0, 0});
+    turret.transform.SetEulerAngles({0, 90, 0});
+    turret.transform.SetLocalScale(Vector3(2));
+    SceneObject& shell = SceneObject::Create("shell");
+    shell.transform.SetPosition({12, 0, 0});
+
+    shell.SetParent(&turret);
+    EXPECT_TRUE(Math::Approximately(shell.transform.LocalPosition(), {0, 0, 1}));
+    EXPECT_TRUE(Math::Approximately(shell.transform.LossyScale(), Math::ONE));
+    turret.transform.SetEulerAngles(Math::ZERO);
+    EXPECT_TRUE(Math::Approximately(shell.transform.Position(), {10, 0, 2}));
+
+    EXPECT_THROW(turret.SetParent(&shell), InvalidOperationError);
+    shell.SetParent(nullptr, Keep::LOCAL_PLACE);
+    EXPECT_TRUE(Math::Approximately(shell.transform.Position(), {0, 0, 1}));
+    shell.SetSiblingIndex(-5);
+    EXPECT_EQ(turret.SiblingIndex(), 1);
+}
+
+} // namespace
+} // namespace Engine
