@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/object/Global.h"
+
+namespace Base {
+
+/// The build switches that code reads at run time: `Global<SharedSymbols>().IS_ON_DEVICE`. Only tests write them.
+///
+/// The desktop presents the Android target, but is neither a device nor the editor.
+struct SharedSymbols
+{
+    bool IS_ENVIRONMENT_SWITCHER_ENABLED = true;
+    bool IS_NARRATIVE_VIDEOS_ENABLED = false;
+
+    bool IS_IN_EDITOR = false;
+    bool IS_IN_EDITOR_OSX = false;
+    bool IS_TARGETING_ANDROID = true;
+    bool IS_TARGETING_IOS = false;
+    bool IS_TARGETING_MOBILE = IS_TARGETING_ANDROID || IS_TARGETING_IOS;
+    bool IS_ON_ANDROID_DEVICE = IsRunningOnAndroid() && !IS_IN_EDITOR;
+    bool IS_ON_IOS_DEVICE = IsRunningOnIos() && !IS_IN_EDITOR;
+    bool IS_ON_DEVICE = IS_ON_ANDROID_DEVICE || IS_ON_IOS_DEVICE;
+
+    bool IS_HIGH_QUALITY_FORCED = false;
+    bool IS_MEDIUM_QUALITY_FORCED = false;
+    bool IS_LOW_QUALITY_FORCED = false;
+    bool IS_ANY_QUALITY_FORCED = IS_HIGH_QUALITY_FORCED || IS_MEDIUM_QUALITY_FORCED || IS_LOW_QUALITY_FORCED;
+
+    bool IS_DEBUG_INVALID_SERVER_DATA_ENABLED = false;
+    bool IS_PLAYSTORE_RATING_PROMPT_SIMULATION_ENABLED = false;
+    bool IS_RESTART_ENABLED = false;
+    bool IS_DUMP_FX_ENABLED = false;
+    bool IS_DEBUG_LOOT_TABLES_ENABLED = false;
+    bool IS_FORCE_LOCALIZATION_EXCEL_ENABLED = false;
+    bool IS_RESET_ACHIEVEMENTS_BUTTON_FOR_IOS_ENABLED = false;
+    bool IS_ENABLE_TEAM_BONUSES_FOR_ENEMY_TEAM_IN_PVE = false;
+
+    static constexpr bool IS_EDITOR_PLAYING = false;
+
+private:
+    static bool IsRunningOnAndroid();
+    static bool IsRunningOnIos();
+};
+
+} // namespace Base

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "base/object/Delegate.h"
+#include "base/object/ScopeExit.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Base {
+
+/// The observer of the whole game: its owner executes it, and the listeners are called in the order of binding.
+///
+///     Signal<> died;
+///     Signal<Agent&, float> damaged;
+///     damaged.Bind({this, &Hud::OnDamaged});
+///
+/// Binds and unbinds made during a run wait for its end, unbinds first. So a listener unbound during a run is still
+/// called in it, unless its receiver has died. Executing, disposing or destroying the signal from a listener ends the
+/// run that called that listener.
+template <class... Args>
+class Signal
+{
+public:
+    using Listener = Delegate<void(Args...)>;
+
+    Signal() = default;
+    Signal(Signal&&) = default;
+    Signal& operator=(Signal&&) = default;
+    ~Signal() { Dispose(); }
+
+    /// Ignores a listener that is already bound, except during a run.
+    void Bind(Listener callback)
+    {
+        State& state = EnsureState();
+        if (state.isRunning) {
+            state.toAdd.push_back(std::move(callback));
+        } else if (!HasCallback(callback)) {
+            state.Add(std::move(callback));
+        }
+    }
+
+    void Unbind(const Listener& callback)
+    {
+        if (!_state) {
+            return;
+        }
+        if (_state->isRunning) {
+            _state->toRemove.push_back(callback);
+        } else {
+            _state->Remove(callback);
+        }
+    }
+
+    /// Unbinds every listener of one receiver, its lambdas included.
+    void UnbindAll(const Object* receiver)
+    {
+        for (const Listener& callback : _state ? _state->callbacks : Listeners()) {
+            if (callback.Receiver() == receiver) {
+                Unbind(callback);
+            }
+        }
+    }
+
+    /// Does not see the binds and unbinds that wait for the end of a run.
+    bool HasCallback(const Listener& callback) const
+    {
+        return _state && _state->Find(callback) != _state->callbacks.end();
+    }
+
+    /// Allocates nothing. An exception from a listener ends the run and passes on.
+    void Execute(Args... values)
+    {
+        if (!_state) {
+            return;
+        }
+        const Ref<State> keep = _state;
+        State& state = *keep;
+        const uint32_t run = ++state.runId;
+        state.isRunning = true;
+        const ScopeExit finish([&state] { state.EndRun(); });
+
+        for (size_t index = 0; index < state.callbacks.size() && !state.isStopped && state.runId == run; ++index) {
+            state.callbacks[index](values...);
+        }
+    }
+
+    /// Calls no further listener in the current run. Does nothing outside a run.
+    void StopExecution()
+    {
+        if (_state && _state->isRunning) {
+            _state->isStopped = true;
+        }
+    }
+
+    /// Unbinds every listener at once. The signal stays usable.
+    void Dispose()
+    {
+        if (_state) {
+            const Listeners dropped = std::exchange(_state->callbacks, {});
+        }
+    }
+
+    /// The lines that LogSignal has logged for this signal.
+    std::string Print() const { return _state ? _state->log : std::string(); }
+
+private:
+    friend struct LogSignal;
+
+    using Listeners = std::vector<Listener>;
+
+    /// Apart from the signal, so that a run can outlive it and a signal that nobody binds costs one pointer.
+    struct State final : Object
+    {
+        auto Find(const Listener& callback) { return std::find(callbacks.begin(), callbacks.end(), callback); }
+
+        void Add(Listener callback)
+        {
+            if (callbacks.size() == callbacks.capacity()) {
+                std::erase_if(callbacks, [](const Listener& bound) { return !bound; });
+            }
+            callbacks.push_back(std::move(callback));
+        }
+
+        void Remove(const Listener& callback)
+        {
+            if (const auto found = Find(callback); found != callbacks.end()) {
+                // What a lambda captured is released only once the list is whole again.
+                const Listener removed = std::move(*found);
+                callbacks.erase(found);
+            }
+        }
+
+        void EndRun()
+        {
+            isRunning = false;
+            isStopped = false;
+            if (!toRemove.empty() || !toAdd.empty()) [[unlikely]] {
+                ApplyPending();
+            }
+        }
+
+        void ApplyPending()
+        {
+            for (const Listener& callback : toRemove) {
+                Remove(callback);
+            }
+            for (Listener& callback : toAdd) {
+                Add(std::move(callback));
+            }
+            toAdd.clear();
+            toRemove.clear();
+        }
+
+        Listeners callbacks;
+        Listeners toAdd;
+        Listeners toRemove;
+        uint32_t runId = 0;
+        bool isRunning = false;
+        bool isStopped = false;
+        std::string log;
+    };
+
+    State& EnsureState()
+    {
+        if (!_state) {
+            _state = New<State>();
+        }
+        return *_state;
+    }
+
+    Ref<State> _state;
+};
+
+/// Notes that a developer pins to a signal while tracing it. They live as long as the signal.
+struct LogSignal
+{
+    template <class... Args>
+    static void Log(std::string_view message, Signal<Args...>& signal)
+    {
+        signal.EnsureState().log.append(message).push_back('\n');
+    }
+};
+
+} // namespace Base
