@@ -4,12 +4,17 @@
 #include "engine/assets/AssetFormats.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/Template.h"
 
 namespace Engine {
 
-void RegisterEngineTypes(TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types)
+{
+    types.Add<AudioListener, AudioSource>();
+}
 
 void RegisterEngineFormats(AssetFormats& formats)
 {
@@ -19,6 +24,7 @@ void RegisterEngineFormats(AssetFormats& formats)
     formats.Add("txt", &TextAsset::Read);
     formats.Add("scene", &SceneAsset::Read);
     formats.Add("template", &Template::Read);
+    formats.Add("wav", &AudioClip::Read);
 }
 
 } // namespace Engine

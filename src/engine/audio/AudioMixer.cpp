@@ -1,0 +1,86 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view MASTER_BUS = "bus:/";
+
+/// Samples up to this level pass unchanged. Louder ones are bent towards 1, which sounds better than cutting them off.
+constexpr float KNEE = 0.8f;
+
+float Limit(float sample)
+{
+    const float excess = std::abs(sample) - KNEE;
+    return excess <= 0 ? sample : std::copysign(KNEE + (1 - KNEE) * std::tanh(excess / (1 - KNEE)), sample);
+}
+
+} // namespace
+
+AudioMixer::AudioMixer()
+{
+    _busesByPath.Add(std::string(MASTER_BUS), New<SoundBus>(nullptr));
+    Global<FrameLoop>().Add(FramePhase::PRESENT, {this, &AudioMixer::Mix});
+}
+
+Ref<Voice> AudioMixer::Play(Ref<AudioClip> clip)
+{
+    const Ref<Voice> voice = New<Voice>(&*clip);
+    voice->bus = &Bus(MASTER_BUS);
+    _voices.push_back(voice);
+    return voice;
+}
+
+int AudioMixer::VoiceCount() const
+{
+    return static_cast<int>(
+        std::ranges::count_if(_voices, [](const Ref<Voice>& voice) { return !voice->IsFinished(); }));
+}
+
+SoundBus& AudioMixer::Bus(std::string_view path)
+{
+    if (SoundBus* known = FindBus(path)) {
+        return *known;
+    }
+    if (!path.starts_with(MASTER_BUS)) {
+        throw ArgumentError("'" + std::string(path) + "' is not the path of a bus");
+    }
+    SoundBus& parent = Bus(path.substr(0, std::max(path.rfind('/'), MASTER_BUS.size())));
+    return *_busesByPath.Add(std::string(path), New<SoundBus>(&parent));
+}
+
+SoundBus* AudioMixer::FindBus(std::string_view path) const
+{
+    return _busesByPath.GetOr(path, nullptr).Get();
+}
+
+void AudioMixer::Mix()
+{
+    const float seconds = std::min(Time::UnscaledDelta(), Time::MAX_DELTA);
+    mixing.Raise(seconds);
+
+    _pendingFrames += static_cast<double>(seconds) * AudioOutput::SAMPLE_RATE;
+    const int elapsedFrames = static_cast<int>(_pendingFrames);
+    _pendingFrames -= elapsedFrames;
+
+    AudioOutput* output = FindGlobal<AudioOutput>();
+    const int frameCount = output ? output->FramesWanted(elapsedFrames) : elapsedFrames;
+    _mix.assign(output ? frameCount : 0, AudioOutput::Frame());
+    for (const Ref<Voice>& voice : _voices) {
+        voice->Advance(frameCount, _mix);
+    }
+    std::erase_if(_voices, [](const Ref<Voice>& voice) { return voice->IsFinished(); });
+
+    if (!_mix.empty()) {
+        for (AudioOutput::Frame& frame : _mix) {
+            frame = {Limit(frame.x), Limit(frame.y)};
+        }
+        output->Submit(_mix);
+    }
+}
+
+} // namespace Engine

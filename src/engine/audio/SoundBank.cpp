@@ -1,0 +1,94 @@
+#include "engine/audio/SoundBank.h"
+
+#include "base/containers/Lists.h"
+#include "base/types/JsonReader.h"
+#include "base/types/JsonWriter.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr const char* CLIP_SIZES = "clipSizes";
+
+} // namespace
+
+void SoundParameter::Describe(TypeBuilder<SoundParameter>& type)
+{
+    type.Field("minimum", &SoundParameter::minimum);
+    type.Field("maximum", &SoundParameter::maximum);
+    type.Field("initial", &SoundParameter::initial);
+    type.Field("seekSpeed", &SoundParameter::seekSpeed);
+}
+
+void SoundLayer::Describe(TypeBuilder<SoundLayer>& type)
+{
+    type.Field("clips", &SoundLayer::clips);
+    type.Field("volume", &SoundLayer::volume);
+    type.Field("pitchSpread", &SoundLayer::pitchSpread);
+    type.Field("volumeBy", &SoundLayer::volumeBy);
+}
+
+void SoundEvent::Describe(TypeBuilder<SoundEvent>& type)
+{
+    type.Field("bus", &SoundEvent::bus);
+    type.Field("loop", &SoundEvent::isLooping);
+    type.Field("fadeOut", &SoundEvent::fadeOut);
+    type.Field("parameters", &SoundEvent::parameters);
+    type.Field("layers", &SoundEvent::layers);
+}
+
+void SoundBank::Describe(TypeBuilder<SoundBank>& type)
+{
+    type.Field("buses", &SoundBank::buses);
+    type.Field("parameters", &SoundBank::parameters);
+    type.Field("events", &SoundBank::events);
+}
+
+Ref<SoundBank> SoundBank::FromBytes(std::string_view bytes)
+{
+    const size_t headerEnd = bytes.find('\n');
+    if (headerEnd == std::string_view::npos) {
+        throw FormatError("The sound bank has no header");
+    }
+    const Json header = Json::Parse(bytes.substr(0, headerEnd));
+    bytes.remove_prefix(headerEnd + 1);
+
+    const Ref<SoundBank> bank = JsonReader().Read<Ref<SoundBank>>(header);
+    for (const size_t size : JsonReader().Read<std::vector<size_t>>(header.At(CLIP_SIZES))) {
+        bank->clips.push_back(AudioClip::FromWave(bytes.substr(0, size)));
+        bytes.remove_prefix(std::min(size, bytes.size()));
+    }
+    bank->Validate();
+    return bank;
+}
+
+std::string SoundBank::ToBytes() const
+{
+    Validate();
+    std::string waves;
+    Json::Array sizes;
+    for (const Ref<AudioClip>& clip : clips) {
+        const std::string wave = clip->ToWave();
+        sizes.emplace_back(wave.size());
+        waves += wave;
+    }
+    Json header = JsonWriter().Write(*this);
+    header.Set(CLIP_SIZES, sizes);
+    return header.ToText() + '\n' + waves;
+}
+
+void SoundBank::Validate() const
+{
+    const auto isPlayable = [this](const SoundLayer& layer) {
+        return !layer.clips.empty() &&
+               std::ranges::all_of(layer.clips, [&](int clip) { return HasIndex(clips, clip); });
+    };
+    for (const auto& [path, event] : events) {
+        if (!event || !std::ranges::all_of(event->layers, isPlayable)) {
+            throw FormatError("The sound event '" + path + "' lacks a clip");
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSystem.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/RecordedAudio.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LEVEL = 0.5f;
+constexpr float TOLERANCE = 0.005f;
+
+/// One second at a constant level, so that any sample of the mix shows the gain.
+Ref<AudioClip> SteadyClip()
+{
+    return New<AudioClip>(std::vector<int16_t>(8000, LEVEL * 32768), 8000);
+}
+
+std::string BankBytes()
+{
+    SoundBank bank;
+    bank.clips = {SteadyClip()};
+    bank.parameters.Add("Allies", {.maximum = 5, .initial = 5});
+
+    SoundEvent& music = *bank.events.Add("event:/Music", New<SoundEvent>());
+    music.bus = "bus:/music/bgm";
+    music.isLooping = true;
+    music.fadeOut = 1;
+    music.parameters.Add("Tension", {.initial = 1, .seekSpeed = 1});
+    music.layers = {{.clips = {0}, .volumeBy = {{"Tension", Curve::Linear(0, 0, 1, 1)}}}};
+
+    SoundEvent& shot = *bank.events.Add("event:/Shot", New<SoundEvent>());
+    shot.bus = "bus:/sfx";
+    shot.layers = {{.clips = {0}, .volumeBy = {{"Allies", Curve::Linear(0, 0, 5, 1)}}}};
+    return bank.ToBytes();
+}
+
+class Mixing : public Testing::EngineTest
+{
+protected:
+    Mixing() { sound.LoadBank("Main", BankBytes()); }
+
+    AudioOutput::Frame HeardAfter(double seconds)
+    {
+        RunSeconds(seconds);
+        return speakers.frames.back();
+    }
+
+    Testing::RecordedAudio& speakers = Testing::RecordedAudio::Install();
+    SoundSystem& sound = Global<SoundSystem>();
+};
+
+TEST_F(Mixing, BusVolumesMultiplyDownAndMutingKeepsThem)
+{
+    sound.PlayOneShot("event:/Music");
+    sound.FindBus("bus:/music")->volume = 0.5f;
+    sound.FindBus("bus:/music/bgm")->volume = 0.5f;
+    EXPECT_NEAR(HeardAfter(1.5).x, LEVEL / 4, TOLERANCE);
+
+    sound.FindBus("bus:/music")->isMuted = true;
+    EXPECT_EQ(HeardAfter(0.1).x, 0);
+    sound.FindBus("bus:/music")->isMuted = false;
+    EXPECT_NEAR(HeardAfter(0.1).x, LEVEL / 4, TOLERANCE);
+}
+
+TEST_F(Mixing, StoppingABusFadesOutOnlyTheEventsBeneathIt)
+{
+    const Ref<SoundInstance> music = sound.CreateInstance("event:/Music");
+    const Ref<SoundInstance> shot = sound.CreateInstance("event:/Shot");
+    music->Start();
+    shot->Start();
+    sound.StopAll(*sound.FindBus("bus:/music"), SoundStop::FADE_OUT);
+    EXPECT_NEAR(HeardAfter(0.5).x, LEVEL / 2 + LEVEL, TOLERANCE);
+    EXPECT_EQ(HeardAfter(0.6).x, 0);
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_EQ(Global<AudioMixer>().VoiceCount(), 0);
+}
+
+TEST_F(Mixing, ParametersSteerTheVolumeAtTheirSeekSpeed)
+{
+    const Ref<SoundInstance> music = sound.CreateInstance("event:/Music");
+    music->Start();
+    EXPECT_TRUE(music->parameters.Set("Tension", -3));
+    EXPECT_FALSE(music->parameters.Set("Tenison", 0));
+    EXPECT_NEAR(HeardAfter(0.5).x, LEVEL / 2, TOLERANCE);
+
+    music->Stop(SoundStop::IMMEDIATE);
+    sound.parameters.Set("Allies", 1);
+    sound.PlayOneShot("event:/Shot");
+    EXPECT_NEAR(HeardAfter(0.1).x, LEVEL / 5, TOLERANCE);
+}
+
+TEST_F(Mixing, ASourceIsHeardFromItsSideAfterItsDelayAndKeepsItsPlaceWhilePaused)
+{
+    SceneObject::Create("Ears").AddComponent<AudioListener>();
+    AudioSource& source = SceneObject::Create("Radio").AddComponent<AudioSource>();
+    source.GetTransform().SetPosition({5, 0, 0});
+    source.clip = SteadyClip();
+    source.spatialBlend = 1;
+    source.maxDistance = 10;
+    source.PlayDelayed(0.5f);
+    EXPECT_EQ(HeardAfter(0.4).y, 0);
+    EXPECT_NEAR(HeardAfter(0.3).y, LEVEL / 2, TOLERANCE);
+    EXPECT_EQ(speakers.TakePeak().x, 0);
+
+    source.Pause();
+    EXPECT_EQ(HeardAfter(2).y, 0);
+    source.Play();
+    EXPECT_NEAR(source.ClipTime(), 0.2f, TOLERANCE);
+}
+
+TEST_F(Mixing, WithoutADeviceSoundsStillRunTheirCourse)
+{
+    SetGlobal<AudioOutput>(nullptr);
+    const Ref<SoundInstance> shot = sound.CreateInstance("event:/Shot");
+    shot->Start();
+    RunSeconds(0.9);
+    EXPECT_TRUE(shot->IsPlaying());
+    RunSeconds(0.2);
+    EXPECT_FALSE(shot->IsPlaying());
+    EXPECT_FALSE(sound.CreateInstance("event:/Unknown"));
+}
+
+TEST_F(Mixing, ABankCutShortAnywhereIsRefused)
+{
+    const std::string bytes = BankBytes();
+    for (size_t size = 0; size < bytes.size(); size += size < 900 ? 7 : 1000) {
+        EXPECT_THROW(sound.LoadBank("Cut", bytes.substr(0, size)), FormatError) << size;
+    }
+    EXPECT_FALSE(sound.IsBankLoaded("Cut"));
+}
+
+} // namespace
+} // namespace Engine
