@@ -1,0 +1,164 @@
+#include "engine/crypto/Crypto.h"
+
+#include <memory>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/rsa.h>
+#include <openssl/sha.h>
+
+namespace Engine::Crypto {
+namespace {
+
+constexpr size_t AES_BLOCK = 16;
+constexpr size_t RSA_BITS = 2048;
+
+template <class T, auto FREE>
+using Owned = std::unique_ptr<T, decltype([](T* owned) { FREE(owned); })>;
+
+using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
+using Buffer = Owned<BIO, BIO_free>;
+using DigestContext = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
+using CipherContext = Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
+
+const unsigned char* In(std::string_view bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());
+}
+
+unsigned char* Out(std::string& bytes)
+{
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+int SizeOf(std::string_view bytes)
+{
+    return static_cast<int>(bytes.size());
+}
+
+void Require(bool hasSucceeded, const char* failure)
+{
+    if (!hasSucceeded) {
+        throw CryptoError(failure);
+    }
+}
+
+const EVP_CIPHER* AesCipherFor(std::string_view key)
+{
+    switch (key.size()) {
+    case 16:
+        return EVP_aes_128_cbc();
+    case 24:
+        return EVP_aes_192_cbc();
+    case 32:
+        return EVP_aes_256_cbc();
+    default:
+        throw CryptoError("An AES key has 16, 24 or 32 bytes");
+    }
+}
+
+std::string RunAes(std::string_view key, std::string_view initialVector, std::string_view data, bool isEncrypting)
+{
+    Require(initialVector.size() == AES_BLOCK, "An AES initial vector has 16 bytes");
+    const CipherContext context(EVP_CIPHER_CTX_new());
+    Require(EVP_CipherInit(context.get(), AesCipherFor(key), In(key), In(initialVector), isEncrypting) == 1,
+            "The cipher cannot be set up");
+
+    std::string result(data.size() + AES_BLOCK, '\0');
+    int size = 0;
+    int lastSize = 0;
+    Require(EVP_CipherUpdate(context.get(), Out(result), &size, In(data), SizeOf(data)) == 1, "The cipher failed");
+    Require(EVP_CipherFinal(context.get(), Out(result) + size, &lastSize) == 1, "The data does not decrypt");
+    result.resize(size + lastSize);
+    return result;
+}
+
+Key ReadKey(std::string_view text, decltype(&PEM_read_bio_PUBKEY) read)
+{
+    const Buffer buffer(BIO_new_mem_buf(In(text), SizeOf(text)));
+    Key key(read(buffer.get(), nullptr, nullptr, nullptr));
+    Require(key && EVP_PKEY_is_a(key.get(), "RSA"), "This is not an RSA key");
+    return key;
+}
+
+std::string TextOf(const Buffer& buffer)
+{
+    char* text = nullptr;
+    const long size = BIO_get_mem_data(buffer.get(), &text);
+    return {text, static_cast<size_t>(size)};
+}
+
+} // namespace
+
+std::string RandomBytes(size_t count)
+{
+    std::string bytes(count, '\0');
+    Require(RAND_bytes(Out(bytes), SizeOf(bytes)) == 1, "The system has no randomness to give");
+    return bytes;
+}
+
+bool AreEqual(std::string_view first, std::string_view second)
+{
+    return first.size() == second.size() && CRYPTO_memcmp(In(first), In(second), first.size()) == 0;
+}
+
+std::string Sha256(std::string_view data)
+{
+    std::string hash(SHA256_DIGEST_LENGTH, '\0');
+    Require(SHA256(In(data), data.size(), Out(hash)), "The hash failed");
+    return hash;
+}
+
+std::string HmacSha256(std::string_view key, std::string_view data)
+{
+    std::string hash(SHA256_DIGEST_LENGTH, '\0');
+    Require(HMAC(EVP_sha256(), In(key), SizeOf(key), In(data), data.size(), Out(hash), nullptr), "The hash failed");
+    return hash;
+}
+
+std::string EncryptAes(std::string_view key, std::string_view initialVector, std::string_view data)
+{
+    return RunAes(key, initialVector, data, true);
+}
+
+std::string DecryptAes(std::string_view key, std::string_view initialVector, std::string_view data)
+{
+    return RunAes(key, initialVector, data, false);
+}
+
+RsaKeyPair GenerateRsaKeyPair()
+{
+    const Key key(EVP_RSA_gen(RSA_BITS));
+    Require(key != nullptr, "No key pair can be generated");
+
+    const Buffer privateKey(BIO_new(BIO_s_mem()));
+    const Buffer publicKey(BIO_new(BIO_s_mem()));
+    Require(PEM_write_bio_PrivateKey(privateKey.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
+            "The private key cannot be written");
+    Require(PEM_write_bio_PUBKEY(publicKey.get(), key.get()) == 1, "The public key cannot be written");
+    return {TextOf(privateKey), TextOf(publicKey)};
+}
+
+std::string SignRsa(std::string_view privateKey, std::string_view data)
+{
+    const Key key = ReadKey(privateKey, &PEM_read_bio_PrivateKey);
+    const DigestContext context(EVP_MD_CTX_new());
+    size_t size = EVP_PKEY_get_size(key.get());
+    std::string signature(size, '\0');
+    Require(EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1, "The key cannot sign");
+    Require(EVP_DigestSign(context.get(), Out(signature), &size, In(data), data.size()) == 1, "Signing failed");
+    signature.resize(size);
+    return signature;
+}
+
+bool VerifyRsa(std::string_view publicKey, std::string_view data, std::string_view signature)
+{
+    const Key key = ReadKey(publicKey, &PEM_read_bio_PUBKEY);
+    const DigestContext context(EVP_MD_CTX_new());
+    Require(EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1, "The key is unfit");
+    return EVP_DigestVerify(context.get(), In(signature), signature.size(), In(data), data.size()) == 1;
+}
+
+} // namespace Engine::Crypto

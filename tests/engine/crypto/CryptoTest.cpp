@@ -1,0 +1,35 @@
+#include "engine/crypto/Crypto.h"
+
+#include "base/text/Encodings.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::Crypto {
+namespace {
+
+TEST(Crypto, MatchesThePublishedVectors)
+{
+    EXPECT_EQ(Hex::Encode(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+
+    const std::string key = Hex::Decode("2b7e151628aed2a6abf7158809cf4f3c");
+    const std::string initialVector = Hex::Decode("000102030405060708090a0b0c0d0e0f");
+    const std::string data = Hex::Decode("6bc1bee22e409f96e93d7e117393172a");
+    const std::string encrypted = EncryptAes(key, initialVector, data);
+    EXPECT_EQ(Hex::Encode(encrypted.substr(0, 16)), "7649abac8119b246cee98e9b12e9197d");
+    EXPECT_EQ(DecryptAes(key, initialVector, encrypted), data);
+    EXPECT_THROW(DecryptAes(key, initialVector, encrypted.substr(1)), CryptoError);
+}
+
+TEST(Crypto, ASignatureHoldsOnlyForItsData)
+{
+    const RsaKeyPair keys = GenerateRsaKeyPair();
+    const std::string signature = SignRsa(keys.privateKey, "server=a");
+    EXPECT_TRUE(VerifyRsa(keys.publicKey, "server=a", signature));
+    EXPECT_FALSE(VerifyRsa(keys.publicKey, "server=b", signature));
+    EXPECT_FALSE(VerifyRsa(keys.publicKey, "server=a", ""));
+    EXPECT_THROW(VerifyRsa("no key", "server=a", signature), CryptoError);
+}
+
+} // namespace
+} // namespace Engine::Crypto
