@@ -8,12 +8,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UITypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types)
 {
     types.Add<AudioListener, AudioSource>();
+    RegisterUITypes(types);
 }
 
 void RegisterEngineFormats(AssetFormats& formats)

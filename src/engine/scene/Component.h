@@ -70,6 +70,9 @@ public:
     void DestroyNow();
 
 protected:
+    /// The component has just got its owner, which may be inactive or part of a template. No field is authored yet.
+    virtual void OnAttach() {}
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}

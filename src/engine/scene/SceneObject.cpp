@@ -268,6 +268,7 @@ void SceneObject::Relink(SceneObject* parent, Scene* scene)
         Siblings()->push_back(self);
     }
     transform.MarkWorldStale();
+    transform.parentChanged();
 }
 
 void SceneObject::MoveTo(SceneObject* parent, Scene* scene, Keep keep)
@@ -310,7 +311,8 @@ void SceneObject::Attach(Ref<Component> component)
         throw InvalidOperationError(fmt::format("A {} cannot be added to '{}'", component->TypeName(), Path()));
     }
     component->_owner = this;
-    _components.push_back(std::move(component));
+    _components.push_back(component);
+    component->OnAttach();
 }
 
 void SceneObject::NotifyChildrenChanged()

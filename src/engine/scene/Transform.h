@@ -59,6 +59,7 @@ public:
 
     /// For the one component that lays the object out, and must hear when somebody else moves it.
     Action localPositionChanged;
+    Action parentChanged;
 
 private:
     friend class SceneObject;

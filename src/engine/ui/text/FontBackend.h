@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/text/FontStyle.h"
+
+namespace Engine {
+
+/// The vertical measures of a face, as positive fractions of the font size.
+struct FontMetrics
+{
+    float ascent = 0;
+    float descent = 0;
+};
+
+/// The picture of one glyph, a byte of coverage per pixel, top row first.
+struct GlyphBitmap
+{
+    int width = 0;
+    int height = 0;
+    /// From the pen on the baseline to the top-left corner, in pixels, y up.
+    int left = 0;
+    int top = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+/// One family in one style. Its measures are unhinted fractions of the font size, so that a text breaks into the same
+/// lines on every screen.
+class FontFace
+{
+public:
+    static constexpr std::uint32_t MISSING_GLYPH = 0;
+
+    virtual ~FontFace() = default;
+
+    virtual FontMetrics Metrics() const = 0;
+    virtual std::uint32_t FindGlyph(char32_t character) const = 0;
+    virtual float Advance(std::uint32_t glyph) const = 0;
+    virtual float Kerning(std::uint32_t left, std::uint32_t right) const = 0;
+    /// `shift` moves the outline right by a fraction of a pixel.
+    virtual GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift) = 0;
+};
+
+/// Finds the fonts of the operating system. The faces live as long as the back end.
+class FontBackend
+{
+public:
+    virtual ~FontBackend() = default;
+
+    /// None when the family is not installed. A style that the family lacks is imitated.
+    virtual FontFace* FindFace(std::string_view family, FontStyle style) = 0;
+    /// Any face that can show the character.
+    virtual FontFace* FindFaceWith(char32_t character, FontStyle style) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,225 @@
+#include "engine/ui/text/TextLayout.h"
+
+#include "base/containers/Lists.h"
+#include "engine/ui/text/LineBreaks.h"
+
+namespace Engine {
+namespace {
+
+/// Lets a text fit a rectangle that was sized from its own measure, whatever the rounding on the way.
+constexpr float TOLERANCE = 0.01f;
+constexpr float SPACES_PER_TAB = 4;
+
+Font& FontOf(const TextSettings& settings)
+{
+    return settings.font ? *settings.font : Font::Default();
+}
+
+Glyph FindGlyph(Font& font, char32_t code, FontStyle style)
+{
+    if (code >= U' ') {
+        return font.FindGlyph(code, style);
+    }
+    return {.advance = code == U'\t' ? font.FindGlyph(U' ', style).advance * SPACES_PER_TAB : 0};
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextSettings& settings, const Rect& area) : _endOffset(Count(text))
+{
+    const std::vector<StyledCharacter> parsed = settings.richText ? RichText::Parse(text) : RichText::ParsePlain(text);
+    _characters.reserve(parsed.size());
+    for (const StyledCharacter& character : parsed) {
+        _characters.push_back({.source = character});
+    }
+
+    const int smallest = settings.bestFit ? std::max(settings.minFontSize, 1) : settings.fontSize;
+    for (int fontSize = std::max(settings.fontSize, 1);; --fontSize) {
+        Shape(settings, fontSize);
+        const bool keepsWords = BreakLines(settings, area.width);
+        const Vector2 excess = Size() - area.Size();
+        if (fontSize <= smallest || (keepsWords && excess.x <= TOLERANCE && excess.y <= TOLERANCE)) {
+            break;
+        }
+    }
+    if (settings.verticalOverflow == VerticalWrapMode::TRUNCATE) {
+        Truncate(area.height);
+    }
+    Align(settings.alignment, area);
+}
+
+Vector2 TextLayout::Measure(std::string_view text, const TextSettings& settings, float width)
+{
+    TextSettings unbounded = settings;
+    unbounded.bestFit = false;
+    unbounded.verticalOverflow = VerticalWrapMode::OVERFLOW;
+    unbounded.alignment = Alignment::UPPER_LEFT;
+    return TextLayout(text, unbounded, {.width = std::min(width, Math::MAX_FLOAT)}).Size();
+}
+
+std::vector<Rect> TextLayout::BoxesOf(int begin, int end) const
+{
+    std::vector<Rect> boxes;
+    for (const Line& line : _lines) {
+        float left = Math::INFINITE;
+        float right = -Math::INFINITE;
+        for (int index = line.first; index < line.end; ++index) {
+            const Character& character = _characters[index];
+            if (character.source.offset >= begin && character.source.offset < end) {
+                left = std::min(left, character.position.x);
+                right = character.position.x + character.advance;
+            }
+        }
+        if (left < right) {
+            boxes.push_back({left, line.box.y, right - left, line.box.height});
+        }
+    }
+    return boxes;
+}
+
+Rect TextLayout::CaretAt(int offset) const
+{
+    float x = 0;
+    for (const Line& line : _lines) {
+        x = line.box.x;
+        for (int index = line.first; index < line.end; ++index) {
+            const Character& character = _characters[index];
+            if (character.source.offset >= offset) {
+                return {character.position.x, line.box.y, 0, line.box.height};
+            }
+            x = character.position.x + character.advance;
+        }
+    }
+    const Rect& lastLine = Last(_lines).box;
+    return {x, lastLine.y, 0, lastLine.height};
+}
+
+int TextLayout::OffsetAt(Vector2 point) const
+{
+    const Line* found = FindFirst(_lines, [&](const Line& line) { return point.y >= line.box.y; });
+    const Line& line = found ? *found : Last(_lines);
+    for (int index = line.first; index < line.end; ++index) {
+        const Character& character = _characters[index];
+        if (point.x < character.position.x + character.advance / 2) {
+            return character.source.offset;
+        }
+    }
+    // Behind a line's last character is already the start of the next line.
+    return OffsetOf(&line == &_lines.back() ? line.end : line.end - 1);
+}
+
+void TextLayout::Shape(const TextSettings& settings, int fontSize)
+{
+    _fontSize = fontSize;
+    Font& font = FontOf(settings);
+    const float shrink = static_cast<float>(fontSize) / std::max(settings.fontSize, 1);
+    Character* previous = nullptr;
+    for (Character& character : _characters) {
+        const StyledCharacter& source = character.source;
+        character.fontSize = source.size ? *source.size * shrink : fontSize;
+        character.glyph = FindGlyph(font, source.code, settings.fontStyle | source.style);
+        character.advance = character.glyph.advance * character.fontSize;
+        if (previous && previous->glyph.face && character.glyph.face) {
+            const FontFace* face = previous->glyph.face;
+            const bool isSameFace = face == character.glyph.face;
+            const float kerning = isSameFace ? face->Kerning(previous->glyph.index, character.glyph.index) : 0;
+            previous->advance += (kerning + settings.letterSpacing) * previous->fontSize;
+        }
+        previous = &character;
+    }
+}
+
+bool TextLayout::BreakLines(const TextSettings& settings, float width)
+{
+    const bool wraps = settings.horizontalOverflow == HorizontalWrapMode::WRAP;
+    _lines.clear();
+    bool keepsWords = true;
+    int first = 0;
+    int lastBreak = 0;
+    float x = 0;
+    for (int index = 0; index < Count(_characters);) {
+        const Character& character = _characters[index];
+        const char32_t code = character.source.code;
+        if (index > first && CanBreakBetween(_characters[index - 1].source.code, code)) {
+            lastBreak = index;
+        }
+        x += character.advance;
+        const bool overflows = wraps && index > first && !IsBlank(code) && x > width + TOLERANCE;
+        if (!overflows) {
+            ++index;
+        } else if (lastBreak > first) {
+            index = lastBreak;
+        } else {
+            keepsWords = false;
+        }
+        if (overflows || code == U'\n') {
+            AddLine(settings, first, index);
+            first = index;
+            x = 0;
+        }
+    }
+    AddLine(settings, first, Count(_characters));
+    return keepsWords;
+}
+
+/// Lines are stacked down from (0, 0) until Align moves them.
+void TextLayout::AddLine(const TextSettings& settings, int first, int end)
+{
+    float largest = first == end ? _fontSize : 0;
+    float x = 0;
+    float width = 0;
+    for (int index = first; index < end; ++index) {
+        Character& character = _characters[index];
+        character.position.x = x;
+        x += character.advance;
+        width = IsBlank(character.source.code) ? width : x;
+        largest = std::max(largest, character.fontSize);
+    }
+
+    // Fallback faces take the metrics of the main one, so that a line is as high in every language.
+    const FontMetrics metrics = FontOf(settings).Metrics();
+    Line line = {first, end, metrics.ascent * largest, metrics.descent * largest};
+    const float height = line.ascent + line.descent;
+    const Rect above = _lines.empty() ? Rect() : _lines.back().box;
+    line.box = {0, above.YMax() - above.height * settings.lineSpacing - height, width, height};
+    _lines.push_back(line);
+}
+
+void TextLayout::Truncate(float height)
+{
+    while (_lines.size() > 1 && -_lines.back().box.y > height + TOLERANCE) {
+        _endOffset = OffsetOf(_lines.back().first);
+        _characters.resize(_lines.back().first);
+        _lines.pop_back();
+    }
+}
+
+void TextLayout::Align(Alignment alignment, const Rect& area)
+{
+    const Vector2 share = ShareBefore(alignment);
+    const float top = area.YMax() - (area.height - Size().y) * share.y;
+    for (Line& line : _lines) {
+        line.box.x = area.x + (area.width - line.box.width) * share.x;
+        line.box.y += top;
+        for (int index = line.first; index < line.end; ++index) {
+            Vector2& position = _characters[index].position;
+            position = {line.box.x + position.x, line.box.y + line.descent};
+        }
+    }
+}
+
+Vector2 TextLayout::Size() const
+{
+    float width = 0;
+    for (const Line& line : _lines) {
+        width = std::max(width, line.box.width);
+    }
+    return {width, _lines.front().box.YMax() - _lines.back().box.y};
+}
+
+int TextLayout::OffsetOf(int character) const
+{
+    return HasIndex(_characters, character) ? _characters[character].source.offset : _endOffset;
+}
+
+} // namespace Engine

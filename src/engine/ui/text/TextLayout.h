@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/math/Rect.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextSettings.h"
+
+namespace Engine {
+
+/// A text broken into lines and placed in a rectangle. It depends on no screen and no graphics device.
+///
+/// Places in the text are byte offsets into the string as given, tags included.
+class TextLayout
+{
+public:
+    struct Character
+    {
+        StyledCharacter source;
+        Glyph glyph;
+        float fontSize = 0;
+        float advance = 0;
+        /// The pen on the baseline.
+        Vector2 position;
+    };
+
+    struct Line
+    {
+        /// Its characters, with the blanks and the line break that end it.
+        int first = 0;
+        int end = 0;
+        float ascent = 0;
+        float descent = 0;
+        /// Without the blanks at its end.
+        Rect box;
+    };
+
+    TextLayout() = default;
+    TextLayout(std::string_view text, const TextSettings& settings, const Rect& area);
+
+    /// The size that the text takes at its full font size when wrapped to `width`, or not wrapped at all.
+    static Vector2 Measure(std::string_view text, const TextSettings& settings, float width = Math::INFINITE);
+
+    /// Truncated characters and lines are left out. Even an empty text has one line.
+    const std::vector<Character>& Characters() const { return _characters; }
+    const std::vector<Line>& Lines() const { return _lines; }
+    /// The font size that best fit chose.
+    int FontSize() const { return _fontSize; }
+
+    /// One rectangle for each line that shows some of the bytes from `begin` up to `end`.
+    std::vector<Rect> BoxesOf(int begin, int end) const;
+    /// A rectangle without width, in front of the character at `offset`.
+    Rect CaretAt(int offset) const;
+    /// Where a caret put down at `point` stands.
+    int OffsetAt(Vector2 point) const;
+
+private:
+    void Shape(const TextSettings& settings, int fontSize);
+    /// False when a word had to be split.
+    bool BreakLines(const TextSettings& settings, float width);
+    void AddLine(const TextSettings& settings, int first, int end);
+    void Truncate(float height);
+    void Align(Alignment alignment, const Rect& area);
+    Vector2 Size() const;
+    int OffsetOf(int character) const;
+
+    std::vector<Character> _characters;
+    std::vector<Line> _lines;
+    int _fontSize = 0;
+    int _endOffset = 0;
+};
+
+} // namespace Engine

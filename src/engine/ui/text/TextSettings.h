@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/object/Ref.h"
+#include "engine/ui/layout/Alignment.h"
+#include "engine/ui/text/FontStyle.h"
+
+namespace Engine {
+
+class Font;
+
+enum class HorizontalWrapMode
+{
+    WRAP,
+    OVERFLOW
+};
+ENUM_NAMES(HorizontalWrapMode, WRAP, OVERFLOW)
+
+/// Truncate drops the lines that do not fit, but never the first.
+enum class VerticalWrapMode
+{
+    TRUNCATE,
+    OVERFLOW
+};
+ENUM_NAMES(VerticalWrapMode, TRUNCATE, OVERFLOW)
+
+/// How a text is set. Lengths are in canvas units.
+struct TextSettings
+{
+    /// None for the default font.
+    Ref<Font> font;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::NORMAL;
+    Alignment alignment = Alignment::UPPER_LEFT;
+    /// A factor on the font's own line height.
+    float lineSpacing = 1;
+    /// Extra room between characters, as a fraction of the font size.
+    float letterSpacing = 0;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::WRAP;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::TRUNCATE;
+    bool richText = true;
+    /// Shrinks the text from `fontSize` down to `minFontSize` until it fits without splitting a word.
+    bool bestFit = false;
+    int minFontSize = 10;
+};
+
+} // namespace Engine

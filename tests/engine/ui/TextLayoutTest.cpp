@@ -1,0 +1,147 @@
+#include "engine/ui/text/TextLayout.h"
+
+#include "base/text/Utf8.h"
+#include "support/engine/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextLayoutTest : public EngineTest
+{
+protected:
+    static Lines LinesOf(const TextLayout& layout)
+    {
+        Lines lines;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            std::string& text = lines.emplace_back();
+            for (int index = line.first; index < line.end; ++index) {
+                Utf8::Append(text, layout.Characters()[index].source.code);
+            }
+        }
+        return lines;
+    }
+
+    Vector2 SizeOf(std::string_view text) const { return TextLayout::Measure(text, settings); }
+
+    TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20};
+};
+
+TEST(RichTextTest, StripsTagsAndKeepsWhateverIsNotOne)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a<i>b</i></b><size=30>c</size>", "abc"},
+        {"<color=#FF000080>open", "open"},
+        {"<color=\"red\">é</color>", "é"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+        {"</b><u><color=nope><size=0><size=><b", "</b><u><color=nope><size=0><size=><b"},
+    };
+    for (const auto& [marked, plain] : cases) {
+        EXPECT_EQ(RichText::StripTags(marked), plain);
+    }
+}
+
+TEST(RichTextTest, AClosingTagRestoresTheOuterValue)
+{
+    const auto characters = RichText::Parse("<color=red>a<color=blue><b>b</color>c</b></color>d");
+
+    ASSERT_EQ(characters.size(), 4);
+    EXPECT_EQ(characters[1].color, Color::BLUE);
+    EXPECT_EQ(characters[2].color, Color::RED);
+    EXPECT_EQ(characters[2].style, FontStyle::BOLD);
+    EXPECT_EQ(characters[3].color, std::nullopt);
+    EXPECT_EQ(characters[0].offset, 11);
+}
+
+TEST_F(TextLayoutTest, EveryScriptHasGlyphs)
+{
+    for (char32_t character : std::u32string_view(U"AéЖ战隊あカ한★")) {
+        const Glyph& glyph = settings.font->FindGlyph(character, FontStyle::BOLD);
+        EXPECT_NE(glyph.index, FontFace::MISSING_GLYPH) << static_cast<int>(character);
+        EXPECT_GT(glyph.advance, 0.3f);
+    }
+}
+
+TEST_F(TextLayoutTest, AMissingFamilyIsReportedOnceAndReplaced)
+{
+    settings.font = Font::FromFamily("No Such Face");
+
+    EXPECT_GT(SizeOf("one").x, 0);
+    EXPECT_GT(SizeOf("two").x, 0);
+    EXPECT_EQ(console.Take("No Such Face"), 1);
+}
+
+TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows)
+{
+    struct Case
+    {
+        std::string text;
+        std::string asWideAs;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"hold the line", "hold the", {"hold the ", "line"}},
+        {"a\n\nb\n", "wide enough", {"a\n", "\n", "b\n", ""}},
+        {"anti-armour", "anti-armo", {"anti-", "armour"}},
+        {"mmmmm", "mm", {"mm", "mm", "m"}},
+        {"ab", "", {"a", "b"}},
+        {"部隊出撃。了解", "部隊出撃", {"部隊出", "撃。了解"}},
+        {"분대 출격하라", "분대 출격하", {"분대 ", "출격하라"}},
+    };
+    for (const auto& [text, asWideAs, lines] : cases) {
+        EXPECT_EQ(LinesOf(TextLayout(text, settings, {0, 0, SizeOf(asWideAs).x, 1000})), lines);
+    }
+}
+
+TEST_F(TextLayoutTest, TruncatesWholeLinesButNeverTheFirst)
+{
+    const float lineHeight = SizeOf("a").y;
+
+    EXPECT_EQ(LinesOf(TextLayout("a\nb\nc", settings, {0, 0, 100, lineHeight * 2.5f})), (Lines{"a\n", "b\n"}));
+    EXPECT_EQ(LinesOf(TextLayout("a\nb", settings, {0, 0, 100, 1})), Lines{"a\n"});
+
+    settings.lineSpacing = 2;
+    EXPECT_NEAR(SizeOf("a\nb").y, lineHeight * 3, 0.001f);
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksRatherThanSplitAWord)
+{
+    settings.bestFit = true;
+    const float width = SizeOf("Reinforcements").x;
+
+    EXPECT_EQ(TextLayout("Reinforcements", settings, {0, 0, width * 2, 500}).FontSize(), 20);
+    EXPECT_EQ(TextLayout("Reinforcements", settings, {0, 0, width * 0.76f, 500}).FontSize(), 15);
+    EXPECT_EQ(TextLayout("Reinforcements", settings, {0, 0, 5, 5}).FontSize(), settings.minFontSize);
+}
+
+TEST_F(TextLayoutTest, AlignsWithoutCountingTrailingBlanks)
+{
+    const Vector2 size = SizeOf("go");
+
+    settings.alignment = Alignment::LOWER_RIGHT;
+    const Rect corner = TextLayout("go  ", settings, {10, 20, 200, 100}).Lines().front().box;
+    EXPECT_NEAR(corner.x, 210 - size.x, 0.001f);
+    EXPECT_NEAR(corner.y, 20, 0.001f);
+
+    settings.alignment = Alignment::MIDDLE_CENTER;
+    const Rect centred = TextLayout("go", settings, {10, 20, 200, 100}).Lines().front().box;
+    EXPECT_LT(Math::Distance(centred.Center(), {110, 70}), 0.001f);
+}
+
+TEST_F(TextLayoutTest, MapsBetweenBytesAndPlaces)
+{
+    const std::string text = "<b>да</b> two\nlines";
+    const TextLayout layout(text, settings, {0, 0, 500, 500});
+
+    for (int offset : {3, 5, 12, 15, 16, 21}) {
+        EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
+    }
+    const std::vector<Rect> boxes = layout.BoxesOf(12, 18);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_NEAR(boxes[0].width, SizeOf("two").x, 0.001f);
+    EXPECT_EQ(boxes[1].x, 0);
+}
+
+} // namespace
+} // namespace Testing
