@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Error.h"
+
+#include <string>
+#include <string_view>
+
+namespace ContentTool {
+
+using namespace Engine;
+
+/// A place in a source file.
+struct SourceLocation
+{
+    std::string file;
+
+    /// Counted from one.
+    int line = 1;
+};
+
+/// A mistake in a source. Its message has the form that editors jump to: "file:line: error: reason".
+class ContentError : public FormatError
+{
+public:
+    ContentError(const SourceLocation& location, std::string_view reason);
+};
+
+} // namespace ContentTool

@@ -1,0 +1,138 @@
+#include "content-tool/source/YamlNode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
+#include <optional>
+
+namespace ContentTool {
+namespace {
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text)
+{
+    T value = 0;
+    const auto [end, status] = std::from_chars(text.begin(), text.end(), value);
+    return status == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
+}
+
+Json PlainScalarToJson(const std::string& text)
+{
+    if (text == "true" || text == "false") {
+        return text == "true";
+    }
+    if (const auto integer = ParseWhole<int64_t>(text)) {
+        return *integer;
+    }
+    if (const auto large = ParseWhole<uint64_t>(text)) {
+        return *large;
+    }
+    // The digit keeps words such as "Infinity" and "Nan" text.
+    const auto real = ParseWhole<double>(text);
+    return real && text.find_first_of("0123456789") != std::string::npos ? Json(*real) : Json(text);
+}
+
+} // namespace
+
+bool YamlNode::IsNull() const
+{
+    return IsScalar() && !isQuoted && (text.empty() || text == "~" || text == "null");
+}
+
+const std::string& YamlNode::Text() const
+{
+    if (!IsScalar()) {
+        Fail(IsList() ? "expected a single value, not a list" : "expected a single value, not a map");
+    }
+    return text;
+}
+
+const std::vector<YamlNode>& YamlNode::Items() const
+{
+    if (!IsList() && !IsNull()) {
+        Fail("expected a list");
+    }
+    return children;
+}
+
+const std::vector<YamlNode>& YamlNode::Members() const
+{
+    if (!IsMap() && !IsNull()) {
+        Fail("expected a map of names and values");
+    }
+    return children;
+}
+
+const YamlNode* YamlNode::Find(std::string_view name) const
+{
+    const auto found = std::ranges::find(children, name, &YamlNode::key);
+    return IsMap() && found != children.end() ? &*found : nullptr;
+}
+
+YamlNode* YamlNode::Find(std::string_view name)
+{
+    return const_cast<YamlNode*>(std::as_const(*this).Find(name));
+}
+
+const YamlNode& YamlNode::At(std::string_view name) const
+{
+    const YamlNode* member = Find(name);
+    if (!member) {
+        Fail(fmt::format("'{}' is missing", name));
+    }
+    return *member;
+}
+
+const YamlNode& YamlNode::Nearest(std::string_view path) const
+{
+    for (size_t index = 0; index < children.size(); ++index) {
+        const std::string step = "/" + (IsMap() ? children[index].key : std::to_string(index));
+        if (path == step || path.starts_with(step + "/")) {
+            return children[index].Nearest(path.substr(step.size()));
+        }
+    }
+    return *this;
+}
+
+void YamlNode::Merge(const YamlNode& other)
+{
+    if (!IsMap() || !other.IsMap()) {
+        *this = other;
+        return;
+    }
+    location = other.location;
+    for (const YamlNode& member : other.children) {
+        if (YamlNode* existing = Find(member.key)) {
+            existing->Merge(member);
+        } else {
+            children.push_back(member);
+        }
+    }
+}
+
+Json YamlNode::ToJson() const
+{
+    if (IsNull()) {
+        return nullptr;
+    }
+    if (IsScalar()) {
+        return isQuoted ? Json(text) : PlainScalarToJson(text);
+    }
+
+    Json json = IsList() ? Json(Json::Array()) : Json(Json::Members());
+    for (const YamlNode& child : children) {
+        if (IsList()) {
+            json.Add(child.ToJson());
+        } else {
+            json.Set(child.key, child.ToJson());
+        }
+    }
+    return json;
+}
+
+void YamlNode::Fail(std::string_view reason) const
+{
+    throw ContentError(location, reason);
+}
+
+} // namespace ContentTool
