@@ -6,11 +6,14 @@ add_custom_target(tests)
 add_custom_target(benchmarks)
 
 # One program of the sources in <root>/<folder>.
-function(halberd_suite root folder support packages)
+function(halberd_suite root folder support packages needs)
     string(REPLACE "/" "-" target ${root}/${folder})
     add_executable(${target} EXCLUDE_FROM_ALL ${ARGN})
     target_link_libraries(${target} PRIVATE ${support})
     halberd_link_packages(${target} ${packages})
+    if(needs)
+        add_dependencies(${target} ${needs})
+    endif()
     if(root STREQUAL "bench")
         target_link_libraries(${target} PRIVATE benchmark_main benchmark)
         halberd_compile(${target} OPTIMISED)
@@ -25,9 +28,10 @@ function(halberd_suite root folder support packages)
 endfunction()
 
 # The support library (tests/support/<layer>), tests and benchmarks of a layer. With SPLIT, each sub-folder gets
-# programs of its own. SUPPORT names the layer whose support library this one builds on.
+# programs of its own. SUPPORT names the layer whose support library this one builds on, and NEEDS the targets
+# that the programs run or read.
 function(halberd_suites layer)
-    cmake_parse_arguments(ARG "SPLIT" "SUPPORT" "USES;PACKAGES" ${ARGN})
+    cmake_parse_arguments(ARG "SPLIT" "SUPPORT" "USES;NEEDS;PACKAGES" ${ARGN})
     set(support support-${layer})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/support/${layer}/*.cpp)
     if(ARG_SUPPORT)
@@ -57,7 +61,7 @@ function(halberd_suites layer)
         endforeach()
         list(REMOVE_DUPLICATES folders)
         foreach(folder ${folders})
-            halberd_suite(${root} ${folder} ${support} "${ARG_PACKAGES}" ${sourcesOf/${root}/${folder}})
+            halberd_suite(${root} ${folder} ${support} "${ARG_PACKAGES}" "${ARG_NEEDS}" ${sourcesOf/${root}/${folder}})
         endforeach()
     endforeach()
 endfunction()

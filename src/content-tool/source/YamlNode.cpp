@@ -1,35 +1,27 @@
 #include "content-tool/source/YamlNode.h"
 
+#include "base/text/Numbers.h"
+
 #include <algorithm>
-#include <charconv>
 #include <fmt/format.h>
-#include <optional>
 
 namespace ContentTool {
 namespace {
-
-template <class T>
-std::optional<T> ParseWhole(std::string_view text)
-{
-    T value = 0;
-    const auto [end, status] = std::from_chars(text.begin(), text.end(), value);
-    return status == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
-}
 
 Json PlainScalarToJson(const std::string& text)
 {
     if (text == "true" || text == "false") {
         return text == "true";
     }
-    if (const auto integer = ParseWhole<int64_t>(text)) {
+    if (const auto integer = Numbers::TryParse<int64_t>(text)) {
         return *integer;
     }
-    if (const auto large = ParseWhole<uint64_t>(text)) {
+    if (const auto large = Numbers::TryParse<uint64_t>(text)) {
         return *large;
     }
-    // The digit keeps words such as "Infinity" and "Nan" text.
-    const auto real = ParseWhole<double>(text);
-    return real && text.find_first_of("0123456789") != std::string::npos ? Json(*real) : Json(text);
+    // Words such as "Infinity" and lists such as "1,2" stay text.
+    const auto real = Numbers::TryParse<double>(text);
+    return real && text.find_first_not_of("0123456789+-.eE") == std::string::npos ? Json(*real) : Json(text);
 }
 
 } // namespace

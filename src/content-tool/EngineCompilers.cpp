@@ -1,0 +1,25 @@
+#include "content-tool/EngineCompilers.h"
+
+#include "content-tool/assets/AssetCompiler.h"
+#include "content-tool/assets/FileCompilers.h"
+#include "content-tool/pipeline/Compilers.h"
+#include "content-tool/scenes/ObjectExpander.h"
+#include "content-tool/scenes/SceneCompilers.h"
+
+namespace ContentTool {
+
+void RegisterEngineCompilers(Compilers& compilers)
+{
+    compilers.Add<CopyCompiler>(".bytes");
+    compilers.Add<CopyCompiler>(".json");
+    compilers.Add<CopyCompiler>(".txt");
+    compilers.Add<NoOutputCompiler>(".md");
+    compilers.Add<NoOutputCompiler>(THEME_PATH);
+
+    compilers.Add<AssetCompiler>(".asset.yaml");
+    compilers.Add<SceneCompiler>(".scene.yaml");
+    compilers.Add<TemplateCompiler>(TEMPLATE_SUFFIX);
+    compilers.Add<NoOutputCompiler>(PART_SUFFIX);
+}
+
+} // namespace ContentTool

@@ -1,0 +1,46 @@
+#include "base/object/Global.h"
+#include "base/types/TypeRegistry.h"
+#include "content-tool/EngineCompilers.h"
+#include "content-tool/pipeline/Compilers.h"
+#include "content-tool/pipeline/ContentBuild.h"
+#include "engine/loop/Runtime.h"
+#include "game/app/GameTypes.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+using namespace ContentTool;
+
+namespace {
+
+int Build(const BuildOptions& options)
+{
+    const Runtime runtime(std::make_unique<VirtualClock>());
+    Halberd::RegisterGameTypes(Global<TypeRegistry>());
+    RegisterEngineCompilers(Global<Compilers>());
+
+    const BuildResult result = BuildContent(options);
+    for (const std::string& error : result.errors) {
+        fmt::print(stderr, "{}\n", error);
+    }
+    return result.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BuildOptions options;
+    CLI::App commandLine("Compiles, checks and packs Halberd's content.");
+    commandLine.add_option("roots", options.roots, "Source folders; an earlier one hides a later one")->required();
+    commandLine.add_option("--output", options.outputFolder, "Where the compiled content goes")->required();
+    commandLine.add_option("--code", options.code, "Files whose change has everything compiled again");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        return Build(options);
+    } catch (const std::exception& exception) {
+        fmt::print(stderr, "error: {}\n", exception.what());
+        return EXIT_FAILURE;
+    }
+}

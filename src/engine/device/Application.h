@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/object/Event.h"
+#include "base/object/Global.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+/// What the operating system does for the application.
+class ApplicationHost
+{
+public:
+    virtual ~ApplicationHost() = default;
+
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void KeepScreenAwake(bool isKeptAwake) = 0;
+    virtual bool IsInternetReachable() const = 0;
+};
+
+enum class SleepTimeout { NEVER = -1, SYSTEM_SETTING = -2 };
+
+/// The running program, as Global<Application>(). Without a host it disturbs nothing outside and is always online.
+class Application
+{
+public:
+    void SetHost(std::unique_ptr<ApplicationHost> host) { _host = std::move(host); }
+
+    /// Shows a page in the player's browser.
+    void OpenUrl(const std::string& url);
+    bool IsInternetReachable() const { return !_host || _host->IsInternetReachable(); }
+
+    SleepTimeout ScreenSleepTimeout() const { return _sleepTimeout; }
+    void SetScreenSleepTimeout(SleepTimeout timeout);
+
+    /// Asks for the program to end after this frame.
+    void Quit() { _isQuitRequested = true; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+    bool HasFocus() const { return _hasFocus; }
+
+    // The platform's notices, which tests and scripts may also give. Repeats are passed on. Each of the first three goes
+    // to the components, and then has the preferences saved if the program may not get another chance.
+
+    void NotifyFocusChanged(bool hasFocus);
+    void NotifyPauseChanged(bool isPaused);
+    void NotifyQuit();
+    void NotifyLowMemory();
+
+    Event<> lowMemory;
+    Event<const std::string&> urlOpened;
+
+    std::string identifier = "com.halberd.game";
+    std::string version = "1.0.0";
+    bool isDevelopmentBuild = true;
+
+    /// Where the player's own files are kept: preferences, caches and saves.
+    std::filesystem::path profileFolder;
+
+    /// The files that ship with the game and are read by their path on disk, not as assets.
+    std::filesystem::path streamingAssetsFolder;
+
+private:
+    std::unique_ptr<ApplicationHost> _host;
+    SleepTimeout _sleepTimeout = SleepTimeout::SYSTEM_SETTING;
+    bool _hasFocus = true;
+    bool _isQuitRequested = false;
+};
+
+} // namespace Engine
