@@ -21,7 +21,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-enum class Caption { NONE, TRANSLATED, UNTRANSLATED };
+enum class Caption
+{
+    NONE,
+    TRANSLATED,
+    UNTRANSLATED
+};
 ENUM_NAMES(Caption, NONE, TRANSLATED, UNTRANSLATED)
 
 struct Lamp : Component
@@ -140,14 +145,14 @@ Lamp#2: {watts: 2}
 
 TEST_F(ContentBuildTest, ThemeValuesAndAssetsAreFilledIn)
 {
-    content.Mount({{"theme.yaml", R"(
+    content.Mount(
+        {{"theme.yaml", R"(
 colors: {red: "#FF0000", alarm: $colors.red}
 strong: {watts: 100, label: Strong}
 )"},
-                   {"Texts/Manual.txt", "Screw in."},
-                   {"Night.asset.yaml", "Tariff: {prices: [3, $strong.watts]}"},
-                   {"Alarm.template.yaml",
-                    "Lamp: {<<: $strong, label: '$5', color: $colors.alarm 50%, manual: Texts/Manual}"}});
+         {"Texts/Manual.txt", "Screw in."},
+         {"Night.asset.yaml", "Tariff: {prices: [3, $strong.watts]}"},
+         {"Alarm.template.yaml", "Lamp: {<<: $strong, label: '$5', color: $colors.alarm 50%, manual: Texts/Manual}"}});
 
     const Lamp& lamp = Instantiate(*Resources::Require<Template>("Alarm")).RequireComponent<Lamp>();
     EXPECT_EQ(lamp.Owner().name, "Alarm");

@@ -31,8 +31,11 @@ class ContentBuild
 {
 public:
     ContentBuild(const BuildOptions& options, const fs::path& ledgerFile)
-        : _outputFolder(options.outputFolder), _ledgerFile(ledgerFile), _tree(options.roots),
-          _previous(BuildLedger::Load(ledgerFile, LatestChange(options.code))), _ledger{.codeTime = _previous.codeTime}
+        : _outputFolder(options.outputFolder),
+          _ledgerFile(ledgerFile),
+          _tree(options.roots),
+          _previous(BuildLedger::Load(ledgerFile, LatestChange(options.code))),
+          _ledger{.codeTime = _previous.codeTime}
     {
     }
 
@@ -118,8 +121,10 @@ private:
         std::vector<std::pair<std::string, std::string>> loggedErrors;
         for (Job& job : _jobs) {
             RunStage(job, &Compiler::Check);
-            for (const std::string& output : job.source.Outputs()) {
-                assets->Load(output, TypeOf<Asset>());
+            if (job.source.Errors().empty()) {
+                for (const std::string& output : job.source.Outputs()) {
+                    assets->Load(output, TypeOf<Asset>());
+                }
             }
             for (const LogLine& line : console.Take()) {
                 if (line.IsError()) {

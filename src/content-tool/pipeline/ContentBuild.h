@@ -27,8 +27,8 @@ struct BuildResult
     std::vector<std::string> errors;
 };
 
-/// Compiles what has changed, removes what has lost its source, mounts the output in the AssetLibrary, checks everything
-/// and packs. It needs a Runtime and Global<Compilers>(). Builds into the same folder take turns.
+/// Compiles what has changed, removes what has lost its source, mounts the output in the AssetLibrary, checks
+/// everything and packs. It needs a Runtime and Global<Compilers>(). Builds into the same folder take turns.
 BuildResult BuildContent(const BuildOptions& options);
 
 } // namespace ContentTool

@@ -10,8 +10,11 @@
 namespace ContentTool {
 
 SourceFile::SourceFile(SourceTree& tree, std::string path, std::string_view suffix, std::filesystem::path outputFolder)
-    : _tree(tree), _path(std::move(path)), _stem(_path.substr(0, _path.size() - suffix.size())),
-      _outputFolder(std::move(outputFolder)), _inputs{_path}
+    : _tree(tree),
+      _path(std::move(path)),
+      _stem(_path.substr(0, _path.size() - suffix.size())),
+      _outputFolder(std::move(outputFolder)),
+      _inputs{_path}
 {
 }
 

@@ -20,7 +20,11 @@ public:
     virtual bool IsInternetReachable() const = 0;
 };
 
-enum class SleepTimeout { NEVER = -1, SYSTEM_SETTING = -2 };
+enum class SleepTimeout
+{
+    NEVER = -1,
+    SYSTEM_SETTING = -2
+};
 
 /// The running program, as Global<Application>(). Without a host it disturbs nothing outside and is always online.
 class Application
@@ -40,8 +44,8 @@ public:
     bool IsQuitRequested() const { return _isQuitRequested; }
     bool HasFocus() const { return _hasFocus; }
 
-    // The platform's notices, which tests and scripts may also give. Repeats are passed on. Each of the first three goes
-    // to the components, and then has the preferences saved if the program may not get another chance.
+    // The platform's notices, which tests and scripts may also give. Repeats are passed on. Each of the first three
+    // goes to the components, and then has the preferences saved if the program may not get another chance.
 
     void NotifyFocusChanged(bool hasFocus);
     void NotifyPauseChanged(bool isPaused);

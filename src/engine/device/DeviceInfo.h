@@ -7,7 +7,14 @@
 namespace Engine {
 
 /// The names appear in addresses and folder names.
-enum class RuntimePlatform { Android, IPhonePlayer, OSXEditor, WindowsEditor, Linux };
+enum class RuntimePlatform
+{
+    Android,
+    IPhonePlayer,
+    OSXEditor,
+    WindowsEditor,
+    Linux
+};
 ENUM_NAMES(RuntimePlatform, Android, IPhonePlayer, OSXEditor, WindowsEditor, Linux)
 
 /// What the game runs on, as Global<DeviceInfo>(). The platform fills it in at the start; a test gets this same

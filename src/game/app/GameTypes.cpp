@@ -2,8 +2,6 @@
 
 namespace Halberd {
 
-void RegisterGameTypes(TypeRegistry& types)
-{
-}
+void RegisterGameTypes(TypeRegistry& types) {}
 
 } // namespace Halberd

@@ -4,7 +4,7 @@
 
 namespace Base {
 class TypeRegistry;
-}
+} // namespace Base
 
 namespace Halberd {
 

@@ -17,13 +17,15 @@ namespace {
 using enum DeviceLanguage;
 
 constexpr std::pair<std::string_view, DeviceLanguage> LANGUAGES_BY_CODE[] = {
-    {"af", Afrikaans}, {"ar", Arabic}, {"be", Belarusian}, {"bg", Bulgarian}, {"bs", SerboCroatian}, {"C", English}, {"ca", Catalan},
-    {"cs", Czech}, {"da", Danish}, {"de", German}, {"el", Greek}, {"en", English}, {"es", Spanish}, {"et", Estonian}, {"eu", Basque},
-    {"fi", Finnish}, {"fo", Faroese}, {"fr", French}, {"he", Hebrew}, {"hr", SerboCroatian}, {"hu", Hungarian}, {"id", Indonesian},
-    {"is", Icelandic}, {"it", Italian}, {"ja", Japanese}, {"ko", Korean}, {"lt", Lithuanian}, {"lv", Latvian}, {"nb", Norwegian},
-    {"nl", Dutch}, {"nn", Norwegian}, {"pl", Polish}, {"POSIX", English}, {"pt", Portuguese}, {"ro", Romanian}, {"ru", Russian}, {"sk", Slovak},
-    {"sl", Slovenian}, {"sr", SerboCroatian}, {"sv", Swedish}, {"th", Thai}, {"tr", Turkish}, {"uk", Ukrainian}, {"vi", Vietnamese},
-    {"zh", Chinese},
+    {"af", Afrikaans}, {"ar", Arabic},     {"be", Belarusian}, {"bg", Bulgarian},     {"bs", SerboCroatian},
+    {"C", English},    {"ca", Catalan},    {"cs", Czech},      {"da", Danish},        {"de", German},
+    {"el", Greek},     {"en", English},    {"es", Spanish},    {"et", Estonian},      {"eu", Basque},
+    {"fi", Finnish},   {"fo", Faroese},    {"fr", French},     {"he", Hebrew},        {"hr", SerboCroatian},
+    {"hu", Hungarian}, {"id", Indonesian}, {"is", Icelandic},  {"it", Italian},       {"ja", Japanese},
+    {"ko", Korean},    {"lt", Lithuanian}, {"lv", Latvian},    {"nb", Norwegian},     {"nl", Dutch},
+    {"nn", Norwegian}, {"pl", Polish},     {"POSIX", English}, {"pt", Portuguese},    {"ro", Romanian},
+    {"ru", Russian},   {"sk", Slovak},     {"sl", Slovenian},  {"sr", SerboCroatian}, {"sv", Swedish},
+    {"th", Thai},      {"tr", Turkish},    {"uk", Ukrainian},  {"vi", Vietnamese},    {"zh", Chinese},
 };
 
 std::string Environment(const char* name)

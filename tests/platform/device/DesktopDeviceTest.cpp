@@ -12,8 +12,9 @@ TEST(DesktopDeviceTest, LocaleGivesLanguageAndCountry)
 {
     using enum DeviceLanguage;
     const std::tuple<const char*, DeviceLanguage, const char*> cases[] = {
-        {"fr_CA.UTF-8", French, "CA"}, {"de_DE@euro", German, "DE"}, {"zh_CN.UTF-8", ChineseSimplified, "CN"},
-        {"zh_HK", ChineseTraditional, "HK"}, {"zh", Chinese, ""}, {"C.UTF-8", English, ""}, {"fil_PH", Unknown, "PH"},
+        {"fr_CA.UTF-8", French, "CA"},       {"de_DE@euro", German, "DE"}, {"zh_CN.UTF-8", ChineseSimplified, "CN"},
+        {"zh_HK", ChineseTraditional, "HK"}, {"zh", Chinese, ""},          {"C.UTF-8", English, ""},
+        {"fil_PH", Unknown, "PH"},
     };
     for (const auto& [locale, language, country] : cases) {
         EXPECT_EQ(LanguageOfLocale(locale), language) << locale;

@@ -6,8 +6,11 @@
 #include "support/TestPaths.h"
 
 // Content for tests, compiled in the test's own process: it may name any class that the test has registered, and needs
-// no build of the game. It sees content/engine/ too, and so the theme and the shaders. Each of these needs an EngineTest.
+// no build of the game. It sees content/engine/ too, and so the theme and the shaders. Each of these needs an
+// EngineTest.
 namespace Testing {
+
+using namespace Engine;
 
 /// The engine's compilers. Add those of the AI or the game before compiling their sources.
 ContentTool::Compilers& TestCompilers();
