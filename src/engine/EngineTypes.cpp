@@ -6,6 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UITypes.h"
@@ -15,6 +16,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& types)
 {
     types.Add<AudioListener, AudioSource>();
+    RegisterRenderTypes(types);
     RegisterUITypes(types);
 }
 
@@ -27,6 +29,7 @@ void RegisterEngineFormats(AssetFormats& formats)
     formats.Add("scene", &SceneAsset::Read);
     formats.Add("template", &Template::Read);
     formats.Add("wav", &AudioClip::Read);
+    RegisterRenderFormats(formats);
 }
 
 } // namespace Engine

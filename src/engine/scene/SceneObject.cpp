@@ -4,6 +4,7 @@
 #include "base/log/Console.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Graveyard.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
@@ -16,7 +17,9 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& type)
 {
     type.Field("name", &SceneObject::name);
     type.Field("tag", &SceneObject::tag);
-    type.Field("layer", &SceneObject::layer);
+    type.Property(
+        "layer", [](const SceneObject& object) { return Layer{object.layer}; },
+        [](SceneObject& object, Layer layer) { object.layer = layer.index; });
     type.Property("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive);
     type.Property(
         "position", [](const SceneObject& object) { return object.transform.LocalPosition(); },

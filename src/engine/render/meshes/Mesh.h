@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/math/Bounds.h"
+#include "engine/assets/Asset.h"
+#include "engine/render/device/GraphicsDevice.h"
+
+namespace Engine {
+
+/// Triangles, or lines, kept in main memory. Changes reach the device when the mesh is next drawn. The corners of a
+/// front face run clockwise.
+class Mesh final : public Asset
+{
+    DECLARE_TYPE(Mesh, Asset);
+
+public:
+    /// The reader of ".mesh" files.
+    static AssetList Read(AssetFile file);
+    std::string Write() const;
+
+    Ref<Mesh> Copy() const;
+
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+
+    // Each of these marks the mesh as changed, so call it again for every edit and do not keep the list.
+    std::vector<Vertex>& EditVertices();
+    std::vector<uint32_t>& EditIndices();
+    void Clear();
+
+    /// Adds two triangles over the four corners, given clockwise.
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Gives each vertex the mean direction of its triangles.
+    void RecalculateNormals();
+
+    /// The box round every vertex.
+    const Bounds& LocalBounds() const;
+
+    /// The device's copy, made or brought up to date. Throws when an index names no vertex.
+    GpuMesh& OnDevice(GraphicsDevice& device);
+
+    Topology topology = Topology::TRIANGLES;
+
+private:
+    void RequireSoundIndices() const;
+
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    mutable std::optional<Bounds> _bounds;
+    std::unique_ptr<GpuMesh> _onDevice;
+    bool _hasChanged = true;
+};
+
+} // namespace Engine

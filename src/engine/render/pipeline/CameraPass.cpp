@@ -1,0 +1,117 @@
+#include "engine/render/pipeline/CameraPass.h"
+
+#include "base/containers/Lists.h"
+#include "engine/render/Blit.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/pipeline/CameraLighting.h"
+#include "engine/render/pipeline/Painter.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/RenderSettings.h"
+#include "engine/render/textures/RenderTexture.h"
+
+namespace Engine {
+
+namespace {
+
+/// A call's place in the picture. Lower ones are drawn first.
+struct SortedCall
+{
+    const DrawCall* call = nullptr;
+    bool isTransparent = false;
+    int sortingOrder = 0;
+    int queue = 0;
+    /// Negated for transparent calls.
+    float distance = 0.0f;
+
+    auto Key() const { return std::tuple(isTransparent, sortingOrder, queue, distance); }
+};
+
+std::vector<SortedCall> CullAndSort(const DrawList& list)
+{
+    const Frustum frustum = list.camera->ViewFrustum();
+    const Transform& eye = list.camera->GetTransform();
+    const Plane lens = Plane::FromNormalAndPoint(eye.Forward(), eye.Position());
+
+    std::vector<SortedCall> sorted;
+    sorted.reserve(list.calls.size());
+    for (const DrawCall& call : list.calls) {
+        if (call.bounds && !frustum.Intersects(*call.bounds)) {
+            continue;
+        }
+        const float distance = Math::IsFinite(call.sortPosition) ? lens.SignedDistance(call.sortPosition) : 0.0f;
+        const bool isTransparent = call.queue > RenderQueue::LAST_OPAQUE;
+        sorted.push_back({&call, isTransparent, call.sortingOrder, *call.queue, isTransparent ? -distance : distance});
+    }
+    StableSortBy(sorted, &SortedCall::Key);
+    return sorted;
+}
+
+bool KeepsEarlierPicture(const Camera& camera)
+{
+    return camera.clear == CameraClear::DEPTH_ONLY || camera.clear == CameraClear::NOTHING;
+}
+
+void SetCameraValues(PropertyBlock& values, const Camera& camera)
+{
+    const Transform& eye = camera.GetTransform();
+    values.SetMatrix("uCameraToWorld", Math::Compose(eye.Position(), eye.Rotation(), Math::ONE));
+    values.SetVector("uCameraPlane", {eye.Forward(), -Math::Dot(eye.Forward(), eye.Position())});
+    values.SetVector("uCameraSpread", {camera.HalfSizeAt(1.0f), 0.0f, 0.0f});
+}
+
+void DrawScene(GraphicsDevice& device, const DrawList& list, RenderTexture& target)
+{
+    const Camera& camera = *list.camera;
+    const CameraLighting lighting(device, list);
+    Painter painter(device, target, camera.WorldToClip());
+    SetCameraValues(painter.values, camera);
+    lighting.SetViewValues(painter);
+
+    if (camera.clear != CameraClear::NOTHING) {
+        painter.Clear(KeepsEarlierPicture(camera) ? std::nullopt : std::optional(camera.backgroundColor));
+    }
+
+    const std::vector<SortedCall> sorted = CullAndSort(list);
+    const auto firstTransparent = std::ranges::find_if(sorted, &SortedCall::isTransparent);
+    const auto draw = [&](const SortedCall& entry) {
+        lighting.SetCallValues(painter, *entry.call);
+        painter.Draw(*entry.call);
+    };
+    std::for_each(sorted.begin(), firstTransparent, draw);
+    if (camera.clear == CameraClear::SKY) {
+        painter.Draw({.mesh = &Painter::FullScreenQuad(), .material = RenderSettings::Current().skybox.Get()});
+    }
+    std::for_each(firstTransparent, sorted.end(), draw);
+}
+
+} // namespace
+
+void DrawCameraPass(GraphicsDevice& device, DrawList& list, RenderTexture& destination)
+{
+    std::erase_if(list.calls, [](const DrawCall& call) { return !call.mesh || !call.material; });
+    for (DrawCall& call : list.calls) {
+        call.queue = call.queue.value_or(call.material->Queue());
+    }
+
+    std::vector<ImageEffect*> effects = list.camera->Owner().GetComponents<ImageEffect>();
+    std::erase_if(effects, [](ImageEffect* effect) { return !effect->IsEnabled() || !effect->PrepareEffect(); });
+    if (effects.empty()) {
+        DrawScene(device, list, destination);
+        return;
+    }
+
+    Ref<RenderTexture> source = RenderTexture::Temporary(destination.Size(), TargetFormat::COLOR_DEPTH);
+    if (KeepsEarlierPicture(*list.camera)) {
+        Painter(device, *source).Clear();
+        Blit(destination, *source);
+    }
+    DrawScene(device, list, *source);
+    for (ImageEffect* effect : effects) {
+        const Ref<RenderTexture> result =
+            effect == effects.back() ? &destination : RenderTexture::Temporary(destination.Size());
+        effect->OnRenderImage(*source, *result);
+        source = result;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,80 @@
+#include "engine/render/textures/SpriteAtlas.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+constexpr int PAGE_SIDE = 2048;
+constexpr int MAX_SPRITE_SIDE = 384;
+constexpr int MIPMAP_COUNT = 2;
+/// One pixel of the smallest mipmap, so that neighbours never mix.
+constexpr int MARGIN = 1 << MIPMAP_COUNT;
+
+int RoundUpToMargin(int length)
+{
+    return (length + MARGIN - 1) / MARGIN * MARGIN;
+}
+
+/// The picture with its edges repeated outwards.
+Bitmap WithMargin(const Bitmap& picture)
+{
+    Bitmap padded({RoundUpToMargin(picture.Width()) + 2 * MARGIN, RoundUpToMargin(picture.Height()) + 2 * MARGIN});
+    for (int y = 0; y < padded.Height(); ++y) {
+        const int row = std::clamp(y - MARGIN, 0, picture.Height() - 1);
+        for (int x = 0; x < padded.Width(); ++x) {
+            padded.At(x, y) = picture.At(std::clamp(x - MARGIN, 0, picture.Width() - 1), row);
+        }
+    }
+    return padded;
+}
+
+} // namespace
+
+bool SpriteAtlas::Accepts(Vector2Int size)
+{
+    return size.x <= MAX_SPRITE_SIDE && size.y <= MAX_SPRITE_SIDE;
+}
+
+SpriteRegion SpriteAtlas::Add(const Bitmap& picture)
+{
+    const Bitmap padded = WithMargin(picture);
+    std::optional<Vector2Int> origin = _page ? Reserve(padded.Size()) : std::nullopt;
+    if (!origin) {
+        OpenPage();
+        origin = Reserve(padded.Size());
+    }
+    _page->Paste(padded, origin.value());
+
+    const PixelRect area{origin->x + MARGIN, origin->y + MARGIN, picture.Width(), picture.Height()};
+    return {_page, area.AsFractionOf(_page->Size())};
+}
+
+std::optional<Vector2Int> SpriteAtlas::Reserve(Vector2Int size)
+{
+    auto shelf = std::ranges::find_if(_shelves, [size](const Shelf& listed) {
+        const bool isSnug = size.y <= listed.height && 2 * size.y > listed.height;
+        return isSnug && listed.usedWidth + size.x <= PAGE_SIDE;
+    });
+    if (shelf == _shelves.end()) {
+        const int bottom = _shelves.empty() ? 0 : _shelves.back().bottom + _shelves.back().height;
+        if (bottom + size.y > PAGE_SIDE) {
+            return std::nullopt;
+        }
+        shelf = _shelves.insert(shelf, {bottom, size.y});
+    }
+
+    const Vector2Int origin(shelf->usedWidth, shelf->bottom);
+    shelf->usedWidth += size.x;
+    return origin;
+}
+
+void SpriteAtlas::OpenPage()
+{
+    _page = New<Texture2D>(Bitmap({PAGE_SIDE, PAGE_SIDE}), Sampling{.mipmapCount = MIPMAP_COUNT});
+    _page->name = "SpriteAtlas";
+    _shelves.clear();
+}
+
+} // namespace Engine

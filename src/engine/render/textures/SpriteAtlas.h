@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/textures/Sprite.h"
+#include "engine/render/textures/Texture2D.h"
+
+namespace Engine {
+
+/// Copies small sprites onto shared pages as they are first drawn, so that a canvas needs few draws. A page is filled
+/// shelf by shelf, and once full lives only as long as one of its sprites does.
+class SpriteAtlas
+{
+public:
+    static bool Accepts(Vector2Int size);
+
+    SpriteRegion Add(const Bitmap& picture);
+
+private:
+    struct Shelf
+    {
+        int bottom = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    std::optional<Vector2Int> Reserve(Vector2Int size);
+    void OpenPage();
+
+    Ref<Texture2D> _page;
+    std::vector<Shelf> _shelves;
+};
+
+} // namespace Engine

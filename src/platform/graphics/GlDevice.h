@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/device/GraphicsDevice.h"
+#include "platform/graphics/GlContext.h"
+#include "platform/window/SdlWindow.h"
+
+namespace Engine {
+
+/// Draws with OpenGL ES 3.0 in the context of the window that it owns.
+class GlDevice final : public GraphicsDevice
+{
+public:
+    GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int size);
+
+    /// A device that needs no display.
+    static std::unique_ptr<GlDevice> CreateOffscreen();
+
+    SdlWindow& Window() { return _window; }
+
+    std::string Name() const override;
+    std::string Vendor() const override;
+
+    std::unique_ptr<GpuTexture> CreateTexture(Vector2Int size, Sampling sampling) override;
+    std::unique_ptr<GpuTexture> CreateTarget(Vector2Int size, TargetFormat format) override;
+    std::unique_ptr<GpuMesh> CreateMesh() override;
+    std::unique_ptr<GpuProgram> CreateProgram(const std::string& source) override;
+
+    void Clear(GpuTexture& target, std::optional<Color> color) override;
+    void Draw(GpuTexture& target, GpuProgram& program, GpuMesh& mesh, Topology topology, IndexRange indices,
+              const RenderState& state) override;
+    Bitmap Read(GpuTexture& target, PixelRect area) override;
+    void Present(GpuTexture& target) override;
+
+private:
+    void Apply(const RenderState& state);
+
+    SdlWindow _window;
+    GlContext _context;
+    /// What OpenGL was last told; nothing before the first time.
+    std::optional<RenderState> _state;
+};
+
+} // namespace Engine

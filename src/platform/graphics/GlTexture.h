@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/device/GraphicsDevice.h"
+#include "platform/graphics/GlContext.h"
+
+namespace Engine {
+
+/// A texture, with a frame buffer when it is a target.
+class GlTexture final : public GpuTexture
+{
+public:
+    GlTexture(GlContext& context, Vector2Int size, Sampling sampling);
+    GlTexture(GlContext& context, Vector2Int size, TargetFormat format);
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() override;
+
+    void Upload(const Bitmap& bitmap, PixelRect area) override;
+
+    void BindToUnit(int unit) const;
+    void BindAsTarget() const;
+    Vector2Int Size() const { return _size; }
+
+private:
+    void Allocate(unsigned storageFormat, Sampling sampling);
+
+    Handle<GlContext> _context;
+    Vector2Int _size;
+    bool _hasMipmaps = false;
+    unsigned _texture = 0;
+    unsigned _frameBuffer = 0;
+    unsigned _depthBuffer = 0;
+};
+
+} // namespace Engine

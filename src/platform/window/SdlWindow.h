@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/math/Vector.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+/// An SDL window with its OpenGL ES 3.0 context, which is current for as long as the window lives.
+class SdlWindow
+{
+public:
+    enum class Kind
+    {
+        DESKTOP,
+        OFFSCREEN
+    };
+
+    /// Throws an InvalidOperationError that tells the player what is lacking.
+    SdlWindow(Kind kind, const std::string& title, Vector2Int size);
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    /// In the units of mouse positions, which on a high-density display are larger than pixels.
+    Vector2Int Size() const;
+    Vector2Int PixelSize() const;
+    float DotsPerInch() const;
+    /// Shows what has been drawn, at the next nth refresh of the display.
+    void Swap(int vSyncCount);
+
+private:
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    int _vSyncCount = -1;
+};
+
+} // namespace Engine
