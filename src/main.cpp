@@ -9,9 +9,11 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
+#include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopHost.h"
 #include "platform/device/Interrupts.h"
+#include "platform/web/CurlTransport.h"
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -57,8 +59,10 @@ void SetUpDevice(const Options& options)
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
     application.streamingAssetsFolder = options.contentFolder / "StreamingAssets";
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
+    SetGlobal<HttpTransport>(CreateCurlTransport());
     if (!options.isHeadless) {
         application.SetHost(std::make_unique<DesktopHost>());
+        SetGlobal<AudioOutput>(OpenSpeakers());
     }
 }
 

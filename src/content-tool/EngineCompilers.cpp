@@ -5,6 +5,7 @@
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/scenes/ObjectExpander.h"
 #include "content-tool/scenes/SceneCompilers.h"
+#include "content-tool/sound/SoundCompilers.h"
 
 namespace ContentTool {
 
@@ -15,6 +16,10 @@ void RegisterEngineCompilers(Compilers& compilers)
     compilers.Add<CopyCompiler>(".txt");
     compilers.Add<NoOutputCompiler>(".md");
     compilers.Add<NoOutputCompiler>(THEME_PATH);
+
+    compilers.Add<SoundCompiler>(".sound.yaml");
+    compilers.Add<SoundBankCompiler>(".bank.yaml");
+    compilers.Add<NoOutputCompiler>(".events.yaml");
 
     compilers.Add<AssetCompiler>(".asset.yaml");
     compilers.Add<SceneCompiler>(".scene.yaml");

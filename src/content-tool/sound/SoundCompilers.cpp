@@ -1,0 +1,120 @@
+#include "content-tool/sound/SoundCompilers.h"
+
+#include "content-tool/sound/Synthesizer.h"
+#include "engine/audio/SoundBank.h"
+
+namespace ContentTool {
+namespace {
+
+struct LayerSource : SoundRecipe
+{
+    using Super = SoundRecipe;
+
+    static void Describe(TypeBuilder<LayerSource>& type)
+    {
+        type.Field("variants", &LayerSource::variants);
+        type.Field("volume", &LayerSource::volume);
+        type.Field("pitchSpread", &LayerSource::pitchSpread);
+        type.Field("volumeBy", &LayerSource::volumeBy);
+    }
+
+    /// How many clips are made, each with other noise.
+    int variants = 1;
+    float volume = 1;
+    float pitchSpread = 0;
+    OrderedMap<std::string, Curve> volumeBy;
+};
+
+struct EventSource
+{
+    static void Describe(TypeBuilder<EventSource>& type)
+    {
+        type.Field("bus", &EventSource::bus);
+        type.Field("fadeOut", &EventSource::fadeOut);
+        type.Field("parameters", &EventSource::parameters);
+        type.Field("layers", &EventSource::layers);
+    }
+
+    std::string bus;
+    float fadeOut = SoundEvent().fadeOut;
+    OrderedMap<std::string, SoundParameter> parameters;
+    std::vector<LayerSource> layers;
+};
+
+struct BankSource
+{
+    static void Describe(TypeBuilder<BankSource>& type)
+    {
+        type.Field("buses", &BankSource::buses);
+        type.Field("parameters", &BankSource::parameters);
+        type.Field("events", &BankSource::events);
+        type.Field("include", &BankSource::include);
+    }
+
+    std::vector<std::string> buses;
+    OrderedMap<std::string, SoundParameter> parameters;
+
+    /// Read one by one, to give each mistake its line.
+    Json events;
+
+    /// A folder whose files hold further events.
+    std::string include;
+};
+
+void AddEvent(SoundBank& bank, const YamlNode& node)
+{
+    const auto source = SourceFile::Read<EventSource>(node);
+    SoundEvent& event = *bank.events.Add("event:/" + node.key, New<SoundEvent>());
+    event.bus = "bus:/" + source.bus;
+    event.fadeOut = source.fadeOut;
+    event.parameters = source.parameters;
+
+    for (const LayerSource& layerSource : source.layers) {
+        event.isLooping |= layerSource.loop;
+        SoundLayer& layer = event.layers.emplace_back();
+        layer.volume = layerSource.volume;
+        layer.pitchSpread = layerSource.pitchSpread;
+        layer.volumeBy = layerSource.volumeBy;
+        for (int variant = 0; variant < layerSource.variants; ++variant) {
+            layer.clips.push_back(static_cast<int>(bank.clips.size()));
+            bank.clips.push_back(Synthesize(layerSource, variant));
+        }
+    }
+}
+
+void AddEvents(SoundBank& bank, const YamlNode& events)
+{
+    for (const YamlNode& event : events.Members()) {
+        SourceFile::ReadWith(event, [&](const Json&) { AddEvent(bank, event); });
+    }
+}
+
+} // namespace
+
+void SoundCompiler::Compile(SourceFile& source) const
+{
+    source.Write("wav", Synthesize(SourceFile::Read<SoundRecipe>(source.Yaml()))->ToWave());
+}
+
+void SoundBankCompiler::Compile(SourceFile& source) const
+{
+    const YamlNode yaml = source.Yaml();
+    const auto bankSource = SourceFile::Read<BankSource>(yaml);
+
+    SoundBank bank;
+    bank.parameters = bankSource.parameters;
+    for (const std::string& bus : bankSource.buses) {
+        bank.buses.push_back("bus:/" + bus);
+    }
+    if (const YamlNode* events = yaml.Find("events")) {
+        AddEvents(bank, *events);
+    }
+    if (!bankSource.include.empty()) {
+        for (const std::string& path : source.List(bankSource.include)) {
+            AddEvents(bank, source.Yaml(path));
+        }
+    }
+    source.Write("bytes", bank.ToBytes());
+}
+
+} // namespace ContentTool
