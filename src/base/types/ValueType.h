@@ -43,6 +43,9 @@ public:
         return static_cast<const Kind&>(*this);
     }
 
+    /// Lets `fill` set a fresh value, which takes the place of `value` unless `fill` throws.
+    virtual void Replace(void* value, ValueEditor fill) const = 0;
+
     const ValueKind kind;
 
     /// The C++ name, for messages.

@@ -23,8 +23,24 @@ namespace Detail {
 template <class T>
 struct ValueTypeFor;
 
+/// Adds what the types of every kind do alike.
 template <class T>
-constexpr ValueTypeFor<T> VALUE_TYPE = {};
+struct CompleteValueType final : ValueTypeFor<T>
+{
+    void Replace(void* value, ValueEditor fill) const override
+    {
+        if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) {
+            T fresh = T();
+            fill(&fresh);
+            *static_cast<T*>(value) = std::move(fresh);
+        } else {
+            throw InvalidOperationError("The value can only be filled in place");
+        }
+    }
+};
+
+template <class T>
+constexpr CompleteValueType<T> VALUE_TYPE = {};
 
 template <class T>
 constexpr ScalarKind SCALAR_KIND = std::is_same_v<T, bool>          ? ScalarKind::BOOL

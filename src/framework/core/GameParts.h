@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/tasks/Task.h"
+#include "engine/assets/Asset.h"
+#include "framework/core/TypeList.h"
+
+namespace Vantor {
+
+class Game;
+
+/// The router that offers each request to its protocols.
+class INetwork
+{
+public:
+    virtual ~INetwork() = default;
+
+    /// Creates the mocks that answer requests in the server's place.
+    virtual void BindMocks(const TypeList& mockTypes) = 0;
+    virtual void Reset() = 0;
+};
+
+/// Loads assets by project path, from a bundle or from the built-in resources. A missing asset is an empty Ref.
+class IAssets
+{
+public:
+    virtual ~IAssets() = default;
+
+    template <class T>
+    Ref<T> Load(std::string_view path)
+    {
+        return Cast<T>(LoadAsset(path, TypeOf<T>()));
+    }
+
+    /// Waits for the bundle that holds the asset.
+    template <class T>
+    Task<Ref<T>> LoadAsync(std::string path)
+    {
+        const Ref<Asset> asset = co_await LoadAssetAsync(std::move(path), TypeOf<T>());
+        co_return Cast<T>(asset);
+    }
+
+    virtual void Unload(Asset& asset) = 0;
+
+protected:
+    virtual Ref<Asset> LoadAsset(std::string_view path, const TypeInfo& type) = 0;
+    virtual Task<Ref<Asset>> LoadAssetAsync(std::string path, const TypeInfo& type) = 0;
+};
+
+/// The manager of the asset bundles.
+class IBundles
+{
+public:
+    virtual ~IBundles() = default;
+
+    virtual bool IsReady() const = 0;
+
+    /// True once the bundle is loaded.
+    virtual bool Has(std::string_view bundleName) const = 0;
+    virtual void Load(std::string_view bundleName) = 0;
+    virtual void Reset() = 0;
+};
+
+/// Makes the parts of Game that the application supplies. Give one with SetGlobal before Game is first used; without
+/// one those parts stay empty. Game is still under construction, and only the parts declared earlier exist.
+class GamePartFactory
+{
+public:
+    virtual ~GamePartFactory() = default;
+
+    virtual Ref<INetwork> CreateNetwork(Game& game) = 0;
+    virtual Ref<IAssets> CreateAssets(Game& game) = 0;
+    virtual Ref<IBundles> CreateBundles(Game& game) = 0;
+};
+
+} // namespace Vantor
