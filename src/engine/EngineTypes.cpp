@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetFormats.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/TextAsset.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     types.Add<AudioListener, AudioSource>();
     RegisterRenderTypes(types);
     RegisterUITypes(types);
+    RegisterAnimationTypes(types);
 }
 
 void RegisterEngineFormats(AssetFormats& formats)
@@ -30,6 +32,7 @@ void RegisterEngineFormats(AssetFormats& formats)
     formats.Add("template", &Template::Read);
     formats.Add("wav", &AudioClip::Read);
     RegisterRenderFormats(formats);
+    RegisterAnimationFormats(formats);
 }
 
 } // namespace Engine

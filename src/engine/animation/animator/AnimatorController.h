@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+namespace Engine {
+
+class AnimationClip;
+class AnimatorGraph;
+
+/// What an animator plays: a graph, and a clip for each of the graph's places.
+class AnimatorController : public Asset
+{
+    DECLARE_TYPE(AnimatorController, Asset);
+
+public:
+    virtual const AnimatorGraph& Graph() const = 0;
+
+    /// The clip that plays in place of the graph's clip of this index. Null for one that could not be loaded.
+    virtual AnimationClip* ClipAt(int index) const = 0;
+};
+
+} // namespace Engine

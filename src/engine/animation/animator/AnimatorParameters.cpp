@@ -1,0 +1,85 @@
+#include "engine/animation/animator/AnimatorParameters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+void AnimatorParameter::Describe(TypeBuilder<AnimatorParameter>& type)
+{
+    type.Field("name", &AnimatorParameter::name);
+    type.Field("initialValue", &AnimatorParameter::initialValue);
+    type.Field("isTrigger", &AnimatorParameter::isTrigger);
+}
+
+void AnimatorCondition::Describe(TypeBuilder<AnimatorCondition>& type)
+{
+    type.Field("parameter", &AnimatorCondition::parameter);
+    type.Field("comparison", &AnimatorCondition::comparison);
+    type.Field("value", &AnimatorCondition::value);
+}
+
+AnimatorParameters::AnimatorParameters(const std::vector<AnimatorParameter>& parameters)
+{
+    for (const AnimatorParameter& parameter : parameters) {
+        _slots.push_back({parameter.initialValue, AnimationHash(parameter.name), parameter.isTrigger});
+    }
+}
+
+double AnimatorParameters::Get(AnimationName name) const
+{
+    const auto slot = std::ranges::find(_slots, name.hash, &Slot::hash);
+    return slot != _slots.end() ? slot->value : 0.0;
+}
+
+void AnimatorParameters::Set(AnimationName name, double value)
+{
+    const auto slot = std::ranges::find(_slots, name.hash, &Slot::hash);
+    if (slot != _slots.end() && std::isfinite(value)) {
+        slot->value = value;
+    }
+}
+
+bool AnimatorParameters::Satisfy(const std::vector<AnimatorCondition>& conditions) const
+{
+    return std::ranges::all_of(conditions, [this](const AnimatorCondition& condition) { return Satisfy(condition); });
+}
+
+void AnimatorParameters::UseTriggers(const std::vector<AnimatorCondition>& conditions)
+{
+    for (const AnimatorCondition& condition : conditions) {
+        if (_slots[condition.parameter].isTrigger) {
+            _usedTriggers.push_back(condition.parameter);
+        }
+    }
+}
+
+void AnimatorParameters::ClearUsedTriggers()
+{
+    for (const int trigger : _usedTriggers) {
+        _slots[trigger].value = 0.0;
+    }
+    _usedTriggers.clear();
+}
+
+bool AnimatorParameters::Satisfy(const AnimatorCondition& condition) const
+{
+    const float value = ValueAt(condition.parameter);
+    switch (condition.comparison) {
+    case Comparison::EQUAL:
+        return value == condition.value;
+    case Comparison::NOT_EQUAL:
+        return value != condition.value;
+    case Comparison::LESS:
+        return value < condition.value;
+    case Comparison::LESS_OR_EQUAL:
+        return value <= condition.value;
+    case Comparison::GREATER:
+        return value > condition.value;
+    case Comparison::GREATER_OR_EQUAL:
+        return value >= condition.value;
+    }
+    return false;
+}
+
+} // namespace Engine

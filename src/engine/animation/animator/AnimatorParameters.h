@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/types/Type.h"
+#include "engine/animation/AnimationName.h"
+
+namespace Engine {
+
+struct AnimatorParameter
+{
+    static void Describe(TypeBuilder<AnimatorParameter>& type);
+
+    std::string name;
+    float initialValue = 0.0f;
+
+    /// A trigger is cleared by the transition that it lets through.
+    bool isTrigger = false;
+};
+
+enum class Comparison
+{
+    EQUAL,
+    NOT_EQUAL,
+    LESS,
+    LESS_OR_EQUAL,
+    GREATER,
+    GREATER_OR_EQUAL
+};
+ENUM_NAMES(Comparison, EQUAL, NOT_EQUAL, LESS, LESS_OR_EQUAL, GREATER, GREATER_OR_EQUAL)
+
+struct AnimatorCondition
+{
+    static void Describe(TypeBuilder<AnimatorCondition>& type);
+
+    int parameter = 0;
+    Comparison comparison = Comparison::NOT_EQUAL;
+    float value = 0.0f;
+};
+
+/// The values of one animator's parameters. Each is a number, whatever it is read or written as: false is 0, true is 1.
+class AnimatorParameters
+{
+public:
+    AnimatorParameters() = default;
+    explicit AnimatorParameters(const std::vector<AnimatorParameter>& parameters);
+
+    /// An unknown name reads as 0.
+    double Get(AnimationName name) const;
+
+    /// An unknown name is ignored, and so is a value that is not finite.
+    void Set(AnimationName name, double value);
+
+    float ValueAt(int index) const { return static_cast<float>(_slots[index].value); }
+    bool Satisfy(const std::vector<AnimatorCondition>& conditions) const;
+
+    /// Marks the triggers among the conditions as used. They stay set until ClearUsedTriggers, so all layers see them.
+    void UseTriggers(const std::vector<AnimatorCondition>& conditions);
+    void ClearUsedTriggers();
+
+private:
+    struct Slot
+    {
+        double value;
+        int hash;
+        bool isTrigger;
+    };
+
+    bool Satisfy(const AnimatorCondition& condition) const;
+
+    std::vector<Slot> _slots;
+    std::vector<int> _usedTriggers;
+};
+
+} // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/animation/animator/AnimatorRun.h"
+
+#include "base/containers/Lists.h"
+#include "base/log/Console.h"
+#include "base/types/Copier.h"
+#include "engine/animation/animator/Animator.h"
+
+namespace Engine {
+
+AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
+    : context{std::move(controller)}, _animator(animator)
+{
+    const AnimatorGraph& graph = context.controller->Graph();
+    context.parameters = AnimatorParameters(graph.parameters);
+    for (const AnimatorLayer& layer : graph.layers) {
+        layers.emplace_back(context, layer, Count(layers));
+    }
+    for (const Ref<StateBehaviour>& original : graph.behaviours) {
+        behaviours.emplace_back(Cast<StateBehaviour>(Copier().Copy(*original)));
+    }
+}
+
+void AnimatorRun::Update(float seconds)
+{
+    const Ref<AnimatorRun> keep = this;
+    for (LayerPlayer& layer : layers) {
+        layer.Advance(seconds);
+        layer.Mix(_animator.Owner(), _mixer);
+    }
+    context.parameters.ClearUsedTriggers();
+
+    if (_animator.applyRootMotion) {
+        MoveRoot();
+    }
+    _mixer.Apply();
+    DeliverNotices();
+}
+
+void AnimatorRun::Restart()
+{
+    DropNotices();
+    context.parameters = AnimatorParameters(context.controller->Graph().parameters);
+    for (LayerPlayer& layer : layers) {
+        layer.Restart();
+    }
+}
+
+void AnimatorRun::Rebind()
+{
+    for (LayerPlayer& layer : layers) {
+        layer.ForgetBindings();
+    }
+    _mixer.Release();
+}
+
+void AnimatorRun::End()
+{
+    DropNotices();
+    for (const Ref<StateBehaviour>& behaviour : std::exchange(behaviours, {})) {
+        Console::Guard(behaviour->TypeName(), [&] { behaviour->OnDestroy(); });
+    }
+}
+
+LayerPlayer* AnimatorRun::FindLayer(int index)
+{
+    return HasIndex(layers, index) ? &layers[index] : nullptr;
+}
+
+void AnimatorRun::MoveRoot()
+{
+    RootMotion motion;
+    for (const LayerPlayer& layer : layers) {
+        layer.MixRootMotion(motion);
+    }
+
+    Transform& transform = _animator.GetTransform();
+    if (motion.move != Math::ZERO) {
+        transform.SetPosition(transform.Position() + transform.TransformDirection(motion.move));
+    }
+    if (motion.turn != 0.0f) {
+        transform.Rotate({0.0f, motion.turn, 0.0f});
+    }
+}
+
+void AnimatorRun::DeliverNotices()
+{
+    while (_deliveredCount < context.notices.size()) {
+        const AnimatorNotice notice = std::move(context.notices[_deliveredCount++]);
+        Deliver(notice);
+    }
+    DropNotices();
+}
+
+void AnimatorRun::Deliver(const AnimatorNotice& notice)
+{
+    if (notice.kind == AnimatorNotice::Kind::EVENT) {
+        notice.event->Send(_animator.Owner());
+        return;
+    }
+
+    const auto hook = notice.kind == AnimatorNotice::Kind::ENTER  ? &StateBehaviour::OnStateEnter
+                      : notice.kind == AnimatorNotice::Kind::EXIT ? &StateBehaviour::OnStateExit
+                                                                  : &StateBehaviour::OnStateUpdate;
+    for (const int index : notice.state->behaviours) {
+        if (behaviours.empty()) {
+            return;
+        }
+        const Ref<StateBehaviour> behaviour = behaviours[index];
+        Console::Guard("A state behaviour", [&] { (*behaviour.*hook)(_animator, notice.info, notice.layer); });
+    }
+}
+
+void AnimatorRun::DropNotices()
+{
+    context.notices.clear();
+    _deliveredCount = 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/animation/animator/LayerPlayer.h"
+
+namespace Engine {
+
+class Animator;
+
+/// Everything that one animator has for one graph. A callback may give the animator another graph, so whoever is
+/// calling back holds on to the run, and finds it ended.
+class AnimatorRun final : public Object
+{
+public:
+    AnimatorRun(Animator& animator, Ref<AnimatorController> controller);
+
+    void Update(float seconds);
+    void Restart();
+    void Rebind();
+
+    /// Destroys the behaviours. Nothing more is told afterwards.
+    void End();
+
+    /// Null when there is none of this index.
+    LayerPlayer* FindLayer(int index);
+
+    AnimatorContext context;
+    std::vector<LayerPlayer> layers;
+    std::vector<Ref<StateBehaviour>> behaviours;
+
+private:
+    void MoveRoot();
+    void DeliverNotices();
+    void Deliver(const AnimatorNotice& notice);
+    void DropNotices();
+
+    Animator& _animator;
+    PoseMixer _mixer;
+
+    /// How many of the notices have gone out. An update from inside a callback carries on from here, in order.
+    size_t _deliveredCount = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,266 @@
+#include "engine/animation/animator/LayerPlayer.h"
+
+#include "base/containers/Lists.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// Seconds of a state without a clip, so that its exit times can be read as seconds.
+constexpr float EMPTY_STATE_LENGTH = 1.0f;
+
+const ClipShare& Heaviest(const std::vector<ClipShare>& shares)
+{
+    return *std::ranges::max_element(shares, {}, &ClipShare::weight);
+}
+
+} // namespace
+
+LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index)
+    : weight(layer.weight), _context(context), _layer(layer), _index(index)
+{
+    Restart();
+}
+
+bool LayerPlayer::Play(AnimationName state, std::optional<float> normalizedTime)
+{
+    const AnimatorState* target = FindFirst(_layer.states, [&](const AnimatorState& candidate) {
+        return candidate.fullPathHash == state.hash || candidate.shortNameHash == state.hash;
+    });
+    if (!target) {
+        return false;
+    }
+    if (target == _current.state && !normalizedTime) {
+        return true;
+    }
+
+    if (std::exchange(_isAnnounced, false)) {
+        _abandonedState = _current.state;
+        _abandonedInfo = CurrentState();
+    }
+    _fading.clear();
+    _transition = nullptr;
+    Begin(*target, normalizedTime.value_or(0.0f));
+    return true;
+}
+
+void LayerPlayer::Restart()
+{
+    _isAnnounced = false;
+    _abandonedState = nullptr;
+    _fading.clear();
+    _transition = nullptr;
+    Begin(_layer.states.front(), 0.0f);
+}
+
+void LayerPlayer::Advance(float seconds)
+{
+    _rootMotion = {};
+    if (_fading.empty()) {
+        _transition = nullptr;
+    }
+    Weigh(_current);
+    AnnounceJump();
+
+    const float step = seconds * RateOf(_current);
+    float secondsLeft = seconds;
+    if (const std::optional<Departure> departure = FindDeparture(_current.time + step)) {
+        // The old state plays up to the very moment of leaving and the new one gets the rest, so no time is lost.
+        if (departure->time != _current.time) {
+            secondsLeft *= Math::Clamp01(1.0f - (departure->time - _current.time) / step);
+            RunTo(departure->time);
+        }
+        Take(*departure->transition);
+    }
+    RunTo(_current.time + secondsLeft * RateOf(_current));
+    AdvanceFades(secondsLeft);
+}
+
+void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer)
+{
+    if (weight <= 0.0f) {
+        return;
+    }
+
+    Mix(root, mixer, _current, _current.presence);
+    float uncovered = 1.0f - _current.presence;
+    for (auto playing = _fading.rbegin(); playing != _fading.rend(); ++playing) {
+        Mix(root, mixer, *playing, uncovered * playing->presence);
+        uncovered *= 1.0f - playing->presence;
+    }
+    mixer.Override(weight);
+}
+
+void LayerPlayer::MixRootMotion(RootMotion& motion) const
+{
+    const bool hasStep = !_current.shares.empty() || _rootMotion != RootMotion();
+    if (!hasStep || !_layer.mask.empty()) {
+        return;
+    }
+    if (!_layer.isAdditive) {
+        motion.Add(RootMotion(motion), -weight);
+    }
+    motion.Add(_rootMotion, weight);
+}
+
+void LayerPlayer::Begin(const AnimatorState& state, float time)
+{
+    _current.state = &state;
+    _current.time = time;
+    _current.presence = 1.0f;
+    Weigh(_current);
+}
+
+void LayerPlayer::Weigh(Playing& playing) const
+{
+    const AnimatorController& controller = *_context.controller;
+    playing.shares.clear();
+    playing.state->motion.Share(_context.parameters, playing.shares);
+    std::erase_if(playing.shares, [&](const ClipShare& share) { return !controller.ClipAt(share.clip); });
+    if (playing.shares.empty()) {
+        playing.length = EMPTY_STATE_LENGTH;
+        playing.loops = false;
+        return;
+    }
+
+    float lengths = 0.0f;
+    float weights = 0.0f;
+    for (const ClipShare& share : playing.shares) {
+        lengths += controller.ClipAt(share.clip)->Length() * share.weight;
+        weights += share.weight;
+    }
+    playing.length = lengths / weights;
+    playing.loops = controller.ClipAt(Heaviest(playing.shares).clip)->loop;
+}
+
+float LayerPlayer::RateOf(const Playing& playing) const
+{
+    const int parameter = playing.state->speedParameter;
+    const float factor = parameter == Motion::NONE ? 1.0f : _context.parameters.ValueAt(parameter);
+    return playing.state->speed * factor / playing.length;
+}
+
+std::optional<LayerPlayer::Departure> LayerPlayer::FindDeparture(float endTime) const
+{
+    for (const AnimatorTransition& transition : _current.state->transitions) {
+        const std::optional<float> time =
+            transition.exitTime ? TimeOfExit(*transition.exitTime, endTime) : _current.time;
+        if (time && _context.parameters.Satisfy(transition.conditions)) {
+            return Departure{&transition, *time};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<float> LayerPlayer::TimeOfExit(float exitTime, float endTime) const
+{
+    const bool recurs = _current.loops && exitTime <= 1.0f;
+    const float time = recurs ? std::floor(_current.time - exitTime) + 1.0f + exitTime : exitTime;
+    return time <= endTime ? std::optional(std::max(time, _current.time)) : std::nullopt;
+}
+
+void LayerPlayer::Take(const AnimatorTransition& transition)
+{
+    _context.parameters.UseTriggers(transition.conditions);
+    Notify(AnimatorNotice::Kind::EXIT, *_current.state, CurrentState());
+
+    _fading.push_back(_current);
+    _transition = &transition;
+    Begin(_layer.states[transition.target], 0.0f);
+    if (transition.fade > 0.0f) {
+        _current.presence = 0.0f;
+        _current.fadeRate = 1.0f / transition.fade;
+    }
+    Notify(AnimatorNotice::Kind::ENTER, *_current.state, CurrentState());
+}
+
+void LayerPlayer::RunTo(float time)
+{
+    const float from = std::exchange(_current.time, time);
+    if (!_current.shares.empty()) {
+        RootMotion step;
+        for (const ClipShare& share : _current.shares) {
+            step.Add(_context.controller->ClipAt(share.clip)->RootMotionBetween(from, time), share.travel);
+        }
+        _rootMotion = _rootMotion.Then(step);
+
+        AnimationClip* clip = _context.controller->ClipAt(Heaviest(_current.shares).clip);
+        clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {
+            _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
+        });
+    }
+    Notify(AnimatorNotice::Kind::UPDATE, *_current.state, CurrentState());
+}
+
+void LayerPlayer::AdvanceFades(float seconds)
+{
+    if (_fading.empty()) {
+        return;
+    }
+
+    const auto fadeIn = [seconds](Playing& playing) {
+        playing.presence = std::min(playing.presence + std::abs(seconds) * playing.fadeRate, 1.0f);
+    };
+    fadeIn(_current);
+    size_t firstShown = 0;
+    for (size_t index = 0; index < _fading.size(); ++index) {
+        Playing& playing = _fading[index];
+        playing.time += seconds * RateOf(playing);
+        fadeIn(playing);
+        if (playing.presence == 1.0f) {
+            firstShown = index;
+        }
+    }
+    _fading.erase(_fading.begin(), _current.presence == 1.0f ? _fading.end() : _fading.begin() + firstShown);
+}
+
+void LayerPlayer::AnnounceJump()
+{
+    if (std::exchange(_isAnnounced, true)) {
+        return;
+    }
+    if (const AnimatorState* abandoned = std::exchange(_abandonedState, nullptr)) {
+        Notify(AnimatorNotice::Kind::EXIT, *abandoned, _abandonedInfo);
+    }
+    Notify(AnimatorNotice::Kind::ENTER, *_current.state, CurrentState());
+}
+
+void LayerPlayer::Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info)
+{
+    if (!state.behaviours.empty()) {
+        _context.notices.push_back({kind, _index, &state, info});
+    }
+}
+
+void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share)
+{
+    for (const ClipShare& clipShare : playing.shares) {
+        AnimationClip* clip = _context.controller->ClipAt(clipShare.clip);
+        const float clipWeight = share * clipShare.weight;
+        if (!clip || clipWeight <= 0.0f) {
+            continue;
+        }
+
+        if (!HasIndex(_boundClips, clipShare.clip)) {
+            _boundClips.resize(clipShare.clip + 1);
+        }
+        BoundClip& bound = _boundClips[clipShare.clip];
+        if (bound.clip != clip) {
+            bound = mixer.Bind(root, clip, _layer.mask);
+        }
+
+        if (_layer.isAdditive) {
+            mixer.Add(bound, playing.time, clipWeight * weight);
+        } else {
+            mixer.Gather(bound, playing.time, clipWeight);
+        }
+    }
+}
+
+AnimatorStateInfo LayerPlayer::InfoOf(const Playing& playing)
+{
+    return {playing.state->fullPathHash, playing.state->shortNameHash, playing.time, playing.length, playing.loops};
+}
+
+} // namespace Engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/animation/animator/AnimatorGraph.h"
+#include "engine/animation/animator/AnimatorStateInfo.h"
+#include "engine/animation/clips/PoseMixer.h"
+
+namespace Engine {
+
+/// Something that has happened in a layer and is yet to be told. Nothing calls out while the layers advance.
+struct AnimatorNotice
+{
+    enum class Kind
+    {
+        ENTER,
+        UPDATE,
+        EXIT,
+        EVENT
+    };
+
+    Kind kind = Kind::UPDATE;
+    int layer = 0;
+    const AnimatorState* state = nullptr;
+    AnimatorStateInfo info;
+
+    /// For an EVENT, with the clip that holds it.
+    const AnimationEvent* event = nullptr;
+    Ref<AnimationClip> clip;
+};
+
+/// What the layers of one animator share.
+struct AnimatorContext
+{
+    Ref<AnimatorController> controller;
+    AnimatorParameters parameters;
+    std::vector<AnimatorNotice> notices;
+};
+
+/// Runs one layer for one animator.
+///
+/// A transition changes the state at once: callbacks, events and root motion belong to the new state alone, and only
+/// the pose fades over. So a fade, however long, changes neither the order of callbacks nor how far a body walks.
+class LayerPlayer
+{
+public:
+    LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index);
+
+    /// Goes to a state without a fade. Its behaviours hear of it in the next Advance. False for an unknown state.
+    bool Play(AnimationName state, std::optional<float> normalizedTime);
+
+    /// Goes back to the first state, and tells nobody that the current one is left.
+    void Restart();
+
+    /// Takes one transition at most.
+    void Advance(float seconds);
+
+    void Mix(SceneObject& root, PoseMixer& mixer);
+    void ForgetBindings() { _boundClips.clear(); }
+
+    /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one.
+    void MixRootMotion(RootMotion& motion) const;
+
+    AnimatorStateInfo CurrentState() const { return InfoOf(_current); }
+
+    /// The transition that is fading, or that was taken by the last Advance.
+    const AnimatorTransition* Transition() const { return _transition; }
+
+    float weight;
+
+private:
+    struct Playing
+    {
+        const AnimatorState* state = nullptr;
+        float time = 0.0f;
+        float length = 1.0f;
+        bool loops = false;
+        std::vector<ClipShare> shares;
+
+        /// How far it covers the states before it, 0 to 1, and how much more it does each second.
+        float presence = 1.0f;
+        float fadeRate = 0.0f;
+    };
+
+    struct Departure
+    {
+        const AnimatorTransition* transition;
+        float time;
+    };
+
+    void Begin(const AnimatorState& state, float time);
+    void Weigh(Playing& playing) const;
+    float RateOf(const Playing& playing) const;
+    std::optional<Departure> FindDeparture(float endTime) const;
+    std::optional<float> TimeOfExit(float exitTime, float endTime) const;
+    void Take(const AnimatorTransition& transition);
+    void RunTo(float time);
+    void AdvanceFades(float seconds);
+    void AnnounceJump();
+    void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
+    void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share);
+    static AnimatorStateInfo InfoOf(const Playing& playing);
+
+    AnimatorContext& _context;
+    const AnimatorLayer& _layer;
+    int _index;
+
+    Playing _current;
+
+    /// The states that have been left but still show, the oldest first.
+    std::vector<Playing> _fading;
+    const AnimatorTransition* _transition = nullptr;
+    RootMotion _rootMotion;
+
+    /// False from a jump until its behaviours have been told; the state that they last heard of is kept meanwhile.
+    bool _isAnnounced = false;
+    const AnimatorState* _abandonedState = nullptr;
+    AnimatorStateInfo _abandonedInfo;
+
+    /// By the index of the graph's clip, each bound when it first plays.
+    std::vector<BoundClip> _boundClips;
+};
+
+} // namespace Engine
