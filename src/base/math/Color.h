@@ -25,6 +25,12 @@ struct Color
         return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
     }
 
+    /// From 0xRRGGBB.
+    static constexpr Color FromHex(std::uint32_t rgb, float alpha = 1.0f)
+    {
+        return FromBytes(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF).WithAlpha(alpha);
+    }
+
     /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a basic colour name such as "red", in either case.
     static std::optional<Color> FromHtml(std::string_view text);
     /// A channel clamped to 0..1 and rounded to 0..255.

@@ -4,6 +4,7 @@
 #include "base/containers/OrderedSet.h"
 #include "base/object/Handle.h"
 #include "base/types/MathCodecs.h"
+#include "base/types/TimeCodecs.h"
 #include "base/types/TypeInfo.h"
 
 namespace Base {

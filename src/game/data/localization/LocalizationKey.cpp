@@ -1,0 +1,22 @@
+#include "game/data/localization/LocalizationKey.h"
+
+#include "base/text/Strings.h"
+#include "game/data/localization/LocalizationModel.h"
+
+namespace Halberd {
+
+const std::string& LocalizationKey::Get(bool toUpper) const
+{
+    LocalizationModel* model = LocalizationModel::Find();
+    if (!model) {
+        throw NullError("There is no LocalizationModel to translate " + _key);
+    }
+    return model->Translate(_key, toUpper);
+}
+
+std::string LocalizationKey::Replace(std::string_view oldValue, std::string_view newValue) const
+{
+    return Strings::Replace(Get(), oldValue, newValue);
+}
+
+} // namespace Halberd

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Halberd {
+
+/// The name of a text, looked up in the current culture whenever the text is asked for. Code writes one as a literal,
+/// which the tests check against the registry:
+///
+///     title->SetText("TITLE_VICTORY"_key.ToUpper());
+///
+/// The returned references last until texts are next loaded. Unlike Localization::Get, a key leaves escaped line breaks
+/// as they are, and throws if there is no LocalizationModel.
+class LocalizationKey
+{
+public:
+    explicit LocalizationKey(std::string key) : _key(std::move(key)) {}
+
+    const std::string& Key() const { return _key; }
+    const std::string& Get(bool toUpper = false) const;
+    const std::string& ToUpper() const { return Get(true); }
+
+    /// The text with a placeholder, such as "{:PlayerLevel}", filled in.
+    std::string Replace(std::string_view oldValue, std::string_view newValue) const;
+
+    operator const std::string&() const { return Get(); }
+    bool operator==(const LocalizationKey&) const = default;
+
+private:
+    std::string _key;
+};
+
+/// Carries a literal into a template, so that each key is built once.
+template <std::size_t SIZE>
+struct KeyLiteral
+{
+    consteval KeyLiteral(const char (&literal)[SIZE]) { std::char_traits<char>::copy(text, literal, SIZE); }
+
+    char text[SIZE];
+};
+
+template <KeyLiteral LITERAL>
+const LocalizationKey& operator""_key()
+{
+    static const LocalizationKey KEY(LITERAL.text);
+    return KEY;
+}
+
+} // namespace Halberd

@@ -1,0 +1,66 @@
+#include "game/data/localization/LocalizationModel.h"
+
+#include "base/text/Unicode.h"
+#include "framework/core/Game.h"
+#include "framework/logging/SharedSymbols.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+
+constexpr char MISSING_KEY_FORMAT[] = "Missing Key {0} : {1}";
+
+LocalizationModel* LocalizationModel::Find()
+{
+    return Game::Instance().models.GetModel<LocalizationModel>().Get();
+}
+
+const std::string& LocalizationModel::Translate(std::string_view key, bool toUpper)
+{
+    Translation* translation = _content.Find(key);
+    if (!translation || !translation->text) {
+        return GetMissingText(key, toUpper);
+    }
+    if (!toUpper) {
+        return *translation->text;
+    }
+    if (!translation->upperCache) {
+        translation->upperCache = Unicode::ToUpper(*translation->text);
+    }
+    return *translation->upperCache;
+}
+
+void LocalizationModel::AddContent(const TextTable& content)
+{
+    for (const auto& [key, text] : content) {
+        _content.Set(key, {.text = text});
+    }
+}
+
+void LocalizationModel::SetCulture(const CultureInfoEx& culture)
+{
+    _content.Clear();
+    _missingTexts.clear();
+    _culture = culture;
+}
+
+void LocalizationModel::Reset()
+{
+    SetCulture(CultureHelper::DEFAULT);
+}
+
+void LocalizationModel::NotifyLocalizationInitialized()
+{
+    _isInitialized = true;
+    localizationInitialized.Raise(_culture);
+}
+
+const std::string& LocalizationModel::GetMissingText(std::string_view key, bool toUpper)
+{
+    const std::string text = Global<SharedSymbols>().IS_FORCE_LOCALIZATION_EXCEL_ENABLED
+                                 ? fmt::format("#{}", key)
+                                 : fmt::format(MISSING_KEY_FORMAT, _culture.twoLetterLanguageName, key);
+    return *_missingTexts.insert(toUpper ? Unicode::ToUpper(text) : text).first;
+}
+
+} // namespace Halberd

@@ -1,0 +1,44 @@
+#include "game/helpers/animation/AnimationClipHelper.h"
+
+#include "base/containers/Lists.h"
+#include "base/log/Console.h"
+#include "base/text/Unicode.h"
+
+#include <fmt/format.h>
+
+namespace Halberd::AnimationClipHelper {
+
+const OrderedMap<std::string, std::vector<std::string>>& WeaponTypeMapping()
+{
+    static const OrderedMap<std::string, std::vector<std::string>> TABLE{
+        {"AR", {"AR", "ANY"}},
+        {"SG", {"SG", "AR", "ANY"}},
+        {"GUN", {"GUN", "ANY"}},
+        {"SHD", {"SHD", "ANY"}},
+        {"SMG", {"SMG", "GUN", "ANY"}},
+        {"SNP", {"SNP", "AR", "ANY"}},
+        {"LMG", {"LMG", "SG", "AR", "ANY"}},
+    };
+    return TABLE;
+}
+
+std::string_view GetWeaponTypeName(std::uint32_t weaponFamilyId)
+{
+    return At(WEAPON_TYPES_NAMES, IndexOf(WEAPON_TYPE_IDS, WeaponFamily{weaponFamilyId}));
+}
+
+void ConditionalLogAnimation(std::string_view morphology, std::uint32_t weaponFamilyId, std::uint32_t weaponFireTypeId,
+                             std::string_view handName, std::string_view handlingName, int index)
+{
+    const std::string fireType = Unicode::ToLower(DescribeEnum(WeaponFireType()).FindName(weaponFireTypeId));
+    Console::Log(fmt::format("index {} for {} {} {} {} {}", index, morphology, EnumName(WeaponFamily{weaponFamilyId}),
+                             fireType, handlingName, handName));
+}
+
+std::string GetOverwriterResourcesPath(std::string_view morphology, std::uint32_t weaponFamilyId, std::string_view hand)
+{
+    return fmt::format("{}/{}_{}_{}", ANIMATOR_OVERWRITERS_RESOURCES_PATH, morphology,
+                       GetWeaponTypeName(weaponFamilyId), hand);
+}
+
+} // namespace Halberd::AnimationClipHelper

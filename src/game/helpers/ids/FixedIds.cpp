@@ -1,0 +1,61 @@
+#include "game/helpers/ids/FixedIds.h"
+
+#include "game/data/weapons/WeaponFamily.h"
+#include "game/data/weapons/WeaponFireType.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/helpers/ids/GachaHelper.h"
+#include "game/helpers/ids/OrderIdHelper.h"
+#include "game/helpers/ids/RarityIdHelper.h"
+#include "game/helpers/ids/StatIdHelper.h"
+
+#include <fmt/format.h>
+
+namespace Halberd::FixedIds {
+namespace {
+
+Table Collect()
+{
+    Table table;
+    const auto add = [&](std::string_view group, const auto& name, std::uint32_t id) {
+        table.Add(fmt::format("{}.{}", group, name), id);
+    };
+    const auto addAll = [&](std::string_view group, const Table& ids) {
+        for (const auto& [name, id] : ids) {
+            add(group, name, id);
+        }
+    };
+
+    addAll("Constant", ConstantsIdHelper::ConstantToCRC());
+    addAll("WeaponFamily", ByName(DescribeEnum(WeaponFamily())));
+    addAll("FireType", ByName(DescribeEnum(WeaponFireType())));
+    addAll("GachaAsset", ByName(DescribeEnum(GachaHelper::AssetType())));
+    for (const auto& [id, stat] : StatIdHelper::IdToStatEnum()) {
+        add("Stat", EnumName(stat), id);
+    }
+    for (const auto& [number, id] : OrderIdHelper::OrderIdToCRC()) {
+        add("Order", number, id);
+    }
+    for (const auto& [id, index] : RarityIdHelper::RarityIdToIndex()) {
+        add("Rarity", index, id);
+    }
+    return table;
+}
+
+} // namespace
+
+const Table& All()
+{
+    static const Table TABLE = Collect();
+    return TABLE;
+}
+
+Table ByName(const EnumTable& ids)
+{
+    Table table;
+    for (const EnumTable::Entry& entry : ids.Entries()) {
+        table.Add(std::string(entry.name), static_cast<std::uint32_t>(entry.value));
+    }
+    return table;
+}
+
+} // namespace Halberd::FixedIds

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/Namespaces.h"
+#include "base/math/Color.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// How every screen writes durations, quantities, percentages and ranks.
+namespace Halberd::StringFormatHelper {
+
+inline constexpr char SEPARATOR[] = "/";
+inline constexpr char RANGE_SEPARATOR[] = "-";
+inline constexpr char POURCENTAGE[] = "%";
+
+// The powers of ten from which LargeNumberFormat shortens: 1234 to "1.23K", or only 123456 to "123.4K".
+inline constexpr int LARGE_NUMBER_FORMAT_SHORT_LENGTH = 3;
+inline constexpr int LARGE_NUMBER_FORMAT_LONG_LENGTH = 5;
+
+/// The two largest units that are not zero, in the player's language: "1d 4h". Empty for no time at all.
+std::string SecondToTime(int seconds);
+
+/// "02:05"
+std::string SecondToTimeTimerFormat(int seconds);
+
+/// Never rounds up. A quantity gets a leading "x".
+std::string LargeNumberFormat(float value, bool isAQuantity = false,
+                              int maxPowerOfTen = LARGE_NUMBER_FORMAT_LONG_LENGTH);
+std::string LargeNumberOrInfinityFormat(int value, int infinity);
+
+/// The pattern of Numbers::Format for this many significant digits.
+std::string GetNumberFormat(int digits);
+
+/// Three digits at most: "12.3K".
+std::string GetRewardFormat(int value);
+
+/// "1K-2.5K", or one value if the two are equal.
+std::string GetRewardFormat(int min, int max);
+
+/// A percentage is given as a fraction. Without decimals the thousands are grouped.
+std::string ToStatFormat(float value, bool isPercentage, int nbDecimal = 0);
+
+/// "12%" or "12.50%".
+std::string ToPercentage(float value);
+
+/// The change from `old`: "+50%". Any change from 0 is "+0%".
+std::string ToRoundedPercentage(float current, float old);
+std::string ToPositiveNegativeFormat(float value);
+std::string ToThousandSeparatorFormat(std::int64_t value, std::string_view separator);
+std::string GetFractionFormat(std::string_view part1, std::string_view part2);
+std::string BasicPrefixFormat(std::string_view base, std::string_view prefix);
+
+/// "#12"
+std::string RankFormat(int rank);
+std::string PlayerTagFormat(int tag);
+
+/// "st", "nd", "rd" or "th".
+std::string GetRankComplement(int rank);
+
+/// Only X, V and I are used, which is enough for ranks and grades. 0 is "0".
+std::string ToRoman(int number);
+
+/// Wraps the text in a rich-text colour tag, without the colour's alpha.
+std::string GetColoredString(std::string_view text, Color color);
+
+} // namespace Halberd::StringFormatHelper

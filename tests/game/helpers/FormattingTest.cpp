@@ -1,0 +1,100 @@
+#include "game/helpers/text/DateHelper.h"
+#include "game/helpers/text/LocalizationHelper.h"
+#include "game/helpers/text/MathHelper.h"
+#include "game/helpers/text/StringExtension.h"
+#include "game/helpers/text/StringFormatHelper.h"
+#include "game/helpers/text/TextFilterHelper.h"
+#include "support/game/LocalizedTest.h"
+
+namespace Halberd {
+
+using namespace StringFormatHelper;
+using FormattingTest = Testing::LocalizedTest;
+
+TEST_F(FormattingTest, DurationsShowTheTwoLargestUnitsThatAreNotZero)
+{
+    Texts().AddContent({{"UNIT_DAY", "d"}, {"UNIT_HOUR", "h"}, {"UNIT_MINUTE", "m"}, {"UNIT_SECOND", "s"}});
+    const std::pair<int, const char*> cases[] = {
+        {-5, ""}, {0, ""}, {59, "59s"}, {3600, "1h"}, {3661, "1h 1m"}, {86401, "1d 1s"}, {90061, "1d 1h"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(SecondToTime(seconds), text);
+    }
+    EXPECT_EQ(SecondToTimeTimerFormat(125), "02:05");
+    EXPECT_EQ(SecondToTimeTimerFormat(6000), "100:00");
+}
+
+TEST_F(FormattingTest, LargeNumbersAreCutAndNeverRoundedUp)
+{
+    const std::tuple<float, int, const char*> cases[] = {
+        {0, 5, "0"},         {99999, 5, "99999"},   {123456, 5, "123.4K"},   {1234567, 5, "1.234M"}, {1130, 3, "1.13K"},
+        {999999, 3, "999K"}, {8.19e9f, 3, "8.19G"}, {-123456, 5, "-123.4K"}, {12.5f, 3, "12.5"},
+    };
+    for (const auto& [value, maxPowerOfTen, text] : cases) {
+        EXPECT_EQ(LargeNumberFormat(value, false, maxPowerOfTen), text);
+    }
+    EXPECT_EQ(LargeNumberFormat(5e6f, true), "x5M");
+    EXPECT_EQ(LargeNumberOrInfinityFormat(7, 7), "∞");
+    EXPECT_EQ(GetRewardFormat(0, 0), "0");
+    EXPECT_EQ(GetRewardFormat(1000, 2500), "1K-2.5K");
+    EXPECT_EQ(GetRewardFormat(999999999), "999M");
+
+    for (int tens = 100; tens < 1000; ++tens) {
+        ASSERT_EQ(GetRewardFormat(tens * 10), fmt::format("{}K", tens / 100.0));
+    }
+
+    int power = 3;
+    EXPECT_EQ(MathHelper::GetCeiledSignificand(999999, power, 3), 1);
+    EXPECT_EQ(power, 6);
+    EXPECT_EQ(MathHelper::GetPowerOfTenDivisbleByThree(0.05), 0);
+    EXPECT_EQ(MathHelper::GetPowerOfTenDivisbleByThree(0.005), -3);
+}
+
+TEST_F(FormattingTest, StatsAndPercentages)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {ToStatFormat(0.256f, true), "26%"},
+        {ToStatFormat(1234.5f, false), "1,234"},
+        {ToStatFormat(0.125f, false, 2), "0.12"},
+        {ToPercentage(12.5f), "12.50%"},
+        {ToPercentage(12), "12%"},
+        {ToRoundedPercentage(150, 100), "+50%"},
+        {ToRoundedPercentage(70, 100), "-30%"},
+        {ToRoundedPercentage(99.9f, 100), "+0%"},
+        {ToRoundedPercentage(5, 0), "+0%"},
+        {ToThousandSeparatorFormat(1234567, " "), "1 234 567"},
+        {ToThousandSeparatorFormat(100, " "), "100"},
+        {GetColoredString("x", Color(1, 0, 1, 0.5f)), "<color=#FF00FF>x</color>"},
+    };
+    for (const auto& [actual, expected] : cases) {
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+TEST_F(FormattingTest, OrdinalsAndNumerals)
+{
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {-1, "th", ""}, {0, "th", "0"}, {1, "st", "I"}, {12, "th", "XII"}, {23, "rd", "XXIII"}, {49, "th", "XXXXIX"},
+    };
+    for (const auto& [number, ordinal, numeral] : cases) {
+        EXPECT_EQ(GetRankComplement(number), ordinal);
+        EXPECT_EQ(ToRoman(number), numeral);
+    }
+    EXPECT_EQ(GetRankComplement(111), "th");
+    EXPECT_EQ(GetRankComplement(122), "nd");
+}
+
+TEST_F(FormattingTest, TextRules)
+{
+    EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols("Отряд  7!"), "Отряд 7!");
+    EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols("a€?"), "a?");
+    EXPECT_EQ(LocalizationHelper::ConvertToMultiline(R"(a\n   b\N c\t\n )"), "a\nb\nc\\t\n");
+    EXPECT_EQ(LocalizationHelper::FindArgumentNames("{:A_1} {:no way} {:{:Dégâts} {:open"),
+              (std::vector<std::string>{"A_1", "Dégâts"}));
+    EXPECT_EQ(LocalizationHelper::GetStoreFrequencyKey(167), "STORE_OFFER_REFRESH_PER_DAY");
+    EXPECT_EQ(LocalizationHelper::GetStoreFrequencyKey(168), "STORE_OFFER_REFRESH_PER_WEEK");
+    EXPECT_EQ(DateHelper::GetDayOfTheWeekName({2024, 1, 1}), "EVENT_TYPE_NAME_MONDAY");
+    EXPECT_EQ(StringExtension::ToUnderscore("AppClosedX"), "App_Closed_X");
+}
+
+} // namespace Halberd
