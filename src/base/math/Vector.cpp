@@ -1,5 +1,6 @@
 #include "base/math/Vector.h"
 
+#include <fmt/format.h>
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
 
@@ -206,6 +207,16 @@ Vector3 TransformVector(const Matrix4& matrix, Vector3 vector)
 Matrix4 Inverse(const Matrix4& matrix)
 {
     return glm::inverse(matrix);
+}
+
+std::string ToText(Vector2 vector)
+{
+    return fmt::format("({:.1f}, {:.1f})", vector.x, vector.y);
+}
+
+std::string ToText(Vector3 vector)
+{
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", vector.x, vector.y, vector.z);
 }
 
 } // namespace Base::Math

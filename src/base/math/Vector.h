@@ -8,6 +8,7 @@
 #include <glm/ext/vector_float3.hpp>
 #include <glm/ext/vector_float4.hpp>
 #include <glm/ext/vector_int2.hpp>
+#include <string>
 
 namespace Base {
 
@@ -137,5 +138,9 @@ Vector3 TransformPoint(const Matrix4& matrix, Vector3 point);
 /// Applies a matrix without its translation.
 Vector3 TransformVector(const Matrix4& matrix, Vector3 vector);
 Matrix4 Inverse(const Matrix4& matrix);
+
+/// For messages: "(1.0, 2.5, 0.0)".
+std::string ToText(Vector2 vector);
+std::string ToText(Vector3 vector);
 
 } // namespace Base::Math
