@@ -9,6 +9,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
+#include "platform/MediaReaders.h"
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopHost.h"
@@ -79,6 +80,7 @@ void RunUntilQuit(const Options& options)
 int Play(const Options& options)
 {
     const Runtime runtime(ChooseClock(options));
+    InstallMediaReaders();
     SetUpDevice(options);
     RegisterGameTypes(Global<TypeRegistry>());
     Global<AssetLibrary>().MountFolder(options.contentFolder);

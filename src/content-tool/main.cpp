@@ -5,6 +5,7 @@
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
+#include "platform/MediaReaders.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -16,6 +17,7 @@ namespace {
 int Build(const BuildOptions& options)
 {
     const Runtime runtime(std::make_unique<VirtualClock>());
+    InstallMediaReaders();
     Halberd::RegisterGameTypes(Global<TypeRegistry>());
     RegisterEngineCompilers(Global<Compilers>());
 

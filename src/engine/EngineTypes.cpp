@@ -11,12 +11,13 @@
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UITypes.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types)
 {
-    types.Add<AudioListener, AudioSource>();
+    types.Add<AudioListener, AudioSource, VideoPlayer>();
     RegisterRenderTypes(types);
     RegisterUITypes(types);
     RegisterAnimationTypes(types);
@@ -30,6 +31,7 @@ void RegisterEngineFormats(AssetFormats& formats)
     formats.Add("txt", &TextAsset::Read);
     formats.Add("scene", &SceneAsset::Read);
     formats.Add("template", &Template::Read);
+    formats.Add("mp4", &VideoClip::Read);
     formats.Add("wav", &AudioClip::Read);
     RegisterRenderFormats(formats);
     RegisterAnimationFormats(formats);

@@ -81,7 +81,7 @@ std::unique_ptr<AudioOutput> OpenSpeakers()
     // A machine without sound is nothing to complain about, but the library and ALSA beneath it would.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (!std::filesystem::exists("/dev/snd")) {
-        setenv("ALSOFT_DRIVERS", "-alsa,-oss,-jack,-port,", 0);
+        setenv("ALSOFT_DRIVERS", "pipewire,pulse", 0);
     }
 
     ALCdevice* device = alcOpenDevice(nullptr);

@@ -5,7 +5,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Scenes.h"
-#include "platform/fonts/FreeTypeFonts.h"
+#include "platform/MediaReaders.h"
 
 namespace Testing {
 
@@ -63,7 +63,7 @@ void EngineTest::AddResources(OrderedMap<std::string, std::string> bytesByPath)
 void EngineTest::RestartEngine()
 {
     _runtime.emplace(std::make_unique<VirtualClock>());
-    SetGlobal<FontBackend>(CreateFreeTypeFonts());
+    InstallMediaReaders();
     Global<Scenes>().CreateEmpty("Test");
 }
 

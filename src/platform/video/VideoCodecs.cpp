@@ -1,0 +1,260 @@
+#include "platform/video/VideoCodecs.h"
+
+#include "base/Error.h"
+#include "base/object/ScopeExit.h"
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+namespace Engine {
+namespace {
+
+constexpr int IO_BUFFER_BYTES = 64 << 10;
+
+/// 1 is the finest and 31 the coarsest.
+constexpr int QUANTISER = 3;
+
+template <class T, auto FREE>
+using Owned = std::unique_ptr<T, decltype([](T* owned) { FREE(&owned); })>;
+
+void FreeIo(AVIOContext** io)
+{
+    av_freep(&(*io)->buffer);
+    avio_context_free(io);
+}
+
+using Io = Owned<AVIOContext, FreeIo>;
+using Container = Owned<AVFormatContext, avformat_close_input>;
+using Codec = Owned<AVCodecContext, avcodec_free_context>;
+using Frame = Owned<AVFrame, av_frame_free>;
+using Packet = Owned<AVPacket, av_packet_free>;
+using Converter = std::unique_ptr<SwsContext, decltype([](SwsContext* owned) { sws_freeContext(owned); })>;
+
+void Require(bool hasSucceeded, const char* failure)
+{
+    if (!hasSucceeded) {
+        throw FormatError(failure);
+    }
+}
+
+Converter CreateConverter(Vector2Int fromSize, int fromFormat, Vector2Int toSize, AVPixelFormat toFormat)
+{
+    Converter converter(sws_getContext(fromSize.x, fromSize.y, static_cast<AVPixelFormat>(fromFormat), toSize.x,
+                                       toSize.y, toFormat, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    Require(converter != nullptr, "The video's pictures cannot be converted");
+    return converter;
+}
+
+/// A file in memory, behind the library's callbacks.
+struct MemoryFile
+{
+    static int Read(void* self, uint8_t* buffer, int size)
+    {
+        MemoryFile& file = *static_cast<MemoryFile*>(self);
+        const size_t start = std::min(file.position, file.readable.size());
+        const size_t count = file.readable.copy(reinterpret_cast<char*>(buffer), size, start);
+        file.position += count;
+        return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
+    }
+
+    static int Write(void* self, uint8_t* buffer, int size)
+    {
+        MemoryFile& file = *static_cast<MemoryFile*>(self);
+        file.written.resize(std::max(file.written.size(), file.position + size));
+        std::memcpy(file.written.data() + file.position, buffer, size);
+        file.position += size;
+        return size;
+    }
+
+    static int64_t Seek(void* self, int64_t offset, int origin)
+    {
+        MemoryFile& file = *static_cast<MemoryFile*>(self);
+        if (origin == AVSEEK_SIZE) {
+            return static_cast<int64_t>(std::max(file.readable.size(), file.written.size()));
+        }
+        if (origin != SEEK_SET || offset < 0) {
+            return -1;
+        }
+        file.position = offset;
+        return offset;
+    }
+
+    Io Open(bool isForWriting)
+    {
+        av_log_set_level(AV_LOG_QUIET);
+        auto* buffer = static_cast<unsigned char*>(av_malloc(IO_BUFFER_BYTES));
+        return Io(avio_alloc_context(buffer, IO_BUFFER_BYTES, isForWriting, this, &Read, &Write, &Seek));
+    }
+
+    std::string_view readable;
+    std::string written;
+    size_t position = 0;
+};
+
+class Mp4Stream final : public VideoStream
+{
+public:
+    explicit Mp4Stream(std::string_view bytes) : _file{bytes}, _io(_file.Open(false))
+    {
+        AVFormatContext* container = avformat_alloc_context();
+        container->pb = _io.get();
+        Require(avformat_open_input(&container, nullptr, av_find_input_format("mp4"), nullptr) >= 0,
+                "This is no video");
+        _container.reset(container);
+
+        const AVCodec* decoder = nullptr;
+        const int index = av_find_best_stream(container, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        Require(index >= 0, "The video has no pictures that can be read");
+        _track = container->streams[index];
+        _codec.reset(avcodec_alloc_context3(decoder));
+        Require(avcodec_parameters_to_context(_codec.get(), _track->codecpar) >= 0, "The video is damaged");
+        Require(avcodec_open2(_codec.get(), decoder, nullptr) >= 0, "The video is damaged");
+
+        length = static_cast<double>(_track->duration) * av_q2d(_track->time_base);
+        Require(length > 0 && DecodeNext(), "The video is empty");
+        size = {_next->width, _next->height};
+    }
+
+    bool AdvanceTo(double time) override
+    {
+        bool hasMoved = false;
+        while (_hasNext && static_cast<double>(_next->best_effort_timestamp) * av_q2d(_track->time_base) <= time) {
+            std::swap(_current, _next);
+            hasMoved = true;
+            DecodeNext();
+        }
+        return hasMoved;
+    }
+
+    Bitmap Picture() override
+    {
+        // The converter writes whole vectors, so it needs a frame with the library's padding.
+        const Frame converted(av_frame_alloc());
+        const Converter converter =
+            CreateConverter({_current->width, _current->height}, _current->format, size, AV_PIX_FMT_RGBA);
+        Require(sws_scale_frame(converter.get(), converted.get(), _current.get()) >= 0, "The video is damaged");
+
+        Bitmap picture(size);
+        for (int row = 0; row < size.y; ++row) {
+            const uint8_t* pixels = converted->data[0] + row * converted->linesize[0];
+            std::memcpy(&picture.At(0, size.y - 1 - row), pixels, size.x * sizeof(Pixel));
+        }
+        return picture;
+    }
+
+private:
+    /// A damaged part ends the pictures early.
+    bool DecodeNext()
+    {
+        const Packet packet(av_packet_alloc());
+        int result = 0;
+        while ((result = avcodec_receive_frame(_codec.get(), _next.get())) == AVERROR(EAGAIN)) {
+            const bool isAtEnd = av_read_frame(_container.get(), packet.get()) < 0;
+            if (isAtEnd || packet->stream_index == _track->index) {
+                avcodec_send_packet(_codec.get(), isAtEnd ? nullptr : packet.get());
+            }
+            av_packet_unref(packet.get());
+        }
+        _hasNext = result >= 0;
+        return _hasNext;
+    }
+
+    MemoryFile _file;
+    Io _io;
+    Container _container;
+    const AVStream* _track = nullptr;
+    Codec _codec;
+    Frame _current{av_frame_alloc()};
+    Frame _next{av_frame_alloc()};
+    bool _hasNext = false;
+};
+
+class Mp4Decoder final : public VideoDecoder
+{
+public:
+    std::unique_ptr<VideoStream> Open(std::string_view bytes) override { return std::make_unique<Mp4Stream>(bytes); }
+};
+
+Codec OpenEncoder(Vector2Int size, int framesPerSecond)
+{
+    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    Codec codec(avcodec_alloc_context3(encoder));
+    codec->width = size.x;
+    codec->height = size.y;
+    codec->time_base = {1, framesPerSecond};
+    codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    codec->gop_size = framesPerSecond * 2;
+    codec->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_GLOBAL_HEADER | AV_CODEC_FLAG_BITEXACT;
+    codec->global_quality = FF_QP2LAMBDA * QUANTISER;
+    Require(avcodec_open2(codec.get(), encoder, nullptr) >= 0, "No video of this size and rate can be written");
+    return codec;
+}
+
+Frame ToFrame(Bitmap picture, const AVCodecContext& codec)
+{
+    Frame frame(av_frame_alloc());
+    frame->width = codec.width;
+    frame->height = codec.height;
+    frame->format = codec.pix_fmt;
+    frame->quality = codec.global_quality;
+    Require(av_frame_get_buffer(frame.get(), 0) >= 0, "There is no memory for a picture");
+
+    picture.FlipRows();
+    const uint8_t* const planes[4] = {reinterpret_cast<const uint8_t*>(picture.Pixels().data())};
+    const int strides[4] = {picture.Width() * static_cast<int>(sizeof(Pixel))};
+    const Converter converter =
+        CreateConverter(picture.Size(), AV_PIX_FMT_RGBA, {codec.width, codec.height}, codec.pix_fmt);
+    sws_scale(converter.get(), planes, strides, 0, picture.Height(), frame->data, frame->linesize);
+    return frame;
+}
+
+/// With no frame, writes what the encoder still holds.
+void WriteFrame(AVFormatContext& container, AVCodecContext& codec, const AVFrame* frame)
+{
+    Require(avcodec_send_frame(&codec, frame) >= 0, "A picture cannot be encoded");
+    const Packet packet(av_packet_alloc());
+    while (avcodec_receive_packet(&codec, packet.get()) >= 0) {
+        packet->duration = 1;
+        av_packet_rescale_ts(packet.get(), codec.time_base, container.streams[0]->time_base);
+        Require(av_interleaved_write_frame(&container, packet.get()) >= 0, "The video cannot be written");
+    }
+}
+
+} // namespace
+
+std::unique_ptr<VideoDecoder> CreateVideoDecoder()
+{
+    return std::make_unique<Mp4Decoder>();
+}
+
+std::string EncodeVideo(int frameCount, int framesPerSecond, FunctionRef<Bitmap(int)> drawFrame)
+{
+    MemoryFile file;
+    const Io io = file.Open(true);
+    const Bitmap first = drawFrame(0);
+    const Codec codec = OpenEncoder(first.Size(), framesPerSecond);
+
+    AVFormatContext* container = nullptr;
+    Require(avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr) >= 0, "The video cannot be written");
+    const ScopeExit close([container] { avformat_free_context(container); });
+    container->pb = io.get();
+    avcodec_parameters_from_context(avformat_new_stream(container, nullptr)->codecpar, codec.get());
+    Require(avformat_write_header(container, nullptr) >= 0, "The video cannot be written");
+
+    for (int index = 0; index < frameCount; ++index) {
+        const Frame frame = ToFrame(index == 0 ? first : drawFrame(index), *codec);
+        frame->pts = index;
+        WriteFrame(*container, *codec, frame.get());
+    }
+    WriteFrame(*container, *codec, nullptr);
+    Require(av_write_trailer(container) >= 0, "The video cannot be written");
+    return std::move(file.written);
+}
+
+} // namespace Engine
