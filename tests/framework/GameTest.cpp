@@ -87,6 +87,7 @@ struct NotingNetwork final : Object, INetwork
 struct NotingBundles final : Object, IBundles
 {
     bool IsReady() const override { return true; }
+    bool Exists(std::string_view) const override { return false; }
     bool Has(std::string_view) const override { return false; }
     void Load(std::string_view) override {}
     void Reset() override { Journal::Note("bundles"); }

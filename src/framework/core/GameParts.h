@@ -54,6 +54,9 @@ public:
 
     virtual bool IsReady() const = 0;
 
+    /// True when the catalogue lists the bundle.
+    virtual bool Exists(std::string_view bundleName) const = 0;
+
     /// True once the bundle is loaded.
     virtual bool Has(std::string_view bundleName) const = 0;
     virtual void Load(std::string_view bundleName) = 0;

@@ -4,6 +4,7 @@
 #include "game/helpers/text/StringExtension.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/text/TextFilterHelper.h"
+#include "game/helpers/text/TextFitting.h"
 #include "support/game/LocalizedTest.h"
 
 namespace Halberd {
@@ -82,6 +83,20 @@ TEST_F(FormattingTest, OrdinalsAndNumerals)
     }
     EXPECT_EQ(GetRankComplement(111), "th");
     EXPECT_EQ(GetRankComplement(122), "nd");
+}
+
+TEST_F(FormattingTest, ALineIsCutOneCharacterBeforeItOverflows)
+{
+    Font& font = Font::Default();
+    const float letter = font.Advance(U'é', 20);
+    const auto cut = [&](const char* text, float letters) {
+        return CutAtTextBoxSize(text, letters * letter, font, 20, FontStyle::NORMAL);
+    };
+
+    EXPECT_EQ(cut("éééééé", 3.5f), "éé...");
+    EXPECT_EQ(cut("éééé", 3.5f), "éééé");
+    EXPECT_EQ(cut("éé", 0.5f), "...");
+    EXPECT_EQ(cut("", 0), "");
 }
 
 TEST_F(FormattingTest, TextRules)

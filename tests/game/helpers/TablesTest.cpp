@@ -1,9 +1,11 @@
 #include "base/containers/Maps.h"
+#include "framework/core/GameParts.h"
 #include "game/helpers/animation/AnimationClipHelper.h"
 #include "game/helpers/battle/ArchetypeHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/device/FileHelper.h"
 #include "game/helpers/ids/FixedIds.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
@@ -54,6 +56,27 @@ TEST(TablesTest, EachTeamFacesTheOtherHalf)
     EXPECT_NEAR(facedPoint(TeamHelper::BLUE).x, -1, 1e-6);
     EXPECT_TRUE(TeamHelper::IsOnBlueSide(facedPoint(TeamHelper::RED)));
     EXPECT_TRUE(TeamHelper::IsOnRedSide(Math::ZERO));
+}
+
+TEST(TablesTest, AWeaponVariantNeedsItsBaseBundleUntilThatIsLoaded)
+{
+    struct Catalogue final : IBundles
+    {
+        bool IsReady() const override { return true; }
+        bool Exists(std::string_view name) const override { return name == "rifle_assets"; }
+        bool Has(std::string_view name) const override { return name == loaded; }
+        void Load(std::string_view name) override { loaded = name; }
+        void Reset() override {}
+
+        std::string loaded;
+    };
+
+    using AssetBundlesHelper::GetBundlesForWeapon;
+    Catalogue bundles;
+    EXPECT_TRUE(GetBundlesForWeapon("rifle_heavy_assets", bundles).Contains("rifle_assets"));
+    EXPECT_EQ(GetBundlesForWeapon("pistol_hvy_assets", bundles).Size(), 1);
+    bundles.Load("rifle_assets");
+    EXPECT_EQ(GetBundlesForWeapon("rifle_heavy_assets", bundles).Size(), 1);
 }
 
 TEST(TablesTest, TierColours)

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "base/Namespaces.h"
+#include "base/containers/OrderedSet.h"
+
 #include <array>
 #include <string_view>
+
+namespace Vantor {
+class IBundles;
+}
 
 /// The asset bundles and fallback assets that the code refers to by name.
 namespace Halberd::AssetBundlesHelper {
@@ -73,5 +80,9 @@ inline constexpr std::array<std::string_view, 27> INITIAL_BUNDLES{
     FTUE_ARENA_RDC_ASSETS,
     FTUE_ARENA_RDC_COVER_ASSETS,
 };
+
+/// What to require before showing a weapon: its own bundle and, for a variant, its base bundle if that is still to
+/// load.
+OrderedSet<std::string> GetBundlesForWeapon(std::string_view weaponBundleName, const IBundles& bundles);
 
 } // namespace Halberd::AssetBundlesHelper
