@@ -1,0 +1,29 @@
+#include "game/app/ApplicationParts.h"
+
+#include "base/object/Global.h"
+#include "framework/core/Game.h"
+#include "game/net/router/Network.h"
+
+namespace Halberd {
+
+void ApplicationParts::Install()
+{
+    SetGlobal<GamePartFactory>(std::make_unique<ApplicationParts>());
+}
+
+Ref<INetwork> ApplicationParts::CreateNetwork(Game& game)
+{
+    return New<Network>(game.lifecycle);
+}
+
+Ref<IAssets> ApplicationParts::CreateAssets(Game& game)
+{
+    return nullptr;
+}
+
+Ref<IBundles> ApplicationParts::CreateBundles(Game& game)
+{
+    return nullptr;
+}
+
+} // namespace Halberd

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "game/net/deployment/EnvironmentEnum.h"
+
+namespace Halberd {
+
+/// The addresses and keys of one installation, as Global<DeploymentSettings>(). None has a value in the sources, and
+/// no key is ever logged.
+struct DeploymentSettings
+{
+    /// An address ends in "/api/". An environment that is not listed shares the live server's.
+    std::string ServerUrl(EnvironmentEnum environment) const
+    {
+        return serverUrls.GetOr(environment, serverUrls.GetOr(EnvironmentEnum::LIVE, {}));
+    }
+
+    OrderedMap<EnvironmentEnum, std::string> serverUrls;
+    std::string environmentSwitcherUrl;
+
+    /// The game's name on the maker's back end.
+    std::string productId;
+
+    /// The 32 bytes with which activities are signed. The server holds the same.
+    std::string signingKey;
+
+    /// The public key, as PEM text, that verifies the environment file.
+    std::string environmentFileKey;
+};
+
+} // namespace Halberd

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+
+#include <filesystem>
+#include <string>
+
+/// Reads the environment file: lines of "name=value", beside a detached signature.
+namespace Halberd::EnvFileLoader {
+
+using Variables = OrderedMap<std::string, std::string>;
+
+/// "network.env" in the streaming assets.
+std::filesystem::path DefaultPath();
+
+/// Outside the editor and development builds, throws unless the signature holds. The variables are only returned:
+/// they never reach the process's environment, where they could steer libraries and child processes.
+Variables Load(const std::filesystem::path& path);
+
+void VerifySignature(const std::filesystem::path& path, std::string_view content);
+
+} // namespace Halberd::EnvFileLoader

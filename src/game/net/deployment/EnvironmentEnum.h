@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/types/Enum.h"
+
+namespace Halberd {
+
+/// The game servers that a build may be pointed at.
+enum class EnvironmentEnum
+{
+    LOCAL,
+    DEV02,
+    DEV_200,
+    DEV_201,
+    DEV_202,
+    DEV_203,
+    DEV_204,
+    DEV_205,
+    DEV_AWS,
+    DESIGN_101,
+    DESIGN_102,
+    DESIGN_103,
+    DESIGN_104,
+    DESIGN_105,
+    SPRINT,
+    STAGING,
+    LIVE,
+    QC,
+    QC2,
+    QC_NEXT,
+    QC_NEXT2,
+    VARNO01,
+    VARNO02,
+    DEV_TEST_90,
+    DEV_TEST_91,
+    DEV_TEST_92,
+    DEV_TEST_93,
+    DEV_TEST_94,
+    DEV_TEST_95,
+    DEV_TEST_96,
+    DEV_TEST_97,
+    DEV_TEST_98,
+    DEV_TEST_99,
+    DEV_TEST_100,
+    DEV_TEST_106,
+    DEV_TEST_107,
+    DEV_TEST_108,
+    DEV_TEST_109,
+    DEV_TEST_110,
+    DEV_TEST_111,
+    DEV_TEST_112,
+    DEV_TEST_113,
+    DEV_TEST_114,
+    DEV_TEST_115,
+    TEMBRIK,
+    SEASON2_LIVETEST
+};
+ENUM_NAMES(EnvironmentEnum, LOCAL, DEV02, DEV_200, DEV_201, DEV_202, DEV_203, DEV_204, DEV_205, DEV_AWS, DESIGN_101,
+           DESIGN_102, DESIGN_103, DESIGN_104, DESIGN_105, SPRINT, STAGING, LIVE, QC, QC2, QC_NEXT, QC_NEXT2, VARNO01,
+           VARNO02, DEV_TEST_90, DEV_TEST_91, DEV_TEST_92, DEV_TEST_93, DEV_TEST_94, DEV_TEST_95, DEV_TEST_96,
+           DEV_TEST_97, DEV_TEST_98, DEV_TEST_99, DEV_TEST_100, DEV_TEST_106, DEV_TEST_107, DEV_TEST_108, DEV_TEST_109,
+           DEV_TEST_110, DEV_TEST_111, DEV_TEST_112, DEV_TEST_113, DEV_TEST_114, DEV_TEST_115, TEMBRIK,
+           SEASON2_LIVETEST)
+
+} // namespace Halberd
