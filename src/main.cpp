@@ -7,6 +7,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
 #include "platform/MediaReaders.h"
@@ -15,6 +17,7 @@
 #include "platform/device/DesktopHost.h"
 #include "platform/device/Interrupts.h"
 #include "platform/web/CurlTransport.h"
+#include "platform/window/GameWindow.h"
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -30,6 +33,8 @@ struct Options
     std::filesystem::path contentFolder = InstalledContentFolder();
     uint64_t seed = std::random_device()();
     std::string scene = "Entry";
+    std::pair<int, int> size{Screen::DEFAULT_SIZE.x, Screen::DEFAULT_SIZE.y};
+    std::filesystem::path screenshotFile;
     int frameLimit = std::numeric_limits<int>::max();
 };
 
@@ -41,6 +46,10 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
     commandLine.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
     commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames");
+    commandLine.add_option("--size", options.size, "The window's size, such as 1024x768")
+        ->delimiter('x')
+        ->type_name("WxH");
+    commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
 }
 
 std::unique_ptr<Clock> ChooseClock(const Options& options)
@@ -67,12 +76,25 @@ void SetUpDevice(const Options& options)
     }
 }
 
+void SetUpScreen(const Options& options)
+{
+    Global<Screen>().SetNativeSize({options.size.first, options.size.second});
+    if (options.isHeadless) {
+        OpenOffscreenDevice();
+    } else {
+        GameWindow::Open("Halberd");
+    }
+}
+
 void RunUntilQuit(const Options& options)
 {
     Application& application = Global<Application>();
     Interrupts::Catch();
     while (!application.IsQuitRequested() && !Interrupts::WasCaught() && Time::FrameCount() < options.frameLimit) {
         Global<FrameLoop>().RunFrame();
+    }
+    if (!options.screenshotFile.empty()) {
+        Global<RenderSystem>().SaveScreenshot(options.screenshotFile);
     }
     application.NotifyQuit();
 }
@@ -82,6 +104,7 @@ int Play(const Options& options)
     const Runtime runtime(ChooseClock(options));
     InstallMediaReaders();
     SetUpDevice(options);
+    SetUpScreen(options);
     RegisterGameTypes(Global<TypeRegistry>());
     Global<AssetLibrary>().MountFolder(options.contentFolder);
     Global<Scenes>().LoadNow(options.scene);

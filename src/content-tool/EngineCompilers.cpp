@@ -2,10 +2,14 @@
 
 #include "content-tool/assets/AssetCompiler.h"
 #include "content-tool/assets/FileCompilers.h"
+#include "content-tool/models/ModelCompiler.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/scenes/ObjectExpander.h"
 #include "content-tool/scenes/SceneCompilers.h"
+#include "content-tool/shaders/ShaderCompiler.h"
 #include "content-tool/sound/SoundCompilers.h"
+#include "content-tool/sprites/SpriteCompiler.h"
+#include "engine/render/materials/Material.h"
 
 namespace ContentTool {
 
@@ -16,6 +20,12 @@ void RegisterEngineCompilers(Compilers& compilers)
     compilers.Add<CopyCompiler>(".txt");
     compilers.Add<NoOutputCompiler>(".md");
     compilers.Add<NoOutputCompiler>(THEME_PATH);
+
+    compilers.Add<SpriteCompiler>(".svg");
+    compilers.Add<ShaderCompiler>(".shader");
+    compilers.Add<NoOutputCompiler>(".glsl");
+    compilers.Add<AssetCompiler>(".material.yaml", TypeOf<Material>(), "asset");
+    compilers.Add<ModelCompiler>(MODEL_SUFFIX);
 
     compilers.Add<SoundCompiler>(".sound.yaml");
     compilers.Add<SoundBankCompiler>(".bank.yaml");

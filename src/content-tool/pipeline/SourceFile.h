@@ -25,7 +25,8 @@ public:
     /// The last part of the stem: "Button".
     std::string Name() const { return _stem.substr(_stem.rfind('/') + 1); }
 
-    SourceLocation Location(int line = 1) const { return {_tree.FileName(_path), line}; }
+    SourceLocation Location(int line = 1) const { return Location(_path, line); }
+    SourceLocation Location(const std::string& path, int line) const { return {_tree.FileName(path), line}; }
 
     // Inputs. A path is from the root of the content, with its suffix.
 

@@ -107,6 +107,10 @@ void ObjectExpander::ApplyFile(AuthoredObject& object, const std::string& path, 
     _openPaths.push_back(path);
     Apply(object, body, variables);
     _openPaths.pop_back();
+
+    if (IsFinishedModel(path)) {
+        _meshes = AssembleModel(object, path);
+    }
 }
 
 void ObjectExpander::Apply(AuthoredObject& object, const YamlNode& body, const Variables& variables)
@@ -130,7 +134,7 @@ const YamlNode* ObjectExpander::ApplyTemplate(AuthoredObject& object, const Yaml
     const YamlNode& root = _source.RawYaml(path);
     object.templateFiles.push_back(root.location.file);
     ApplyFile(object, path, body, variables);
-    return root.Find(PARAMETERS_KEY);
+    return IsFinishedModel(path) ? nullptr : root.Find(PARAMETERS_KEY);
 }
 
 void ObjectExpander::ApplyMember(AuthoredObject& object, const YamlNode& member, const Variables& variables)
@@ -182,9 +186,15 @@ void ObjectExpander::AddChild(AuthoredObject& parent, std::string key, const Yam
     Apply(parent.children.emplace_back(AuthoredObject{.key = std::move(key)}), body, variables);
 }
 
+bool ObjectExpander::IsFinishedModel(const std::string& path) const
+{
+    const auto isModel = [](const std::string& file) { return file.ends_with(MODEL_SUFFIX); };
+    return isModel(path) && std::ranges::none_of(_openPaths, isModel);
+}
+
 std::string ObjectExpander::FindTemplate(const YamlNode& name)
 {
-    for (const char* suffix : {PART_SUFFIX, TEMPLATE_SUFFIX}) {
+    for (const char* suffix : {PART_SUFFIX, TEMPLATE_SUFFIX, MODEL_SUFFIX}) {
         const std::string path = name.Text() + suffix;
         if (Contains(_openPaths, path)) {
             name.Fail(fmt::format("'{}' contains itself", name.text));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content-tool/models/ModelAssembly.h"
 #include "content-tool/pipeline/SourceFile.h"
 #include "content-tool/scenes/AuthoredObject.h"
 #include "content-tool/source/Variables.h"
@@ -18,6 +19,9 @@ public:
     /// A scene's objects are the children of the result.
     AuthoredObject Expand();
 
+    /// After Expand: the meshes that a model refers to.
+    const std::vector<MeshPlan>& Meshes() const { return _meshes; }
+
 private:
     /// `user` is the object that uses the file and gives its parameters, in the terms of `userVariables`.
     void ApplyFile(AuthoredObject& object, const std::string& path, const YamlNode& user,
@@ -31,7 +35,11 @@ private:
     void AddChild(AuthoredObject& parent, std::string key, const YamlNode& body, const Variables& variables);
     std::string FindTemplate(const YamlNode& name);
 
+    /// A model that another model uses adds its shapes to that one's. Any other is finished by itself.
+    bool IsFinishedModel(const std::string& path) const;
+
     SourceFile& _source;
+    std::vector<MeshPlan> _meshes;
 
     /// The files that are being expanded, the outermost first.
     std::vector<std::string> _openPaths;

@@ -18,7 +18,7 @@ void StartVideo(SdlWindow::Kind kind)
     const bool isOffscreen = kind == SdlWindow::Kind::OFFSCREEN;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland",
                             isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         return;

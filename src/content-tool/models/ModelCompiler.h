@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content-tool/pipeline/Compiler.h"
+
+namespace ContentTool {
+
+/// Compiles a template whose objects have shapes into that template and its meshes.
+class ModelCompiler final : public Compiler
+{
+public:
+    void Compile(SourceFile& source) const override;
+    void Check(SourceFile& source) const override;
+};
+
+} // namespace ContentTool

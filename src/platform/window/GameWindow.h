@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/object/Object.h"
+
+#include <chrono>
+#include <string>
+
+union SDL_Event;
+
+namespace Engine {
+
+class SdlWindow;
+
+/// Puts the game on the desktop: it feeds Input, Screen and Application from the window's events, has every frame
+/// drawn, and holds the frame rate to the Screen's cap.
+class GameWindow final : public Object
+{
+public:
+    /// Opens a window of the Screen's size, and makes its context the graphics device. Throws when there is no display.
+    static void Open(const std::string& title);
+
+    explicit GameWindow(SdlWindow& window);
+
+private:
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void PostMousePosition(int x, int y) const;
+    void WaitForNextFrame();
+
+    SdlWindow& _window;
+    std::chrono::steady_clock::time_point _frameDue;
+};
+
+/// Gives a run without a window a graphics device for its screenshots. It goes on without one when that fails.
+void OpenOffscreenDevice();
+
+} // namespace Engine
