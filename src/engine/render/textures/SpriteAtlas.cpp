@@ -40,10 +40,10 @@ bool SpriteAtlas::Accepts(Vector2Int size)
 SpriteRegion SpriteAtlas::Add(const Bitmap& picture)
 {
     const Bitmap padded = WithMargin(picture);
-    std::optional<Vector2Int> origin = _page ? Reserve(padded.Size()) : std::nullopt;
+    std::optional<Vector2Int> origin = _packer.Reserve(padded.Size());
     if (!origin) {
         OpenPage();
-        origin = Reserve(padded.Size());
+        origin = _packer.Reserve(padded.Size());
     }
     _page->Paste(padded, origin.value());
 
@@ -51,30 +51,11 @@ SpriteRegion SpriteAtlas::Add(const Bitmap& picture)
     return {_page, area.AsFractionOf(_page->Size())};
 }
 
-std::optional<Vector2Int> SpriteAtlas::Reserve(Vector2Int size)
-{
-    auto shelf = std::ranges::find_if(_shelves, [size](const Shelf& listed) {
-        const bool isSnug = size.y <= listed.height && 2 * size.y > listed.height;
-        return isSnug && listed.usedWidth + size.x <= PAGE_SIDE;
-    });
-    if (shelf == _shelves.end()) {
-        const int bottom = _shelves.empty() ? 0 : _shelves.back().bottom + _shelves.back().height;
-        if (bottom + size.y > PAGE_SIDE) {
-            return std::nullopt;
-        }
-        shelf = _shelves.insert(shelf, {bottom, size.y});
-    }
-
-    const Vector2Int origin(shelf->usedWidth, shelf->bottom);
-    shelf->usedWidth += size.x;
-    return origin;
-}
-
 void SpriteAtlas::OpenPage()
 {
     _page = New<Texture2D>(Bitmap({PAGE_SIDE, PAGE_SIDE}), Sampling{.mipmapCount = MIPMAP_COUNT});
     _page->name = "SpriteAtlas";
-    _shelves.clear();
+    _packer = ShelfPacker(_page->Size());
 }
 
 } // namespace Engine

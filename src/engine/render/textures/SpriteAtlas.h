@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/textures/ShelfPacker.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/render/textures/Texture2D.h"
 
@@ -15,18 +16,10 @@ public:
     SpriteRegion Add(const Bitmap& picture);
 
 private:
-    struct Shelf
-    {
-        int bottom = 0;
-        int height = 0;
-        int usedWidth = 0;
-    };
-
-    std::optional<Vector2Int> Reserve(Vector2Int size);
     void OpenPage();
 
     Ref<Texture2D> _page;
-    std::vector<Shelf> _shelves;
+    ShelfPacker _packer;
 };
 
 } // namespace Engine

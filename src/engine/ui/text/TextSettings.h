@@ -41,6 +41,8 @@ struct TextSettings
     /// Shrinks the text from `fontSize` down to `minFontSize` until it fits without splitting a word.
     bool bestFit = false;
     int minFontSize = 10;
+
+    bool operator==(const TextSettings&) const = default;
 };
 
 } // namespace Engine

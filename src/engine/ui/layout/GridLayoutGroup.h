@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/layout/LayoutGroup.h"
+
+namespace Engine {
+
+enum class GridConstraint
+{
+    /// As many columns as the width holds.
+    FLEXIBLE,
+    FIXED_COLUMN_COUNT,
+    /// Fills column by column, for lists that scroll sideways.
+    FIXED_ROW_COUNT,
+};
+ENUM_NAMES(GridConstraint, FLEXIBLE, FIXED_COLUMN_COUNT, FIXED_ROW_COUNT)
+
+/// Puts its children in cells of one size, from the top left.
+class GridLayoutGroup final : public LayoutGroup
+{
+    DECLARE_TYPE(GridLayoutGroup, LayoutGroup);
+
+public:
+    static void Describe(TypeBuilder<GridLayoutGroup>& type);
+
+    Vector2 CellSize() const { return _cellSize; }
+    void SetCellSize(Vector2 size) { SetLayoutValue(_cellSize, size); }
+
+    Vector2 Spacing() const { return _spacing; }
+    void SetSpacing(Vector2 spacing) { SetLayoutValue(_spacing, spacing); }
+
+    GridConstraint Constraint() const { return _constraint; }
+    void SetConstraint(GridConstraint constraint) { SetLayoutValue(_constraint, constraint); }
+
+    /// The fixed number of columns or rows, at least 1.
+    int ConstraintCount() const { return _constraintCount; }
+    void SetConstraintCount(int count) { SetLayoutValue(_constraintCount, std::max(count, 1)); }
+
+    LayoutSize Measure(Axis axis) override;
+    void Arrange(Axis axis) override;
+
+private:
+    /// Columns and rows.
+    Vector2Int GridFor(int childCount) const;
+    float Extent(Axis axis, float cellCount) const;
+
+    Vector2 _cellSize{100};
+    Vector2 _spacing;
+    GridConstraint _constraint = GridConstraint::FLEXIBLE;
+    int _constraintCount = 2;
+};
+
+} // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/ui/layout/Layout.h"
+
+#include "base/containers/Lists.h"
+#include "base/object/ScopeExit.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/ui/layout/LayoutGroup.h"
+
+namespace Engine::Layout {
+namespace {
+
+/// A rebuild resizes rectangles, which marks them again. Layouts that fight each other go on in the next frame.
+constexpr int MAX_PASSES = 12;
+
+struct Backlog : Object
+{
+    Backlog()
+    {
+        Global<FrameLoop>().Add(FramePhase::LAYOUT, {this, [] { Flush(); }});
+    }
+
+    std::vector<Handle<RectTransform>> waiting;
+    std::vector<Handle<RectTransform>> inProgress;
+    bool isRebuilding = false;
+    int rebuildCount = 0;
+};
+
+/// The components may be waiting for their OnEnable, which is why this does not ask whether they are enabled.
+RectTransform& OutermostGroupAround(RectTransform& rect)
+{
+    RectTransform* parent = rect.Parent();
+    return parent && parent->GetComponent<LayoutGroup>() ? OutermostGroupAround(*parent) : rect;
+}
+
+void Arrange(const SceneObject& object, Axis axis)
+{
+    LayoutGroup* group = FindEnabled<LayoutGroup>(object);
+    ForEachEnabled<LayoutController>(object, [&](LayoutController& fitter) {
+        if (&fitter != group) {
+            fitter.Arrange(axis);
+        }
+    });
+    if (group) {
+        group->Arrange(axis);
+    }
+    for (int index = 0; object.GetComponent<LayoutGroup>() && index < object.ChildCount(); ++index) {
+        Arrange(object.Child(index), axis);
+    }
+}
+
+} // namespace
+
+LayoutSize Measure(const SceneObject& object, Axis axis)
+{
+    LayoutSize result;
+    for (LayoutPriority priority : {LayoutPriority::ELEMENT, LayoutPriority::GROUP, LayoutPriority::GRAPHIC}) {
+        ForEachEnabled<LayoutInput>(object, [&](LayoutInput& input) {
+            const LayoutSize size = input.Priority() == priority ? input.Measure(axis) : LayoutSize();
+            result.min = result.min < 0 ? size.min : result.min;
+            result.preferred = result.preferred < 0 ? size.preferred : result.preferred;
+            result.flexible = result.flexible < 0 ? size.flexible : result.flexible;
+        });
+    }
+    const float min = std::max(result.min, 0.0f);
+    return {min, std::max(result.preferred, min), std::max(result.flexible, 0.0f)};
+}
+
+void MarkDirty(RectTransform& rect)
+{
+    RectTransform& root = OutermostGroupAround(rect);
+    if (root.Owner().IsActiveInHierarchy() && root.GetComponent<LayoutController>()) {
+        AddUnique(Global<Backlog>().waiting, Handle(&root));
+    }
+}
+
+void Flush()
+{
+    Backlog& backlog = Global<Backlog>();
+    if (std::exchange(backlog.isRebuilding, true)) {
+        return;
+    }
+    const ScopeExit finish([&] { backlog.isRebuilding = false; });
+    for (int pass = 0; pass < MAX_PASSES && !backlog.waiting.empty(); ++pass) {
+        backlog.inProgress.clear();
+        backlog.inProgress.swap(backlog.waiting);
+        for (const Handle<RectTransform>& handle : backlog.inProgress) {
+            if (const RectTransform* root = handle.Get()) {
+                ++backlog.rebuildCount;
+                Arrange(root->Owner(), Axis::HORIZONTAL);
+                Arrange(root->Owner(), Axis::VERTICAL);
+            }
+        }
+    }
+}
+
+void RebuildNow(RectTransform& rect)
+{
+    MarkDirty(rect);
+    Flush();
+}
+
+bool IsRebuilding()
+{
+    return Global<Backlog>().isRebuilding;
+}
+
+int RebuildCount()
+{
+    return Global<Backlog>().rebuildCount;
+}
+
+} // namespace Engine::Layout

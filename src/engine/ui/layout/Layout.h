@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/ui/canvas/UIComponent.h"
+
+namespace Engine {
+
+/// What a rectangle asks for along one axis. A negative value leaves that part to the object's other components.
+struct LayoutSize
+{
+    float min = -1;
+    float preferred = -1;
+    /// Its share of the room that is left once everything has its preferred size.
+    float flexible = -1;
+};
+
+/// Where several components of one object ask for a size, the last of these wins.
+enum class LayoutPriority
+{
+    GRAPHIC,
+    GROUP,
+    ELEMENT
+};
+
+/// A component that knows how large its rectangle should be. Heights are asked for once widths are settled.
+class LayoutInput
+{
+public:
+    virtual LayoutSize Measure(Axis axis) = 0;
+    virtual LayoutPriority Priority() const { return LayoutPriority::GRAPHIC; }
+
+protected:
+    ~LayoutInput() = default;
+};
+
+/// A component that sizes its own rectangle or places its children.
+class LayoutController : public UIComponent
+{
+    DECLARE_TYPE(LayoutController, UIComponent);
+
+public:
+    virtual void Arrange(Axis axis) = 0;
+
+protected:
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
+};
+
+/// Layout is redone only where something was marked, in the frame's layout phase or when it is asked for.
+namespace Layout {
+
+/// What the enabled components of the object ask for together. No part is negative.
+LayoutSize Measure(const SceneObject& object, Axis axis);
+
+/// Something has changed that the rectangle's layout, or that of the groups around it, depends on.
+void MarkDirty(RectTransform& rect);
+
+/// Does all outstanding layout now. Within a rebuild it does nothing.
+void Flush();
+void RebuildNow(RectTransform& rect);
+bool IsRebuilding();
+
+/// How many hierarchies have been laid out since the start.
+int RebuildCount();
+
+} // namespace Layout
+} // namespace Engine

@@ -1,0 +1,50 @@
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include "engine/ui/layout/LayoutElement.h"
+
+namespace Engine {
+
+void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type)
+{
+    type.Property("padding", &LayoutGroup::Padding, &LayoutGroup::SetPadding);
+    type.Property("childAlignment", &LayoutGroup::ChildAlignment, &LayoutGroup::SetChildAlignment);
+}
+
+void LayoutGroup::Place(RectTransform& child, Axis axis, float offset, float size)
+{
+    constexpr Vector2 TOP_LEFT(0, 1);
+    const Vector2 pivot = child.Pivot();
+    const float position = axis == Axis::HORIZONTAL ? offset + size * pivot.x : -offset - size * (1 - pivot.y);
+    child.SetAnchors(TOP_LEFT, TOP_LEFT);
+    child.SetSizeDelta(With(child.SizeDelta(), axis, size));
+    child.SetAnchoredPosition(With(child.AnchoredPosition(), axis, position));
+}
+
+std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const
+{
+    std::vector<RectTransform*> children;
+    children.reserve(Owner().Children().size());
+    for (const Ref<SceneObject>& child : Owner().Children()) {
+        if (!child->IsActiveInHierarchy()) {
+            continue;
+        }
+        const LayoutElement* element = FindEnabled<LayoutElement>(*child);
+        if (!element || !element->IgnoresLayout()) {
+            children.push_back(&RectTransform::Of(*child));
+        }
+    }
+    return children;
+}
+
+float LayoutGroup::InnerSize(Axis axis) const
+{
+    return Along(axis, GetRectTransform().Size() - _padding.Total());
+}
+
+float LayoutGroup::AlignedOffset(Axis axis, float size) const
+{
+    const float start = Along(axis, {_padding.left, _padding.top});
+    return start + (InnerSize(axis) - size) * Along(axis, ShareBefore(_childAlignment));
+}
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "base/math/Rect.h"
+#include "engine/render/textures/ShelfPacker.h"
+#include "engine/render/textures/Texture2D.h"
+#include "engine/ui/text/Font.h"
+
+namespace Engine {
+
+/// The one texture that holds the glyphs of all fonts, each drawn for the pixel size at which it is shown.
+/// When it is full it starts afresh, and the texts on screen fill it again.
+class GlyphAtlas
+{
+public:
+    /// A glyph is kept for this many positions between two pixels.
+    static constexpr int SUBPIXEL_STEPS = 3;
+
+    struct Entry
+    {
+        /// Around the pen, in pixels. Empty for a glyph that draws nothing.
+        Rect quad;
+        Rect uv;
+    };
+
+    GlyphAtlas();
+
+    Entry Find(const Glyph& glyph, float pixelSize, int subpixelStep);
+
+    Texture2D& GetTexture() const { return *_texture; }
+    /// Changes when all earlier entries have become void.
+    int Generation() const { return _generation; }
+
+private:
+    Entry Add(const GlyphBitmap& bitmap);
+    void StartAfresh();
+
+    Ref<Texture2D> _texture;
+    ShelfPacker _packer;
+    OrderedMap<std::pair<const FontFace*, uint64_t>, Entry> _entries;
+    int _generation = 0;
+};
+
+} // namespace Engine

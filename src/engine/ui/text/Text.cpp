@@ -1,0 +1,152 @@
+#include "engine/ui/text/Text.h"
+
+#include "base/object/Global.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/LineBreaks.h"
+
+namespace Engine {
+namespace {
+
+/// In pixels. Beyond these, glyphs are stretched.
+constexpr float SMALLEST_GLYPH = 4;
+constexpr float LARGEST_GLYPH = 256;
+/// In pixels. Larger glyphs look evenly spaced on whole pixels.
+constexpr float LARGEST_SUBPIXEL_GLYPH = 36;
+
+void AddGlyph(const TextLayout::Character& character, Color color, float pixelsPerUnit, VertexBuilder& mesh)
+{
+    const float pixelSize = Math::Clamp(character.fontSize * pixelsPerUnit, SMALLEST_GLYPH, LARGEST_GLYPH);
+    const float density = pixelSize / character.fontSize;
+    const Vector2 exactPen = character.position * density;
+
+    const float steps = pixelSize <= LARGEST_SUBPIXEL_GLYPH ? GlyphAtlas::SUBPIXEL_STEPS : 1;
+    const float steppedX = std::round(exactPen.x * steps) / steps;
+    const Vector2 pen(std::floor(steppedX), std::round(exactPen.y));
+    const int step = Math::Clamp(Math::RoundToInt((steppedX - pen.x) * steps), 0, GlyphAtlas::SUBPIXEL_STEPS - 1);
+
+    const GlyphAtlas::Entry entry = Global<GlyphAtlas>().Find(character.glyph, pixelSize, step);
+    if (entry.quad.width > 0) {
+        const Rect quad = Rect::FromMinMax((pen + entry.quad.Min()) / density, (pen + entry.quad.Max()) / density);
+        mesh.AddRect(quad, entry.uv, color);
+    }
+}
+
+} // namespace
+
+template <class T>
+void Text::DescribeSetting(TypeBuilder<Text>& type, std::string_view name, T TextSettings::* setting)
+{
+    type.Property(
+        name, [setting](const Text& text) { return text._settings.*setting; },
+        [setting](Text& text, T value) { text.Set(setting, std::move(value)); });
+}
+
+void Text::Describe(TypeBuilder<Text>& type)
+{
+    type.Property("text", &Text::GetText, &Text::SetText);
+    DescribeSetting(type, "font", &TextSettings::font);
+    DescribeSetting(type, "fontSize", &TextSettings::fontSize);
+    DescribeSetting(type, "fontStyle", &TextSettings::fontStyle);
+    DescribeSetting(type, "alignment", &TextSettings::alignment);
+    DescribeSetting(type, "lineSpacing", &TextSettings::lineSpacing);
+    DescribeSetting(type, "letterSpacing", &TextSettings::letterSpacing);
+    DescribeSetting(type, "horizontalOverflow", &TextSettings::horizontalOverflow);
+    DescribeSetting(type, "verticalOverflow", &TextSettings::verticalOverflow);
+    DescribeSetting(type, "richText", &TextSettings::richText);
+    DescribeSetting(type, "bestFit", &TextSettings::bestFit);
+    DescribeSetting(type, "minFontSize", &TextSettings::minFontSize);
+    type.Method("SetText", &Text::SetText);
+}
+
+void Text::SetText(std::string text)
+{
+    if (text != _text) {
+        _text = std::move(text);
+        ForgetLayout();
+    }
+}
+
+void Text::SetSettings(const TextSettings& settings)
+{
+    if (settings != _settings) {
+        _settings = settings;
+        ForgetLayout();
+    }
+}
+
+float Text::PreferredWidth()
+{
+    if (!_preferredWidth) {
+        _preferredWidth = TextLayout::Measure(ShownText(), _settings).x;
+    }
+    return *_preferredWidth;
+}
+
+float Text::PreferredHeight()
+{
+    const float width = GetRectTransform().Size().x;
+    if (!_wrappedSize || _wrappedSize->x != width) {
+        _wrappedSize = Vector2(width, TextLayout::Measure(ShownText(), _settings, width).y);
+    }
+    return _wrappedSize->y;
+}
+
+const TextLayout& Text::GetLayout()
+{
+    const Rect& rect = GetRectTransform().LocalRect();
+    if (!_layout || _layoutRect != rect) {
+        _layoutRect = rect;
+        _layout = TextLayout(ShownText(), _settings, rect);
+    }
+    return *_layout;
+}
+
+void Text::AddQuadsOf(std::string_view text, VertexBuilder& mesh) const
+{
+    AddQuads(TextLayout(text, _settings, GetRectTransform().LocalRect()), mesh);
+}
+
+LayoutSize Text::Measure(Axis axis)
+{
+    return {.preferred = axis == Axis::HORIZONTAL ? PreferredWidth() : PreferredHeight()};
+}
+
+Texture& Text::MainTexture()
+{
+    return Global<GlyphAtlas>().GetTexture();
+}
+
+void Text::UpdateMesh(const Canvas& root)
+{
+    SetMeshValue(_pixelsPerUnit, root.PixelsPerUnitOf(GetTransform()));
+    SetMeshValue(_atlasGeneration, Global<GlyphAtlas>().Generation());
+    Graphic::UpdateMesh(root);
+}
+
+void Text::FillMesh(VertexBuilder& mesh)
+{
+    AddQuads(GetLayout(), mesh);
+}
+
+void Text::ForgetLayout()
+{
+    _layout.reset();
+    _preferredWidth.reset();
+    _wrappedSize.reset();
+    MarkLayoutDirty();
+    MarkMeshDirty();
+}
+
+void Text::AddQuads(const TextLayout& layout, VertexBuilder& mesh) const
+{
+    const Color own = GetColor();
+    for (const TextLayout::Character& character : layout.Characters()) {
+        if (character.glyph.face && !IsBlank(character.source.code)) {
+            const std::optional<Color>& tagged = character.source.color;
+            AddGlyph(character, tagged ? tagged->WithAlpha(tagged->a * own.a) : own, _pixelsPerUnit, mesh);
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace Engine {
+
+/// Shows a text in its rectangle. See TextSettings for the settings and RichText for the markup.
+///
+/// Its mesh has one quad for each character that draws something, in the order of VertexBuilder::AddRect.
+class Text : public Graphic, public LayoutInput
+{
+    DECLARE_TYPE(Text, Graphic);
+
+public:
+    static void Describe(TypeBuilder<Text>& type);
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+
+    const TextSettings& Settings() const { return _settings; }
+    void SetSettings(const TextSettings& settings);
+
+    const Ref<Font>& GetFont() const { return _settings.font; }
+    int FontSize() const { return _settings.fontSize; }
+    float LineSpacing() const { return _settings.lineSpacing; }
+    void SetFont(Ref<Font> font) { Set(&TextSettings::font, std::move(font)); }
+    void SetFontSize(int size) { Set(&TextSettings::fontSize, size); }
+    void SetFontStyle(FontStyle style) { Set(&TextSettings::fontStyle, style); }
+    void SetAlignment(Alignment alignment) { Set(&TextSettings::alignment, alignment); }
+    void SetLineSpacing(float spacing) { Set(&TextSettings::lineSpacing, spacing); }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { Set(&TextSettings::horizontalOverflow, mode); }
+    void SetVerticalOverflow(VerticalWrapMode mode) { Set(&TextSettings::verticalOverflow, mode); }
+
+    /// The width without wrapping, and the height at the rectangle's present width.
+    float PreferredWidth();
+    float PreferredHeight();
+
+    /// Where the characters of the shown text stand, in local space.
+    const TextLayout& GetLayout();
+
+    /// Adds the quads that another text would have with these settings, in this rectangle.
+    void AddQuadsOf(std::string_view text, VertexBuilder& mesh) const;
+
+    LayoutSize Measure(Axis axis) override;
+    Texture& MainTexture() override;
+    void UpdateMesh(const Canvas& root) override;
+    bool SnapsToPixels() const override { return true; }
+
+protected:
+    /// What is laid out. A subclass may rewrite the text here.
+    virtual std::string ShownText() { return _text; }
+
+    void FillMesh(VertexBuilder& mesh) override;
+
+private:
+    template <class T>
+    static void DescribeSetting(TypeBuilder<Text>& type, std::string_view name, T TextSettings::* setting);
+
+    template <class T>
+    void Set(T TextSettings::* setting, T value)
+    {
+        TextSettings settings = _settings;
+        settings.*setting = std::move(value);
+        SetSettings(settings);
+    }
+
+    void ForgetLayout();
+    void AddQuads(const TextLayout& layout, VertexBuilder& mesh) const;
+
+    std::string _text;
+    TextSettings _settings;
+
+    std::optional<TextLayout> _layout;
+    Rect _layoutRect;
+    std::optional<float> _preferredWidth;
+    /// A width, and the height that the text needs at it.
+    std::optional<Vector2> _wrappedSize;
+
+    /// What the mesh was made for.
+    float _pixelsPerUnit = 1;
+    int _atlasGeneration = 0;
+};
+
+} // namespace Engine
