@@ -52,6 +52,20 @@ public:
         }
     }
 
+    /// Binds or unbinds so that the listener is never listed twice, and of several calls during a run the last counts.
+    void SetBound(const Listener& callback, bool isBound)
+    {
+        const bool isRunning = _state && _state->isRunning;
+        if (isRunning) {
+            std::erase(_state->toAdd, callback);
+        }
+        if (!isBound) {
+            Unbind(callback);
+        } else if (!HasCallback(callback) || (isRunning && std::ranges::count(_state->toRemove, callback) > 0)) {
+            Bind(callback);
+        }
+    }
+
     /// Unbinds every listener of one receiver, its lambdas included.
     void UnbindAll(const Object* receiver)
     {
@@ -96,8 +110,14 @@ public:
     /// Unbinds every listener at once. The signal stays usable.
     void Dispose()
     {
-        if (_state) {
-            const Listeners dropped = std::exchange(_state->callbacks, {});
+        if (!_state || _state->callbacks.empty()) {
+            return;
+        }
+        // The list keeps its memory for the next binds, and is whole whenever a lambda's captures are released.
+        const Ref<State> keep = _state;
+        while (!keep->callbacks.empty()) {
+            const Listener dropped = std::move(keep->callbacks.back());
+            keep->callbacks.pop_back();
         }
     }
 

@@ -1,5 +1,6 @@
 #include "game/app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "base/types/TypeRegistry.h"
 #include "game/data/localization/FontStorage.h"
 
@@ -7,6 +8,7 @@ namespace Halberd {
 
 void RegisterGameTypes(TypeRegistry& types)
 {
+    Quillon::RegisterAiTypes(types);
     types.Add<FontStorage>();
 }
 

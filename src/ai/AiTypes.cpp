@@ -1,0 +1,15 @@
+#include "ai/AiTypes.h"
+
+#include "ai/foundation/debug/DebugStackByAgent.h"
+#include "ai/runtime/smart-objects/SmartObjectController.h"
+#include "base/types/TypeRegistry.h"
+
+namespace Quillon {
+
+void RegisterAiTypes(TypeRegistry& types)
+{
+    types.Add<DebugStackByAgentComponent>();
+    types.Add<SmartObjectController>();
+}
+
+} // namespace Quillon

@@ -1,0 +1,36 @@
+#include "ai/foundation/blackboard/DataValue.h"
+
+#include <cmath>
+
+namespace Quillon {
+
+namespace {
+
+template <class T>
+bool IsSame(const T& a, const T& b)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        return a == b || (std::isnan(a) && std::isnan(b));
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return IsSame(Vector4(a.r, a.g, a.b, a.a), Vector4(b.r, b.g, b.b, b.a));
+    } else if constexpr (requires { T::length(); }) {
+        for (int axis = 0; axis < T::length(); ++axis) {
+            if (!IsSame(a[axis], b[axis])) {
+                return false;
+            }
+        }
+        return true;
+    } else {
+        return a == b;
+    }
+}
+
+} // namespace
+
+bool IsSameData(const DataValue& a, const DataValue& b)
+{
+    return a.index() == b.index() &&
+           std::visit([&b]<class T>(const T& value) { return IsSame(value, std::get<T>(b)); }, a);
+}
+
+} // namespace Quillon
