@@ -1,5 +1,6 @@
 #include "content-tool/EngineCompilers.h"
 
+#include "content-tool/animation/AnimationCompilers.h"
 #include "content-tool/assets/AssetCompiler.h"
 #include "content-tool/assets/FileCompilers.h"
 #include "content-tool/models/ModelCompiler.h"
@@ -30,6 +31,9 @@ void RegisterEngineCompilers(Compilers& compilers)
     compilers.Add<SoundCompiler>(".sound.yaml");
     compilers.Add<SoundBankCompiler>(".bank.yaml");
     compilers.Add<NoOutputCompiler>(".events.yaml");
+
+    compilers.Add<ClipsCompiler>(".clips.yaml");
+    compilers.Add<AnimatorCompiler>(".animator.yaml");
 
     compilers.Add<AssetCompiler>(".asset.yaml");
     compilers.Add<SceneCompiler>(".scene.yaml");

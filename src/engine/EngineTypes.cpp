@@ -7,9 +7,11 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/Template.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/ui/UITypes.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -21,6 +23,8 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterRenderTypes(types);
     RegisterUITypes(types);
     RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
+    types.Add<Terrain, TerrainData>();
 }
 
 void RegisterEngineFormats(AssetFormats& formats)

@@ -56,6 +56,14 @@ public:
         return value;
     }
 
+    /// Reads a member that may be missing.
+    template <class T>
+    static T ReadMember(const YamlNode& map, std::string_view name, T fallback)
+    {
+        const YamlNode* member = map.Find(name);
+        return member ? Read<T>(*member) : fallback;
+    }
+
     /// Hands the node to `read` as JSON, and gives what that throws the line of the node or member at fault.
     static void ReadWith(const YamlNode& node, FunctionRef<void(const Json&)> read);
 

@@ -75,6 +75,22 @@ const YamlNode& YamlNode::At(std::string_view name) const
     return *member;
 }
 
+const std::vector<YamlNode>& YamlNode::MembersOf(std::string_view name) const
+{
+    static const std::vector<YamlNode> NONE;
+    const YamlNode* member = Find(name);
+    return member ? member->Members() : NONE;
+}
+
+void YamlNode::AllowOnly(std::initializer_list<std::string_view> names) const
+{
+    for (const YamlNode& member : Members()) {
+        if (std::ranges::find(names, member.key) == names.end()) {
+            member.Fail(fmt::format("'{}' is none of {}", member.key, fmt::join(names, ", ")));
+        }
+    }
+}
+
 const YamlNode& YamlNode::Nearest(std::string_view path) const
 {
     for (size_t index = 0; index < children.size(); ++index) {

@@ -39,6 +39,12 @@ struct YamlNode
     YamlNode* Find(std::string_view name);
     const YamlNode& At(std::string_view name) const;
 
+    /// The members of a member; none when it is missing.
+    const std::vector<YamlNode>& MembersOf(std::string_view name) const;
+
+    /// Fails for a member of any other name.
+    void AllowOnly(std::initializer_list<std::string_view> names) const;
+
     /// The node at a path of keys and indices such as "/keys/2/time", or the deepest one on the way that exists.
     const YamlNode& Nearest(std::string_view path) const;
 

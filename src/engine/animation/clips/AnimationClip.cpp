@@ -20,6 +20,7 @@ void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& type)
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type)
 {
+    type.Field("name", &AnimationClip::name);
     type.Property("length", &AnimationClip::Length, &AnimationClip::SetLength);
     type.Field("loop", &AnimationClip::loop);
     type.Field("tracks", &AnimationClip::tracks);

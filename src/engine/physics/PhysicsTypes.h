@@ -1,0 +1,9 @@
+#pragma once
+
+#include "base/types/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+} // namespace Engine

@@ -1,0 +1,259 @@
+#include "AnimationTest.h"
+#include "engine/animation/animator/AnimatorOverrideController.h"
+#include "engine/animation/clips/AnimationClip.h"
+#include "engine/animation/clips/ClipPlayer.h"
+
+namespace Testing {
+namespace {
+
+using AnimatorPose = AnimationTest;
+
+TEST_F(AnimatorPose, KeysReachTransformsAndFieldsOfEveryKind)
+{
+    body.transform.SetLocalPosition({0, 1, 0});
+    Animator& animator = Animate(R"(
+        clips:
+          Show:
+            length: 2
+            objects:
+              .:
+                Puppet.glow: {0: 0, 1: 1, 2: 1}
+                Puppet.count: {0: 0, 100%: 8, blend: LINEAR}
+                Puppet.tint.a: {0: 1, 1: 0}
+              Body: {offset: {0: 0, 1: [0, 0, 4]}}
+              Body/Arm: {rotation: {0: 0, 2: [0, 1080, 0], blend: LINEAR}, scale: 2}
+              Leg: {active: {0: true, 0.6: false}}
+              Tail: {position: 1}
+        states: {A: Show}
+    )");
+    animator.Update(0.5f);
+    EXPECT_FLOAT_EQ(puppet.glow, 0.5f);
+    EXPECT_EQ(puppet.count, 2);
+    EXPECT_EQ(puppet.tint, Color(1, 1, 1, 0.5f));
+    EXPECT_TRUE(Near(body.transform.LocalPosition(), {0, 1, 2}));
+    EXPECT_TRUE(Near(arm.transform.Forward(), Math::LEFT));
+    EXPECT_TRUE(Near(arm.transform.LocalScale(), Vector3(2)));
+    EXPECT_TRUE(leg.IsActiveSelf());
+
+    SceneObject& tail = SceneObject::Create("Tail", &body);
+    arm.DestroyNow();
+    animator.Rebind();
+    animator.Update(1);
+    EXPECT_FLOAT_EQ(puppet.glow, 1);
+    EXPECT_FALSE(leg.IsActiveSelf());
+    EXPECT_TRUE(Near(body.transform.LocalPosition(), {0, 1, 4}));
+    EXPECT_TRUE(Near(tail.transform.LocalPosition(), Math::ONE));
+}
+
+TEST_F(AnimatorPose, AnInterruptedFadeDoesNotJumpAndAPropertyIsLetGoAtRest)
+{
+    puppet.glow = 100;
+    Animator& animator = Animate(R"(
+        parameters: {Go: trigger}
+        clips:
+          Low: {objects: {.: {Puppet.glow: 0}}}
+          High: {objects: {.: {Puppet.glow: 8}}}
+        fade: 1
+        states: {A: Low, B: High, C: }
+        transitions: {A -> B: Go, B -> C: Go}
+    )");
+    animator.SetTrigger("Go");
+    animator.Update(0.25f);
+    EXPECT_FLOAT_EQ(puppet.glow, 2);
+    animator.SetTrigger("Go");
+    animator.Update(0);
+    EXPECT_FLOAT_EQ(puppet.glow, 2);
+    animator.Update(0.5f);
+    EXPECT_FLOAT_EQ(puppet.glow, (6 + 100) / 2.0f);
+    animator.Update(0.5f);
+    EXPECT_FLOAT_EQ(puppet.glow, 100);
+
+    puppet.glow = 7;
+    animator.Update(1);
+    EXPECT_FLOAT_EQ(puppet.glow, 7);
+}
+
+TEST_F(AnimatorPose, LayersOverrideOrAddByWeightWithinTheirMasks)
+{
+    Animator& animator = Animate(R"(
+        clips:
+          Stand: {objects: {Arm: {position: [2, 0, 0], rotation: [0, 170, 0]}, Leg: {position: [2, 0, 0]}}}
+          Reach: {objects: {Arm: {position: [6, 0, 0], rotation: [0, -170, 0]}, Leg: {position: [6, 0, 0]}}}
+          Kick: {objects: {Leg: {position: [0, 4, 0], rotation: [0, 180, 0], scale: 3}}}
+        layers:
+          Base: {states: {A: Stand}}
+          Upper: {weight: 0.5, mask: [Arm], states: {B: Reach}}
+          Recoil: {additive: true, weight: 0, states: {C: Kick}}
+    )");
+    animator.SetLayerWeight(2, 0.5f);
+    animator.Update(0.1f);
+    animator.Update(0.1f);
+    EXPECT_TRUE(Near(arm.transform.LocalPosition(), {4, 0, 0}));
+    EXPECT_TRUE(Near(arm.transform.Forward(), Math::BACK));
+    EXPECT_TRUE(Near(leg.transform.LocalPosition(), {2, 2, 0}));
+    EXPECT_TRUE(Near(leg.transform.Forward(), Math::RIGHT));
+    EXPECT_TRUE(Near(leg.transform.LocalScale(), Vector3(2)));
+}
+
+TEST_F(AnimatorPose, RootMotionIsExactWhateverTheFrameLengthAndTheFades)
+{
+    Animator& animator = Animate(R"(
+        clips:
+          Run: {length: 0.7, loop: true, move: [0, 0, 3]}
+          Turn: {length: 0.4, turn: 90}
+        fade: 0.3
+        states: {A: Run, B: Turn, C: Run, D: }
+        transitions: {A -> B: {at: 3}, B -> C: , C -> D: }
+    )");
+    animator.Update(1);
+    EXPECT_TRUE(Near(figure.transform.Position(), Math::ZERO));
+
+    animator.applyRootMotion = true;
+    for (const float frame : {1 / 60.0f, 0.07f, 0.33f}) {
+        figure.transform.SetPosition(Math::ZERO);
+        figure.transform.SetEulerAngles({0, 90, 0});
+        animator.Play("A", 0, 0.0f);
+        for (float time = 0; time < 4; time += frame) {
+            animator.Update(frame);
+        }
+        EXPECT_TRUE(Near(figure.transform.Position(), {9, 0, -3})) << frame;
+        EXPECT_TRUE(Near(figure.transform.Forward(), Math::BACK)) << frame;
+    }
+}
+
+TEST_F(AnimatorPose, OneCycleOfABlendMovesAsFarAsItsParametersSay)
+{
+    Animator& animator = Animate(R"(
+        parameters: {X: 0, Z: 0, Dead: false}
+        clips:
+          Still: {length: 1}
+          Ahead: {length: 1, move: [0, 0, 2]}
+          Back: {like: Ahead, move: [0, 0, -2]}
+          Left: {length: 0.5, move: [-2, 0, 0]}
+          Right: {like: Left, move: [2, 0, 0]}
+          Far: {length: 2, move: [0, 0, 6]}
+        layers:
+          Legs:
+            states:
+              Strafe: {blend: [X, Z], at: {0 0: Still, 0 1: Ahead, 0 -1: Back, -1 0: Left, 1 0: Right}}
+              Stride: {blend: Z, at: {1: Far, 0: Ahead}}
+          Death: {states: {Alive: , Fallen: Still}, transitions: {Alive -> Fallen: Dead}}
+    )");
+    animator.applyRootMotion = true;
+    const auto cycle = [&](const char* state, float x, float z) {
+        figure.transform.SetPosition(Math::ZERO);
+        animator.SetFloat("X", x);
+        animator.SetFloat("Z", z);
+        animator.Play(state, 0, 0.0f);
+        animator.Update(3);
+        return figure.transform.Position();
+    };
+
+    for (const Vector2& point :
+         {Vector2(0, 0), {0, 1}, {0, -0.3f}, {0.8f, 0.6f}, {-0.1f, 0.2f}, {-0.7f, -0.7f}, {1.2f, 0}}) {
+        EXPECT_TRUE(Near(cycle("Strafe", point.x, point.y), {2 * point.x, 0, 2 * point.y}));
+    }
+    EXPECT_TRUE(Near(cycle("Stride", 0, -1), {0, 0, 2}));
+    EXPECT_TRUE(Near(cycle("Stride", 0, 7), {0, 0, 6}));
+    EXPECT_TRUE(Near(cycle("Stride", 0, 0.25f), {0, 0, 3}));
+    EXPECT_FLOAT_EQ(animator.GetCurrentState(0).length, 1.25f);
+
+    animator.SetBool("Dead", true);
+    EXPECT_TRUE(Near(cycle("Stride", 0, 1), Math::ZERO));
+}
+
+TEST_F(AnimatorPose, ASoldierRunsWholeCyclesWhileHeShootsAndThenTurns)
+{
+    MountTestContent("animation");
+    Animator& animator = figure.AddComponent<Animator>();
+    animator.SetController(Resources::Require<AnimatorController>("Trooper"));
+    animator.applyRootMotion = true;
+    const auto reaches = [&](const char* state, float time) {
+        return RunUntil([&] {
+            const AnimatorStateInfo current = animator.GetCurrentState(0);
+            return current.IsName(state) && current.normalizedTime > time;
+        });
+    };
+
+    animator.SetInteger("Pace", 1);
+    animator.SetBool("Pose_Run", true);
+    ASSERT_TRUE(reaches("Unit_Run", 0));
+    animator.SetTrigger("ShootTrigger");
+    animator.SetBool("Reload", true);
+    ASSERT_TRUE(reaches("Unit_Run", 2));
+    animator.SetBool("Pose_Run", false);
+    animator.SetInteger("Pace", 0);
+    animator.SetBool("Turn90L", true);
+    animator.SetTrigger("Turn");
+    ASSERT_TRUE(reaches("Main Layer Stances.Unit_Turns.Stand_Turn90L", 0));
+    ASSERT_TRUE(reaches("Unit_Stand", 0));
+
+    EXPECT_TRUE(Near(figure.transform.Position(), {0, 0, 1.5f + 3 * 3 + 1}));
+    EXPECT_TRUE(Near(figure.transform.Forward(), Math::LEFT));
+    EXPECT_TRUE(animator.GetCurrentState(1).IsName("Override_Idle.Unit Reload"));
+}
+
+TEST_F(AnimatorPose, AnOverrideSwapsClipsOnALiveAnimatorAndCanBeCopied)
+{
+    content.Mount(
+        {{"Falls.clips.yaml", R"(
+            Death: {length: 4, objects: {.: {Puppet.glow: 1, Puppet.count: 5}}}
+            Crouched: {like: Death, length: 2, objects: {.: {Puppet.glow: 2}}})"},
+         {"Heavy.asset.yaml", "AnimatorOverrideController: {controller: Figure, clips: {Death: Falls#Crouched}}"},
+         {"Figure.animator.yaml", "{clipsFrom: Falls, states: {A: Death}}"}});
+    Animator& animator = figure.AddComponent<Animator>();
+    animator.SetController(Resources::Require<AnimatorController>("Figure"));
+    animator.Update(1);
+
+    const auto heavy = Resources::Require<AnimatorOverrideController>("Heavy");
+    const auto copy = New<AnimatorOverrideController>(heavy);
+    animator.SetController(copy);
+    animator.Update(1);
+    EXPECT_EQ(puppet.glow, 2);
+    EXPECT_EQ(puppet.count, 5);
+    EXPECT_EQ(animator.GetCurrentState(0).normalizedTime, 0.75f);
+
+    EXPECT_FALSE(copy->SetClip("Unknown", nullptr));
+    copy->ApplyOverrides({{copy->GetOverrides().front().first, nullptr}});
+    animator.Update(0);
+    EXPECT_EQ(puppet.glow, 1);
+    EXPECT_EQ(heavy->GetClip("Death")->name, "Crouched");
+}
+
+TEST_F(AnimatorPose, ASmoothLoopClosesItselfWithoutOvershootingOrPausing)
+{
+    Animator& animator = Animate(R"(
+        clips: {Sway: {length: 4, loop: true, objects: {.: {Puppet.glow: {0: 0, 1: 1, 1.5: 1, 3: -1}}}}}
+        states: {A: Sway}
+    )");
+    for (int frame = 0; frame < 400; ++frame) {
+        animator.Update(0.01f);
+        ASSERT_LE(std::abs(puppet.glow), 1.0001f);
+    }
+    EXPECT_NEAR(puppet.glow, 0, 1e-3f);
+    animator.Update(0.01f);
+    EXPECT_NEAR(puppet.glow, 0.01f, 1e-3f);
+}
+
+TEST_F(AnimatorPose, TheClipPlayerStartsItsFirstClipAndLeavesTheLastPose)
+{
+    content.Mount({{"Door.clips.yaml", R"(
+        Open: {objects: {.: {Puppet.glow: {0: 0, 1: 1}}}, events: {1: Step}}
+        Shut: {objects: {.: {Puppet.glow: {0: 1, 1: -1}}}})"}});
+    ClipPlayer& player = figure.AddComponent<ClipPlayer>();
+    player.clips = Resources::LoadAll<AnimationClip>("Door");
+    RunSeconds(1.5);
+    EXPECT_EQ(puppet.glow, 1);
+    EXPECT_EQ(Journal::Take(), "step");
+    EXPECT_FALSE(player.IsPlaying());
+
+    EXPECT_FALSE(player.Play("Slam"));
+    EXPECT_TRUE(player.Play("Shut"));
+    RunSeconds(0.5);
+    player.SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_NEAR(puppet.glow, 0, 0.1f);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,251 @@
+#include "AnimationTest.h"
+#include "engine/animation/animator/AnimatorOverrideController.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Instantiate.h"
+
+namespace Testing {
+namespace {
+
+using AnimatorStates = AnimationTest;
+
+std::string After(Animator& animator, float seconds)
+{
+    animator.Update(seconds);
+    return Journal::Take();
+}
+
+TEST_F(AnimatorStates, AStateIsLeftAtItsExactExitTimeAndTheNextGetsTheRestOfTheFrame)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Go: trigger}
+        behaviours: [Spy: {notesUpdates: true}]
+        fade: 0.5
+        states: {A: , B: , C: }
+        transitions:
+          A -> B:
+          B -> C: Go
+    )");
+    EXPECT_EQ(After(animator, 0.75f), "+A A@0.75");
+    EXPECT_EQ(After(animator, 0.5f), "A@1 -A@1 +B B@0.25");
+    EXPECT_EQ(After(animator, 1.0f), "B@1.25");
+    animator.SetTrigger("Go");
+    EXPECT_EQ(After(animator, 0.25f), "-B@1.25 +C C@0.25");
+}
+
+TEST_F(AnimatorStates, AnExitTimeComesRoundInEveryCycleOfALoopAndStaysOpenAfterAOneShot)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Pace: 1}
+        clips: {Run: {length: 2, loop: true}}
+        behaviours: [Spy]
+        states: {A: Run, B: , C: }
+        transitions:
+          A -> B: {if: Pace == 0, at: 1}
+          B -> C: {if: Pace > 1, at: 1}
+    )");
+    EXPECT_EQ(After(animator, 4.5f), "+A");
+    animator.SetInteger("Pace", 0);
+    EXPECT_EQ(After(animator, 1.0f), "");
+    EXPECT_EQ(After(animator, 1.0f), "-A@3 +B");
+    EXPECT_EQ(After(animator, 2.0f), "");
+    animator.SetInteger("Pace", 2);
+    EXPECT_EQ(After(animator, 0.1f), "-B@2.5 +C");
+}
+
+TEST_F(AnimatorStates, MachinesLendTheirPathTransitionsAndBehavioursToTheStatesWithin)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Walk: false, Dead: false}
+        layers:
+          Main Layer:
+            behaviours: [Spy]
+            states:
+              A:
+              Gait:
+                behaviours: [Spy: {prefix: gait}]
+                states: {B: , C: {behaviours: [Spy: {prefix: own}]}}
+              D:
+            transitions:
+              any -> D: Dead
+              A -> Gait: Walk
+              Gait -> A: not Walk
+              B -> Gait.C:
+    )");
+    animator.SetBool("Walk", true);
+    EXPECT_EQ(After(animator, 0), "+A -A@0 +B gait+B");
+    EXPECT_EQ(animator.GetCurrentState(0).fullPathHash, AnimationHash("Main Layer.Gait.B"));
+    EXPECT_EQ(After(animator, 1), "-B@1 gait-B@1 +C gait+C own+C");
+    animator.SetBool("Walk", false);
+    animator.SetBool("Dead", true);
+    EXPECT_EQ(After(animator, 0), "-C@0 gait-C@0 own-C@0 +D");
+    EXPECT_EQ(After(animator, 1), "");
+    EXPECT_EQ(animator.GetBehaviours<Spy>().size(), 3);
+    EXPECT_EQ(animator.GetBehaviour<Spy>()->prefix, "");
+}
+
+TEST_F(AnimatorStates, ATriggerWaitsUntilItIsUsedAndAllLayersSeeIt)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Shoot: trigger, Ready: false, Type: 0}
+        layers:
+          Arms:
+            behaviours: [Spy]
+            states: {A: , B: }
+            transitions: {"A, B -> B": Shoot and Ready or Type == 2}
+          Recoil:
+            behaviours: [Spy]
+            states: {C: , D: }
+            transitions: {C -> D: Shoot and Ready}
+    )");
+    animator.SetTrigger("Shoot");
+    animator.SetFloat("Unknown", 3);
+    EXPECT_EQ(After(animator, 0), "+A +C");
+    EXPECT_TRUE(animator.GetBool("Shoot"));
+    EXPECT_EQ(animator.GetFloat("Unknown"), 0);
+
+    animator.SetTrigger("Ready");
+    EXPECT_EQ(After(animator, 0), "-A@0 +B -C@0 +D");
+    EXPECT_FALSE(animator.GetBool("Shoot"));
+    EXPECT_EQ(After(animator, 0.5f), "");
+
+    animator.SetTrigger("Shoot");
+    animator.SetBool("Shoot", false);
+    EXPECT_EQ(After(animator, 0), "");
+    animator.SetInteger("Type", 2);
+    EXPECT_EQ(After(animator, 0), "-B@0.5 +B");
+    EXPECT_EQ(animator.GetLayerIndex("Recoil"), 1);
+}
+
+TEST_F(AnimatorStates, ACallbackCanReadAnInstantTransitionAndSetTheTriggerThatItUsed)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Go: trigger}
+        behaviours: [Spy]
+        states: {A: , B: , C: }
+        transitions:
+          A -> B: {if: Go, name: Rise}
+          B -> C: Go
+    )");
+    animator.Update(0);
+    EXPECT_EQ(animator.GetNextState(0).fullPathHash, AnimationHash(""));
+    animator.GetBehaviour<Spy>()->entered = {&animator, [&](const AnimatorStateInfo& state) {
+                                                 Journal::Note(animator.IsInTransition(0, "Rise") ? "rising" : "other");
+                                                 animator.SetBool("Go", state.IsName("B"));
+                                             }};
+    animator.SetTrigger("Go");
+    EXPECT_EQ(After(animator, 0), "+A -A@0 +B rising");
+    EXPECT_EQ(After(animator, 0), "-B@0 +C other");
+    animator.Update(0);
+    EXPECT_FALSE(animator.IsInTransition(0));
+}
+
+TEST_F(AnimatorStates, PlayJumpsAtOnceAndTellsOnlyOfTheLastJump)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Speed: -2}
+        layers:
+          First: {behaviours: [Spy], states: {A: , B: }}
+          Second: {states: {C: , D: {speedBy: Speed}}}
+    )");
+    EXPECT_EQ(After(animator, 0.5f), "+A");
+    animator.Play("A");
+    EXPECT_EQ(After(animator, 0), "");
+
+    animator.Play("A", 0, 0.0f);
+    animator.Play("First.B", 0, 0.25f);
+    animator.Play("D", Animator::ANY_LAYER, 0.5f);
+    EXPECT_EQ(animator.GetCurrentState(0).normalizedTime, 0.25f);
+    EXPECT_EQ(After(animator, 1), "-A@0.5 +B");
+    EXPECT_EQ(animator.GetCurrentState(1).normalizedTime, -1.5f);
+
+    animator.Play("D", 0);
+    EXPECT_EQ(console.Take("has no state"), 1);
+}
+
+TEST_F(AnimatorStates, DisablingFreezesAndDeactivatingRestartsUnlessTheStateIsKept)
+{
+    Animator& animator =
+        Animate("{parameters: {Up: false}, behaviours: [Spy], states: {A: , B: }, transitions: {A -> B: Up}}");
+    const Spy* spy = animator.GetBehaviour<Spy>();
+    animator.SetBool("Up", true);
+    animator.speed = 2;
+    Time::SetScale(0.25f);
+    RunSeconds(1);
+    const float time = animator.GetCurrentState(0).normalizedTime;
+    EXPECT_NEAR(time, 0.5f, 0.03f);
+    Journal::Take();
+
+    animator.SetEnabled(false);
+    RunFrames(5);
+    animator.SetEnabled(true);
+    animator.keepStateOnDisable = true;
+    figure.SetActive(false);
+    RunFrames(5);
+    figure.SetActive(true);
+    EXPECT_EQ(After(animator, 0), "");
+    EXPECT_EQ(animator.GetCurrentState(0).normalizedTime, time);
+
+    animator.keepStateOnDisable = false;
+    figure.SetActive(false);
+    figure.SetActive(true);
+    EXPECT_EQ(After(animator, 0), "+A");
+    EXPECT_EQ(animator.GetBehaviour<Spy>(), spy);
+    EXPECT_NE(Instantiate(animator).GetBehaviour<Spy>(), spy);
+}
+
+TEST_F(AnimatorStates, CallbacksMayUpdateThrowReplaceTheGraphOrDestroyTheAnimator)
+{
+    Animator& animator = Animate(R"(
+        layers:
+          First: {behaviours: [Spy], states: {A: , B: }, transitions: {A -> B: }}
+          Second: {behaviours: [Spy], states: {C: }}
+    )");
+    const Ref<AnimatorController> graph = animator.Controller();
+    const auto enterWith = [&](Action action) {
+        animator.SetController(nullptr);
+        animator.SetController(graph);
+        animator.GetBehaviour<Spy>()->entered = {&figure, [action](const AnimatorStateInfo& state) {
+                                                     if (state.IsName("A")) {
+                                                         action();
+                                                     }
+                                                 }};
+        Journal::Take();
+        return After(animator, 0);
+    };
+
+    EXPECT_EQ(enterWith({&figure, [&] { animator.Update(1); }}), "+A +C -A@1 +B");
+    EXPECT_EQ(enterWith([] { throw Error("Broken"); }), "+A +C");
+    EXPECT_EQ(console.Take("Broken"), 1);
+    EXPECT_EQ(enterWith({&figure, [&] { animator.SetController(New<AnimatorOverrideController>(graph)); }}), "+A +C");
+    EXPECT_EQ(enterWith({&figure, [&] { animator.SetController(nullptr); }}), "+A destroyed destroyed");
+    EXPECT_EQ(enterWith({&figure, [&] { figure.DestroyNow(); }}), "+A destroyed destroyed");
+}
+
+TEST_F(AnimatorStates, EventsComeInOrderOnceForEachPassAndBeforeTheExit)
+{
+    Animator& animator = Animate(R"(
+        clips:
+          Walk:
+            length: 1
+            loop: true
+            events: {0: Step, 0.5: [{method: Say, text: half}, {method: Pick, int: 3}]}
+          Stop:
+            events: {0.5: {method: Relay, text: Aim, float: 0.25}, 2: Hide}
+        behaviours: [Spy]
+        states: {A: Walk, B: Stop}
+        transitions: {A -> B: {at: 2}}
+    )");
+    EXPECT_EQ(After(animator, 0.5f), "+A step");
+    EXPECT_EQ(After(animator, 1.25f), "half pick3 step half pick3");
+    EXPECT_EQ(After(animator, 1), "-A@2 +B Aim=0.25");
+    animator.Update(5);
+    EXPECT_FALSE(figure.IsActiveSelf());
+
+    puppet.DestroyNow();
+    figure.SetActive(true);
+    animator.Update(0.1f);
+    EXPECT_EQ(console.Take("No component of 'Figure' receives the animation event 'Step'"), 1);
+}
+
+} // namespace
+} // namespace Testing
