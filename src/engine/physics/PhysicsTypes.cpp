@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/colliders/Colliders2D.h"
 #include "engine/physics/colliders/MeshCollider.h"
@@ -10,7 +11,7 @@ namespace Engine {
 void RegisterPhysicsTypes(TypeRegistry& types)
 {
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, BoxCollider2D, CircleCollider2D>();
-    types.Add<Rigidbody>();
+    types.Add<Rigidbody, PhysicsRaycaster>();
 }
 
 } // namespace Engine
