@@ -1,6 +1,7 @@
 #include "ai/AiTypes.h"
 
 #include "ai/foundation/debug/DebugStackByAgent.h"
+#include "ai/navigation/assets/BakedNavMeshSurface.h"
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "base/types/TypeRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterAiTypes(TypeRegistry& types)
 {
     types.Add<DebugStackByAgentComponent>();
     types.Add<SmartObjectController>();
+    types.Add<BakedNavMeshSurface>();
 }
 
 } // namespace Quillon

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ai/foundation/registries/IdCounter.h"
 #include "base/containers/Lists.h"
-#include "base/object/Global.h"
 #include "base/object/Handle.h"
 
 namespace Quillon {
@@ -11,7 +11,10 @@ template <class T>
 class TreeNode : public Object
 {
 public:
-    explicit TreeNode(Ref<T> payload = nullptr) : id(Global<Ids>().next++), content(std::move(payload)) {}
+    explicit TreeNode(Ref<T> payload = nullptr)
+        : id(static_cast<int>(IdCounter<TreeNode>::Next())), content(std::move(payload))
+    {
+    }
 
     const std::vector<Ref<TreeNode>>& Children() const { return _children; }
     int NumChildren() const { return Count(_children); }
@@ -54,11 +57,6 @@ public:
     Handle<TreeNode> parent;
 
 private:
-    struct Ids
-    {
-        int next = 0;
-    };
-
     std::vector<Ref<TreeNode>> _children;
 };
 

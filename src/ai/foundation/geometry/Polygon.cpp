@@ -2,6 +2,7 @@
 
 #include "ai/foundation/geometry/FastMathf.h"
 #include "ai/foundation/geometry/GeometryUtils.h"
+#include "ai/foundation/registries/IdCounter.h"
 #include "base/containers/Lists.h"
 #include "base/math/Random.h"
 #include "base/object/Global.h"
@@ -15,14 +16,9 @@ namespace {
 constexpr float BOUNDS_MARGIN = 5.0f;
 constexpr float SMALLEST_CORNER_WEIGHT = 0.1f;
 
-struct PolygonIds
-{
-    int next = 0;
-};
-
 } // namespace
 
-Polygon::Polygon() : id(Global<PolygonIds>().next++) {}
+Polygon::Polygon() : id(static_cast<int>(IdCounter<Polygon>::Next())) {}
 
 Polygon::Polygon(std::vector<Vector3> corners) : Polygon()
 {

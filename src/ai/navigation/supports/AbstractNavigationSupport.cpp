@@ -1,0 +1,45 @@
+#include "ai/navigation/supports/AbstractNavigationSupport.h"
+
+#include "ai/runtime/agents/Actor.h"
+#include "ai/runtime/agents/Agent.h"
+
+namespace Quillon {
+
+std::vector<Vector3> AbstractNavigationSupport::ComputePath(const Agent& agent, Vector3 destination, float agentRadius,
+                                                            float explorationRadius)
+{
+    return ComputePath(agent.actor->position, destination, agentRadius);
+}
+
+void AbstractNavigationSupport::Translate(Vector3 offset)
+{
+    for (AccessPoint& access : accessPoints) {
+        access.position += offset;
+    }
+}
+
+void AbstractNavigationSupport::SyncAgent(const Agent& agent)
+{
+    _syncAgents.Add(agent.id);
+}
+
+void AbstractNavigationSupport::UnsyncAgent(const Agent& agent)
+{
+    _syncAgents.Remove(agent.id);
+}
+
+AbstractNavigationSupport& AbstractNavigationSupport::AddAccessPoint(Vector3 position, AccessEnum type)
+{
+    accessPoints.push_back({position, type});
+    return *this;
+}
+
+void AbstractNavigationSupport::Dispose()
+{
+    OnDispose();
+    accessPoints.clear();
+    _syncAgents.Clear();
+    environment.Reset();
+}
+
+} // namespace Quillon

@@ -1,0 +1,23 @@
+#include "ai/navigation/supports/EngineNavigationMesh.h"
+
+#include "engine/navigation/NavMeshSurface.h"
+
+namespace Quillon {
+namespace {
+
+constexpr float START_SEARCH_DISTANCE = 100.0f;
+
+} // namespace
+
+std::vector<Vector3> EngineNavigationMesh::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius)
+{
+    const std::optional<Vector3> start = NavMesh::SamplePosition(startPosition, START_SEARCH_DISTANCE);
+    return start ? NavMesh::CalculatePath(*start, endPosition) : std::vector<Vector3>();
+}
+
+bool EngineNavigationMesh::IsPointInside(Vector3 position)
+{
+    return NavMesh::SamplePosition(position, 0.0f).has_value();
+}
+
+} // namespace Quillon

@@ -1,0 +1,157 @@
+#include "ai/navigation/mesh/Funnel.h"
+#include "ai/navigation/mesh/NavmeshAStar.h"
+#include "ai/navigation/mesh/NavmeshUtils.h"
+#include "ai/navigation/mesh/NavmeshWebAStar.h"
+#include "ai/runtime/agents/Agent.h"
+#include "base/math/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "support/ai/SampleNavmeshes.h"
+#include "support/engine/EngineTest.h"
+
+namespace Quillon {
+namespace {
+
+using Testing::MakeLatticeNavmesh;
+using Testing::MakeSquareNavmesh;
+using NavigationMeshTest = Testing::EngineTest;
+using Path = std::vector<Vector3>;
+
+Vector3 RandomPoint(Random& random, float min, float max)
+{
+    return {random.Range(min, max), 0, random.Range(min, max)};
+}
+
+bool StaysOnMesh(const FlatNavmesh& mesh, Vector3 from, const Path& path)
+{
+    for (const Vector3& to : path) {
+        for (Vector3 point = from; point != to; point = Math::MoveTowards(point, to, 0.5f)) {
+            if (!mesh.IsPointInside(point) &&
+                mesh.PolygonAt(mesh.FindNearest(point)).DistanceFromEdges(point) > 0.01f) {
+                return false;
+            }
+        }
+        from = to;
+    }
+    return true;
+}
+
+TEST_F(NavigationMeshTest, PathsTurnOnlyAtTheCornersInTheirWay)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string_view> floor;
+        Vector3 destination;
+        Path path;
+    } cases[] = {
+        {"one polygon", {"."}, {0.9f, 0, 0.9f}, {{0.9f, 0, 0.9f}}},
+        {"straight", {"....."}, {4.5f, 0, 0.9f}, {{4.5f, 0, 0.9f}}},
+        {"left turn", {"##.", "##.", "..."}, {2.5f, 0, 2.5f}, {{2, 0, 1}, {2.5f, 0, 2.5f}}},
+        {"right turn", {"...", ".##", ".##"}, {2.5f, 0, 2.5f}, {{1, 0, 2}, {2.5f, 0, 2.5f}}},
+        {"off the mesh", {"..."}, {9, 0, 0.5f}, {{2.5f, 0, 0.5f}}},
+        {"cut off", {"..#."}, {3.5f, 0, 0.5f}, {{3.5f, 0, 0.5f}}},
+        {"start without edges", {".#.."}, {3.5f, 0, 0.5f}, {{3.5f, 0, 0.5f}}},
+        {"no polygons", {"#"}, {0.5f, 0, 0.5f}, {}},
+    };
+    for (const auto& [name, floor, destination, path] : cases) {
+        EXPECT_EQ(MakeSquareNavmesh(floor)->ComputePath({0.5f, 0, 0.5f}, destination, 1), path) << name;
+    }
+}
+
+TEST_F(NavigationMeshTest, TheFunnelHandlesShortAndFoldedCorridors)
+{
+    const auto block = MakeSquareNavmesh({"..", ".."});
+    const Vector3 from(0.5f, 0, 0.5f);
+    const Vector3 middle(1, 0, 1);
+    const Vector3 above(0.5f, 0, 1.5f);
+
+    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1, 3, 2}, from, above), (Path{middle, middle, above}));
+    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1, 3, 2}, from, middle), Path{middle});
+    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1}, from, {1.5f, 0, 3}), (Path{middle, {1.5f, 0, 3}}));
+    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1, 3, 2, 0, 1, 3, 2}, from, above).back(), above);
+}
+
+TEST_F(NavigationMeshTest, BothSearchesLeadRoundTheObstacles)
+{
+    const auto lattice = MakeLatticeNavmesh();
+    const FlatNavmesh& mesh = lattice->Flat();
+    NavmeshAStar areaSearch(mesh);
+    Random random(5);
+    for (int trial = 0; trial < 300; ++trial) {
+        const Vector3 from = RandomPoint(random, 0, 100);
+        const Vector3 to = RandomPoint(random, 0, 100);
+        if (!mesh.IsPointInside(from) || !mesh.IsPointInside(to)) {
+            continue;
+        }
+        const int start = mesh.FindNearest(from);
+        const int end = mesh.FindNearest(to);
+        for (const Corridor& corridor :
+             {areaSearch.GetPath(from, to, start, end), NavmeshWebAStar::GetPath(mesh, from, to, start, end)}) {
+            ASSERT_FALSE(corridor.empty());
+            EXPECT_TRUE(corridor.front() == start && corridor.back() == end);
+            EXPECT_TRUE(StaysOnMesh(mesh, from, PullThroughCorridor(mesh, corridor, from, to)))
+                << Math::ToText(from) << " to " << Math::ToText(to);
+        }
+    }
+}
+
+TEST_F(NavigationMeshTest, TheIndexFindsThePolygonThatAScanOfTheGraphFinds)
+{
+    const auto lattice = MakeLatticeNavmesh();
+    Graph<Polygon>& graph = *lattice->GetGraph();
+    graph.RemoveNode(graph.Nodes()[30]);
+    Random random(6);
+    for (int trial = 0; trial < 300; ++trial) {
+        const Vector3 point = RandomPoint(random, -20, 120) + Math::UP * random.Range(-7.0f, 7.0f);
+        ASSERT_EQ(lattice->Flat().FindNearest(point), graph.SlotOf(graph.GetNearestNodeFrom(point)->id));
+    }
+}
+
+TEST_F(NavigationMeshTest, OnlyAnAgentsWebSearchHeedsTheWeights)
+{
+    const auto ring = MakeSquareNavmesh({"...", ".#.", "..."});
+    for (GraphEdge<Polygon>& edge : ring->GetGraph()->Nodes()[1]->Edges()) {
+        edge.weight = 50;
+    }
+    const auto agent = New<Agent>();
+    agent->actor = New<Actor>(SceneObject::Create("walker"));
+    agent->actor->position = {0.5f, 0, 0.5f};
+    const Vector3 destination(2.5f, 0, 0.5f);
+    EXPECT_EQ(ring->ComputePath(*agent, destination, 1, 50), Path{destination});
+
+    ring->pathMethod = NavigationMesh::NavigationMeshPathMethod::WEB;
+    EXPECT_TRUE(Contains(ring->ComputePath(*agent, destination, 1, 50), Vector3(1, 0, 2)));
+    EXPECT_EQ(ring->ComputePath(agent->actor->position, destination, 1), Path{destination});
+    EXPECT_TRUE(NavmeshWebAStar::GetPath(MakeSquareNavmesh({"..#."})->Flat(), {}, {}, 0, 2).empty());
+}
+
+TEST_F(NavigationMeshTest, TheNeighbourhoodOfTheLastPolygonComesFirst)
+{
+    const auto row = MakeSquareNavmesh({"...."});
+    const Vector3 onTheFirstSide(1, 0, 0.5f);
+    EXPECT_EQ(NavmeshUtils::ExploreNeighborhood(row->Flat(), 3, onTheFirstSide, 5), 1);
+    EXPECT_EQ(NavmeshUtils::ExploreNeighborhood(row->Flat(), 3, onTheFirstSide, 1), 0);
+    EXPECT_EQ(NavmeshUtils::ExploreNeighborhood(row->Flat(), 0, {9, 0, 0}, 5), 3);
+}
+
+TEST_F(NavigationMeshTest, AProbeRunsThroughPortalsUntilItMeetsAWall)
+{
+    const auto row = MakeSquareNavmesh({"...."});
+    const Vector3 from(0.5f, 0, 0.5f);
+    EXPECT_FLOAT_EQ(NavmeshUtils::DistanceFromWall(row->Flat(), 0, from, {1, 3, 0}, 10), 3.5f);
+    EXPECT_FLOAT_EQ(NavmeshUtils::DistanceFromWall(row->Flat(), 0, from, Math::BACK, 10), 0.5f);
+    EXPECT_EQ(NavmeshUtils::DistanceFromWall(row->Flat(), 0, from, Math::RIGHT, 2), 2);
+}
+
+TEST_F(NavigationMeshTest, AMovedMeshAnswersInItsNewPlace)
+{
+    const auto mesh = MakeSquareNavmesh({".."});
+    mesh->AddAccessPoint({}, AccessEnum::TWO_WAY).CacheInformation();
+    mesh->Translate({50, 20, 0});
+    EXPECT_FALSE(mesh->IsPointInside({0.5f, 0, 0.5f}));
+    EXPECT_TRUE(mesh->IsPointInside({51.5f, 20, 0.5f}));
+    EXPECT_EQ(mesh->accessPoints[0].position, Vector3(50, 20, 0));
+}
+
+} // namespace
+} // namespace Quillon
