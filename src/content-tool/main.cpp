@@ -6,6 +6,7 @@
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
 #include "platform/MediaReaders.h"
+#include "platform/window/GameWindow.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -17,6 +18,7 @@ namespace {
 int Build(const BuildOptions& options)
 {
     const Runtime runtime(std::make_unique<VirtualClock>());
+    OpenOffscreenDevice();
     InstallMediaReaders();
     Halberd::RegisterGameTypes(Global<TypeRegistry>());
     RegisterEngineCompilers(Global<Compilers>());

@@ -1,7 +1,10 @@
 #include "content-tool/shaders/ShaderCompiler.h"
 
 #include "base/containers/Lists.h"
+#include "base/object/Global.h"
+#include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/materials/ShaderSource.h"
 
 #include <fmt/format.h>
@@ -38,6 +41,15 @@ public:
         }
     }
 
+    /// Where the device's log, which begins with "file:line", says that the mistake is.
+    SourceLocation Locate(const std::string& log) const
+    {
+        const std::vector<std::string> place = Strings::Split(log.substr(0, log.find('(')), ':');
+        const int file = Numbers::TryParse<int>(place.front()).value_or(0);
+        const int line = Numbers::TryParse<int>(place.back()).value_or(1);
+        return HasIndex(_paths, file) ? _source.Location(_paths[file], line) : _source.Location();
+    }
+
     std::string text;
 
 private:
@@ -63,12 +75,30 @@ private:
     std::vector<std::string> _paths;
 };
 
+/// Tries each pass with no keyword and with every single one.
+void CompileVariants(GraphicsDevice& device, const ShaderSource& shader)
+{
+    for (int pass = 0; pass < Count(shader.passes); ++pass) {
+        device.CreateProgram(shader.VariantText(pass, 0));
+        for (int keyword = 0; keyword < Count(shader.keywords); ++keyword) {
+            device.CreateProgram(shader.VariantText(pass, 1u << keyword));
+        }
+    }
+}
+
 } // namespace
 
 void ShaderCompiler::Compile(SourceFile& source) const
 {
     Expander expander(source);
     expander.AddFile(source.Path());
+    if (GraphicsDevice* device = FindGlobal<GraphicsDevice>()) {
+        try {
+            CompileVariants(*device, ShaderSource::Parse(expander.text));
+        } catch (const FormatError& error) {
+            throw ContentError(expander.Locate(error.what()), Strings::Trim(error.what()));
+        }
+    }
     source.Write("shader", expander.text);
 }
 

@@ -4,7 +4,7 @@
 
 namespace ContentTool {
 
-/// Puts a shader's includes in place, and checks its pragmas. The GLSL itself is left to the graphics device.
+/// Puts a shader's includes in place, and checks its pragmas. With a graphics device it checks the GLSL too.
 class ShaderCompiler final : public Compiler
 {
 public:

@@ -32,7 +32,8 @@ private:
     std::chrono::steady_clock::time_point _frameDue;
 };
 
-/// Gives a run without a window a graphics device for its screenshots. It goes on without one when that fails.
+/// Gives a run without a window a graphics device for screenshots and for checking shaders. When that fails it only
+/// warns.
 void OpenOffscreenDevice();
 
 } // namespace Engine

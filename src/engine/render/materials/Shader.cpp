@@ -1,6 +1,5 @@
 #include "engine/render/materials/Shader.h"
 
-#include "base/containers/Lists.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/assets/AssetLibrary.h"
@@ -65,16 +64,9 @@ const Shader::Variant& Shader::OnDevice(GraphicsDevice& device, int pass, uint32
 
 Shader::Variant Shader::Compile(GraphicsDevice& device, int pass, uint32_t keywordBits)
 {
-    std::string macros = fmt::format("#define PASS_{}\n", At(_source.passes, pass).name);
-    for (size_t index = 0; index < _source.keywords.size(); ++index) {
-        if (keywordBits >> index & 1) {
-            macros += fmt::format("#define {}\n", _source.keywords[index]);
-        }
-    }
-
     Variant variant;
     try {
-        variant.program = device.CreateProgram(macros + "#line 1\n" + _source.glsl);
+        variant.program = device.CreateProgram(_source.VariantText(pass, keywordBits));
     } catch (const FormatError& error) {
         if (!std::exchange(_hasReportedFailure, true)) {
             Console::Error(fmt::format("The shader '{}' does not compile: {}", name, error.what()));

@@ -150,4 +150,15 @@ ShaderSource ShaderSource::Parse(std::string_view text)
     return parser.Finish(std::move(glsl));
 }
 
+std::string ShaderSource::VariantText(int pass, uint32_t keywordBits) const
+{
+    std::string macros = fmt::format("#define PASS_{}\n", At(passes, pass).name);
+    for (size_t index = 0; index < keywords.size(); ++index) {
+        if (keywordBits >> index & 1) {
+            macros += fmt::format("#define {}\n", keywords[index]);
+        }
+    }
+    return macros + "#line 1\n" + glsl;
+}
+
 } // namespace Engine

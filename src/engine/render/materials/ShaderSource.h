@@ -27,6 +27,9 @@ struct ShaderSource
     /// Throws a FormatError that quotes the faulty line.
     static ShaderSource Parse(std::string_view text);
 
+    /// The GLSL with the macros of one pass, and of the keywords whose bits are set.
+    std::string VariantText(int pass, uint32_t keywordBits) const;
+
     /// Has as many lines as the text had.
     std::string glsl;
     std::vector<ShaderPass> passes;

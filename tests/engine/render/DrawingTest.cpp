@@ -1,0 +1,232 @@
+#include "StageTest.h"
+#include "engine/render/Blit.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/materials/Shader.h"
+#include "engine/render/scene/Light.h"
+#include "engine/render/scene/RenderSettings.h"
+#include "engine/render/textures/RenderTexture.h"
+#include "engine/render/textures/Texture2D.h"
+#include "engine/scene/Scenes.h"
+
+namespace Testing {
+namespace {
+
+class DrawingTest : public StageTest
+{
+protected:
+    DrawingTest() { RenderSettings::Current().ambientLight = Color::WHITE; }
+};
+
+TEST_F(DrawingTest, NearerSolidsHideFartherOnesAndBackFacesAreNotDrawn)
+{
+    MeshRenderer& front = AddSquare("Lit", Color::RED, {3, 2, 0});
+    AddSquare("Lit", Color::BLUE, {3, 2, 1});
+    EXPECT_TRUE(LooksLike(DrawFrame().At(80, 70), Color::RED));
+    EXPECT_TRUE(LooksLike(DrawFrame().At(20, 30), Color::BLACK));
+
+    front.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(LooksLike(PixelAt(3, 2), Color::RED));
+    front.GetTransform().SetEulerAngles({0, 180, 0});
+    EXPECT_TRUE(LooksLike(PixelAt(3, 2), Color::BLUE));
+}
+
+TEST_F(DrawingTest, TransparentThingsGoBySortingOrderThenQueueThenDistance)
+{
+    MeshRenderer& front = AddSquare("Unlit", {1, 0, 0, 0.5f}, {0, 0, 0});
+    MeshRenderer& back = AddSquare("Unlit", Color::BLUE, {0, 0, 1});
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), {0.5f, 0, 0.5f}));
+
+    back.sharedMaterial->SetQueue(3001);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::BLUE));
+
+    front.sortingOrder = 1;
+    front.sharedMaterial->SetFloat("_DstBlend", 1);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), {0.5f, 0, 1}));
+}
+
+TEST_F(DrawingTest, OnlyEnabledRenderersInViewAndInTheMaskAreDrawn)
+{
+    AddSquare("Lit", Color::RED, {0, 0, 0});
+    AddSquare("Lit", Color::RED, {20, 0, 0});
+    AddSquare("Lit", Color::RED, {0, 0, 0}).SetEnabled(false);
+    AddSquare("Lit", Color::RED, {0, 0, 0}).Owner().layer = Layer::Named("Cinematic").index;
+    camera.cullingMask = LayerMask::Named({"Default", "Character"});
+
+    DrawFrame();
+    EXPECT_EQ(Global<RenderSystem>().statistics.drawCalls, 1);
+    EXPECT_EQ(Global<RenderSystem>().statistics.triangles, 2);
+}
+
+TEST_F(DrawingTest, ABlockHoldsOverTheMaterialAndThatOverTheGlobals)
+{
+    MeshRenderer& square = AddSquare("Lit", Color::BLACK, {});
+    Shader::Globals().SetColor("_EmissionColor", Color::RED);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::RED));
+    square.OwnMaterial().SetColor("_EmissionColor", Color::GREEN);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::GREEN));
+    square.properties.SetColor("_EmissionColor", Color::BLUE);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::BLUE));
+    square.properties.Clear();
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::GREEN));
+}
+
+TEST_F(DrawingTest, KeywordsTexturesAndMeshesTakeEffectWhenTheyChange)
+{
+    MeshRenderer& square = AddSquare("Lit", Color::WHITE, {});
+    const Ref<Texture2D> texture = New<Texture2D>(Bitmap({2, 2}, Color::RED), Sampling{FilterMode::POINT});
+    square.sharedMaterial->SetTexture("_MainTex", texture);
+    EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.5f), Color::WHITE));
+
+    square.sharedMaterial->EnableKeyword("TEXTURED");
+    EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.5f), Color::RED));
+    texture->Paste(Bitmap({1, 1}, Color::GREEN), {1, 1});
+    EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.5f), Color::GREEN));
+    EXPECT_TRUE(LooksLike(PixelAt(0.5f, -0.5f), Color::RED));
+
+    for (Vertex& vertex : square.GetComponent<MeshFilter>()->OwnMesh().EditVertices()) {
+        vertex.position.x += 3;
+    }
+    EXPECT_TRUE(LooksLike(PixelAt(3.5f, 0.5f), Color::GREEN));
+}
+
+TEST_F(DrawingTest, TheSunLightsByAngleAndCastsShadowsFromOutOfView)
+{
+    RenderSettings::Current().ambientLight = {0.2f, 0.2f, 0.2f};
+    Light& sun = SceneObject::Create("Sun").AddComponent<Light>();
+    sun.GetTransform().SetEulerAngles({0, 60, 0});
+    sun.castsShadows = true;
+    AddSquare("Lit", Color::WHITE, {}, 10);
+    MeshRenderer& caster = AddSquare("Lit", Color::WHITE, {-8.66f, 0, -5});
+
+    const Color lit(0.7f, 0.7f, 0.7f);
+    for (const ShadowProjection projection : EnumValues<ShadowProjection>()) {
+        Global<QualitySettings>().shadowProjection = projection;
+        EXPECT_TRUE(LooksLike(PixelAt(0, 0), {0.2f, 0.2f, 0.2f}));
+        EXPECT_TRUE(LooksLike(PixelAt(0, 1.5f), lit));
+        EXPECT_TRUE(LooksLike(PixelAt(1.5f, 0), lit));
+    }
+
+    caster.castsShadows = false;
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), lit));
+    caster.castsShadows = true;
+    Global<QualitySettings>().SetLevel(-1);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), lit));
+}
+
+TEST_F(DrawingTest, APointLightFadesOutWithinItsRange)
+{
+    RenderSettings::Current().ambientLight = Color::BLACK;
+    AddSquare("Lit", Color::WHITE, {}, 10);
+    Light& lamp = SceneObject::Create("Lamp").AddComponent<Light>();
+    lamp.kind = LightKind::POINT;
+    lamp.color = Color::GREEN;
+    lamp.range = 4;
+    lamp.GetTransform().SetPosition({0, 0, -2});
+
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), {0, 0.56f, 0}));
+    EXPECT_TRUE(LooksLike(PixelAt(4, 0), Color::BLACK));
+}
+
+TEST_F(DrawingTest, FogAndSkyAreThoseOfTheActiveScene)
+{
+    AddSquare("Lit", Color::RED, {});
+    Scene& plain = Global<Scenes>().Active();
+    Global<Scenes>().SetActive(Global<Scenes>().CreateEmpty("Misty"));
+    RenderSettings& settings = RenderSettings::Current();
+    settings = {.ambientLight = Color::WHITE, .fog = true, .fogColor = Color::BLUE, .fogEndDistance = 40};
+    settings.skybox = Material::WithShader("Sky");
+    for (const char* property : {"_HorizonColor", "_ZenithColor", "_GroundColor"}) {
+        settings.skybox->SetColor(property, Color::GREEN);
+    }
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), {0.75f, 0, 0.25f}));
+    EXPECT_TRUE(LooksLike(PixelAt(3, 3), Color::GREEN));
+
+    settings.fogMode = FogMode::EXPONENTIAL;
+    settings.fogDensity = 0.1f;
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), {0.37f, 0, 0.63f}));
+
+    Global<Scenes>().SetActive(plain);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::RED));
+    EXPECT_TRUE(LooksLike(PixelAt(3, 3), Color::BLACK));
+}
+
+TEST_F(DrawingTest, CamerasStackByDepthAndTargetsAreReadyForThem)
+{
+    const Ref<RenderTexture> target = New<RenderTexture>(Vector2Int(8, 8));
+    Camera& preview = AddCamera();
+    preview.depth = 9;
+    preview.cullingMask = {};
+    preview.backgroundColor = Color::GREEN;
+    preview.targetTexture = target;
+
+    camera.depth = 1;
+    camera.clear = CameraClear::DEPTH_ONLY;
+    AddSquare("Unlit", Color::WHITE, {}).sharedMaterial->SetTexture("_MainTex", target);
+    Camera& backdrop = AddCamera();
+    backdrop.cullingMask = {};
+    backdrop.backgroundColor = Color::BLUE;
+
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::GREEN));
+    EXPECT_TRUE(LooksLike(PixelAt(3, 0), Color::BLUE));
+}
+
+TEST_F(DrawingTest, TheOverlayIsDrawnInPixelsThroughScissorAndStencil)
+{
+    MeshRenderer& square = AddSquare("Unlit", Color::RED, {0, 0, -50}, 1);
+    const auto callOver = [&](Vector2 center, float side) {
+        return DrawCall{.mesh = square.GetComponent<MeshFilter>()->sharedMesh.Get(),
+                        .material = square.sharedMaterial.Get(),
+                        .objectToWorld = Math::Compose({center, 0}, Math::IDENTITY, Vector3(side))};
+    };
+    DrawCall mask = callOver({30, 30}, 40);
+    mask.writesColor = false;
+    mask.stencil = {Comparison::ALWAYS, 1, StencilOperation::REPLACE};
+    DrawCall content = callOver({50, 50}, 100);
+    content.stencil = {Comparison::EQUAL, 1};
+    content.scissor = PixelRect{0, 0, 100, 30};
+    Global<RenderSystem>().collectingDrawCalls.Add({&square, [&](DrawList& list) {
+                                                        if (!list.camera) {
+                                                            list.calls = {mask, content};
+                                                        }
+                                                    }});
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(LooksLike(picture.At(10, 10), Color::RED));
+    EXPECT_TRUE(LooksLike(picture.At(49, 29), Color::RED));
+    EXPECT_TRUE(LooksLike(picture.At(50, 29), Color::BLACK));
+    EXPECT_TRUE(LooksLike(picture.At(49, 30), Color::BLACK));
+}
+
+TEST_F(DrawingTest, TheScreenCanBeBlittedReadBackAndSaved)
+{
+    AddSquare("Lit", Color::RED, {0, 5, 0}, 10);
+    RunFrames();
+    const Ref<RenderTexture> small = RenderTexture::Temporary({4, 4});
+    Blit(Global<RenderSystem>().CaptureScreen(), *small);
+    const Bitmap column = small->ReadPixels({1, 1, 1, 2});
+    EXPECT_TRUE(LooksLike(column.At(0, 0), Color::BLACK));
+    EXPECT_TRUE(LooksLike(column.At(0, 1), Color::RED));
+    EXPECT_NE(RenderTexture::Temporary({4, 4}), small);
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(std::ranges::equal(Bitmap::FromPng(picture.ToPng()).Pixels(), picture.Pixels()));
+}
+
+TEST_F(DrawingTest, AFaultyShaderOrMeshIsNamedAndTheRestIsDrawn)
+{
+    AddResources({{"Shaders/Broken.shader", "void main() { nonsense; }"}});
+    AddSquare("Broken", Color::RED, {0, 0, -2});
+    Mesh& torn = AddSquare("Lit", Color::RED, {0, 0, -1}).GetComponent<MeshFilter>()->OwnMesh();
+    torn.name = "Torn";
+    torn.EditIndices().back() = 99;
+    AddSquare("Lit", Color::BLUE, {});
+
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), Color::BLUE));
+    EXPECT_EQ(console.Take("'Torn'"), 1);
+    torn.Clear();
+    DrawFrame();
+    EXPECT_EQ(console.Take("'Broken' does not compile"), 1);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,137 @@
+#include "engine/assets/Resources.h"
+#include "engine/render/Blit.h"
+#include "engine/render/Screen.h"
+#include "engine/render/materials/Shader.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/pipeline/RenderSystem.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/textures/RenderTexture.h"
+#include "engine/render/textures/SpriteSheet.h"
+#include "engine/render/textures/Texture2D.h"
+#include "support/engine/EngineTest.h"
+
+#include <set>
+
+namespace Testing {
+namespace {
+
+using WithoutDeviceTest = EngineTest;
+
+TEST_F(WithoutDeviceTest, ACameraMapsBetweenWorldAndScreen)
+{
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.fieldOfView = 90;
+    camera.GetTransform().SetPosition({0, 1, 0});
+    camera.GetTransform().SetEulerAngles({0, 90, 0});
+
+    const Vector3 point(10, 6, -5);
+    const Vector3 onScreen = camera.WorldToScreenPoint(point);
+    EXPECT_LT(Math::Distance(onScreen, {820, 540, 10}), 0.01f);
+    EXPECT_LT(Math::Distance(camera.ScreenToWorldPoint(onScreen), point), 0.001f);
+    const Ray ray = camera.ScreenPointToRay(Vector2(onScreen));
+    EXPECT_LT(Math::Angle(ray.direction, point - ray.origin), 0.1f);
+
+    EXPECT_LT(camera.WorldToScreenPoint({-1, 0, 0}).z, 0);
+    EXPECT_TRUE(Math::IsFinite(camera.WorldToScreenPoint({0, 1, 0})));
+    EXPECT_TRUE(camera.ViewFrustum().Contains(point));
+    EXPECT_FALSE(camera.ViewFrustum().Contains({10, 12, 0}));
+}
+
+TEST_F(WithoutDeviceTest, CamerasStillGiveNoticeAndCapturesStillComplete)
+{
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.isMain = true;
+    int notices = 0;
+    Global<RenderSystem>().cameraRendered.Add({&camera, [&](Camera&) { ++notices; }});
+    RunFrames(2);
+    EXPECT_EQ(Camera::Main(), &camera);
+    camera.SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(Camera::Main(), nullptr);
+
+    RenderTexture small({8, 4});
+    Blit(Global<RenderSystem>().CaptureScreen(), small);
+    EXPECT_EQ(small.ReadPixels().Size(), Vector2Int(8, 4));
+    EXPECT_THROW(Global<RenderSystem>().SaveScreenshot("unwritten.png"), InvalidOperationError);
+}
+
+TEST_F(WithoutDeviceTest, ALoweredResolutionKeepsItsShareOfAResizedWindow)
+{
+    Screen& screen = Global<Screen>();
+    screen.SetResolution({640, 360});
+    screen.SetNativeSize({2000, 1000});
+    screen.SetSafeArea({0.1f, 0, 0.8f, 1});
+    EXPECT_EQ(screen.Size(), Vector2Int(1000, 500));
+    EXPECT_FLOAT_EQ(screen.SafeArea().x, 100);
+}
+
+TEST_F(WithoutDeviceTest, ARenderersOwnMaterialIsCopiedOnceAndKeepsItsValuesAcrossShaders)
+{
+    const Ref<Material> shared = New<Material>(New<Shader>("uniform vec2 _Size = vec2(2.0, 3.0); // Metres."));
+    MeshRenderer& renderer = SceneObject::Create("Thing").AddComponent<MeshRenderer>();
+    renderer.sharedMaterial = shared;
+    Material& own = renderer.OwnMaterial();
+    EXPECT_EQ(&renderer.OwnMaterial(), &own);
+    EXPECT_EQ(own.GetVector("_Size").y, 3);
+
+    own.SetFloat("_Size", 7);
+    own.SetTextureOffset("_MainTex", {0.5f, 0});
+    own.shader = New<Shader>("#pragma queue 3100");
+    EXPECT_EQ(own.GetFloat("_Size"), 7);
+    EXPECT_EQ(own.GetVector("_MainTex_ST"), Vector4(1, 1, 0.5f, 0));
+    EXPECT_EQ(own.Queue(), 3100);
+    EXPECT_EQ(shared->GetFloat("_Size"), 2);
+}
+
+TEST_F(WithoutDeviceTest, SpritesKeepTheirOwnPixelsOnSharedPages)
+{
+    std::vector<Ref<Sprite>> sprites;
+    std::set<Texture*> pages;
+    const auto colorOf = [](size_t index) { return Color::FromBytes(static_cast<uint8_t>(index), 0, 0); };
+    for (size_t index = 0; index < 150; ++index) {
+        const Vector2Int size(20 + index * 37 % 300, 20 + index * 91 % 300);
+        const Ref<Sprite>& sprite = sprites.emplace_back(New<Sprite>(New<Texture2D>(Bitmap(size, colorOf(index)))));
+        sprite->mayJoinAtlas = true;
+        pages.insert(sprite->Region().texture.Get());
+    }
+    EXPECT_LE(pages.size(), 3u);
+
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        const SpriteRegion& region = sprites[index]->Region();
+        const Bitmap& page = Cast<Texture2D>(region.texture)->Pixels();
+        // Just outside the corners, which filtering reaches too.
+        for (const Vector2Int& at : {Vector2Int(region.uv.Min() * Vector2(page.Size())) - 1,
+                                     Vector2Int(region.uv.Max() * Vector2(page.Size()))}) {
+            EXPECT_EQ(page.At(at.x, at.y), Pixel::FromColor(colorOf(index)));
+        }
+    }
+}
+
+TEST_F(WithoutDeviceTest, ADamagedAssetGivesOneErrorThatNamesIt)
+{
+    Mesh mesh;
+    mesh.AddQuad({}, {}, {}, {});
+    const std::string meshBytes = mesh.Write();
+    mesh.EditIndices().back() = 4;
+    const Bitmap picture({8, 8}, Color::RED);
+    const std::string spriteBytes = SpriteSheet{.sprites = {{.area = {0, 0, 8, 8}}}}.Write(picture);
+
+    const OrderedMap<std::string, std::string> files = {
+        {"Short.mesh", meshBytes.substr(0, meshBytes.size() - 1)},
+        {"Stray.mesh", mesh.Write()},
+        {"Cut.sprite", spriteBytes.substr(0, spriteBytes.size() - 24)},
+        {"Outside.sprite", SpriteSheet{.sprites = {{.area = {4, 0, 8, 8}}}}.Write(picture)},
+        {"Odd.shader", "#pragma cull SIDEWAYS"},
+    };
+    AddResources(files);
+    for (const std::string& path : files.Keys()) {
+        EXPECT_FALSE(Resources::Load<Asset>(path));
+        EXPECT_FALSE(Resources::Load<Asset>(path));
+        EXPECT_EQ(console.Take(path), 1) << path;
+    }
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,54 @@
+#include "platform/window/GameWindow.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "support/engine/EngineTest.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+class GameWindowTest : public EngineTest
+{
+protected:
+    ~GameWindowTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+
+    static void UseVideoDriver(const char* name)
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, name, SDL_HINT_OVERRIDE);
+    }
+
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+};
+
+TEST_F(GameWindowTest, WithoutADisplayTheMessageNamesTheWayOut)
+{
+    UseVideoDriver("absent");
+    EXPECT_THAT([] { GameWindow::Open("Test"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("--headless")));
+}
+
+TEST_F(GameWindowTest, EventsArriveInThePixelsOfALoweredResolution)
+{
+    UseVideoDriver("offscreen");
+    GameWindow::Open("Test");
+    RunFrames();
+    Global<Screen>().SetResolution({640, 360});
+
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 200, .y = 20}});
+    Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_F12}}});
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    Push({.type = SDL_QUIT});
+    RunFrames();
+
+    const Input& input = Global<Input>();
+    EXPECT_TRUE(input.WasPressed(MouseButton::LEFT));
+    EXPECT_LT(Math::Distance(input.MousePosition(), {100, 350}), 1);
+    EXPECT_TRUE(input.WasPressed(Key::F12));
+    EXPECT_FALSE(Global<Application>().HasFocus());
+    EXPECT_TRUE(Global<Application>().IsQuitRequested());
+}
+
+} // namespace
+} // namespace Testing
