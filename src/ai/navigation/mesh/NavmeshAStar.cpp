@@ -13,6 +13,7 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
         return {start};
     }
 
+    _position = position;
     _destination = destination;
     _records.clear();
     _sortedOpenList.clear();
@@ -21,83 +22,80 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
     const float straight = Distance(destination, position);
     for (const Portal& portal : _mesh.PortalsOf(start)) {
         _isReached[portal.passage] = true;
-        AddToSortedList(
-            {position, portal.left - position, portal.right - position, straight, straight, NO_PARENT, &portal});
+        _records.push_back({&_position, &portal, straight, NO_PARENT, &portal});
+        AddToSortedList(straight);
     }
 
-    int record = 0;
+    Waiting taken = {};
     while (!_sortedOpenList.empty()) {
-        record = _sortedOpenList.back().record;
+        taken = _sortedOpenList.back();
         _sortedOpenList.pop_back();
-        const Portal* portal = _records[record].portal;
+        const Portal* portal = _records[taken.record].portal;
         if (!portal) {
             break;
         }
         if (portal->to == end) {
-            AddArrival(record);
+            AddArrival(taken);
         } else {
-            Expand(record);
+            Expand(taken);
         }
     }
-    return FindPath(start, end, record);
+    return FindPath(start, end, taken.record);
 }
 
-void NavmeshAStar::AddToSortedList(const NavmeshAStarNode& node)
+/// Makes the newest record wait.
+void NavmeshAStar::AddToSortedList(float fCost)
 {
-    const Waiting added = {node.fCost, Count(_records)};
-    _records.push_back(node);
-
     // A new record seldom costs much more than its parent, so its place is near the cheap end.
     size_t place = _sortedOpenList.size();
     _sortedOpenList.emplace_back();
-    for (; place > 0 && _sortedOpenList[place - 1].fCost <= added.fCost; --place) {
+    for (; place > 0 && _sortedOpenList[place - 1].fCost <= fCost; --place) {
         _sortedOpenList[place] = _sortedOpenList[place - 1];
     }
-    _sortedOpenList[place] = added;
+    _sortedOpenList[place] = {fCost, Count(_records) - 1};
 }
 
-void NavmeshAStar::Expand(int record)
+void NavmeshAStar::Expand(Waiting taken)
 {
-    const NavmeshAStarNode from = _records[record];
+    const NavmeshAStarNode from = _records[taken.record];
+    const Vector3 apex = *from.origin;
+    const Vector3 leftCorner = from.mouth->left - apex;
+    const Vector3 rightCorner = from.mouth->right - apex;
     for (const Portal& portal : _mesh.PortalsOf(from.portal->to)) {
         if (std::exchange(_isReached[portal.passage], true)) {
             continue;
         }
 
-        NavmeshAStarNode next = from;
-        next.parent = record;
-        next.portal = &portal;
-        const bool isLeftInside = CrossY(from.leftCorner, portal.left - from.origin) >= 0.0f;
-        const bool isRightInside = CrossY(from.rightCorner, portal.right - from.origin) <= 0.0f;
+        NavmeshAStarNode& next = _records.emplace_back(from.origin, &portal, from.remaining, taken.record, &portal);
+        float fCost = taken.fCost;
+        const bool isLeftInside = CrossY(leftCorner, portal.left - apex) >= 0.0f;
+        const bool isRightInside = CrossY(rightCorner, portal.right - apex) <= 0.0f;
         if (isLeftInside != isRightInside) {
-            next.origin = isLeftInside ? from.portal->right : from.portal->left;
-            next.remaining = Distance(_destination, next.origin);
-            next.fCost = from.fCost + Distance(next.origin, from.origin) - from.remaining + next.remaining;
+            next.origin = isLeftInside ? &from.portal->right : &from.portal->left;
+            next.remaining = Distance(_destination, *next.origin);
+            fCost = fCost + Distance(*next.origin, apex) - from.remaining + next.remaining;
+        } else if (!isLeftInside) {
+            // A portal that is wider on both sides leaves the funnel as it is.
+            next.mouth = from.mouth;
         }
-        // A portal that is wider on both sides leaves the funnel as it is.
-        if (isLeftInside || isRightInside) {
-            next.leftCorner = portal.left - next.origin;
-            next.rightCorner = portal.right - next.origin;
-        }
-        AddToSortedList(next);
+        AddToSortedList(fCost);
     }
 }
 
-void NavmeshAStar::AddArrival(int record)
+void NavmeshAStar::AddArrival(Waiting taken)
 {
-    const NavmeshAStarNode from = _records[record];
-    NavmeshAStarNode arrival = from;
-    arrival.parent = record;
-    arrival.portal = nullptr;
+    const NavmeshAStarNode from = _records[taken.record];
+    const Vector3 apex = *from.origin;
+    const bool isWithinLeft = CrossY(from.mouth->left - apex, _destination - apex) >= 0.0f;
+    const bool isWithinRight = CrossY(from.mouth->right - apex, _destination - apex) <= 0.0f;
 
-    const Vector3 onwards = _destination - from.origin;
-    const bool isWithinLeft = CrossY(from.leftCorner, onwards) >= 0.0f;
-    const bool isWithinRight = CrossY(from.rightCorner, onwards) <= 0.0f;
+    float fCost = taken.fCost;
     if (isWithinLeft != isWithinRight) {
         const Vector3 corner = isWithinLeft ? from.portal->right : from.portal->left;
-        arrival.fCost = from.fCost + Distance(corner, from.origin) + Distance(corner, _destination) - from.remaining;
+        fCost = fCost + Distance(corner, apex) + Distance(corner, _destination) - from.remaining;
     }
-    AddToSortedList(arrival);
+    _records.push_back({.parent = taken.record});
+    AddToSortedList(fCost);
 }
 
 Corridor NavmeshAStar::FindPath(int start, int end, int finalRecord) const

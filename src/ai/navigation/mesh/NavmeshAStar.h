@@ -26,13 +26,11 @@ private:
     struct NavmeshAStarNode
     {
         /// The funnel's apex, which is the last corner of the string.
-        Vector3 origin;
-        /// From the apex to the funnel's two bounds.
-        Vector3 leftCorner;
-        Vector3 rightCorner;
+        const Vector3* origin;
+        /// The portal whose ends bound the funnel.
+        const Portal* mouth;
         /// From the apex to the destination.
         float remaining;
-        float fCost;
         int parent;
         /// Null for the arrival at the destination.
         const Portal* portal;
@@ -44,12 +42,13 @@ private:
         int record;
     };
 
-    void AddToSortedList(const NavmeshAStarNode& node);
-    void Expand(int record);
-    void AddArrival(int record);
+    void AddToSortedList(float fCost);
+    void Expand(Waiting taken);
+    void AddArrival(Waiting taken);
     Corridor FindPath(int start, int end, int finalRecord) const;
 
     const FlatNavmesh& _mesh;
+    Vector3 _position;
     Vector3 _destination;
     std::vector<NavmeshAStarNode> _records;
     /// The dearest first. Of equal costs, the one that came first is taken first.
