@@ -1,5 +1,6 @@
 #include "game/helpers/ids/FixedIds.h"
 
+#include "game/data/unlockables/UnlockableType.h"
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/data/weapons/WeaponFireType.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
@@ -29,6 +30,7 @@ Table Collect()
     addAll("WeaponFamily", ByName(DescribeEnum(WeaponFamily())));
     addAll("FireType", ByName(DescribeEnum(WeaponFireType())));
     addAll("GachaAsset", ByName(DescribeEnum(GachaHelper::AssetType())));
+    addAll("Unlockable", ByName(DescribeEnum(UnlockableType())));
     for (const auto& [id, stat] : StatIdHelper::IdToStatEnum()) {
         add("Stat", EnumName(stat), id);
     }

@@ -1,10 +1,12 @@
 #include "game/helpers/paths/ConfigHelper.h"
 
+#include "base/object/Global.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 #include "engine/device/Application.h"
+#include "framework/logging/SharedSymbols.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -14,6 +16,11 @@ namespace Halberd::ConfigHelper {
 std::string GetCorrectColumnName(std::string_view name)
 {
     return std::string(name) + CRC_ID_SUFFIX;
+}
+
+const std::string& PickText(const std::string& designText, const std::string& textKey)
+{
+    return Global<SharedSymbols>().IS_FORCE_LOCALIZATION_EXCEL_ENABLED ? designText : textKey;
 }
 
 std::string GetGameDataKey(std::string_view snakeCaseName)

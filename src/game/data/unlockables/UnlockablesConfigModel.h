@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/data/ConfigModel.h"
+#include "game/data/unlockables/UnlockableConfig.h"
+
+namespace Halberd {
+
+class SoldierProgression;
+
+/// The unlock rules. What the player has reached is in PlayerProgressionModel.
+class UnlockablesConfigModel final : public ConfigModel
+{
+    DECLARE_TYPE(UnlockablesConfigModel, ConfigModel);
+
+public:
+    /// Builds `unlockablesByUpgradeMetric`, once both files are parsed.
+    void GroupByUpgradeMetric();
+
+    /// What the soldier has reached by level, then what by rank.
+    std::vector<UnlockableType> GetSoldierUnlockables(const SoldierProgression& progression) const;
+
+    void Reset() override;
+
+    OrderedMap<UnlockableType, Ref<UnlockableConfig>> unlockablesByType;
+    OrderedMap<UpgradeMetric, std::vector<Ref<UnlockableConfig>>> unlockablesByUpgradeMetric;
+
+private:
+    std::vector<UnlockableType> GetReached(UpgradeMetric metric, int value) const;
+};
+
+} // namespace Halberd
