@@ -1,7 +1,7 @@
 #include "game/data/items/ItemStock.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "base/log/Console.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/SyncMarks.h"
 
@@ -37,7 +37,7 @@ int ItemStock::GetQuantity(uint32_t itemId) const
     if (const int* quantity = itemIdToQuantity.Find(itemId)) {
         return *quantity;
     }
-    LiveLogger::LogWarning(fmt::format("The stock has no item {}", itemId));
+    Console::Warning(fmt::format("Unknow item id {} in item stock", itemId));
     return 0;
 }
 
