@@ -7,32 +7,9 @@
 #include "engine/loop/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-
-namespace {
-
-thread_local int64_t allocationCount = 0;
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    ++allocationCount;
-    void* memory = std::malloc(std::max<size_t>(size, 1));
-    return memory ? memory : throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace Quillon {
 
@@ -100,9 +77,9 @@ void WorldTick(benchmark::State& state)
 
     int64_t allocations = 0;
     for (auto _ : state) {
-        const int64_t before = allocationCount;
+        const int64_t before = Testing::allocationCount;
         world->Update(++time);
-        allocations += allocationCount - before;
+        allocations += Testing::allocationCount - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["node"] =

@@ -19,6 +19,10 @@ struct AuthoredCall
     std::string method;
     /// Passed in place of the event's own value.
     std::optional<Json> argument;
+
+private:
+    /// Lets the content check find a misspelt name.
+    void SetCheckedMethod(const std::string& name);
 };
 
 /// An event of a control, with at most one value. Its authored listeners run first, and outlast Clear().

@@ -1,0 +1,283 @@
+#include "CanvasBuilding.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/pipeline/RenderSystem.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/render/textures/Texture2D.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Masks.h"
+#include "engine/ui/graphics/MeshModifiers.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/Text.h"
+#include "support/engine/GraphicsTest.h"
+#include "support/engine/TestContent.h"
+
+namespace Testing {
+namespace {
+
+class CanvasDrawingTest : public GraphicsTest
+{
+protected:
+    CanvasDrawingTest() { MountTestContent("briefing"); }
+
+    static int DrawCalls() { return Global<RenderSystem>().statistics.drawCalls; }
+
+    static int CountPixels(const Bitmap& picture, Color color)
+    {
+        return std::ranges::count(picture.Pixels(), Pixel::FromColor(color));
+    }
+
+    Text& NewText(std::string content, Rect place, int fontSize)
+    {
+        Text& text = NewRect(canvas, "Text", place).Owner().AddComponent<Text>();
+        text.SetText(std::move(content));
+        text.SetFontSize(fontSize);
+        return text;
+    }
+
+    SceneObject& canvas = NewCanvas();
+};
+
+TEST_F(CanvasDrawingTest, ColourRendererAlphaAndGroupsMultiply)
+{
+    SceneObject& outer = NewRect(canvas, "Outer", {0, 0, 100, 100}).Owner();
+    Image& image = NewImage(outer, "Image", {0, 0, 100, 100}, {1, 0, 0, 0.8f});
+    CanvasGroup& group = outer.AddComponent<CanvasGroup>();
+    EXPECT_TRUE(LooksLike(DrawFrame().At(50, 50), {0.8f, 0, 0}));
+
+    image.SetRendererAlpha(0.5f);
+    group.SetAlpha(0.5f);
+    EXPECT_TRUE(LooksLike(DrawFrame().At(50, 50), {0.2f, 0, 0}));
+
+    image.Owner().AddComponent<CanvasGroup>().SetIgnoresParentGroups(true);
+    EXPECT_TRUE(LooksLike(DrawFrame().At(50, 50), {0.4f, 0, 0}));
+
+    outer.transform.SetPosition({250, 50, 0});
+    const Bitmap moved = DrawFrame();
+    EXPECT_TRUE(LooksLike(moved.At(50, 50), Color::BLACK));
+    EXPECT_TRUE(LooksLike(moved.At(250, 50), {0.4f, 0, 0}));
+
+    image.Owner().DestroyNow();
+    EXPECT_TRUE(LooksLike(Global<RenderSystem>().ReadScreen().At(250, 50), Color::BLACK));
+}
+
+TEST_F(CanvasDrawingTest, ANewCrossFadeReplacesTheRunningOne)
+{
+    Image& image = NewImage(canvas, "Image", {0, 0, 100, 100});
+
+    image.CrossFadeAlpha(0, 1);
+    RunSeconds(0.5);
+    EXPECT_NEAR(image.RendererAlpha(), 0.5f, 0.02f);
+
+    image.CrossFadeAlpha(0.9f, 0.1f);
+    RunSeconds(1);
+    EXPECT_EQ(image.RendererAlpha(), 0.9f);
+    EXPECT_EQ(image.GetColor(), Color::WHITE);
+}
+
+TEST_F(CanvasDrawingTest, AFilledImageShowsItsShare)
+{
+    struct Case
+    {
+        FillMethod method;
+        bool isReversed;
+        float amount;
+        /// The quarters, clockwise from the top right.
+        std::string lit;
+    };
+    const Case cases[] = {
+        {FillMethod::HORIZONTAL, false, 0.5f, "..##"}, {FillMethod::HORIZONTAL, true, 0.5f, "##.."},
+        {FillMethod::VERTICAL, false, 0.5f, ".##."},   {FillMethod::RADIAL, false, 0.25f, "#..."},
+        {FillMethod::RADIAL, false, 0.75f, "###."},    {FillMethod::RADIAL, true, 0.75f, ".###"},
+        {FillMethod::RADIAL, false, -1, "...."},       {FillMethod::VERTICAL, true, 7, "####"},
+    };
+    Image& image = NewImage(canvas, "Image", {0, 0, 100, 100});
+    for (const auto& [method, isReversed, amount, lit] : cases) {
+        image.SetFillMethod(method);
+        image.SetFillReversed(isReversed);
+        image.SetFillAmount(amount);
+        const Bitmap picture = DrawFrame();
+        std::string seen;
+        for (const auto& [x, y] : {std::pair(75, 75), {75, 25}, {25, 25}, {25, 75}}) {
+            seen += picture.At(x, y).r > 0 ? '#' : '.';
+        }
+        EXPECT_EQ(seen, lit);
+        EXPECT_EQ(CountPixels(picture, Color::WHITE), std::ranges::count(lit, '#') * 50 * 50) << lit;
+    }
+}
+
+TEST_F(CanvasDrawingTest, ASlicedSpriteKeepsItsCorners)
+{
+    Image& image = NewImage(canvas, "Image", {0, 0, 600, 300});
+    image.SetSprite(Resources::Require<Sprite>("UI/Shapes/Panel"));
+
+    const Bitmap sliced = DrawFrame();
+    EXPECT_TRUE(LooksLike(sliced.At(2, 297), Color::BLACK));
+    EXPECT_TRUE(LooksLike(sliced.At(16, 297), Color::WHITE));
+    EXPECT_TRUE(LooksLike(sliced.At(2, 2), Color::WHITE));
+
+    image.SetBorderScale(0);
+    EXPECT_TRUE(LooksLike(DrawFrame().At(16, 297), Color::BLACK));
+}
+
+TEST_F(CanvasDrawingTest, RectMasksNestAndCostNoDrawCall)
+{
+    SceneObject& outer = NewImage(canvas, "Outer", {100, 100, 100, 100}, Color::BLUE).Owner();
+    SceneObject& inner = NewRect(outer, "Inner", {60, -50, 200, 80}).Owner();
+    outer.AddComponent<RectMask>();
+    inner.AddComponent<RectMask>();
+    NewImage(inner, "Turned", {-300, -300, 900, 900}, Color::RED).GetTransform().SetEulerAngles({0, 0, 30});
+
+    EXPECT_EQ(CountPixels(DrawFrame(), Color::RED), 40 * 30);
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(CanvasDrawingTest, StencilMasksTakeTheirShapeNestAndEnd)
+{
+    Image& disc = NewImage(canvas, "Disc", {0, 0, 200, 200});
+    disc.SetSprite(Resources::Require<Sprite>("UI/Shapes/Circle"));
+    disc.Owner().AddComponent<Mask>().showGraphic = false;
+    SceneObject& right = NewImage(disc.Owner(), "Right", {100, 0, 200, 200}, Color::BLUE).Owner();
+    right.AddComponent<Mask>();
+    NewImage(right, "Top", {-100, 100, 300, 100}, Color::RED);
+    SceneObject& strip = NewImage(canvas, "Strip", {0, 0, 200, 20}).Owner();
+    strip.AddComponent<Mask>();
+    NewImage(strip, "Filling", {0, 0, 200, 50}, Color::GREEN);
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(LooksLike(picture.At(130, 130), Color::RED));
+    EXPECT_TRUE(LooksLike(picture.At(130, 70), Color::BLUE));
+    EXPECT_TRUE(LooksLike(picture.At(70, 130), Color::BLACK));
+    EXPECT_TRUE(LooksLike(picture.At(190, 190), Color::BLACK));
+    EXPECT_EQ(CountPixels(picture, Color::GREEN), 200 * 20);
+}
+
+TEST_F(CanvasDrawingTest, BatchingNeverChangesWhatCoversWhat)
+{
+    const auto green = New<Texture2D>(Bitmap({1, 1}, Color::GREEN));
+    for (float x = 0; x < 1000; x += 100) {
+        NewImage(canvas, "Back", {x, 0, 90, 90}, Color::BLUE);
+        NewRect(canvas, "Middle", {x, 0, 60, 60}).Owner().AddComponent<RawImage>().texture = green;
+        NewImage(canvas, "Front", {x, 0, 30, 30}, Color::RED);
+    }
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_EQ(CountPixels(picture, Color::RED), 10 * 30 * 30);
+    EXPECT_EQ(CountPixels(picture, Color::GREEN), 10 * (60 * 60 - 30 * 30));
+    EXPECT_EQ(DrawCalls(), 3);
+
+    // The middle one of the second tile, on a canvas of its own.
+    Canvas& nested = canvas.Child(4).AddComponent<Canvas>();
+    EXPECT_TRUE(LooksLike(DrawFrame().At(110, 10), Color::RED));
+    nested.SetOverridesSorting(true);
+    nested.sortingOrder = 1;
+    EXPECT_TRUE(LooksLike(DrawFrame().At(110, 10), Color::GREEN));
+    nested.SetEnabled(false);
+    EXPECT_TRUE(LooksLike(DrawFrame().At(150, 50), Color::BLUE));
+}
+
+TEST_F(CanvasDrawingTest, AnOwnMaterialIsUsedAsItChanges)
+{
+    Image& image = NewImage(canvas, "Image", {0, 0, 100, 100});
+    NewImage(canvas, "Other", {100, 0, 100, 100});
+    image.SetMaterial(image.GetMaterial().Copy());
+    DrawFrame();
+
+    image.GetMaterial().SetColor("_Color", Color::CYAN);
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(LooksLike(picture.At(50, 50), Color::CYAN));
+    EXPECT_TRUE(LooksLike(picture.At(150, 50), Color::WHITE));
+}
+
+TEST_F(CanvasDrawingTest, CamerasDrawTheirOwnCanvasesAndThoseInTheWorld)
+{
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.clear = CameraClear::SOLID_COLOR;
+    Canvas& backdrop = NewCanvas().RequireComponent<Canvas>();
+    backdrop.renderMode = CanvasRenderMode::SCREEN_SPACE_CAMERA;
+    backdrop.worldCamera = &camera;
+    NewImage(backdrop.Owner(), "Left", {0, 0, 640, 720}, Color::BLUE);
+
+    Canvas& sign = NewCanvas().RequireComponent<Canvas>();
+    sign.renderMode = CanvasRenderMode::WORLD_SPACE;
+    sign.GetRectTransform().SetSizeDelta({2, 2});
+    sign.GetTransform().SetPosition({0, 0, 10});
+    sign.Owner().AddComponent<Image>().SetColor(Color::RED);
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(LooksLike(picture.At(1, 1), Color::BLUE));
+    EXPECT_TRUE(LooksLike(picture.At(642, 1), Color::BLACK));
+    EXPECT_TRUE(LooksLike(picture.At(600, 360), Color::RED));
+
+    camera.cullingMask = camera.cullingMask.Without({0});
+    EXPECT_TRUE(LooksLike(DrawFrame().At(600, 360), Color::BLUE));
+}
+
+TEST_F(CanvasDrawingTest, TextTakesItsTagsAndOutline)
+{
+    Text& text = NewText("H<color=#00FF00>H</color>", {100, 100, 400, 200}, 100);
+    const Bitmap plain = DrawFrame();
+    EXPECT_GT(CountPixels(plain, Color::WHITE), 1000);
+    EXPECT_EQ(CountPixels(plain, Color::GREEN), CountPixels(plain, Color::WHITE));
+
+    Outline& outline = text.Owner().AddComponent<Outline>();
+    outline.SetColor(Color::RED);
+    outline.SetDistance({3, 3});
+    const Bitmap outlined = DrawFrame();
+    EXPECT_GT(CountPixels(outlined, Color::RED), 1000);
+    EXPECT_EQ(CountPixels(outlined, Color::GREEN), CountPixels(plain, Color::GREEN));
+}
+
+TEST_F(CanvasDrawingTest, ScaledTextIsAsCrispAsLargeText)
+{
+    Text& text = NewText("H", {300.3f, 300.6f, 200, 200}, 80);
+    const int solidPixels = CountPixels(DrawFrame(), Color::WHITE);
+
+    text.SetFontSize(20);
+    text.GetTransform().SetLocalScale(Vector3(4));
+    text.SetAlignment(Alignment::MIDDLE_CENTER);
+    EXPECT_EQ(CountPixels(DrawFrame(), Color::WHITE), solidPixels);
+}
+
+TEST_F(CanvasDrawingTest, TextOutlastsAFullGlyphAtlas)
+{
+    NewText("Steady", {0, 0, 400, 100}, 40);
+    const Bitmap before = DrawFrame().Crop({0, 0, 400, 100});
+
+    Text& churn = NewText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0, 400, 5000, 300}, 200);
+    while (Global<GlyphAtlas>().Generation() < 3) {
+        churn.SetFontSize(churn.FontSize() + 1);
+        RunFrames();
+    }
+
+    EXPECT_TRUE(
+        std::ranges::equal(Global<RenderSystem>().ReadScreen().Crop({0, 0, 400, 100}).Pixels(), before.Pixels()));
+}
+
+TEST_F(CanvasDrawingTest, AWholePanelTakesAFewDrawCallsAndRestsWhenNothingChanges)
+{
+    SceneObject& briefing = Instantiate(*Resources::Require<Template>("UI/Briefing"));
+    RunFrames();
+    const auto meshVersions = [&] {
+        uint32_t sum = 0;
+        for (const Graphic* graphic : briefing.GetComponentsInChildren<Graphic>()) {
+            sum += graphic->MeshVersion();
+        }
+        return sum;
+    };
+    const auto before = std::pair(meshVersions(), Layout::RebuildCount());
+
+    briefing.FindDescendant("Content")->RequireComponent<RectTransform>().SetAnchoredPosition({0, 40});
+    DrawFrame();
+
+    // Only the scroll bar's handle may have been resized, by a rounding error.
+    EXPECT_LE(meshVersions(), before.first + 1);
+    EXPECT_EQ(Layout::RebuildCount(), before.second);
+    EXPECT_LE(DrawCalls(), 4);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,265 @@
+#include "engine/assets/Resources.h"
+#include "engine/input/Clipboard.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/text/Text.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/Taps.h"
+#include "support/engine/TestContent.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+class ControlsTest : public EngineTest
+{
+protected:
+    ControlsTest()
+    {
+        MountTestContent("briefing");
+        Global<Screen>().SetNativeSize({1136, 640});
+        _canvas = &Instantiate(*Resources::Require<Template>("UI/Briefing"));
+        RunFrames();
+    }
+
+    SceneObject& Find(std::string_view name) const { return *Handle(_canvas->FindDescendant(name)); }
+
+    template <class T>
+    T& Find(std::string_view name) const
+    {
+        return Find(name).RequireComponent<T>();
+    }
+
+    /// The values that an event is raised with from now on.
+    template <class T>
+    static std::shared_ptr<std::vector<std::decay_t<T>>> Record(Event<T>& event)
+    {
+        const auto values = std::make_shared<std::vector<std::decay_t<T>>>();
+        event.Add(Delegate<void(T)>::Unowned([values](T value) { values->push_back(value); }));
+        return values;
+    }
+
+private:
+    Handle<SceneObject> _canvas;
+};
+
+TEST_F(ControlsTest, AButtonObeysItsGroupAndKeepsItsAuthoredListeners)
+{
+    Button& retreat = Find<Button>("Retreat");
+    retreat.clicked.Add([] { ADD_FAILURE() << "This listener was cleared"; });
+    retreat.clicked.Clear();
+    CanvasGroup& group = Find("Options").AddComponent<CanvasGroup>();
+
+    group.SetInteractable(false);
+    Tap(retreat.Owner());
+    RunSeconds(0.2);
+    EXPECT_TRUE(Find("Panel").IsActiveSelf());
+    EXPECT_EQ(retreat.targetGraphic->RendererColor(), retreat.disabledTint);
+
+    group.SetInteractable(true);
+    Tap(retreat.Owner());
+    EXPECT_FALSE(Find("Panel").IsActiveSelf());
+    EXPECT_EQ(retreat.targetGraphic->RendererColor(), Color::WHITE);
+}
+
+TEST_F(ControlsTest, TheContentCheckFindsAMisspeltListener)
+{
+    ScratchContent content;
+    content.seesEngineContent = false;
+
+    EXPECT_THAT([&] { content.Mount({{"Door.template.yaml", "Button: {clicked: [{target: ., method: SetActiv}]}"}}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("has a method SetActiv")));
+}
+
+TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn)
+{
+    ToggleGroup& group = Find("Panel").AddComponent<ToggleGroup>();
+    Toggle& first = Find<Toggle>("Auto");
+    Toggle& second = Instantiate(first, &Find("Panel"));
+    second.SetOn(false);
+    first.SetGroup(&group);
+    second.SetGroup(&group);
+    const auto changes = Record(first.valueChanged);
+
+    Tap(first.Owner());
+    EXPECT_TRUE(first.IsOn());
+    EXPECT_EQ(Global<EventSystem>().Selected(), &first.Owner());
+
+    second.SetOn(true);
+    RunSeconds(0.2);
+    EXPECT_EQ(group.ActiveToggle(), &second);
+    EXPECT_EQ(*changes, std::vector{false});
+    EXPECT_EQ(first.checkmark->RendererAlpha(), 0);
+}
+
+TEST_F(ControlsTest, ASliderFollowsThePointerAndReportsOnlyRealChanges)
+{
+    Slider& slider = Find<Slider>("Volume");
+    const Rect track = Find<RectTransform>("Track").ScreenBounds(nullptr);
+    const auto values = Record(slider.valueChanged);
+
+    slider.SetValue(7.2f);
+    PressAt({track.x + track.width * 0.21f, track.y});
+    EXPECT_NEAR(Find<RectTransform>("Fill").Size().x, track.width * 0.2f, 0.01f);
+    MovePointerTo({2000, 0});
+    ReleasePointer();
+    slider.SetValue(50);
+    slider.SetMaxValue(4);
+
+    EXPECT_EQ(*values, (std::vector<float>{2, 10, 4}));
+}
+
+TEST_F(ControlsTest, AListCoastsAfterAFlickWithoutClickingItsRow)
+{
+    ScrollView& list = Find<ScrollView>("Roster");
+    Find<Button>("Chinese").clicked.Add([] { ADD_FAILURE() << "A drag clicked"; });
+    const Vector2 start = ScreenCenterOf(Find("Chinese"));
+    EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+
+    PressAt(start);
+    for (int step = 1; step <= 5; ++step) {
+        MovePointerTo(start + Vector2(3, 10) * float(step));
+    }
+    EXPECT_EQ(ScreenCenterOf(Find("Chinese")), start + Vector2(0, 40));
+    ReleasePointer();
+    RunSeconds(0.5);
+    EXPECT_GT(ScreenCenterOf(Find("Chinese")).y, start.y + 100);
+    EXPECT_TRUE(RunUntil([&] { return list.velocity == Vector2(); }, 5));
+}
+
+TEST_F(ControlsTest, AListStretchesPastItsEndAndSpringsBack)
+{
+    ScrollView& list = Find<ScrollView>("Roster");
+    const Vector2 start = ScreenCenterOf(Find("Latin"));
+
+    PressAt(start);
+    MovePointerTo(start - Vector2(0, 20));
+    MovePointerTo(start - Vector2(0, 220));
+    const float stretch = start.y - ScreenCenterOf(Find("Latin")).y;
+    EXPECT_GT(stretch, 20);
+    EXPECT_LT(stretch, 120);
+
+    ReleasePointer();
+    RunSeconds(2);
+    EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(ControlsTest, AListMovesByCodeByWheelAndByItsBar)
+{
+    ScrollView& list = Find<ScrollView>("Roster");
+    const auto positions = Record(list.valueChanged);
+
+    // The new row has not been laid out yet, and still counts.
+    Instantiate(Find("Latin"), &list.content->Owner());
+    list.SetVerticalNormalizedPosition(0);
+    RunFrames(3);
+    EXPECT_EQ(*positions, std::vector{Vector2(0, 0)});
+
+    const float bottom = list.content->AnchoredPosition().y;
+    MovePointerTo(ScreenCenterOf(list.Owner()));
+    Global<Input>().PostScroll({0, 1});
+    RunFrames();
+    EXPECT_LT(list.content->AnchoredPosition().y, bottom - 30);
+
+    PressAt(ScreenCenterOf(*Find("Bar").Find("Handle")));
+    MovePointerTo({0, 640});
+    ReleasePointer();
+    EXPECT_EQ(positions->back().y, 1);
+
+    while (list.content->Owner().ChildCount() > 1) {
+        list.content->Owner().Child(0).DestroyNow();
+    }
+    RunFrames();
+    EXPECT_FALSE(Find("Bar").IsActiveSelf());
+}
+
+TEST_F(ControlsTest, ADropdownOpensOnScreenAndClosesOnAChoiceOrATapOutside)
+{
+    Dropdown& dropdown = Find<Dropdown>("Language");
+    const auto values = Record(dropdown.valueChanged);
+
+    Tap(dropdown.Owner());
+    EXPECT_GE(Find<RectTransform>("OpenList").ScreenBounds(nullptr).y, 0);
+    Tap(Find("Option3"));
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_EQ(Find<Text>("Caption").GetText(), "日本語");
+
+    Tap(dropdown.Owner());
+    Tap(Find("Retreat"));
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_TRUE(Find("Panel").IsActiveSelf());
+
+    dropdown.SetValue(3);
+    dropdown.SetValue(99);
+    EXPECT_EQ(*values, (std::vector{3, 4}));
+}
+
+TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersWhileItIsSelected)
+{
+    InputField& field = Find<InputField>("Name");
+    const auto ends = Record(field.editEnded);
+    field.SetCharacterLimit(6);
+
+    Type("unheard");
+    Tap(field.Owner());
+    Type("Ж<b>隊");
+    EXPECT_EQ(Find("Area").Find("Label")->RequireComponent<Text>().GetLayout().Characters().size(), 5);
+    EXPECT_FALSE(Find<Text>("Placeholder").IsEnabled());
+
+    Strike(Key::BACKSPACE);
+    Strike(Key::HOME);
+    Strike(Key::RIGHT, Key::LEFT_SHIFT);
+    Strike(Key::X, Key::LEFT_CONTROL);
+    EXPECT_EQ(Global<Clipboard>().Text(), "Ж");
+
+    Global<Clipboard>().SetText("é\n1234");
+    Strike(Key::V, Key::LEFT_CONTROL);
+    TapAt({5, 5});
+    Type("unheard");
+    EXPECT_EQ(field.GetText(), "é12<b>");
+    EXPECT_EQ(*ends, std::vector<std::string>{"é12<b>"});
+}
+
+TEST_F(ControlsTest, AnInputFieldMayBeFilteredFromItsOwnEvent)
+{
+    InputField& field = Find<InputField>("Name");
+    field.valueChanged.Add({&field, [&](std::string text) {
+                                if (const size_t bad = text.find('!'); bad != text.npos) {
+                                    field.SetText(text.erase(bad, 1));
+                                }
+                            }});
+
+    field.Activate();
+    Type("a!b!!");
+    Type("c");
+
+    EXPECT_EQ(field.GetText(), "abc");
+}
+
+TEST_F(ControlsTest, AnInputFieldKeepsItsCaretInView)
+{
+    InputField& field = Find<InputField>("Name");
+    Text& label = Find("Area").Find("Label")->RequireComponent<Text>();
+    const Rect view = Find<RectTransform>("Area").ScreenBounds(nullptr);
+
+    field.Activate();
+    Type(std::string(40, 'W'));
+    EXPECT_NEAR(label.GetTransform().TransformPoint({label.GetLayout().CaretAt(40).Min(), 0}).x, view.XMax(), 3);
+
+    Strike(Key::ENTER);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_NEAR(label.GetRectTransform().ScreenBounds(nullptr).x, view.x, 0.01f);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,138 @@
+#include "CanvasBuilding.h"
+#include "engine/ui/layout/Fitters.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/Text.h"
+#include "support/engine/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+class LayoutTest : public EngineTest
+{
+protected:
+    RectTransform& NewChild(std::string name) { return NewRect(box.Owner(), std::move(name), {0, 0, 50, 20}); }
+
+    RectTransform& NewElement(std::string name, LayoutSize width)
+    {
+        LayoutElement& element = NewChild(std::move(name)).Owner().AddComponent<LayoutElement>();
+        element.SetMinWidth(width.min);
+        element.SetPreferredWidth(width.preferred);
+        element.SetFlexibleWidth(width.flexible);
+        return element.GetRectTransform();
+    }
+
+    RectTransform& box = NewRect(NewCanvas(), "Box", {0, 0, 300, 100});
+};
+
+TEST_F(LayoutTest, ARowFollowsTheOrderAndActivityOfItsChildren)
+{
+    auto& row = box.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(10);
+    row.SetPadding({.right = 5});
+    row.SetChildAlignment(Alignment::MIDDLE_RIGHT);
+    RectTransform& first = NewChild("First");
+    RectTransform& second = NewChild("Second");
+    RectTransform& free = NewChild("Free");
+    free.Owner().AddComponent<LayoutElement>().SetIgnoresLayout(true);
+
+    RunFrames();
+    EXPECT_TRUE(IsAt(first, {185, 40, 50, 20}));
+    EXPECT_TRUE(IsAt(second, {245, 40, 50, 20}));
+    EXPECT_TRUE(IsAt(free, {0, 0, 50, 20}));
+
+    second.Owner().SetSiblingIndex(0);
+    RunFrames();
+    EXPECT_TRUE(IsAt(second, {185, 40, 50, 20}));
+
+    first.Owner().SetActive(false);
+    Layout::RebuildNow(box);
+    EXPECT_TRUE(IsAt(second, {245, 40, 50, 20}));
+}
+
+TEST_F(LayoutTest, RoomGoesToMinimumsThenPreferencesThenTheFlexible)
+{
+    box.Owner().AddComponent<HorizontalLayoutGroup>().SetChildWidth(ChildSizing::FIT);
+    const RectTransform& firm = NewElement("Firm", {20, 100, 0});
+    const RectTransform& one = NewElement("One", {0, 40, 1});
+    const RectTransform& three = NewElement("Three", {0, 0, 3});
+
+    const std::pair<float, Vector3> cases[] = {{10, {20, 0, 0}}, {80, {60, 20, 0}}, {300, {100, 80, 120}}};
+    for (const auto& [room, widths] : cases) {
+        box.SetSize(Axis::HORIZONTAL, room);
+        RunFrames();
+        EXPECT_EQ(Vector3(firm.Size().x, one.Size().x, three.Size().x), widths) << room;
+    }
+}
+
+TEST_F(LayoutTest, AFittedColumnGrowsWithWrappedTextAndThenRests)
+{
+    auto& column = box.Owner().AddComponent<VerticalLayoutGroup>();
+    column.SetChildWidth(ChildSizing::FILL);
+    column.SetChildHeight(ChildSizing::FIT);
+    column.SetPadding({10, 10, 10, 10});
+    box.Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PREFERRED_SIZE);
+    SceneObject& inner = NewChild("Inner").Owner();
+    inner.AddComponent<VerticalLayoutGroup>();
+    Text& text = NewRect(inner, "Text", {0, 0, 100, 0}).Owner().AddComponent<Text>();
+    text.Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PREFERRED_SIZE);
+
+    text.SetText("Advance");
+    RunFrames();
+    const float lineHeight = text.PreferredHeight();
+    EXPECT_NEAR(box.Size().y, lineHeight + 20, 0.01f);
+
+    text.SetText("Advance Advance Advance");
+    RunFrames();
+    EXPECT_NEAR(box.Size().y, 3 * lineHeight + 20, 0.01f);
+
+    const int rebuilds = Layout::RebuildCount();
+    text.SetColor(Color::RED);
+    box.SetAnchoredPosition({Math::LOWEST_FLOAT, 0});
+    RunFrames(3);
+    EXPECT_EQ(Layout::RebuildCount(), rebuilds);
+}
+
+TEST_F(LayoutTest, AGridWrapsAtItsWidthOrItsConstraint)
+{
+    auto& grid = box.Owner().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({90, 30});
+    grid.SetSpacing({15, 5});
+    for (int index = 0; index < 4; ++index) {
+        NewChild("Cell");
+    }
+    const RectTransform& fifth = NewChild("Fifth");
+
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {105, 35, 90, 30}));
+
+    grid.SetConstraint(GridConstraint::FIXED_COLUMN_COUNT);
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {0, 0, 90, 30}));
+    EXPECT_EQ(Layout::Measure(box.Owner(), Axis::VERTICAL).preferred, 100);
+
+    grid.SetConstraint(GridConstraint::FIXED_ROW_COUNT);
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {210, 70, 90, 30}));
+}
+
+TEST_F(LayoutTest, AnAspectFitterFollowsItsParent)
+{
+    RectTransform& picture = NewChild("Picture");
+    auto& fitter = picture.Owner().AddComponent<AspectRatioFitter>();
+    fitter.SetAspectRatio(2);
+    RunFrames();
+    EXPECT_TRUE(IsAt(picture, {50, 0, 200, 100}));
+
+    box.SetOffsetMax({100, 100});
+    RunFrames();
+    EXPECT_TRUE(IsAt(picture, {0, 25, 100, 50}));
+
+    fitter.SetMode(AspectMode::ENVELOPE_PARENT);
+    RunFrames();
+    EXPECT_TRUE(IsAt(picture, {-50, 0, 200, 100}));
+}
+
+} // namespace
+} // namespace Testing
