@@ -1,7 +1,13 @@
+#include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
+#include "engine/device/Application.h"
 #include "engine/device/CrashReporter.h"
 #include "framework/logging/LiveLogger.h"
+#include "framework/logging/SharedConditionalLogger.h"
+#include "framework/logging/SharedSymbols.h"
+#include "support/TestPaths.h"
+#include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +77,37 @@ TEST_F(LiveLoggerTest, SurvivesAFailingReporter)
     reporter->isBroken = true;
     LiveLogger::LogError("a", Error("why"));
     EXPECT_EQ(console.Take("reporter broke"), 1);
+}
+
+using SwitchesTest = Testing::EngineTest;
+
+TEST_F(SwitchesTest, ATopicThatIsOffEvaluatesNothing)
+{
+    int evaluations = 0;
+    LOG_TOPIC(LogTuto, "{}", ++evaluations);
+    EXPECT_EQ(evaluations, 0);
+    EXPECT_TRUE(IsLogSwitchOn("LOG_UI", "LOG_TUTO LOG_UI"));
+    EXPECT_FALSE(IsLogSwitchOn("LOG_SOLDIERS", "LOG_SOLDIER_MOVES LOG_SOLDIERS_X"));
+}
+
+TEST_F(SwitchesTest, ATopicWritesToItsOwnOutput)
+{
+    const Testing::TemporaryFolder profile;
+    Global<Engine::Application>().profileFolder = profile.Path();
+    SharedConditionalLogger::LogTuto.Write("a");
+    SharedConditionalLogger::LogTurnOnSpot.Write("only in the editor");
+    SharedConditionalLogger::AppendToFxDumpFile.Write("b");
+    SharedConditionalLogger::AppendToFxDumpFile.Write("c");
+    EXPECT_THAT(console.Lines(), ElementsAre(FieldsAre(LogChannel::INFO, "[TUTO] a")));
+    EXPECT_EQ(Files::Read(profile / "DebugLogFx.txt"), "b\nc\n");
+}
+
+TEST_F(SwitchesTest, OnlyAPhoneOutsideTheEditorIsADevice)
+{
+    EXPECT_FALSE(SharedSymbols().IS_ON_DEVICE);
+    Global<Engine::DeviceInfo>().platform = Engine::RuntimePlatform::Android;
+    EXPECT_TRUE(SharedSymbols().IS_ON_DEVICE);
+    EXPECT_FALSE(SharedSymbols{.IS_IN_EDITOR = true}.IS_ON_DEVICE);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/core/Services.h"
 #include "framework/data/Data.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/popups/ScreenBlurMaker.h"
 #include "framework/states/StateController.h"
 
 namespace Vantor {
@@ -38,6 +39,7 @@ public:
     const Ref<IAssets> assets;
     Data data{stateMachine};
     const Ref<IBundles> bundles;
+    ScreenBlurMaker screenBlurMaker{routiner};
     PopupManager popup;
 };
 

@@ -3,24 +3,29 @@
 #include "base/log/Console.h"
 #include "base/types/JsonWriter.h"
 #include "framework/data/ConvertingReader.h"
+#include "framework/extensions/TypeExtension.h"
 
 #include <fmt/format.h>
 
 namespace Vantor {
+namespace {
+
+OrderedMap<std::string, const FieldInfo*> ByName(const std::vector<const FieldInfo*>& fields)
+{
+    OrderedMap<std::string, const FieldInfo*> fieldsByName;
+    for (const FieldInfo* field : fields) {
+        fieldsByName.Add(field->Name(), field);
+    }
+    return fieldsByName;
+}
+
+} // namespace
 
 void DataStorage::InitStorage()
 {
     const TypeInfo& type = StorageType();
-    _syncedMembers.Clear();
-    _storedMembers.Clear();
-    for (const FieldInfo* field : type.Fields()) {
-        if (field->FindMark<SyncedField>()) {
-            _syncedMembers.Add(field->Name(), field);
-        }
-        if (field->FindMark<StoredField>()) {
-            _storedMembers.Add(field->Name(), field);
-        }
-    }
+    _syncedMembers = ByName(GetAllFieldsWithAttribute<SyncedField>(type));
+    _storedMembers = ByName(GetAllFieldsWithAttribute<StoredField>(type));
 
     const auto* binding = type.FindOwnMark<DataBinding>();
     if (binding && binding->dataId.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/object/Global.h"
+#include "engine/device/DeviceInfo.h"
 
 namespace Base {
 
@@ -17,8 +18,8 @@ struct SharedSymbols
     bool IS_TARGETING_ANDROID = true;
     bool IS_TARGETING_IOS = false;
     bool IS_TARGETING_MOBILE = IS_TARGETING_ANDROID || IS_TARGETING_IOS;
-    bool IS_ON_ANDROID_DEVICE = IsRunningOnAndroid() && !IS_IN_EDITOR;
-    bool IS_ON_IOS_DEVICE = IsRunningOnIos() && !IS_IN_EDITOR;
+    bool IS_ON_ANDROID_DEVICE = IsRunningOn(Engine::RuntimePlatform::Android) && !IS_IN_EDITOR;
+    bool IS_ON_IOS_DEVICE = IsRunningOn(Engine::RuntimePlatform::IPhonePlayer) && !IS_IN_EDITOR;
     bool IS_ON_DEVICE = IS_ON_ANDROID_DEVICE || IS_ON_IOS_DEVICE;
 
     bool IS_HIGH_QUALITY_FORCED = false;
@@ -38,8 +39,10 @@ struct SharedSymbols
     static constexpr bool IS_EDITOR_PLAYING = false;
 
 private:
-    static bool IsRunningOnAndroid();
-    static bool IsRunningOnIos();
+    static bool IsRunningOn(Engine::RuntimePlatform platform)
+    {
+        return Global<Engine::DeviceInfo>().platform == platform;
+    }
 };
 
 } // namespace Base

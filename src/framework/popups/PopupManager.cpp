@@ -3,6 +3,7 @@
 #include "base/log/Console.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupHandlers.h"
 
@@ -63,6 +64,7 @@ IPopup& PopupManager::LoadAndInstantiate(const TypeInfo& popupType)
     }
 
     SceneObject& object = Instantiate(*source, _popupContainer ? &_popupContainer->Owner() : nullptr);
+    RectTransform::Of(object).SetOffsets({}, {});
     object.name = source->name;
     return *Handle(FindPopup(object, popupType));
 }

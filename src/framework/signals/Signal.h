@@ -93,9 +93,16 @@ public:
         const uint32_t run = ++state.runId;
         state.isRunning = true;
         const ScopeExit finish([&state] { state.EndRun(); });
+        if (state.isStopped) {
+            return;
+        }
 
-        for (size_t index = 0; index < state.callbacks.size() && !state.isStopped && state.runId == run; ++index) {
-            state.callbacks[index](values...);
+        // Whatever can change the list during a run also changes the run's id.
+        for (const Listener& callback : state.callbacks) {
+            callback(values...);
+            if (state.runId != run) {
+                break;
+            }
         }
     }
 
@@ -104,6 +111,7 @@ public:
     {
         if (_state && _state->isRunning) {
             _state->isStopped = true;
+            ++_state->runId;
         }
     }
 
@@ -113,6 +121,8 @@ public:
         if (!_state || _state->callbacks.empty()) {
             return;
         }
+        ++_state->runId;
+
         // The list keeps its memory for the next binds, and is whole whenever a lambda's captures are released.
         const Ref<State> keep = _state;
         while (!keep->callbacks.empty()) {

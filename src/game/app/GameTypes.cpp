@@ -2,12 +2,14 @@
 
 #include "ai/AiTypes.h"
 #include "base/types/TypeRegistry.h"
+#include "framework/FrameworkTypes.h"
 #include "game/data/localization/FontStorage.h"
 
 namespace Halberd {
 
 void RegisterGameTypes(TypeRegistry& types)
 {
+    RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     types.Add<FontStorage>();
 }

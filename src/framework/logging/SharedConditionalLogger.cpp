@@ -1,0 +1,49 @@
+#include "framework/logging/SharedConditionalLogger.h"
+
+#include "base/files/Files.h"
+#include "base/log/Console.h"
+#include "engine/device/Application.h"
+#include "engine/loop/Time.h"
+#include "framework/logging/LiveLogger.h"
+#include "framework/logging/SharedSymbols.h"
+
+namespace Base {
+
+void LogTopic::Write(std::string_view text) const
+{
+    const std::string line = fmt::format("{}{}", label, text);
+    switch (output) {
+    case TopicOutput::INFO:
+        return Console::Log(line);
+    case TopicOutput::INFO_IN_EDITOR:
+        return Global<SharedSymbols>().IS_IN_EDITOR ? Console::Log(line) : void();
+    case TopicOutput::INFO_IN_DEVELOPMENT:
+        return Global<Engine::Application>().isDevelopmentBuild ? Console::Log(line) : void();
+    case TopicOutput::WARNING:
+        return Console::Warning(line);
+    case TopicOutput::ERROR:
+        return Console::Error(line);
+    case TopicOutput::LIVE_LOGGER:
+        return LiveLogger::Log(line);
+    case TopicOutput::DUMP_FILE:
+        return Files::Append(Global<Engine::Application>().profileFolder / label, fmt::format("{}\n", text));
+    }
+}
+
+void InitializationConditionalLogger::Begin(std::string_view requesterName)
+{
+    _startTime = Engine::Time::RealTime();
+    _startFrame = Engine::Time::FrameCount();
+    _requesterName = requesterName;
+    Console::Log("+ " + _requesterName);
+}
+
+void InitializationConditionalLogger::Report() const
+{
+    const auto duration = static_cast<float>(Engine::Time::RealTime() - _startTime);
+    const int frame = Engine::Time::FrameCount();
+    Console::Log(fmt::format("- {0}: init_time_duration {1} init_frame_duration {2} currentFrame {3}", _requesterName,
+                             duration, frame - _startFrame, frame));
+}
+
+} // namespace Base
