@@ -1,0 +1,90 @@
+#include "game/data/soldiers/SoldierConfig.h"
+
+#include "base/text/Numbers.h"
+#include "base/text/Unicode.h"
+#include "game/data/localization/Localization.h"
+#include "game/helpers/sheets/AbilitySheets.h"
+#include "game/helpers/soldiers/SoldierConfigHelper.h"
+
+namespace Halberd {
+namespace {
+
+std::string JoinNames(const std::string& secondName, const std::string& firstName)
+{
+    return secondName.empty() ? firstName : secondName + " " + firstName;
+}
+
+} // namespace
+
+std::string SoldierConfig::GetBundleNameFromEditorName(std::string_view editorName)
+{
+    return "soldier_" + Unicode::ToLower(editorName) + "_assets";
+}
+
+std::string SoldierConfig::FullNameSystem() const
+{
+    return JoinNames(_secondNameSystem, _firstNameSystem);
+}
+
+void SoldierConfig::SetSystemNames(std::string firstName, std::string secondName, std::string bioName)
+{
+    _firstNameSystem = std::move(firstName);
+    _secondNameSystem = std::move(secondName);
+    _bioNameSystem = std::move(bioName);
+
+    const bool isGrunt = isNpc && factionId == SoldierConfigHelper::GRUNT_FACTION;
+    std::string name = isGrunt ? _bioNameSystem : _secondNameSystem + _firstNameSystem;
+    std::erase(name, ' ');
+    std::erase(name, '-');
+    _editorName = Unicode::RemoveAccents(name);
+}
+
+std::string SoldierConfig::FirstName() const
+{
+    return SoldierConfigHelper::IsDummyConfig(id) ? _firstNameSystem : Localization::Get(firstNameLocalizationKey);
+}
+
+std::string SoldierConfig::SecondName() const
+{
+    if (_secondNameSystem.empty() || SoldierConfigHelper::IsDummyConfig(id)) {
+        return _secondNameSystem;
+    }
+    return Localization::Get(secondNameLocalizationKey);
+}
+
+std::string SoldierConfig::FullName() const
+{
+    return JoinNames(SecondName(), FirstName());
+}
+
+std::string SoldierConfig::BioName() const
+{
+    return Localization::Get(bioNameLocalizedKey);
+}
+
+std::string SoldierConfig::ActiveAbilityTag()
+{
+    return SoldierConfigHelper::ACTIVE_ABILITY_TAG_VALUE;
+}
+
+std::string SoldierConfig::PassiveAbilityTag()
+{
+    return SoldierConfigHelper::PASSIVE_ABILITY_TAG_VALUE;
+}
+
+int SoldierConfig::ReferenceNumber() const
+{
+    return Numbers::Parse<int>(referenceId);
+}
+
+void SoldierConfig::AssignToBundle(bool isPrimaryBundle)
+{
+    bundleName = isPrimaryBundle ? "primary_character_assets" : GetBundleNameFromEditorName(_editorName);
+}
+
+std::string SoldierConfig::ToString() const
+{
+    return "SoldierConfig [" + FullName() + "]";
+}
+
+} // namespace Halberd
