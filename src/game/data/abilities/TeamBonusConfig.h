@@ -13,7 +13,7 @@ enum class TeamBonusLogicType { INCLUSIVE, EXCLUSIVE };
 ENUM_NAMES(TeamBonusLogicType, INCLUSIVE, EXCLUSIVE)
 
 /// A bonus, in three tiers, that a team earns when enough of its soldiers share a layer.
-class TeamBonusConfig final : public Object
+class TeamBonusConfig : public Object
 {
     DECLARE_TYPE(TeamBonusConfig, Object);
 

@@ -10,11 +10,36 @@ float AOverTimeEffect::TimeLeft() const
     return _timer->RemainingTime();
 }
 
+void AOverTimeEffect::StartTimer()
+{
+    if (_timer) {
+        _timer->Start();
+        _timer->ticked.Bind({this, &AOverTimeEffect::OnTimerTicked});
+        _timer->stopped.Bind({this, &AOverTimeEffect::OnTimerStopped});
+    }
+}
+
+void AOverTimeEffect::RefreshTimer()
+{
+    if (_timer) {
+        _timer->Reset(false);
+    }
+}
+
 void AOverTimeEffect::RefreshTimer(float duration)
 {
-    // In this order, since a reset restores the first duration.
-    _timer->Reset(false);
-    _timer->SetTime(duration);
+    if (_timer) {
+        // In this order, since a reset restores the first duration.
+        _timer->Reset(false);
+        _timer->SetTime(duration);
+    }
+}
+
+void AOverTimeEffect::AddTimeToTimer(float duration)
+{
+    if (_timer) {
+        _timer->AddTime(duration);
+    }
 }
 
 void AOverTimeEffect::Dispose()
@@ -29,13 +54,10 @@ void AOverTimeEffect::Dispose()
     ended.Dispose();
 }
 
-Quillon::Timer& AOverTimeEffect::CreateTimer(std::string name, float duration, float tickPeriod)
+void AOverTimeEffect::CreateTimer(std::string name, float duration, float tickPeriod)
 {
     const Ref<Quillon::Environment> world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
     _timer = New<Quillon::Timer>(std::move(name), duration, tickPeriod, false, world);
-    _timer->ticked.Bind({this, &AOverTimeEffect::OnTimerTicked});
-    _timer->stopped.Bind({this, &AOverTimeEffect::OnTimerStopped});
-    return *_timer;
 }
 
 void AOverTimeEffect::OnTimerTicked(Quillon::Timer&)

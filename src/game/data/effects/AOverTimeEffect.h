@@ -21,18 +21,22 @@ public:
 
     bool HasTimer() const { return static_cast<bool>(_timer); }
 
-    /// Both throw for an untimed effect.
+    /// Throws for an untimed effect. The operations below do nothing for one.
     float TimeLeft() const;
 
-    /// Runs again from zero, now for `duration` seconds.
+    void StartTimer();
+
+    /// Runs again from zero, for the first duration or for `duration` seconds.
+    void RefreshTimer();
     void RefreshTimer(float duration);
+    void AddTimeToTimer(float duration);
 
     /// Stops the timer without raising `ended`, and drops all listeners.
     virtual void Dispose();
 
 protected:
     /// The timer is not started yet.
-    Quillon::Timer& CreateTimer(std::string name, float duration, float tickPeriod);
+    void CreateTimer(std::string name, float duration, float tickPeriod);
 
     Ref<Quillon::Timer> _timer;
 

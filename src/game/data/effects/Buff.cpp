@@ -33,7 +33,8 @@ Buff::Buff(int buffId, int statIndex, float flatValue, float percentValue, float
     : Buff(buffId, statIndex, flatValue, percentValue, removable, duplicable)
 {
     if (duration > 0) {
-        CreateTimer(TIMER_NAME, duration, duration).Start();
+        CreateTimer(TIMER_NAME, duration, duration);
+        StartTimer();
     }
 }
 

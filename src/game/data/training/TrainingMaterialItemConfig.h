@@ -10,6 +10,8 @@ class TrainingMaterialItemConfig final : public ItemConfig
     DECLARE_TYPE(TrainingMaterialItemConfig, ItemConfig);
 
 public:
+    static void Describe(TypeBuilder<TrainingMaterialItemConfig>& type);
+
     /// The item's reference number, and its id.
     uint32_t itemId = 0;
     uint32_t itemIdCRC = 0;

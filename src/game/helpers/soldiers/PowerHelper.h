@@ -21,4 +21,4 @@ constexpr float AdjustedStat(float value, StatType /*stat*/)
     return value;
 }
 
-} // namespace Halberd
+} // namespace Halberd::PowerHelper

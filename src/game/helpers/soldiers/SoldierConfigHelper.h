@@ -47,4 +47,4 @@ Ref<SoldierConfig> GetDummyConfig(int morphologyIndex);
 /// Grunts dress for the arena: "a/b/c" becomes "a/b/<environment>c". Other factions keep their path.
 std::string GetGruntPath(std::string_view environment, uint32_t factionId, std::string path);
 
-} // namespace Halberd
+} // namespace Halberd::SoldierConfigHelper
