@@ -8,7 +8,9 @@ namespace Halberd {
 
 void LogImportFailure(std::string_view summary, const std::exception& exception, std::string_view body)
 {
-    Console::Error(fmt::format("{}\nWith exception : {}\nWith stackTrace : {}\nBody of the failing instance is as follow : \n{}", summary, exception.what(), Console::Describe(exception), body));
+    Console::Error(
+        fmt::format("{}\nWith exception : {}\nWith stackTrace : {}\nBody of the failing instance is as follow : \n{}",
+                    summary, exception.what(), Console::Describe(exception), body));
 }
 
 } // namespace Halberd

@@ -6,7 +6,19 @@
 namespace Halberd {
 
 AbilityConfig::AbilityConfig(const AbilityConfig& other)
-    : Object(other), abilityId(other.abilityId), name(other.name), description(other.description), loc_name(other.loc_name), loc_description(other.loc_description), mode(other.mode), type(other.type), typeName(other.typeName), spritePath(other.spritePath), channelDuration(other.channelDuration), cooldownDuration(other.cooldownDuration), abilityDuration(other.abilityDuration)
+    : Object(other),
+      abilityId(other.abilityId),
+      name(other.name),
+      description(other.description),
+      loc_name(other.loc_name),
+      loc_description(other.loc_description),
+      mode(other.mode),
+      type(other.type),
+      typeName(other.typeName),
+      spritePath(other.spritePath),
+      channelDuration(other.channelDuration),
+      cooldownDuration(other.cooldownDuration),
+      abilityDuration(other.abilityDuration)
 {
 }
 

@@ -5,11 +5,21 @@
 
 namespace Halberd {
 
-enum class AbilityMode { PASSIVE, ACTIVE };
+enum class AbilityMode
+{
+    PASSIVE,
+    ACTIVE
+};
 ENUM_NAMES(AbilityMode, PASSIVE, ACTIVE)
 
 /// Bits. An ability whose row names no type has none of them.
-enum class AbilityType { OFFENSIVE = 1, DEFENSIVE = 2, HEAL = 4, ALL = 7 };
+enum class AbilityType
+{
+    OFFENSIVE = 1,
+    DEFENSIVE = 2,
+    HEAL = 4,
+    ALL = 7
+};
 ENUM_NAMES(AbilityType, OFFENSIVE, DEFENSIVE, HEAL, ALL)
 
 /// The static description of one ability. Durations are seconds.

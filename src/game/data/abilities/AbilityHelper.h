@@ -8,8 +8,10 @@ namespace Halberd::AbilityHelper {
 inline constexpr AbilityState CHANNELING_STATES = AbilityState::WAITING_FOR_CHANNEL | AbilityState::CHANNELING;
 inline constexpr AbilityState RUNNING_STATES = AbilityState::WAITING_FOR_START | AbilityState::RUNNING;
 inline constexpr AbilityState BLOCKED_FORCED_MOVE = CHANNELING_STATES | RUNNING_STATES;
-inline constexpr AbilityState INTERRUPTABLE_STATES = AbilityState::WAITING_FOR_QUEUE | CHANNELING_STATES | RUNNING_STATES;
-inline constexpr AbilityState NON_INTERRUPTABLE_STATES = AbilityState::STOPPED | AbilityState::COOLINGDOWN | AbilityState::COOLDOWN_ENDED | AbilityState::INTERRUPTED;
+inline constexpr AbilityState INTERRUPTABLE_STATES =
+    AbilityState::WAITING_FOR_QUEUE | CHANNELING_STATES | RUNNING_STATES;
+inline constexpr AbilityState NON_INTERRUPTABLE_STATES =
+    AbilityState::STOPPED | AbilityState::COOLINGDOWN | AbilityState::COOLDOWN_ENDED | AbilityState::INTERRUPTED;
 
 inline constexpr char ACTIVE_ABILITY_TAG[] = "ACTIVE_ABILITY";
 inline constexpr char PASSIVE_ABILITY_TAG[] = "PASSIVE_ABILITY";

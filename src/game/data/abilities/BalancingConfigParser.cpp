@@ -55,7 +55,8 @@ void ParseBalancing(const std::vector<BalancingRow>& rows, uint32_t BalancingRow
 
 } // namespace
 
-void Parse(std::string_view json, BalancingTable& soldierIdToBalancingDatas, BalancingTable& teamBonusIdToBalancingDatas)
+void Parse(std::string_view json, BalancingTable& soldierIdToBalancingDatas,
+           BalancingTable& teamBonusIdToBalancingDatas)
 {
     const auto root = ConvertingReader().Read<BalancingRoot>(Json::Parse(json));
     ParseBalancing(root.soldiers, &BalancingRow::soldierId, soldierIdToBalancingDatas);

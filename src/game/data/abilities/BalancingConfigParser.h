@@ -6,6 +6,7 @@
 namespace Halberd::BalancingConfigParser {
 
 /// Skips a row whose function id has no "_", and throws when what follows the first one is not a number.
-void Parse(std::string_view json, BalancingTable& soldierIdToBalancingDatas, BalancingTable& teamBonusIdToBalancingDatas);
+void Parse(std::string_view json, BalancingTable& soldierIdToBalancingDatas,
+           BalancingTable& teamBonusIdToBalancingDatas);
 
 } // namespace Halberd::BalancingConfigParser

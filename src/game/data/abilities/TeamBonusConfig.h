@@ -5,11 +5,19 @@
 namespace Halberd {
 
 /// Whether the soldiers share an expertise or a faction.
-enum class TeamBonusType { TRAIT, FACTION };
+enum class TeamBonusType
+{
+    TRAIT,
+    FACTION
+};
 ENUM_NAMES(TeamBonusType, TRAIT, FACTION)
 
 /// Whether a tier is reached from its threshold upward, or only at exactly that count.
-enum class TeamBonusLogicType { INCLUSIVE, EXCLUSIVE };
+enum class TeamBonusLogicType
+{
+    INCLUSIVE,
+    EXCLUSIVE
+};
 ENUM_NAMES(TeamBonusLogicType, INCLUSIVE, EXCLUSIVE)
 
 /// A bonus, in three tiers, that a team earns when enough of its soldiers share a layer.

@@ -29,7 +29,8 @@ Buff::Buff(int buffId, int statIndex, float flatValue, float percentValue, bool 
     InitializeBaseParameters(buffId, statIndex, flatValue, percentValue, removable, duplicable);
 }
 
-Buff::Buff(int buffId, int statIndex, float flatValue, float percentValue, float duration, bool removable, bool duplicable)
+Buff::Buff(int buffId, int statIndex, float flatValue, float percentValue, float duration, bool removable,
+           bool duplicable)
     : Buff(buffId, statIndex, flatValue, percentValue, removable, duplicable)
 {
     if (duration > 0) {
@@ -39,14 +40,16 @@ Buff::Buff(int buffId, int statIndex, float flatValue, float percentValue, float
 }
 
 Buff::Buff(const Buff& other)
-    : Buff(other._buffId, other._statIndex, other.statFlatValue, other.statPercentValue, other.isRemovable, other.isDuplicable)
+    : Buff(other._buffId, other._statIndex, other.statFlatValue, other.statPercentValue, other.isRemovable,
+           other.isDuplicable)
 {
     if (const float duration = other.Duration(); duration > 0) {
         CreateTimer(TIMER_NAME, duration, duration);
     }
 }
 
-void Buff::InitializeBaseParameters(int buffId, int statIndex, float flatValue, float percentValue, bool removable, bool duplicable)
+void Buff::InitializeBaseParameters(int buffId, int statIndex, float flatValue, float percentValue, bool removable,
+                                    bool duplicable)
 {
     _buffId = buffId;
     _statIndex = statIndex;
@@ -63,7 +66,9 @@ float Buff::Duration() const
 
 std::string Buff::ToString() const
 {
-    return fmt::format("Buff id:{}, statIndex:{}, Flatvalue :{}, Percentvalue :{}", _buffId, EnumName(static_cast<StatType>(_statIndex)), Numbers::ToText(statFlatValue), Numbers::ToText(statPercentValue));
+    return fmt::format("Buff id:{}, statIndex:{}, Flatvalue :{}, Percentvalue :{}", _buffId,
+                       EnumName(static_cast<StatType>(_statIndex)), Numbers::ToText(statFlatValue),
+                       Numbers::ToText(statPercentValue));
 }
 
 } // namespace Halberd

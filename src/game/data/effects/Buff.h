@@ -36,12 +36,14 @@ public:
     Buff(int buffId, int statIndex, float flatValue, float percentValue, bool removable, bool duplicable);
 
     /// Timed, and started, when `duration` is above 0.
-    Buff(int buffId, int statIndex, float flatValue, float percentValue, float duration, bool removable, bool duplicable);
+    Buff(int buffId, int statIndex, float flatValue, float percentValue, float duration, bool removable,
+         bool duplicable);
 
     /// The copy of a timed buff has a timer of the same length, which is not started.
     Buff(const Buff& other);
 
-    void InitializeBaseParameters(int buffId, int statIndex, float flatValue, float percentValue, bool removable, bool duplicable);
+    void InitializeBaseParameters(int buffId, int statIndex, float flatValue, float percentValue, bool removable,
+                                  bool duplicable);
 
     int Id() const { return _buffId; }
     int StatIndex() const { return _statIndex; }

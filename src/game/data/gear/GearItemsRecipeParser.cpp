@@ -52,7 +52,8 @@ GearRecipeRoot GearItemsRecipeParser::ParseRoot(std::string_view json)
     return ConvertingReader().Read<GearRecipeRoot>(Json::Parse(json));
 }
 
-void GearItemsRecipeParser::ParseRecipes(const GearRecipeRoot& root, OrderedMap<uint32_t, ItemRecipeConfig>& itemRecipesById)
+void GearItemsRecipeParser::ParseRecipes(const GearRecipeRoot& root,
+                                         OrderedMap<uint32_t, ItemRecipeConfig>& itemRecipesById)
 {
     for (const GearRecipeRoot::RecipeRow& row : root.pieceRecipes) {
         AddPart(row, itemRecipesById);

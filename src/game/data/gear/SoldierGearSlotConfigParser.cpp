@@ -34,7 +34,8 @@ struct GearSlotRoot : GearRecipeRoot
     std::vector<GearSlotRow> slots;
 };
 
-/// A slot keeps, for free, all that it gave when equipped one gear level earlier. An incomplete last level gets nothing.
+/// A slot keeps, for free, all that it gave when equipped one gear level earlier. An incomplete last level gets
+/// nothing.
 void AccumulateBonuses(std::vector<GearSlotConfig>& slots, const OrderedMap<uint32_t, Ref<ItemConfig>>& gearItemsById)
 {
     constexpr size_t PER_LEVEL = GearsConfigModel::GEAR_SLOT_COUNT;
@@ -52,7 +53,8 @@ void AccumulateBonuses(std::vector<GearSlotConfig>& slots, const OrderedMap<uint
 
 } // namespace
 
-OrderedMap<uint32_t, std::vector<GearSlotConfig>> ParseFromGameData(std::string_view json, OrderedMap<uint32_t, Ref<ItemConfig>>& gearItemsById)
+OrderedMap<uint32_t, std::vector<GearSlotConfig>>
+ParseFromGameData(std::string_view json, OrderedMap<uint32_t, Ref<ItemConfig>>& gearItemsById)
 {
     const auto root = ConvertingReader().Read<GearSlotRoot>(Json::Parse(json));
     GearItemsRecipeParser::ParseStats(root, gearItemsById);

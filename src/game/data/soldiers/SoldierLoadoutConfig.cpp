@@ -8,7 +8,12 @@ int64_t SoldierLoadoutConfig::MergeSoldierLoadoutID(int64_t loadoutId, int soldi
 }
 
 SoldierLoadoutConfig::SoldierLoadoutConfig(const SoldierLoadoutConfig& other)
-    : Object(other), id(other.id), name(other.name), weaponTier(other.weaponTier), unlockables(other.unlockables), statIdToPercentage(other.statIdToPercentage)
+    : Object(other),
+      id(other.id),
+      name(other.name),
+      weaponTier(other.weaponTier),
+      unlockables(other.unlockables),
+      statIdToPercentage(other.statIdToPercentage)
 {
     const SoldierProgression& source = *other.soldierProgression;
     soldierProgression->soldierId = source.soldierId;

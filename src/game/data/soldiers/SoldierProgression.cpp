@@ -62,13 +62,15 @@ void SoldierProgression::Copy(const SoldierProgression& source, SoldierProgressi
     AddRange(destination.unlockables, source.unlockables);
 }
 
-float SoldierProgression::ComputeStat(float battleStatBase, float battleStatMod, int soldierLevel, float battleStatRankCalc, float battleStatGradeCalc, float gearBonus)
+float SoldierProgression::ComputeStat(float battleStatBase, float battleStatMod, int soldierLevel,
+                                      float battleStatRankCalc, float battleStatGradeCalc, float gearBonus)
 {
     const float growthFactor = GrowthFactor(battleStatMod, static_cast<float>(soldierLevel));
     return (battleStatRankCalc + 1 + battleStatGradeCalc) * battleStatBase * growthFactor + gearBonus;
 }
 
-void SoldierProgression::UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig, std::span<const Ref<Buff>> buffs, bool updatePower)
+void SoldierProgression::UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig,
+                                    std::span<const Ref<Buff>> buffs, bool updatePower)
 {
     const StatFormulas& formulas = Global<StatFormulas>();
     const Stat gearBonuses = SumGearBonuses(soldierConfig);

@@ -56,11 +56,13 @@ public:
     static void Copy(const SoldierProgression& source, SoldierProgression& destination);
 
     /// Each level adds the previous level's gain times (1 + battleStatMod).
-    static float ComputeStat(float battleStatBase, float battleStatMod, int soldierLevel, float battleStatRankCalc, float battleStatGradeCalc, float gearBonus);
+    static float ComputeStat(float battleStatBase, float battleStatMod, int soldierLevel, float battleStatRankCalc,
+                             float battleStatGradeCalc, float gearBonus);
 
     /// `calculatedStat` starts as a copy of the soldier's `rawStat`. Buffs come last, so they never count as power.
     /// Allocates nothing.
-    void UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig, std::span<const Ref<Buff>> buffs, bool updatePower);
+    void UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig, std::span<const Ref<Buff>> buffs,
+                    bool updatePower);
     void UpdatePower(const Stat& calculatedStat, const SoldierConfig& soldierConfig);
 
     bool IsGuildUnlocked() const { return guildRank > 0; }

@@ -65,7 +65,8 @@ std::string SoldiersConfigModel::GetAbilityBalancingDescription(uint32_t soldier
     return GetBalancingDescription(soldierId, description, abilityBalancingsById);
 }
 
-std::string SoldiersConfigModel::GetTeamBonusBalancingDescription(uint32_t teamBonusId, std::string_view description) const
+std::string SoldiersConfigModel::GetTeamBonusBalancingDescription(uint32_t teamBonusId,
+                                                                  std::string_view description) const
 {
     return GetBalancingDescription(teamBonusId, description, teamBonusBalancingById);
 }
@@ -73,7 +74,8 @@ std::string SoldiersConfigModel::GetTeamBonusBalancingDescription(uint32_t teamB
 void SoldiersConfigModel::InitSorting()
 {
     soldierIdsSortByName = Filter(soldiersById.Keys(), [this](uint32_t id) { return !soldiersById.At(id)->isNpc; });
-    StableSortBy(soldierIdsSortByName, [this](uint32_t id) { return Unicode::SortKey(soldiersById.At(id)->FirstNameSystem()); });
+    StableSortBy(soldierIdsSortByName,
+                 [this](uint32_t id) { return Unicode::SortKey(soldiersById.At(id)->FirstNameSystem()); });
 }
 
 void SoldiersConfigModel::Reset()

@@ -61,7 +61,8 @@ public:
     const SoldierLayerConfig& GetSoldierFaction(uint32_t soldierId) const;
     const TierConfig& GetSoldierTier(uint32_t soldierId) const;
 
-    /// The kind of gating rule that tests this layer. Any id that is not listed, a sub-role's too, counts as a weapon's.
+    /// The kind of gating rule that tests this layer. Any id that is not listed, a sub-role's too, counts as a
+    /// weapon's.
     GatingParamType GetTraitParamType(uint32_t layerId) const;
 
     std::string GetAbilityBalancingDescription(uint32_t soldierId, std::string_view description) const;

@@ -12,7 +12,8 @@ struct Stat
     static constexpr int STAT_COUNT = 72;
 
     /// The stats that grow with level, rank and gear.
-    static constexpr std::array BATTLE_STAT_IDS{StatType::BS_HP, StatType::BS_DMG, StatType::BS_ARMOR, StatType::BS_SKILL_DMG, StatType::BS_SKILL_ARMOR};
+    static constexpr std::array BATTLE_STAT_IDS{StatType::BS_HP, StatType::BS_DMG, StatType::BS_ARMOR,
+                                                StatType::BS_SKILL_DMG, StatType::BS_SKILL_ARMOR};
 
     /// The columns of a row of grade modifiers.
     static constexpr int GRADE_MOD_OFFENSE_INDEX = 0;

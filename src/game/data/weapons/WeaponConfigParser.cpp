@@ -95,7 +95,8 @@ void WeaponStatCalc::Describe(TypeBuilder<WeaponStatCalc>& type)
     type.Field(SoldierDataHelper::SOLDIER_KEY_CRC, &WeaponStatCalc::soldierId);
 }
 
-void WeaponConfigParser::ParseFireTypeDefine(std::string_view json, OrderedMap<uint32_t, WeaponFireTypeConfig>& weaponFireTypeConfigs)
+void WeaponConfigParser::ParseFireTypeDefine(std::string_view json,
+                                             OrderedMap<uint32_t, WeaponFireTypeConfig>& weaponFireTypeConfigs)
 {
     const auto root = ConvertingReader().Read<FireTypeRoot>(Json::Parse(json));
     for (const WeaponFireTypeConfig& fireType : root.fireTypes) {
@@ -150,7 +151,8 @@ void WeaponConfigParser::CheckWeaponFamilyWithFireType(const WeaponConfig& weapo
         }
     }
     if (weapon.FireType() == WeaponFireType::BURST && weapon.bulletLimit < 1) {
-        LiveLogger::LogError(fmt::format("Wrong burst limit for weapon id {}. Burst weapon must have more than 0 bulletLimit", weapon.weaponId));
+        LiveLogger::LogError(fmt::format(
+            "Wrong burst limit for weapon id {}. Burst weapon must have more than 0 bulletLimit", weapon.weaponId));
     }
 }
 

@@ -8,15 +8,35 @@
 #include "game/helpers/ids/OrderIdHelper.h"
 #include "game/helpers/ids/RarityIdHelper.h"
 #include "game/helpers/ids/StatIdHelper.h"
+#include "game/helpers/soldiers/SoldierConfigHelper.h"
 
 #include <fmt/format.h>
 
 namespace Halberd::FixedIds {
 namespace {
 
+Table SoldierIds()
+{
+    return {
+        {"Role.TANK", SoldierLayerHelper::ROLE_TANK},
+        {"Role.SUPPORT", SoldierLayerHelper::ROLE_SUPPORT},
+        {"Role.DPS", SoldierLayerHelper::ROLE_DPS},
+        {"SubRole.POINTMAN", SoldierLayerHelper::SUBROLE_POINTMAN},
+        {"SubRole.STRIKER", SoldierLayerHelper::SUBROLE_STRIKER},
+        {"SubRole.GUARDIAN", SoldierLayerHelper::SUBROLE_GUARDIAN},
+        {"SubRole.ENFORCER", SoldierLayerHelper::SUBROLE_ENFORCER},
+        {"SubRole.SUPPORT", SoldierLayerHelper::SUBROLE_SUPPORT},
+        {"SubRole.TECHNICIAN", SoldierLayerHelper::SUBROLE_TECHNICIAN},
+        {"Faction.NONE", SoldierLayerHelper::FACTION_NONE},
+        {"Gender.F", SoldierConfigHelper::GENDER_F},
+        {"Gender.M", SoldierConfigHelper::GENDER_M},
+        {"Soldier.BOSS", SoldierConfigHelper::BOSS_ID},
+    };
+}
+
 Table Collect()
 {
-    Table table;
+    Table table = SoldierIds();
     const auto add = [&](std::string_view group, const auto& name, std::uint32_t id) {
         table.Add(fmt::format("{}.{}", group, name), id);
     };

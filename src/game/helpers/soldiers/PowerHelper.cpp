@@ -28,7 +28,8 @@ float GetBulletDamage(float bsDmg, const WeaponConfig& weapon)
 float GetDPS(float bsDmg, const WeaponConfig& weapon)
 {
     const float criticalFactor = weapon.criticalPower * weapon.criticalChance + 1;
-    return weapon.accuracy * (weapon.damage * bsDmg) * (weapon.armorPenetration + 1) * criticalFactor / GetTotalTime(weapon);
+    return weapon.accuracy * (weapon.damage * bsDmg) * (weapon.armorPenetration + 1) * criticalFactor /
+           GetTotalTime(weapon);
 }
 
 } // namespace Halberd::PowerHelper

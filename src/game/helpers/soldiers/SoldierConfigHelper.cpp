@@ -100,7 +100,8 @@ Price GetNextRankCurrencyCost(const SoldiersConfigModel& model, const SoldierPro
 
 int GetGuildPvpNextRank(const SoldiersConfigModel& model, const SoldierProgression& progression)
 {
-    return progression.guildRank != 0 ? progression.guildRank + 1 : model.GetSoldierTier(progression.soldierId).startRank;
+    return progression.guildRank != 0 ? progression.guildRank + 1
+                                      : model.GetSoldierTier(progression.soldierId).startRank;
 }
 
 int GetGuildPvpNextRankTokenCost(const SoldiersConfigModel& model, const SoldierProgression& progression)
@@ -112,7 +113,8 @@ int GetGuildPvpNextRankTokenCost(const SoldiersConfigModel& model, const Soldier
     return At(tokens, std::clamp(GetGuildPvpNextRank(model, progression), 0, Count(tokens) - 1));
 }
 
-std::vector<TeamBonusResult> GetTeamBonusResults(const SoldiersConfigModel& model, std::span<const uint32_t> soldierIds, bool activatedBonusesOnly)
+std::vector<TeamBonusResult> GetTeamBonusResults(const SoldiersConfigModel& model, std::span<const uint32_t> soldierIds,
+                                                 bool activatedBonusesOnly)
 {
     std::vector<TeamBonusResult> results;
     for (const auto& [id, bonus] : model.teamBonusesById) {
@@ -133,7 +135,8 @@ int CompareTeamBonuses(const TeamBonusResult& a, const TeamBonusResult& b)
     return DisplayKey(a) > DisplayKey(b) ? -1 : 1;
 }
 
-Ref<TeamBonusConfig> GetTeamBonusConfig(const SoldierConfig& soldier, const SoldiersConfigModel& model, TeamBonusType type)
+Ref<TeamBonusConfig> GetTeamBonusConfig(const SoldierConfig& soldier, const SoldiersConfigModel& model,
+                                        TeamBonusType type)
 {
     for (const auto& [id, bonus] : model.teamBonusesById) {
         if (BonusMatchesType(*bonus, soldier, type)) {

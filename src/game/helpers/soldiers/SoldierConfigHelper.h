@@ -31,13 +31,15 @@ int GetGuildPvpNextRank(const SoldiersConfigModel& model, const SoldierProgressi
 int GetGuildPvpNextRankTokenCost(const SoldiersConfigModel& model, const SoldierProgression& progression);
 
 /// The bonuses that at least one soldier of the team counts for, in the order in which they are shown.
-std::vector<TeamBonusResult> GetTeamBonusResults(const SoldiersConfigModel& model, std::span<const uint32_t> soldierIds, bool activatedBonusesOnly);
+std::vector<TeamBonusResult> GetTeamBonusResults(const SoldiersConfigModel& model, std::span<const uint32_t> soldierIds,
+                                                 bool activatedBonusesOnly);
 
 /// Negative when `a` is shown first.
 int CompareTeamBonuses(const TeamBonusResult& a, const TeamBonusResult& b);
 
 /// The bonus of the soldier's faction or expertise. Logs an error and gives nothing when there is none.
-Ref<TeamBonusConfig> GetTeamBonusConfig(const SoldierConfig& soldier, const SoldiersConfigModel& model, TeamBonusType type);
+Ref<TeamBonusConfig> GetTeamBonusConfig(const SoldierConfig& soldier, const SoldiersConfigModel& model,
+                                        TeamBonusType type);
 bool BonusMatchesType(const TeamBonusConfig& bonus, const SoldierConfig& soldier, TeamBonusType type);
 
 /// The lowest ids are kept for the stand-ins of each morphology.

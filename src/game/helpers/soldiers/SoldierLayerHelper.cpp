@@ -12,11 +12,13 @@ bool IsSoldierFittingLayer(const SoldierConfig* config, uint32_t layerId)
         return false;
     }
 
-    const std::array layerIds{config->roleId, config->subRoleId, config->factionId, config->expertiseId, config->alignmentId, config->genderId, config->weaponFamilyId};
+    const std::array layerIds{config->roleId,      config->subRoleId, config->factionId,     config->expertiseId,
+                              config->alignmentId, config->genderId,  config->weaponFamilyId};
     return Contains(layerIds, layerId);
 }
 
-bool IsSoldierFittingLayers(const SoldiersConfigModel& soldiersModel, const ItemsConfigModel& itemsModel, const SoldierConfig& config, std::span<const uint32_t> layerIds)
+bool IsSoldierFittingLayers(const SoldiersConfigModel& soldiersModel, const ItemsConfigModel& itemsModel,
+                            const SoldierConfig& config, std::span<const uint32_t> layerIds)
 {
     const auto fitsKind = [layerIds](const std::vector<uint32_t>& idsOfKind, uint32_t ownId) {
         const bool isAskedFor = std::ranges::find_first_of(layerIds, idsOfKind) != layerIds.end();

@@ -27,6 +27,7 @@ inline constexpr uint32_t SUBROLE_TECHNICIAN = 0x620C9EED;
 bool IsSoldierFittingLayer(const SoldierConfig* config, uint32_t layerId);
 
 /// The soldier must fit one of the layers of each kind that is listed. Genders and unknown ids are ignored.
-bool IsSoldierFittingLayers(const SoldiersConfigModel& soldiersModel, const ItemsConfigModel& itemsModel, const SoldierConfig& config, std::span<const uint32_t> layerIds);
+bool IsSoldierFittingLayers(const SoldiersConfigModel& soldiersModel, const ItemsConfigModel& itemsModel,
+                            const SoldierConfig& config, std::span<const uint32_t> layerIds);
 
 } // namespace Halberd::SoldierLayerHelper

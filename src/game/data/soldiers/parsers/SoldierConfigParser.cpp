@@ -107,7 +107,8 @@ void ParseDummies(std::string_view json, SoldierMap& soldierIdToDummies)
     for (const std::string_view morphology : MorphologyHelper::MORPHOLOGIES) {
         const auto isNamedAfterIt = [&](const auto& entry) { return entry.value->FirstNameSystem() == morphology; };
         if (std::ranges::none_of(soldierIdToDummies, isNamedAfterIt)) {
-            const Ref<SoldierConfig> dummy = SoldierConfigHelper::GetDummyConfig(MorphologyHelper::GetIndex(morphology));
+            const Ref<SoldierConfig> dummy =
+                SoldierConfigHelper::GetDummyConfig(MorphologyHelper::GetIndex(morphology));
             soldierIdToDummies.Set(dummy->id, dummy);
         }
     }

@@ -143,7 +143,8 @@ void SoldierConfigV2::FillCombat(SoldierConfig& soldier) const
     soldier.weaponFamilyId = weaponFamilyId;
 
     for (const Ability& ability : abilities) {
-        soldier.abilityConfigs.push_back(ability.ToAbilityConfig(ability.isActive ? AbilityMode::ACTIVE : AbilityMode::PASSIVE));
+        soldier.abilityConfigs.push_back(
+            ability.ToAbilityConfig(ability.isActive ? AbilityMode::ACTIVE : AbilityMode::PASSIVE));
     }
     for (const Weapon& weapon : weapons) {
         soldier.idToWeapons.Add(weapon.weaponId, weapon.ToWeaponConfig());

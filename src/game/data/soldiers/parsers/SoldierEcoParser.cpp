@@ -12,7 +12,8 @@ namespace {
 using namespace SoldierEcoHelper;
 using RankDefine = SoldierEcoInfoRoot::RankDefine;
 
-void DescribeRankColumns(TypeBuilder<RankDefine>& type, fmt::format_string<int&> pattern, std::vector<int> RankDefine::* costs)
+void DescribeRankColumns(TypeBuilder<RankDefine>& type, fmt::format_string<int&> pattern,
+                         std::vector<int> RankDefine::* costs)
 {
     for (int rank = 1; rank <= RankDefine::RANK_COUNT; ++rank) {
         const auto get = [=](const RankDefine& row) { return At(row.*costs, rank); };
@@ -72,7 +73,8 @@ void SoldierEcoParser::ParseLevels(const SoldierEcoInfoRoot& root, std::vector<i
     }
 }
 
-void SoldierEcoParser::ParseTiers(const SoldierEcoInfoRoot& root, OrderedMap<uint32_t, TierConfig>& tierIdToTierConfig, int& soldierRankMax)
+void SoldierEcoParser::ParseTiers(const SoldierEcoInfoRoot& root, OrderedMap<uint32_t, TierConfig>& tierIdToTierConfig,
+                                  int& soldierRankMax)
 {
     if (root.ranks.empty()) {
         throw FormatError(fmt::format("{} has no rows", SOLDIER_TIERS_ROOT));
@@ -91,7 +93,8 @@ void SoldierEcoParser::ParseTiers(const SoldierEcoInfoRoot& root, OrderedMap<uin
     soldierRankMax = RankDefine::RANK_COUNT;
 }
 
-void SoldierEcoParser::ParseTrainingMaterials(const SoldierEcoInfoRoot& root, std::vector<Ref<TrainingMaterialItemConfig>>& trainingComponents)
+void SoldierEcoParser::ParseTrainingMaterials(const SoldierEcoInfoRoot& root,
+                                              std::vector<Ref<TrainingMaterialItemConfig>>& trainingComponents)
 {
     AddRange(trainingComponents, root.trainingMaterials);
 }

@@ -46,8 +46,10 @@ SoldierEcoInfoRoot ParseRoot(std::string_view json);
 void ParseLevels(const SoldierEcoInfoRoot& root, std::vector<int>& thresholds);
 
 /// Throws for a tier that is there already, and when the file has none.
-void ParseTiers(const SoldierEcoInfoRoot& root, OrderedMap<uint32_t, TierConfig>& tierIdToTierConfig, int& soldierRankMax);
+void ParseTiers(const SoldierEcoInfoRoot& root, OrderedMap<uint32_t, TierConfig>& tierIdToTierConfig,
+                int& soldierRankMax);
 
-void ParseTrainingMaterials(const SoldierEcoInfoRoot& root, std::vector<Ref<TrainingMaterialItemConfig>>& trainingComponents);
+void ParseTrainingMaterials(const SoldierEcoInfoRoot& root,
+                            std::vector<Ref<TrainingMaterialItemConfig>>& trainingComponents);
 
 } // namespace Halberd::SoldierEcoParser

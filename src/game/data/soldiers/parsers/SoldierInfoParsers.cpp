@@ -55,7 +55,9 @@ void FactionStringIdParser::Parse(const SoldierInfoRoot& root, OrderedMap<uint32
     }
 }
 
-SoldierOverviewConfigParser::Ratings SoldierOverviewConfigParser::Parse(const SoldierInfoRoot& root, OrderedMap<uint32_t, SoldierOverviewConfig>& overviewConfigs)
+SoldierOverviewConfigParser::Ratings
+SoldierOverviewConfigParser::Parse(const SoldierInfoRoot& root,
+                                   OrderedMap<uint32_t, SoldierOverviewConfig>& overviewConfigs)
 {
     using OverviewCalc = SoldierInfoRoot::OverviewCalc;
 
