@@ -12,7 +12,7 @@ class GearItemConfig : public ItemConfig
     DECLARE_TYPE(GearItemConfig, ItemConfig);
 
 public:
-    int tier = UNSET;
+    int tier = UNSET_INT;
 };
 
 class GearPieceItemConfig final : public GearItemConfig

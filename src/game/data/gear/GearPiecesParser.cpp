@@ -24,7 +24,7 @@ struct GearRow
     std::string referenceId;
     uint32_t id = 0;
     std::string name;
-    int tier = UNSET;
+    int tier = UNSET_INT;
     std::string description;
     std::string icon;
     std::string nameKey;

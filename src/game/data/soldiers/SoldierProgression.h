@@ -38,15 +38,15 @@ public:
     uint32_t selectedWeaponId = 0;
 
     /// Chooses the weapon of a soldier who is not owned.
-    int selectedWeaponTier = UNSET;
+    int selectedWeaponTier = UNSET_INT;
 
     /// Stale until the next UpdatePower.
     int power = 0;
     std::vector<UnlockableType> unlockables;
 
     /// The rank in guild wars, and beside it the standing in the player's own collection.
-    int guildRank = UNSET;
-    int ownRank = UNSET;
+    int guildRank = UNSET_INT;
+    int ownRank = UNSET_INT;
     bool ownUnlocked = false;
 
     SoldierProgression() = default;

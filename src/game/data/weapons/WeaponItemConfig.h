@@ -12,7 +12,7 @@ class WeaponItemConfig final : public ItemConfig
 
 public:
     uint32_t familyId = 0;
-    int tier = UNSET;
+    int tier = UNSET_INT;
     std::string smallIconPath;
     std::string modelName;
 

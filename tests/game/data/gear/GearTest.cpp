@@ -48,7 +48,7 @@ TEST_F(GearTest, ReadsItemsRecipesAndBonusesInTheirOrder)
 
     EXPECT_EQ(Piece(1).referenceId, "501");
     EXPECT_EQ(Piece(1).name, "VEST");
-    EXPECT_EQ(Piece(2).tier, UNSET);
+    EXPECT_EQ(Piece(2).tier, UNSET_INT);
     EXPECT_EQ(model.gearItemsById.At(3)->type, ItemType::GEAR_INGREDIENT);
     EXPECT_EQ(model.itemRecipesById.At(1).recipeParts, (Ids{2, 3}));
     EXPECT_EQ(model.itemRecipesById.At(1).recipeQuantities, (std::vector{6, 5}));
@@ -73,12 +73,15 @@ TEST_F(GearTest, ASlotKeepsWhatItGaveAGradeEarlier)
     // Two whole grades and one slot of a third, listed backwards.
     std::string rows;
     for (int index = 8; index >= 0; --index) {
-        rows += fmt::format(R"({{"Soldier_Key_CRC": 10, "Grade": {}, "Slot": {}, "Gear_Piece_CRC": {}}}{})", index / 4, index % 4, index < 4 ? 1 : 2, index > 0 ? "," : "");
+        rows += fmt::format(R"({{"Soldier_Key_CRC": 10, "Grade": {}, "Slot": {}, "Gear_Piece_CRC": {}}}{})", index / 4,
+                            index % 4, index < 4 ? 1 : 2, index > 0 ? "," : "");
     }
     const std::string file = R"({"Gear_Piece_Stat": [
         {"Piece_ID_CRC": 1, "Stat_Order": 1, "Stat_ID": "BS_HP", "Value": 10},
-        {"Piece_ID_CRC": 2, "Stat_Order": 1, "Stat_ID": "BS_DMG", "Value": 20}], "Soldier_Gear_Slot": [)" + rows + "]}";
-    const std::vector<GearSlotConfig> slots = SoldierGearSlotConfigParser::ParseFromGameData(file, model.gearItemsById).At(10);
+        {"Piece_ID_CRC": 2, "Stat_Order": 1, "Stat_ID": "BS_DMG", "Value": 20}], "Soldier_Gear_Slot": [)" +
+                             rows + "]}";
+    const std::vector<GearSlotConfig> slots =
+        SoldierGearSlotConfigParser::ParseFromGameData(file, model.gearItemsById).At(10);
 
     EXPECT_EQ(slots.at(1).freeBonuses, Bonuses());
     EXPECT_EQ(slots.at(5).slotId, 1);

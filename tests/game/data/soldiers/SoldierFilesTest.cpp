@@ -121,7 +121,8 @@ TEST_F(SoldierFilesTest, DummiesFillTheMorphologiesThatTheFileLacks)
     EXPECT_EQ(model.soldiersById.At(3)->FullName(), "DUMMY ManHvy");
 
     model.Reset();
-    SoldierConfigParser::ParseDummies(R"({"soldiers": [{"id": 50, "first_Name": "FemStd", "weaponFamily": "AR"}]})", model.soldiersById);
+    SoldierConfigParser::ParseDummies(R"({"soldiers": [{"id": 50, "first_Name": "FemStd", "weaponFamily": "AR"}]})",
+                                      model.soldiersById);
     EXPECT_EQ(model.soldiersById.Keys(), (Ids{50, 1, 3}));
 }
 
@@ -218,7 +219,8 @@ TEST_F(SoldierFilesTest, ALoadoutsInstanceHasItsOwnProgression)
 {
     OrderedMap<int64_t, Ref<SoldierLoadoutConfig>> templates;
     SoldierLoadoutParser::Parse(R"({"Soldier_Loadout_Converter": [{"Loadout_ID": 3, "Level": 7, "Rank": 2, "Grade": 1,
-        "Weapon_Tier": 2, "Use_Ability": " True ", "Use_Passive": "no", "Bs_Hp": 1.5, "Bs_Crit_Bonus": 2}]})", templates);
+        "Weapon_Tier": 2, "Use_Ability": " True ", "Use_Passive": "no", "Bs_Hp": 1.5, "Bs_Crit_Bonus": 2}]})",
+                                templates);
     const SoldierLoadoutConfig& loadout = *templates.At(3);
     EXPECT_EQ(loadout.weaponTier, "2");
     EXPECT_EQ(loadout.statIdToPercentage.Size(), 10);

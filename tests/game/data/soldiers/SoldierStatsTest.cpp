@@ -96,7 +96,16 @@ TEST_F(SoldierStatsTest, PowerCountsWeaponAndPassiveButNoBuff)
 
     // 0.5 * 4 * 110 * 1.25 * 1.5 damage in 2 + 3 + 1 seconds is 68.75 a second.
     progression.selectedWeaponId = 7;
-    soldier.idToWeapons.Add(7, WeaponConfigParser::ParseWeapon({.damage = 4, .reload = 2, .rateOfFire = 4, .accuracy = 0.5f, .burstLimit = 4, .breakTime = 0.5f, .ammo = 12, .critChance = 0.25f, .critPower = 2, .armorPen = 0.25f}));
+    soldier.idToWeapons.Add(7, WeaponConfigParser::ParseWeapon({.damage = 4,
+                                                                .reload = 2,
+                                                                .rateOfFire = 4,
+                                                                .accuracy = 0.5f,
+                                                                .burstLimit = 4,
+                                                                .breakTime = 0.5f,
+                                                                .ammo = 12,
+                                                                .critChance = 0.25f,
+                                                                .critPower = 2,
+                                                                .armorPen = 0.25f}));
     Compute();
     EXPECT_EQ(progression.power, 192);
 
