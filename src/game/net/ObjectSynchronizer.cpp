@@ -23,6 +23,11 @@ bool IsSimple(const ValueType& type)
     return kind != ScalarKind::ENUM && kind != ScalarKind::OTHER;
 }
 
+bool IsEnum(const ValueType& type)
+{
+    return type.kind == ValueKind::SCALAR && type.As<ScalarType>().scalarKind == ScalarKind::ENUM;
+}
+
 /// Merges one property of one object, and words the warnings about it.
 class PropertyMerger final : private ConvertingReader
 {
@@ -117,7 +122,7 @@ private:
         if (json.IsNull()) {
             throw NullError("Json list fields did not contain property name : " + _property.Name());
         }
-        if (IsSimple(type.Element())) {
+        if (IsSimple(type.Element()) || IsEnum(type.Element())) {
             AppendSimpleValues(type, list, json.AsArray());
         } else {
             AppendModels(type, list, json.AsArray());
