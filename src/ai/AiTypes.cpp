@@ -2,6 +2,7 @@
 
 #include "ai/foundation/debug/DebugStackByAgent.h"
 #include "ai/navigation/assets/BakedNavMeshSurface.h"
+#include "ai/runtime/rooms/EnvironmentRoomController.h"
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "base/types/TypeRegistry.h"
 
@@ -11,6 +12,7 @@ void RegisterAiTypes(TypeRegistry& types)
 {
     types.Add<DebugStackByAgentComponent>();
     types.Add<SmartObjectController>();
+    types.Add<EnvironmentRoomController>();
     types.Add<BakedNavMeshSurface>();
 }
 

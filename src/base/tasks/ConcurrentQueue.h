@@ -26,8 +26,22 @@ public:
         return std::exchange(_values, {});
     }
 
+    /// The same into a list of the caller's, whose memory the queue goes on with: a steady exchange allocates nothing.
+    void TakeAll(std::vector<T>& values)
+    {
+        values.clear();
+        const std::lock_guard lock(_mutex);
+        _values.swap(values);
+    }
+
+    bool IsEmpty() const
+    {
+        const std::lock_guard lock(_mutex);
+        return _values.empty();
+    }
+
 private:
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::vector<T> _values;
 };
 

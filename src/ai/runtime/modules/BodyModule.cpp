@@ -1,6 +1,8 @@
 #include "ai/runtime/modules/BodyModule.h"
 
+#include "ai/runtime/sensors/AiThreadDecorator.h"
 #include "ai/runtime/world/Environment.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Quillon {
 
@@ -15,6 +17,9 @@ void BodyModule::SetOrigin(Vector3 origin, Quaternion orientation)
 {
     _origin = origin;
     _orientation = orientation;
+    if (owner && owner->GetEnvironment()) {
+        owner->GetEnvironment()->proxy->TryUpdateAgent(*owner, origin, orientation);
+    }
 }
 
 void BodyModule::SetOriginFromActor()
@@ -34,11 +39,17 @@ Vector3 BodyModule::ComputeBodyPosition() const
 
 void BodyModule::Initialize(Environment& environment)
 {
+    const Quaternion orientation = owner->HasBody() ? owner->actor->sceneObject->transform.Rotation() : _orientation;
+    environment.proxy->RegisterBody(*owner, *body);
+    environment.proxy->TryUpdateAgent(*owner, _origin, orientation);
     body->changed.Bind({this, &BodyModule::OnBodyChanged});
 }
 
 void BodyModule::Update(Environment& environment)
 {
+    if (owner) {
+        environment.proxy->RegisterBody(*owner, *body);
+    }
     UnbindUpdate();
 }
 

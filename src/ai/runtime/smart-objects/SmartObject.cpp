@@ -1,6 +1,7 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 
 #include "ai/foundation/registries/IdCounter.h"
+#include "ai/runtime/sensors/AiThreadDecorator.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,7 @@ void SmartObject::SetPosition(Vector3 position, Quaternion rotation)
         actor->transform.SetRotation(rotation);
     }
     _position = position;
+    environment->proxy->RegisterSmartObject(*this);
 }
 
 void SmartObject::Activate(Agent& agent, bool anchored)

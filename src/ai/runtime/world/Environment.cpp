@@ -3,6 +3,10 @@
 #include "ai/foundation/registries/Marker.h"
 #include "ai/foundation/registries/Provider.h"
 #include "ai/foundation/symbols/ReferenceSymbol.h"
+#include "ai/navigation/supports/AbstractNavigationSupport.h"
+#include "ai/runtime/perception/Pheromone.h"
+#include "ai/runtime/rooms/RoomManager.h"
+#include "ai/runtime/sensors/AiThreadDecorator.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/trees/BehaviourTree.h"
 #include "ai/runtime/world/Job.h"
@@ -45,10 +49,16 @@ void Untag(OrderedMap<std::string, Ref<T>>& tagged, const std::string& tag, cons
 
 } // namespace
 
+Environment::Environment(float size, int sceneLayer)
+    : layer(sceneLayer), proxy(New<AiThreadDecorator>(size)), roomManager(New<RoomManager>(*this))
+{
+}
+
 void Environment::Start()
 {
     Time::SetScale(TimeScale());
     _clock.Restart();
+    proxy->Start();
 }
 
 void Environment::Update(float time)
@@ -85,11 +95,14 @@ void Environment::Dispose()
         return;
     }
     const Ref<Environment> keep = this;
+    proxy->Stop();
     DisposeAgents();
     DisposeSmartObjects();
     DisposeClockSignals();
+    DisposeGround();
     Time::SetScale(1.0f);
     DisposeJobsAndTeams();
+    _pheromoneIdToPheromone.Clear();
     _timers.Dispose();
     ForgetLoadedFiles();
     ReportAgentCounters();
@@ -117,6 +130,7 @@ void Environment::AddAgent(const Ref<Agent>& agent)
         return;
     }
     agentAdded.Execute(*agent);
+    proxy->SyncVisualAgent(*agent);
     agent->moduleAdded.Bind({this, &Environment::OnModuleAdded});
     agent->moduleRemoved.Bind({this, &Environment::OnModuleRemoved});
     agent->SetEnvironment(this);
@@ -152,6 +166,7 @@ void Environment::AddSmartObject(const Ref<SmartObject>& smartObject)
         return;
     }
     smartObjectAdded.Execute(*smartObject);
+    proxy->RegisterSmartObject(*smartObject);
     smartObject->environment = this;
 }
 
@@ -213,6 +228,48 @@ Ref<Job> Environment::GetJobByIndex(int index) const
     return HasIndex(_jobs, index) ? _jobs[index] : nullptr;
 }
 
+void Environment::AddPheromone(const Ref<Pheromone>& newPheromone, float deltaRestore)
+{
+    for (const auto& [id, pheromone] : _pheromoneIdToPheromone) {
+        const float sqrDistance = Math::DistanceSquared(pheromone->position, newPheromone->position);
+        if (pheromone->type == newPheromone->type && sqrDistance <= deltaRestore * deltaRestore) {
+            pheromone->Restore();
+            return;
+        }
+    }
+    if (_pheromoneIdToPheromone.TryAdd(newPheromone->id, newPheromone)) {
+        proxy->RegisterPheromone(*newPheromone);
+    }
+}
+
+void Environment::ClearPheromone(Vector3 position, float size)
+{
+    RemovePheromonesIf(
+        [&](const Pheromone& pheromone) { return Math::DistanceSquared(pheromone.position, position) < size * size; });
+}
+
+void Environment::SetOccluder(std::shared_ptr<const Occluder> occluder)
+{
+    _occluderRawMap = std::move(occluder);
+    proxy->SetWorldOccluder(_occluderRawMap);
+}
+
+void Environment::AddNavigationSupport(const Ref<AbstractNavigationSupport>& support)
+{
+    navigationManager.Set(support->name, support);
+    navmeshAdded.Execute(*support);
+}
+
+Ref<LogicLayer> Environment::FindLayer(LogicLayerChannelEnum channel, const Agent& agent) const
+{
+    return roomManager->FindLayer(channel, agent);
+}
+
+Ref<AbstractNavigationSupport> Environment::GetNavigationSupport(const Agent& agent, std::string_view navmeshKey) const
+{
+    return roomManager->GetNavmesh(agent, navmeshKey);
+}
+
 void Environment::Tick()
 {
     const Ref<Environment> keep = this;
@@ -220,8 +277,24 @@ void Environment::Tick()
     updated.Execute(*this);
     updateEnded.Execute(*this);
     _timers.Update(UpdateDeltaTime());
+    RemovePheromonesIf([this](Pheromone& pheromone) { return pheromone.Update(UpdateDeltaTime()); });
     RemoveQueuedAgents();
     RemoveQueuedSmartObjects();
+    proxy->Update();
+}
+
+void Environment::RemovePheromonesIf(FunctionRef<bool(Pheromone&)> matches)
+{
+    _toRemovePheromoneId.clear();
+    for (const auto& [id, pheromone] : _pheromoneIdToPheromone) {
+        if (matches(*pheromone)) {
+            _toRemovePheromoneId.push_back(id);
+        }
+    }
+    for (const uint32_t id : _toRemovePheromoneId) {
+        _pheromoneIdToPheromone.Remove(id);
+        proxy->RemovePheromone(id);
+    }
 }
 
 void Environment::OnModuleAdded(Agent& agent, AbstractModule& module)
@@ -248,6 +321,8 @@ void Environment::RemoveQueuedAgents()
 
 void Environment::Dismiss(Agent& agent)
 {
+    proxy->UnsyncVisualAgent(agent);
+    proxy->CleanAgentInformation(agent);
     agentRemoved.Execute(agent);
     if (agent.job) {
         agent.job->Quit(agent);
@@ -266,6 +341,7 @@ void Environment::RemoveQueuedSmartObjects()
     for (size_t index = 0; index < _toRemoveSmartObjects.size(); ++index) {
         const Ref<SmartObject> smartObject = _toRemoveSmartObjects[index];
         if (_smartObjectIdToSO.Remove(smartObject->id)) {
+            proxy->RemoveSmartObject(*smartObject);
             smartObjectRemoved.Execute(*smartObject);
             Untag(_tagToSmartObject, smartObject->tag, *smartObject);
             smartObject->Dispose();
@@ -307,6 +383,18 @@ void Environment::DisposeClockSignals()
     paused.Dispose();
     resumed.Dispose();
     timeScaled.Dispose();
+}
+
+void Environment::DisposeGround()
+{
+    for (const Ref<AbstractNavigationSupport>& support : navigationManager.Values()) {
+        support->Dispose();
+    }
+    navigationManager.Clear();
+    navmeshAdded.Dispose();
+    SetOccluder(nullptr);
+    _logicLayers.Clear();
+    roomManager->Dispose();
 }
 
 void Environment::DisposeJobsAndTeams()

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/rooms/LogicLayerMap.h"
 #include "ai/runtime/world/TimerList.h"
 #include "ai/runtime/world/WorldClock.h"
+#include "base/object/FunctionRef.h"
+
+#include <memory>
 
 namespace Quillon {
 
+class AbstractNavigationSupport;
+class AiThreadDecorator;
+class Occluder;
+class Pheromone;
+class RoomManager;
 class SmartObject;
 
 /// One AI world: the clock that paces the agents of a scene layer, and the registry of all that lives there. It does no
@@ -13,9 +22,18 @@ class SmartObject;
 class Environment final : public Object
 {
 public:
+    static constexpr float DEFAULT_SIZE = 64.0f;
+
     const int layer;
 
-    /// The three signals of a tick, in their order. Timers and removals follow them.
+    /// The way to the world's sensor worker.
+    const Ref<AiThreadDecorator> proxy;
+    const Ref<RoomManager> roomManager;
+
+    /// The world's own navigation supports, by name.
+    OrderedMap<std::string, Ref<AbstractNavigationSupport>> navigationManager;
+
+    /// The three signals of a tick, in their order. Timers, pheromones, removals and sensor answers follow them.
     Signal<Environment&> updateStarted;
     Signal<Environment&> updated;
     Signal<Environment&> updateEnded;
@@ -35,8 +53,12 @@ public:
     Signal<Agent&> agentRemoved;
     Signal<SmartObject&> smartObjectAdded;
     Signal<SmartObject&> smartObjectRemoved;
+    Signal<AbstractNavigationSupport&> navmeshAdded;
 
-    explicit Environment(int sceneLayer) : layer(sceneLayer) {}
+    explicit Environment(int sceneLayer) : Environment(DEFAULT_SIZE, sceneLayer) {}
+
+    /// The size is the first extent of the sensors' octrees.
+    Environment(float size, int sceneLayer);
 
     void Start();
 
@@ -113,8 +135,32 @@ public:
     void RemoveTimer(Timer& timer) { _timers.Remove(timer); }
     bool IsTimerValid(const Ref<Timer>& timer) const { return timer && _timers.Contains(*timer); }
 
+    /// If one of the same type lies within `deltaRestore`, that one is restored instead.
+    void AddPheromone(const Ref<Pheromone>& newPheromone, float deltaRestore);
+
+    /// Removes those that lie closer than `size` to the position.
+    void ClearPheromone(Vector3 position, float size);
+    Ref<Pheromone> GetPheromone(uint32_t id) const { return _pheromoneIdToPheromone.GetOr(id, nullptr); }
+    std::vector<Ref<Pheromone>> Pheromones() const { return _pheromoneIdToPheromone.Values(); }
+
+    /// Limits the senses of the agents that are in no room.
+    const std::shared_ptr<const Occluder>& GetOccluder() const { return _occluderRawMap; }
+    void SetOccluder(std::shared_ptr<const Occluder> occluder);
+
+    void AddLogicLayer(const Ref<LogicLayer>& logicLayer) { _logicLayers.Add(logicLayer); }
+    const LogicLayerMap& LogicLayers() const { return _logicLayers; }
+    std::vector<LogicLayerChannelEnum> AvailableChannels() const { return _logicLayers.Channels(); }
+
+    /// Replaces a support of the same name.
+    void AddNavigationSupport(const Ref<AbstractNavigationSupport>& support);
+
+    // Both go by the agent's room; see RoomManager.
+    Ref<LogicLayer> FindLayer(LogicLayerChannelEnum channel, const Agent& agent) const;
+    Ref<AbstractNavigationSupport> GetNavigationSupport(const Agent& agent, std::string_view navmeshKey) const;
+
 private:
     void Tick();
+    void RemovePheromonesIf(FunctionRef<bool(Pheromone&)> matches);
     void OnModuleAdded(Agent& agent, AbstractModule& module);
     void OnModuleRemoved(Agent& agent, AbstractModule& module);
     void RemoveQueuedAgents();
@@ -123,6 +169,7 @@ private:
     void DisposeAgents();
     void DisposeSmartObjects();
     void DisposeClockSignals();
+    void DisposeGround();
     void DisposeJobsAndTeams();
 
     WorldClock _clock;
@@ -140,6 +187,12 @@ private:
     OrderedMap<std::string, Ref<Team>> _teamNameToTeam;
     std::vector<Ref<Job>> _jobs;
     OrderedMap<std::string, Ref<Job>> _jobNameToJob;
+
+    OrderedMap<uint32_t, Ref<Pheromone>> _pheromoneIdToPheromone;
+    std::vector<uint32_t> _toRemovePheromoneId;
+
+    std::shared_ptr<const Occluder> _occluderRawMap;
+    LogicLayerMap _logicLayers;
 
     bool _isDisposed = false;
 };

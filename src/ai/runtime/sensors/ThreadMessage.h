@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quillon {
+
+/// In each pass of the sensor worker, the types below 100 are handled before the others.
+enum class MessageType
+{
+    NONE = -1,
+    SYNC_VISUAL,
+    UNSYNC_VISUAL,
+    UPDATE,
+    SYNC_ROOM,
+    UNSYNC_ROOM,
+    SYNC_SMARTOBJECT,
+    UNSYNC_SMARTOBJECT,
+
+    COMPUTE_VISION = 100,
+    COMPUTE_AUDIO,
+    SYNC_AUDIO,
+    UNSYNC_AUDIO,
+    SET_ACTIVE = 109,
+    SET_PASSIVE,
+    COMPUTE_ACTIVATION = 113,
+    SYNC_PHEROMONE,
+    UNSYNC_PHEROMONE,
+    COMPUTE_PHEROMONE,
+    CLEAN_AGENT_DATA,
+    COMPUTE_SMARTOBJECT = 120,
+    COMPUTE_ROOM
+};
+
+/// A request to the sensor worker, or its answer, which has the type of the request.
+struct ThreadMessage
+{
+    MessageType type = MessageType::NONE;
+    /// The agent, room, smart object or pheromone that the message is about.
+    uint32_t targetId = 0;
+    /// The room of a room answer, the count of an activation answer, and otherwise 0.
+    uint32_t feedbackId = 0;
+
+    bool IsSync() const { return type < MessageType::COMPUTE_VISION; }
+};
+
+} // namespace Quillon
