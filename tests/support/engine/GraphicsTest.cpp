@@ -3,6 +3,14 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "platform/graphics/GlDevice.h"
 
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded. Once it is unloaded, what its globals still point to counts as leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace Testing {
 
 GraphicsTest::GraphicsTest()
