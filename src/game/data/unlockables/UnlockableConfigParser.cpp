@@ -4,8 +4,8 @@
 #include "base/text/Unicode.h"
 #include "framework/data/ConvertingReader.h"
 #include "framework/logging/LiveLogger.h"
+#include "game/data/DesignText.h"
 #include "game/data/unlockables/PlayerLevelUpUnlockConfig.h"
-#include "game/helpers/paths/ConfigHelper.h"
 
 namespace Halberd::UnlockableConfigParser {
 namespace {
@@ -103,9 +103,9 @@ void AddRule(const UnlockRow& row, const Ref<UnlockableConfig>& config, Unlockab
 
 void FillCard(const TimelineRow& row, PlayerLevelUpUnlockConfig& card)
 {
-    card.name = ConfigHelper::PickText(row.name, row.nameKey);
-    card.subName = ConfigHelper::PickText(row.subName, row.subNameKey);
-    card.description = ConfigHelper::PickText(row.description, row.descriptionKey);
+    card.name = KeyOrDesignText(row.nameKey, row.name);
+    card.subName = KeyOrDesignText(row.subNameKey, row.subName);
+    card.description = KeyOrDesignText(row.descriptionKey, row.description);
     card.previewIcon = row.icon;
     card.tier = static_cast<PlayerLevelUpUnlockTier>(row.tier);
     card.level = card.value;

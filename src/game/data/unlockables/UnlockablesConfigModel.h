@@ -16,6 +16,9 @@ public:
     /// Builds `unlockablesByUpgradeMetric`, once both files are parsed.
     void GroupByUpgradeMetric();
 
+    /// Everything that the metric has unlocked by the time it comes to `value`.
+    std::vector<UnlockableType> GetReached(UpgradeMetric metric, int value) const;
+
     /// What the soldier has reached by level, then what by rank.
     std::vector<UnlockableType> GetSoldierUnlockables(const SoldierProgression& progression) const;
 
@@ -23,9 +26,6 @@ public:
 
     OrderedMap<UnlockableType, Ref<UnlockableConfig>> unlockablesByType;
     OrderedMap<UpgradeMetric, std::vector<Ref<UnlockableConfig>>> unlockablesByUpgradeMetric;
-
-private:
-    std::vector<UnlockableType> GetReached(UpgradeMetric metric, int value) const;
 };
 
 } // namespace Halberd

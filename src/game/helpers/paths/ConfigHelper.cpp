@@ -6,7 +6,6 @@
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 #include "engine/device/Application.h"
-#include "framework/logging/SharedSymbols.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -16,11 +15,6 @@ namespace Halberd::ConfigHelper {
 std::string GetCorrectColumnName(std::string_view name)
 {
     return std::string(name) + CRC_ID_SUFFIX;
-}
-
-const std::string& PickText(const std::string& designText, const std::string& textKey)
-{
-    return Global<SharedSymbols>().IS_FORCE_LOCALIZATION_EXCEL_ENABLED ? designText : textKey;
 }
 
 std::string GetGameDataKey(std::string_view snakeCaseName)

@@ -80,9 +80,6 @@ inline constexpr char DATA_BUNDLE_KEY[] = "Primary_Bundle";
 /// The column that holds the ids of a column of references.
 std::string GetCorrectColumnName(std::string_view name);
 
-/// Of a pair of text columns, the one to show: the text key, unless the build shows the designers' own wording.
-const std::string& PickText(const std::string& designText, const std::string& textKey);
-
 /// "SOLDIER_ECO_INFO" gives "Soldier_Eco_Info". Words of one letter are dropped.
 std::string GetGameDataKey(std::string_view snakeCaseName);
 

@@ -1,0 +1,14 @@
+#include "game/data/events/PointDetails.h"
+
+#include "game/net/SyncMarks.h"
+
+namespace Halberd {
+
+void PointDetails::Describe(TypeBuilder<PointDetails>& type)
+{
+    type.Mark(SyncProperty());
+    type.Field("basePoints", &PointDetails::basePoints);
+    type.Field("gating", &PointDetails::gating);
+}
+
+} // namespace Halberd

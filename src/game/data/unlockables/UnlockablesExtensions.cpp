@@ -1,0 +1,13 @@
+#include "game/data/unlockables/UnlockablesExtensions.h"
+
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/net/bridge/TesselBridge.h"
+
+namespace Halberd {
+
+bool IsUnlocked(UnlockableType type)
+{
+    return GetTesselModel<PlayerProgressionModel>(nullptr)->HasPlayerUnlockable(type);
+}
+
+} // namespace Halberd

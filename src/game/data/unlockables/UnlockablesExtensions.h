@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/data/unlockables/UnlockableType.h"
+
+namespace Halberd {
+
+/// Whether the player of the current context has reached it.
+bool IsUnlocked(UnlockableType type);
+
+} // namespace Halberd
