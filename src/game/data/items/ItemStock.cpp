@@ -11,6 +11,7 @@ namespace Halberd {
 
 void ItemStock::Describe(TypeBuilder<ItemStock>& type)
 {
+    type.Mark(SyncModel{"itemstock"});
     type.Field("itemIdToQuantity", &ItemStock::itemIdToQuantity).Mark(SyncProperty());
 }
 

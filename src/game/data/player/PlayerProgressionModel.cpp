@@ -15,6 +15,7 @@ using namespace MissionObjective;
 
 void PlayerProgressionModel::Describe(TypeBuilder<PlayerProgressionModel>& type)
 {
+    type.Mark(SyncModel{"player", "_id"});
     type.Mark(SyncProperty());
     type.Field("_id", &Self::id);
     type.Property("createdAt", &Self::CreatedAt, &Self::SetCreatedAt);

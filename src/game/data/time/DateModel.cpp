@@ -8,6 +8,7 @@ namespace Halberd {
 
 void DateModel::Describe(TypeBuilder<DateModel>& type)
 {
+    type.Mark(SyncModel{"date"});
     type.Mark(SyncProperty());
     type.Field("server", &DateModel::server);
     type.Property("serverUTC", &DateModel::ServerUTC, &DateModel::SetServerUTC);
