@@ -6,7 +6,7 @@ namespace Quillon {
 
 /// The named waypoint graphs of one AI world, and its one navigation graph. A key names either a main graph or a
 /// sub-graph, never both. Misuse throws InvalidOperationError and changes nothing.
-class PathManager
+class PathManager final : public Object
 {
 public:
     using WaypointGraph = Graph<Vector3>;

@@ -1,7 +1,11 @@
 #include "ai/runtime/agents/Actor.h"
 
 #include "ai/foundation/registries/IdCounter.h"
+#include "ai/navigation/terrain/TerrainUtils.h"
 #include "ai/runtime/agents/Engine.h"
+#include "ai/runtime/animation/AnimationCollection.h"
+#include "ai/runtime/locomotion/PhysicalBody.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quillon {
@@ -12,6 +16,13 @@ constexpr float FORWARD_TARGET_DISTANCE = 1000.0f;
 
 /// The dot product of facing and look direction from which a look-at is complete.
 constexpr float LOOK_AT_ALIGNMENT = 0.9999f;
+
+/// From this height above a terrain, a body is no longer on it.
+constexpr float TERRAIN_REACH = 5.0f;
+
+/// A rigid body that is to go no faster than the first is pressed to the ground at the second.
+constexpr float RESTING_SPEED = 0.05f;
+constexpr float SETTLING_SPEED = 0.2f;
 
 Quaternion YawOf(Quaternion rotation)
 {
@@ -114,25 +125,7 @@ void Actor::StartUpdate()
 
 void Actor::Update(float fps)
 {
-    Advance(fps, false);
-}
-
-void Actor::UpdateTransformFrom(Vector3 velocity, Quaternion orientation, float fps, bool applyRootMotion)
-{
-    _lastOrientation = _currentRotation;
-    _currentDirection = Math::Normalize(Math::Flatten(_target - position));
-
-    Transform& transform = sceneObject->transform;
-    transform.SetRotation(engine->lockOnXZPlane ? YawOf(orientation) : orientation);
-    if (!applyRootMotion) {
-        transform.SetPosition(position + velocity / fps);
-    }
-    position = transform.Position();
-    _currentRotation = transform.Rotation();
-}
-
-void Actor::Advance(float fps, bool applyRootMotion)
-{
+    const bool applyRootMotion = animationCollection && animationCollection->AppliesRootMotion();
     position = sceneObject->transform.Position();
     const bool hasOrder = _isMoving || _isRotating;
     Quaternion rotation = _lastOrientation;
@@ -149,6 +142,72 @@ void Actor::Advance(float fps, bool applyRootMotion)
     if (hasOrder) {
         DetectEvents(lookDirection);
     }
+}
+
+void Actor::UpdateTransformFrom(Vector3 velocity, Quaternion orientation, float fps, bool applyRootMotion)
+{
+    _lastOrientation = std::exchange(_currentRotation, orientation);
+    _currentDirection = Math::Normalize(Math::Flatten(_target - position));
+    if (physicalBody && physicalBody->rigidBody) {
+        Drive(*physicalBody->rigidBody);
+        return;
+    }
+
+    Transform& transform = sceneObject->transform;
+    if (engine->terrain && applyTerrain) {
+        PlaceOnTerrain(position + velocity / fps);
+    } else {
+        transform.SetRotation(orientation);
+        if (!applyRootMotion) {
+            transform.SetPosition(position + velocity / fps);
+        }
+    }
+    if (engine->lockOnXZPlane) {
+        transform.SetRotation(YawOf(transform.Rotation()));
+    }
+    position = transform.Position();
+    _currentRotation = transform.Rotation();
+}
+
+void Actor::PlaceOnTerrain(Vector3 point)
+{
+    const float height = TerrainUtils::GetHeight(*engine->terrain, point.x, point.z, true);
+    if (point.y - height < TERRAIN_REACH) {
+        point.y = height;
+    }
+    Quaternion rotation = YawOf(_currentRotation);
+    if (engine->useTerrainRotation) {
+        const Vector3 normal = TerrainUtils::GetNormal(*engine->terrain, point.x, point.z);
+        rotation = Math::LookRotation(Math::Cross(normal, Math::Cross(_currentRotation * Math::FORWARD, normal)));
+    }
+    sceneObject->transform.SetRotation(rotation);
+    sceneObject->transform.SetPosition(point);
+}
+
+void Actor::Drive(Rigidbody& rigidBody) const
+{
+    if (engine->speed <= RESTING_SPEED) {
+        rigidBody.velocity = Math::DOWN * SETTLING_SPEED;
+    } else if (const std::optional<Vector3> downhill = FindSkidDirection()) {
+        rigidBody.velocity = *downhill * engine->speed;
+    } else {
+        rigidBody.velocity = _currentDirection * engine->speed + Math::UP * rigidBody.velocity.y;
+    }
+    rigidBody.GetTransform().SetRotation(_currentRotation);
+}
+
+std::optional<Vector3> Actor::FindSkidDirection() const
+{
+    if (!engine->useTerrainRotation || !engine->terrain) {
+        return std::nullopt;
+    }
+    const Vector3 point = sceneObject->transform.Position();
+    const Vector3 normal = TerrainUtils::GetNormal(*engine->terrain, point.x, point.z);
+    const float gap = std::abs(TerrainUtils::GetHeight(*engine->terrain, point.x, point.z, true) - point.y);
+    if (std::abs(normal.y) >= physicalBody->skidDotAngle || gap <= physicalBody->skidYdelta || gap >= TERRAIN_REACH) {
+        return std::nullopt;
+    }
+    return Math::Normalize(Math::Cross(normal, Math::Normalize(Math::Cross(normal, Math::UP))));
 }
 
 Quaternion Actor::TurnTowards(Vector3 lookDirection, float fps, bool applyRootMotion)

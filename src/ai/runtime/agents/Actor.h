@@ -3,13 +3,18 @@
 #include "base/math/Rotation.h"
 #include "framework/signals/Signal.h"
 
+#include <optional>
+
 namespace Engine {
+class Rigidbody;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Quillon {
 
+class AnimationCollection;
 class Engine;
+class PhysicalBody;
 
 /// An agent's body in the scene. It moves and turns its scene object a little on every frame, and reports arrivals and
 /// finished look-ats at the start of the next tick. The locomotion module gives the orders.
@@ -21,6 +26,10 @@ public:
 
     /// Must be set before the actor is moved or updated.
     Ref<Engine> engine;
+
+    /// While one of its animators applies root motion, the actor only turns, and does so at once.
+    Ref<AnimationCollection> animationCollection;
+    Ref<PhysicalBody> physicalBody;
 
     /// Read from the scene object on every Update. Writing it does not move the scene object.
     Vector3 position;
@@ -63,7 +72,9 @@ public:
     void UpdateTransformFrom(Vector3 velocity, Quaternion orientation, float fps, bool applyRootMotion);
 
 private:
-    void Advance(float fps, bool applyRootMotion);
+    void PlaceOnTerrain(Vector3 point);
+    void Drive(Rigidbody& rigidBody) const;
+    std::optional<Vector3> FindSkidDirection() const;
     Quaternion TurnTowards(Vector3 lookDirection, float fps, bool applyRootMotion);
     void DetectEvents(Vector3 lookDirection);
 

@@ -1,6 +1,7 @@
 #include "ai/runtime/agents/Engine.h"
 
 #include "base/types/MathCodecs.h"
+#include "engine/terrain/Terrain.h"
 
 namespace Quillon {
 
@@ -50,6 +51,7 @@ void Engine::Describe(TypeBuilder<Engine>& type)
     type.Field("lockOnXZPlane", &Engine::lockOnXZPlane);
     type.Field("paceBaseEngine", &Engine::paceBaseEngine);
     type.Field("paces", &Engine::paces);
+    type.Field("terrain", &Engine::terrain);
     type.Field("showDebug", &Engine::showDebug);
     type.Field("computeLogicLayers", &Engine::computeLogicLayers);
     type.Field("startPath", &Engine::startPath);

@@ -4,6 +4,10 @@
 #include "base/types/Type.h"
 #include "framework/signals/Signal.h"
 
+namespace Engine {
+class Terrain;
+}
+
 namespace Quillon {
 
 /// A named band of speeds, such as a walk or a run.
@@ -70,6 +74,8 @@ public:
     /// Registers `paces` with the locomotion module, numbered by their places in the list.
     bool paceBaseEngine = false;
     std::vector<Pace> paces;
+    /// The ground that the actor follows. The locomotion module sets it when useTerrainHeight is set.
+    Handle<Terrain> terrain;
     bool showDebug = false;
     bool computeLogicLayers = false;
     WaypointSelector startPath;

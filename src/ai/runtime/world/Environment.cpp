@@ -4,6 +4,7 @@
 #include "ai/foundation/registries/Provider.h"
 #include "ai/foundation/symbols/ReferenceSymbol.h"
 #include "ai/navigation/supports/AbstractNavigationSupport.h"
+#include "ai/navigation/waypoints/PathManager.h"
 #include "ai/runtime/perception/Pheromone.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/sensors/AiThreadDecorator.h"
@@ -50,7 +51,10 @@ void Untag(OrderedMap<std::string, Ref<T>>& tagged, const std::string& tag, cons
 } // namespace
 
 Environment::Environment(float size, int sceneLayer)
-    : layer(sceneLayer), proxy(New<AiThreadDecorator>(size)), roomManager(New<RoomManager>(*this))
+    : layer(sceneLayer),
+      proxy(New<AiThreadDecorator>(size)),
+      roomManager(New<RoomManager>(*this)),
+      pathManager(New<PathManager>())
 {
 }
 
@@ -392,6 +396,8 @@ void Environment::DisposeGround()
     }
     navigationManager.Clear();
     navmeshAdded.Dispose();
+    pathManager->Dispose();
+    terrainReference.Reset();
     SetOccluder(nullptr);
     _logicLayers.Clear();
     roomManager->Dispose();

@@ -8,11 +8,16 @@
 
 #include <memory>
 
+namespace Engine {
+class Terrain;
+}
+
 namespace Quillon {
 
 class AbstractNavigationSupport;
 class AiThreadDecorator;
 class Occluder;
+class PathManager;
 class Pheromone;
 class RoomManager;
 class SmartObject;
@@ -29,6 +34,8 @@ public:
     /// The way to the world's sensor worker.
     const Ref<AiThreadDecorator> proxy;
     const Ref<RoomManager> roomManager;
+    const Ref<PathManager> pathManager;
+    Handle<Terrain> terrainReference;
 
     /// The world's own navigation supports, by name.
     OrderedMap<std::string, Ref<AbstractNavigationSupport>> navigationManager;

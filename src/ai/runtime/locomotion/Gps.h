@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ai/foundation/graph/Graph.h"
+#include "base/types/Type.h"
+
+namespace Quillon {
+
+class NavigationMesh;
+
+/// Names the navigation support that an agent takes when it starts.
+struct NavMeshSelector
+{
+    std::string pathName;
+    bool customName = false;
+    bool enable = false;
+
+    static void Describe(TypeBuilder<NavMeshSelector>& type);
+};
+
+/// An agent's navigation settings, shared by its scene component and its navigation module.
+class Gps final : public Object
+{
+    DECLARE_TYPE(Gps, Object);
+
+public:
+    NavMeshSelector startNavmesh;
+    bool deepSync = false;
+    bool autoCorrect = true;
+
+    Ref<Graph<Vector3>> waypointGraph;
+    Handle<NavigationMesh> navmesh;
+
+    static void Describe(TypeBuilder<Gps>& type);
+
+    /// Shares the graph and the mesh, and has default settings.
+    Ref<Gps> Clone() const;
+};
+
+} // namespace Quillon
