@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+/// Takes the identifier, and whether the player allows it to be used for tracking.
+using AdvertisingIdCallback = Delegate<void(const std::string&, bool)>;
+
 /// What the operating system does for the application.
 class ApplicationHost
 {
@@ -18,6 +21,9 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void KeepScreenAwake(bool isKeptAwake) = 0;
     virtual bool IsInternetReachable() const = 0;
+
+    /// False where there is no such identifier. Otherwise the callback comes, on the main thread.
+    virtual bool RequestAdvertisingId(AdvertisingIdCallback) { return false; }
 };
 
 enum class SleepTimeout
@@ -35,6 +41,11 @@ public:
     /// Shows a page in the player's browser.
     void OpenUrl(const std::string& url);
     bool IsInternetReachable() const { return !_host || _host->IsInternetReachable(); }
+
+    bool RequestAdvertisingId(const AdvertisingIdCallback& callback)
+    {
+        return _host && _host->RequestAdvertisingId(callback);
+    }
 
     SleepTimeout ScreenSleepTimeout() const { return _sleepTimeout; }
     void SetScreenSleepTimeout(SleepTimeout timeout);

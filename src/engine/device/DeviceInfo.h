@@ -42,6 +42,10 @@ struct DeviceInfo
 
     /// Two capital letters, or empty when it is not known.
     std::string country = "US";
+
+    /// Known on Android only. The time is in milliseconds since 1970.
+    int androidSdkLevel = 0;
+    long long firstInstallTime = 0;
 };
 
 } // namespace Engine

@@ -36,6 +36,13 @@ struct SharedSymbols
     bool IS_RESET_ACHIEVEMENTS_BUTTON_FOR_IOS_ENABLED = false;
     bool IS_ENABLE_TEAM_BONUSES_FOR_ENEMY_TEAM_IN_PVE = false;
 
+    bool IS_ALPHA_APP = false;
+    bool ALLOW_SURVEY = false;
+    bool IS_TUTORIAL_ENABLED = true;
+    bool IS_FIRST_SESSION_FLOW_ENABLED_IN_EDITOR = false;
+    bool IS_2_MINUTES_NOTIFICATION_SIMULATION_ENABLED = false;
+    bool IS_BADGE_NOTIFICATION_FORCED = false;
+
     static constexpr bool IS_EDITOR_PLAYING = false;
 
 private:

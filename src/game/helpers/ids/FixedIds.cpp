@@ -1,5 +1,6 @@
 #include "game/helpers/ids/FixedIds.h"
 
+#include "game/data/tutorial/TutorialEnums.h"
 #include "game/data/unlockables/UnlockableType.h"
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/data/weapons/WeaponFireType.h"
@@ -51,6 +52,11 @@ Table Collect()
     addAll("FireType", ByName(DescribeEnum(WeaponFireType())));
     addAll("GachaAsset", ByName(DescribeEnum(GachaHelper::AssetType())));
     addAll("Unlockable", ByName(DescribeEnum(UnlockableType())));
+    addAll("TutorialTrigger", ByName(DescribeEnum(TutorialTriggerType())));
+    addAll("TutorialComparison", ByName(DescribeEnum(TutorialTriggerCondition())));
+    addAll("TutorialAction", ByName(DescribeEnum(TutorialActionType())));
+    addAll("TutorialCondition", ByName(DescribeEnum(TutorialConditionType())));
+    addAll("TutorialPosition", ByName(DescribeEnum(TutorialPosition())));
     for (const auto& [id, stat] : StatIdHelper::IdToStatEnum()) {
         add("Stat", EnumName(stat), id);
     }

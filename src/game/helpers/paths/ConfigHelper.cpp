@@ -6,6 +6,7 @@
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 #include "engine/device/Application.h"
+#include "game/data/tracking/PopulationsModel.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -39,6 +40,11 @@ int GetGameDataUniqueID(std::string_view key)
     std::string digits(key);
     std::erase_if(digits, [](char character) { return !Strings::IsDigit(character); });
     return Numbers::Parse<int>(digits);
+}
+
+std::string GetCorrectPopulationPath(std::string_view path)
+{
+    return std::string(path) + (PopulationsModel::IS_FAST_RPG_POPULATION ? VERSION_B_SUFFIX : "");
 }
 
 std::string GetAssetPath(std::string_view resourcesPath)

@@ -86,6 +86,9 @@ std::string GetGameDataKey(std::string_view snakeCaseName);
 /// The number that all the key's digits spell. Throws FormatError if they spell no int.
 int GetGameDataUniqueID(std::string_view key);
 
+/// The path of a configuration file in the tuning that this player's population is given.
+std::string GetCorrectPopulationPath(std::string_view path);
+
 /// The project path of a bundled configuration file, such as "Assets/Res/JSON/Data/Item_Info.json".
 std::string GetAssetPath(std::string_view resourcesPath);
 

@@ -5,6 +5,7 @@ namespace Halberd::URLHelper {
 
 inline constexpr char EXTERNAL_URL_COMMUNITY_CHAT[] = "https://halberd.example/community";
 inline constexpr char EXTERNAL_URL_GOOGLE_STORE[] = "https://halberd.example/store";
+inline constexpr char EXTERNAL_URL_APP_STORE[] = "https://halberd.example/store/ios";
 inline constexpr char EULA_URL[] = "https://halberd.example/legal/eula";
 inline constexpr char PRIVACY_POLICY_URL[] = "https://halberd.example/legal/privacy";
 inline constexpr char TERMS_OF_USE_URL[] = "https://halberd.example/legal/terms";

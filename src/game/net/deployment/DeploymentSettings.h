@@ -26,6 +26,19 @@ struct DeploymentSettings
 
     /// The public key, as PEM text, that verifies the environment file.
     std::string environmentFileKey;
+
+    /// The online services, in production and for acceptance tests.
+    std::string qorvservicesProductionUrl;
+    std::string qorvservicesTestUrl;
+
+    /// The two GUIDs under which the online services know the game.
+    std::string appId;
+    std::string spaceId;
+
+    /// The game's identifier at the support-ticket service.
+    std::string supdeskUid;
+
+    std::string attributionDeveloperKey;
 };
 
 } // namespace Halberd

@@ -1,0 +1,12 @@
+#include "game/data/answers/NetworkResponseModel.h"
+
+#include "game/net/SyncMarks.h"
+
+namespace Halberd {
+
+void NetworkResponseModel::Describe(TypeBuilder<NetworkResponseModel>& type)
+{
+    type.Mark(SyncProperty());
+}
+
+} // namespace Halberd

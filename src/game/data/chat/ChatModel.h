@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "framework/data/StateModel.h"
+#include "game/online/chat/Message.h"
+
+namespace Halberd {
+
+/// The guild's message of the day, the members' talk, token requests and donations, and the guild's events.
+enum class ChatCategory
+{
+    MOTD = -1,
+    Messages,
+    Trading,
+    Logs,
+};
+ENUM_NAMES(ChatCategory, MOTD, Messages, Trading, Logs)
+
+/// The guild's chat as the screens see it: its connection, and the messages of each category in the order of their ids.
+class ChatModel final : public StateModel
+{
+    DECLARE_TYPE(ChatModel, StateModel);
+
+public:
+    /// Also hands the token and the name to the UserProfileManager.
+    void SetInfo(std::string sessionName, std::string accessToken, std::string cluster, std::string playerName);
+
+    const std::string& SessionName() const { return _sessionName; }
+    const std::string& AccessToken() const { return _accessToken; }
+    const std::string& Cluster() const { return _cluster; }
+    const std::string& PlayerName() const { return _playerName; }
+
+    bool IsConnected() const { return _isConnected; }
+    void SetConnected(bool isConnected);
+
+    const std::vector<Message>& MOTDMessages() const { return _chatMessages.At(ChatCategory::MOTD); }
+    const std::vector<Message>& MemberMessages() const { return _chatMessages.At(ChatCategory::Messages); }
+    const std::vector<Message>& TokenMessages() const { return _chatMessages.At(ChatCategory::Trading); }
+    const std::vector<Message>& LogMessages() const { return _chatMessages.At(ChatCategory::Logs); }
+
+    /// 0 while there is none.
+    int MaxMOTDMessageId() const;
+
+    /// Null if there is none. It lasts until the category next changes.
+    const Message* FindMessage(ChatCategory category, int id) const;
+
+    /// Replaces a message of the same id.
+    void AddMessage(ChatCategory category, Message newMessage, bool notify);
+    void ClearMessages();
+    void NotifyChatMessageSent() { chatMessageSent.Raise(); }
+
+    /// Disconnects without announcing it. The session's data stay.
+    void Reset() override;
+
+    Event<bool> chatConnectionChanged;
+    Event<const Message&> chatMessageAdded;
+    Event<> chatMessageSent;
+    Event<> chatMessagesCleared;
+
+private:
+    bool _isConnected = false;
+    std::string _sessionName;
+    std::string _accessToken;
+    std::string _cluster;
+    std::string _playerName;
+    OrderedMap<ChatCategory, std::vector<Message>> _chatMessages{
+        {ChatCategory::MOTD, {}},
+        {ChatCategory::Messages, {}},
+        {ChatCategory::Trading, {}},
+        {ChatCategory::Logs, {}},
+    };
+};
+
+} // namespace Halberd

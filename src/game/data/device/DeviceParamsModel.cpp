@@ -1,0 +1,39 @@
+#include "game/data/device/DeviceParamsModel.h"
+
+#include "base/object/Global.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/render/Screen.h"
+
+namespace Halberd {
+
+DeviceDescription::DeviceDescription() : maxResolution(Global<Screen>().NativeSize())
+{
+    const DeviceInfo& info = Global<DeviceInfo>();
+    deviceUniqueId = info.uniqueId;
+    device = info.model;
+    platform = EnumName(info.platform);
+    vendor = info.graphicsVendor;
+    gpu = info.graphicsName;
+    screenWidth = std::to_string(maxResolution.x);
+    screenHeight = std::to_string(maxResolution.y);
+}
+
+const DeviceDescription& DeviceParamsModel::Description()
+{
+    return Global<DeviceDescription>();
+}
+
+void DeviceParamsModel::NotifyDeviceParamsInitialized()
+{
+    _isInitialized = true;
+    deviceParamsInitialized.Raise();
+}
+
+void DeviceParamsModel::Reset()
+{
+    _parameters.Clear();
+    deviceScore = NO_SCORE;
+    _isInitialized = false;
+}
+
+} // namespace Halberd

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/data/StateModel.h"
+#include "game/data/moderation/ProfanityCheckerResponse.h"
+
+namespace Halberd {
+
+/// Announces the verdict on the name that the player has chosen.
+class NameRegistrationModel final : public StateModel
+{
+    DECLARE_TYPE(NameRegistrationModel, StateModel);
+
+public:
+    void OnModerationResponse(const ProfanityCheckerResponse& response) { onNameModerated.Raise(response); }
+    void Reset() override { onNameModerated.Clear(); }
+
+    Event<const ProfanityCheckerResponse&> onNameModerated;
+};
+
+} // namespace Halberd

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/data/StateModel.h"
+#include "game/data/notifications/NotificationConfig.h"
+
+namespace Halberd {
+
+/// The families of notifications that the player allows.
+class NotificationsModel final : public StateModel
+{
+    DECLARE_TYPE(NotificationsModel, StateModel);
+
+public:
+    bool IsNotificationAllowed(NotificationFamily family) const
+    {
+        return (notificationMask | family) == notificationMask;
+    }
+
+    void NotifyNotificationMaskChanged(NotificationFamily oldMask, NotificationFamily newMask,
+                                       NotificationFamily difference)
+    {
+        notificationMaskChanged.Raise(oldMask, newMask, difference);
+    }
+
+    void Reset() override {}
+
+    NotificationFamily notificationMask{};
+
+    /// With the old mask, the new one and their difference.
+    Event<NotificationFamily, NotificationFamily, NotificationFamily> notificationMaskChanged;
+};
+
+} // namespace Halberd

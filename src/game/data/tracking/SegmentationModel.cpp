@@ -1,0 +1,13 @@
+#include "game/data/tracking/SegmentationModel.h"
+
+#include "game/net/SyncMarks.h"
+
+namespace Halberd {
+
+void SegmentationModel::Describe(TypeBuilder<SegmentationModel>& type)
+{
+    type.Mark(SyncProperty());
+    type.Field("cohorts", &SegmentationModel::cohorts);
+}
+
+} // namespace Halberd

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/data/StateModel.h"
+#include "framework/signals/Signal.h"
+#include "game/data/tracking/AppTrackingTransparencyStatus.h"
+
+namespace Halberd {
+
+class LoadingTime;
+
+/// The player's consent to being tracked, and what the trackers hear of through no other model.
+class TrackingModel final : public StateModel
+{
+    DECLARE_TYPE(TrackingModel, StateModel);
+
+public:
+    static constexpr char DEBUG_SEVERITY[] = "Debug";
+    static constexpr char WARNING_SEVERITY[] = "Warning";
+    static constexpr char ERROR_SEVERITY[] = "Error";
+
+    // The choices made in the consent popup. Until they are made, all is refused.
+    bool IsAnalyticsEnabled() const;
+    bool IsMarketingEnabled() const;
+    bool IsAllOptIn() const { return IsAnalyticsEnabled() && IsMarketingEnabled(); }
+    bool IsAnyOptOut() const { return !IsAllOptIn(); }
+
+    void OnIosAttPopupStarted() { iosAttPopupStarted.Raise(); }
+    void OnIosAttStatusConfirmed(AppTrackingTransparencyStatus status) { iosAttStatusConfirmed.Raise(status); }
+
+    /// Has a log line sent as an analytics event.
+    void RequestLogsTransmissionToKelva(const std::string& severity, const std::string& action, const std::string& info)
+    {
+        sendingLogsToKelvaRequested.Raise(severity, action, info);
+    }
+
+    void Reset() override {}
+
+    /// The player has answered the tracking prompt of iOS.
+    bool isAttStatusConfirmed = false;
+    uint32_t lastPvpMatchId = 0;
+
+    Event<> iosAttPopupStarted;
+    Event<AppTrackingTransparencyStatus> iosAttStatusConfirmed;
+    Signal<const LoadingTime&> kpiMeasured;
+
+    /// With the severity, the action and the details.
+    Event<const std::string&, const std::string&, const std::string&> sendingLogsToKelvaRequested;
+};
+
+} // namespace Halberd
