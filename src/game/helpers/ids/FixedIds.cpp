@@ -6,6 +6,8 @@
 #include "game/data/weapons/WeaponFireType.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/GachaHelper.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/ids/LinkIdHelper.h"
 #include "game/helpers/ids/OrderIdHelper.h"
 #include "game/helpers/ids/RarityIdHelper.h"
 #include "game/helpers/ids/StatIdHelper.h"
@@ -48,6 +50,7 @@ Table Collect()
     };
 
     addAll("Constant", ConstantsIdHelper::ConstantToCRC());
+    addAll("Item", ByName(DescribeEnum(ItemIdHelper::Id())));
     addAll("WeaponFamily", ByName(DescribeEnum(WeaponFamily())));
     addAll("FireType", ByName(DescribeEnum(WeaponFireType())));
     addAll("GachaAsset", ByName(DescribeEnum(GachaHelper::AssetType())));
@@ -57,6 +60,12 @@ Table Collect()
     addAll("TutorialAction", ByName(DescribeEnum(TutorialActionType())));
     addAll("TutorialCondition", ByName(DescribeEnum(TutorialConditionType())));
     addAll("TutorialPosition", ByName(DescribeEnum(TutorialPosition())));
+    for (const auto& [id, type] : ItemIdHelper::ItemTypeIdToItemTypeEnum()) {
+        add("ItemType", EnumName(type), id);
+    }
+    for (const auto& [id, stateName] : LinkIdHelper::IdToApplicationStateEnum()) {
+        add("Link", stateName, id);
+    }
     for (const auto& [id, stat] : StatIdHelper::IdToStatEnum()) {
         add("Stat", EnumName(stat), id);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Namespaces.h"
+#include "base/containers/OrderedMap.h"
+
 /// The resource paths of the screens' pictures. Many are stems, to be completed with an icon's name from the
 /// configuration.
 namespace Halberd::PathHelper {
@@ -42,6 +45,9 @@ inline constexpr char GUILD_PVP_POINTS_ICON_PATH[] = "UI/CurrencyIcons/GuildTrop
 inline constexpr char EVENT_ENERGY_FULL_ICON_PATH[] = "UI/CurrencyIcons/CurrencyIconEventAttempts";
 inline constexpr char CAMPAIGN_ATTEMPT_REFRESH_ICON_PATH[] = "UI/CurrencyIcons/CurrencyIconCampainAttempts";
 inline constexpr char CYCLIC_SHOP_REFRESH_ICON_PATH[] = "UI/CurrencyIcons/CurrencyIconEventAttempts";
+
+/// The icons of the attempt counters, which are no items of the catalogue.
+const OrderedMap<uint32_t, std::string>& NonItemIconPathByItemId();
 
 // Suffixes that name the variants of an icon
 inline constexpr char ENERGY_FILL_BACKGROUND_SUFFIX[] = "FillBackground";

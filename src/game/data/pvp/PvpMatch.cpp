@@ -1,0 +1,80 @@
+#include "game/data/pvp/PvpMatch.h"
+
+#include "base/containers/Lists.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/helpers/ids/OrderIdHelper.h"
+#include "game/net/SyncMarks.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+
+namespace {
+
+uint32_t ToOrderId(uint32_t reference)
+{
+    return static_cast<uint32_t>(OrderIdHelper::OrderCRCToId().At(reference));
+}
+
+} // namespace
+
+void PvpMatch::Describe(TypeBuilder<PvpMatch>& type)
+{
+    type.Mark(SyncProperty());
+    type.Field("_id", &PvpMatch::id);
+    type.Field("username", &PvpMatch::username);
+    type.Field("hashtag", &PvpMatch::hashtag);
+    type.Field("portrait", &PvpMatch::portrait);
+    type.Field("guildname", &PvpMatch::guildname);
+    type.Field("level", &PvpMatch::level);
+    type.Field("pvpPoints", &PvpMatch::pvpPoints);
+    type.Field("teamPower", &PvpMatch::teamPower);
+    type.Field("leaderboardPlace", &PvpMatch::leaderboardPlace);
+    type.Field("estimatedRankingPoints", &PvpMatch::estimatedRankingPoints);
+    type.Field("soldiers", &PvpMatch::soldiers);
+    type.Field("orderLoadout", &PvpMatch::orderLoadout);
+}
+
+std::string PvpMatch::UniqueName() const
+{
+    return fmt::format("{} #{}", username, hashtag);
+}
+
+void PvpMatch::ConvertServerIntoClientOrderLoadout(const OrdersConfigModel& ordersConfig)
+{
+    orderIdToTactics.Clear();
+    for (const auto& [orderId, order] : ordersConfig.ordersById) {
+        orderIdToTactics.GetOrAdd(orderId).fill(NO_TACTIC);
+    }
+
+    for (size_t slot = 0; slot < std::min(orders.size(), orderLoadout.orders.size()); ++slot) {
+        orders[slot] = orderLoadout.orders[slot];
+        selectedOrderIds[slot] = ToOrderId(orders[slot]);
+    }
+
+    for (const auto& [reference, loadout] : orderLoadout.orderToTactics) {
+        if (!ConvertTactics(reference, loadout, ordersConfig)) {
+            LiveLogger::LogWarning(fmt::format("Order : {} is not correcly configured", reference));
+            return;
+        }
+    }
+}
+
+bool PvpMatch::ConvertTactics(uint32_t reference, const TacticLoadout& loadout, const OrdersConfigModel& ordersConfig)
+{
+    const uint32_t orderId = ToOrderId(reference);
+    const Ref<OrderConfig> order = ordersConfig.ordersById.GetOr(orderId, nullptr);
+
+    for (size_t rank = 0; rank < loadout.tactics.size(); ++rank) {
+        if (!order || !HasIndex(order->ranks, rank) || order->ranks[rank].tactics.empty()) {
+            return false;
+        }
+        const bool isFirstTactic = loadout.tactics[rank] == order->ranks[rank].tactics.front().id;
+        At(orderIdToTactics.At(orderId), rank) = isFirstTactic ? 0 : 1;
+    }
+    return true;
+}
+
+} // namespace Halberd

@@ -1,0 +1,40 @@
+#include "game/helpers/paths/PortraitHelper.h"
+
+#include "base/text/Numbers.h"
+#include "engine/render/textures/Sprite.h"
+#include "framework/core/Game.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/helpers/paths/PathHelper.h"
+
+#include <fmt/format.h>
+
+namespace Halberd::PortraitHelper {
+
+Ref<Sprite> LoadPortrait(uint32_t portraitId)
+{
+    const Game& game = Game::Instance();
+    const Ref<ItemConfig>* portrait = game.models.GetModel<ItemsConfigModel>()->portraitItemsById.Find(portraitId);
+    const std::string path = portrait ? (*portrait)->iconPath : PathHelper::PLAYER_ICON_PATH;
+
+    Ref<Sprite> sprite;
+    if (!path.empty()) {
+        sprite = game.assets->Load<Sprite>(path);
+        if (!sprite) {
+            sprite = game.assets->Load<Sprite>(PathHelper::PLAYER_ICON_PATH);
+        }
+    }
+
+    if (!sprite) {
+        LiveLogger::LogError(
+            fmt::format("[LoadPortrait] Failed to get [{}] for player portrait Id {}", path, portraitId));
+    }
+    return sprite;
+}
+
+Ref<Sprite> LoadPortrait(std::string_view portraitId)
+{
+    return LoadPortrait(Numbers::TryParse<uint32_t>(portraitId).value_or(0));
+}
+
+} // namespace Halberd::PortraitHelper
