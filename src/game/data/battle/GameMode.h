@@ -17,4 +17,10 @@ enum class GameMode
 };
 ENUM_NAMES(GameMode, CAMPAIGN, EVENT, PVP, PVP_DEFENSE, GUILD_ENLIST, GUILD_PVP, DEFAULT)
 
+/// A battle against another player's team. Setting up one's own defence is none.
+constexpr bool IsPvpMode(GameMode mode)
+{
+    return mode == GameMode::PVP || mode == GameMode::GUILD_PVP;
+}
+
 } // namespace Halberd

@@ -1,0 +1,37 @@
+#include "game/data/battle/SoldierAgent.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/helpers/battle/TeamHelper.h"
+
+namespace Halberd {
+
+SoldierAgent::SoldierAgent(Ref<SoldierConfig> config, Ref<Quillon::Agent> agent, Handle<Quillon::Environment> world)
+    : soldierConfig(std::move(config)), quilAgent(std::move(agent)), environment(world)
+{
+}
+
+bool SoldierAgent::IsBlueMember() const
+{
+    return quilAgent && quilAgent->teamName == TeamHelper::BLUE;
+}
+
+SceneObject* SoldierAgent::Actor() const
+{
+    return quilAgent && quilAgent->actor ? quilAgent->actor->sceneObject.Get() : nullptr;
+}
+
+void SoldierAgent::SetVisibility(bool isVisible)
+{
+    const SceneObject* actor = Actor();
+    if (!actor) {
+        return;
+    }
+    for (int index = 0; index < actor->ChildCount(); ++index) {
+        actor->Child(index).SetActive(isVisible);
+    }
+    if (soldierCanvas) {
+        soldierCanvas->SetActive(isVisible);
+    }
+}
+
+} // namespace Halberd

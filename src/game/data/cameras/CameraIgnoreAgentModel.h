@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ai/runtime/agents/AgentId.h"
+#include "base/containers/OrderedSet.h"
+#include "framework/data/StateModel.h"
+
+namespace Halberd {
+
+/// The agents that the battle camera leaves out of its framing.
+class CameraIgnoreAgentModel final : public StateModel
+{
+    DECLARE_TYPE(CameraIgnoreAgentModel, StateModel);
+
+public:
+    bool IsAgentIgnored(Quillon::AgentId agentId) const { return _ignoredAgent.Contains(agentId); }
+
+    /// Raises its event also for an agent that is ignored already.
+    void AddIgnoreAgent(Quillon::AgentId agentId)
+    {
+        _ignoredAgent.Add(agentId);
+        onIgnoreAgentAdded.Raise(agentId);
+    }
+
+    void RemoveIgnoredAgent(Quillon::AgentId agentId)
+    {
+        if (_ignoredAgent.Remove(agentId)) {
+            onIgnoreAgentRemoved.Raise(agentId);
+        }
+    }
+
+    void Reset() override
+    {
+        _ignoredAgent.Clear();
+        onIgnoreAgentAdded.Clear();
+        onIgnoreAgentRemoved.Clear();
+    }
+
+    Event<Quillon::AgentId> onIgnoreAgentAdded;
+    Event<Quillon::AgentId> onIgnoreAgentRemoved;
+
+private:
+    OrderedSet<Quillon::AgentId> _ignoredAgent;
+};
+
+} // namespace Halberd
