@@ -1,6 +1,7 @@
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
 #include "content-tool/EngineCompilers.h"
+#include "content-tool/ai/navmesh/NavmeshCompiler.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
@@ -15,13 +16,14 @@ using namespace ContentTool;
 
 namespace {
 
-int Build(const BuildOptions& options)
+int Build(const BuildOptions& options, const std::filesystem::path& navmeshPictures)
 {
     const Runtime runtime(std::make_unique<VirtualClock>());
     OpenOffscreenDevice();
     InstallMediaReaders();
     Halberd::RegisterGameTypes(Global<TypeRegistry>());
     RegisterEngineCompilers(Global<Compilers>());
+    Global<Compilers>().Add<NavmeshCompiler>(".navmesh.yaml", navmeshPictures);
 
     const BuildResult result = BuildContent(options);
     for (const std::string& error : result.errors) {
@@ -35,14 +37,16 @@ int Build(const BuildOptions& options)
 int main(int argc, char** argv)
 {
     BuildOptions options;
+    std::filesystem::path navmeshPictures;
     CLI::App commandLine("Compiles, checks and packs Halberd's content.");
     commandLine.add_option("roots", options.roots, "Source folders; an earlier one hides a later one")->required();
     commandLine.add_option("--output", options.outputFolder, "Where the compiled content goes")->required();
     commandLine.add_option("--code", options.code, "Files whose change has everything compiled again");
+    commandLine.add_option("--navmesh-pictures", navmeshPictures, "Where to draw the steps of each navigation mesh");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        return Build(options);
+        return Build(options, navmeshPictures);
     } catch (const std::exception& exception) {
         fmt::print(stderr, "error: {}\n", exception.what());
         return EXIT_FAILURE;

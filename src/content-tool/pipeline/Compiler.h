@@ -11,6 +11,10 @@ class Compiler
 public:
     virtual ~Compiler() = default;
 
+    /// True for what is made from other compiled assets, such as a mesh baked from a scene. It is compiled after all
+    /// the rest, with that mounted, and in every build. When it fails, its old output stays.
+    virtual bool IsDerived() const { return false; }
+
     /// Runs only when the source, something it read or the code of the engine or the tool has changed. Other compiled
     /// assets cannot be loaded yet.
     virtual void Compile(SourceFile& source) const = 0;

@@ -43,8 +43,11 @@ public:
     {
         FindJobs();
         for (Job& job : _jobs) {
-            Compile(job);
+            if (!job.compiler.IsDerived()) {
+                Compile(job);
+            }
         }
+        CompileDerived();
         RemoveOrphans();
 
         // A source that did not compile would only be reported again, as missing, by all that refer to it.
@@ -91,6 +94,26 @@ private:
         RunStage(job, &Compiler::Compile);
         if (job.source.Errors().empty()) {
             _ledger.entriesBySource.Add(path, BuildLedger::Entry::Of(job.source, _tree));
+        }
+    }
+
+    void CompileDerived()
+    {
+        const bool canCompile = _errors.IsEmpty();
+        Global<AssetLibrary>().MountFolder(_outputFolder);
+        for (Job& job : _jobs) {
+            if (!job.compiler.IsDerived()) {
+                continue;
+            }
+            if (canCompile) {
+                RunStage(job, &Compiler::Compile);
+            }
+            const std::string& path = job.source.Path();
+            if (canCompile && job.source.Errors().empty()) {
+                _ledger.entriesBySource.Add(path, BuildLedger::Entry::Of(job.source, _tree));
+            } else if (const BuildLedger::Entry* previous = _previous.entriesBySource.Find(path)) {
+                _ledger.entriesBySource.Add(path, *previous);
+            }
         }
     }
 

@@ -45,4 +45,13 @@ std::string Capsule::ToString() const
     return fmt::format("{} -> {} with radius : {}", Math::ToText(p0), Math::ToText(p1), radius);
 }
 
+void Transform3D::Describe(TypeBuilder<Transform3D>& type)
+{
+    type.Field("position", &Transform3D::position);
+    type.Field("size", &Transform3D::size);
+    type.Field("angles", &Transform3D::angles);
+    type.Field("walkable", &Transform3D::walkable);
+    type.Field("sphere", &Transform3D::sphere);
+}
+
 } // namespace Quillon

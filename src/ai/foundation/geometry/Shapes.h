@@ -2,6 +2,7 @@
 
 #include "base/Namespaces.h"
 #include "base/math/Rotation.h"
+#include "base/types/Type.h"
 
 #include <string>
 
@@ -75,6 +76,8 @@ struct Capsule
 /// A box or a sphere placed in the world, as the navigation-mesh generator reads it.
 struct Transform3D
 {
+    static void Describe(TypeBuilder<Transform3D>& type);
+
     /// The centre.
     Vector3 position;
     /// The full extent along each axis.

@@ -1,0 +1,23 @@
+#include "base/log/Console.h"
+#include "engine/loop/Runtime.h"
+#include "support/ai/FloorPlan.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quillon {
+namespace {
+
+/// Target: 100 ms for 10 obstacles to a side, growing about linearly with the cells.
+void BakeLattice(benchmark::State& state)
+{
+    const Runtime runtime(std::make_unique<VirtualClock>());
+    const ConsoleCapture console(ConsoleCapture::Terminal::MUTE);
+    const Testing::FloorPlan plan = Testing::FloorPlan::Lattice(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.counters["polygons"] = plan.Bake()->GetNumNodes();
+    }
+}
+BENCHMARK(BakeLattice)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Quillon

@@ -1,0 +1,142 @@
+#include "ai/navmesh-tool/heightfield/OpenHeighfield.h"
+
+#include "ai/navmesh-tool/heightfield/SpanOrdering.h"
+
+namespace Quillon {
+namespace {
+
+constexpr int STEP_X[] = {0, 1, 0, -1};
+constexpr int STEP_Z[] = {-1, 0, 1, 0};
+constexpr int STRAIGHT_DISTANCE = 2;
+constexpr int DIAGONAL_DISTANCE = 3;
+
+/// The shortest way to a border through the neighbour in the same row, or through the three in the row `across`.
+int DistanceThrough(const OpenSpan& span, int along, int across)
+{
+    const OpenSpan& inNextRow = *span.neighbours[across];
+    int distance = std::min(span.neighbours[along]->borderDistance, inNextRow.borderDistance) + STRAIGHT_DISTANCE;
+    for (const OpenSpan* diagonal : {inNextRow.neighbours[1], inNextRow.neighbours[3]}) {
+        if (diagonal) {
+            distance = std::min(distance, diagonal->borderDistance + DIAGONAL_DISTANCE);
+        }
+    }
+    return distance;
+}
+
+} // namespace
+
+OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
+    : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Height())
+{
+    const float volumeTop = solid.Origin().y + _settings.height;
+    _spans.reserve(solid.Matrix().Data().size());
+    for (int z = 0; z < _matrixDepth; ++z) {
+        for (int x = 0; x < _matrixWidth; ++x) {
+            _columnStarts.push_back(Count(_spans));
+            const std::vector<SolidSpan>& column = solid.Matrix().At(x, z).spans;
+            for (size_t index = 0; index < column.size(); ++index) {
+                const SolidSpan& ground = column[index];
+                const float top = index + 1 < column.size() ? column[index + 1].floor : volumeTop;
+                if (solid.IsWalkable(ground) && _settings.deltaHeight < top - ground.ceil) {
+                    const Vector3 corner = solid.CellCorner(x, z);
+                    const Vector3 position(corner.x, ground.yposition, corner.z);
+                    _spans.push_back({x, z, ground.ceil, top, position, position});
+                }
+            }
+        }
+    }
+    _columnStarts.push_back(Count(_spans));
+}
+
+void OpenHeighfield::LinkNeighboursSpans()
+{
+    std::vector<OpenSpan*> loose;
+    for (int x = 0; x < _matrixWidth; ++x) {
+        for (int z = 0; z < _matrixDepth; ++z) {
+            for (OpenSpan& span : Column(x, z)) {
+                LinkNeighbours(span);
+                if (span.NumNeighbours() < 2) {
+                    loose.push_back(&span);
+                }
+            }
+            for (OpenSpan* span : loose) {
+                span->Destroy();
+            }
+            loose.clear();
+        }
+    }
+}
+
+void OpenHeighfield::Trimspans()
+{
+    for (OpenSpan* span : Filter(Spans(), [](const OpenSpan* span) { return span->NumNeighbours() < 4; })) {
+        span->Destroy();
+    }
+}
+
+void OpenHeighfield::BorderDetection()
+{
+    for (OpenSpan* span : Spans()) {
+        const bool isSurrounded = span->Step(0, 1) && span->Step(1, 2) && span->Step(2, 3) && span->Step(3, 0);
+        span->borderDistance = isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER;
+    }
+}
+
+void OpenHeighfield::ComputeDistanceField()
+{
+    const auto inner = Filter(Spans(), [](const OpenSpan* span) { return span->borderDistance != OpenSpan::BORDER; });
+    for (OpenSpan* span : inner) {
+        span->borderDistance = DistanceThrough(*span, 3, 0);
+    }
+    _maxBorderDist = 0;
+    for (auto span = inner.rbegin(); span != inner.rend(); ++span) {
+        int& distance = (*span)->borderDistance;
+        distance = std::min(distance, DistanceThrough(**span, 1, 2));
+        _maxBorderDist = std::max(_maxBorderDist, distance);
+    }
+}
+
+void OpenHeighfield::OrderSpans()
+{
+    _orderedSpan = OrderByBorderDistance(Spans(), _maxBorderDist);
+}
+
+std::vector<OpenSpan*> OpenHeighfield::Spans()
+{
+    std::vector<OpenSpan*> spans;
+    spans.reserve(_spans.size());
+    for (OpenSpan& span : _spans) {
+        if (!span.isRemoved) {
+            spans.push_back(&span);
+        }
+    }
+    return spans;
+}
+
+std::span<OpenSpan> OpenHeighfield::Column(int x, int z)
+{
+    if (x < 0 || x >= _matrixWidth || z < 0 || z >= _matrixDepth) {
+        return {};
+    }
+    const int cell = x + z * _matrixWidth;
+    return {_spans.begin() + _columnStarts[cell], _spans.begin() + _columnStarts[cell + 1]};
+}
+
+void OpenHeighfield::LinkNeighbours(OpenSpan& span)
+{
+    for (const int direction : {0, 2, 3, 1}) {
+        for (OpenSpan& other : Column(span.x + STEP_X[direction], span.z + STEP_Z[direction])) {
+            const bool isCandidate = !span.neighbours[direction] && !other.isRemoved;
+            if (isCandidate && span.IsNeigbours(other, _settings.deltaHeight, _settings.stepHeight)) {
+                // A link that is replaced goes on both sides, or its other end would outlast a removal.
+                const int back = OpenSpan::Turn(direction, 2);
+                if (OpenSpan* replaced = std::exchange(other.neighbours[back], &span)) {
+                    replaced->neighbours[direction] = nullptr;
+                }
+                span.neighbours[direction] = &other;
+            }
+        }
+    }
+}
+
+} // namespace Quillon

@@ -1,0 +1,197 @@
+#include "ai/navmesh-tool/heightfield/SolidHeighfield.h"
+
+#include "ai/foundation/geometry/Shapes.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/textures/Bitmap.h"
+#include "engine/terrain/Terrain.h"
+
+namespace Quillon {
+namespace {
+
+constexpr Vector3 BLOCKING_NORMAL = Math::RIGHT;
+
+bool IsOpen(const Bitmap* mask, Vector3 offset)
+{
+    const PixelRect pixel = {static_cast<int>(offset.x), static_cast<int>(offset.z), 1, 1};
+    return !mask || (mask->Area().Contains(pixel) && mask->At(pixel.x, pixel.y).g == UINT8_MAX);
+}
+
+/// A plane, with the corner of a voxel that lies farthest on its positive side.
+struct VoxelPlane
+{
+    VoxelPlane(Vector3 planeNormal, Vector3 point, Vector3 voxelSize)
+        : normal(planeNormal), d(-Math::Dot(normal, point))
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            farCorner[axis] = normal[axis] > 0 ? voxelSize[axis] : 0;
+        }
+    }
+
+    bool IsReachedBy(const Vector3& voxelCorner) const { return Math::Dot(normal, voxelCorner + farCorner) + d >= 0; }
+
+    Vector3 normal;
+    float d;
+    Vector3 farCorner;
+};
+
+} // namespace
+
+SolidHeighfield::SolidHeighfield(const NavmeshSettings& settings, Vector3 origin)
+    : _settings(settings), _origin(origin), _voxelSize(settings.cellSize, settings.cellheight, settings.cellSize)
+{
+    settings.Validate();
+    const Vector3 counts = Vector3(settings.width, settings.height, settings.depth) / _voxelSize;
+    for (int axis = 0; axis < 3; ++axis) {
+        _voxelCounts[axis] = static_cast<int>(std::ceil(counts[axis]));
+    }
+    _matrix = {_voxelCounts[0], _voxelCounts[2]};
+}
+
+void SolidHeighfield::FillFromTerrain(const Terrain& terrain, const Bitmap* mask)
+{
+    const Vector3 toCenter = Math::Flatten(_voxelSize) * 0.5f;
+    Vector3 offset;
+    for (int x = 0; x < _matrix.Width() && offset.x < _settings.width; ++x, offset.x += _settings.cellSize) {
+        offset.z = 0;
+        for (int z = 0; z < _matrix.Height() && offset.z < _settings.depth; ++z, offset.z += _settings.cellSize) {
+            const Vector3 share = (offset + toCenter) / terrain.data->size;
+            const float top = _origin.y + terrain.SampleHeight(_origin + offset + toCenter);
+            const SolidSpan ground = {_origin.y, top, top, terrain.data->GetInterpolatedNormal(share.x, share.z)};
+            const SolidSpan blocker = {0, 1, _origin.y, BLOCKING_NORMAL};
+            _matrix.At(x, z).spans = {IsOpen(mask, offset) ? ground : blocker};
+        }
+    }
+}
+
+void SolidHeighfield::AddStaticFromTrianglesMeshObject(const Matrix4& localToWorld, std::span<const Vector3> vertices,
+                                                       std::span<const uint32_t> indices, bool walkable)
+{
+    const auto corner = [&](size_t index) {
+        return Math::TransformPoint(localToWorld, At(vertices, At(indices, index)));
+    };
+    for (size_t first = 0; first < indices.size(); first += 3) {
+        AddTriangle(corner(first), corner(first + 1), corner(first + 2), walkable);
+    }
+}
+
+void SolidHeighfield::AddStaticFromTrianglesMeshObject(SceneObject& sceneObject, bool walkable)
+{
+    for (const MeshFilter* filter : sceneObject.GetComponentsInChildren<MeshFilter>()) {
+        if (!filter->sharedMesh || filter->sharedMesh->topology != Topology::TRIANGLES) {
+            continue;
+        }
+        std::vector<Vector3> positions;
+        for (const Vertex& vertex : filter->sharedMesh->Vertices()) {
+            positions.push_back(vertex.position);
+        }
+        const Matrix4& localToWorld = filter->GetTransform().LocalToWorld();
+        AddStaticFromTrianglesMeshObject(localToWorld, positions, filter->sharedMesh->Indices(), walkable);
+    }
+}
+
+void SolidHeighfield::AddStaticFromHole(std::span<const Transform3D> transforms)
+{
+    for (const Transform3D& box : transforms) {
+        AddBox(box);
+    }
+}
+
+void SolidHeighfield::OrderSolidSpan()
+{
+    for (int z = 0; z < _matrix.Height(); ++z) {
+        for (int x = 0; x < _matrix.Width(); ++x) {
+            _matrix.At(x, z).OrderSpans();
+        }
+    }
+}
+
+bool SolidHeighfield::IsWalkable(const SolidSpan& span) const
+{
+    return span.NormalDot() >= _settings.maxDot && span.ceil > _settings.minWalkableY;
+}
+
+template <class Visit>
+void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
+{
+    if (!Math::IsFinite(min) || !Math::IsFinite(max)) {
+        throw ArgumentError("A mesh or a box lies at no finite place");
+    }
+    Voxel first;
+    Voxel last;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float count = static_cast<float>(_voxelCounts[axis]);
+        const auto indexOf = [&](float place) { return std::floor((place - _origin[axis]) / _voxelSize[axis]); };
+        first[axis] = static_cast<int>(Math::Clamp(indexOf(min[axis]), 0.0f, count));
+        last[axis] = static_cast<int>(Math::Clamp(indexOf(max[axis]), -1.0f, count - 1));
+    }
+    for (int x = first[0]; x <= last[0]; ++x) {
+        for (int y = first[1]; y <= last[1]; ++y) {
+            for (int z = first[2]; z <= last[2]; ++z) {
+                visit(Voxel{x, y, z});
+            }
+        }
+    }
+}
+
+void SolidHeighfield::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable)
+{
+    const Vector3 normal = Math::Normalize(Math::Cross(Math::Normalize(b - a), Math::Normalize(c - a)));
+    if (normal == Math::ZERO) {
+        return;
+    }
+    const auto inwardsFrom = [&](Vector3 start, Vector3 end) {
+        return VoxelPlane(Math::Cross(normal, Math::Normalize(end - start)), (start + end) * 0.5f, _voxelSize);
+    };
+    const VoxelPlane planes[] = {
+        {normal, a, _voxelSize}, {-normal, a, _voxelSize}, inwardsFrom(a, b), inwardsFrom(b, c), inwardsFrom(c, a)};
+
+    // A level triangle on the boundary of two voxels must not slip between them by a rounding error.
+    const Vector3 min = Math::Min(a, Math::Min(b, c));
+    const Vector3 max = Math::Max(a, Math::Max(b, c));
+    const std::span<const VoxelPlane> tested = std::span(planes).subspan(min.y == max.y ? 2 : 0);
+    ForEachVoxel(min, max, [&](Voxel voxel) {
+        const Vector3 corner = VoxelCorner(voxel);
+        if (std::ranges::all_of(tested, [&](const VoxelPlane& plane) { return plane.IsReachedBy(corner); })) {
+            AddVoxel(voxel, corner.y, walkable ? normal : BLOCKING_NORMAL);
+        }
+    });
+}
+
+void SolidHeighfield::AddBox(const Transform3D& box)
+{
+    const Quaternion rotation = Math::FromEuler(box.angles);
+    const Vector3 axes[] = {rotation * Math::RIGHT, rotation * Math::UP, rotation * Math::FORWARD};
+    const Vector3 halfSize = Math::Abs(box.size) * 0.5f;
+
+    // A voxel is covered when its middle half, along each axis, reaches the box.
+    Vector3 extents;
+    Vector3 reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        extents += Math::Abs(axes[axis]) * halfSize[axis];
+        reach[axis] = halfSize[axis] + Math::Dot(Math::Abs(axes[axis]), _voxelSize * 0.25f);
+    }
+    ForEachVoxel(box.position - extents, box.position + extents, [&](Voxel voxel) {
+        const Vector3 center = VoxelCorner(voxel) + _voxelSize * 0.5f;
+        const auto reaches = [&](int axis) {
+            return std::abs(Math::Dot(axes[axis], center - box.position)) <= reach[axis];
+        };
+        if (reaches(0) && reaches(1) && reaches(2)) {
+            AddVoxel(voxel, center.y, box.walkable ? Math::UP : BLOCKING_NORMAL);
+        }
+    });
+}
+
+void SolidHeighfield::AddVoxel(Voxel voxel, float yposition, Vector3 normal)
+{
+    const float floor = VoxelCorner(voxel).y;
+    const SolidSpan span = {floor, VoxelCorner({0, voxel[1] + 1, 0}).y, yposition, normal};
+    _matrix.At(voxel[0], voxel[2]).AddOrMerge(span, _settings.solidSpanDelta);
+}
+
+Vector3 SolidHeighfield::VoxelCorner(Voxel voxel) const
+{
+    return _origin + Vector3(voxel[0], voxel[1], voxel[2]) * _voxelSize;
+}
+
+} // namespace Quillon

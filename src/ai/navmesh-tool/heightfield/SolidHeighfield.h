@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ai/foundation/collections/FlatMatrix.h"
+#include "ai/navmesh-tool/NavmeshSettings.h"
+#include "ai/navmesh-tool/heightfield/SolidSpan.h"
+
+#include <array>
+#include <span>
+
+namespace Engine {
+class Bitmap;
+class SceneObject;
+class Terrain;
+} // namespace Engine
+
+namespace Quillon {
+
+struct Transform3D;
+
+/// The occupied space of a volume, as columns of spans on a grid. Fill it from the terrain first, then add meshes and
+/// boxes, then order it. An obstacle cuts a floor only where it reaches above it.
+class SolidHeighfield
+{
+public:
+    /// `origin` is the volume's lower corner. Throws for bad settings.
+    SolidHeighfield(const NavmeshSettings& settings, Vector3 origin);
+
+    /// The mask, if any, has a pixel for each metre, row 0 at the lowest z. Only full green is open, and what lies
+    /// beyond it is not.
+    void FillFromTerrain(const Terrain& terrain, const Bitmap* mask);
+
+    /// A triangle faces up when its corners run clockwise seen from above.
+    void AddStaticFromTrianglesMeshObject(const Matrix4& localToWorld, std::span<const Vector3> vertices,
+                                          std::span<const uint32_t> indices, bool walkable);
+
+    /// Every mesh of the object and of the active objects beneath it.
+    void AddStaticFromTrianglesMeshObject(SceneObject& sceneObject, bool walkable);
+
+    /// Each volume counts as a box, whatever its `sphere` says.
+    void AddStaticFromHole(std::span<const Transform3D> transforms);
+
+    void OrderSolidSpan();
+
+    bool IsWalkable(const SolidSpan& span) const;
+
+    /// The lower corner of a cell, at the volume's bottom.
+    Vector3 CellCorner(int x, int z) const { return VoxelCorner({x, 0, z}); }
+
+    const NavmeshSettings& Settings() const { return _settings; }
+    Vector3 Origin() const { return _origin; }
+    const FlatMatrix<HeightfieldColumn>& Matrix() const { return _matrix; }
+
+private:
+    using Voxel = std::array<int, 3>;
+
+    void AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable);
+    void AddBox(const Transform3D& box);
+    void AddVoxel(Voxel voxel, float yposition, Vector3 normal);
+    Vector3 VoxelCorner(Voxel voxel) const;
+
+    /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max`, x outermost.
+    template <class Visit>
+    void ForEachVoxel(Vector3 min, Vector3 max, Visit visit);
+
+    NavmeshSettings _settings;
+    Vector3 _origin;
+    Vector3 _voxelSize;
+    Voxel _voxelCounts = {};
+    FlatMatrix<HeightfieldColumn> _matrix;
+};
+
+} // namespace Quillon

@@ -1,0 +1,239 @@
+#include "ai/navmesh-tool/regions/ConvexSubRegions.h"
+
+#include "ai/foundation/graph/EdgeConnections.h"
+#include "ai/navmesh-tool/regions/RegionGraph.h"
+#include "base/log/Console.h"
+
+#include <fmt/format.h>
+#include <map>
+
+namespace Quillon {
+namespace {
+
+constexpr int MAX_MERGES = 1000;
+constexpr float MIN_AREA = 1e-4f;
+constexpr float WEIGHT_WITHIN_REGION = 0;
+constexpr float WEIGHT_ACROSS_REGIONS = 1;
+
+using Corners = std::vector<Vector3>;
+using Node = GraphNode<Polygon>;
+
+Corners CellCenters(const SpanList& spans, float cellSize)
+{
+    Corners corners;
+    for (const OpenSpan* span : spans) {
+        corners.push_back(span->worldPosition + Vector3(cellSize / 2, 0, cellSize / 2));
+    }
+
+    // Snapping may have moved neighbouring vertices onto one point.
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    if (corners.size() > 1 && corners.front() == corners.back()) {
+        corners.pop_back();
+    }
+    return corners;
+}
+
+/// Makes the outline go over to the hole at their nearest corners, round it the other way, and back.
+void BridgeHole(Corners& outline, Corners hole)
+{
+    size_t from = 0;
+    size_t to = 0;
+    for (size_t outer = 0; outer < outline.size(); ++outer) {
+        for (size_t inner = 0; inner < hole.size(); ++inner) {
+            if (Math::DistanceSquared(outline[outer], hole[inner]) < Math::DistanceSquared(outline[from], hole[to])) {
+                from = outer;
+                to = inner;
+            }
+        }
+    }
+    std::rotate(hole.begin(), hole.begin() + to + 1, hole.end());
+    std::ranges::reverse(hole);
+    hole.insert(hole.end(), {hole.front(), outline[from]});
+    outline.insert(outline.begin() + from + 1, hole.begin(), hole.end());
+}
+
+Corners BuildOutline(const Region& region, float cellSize)
+{
+    Corners outline = CellCenters(region.mandatoryVertices.front(), cellSize);
+    for (const SpanList& hole : std::span(region.mandatoryVertices).subspan(1)) {
+        if (!hole.empty() && !outline.empty()) {
+            BridgeHole(outline, CellCenters(hole, cellSize));
+        }
+    }
+    return outline;
+}
+
+/// The polygons that have each side, found by its two ends.
+class SideTable
+{
+public:
+    struct Side
+    {
+        int polygon;
+        int index;
+    };
+
+    void Add(int polygonIndex, const Polygon& polygon)
+    {
+        for (int side = 0; side < polygon.NumCorners(); ++side) {
+            _sides[KeyOf(polygon.Corner(side), polygon.Corner(side + 1))] = {polygonIndex, side};
+        }
+    }
+
+    void Remove(const Polygon& polygon)
+    {
+        for (int side = 0; side < polygon.NumCorners(); ++side) {
+            _sides.erase(KeyOf(polygon.Corner(side), polygon.Corner(side + 1)));
+        }
+    }
+
+    /// The side that runs between the same corners the other way.
+    const Side* FindFacing(const Polygon& polygon, int side) const
+    {
+        const auto found = _sides.find(KeyOf(polygon.Corner(side + 1), polygon.Corner(side)));
+        return found != _sides.end() ? &found->second : nullptr;
+    }
+
+private:
+    using Key = std::array<float, 6>;
+
+    static Key KeyOf(Vector3 from, Vector3 to) { return {from.x, from.y, from.z, to.x, to.y, to.z}; }
+
+    std::map<Key, Side> _sides;
+};
+
+/// Makes the merge along the longest shared side that leaves a convex polygon. False when there is none.
+bool MergeOnce(std::vector<Ref<Polygon>>& polygons, SideTable& sides)
+{
+    Ref<Polygon> best;
+    std::pair<int, int> parts;
+    float bestLength = 0;
+    for (int index = 0; index < Count(polygons); ++index) {
+        for (int side = 0; polygons[index] && side < polygons[index]->NumCorners(); ++side) {
+            const Polygon& polygon = *polygons[index];
+            const float length = Math::Distance(polygon.Corner(side), polygon.Corner(side + 1));
+            const SideTable::Side* facing = length > bestLength ? sides.FindFacing(polygon, side) : nullptr;
+            if (!facing || facing->polygon == index) {
+                continue;
+            }
+            const Ref<Polygon> merged = Polygon::MergePolygon(polygon, *polygons[facing->polygon], side, facing->index);
+            if (merged->IsConvex()) {
+                best = merged;
+                parts = {index, facing->polygon};
+                bestLength = length;
+            }
+        }
+    }
+    if (best) {
+        sides.Remove(*std::exchange(polygons[parts.first], best));
+        sides.Remove(*std::exchange(polygons[parts.second], nullptr));
+        sides.Add(parts.first, *best);
+    }
+    return best != nullptr;
+}
+
+void MergeConvexSubRegions(std::vector<Ref<Polygon>>& polygons)
+{
+    SideTable sides;
+    for (int index = 0; index < Count(polygons); ++index) {
+        sides.Add(index, *polygons[index]);
+    }
+    int mergeCount = 0;
+    while (mergeCount < MAX_MERGES && MergeOnce(polygons, sides)) {
+        ++mergeCount;
+    }
+    std::erase(polygons, nullptr);
+}
+
+/// Links each polygon of `from` with those of `to` that share a side with it, once for each pair.
+void LinkSharedSides(Graph<Polygon>& graph, const Graph<Polygon>& from, const Graph<Polygon>& to, float weight)
+{
+    const std::vector<Ref<Node>> targets = to.PresentNodes();
+    SideTable sides;
+    for (int index = 0; index < Count(targets); ++index) {
+        sides.Add(index, *targets[index]->content);
+    }
+    for (const Ref<Node>& node : from.PresentNodes()) {
+        for (int side = 0; side < node->content->NumCorners(); ++side) {
+            const SideTable::Side* facing = sides.FindFacing(*node->content, side);
+            if (facing && targets[facing->polygon] != node && !node->GetEdgeTo(targets[facing->polygon])) {
+                graph.BindNodes(node, targets[facing->polygon], weight,
+                                New<PolygonEdgeConnection>(side, facing->index));
+            }
+        }
+    }
+}
+
+bool HasNoArea(const Ref<Polygon>& polygon)
+{
+    float twiceArea = 0;
+    for (int corner = 2; corner < polygon->NumCorners(); ++corner) {
+        const Vector3 first = polygon->points.front();
+        twiceArea += Math::Cross(polygon->points[corner - 1] - first, polygon->points[corner] - first).y;
+    }
+    return twiceArea / 2 < MIN_AREA;
+}
+
+/// False when part of the outline is left over.
+bool FindConvexSubRegions(Region& region, float cellSize)
+{
+    Polygon outline(BuildOutline(region, cellSize));
+    std::vector<Ref<Polygon>> polygons = Polygon::Triangulate(outline);
+    MergeConvexSubRegions(polygons);
+    std::erase_if(polygons, HasNoArea);
+
+    region.subRegionGraph = New<Graph<Polygon>>(false);
+    for (const Ref<Polygon>& polygon : polygons) {
+        polygon->ComputeEdgesData();
+        region.subRegionGraph->AddNode(New<Node>(polygon));
+    }
+    LinkSharedSides(*region.subRegionGraph, *region.subRegionGraph, *region.subRegionGraph, WEIGHT_WITHIN_REGION);
+    return outline.NumCorners() <= 2;
+}
+
+void DropUnlinkedRegions(RegionSet& set)
+{
+    const auto largest =
+        std::ranges::max_element(set.regions, {}, [](const Region* region) { return region->spans.size(); });
+    const Region* spared = largest != set.regions.end() ? *largest : nullptr;
+    const auto isDropped = [&](const Region* region) { return region->connectedRegions.empty() && region != spared; };
+    set.deletedRegions = Filter(set.regions, isDropped);
+    std::erase_if(set.regions, isDropped);
+}
+
+} // namespace
+
+int FindSubRegions(RegionSet& set, float cellSize)
+{
+    GenerateRegionGraph(set);
+    FitRegionGraphBorders(set);
+    DropUnlinkedRegions(set);
+
+    int unfinishedCount = 0;
+    for (Region* region : set.regions) {
+        if (!FindConvexSubRegions(*region, cellSize)) {
+            Console::Warning(
+                fmt::format("Part of region {} has no ear to cut, and is left out of the mesh", region->id));
+            ++unfinishedCount;
+        }
+    }
+    return unfinishedCount;
+}
+
+Ref<Graph<Polygon>> GenerateConvexNavMesh(const RegionSet& set)
+{
+    const Ref<Graph<Polygon>> mesh = New<Graph<Polygon>>(false);
+    for (const Region* region : set.regions) {
+        mesh->MergeGraph(*region->subRegionGraph);
+    }
+    for (const Region* region : set.regions) {
+        for (const Region* other : region->connectedRegions) {
+            if (other->subRegionGraph) {
+                LinkSharedSides(*mesh, *region->subRegionGraph, *other->subRegionGraph, WEIGHT_ACROSS_REGIONS);
+            }
+        }
+    }
+    return mesh;
+}
+
+} // namespace Quillon

@@ -1,0 +1,167 @@
+#include "ai/navmesh-tool/regions/MandatoryVertices.h"
+
+#include "ai/foundation/geometry/GeometryUtils.h"
+
+namespace Quillon {
+namespace {
+
+/// The spans of a contour from `start` up to, but without, `end`.
+SpanList Stretch(const SpanList& contour, const OpenSpan& start, const OpenSpan& end)
+{
+    SpanList stretch;
+    for (int index = IndexOf(contour, &start); At(contour, index) != &end; index = (index + 1) % Count(contour)) {
+        stretch.push_back(contour[index]);
+    }
+    return stretch;
+}
+
+SpanList FindChangePoints(const SpanList& contour)
+{
+    SpanList points;
+    for (int index = 0; index < Count(contour); ++index) {
+        const std::vector<Region*> before = RegionsBeside(*contour[(index + Count(contour) - 1) % Count(contour)]);
+        const std::vector<Region*> after = RegionsBeside(*contour[index]);
+        if (!std::ranges::is_permutation(before, after)) {
+            points.push_back(contour[index]);
+        }
+
+        // A span that touches one region more or less is a change of its own, and leaving it is not another.
+        index += before.size() != after.size() ? 1 : 0;
+    }
+    return points;
+}
+
+/// In the contour's order.
+SpanList FarthestApart(const SpanList& contour)
+{
+    SpanList ends = {contour.front(), contour.back()};
+    float farthest = 0;
+    for (size_t first = 0; first < contour.size(); ++first) {
+        for (size_t second = first + 1; second < contour.size(); ++second) {
+            const float distance = Math::DistanceSquared(contour[first]->worldPosition, contour[second]->worldPosition);
+            if (distance > farthest) {
+                farthest = distance;
+                ends = {contour[first], contour[second]};
+            }
+        }
+    }
+    return ends;
+}
+
+void SplitNullBorder(const SpanList& contour, OpenSpan& start, OpenSpan& end, SpanList& vertices, float maxEdgeDist)
+{
+    OpenSpan* farthest = nullptr;
+    float farthestDistance = maxEdgeDist;
+    for (OpenSpan* span : Stretch(contour, start, end)) {
+        const float distance = Utils::DistancePointSegment(start.worldPosition, end.worldPosition, span->worldPosition);
+        if (distance > farthestDistance && span != &start) {
+            farthest = span;
+            farthestDistance = distance;
+        }
+    }
+    if (farthest) {
+        SplitNullBorder(contour, start, *farthest, vertices, maxEdgeDist);
+        vertices.push_back(farthest);
+        SplitNullBorder(contour, *farthest, end, vertices, maxEdgeDist);
+    }
+}
+
+bool FacesNothing(const OpenSpan& span)
+{
+    std::vector<Region*> others = RegionsBeside(span);
+    std::erase(others, span.relatedRegion);
+    return others == std::vector<Region*>{nullptr};
+}
+
+SpanList DetectMandatoriesVertices(const SpanList& contour, float maxEdgeDistance)
+{
+    SpanList points = FindChangePoints(contour);
+    const bool isSeeded = points.size() < 2;
+    if (isSeeded) {
+        points = FarthestApart(contour);
+    }
+
+    SpanList vertices;
+    for (size_t index = 0; index < points.size(); ++index) {
+        OpenSpan& start = *points[index];
+        OpenSpan& end = *points[(index + 1) % points.size()];
+        vertices.push_back(&start);
+        if (isSeeded || FacesNothing(MiddleOfStretch(contour, start, end))) {
+            SplitNullBorder(contour, start, end, vertices, maxEdgeDistance);
+        }
+    }
+    return vertices;
+}
+
+bool TouchesNoOtherRegion(const OpenSpan& span)
+{
+    return std::ranges::all_of(RegionsBeside(span),
+                               [&](const Region* region) { return !region || region == span.relatedRegion; });
+}
+
+/// For two diagonal neighbours on a free edge, the cell between them, if there is exactly one.
+OpenSpan* FindCornerBetween(const OpenSpan& first, const OpenSpan& second)
+{
+    if (!TouchesNoOtherRegion(first) || !TouchesNoOtherRegion(second)) {
+        return nullptr;
+    }
+    for (int diagonal = 0; diagonal < 4; ++diagonal) {
+        OpenSpan* left = first.neighbours[diagonal];
+        OpenSpan* right = first.neighbours[OpenSpan::Turn(diagonal, 1)];
+        if (first.GetDiag(diagonal) == &second && (!left || !right)) {
+            return left ? left : right;
+        }
+    }
+    return nullptr;
+}
+
+void MergeMandatoryVertices(SpanList& contour, SpanList& vertices)
+{
+    for (size_t index = 0; index < vertices.size();) {
+        OpenSpan* first = vertices[index];
+        OpenSpan* second = vertices[(index + 1) % vertices.size()];
+        OpenSpan* corner = FindCornerBetween(*first, *second);
+        if (!corner || Contains(contour, corner)) {
+            ++index;
+            continue;
+        }
+        for (SpanList* list : {&contour, &vertices}) {
+            std::ranges::replace(*list, first, corner);
+            std::erase(*list, second);
+        }
+    }
+}
+
+} // namespace
+
+void ComputeMandatoriesVertices(RegionSet& set, float maxEdgeDistance)
+{
+    for (Region* region : set.regions) {
+        region->mandatoryVertices.clear();
+        for (SpanList& contour : region->contours) {
+            region->mandatoryVertices.push_back(DetectMandatoriesVertices(contour, maxEdgeDistance));
+            MergeMandatoryVertices(contour, region->mandatoryVertices.back());
+        }
+    }
+}
+
+OpenSpan& MiddleOfStretch(const SpanList& contour, const OpenSpan& start, const OpenSpan& end)
+{
+    const int first = IndexOf(contour, &start);
+    const int last = IndexOf(contour, &end);
+    return *At(contour, (first + last + (last < first ? Count(contour) : 0)) / 2 % Count(contour));
+}
+
+std::vector<Region*> RegionsBeside(const OpenSpan& span)
+{
+    std::vector<Region*> regions;
+    for (const OpenSpan* neighbour : span.neighbours) {
+        Region* region = neighbour ? neighbour->relatedRegion : nullptr;
+        if (!Contains(regions, region)) {
+            regions.push_back(region);
+        }
+    }
+    return regions;
+}
+
+} // namespace Quillon

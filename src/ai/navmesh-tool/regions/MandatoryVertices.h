@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ai/navmesh-tool/regions/Region.h"
+
+namespace Quillon {
+
+/// Simplifies every contour to the spans at which the neighbouring regions change, and to as many more as keep its free
+/// edges within `maxEdgeDistance` of the outline.
+void ComputeMandatoriesVertices(RegionSet& set, float maxEdgeDistance);
+
+/// The span halfway along a contour from one of its spans to another.
+OpenSpan& MiddleOfStretch(const SpanList& contour, const OpenSpan& start, const OpenSpan& end);
+
+/// The regions beside a span, its own included, each once and in the order of the directions. Null stands for the void.
+std::vector<Region*> RegionsBeside(const OpenSpan& span);
+
+} // namespace Quillon

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ai/foundation/geometry/Polygon.h"
+#include "ai/foundation/graph/Graph.h"
+#include "ai/navmesh-tool/heightfield/OpenSpan.h"
+#include "base/math/Color.h"
+
+#include <deque>
+
+namespace Quillon {
+
+using SpanList = std::vector<OpenSpan*>;
+
+/// A side of one region's outline that faces a side of another's. Side k runs from vertex k to the next.
+struct RegionLink
+{
+    Region* region = nullptr;
+    int inputArcId = 0;
+    int outputArcId = 0;
+
+    bool operator==(const RegionLink&) const = default;
+};
+
+/// A connected group of spans, which the steps of the generation turn into an outline and then into convex polygons.
+struct Region
+{
+    /// Does not take the span out of the list of its former region.
+    void AddSpan(OpenSpan& span);
+    void RemoveSpan(OpenSpan& span);
+
+    /// The vertex of the outer outline, counted round it.
+    OpenSpan& Vertex(int index) const;
+
+    /// The same for every run, and far from those of the regions made just before.
+    Color DisplayColor() const;
+
+    int id = 0;
+    SpanList spans;
+
+    /// While regions grow: the spans whose neighbours are still to be claimed.
+    SpanList toExpandSpans;
+    SpanList borders;
+
+    /// Closed, and clockwise seen from above. The first is the outer one, and the others go round holes.
+    std::vector<SpanList> contours;
+
+    /// The corners to which each contour is simplified.
+    std::vector<SpanList> mandatoryVertices;
+
+    /// Its edges in the region graph. Two regions may share several borders.
+    std::vector<RegionLink> links;
+    std::vector<Region*> connectedRegions;
+    Ref<Graph<Polygon>> subRegionGraph;
+};
+
+/// Owns every region of one generation.
+class RegionSet
+{
+public:
+    /// Appends it to `regions`.
+    Region& Create();
+
+    /// The live regions, followed by the deleted ones if asked.
+    std::vector<Region*> GetRegions(bool includeDeleted) const;
+
+    std::vector<Region*> regions;
+
+    /// Those that the mesh leaves out because nothing links to them.
+    std::vector<Region*> deletedRegions;
+
+private:
+    std::deque<Region> _all;
+};
+
+} // namespace Quillon

@@ -1,0 +1,206 @@
+#include "ai/navmesh-tool/regions/RegionBuilding.h"
+
+namespace Quillon {
+namespace {
+
+Region* RegionOf(const OpenSpan* span)
+{
+    return span ? span->relatedRegion : nullptr;
+}
+
+void Claim(Region& region, OpenSpan& span)
+{
+    region.AddSpan(span);
+    if (span.borderDistance != OpenSpan::BORDER) {
+        region.toExpandSpans.push_back(&span);
+    }
+}
+
+void MoveTo(Region& region, OpenSpan& span)
+{
+    if (span.relatedRegion) {
+        span.relatedRegion->RemoveSpan(span);
+    }
+    region.AddSpan(span);
+}
+
+/// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level.
+void ExpandRegion(Region& region, int maxDepth)
+{
+    SpanList& queue = region.toExpandSpans;
+    size_t waitingCount = 0;
+    for (size_t index = 0; index < queue.size(); ++index) {
+        OpenSpan* span = queue[index];
+        if (span->borderDistance < maxDepth - 1) {
+            queue[waitingCount++] = span;
+            continue;
+        }
+        for (int id = 0; id < 8; ++id) {
+            if (OpenSpan* neighbour = span->GetNeighbour(id); neighbour && !neighbour->relatedRegion) {
+                Claim(region, *neighbour);
+            }
+        }
+    }
+    queue.resize(waitingCount);
+}
+
+Region& RegionForSeed(RegionSet& set, const OpenSpan& seed)
+{
+    for (const OpenSpan* neighbour : seed.neighbours) {
+        if (Region* region = RegionOf(neighbour)) {
+            return *region;
+        }
+    }
+    return set.Create();
+}
+
+/// Two sides of a span on which another region may flank it. `alongX` is the flanking neighbour in the span's row.
+struct Flank
+{
+    int alongX;
+    int alongZ;
+
+    /// Indices into: the two flanking neighbours, then the cell beside each that lies away from the corner.
+    std::array<int, 4> takingOrder;
+};
+
+constexpr Flank FLANKS[] = {{3, 2, {0, 1, 2, 3}}, {3, 0, {0, 1, 3, 2}}, {1, 0, {1, 0, 3, 2}}, {1, 2, {0, 1, 2, 3}}};
+
+void CollectUnlinkedCorner(const Region& region, const OpenSpan& span, SpanList& candidates)
+{
+    for (const Flank& flank : FLANKS) {
+        const int awayX = OpenSpan::Turn(flank.alongX, 2);
+        const int awayZ = OpenSpan::Turn(flank.alongZ, 2);
+        OpenSpan* besideX = span.neighbours[flank.alongX];
+        OpenSpan* besideZ = span.neighbours[flank.alongZ];
+        const bool isFlanked = RegionOf(besideX) != &region && RegionOf(besideX) == RegionOf(besideZ);
+        const bool isBacked =
+            RegionOf(span.neighbours[awayX]) == &region && RegionOf(span.neighbours[awayZ]) == &region;
+        if (isFlanked && isBacked && !besideX->neighbours[flank.alongZ]) {
+            OpenSpan* const cells[] = {besideX, besideZ, besideX->neighbours[awayZ], besideZ->neighbours[awayX]};
+            for (const int index : flank.takingOrder) {
+                candidates.push_back(cells[index]);
+            }
+        }
+    }
+}
+
+/// Each span goes where its first neighbour outside the region is: to another region, or off the heightfield.
+void Dissolve(Region& region)
+{
+    std::deque<OpenSpan*> queue(region.spans.begin(), region.spans.end());
+    region.spans.clear();
+    while (!queue.empty()) {
+        OpenSpan& span = *queue.front();
+        queue.pop_front();
+        OpenSpan** outside =
+            FindFirst(span.neighbours, [&](const OpenSpan* next) { return RegionOf(next) != &region; });
+        if (!outside) {
+            queue.push_back(&span);
+        } else if (Region* heir = RegionOf(*outside)) {
+            heir->AddSpan(span);
+        } else {
+            span.Destroy();
+        }
+    }
+}
+
+bool IsOnePath(const OpenSpan* span)
+{
+    const auto& next = span->neighbours;
+    return (!next[1] && !next[3]) || (!next[0] && !next[2]);
+}
+
+void DestroyAndRequeue(OpenSpan& span, SpanList& queue)
+{
+    std::ranges::copy_if(span.neighbours, std::back_inserter(queue), [](const OpenSpan* next) { return next; });
+    span.Destroy();
+}
+
+int CountNeighboursIn(const OpenSpan& span, const Region* region)
+{
+    const auto isIn = [region](const OpenSpan* neighbour) { return RegionOf(neighbour) == region; };
+    return static_cast<int>(std::ranges::count_if(span.neighbours, isIn));
+}
+
+} // namespace
+
+void FindRegions(RegionSet& set, const OpenHeighfield& field)
+{
+    const SpanList& ordered = field.OrderedSpans();
+    int cursor = Count(ordered) - 1;
+    for (int level = field.MaxBorderDist(); level >= 0; --level) {
+        for (Region* region : set.regions) {
+            ExpandRegion(*region, level);
+        }
+        for (; cursor >= 0 && ordered[cursor]->borderDistance >= level; --cursor) {
+            if (OpenSpan& seed = *ordered[cursor]; !seed.relatedRegion) {
+                Region& region = RegionForSeed(set, seed);
+                Claim(region, seed);
+                ExpandRegion(region, level);
+            }
+        }
+    }
+}
+
+void MixRegionsConnection(RegionSet& set)
+{
+    for (Region* region : set.regions) {
+        SpanList candidates;
+        for (const OpenSpan* span : region->spans) {
+            if (!span->IsInterior() && span->NumNeighbours() == 4) {
+                CollectUnlinkedCorner(*region, *span, candidates);
+            }
+        }
+        for (OpenSpan* candidate : candidates) {
+            if (candidate && candidate->relatedRegion != region) {
+                MoveTo(*region, *candidate);
+            }
+        }
+    }
+}
+
+void MergeSmallRegions(RegionSet& set, int regionMinSize)
+{
+    std::vector<Region*> kept;
+    for (Region* region : set.regions) {
+        if (Count(region->spans) < regionMinSize) {
+            Dissolve(*region);
+        } else {
+            kept.push_back(region);
+        }
+    }
+    set.regions = std::move(kept);
+}
+
+void FixOnePathSpans(OpenHeighfield& field)
+{
+    SpanList queue = Filter(field.Spans(), IsOnePath);
+    for (size_t index = 0; index < queue.size(); ++index) {
+        if (IsOnePath(queue[index])) {
+            DestroyAndRequeue(*queue[index], queue);
+        }
+    }
+}
+
+void FixOrphansSpans(OpenHeighfield& field)
+{
+    SpanList queue = Filter(field.Spans(), [](const OpenSpan* span) { return !span->IsInterior(); });
+    for (size_t index = 0; index < queue.size(); ++index) {
+        OpenSpan& span = *queue[index];
+        if (CountNeighboursIn(span, span.relatedRegion) != 1) {
+            continue;
+        }
+
+        // Of the three other sides, at most one region, or the void, can hold two.
+        const auto holdsTwoSides = [&](const OpenSpan* next) { return CountNeighboursIn(span, RegionOf(next)) >= 2; };
+        OpenSpan** winner = FindFirst(span.neighbours, holdsTwoSides);
+        if (winner && *winner) {
+            MoveTo(*(*winner)->relatedRegion, span);
+        } else if (winner) {
+            DestroyAndRequeue(span, queue);
+        }
+    }
+}
+
+} // namespace Quillon

@@ -1,0 +1,225 @@
+#include "ai/navmesh-tool/regions/RegionContours.h"
+
+namespace Quillon {
+namespace {
+
+constexpr int MIN_CONTOUR_SPANS = 4;
+
+bool IsBorderOf(const Region& region, const OpenSpan* span)
+{
+    return span && span->regionBorder && span->relatedRegion == &region;
+}
+
+/// An interior span at which two straight runs of border meet.
+bool IsInnerCorner(const Region& region, const OpenSpan& span)
+{
+    const auto leadsAlongBorder = [&](int direction) {
+        return IsBorderOf(region, span.neighbours[direction]) && IsBorderOf(region, span.Step(direction, direction));
+    };
+    return (leadsAlongBorder(0) || leadsAlongBorder(2)) && (leadsAlongBorder(1) || leadsAlongBorder(3));
+}
+
+void AddBorders(Region& region, const SpanList& spans)
+{
+    for (OpenSpan* span : spans) {
+        span->regionBorder = true;
+        region.borders.push_back(span);
+    }
+}
+
+void FindBorderSpans(Region& region)
+{
+    AddBorders(region, Filter(region.spans, [](const OpenSpan* span) { return !span->IsInterior(); }));
+    AddBorders(region, Filter(region.spans, [&](const OpenSpan* span) {
+                   return !span->regionBorder && IsInnerCorner(region, *span);
+               }));
+}
+
+/// The span of the region that lies in this direction without being linked, found by going round a corner.
+OpenSpan* FindRoundCorner(const Region& region, const OpenSpan& span, int direction)
+{
+    for (const int quarters : {3, 1}) {
+        const int aside = OpenSpan::Turn(direction, quarters);
+        const OpenSpan* diagonal = span.Step(aside, direction);
+        OpenSpan* found = diagonal ? diagonal->neighbours[OpenSpan::Turn(aside, 2)] : nullptr;
+        if (found && found->relatedRegion == &region) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void CloseGaps(const Region& region, OpenSpan& span, SpanList& noLongerBorders)
+{
+    for (int direction = 0; direction < 4; ++direction) {
+        OpenSpan* found = span.neighbours[direction] ? nullptr : FindRoundCorner(region, span, direction);
+        if (!found) {
+            continue;
+        }
+        span.neighbours[direction] = found;
+        found->neighbours[OpenSpan::Turn(direction, 2)] = &span;
+        for (OpenSpan* joined : {&span, found}) {
+            if (joined->IsInterior()) {
+                noLongerBorders.push_back(joined);
+            }
+        }
+    }
+}
+
+bool IsLooseEnd(const Region& region, const OpenSpan& span)
+{
+    int borderCount = 0;
+    for (int id = 0; id < 8; ++id) {
+        borderCount += IsBorderOf(region, span.GetNeighbour(id)) ? 1 : 0;
+    }
+    return borderCount < 2;
+}
+
+void FixBorderConsistency(Region& region)
+{
+    SpanList removed;
+    for (OpenSpan* span : region.borders) {
+        CloseGaps(region, *span, removed);
+    }
+    std::ranges::copy_if(region.borders, std::back_inserter(removed),
+                         [&](const OpenSpan* span) { return IsLooseEnd(region, *span); });
+    for (OpenSpan* span : removed) {
+        span->regionBorder = false;
+    }
+    std::erase_if(region.borders, [](const OpenSpan* span) { return !span->regionBorder; });
+}
+
+bool IsClockWise(const SpanList& contour)
+{
+    int64_t twiceArea = 0;
+    const OpenSpan* previous = contour.back();
+    for (const OpenSpan* span : contour) {
+        twiceArea += int64_t{previous->x} * span->z - int64_t{span->x} * previous->z;
+        previous = span;
+    }
+    return twiceArea <= 0;
+}
+
+void SetMarks(const SpanList& spans, bool isMarked)
+{
+    for (OpenSpan* span : spans) {
+        span->isMarked = isMarked;
+    }
+}
+
+/// Follows the marked spans, keeping to the outside, and takes their marks.
+SpanList WalkContour(OpenSpan& start, const SpanList& forbiddenFirstSteps)
+{
+    SpanList contour;
+    int direction = 0;
+    for (OpenSpan* next = &start; next;) {
+        OpenSpan& span = *std::exchange(next, nullptr);
+        span.isMarked = false;
+        contour.push_back(&span);
+        for (int attempt = 0; attempt < 8 && !next; ++attempt) {
+            const int id = (direction - attempt) & 7;
+            OpenSpan* neighbour = span.GetNeighbour(id);
+            const bool isForbidden = &span == &start && Contains(forbiddenFirstSteps, neighbour);
+            if (neighbour && neighbour->isMarked && !isForbidden) {
+                next = neighbour;
+                direction = (id + 3) & 7;
+            }
+        }
+    }
+    return contour;
+}
+
+/// A walk that turns out anticlockwise is taken back, and the start is left by another first step.
+SpanList WalkClockwise(OpenSpan& start)
+{
+    SpanList forbidden;
+    while (true) {
+        SpanList contour = WalkContour(start, forbidden);
+        if (IsClockWise(contour) || Count(contour) < MIN_CONTOUR_SPANS) {
+            return contour;
+        }
+        forbidden.push_back(contour[1]);
+        SetMarks(contour, true);
+    }
+}
+
+void DetectContour(Region& region)
+{
+    // The outer contour comes first. Where it passes close to a hole, the walk round that would else stray onto it.
+    SpanList starts = region.borders;
+    StableSortBy(starts, [](const OpenSpan* span) { return std::pair(span->z, span->x); });
+
+    SetMarks(starts, true);
+    for (OpenSpan* start : starts) {
+        if (!start->isMarked) {
+            continue;
+        }
+        if (SpanList contour = WalkClockwise(*start); Count(contour) >= MIN_CONTOUR_SPANS) {
+            region.contours.push_back(std::move(contour));
+        }
+    }
+}
+
+/// Marks and gives the spans of the region that can be reached from a contour.
+SpanList Flood(const Region& region, const SpanList& contour)
+{
+    SpanList reached = contour;
+    SetMarks(reached, true);
+    for (size_t index = 0; index < reached.size(); ++index) {
+        for (OpenSpan* neighbour : reached[index]->neighbours) {
+            if (neighbour && neighbour->relatedRegion == &region && !std::exchange(neighbour->isMarked, true)) {
+                reached.push_back(neighbour);
+            }
+        }
+    }
+    return reached;
+}
+
+/// Keeps the longest contour and those of its holes. All that is cut off from them goes to a new region.
+void SplitIsland(RegionSet& set, Region& region)
+{
+    std::swap(region.contours.front(), *std::ranges::max_element(region.contours, {}, &SpanList::size));
+    const SpanList mainland = Flood(region, region.contours.front());
+    const auto isCutOff = [](const SpanList& contour) { return !contour.front()->isMarked; };
+
+    if (std::ranges::any_of(region.contours, isCutOff)) {
+        Region& island = set.Create();
+        island.contours = Filter(region.contours, isCutOff);
+        std::erase_if(region.contours, isCutOff);
+        for (OpenSpan* span : std::exchange(region.spans, {})) {
+            (span->isMarked ? region : island).AddSpan(*span);
+        }
+        island.borders = Filter(island.spans, [](const OpenSpan* span) { return span->regionBorder; });
+    }
+    SetMarks(mainland, false);
+}
+
+} // namespace
+
+void ComputeRegionBorder(RegionSet& set)
+{
+    for (Region* region : set.regions) {
+        FindBorderSpans(*region);
+        FixBorderConsistency(*region);
+    }
+}
+
+void ComputeRegionsContours(RegionSet& set)
+{
+    for (Region* region : set.regions) {
+        DetectContour(*region);
+    }
+}
+
+void ComputeHolesAndIslands(RegionSet& set)
+{
+    // A new region joins the end of the list, and is split further in its turn.
+    for (size_t index = 0; index < set.regions.size(); ++index) {
+        if (set.regions[index]->contours.size() > 1) {
+            SplitIsland(set, *set.regions[index]);
+        }
+    }
+    std::erase_if(set.regions, [](const Region* region) { return region->contours.empty(); });
+}
+
+} // namespace Quillon

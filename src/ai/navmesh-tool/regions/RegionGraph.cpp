@@ -1,0 +1,167 @@
+#include "ai/navmesh-tool/regions/RegionGraph.h"
+
+#include "ai/navmesh-tool/regions/MandatoryVertices.h"
+
+namespace Quillon {
+namespace {
+
+int SideCount(const Region& region)
+{
+    return region.mandatoryVertices.empty() ? 0 : Count(region.mandatoryVertices.front());
+}
+
+RegionLink MirrorOf(Region& region, const RegionLink& link)
+{
+    return {&region, link.outputArcId, link.inputArcId};
+}
+
+void Link(Region& region, RegionLink link)
+{
+    region.links.push_back(link);
+    link.region->links.push_back(MirrorOf(region, link));
+}
+
+void Unlink(Region& region, RegionLink link)
+{
+    RemoveFirst(region.links, link);
+    RemoveFirst(link.region->links, MirrorOf(region, link));
+}
+
+void Connect(Region& first, Region& second)
+{
+    first.connectedRegions.push_back(&second);
+    second.connectedRegions.push_back(&first);
+}
+
+int NearestVertex(const Region& region, const OpenSpan& target)
+{
+    const auto distance = [&](const OpenSpan* span) {
+        return Math::LengthSquared(Vector2(span->x - target.x, span->z - target.z));
+    };
+    const SpanList& outline = region.mandatoryVertices.front();
+    return static_cast<int>(std::ranges::min_element(outline, {}, distance) - outline.begin());
+}
+
+/// The other outline runs along the shared border the opposite way, so its side begins near the end of ours.
+std::optional<int> FindMirrorArcId(const Region& region, const Region& connectedRegion, int arcId)
+{
+    if (SideCount(connectedRegion) == 0) {
+        return std::nullopt;
+    }
+    const int nearStart = NearestVertex(connectedRegion, region.Vertex(arcId));
+    const int nearEnd = NearestVertex(connectedRegion, region.Vertex(arcId + 1));
+    return nearStart != nearEnd ? std::optional(nearEnd) : std::nullopt;
+}
+
+void LinkSide(Region& region, int side)
+{
+    const OpenSpan& middle = MiddleOfStretch(region.contours.front(), region.Vertex(side), region.Vertex(side + 1));
+    for (Region* other : RegionsBeside(middle)) {
+        const auto isThisSide = [&](const RegionLink& link) { return link.region == other && link.inputArcId == side; };
+        if (!other || other == &region || std::ranges::any_of(region.links, isThisSide)) {
+            continue;
+        }
+        if (const std::optional<int> facing = FindMirrorArcId(region, *other, side)) {
+            Link(region, {other, side, *facing});
+            Connect(region, *other);
+        }
+    }
+}
+
+void Bypass(Region& region)
+{
+    const RegionLink first = region.links[0];
+    const RegionLink second = region.links[1];
+    Unlink(region, first);
+    Unlink(region, second);
+    region.connectedRegions.clear();
+    if (first.region != second.region) {
+        Link(*first.region, {second.region, first.outputArcId, second.outputArcId});
+        Connect(*first.region, *second.region);
+    }
+}
+
+/// The start of a side stays where it is if it sees the far end of the facing side and the vertex after that.
+void SnapStart(OpenSpan& start, const Region& facingRegion, int facingSide)
+{
+    OpenSpan& meeting = facingRegion.Vertex(facingSide + 1);
+    if (Dda(start, meeting) && Dda(start, facingRegion.Vertex(facingSide + 2))) {
+        meeting.worldPosition = start.worldPosition;
+    } else {
+        start.worldPosition = meeting.worldPosition;
+    }
+}
+
+void FillGap(RegionSet& set, Region& region, RegionLink link)
+{
+    Region& other = *link.region;
+    OpenSpan& a0 = region.Vertex(link.inputArcId);
+    OpenSpan& a1 = region.Vertex(link.inputArcId + 1);
+    OpenSpan& b0 = other.Vertex(link.outputArcId);
+    OpenSpan& b1 = other.Vertex(link.outputArcId + 1);
+    if (a0.worldPosition == b1.worldPosition && a1.worldPosition == b0.worldPosition) {
+        return;
+    }
+
+    Region& triangle = set.Create();
+    triangle.connectedRegions = {&region, &other};
+    triangle.mandatoryVertices = {{&a1, &a0, b0.worldPosition != a1.worldPosition ? &b0 : &b1}};
+    Unlink(region, link);
+    Link(region, {&triangle, link.inputArcId, 0});
+    Link(other, {&triangle, link.outputArcId, 1});
+}
+
+} // namespace
+
+void GenerateRegionGraph(RegionSet& set)
+{
+    for (Region* region : set.regions) {
+        for (int side = 0; side < SideCount(*region); ++side) {
+            LinkSide(*region, side);
+        }
+    }
+}
+
+void FitRegionGraphBorders(RegionSet& set)
+{
+    const std::vector<Region*> regions = set.regions;
+    for (Region* region : regions) {
+        if (SideCount(*region) <= 2 && region->links.size() == 2) {
+            Bypass(*region);
+        }
+    }
+    for (Region* region : regions) {
+        for (const RegionLink& link : region->links) {
+            SnapStart(region->Vertex(link.inputArcId), *link.region, link.outputArcId);
+            SnapStart(link.region->Vertex(link.outputArcId), *region, link.inputArcId);
+        }
+    }
+    for (Region* region : regions) {
+        for (const RegionLink& link : std::vector(region->links)) {
+            if (!link.region->contours.empty()) {
+                FillGap(set, *region, link);
+            }
+        }
+    }
+}
+
+bool Dda(const OpenSpan& start, const OpenSpan& end)
+{
+    // The id of the neighbour at each offset, by z and then by x.
+    constexpr int NEIGHBOUR_IDS[3][3] = {{7, 0, 1}, {6, -1, 2}, {5, 4, 3}};
+
+    const int steps = std::max(std::abs(end.x - start.x), std::abs(end.z - start.z));
+    Vector2 ideal(start.x, start.z);
+    const OpenSpan* span = &start;
+    for (int step = 1; step < steps && span; ++step) {
+        ideal += Vector2(end.x - start.x, end.z - start.z) / static_cast<float>(steps);
+        const int dx = std::clamp(static_cast<int>(std::nearbyint(ideal.x)) - span->x, -1, 1);
+        const int dz = std::clamp(static_cast<int>(std::nearbyint(ideal.y)) - span->z, -1, 1);
+        if (dx != 0 || dz != 0) {
+            span = span->GetNeighbour(NEIGHBOUR_IDS[dz + 1][dx + 1]);
+        }
+    }
+    return span != nullptr;
+}
+
+} // namespace Quillon

@@ -1,0 +1,85 @@
+#include "ai/navigation/supports/NavigationMesh.h"
+#include "ai/navmesh-tool/heightfield/SpanOrdering.h"
+#include "base/math/Random.h"
+#include "engine/terrain/Terrain.h"
+#include "support/ai/FloorPlan.h"
+#include "support/engine/EngineTest.h"
+
+namespace Quillon {
+namespace {
+
+using Heightfield = Testing::EngineTest;
+
+TEST_F(Heightfield, ABridgingSpanMergesAllAndTheHigherTopDecidesTheSlope)
+{
+    HeightfieldColumn column;
+    column.AddOrMerge({2, 3, 2, Math::RIGHT}, 0.1f);
+    column.AddOrMerge({0, 1, 0, Math::UP}, 0.1f);
+    EXPECT_EQ(column.spans.size(), 2u);
+    column.AddOrMerge({1.05f, 1.95f, 1, Math::UP}, 0.1f);
+    ASSERT_EQ(column.spans.size(), 1u);
+    EXPECT_EQ(column.spans[0].floor, 0);
+    EXPECT_EQ(column.spans[0].ceil, 3);
+    EXPECT_EQ(column.spans[0].NormalDot(), 0);
+}
+
+TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)
+{
+    Random random(3);
+    std::vector<OpenSpan> spans(500);
+    SpanList given;
+    SpanList expected;
+    for (OpenSpan& span : spans) {
+        span.borderDistance = random.Range(0, 9);
+        given.push_back(&span);
+
+        int low = 0;
+        for (int high = Count(expected) - 1; low <= high;) {
+            const int middle = (low + high) / 2;
+            const int distance = expected[middle]->borderDistance;
+            low = distance <= span.borderDistance ? middle + (distance < span.borderDistance) : low;
+            high = distance >= span.borderDistance ? middle - 1 : high;
+        }
+        expected.insert(expected.begin() + low, &span);
+    }
+    EXPECT_EQ(OrderByBorderDistance(given, 8), expected);
+}
+
+TEST_F(Heightfield, ATerrainGivesItsHeightsButNotItsCliffOrWhatTheMaskHides)
+{
+    // A slope of 1 in 10 up to x = 20, and a cliff beyond. The mask hides z from 14 on.
+    Testing::FloorPlan plan(30, 20);
+    Terrain& terrain = SceneObject::Create("Hill").AddComponent<Terrain>();
+    terrain.data = New<TerrainData>();
+    terrain.data->size = {30, 20, 20};
+    terrain.data->SetHeights({{0, 0.05f, 0.1f, 1}, {0, 0.05f, 0.1f, 1}});
+    Bitmap mask({30, 20}, Color::BLACK);
+    mask.Paste(Bitmap({30, 14}, Color::GREEN), {0, 0});
+    plan.generator->mask = New<Texture2D>(mask);
+    plan.generator->Run({&terrain.Owner()});
+
+    NavigationMesh mesh("Hill", plan.generator->ComputeNavMesh());
+    mesh.CacheInformation();
+    EXPECT_TRUE(mesh.IsPointInside({10, 1, 10}));
+    EXPECT_FALSE(mesh.IsPointInside({10, 1, 16}));
+    EXPECT_FALSE(mesh.IsPointInside({22, 4, 10}));
+    for (const Vector3& corner : mesh.GetGraph()->First()->content->points) {
+        EXPECT_NEAR(corner.y, terrain.SampleHeight(corner), 0.01f);
+    }
+}
+
+TEST_F(Heightfield, ARampLeadsOntoADeck)
+{
+    Testing::FloorPlan plan(30, 20);
+    plan.obstacles = {{{24, 1, 10}, {8, 2, 8}, {}, true}, {{15, 0.8f, 10}, {10.4f, 0.4f, 5}, {0, 0, 11.3f}, true}};
+    NavigationMesh mesh("Deck", plan.Bake());
+    mesh.CacheInformation();
+
+    // From beside the deck, the way up goes back to the foot of the ramp.
+    const std::vector<Vector3> path = mesh.ComputePath({24, 0, 2.5f}, {24, 2, 10}, 0);
+    EXPECT_LT(std::ranges::min(path, {}, [](const Vector3& point) { return point.x; }).x, 14);
+    EXPECT_EQ(path.back(), Vector3(24, 2, 10));
+}
+
+} // namespace
+} // namespace Quillon

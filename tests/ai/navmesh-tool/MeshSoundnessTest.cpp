@@ -1,0 +1,131 @@
+#include "ai/foundation/graph/EdgeConnections.h"
+#include "ai/navigation/assets/NavmeshWriter.h"
+#include "ai/navigation/supports/NavigationMesh.h"
+#include "base/math/Random.h"
+#include "support/ai/FloorPlan.h"
+#include "support/engine/EngineTest.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace Quillon {
+namespace {
+
+using Testing::FloorPlan;
+using Corners = std::vector<Vector3>;
+using Node = GraphNode<Polygon>;
+
+/// Whether some side of `first` has all of `second` outside it. Touching counts as apart.
+bool HasSeparatingSide(const Corners& first, const Corners& second)
+{
+    constexpr float TOLERANCE = 0.001f;
+    for (size_t side = 0; side < first.size(); ++side) {
+        const Vector3 along = Math::Normalize(Math::Flatten(first[(side + 1) % first.size()] - first[side]));
+        const auto isOutside = [&](const Vector3& point) {
+            return Math::Cross(along, point - first[side]).y < TOLERANCE;
+        };
+        if (std::ranges::all_of(second, isOutside)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Overlap(const Corners& first, const Corners& second)
+{
+    return !HasSeparatingSide(first, second) && !HasSeparatingSide(second, first);
+}
+
+Corners Footprint(const Transform3D& box)
+{
+    Corners corners = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    for (Vector3& corner : corners) {
+        corner = box.position + Math::FromEuler(box.angles) * (corner * box.size * 0.5f);
+    }
+    return corners;
+}
+
+bool IsMirrored(const Node& node, const GraphEdge<Polygon>& edge)
+{
+    const auto& link = CastOrThrow<PolygonEdgeConnection>(*edge.content);
+    const GraphEdge<Polygon>* back = edge.endNode->GetEdgeTo(edge.startNode);
+    const Polygon& other = *edge.endNode->content;
+    return back && Cast<PolygonEdgeConnection>(back->content)->inputArcId == link.outputArcId &&
+           node.content->Corner(link.inputArcId) == other.Corner(link.outputArcId + 1) &&
+           node.content->Corner(link.inputArcId + 1) == other.Corner(link.outputArcId);
+}
+
+std::vector<std::string> FindFaults(const Graph<Polygon>& mesh, const FloorPlan& plan)
+{
+    std::vector<std::string> faults;
+    const std::vector<Ref<Node>> nodes = mesh.PresentNodes();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const Polygon& polygon = *nodes[index]->content;
+        const auto expect = [&](bool holds, const char* fault) {
+            if (!holds) {
+                faults.push_back(fmt::format("{} at {:.1f} {:.1f}", fault, polygon.center.x, polygon.center.z));
+            }
+        };
+        expect(polygon.IsConvex() && polygon.PointInside(polygon.center), "not convex and clockwise");
+        for (const GraphEdge<Polygon>& edge : nodes[index]->Edges()) {
+            expect(IsMirrored(*nodes[index], edge), "link not mirrored");
+        }
+        for (const Transform3D& obstacle : plan.obstacles) {
+            expect(!Overlap(polygon.points, Footprint(obstacle)), "covers an obstacle");
+        }
+        for (size_t other = 0; other < index; ++other) {
+            expect(!Overlap(polygon.points, nodes[other]->content->points), "overlaps");
+        }
+    }
+    return faults;
+}
+
+FloorPlan RandomFloor(int seed)
+{
+    Random random(seed);
+    FloorPlan plan(30, 24);
+    for (int count = random.Range(1, 12); count > 0; --count) {
+        const Vector2 center(random.Range(0.0f, 30.0f), random.Range(0.0f, 24.0f));
+        const Vector2 size(random.Range(0.8f, 5.0f), random.Range(0.8f, 5.0f));
+        plan.AddObstacle(center, size, seed % 2 == 0 ? 0 : random.Range(0.0f, 90.0f));
+    }
+    return plan;
+}
+
+using MeshSoundness = Testing::EngineTest;
+
+std::string BakeToBytes(const FloorPlan& plan)
+{
+    const NavigationAsset asset = NavmeshWriter::Write(NavigationMesh("Floor", plan.Bake()));
+    return asset.header.ToText() + asset.payload;
+}
+
+TEST_F(MeshSoundness, RandomFloorsGiveSoundMeshesAndTheSameBytesTwice)
+{
+    for (int seed = 0; seed < 150; ++seed) {
+        const FloorPlan plan = RandomFloor(seed);
+        EXPECT_THAT(FindFaults(*plan.Bake(), plan), testing::IsEmpty()) << "seed " << seed;
+        EXPECT_EQ(BakeToBytes(plan), BakeToBytes(RandomFloor(seed))) << "seed " << seed;
+    }
+}
+
+TEST_F(MeshSoundness, ALatticeIsOneSoundPiece)
+{
+    const FloorPlan plan = FloorPlan::Lattice(5);
+    const Ref<Graph<Polygon>> mesh = plan.Bake();
+    EXPECT_THAT(FindFaults(*mesh, plan), testing::IsEmpty());
+    EXPECT_EQ(plan.generator->UnfinishedRegionCount(), 0);
+    mesh->SearchSubGraph();
+    EXPECT_EQ(mesh->SubGraphs().size(), 1u);
+}
+
+TEST_F(MeshSoundness, APlainFloorIsOneRectangleThroughTheCentresOfItsOuterCells)
+{
+    const Ref<Graph<Polygon>> mesh = FloorPlan(12, 9).Bake();
+    ASSERT_EQ(mesh->GetNumNodes(), 1);
+    EXPECT_TRUE(Math::Approximately(mesh->First()->content->min, {1.05f, 0, 1.05f}));
+    EXPECT_TRUE(Math::Approximately(mesh->First()->content->max, {10.95f, 0, 7.95f}));
+}
+
+} // namespace
+} // namespace Quillon
