@@ -7,6 +7,8 @@
 #include "framework/data/DataMarks.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
+#include "game/data/pvp/PvpRank.h"
 
 #include <fmt/format.h>
 
@@ -92,6 +94,19 @@ void GuildModel::SyncLeaderboards()
     }
     leaderboards->guildLeaderboardSortedById = leaderboards->guildLeaderboard;
     StableSortBy(leaderboards->guildLeaderboardSortedById, [](const auto& line) { return Unicode::SortKey(line->id); });
+}
+
+void GuildModel::UpdateGuildSeasonRank()
+{
+    if (!ownGuild || !ownGuild->season || !seasonInfo) {
+        return;
+    }
+    StableSortBy(seasonInfo->ranks, &PvpRank::points);
+    for (const Ref<PvpRank>& rank : seasonInfo->ranks) {
+        if (rank->points <= ownGuild->season->trophies) {
+            ownGuild->season->currentRank = rank;
+        }
+    }
 }
 
 void GuildModel::ApplyRealTimeData(std::span<const GuildChatMemberInfoMessage> members,

@@ -1,0 +1,19 @@
+#include "game/data/answers/NetworkHubResponseModel.h"
+
+namespace Halberd {
+
+void NetworkHubResponseModel::Describe(TypeBuilder<NetworkHubResponseModel>& type)
+{
+    type.Field("unreadMessageQuantity", &NetworkHubResponseModel::unreadMessageQuantity);
+    type.Field("guild", &NetworkHubResponseModel::guild);
+    type.Field("allObjectiveCompleted", &NetworkHubResponseModel::allObjectiveCompleted);
+    type.Field("hubBanner", &NetworkHubResponseModel::hubBanner);
+}
+
+void NetworkHubResponseModel::Reset()
+{
+    guild = nullptr;
+    hubBanner = nullptr;
+}
+
+} // namespace Halberd
