@@ -42,6 +42,13 @@ void IBehaviourDataProxy::Dispose()
     }
 }
 
+void IBehaviourDataProxy::ForgetAgent(const Agent& agent)
+{
+    for (PerAgentBase* table : _agentTables) {
+        table->Forget(agent);
+    }
+}
+
 const Symbol& IBehaviourDataProxy::SymbolAt(const SymbolList& symbols, int index, std::string_view kind)
 {
     if (HasIndex(symbols, index)) [[likely]] {

@@ -113,6 +113,9 @@ public:
     virtual void Dispose();
 
 protected:
+    /// Drops the agent from all PerAgent tables.
+    void ForgetAgent(const Agent& agent);
+
     /// For what emptying the PerAgent tables does not release, such as bound signals and running timers.
     virtual void OnDispose() {}
 

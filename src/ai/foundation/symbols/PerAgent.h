@@ -11,6 +11,7 @@ public:
     PerAgentBase(const PerAgentBase&) = delete;
     PerAgentBase& operator=(const PerAgentBase&) = delete;
 
+    virtual void Forget(const Agent& agent) = 0;
     virtual void ForgetAll() = 0;
 
 protected:
@@ -35,6 +36,7 @@ public:
     T& Current() { return For(_piece.CurrentAgent()); }
     T& For(const Agent& agent) { return this->GetOrAdd(agent.id); }
 
+    void Forget(const Agent& agent) override { this->Remove(agent.id); }
     void ForgetAll() override { this->Clear(); }
 };
 

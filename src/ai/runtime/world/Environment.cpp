@@ -5,10 +5,12 @@
 #include "ai/foundation/symbols/ReferenceSymbol.h"
 #include "ai/navigation/supports/AbstractNavigationSupport.h"
 #include "ai/navigation/waypoints/PathManager.h"
+#include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/perception/Pheromone.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/sensors/AiThreadDecorator.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "ai/runtime/state-machines/FSMGraph.h"
 #include "ai/runtime/trees/BehaviourTree.h"
 #include "ai/runtime/world/Job.h"
 #include "ai/runtime/world/Team.h"
@@ -28,6 +30,8 @@ void ForgetLoadedFiles()
 {
     Marker::ClearAll();
     Provider<BehaviourTree>::Instance().Clear();
+    Provider<FSMGraph>::Instance().Clear();
+    Provider<Archetype>::Instance().Clear();
     Provider<ReferenceSymbol>::Instance().Clear();
 }
 

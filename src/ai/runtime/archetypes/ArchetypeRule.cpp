@@ -1,0 +1,43 @@
+#include "ai/runtime/archetypes/ArchetypeRule.h"
+
+#include <fmt/format.h>
+
+namespace Quillon {
+
+namespace {
+
+bool IsRuleValidRecur(const AST::Node& node, const TagCloud& tags)
+{
+    const auto holds = [&](int child) { return IsRuleValidRecur(*At(node.Children(), child), tags); };
+    switch (node.content->op) {
+    case ASTOperator::VALUE:
+        return tags.Contains(node.content->tag);
+    case ASTOperator::NON:
+        return !holds(0);
+    case ASTOperator::AND:
+        return holds(0) && holds(1);
+    case ASTOperator::OR:
+        return holds(0) || holds(1);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool ArchetypeRule::IsRuleValid(const TagCloud& tags) const
+{
+    return !ast.root || IsRuleValidRecur(*ast.root, tags);
+}
+
+bool ArchetypeRule::IsRunningRuleValid(const TagCloud& tags) const
+{
+    return useRunRule && (!astRun.root || IsRuleValidRecur(*astRun.root, tags));
+}
+
+std::string ArchetypeRule::ToString() const
+{
+    return fmt::format("ArchetypeRule ({} - {})", name, rawRule);
+}
+
+} // namespace Quillon

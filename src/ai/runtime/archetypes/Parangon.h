@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ai/runtime/archetypes/Archetype.h"
+
+namespace Quillon {
+
+class Agent;
+
+/// One agent's instance of its archetype: its tags, and its own lists of the shared rules and watchers, to which a
+/// smart object may add while it is used. Changing tags here tells nobody; see ArchetypeModule.
+class Parangon final : public Object
+{
+public:
+    Ref<Archetype> archetype;
+    RuleList rules;
+    RuleList additiveRules;
+    WatcherList watchers;
+    TagCloud tagCloud;
+
+    explicit Parangon(const Ref<Archetype>& relatedArchetype);
+
+    /// A tag is numbered when it is first seen, for as long as the process lives.
+    static int GetTagId(std::string_view name);
+
+    /// Throws KeyNotFoundError for an id that was never given.
+    static std::string GetTagName(int id);
+
+    bool HashTag(std::string_view name) const { return tagCloud.Contains(name); }
+    bool HasTag(int id) const;
+
+    /// Both say whether the cloud has changed.
+    bool AddTag(std::string_view name);
+    bool RemoveTag(std::string_view name);
+
+    void AddWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher) { watchers.push_back(watcher); }
+    void RemoveWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher) { RemoveFirst(watchers, watcher); }
+
+    /// Has every watcher let go of the agent, and forgets the rules and the tags.
+    void ReleaseAgent(Agent& agent);
+    void Dispose();
+
+private:
+    void ForgetRulesAndTags();
+};
+
+} // namespace Quillon
