@@ -2,6 +2,7 @@
 
 #include "framework/data/ConvertingReader.h"
 #include "game/data/DesignText.h"
+#include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/sheets/AbilitySheets.h"
 #include "game/helpers/sheets/SoldierSheets.h"
 
@@ -107,7 +108,14 @@ AbilityType AbilityConfigParser::GetAbilityType(std::string_view text)
 
 std::string AbilityConfigParser::GetAbilityTypeName(std::string_view text)
 {
-    return "SOLDIER_ABILITY_TYPE_" + EnumName(GetAbilityType(text));
+    switch (GetAbilityType(text)) {
+    case AbilityType::OFFENSIVE:
+        return "SOLDIER_ABILITY_TYPE_OFFENSIVE"_key.Key();
+    case AbilityType::DEFENSIVE:
+        return "SOLDIER_ABILITY_TYPE_DEFENSIVE"_key.Key();
+    default:
+        return "SOLDIER_ABILITY_TYPE_HEAL"_key.Key();
+    }
 }
 
 } // namespace Halberd
