@@ -1,4 +1,6 @@
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/battle/BattleModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -10,6 +12,7 @@
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/helpers/soldiers/GatingHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
+#include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/helpers/soldiers/SoldierPreviewHelper.h"
 #include "support/game/LocalizedTest.h"
 
@@ -305,6 +308,50 @@ TEST_F(SoldierHelpersTest, TheRosterHidesLockedSoldiersAndPutsDummiesFirst)
     EXPECT_EQ(session.SortedSoldierIds(), (Ids{2, 14, 10}));
     EXPECT_EQ(GetSoldierCountByFilters({}, false, soldiers, items, session), 4);
     EXPECT_EQ(signalCount, 2);
+}
+
+TEST_F(SoldierHelpersTest, EachPairOfLoadoutAndSoldierHasOneInstance)
+{
+    using namespace SoldierLoadoutConfigHelper;
+    BattlesConfigModel battles;
+    battles.soldierLoadoutsById.Add(3, New<SoldierLoadoutConfig>())->soldierProgression->selectedWeaponTier = 2;
+    const Ref<BattleConfig> config = New<BattleConfig>(7);
+    config->waves = {{3, 4}, {3, 3}};
+    config->soldiers = {{10, 10}, {11, 10}};
+    BattleModel battle;
+    battle.SetCurrentConfig(config);
+
+    const Loadouts all = GetAllSoldierLoadouts(battle, soldiers, battles, items);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_FALSE(all[1]);
+    EXPECT_EQ(all[0], all[3]);
+    EXPECT_EQ(all[2]->id, (int64_t(3) << 32) + 11);
+    EXPECT_EQ(all[2]->soldierProgression->selectedWeaponId, 3011u);
+
+    EXPECT_TRUE(GetWaveSoldierLoadout(2, battle, soldiers, battles, items).empty());
+    EXPECT_EQ(console.Take("Can't found loadout on battle 7 for wave 2"), 1);
+
+    ApplicationModel::SetMode(ApplicationMode::SANDBOX);
+    EXPECT_TRUE(GetAllSoldierLoadouts(battle, soldiers, battles, items).empty());
+}
+
+TEST_F(SoldierHelpersTest, TheWeaponComesFromTheLoadoutTheTierOrThePlayersChoice)
+{
+    BattlesConfigModel battles;
+    battles.soldierLoadoutsById.Add(3, New<SoldierLoadoutConfig>())->soldierProgression->selectedWeaponTier = 2;
+    SoldierLoadoutConfigHelper::GetOrCreateSoldierLoadout(3, 10, soldiers, battles, items);
+    BattleConfig battle;
+    battle.preselectedSoldierIds = {10};
+    battle.preselectedLoadoutIds = {3};
+    const auto weaponIn = [&](const BattleConfig* prepared) {
+        return SoldierConfigHelper::GetWeaponIdForSoldier(player, prepared, items, battles, Config(10));
+    };
+
+    Progression(10).selectedWeaponId = 77;
+    EXPECT_EQ(weaponIn(nullptr), 2010u);
+    Progression(10).unlocked = true;
+    EXPECT_EQ(weaponIn(nullptr), 77u);
+    EXPECT_EQ(weaponIn(&battle), 3010u);
 }
 
 } // namespace
