@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
 #include "framework/data/ConvertingReader.h"
+#include "game/data/SheetRows.h"
 #include "game/helpers/battle/ArenaConfigHelper.h"
 #include "game/helpers/battle/BattleConfigHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
@@ -175,17 +176,6 @@ struct CountryRow
     std::string code;
     std::string icon;
 };
-
-/// Whatever `read` throws is given the table's name and the row's index.
-void ForEachRow(const Json& file, std::string_view table, FunctionRef<void(const Json&)> read)
-{
-    JsonPathError::Within(table, [&] {
-        const Json::Array& rows = file.At(table).AsArray();
-        for (size_t index = 0; index < rows.size(); ++index) {
-            JsonPathError::Within(index, [&] { read(rows[index]); });
-        }
-    });
-}
 
 /// Appends the columns that `pattern` names with the numbers from 1 to `count`.
 std::vector<int> WithNumberedColumns(std::vector<int> values, const Json& row, std::string_view pattern, int count)

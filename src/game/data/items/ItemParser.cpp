@@ -6,6 +6,7 @@
 #include "base/text/Numbers.h"
 #include "framework/data/ConvertingReader.h"
 #include "game/data/DesignText.h"
+#include "game/data/SheetRows.h"
 #include "game/data/events/EventItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/TokenItemConfig.h"
@@ -20,21 +21,13 @@ namespace {
 
 constexpr char GACHA_ODDS_LIST[] = "Gacha_Odds_List";
 
-/// Hands each row of a sheet to `visit`, and adds the row's place to whatever is thrown. A sheet may be absent.
+/// Any sheet of this file may be absent.
 template <class Row>
-void ForEachRow(const Json& file, std::string_view sheet, FunctionRef<void(const Row&)> visit)
+void ForEachRecord(const Json& file, std::string_view sheet, FunctionRef<void(const Row&)> visit)
 {
-    const Json* member = file.Find(sheet);
-    if (!member) {
-        return;
+    if (const Json* rows = file.Find(sheet); rows && !rows->IsNull()) {
+        ForEachRow(file, sheet, [&](const Json& row) { visit(ConvertingReader().Read<Row>(row)); });
     }
-
-    JsonPathError::Within(sheet, [&] {
-        const auto rows = ConvertingReader().Read<std::vector<Row>>(*member);
-        for (size_t index = 0; index < rows.size(); ++index) {
-            JsonPathError::Within(index, [&] { visit(rows[index]); });
-        }
-    });
 }
 
 template <class Item = ItemConfig>
@@ -53,7 +46,7 @@ Ref<Item> CreateItem(const ItemRow& row)
 OrderedMap<uint32_t, uint32_t> ReadOddsCategoryIds(const Json& file)
 {
     OrderedMap<uint32_t, uint32_t> categoryIdByItemId;
-    ForEachRow<GachaOddsItemRow>(file, GACHA_ODDS_LIST, [&](const GachaOddsItemRow& row) {
+    ForEachRecord<GachaOddsItemRow>(file, GACHA_ODDS_LIST, [&](const GachaOddsItemRow& row) {
         categoryIdByItemId.Set(row.itemId, row.categoryId);
     });
     return categoryIdByItemId;
@@ -92,7 +85,7 @@ private:
     template <class Row>
     void ReadSheet(std::string_view sheet, void (CatalogueReader::*add)(const Row&))
     {
-        ForEachRow<Row>(_file, sheet, [&](const Row& row) { (this->*add)(row); });
+        ForEachRecord<Row>(_file, sheet, [&](const Row& row) { (this->*add)(row); });
     }
 
     /// An unknown type ends the sheet, but fails the file only if an item needs one of the types that are lost.
@@ -108,7 +101,7 @@ private:
     template <class Token>
     void ReadTokens(std::string_view sheet, OrderedMap<uint32_t, uint32_t>& tokenIdsBySoldierId)
     {
-        ForEachRow<TokenRow>(_file, sheet, [&](const TokenRow& row) {
+        ForEachRecord<TokenRow>(_file, sheet, [&](const TokenRow& row) {
             const auto token = CreateItem<Token>(row);
             token->soldierId = row.soldierId;
             token->soldierReferenceId = row.soldierReferenceId;

@@ -1,4 +1,5 @@
 #include "engine/loop/Time.h"
+#include "framework/core/Game.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/pvp/NetworkPvpResponseModel.h"
 #include "game/data/pvp/PvpMatch.h"
@@ -22,7 +23,7 @@ protected:
         model.SetSynced(season.AsObject(), nullptr);
     }
 
-    PvpModel model;
+    PvpModel& model = Game::Instance().models.CreateModel<PvpModel>();
 };
 
 TEST_F(PvpTest, TheRankFollowsThePoints)
