@@ -2,6 +2,7 @@
 
 #include "base/types/Type.h"
 #include "game/data/Unset.h"
+#include "game/data/unlockables/UnlockableType.h"
 
 namespace Halberd {
 
@@ -12,6 +13,9 @@ class CampaignConfig final : public Object
 
 public:
     static void Describe(TypeBuilder<CampaignConfig>& type);
+
+    /// What the player must have reached to enter it.
+    UnlockableType AsUnlockable() const { return static_cast<UnlockableType>(crcId); }
 
     /// Empty when there is no such video.
     std::string IntroVideoBundleName() const;

@@ -1,12 +1,25 @@
 #include "game/data/events/EventConfig.h"
 
 #include "base/containers/Lists.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/time/TimeModel.h"
+#include "game/helpers/items/ItemHelper.h"
+#include "game/helpers/paths/PathHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/SyncMarks.h"
 
+#include <fmt/format.h>
+
 namespace Halberd {
+namespace {
+
+constexpr char UNKNOWN_ENERGY_ICON_PATH[] = "UI/AbilityIcons/Actives/AbilityIconActiveGeneric";
+
+} // namespace
 
 void EventConfig::Describe(TypeBuilder<EventConfig>& type)
 {
@@ -77,9 +90,49 @@ void EventConfig::ConsumeEnergy(PlayerProgressionModel& player, int count)
     }
 }
 
+int EventConfig::GetStartEnergy(const ItemsConfigModel& items, const PlayerProgressionModel& player) const
+{
+    return HasEnergyAsItem() ? ItemHelper::GetItemCap(player, items, energyItem) : startEnergy;
+}
+
 uint32_t EventConfig::GetEnergyItemId() const
 {
     return HasEnergyAsItem() ? energyItem : ItemIdHelper::EVENT_ATTEMPT_REFRESH;
+}
+
+std::string EventConfig::GetEnergyIconPath(const ItemsConfigModel& items) const
+{
+    if (!HasEnergyAsItem()) {
+        return PathHelper::EVENT_ENERGY_FULL_ICON_PATH;
+    }
+    if (const Ref<ItemConfig>* item = items.itemsById.Find(energyItem)) {
+        return (*item)->iconPath;
+    }
+    LiveLogger::LogWarning(fmt::format("Missing energy icon for the unknown item {0}", energyItem));
+    return UNKNOWN_ENERGY_ICON_PATH;
+}
+
+bool EventConfig::HasRefreshRate(const ItemsConfigModel& items) const
+{
+    return HasEnergyAsItem() ? items.itemRefreshesById.Contains(energyItem) : refreshRate > 0;
+}
+
+int EventConfig::GetRefreshEnergy(const ItemsConfigModel& items) const
+{
+    if (!HasEnergyAsItem()) {
+        return refreshEnergy;
+    }
+    const ItemRefreshConfig* rule = items.itemRefreshesById.Find(energyItem);
+    return rule ? rule->amount : 0;
+}
+
+std::string EventConfig::GetNextRefreshTimeRemaining(const TimeModel& time, const ItemsConfigModel& items) const
+{
+    if (HasEnergyAsItem() && !HasRefreshRate(items)) {
+        return "";
+    }
+    const float seconds = HasEnergyAsItem() ? time.GetItemRefillRemainingTime(energyItem) : time.GetEventRefillRemainingTime(eventId);
+    return seconds < 0 ? "" : StringFormatHelper::SecondToTime(static_cast<int>(seconds));
 }
 
 bool EventConfig::CanBeRefilled(const DateModel& date) const

@@ -1,14 +1,81 @@
 #include "game/helpers/campaigns/CampaignHelper.h"
 
-#include "base/object/Global.h"
+#include "base/containers/Lists.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/Game.h"
+#include "framework/tessel/Dispatcher.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/MissionObjective.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
+#include "game/wiring/events/BuyEvent.h"
+
+#include <fmt/format.h>
 
 namespace Halberd::CampaignHelper {
 namespace {
+
+using enum ButtonStateEnum;
+
+constexpr int LETTER_COUNT = 26;
 
 struct HardModeUnlock
 {
     uint32_t missionId = 0;
 };
+
+MissionAvailability RunsOrNotEnough(int runs)
+{
+    return runs >= 1 ? MissionAvailability{CALL_TO_ACTION, runs} : MissionAvailability{NOT_ENOUGH, 0};
+}
+
+bool HasAllStars(const PlayerProgressionModel& player, uint32_t missionId)
+{
+    return player.missionIdToObjectives.At(missionId) == MissionObjective::ALL;
+}
+
+/// Of the runs that could be played, those for which the player also has the tickets.
+MissionAvailability LimitByTickets(MissionAvailability playable, const PlayerProgressionModel& player, Price price)
+{
+    const int runs = price.amount >= 1 ? player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) / price.amount : UNLIMITED_RUNS;
+    if (runs < 1) {
+        const bool isLocked = playable.availability == LOCK || playable.availability == LOCK_NOT_ENOUGH;
+        return {isLocked ? LOCK_NOT_ENOUGH : NOT_ENOUGH, 0};
+    }
+    if (playable.availability == CALL_TO_ACTION) {
+        return {NORMAL, std::min(playable.nbMissionPossible, runs)};
+    }
+    return playable;
+}
+
+std::string ToLetters(int index)
+{
+    const char last = static_cast<char>('A' + index % LETTER_COUNT);
+    return index < LETTER_COUNT ? std::string{last} : ToLetters(index / LETTER_COUNT - 1) + last;
+}
+
+BuyMessage NotEnoughMessage(const SceneObject& button)
+{
+    return {button.Parent(), "FLOATING_NOT_ENOUGH_ITEMS"_key.Get()};
+}
+
+void Propose(Tessel::Dispatcher& dispatcher, Ref<IBuyContext> context)
+{
+    dispatcher.Dispatch(New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, std::move(context)));
+}
+
+bool ProposeTicketIfNone(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player, const SceneObject& button)
+{
+    if (player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) > 0) {
+        return false;
+    }
+    Propose(dispatcher, New<DefaultBuyContext>(Price(ItemIdHelper::AUTOWIN_TOKEN, 1), 0, NotEnoughMessage(button)));
+    return true;
+}
 
 } // namespace
 
@@ -20,6 +87,122 @@ uint32_t MissionIdThatUnlockedHardMode()
 void SetMissionIdThatUnlockedHardMode(uint32_t missionId)
 {
     Global<HardModeUnlock>().missionId = missionId;
+}
+
+MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const CampaignsConfigModel& campaigns, uint32_t missionId)
+{
+    const MissionConfig& mission = *campaigns.missionsById.At(missionId);
+    const int energyPerRun = std::max(mission.entryPrice.amount, 1);
+    const int runsByEnergy = player.GetItemQuantity(ItemIdHelper::CAMPAIGN_ENERGY) / energyPerRun;
+    if (mission.attempts < 1) {
+        return RunsOrNotEnough(runsByEnergy);
+    }
+
+    const int attemptsLeft = mission.attempts - player.missionIdToDailyCompletion.At(missionId);
+    if (attemptsLeft < 1) {
+        return {runsByEnergy >= 1 ? NORMAL : LOCK_NOT_ENOUGH, 0};
+    }
+    return RunsOrNotEnough(std::min(runsByEnergy, attemptsLeft));
+}
+
+MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const EventModel& events, uint32_t missionId)
+{
+    const EventMissionConfig& mission = *events.idToMissionConfig.At(missionId);
+    const EventConfig& event = *events.idToEventConfig.At(mission.eventId);
+    const int runs = EventModel::IsEventFree(event) ? UNLIMITED_RUNS : event.GetEnergyCount(player);
+    if (event.completeOnce && HasBeenCompleted(player, mission)) {
+        return {LOCK, runs};
+    }
+    return RunsOrNotEnough(runs);
+}
+
+MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const CampaignsConfigModel& campaigns, uint32_t missionId)
+{
+    if (!HasAllStars(player, missionId)) {
+        return {LOCK, 0};
+    }
+    const Price price = campaigns.missionsById.At(missionId)->simulationPrice;
+    return LimitByTickets(GetNbMissionsPossible(player, campaigns, missionId), player, price);
+}
+
+MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const EventModel& events, const EventConfig& event, uint32_t missionId)
+{
+    if (!HasAllStars(player, missionId) || !event.isSimulationAllowed) {
+        return {LOCK, 0};
+    }
+    const Price price = events.idToMissionConfig.At(missionId)->simulationPrice;
+    return LimitByTickets(GetNbMissionsPossible(player, events, missionId), player, price);
+}
+
+bool HasBeenCompleted(const PlayerProgressionModel& player, const EventMissionConfig& mission)
+{
+    return player.missionIdToObjectives.GetOr(mission.missionId, 0) & MissionObjective::MISSION_COMPLETE;
+}
+
+bool IsEventPlayable(const EventConfig* event, const DateModel& date, const PlayerProgressionModel& player)
+{
+    if (!event) {
+        return false;
+    }
+    const DateTime closing = DateTime::TryParse(event->closingTime).value_or(DateTime::MaxValue());
+    return date.GetCurrentDateTime(event->isTimeZoneGlobal) < closing && event->HasEnoughEnergyToEnter(player);
+}
+
+std::string GetMissionName(int chapterId, int missionIndex)
+{
+    return fmt::format("{:02}-{}", chapterId + 1, ToLetters(missionIndex));
+}
+
+bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player, const MissionConfig* mission, const SceneObject& button)
+{
+    if (!mission) {
+        return false;
+    }
+
+    if (mission->attempts >= 1 && mission->attempts == player.missionIdToDailyCompletion.At(mission->missionId)) {
+        const auto missionId = static_cast<int>(mission->missionId);
+        const Price refresh(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1);
+        Propose(dispatcher, New<AttemptBuyContext>(missionId, AttemptBuyContext::NO_ID, refresh, 0, NotEnoughMessage(button)));
+        return true;
+    }
+
+    if (const int held = player.GetItemQuantity(mission->entryPrice.itemId); held < mission->entryPrice.amount) {
+        Propose(dispatcher, New<DefaultBuyContext>(mission->entryPrice, held, NotEnoughMessage(button)));
+        return true;
+    }
+    return ProposeTicketIfNone(dispatcher, player, button);
+}
+
+bool CheckContextualOffersForEvent(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player, const EventConfig* event, const SceneObject& button, const ItemsConfigModel& items)
+{
+    if (!event) {
+        return false;
+    }
+    if (event->GetEnergyCount(player) != 0) {
+        return ProposeTicketIfNone(dispatcher, player, button);
+    }
+
+    if (event->HasEnergyAsItem()) {
+        const Price fullStock(event->energyItem, event->GetStartEnergy(items, player));
+        Propose(dispatcher, New<DefaultBuyContext>(fullStock, 0, NotEnoughMessage(button)));
+    } else if (event->energyPrice) {
+        const auto eventId = static_cast<int>(event->eventId);
+        const Price refresh(ItemIdHelper::EVENT_ATTEMPT_REFRESH, 1);
+        Propose(dispatcher, New<AttemptBuyContext>(AttemptBuyContext::NO_ID, eventId, refresh, 0, NotEnoughMessage(button)));
+    } else {
+        Game::Instance().dispatcher.Push(DisplayFloatingTextCommand{.transform = button.Parent(), .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get()});
+    }
+    return true;
+}
+
+uint32_t GetCampaignIdFromChapterId(const OrderedMap<uint32_t, std::vector<uint32_t>>& campaignIdToOrderedChapterIds, uint32_t chapterId)
+{
+    for (const auto& [campaignId, chapterIds] : campaignIdToOrderedChapterIds) {
+        if (Contains(chapterIds, chapterId)) {
+            return campaignId;
+        }
+    }
+    return 0;
 }
 
 } // namespace Halberd::CampaignHelper

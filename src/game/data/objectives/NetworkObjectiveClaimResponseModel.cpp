@@ -1,0 +1,18 @@
+#include "game/data/objectives/NetworkObjectiveClaimResponseModel.h"
+
+#include "game/net/SyncMarks.h"
+
+namespace Halberd {
+
+void NetworkObjectiveClaimResponseModel::Describe(TypeBuilder<NetworkObjectiveClaimResponseModel>& type)
+{
+    type.Field("idToObjectiveResponse", &Self::idToObjectiveResponse).Mark(SyncProperty());
+}
+
+void NetworkObjectiveClaimResponseModel::Clear()
+{
+    Super::Clear();
+    idToObjectiveResponse.Clear();
+}
+
+} // namespace Halberd

@@ -1,0 +1,32 @@
+#include "game/helpers/ui/UIHelper.h"
+
+#include "base/containers/Lists.h"
+#include "base/text/Unicode.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/helpers/text/LocalizationHelper.h"
+
+namespace Halberd::UIHelper {
+
+bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& campaign, const PlayerProgressionModel& player)
+{
+    const bool isFirst = mission.index < 2 && IndexOf(campaign.orderedChapterIds, mission.chapterId) == 0;
+    if (isFirst && player.HasPlayerUnlockable(campaign.AsUnlockable())) {
+        return true;
+    }
+    return player.missionIdToUnlockState.At(mission.missionId);
+}
+
+std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign, const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables)
+{
+    if (player.HasPlayerUnlockable(campaign.AsUnlockable())) {
+        return IsPveMissionUnlocked(mission, campaign, player) ? "" : "COMPLETE_PREVIOUS_MISSION"_key.ToUpper();
+    }
+
+    const std::string level = std::to_string(unlockables.unlockablesByType.At(campaign.AsUnlockable())->value);
+    return Unicode::ToUpper("PLAYER_LEVEL_REQUIREMENT"_key.Replace(LocalizationHelper::PLAYER_LEVEL, level));
+}
+
+} // namespace Halberd::UIHelper
