@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
 #include "game/data/effects/Buff.h"
+#include "game/data/guild/war/GuildPvpWarConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ids/StatIdHelper.h"
@@ -100,6 +101,20 @@ void PlayerSessionModel::SetCurrentEventMissionConfig(Ref<EventMissionConfig> mi
     _currentEventMissionConfig = mission;
     if (mission) {
         currentEventMissionChanged.Execute(mission->missionId);
+    }
+}
+
+void PlayerSessionModel::SetCurrentGuildPvpAssignmentConfig(Ref<GuildPvpAssignmentConfig> assignment)
+{
+    _currentAssignment = assignment;
+    currentGuildPvpAssignementConfigChanged.Execute(assignment ? assignment->assignmentRef : 0);
+}
+
+void PlayerSessionModel::SetCurrentGuildPvpAssignmentMissionConfig(Ref<GuildPvpAssignmentMissionConfig> mission)
+{
+    _currentAssignmentMission = mission;
+    if (mission) {
+        currentGuildPvpAssignmentMissionChanged.Execute(mission->index);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/data/tutorial/TutorialModel.h"
+#include "framework/logging/SharedSymbols.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@ namespace Halberd {
 
 void UIModel::UpdateView(std::string key, Handle<ITutorialElement> view)
 {
-    if (!TUTORIALENABLED) {
+    if (!Global<SharedSymbols>().IS_TUTORIAL_ENABLED) {
         return;
     }
 
