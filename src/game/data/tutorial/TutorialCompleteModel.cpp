@@ -1,0 +1,16 @@
+#include "game/data/tutorial/TutorialCompleteModel.h"
+
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/prompts/PromptOffer.h"
+#include "game/net/SyncMarks.h"
+
+namespace Halberd {
+
+void TutorialCompleteModel::Describe(TypeBuilder<TutorialCompleteModel>& type)
+{
+    type.Mark(SyncProperty());
+    type.Field("player", &Self::player);
+    type.Field("adHocAdvert", &Self::adHocAdvert);
+}
+
+} // namespace Halberd
