@@ -48,10 +48,16 @@ protected:
         player.missionIdToObjectives.Set(MISSION, 7);
         player.missionIdToDailyCompletion.Set(MISSION, 0);
         dispatcher.BindController(BuyEvent::TRIGGER_BUY_EVENT, buys);
-        Texts().AddContent({{"FLOATING_NOT_ENOUGH_ITEMS", "Too few"}, {"FLOATING_NOT_ENOUGH_REFRESH", "Come back"}, {"COMPLETE_PREVIOUS_MISSION", "Win first"}, {"PLAYER_LEVEL_REQUIREMENT", "Level {:PlayerLevel}"}});
+        Texts().AddContent({{"FLOATING_NOT_ENOUGH_ITEMS", "Too few"},
+                            {"FLOATING_NOT_ENOUGH_REFRESH", "Come back"},
+                            {"COMPLETE_PREVIOUS_MISSION", "Win first"},
+                            {"PLAYER_LEVEL_REQUIREMENT", "Level {:PlayerLevel}"}});
     }
 
-    void Hold(int energy, int tickets) { player.itemStock.itemIdToQuantity = {{CAMPAIGN_ENERGY, energy}, {AUTOWIN_TOKEN, tickets}}; }
+    void Hold(int energy, int tickets)
+    {
+        player.itemStock.itemIdToQuantity = {{CAMPAIGN_ENERGY, energy}, {AUTOWIN_TOKEN, tickets}};
+    }
 
     Ref<MissionConfig> mission = New<MissionConfig>();
     Ref<EventMissionConfig> eventMission = New<EventMissionConfig>();

@@ -3,13 +3,13 @@
 #include "base/containers/Lists.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/data/items/ItemsConfigModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/time/DateModel.h"
-#include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
@@ -131,7 +131,8 @@ std::string EventConfig::GetNextRefreshTimeRemaining(const TimeModel& time, cons
     if (HasEnergyAsItem() && !HasRefreshRate(items)) {
         return "";
     }
-    const float seconds = HasEnergyAsItem() ? time.GetItemRefillRemainingTime(energyItem) : time.GetEventRefillRemainingTime(eventId);
+    const float seconds =
+        HasEnergyAsItem() ? time.GetItemRefillRemainingTime(energyItem) : time.GetEventRefillRemainingTime(eventId);
     return seconds < 0 ? "" : StringFormatHelper::SecondToTime(static_cast<int>(seconds));
 }
 

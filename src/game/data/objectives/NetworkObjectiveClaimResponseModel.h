@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/objectives/ObjectiveResponse.h"
 #include "game/data/loot/NetworkLootResponseModel.h"
+#include "game/data/objectives/ObjectiveResponse.h"
 
 namespace Halberd {
 

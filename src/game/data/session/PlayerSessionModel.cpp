@@ -2,16 +2,16 @@
 
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/effects/Buff.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventMissionConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ids/StatIdHelper.h"
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/helpers/soldiers/GatingHelper.h"
-#include "game/data/campaigns/CampaignsConfigModel.h"
-#include "game/data/events/EventConfig.h"
-#include "game/data/events/EventMissionConfig.h"
 
 namespace Halberd {
 namespace {
@@ -29,7 +29,8 @@ bool Select(Ref<Config>& selection, const Ref<Config>& config)
 }
 
 /// Sorts the soldiers in place, and gives their ids.
-PlayerSessionModel::Ids SortIntoIds(PlayerSessionModel::Soldiers& soldiers, FunctionRef<int(const SoldierProgression&, const SoldierProgression&)> compare)
+PlayerSessionModel::Ids SortIntoIds(PlayerSessionModel::Soldiers& soldiers,
+                                    FunctionRef<int(const SoldierProgression&, const SoldierProgression&)> compare)
 {
     std::ranges::stable_sort(soldiers, [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
 
@@ -128,7 +129,9 @@ int PlayerSessionModel::GetLastSelectedMissionIndexForPVPAssignment(uint32_t ass
     return _lastMissionIndexByAssignmentId.GetOr(assignmentId, 0);
 }
 
-void PlayerSessionModel::InitSorting(const OrderedMap<uint32_t, Ref<SoldierProgression>>& soldierIdToProgression, const SoldiersConfigModel& soldiersConfig, const ItemsConfigModel& itemsConfig, const PlayerProgressionModel& player)
+void PlayerSessionModel::InitSorting(const OrderedMap<uint32_t, Ref<SoldierProgression>>& soldierIdToProgression,
+                                     const SoldiersConfigModel& soldiersConfig, const ItemsConfigModel& itemsConfig,
+                                     const PlayerProgressionModel& player)
 {
     allSoldiers = soldierIdToProgression.Values();
     unlockedSoldiers = Filter(allSoldiers, [](const auto& soldier) { return soldier->unlocked; });
@@ -136,14 +139,18 @@ void PlayerSessionModel::InitSorting(const OrderedMap<uint32_t, Ref<SoldierProgr
     _ownSortedSoldierIds.reset();
 }
 
-void PlayerSessionModel::SortSoldierProgression(const SoldiersConfigModel& soldiersConfig, const ItemsConfigModel& itemsConfig, const PlayerProgressionModel& player)
+void PlayerSessionModel::SortSoldierProgression(const SoldiersConfigModel& soldiersConfig,
+                                                const ItemsConfigModel& itemsConfig,
+                                                const PlayerProgressionModel& player)
 {
     SortSoldiers([&](const SoldierProgression& a, const SoldierProgression& b) {
         return FilterSoldierHelper::SortSoldierProgressionByPower(a, b, soldiersConfig, itemsConfig, *this, player);
     });
 }
 
-void PlayerSessionModel::SortSoldierProgressionByAvailability(const SoldiersConfigModel& soldiersConfig, const ItemsConfigModel& itemsConfig, const PlayerProgressionModel& player)
+void PlayerSessionModel::SortSoldierProgressionByAvailability(const SoldiersConfigModel& soldiersConfig,
+                                                              const ItemsConfigModel& itemsConfig,
+                                                              const PlayerProgressionModel& player)
 {
     SortSoldiers([&](const SoldierProgression& a, const SoldierProgression& b) {
         if (a.unlocked != b.unlocked) {
@@ -175,17 +182,22 @@ void PlayerSessionModel::FillSoldierData(uint32_t itemId, const ItemsConfigModel
     }
 }
 
-void PlayerSessionModel::AddGatingBuffsToSoldierBuffs(const SoldierProgression& progression, const SoldierConfig& soldierConfig, std::span<const GatingConfig> gatings, OrderedMap<uint32_t, std::vector<Ref<Buff>>>& soldierBuffs)
+void PlayerSessionModel::AddGatingBuffsToSoldierBuffs(const SoldierProgression& progression,
+                                                      const SoldierConfig& soldierConfig,
+                                                      std::span<const GatingConfig> gatings,
+                                                      OrderedMap<uint32_t, std::vector<Ref<Buff>>>& soldierBuffs)
 {
     using GatingHelper::GatingResultType;
     for (const GatingConfig& gating : gatings) {
         const bool givesStat = gating.type == GatingType::SOFT && gating.bonusPointsPercent <= 0;
-        if (!givesStat || GatingHelper::SoldierMatchesGating(progression, gating, soldierConfig) != GatingResultType::FIT) {
+        if (!givesStat ||
+            GatingHelper::SoldierMatchesGating(progression, gating, soldierConfig) != GatingResultType::FIT) {
             continue;
         }
 
         const auto stat = static_cast<int>(StatIdHelper::IdToStatEnum().At(gating.bonusStatIndex));
-        const auto buff = New<Buff>(stat, 0.0f, gating.bonusStatPercent / 100, /*removable*/ false, /*duplicable*/ false);
+        const auto buff =
+            New<Buff>(stat, 0.0f, gating.bonusStatPercent / 100, /*removable*/ false, /*duplicable*/ false);
         soldierBuffs.GetOrAdd(progression.soldierId).push_back(buff);
     }
 }

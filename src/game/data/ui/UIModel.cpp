@@ -4,8 +4,8 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/logging/LiveLogger.h"
-#include "game/data/session/PlayerSessionModel.h"
 #include "framework/logging/SharedSymbols.h"
+#include "game/data/session/PlayerSessionModel.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +47,8 @@ bool UIModel::IsElementReady(std::string_view name) const
     return element && !element->isObsolete;
 }
 
-void UIModel::WaitElement(std::string name, Handle<PlayerSessionModel> session, ElementReady completed, ElementMissing failed)
+void UIModel::WaitElement(std::string name, Handle<PlayerSessionModel> session, ElementReady completed,
+                          ElementMissing failed)
 {
     EndWait(name);
     if (IsElementReady(name)) {

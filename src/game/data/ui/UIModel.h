@@ -40,7 +40,8 @@ public:
 
     /// Calls `completed` as soon as the element is there, or else `failed` after HARDLOCK_TIMEOUT. If a ceremony plays
     /// at that moment, it waits on without a limit. A second wait for one name replaces the first.
-    void WaitElement(std::string name, Handle<PlayerSessionModel> session, ElementReady completed, ElementMissing failed);
+    void WaitElement(std::string name, Handle<PlayerSessionModel> session, ElementReady completed,
+                     ElementMissing failed);
 
     bool ShouldBlockAllUI() const { return !_blockAllUIReasons.IsEmpty(); }
     bool IsBlockForReason(BlockAllUIReason reason) const { return _blockAllUIReasons.Contains(reason); }

@@ -41,7 +41,8 @@ bool HasAllStars(const PlayerProgressionModel& player, uint32_t missionId)
 /// Of the runs that could be played, those for which the player also has the tickets.
 MissionAvailability LimitByTickets(MissionAvailability playable, const PlayerProgressionModel& player, Price price)
 {
-    const int runs = price.amount >= 1 ? player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) / price.amount : UNLIMITED_RUNS;
+    const int runs =
+        price.amount >= 1 ? player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) / price.amount : UNLIMITED_RUNS;
     if (runs < 1) {
         const bool isLocked = playable.availability == LOCK || playable.availability == LOCK_NOT_ENOUGH;
         return {isLocked ? LOCK_NOT_ENOUGH : NOT_ENOUGH, 0};
@@ -68,7 +69,8 @@ void Propose(Tessel::Dispatcher& dispatcher, Ref<IBuyContext> context)
     dispatcher.Dispatch(New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, std::move(context)));
 }
 
-bool ProposeTicketIfNone(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player, const SceneObject& button)
+bool ProposeTicketIfNone(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
+                         const SceneObject& button)
 {
     if (player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) > 0) {
         return false;
@@ -89,7 +91,8 @@ void SetMissionIdThatUnlockedHardMode(uint32_t missionId)
     Global<HardModeUnlock>().missionId = missionId;
 }
 
-MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const CampaignsConfigModel& campaigns, uint32_t missionId)
+MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const CampaignsConfigModel& campaigns,
+                                          uint32_t missionId)
 {
     const MissionConfig& mission = *campaigns.missionsById.At(missionId);
     const int energyPerRun = std::max(mission.entryPrice.amount, 1);
@@ -105,7 +108,8 @@ MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, 
     return RunsOrNotEnough(std::min(runsByEnergy, attemptsLeft));
 }
 
-MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const EventModel& events, uint32_t missionId)
+MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const EventModel& events,
+                                          uint32_t missionId)
 {
     const EventMissionConfig& mission = *events.idToMissionConfig.At(missionId);
     const EventConfig& event = *events.idToEventConfig.At(mission.eventId);
@@ -116,7 +120,8 @@ MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, 
     return RunsOrNotEnough(runs);
 }
 
-MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const CampaignsConfigModel& campaigns, uint32_t missionId)
+MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const CampaignsConfigModel& campaigns,
+                                         uint32_t missionId)
 {
     if (!HasAllStars(player, missionId)) {
         return {LOCK, 0};
@@ -125,7 +130,8 @@ MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, c
     return LimitByTickets(GetNbMissionsPossible(player, campaigns, missionId), player, price);
 }
 
-MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const EventModel& events, const EventConfig& event, uint32_t missionId)
+MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const EventModel& events,
+                                         const EventConfig& event, uint32_t missionId)
 {
     if (!HasAllStars(player, missionId) || !event.isSimulationAllowed) {
         return {LOCK, 0};
@@ -153,7 +159,8 @@ std::string GetMissionName(int chapterId, int missionIndex)
     return fmt::format("{:02}-{}", chapterId + 1, ToLetters(missionIndex));
 }
 
-bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player, const MissionConfig* mission, const SceneObject& button)
+bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
+                                      const MissionConfig* mission, const SceneObject& button)
 {
     if (!mission) {
         return false;
@@ -162,7 +169,8 @@ bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const Play
     if (mission->attempts >= 1 && mission->attempts == player.missionIdToDailyCompletion.At(mission->missionId)) {
         const auto missionId = static_cast<int>(mission->missionId);
         const Price refresh(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1);
-        Propose(dispatcher, New<AttemptBuyContext>(missionId, AttemptBuyContext::NO_ID, refresh, 0, NotEnoughMessage(button)));
+        Propose(dispatcher,
+                New<AttemptBuyContext>(missionId, AttemptBuyContext::NO_ID, refresh, 0, NotEnoughMessage(button)));
         return true;
     }
 
@@ -173,7 +181,8 @@ bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const Play
     return ProposeTicketIfNone(dispatcher, player, button);
 }
 
-bool CheckContextualOffersForEvent(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player, const EventConfig* event, const SceneObject& button, const ItemsConfigModel& items)
+bool CheckContextualOffersForEvent(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
+                                   const EventConfig* event, const SceneObject& button, const ItemsConfigModel& items)
 {
     if (!event) {
         return false;
@@ -188,14 +197,17 @@ bool CheckContextualOffersForEvent(Tessel::Dispatcher& dispatcher, const PlayerP
     } else if (event->energyPrice) {
         const auto eventId = static_cast<int>(event->eventId);
         const Price refresh(ItemIdHelper::EVENT_ATTEMPT_REFRESH, 1);
-        Propose(dispatcher, New<AttemptBuyContext>(AttemptBuyContext::NO_ID, eventId, refresh, 0, NotEnoughMessage(button)));
+        Propose(dispatcher,
+                New<AttemptBuyContext>(AttemptBuyContext::NO_ID, eventId, refresh, 0, NotEnoughMessage(button)));
     } else {
-        Game::Instance().dispatcher.Push(DisplayFloatingTextCommand{.transform = button.Parent(), .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get()});
+        Game::Instance().dispatcher.Push(
+            DisplayFloatingTextCommand{.transform = button.Parent(), .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get()});
     }
     return true;
 }
 
-uint32_t GetCampaignIdFromChapterId(const OrderedMap<uint32_t, std::vector<uint32_t>>& campaignIdToOrderedChapterIds, uint32_t chapterId)
+uint32_t GetCampaignIdFromChapterId(const OrderedMap<uint32_t, std::vector<uint32_t>>& campaignIdToOrderedChapterIds,
+                                    uint32_t chapterId)
 {
     for (const auto& [campaignId, chapterIds] : campaignIdToOrderedChapterIds) {
         if (Contains(chapterIds, chapterId)) {

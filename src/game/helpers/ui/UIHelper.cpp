@@ -10,7 +10,8 @@
 
 namespace Halberd::UIHelper {
 
-bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& campaign, const PlayerProgressionModel& player)
+bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& campaign,
+                          const PlayerProgressionModel& player)
 {
     const bool isFirst = mission.index < 2 && IndexOf(campaign.orderedChapterIds, mission.chapterId) == 0;
     if (isFirst && player.HasPlayerUnlockable(campaign.AsUnlockable())) {
@@ -19,7 +20,8 @@ bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& ca
     return player.missionIdToUnlockState.At(mission.missionId);
 }
 
-std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign, const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables)
+std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,
+                                    const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables)
 {
     if (player.HasPlayerUnlockable(campaign.AsUnlockable())) {
         return IsPveMissionUnlocked(mission, campaign, player) ? "" : "COMPLETE_PREVIOUS_MISSION"_key.ToUpper();

@@ -18,9 +18,11 @@ inline constexpr int SCREEN_WIDTH_REF = 1136;
 inline constexpr int SCREEN_HEIGHT_REF = 640;
 
 /// A campaign's first mission opens with the campaign, before the server says so.
-bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& campaign, const PlayerProgressionModel& player);
+bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& campaign,
+                          const PlayerProgressionModel& player);
 
 /// What the player must do first, in upper case. Empty for a mission that is open.
-std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign, const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables);
+std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,
+                                    const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables);
 
 } // namespace Halberd::UIHelper

@@ -1,10 +1,10 @@
+#include "base/text/Strings.h"
 #include "framework/core/Game.h"
 #include "game/app/restart/ShowDesyncPopupAndRestartCommand.h"
 #include "game/data/arenas/ArenaType.h"
 #include "game/data/campaigns/CampaignParser.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "base/text/Strings.h"
 #include "support/Throws.h"
 #include "support/engine/EngineTest.h"
 

@@ -45,7 +45,8 @@ protected:
     void Load(std::string_view text)
     {
         config.Reset();
-        ObjectiveConfigParser::Parse(text, config.objectivesById, config.objectivesGroupById, config.sortedObjectiveGroupIds, config.objectiveActionsById);
+        ObjectiveConfigParser::Parse(text, config.objectivesById, config.objectivesGroupById,
+                                     config.sortedObjectiveGroupIds, config.objectiveActionsById);
         config.BuildHierarchy();
     }
 
@@ -82,7 +83,8 @@ TEST_F(ObjectivesTest, NamesADamagedRow)
         return Testing::ThrownMessage([&] { Load(Strings::Replace(OBJECTIVES, sound, damaged)); });
     };
     EXPECT_TRUE(Strings::Contains(failure("Permanent", "Always"), "Career"));
-    EXPECT_EQ(failure(R"(Master_ID_CRC": 11)", R"(Master_ID_CRC": 21)"), "The objective Step names no master of its group");
+    EXPECT_EQ(failure(R"(Master_ID_CRC": 11)", R"(Master_ID_CRC": 21)"),
+              "The objective Step names no master of its group");
 }
 
 TEST_F(ObjectivesTest, AGroupShowsWhileItHasSomethingToGive)

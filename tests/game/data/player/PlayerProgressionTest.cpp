@@ -30,7 +30,8 @@ protected:
     template <class Value>
     void Record(Signal<uint32_t, Value>& signal, std::string name)
     {
-        signal.Bind({&player, [name](uint32_t id, Value value) { Journal::Note(fmt::format("{}{}={}", name, id, value)); }});
+        signal.Bind(
+            {&player, [name](uint32_t id, Value value) { Journal::Note(fmt::format("{}{}={}", name, id, value)); }});
     }
 
     /// Tactic t of rank r of order o has the id 100 o + 10 r + t.
@@ -75,7 +76,8 @@ TEST_F(PlayerProgressionTest, ANewLoadoutIsACopyOfTheNormalCampaigns)
 TEST_F(PlayerProgressionTest, AnOrderRankOpensInEveryLoadout)
 {
     Tactics announced;
-    player.orderTacticsChanged.Bind({&player, [&](GameMode, uint32_t, const Tactics& tactics) { announced = tactics; }});
+    player.orderTacticsChanged.Bind(
+        {&player, [&](GameMode, uint32_t, const Tactics& tactics) { announced = tactics; }});
 
     player.UnlockOrderRank(GameMode::EVENT, 5, 2, 1);
     EXPECT_EQ(announced, (Tactics{-1, 0, -1, -1}));
@@ -106,7 +108,8 @@ TEST_F(PlayerProgressionTest, ALoadoutGoesFromTheServersFormAndBack)
 
 TEST_F(PlayerProgressionTest, RewardsGoToTheStockButForExperience)
 {
-    player.itemStock.UpdateAfterSync({1, TRAINING_TOKEN_01, TRAINING_TOKEN_02}, {{ItemType::TRAINING_MATERIAL, {TRAINING_TOKEN_01, TRAINING_TOKEN_02}}});
+    player.itemStock.UpdateAfterSync({1, TRAINING_TOKEN_01, TRAINING_TOKEN_02},
+                                     {{ItemType::TRAINING_MATERIAL, {TRAINING_TOKEN_01, TRAINING_TOKEN_02}}});
     Record(player.itemQuantitiesChanged, "item");
 
     player.GainRewards({{COMMANDER_XP, 50}, {1, 5}, {TRAINING_TOKEN_02, 3}});

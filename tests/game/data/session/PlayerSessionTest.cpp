@@ -81,7 +81,8 @@ TEST_F(PlayerSessionTest, OnlyASoftStatGatingThatFitsGivesABuff)
 {
     constexpr uint32_t HEALTH = 0x38323670;
     const SoldierProgression& soldier = AddSoldier(10, 100, 0);
-    const GatingConfig fitting{.paramType = GatingParamType::LEVEL, .paramValue = 1, .bonusStatIndex = HEALTH, .bonusStatPercent = 25};
+    const GatingConfig fitting{
+        .paramType = GatingParamType::LEVEL, .paramValue = 1, .bonusStatIndex = HEALTH, .bonusStatPercent = 25};
     std::vector gatings(4, fitting);
     gatings[0].type = GatingType::HARD;
     gatings[1].bonusPointsPercent = 10;

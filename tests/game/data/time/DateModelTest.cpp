@@ -1,5 +1,5 @@
-#include "engine/loop/Clock.h"
 #include "game/data/time/DateModel.h"
+#include "engine/loop/Clock.h"
 #include "support/engine/EngineTest.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
+#include "game/data/ui/UIModel.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/data/ui/UIModel.h"
 #include "support/engine/EngineTest.h"
 #include "support/framework/Journal.h"
 
