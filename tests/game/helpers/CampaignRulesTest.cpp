@@ -2,12 +2,16 @@
 #include "framework/tessel/AbstractController.h"
 #include "framework/tessel/Dispatcher.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/deployment/BattleContext.h"
 #include "game/data/events/EventModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
+#include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ui/UIHelper.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
@@ -130,6 +134,33 @@ TEST_F(CampaignRulesTest, AnEventIsPlayableUntilItCloses)
     EXPECT_TRUE(IsEventPlayable(event.Get(), date, player));
     TestClock().Advance(10);
     EXPECT_FALSE(IsEventPlayable(event.Get(), date, player));
+}
+
+TEST_F(CampaignRulesTest, FindsTheMissionOfABattle)
+{
+    const auto assignmentMission = New<GuildPvpAssignmentMissionConfig>();
+    GuildsConfigModel guilds;
+    guilds.assignmentMissionsByAssignmentId.Add(MISSION, {assignmentMission});
+    const auto find = [&](const BattleContext& context) {
+        return MissionsHelper::GetCurrentMissionConfig(&context, campaigns, events, guilds);
+    };
+    EXPECT_EQ(find({GameMode::CAMPAIGN, MISSION}), mission);
+    EXPECT_EQ(find({GameMode::EVENT, MISSION}), eventMission);
+    EXPECT_EQ(find(EnlistmentBattleContext(GameMode::GUILD_ENLIST, MISSION, 0)), assignmentMission);
+    EXPECT_FALSE(find(EnlistmentBattleContext(GameMode::GUILD_ENLIST, MISSION, -1)));
+    EXPECT_FALSE(find({GameMode::GUILD_PVP, MISSION}));
+}
+
+TEST_F(CampaignRulesTest, ALoadoutBelongsToTheCampaignOrTheEventOfItsBattle)
+{
+    campaigns.chaptersById.Add(3, New<ChapterConfig>())->campaignId = 30;
+    const auto reference = [&](const BattleContext& context) {
+        return MissionsHelper::GetSelectedPlayerLoadoutReferenceId(&context, campaigns);
+    };
+    EXPECT_EQ(reference({GameMode::CAMPAIGN, MISSION, 3}), 30u);
+    EXPECT_EQ(reference({GameMode::CAMPAIGN, MISSION, 4}), 0u);
+    EXPECT_EQ(reference({GameMode::EVENT, MISSION, 3, {}, 5}), 5u);
+    EXPECT_EQ(reference({GameMode::PVP, MISSION, 3, {}, 5}), 0u);
 }
 
 TEST_F(CampaignRulesTest, NamesMissions)

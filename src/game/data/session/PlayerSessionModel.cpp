@@ -6,6 +6,7 @@
 #include "game/data/effects/Buff.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventMissionConfig.h"
+#include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"

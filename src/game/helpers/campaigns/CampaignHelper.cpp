@@ -1,6 +1,7 @@
 #include "game/helpers/campaigns/CampaignHelper.h"
 
 #include "base/containers/Lists.h"
+#include "base/object/Global.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
 #include "framework/tessel/Dispatcher.h"

@@ -1,4 +1,5 @@
 #include "game/data/ui/UIModel.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/data/session/PlayerSessionModel.h"
