@@ -4,6 +4,15 @@
 #include "ai/navigation/assets/BakedNavMeshSurface.h"
 #include "ai/navmesh-tool/NavigationMarkers.h"
 #include "ai/navmesh-tool/NavigationMeshGeneratorController.h"
+#include "ai/navigation/controllers/NavigationAreaController.h"
+#include "ai/navigation/controllers/NavigationMeshController.h"
+#include "ai/navigation/controllers/PathNavigationController.h"
+#include "ai/navigation/controllers/WaypointController.h"
+#include "ai/navigation/controllers/WaypointGraphController.h"
+#include "ai/runtime/controllers/AgentController.h"
+#include "ai/runtime/controllers/EnvironmentController.h"
+#include "ai/runtime/controllers/FrameRateControllers.h"
+#include "ai/runtime/controllers/SceneObjectFactoryController.h"
 #include "ai/runtime/rooms/EnvironmentRoomController.h"
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "base/types/TypeRegistry.h"
@@ -18,6 +27,10 @@ void RegisterAiTypes(TypeRegistry& types)
     types.Add<BakedNavMeshSurface>();
     types.Add<NavigationMeshGeneratorController, HoleNavigationController, StaticNavigationController,
               SceneObjectMapController>();
+    types.Add<NavigationAreaController, NavigationMeshController>();
+    types.Add<WaypointController, WaypointGraphController, PathNavigationController>();
+    types.Add<EnvironmentController, AgentController>();
+    types.Add<SceneObjectFactoryController, FPSGUIController, ForceFPSController>();
 }
 
 } // namespace Quillon

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/runtime/rooms/EnvironmentRoom.h"
-#include "engine/scene/Component.h"
+#include "ai/runtime/world/AbstractEnvironmentClient.h"
 
 namespace Engine {
 class TextAsset;
@@ -11,9 +11,9 @@ namespace Quillon {
 
 /// Declares one room of the world of its scene layer, as soon as it has started and that world exists. The room stays
 /// in the world after this is destroyed.
-class EnvironmentRoomController final : public Component
+class EnvironmentRoomController final : public AbstractEnvironmentClient
 {
-    DECLARE_TYPE(EnvironmentRoomController, Component);
+    DECLARE_TYPE(EnvironmentRoomController, AbstractEnvironmentClient);
 
 public:
     std::string roomName;
@@ -40,13 +40,10 @@ public:
     static void Describe(TypeBuilder<EnvironmentRoomController>& type);
 
 private:
-    void OnStart() override;
-    void OnEnvironmentAdded(int layerId);
+    void OnStart() override { FindEnvironment(); }
+    void OnEnvironmentFound(Environment& environment) override;
 
-    void CreateRoom(Environment& environment);
-    void LoadNavigationSupports(Vector3 offset);
-    void LoadLogicLayers(Vector3 offset);
-    void LoadOccluder(Vector3 offset);
+    void LoadGround(Vector3 offset);
 };
 
 } // namespace Quillon

@@ -1,0 +1,50 @@
+#include "ai/runtime/controllers/PostAgentCreationController.h"
+
+#include "ai/runtime/controllers/AgentController.h"
+
+namespace Quillon {
+
+void PostAgentCreationController::Describe(TypeBuilder<PostAgentCreationController>& type)
+{
+    type.Field("destroyAfterInitialization", &PostAgentCreationController::destroyAfterInitialization);
+}
+
+void PostAgentCreationController::OnStart()
+{
+    _agentController = GetComponent<AgentController>();
+    if (!_agentController) {
+        Terminate();
+    } else if (const Ref<Agent> agent = _agentController->agent) {
+        PostInitializationWrap(*agent);
+    } else {
+        _agentController->agentCreated.Bind({this, &PostAgentCreationController::PostInitializationWrap});
+    }
+}
+
+void PostAgentCreationController::OnUpdate()
+{
+    if (const Ref<Agent> agent = _agentController ? _agentController->agent : nullptr) {
+        UpdateAgent(*agent);
+    }
+}
+
+void PostAgentCreationController::OnDestroy()
+{
+    OnDispose();
+    _agentController.Reset();
+}
+
+void PostAgentCreationController::PostInitializationWrap(Agent& agent)
+{
+    PostInitialization(agent);
+    Terminate();
+}
+
+void PostAgentCreationController::Terminate()
+{
+    if (destroyAfterInitialization) {
+        Destroy();
+    }
+}
+
+} // namespace Quillon
