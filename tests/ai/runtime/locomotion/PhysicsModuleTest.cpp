@@ -1,0 +1,65 @@
+#include "ai/runtime/locomotion/PhysicsModule.h"
+
+#include "engine/loop/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/colliders/PrimitiveColliders.h"
+#include "support/ai/WalkerTest.h"
+
+namespace Quillon {
+namespace {
+
+class PhysicsModuleTest : public WalkerTest
+{
+protected:
+    PhysicsModuleTest()
+    {
+        SceneObject& object = *walker->GetActor()->sceneObject;
+        object.AddComponent<SphereCollider>();
+        body = &object.AddComponent<Rigidbody>();
+        body->freezeRotation = true;
+        physics->physicalBody->rigidBody = body;
+        walker->owner->AddModule(physics);
+    }
+
+    Ref<LocomotionModule> walker = SpawnWalker({0, 3, 0});
+    Ref<PhysicsModule> physics = New<PhysicsModule>(New<PhysicalBody>());
+    Handle<Rigidbody> body;
+};
+
+TEST_F(PhysicsModuleTest, TheRigidBodyIsDrivenAndHaltsWithTheLocomotionAndTheWorld)
+{
+    walker->Restore();
+    walker->MoveTo({50, 0, 0});
+    Tick(5);
+    EXPECT_NEAR(body->velocity.x, 4.0f, 0.01f);
+    EXPECT_GT(walker->GetActor()->position.x, 0.5f);
+
+    walker->Stop();
+    RunFrames();
+    EXPECT_EQ(body->velocity.x, 0.0f);
+    EXPECT_LT(body->velocity.y, -1.0f) << "it goes on falling";
+
+    world->Pause(static_cast<float>(Time::RealTime()));
+    EXPECT_EQ(body->velocity, Math::ZERO);
+}
+
+TEST_F(PhysicsModuleTest, ContactsAreForwardedOnceAndNothingRunsAfterTheAgentHasLeft)
+{
+    SceneObject::Create("Ground").AddComponent<BoxCollider>().size = {10, 1, 10};
+    int entered = 0;
+    const auto onEnter = PhysicsModule::ContactSignal::Listener::Unowned([&](auto&, auto&) { ++entered; });
+    physics->BindCollisionEnter(onEnter);
+    physics->BindCollisionEnter(onEnter);
+    ASSERT_TRUE(RunUntil([&] { return entered > 0; }, 3));
+    EXPECT_EQ(entered, 1);
+
+    world->RemoveAgent(*walker->owner);
+    Tick(2);
+    body->velocity = Math::UP;
+    world->Pause(static_cast<float>(Time::RealTime()));
+    EXPECT_EQ(body->velocity, Math::UP);
+    EXPECT_FALSE(physics->HasCollisionEnter(onEnter));
+}
+
+} // namespace
+} // namespace Quillon
