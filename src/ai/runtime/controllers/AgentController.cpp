@@ -1,7 +1,9 @@
 #include "ai/runtime/controllers/AgentController.h"
 
 #include "ai/runtime/animation/AnimationCollection.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
+#include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/locomotion/NavigationModule.h"
 #include "ai/runtime/locomotion/PhysicsModule.h"
@@ -11,6 +13,7 @@
 #include "ai/runtime/perception/AuditionModule.h"
 #include "ai/runtime/perception/TouchModule.h"
 #include "ai/runtime/perception/VisionModule.h"
+#include "ai/runtime/state-machines/FsmModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Job.h"
 #include "ai/runtime/world/Team.h"
@@ -141,8 +144,18 @@ Ref<Agent> AgentController::CreateAgent(Environment& environment)
 
 void AgentController::AddBrainModules(Agent& created) const
 {
+    if (HasModule(ModulesEnum::Archetype)) {
+        const Ref<Archetype> archetype = BrainFiles::LoadArchetype(tagCard.archetype);
+        created.AddModule(New<FsmModule>());
+        created.AddModule(New<BehaviourModule>());
+        created.AddModule(New<ArchetypeModule>(archetype));
+        return;
+    }
     if (HasModule(ModulesEnum::Behaviour)) {
         created.AddModule(New<BehaviourModule>(behaviour.CreateBrain()));
+    }
+    if (HasModule(ModulesEnum::FSM)) {
+        created.AddModule(New<FsmModule>(fsm.CreateBrain()));
     }
 }
 

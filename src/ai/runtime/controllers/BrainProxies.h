@@ -28,6 +28,8 @@ struct FSMProxy
     std::vector<bool> launchAtStart;
 
     static void Describe(TypeBuilder<FSMProxy>& type);
+
+    Ref<BehaviourBrain> CreateBrain() const;
 };
 
 struct ArchetypeProxy
