@@ -63,7 +63,9 @@ public:
     uint32_t sequence = 0;
     std::string freeNext;
     int freeCurrentStack = 0;
-    uint32_t updatedPrice = 0;
+
+    /// Absent when the price stays.
+    std::optional<uint32_t> updatedPrice;
     int totalPurchases = 0;
 };
 

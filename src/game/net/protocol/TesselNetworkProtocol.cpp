@@ -1,0 +1,148 @@
+#include "game/net/protocol/TesselNetworkProtocol.h"
+
+#include "base/log/Console.h"
+#include "base/object/Global.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/data/connection/NetworkErrorModel.h"
+#include "game/data/ui/UIModel.h"
+#include "game/net/RouteHelper.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/net/client/NetworkService.h"
+#include "game/net/protocol/VantorObjectSynchronizer.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+namespace {
+
+struct ProtocolCounter
+{
+    int nextId = 1;
+};
+
+} // namespace
+
+TesselNetworkProtocol::TesselNetworkProtocol(Ref<VantorObjectSynchronizer> objectSynchronizer)
+    : _objectSynchronizer(std::move(objectSynchronizer)),
+      _service(GetTesselService<NetworkService>()),
+      _uiModel(GetTesselModel<UIModel>(nullptr)),
+      _id(Global<ProtocolCounter>().nextId++)
+{
+}
+
+void TesselNetworkProtocol::Reset()
+{
+    _request.Reset();
+    _waitingQueue.clear();
+    HideOverlay();
+}
+
+void TesselNetworkProtocol::SendPreparedRequest(TesselRequest& request)
+{
+    _waitingQueue.emplace_back(&request);
+    TryContinueHandlingRequests();
+}
+
+void TesselNetworkProtocol::TryContinueHandlingRequests()
+{
+    if (_request || _waitingQueue.empty()) {
+        return;
+    }
+    _request = std::move(_waitingQueue.front());
+    _waitingQueue.pop_front();
+
+    try {
+        if (auto* pull = Cast<TesselPullModelRequest>(_request)) {
+            Pull(*pull);
+        } else if (auto* push = Cast<TesselPushActivityRequest>(_request)) {
+            Push(*push);
+        } else {
+            FinishHandlingCurrentRequest(true);
+        }
+    } catch (const std::exception& exception) {
+        LiveLogger::LogError("[TesselNetworkProtocol] A request cannot be sent:", exception);
+        HideOverlay();
+        FinishHandlingCurrentRequest(false);
+    }
+}
+
+void TesselNetworkProtocol::Pull(TesselPullModelRequest& request)
+{
+    const GameServerEndpoint& endpoint = Global<GameServerEndpoint>();
+    LiveLogger::Log(fmt::format(" {0} Pulling model {1} with UseIdentifier: {2}, Env {3} ({4})", _id,
+                                request.targetModel->TypeName(), request.useIdentifier, endpoint.environmentUrl,
+                                EnumName(endpoint.platform)));
+    _objectSynchronizer->currentRequest = &request;
+    _service->PullModel(request.targetModel, request.parentModel.Get(),
+                        WhileCurrent(&TesselNetworkProtocol::OnModelPullingFinished), request.useIdentifier);
+}
+
+void TesselNetworkProtocol::Push(TesselPushActivityRequest& request)
+{
+    Activity activity = request.Initialize();
+    if (RouteHelper::ShowsLoadingOverlay(activity.name)) {
+        _isShowingOverlay = true;
+        _uiModel->SetInGameLoadingDisplayed(true);
+    }
+    _objectSynchronizer->currentRequest = &request;
+    _service->PushActivity(std::move(activity), WhileCurrent(&TesselNetworkProtocol::OnPushActivityFinished));
+}
+
+void TesselNetworkProtocol::OnPushActivityFinished(bool success, int code)
+{
+    _objectSynchronizer->currentRequest.Reset();
+    HideOverlay();
+    if (!success || code <= 0) {
+        FinishHandlingCurrentRequest(success);
+    } else if (NetworkErrorModel::HasCustomErrorPopup(code)) {
+        ReleaseCurrentRequest();
+    } else {
+        FinishHandlingCurrentRequest(true, code);
+    }
+}
+
+void TesselNetworkProtocol::OnModelPullingFinished(bool success, int code)
+{
+    if (!success) {
+        LiveLogger::LogError(fmt::format("[TesselNetworkProtocol] OnModelPullingFinished failed with code {0}", code));
+    }
+    FinishHandlingCurrentRequest(success);
+}
+
+void TesselNetworkProtocol::FinishHandlingCurrentRequest(bool success, const Json& rawData)
+{
+    const Ref<TesselRequest> request = _request;
+    if (!request) {
+        return;
+    }
+    Console::Guard(request->TypeName(), [&] { request->InvokeCallback(success, rawData); });
+
+    // The callback may have reset the protocol.
+    if (_request == request) {
+        ReleaseCurrentRequest();
+    }
+}
+
+void TesselNetworkProtocol::ReleaseCurrentRequest()
+{
+    InvokeOnHandled(*std::exchange(_request, nullptr));
+    TryContinueHandlingRequests();
+}
+
+NetworkCallback TesselNetworkProtocol::WhileCurrent(void (TesselNetworkProtocol::*onFinished)(bool, int))
+{
+    return {this, [this, request = Handle(_request), onFinished](bool success, int code) {
+                if (_request && request == _request) {
+                    (this->*onFinished)(success, code);
+                }
+            }};
+}
+
+void TesselNetworkProtocol::HideOverlay()
+{
+    if (std::exchange(_isShowingOverlay, false) && _uiModel) {
+        _uiModel->SetInGameLoadingDisplayed(false);
+    }
+}
+
+} // namespace Halberd

@@ -1,0 +1,25 @@
+#include "game/net/protocol/VantorObjectSynchronizer.h"
+
+#include "base/json/LenientJson.h"
+#include "framework/core/Game.h"
+#include "game/net/protocol/ResponseConverters.h"
+#include "game/net/protocol/TesselRequests.h"
+
+namespace Halberd {
+
+void VantorObjectSynchronizer::SyncObject(Object& model, std::string_view text)
+{
+    Json parsed = ParseLenientJson(text);
+    if (!parsed.IsObject()) {
+        return;
+    }
+
+    const Ref<TesselRequest> request = currentRequest;
+    const Json answer = ConvertToMultiModelFormat(std::move(parsed), model, request != nullptr);
+    if (const Json& response = answer.At(RESPONSE_DATA_BINDING_ID); response.IsObject()) {
+        SyncMembers(model, response.AsObject());
+    }
+    Game::Instance().data.Synchronize(answer.AsObject(), request.Get());
+}
+
+} // namespace Halberd

@@ -1,0 +1,28 @@
+#include "game/net/requests/TesselCommonPushActivityRequest.h"
+
+#include "game/data/answers/NetworkCommonResponseModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/net/bridge/TesselBridge.h"
+
+namespace Halberd {
+
+TesselCommonPushActivityRequest::TesselCommonPushActivityRequest(std::string name, Json::Members parameters)
+    : TesselPushActivityRequest({std::move(name), std::move(parameters)}),
+      _playerProgressionModel(GetTesselModel<PlayerProgressionModel>(this))
+{
+}
+
+void TesselCommonPushActivityRequest::InitializeResponseModel()
+{
+    networkReponseModel = New<NetworkCommonResponseModel>();
+}
+
+void TesselCommonPushActivityRequest::OnCallback(bool success, const Json& rawData)
+{
+    TesselPushActivityRequest::OnCallback(success, rawData);
+    if (IsAccepted(success, rawData)) {
+        OnAccepted();
+    }
+}
+
+} // namespace Halberd
