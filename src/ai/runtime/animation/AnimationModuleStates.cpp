@@ -1,0 +1,226 @@
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/animation/AnimationModule.h"
+#include "ai/runtime/animation/StateMachineWatcher.h"
+#include "base/containers/Lists.h"
+#include "engine/animation/animator/Animator.h"
+
+namespace Quillon {
+
+namespace {
+
+using StateSignal = AnimationModule::StateSignal;
+using StateListener = AnimationModule::StateListener;
+
+StateSignal& Ensure(std::optional<StateSignal>& signal)
+{
+    return signal ? *signal : signal.emplace();
+}
+
+[[noreturn]] void ThrowUnknownCallback(std::string_view name)
+{
+    throw InvalidOperationError("This callback does not exist on animation: " + std::string(name));
+}
+
+void UnbindOrThrow(StateSignal& signal, const StateListener& callback, std::string_view name)
+{
+    if (!signal.HasCallback(callback)) {
+        ThrowUnknownCallback(name);
+    }
+    signal.SetBound(callback, false);
+}
+
+} // namespace
+
+AnimationModule::WatchedState& AnimationModule::Watch(std::string_view name)
+{
+    Ref<WatchedState>& state = _states.GetOrAdd(AnimationHash(name));
+    if (!state) {
+        state = New<WatchedState>();
+        state->name = name;
+    }
+    return *state;
+}
+
+void AnimationModule::BindAnimationChanged(std::string_view name, const StateListener& callback)
+{
+    Ensure(Watch(name).entered).SetBound(callback, true);
+}
+
+bool AnimationModule::HasAnimationChanged(std::string_view name, const StateListener& callback) const
+{
+    const Ref<WatchedState> state = FindState(name);
+    return state && state->entered && state->entered->HasCallback(callback);
+}
+
+void AnimationModule::UnbindAnimationChanged(std::string_view name, const StateListener& callback)
+{
+    UnbindOrThrow(Ensure(Watch(name).entered), callback, name);
+}
+
+void AnimationModule::BindAnimationStateEnded(std::string_view name, const StateListener& callback)
+{
+    Ensure(Watch(name).ended).SetBound(callback, true);
+}
+
+bool AnimationModule::HasAnimationStateEnded(std::string_view name, const StateListener& callback) const
+{
+    const Ref<WatchedState> state = FindState(name);
+    return state && state->ended && state->ended->HasCallback(callback);
+}
+
+void AnimationModule::UnbindAnimationStateEnded(std::string_view name, const StateListener& callback)
+{
+    UnbindOrThrow(Ensure(Watch(name).ended), callback, name);
+}
+
+void AnimationModule::BindAnimationClipEnded(std::string_view name, float normalizedEnd, const StateListener& callback)
+{
+    WatchedState& state = Watch(name);
+    state.normEndClipValue = normalizedEnd;
+    state.clipEnded.SetBound(callback, true);
+    AddUnique(state.clipListeners, callback);
+}
+
+bool AnimationModule::HasAnimationClipEnded(std::string_view name, const StateListener& callback) const
+{
+    const Ref<WatchedState> state = FindState(name);
+    return state && Contains(state->clipListeners, callback);
+}
+
+void AnimationModule::UnbindAnimationClipEnded(std::string_view name, const StateListener& callback)
+{
+    WatchedState& state = Watch(name);
+    if (state.clipListeners.empty()) {
+        throw InvalidOperationError("This signal does not exist on animation: " + state.name);
+    }
+    if (!Contains(state.clipListeners, callback)) {
+        ThrowUnknownCallback(name);
+    }
+    state.clipEnded.SetBound(callback, false);
+    RemoveFirst(state.clipListeners, callback);
+}
+
+void AnimationModule::SetListening(StateMachineWatcher& watcher, bool isListening)
+{
+    watcher.stateEnter.SetBound({this, &AnimationModule::StateEnterHandler}, isListening);
+    watcher.stateUpdate.SetBound({this, &AnimationModule::StateUpdateHandler}, isListening);
+    watcher.stateExit.SetBound({this, &AnimationModule::StateExitHandler}, isListening);
+    watcher.destroyed.SetBound({this, &AnimationModule::ReleaseStateWatchers}, isListening);
+}
+
+void AnimationModule::RebindStateWatcher()
+{
+    ReleaseStateWatchers();
+    for (const AnimatorWrapper& wrapper : Wrappers()) {
+        if (!wrapper.listenChangedStates || !wrapper.animator) {
+            continue;
+        }
+        for (StateMachineWatcher* watcher : wrapper.animator->GetBehaviours<StateMachineWatcher>()) {
+            SetListening(*watcher, true);
+            _stateMachines.emplace_back(watcher);
+        }
+    }
+}
+
+void AnimationModule::ReleaseStateWatchers()
+{
+    for (const Handle<StateMachineWatcher>& watcher : std::exchange(_stateMachines, {})) {
+        if (watcher) {
+            SetListening(*watcher, false);
+        }
+    }
+}
+
+void AnimationModule::StateEnterHandler(Animator& animator, const AnimatorStateInfo& info)
+{
+    const int hash = info.fullPathHash;
+    const Ref<WatchedState> state = FindState(hash);
+    if (state && state->entered) {
+        state->entered->Execute(*this, hash, state->name);
+        if (const int id = GetAnimatorId(animator); id >= 0) {
+            At(Wrappers(), id).currentAnimation = hash;
+        }
+        if (IsNonInPlace(hash)) {
+            NonInPlaceAnimationStarted(hash);
+        }
+    }
+    animationChanged.Execute(*this, hash, state ? state->name : std::string());
+    StateUpdateHandler(animator, info);
+}
+
+void AnimationModule::StateUpdateHandler(Animator& animator, const AnimatorStateInfo& info)
+{
+    const Ref<WatchedState> state = FindState(info.fullPathHash);
+    if (state && info.normalizedTime >= state->normEndClipValue) {
+        state->clipEnded.Execute(*this, info.fullPathHash, state->name);
+    }
+}
+
+void AnimationModule::StateExitHandler(Animator& animator, const AnimatorStateInfo& info)
+{
+    StateUpdateHandler(animator, info);
+
+    const int hash = info.fullPathHash;
+    const Ref<WatchedState> state = FindState(hash);
+    if (state && state->ended) {
+        state->ended->Execute(*this, hash, state->name);
+        if (IsNonInPlace(hash)) {
+            NoneInPlaceAnimationEnded();
+        }
+    }
+    animationEnded.Execute(*this, hash, state ? state->name : std::string());
+}
+
+void AnimationModule::RegisterNonInPlaceAnimation(AnimationName state, Vector3 positionOffset,
+                                                  Quaternion rotationOffset, AnimationName lockName)
+{
+    _nonInPlaceAnimations.Set(state.hash, {positionOffset, rotationOffset, lockName.hash});
+}
+
+void AnimationModule::SetNonInPlaceAnimation(AnimationName state, Vector3 positionOffset)
+{
+    _nonInPlaceAnimations.GetOrAdd(state.hash).positionOffset = positionOffset;
+}
+
+void AnimationModule::SetNonInPlaceAnimation(AnimationName state, Quaternion rotationOffset)
+{
+    _nonInPlaceAnimations.GetOrAdd(state.hash).rotationOffset = rotationOffset;
+}
+
+bool AnimationModule::IsNonInPlace(int stateHash) const
+{
+    const NonInPlaceAnimation* animation = _nonInPlaceAnimations.Find(stateHash);
+    return animation && animation->positionOffset;
+}
+
+void AnimationModule::NonInPlaceAnimationStarted(int stateHash)
+{
+    if (IsLocked(stateHash)) {
+        return;
+    }
+    LockTrigger(_nonInPlaceAnimations.At(stateHash).lockHash);
+    _currentNonInPlaceAnimation = stateHash;
+    inPlaceAnimationStarted.Execute(stateHash);
+}
+
+void AnimationModule::NoneInPlaceAnimationEnded()
+{
+    if (!_currentNonInPlaceAnimation) {
+        return;
+    }
+    const NonInPlaceAnimation animation = _nonInPlaceAnimations.At(*_currentNonInPlaceAnimation);
+    inPlaceAnimationEnded.Execute(*_currentNonInPlaceAnimation);
+
+    if (owner && owner->HasBody()) {
+        Actor& actor = *owner->actor;
+        Transform& transform = actor.sceneObject->transform;
+        transform.SetPosition(transform.Position() + transform.Rotation() * *animation.positionOffset);
+        transform.SetRotation(transform.Rotation() * animation.rotationOffset);
+        actor.position = transform.Position();
+        actor.SetOrientation(transform.Rotation());
+    }
+    UnlockTrigger(animation.lockHash);
+    SetBool(animation.lockHash, false);
+}
+
+} // namespace Quillon
