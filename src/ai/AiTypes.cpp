@@ -9,6 +9,7 @@
 #include "ai/navigation/controllers/WaypointGraphController.h"
 #include "ai/navmesh-tool/NavigationMarkers.h"
 #include "ai/navmesh-tool/NavigationMeshGeneratorController.h"
+#include "ai/runtime/animation/StateMachineWatcher.h"
 #include "ai/runtime/controllers/AgentController.h"
 #include "ai/runtime/controllers/EnvironmentController.h"
 #include "ai/runtime/controllers/FrameRateControllers.h"
@@ -23,6 +24,7 @@ void RegisterAiTypes(TypeRegistry& types)
 {
     types.Add<DebugStackByAgentComponent>();
     types.Add<SmartObjectController>();
+    types.Add<StateMachineWatcher>();
     types.Add<EnvironmentRoomController>();
     types.Add<BakedNavMeshSurface>();
     types.Add<NavigationMeshGeneratorController, HoleNavigationController, StaticNavigationController,

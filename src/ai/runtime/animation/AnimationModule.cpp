@@ -23,9 +23,7 @@ bool FollowsLocomotion(const AnimatorWrapper& wrapper)
 
 } // namespace
 
-AnimationModule::AnimationModule(Ref<AnimationCollection> animations) : animationCollection(std::move(animations))
-{
-}
+AnimationModule::AnimationModule(Ref<AnimationCollection> animations) : animationCollection(std::move(animations)) {}
 
 void AnimationModule::Trigger(AnimationName parameter, AnimatorChoice animatorId)
 {
