@@ -1,6 +1,6 @@
 #include "ai/runtime/controllers/AgentController.h"
 
-#include "ai/runtime/animation/AnimationCollection.h"
+#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/brains/BrainFiles.h"
@@ -13,6 +13,7 @@
 #include "ai/runtime/perception/AuditionModule.h"
 #include "ai/runtime/perception/TouchModule.h"
 #include "ai/runtime/perception/VisionModule.h"
+#include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/state-machines/FsmModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Job.h"
@@ -24,6 +25,7 @@ AgentController::AgentController()
     : body(New<Body>()),
       vision(New<Vision>()),
       engine(New<Engine>()),
+      interactor(New<SmartObjectInteractor>()),
       audition(New<Audition>()),
       animations(New<AnimationCollection>()),
       gps(New<Gps>()),
@@ -39,6 +41,7 @@ void AgentController::Describe(TypeBuilder<AgentController>& type)
     type.Field("body", &AgentController::body);
     type.Field("vision", &AgentController::vision);
     type.Field("engine", &AgentController::engine);
+    type.Field("interactor", &AgentController::interactor);
     type.Field("audition", &AgentController::audition);
     type.Field("animations", &AgentController::animations);
     type.Field("gps", &AgentController::gps);
@@ -99,6 +102,7 @@ void AgentController::OnDestroy()
     if (_environment && agent) {
         _environment->RemoveAgent(*agent);
     }
+    interactor->Dispose();
     vision->Dispose();
     agent.Reset();
     _environment.Reset();
@@ -129,9 +133,11 @@ Ref<Agent> AgentController::CreateAgent(Environment& environment)
     AddIfChosen<AuditionModule>(*created, ModulesEnum::Audition, audition);
     AddIfChosen<BlackboardModule>(*created, ModulesEnum::Blackboard, _dataContainer);
     AddIfChosen<VisionModule>(*created, ModulesEnum::Vision, vision);
+    AddIfChosen<AnimationModule>(*created, ModulesEnum::Animation, animations);
     AddIfChosen<NavigationModule>(*created, ModulesEnum::Navigation, gps);
     AddIfChosen<ActivationModule>(*created, ModulesEnum::Activation, activation);
     AddIfChosen<PhysicsModule>(*created, ModulesEnum::Physics, physicalBody);
+    AddIfChosen<SmartObjectModule>(*created, ModulesEnum::SmartObject, interactor);
     AddBrainModules(*created);
     AddIfChosen<TouchModule>(*created, ModulesEnum::Contact, contact);
 

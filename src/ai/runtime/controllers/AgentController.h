@@ -12,6 +12,7 @@ class Audition;
 class Body;
 class Contact;
 class Gps;
+class SmartObjectInteractor;
 class Vision;
 
 /// Makes its scene object an agent when it starts, provided that the world exists by then. The agent leaves the world
@@ -48,6 +49,7 @@ public:
     Ref<Body> body;
     Ref<Vision> vision;
     Ref<Engine> engine;
+    Ref<SmartObjectInteractor> interactor;
     Ref<Audition> audition;
     Ref<AnimationCollection> animations;
     Ref<Gps> gps;

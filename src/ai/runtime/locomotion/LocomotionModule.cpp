@@ -1,6 +1,7 @@
 #include "ai/runtime/locomotion/LocomotionModule.h"
 
 #include "ai/navigation/waypoints/PathManager.h"
+#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/modules/BodyModule.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/sensors/AiThreadDecorator.h"
@@ -70,6 +71,9 @@ void LocomotionModule::Initialize(Environment& environment)
         LinkBody(*body);
     } else {
         owner->moduleAdded.Bind({this, &LocomotionModule::OwnerModuleAddedHandler});
+    }
+    if (const Ref<AnimationModule> animation = owner->GetModule<AnimationModule>()) {
+        _actor->animationCollection = animation->animationCollection;
     }
     if (!_deepSync) {
         environment.proxy->UnsyncVisualAgent(*owner);

@@ -57,7 +57,8 @@ TEST_F(SceneControllersTest, AnAgentGetsItsModulesInTheirFixedOrder)
 /Full:
   AgentController:
     agentKey: Full
-    modules: [Contact, FSM, Behaviour, Physics, Activation, Navigation, Vision, Blackboard, Audition, Locomotion, Body]
+    modules: [Contact, FSM, Behaviour, Physics, Activation, Navigation, Vision, Blackboard, Audition, Locomotion, Body,
+              SmartObject, Animation]
     behaviour: {bt: ["", Idle], key: [none, idle], launchAtStart: [true, false]}
     fsm: {fsm: [Watch], key: [watch], launchAtStart: [false]}
     blackboardData: {rawList: [{key: dmg, typeId: FLOAT, SingleValue: 4}]}
@@ -71,8 +72,8 @@ TEST_F(SceneControllersTest, AnAgentGetsItsModulesInTheirFixedOrder)
     EXPECT_EQ(ModulesOf(*world->GetAgentByTag("Ruled")), "Fsm Behaviour Archetype ");
 
     const Agent& full = *world->GetAgentByTag("Full");
-    EXPECT_EQ(ModulesOf(full),
-              "Body Locomotion Audition Blackboard Vision Navigation Activation Physics Behaviour Fsm Touch ");
+    EXPECT_EQ(ModulesOf(full), "Body Locomotion Audition Blackboard Vision Animation Navigation Activation Physics "
+                               "SmartObject Behaviour Fsm Touch ");
     EXPECT_EQ(full.GetModule<BehaviourModule>()->TreeIds(), std::vector<std::string>{"idle"});
     EXPECT_EQ(full.GetModule<BlackboardModule>()->data->Get<float>("dmg"), 4.0f);
 
