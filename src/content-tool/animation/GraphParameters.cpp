@@ -23,7 +23,10 @@ AnimatorParameter ReadParameter(const YamlNode& node)
     if (!value.IsBool() && !value.IsNumber()) {
         node.Fail("A parameter is 'trigger' or the value that it starts with");
     }
-    return {node.key, value.IsBool() ? static_cast<float>(value.AsBool()) : static_cast<float>(value.AsDouble())};
+    if (value.IsBool()) {
+        return {.name = node.key, .initialValue = static_cast<float>(value.AsBool()), .isBool = true};
+    }
+    return {.name = node.key, .initialValue = static_cast<float>(value.AsDouble())};
 }
 
 } // namespace

@@ -10,6 +10,7 @@ void AnimatorParameter::Describe(TypeBuilder<AnimatorParameter>& type)
     type.Field("name", &AnimatorParameter::name);
     type.Field("initialValue", &AnimatorParameter::initialValue);
     type.Field("isTrigger", &AnimatorParameter::isTrigger);
+    type.Field("isBool", &AnimatorParameter::isBool);
 }
 
 void AnimatorCondition::Describe(TypeBuilder<AnimatorCondition>& type)

@@ -14,6 +14,9 @@ struct AnimatorParameter
 
     /// A trigger is cleared by the transition that it lets through.
     bool isTrigger = false;
+
+    /// Authored as true or false. This changes only how the value is shown.
+    bool isBool = false;
 };
 
 enum class Comparison
