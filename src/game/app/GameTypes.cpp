@@ -4,6 +4,7 @@
 #include "base/types/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "game/data/localization/FontStorage.h"
+#include "game/data/threat/ThreatConfig.h"
 
 namespace Halberd {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     types.Add<FontStorage>();
+    types.Add<ThreatConfig>();
 }
 
 } // namespace Halberd

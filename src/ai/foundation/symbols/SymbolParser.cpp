@@ -39,7 +39,10 @@ Ref<Object> ReadEnum(const Json& value)
         throw KeyNotFoundError("There is no enumeration symbol named " + key);
     }
     const Ref<AbstractEnumSymbol> symbol = prototype->Clone();
-    symbol->currentIndexEnum = ConvertTo<int>(value.At("enumIndex"));
+
+    // Some enumerations are of unsigned ids, which keep their 32 bits.
+    const auto index = ConvertTo<int64_t>(value.At("enumIndex"));
+    symbol->currentIndexEnum = index < 0 ? Numbers::Narrow<int>(index) : static_cast<int>(Numbers::Narrow<uint32_t>(index));
     return symbol;
 }
 

@@ -53,7 +53,7 @@ std::string AbstractLog::ToJson(const Configs& configs) const
     std::string lines;
     JsonWriterHelper::CreateLine(LogHelper::TIMESTAMP, Numbers::Format(timestamp, "0.00"), lines);
     JsonWriterHelper::CreateLine(LogHelper::ACTION, At(classifiers, 0), lines);
-    lines += LogHelper::SerializeAgent(sourceId, true, configs);
+    lines += LogHelper::SerializeAgent(sourceId, true, &configs);
     JsonWriterHelper::CreateLine(LogHelper::AGENT_TEAM, teamName, lines);
     JsonWriterHelper::CreateLine(LogHelper::DESCRIPTION, Description(), lines);
     return lines;
@@ -64,7 +64,7 @@ EditorLog AbstractLog::ToEditorLog(const Configs& configs) const
     EditorLog log;
     log.timestamp = timestamp;
     log.actionType = At(classifiers, 0);
-    log.sourceName = LogHelper::GetAgentName(sourceId, configs);
+    log.sourceName = LogHelper::GetAgentName(sourceId, &configs);
     log.sourceTeamName = teamName;
     log.description = Description();
     return log;
@@ -84,7 +84,7 @@ std::string AbstractLogWithTarget::ToString() const
 
 std::string AbstractLogWithTarget::ToJson(const Configs& configs) const
 {
-    std::string lines = AbstractLog::ToJson(configs) + LogHelper::SerializeAgent(targetId, false, configs);
+    std::string lines = AbstractLog::ToJson(configs) + LogHelper::SerializeAgent(targetId, false, &configs);
     JsonWriterHelper::CreateLine(LogHelper::TARGET_TEAM, opposeTeamName, lines);
     return lines;
 }
@@ -92,7 +92,7 @@ std::string AbstractLogWithTarget::ToJson(const Configs& configs) const
 EditorLog AbstractLogWithTarget::ToEditorLog(const Configs& configs) const
 {
     EditorLog log = AbstractLog::ToEditorLog(configs);
-    log.targetName = LogHelper::GetAgentName(targetId, configs);
+    log.targetName = LogHelper::GetAgentName(targetId, &configs);
     log.targetTeamName = opposeTeamName;
     return log;
 }

@@ -14,7 +14,7 @@ class AbstractLog : public IEntry
     DECLARE_TYPE(AbstractLog, IEntry);
 
 public:
-    using Configs = LogHelper::ConfigsByAgent;
+    using Configs = LogHelper::AgentConfigs;
 
     /// The record is Blue's if the classifiers say so, and otherwise Red's.
     AbstractLog(std::vector<int> logClassifiers, uint32_t source);
