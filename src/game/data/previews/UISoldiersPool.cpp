@@ -1,5 +1,6 @@
 #include "game/data/previews/UISoldiersPool.h"
 
+#include "base/object/Global.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorOverrideController.h"
 #include "engine/assets/AssetLibrary.h"
