@@ -42,7 +42,8 @@ Ref<Object> ReadEnum(const Json& value)
 
     // Some enumerations are of unsigned ids, which keep their 32 bits.
     const auto index = ConvertTo<int64_t>(value.At("enumIndex"));
-    symbol->currentIndexEnum = index < 0 ? Numbers::Narrow<int>(index) : static_cast<int>(Numbers::Narrow<uint32_t>(index));
+    symbol->currentIndexEnum =
+        index < 0 ? Numbers::Narrow<int>(index) : static_cast<int>(Numbers::Narrow<uint32_t>(index));
     return symbol;
 }
 

@@ -1,5 +1,6 @@
 #include "game/data/battle/SoldierAgent.h"
 
+#include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "engine/scene/SceneObject.h"
 #include "game/helpers/battle/TeamHelper.h"
 
@@ -32,6 +33,16 @@ void SoldierAgent::SetVisibility(bool isVisible)
     if (soldierCanvas) {
         soldierCanvas->SetActive(isVisible);
     }
+}
+
+void SoldierAgent::AddTag(std::string_view tag)
+{
+    GetModule<Quillon::ArchetypeModule>()->AddTag(tag);
+}
+
+void SoldierAgent::RemoveTag(std::string_view tag)
+{
+    GetModule<Quillon::ArchetypeModule>()->RemoveTag(tag);
 }
 
 } // namespace Halberd

@@ -32,6 +32,10 @@ public:
     /// Shows or hides the model and the canvas. The actor's own object stays active, so that the agent keeps running.
     void SetVisibility(bool isVisible);
 
+    /// On the archetype module, which the agent must have.
+    void AddTag(std::string_view tag);
+    void RemoveTag(std::string_view tag);
+
     std::string ToString() const { return "SoldierAgent [" + Name() + "]"; }
 
     Ref<SoldierConfig> soldierConfig;

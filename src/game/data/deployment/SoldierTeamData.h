@@ -63,7 +63,10 @@ public:
     int Count() const { return _teamElementBySoldierId.Size(); }
     bool HasSoldier(uint32_t soldierId) const { return _teamElementBySoldierId.Contains(soldierId); }
     Ref<SoldierTeamElement> GetSoldierTeamElement(uint32_t soldierId) const;
-    const OrderedMap<uint32_t, Ref<SoldierTeamElement>>& TeamElementBySoldierId() const { return _teamElementBySoldierId; }
+    const OrderedMap<uint32_t, Ref<SoldierTeamElement>>& TeamElementBySoldierId() const
+    {
+        return _teamElementBySoldierId;
+    }
 
     /// The sum of the members' power as it is now.
     int Power() const;

@@ -36,7 +36,8 @@ TacticalDeployModel::GridPositions TacticalDeployModel::GetSoldierGridPositions(
     if (teamName != TeamHelper::RED) {
         return selectedSoldiersGridPositions;
     }
-    return HasIndex(enemySoldiersGridPositions, waveIndex) ? At(enemySoldiersGridPositions, waveIndex) : GridPositions();
+    return HasIndex(enemySoldiersGridPositions, waveIndex) ? At(enemySoldiersGridPositions, waveIndex)
+                                                           : GridPositions();
 }
 
 void TacticalDeployModel::ResetFakeGridPosition()

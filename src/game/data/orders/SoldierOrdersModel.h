@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/tessel/AbstractStateModel.h"
+#include "base/types/Type.h"
+#include "framework/tessel/IModel.h"
 
 #include <array>
 

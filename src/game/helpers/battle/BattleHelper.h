@@ -5,7 +5,6 @@
 
 namespace Halberd {
 
-class AMissionConfig;
 class BattleConfig;
 class BattleContext;
 class BattlesConfigModel;
@@ -18,10 +17,6 @@ class TeamDeploymentModel;
 namespace BattleHelper {
 
 inline constexpr int TEAM_SIZE = 5;
-
-/// Empty without a context, for an unknown mission, and in the modes that have no missions.
-Ref<AMissionConfig> GetCurrentMissionConfig(const BattleContext* context, const CampaignsConfigModel& campaigns,
-                                            const EventModel& events, const GuildsConfigModel& guilds);
 
 /// -1 where there is no mission.
 int GetBattleIdFromMode(const BattleContext* context, const CampaignsConfigModel& campaigns, const EventModel& events,

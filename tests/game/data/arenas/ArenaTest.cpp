@@ -85,7 +85,8 @@ TEST_F(ArenaTest, ALaterCoverTemplateReplacesTheEarlier)
     CoverTemplateConfigParser::Parse(R"({"coverTemplates": [{"name": "Yard", "coverCount": 1},
         {"name": "Yard", "coverCount": 6, "redCovers": [{"spawnIndex": 2, "coverIndexes": [4, 5]}],
          "blueCovers": [{"spawnIndex": 2, "coverIndexes": [0]}],
-         "coverTargets": [{"coverIndex": 4, "coverIndexes": [1, 0]}]}]})", config.coverTemplatesByName);
+         "coverTargets": [{"coverIndex": 4, "coverIndexes": [1, 0]}]}]})",
+                                     config.coverTemplatesByName);
 
     const CoverTemplateConfig& yard = config.coverTemplatesByName.At("Yard");
     EXPECT_EQ(yard.coverCount, 6);

@@ -55,7 +55,8 @@ TEST_F(BattleParserTest, TheTableDropsEmptyWavesAndSkipsCellsThatDoNotParse)
          "Wave_1_2": "", "Soldier_1_2": "none", "Soldier_1_2_CRC": 78, "Wave_3_5": "30", "Status_3_5": "boss",
          "Preselected_Soldier_2": "102", "Preselected_Soldier_2_CRC": 79, "Preselected_Loadout_2": "8",
          "Battle_Tech_1_CRC": 5, "Battle_Tech_2_CRC": 0, "Battle_Tech_3_CRC": 6},
-        {"Battle_ID": 2}]})", battles);
+        {"Battle_ID": 2}]})",
+                            battles);
 
     const BattleConfig& battle = *battles.at(0);
     EXPECT_THAT(battle.waves, ElementsAre(ElementsAre(10), ElementsAre(30)));

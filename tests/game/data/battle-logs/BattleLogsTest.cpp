@@ -37,7 +37,8 @@ TEST_F(BattleLogsTest, ARecordIsWrittenAsCsvAndReadBackFromJson)
     EXPECT_THAT(stun.ToJson(configs), testing::StartsWith("\"timestamp\" : \"0.00\",\n\"action\" : 16,\n"));
 
     std::vector<EditorLog> logs;
-    LogParser::Parse(R"({"logs": [{)" + hit.ToJson(configs) + R"(}, {"agentName": "?"}, {)" + stun.ToJson(configs) + "}]}", logs);
+    LogParser::Parse(
+        R"({"logs": [{)" + hit.ToJson(configs) + R"(}, {"agentName": "?"}, {)" + stun.ToJson(configs) + "}]}", logs);
     ASSERT_EQ(logs.size(), 2);
     EXPECT_EQ(logs[0].ToString(), "Health change | Red | Ada took -12.50 ABILITY(current:80.00 ) from Blue Bo");
     EXPECT_EQ(logs[1].ToString(), "Status | Blue | Bo STUN status added for 1.50");

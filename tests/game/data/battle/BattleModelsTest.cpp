@@ -59,10 +59,10 @@ TEST_F(BattleModelsTest, LaterListenersHearOnlyTheStateThatAnEarlierOneMovedOnTo
     FixedState intro(BattleStateType::INTRO);
     FixedState outro(BattleStateType::OUTRO);
     battle.battleStateChanged.Bind({&battle, [&](BattleStateType state) {
-        if (state == BattleStateType::INTRO) {
-            battle.ChangeBattleState(outro);
-        }
-    }});
+                                        if (state == BattleStateType::INTRO) {
+                                            battle.ChangeBattleState(outro);
+                                        }
+                                    }});
     battle.battleStateChanged.Bind({&battle, [&](BattleStateType state) { heard.push_back(EnumName(state)); }});
     battle.ChangeBattleState(intro);
     EXPECT_THAT(heard, ElementsAre("OUTRO"));
@@ -125,7 +125,8 @@ TEST_F(BattleModelsTest, ManaIsCappedAndAnnouncedInWholePoints)
     abilities.maxMana = 5;
     abilities.playerMana = 2.9f;
     std::vector<int> points;
-    abilities.manaUpdated.Add({&abilities, [&](bool, std::string_view) { points.push_back(int(abilities.playerMana)); }});
+    abilities.manaUpdated.Add(
+        {&abilities, [&](bool, std::string_view) { points.push_back(int(abilities.playerMana)); }});
     for (const float mana : {0.2f, 0.5f, 3.0f, 1.0f}) {
         abilities.AddMana(mana, "Blue");
     }
@@ -183,8 +184,9 @@ TEST_F(BattleModelsTest, ACinematicEndsOnceAndIsStillDescribedToItsListeners)
 {
     BattleCinematicModel cinematics;
     cinematics.battleCinematicEvent.Bind({&cinematics, [&](BattleCinematicEvent event) {
-        heard.push_back(EnumName(event) + " " + EnumName(cinematics.CurrentOrderCinematicFxEnum()));
-    }});
+                                              heard.push_back(EnumName(event) + " " +
+                                                              EnumName(cinematics.CurrentOrderCinematicFxEnum()));
+                                          }});
     cinematics.SetBattleCinematicPlay(BattleCinematicType::ORDER, {}, FxType::FLASH);
     EXPECT_THAT(cinematics.CurrentCinematicId(), testing::StartsWith("ORDER_0_17724528"));
     cinematics.SetCurrentBattleCinematicSkip();

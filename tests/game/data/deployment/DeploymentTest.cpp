@@ -67,7 +67,7 @@ TEST_F(DeploymentTest, SoldiersFillTheGridByRoleAndThenByBonus)
         std::vector<int> slots;
         while (slots.size() < occupied.size()) {
             slots.push_back(DeployHelper::GetGridPointIndexForSoldier(priority, occupied, team, grids, battle));
-            At(occupied, slots.back()).emplace();
+            occupied.at(static_cast<size_t>(slots.back())).emplace();
         }
         return slots;
     };

@@ -32,8 +32,10 @@ protected:
     OrdersTest()
     {
         std::vector<Ref<OrderConfig>> parsed;
-        OrderParser::Parse(OrderFile(R"([{"Tactic_ID_CRC": 50, "Order_ID": 2, "Tactic_Tier": 3, "loc_desc_key": "DIG_IN"},
-                                         {"Tactic_ID_CRC": 51, "Order_ID": 99, "Tactic_Tier": 1}])"), parsed);
+        OrderParser::Parse(
+            OrderFile(R"([{"Tactic_ID_CRC": 50, "Order_ID": 2, "Tactic_Tier": 3, "loc_desc_key": "DIG_IN"},
+                                         {"Tactic_ID_CRC": 51, "Order_ID": 99, "Tactic_Tier": 1}])"),
+            parsed);
         parsed.at(0)->noSelectionCooldown = 1;
         configs.ordersById.Add(HOLD, parsed.at(0));
         orders.SetOrdersSelection(configs, "Blue", std::array{HOLD});
@@ -66,11 +68,11 @@ TEST_F(OrdersTest, AnOrderRunsOutAndCoolsDownOnTheClockOfAWorldThatCameLater)
     RestartWorld();
     std::vector<OrderState> states;
     hold->stateChanged.Bind({&orders, [&](const OrderConfig&, OrderState state) {
-        states.push_back(state);
-        if (state == STOP) {
-            orders.SetOrderState(hold, COOLDOWN);
-        }
-    }});
+                                 states.push_back(state);
+                                 if (state == STOP) {
+                                     orders.SetOrderState(hold, COOLDOWN);
+                                 }
+                             }});
     orders.SetOrderState(hold, INIT);
     orders.SetOrderState(orders.PlayingOrder("Blue"), ACTIVE);
     orders.SetOrderMainAgentId(hold, 5);
