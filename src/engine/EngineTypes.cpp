@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/EffectTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneAsset.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes(TypeRegistry& types)
 {
     types.Add<AudioListener, AudioSource, VideoPlayer>();
     RegisterRenderTypes(types);
+    RegisterEffectTypes(types);
     RegisterUITypes(types);
     RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);

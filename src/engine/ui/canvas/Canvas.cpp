@@ -57,6 +57,18 @@ Canvas& Canvas::Root()
     return parent ? parent->Root() : *this;
 }
 
+bool Canvas::IsShown() const
+{
+    const Canvas* parent = ParentCanvas();
+    return IsActiveAndEnabled() && (!parent || parent->IsShown());
+}
+
+int Canvas::DrawOrder() const
+{
+    const Canvas* parent = ParentCanvas();
+    return parent && !_overridesSorting ? parent->DrawOrder() : sortingOrder;
+}
+
 Camera* Canvas::EventCamera()
 {
     return Root().RootCamera();

@@ -40,6 +40,11 @@ public:
     Canvas& Root();
     bool IsRoot() const { return !ParentCanvas(); }
 
+    /// False when it, or a canvas above it, is disabled.
+    bool IsShown() const;
+    /// The sorting order that holds for it: its own, or that of a canvas above.
+    int DrawOrder() const;
+
     /// The camera for turning screen points into local ones. Null on an overlay.
     Camera* EventCamera();
     /// Pixels per canvas unit; 1 in world space.
