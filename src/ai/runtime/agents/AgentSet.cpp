@@ -49,9 +49,24 @@ AgentList AgentSet::Matches() const
 
 AgentSet& AgentSet::Where(AgentSortFunction fct)
 {
+    _tests.Clear();
     _agentWhereFct = std::move(fct);
     Reset();
     return *this;
+}
+
+void AgentSet::Narrow(const Object& author, AgentSortFunction test)
+{
+    if (_tests.IsEmpty() && _agentWhereFct) {
+        _tests.Add(this, _agentWhereFct);
+    }
+    _tests.Set(&author, std::move(test));
+    const auto passesAll = [tests = _tests.Values()](const Ref<Agent>& agent) {
+        return std::ranges::all_of(tests,
+                                   [&agent](const AgentSortFunction& passes) { return !passes || passes(agent); });
+    };
+    _agentWhereFct = {this, passesAll};
+    Reset();
 }
 
 AgentSet& AgentSet::TakeWhile(AgentSortFunction fct)

@@ -39,6 +39,10 @@ public:
 
     const AgentSortFunction& Where() const { return _agentWhereFct; }
     AgentSet& Where(AgentSortFunction fct);
+
+    /// Adds a test to the filter. A later test of the same author replaces its earlier one, so that they never pile up.
+    void Narrow(const Object& author, AgentSortFunction test);
+
     AgentSet& TakeWhile(AgentSortFunction fct);
 
     /// Refills the set from what a sensor found. Agents that have left the world are skipped.
@@ -80,6 +84,8 @@ private:
     bool _isFiltered = false;
     int _position = -1;
     AgentSortFunction _agentWhereFct;
+    /// What the filter is made of, by author, if Narrow has made it.
+    OrderedMap<const Object*, AgentSortFunction> _tests;
     AgentSortFunction _agentTakeWhileFct;
 };
 
