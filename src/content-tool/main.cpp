@@ -1,11 +1,14 @@
+#include "ai/nodes/state-machines/FSMLibrary.h"
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
 #include "content-tool/EngineCompilers.h"
+#include "content-tool/ai/AiCompilers.h"
 #include "content-tool/ai/navmesh/NavmeshCompiler.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
+#include "game/data/symbols/EnumSymbols.h"
 #include "platform/MediaReaders.h"
 #include "platform/window/GameWindow.h"
 
@@ -16,13 +19,22 @@ using namespace ContentTool;
 
 namespace {
 
+/// AI sources may name only what these hold.
+void LoadAiCatalogues()
+{
+    Quillon::FSMLibrary().Load();
+    Halberd::RegisterEnumSymbols();
+}
+
 int Build(const BuildOptions& options, const std::filesystem::path& navmeshPictures)
 {
     const Runtime runtime(std::make_unique<VirtualClock>());
     OpenOffscreenDevice();
     InstallMediaReaders();
     Halberd::RegisterGameTypes(Global<TypeRegistry>());
+    LoadAiCatalogues();
     RegisterEngineCompilers(Global<Compilers>());
+    RegisterAiCompilers(Global<Compilers>());
     Global<Compilers>().Add<NavmeshCompiler>(".navmesh.yaml", navmeshPictures);
 
     const BuildResult result = BuildContent(options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/types/Enum.h"
 #include "base/types/Type.h"
 
 namespace Quillon {
@@ -17,6 +18,10 @@ public:
 
     /// A new symbol of the same class, with no value.
     virtual Ref<AbstractEnumSymbol> Clone() const { return GetType().Create<AbstractEnumSymbol>(); }
+
+    /// The names by which sources may write the values. Null when they have none.
+    virtual const EnumTable* Names() const { return nullptr; }
+
     virtual int DisplayEnum(int index) = 0;
     virtual std::string KeyFromIndex(int index) const = 0;
 };

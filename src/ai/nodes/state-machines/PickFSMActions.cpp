@@ -7,6 +7,7 @@
 #include "ai/runtime/world/Team.h"
 #include "base/log/Console.h"
 #include "base/math/Random.h"
+#include "base/object/Global.h"
 #include "base/text/Unicode.h"
 
 #include <fmt/format.h>

@@ -29,6 +29,18 @@ public:
     /// Both do nothing to an agent without an ArchetypeModule.
     static void AddTag(const Agent& agent, std::string_view tag);
     static void RemoveTag(const Agent& agent, std::string_view tag);
+
+    /// The content check refuses any other.
+    const std::vector<std::string>& ParameterNames() const { return _parameterNames; }
+
+protected:
+    /// The symbol through which a value of the watcher's entry in the archetype file is read.
+    ///
+    ///     const Symbol _tagNameSymbol = DeclareParameter("TagName");
+    Symbol DeclareParameter(const std::string& name) { return Symbol(_parameterNames.emplace_back(name)); }
+
+private:
+    std::vector<std::string> _parameterNames;
 };
 
 } // namespace Quillon

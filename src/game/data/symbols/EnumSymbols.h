@@ -37,6 +37,8 @@ public:
     EnumSymbol() { enumKey = EnumSymbolKey(DescribeEnum(E())); }
     explicit EnumSymbol(E value) : EnumSymbol() { SetCurrentEnum(value); }
 
+    const EnumTable* Names() const override { return &DescribeEnum(E()); }
+
     E CurrentEnum() const { return static_cast<E>(static_cast<std::underlying_type_t<E>>(currentIndexEnum)); }
     void SetCurrentEnum(E value) { currentIndexEnum = static_cast<int>(value); }
 };

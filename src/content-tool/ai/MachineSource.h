@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content-tool/pipeline/SourceFile.h"
+
+namespace ContentTool {
+
+/// The state-machine file that a short source stands for.
+Json ExpandMachine(SourceFile& file);
+
+} // namespace ContentTool
