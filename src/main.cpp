@@ -2,6 +2,7 @@
 #include "base/math/Random.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/automation/ScriptPlayer.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/FrameLoop.h"
@@ -31,16 +32,20 @@ struct Options
     bool isHeadless = false;
     std::filesystem::path profileFolder;
     std::filesystem::path contentFolder = InstalledContentFolder();
-    uint64_t seed = std::random_device()();
+    std::optional<uint64_t> seed;
     std::string scene = "Entry";
     std::pair<int, int> size{Screen::DEFAULT_SIZE.x, Screen::DEFAULT_SIZE.y};
     std::filesystem::path screenshotFile;
+    std::filesystem::path scriptFile;
+    /// Of the virtual clock.
+    DateTime startUtc = VirtualClock().startUtc;
     int frameLimit = std::numeric_limits<int>::max();
 };
 
 void DescribeOptions(CLI::App& commandLine, Options& options)
 {
     commandLine.add_flag("--headless", options.isHeadless, "No window or sound; runs flat out on a virtual clock");
+    commandLine.add_option("--script", options.scriptFile, "Plays a script, and fails if it does")->type_name("FILE");
     commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")->type_name("DIR");
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
@@ -55,7 +60,9 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
 std::unique_ptr<Clock> ChooseClock(const Options& options)
 {
     if (options.isHeadless) {
-        return std::make_unique<VirtualClock>();
+        auto clock = std::make_unique<VirtualClock>();
+        clock->startUtc = options.startUtc;
+        return clock;
     }
     return std::make_unique<SystemClock>();
 }
@@ -63,7 +70,7 @@ std::unique_ptr<Clock> ChooseClock(const Options& options)
 void SetUpDevice(const Options& options)
 {
     Global<DeviceInfo>() = ReadDesktopDevice();
-    Global<Random>().Seed(options.seed);
+    Global<Random>().Seed(options.seed.value_or(std::random_device()()));
 
     Application& application = Global<Application>();
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
@@ -88,18 +95,15 @@ void SetUpScreen(const Options& options)
 
 void RunUntilQuit(const Options& options)
 {
-    Application& application = Global<Application>();
+    const Application& application = Global<Application>();
     Interrupts::Catch();
     while (!application.IsQuitRequested() && !Interrupts::WasCaught() && Time::FrameCount() < options.frameLimit) {
         Global<FrameLoop>().RunFrame();
     }
-    if (!options.screenshotFile.empty()) {
-        Global<RenderSystem>().SaveScreenshot(options.screenshotFile);
-    }
-    application.NotifyQuit();
 }
 
-int Play(const Options& options)
+/// One life of the game, whose frames `run` runs.
+void Launch(const Options& options, FunctionRef<void()> run)
 {
     const Runtime runtime(ChooseClock(options));
     InstallMediaReaders();
@@ -108,8 +112,38 @@ int Play(const Options& options)
     RegisterGameTypes(Global<TypeRegistry>());
     Global<AssetLibrary>().MountFolder(options.contentFolder);
     Global<Scenes>().LoadNow(options.scene);
-    RunUntilQuit(options);
-    return EXIT_SUCCESS;
+    run();
+    if (!options.screenshotFile.empty()) {
+        Global<RenderSystem>().SaveScreenshot(options.screenshotFile);
+    }
+    Global<Application>().NotifyQuit();
+}
+
+void PlayScript(Options options)
+{
+    const Script script = Script::Read(options.scriptFile);
+    const std::filesystem::path buildFolder = InstalledContentFolder().parent_path();
+    const std::filesystem::path outputFolder = buildFolder / "played" / options.scriptFile.stem();
+    options.seed = options.seed.value_or(script.seed);
+    if (!script.scene.empty()) {
+        options.scene = script.scene;
+    }
+    if (!script.content.empty()) {
+        options.contentFolder = buildFolder / script.content;
+    }
+    if (options.profileFolder.empty()) {
+        options.profileFolder = outputFolder / "profile";
+        remove_all(options.profileFolder);
+    }
+
+    ScriptPlayer player(script, outputFolder);
+    do {
+        options.startUtc = player.RelaunchTime().value_or(options.startUtc);
+        Launch(options, [&] { player.Play(); });
+        // The next launch must not draw the same identifiers again.
+        ++*options.seed;
+    } while (player.RelaunchTime());
+    player.Finish();
 }
 
 } // namespace
@@ -121,7 +155,12 @@ int main(int argc, char** argv)
         CLI::App commandLine("Halberd, a tactical squad battle game.");
         DescribeOptions(commandLine, options);
         CLI11_PARSE(commandLine, argc, argv);
-        return Play(options);
+        if (options.scriptFile.empty()) {
+            Launch(options, [&] { RunUntilQuit(options); });
+        } else {
+            PlayScript(options);
+        }
+        return EXIT_SUCCESS;
     } catch (const std::exception& exception) {
         Console::Error(exception.what());
         return EXIT_FAILURE;

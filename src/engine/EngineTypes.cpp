@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/automation/AutomationAgent.h"
 #include "engine/effects/EffectTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -27,6 +28,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);
     types.Add<Terrain, TerrainData>();
+    types.Add<AutomationAgent>();
 }
 
 void RegisterEngineFormats(AssetFormats& formats)

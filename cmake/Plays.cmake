@@ -1,0 +1,20 @@
+# Every tests/scripts/*.play is a test, played headless by the game itself.
+
+# The showcase is no part of the game, so it is compiled apart. Its script asks for this folder by name.
+add_custom_target(showcase
+    COMMAND halberd-content tests/content/showcase tests/content/courtyard tests/content/briefing content/engine
+            --output ${CMAKE_BINARY_DIR}/showcase-content --code ${compilerCode}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Compiling the showcase"
+    VERBATIM)
+
+add_custom_target(plays)
+add_dependencies(plays halberd content showcase)
+add_dependencies(tests plays)
+
+file(GLOB scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/*.play)
+foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WLE)
+    add_test(NAME scripts:${name} COMMAND halberd --headless --script ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 900)
+endforeach()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/Namespaces.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// One line of a script, read word by word. Whatever does not fit throws a FormatError.
+class ScriptLine
+{
+public:
+    /// `place` is "file:line".
+    ScriptLine(std::string_view text, std::string place);
+
+    /// As it was written, without its comment.
+    const std::string& Text() const { return _text; }
+    const std::string& Place() const { return _place; }
+
+    bool IsAtEnd() const { return _next == _words.size(); }
+    void RequireEnd() const;
+    /// Whether the next word stands in double quotes.
+    bool IsAtText() const { return !IsAtEnd() && _words[_next].quote == '"'; }
+    /// Whether the next word is a bare one that begins so.
+    bool IsAtPrefix(std::string_view prefix) const;
+
+    /// The next word, without its quotes.
+    std::string Take();
+    /// Never negative.
+    float TakeNumber();
+    /// Takes the next word if it is this one, and bare.
+    bool TryTake(std::string_view keyword);
+    void Require(std::string_view keyword);
+
+private:
+    struct Word
+    {
+        std::string text;
+        char quote = 0;
+    };
+
+    std::string _text;
+    std::string _place;
+    std::vector<Word> _words;
+    size_t _next = 0;
+};
+
+/// A play as its file describes it: how to launch the game, and what to do then. See docs/scripted-play.md.
+struct Script
+{
+    /// Throws with the file and line of a mistake.
+    static Script Read(const std::filesystem::path& file);
+
+    /// Empty for the game's own.
+    std::string scene;
+    std::string content;
+    uint64_t seed = 1;
+    std::vector<ScriptLine> steps;
+};
+
+} // namespace Engine

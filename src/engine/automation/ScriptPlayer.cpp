@@ -1,0 +1,131 @@
+#include "engine/automation/ScriptPlayer.h"
+
+#include "base/tasks/Scheduler.h"
+#include "base/text/Strings.h"
+#include "engine/automation/ScreenSurvey.h"
+#include "engine/device/Application.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
+#include "engine/render/device/GraphicsDevice.h"
+#include "engine/render/pipeline/RenderSystem.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+/// Takes the line's first word.
+ScriptVocabulary::Step FindStep(ScriptLine& line)
+{
+    const std::string name = line.Take();
+    if (const ScriptVocabulary::Step* step = Global<ScriptVocabulary>().steps.Find(name)) {
+        return *step;
+    }
+    throw FormatError(fmt::format("{}: There is no step '{}'", line.Place(), name));
+}
+
+} // namespace
+
+ScriptPlayer::ScriptPlayer(Script script, std::filesystem::path outputFolder)
+    : _script(std::move(script)), _outputFolder(std::move(outputFolder))
+{
+}
+
+void ScriptPlayer::Play()
+{
+    // A misspelt step should not show only after minutes of play.
+    for (ScriptLine line : _script.steps) {
+        FindStep(line);
+    }
+
+    // The first frame lays the screen out. Its errors are looked at later, so that the next steps can expect them.
+    _relaunchTime.reset();
+    Global<FrameLoop>().RunFrame();
+    while (_nextStep < _script.steps.size() && !_relaunchTime) {
+        RunStep(_script.steps[_nextStep++]);
+    }
+}
+
+void ScriptPlayer::Finish()
+{
+    CheckLog();
+    for (const ExpectedError& error : _expectedErrors) {
+        if (!error.hasCome) {
+            throw InvalidOperationError(fmt::format("The expected error '{}' never came", error.text));
+        }
+    }
+}
+
+void ScriptPlayer::RunFrame()
+{
+    if (Global<Application>().IsQuitRequested()) {
+        throw InvalidOperationError("The game has quit");
+    }
+    Global<FrameLoop>().RunFrame();
+    CheckLog();
+}
+
+void ScriptPlayer::RunSeconds(float seconds)
+{
+    const double end = Time::RealTime() + seconds;
+    while (Time::RealTime() < end) {
+        RunFrame();
+    }
+}
+
+void ScriptPlayer::RunUntil(FunctionRef<Finding()> test, float timeoutSeconds)
+{
+    const double end = Time::RealTime() + timeoutSeconds;
+    for (Finding finding = test(); !finding.holds; finding = test()) {
+        if (Time::RealTime() >= end) {
+            throw InvalidOperationError(fmt::format("Still waiting after {} s: {}", timeoutSeconds, finding.report));
+        }
+        RunFrame();
+    }
+}
+
+void ScriptPlayer::RequestRelaunch(float afterSeconds)
+{
+    _relaunchTime = Time::UtcNow().AddSeconds(afterSeconds);
+}
+
+void ScriptPlayer::RunStep(ScriptLine line)
+{
+    try {
+        FindStep(line)(*this, line);
+        line.RequireEnd();
+    } catch (const std::exception& exception) {
+        throw InvalidOperationError(
+            fmt::format("{}: {}\n{}\n{}", line.Place(), line.Text(), exception.what(), DescribeSituation()));
+    }
+}
+
+void ScriptPlayer::CheckLog()
+{
+    for (const LogLine& line : _log.Take()) {
+        bool isExpected = false;
+        for (ExpectedError& error : _expectedErrors) {
+            if (line.IsError() && Strings::Contains(line.text, error.text)) {
+                error.hasCome = true;
+                isExpected = true;
+            }
+        }
+        if (line.IsError() && !isExpected) {
+            throw InvalidOperationError("An error was logged: " + line.text);
+        }
+    }
+}
+
+std::string ScriptPlayer::DescribeSituation() const
+{
+    std::vector<std::string> lines = Global<Scheduler>().PendingWaits();
+    lines.push_back(ScreenSurvey::List());
+    if (FindGlobal<GraphicsDevice>()) {
+        const std::filesystem::path picture = _outputFolder / "failure.png";
+        Console::Guard("a screenshot", [&] { Global<RenderSystem>().SaveScreenshot(picture); });
+        lines.push_back("See " + picture.string());
+    }
+    return Strings::Join(lines, "\n");
+}
+
+} // namespace Engine

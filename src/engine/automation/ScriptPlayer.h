@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/log/Console.h"
+#include "base/object/FunctionRef.h"
+#include "base/time/DateTime.h"
+#include "engine/automation/ScriptVocabulary.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// Plays a script by running frames between its steps. Make it before the first Runtime and keep it across relaunches:
+/// it watches the log for as long as it lives.
+class ScriptPlayer
+{
+public:
+    /// Screenshots go to `outputFolder`.
+    ScriptPlayer(Script script, std::filesystem::path outputFolder);
+
+    /// Plays to the end or to the next relaunch. A failure throws, with the line, what was waited for and what was on
+    /// the screen.
+    void Play();
+    /// The date at which the script wants the game launched again, when Play stopped for that.
+    std::optional<DateTime> RelaunchTime() const { return _relaunchTime; }
+    /// Call it after the last Runtime has ended. Throws for an error in closing, or an expected one that never came.
+    void Finish();
+
+    // For steps.
+
+    /// Throws when the game has quit, or logs an error that is not expected.
+    void RunFrame();
+    void RunSeconds(float seconds);
+    void RunUntil(FunctionRef<Finding()> test, float timeoutSeconds);
+    /// From now on, error lines that contain `text` fail nothing, and one must come.
+    void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
+    void RequestRelaunch(float afterSeconds);
+    const std::filesystem::path& OutputFolder() const { return _outputFolder; }
+
+    /// How long a step waits, in real seconds.
+    float timeout = 30;
+
+private:
+    struct ExpectedError
+    {
+        std::string text;
+        bool hasCome = false;
+    };
+
+    void RunStep(ScriptLine line);
+    void CheckLog();
+    std::string DescribeSituation() const;
+
+    Script _script;
+    std::filesystem::path _outputFolder;
+    size_t _nextStep = 0;
+    std::optional<DateTime> _relaunchTime;
+    ConsoleCapture _log;
+    std::vector<ExpectedError> _expectedErrors;
+};
+
+} // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/automation/ScriptTarget.h"
+
+#include "base/text/Numbers.h"
+#include "engine/automation/ScreenSurvey.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+/// A star stands for any run of characters.
+bool Fits(std::string_view text, std::string_view pattern)
+{
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return text == pattern;
+    }
+    if (!text.starts_with(pattern.substr(0, star))) {
+        return false;
+    }
+    for (size_t rest = star; rest <= text.size(); ++rest) {
+        if (Fits(text.substr(rest), pattern.substr(star + 1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The last name is the object's, and the others are those of some of its ancestors.
+bool FitsPath(const SceneObject& object, std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return Fits(object.name, path);
+    }
+    if (!Fits(object.name, path.substr(slash + 1))) {
+        return false;
+    }
+    for (const SceneObject* ancestor = object.Parent(); ancestor; ancestor = ancestor->Parent()) {
+        if (FitsPath(*ancestor, path.substr(0, slash))) {
+            return true;
+        }
+    }
+    return slash == 0 && !object.Parent();
+}
+
+} // namespace
+
+ScriptTarget::ScriptTarget(ScriptLine& line)
+{
+    if (line.TryTake("at")) {
+        _position = Vector2{line.TakeNumber(), line.TakeNumber()};
+        if (_position->x > 1 || _position->y > 1) {
+            throw FormatError("A position is in fractions of the screen, from 0 to 1");
+        }
+        return;
+    }
+    _isText = line.IsAtText();
+    _pattern = line.Take();
+    if (line.IsAtPrefix("#")) {
+        _ordinal = Numbers::Parse<int>(line.Take().substr(1));
+    }
+}
+
+bool ScriptTarget::IsActive() const
+{
+    const auto matches = [this](const SceneObject* object) { return Matches(*object); };
+    return std::ranges::count_if(Global<Scenes>().Objects(), matches) >= _ordinal;
+}
+
+ScriptTarget::Search ScriptTarget::Find(bool mustBeTouchable) const
+{
+    if (_position) {
+        return {*_position * Vector2(Global<Screen>().Size())};
+    }
+
+    std::string report = fmt::format("there is no active {} '{}'", _isText ? "text" : "object", _pattern);
+    int count = 0;
+    for (SceneObject* object : Global<Scenes>().Objects()) {
+        if (!Matches(*object)) {
+            continue;
+        }
+        const std::optional<Vector2> point = ScreenSurvey::VisiblePoint(*object);
+        std::optional<std::string> obstacle;
+        if (!point) {
+            obstacle = "is not visible";
+        } else if (mustBeTouchable) {
+            obstacle = ScreenSurvey::FindObstacle(*object, *point);
+        }
+        if (!obstacle && ++count == _ordinal) {
+            return {point, object->Path() + " is there"};
+        }
+        report = obstacle ? fmt::format("{} {}", object->Path(), *obstacle) : fmt::format("only {} found", count);
+    }
+    return {std::nullopt, report};
+}
+
+bool ScriptTarget::Matches(const SceneObject& object) const
+{
+    if (!_isText) {
+        return FitsPath(object, _pattern);
+    }
+    const std::string text = ScreenSurvey::TextOf(object);
+    return !text.empty() && Fits(text, _pattern);
+}
+
+} // namespace Engine

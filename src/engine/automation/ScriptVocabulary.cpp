@@ -1,0 +1,226 @@
+#include "engine/automation/ScriptVocabulary.h"
+
+#include "base/text/Numbers.h"
+#include "base/text/Strings.h"
+#include "engine/automation/AutomationAgent.h"
+#include "engine/automation/ScreenSurvey.h"
+#include "engine/automation/ScriptPlayer.h"
+#include "engine/automation/ScriptTarget.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Clock.h"
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
+#include "engine/scene/Scenes.h"
+
+namespace Engine {
+namespace {
+
+constexpr float DRAG_SECONDS = 0.4f;
+
+Finding ToFinding(ScriptTarget::Search search)
+{
+    return {search.point.has_value(), std::move(search.report)};
+}
+
+Finding IsNot(ScriptLine& line)
+{
+    const Finding finding = Global<ScriptVocabulary>().Test(line);
+    return {!finding.holds, finding.report};
+}
+
+Finding IsTappable(ScriptLine& line)
+{
+    return ToFinding(ScriptTarget(line).FindTouchable());
+}
+
+Finding IsActive(ScriptLine& line)
+{
+    const bool isActive = ScriptTarget(line).IsActive();
+    return {isActive, isActive ? "it is active" : "nothing of that name is active"};
+}
+
+Finding IsSceneLoaded(ScriptLine& line)
+{
+    const Scene* scene = Global<Scenes>().Find(line.Take());
+    const bool isLoaded = scene && scene->IsLoaded();
+    return {isLoaded, isLoaded ? "it is loaded" : "it is not loaded"};
+}
+
+Finding HasQuit(ScriptLine&)
+{
+    const bool hasQuit = Global<Application>().IsQuitRequested();
+    return {hasQuit, hasQuit ? "the game has quit" : "the game is running"};
+}
+
+void WaitStep(ScriptPlayer& player, ScriptLine& line)
+{
+    if (!line.TryTake("for")) {
+        player.RunSeconds(line.TakeNumber());
+        return;
+    }
+    const ScriptLine condition = line;
+    Global<ScriptVocabulary>().Test(line);
+    const float timeout = line.TryTake("within") ? line.TakeNumber() : player.timeout;
+    line.RequireEnd();
+    player.RunUntil(
+        [&] {
+            ScriptLine words = condition;
+            return Global<ScriptVocabulary>().Test(words);
+        },
+        timeout);
+}
+
+void Expect(ScriptPlayer& player, ScriptLine& line)
+{
+    if (line.TryTake("error")) {
+        player.ExpectError(line.Take());
+    } else if (const Finding finding = Global<ScriptVocabulary>().Test(line); !finding.holds) {
+        throw InvalidOperationError("Not so: " + finding.report);
+    }
+}
+
+void FinishGesture(ScriptPlayer& player, Handle<AutomationAgent> agent)
+{
+    while ((agent && agent->IsBusy()) || Global<Input>().HasPendingEvents()) {
+        player.RunFrame();
+    }
+}
+
+void Tap(ScriptPlayer& player, ScriptLine& line)
+{
+    const ScriptTarget target(line);
+    const float seconds = line.TryTake("for") ? line.TakeNumber() : 0;
+    line.RequireEnd();
+    player.RunUntil([&] { return ToFinding(target.FindTouchable()); }, player.timeout);
+
+    AutomationAgent& agent = AutomationAgent::Require();
+    agent.Tap(*target.FindTouchable().point, seconds);
+    FinishGesture(player, &agent);
+}
+
+void Drag(ScriptPlayer& player, ScriptLine& line)
+{
+    const ScriptTarget from(line);
+    line.Require("to");
+    const ScriptTarget to(line);
+    const float seconds = line.TryTake("in") ? line.TakeNumber() : DRAG_SECONDS;
+    line.RequireEnd();
+    player.RunUntil(
+        [&] {
+            const Finding start = ToFinding(from.FindTouchable());
+            return start.holds ? ToFinding(to.FindVisible()) : start;
+        },
+        player.timeout);
+
+    AutomationAgent& agent = AutomationAgent::Require();
+    agent.Drag(*from.FindTouchable().point, *to.FindVisible().point, seconds);
+    FinishGesture(player, &agent);
+}
+
+void Press(ScriptPlayer& player, ScriptLine& line)
+{
+    const std::vector<std::string> names = Strings::Split(line.Take(), '+');
+    for (const std::string& name : names) {
+        Global<Input>().PostPress(ParseEnum<Key>(name));
+    }
+    FinishGesture(player, &AutomationAgent::Require());
+    for (const std::string& name : names) {
+        Global<Input>().PostRelease(ParseEnum<Key>(name));
+    }
+    FinishGesture(player, &AutomationAgent::Require());
+}
+
+void Type(ScriptPlayer& player, ScriptLine& line)
+{
+    Global<Input>().PostText(line.Take());
+    FinishGesture(player, &AutomationAgent::Require());
+}
+
+template <bool hasFocus>
+void ChangeFocus(ScriptPlayer& player, ScriptLine& line)
+{
+    line.Require("focus");
+    Global<Application>().NotifyFocusChanged(hasFocus);
+    player.RunFrame();
+}
+
+/// As a phone that is put away: no frame runs meanwhile.
+void Suspend(ScriptPlayer& player, ScriptLine& line)
+{
+    VirtualClock* clock = Cast<VirtualClock>(&Global<Clock>());
+    if (!clock) {
+        throw InvalidOperationError("Time can leap only with --headless");
+    }
+    Application& application = Global<Application>();
+    application.NotifyFocusChanged(false);
+    application.NotifyPauseChanged(true);
+    clock->Advance(line.TakeNumber());
+    application.NotifyPauseChanged(false);
+    application.NotifyFocusChanged(true);
+    player.RunFrame();
+}
+
+void Resize(ScriptPlayer& player, ScriptLine& line)
+{
+    const std::vector<std::string> sides = Strings::Split(line.Take(), 'x');
+    if (sides.size() != 2) {
+        throw FormatError("Expected a size such as 1024x768");
+    }
+    Global<Screen>().SetNativeSize({Numbers::Parse<int>(sides[0]), Numbers::Parse<int>(sides[1])});
+    player.RunFrame();
+}
+
+void Screenshot(ScriptPlayer& player, ScriptLine& line)
+{
+    const std::string name = line.Take();
+    if (Strings::Contains(name, "/")) {
+        throw FormatError("A screenshot takes a name, not a path");
+    }
+    const std::filesystem::path file = player.OutputFolder() / (name + ".png");
+    Global<RenderSystem>().SaveScreenshot(file);
+    Console::Log("Saved " + file.string());
+}
+
+void Relaunch(ScriptPlayer& player, ScriptLine& line)
+{
+    player.RequestRelaunch(line.TryTake("after") ? line.TakeNumber() : 0);
+}
+
+} // namespace
+
+ScriptVocabulary::ScriptVocabulary()
+{
+    conditions.Add("no", &IsNot);
+    conditions.Add("tappable", &IsTappable);
+    conditions.Add("active", &IsActive);
+    conditions.Add("scene", &IsSceneLoaded);
+    conditions.Add("quit", &HasQuit);
+
+    steps.Add("wait", &WaitStep);
+    steps.Add("expect", &Expect);
+    steps.Add("tap", &Tap);
+    steps.Add("drag", &Drag);
+    steps.Add("press", &Press);
+    steps.Add("type", &Type);
+    steps.Add("lose", &ChangeFocus<false>);
+    steps.Add("regain", &ChangeFocus<true>);
+    steps.Add("suspend", &Suspend);
+    steps.Add("size", &Resize);
+    steps.Add("screenshot", &Screenshot);
+    steps.Add("relaunch", &Relaunch);
+    steps.Add("list", [](ScriptPlayer&, ScriptLine&) { Console::Log(ScreenSurvey::List()); });
+    steps.Add("timeout", [](ScriptPlayer& player, ScriptLine& line) { player.timeout = line.TakeNumber(); });
+}
+
+Finding ScriptVocabulary::Test(ScriptLine& line) const
+{
+    for (const auto& [name, condition] : conditions) {
+        if (line.TryTake(name)) {
+            return condition(line);
+        }
+    }
+    return ToFinding(ScriptTarget(line).FindVisible());
+}
+
+} // namespace Engine

@@ -1,0 +1,143 @@
+#include "engine/automation/ScriptPlayer.h"
+
+#include "base/files/Files.h"
+#include "engine/device/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Scenes.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestContent.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* MENU = R"(
+/Menu:
+  use: UI/Canvas
+  /Play:
+    use: UI/Controls/Button
+    label: <b>PLAY</b>
+    Button: {clicked: [{target: /Menu/Started, method: SetActive, argument: true}]}
+  /Locked: {use: UI/Controls/Button, label: OK, RectTransform: {anchor: LEFT}, Button: {interactable: false}}
+  /Started: {active: false, Text: {<<: $text.body, text: Level 12}}
+  /Faded: {CanvasGroup: {alpha: 0}, Text: {<<: $text.body, text: Ghost}}
+  /Popup:
+    Image:
+    /Close:
+      use: UI/Controls/Button
+      label: OK
+      RectTransform: {anchor: TOP}
+      Button: {clicked: [{target: /Menu/Popup, method: SetActive, argument: false}]}
+)";
+
+class ScriptPlayerTest : public EngineTest
+{
+protected:
+    ScriptPlayerTest()
+    {
+        _content.Mount({{"Menu.scene.yaml", MENU}});
+        Global<Scenes>().LoadNow("Menu");
+    }
+
+    Script Read(const std::string& text)
+    {
+        Files::Write(folder / "test.play", text);
+        return Script::Read(folder / "test.play");
+    }
+
+    /// The message of the failure; empty when there is none.
+    std::string Play(const std::string& text)
+    {
+        try {
+            ScriptPlayer player(Read(text), folder.Path());
+            player.Play();
+            player.Finish();
+            return {};
+        } catch (const Error& error) {
+            return error.what();
+        }
+    }
+
+    TemporaryFolder folder;
+
+private:
+    ScratchContent _content;
+};
+
+TEST_F(ScriptPlayerTest, ACoveredButtonIsPressedOnlyOnceItsCoverHasGone)
+{
+    const std::string failure = Play("timeout 1\n\ntap \"PLAY\"  # too soon");
+    EXPECT_THAT(failure, HasSubstr("test.play:3: tap \"PLAY\"\nStill waiting after 1 s"));
+    EXPECT_THAT(failure, HasSubstr("a touch lands on Menu/Popup"));
+    EXPECT_THAT(failure, HasSubstr("tap Menu/Popup/Close/Label \"OK\""));
+
+    EXPECT_EQ(Play(R"(
+        tap at 0.5 0.5
+        expect no "Level *"
+        expect "OK" #2
+        tap "OK"
+        expect no active Popup
+        tap /Menu/Play
+        expect "Level *"
+        expect no tappable "OK"
+        expect no "Ghost"
+        expect active Menu/Faded
+        expect no active /Faded)"),
+              "");
+}
+
+TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait 1000000\ntapp Play", "test.play:2: There is no step 'tapp'"},
+        {"tap \"PLAY", "test.play:1: A quote is not closed"},
+        {"wait soon", "Expected a number"},
+        {"tap at 640 360", "fractions of the screen"},
+        {"drag Play Locked", "Expected 'to'"},
+        {"wait for stat Hub", "'Hub' is not understood here"},
+        {"wait for scene Hub within 2", "Still waiting after 2 s: it is not loaded"},
+        {"expect \"Ghost\"", "Menu/Faded is not visible"},
+        {"expect error \"Boom\"", "The expected error 'Boom' never came"},
+        {"include test.play", "without end"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_THAT(Play(script), HasSubstr(message));
+    }
+}
+
+TEST_F(ScriptPlayerTest, TheGameAddsWordsAndItsErrorsFailThePlayUnlessExpected)
+{
+    ScriptVocabulary& vocabulary = Global<ScriptVocabulary>();
+    vocabulary.steps.Add("break", [](ScriptPlayer&, ScriptLine& line) { Console::Error("Broke " + line.Take()); });
+    vocabulary.conditions.Add("focus", [](ScriptLine&) { return Finding{Global<Application>().HasFocus()}; });
+
+    EXPECT_EQ(Play("lose focus\nexpect no focus\nregain focus\nwait for focus"), "");
+    EXPECT_EQ(Play("expect error \"glass\"\nbreak glass\nwait 1"), "");
+    EXPECT_THAT(Play("expect error \"glass\"\nbreak china\nwait 1"), HasSubstr("An error was logged: Broke china"));
+    EXPECT_THAT(Play("break china"), HasSubstr("Broke china"));
+    EXPECT_EQ(console.Take("Broke"), 3);
+}
+
+TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
+{
+    Files::Write(folder / "start.steps", "scene Menu\nseed 7\nsuspend 100");
+    const Script script = Read("include start.steps\nrelaunch after 60\ntap Close");
+    EXPECT_EQ(script.scene, "Menu");
+    EXPECT_EQ(script.seed, 7u);
+
+    ScriptPlayer player(script, folder.Path());
+    player.Play();
+    EXPECT_NEAR(Time::RealTime(), 100, 0.1);
+    EXPECT_EQ(player.RelaunchTime(), Time::UtcNow().AddSeconds(60));
+    EXPECT_TRUE(Global<Scenes>().FindObject("Popup"));
+
+    player.Play();
+    EXPECT_FALSE(player.RelaunchTime());
+    EXPECT_FALSE(Global<Scenes>().FindObject("Popup"));
+}
+
+} // namespace
+} // namespace Testing
