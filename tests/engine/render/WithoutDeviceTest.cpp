@@ -124,6 +124,7 @@ TEST_F(WithoutDeviceTest, ADamagedAssetGivesOneErrorThatNamesIt)
         {"Cut.sprite", spriteBytes.substr(0, spriteBytes.size() - 24)},
         {"Outside.sprite", SpriteSheet{.sprites = {{.area = {4, 0, 8, 8}}}}.Write(picture)},
         {"Odd.shader", "#pragma cull SIDEWAYS"},
+        {"Cut.shader", "uniform vec4 _Color;"},
     };
     AddResources(files);
     for (const std::string& path : files.Keys()) {

@@ -2,6 +2,7 @@
 
 #include "base/log/Console.h"
 #include "base/object/Global.h"
+#include "base/text/Strings.h"
 #include "engine/assets/AssetLibrary.h"
 
 #include <fmt/format.h>
@@ -22,6 +23,10 @@ struct ShaderGlobals
 AssetList Shader::Read(AssetFile file)
 {
     const Ref<Shader> shader = New<Shader>(file.bytes);
+    // Otherwise each of its materials would complain of the properties that were lost.
+    if (!Strings::Contains(file.bytes, "void main")) {
+        throw FormatError("The shader has no main function");
+    }
     if (file.path.starts_with(SHADER_FOLDER)) {
         shader->name = file.path.substr(SHADER_FOLDER.size(), file.path.rfind('.') - SHADER_FOLDER.size());
     }
