@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/ui/motion/MotionTypes.h"
 
 namespace Halberd {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes(TypeRegistry& types)
 {
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
+    RegisterMotionTypes(types);
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
 }
