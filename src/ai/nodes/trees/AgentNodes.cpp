@@ -30,7 +30,7 @@ void CreateAgentActionNode::Start()
         return;
     }
     const Ref<Template> agentTemplate = Resources::Load<Template>(path);
-    if (!agentTemplate || !agentTemplate->GetComponent<AgentController>()) {
+    if (!agentTemplate || !agentTemplate->Root().GetComponent<AgentController>()) {
         FailInvalidParameter(0, WarnOn::CONSOLE);
         return;
     }

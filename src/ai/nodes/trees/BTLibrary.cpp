@@ -1,5 +1,7 @@
 #include "ai/nodes/trees/BTLibrary.h"
 
+#include "ai/foundation/symbols/AbstractEnumSymbol.h"
+#include "ai/foundation/symbols/ReferenceSymbol.h"
 #include "ai/nodes/trees/AgentNodes.h"
 #include "ai/nodes/trees/AnimationNodes.h"
 #include "ai/nodes/trees/FillAgentSetNodes.h"
@@ -13,8 +15,6 @@
 #include "ai/nodes/trees/StructureNodes.h"
 #include "ai/nodes/trees/SymbolNodes.h"
 #include "ai/nodes/trees/TagNodes.h"
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
-#include "ai/foundation/symbols/ReferenceSymbol.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 

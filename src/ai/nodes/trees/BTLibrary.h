@@ -5,7 +5,7 @@
 namespace Quillon {
 
 /// The stock actions and decorators of behaviour trees. Files rely on the paths as they are spelt.
-class BTLibrary final: public AbstractBTLoader
+class BTLibrary final : public AbstractBTLoader
 {
 public:
     void Load() override;

@@ -77,6 +77,14 @@ AgentList GetTargetAgentsForPosition(const AgentList& agents, Vector3 position, 
     return targets;
 }
 
+int CompareFloats(float a, float b)
+{
+    if (std::isnan(a) || std::isnan(b)) {
+        return std::isnan(b) - std::isnan(a);
+    }
+    return (a > b) - (a < b);
+}
+
 int GridPositionComparer(Vector3 position, const TargetEntry& a, const TargetEntry& b, bool checkVertical)
 {
     const Vector3 placeA = a.sceneObject->transform.Position();
@@ -84,9 +92,9 @@ int GridPositionComparer(Vector3 position, const TargetEntry& a, const TargetEnt
     const float sqrDistanceA = Math::DistanceSquared(position, placeA);
     const float sqrDistanceB = Math::DistanceSquared(position, placeB);
     if (checkVertical && std::abs(sqrDistanceA - sqrDistanceB) < POSITION_ERROR_MARGIN) {
-        return Math::Compare(placeA.z, placeB.z);
+        return CompareFloats(placeA.z, placeB.z);
     }
-    return Math::Compare(sqrDistanceA, sqrDistanceB);
+    return CompareFloats(sqrDistanceA, sqrDistanceB);
 }
 
 } // namespace Quillon::BattleGridHelper

@@ -26,6 +26,9 @@ std::vector<TargetEntry> GetTargetAgentsTupleForPosition(const AgentList& agents
 AgentList GetTargetAgentsForPosition(const AgentList& agents, Vector3 position, const Agent* currentAgent = nullptr,
                                      SceneObject* cover = nullptr);
 
+/// -1, 0 or 1, in a total order: not-a-number equals itself and lies below every number.
+int CompareFloats(float a, float b);
+
 /// -1, 0 or 1. With `checkVertical` it is not transitive, and so unfit for the standard sorts.
 int GridPositionComparer(Vector3 position, const TargetEntry& a, const TargetEntry& b, bool checkVertical);
 

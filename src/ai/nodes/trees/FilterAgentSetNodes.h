@@ -49,8 +49,8 @@ class FilterAgentSetByCircleShapeActionNode final : public FilterAgentSetByShape
     void Step() override;
 };
 
-/// Further parameters: what it points at, its whole aperture in degrees, its range and its apex. It is flat, and its rim
-/// is outside.
+/// Further parameters: what it points at, its whole aperture in degrees, its range and its apex. It is flat, and its
+/// rim is outside.
 class FilterAgentSetByConeShapeActionNode final : public FilterAgentSetByShapeActionNode
 {
     DECLARE_TYPE(FilterAgentSetByConeShapeActionNode, FilterAgentSetByShapeActionNode);
@@ -58,8 +58,8 @@ class FilterAgentSetByConeShapeActionNode final : public FilterAgentSetByShapeAc
     void Step() override;
 };
 
-/// Further parameters: what it points at, its width, its length and the middle of its near side. It is flat, and its rim
-/// is inside.
+/// Further parameters: what it points at, its width, its length and the middle of its near side. It is flat, and its
+/// rim is inside.
 class FilterAgentSetByRectangleShapeActionNode final : public FilterAgentSetByShapeActionNode
 {
     DECLARE_TYPE(FilterAgentSetByRectangleShapeActionNode, FilterAgentSetByShapeActionNode);

@@ -1,7 +1,7 @@
 #include "ai/nodes/trees/MathNodes.h"
 
-#include "ai/nodes/trees/TreeOperands.h"
 #include "ai/nodes/Arithmetic.h"
+#include "ai/nodes/trees/TreeOperands.h"
 #include "base/log/Console.h"
 
 #include <fmt/format.h>

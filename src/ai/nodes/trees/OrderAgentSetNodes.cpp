@@ -22,8 +22,8 @@ void OrderAgentSetByDistanceActionNode::Step()
 void OrderAgentSetByDistanceActionNode::Sort(AgentSet& set, Vector3 origin) const
 {
     std::ranges::stable_sort(set.Agents(), [origin](const Ref<Agent>& a, const Ref<Agent>& b) {
-        return Math::Compare(Math::DistanceSquared(origin, a->actor->position),
-                             Math::DistanceSquared(origin, b->actor->position)) < 0;
+        return BattleGridHelper::CompareFloats(Math::DistanceSquared(origin, a->actor->position),
+                                               Math::DistanceSquared(origin, b->actor->position)) < 0;
     });
 }
 

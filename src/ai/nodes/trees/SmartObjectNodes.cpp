@@ -57,7 +57,8 @@ void UseSmartObjectBehaviourNode::Release()
 
 void UseSmartObjectBehaviourNode::FailInvalidUse(const Ref<Agent>& user)
 {
-    FailAsInvalid(fmt::format("{} current agent {} or target agent {}", TypeName(), CurrentAgent().Name(), NameOf(user)));
+    FailAsInvalid(
+        fmt::format("{} current agent {} or target agent {}", TypeName(), CurrentAgent().Name(), NameOf(user)));
 }
 
 void CeaseSmartObjectBehaviourNode::Step()
@@ -99,7 +100,8 @@ void HasSmartObjectBehaviourNode::Step()
 {
     const Ref<Agent> user = TargetOrSelf(1);
     if (!ModuleOf(user)) {
-        FailAsInvalid(fmt::format("{} current agent {} target agent {}", TypeName(), CurrentAgent().Name(), NameOf(user)));
+        FailAsInvalid(
+            fmt::format("{} current agent {} target agent {}", TypeName(), CurrentAgent().Name(), NameOf(user)));
     } else if (!IsInUse(user)) {
         Fail();
     }

@@ -29,8 +29,8 @@ bool TargetInRangeNodeDecorator::IsInterrupt()
     if (target == &CurrentAgent()) {
         return true;
     }
-    return IsInScene(target) &&
-           Math::DistanceSquared(CurrentAgent().actor->position, target->actor->position) < _agentIdToSqrRange.Current();
+    return IsInScene(target) && Math::DistanceSquared(CurrentAgent().actor->position, target->actor->position) <
+                                    _agentIdToSqrRange.Current();
 }
 
 void PlayTriggerAnimationNodeDecorator::Initialize()

@@ -30,8 +30,8 @@ public:
     bool IsInterrupt() override { return !Super::IsInterrupt(); }
 };
 
-/// Parameter: the name of a trigger, which is set whenever the node is entered. The kinds derived from it take the value
-/// as a second parameter. None of them takes it back.
+/// Parameter: the name of a trigger, which is set whenever the node is entered. The kinds derived from it take the
+/// value as a second parameter. None of them takes it back.
 class PlayTriggerAnimationNodeDecorator : public AbstractBehaviourNodeDecorator
 {
     DECLARE_TYPE(PlayTriggerAnimationNodeDecorator, AbstractBehaviourNodeDecorator);

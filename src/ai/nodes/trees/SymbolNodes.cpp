@@ -26,7 +26,8 @@ void CompareAgentActionNode::Step()
     const Ref<Agent> first = SceneParameter<Agent>(*this, 0);
     const Ref<Agent> second = SceneParameter<Agent>(*this, 1);
     if (HasFailed()) {
-        FailAsInvalid(fmt::format("{} param {} or param {}", TypeName(), GetParametersSymbol(0).name, GetParametersSymbol(1).name),
+        FailAsInvalid(fmt::format("{} param {} or param {}", TypeName(), GetParametersSymbol(0).name,
+                                  GetParametersSymbol(1).name),
                       WarnOn::CONSOLE);
     } else if (first != second) {
         Fail();

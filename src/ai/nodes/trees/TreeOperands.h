@@ -17,7 +17,8 @@ inline bool IsInScene(const Ref<SmartObject>& smartObject)
     return smartObject && smartObject->actor;
 }
 
-/// Reads an agent or a smart object, and fails the piece unless it is in the scene, whatever the symbol's declared type.
+/// Reads an agent or a smart object, and fails the piece unless it is in the scene, whatever the symbol's declared
+/// type.
 template <class T>
 Ref<T> SceneParameter(TreePiece& piece, int index)
 {

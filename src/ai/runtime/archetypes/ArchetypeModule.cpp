@@ -170,6 +170,13 @@ void ArchetypeModule::EvaluateAdditiveRule(const Ref<ArchetypeRule>& rule)
             ruleAdditiveStart.Execute(*this, rule.Get());
         }
     } else if (!(rule->useRunRule ? rule->IsRunningRuleValid(tags) : rule->IsRuleValid(tags))) {
+        EndAdditiveRule(rule);
+    }
+}
+
+void ArchetypeModule::EndAdditiveRule(const Ref<ArchetypeRule>& rule)
+{
+    if (_runningRules.Contains(rule->id)) {
         StopRule(rule, false);
         ruleAdditiveEnd.Execute(*this, rule.Get());
     }

@@ -62,6 +62,10 @@ public:
     void UnbindTagRemoved(const AnyTagListener& callback) { _tagRemoved.any.SetBound(callback, false); }
     bool HasTagRemovedBinding(const AnyTagListener& callback) const { return _tagRemoved.any.HasCallback(callback); }
 
+    /// For whoever has changed the parangon's rules. An additive rule that was taken out for good must be ended.
+    void EvaluateRules();
+    void EndAdditiveRule(const Ref<ArchetypeRule>& rule);
+
     /// Resets the module and starts afresh, without tags.
     void SwitchArchetype(const Ref<Archetype>& archetype);
 
@@ -90,7 +94,6 @@ private:
     void ModuleAddedHandler(Agent& agent, AbstractModule& module);
     void TryCompleteSetUp();
     void OnTagChanged(TagSignals& signals, std::string tag);
-    void EvaluateRules();
     Ref<ArchetypeRule> ChooseMainRule() const;
     bool CanRun(const ArchetypeRule& rule) const;
     bool IsBTNodeNull(const ArchetypeRule& rule) const;

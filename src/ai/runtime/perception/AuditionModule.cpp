@@ -1,5 +1,6 @@
 #include "ai/runtime/perception/AuditionModule.h"
 
+#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/perception/Footsteps.h"
 #include "ai/runtime/world/Environment.h"
@@ -104,6 +105,7 @@ void AuditionModule::Disconnect()
     nearAgentsId.clear();
     nearAgentsDistance.clear();
     _customNameToSFX.Clear();
+    LeaveAnimations();
     _footsteps.Reset();
     _haltedSources.clear();
 }
@@ -128,6 +130,49 @@ void AuditionModule::FollowNewModules()
     const Ref<LocomotionModule> locomotion = owner->GetModule<LocomotionModule>();
     if (locomotion && !_footsteps && (audition->listenPace || audition->listenLogicLayers)) {
         _footsteps = New<Footsteps>(audition, *locomotion);
+    }
+    const Ref<AnimationModule> animation = owner->GetModule<AnimationModule>();
+    if (animation && _animationModule != animation) {
+        FollowAnimations(*animation);
+    }
+}
+
+void AuditionModule::FollowAnimations(AnimationModule& animation)
+{
+    _animationModule = &animation;
+    for (const AnimationSFX& sound : audition->animationSFX) {
+        _hashToAnimationSFX.Set(AnimationHash(sound.animationName), sound);
+        animation.BindAnimationChanged(sound.animationName, {this, &AuditionModule::AnimationStartHandler});
+        animation.BindAnimationStateEnded(sound.animationName, {this, &AuditionModule::AnimationEndedHandler});
+    }
+}
+
+void AuditionModule::LeaveAnimations()
+{
+    const AnimationModule::StateListener onStart{this, &AuditionModule::AnimationStartHandler};
+    for (const auto& [hash, sound] : _hashToAnimationSFX) {
+        // An animation module that was reset first has dropped its listeners.
+        if (_animationModule && _animationModule->HasAnimationChanged(sound.animationName, onStart)) {
+            _animationModule->UnbindAnimationChanged(sound.animationName, onStart);
+            _animationModule->UnbindAnimationStateEnded(sound.animationName,
+                                                        {this, &AuditionModule::AnimationEndedHandler});
+        }
+    }
+    _hashToAnimationSFX.Clear();
+    _animationModule.Reset();
+}
+
+void AuditionModule::AnimationStartHandler(AnimationModule& animation, int hash, const std::string& name)
+{
+    if (const AnimationSFX* sound = _hashToAnimationSFX.Find(hash)) {
+        PlaySound(*audition, *sound, sound->loop);
+    }
+}
+
+void AuditionModule::AnimationEndedHandler(AnimationModule& animation, int hash, const std::string& name)
+{
+    if (_footsteps) {
+        _footsteps->Restart();
     }
 }
 

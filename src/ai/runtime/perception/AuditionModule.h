@@ -5,6 +5,7 @@
 
 namespace Quillon {
 
+class AnimationModule;
 class Footsteps;
 
 /// Keeps the agents that its owner hears, makes the owner audible to them, and plays the owner's sounds.
@@ -44,12 +45,18 @@ protected:
 private:
     void GenerateSources();
     void FollowNewModules();
+    void FollowAnimations(AnimationModule& animation);
+    void LeaveAnimations();
+    void AnimationStartHandler(AnimationModule& animation, int hash, const std::string& name);
+    void AnimationEndedHandler(AnimationModule& animation, int hash, const std::string& name);
     void SynchronizedAudio(uint32_t feedbackId);
     void EnvironmentPausedHandler(Environment& environment);
     void EnvironmentResumedHandler(Environment& environment);
     void SetSourcesEnabled(bool isEnabled);
 
     OrderedMap<std::string, CustomSFX> _customNameToSFX;
+    OrderedMap<int, AnimationSFX> _hashToAnimationSFX;
+    Handle<AnimationModule> _animationModule;
     Ref<Footsteps> _footsteps;
     /// The sources that were playing when the world was paused.
     std::vector<Handle<AudioSource>> _haltedSources;

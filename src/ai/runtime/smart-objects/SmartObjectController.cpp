@@ -1,5 +1,7 @@
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 
+#include "ai/runtime/brains/BrainFiles.h"
+#include "ai/runtime/smart-objects/BrainComponents.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/types/MathCodecs.h"
 
@@ -15,14 +17,41 @@ void SmartObjectController::Describe(TypeBuilder<SmartObjectController>& type)
     type.Field("blackboardData", &SmartObjectController::blackboardData);
     type.Field("offset", &SmartObjectController::offset);
     type.Field("environmentLayerId", &SmartObjectController::environmentLayerId);
+    type.Field("components", &SmartObjectController::components);
+    type.Field("animationOverwritter", &SmartObjectController::animationOverwritter);
+    type.Field("fsmOverwritter", &SmartObjectController::fsmOverwritter);
+    type.Field("behaviourOverwritter", &SmartObjectController::behaviourOverwritter);
+    type.Field("archetypeProxy", &SmartObjectController::archetypeProxy);
+    type.Field("soundOverwritter", &SmartObjectController::soundOverwritter);
 }
 
 Ref<SmartObject> SmartObjectController::CreateSmartObject() const
 {
     auto created = New<SmartObject>(Owner().name, layer, radius, &Owner(), offset, key);
     blackboardData.WriteTo(*created->data);
+    AddComponents(*created);
     created->isStatic = staticInEnvironment;
     return created;
+}
+
+void SmartObjectController::AddComponents(SmartObject& created) const
+{
+    if (Contains(components, ComponentsEnum::Animation)) {
+        created.AddComponent(New<AnimationSmartObjectComponent>(animationOverwritter));
+    }
+    if (Contains(components, ComponentsEnum::Archetype)) {
+        const Ref<Archetype> archetype = BrainFiles::LoadArchetype(archetypeProxy.archetype);
+        created.AddComponent(New<BehaviourSmartObjectComponent>(archetype->brain));
+        created.AddComponent(New<FsmSmartObjectComponent>(archetype->brain));
+        created.AddComponent(New<ArchetypeSmartObjectComponent>(archetype));
+        return;
+    }
+    if (Contains(components, ComponentsEnum::Fsm)) {
+        created.AddComponent(New<FsmSmartObjectComponent>(fsmOverwritter.CreateBrain()));
+    }
+    if (Contains(components, ComponentsEnum::Behaviour)) {
+        created.AddComponent(New<BehaviourSmartObjectComponent>(behaviourOverwritter.CreateBrain()));
+    }
 }
 
 void SmartObjectController::OnStart()

@@ -88,6 +88,11 @@ void TreePiece::CheckRead(SymbolType declaredType, Object* value)
 void TreePiece::FailAsInvalid(const std::string& subject, WarnOn channel)
 {
     Fail();
+    WarnInvalid(subject, channel);
+}
+
+void TreePiece::WarnInvalid(const std::string& subject, WarnOn channel)
+{
     const std::string warning = subject + " was deemed invalid therefore the bt has failed.";
     if (channel == WarnOn::LOGGER) {
         LiveLogger::LogWarning(warning);

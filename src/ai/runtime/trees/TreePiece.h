@@ -31,6 +31,10 @@ protected:
     void FailInvalidAgent(WarnOn channel = WarnOn::LOGGER);
     void FailInvalidParameter(int index, WarnOn channel = WarnOn::LOGGER);
     void FailInvalidParameters(WarnOn channel = WarnOn::LOGGER);
+    void FailAsInvalid(const std::string& subject, WarnOn channel = WarnOn::LOGGER);
+
+    /// The warning alone, for a handler that does not run for the current agent.
+    static void WarnInvalid(const std::string& subject, WarnOn channel = WarnOn::LOGGER);
 
     /// False, after FailInvalidAgent, when the current agent has lost its body.
     bool RequireValidAgent(WarnOn channel = WarnOn::LOGGER);
@@ -57,9 +61,6 @@ protected:
 
     void CheckRead(SymbolType declaredType, Object* value) override;
     void OnMissingSymbol() override { Fail(); }
-
-private:
-    void FailAsInvalid(const std::string& subject, WarnOn channel);
 };
 
 } // namespace Quillon
