@@ -4,6 +4,7 @@
 #include "content-tool/EngineCompilers.h"
 #include "content-tool/ai/AiCompilers.h"
 #include "content-tool/ai/navmesh/NavmeshCompiler.h"
+#include "content-tool/game/GameCompilers.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
@@ -36,6 +37,7 @@ int Build(const BuildOptions& options, const std::filesystem::path& navmeshPictu
     RegisterEngineCompilers(Global<Compilers>());
     RegisterAiCompilers(Global<Compilers>());
     Global<Compilers>().Add<NavmeshCompiler>(".navmesh.yaml", navmeshPictures);
+    RegisterGameCompilers(Global<Compilers>());
 
     const BuildResult result = BuildContent(options);
     for (const std::string& error : result.errors) {

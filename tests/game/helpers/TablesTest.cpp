@@ -20,6 +20,10 @@ TEST(TablesTest, FixedIdsAreDistinctAndFoundByName)
     // Tables that use the same word share its id: the grunts' faction is "none", and so is a value of the tutorial.
     FixedIds::Table ids = FixedIds::All();
     ids.Remove("Faction.NONE");
+
+    // A campaign's id is also its unlockable's.
+    ids.Remove("Campaign.NORMAL");
+    ids.Remove("Campaign.HARD");
     EXPECT_NO_THROW(Invert(ids));
     EXPECT_EQ(FixedIds::All().At("Constant.RATING_PROMPT_FIRST_LEVEL_TRIGGER"), 0xB84EEF68u);
     EXPECT_EQ(FixedIds::All().At("Stat.IMMUNE_TO_WEAKEN"), 0x07A951E0u);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/types/ValueCodec.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,7 @@ namespace Halberd {
 class LocalizationKey
 {
 public:
+    LocalizationKey() = default;
     explicit LocalizationKey(std::string key) : _key(std::move(key)) {}
 
     const std::string& Key() const { return _key; }
@@ -48,3 +51,11 @@ const LocalizationKey& operator""_key()
 }
 
 } // namespace Halberd
+
+/// A field of this type is written as the key, and the content check refuses one that has no English text.
+template <>
+struct Base::ValueCodec<Halberd::LocalizationKey>
+{
+    static Halberd::LocalizationKey Read(const Json& json) { return Halberd::LocalizationKey(json.AsText()); }
+    static Json Write(const Halberd::LocalizationKey& key) { return key.Key(); }
+};

@@ -1,5 +1,6 @@
 #include "game/helpers/ids/FixedIds.h"
 
+#include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/tutorial/TutorialEnums.h"
 #include "game/data/unlockables/UnlockableType.h"
 #include "game/data/weapons/WeaponFamily.h"
@@ -49,6 +50,8 @@ Table Collect()
         }
     };
 
+    add("Campaign", "NORMAL", CampaignsConfigModel::NORMAL_CAMPAIGN_ID);
+    add("Campaign", "HARD", CampaignsConfigModel::HARD_CAMPAIGN_ID);
     addAll("Constant", ConstantsIdHelper::ConstantToCRC());
     addAll("Item", ByName(DescribeEnum(ItemIdHelper::Id())));
     addAll("WeaponFamily", ByName(DescribeEnum(WeaponFamily())));

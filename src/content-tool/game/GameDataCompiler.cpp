@@ -1,0 +1,68 @@
+#include "content-tool/game/GameDataCompiler.h"
+
+#include "base/log/Console.h"
+#include "base/object/Global.h"
+#include "content-tool/game/tables/TableBaking.h"
+#include "content-tool/game/tables/Workbook.h"
+#include "content-tool/game/texts/TextCatalogue.h"
+#include "game/helpers/paths/ConfigHelper.h"
+
+namespace ContentTool {
+namespace {
+
+namespace ConfigHelper = Halberd::ConfigHelper;
+
+std::vector<std::string> ListSources(SourceFile& source, const YamlNode& folder, std::string_view suffix)
+{
+    std::vector<std::string> paths = source.List(folder.Text());
+    std::erase_if(paths, [&](const std::string& path) { return !path.ends_with(suffix); });
+    return paths;
+}
+
+TableBaking::Files CompileTables(SourceFile& source, const YamlNode& folder, TextCatalogue& texts)
+{
+    Workbook workbook;
+    for (const std::string& path : ListSources(source, folder, TABLES_SUFFIX)) {
+        workbook.AddSource(path.substr(0, path.rfind(TABLES_SUFFIX)), source.RawYaml(path));
+    }
+    return workbook.Compile(texts);
+}
+
+void Bake(SourceFile& source, TableBaking::Files& files)
+{
+    // The importers log a bad row and go on.
+    ConsoleCapture console(ConsoleCapture::Terminal::MUTE);
+    if (files.Contains(ConfigHelper::SOLDIER_INFO_RESOURCES_PATH)) {
+        files.Add(ConfigHelper::SOLDIER_CONFIG_RESOURCES_PATH, TableBaking::BakeSoldiers(files));
+    }
+    if (files.Contains(ConfigHelper::BATTLE_DATA_RESOURCES_PATH)) {
+        files.Add(ConfigHelper::BATTLE_CONFIG_RESOURCES_PATH, TableBaking::BakeBattles(files));
+    }
+    for (const LogLine& line : console.Take()) {
+        if (line.IsError()) {
+            source.Report(ContentError(source.Location(), line.text));
+        }
+    }
+}
+
+} // namespace
+
+void GameDataCompiler::Compile(SourceFile& source) const
+{
+    const YamlNode folders = source.Yaml();
+    folders.AllowOnly({"tables", "texts"});
+
+    TextCatalogue& texts = Global<TextCatalogue>() = {};
+    for (const std::string& path : ListSources(source, folders.At("texts"), TEXTS_SUFFIX)) {
+        texts.AddSource(source.RawYaml(path));
+    }
+    TableBaking::Files files = CompileTables(source, folders.At("tables"), texts);
+    Bake(source, files);
+
+    for (const auto& [path, json] : files) {
+        source.WriteAt(path + ConfigHelper::JSON_EXTENSION, json.ToText());
+    }
+    texts.Write(source);
+}
+
+} // namespace ContentTool

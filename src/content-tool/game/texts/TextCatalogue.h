@@ -1,0 +1,48 @@
+#pragma once
+
+#include "content-tool/pipeline/SourceFile.h"
+
+namespace Halberd {
+struct CultureInfoEx;
+}
+
+namespace ContentTool {
+
+constexpr const char* TEXTS_SUFFIX = ".texts.yaml";
+
+/// Every text of the game, gathered from the text sources and the tables. The one of the last build is
+/// Global<TextCatalogue>().
+class TextCatalogue
+{
+public:
+    /// Where a text goes unless its source names another of the game's text files.
+    static constexpr const char* DEFAULT_FILE = "UI/Generic";
+
+    /// `text` is the English text, or a map of texts by language: "en", "fr", "zh-TW". A key may be added again, but
+    /// only with the same English.
+    void Add(const std::string& key, const YamlNode& text, const std::string& file);
+
+    /// Adds all the texts of a source.
+    void AddSource(const YamlNode& document);
+
+    bool Contains(std::string_view key) const { return _entriesByKey.Contains(key); }
+
+    /// Writes each text file in each culture, with English wherever a translation is missing.
+    void Write(SourceFile& source) const;
+
+private:
+    struct Entry
+    {
+        const std::string& In(const Halberd::CultureInfoEx& culture) const;
+
+        std::string file;
+        SourceLocation location;
+        OrderedMap<std::string, std::string> textsByCulture;
+    };
+
+    void WriteFile(SourceFile& source, std::string_view file) const;
+
+    OrderedMap<std::string, Entry> _entriesByKey;
+};
+
+} // namespace ContentTool
