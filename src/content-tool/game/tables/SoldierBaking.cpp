@@ -1,7 +1,7 @@
 #include "base/containers/Lists.h"
-#include "framework/data/ConvertingReader.h"
 #include "base/types/JsonWriter.h"
 #include "content-tool/game/tables/TableBaking.h"
+#include "framework/data/ConvertingReader.h"
 #include "game/data/gear/GearPiecesParser.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/gear/SoldierGearSlotConfigParser.h"
