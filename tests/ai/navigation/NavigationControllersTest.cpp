@@ -6,6 +6,7 @@
 #include "ai/navigation/waypoints/PathManager.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/effects/LineRenderers.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
@@ -36,7 +37,7 @@ TEST_F(NavigationControllersTest, WaypointsBecomeNamedGraphs)
 {
     Environment& world = Load(R"(
 /Beat:
-  WaypointGraphController: {graphKey: Beat, oriented: false, cleanChildren: true}
+  WaypointGraphController: {graphKey: Beat, oriented: false, cleanChildren: true, displayOnGame: true}
   /A:
     WaypointController: {overrideSize: true, navZoneSize: 3, connexion: [{waypointController: ../B, weight: 3}, {}]}
   /B:
@@ -53,6 +54,11 @@ TEST_F(NavigationControllersTest, WaypointsBecomeNamedGraphs)
     EXPECT_EQ(beat->startNode->content, Vector3(4, 0, 0));
     EXPECT_EQ(beat->First()->dataContainer.Get<float>("navZoneSize"), 3.0f);
     EXPECT_EQ(beat->First()->GetEdgeTo(beat->startNode)->weight, 2.0f);
+
+    const LineRenderer& line = *Global<Scenes>().FindComponent<LineRenderer>();
+    EXPECT_EQ(line.points.back(), Vector3(4, 0, 0));
+    beat->Clear().CheckForUpdates();
+    EXPECT_TRUE(line.points.empty());
 }
 
 TEST_F(NavigationControllersTest, AWaypointGraphWithoutAWorldSaysSo)

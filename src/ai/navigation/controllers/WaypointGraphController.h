@@ -13,6 +13,7 @@ public:
     bool oriented = true;
     /// An empty key becomes "waypointGraph_" and a number.
     std::string graphKey;
+    /// Draws the graph as one line.
     bool displayOnGame = false;
     bool displayDistance = true;
     bool displayDirection = true;
@@ -27,6 +28,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnEnvironmentFound(Environment& environment) override;
+    void OnGraphChanged(int graphId);
+
+    void DrawDebug();
 };
 
 } // namespace Quillon
