@@ -1,4 +1,5 @@
 #include "ai/nodes/state-machines/FSMLibrary.h"
+#include "ai/nodes/trees/BTLibrary.h"
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
 #include "content-tool/EngineCompilers.h"
@@ -23,6 +24,7 @@ namespace {
 /// AI sources may name only what these hold.
 void LoadAiCatalogues()
 {
+    Quillon::BTLibrary().Load();
     Quillon::FSMLibrary().Load();
     Halberd::RegisterEnumSymbols();
 }

@@ -4,7 +4,6 @@
 #include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
 #include "ai/runtime/trees/BehaviourTree.h"
-#include "ai/runtime/trees/CompositeNodes.h"
 #include "support/ai/BehaviourTest.h"
 
 #include <gmock/gmock.h>
@@ -66,7 +65,6 @@ protected:
     {
         AbstractBTLoader::LoadBTAction<SumActionNode>("Math/Sum");
         AbstractBTLoader::LoadBTDecorator<VetoDecorator>("Veto");
-        AbstractBTLoader::LoadBTDecorator<LoopBehaviourNodeDecorator>("Structure/Loop Structure Node");
         AbstractWatcherLoader::LoadWatcher<RangeWatcher>("rangeWatcher");
         AbstractSymbolLoader::LoadSymbol<StanceSymbol>("Test.Stance");
     }

@@ -1,6 +1,7 @@
 #include "support/ai/BehaviourTest.h"
 
 #include "ai/nodes/state-machines/FSMLibrary.h"
+#include "ai/nodes/trees/BTLibrary.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/brains/BrainFiles.h"
@@ -12,6 +13,7 @@ namespace Quillon {
 
 BehaviourTest::BehaviourTest()
 {
+    BTLibrary().Load();
     FSMLibrary().Load();
     ContentTool::RegisterAiCompilers(Testing::TestCompilers());
     content.seesEngineContent = false;
@@ -41,12 +43,12 @@ DataContainer& BehaviourTest::Blackboard(Agent& agent)
     return *agent.GetOrAddModule<BlackboardModule>()->data;
 }
 
-Ref<Agent> BehaviourTest::SpawnArchetype(const std::string& path)
+Ref<Agent> BehaviourTest::SpawnArchetype(const Ref<Archetype>& archetype)
 {
     const Ref<Agent> agent = MakeAgent();
     agent->AddModule(New<FsmModule>());
     agent->AddModule(New<BehaviourModule>());
-    agent->AddModule(New<ArchetypeModule>(BrainFiles::LoadArchetype(path)));
+    agent->AddModule(New<ArchetypeModule>(archetype));
     world->AddAgent(agent);
     return agent;
 }

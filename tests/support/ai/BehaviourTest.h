@@ -6,6 +6,7 @@
 
 namespace Quillon {
 
+class Archetype;
 class DataContainer;
 
 /// A world with the stock catalogues, whose behaviours the test writes as short sources.
@@ -25,8 +26,7 @@ protected:
     static int StateOf(const Agent& agent);
     static DataContainer& Blackboard(Agent& agent);
 
-    /// An agent of the archetype at that path.
-    Ref<Agent> SpawnArchetype(const std::string& path);
+    Ref<Agent> SpawnArchetype(const Ref<Archetype>& archetype);
 
     Testing::ScratchContent content;
 

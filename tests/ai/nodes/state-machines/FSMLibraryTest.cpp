@@ -202,6 +202,20 @@ states:
     EXPECT_EQ(Blackboard(*mate).Get<int>("rank"), 4);
 }
 
+TEST_F(FSMLibraryTest, ASmartObjectIsUsedUntilItsLayerIsCeased)
+{
+    const auto hands = New<SmartObjectModule>(New<SmartObjectInteractor>());
+    agent->AddModule(hands);
+    const auto seat = New<SmartObject>("Seat", "Furniture", 1.0f, &SceneObject::Create("Seat"));
+    world->AddSmartObject(seat);
+    data.Set<SmartObject>("seat", seat);
+
+    Act("SmartObject/Use", "seat, false, ~");
+    EXPECT_EQ(hands->GetCurrentSmartObject("Furniture"), seat);
+    Act("SmartObject/Cease", "'Furniture'");
+    EXPECT_EQ(seat->NumAgentsUsing(), 0);
+}
+
 TEST_F(FSMLibraryTest, AllWhoDestroyAnAgentGoOnOnceItHasLeft)
 {
     const Ref<FSMGraph> machine = CompileMachine(R"(

@@ -52,7 +52,7 @@ protected:
     ArchetypeModule& Spawn(const std::string& source)
     {
         content.Mount({{"Kind.archetype.yaml", source}});
-        agent = SpawnArchetype("Kind");
+        agent = SpawnArchetype(BrainFiles::LoadArchetype("Kind"));
         return *agent->GetModule<ArchetypeModule>();
     }
 
@@ -176,7 +176,7 @@ TEST_F(ArchetypeModuleTest, OneWatcherTagsEachOfItsAgentsApart)
 {
     ArchetypeModule& module =
         Spawn("{rules: {Nap: {when: asleep, run: Rest}}, watchers: {sleepWatcher: {TagName: asleep}}}");
-    const Ref<Agent> other = SpawnArchetype("Kind");
+    const Ref<Agent> other = SpawnArchetype(BrainFiles::LoadArchetype("Kind"));
     agent->actorSceneObjectDisabled.Execute();
     EXPECT_THAT(Machines(), ElementsAre("Rest"));
     EXPECT_FALSE(other->GetModule<ArchetypeModule>()->HasTag("asleep"));
