@@ -31,6 +31,13 @@ public:
         return Cast<T>(LoadAsset(path, TypeOf<T>()));
     }
 
+    /// Nothing for an empty path. Throws when there is no T at either path.
+    template <class T>
+    Ref<T> Load(std::string_view path, std::string_view fallbackPath)
+    {
+        return Cast<T>(LoadWithFallback(path, fallbackPath, TypeOf<T>()));
+    }
+
     /// Waits for the bundle that holds the asset.
     template <class T>
     Task<Ref<T>> LoadAsync(std::string path)
@@ -39,14 +46,41 @@ public:
         co_return Cast<T>(asset);
     }
 
+    template <class T>
+    Task<Ref<T>> LoadAsync(std::string path, std::string fallbackPath)
+    {
+        const Ref<Asset> asset = co_await LoadWithFallbackAsync(std::move(path), std::move(fallbackPath), TypeOf<T>());
+        co_return Cast<T>(asset);
+    }
+
+    /// One of the Ts of a file, such as a sprite of a sheet.
+    template <class T>
+    Ref<T> LoadSubassetByIndex(std::string_view path, int index)
+    {
+        return Cast<T>(LoadSubasset(path, index, TypeOf<T>()));
+    }
+
+    /// Falls back on the file's first T, and then on the other path. Nothing for a negative index or an empty path.
+    template <class T>
+    Ref<T> LoadSubassetByIndex(std::string_view path, int index, std::string_view fallbackPath)
+    {
+        Ref<T> asset = LoadSubassetByIndex<T>(path, index);
+        return asset || index < 0 ? asset : Load<T>(path, fallbackPath);
+    }
+
     virtual void Unload(Asset& asset) = 0;
 
 protected:
     virtual Ref<Asset> LoadAsset(std::string_view path, const TypeInfo& type) = 0;
     virtual Task<Ref<Asset>> LoadAssetAsync(std::string path, const TypeInfo& type) = 0;
+    virtual Ref<Asset> LoadSubasset(std::string_view path, int index, const TypeInfo& type) = 0;
+
+private:
+    Ref<Asset> LoadWithFallback(std::string_view path, std::string_view fallbackPath, const TypeInfo& type);
+    Task<Ref<Asset>> LoadWithFallbackAsync(std::string path, std::string fallbackPath, const TypeInfo& type);
 };
 
-/// The manager of the asset bundles.
+/// What the framework knows of the manager of the asset bundles. Bundles::Instance() gives the whole of it.
 class IBundles
 {
 public:

@@ -2,6 +2,8 @@
 
 #include "base/object/Global.h"
 #include "framework/core/Game.h"
+#include "game/bundles/Assets.h"
+#include "game/bundles/Bundles.h"
 #include "game/net/router/Network.h"
 
 namespace Halberd {
@@ -18,12 +20,12 @@ Ref<INetwork> ApplicationParts::CreateNetwork(Game& game)
 
 Ref<IAssets> ApplicationParts::CreateAssets(Game& game)
 {
-    return nullptr;
+    return New<Assets>();
 }
 
 Ref<IBundles> ApplicationParts::CreateBundles(Game& game)
 {
-    return nullptr;
+    return New<Bundles>(game);
 }
 
 } // namespace Halberd

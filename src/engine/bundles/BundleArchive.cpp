@@ -1,0 +1,144 @@
+#include "engine/bundles/BundleArchive.h"
+
+#include <fmt/format.h>
+#include <memory>
+#include <zip.h>
+
+namespace Engine {
+namespace {
+
+/// A damaged or hostile archive may claim any size.
+constexpr uint64_t MAX_UNPACKED_BYTES = 1 << 30;
+
+constexpr const char* HEADER_ENTRY = "bundle.json";
+
+/// 1 January 1980, so that the time of packing leaves no trace.
+constexpr zip_uint16_t DOS_DATE = 1 << 5 | 1;
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using ZipEntry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+void Require(bool isWell, std::string_view problem)
+{
+    if (!isWell) {
+        throw FormatError(fmt::format("The bundle {}", problem));
+    }
+}
+
+Source SourceOf(std::string_view bytes)
+{
+    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    Require(source != nullptr, "does not fit into memory");
+    return source;
+}
+
+Zip Open(const Source& source, int flags)
+{
+    Zip zip(zip_open_from_source(source.get(), flags, nullptr), zip_discard);
+    Require(zip != nullptr, "is not an archive");
+    zip_source_keep(source.get());
+    return zip;
+}
+
+std::string ReadEntry(zip_t* zip, const zip_stat_t& entry)
+{
+    // Reading on to the end is what makes libzip compare the checksum.
+    std::string bytes(entry.size + 1, '\0');
+    const ZipEntry file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
+    const bool isWhole = file && std::cmp_equal(zip_fread(file.get(), bytes.data(), bytes.size()), entry.size) &&
+                         zip_fread(file.get(), &bytes.back(), 1) == 0;
+    Require(isWhole, fmt::format("has a damaged file '{}'", entry.name));
+    bytes.pop_back();
+    return bytes;
+}
+
+void AddEntry(zip_t* zip, const std::string& path, std::string_view bytes, BundleCompression compression)
+{
+    constexpr int QUICKEST = 1;
+    constexpr int SMALLEST = 9;
+
+    Source source = SourceOf(bytes);
+    const zip_int64_t index = zip_file_add(zip, path.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    Require(index >= 0, fmt::format("cannot take the file '{}'", path));
+    static_cast<void>(source.release());
+
+    zip_file_set_dostime(zip, index, 0, DOS_DATE, 0);
+    if (compression == BundleCompression::None) {
+        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+    } else {
+        zip_set_file_compression(zip, index, ZIP_CM_DEFLATE, compression == BundleCompression::Lz4 ? QUICKEST : SMALLEST);
+    }
+}
+
+std::string ReadBack(const Source& source)
+{
+    zip_stat_t written;
+    Require(zip_source_stat(source.get(), &written) == 0 && zip_source_open(source.get()) == 0, "cannot be written");
+    std::string bytes(written.size, '\0');
+    const zip_int64_t count = zip_source_read(source.get(), bytes.data(), bytes.size());
+    zip_source_close(source.get());
+    Require(std::cmp_equal(count, bytes.size()), "cannot be written");
+    return bytes;
+}
+
+std::string HeaderOf(const BundleArchive& archive)
+{
+    return Json(Json::Members{{"name", archive.name}, {"compression", EnumName(archive.compression)}}).ToText();
+}
+
+} // namespace
+
+bool IsValidBundleName(std::string_view name)
+{
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == name.npos;
+}
+
+BundleArchive BundleArchive::Read(std::string_view bytes)
+{
+    const Source source = SourceOf(bytes);
+    const Zip zip = Open(source, ZIP_RDONLY);
+
+    BundleArchive archive;
+    uint64_t room = MAX_UNPACKED_BYTES;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+        zip_stat_t entry;
+        Require(zip_stat_index(zip.get(), index, 0, &entry) == 0, "is damaged");
+        Require(entry.size <= room, "is too large");
+        room -= entry.size;
+        archive.bytesByPath.Set(entry.name, ReadEntry(zip.get(), entry));
+    }
+
+    Require(archive.bytesByPath.Contains(HEADER_ENTRY), "has no header");
+    const Json header = Json::Parse(archive.bytesByPath.At(HEADER_ENTRY));
+    archive.bytesByPath.Remove(HEADER_ENTRY);
+    archive.name = header.At("name").AsText();
+    archive.compression = ParseEnum<BundleCompression>(header.At("compression").AsText());
+    return archive;
+}
+
+std::string BundleArchive::Write() const
+{
+    const std::string header = HeaderOf(*this);
+    const Source output = SourceOf({});
+    Zip zip = Open(output, ZIP_TRUNCATE);
+    AddEntry(zip.get(), HEADER_ENTRY, header, BundleCompression::None);
+    for (const auto& [path, bytes] : bytesByPath) {
+        AddEntry(zip.get(), path, bytes, compression);
+    }
+    Require(zip_close(zip.get()) == 0, "cannot be written");
+    static_cast<void>(zip.release());
+    return ReadBack(output);
+}
+
+Hash128 BundleArchive::ContentHash() const
+{
+    std::string summary = HeaderOf(*this);
+    for (const auto& [path, bytes] : bytesByPath) {
+        summary += fmt::format("\n{} {}", Hash128::Of(bytes).ToText(), path);
+    }
+    return Hash128::Of(summary);
+}
+
+} // namespace Engine

@@ -1,0 +1,123 @@
+#include "engine/bundles/BundleDownload.h"
+
+#include "base/containers/Lists.h"
+#include "base/files/Files.h"
+#include "base/tasks/Background.h"
+#include "base/text/Crc32.h"
+#include "engine/bundles/BundleCache.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+BundleArchive ReadNamed(std::string_view bytes, std::string_view name)
+{
+    BundleArchive archive = BundleArchive::Read(bytes);
+    if (archive.name != name) {
+        throw FormatError(fmt::format("The file holds the bundle '{}'", archive.name));
+    }
+    return archive;
+}
+
+} // namespace
+
+Task<Ref<AssetBundle>> LoadBundleFromFile(std::filesystem::path file, std::string name)
+{
+    co_return AssetBundle::Load(co_await RunInBackground([file, name] { return ReadNamed(Files::Read(file), name); }));
+}
+
+BundleDownload::BundleDownload(std::string url, std::string name, Hash128 hash, uint32_t crc)
+    : _name(std::move(name)), _hash(hash), _crc(crc), _request(New<WebRequest>(HttpMethod::GET, std::move(url)))
+{
+    _request->message.timeouts.total = 0;
+    StartRoutine(*this, Run());
+}
+
+BundleDownload::~BundleDownload()
+{
+    _request->Abort();
+}
+
+void BundleDownload::Abort()
+{
+    if (!IsDone()) {
+        StopRoutinesOf(*this);
+        _request->Abort();
+        Fail(Outcome::NETWORK_ERROR, std::string(WebRequestErrors::REQUEST_ABORTED));
+    }
+}
+
+int BundleDownload::Status() const
+{
+    return _request->IsDone() ? _request->Response().status : 0;
+}
+
+Task<> BundleDownload::Run()
+{
+    if (Contains(Global<BundleCache>().CachedVersions(_name), _hash)) {
+        co_await LoadFromCache();
+    }
+    if (!_bundle) {
+        co_await Fetch();
+    }
+    if (_bundle) {
+        _outcome = Outcome::LOADED;
+    }
+}
+
+Task<> BundleDownload::LoadFromCache()
+{
+    try {
+        _bundle = co_await LoadBundleFromFile(Global<BundleCache>().VersionFile(_name, _hash), _name);
+    } catch (const Error& error) {
+        Console::Warning(fmt::format("The cached bundle '{}' is fetched again: {}", _name, error.what()));
+        Global<BundleCache>().ClearCachedVersion(_name, _hash);
+    }
+}
+
+Task<> BundleDownload::Fetch()
+{
+    _request->Send();
+    co_await WaitUntil([this] { return _request->IsDone(); });
+
+    const HttpResponse& response = _request->Response();
+    if (response.outcome != HttpOutcome::FINISHED) {
+        Fail(Outcome::NETWORK_ERROR, response.error);
+    } else if (!response.IsSuccess()) {
+        Fail(Outcome::HTTP_ERROR, fmt::format("HTTP status {}", response.status));
+    } else {
+        try {
+            co_await Accept();
+        } catch (const Error& error) {
+            Fail(Outcome::REJECTED, error.what());
+        }
+    }
+}
+
+Task<> BundleDownload::Accept()
+{
+    const std::string& bytes = _request->Response().body;
+    BundleArchive archive = co_await RunInBackground([bytes, name = _name, crc = _crc] {
+        if (Crc32::OfBytes(bytes) != crc) {
+            throw FormatError("CRC mismatch");
+        }
+        return ReadNamed(bytes, name);
+    });
+
+    // A bundle that cannot be kept still serves this run.
+    try {
+        co_await Global<BundleCache>().Store(_name, _hash, bytes, archive.compression);
+    } catch (const FileError& error) {
+        Console::Warning(fmt::format("The bundle '{}' cannot be cached: {}", _name, error.what()));
+    }
+    _bundle = AssetBundle::Load(std::move(archive));
+}
+
+void BundleDownload::Fail(Outcome outcome, std::string error)
+{
+    _outcome = outcome;
+    _error = std::move(error);
+}
+
+} // namespace Engine

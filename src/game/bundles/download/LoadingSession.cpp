@@ -1,0 +1,117 @@
+#include "game/bundles/download/LoadingSession.h"
+
+#include "base/containers/Lists.h"
+
+namespace Vantor {
+namespace {
+
+using SmartRequest = Ref<AssetBundleSmartRequest>;
+
+SmartRequests ReallyDownloading(const SmartRequests& requests)
+{
+    return Filter(requests, [](const SmartRequest& request) { return request->IsRealDownloading(); });
+}
+
+void AddTargetFiles(DownloadingProgressCalculator& calculator, const SmartRequests& requests)
+{
+    calculator.SetTargetFilesCount(calculator.TargetFilesCount() + Count(requests));
+}
+
+void SetTotals(DownloadingProgressCalculator& calculator, const SmartRequests& requests)
+{
+    uint64_t totalBytes = 0;
+    uint64_t downloadedBytes = 0;
+    int finishedCount = 0;
+    for (const SmartRequest& request : requests) {
+        totalBytes += request->TotalBytes();
+        downloadedBytes += request->DownloadedBytes();
+        finishedCount += request->IsFinished() ? 1 : 0;
+    }
+    calculator.SetTargetBytes(totalBytes);
+    calculator.SetDownloadedBytes(downloadedBytes);
+    calculator.SetTargetFilesCount(Count(requests));
+    calculator.SetDownloadedFilesCount(finishedCount);
+}
+
+} // namespace
+
+void LoadingSession::AddUpdated(Listener listener)
+{
+    bool isListed = false;
+    _updated.ForEach([&](const Listener& listed) { isListed = isListed || listed == listener; });
+    if (!isListed) {
+        _updated.Add(std::move(listener));
+    }
+}
+
+void LoadingSession::Update(const SmartRequests& activeRequests, const SmartRequests& queuedRequests)
+{
+    TrackNewRequests(activeRequests);
+    SortOutEndedRequests();
+    Summarize(queuedRequests);
+    _updated.Raise(*this);
+}
+
+void LoadingSession::Reset()
+{
+    ForgetRequests();
+    _justStartedRequests.clear();
+    _justFinishedRequests.clear();
+    _sessionUpdateCallNumber = NOT_READY_UPDATE_NUMBER;
+    _updated.Clear();
+}
+
+void LoadingSession::TrackNewRequests(const SmartRequests& activeRequests)
+{
+    _justStartedRequests = Filter(activeRequests, [this](const SmartRequest& request) {
+        return !Contains(_requests, request) && !Contains(_finishedRequests, request) && !request->IsCanceled();
+    });
+    AddRange(_requests, _justStartedRequests);
+    AddTargetFiles(_progressCalculator, _justStartedRequests);
+    AddTargetFiles(_realDownloadingProgress, ReallyDownloading(_justStartedRequests));
+}
+
+void LoadingSession::SortOutEndedRequests()
+{
+    const auto isFinished = [](const SmartRequest& request) { return request->IsFinished(); };
+    _justFinishedRequests = Filter(_requests, isFinished);
+    AddRange(_finishedRequests, _justFinishedRequests);
+    std::erase_if(_requests, isFinished);
+
+    for (const SmartRequest& request : _requests) {
+        if (request->IsCanceled()) {
+            AddUnique(_canceledRequests, request);
+        }
+    }
+}
+
+void LoadingSession::Summarize(const SmartRequests& queuedRequests)
+{
+    if (!IsProceeding()) {
+        _progressCalculator.Reset();
+        _realDownloadingProgress.Reset();
+        GetReady();
+    }
+
+    SmartRequests all = _finishedRequests;
+    AddRange(all, _requests);
+    AddRange(all, queuedRequests);
+    SetTotals(_progressCalculator, all);
+    SetTotals(_realDownloadingProgress, ReallyDownloading(all));
+
+    if (_progressCalculator.IsFinished()) {
+        ForgetRequests();
+        GetReady();
+    } else {
+        ++_sessionUpdateCallNumber;
+    }
+}
+
+void LoadingSession::ForgetRequests()
+{
+    _requests.clear();
+    _finishedRequests.clear();
+    _canceledRequests.clear();
+}
+
+} // namespace Vantor
