@@ -3,6 +3,7 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/automation/ScriptPlayer.h"
+#include "engine/bundles/PackedContent.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/FrameLoop.h"
@@ -12,6 +13,7 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
+#include "game/bundles/BundleSettings.h"
 #include "platform/MediaReaders.h"
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
@@ -30,6 +32,7 @@ namespace {
 struct Options
 {
     bool isHeadless = false;
+    bool isUnbundled = false;
     std::filesystem::path profileFolder;
     std::filesystem::path contentFolder = InstalledContentFolder();
     std::optional<uint64_t> seed;
@@ -48,6 +51,7 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--script", options.scriptFile, "Plays a script, and fails if it does")->type_name("FILE");
     commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")->type_name("DIR");
+    commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
     commandLine.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
     commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames");
@@ -74,7 +78,7 @@ void SetUpDevice(const Options& options)
 
     Application& application = Global<Application>();
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
-    application.streamingAssetsFolder = options.contentFolder / "StreamingAssets";
+    application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
     SetGlobal<HttpTransport>(CreateCurlTransport());
     if (!options.isHeadless) {
@@ -91,6 +95,14 @@ void SetUpScreen(const Options& options)
     } else {
         GameWindow::Open("Halberd");
     }
+}
+
+void MountContent(const Options& options)
+{
+    const PackedContent packed(options.contentFolder);
+    const bool isUnbundled = options.isUnbundled || !exists(packed.folder);
+    Global<BundleSettings>().isContentUnbundled = isUnbundled;
+    Global<AssetLibrary>().MountFolder(isUnbundled ? options.contentFolder : packed.builtInFolder);
 }
 
 void RunUntilQuit(const Options& options)
@@ -110,7 +122,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     SetUpDevice(options);
     SetUpScreen(options);
     RegisterGameTypes(Global<TypeRegistry>());
-    Global<AssetLibrary>().MountFolder(options.contentFolder);
+    MountContent(options);
     Global<Scenes>().LoadNow(options.scene);
     run();
     if (!options.screenshotFile.empty()) {

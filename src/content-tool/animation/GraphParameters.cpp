@@ -9,9 +9,10 @@
 namespace ContentTool {
 namespace {
 
-constexpr std::pair<std::string_view, Comparison> OPERATORS[] = {
-    {"==", Comparison::EQUAL},         {"!=", Comparison::NOT_EQUAL}, {"<", Comparison::LESS},
-    {"<=", Comparison::LESS_OR_EQUAL}, {">", Comparison::GREATER},    {">=", Comparison::GREATER_OR_EQUAL},
+constexpr std::pair<std::string_view, ParameterComparison> OPERATORS[] = {
+    {"==", ParameterComparison::EQUAL},  {"!=", ParameterComparison::NOT_EQUAL},
+    {"<", ParameterComparison::LESS},    {"<=", ParameterComparison::LESS_OR_EQUAL},
+    {">", ParameterComparison::GREATER}, {">=", ParameterComparison::GREATER_OR_EQUAL},
 };
 
 AnimatorParameter ReadParameter(const YamlNode& node)
@@ -70,10 +71,10 @@ AnimatorCondition GraphParameters::ReadCondition(const std::vector<std::string>&
                                                  const YamlNode& expression) const
 {
     if (words.size() == 1) {
-        return {IndexOf(words[0], expression), Comparison::NOT_EQUAL};
+        return {IndexOf(words[0], expression), ParameterComparison::NOT_EQUAL};
     }
     if (words.size() == 2 && words[0] == "not") {
-        return {IndexOf(words[1], expression), Comparison::EQUAL};
+        return {IndexOf(words[1], expression), ParameterComparison::EQUAL};
     }
     for (const auto& [sign, comparison] : OPERATORS) {
         if (words.size() == 3 && words[1] == sign) {

@@ -67,7 +67,8 @@ void AddEntry(zip_t* zip, const std::string& path, std::string_view bytes, Bundl
     if (compression == BundleCompression::None) {
         zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
     } else {
-        zip_set_file_compression(zip, index, ZIP_CM_DEFLATE, compression == BundleCompression::Lz4 ? QUICKEST : SMALLEST);
+        zip_set_file_compression(zip, index, ZIP_CM_DEFLATE,
+                                 compression == BundleCompression::Lz4 ? QUICKEST : SMALLEST);
     }
 }
 

@@ -2,36 +2,24 @@
 
 #include "base/object/Global.h"
 #include "engine/assets/AssetLibrary.h"
-#include "framework/core/GameParts.h"
+#include "game/app/ApplicationParts.h"
+#include "game/bundles/BundleSettings.h"
+#include "game/bundles/Bundles.h"
 
 namespace Halberd {
 
-/// Game's parts for a test without bundles: every asset comes from the built-in resources. Install them before Game is
-/// first used.
-class BuiltInAssets final : public GamePartFactory
+/// Game's own parts, for a test that downloads nothing: every asset comes from what the test has mounted, and every
+/// bundle counts as loaded.
+namespace BuiltInAssets {
+
+/// Call before Game is first used.
+inline void Install()
 {
-public:
-    static void Install() { SetGlobal<GamePartFactory>(std::make_unique<BuiltInAssets>()); }
+    Global<BundleSettings>().isContentUnbundled = true;
+    ApplicationParts::Install();
+    Bundles::Instance().ForceInit();
+}
 
-    Ref<INetwork> CreateNetwork(Game&) override { return nullptr; }
-    Ref<IAssets> CreateAssets(Game&) override { return New<Loader>(); }
-    Ref<IBundles> CreateBundles(Game&) override { return nullptr; }
-
-private:
-    class Loader final : public Object, public IAssets
-    {
-        void Unload(Asset& asset) override { Global<AssetLibrary>().Unload(asset); }
-
-        Ref<Asset> LoadAsset(std::string_view path, const TypeInfo& type) override
-        {
-            return Global<AssetLibrary>().LoadBuiltIn(path, type);
-        }
-
-        Task<Ref<Asset>> LoadAssetAsync(std::string path, const TypeInfo& type) override
-        {
-            co_return LoadAsset(path, type);
-        }
-    };
-};
+} // namespace BuiltInAssets
 
 } // namespace Halberd

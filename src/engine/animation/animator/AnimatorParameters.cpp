@@ -67,17 +67,17 @@ bool AnimatorParameters::Satisfy(const AnimatorCondition& condition) const
 {
     const float value = ValueAt(condition.parameter);
     switch (condition.comparison) {
-    case Comparison::EQUAL:
+    case ParameterComparison::EQUAL:
         return value == condition.value;
-    case Comparison::NOT_EQUAL:
+    case ParameterComparison::NOT_EQUAL:
         return value != condition.value;
-    case Comparison::LESS:
+    case ParameterComparison::LESS:
         return value < condition.value;
-    case Comparison::LESS_OR_EQUAL:
+    case ParameterComparison::LESS_OR_EQUAL:
         return value <= condition.value;
-    case Comparison::GREATER:
+    case ParameterComparison::GREATER:
         return value > condition.value;
-    case Comparison::GREATER_OR_EQUAL:
+    case ParameterComparison::GREATER_OR_EQUAL:
         return value >= condition.value;
     }
     return false;

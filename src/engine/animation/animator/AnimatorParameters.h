@@ -19,7 +19,7 @@ struct AnimatorParameter
     bool isBool = false;
 };
 
-enum class Comparison
+enum class ParameterComparison
 {
     EQUAL,
     NOT_EQUAL,
@@ -28,14 +28,14 @@ enum class Comparison
     GREATER,
     GREATER_OR_EQUAL
 };
-ENUM_NAMES(Comparison, EQUAL, NOT_EQUAL, LESS, LESS_OR_EQUAL, GREATER, GREATER_OR_EQUAL)
+ENUM_NAMES(ParameterComparison, EQUAL, NOT_EQUAL, LESS, LESS_OR_EQUAL, GREATER, GREATER_OR_EQUAL)
 
 struct AnimatorCondition
 {
     static void Describe(TypeBuilder<AnimatorCondition>& type);
 
     int parameter = 0;
-    Comparison comparison = Comparison::NOT_EQUAL;
+    ParameterComparison comparison = ParameterComparison::NOT_EQUAL;
     float value = 0.0f;
 };
 
