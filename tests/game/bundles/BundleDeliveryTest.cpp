@@ -168,6 +168,7 @@ TEST_F(BundleDeliveryTest, TheCacheDropsWhatThePackNoLongerNamesAndEverythingAtT
     for (const auto& [previousGeneration, expected] : {std::pair(1, Bundles::Names{"b"}), {-1, {}}}) {
         Connect();
         StartRoutine(*outcomes, VennicMigration(previousGeneration).TryMigrate());
+        RunFrames();
         Launch();
         RunFrames(2);
         EXPECT_EQ(Global<BundleCache>().BundleNames(), expected);
