@@ -6,7 +6,6 @@
 #include "content-tool/ai/AiCompilers.h"
 #include "content-tool/ai/navmesh/NavmeshCompiler.h"
 #include "content-tool/game/GameCompilers.h"
-#include "content-tool/game/bundles/BundlePacker.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
@@ -41,7 +40,6 @@ int Build(const BuildOptions& options, const std::filesystem::path& navmeshPictu
     RegisterAiCompilers(Global<Compilers>());
     Global<Compilers>().Add<NavmeshCompiler>(".navmesh.yaml", navmeshPictures);
     RegisterGameCompilers(Global<Compilers>());
-    Global<Compilers>().Add<BundlePacker>(BUNDLES_PATH);
 
     const BuildResult result = BuildContent(options);
     for (const std::string& error : result.errors) {

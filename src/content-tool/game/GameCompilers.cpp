@@ -2,6 +2,7 @@
 
 #include "content-tool/assets/FileCompilers.h"
 #include "content-tool/game/GameDataCompiler.h"
+#include "content-tool/game/bundles/BundlePacker.h"
 #include "content-tool/game/tables/Workbook.h"
 #include "content-tool/game/texts/TextCatalogue.h"
 #include "content-tool/pipeline/Compilers.h"
@@ -25,6 +26,7 @@ void RegisterGameCompilers(Compilers& compilers)
     compilers.Add<GameDataCompiler>("game-data.yaml");
     compilers.Add<NoOutputCompiler>(TABLES_SUFFIX);
     compilers.Add<NoOutputCompiler>(TEXTS_SUFFIX);
+    compilers.Add<BundlePacker>(BUNDLES_PATH);
 
     Global<ValueChecks>().Add(CheckTextKey);
 }

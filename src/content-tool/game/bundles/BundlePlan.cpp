@@ -14,7 +14,8 @@ std::vector<std::string> TakeMatching(std::vector<std::string>& files, const Yam
     const std::string asAsset = pattern.Text() + ".*";
     const std::string asFolder = pattern.Text() + "/*";
     const auto matches = [&](const std::string& file) {
-        return fnmatch(asAsset.c_str(), file.c_str(), 0) == 0 || fnmatch(asFolder.c_str(), file.c_str(), 0) == 0;
+        return fnmatch(asAsset.c_str(), file.c_str(), FNM_CASEFOLD) == 0 ||
+               fnmatch(asFolder.c_str(), file.c_str(), FNM_CASEFOLD) == 0;
     };
     std::vector<std::string> taken = Filter(files, matches);
     std::erase_if(files, matches);

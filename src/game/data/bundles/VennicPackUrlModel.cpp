@@ -1,13 +1,14 @@
 #include "game/data/bundles/VennicPackUrlModel.h"
 
 #include "base/text/Strings.h"
+#include "game/net/RouteHelper.h"
 #include "game/net/SyncMarks.h"
 
 namespace Halberd {
 
 void VennicPackUrlModel::Describe(TypeBuilder<VennicPackUrlModel>& type)
 {
-    type.Mark(SyncModel{"vennic"});
+    type.Mark(SyncModel{RouteHelper::VENNIC_ULR});
     type.Field("id", &VennicPackUrlModel::_id);
     type.Property("url", &VennicPackUrlModel::Url, &VennicPackUrlModel::SetUrl);
 }
