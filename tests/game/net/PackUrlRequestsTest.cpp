@@ -79,6 +79,7 @@ TEST_F(PackUrlRequestsTest, WithoutAnAddressInitFails)
     EXPECT_EQ(Testing::ThrownMessage([&] { InitBundles(); }), "The address of the bundle pack has not arrived");
     EXPECT_FALSE(Bundles::Instance().IsReady());
     EXPECT_EQ(console.Take("OnModelPullingFinished failed"), 1);
+    EXPECT_EQ(console.Take("resulted in 403"), 1);
 }
 
 } // namespace
