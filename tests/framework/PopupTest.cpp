@@ -1,7 +1,9 @@
+#include "base/tasks/Future.h"
 #include "engine/render/textures/Texture2D.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/Game.h"
 #include "framework/popups/PopupHandlers.h"
+#include "framework/popups/ShowPopupAndWaitForClose.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
 #include "support/framework/Journal.h"
@@ -84,6 +86,20 @@ protected:
         return names;
     }
 };
+
+TEST_F(PopupTest, ARoutineCanWaitUntilItsPopupCloses)
+{
+    Handle<IPopup> shown;
+    Popup().currentPopupChanged.Add({&Game::Instance().lifecycle, [&](IPopup* popup) { shown = popup; }});
+    const Future<> wait = StartTask(Game::Instance().lifecycle, ShowPopupAndWaitForClose<NoticePopup>("Hello"));
+    RunFrames(3);
+    EXPECT_FALSE(wait.IsDone());
+
+    shown->Close();
+    RunFrames();
+    EXPECT_TRUE(wait.HasSucceeded());
+    Popup().currentPopupChanged.Clear();
+}
 
 TEST_F(PopupTest, RunsTheChainBeforeTheContextArrivesAndCleansUpAfterTheLast)
 {
