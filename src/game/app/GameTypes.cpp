@@ -6,6 +6,7 @@
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/ui/motion/MotionTypes.h"
+#include "game/ui/toolkit/ApplicationStateRootView.h"
 
 namespace Halberd {
 
@@ -14,6 +15,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     RegisterMotionTypes(types);
+    types.Add<ApplicationStateRootView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
 }

@@ -1,0 +1,59 @@
+#include "game/app/states/BattleStates.h"
+
+#include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/StateMarks.h"
+#include "game/helpers/scenes/SceneHelper.h"
+#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
+
+namespace Halberd {
+
+using namespace SceneHelper;
+
+void BattleState::Describe(TypeBuilder<BattleState>& type)
+{
+    type.Mark(AutoCleanUpStateAttribute{.waitForSceneUnload = true});
+}
+
+BattleState::BattleState()
+{
+    SetSubStateMachine(New<NestedStateMachine>());
+}
+
+void BattleState::OnEnter()
+{
+    Dispatch(RequireBattleBundlesCommand());
+    Dispatch(LoadSceneCommand{.sceneNames = {GAMEPLAY_STORY_SCENE_NAME, IN_BATTLE__CINEMATIC_SCENE_NAME}});
+    Dispatch(UnloadSceneCommand{.sceneNames = {HUB_SCREEN_2D_SCENE_NAME, HUB_SCREEN_3D_SCENE_NAME, HEADER_SCENE_NAME}});
+}
+
+void BattleState::OnExit()
+{
+    Dispatch(LoadSceneCommand{.sceneNames = {HUB_SCREEN_2D_SCENE_NAME, HUB_SCREEN_3D_SCENE_NAME, HEADER_SCENE_NAME}});
+    Dispatch(SetActiveSceneCommand{.sceneName = HUB_CONTEXT_SCENE_NAME});
+    Dispatch(UnloadSceneCommand{.sceneNames = {GAMEPLAY_STORY_SCENE_NAME, IN_BATTLE__CINEMATIC_SCENE_NAME}});
+    SubStateMachine()->Reset();
+}
+
+QAToolState::QAToolState()
+{
+    SetSubStateMachine(New<NestedStateMachine>());
+}
+
+void QAToolState::OnEnter()
+{
+    Dispatch(LoadSceneCommand{.sceneNames = {MANUAL_SETUP_SCENE_NAME, GOD_MODE_SCENE_NAME}});
+    Dispatch(SetActiveSceneCommand{.sceneName = MANUAL_SETUP_SCENE_NAME});
+}
+
+void BaseRewardBattleState::Describe(TypeBuilder<BaseRewardBattleState>& type)
+{
+    type.Mark(HeaderButtonsAttribute{HeaderButtonStatus::HIDDEN});
+    type.Mark(AutoCleanUpStateAttribute{.waitForSceneUnload = true});
+}
+
+BaseRewardBattleState::BaseRewardBattleState() : ScreenState({REWARD_SCREEN_2D_SCENE_NAME, REWARD_SCREEN_3D_SCENE_NAME})
+{
+}
+
+} // namespace Halberd

@@ -1,0 +1,74 @@
+#include "game/app/states/StateContexts.h"
+
+namespace Halberd {
+
+namespace {
+
+/// Null unless `other` is of the context's own class.
+template <class Context>
+const Context* OfSameClass(const Context& context, const StateContextData* other)
+{
+    return context.StateContextData::IsEqualTo(other) ? static_cast<const Context*>(other) : nullptr;
+}
+
+} // namespace
+
+void AbstractStoreStateContext::Describe(TypeBuilder<AbstractStoreStateContext>& type)
+{
+    type.Field("LastVisitedTabIndex", &Self::lastVisitedTabIndex);
+    type.Field("ScrollPosition", &Self::scrollPosition);
+    type.Field("OfferIndex", &Self::offerIndex);
+}
+
+bool AbstractStoreStateContext::IsEqualTo(const StateContextData* other) const
+{
+    const Self* same = OfSameClass(*this, other);
+    return same && lastVisitedTabIndex == same->lastVisitedTabIndex && scrollPosition == same->scrollPosition &&
+           offerIndex == same->offerIndex;
+}
+
+void BaseSoldierStateContext::Describe(TypeBuilder<BaseSoldierStateContext>& type)
+{
+    type.Field("SoldierID", &Self::soldierId);
+}
+
+void SoldierSheetStateContext::Describe(TypeBuilder<SoldierSheetStateContext>& type)
+{
+    type.Field("SlotID", &Self::slotId);
+}
+
+bool SoldierSheetStateContext::IsEqualTo(const StateContextData* other) const
+{
+    const Self* same = OfSameClass(*this, other);
+    return same && slotId == same->slotId && soldierId == same->soldierId;
+}
+
+void FindItemStateContext::Describe(TypeBuilder<FindItemStateContext>& type)
+{
+    type.Field("LastVisitedTabIndex", &Self::lastVisitedTabIndex);
+    type.Field("FindItemId", &Self::findItemId);
+}
+
+bool FindItemStateContext::IsEqualTo(const StateContextData* other) const
+{
+    const Self* same = OfSameClass(*this, other);
+    return same && lastVisitedTabIndex == same->lastVisitedTabIndex && findItemId == same->findItemId;
+}
+
+void OfferContentStateContext::Describe(TypeBuilder<OfferContentStateContext>& type)
+{
+    type.Field("OfferReference", &Self::offerReference);
+}
+
+bool OfferContentStateContext::IsEqualTo(const StateContextData* other) const
+{
+    const Self* same = OfSameClass(*this, other);
+    return same && offerReference == same->offerReference;
+}
+
+void GuildHUBStateContext::Describe(TypeBuilder<GuildHUBStateContext>& type)
+{
+    type.Field("ForceShowGuildSearch", &Self::forceShowGuildSearch);
+}
+
+} // namespace Halberd
