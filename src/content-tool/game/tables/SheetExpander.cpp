@@ -8,6 +8,7 @@ namespace ContentTool {
 namespace {
 
 constexpr char ROW_NUMBER[] = "_row";
+constexpr char ID[] = "_id";
 constexpr char SPREAD_ITEM[] = "_item";
 
 /// Where the next "{Column}" begins. The "{:Name}" and "{0}" of the game's texts are left for the game.
@@ -184,11 +185,15 @@ YamlNode SheetExpander::Lookup(std::string_view path, const SheetRow& row, const
     if (column == path || cell.IsNull()) {
         return cell;
     }
-    const SheetRow* target = _workbook.Resolve(cell, owner->sheet->GroupsOf(column)).row;
-    if (!target) {
+    const Workbook::Target target = _workbook.Resolve(cell, owner->sheet->GroupsOf(column));
+    const std::string_view rest = path.substr(column.size() + 1);
+    if (rest == ID) {
+        return Scalar(std::to_string(target.id), cell.location);
+    }
+    if (!target.row) {
         pattern.Fail(fmt::format("'{}' names no row", column));
     }
-    return Lookup(path.substr(column.size() + 1), *target, pattern);
+    return Lookup(rest, *target.row, pattern);
 }
 
 } // namespace ContentTool

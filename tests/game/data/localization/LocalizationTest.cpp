@@ -7,6 +7,7 @@
 #include "game/data/localization/LocalizationParser.h"
 #include "support/TestPaths.h"
 #include "support/game/LocalizedTest.h"
+#include "support/game/SampleConfig.h"
 
 namespace Halberd {
 
@@ -28,7 +29,7 @@ TEST(KeyRegistryTest, SpellsOutTheList)
     EXPECT_GE(Localization::AllKeys().Size(), 6089);
 }
 
-TEST(KeyRegistryTest, HoldsEveryKeyThatTheCodeNames)
+TEST(KeyRegistryTest, EveryKeyThatTheCodeNamesIsListedAndHasEnglish)
 {
     const auto literalsIn = [](const std::string& source) {
         std::vector<std::string> names;
@@ -42,10 +43,12 @@ TEST(KeyRegistryTest, HoldsEveryKeyThatTheCodeNames)
         return names;
     };
 
+    const TextTable english = Testing::ReadSampleTexts();
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::SourcePath("src/game"))) {
         for (const std::string& name : literalsIn(file.is_regular_file() ? Files::Read(file) : "")) {
             EXPECT_TRUE(Localization::FindKey(name)) << name << " in " << file;
+            EXPECT_TRUE(english.Contains(name)) << name << " in " << file << " needs a text in content/Texts/";
             ++checked;
         }
     }

@@ -1,0 +1,148 @@
+#include "base/files/Files.h"
+#include "base/text/Crc32.h"
+#include "base/types/TypeRegistry.h"
+#include "content-tool/game/GameCompilers.h"
+#include "engine/scene/Component.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestContent.h"
+
+#include <gmock/gmock.h>
+
+namespace Halberd {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Caption final : public Component
+{
+    DECLARE_TYPE(Caption, Component);
+
+public:
+    static void Describe(TypeBuilder<Caption>& type) { type.Field("key", &Caption::key); }
+
+    LocalizationKey key;
+};
+
+constexpr char ITEMS[] = R"(
+Things:
+  defines: {Id: Item}
+  alias: _nick
+  texts: [Name]
+  columns: [Id, _nick, Name, Sold, _parts]
+  rows:
+    CASH: [Coin, {en: Scrip, fr: Bons}, false]
+    CRATE: [Box, Crate, true, [[Coin, 5], [CRATE]], {Icon: Special}]
+  fill: {Icon: "Icons/{Id}"}
+)";
+
+} // namespace
+
+class GameDataCompilerTest : public Testing::EngineTest
+{
+protected:
+    GameDataCompilerTest()
+    {
+        ContentTool::RegisterGameCompilers(Testing::TestCompilers());
+        Global<TypeRegistry>().Add<Caption>();
+        _content.seesEngineContent = false;
+    }
+
+    std::vector<std::string> Build(OrderedMap<std::string, std::string> sources)
+    {
+        sources.Add("game-data.yaml", "{tables: JSON, texts: Texts}");
+        sources.Add("JSON/Data/Item_Info.tables.yaml", ITEMS);
+        return _content.Build(sources).errors;
+    }
+
+    Json Output(const std::string& path) const
+    {
+        return Json::Parse(Files::Read(_content.OutputFolder() / (path + ".json")));
+    }
+
+private:
+    Testing::ScratchContent _content;
+};
+
+TEST_F(GameDataCompilerTest, FillsInIdsTextKeysAndDerivedRows)
+{
+    ASSERT_THAT(Build({{"JSON/Parts.tables.yaml", R"(
+Parts:
+  each: Things
+  where: {Sold: true}
+  refers: {Part: Item}
+  columns: [Part, Count]
+  rows: ["{_parts}"]
+  fill: {Label: "{Id} {_row}: {Count} x {Part.Icon} {:Kept}", _grid: [[a, b], [c]]}
+  numbered: {_grid: {Cell: "{_item}"}}
+)"}}),
+                IsEmpty());
+
+    const Json::Array things = Output("JSON/Data/Item_Info").At("Things").AsArray();
+    EXPECT_EQ(things.at(0), Json::Parse(R"({"Id": "CASH", "Id_CRC": 2525254800, "Name": "Scrip", "Sold": false,
+                                            "Icon": "Icons/CASH", "loc_name": "THINGS_NAME_CASH"})"));
+    EXPECT_EQ(things.at(1).At("Id_CRC").AsUInt64(), Crc32::Compute("CRATE"));
+    EXPECT_EQ(things.at(1).At("Icon"), "Special");
+    EXPECT_EQ(Output("JSON/OutputText/Item/Info_fr_FR"),
+              Json::Parse(R"({"THINGS_NAME_CASH": "Bons", "THINGS_NAME_CRATE": "Crate"})"));
+
+    const Json::Array parts = Output("JSON/Parts").At("Parts").AsArray();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0], Json::Parse(R"({"Part": "CASH", "Part_CRC": 2525254800, "Count": 5,
+        "Label": "CRATE 1: 5 x Icons/CASH {:Kept}", "Cell_1_1": "a", "Cell_1_2": "b", "Cell_2_1": "c"})"));
+    EXPECT_FALSE(parts[1].Find("Label"));
+}
+
+TEST_F(GameDataCompilerTest, RefusesAMistakeInATableWithItsLine)
+{
+    const std::pair<const char*, const char*> CASES[] = {
+        {"refers: {A: Item}\n  rows:\n  - [GOLD]", "5: error: There is no Item 'GOLD'"},
+        {"refers: {A: Stat or Link}\n  rows:\n  - [BS_HP]\n  - [HP]", "6: error: There is no Stat or Link 'HP'"},
+        {"defines: {A: Item}\n  rows:\n  - [Box]",
+         "5: error: 'Box' is already defined at JSON/Data/Item_Info.tables.yaml:9"},
+        {"rows:\n  - [1, 2]", "4: error: The row has 2 cells for 1 columns"},
+        {"rows: [[1]]\n  fill: {B: '{C}'}", "4: error: Bad has no column 'C'"},
+        {"each: Nothing", "3: error: There is no sheet Nothing"},
+        {"each: Bad", "1: error: Bad is made from itself"},
+    };
+    for (const auto& [body, error] : CASES) {
+        EXPECT_THAT(Build({{"JSON/X.tables.yaml", std::string("Bad:\n  columns: [A]\n  ") + body}}),
+                    ElementsAre(std::string("JSON/X.tables.yaml:") + error));
+    }
+}
+
+TEST_F(GameDataCompilerTest, GathersTextsFromEveryFileAndFallsBackToEnglish)
+{
+    ASSERT_THAT(Build({{"Texts/A.texts.yaml", "BUY: Buy\nRETRY: Again"},
+                       {"Texts/Shop/B.texts.yaml", "SELL: {en: Sell, zh-CN: 卖}"},
+                       {"Texts/C.texts.yaml", "file: Unbundled/FirstTimeLaunch\nRETRY: {en: Again, fr: Encore}"}}),
+                IsEmpty());
+    EXPECT_EQ(Output("JSON/OutputText/UI/Generic_zh_CN"), Json::Parse(R"({"BUY": "Buy", "SELL": "卖"})"));
+    EXPECT_EQ(Output("JSON/OutputText/UI/Generic_zh_TW"), Json::Parse(R"({"BUY": "Buy", "SELL": "Sell"})"));
+    EXPECT_EQ(Output("JSON/OutputText/Unbundled/FirstTimeLaunch_fr_FR"), Json::Parse(R"({"RETRY": "Encore"})"));
+}
+
+TEST_F(GameDataCompilerTest, RefusesAMistakeInATextWithItsLine)
+{
+    const std::pair<const char*, const char*> CASES[] = {
+        {"BUY: Purchase", "BUY has another text at Texts/A.texts.yaml:1"},
+        {"SELL:", "The text is missing"},
+        {"SELL: {en: Sell, xx: Vend}", "The game has no language 'xx'"},
+        {"SELL: {en: '{:Number}', fr: '{:Nombre}'}", "The placeholders differ from those of the English text"},
+        {"file: Elsewhere", "The game loads no text file 'Elsewhere'"},
+    };
+    for (const auto& [source, error] : CASES) {
+        EXPECT_THAT(Build({{"Texts/A.texts.yaml", "BUY: Buy"}, {"Texts/B.texts.yaml", source}}),
+                    ElementsAre(std::string("Texts/B.texts.yaml:1: error: ") + error));
+    }
+}
+
+TEST_F(GameDataCompilerTest, RefusesAKeyInATemplateUntilItHasEnglish)
+{
+    EXPECT_THAT(Build({{"Sign.template.yaml", "Caption: {key: THINGS_NAME_CASH}\n/Line:\n  Caption: {key: SALE}"}}),
+                ElementsAre(testing::StartsWith("Sign.template.yaml:3: error: ")));
+    EXPECT_THAT(Build({{"Texts/Shop.texts.yaml", "SALE: Sale"}}), IsEmpty());
+}
+
+} // namespace Halberd

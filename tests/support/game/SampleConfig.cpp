@@ -1,0 +1,207 @@
+#include "support/game/SampleConfig.h"
+
+#include "base/files/Files.h"
+#include "base/object/Global.h"
+#include "game/data/abilities/BalancingConfigParser.h"
+#include "game/data/abilities/TeamBonusParser.h"
+#include "game/data/arenas/ArenaConfigParser.h"
+#include "game/data/arenas/CoverTemplateConfigParser.h"
+#include "game/data/battle-config/BattleParser.h"
+#include "game/data/battle-config/BattleTechParser.h"
+#include "game/data/campaigns/CampaignParser.h"
+#include "game/data/constants/ConstantParser.h"
+#include "game/data/credits/CreditsParser.h"
+#include "game/data/gear/GearItemsRecipeParser.h"
+#include "game/data/gear/GearPiecesParser.h"
+#include "game/data/grids/GridParser.h"
+#include "game/data/guild/GuildParser.h"
+#include "game/data/items/BundleItemParser.h"
+#include "game/data/items/ItemParser.h"
+#include "game/data/localization/LocalizationFiles.h"
+#include "game/data/localization/LocalizationParser.h"
+#include "game/data/login-rewards/DailyLoginParser.h"
+#include "game/data/loot/LootTableParser.h"
+#include "game/data/notifications/NotificationParser.h"
+#include "game/data/objectives/ObjectiveConfigParser.h"
+#include "game/data/orders/OrderParser.h"
+#include "game/data/player/PlayerConfigParser.h"
+#include "game/data/player/PlayerLevelDefineParser.h"
+#include "game/data/soldiers/parsers/SoldierConfigParser.h"
+#include "game/data/soldiers/parsers/SoldierEcoParser.h"
+#include "game/data/soldiers/parsers/SoldierInfoParsers.h"
+#include "game/data/soldiers/parsers/SoldierLoadoutParser.h"
+#include "game/data/stats/CombatStatParser.h"
+#include "game/data/tracking/SegmentationParser.h"
+#include "game/data/tutorial/TutorialInfoParser.h"
+#include "game/data/unlockables/UnlockableConfigParser.h"
+#include "game/data/weapons/WeaponConfigParser.h"
+#include "game/helpers/paths/ConfigHelper.h"
+#include "support/TestPaths.h"
+
+namespace Testing {
+
+using namespace ConfigHelper;
+
+ConfigFiles ReadSampleFiles()
+{
+    ConfigFiles files;
+    for (const std::string folder : {DATA_PATH, CONFIG_PATH}) {
+        for (const auto& file : std::filesystem::directory_iterator(BuildPath("content/" + folder))) {
+            files.Add(folder + file.path().stem().string(), Files::Read(file));
+        }
+    }
+    return files;
+}
+
+TextTable ReadSampleTexts(const CultureInfoEx& culture)
+{
+    std::vector<std::string> contents;
+    const auto read = [&](const char* file) {
+        const std::string path = LocalizationFiles::GetPath(file, culture) + JSON_EXTENSION;
+        contents.push_back(Files::Read(BuildPath("content/" + path)));
+    };
+    std::ranges::for_each(LocalizationFiles::UnbundledPaths, read);
+    std::ranges::for_each(LocalizationFiles::BundledPaths, read);
+    return LocalizationParser::Parse(contents, false);
+}
+
+SampleConfig::SampleConfig(const ConfigFiles& files)
+{
+    LoadConstants(files);
+    LoadItems(files);
+    LoadSoldiers(files);
+    LoadPlayer(files);
+    LoadCampaigns(files);
+    LoadBattles(files);
+    LoadFeatures(files);
+}
+
+const SoldierConfig& SampleConfig::Soldier(std::string_view name) const
+{
+    for (const auto& [id, soldier] : soldiers->soldiersById) {
+        if (soldier->FirstNameSystem() == name) {
+            return *soldier;
+        }
+    }
+    throw KeyNotFoundError("The sample game has no soldier " + std::string(name));
+}
+
+const MissionConfig& SampleConfig::Mission(std::string_view reference) const
+{
+    return *campaigns->missionsById.At(campaigns->missionIdsByReference.At(reference));
+}
+
+void SampleConfig::LoadConstants(const ConfigFiles& files)
+{
+    ConstantParser::Parse(files.At(CONSTANT_CONFIG_RESOURCES_PATH), constants->constantsById, loadingTips,
+                          loadingBackgrounds, constants->abilityCinematicMissionIdsBySoldierId, musicInfosById);
+    constants->FillLists();
+}
+
+void SampleConfig::LoadItems(const ConfigFiles& files)
+{
+    ItemParser::Parse(files.At(ITEM_CONFIG_RESOURCES_PATH), *items);
+    GearPiecesParser::Parse(files.At(ITEM_CONFIG_RESOURCES_PATH), gears->gearItemsById);
+    BundleItemParser::ParseBundles(items->itemsById, items->itemIdsByType, files.At(BUNDLE_DEFINE_RESOURCES_PATH));
+
+    const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRoot(files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
+    GearItemsRecipeParser::ParseRecipes(recipes, gears->itemRecipesById);
+    GearItemsRecipeParser::ParseStats(recipes, gears->gearItemsById);
+    items->IndexItems(gears->gearItemsById);
+}
+
+void SampleConfig::LoadSoldiers(const ConfigFiles& files)
+{
+    const std::string& abilities = files.At(SOLDIER_ABILITIES_RESOURCES_PATH);
+    BalancingConfigParser::Parse(abilities, soldiers->abilityBalancingsById, soldiers->teamBonusBalancingById);
+    TeamBonusParser::Parse(abilities, soldiers->teamBonusesById);
+    SoldierConfigParser::Parse(files.At(SOLDIER_CONFIG_RESOURCES_PATH), soldiers->soldiersById);
+
+    const SoldierInfoRoot info = SoldierLayerParser::ParseRoot(files.At(SOLDIER_INFO_RESOURCES_PATH));
+    SoldierLayerParser::Parse(info, *soldiers);
+    FactionStringIdParser::Parse(info, soldiers->factionsStringIdByUintId);
+    for (const auto& [soldierId, ratings] : SoldierOverviewConfigParser::Parse(info, soldiers->overviewsById)) {
+        soldiers->soldiersById.At(soldierId)->overviewValues = ratings;
+    }
+
+    const SoldierEcoInfoRoot economy = SoldierEcoParser::ParseRoot(files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
+    SoldierEcoParser::ParseLevels(economy, soldiers->levelThresholds);
+    SoldierEcoParser::ParseTiers(economy, soldiers->tiersById, soldiers->soldierRankMax);
+    SoldierEcoParser::ParseTrainingMaterials(economy, training->trainingMaterials);
+
+    const std::string& stats = files.At(STAT_DEFINE_RESOURCES_PATH);
+    WeaponConfigParser::ParseFireTypeDefine(stats, weapons->weaponFiretypeById);
+    CombatStatParser::Parse(stats, soldiers->statDescriptionsById, Global<StatFormulas>());
+    soldiers->InitSorting();
+}
+
+void SampleConfig::LoadPlayer(const ConfigFiles& files)
+{
+    const std::string& economy = files.At(PLAYER_ECO_INFO_RESOURCES_PATH);
+    const PlayerLevelDefineParser::Root levels = PlayerLevelDefineParser::ParseRoot(economy);
+    PlayerLevelDefineParser::Parse(levels.levels, levelUpThresholds, levelUpRewardLootTableIds);
+    PlayerLevelDefineParser::Parse(levels.energies, itemIdToPlayerLevelCap);
+
+    std::vector<Ref<OrderConfig>> orderList;
+    OrderParser::Parse(economy, orderList);
+    for (const Ref<OrderConfig>& order : orderList) {
+        orders->ordersById.Add(order->id, order);
+    }
+    preselectedOrderIds = PlayerConfigParser::Parse(files.At(PLAYER_CONFIG_DATA_RESOURCES_PATH));
+
+    UnlockableConfigParser::ParsePlayerUnlockables(economy, unlockables->unlockablesByType);
+    UnlockableConfigParser::ParseSoldierUnlockables(files.At(SOLDIER_ECO_INFO_RESOURCES_PATH),
+                                                    unlockables->unlockablesByType);
+    unlockables->GroupByUpgradeMetric();
+}
+
+void SampleConfig::LoadCampaigns(const ConfigFiles& files)
+{
+    std::vector<Ref<CampaignConfig>> campaignList;
+    std::vector<Ref<ChapterConfig>> chapters;
+    std::vector<Ref<MissionConfig>> missions;
+    CampaignParser::Parse(files.At(CAMPAIGN_CONFIG_RESOURCES_PATH), campaignList, chapters, missions);
+    campaigns->FillCollections(campaignList, chapters, missions);
+
+    loot->Fill(LootTableParser::ParseLootTableInfoRoot(files.At(LOOT_TABLE_CONFIG_RESOURCES_PATH)));
+    loot->IndexCampaignRewards(*campaigns);
+}
+
+void SampleConfig::LoadBattles(const ConfigFiles& files)
+{
+    SoldierLoadoutParser::Parse(files.At(LOADOUT_DATA_RESOURCES_PATH), battles->soldierLoadoutsById);
+    BattleParser::Parse(files.At(BATTLE_CONFIG_RESOURCES_PATH), battles->battlesById);
+
+    const std::string& format = files.At(BATTLE_DATA_RESOURCES_PATH);
+    BattleTechParser::Parse(format, battles->battleTechById);
+    GridParser::ParseGridData(format, grids->idToGridConfig);
+    GridParser::ParseBonusData(format, grids->idToBonus);
+
+    ArenaConfigParser::ParseSpawns(files.At(ARENA_CONFIG_RESOURCES_PATH), arenas->spawnPositions);
+    ArenaConfigParser::Parse(files.At(ARENA_CONFIG_RESOURCES_PATH), files.At(ARENA_DATA_RESOURCES_PATH), *arenas);
+    CoverTemplateConfigParser::Parse(files.At(COVER_TEMPLATE_RESOURCES_PATH), arenas->coverTemplatesByName);
+    animatorInfo = AnimatorInfoParser::Parse(files.At(ANIMATOR_INFO_RESOURCES_PATH));
+}
+
+void SampleConfig::LoadFeatures(const ConfigFiles& files)
+{
+    ObjectiveConfigParser::Parse(files.At(OBJECTIVE_INFO_RESOURCES_PATH), objectives->objectivesById,
+                                 objectives->objectivesGroupById, objectives->sortedObjectiveGroupIds,
+                                 objectives->objectiveActionsById);
+    objectives->BuildHierarchy();
+
+    DailyLoginParser::Parse(files.At(DAILY_REWARD_RESOURCES_PATH), dailyRewards->setConfigs,
+                            lifetimeRewards->lifetimeLoginRewardConfigs, dailyRewards->dailyRewardsById);
+    GuildParser::Parse(files.At(GUILD_PVP_RESOURCES_PATH), *guilds);
+    NotificationParser::Parse(files.At(NOTIFICATION_CONFIG_RESOURCES_PATH), notifications->notificationsByType);
+    TutorialInfoParser::Parse(files.At(TUTORIAL_CONFIG_RESOURCES_PATH), *tutorials, true);
+    SegmentationParser::Parse(SegmentationParser::ParseRoot(files.At("JSON/Data/Segmentation_Info")).cohorts,
+                              cohortNameById);
+
+    if (!CreditsParser::TryParse(files.At(CREDITS_TEXT_ASSET_PATH), credits->rawCreditsData)) {
+        throw FormatError("The credits cannot be read");
+    }
+    credits->PopulateCredits();
+}
+
+} // namespace Testing
