@@ -1,0 +1,199 @@
+#include "ai/runtime/perception/ActivationModule.h"
+#include "ai/runtime/perception/AuditionModule.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "support/Throws.h"
+#include "support/ai/Puppet.h"
+#include "support/ai/WalkerTest.h"
+#include "support/engine/Near.h"
+
+namespace Quillon {
+namespace {
+
+using Puppet::WAVE;
+using Testing::ThrownMessage;
+
+class AnimationModuleTest : public WalkerTest
+{
+protected:
+    AnimationModule::StateListener Note(std::string word)
+    {
+        return AnimationModule::StateListener::Unowned(
+            [this, word](AnimationModule&, int, const std::string& name) { heard += word + "(" + name + ") "; });
+    }
+
+    const Ref<Agent> agent = SpawnAgent();
+    const Ref<AnimationModule> animation = Puppet::Animate(*agent, 2);
+    Animator& first = *animation->GetAnimator(0);
+    Animator& second = *animation->GetAnimator(1);
+    std::string heard;
+};
+
+TEST_F(AnimationModuleTest, WritesReachTheChosenAnimatorsUnlessLocked)
+{
+    animation->SetFloat("Angle", 5.0f);
+    animation->SetFloat("Angle", 7.0f, 1);
+    animation->SetFloat("Angle", 9.0f, 2);
+    animation->SetFloat("Angle", 9.0f, -1);
+    animation->LockTrigger("Angle");
+    animation->SetInteger(AnimationHash("Angle"), 9);
+    EXPECT_EQ(first.GetFloat("Angle"), 5.0f);
+    EXPECT_EQ(second.GetFloat("Angle"), 7.0f);
+
+    animation->UnlockTrigger("Angle");
+    animation->SetInteger("Angle", 9);
+    EXPECT_EQ(first.GetInteger("Angle"), 9);
+}
+
+TEST_F(AnimationModuleTest, PosesExcludeEachOtherAndReportOnlyChanges)
+{
+    animation->poseChanged.Bind(Note("pose"));
+    animation->SwitchPose("Stand");
+    EXPECT_TRUE(first.GetBool("Standing"));
+    EXPECT_THROW(animation->SwitchPose("Fly"), KeyNotFoundError);
+    EXPECT_EQ(heard, "");
+
+    animation->SwitchPose("Crouch");
+    EXPECT_EQ(heard, "pose(Crouch) pose(Crouch) ");
+    EXPECT_FALSE(second.GetBool("Standing"));
+    EXPECT_TRUE(second.GetBool("Crouching"));
+    EXPECT_EQ(animation->GetCurrentPoseName(1), "Crouch");
+}
+
+TEST_F(AnimationModuleTest, FollowsALocomotionThatComesLaterUntilItIsRemoved)
+{
+    const auto locomotion = New<LocomotionModule>(engine);
+    agent->AddModule(New<BodyModule>(Math::ZERO, Math::IDENTITY, New<Body>()));
+    agent->AddModule(locomotion);
+    locomotion->Restore();
+    locomotion->MoveTo({0, 0, 100});
+    Tick(2);
+    EXPECT_EQ(first.GetFloat("Speed"), 4.0f);
+
+    agent->RemoveModule<AnimationModule>();
+    first.SetFloat("Speed", -1.0f);
+    Tick(2);
+    EXPECT_EQ(first.GetFloat("Speed"), -1.0f);
+}
+
+TEST_F(AnimationModuleTest, APauseTakesSixTicksAndAResumeCancelsIt)
+{
+    animation->Pause();
+    Tick(3);
+    animation->Resume();
+    Tick(10);
+    EXPECT_TRUE(first.IsEnabled());
+
+    animation->Pause();
+    Tick(5);
+    EXPECT_TRUE(first.IsEnabled());
+    Tick();
+    EXPECT_FALSE(first.IsEnabled());
+}
+
+TEST_F(AnimationModuleTest, AWorldResumeLeavesAnInactiveAgentFrozen)
+{
+    const auto activation = New<Activation>();
+    agent->AddModule(New<ActivationModule>(activation));
+    for (const bool isActive : {true, false}) {
+        activation->active = isActive;
+        world->Pause(0.0f);
+        EXPECT_FALSE(first.IsEnabled());
+        world->Resume(0.0f);
+        EXPECT_EQ(first.IsEnabled(), isActive);
+    }
+}
+
+TEST_F(AnimationModuleTest, OverridesDoNotLeakThroughASharedController)
+{
+    animation->OverrideAnimations(0, {"Idle"}, {Puppet::Clip("Bow")});
+    second.SetController(first.Controller());
+    animation->OverrideAnimations(0, {"Unknown", "Wave"}, {Puppet::Clip("Bow"), Puppet::Clip("Salute")});
+    EXPECT_EQ(Puppet::PlayedAs(first, "Idle"), "Bow");
+    EXPECT_EQ(Puppet::PlayedAs(first, "Wave"), "Salute");
+    EXPECT_EQ(Puppet::PlayedAs(second, "Wave"), "Wave");
+}
+
+TEST_F(AnimationModuleTest, TellsOfStatesAgainAfterTheBodyWasDisabled)
+{
+    RunFrames();
+    animation->BindAnimationChanged(WAVE, Note("in"));
+    animation->BindAnimationStateEnded(WAVE, Note("out"));
+    animation->animationChanged.Bind(Note("any"));
+
+    agent->actorSceneObjectDisabled.Execute();
+    animation->Trigger("Wave", 0);
+    RunSeconds(1.2);
+    EXPECT_EQ(heard, "");
+
+    agent->actorSceneObjectEnabled.Execute();
+    animation->Trigger("Wave", 0);
+    RunSeconds(1.2);
+    EXPECT_EQ(heard, "in(Base Layer.Wave) any(Base Layer.Wave) out(Base Layer.Wave) any() ");
+    EXPECT_EQ(ThrownMessage([&] { animation->UnbindAnimationChanged(WAVE, Note("in")); }),
+              "This callback does not exist on animation: Base Layer.Wave");
+}
+
+TEST_F(AnimationModuleTest, AClipEndListenerOutlastsTheOthersOfItsState)
+{
+    const auto leaving = Note("leaving");
+    const auto staying = Note("staying");
+    animation->BindAnimationClipEnded(WAVE, 0.8f, leaving);
+    animation->BindAnimationClipEnded(WAVE, 0.8f, staying);
+    animation->UnbindAnimationClipEnded(WAVE, leaving);
+    animation->Trigger("Wave", 0);
+
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_NEAR(first.GetCurrentState(0).normalizedTime, 0.81f, 0.02f);
+    RunFrames();
+    animation->UnbindAnimationClipEnded(WAVE, staying);
+    RunFrames();
+    EXPECT_EQ(heard, "staying(Base Layer.Wave) staying(Base Layer.Wave) ");
+    EXPECT_EQ(ThrownMessage([&] { animation->UnbindAnimationClipEnded(WAVE, staying); }),
+              "This signal does not exist on animation: Base Layer.Wave");
+}
+
+TEST_F(AnimationModuleTest, ANonInPlaceStateLocksItsTriggerAndMovesTheActorAtItsEnd)
+{
+    Transform& transform = agent->actor->sceneObject->transform;
+    transform.SetEulerAngles({0, 90, 0});
+    animation->RegisterNonInPlaceAnimation(WAVE, {0, 0, 2}, Math::FromEuler(0, 90, 0), "Wave");
+    animation->BindAnimationChanged(WAVE, Note("in"));
+    animation->BindAnimationStateEnded(WAVE, Note("out"));
+    animation->Trigger("Wave", 0);
+    RunSeconds(0.5);
+    EXPECT_TRUE(animation->IsLocked("Wave"));
+    EXPECT_EQ(transform.Position(), Math::ZERO);
+
+    RunSeconds(0.7);
+    EXPECT_FALSE(animation->IsLocked("Wave"));
+    EXPECT_TRUE(Testing::Near(agent->actor->position, {2, 0, 0}));
+    EXPECT_TRUE(Testing::Near(transform.Forward(), Math::BACK));
+}
+
+TEST_F(AnimationModuleTest, AStatesSoundInterruptsTheFootstepsUntilTheStateEnds)
+{
+    const auto steps = New<AudioClip>(std::vector<int16_t>(16000), 8000);
+    const auto shout = New<AudioClip>(std::vector<int16_t>(16000), 8000);
+    const auto audition = New<Audition>();
+    audition->auditionSource = {{.name = "voice", .autoGenerate = true}};
+    audition->listenPace = true;
+    audition->locomotionSFXSource = "voice";
+    audition->locomotionSFX = {{.clip = steps}};
+    audition->animationSFX = {{.animationName = WAVE, .clip = shout, .auditionSourceName = "voice"}};
+
+    const Ref<LocomotionModule> walker = SpawnWalker();
+    walker->owner->AddModule(New<AuditionModule>(audition));
+    const Ref<AnimationModule> waver = Puppet::Animate(*walker->owner);
+    walker->Restore();
+    walker->MoveTo({0, 0, 100});
+    RunSeconds(0.2);
+    waver->Trigger("Wave");
+    RunSeconds(0.5);
+    EXPECT_EQ(audition->SourceNamed("voice").clip, shout);
+    RunSeconds(1.0);
+    EXPECT_EQ(audition->SourceNamed("voice").clip, steps);
+}
+
+} // namespace
+} // namespace Quillon
