@@ -182,6 +182,8 @@ TEST_F(AnimationModuleTest, AStatesSoundInterruptsTheFootstepsUntilTheStateEnds)
     audition->locomotionSFX = {{.clip = steps}};
     audition->animationSFX = {{.animationName = WAVE, .clip = shout, .auditionSourceName = "voice"}};
 
+    engine->paceBaseEngine = true;
+    engine->paces = {Pace(0, "Run", 1.0f, 9.0f)};
     const Ref<LocomotionModule> walker = SpawnWalker();
     walker->owner->AddModule(New<AuditionModule>(audition));
     const Ref<AnimationModule> waver = Puppet::Animate(*walker->owner);
