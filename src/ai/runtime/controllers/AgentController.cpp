@@ -9,6 +9,7 @@
 #include "ai/runtime/locomotion/PhysicsModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "ai/runtime/modules/BodyModule.h"
+#include "ai/runtime/modules/ParticlesModule.h"
 #include "ai/runtime/perception/ActivationModule.h"
 #include "ai/runtime/perception/AuditionModule.h"
 #include "ai/runtime/perception/TouchModule.h"
@@ -30,6 +31,7 @@ AgentController::AgentController()
       animations(New<AnimationCollection>()),
       gps(New<Gps>()),
       activation(New<Activation>()),
+      particles(New<Particles>()),
       contact(New<Contact>()),
       physicalBody(New<PhysicalBody>())
 {
@@ -48,6 +50,7 @@ void AgentController::Describe(TypeBuilder<AgentController>& type)
     type.Field("blackboardData", &AgentController::blackboardData);
     type.Field("behaviour", &AgentController::behaviour);
     type.Field("activation", &AgentController::activation);
+    type.Field("particles", &AgentController::particles);
     type.Field("contact", &AgentController::contact);
     type.Field("fsm", &AgentController::fsm);
     type.Field("physicalBody", &AgentController::physicalBody);
@@ -139,6 +142,7 @@ Ref<Agent> AgentController::CreateAgent(Environment& environment)
     AddIfChosen<PhysicsModule>(*created, ModulesEnum::Physics, physicalBody);
     AddIfChosen<SmartObjectModule>(*created, ModulesEnum::SmartObject, interactor);
     AddBrainModules(*created);
+    AddIfChosen<ParticlesModule>(*created, ModulesEnum::Particles, particles);
     AddIfChosen<TouchModule>(*created, ModulesEnum::Contact, contact);
 
     if (!agentKey.empty()) {

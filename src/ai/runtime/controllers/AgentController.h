@@ -12,6 +12,7 @@ class Audition;
 class Body;
 class Contact;
 class Gps;
+class Particles;
 class SmartObjectInteractor;
 class Vision;
 
@@ -54,6 +55,7 @@ public:
     Ref<AnimationCollection> animations;
     Ref<Gps> gps;
     Ref<Activation> activation;
+    Ref<Particles> particles;
     Ref<Contact> contact;
     Ref<PhysicalBody> physicalBody;
     BlackboardRawDataCollection blackboardData;
