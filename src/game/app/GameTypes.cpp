@@ -7,6 +7,7 @@
 #include "game/data/threat/ThreatConfig.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
+#include "game/ui/toolkit/WidgetTypes.h"
 
 namespace Halberd {
 
@@ -15,6 +16,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     RegisterMotionTypes(types);
+    RegisterWidgetTypes(types);
     types.Add<ApplicationStateRootView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();

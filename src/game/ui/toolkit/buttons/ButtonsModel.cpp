@@ -1,0 +1,33 @@
+#include "game/ui/toolkit/buttons/ButtonsModel.h"
+
+#include "base/containers/Lists.h"
+#include "game/ui/toolkit/buttons/AbstractButton.h"
+
+namespace Halberd {
+
+bool ButtonsModel::AddButton(AbstractButton* button)
+{
+    std::erase(_buttons, nullptr);
+    const Handle<AbstractButton> added = button;
+    if (!added || !AddUnique(_buttons, added)) {
+        return false;
+    }
+    button->onClick.Add({this, [this, added](int) {
+                             if (added) {
+                                 NotifyButtonClicked(*added);
+                             }
+                         }});
+    buttonAdded.Raise(*button);
+    return true;
+}
+
+void ButtonsModel::Reset()
+{
+    for (const Handle<AbstractButton>& button : std::exchange(_buttons, {})) {
+        if (button) {
+            button->onClick.Clear();
+        }
+    }
+}
+
+} // namespace Halberd

@@ -1,0 +1,65 @@
+#include "game/ui/toolkit/text/CustomText.h"
+
+#include "base/containers/Lists.h"
+#include "engine/ui/graphics/VertexBuilder.h"
+#include "engine/ui/text/Font.h"
+#include "game/data/localization/FontStorage.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/ui/toolkit/text/TextEffect.h"
+
+namespace Halberd {
+
+void CustomText::RegisterEffect(TextEffect& effect)
+{
+    if (AddUnique(_effects, Handle<TextEffect>(&effect))) {
+        effect.onChanged.Add({this, &CustomText::RebuildMesh});
+        MarkMeshDirty();
+    }
+}
+
+bool CustomText::UnregisterEffect(TextEffect& effect)
+{
+    if (!RemoveFirst(_effects, &effect)) {
+        return false;
+    }
+    effect.onChanged.Remove({this, &CustomText::RebuildMesh});
+    RebuildMesh();
+    return true;
+}
+
+void CustomText::OnCreate()
+{
+    Super::OnCreate();
+    _baseFont = GetFont();
+    _localizationModel = LocalizationModel::Find();
+    if (_localizationModel) {
+        UpdateFont(_localizationModel->Culture());
+        _localizationModel->localizationUpdated.Add({this, &CustomText::UpdateFont});
+    }
+}
+
+void CustomText::OnDestroy()
+{
+    Super::OnDestroy();
+    if (_localizationModel) {
+        _localizationModel->localizationUpdated.Remove({this, &CustomText::UpdateFont});
+    }
+}
+
+void CustomText::FillMesh(VertexBuilder& mesh)
+{
+    Super::FillMesh(mesh);
+    std::erase(_effects, nullptr);
+    for (size_t index = 0; index < _effects.size(); ++index) {
+        _effects[index]->OnAfterMeshPopulated(mesh);
+    }
+}
+
+void CustomText::UpdateFont(const CultureInfoEx& culture)
+{
+    if (const Ref<FontStorage> storage = FontStorage::Instance()) {
+        SetFont(storage->GetFont(_baseFont));
+    }
+}
+
+} // namespace Halberd
