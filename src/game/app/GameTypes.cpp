@@ -3,11 +3,14 @@
 #include "ai/AiTypes.h"
 #include "base/types/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
+#include "game/app/setup/GameComponent.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/WidgetTypes.h"
+#include "game/wiring/GameContextProxy.h"
+#include "game/wiring/StandaloneContextProxy.h"
 
 namespace Halberd {
 
@@ -17,6 +20,9 @@ void RegisterGameTypes(TypeRegistry& types)
     Quillon::RegisterAiTypes(types);
     RegisterMotionTypes(types);
     RegisterWidgetTypes(types);
+    types.Add<GameComponent>();
+    types.Add<GameContextProxy>();
+    types.Add<StandaloneContextProxy>();
     types.Add<ApplicationStateRootView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();

@@ -3,20 +3,13 @@
 #include "base/types/Enum.h"
 #include "framework/data/StateModel.h"
 #include "game/data/battle/SoldierAgent.h"
+#include "game/data/ui/DraggingState.h"
 
 namespace Engine {
 struct PointerEvent;
 }
 
 namespace Halberd {
-
-enum class DraggingState
-{
-    DragStarted,
-    Dragging,
-    DragEnded,
-};
-ENUM_NAMES(DraggingState, DragStarted, Dragging, DragEnded)
 
 /// The soldiers who are alive in the battle, and how the player is watching them: selection, camera and speed.
 class BattleSoldiersModel final : public StateModel

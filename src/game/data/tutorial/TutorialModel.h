@@ -7,19 +7,12 @@
 #include "framework/signals/Signal.h"
 #include "game/data/Unset.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
+#include "game/data/ui/DraggingState.h"
 
 namespace Halberd {
 
 class TutorialElementView;
 class TutorialRuntimeChain;
-
-enum class DraggingState
-{
-    DragStarted,
-    Dragging,
-    DragEnded,
-};
-ENUM_NAMES(DraggingState, DragStarted, Dragging, DragEnded)
 
 /// The ends of a guided drag, in world space. The drag strategies implement it.
 class IDragTutorialPath

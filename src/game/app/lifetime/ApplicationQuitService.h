@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/core/Service.h"
+#include "game/app/lifetime/ApplicationQuitCommand.h"
+
+namespace Halberd {
+
+/// Ends the game at the player's wish, after telling those who have something to send first.
+class ApplicationQuitService final : public Service
+{
+    DECLARE_TYPE(ApplicationQuitService, Service);
+
+public:
+    ApplicationQuitService();
+
+private:
+    void ApplicationQuitCommandHandler(const ApplicationQuitCommand& command);
+    void Quit();
+};
+
+} // namespace Halberd

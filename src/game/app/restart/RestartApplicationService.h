@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+#include "framework/core/Service.h"
+#include "game/app/restart/RestartApplicationCommand.h"
+#include "game/app/restart/ShowDesyncPopupAndRestartCommand.h"
+
+namespace Halberd {
+
+/// The soft restart: takes down everything but the entry scene, resets Game and enters the launch state again. It
+/// happens on request, after a long stay in the background, and when the game and the server no longer agree.
+class RestartApplicationService final : public Service
+{
+    DECLARE_TYPE(RestartApplicationService, Service);
+
+public:
+    /// So long in the background, by the device's wall clock, and the session is no longer trusted.
+    static constexpr double RESTART_DELAY_IN_SECONDS = 300;
+
+    RestartApplicationService();
+
+private:
+    void RestartCommandHandler(const RestartApplicationCommand& command);
+    void ShowDesyncPopupAndRestartCommandHandler(const ShowDesyncPopupAndRestartCommand& command);
+    void OnPaused();
+    void OnResumed();
+
+    /// Returns at once, and does nothing while a restart is under way.
+    void Restart();
+    Task<> RunRestart();
+    void StopSession();
+    void SetRestarting(bool isRestarting);
+
+    std::optional<DateTime> _sleepModeStartingTime;
+    bool _isRestarting = false;
+};
+
+} // namespace Halberd

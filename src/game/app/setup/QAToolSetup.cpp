@@ -1,0 +1,169 @@
+#include "game/app/setup/QAToolSetup.h"
+
+#include "game/app/lifetime/ApplicationQuitService.h"
+#include "game/app/lifetime/GameLifetimeService.h"
+#include "game/app/lifetime/MemoryService.h"
+#include "game/app/restart/RestartApplicationService.h"
+#include "game/app/scenes/SceneServiceImplementationSwitcher.h"
+#include "game/app/setup/AvailableOn.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/NewSoldierAvailableInterceptor.h"
+#include "game/app/states/StartupStates.h"
+#include "game/data/application/ApplicationModel.h"
+#include "game/data/application/GameInitModel.h"
+#include "game/data/application/LifetimeModel.h"
+#include "game/data/application/SceneModel.h"
+#include "game/data/application/TesselStateModel.h"
+#include "game/data/arenas/ArenaConfigModel.h"
+#include "game/data/badges/BadgeNotificationModel.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/battle/AbilityModel.h"
+#include "game/data/battle/ArchetypeModels.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/bundles/AssetBundleModel.h"
+#include "game/data/cameras/CameraIgnoreAgentModel.h"
+#include "game/data/cameras/CameraModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/connection/NetworkErrorModel.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/credits/CreditsConfigModel.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/device/DeviceParamsModel.h"
+#include "game/data/device/PerformanceModel.h"
+#include "game/data/gear/GearCraftingModel.h"
+#include "game/data/gear/GearsConfigModel.h"
+#include "game/data/grids/GridsConfigModel.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/login-rewards/DailyLoginRewardsConfigModel.h"
+#include "game/data/login-rewards/LifetimeLoginRewardsConfigModel.h"
+#include "game/data/loot/LootTablesConfigModel.h"
+#include "game/data/moderation/NameRegistrationModel.h"
+#include "game/data/moderation/ProfanityCheckerModel.h"
+#include "game/data/notifications/NotificationsConfigModel.h"
+#include "game/data/objectives/ObjectivesConfigModel.h"
+#include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/player/PlayerConfigModel.h"
+#include "game/data/player/PlayerModel.h"
+#include "game/data/previews/UISoldiersModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/time/TimeModel.h"
+#include "game/data/tracking/CustomPopulationsModel.h"
+#include "game/data/tracking/SegmentationModel.h"
+#include "game/data/tracking/TrackingModel.h"
+#include "game/data/training/SoldierTrainingModel.h"
+#include "game/data/tutorial/TutorialModel.h"
+#include "game/data/tutorial/TutorialsConfigModel.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/data/video/VideoPlayerModel.h"
+#include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/net/answers/NetworkCommonResponseService.h"
+#include "game/net/bridge/TesselStateService.h"
+#include "game/presentation/communicator/CommunicatorService.h"
+#include "game/ui/toolkit/buttons/ButtonsModel.h"
+
+namespace Halberd {
+
+QAToolSetup::QAToolSetup()
+{
+    ApplicationModel::SetMode(ApplicationMode::QATOOL);
+}
+
+// The order counts: objects are created, reset and updated in it, and a state's place is its id.
+
+TypeList QAToolSetup::Models() const
+{
+    return AvailableOnly({
+        &TypeOf<ConstantsConfigModel>(),
+        &TypeOf<ItemsConfigModel>(),
+        &TypeOf<PlayerConfigModel>(),
+        &TypeOf<ObjectivesConfigModel>(),
+        &TypeOf<CampaignsConfigModel>(),
+        &TypeOf<OrdersConfigModel>(),
+        &TypeOf<LootTablesConfigModel>(),
+        &TypeOf<UnlockablesConfigModel>(),
+        &TypeOf<WeaponsConfigModel>(),
+        &TypeOf<GearsConfigModel>(),
+        &TypeOf<SoldiersConfigModel>(),
+        &TypeOf<ArchetypesConfigModel>(),
+        &TypeOf<BattlesConfigModel>(),
+        &TypeOf<GridsConfigModel>(),
+        &TypeOf<ArenaConfigModel>(),
+        &TypeOf<GuildsConfigModel>(),
+        &TypeOf<TutorialsConfigModel>(),
+        &TypeOf<NotificationsConfigModel>(),
+        &TypeOf<DailyLoginRewardsConfigModel>(),
+        &TypeOf<LifetimeLoginRewardsConfigModel>(),
+        &TypeOf<CreditsConfigModel>(),
+        &TypeOf<GuildConfig>(),
+        &TypeOf<CustomPopulationsModel>(),
+        &TypeOf<GearCraftingModel>(),
+        &TypeOf<SoldierTrainingModel>(),
+        &TypeOf<SegmentationConfigModel>(),
+        &TypeOf<TesselStateModel>(),
+        &TypeOf<AssetBundleModel>(),
+        &TypeOf<SceneModel>(),
+        &TypeOf<ButtonsModel>(),
+        &TypeOf<TrackingModel>(),
+        &TypeOf<LifetimeModel>(),
+        &TypeOf<LocalizationModel>(),
+        &TypeOf<PerformanceModel>(),
+        &TypeOf<UISoldiersModel>(),
+        &TypeOf<NetworkErrorModel>(),
+        &TypeOf<CameraModel>(),
+        &TypeOf<CameraIgnoreAgentModel>(),
+        &TypeOf<VideoPlayerModel>(),
+        &TypeOf<GameInitModel>(),
+        &TypeOf<NameRegistrationModel>(),
+        &TypeOf<SegmentationModel>(),
+        &TypeOf<PvpModel>(),
+        &TypeOf<GuildModel>(),
+        &TypeOf<BadgeNotificationModel>(),
+        &TypeOf<ProfanityCheckerModel>(),
+        &TypeOf<PlayerModel>(),
+        &TypeOf<RemotePlayerModel>(),
+        &TypeOf<DeviceParamsModel>(),
+        &TypeOf<TimeModel>(),
+        &TypeOf<BattleSoldiersModel>(),
+        &TypeOf<AbilityModel>(),
+        &TypeOf<TeamDeploymentModel>(),
+        &TypeOf<TutorialModel>(),
+    });
+}
+
+TypeList QAToolSetup::Services() const
+{
+    return AvailableOnly({
+        &TypeOf<TesselStateService>(),
+        &TypeOf<CommunicatorService>(),
+        &TypeOf<GameLifetimeService>(),
+        &TypeOf<SceneServiceImplementationSwitcher>(),
+        &TypeOf<MemoryService>(),
+        &TypeOf<RestartApplicationService>(),
+        &TypeOf<ApplicationQuitService>(),
+        &TypeOf<NetworkCommonResponseService>(),
+    });
+}
+
+TypeList QAToolSetup::States() const
+{
+    return AvailableOnly({
+        &TypeOf<InitState>(),
+        &TypeOf<NetworkConnectionState>(),
+        &TypeOf<BattleState>(),
+        &TypeOf<QAToolState>(),
+    });
+}
+
+TypeList QAToolSetup::Interceptors() const
+{
+    return AvailableOnly({
+        &TypeOf<NewSoldierAvailableInterceptor>(),
+    });
+}
+
+} // namespace Halberd

@@ -1,0 +1,75 @@
+#include "game/wiring/StandaloneContextProxy.h"
+
+#include "framework/tessel/AbstractContext.h"
+#include "game/data/animation/AnimatorInfoModel.h"
+#include "game/data/application/ApplicationModel.h"
+#include "game/data/application/LoadingScreenModel.h"
+#include "game/data/arenas/ArenaModel.h"
+#include "game/data/battle-logs/GameLoggerModel.h"
+#include "game/data/battle/ArchetypeModels.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/SoldiersModel.h"
+#include "game/data/bundles/VennicPackUrlModel.h"
+#include "game/data/cinematics/BattleCinematicModel.h"
+#include "game/data/constants/ConstantModel.h"
+#include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/device/DeviceParamsProviderModel.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/items/ItemsModel.h"
+#include "game/data/orders/OrdersModel.h"
+#include "game/data/orders/SoldierOrdersModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pools/DeployedAgentModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/ui/UIModel.h"
+#include "game/net/bridge/TesselStateService.h"
+
+namespace Halberd {
+
+namespace {
+
+/// The order counts: services start and update in it, and so do the controllers of one event run.
+class StandaloneContext final : public Tessel::AbstractContext
+{
+    DECLARE_TYPE(StandaloneContext, AbstractContext);
+
+    void Bind() override { BindOwnModels(); }
+
+    void DispatchStartEvents() override { GameAccessor::Dispatch(FireTesselReadyCommand()); }
+
+    void BindOwnModels();
+};
+
+void StandaloneContext::BindOwnModels()
+{
+    BindModel<ItemsModel>();
+    BindModel<ApplicationModel>();
+    BindModel<VennicPackUrlModel>();
+    BindModel<DeviceParamsProviderModel>();
+    BindModel<SoldiersModel>();
+    BindModel<ArenaModel>();
+    BindModel<BattleModel>();
+    BindModel<TacticalDeployModel>();
+    BindModel<GameLoggerModel>();
+    BindModel<ConstantModel>();
+    BindModel<LoadingScreenModel>();
+    BindModel<OrdersModel>();
+    BindModel<SoldierOrdersModel>();
+    BindModel<ArchetypeModel>();
+    BindModel<AnimatorInfoModel>();
+    BindModel<DeployedAgentModel>();
+    BindModel<PlayerSessionModel>();
+    BindModel<PlayerProgressionModel>();
+    BindModel<BattleCinematicModel>();
+    BindModel<UIModel>();
+    BindModel<EventModel>();
+}
+
+} // namespace
+
+Ref<Tessel::AbstractContext> StandaloneContextProxy::CreateContext()
+{
+    return New<StandaloneContext>();
+}
+
+} // namespace Halberd

@@ -1,0 +1,20 @@
+#include "game/wiring/extensions/TrackingExtension.h"
+
+#include "game/data/application/ApplicationModel.h"
+#include "game/meta/inventory/InventoryService.h"
+#include "game/tracking/KPITrackingService.h"
+
+namespace Halberd {
+
+void TrackingExtension::BindExtensionModels()
+{
+    BindModel<ApplicationModel>();
+}
+
+void TrackingExtension::BindExtensionServices()
+{
+    BindService<KPITrackingService>();
+    BindService<InventoryService>();
+}
+
+} // namespace Halberd

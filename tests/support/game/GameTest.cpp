@@ -1,0 +1,85 @@
+#include "support/game/GameTest.h"
+
+#include "base/types/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "game/app/GameTypes.h"
+#include "game/app/setup/GameSetup.h"
+#include "game/data/answers/NetworkResponseModel.h"
+#include "game/data/application/GameInitModel.h"
+#include "game/helpers/scenes/SceneHelper.h"
+#include "game/net/client/NetworkService.h"
+#include "game/net/deployment/DeploymentSettings.h"
+#include "game/net/protocol/TesselNetworkProtocol.h"
+#include "game/net/protocol/VantorObjectSynchronizer.h"
+#include "game/net/router/Network.h"
+#include "game/wiring/GameContextProxy.h"
+#include "support/engine/TestContent.h"
+#include "support/game/BuiltInAssets.h"
+
+namespace Testing {
+
+namespace {
+
+/// The mocks go too: they would answer a new player's requests in the server's place.
+class SetupWithoutStartup final : public GameSetup
+{
+    TypeList Services() const override
+    {
+        TypeList services = GameSetup::Services();
+        std::erase_if(services, [](const TypeInfo* type) { return type->Name() == "GameInitService"; });
+        return services;
+    }
+
+    TypeList ServerMocks() const override { return {}; }
+};
+
+} // namespace
+
+GameTest::GameTest(ContextStart contextStart)
+{
+    RegisterGameTypes(Global<TypeRegistry>());
+    MountGameContent();
+    BuiltInAssets::Install();
+    Game::Instance().Setup(SetupWithoutStartup());
+    if (contextStart == ContextStart::AT_ONCE) {
+        CreateContext();
+    }
+}
+
+void GameTest::CreateContext()
+{
+    SceneObject::Create("Context").AddComponent<GameContextProxy>();
+    RunFrames();
+}
+
+void GameTest::FinishStartup()
+{
+    Get<GameInitModel>().SetInitialized(true);
+}
+
+void GameTest::LogIn()
+{
+    Global<DeploymentSettings>().signingKey = "test";
+    const auto synchronizer = New<VantorObjectSynchronizer>();
+    Network::Instance().BindProtocol(New<TesselNetworkProtocol>(synchronizer));
+
+    NetworkService& client = Get<NetworkService>();
+    http.Answer("{}");
+    client.Init(New<NetworkResponseModel>(), "guid", {"https://host/api/"}, /*verbose=*/false, synchronizer);
+    EXPECT_TRUE(RunUntil([&] { return client.IsInit(); }));
+    http.sent.clear();
+}
+
+void GameTest::UseEmptyScenes()
+{
+    std::vector<std::string> names = SceneHelper::SceneNameToSceneEnum().Keys();
+    names.insert(names.end(), {SceneHelper::SOLDIER_SHEET_SCENE_NAME, SceneHelper::VIDEO_PLAYER_SCENE_NAME});
+
+    OrderedMap<std::string, std::string> files;
+    for (const std::string& name : names) {
+        files.Set(name + ".scene", "{}");
+    }
+    AddResources(std::move(files));
+}
+
+} // namespace Testing

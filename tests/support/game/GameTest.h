@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/core/Game.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/ScriptedHttp.h"
+
+namespace Testing {
+
+using namespace Halberd;
+
+/// The real Game, with the game's setup, content and context, but without the start-up jobs: Tessel is ready, the
+/// models are empty, no state is current, and the only server is `http`.
+class GameTest : public EngineTest
+{
+protected:
+    enum class ContextStart
+    {
+        AT_ONCE,
+        LATER, ///< With CreateContext, or with a scene that has the proxy.
+    };
+
+    explicit GameTest(ContextStart contextStart = ContextStart::AT_ONCE);
+
+    /// Runs the frame in which Tessel becomes ready.
+    void CreateContext();
+
+    /// Tells the views and services that the start-up has finished.
+    static void FinishStartup();
+
+    /// Logs in with an empty answer, so that the game's requests reach `http` from now on.
+    void LogIn();
+
+    /// Hides every scene of the game behind an empty one, for a test of states and not of their screens.
+    void UseEmptyScenes();
+
+    static ApplicationStateMachine& States() { return Game::Instance().stateMachine; }
+
+    /// A model of either framework, or a service of the context. Throws when there is none.
+    template <class T>
+    static T& Get()
+    {
+        if constexpr (std::is_base_of_v<Vantor::IModel, T>) {
+            return *GameAccessor::GetModel<T>();
+        } else if constexpr (std::is_base_of_v<Tessel::IModel, T>) {
+            return *GetTesselModel<T>(nullptr);
+        } else {
+            return *GetTesselService<T>();
+        }
+    }
+
+    /// Creates the event and runs its controllers.
+    template <class E, class... Args>
+    static void Send(Args&&... args)
+    {
+        DispatchTessel(nullptr, New<E>(std::forward<Args>(args)...));
+    }
+
+    ScriptedHttp& http = ScriptedHttp::Install();
+};
+
+} // namespace Testing
