@@ -1,0 +1,135 @@
+#include "game/presentation/sound/SoundModel.h"
+
+#include "base/object/Global.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/device/Preferences.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/presentation/sound/AudioConfigModel.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+
+namespace {
+
+constexpr char EMPTY_EVENT[] = "event:/Empty";
+constexpr char WEAPON_PARAMETER[] = "Weapon";
+constexpr char SILENCED_KEY_PREFIX[] = "RA1_QMVR_Audio_Is_Silenced";
+
+std::string FindGlobalParameter(const std::string& name)
+{
+    if (Global<SoundSystem>().parameters.Find(name)) {
+        return name;
+    }
+    LiveLogger::LogWarning("Can't find audio global parameter " + name);
+    return {};
+}
+
+} // namespace
+
+Ref<SoundInstance> SoundModel::CreateInstance(const std::string& path)
+{
+    if (path.empty()) {
+        LiveLogger::LogWarning("[Audio] Cannot found event with path null or empty.");
+        return CreateEmptyInstance();
+    }
+    const std::string fullPath = AudioConfigModel::EVENT_PREFIX + path;
+    if (Ref<SoundInstance> instance = Global<SoundSystem>().CreateInstance(fullPath)) {
+        return instance;
+    }
+    LiveLogger::LogWarning("[Audio] Cannot found event with path '" + fullPath + "'.");
+    return CreateEmptyInstance();
+}
+
+Ref<SoundInstance> SoundModel::CreateEmptyInstance()
+{
+    Ref<SoundInstance> instance = Global<SoundSystem>().CreateInstance(EMPTY_EVENT);
+    if (!instance) {
+        LiveLogger::LogWarning("[Audio] Create a new Audio_EventInstance because Empty is not found");
+    }
+    return instance;
+}
+
+bool SoundModel::IsMarkedAsSilenced(const std::string& key)
+{
+    return Global<Preferences>().GetInt(SILENCED_KEY_PREFIX + key, 1) == 1;
+}
+
+void SoundModel::MarkAsUnsilenced(const std::string& key)
+{
+    Global<Preferences>().SetInt(SILENCED_KEY_PREFIX + key, 0);
+}
+
+void SoundModel::InitBus()
+{
+    using enum AudioBusType;
+    AddBus(MUSIC, "bus:/music", AudioBus::NO_LIMIT);
+    AddBus(SFX, "bus:/sfx", AudioBus::NO_LIMIT);
+    AddBus(WEAPON, "bus:/sfx/weapon", AudioBus::NO_LIMIT, SFX);
+    AddBus(BGM, "bus:/music/bgm", 1, MUSIC);
+    AddBus(JINGLE, "bus:/music/jingle", AudioBus::NO_LIMIT, MUSIC);
+    SetState(Tessel::ModelState::READY);
+}
+
+void SoundModel::AddBus(AudioBusType type, std::string path, int limit, std::optional<AudioBusType> parent)
+{
+    const Ref<AudioBus> bus = New<AudioBus>(type, std::move(path), limit);
+    _busEnumToBus.Set(type, bus);
+    if (parent) {
+        _busEnumToBus.At(*parent)->child.push_back(bus);
+    }
+}
+
+AudioBus* SoundModel::GetAudioBusFromType(AudioBusType busType) const
+{
+    AudioBus* bus = _busEnumToBus.GetOr(busType, nullptr).Get();
+    if (!bus) {
+        LiveLogger::LogError(fmt::format("Could not retrieve {0} from dictionary busEnumToBus.", EnumName(busType)));
+    }
+    return bus;
+}
+
+template <class Sound, class... Extra>
+AudioSound* SoundModel::GetOrCreateSound(const std::string& path, AudioBusType busType, Extra... extra)
+{
+    if (!_eventPathToAudioSound.Contains(path)) {
+        AudioBus* bus = GetAudioBusFromType(busType);
+        if (!bus) {
+            return nullptr;
+        }
+        _eventPathToAudioSound.Set(path, New<Sound>(path, CreateInstance(path), bus, extra...));
+    }
+    return _eventPathToAudioSound.At(path).Get();
+}
+
+AudioSound* SoundModel::GetAudioSound(const std::string& path, AudioBusType busType)
+{
+    return GetOrCreateSound<AudioSound>(path, busType);
+}
+
+AudioSound* SoundModel::GetWeaponAutoAudioSound(const std::string& path, AudioBusType busType)
+{
+    return GetOrCreateSound<CumulativeAudioSound>(path, busType, WEAPON_PARAMETER);
+}
+
+void SoundModel::StopAllSounds()
+{
+    for (const auto& [path, sound] : _eventPathToAudioSound) {
+        sound->StopForAll();
+    }
+}
+
+void SoundModel::GetAlliesParameters(const std::string& totalAllyPath, const std::string& pourcentWomanAllyPath)
+{
+    _totalAllyParameter = FindGlobalParameter(totalAllyPath);
+    _pourcentWomenAllyParameter = FindGlobalParameter(pourcentWomanAllyPath);
+}
+
+void SoundModel::UpdateAlliesValues(float allAllyCount, float womenAllyCount)
+{
+    SoundParameterSet& parameters = Global<SoundSystem>().parameters;
+    parameters.Set(_totalAllyParameter, allAllyCount, Seek::AT_ONCE);
+    parameters.Set(_pourcentWomenAllyParameter, womenAllyCount, Seek::AT_ONCE);
+}
+
+} // namespace Halberd
