@@ -1,9 +1,13 @@
 #include "game/data/answers/NetworkHubResponseModel.h"
 
+#include "game/net/RouteHelper.h"
+#include "game/net/SyncMarks.h"
+
 namespace Halberd {
 
 void NetworkHubResponseModel::Describe(TypeBuilder<NetworkHubResponseModel>& type)
 {
+    type.Mark(SyncModel{RouteHelper::HUB});
     type.Field("unreadMessageQuantity", &NetworkHubResponseModel::unreadMessageQuantity);
     type.Field("guild", &NetworkHubResponseModel::guild);
     type.Field("allObjectiveCompleted", &NetworkHubResponseModel::allObjectiveCompleted);
