@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/object/Global.h"
+#include "engine/scene/Component.h"
+#include "framework/signals/Signal.h"
+
+namespace Halberd {
+
+/// What outlives every context. Reach it with Global<PersistentContext>().
+struct PersistentContext
+{
+    Signal<> onApplicationStart;
+};
+
+class ApplicationStartNotifier final : public Component
+{
+    DECLARE_TYPE(ApplicationStartNotifier, Component);
+
+private:
+    void OnCreate() override { Global<PersistentContext>().onApplicationStart.Execute(); }
+};
+
+} // namespace Halberd
