@@ -6,6 +6,8 @@
 #include "game/app/setup/GameComponent.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/WidgetTypes.h"
@@ -23,6 +25,8 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<GameComponent>();
     types.Add<GameContextProxy>();
     types.Add<StandaloneContextProxy>();
+    RegisterSceneEventTypes(types);
+    RegisterDecorationTypes(types);
     types.Add<ApplicationStateRootView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();

@@ -64,13 +64,15 @@ void CanvasSystem::Update()
 {
     FitToScreen();
     Layout::Flush();
+    laidOut.Raise();
     for (int pass = 0; pass < MAX_MESH_PASSES; ++pass) {
         const int generation = AtlasGeneration();
         UpdateMeshes();
         if (generation == AtlasGeneration()) {
-            return;
+            break;
         }
     }
+    meshesFilled.Raise();
 }
 
 std::optional<PointerHit> CanvasSystem::Raycast(Vector2 screenPoint)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/Event.h"
 #include "base/object/Global.h"
 #include "engine/ui/events/PointerEvent.h"
 
@@ -26,6 +27,10 @@ public:
     void Add(Canvas& canvas);
     /// Which canvases are roots may have changed.
     void MarkNestingDirty() { _isNestingDirty = true; }
+
+    // The two stages of each update.
+    Event<> laidOut;
+    Event<> meshesFilled;
 
 private:
     /// Visits the root canvases that are on active objects, the oldest first.

@@ -113,12 +113,20 @@ StateUtils::NamedState StateUtils::FromOldEnumString(std::string_view name)
     throw NotDefined(name);
 }
 
-std::string StateUtils::ToOldEnumString(const BaseStateController& state)
+std::optional<std::string> StateUtils::TryGetOldEnumString(const BaseStateController& state)
 {
     for (const StateName& row : StateNames()) {
         if (row.type && state.GetType().IsA(*row.type)) {
             return std::string(row.name);
         }
+    }
+    return std::nullopt;
+}
+
+std::string StateUtils::ToOldEnumString(const BaseStateController& state)
+{
+    if (const std::optional<std::string> name = TryGetOldEnumString(state)) {
+        return *name;
     }
     throw NotDefined(state.TypeName());
 }

@@ -23,6 +23,7 @@ NamedState FromOldEnumString(std::string_view name);
 
 /// Throws ArgumentError for a state that has no name.
 std::string ToOldEnumString(const BaseStateController& state);
+std::optional<std::string> TryGetOldEnumString(const BaseStateController& state);
 
 } // namespace StateUtils
 

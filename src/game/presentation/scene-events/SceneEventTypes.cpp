@@ -9,6 +9,7 @@
 #include "game/presentation/scene-events/reactions/SwitchOnEvent.h"
 #include "game/presentation/scene-events/senders/EventRelays.h"
 #include "game/presentation/scene-events/senders/EventSenders.h"
+#include "game/presentation/scene-events/senders/StateChangedHandler.h"
 #include "game/presentation/scene-events/timed/AnimManager.h"
 #include "game/presentation/scene-events/timed/AnimatorManager.h"
 #include "game/presentation/scene-events/timed/MoveOnEvent.h"
@@ -30,7 +31,7 @@ void RegisterSceneEventTypes(TypeRegistry& types)
     types.Add<ChangeLevel, LaunchContactMail>();
     types.Add<MoveOnEvent, AnimManager, AnimatorManager, TouchScript, TimerManager>();
     types.Add<EventRedirector, EventConcatSender, SendEventOnStart, CanvasToggleSendEvent, ZoneScript>();
-    types.Add<LocalCommunicatorWrapper, DebugSendEvent>();
+    types.Add<LocalCommunicatorWrapper, DebugSendEvent, StateChangedHandler>();
     types.Add<AnimationScenarioPlayer, AnimationEventListener, ApplicationStartNotifier, InteractableBehaviour>();
     types.Add<CanvasTouchManager, SoldierCarousel, EventTriggerBehavior>();
 }

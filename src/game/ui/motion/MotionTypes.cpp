@@ -5,6 +5,7 @@
 #include "game/ui/motion/MotionSequence.h"
 #include "game/ui/motion/MotionSequenceWithEqualDelay.h"
 #include "game/ui/motion/MotionTweenAnimationBehaviour.h"
+#include "game/ui/motion/MotionUIParticles.h"
 #include "game/ui/motion/tweens/ColorTweens.h"
 #include "game/ui/motion/tweens/PositionTweens.h"
 #include "game/ui/motion/tweens/ShaderValuesTween.h"
@@ -21,6 +22,7 @@ void RegisterMotionTypes(TypeRegistry& types)
     types.Add<AlphaMotionTween, CanvasGroupMotionTween, CanvasGroupMotionTween2, ColorMotionTween>();
     types.Add<SpriteRendererAlphaMotionTween, TextMeshAlphaMotionTween, ShaderValuesTween>();
     types.Add<FillAmountMotionTween, SliderMotionTween, NumberCounterMotionTween, LargeNumberCounterMotionTween>();
+    types.Add<MotionUIParticles, MovingMotionUIParticles>();
 }
 
 } // namespace Halberd

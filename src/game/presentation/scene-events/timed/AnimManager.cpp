@@ -20,7 +20,7 @@ void Fade(const SceneObject& object, Color color)
     if (auto* sprite = object.GetComponent<SpriteRenderer>()) {
         sprite->color = color;
     } else if (auto* renderer = object.GetComponent<Renderer>()) {
-        renderer->OwnMaterial().SetColor(ShaderProperty::COLOR, color);
+        renderer->OwnMaterial().SetColor(ShaderProperties::COLOR, color);
     }
     if (auto* image = object.GetComponent<Image>()) {
         image->SetColor(color);
@@ -30,9 +30,8 @@ void Fade(const SceneObject& object, Color color)
     }
 }
 
-} // namespace
-
-void sEngineAnimation::Describe(TypeBuilder<sEngineAnimation>& type)
+template <class Animation>
+void DescribeEvents(TypeBuilder<Animation>& type)
 {
     type.Field("targetObject", &sEngineAnimation::targetObject);
     type.Field("inStartEvent", &sEngineAnimation::inStartEvent);
@@ -40,9 +39,16 @@ void sEngineAnimation::Describe(TypeBuilder<sEngineAnimation>& type)
     type.Field("outEndEvents", &sEngineAnimation::outEndEvents);
 }
 
+} // namespace
+
+void sEngineAnimation::Describe(TypeBuilder<sEngineAnimation>& type)
+{
+    DescribeEvents(type);
+}
+
 void sAnimation::Describe(TypeBuilder<sAnimation>& type)
 {
-    type.Base<sEngineAnimation>();
+    DescribeEvents(type);
     type.Field("animType", &sAnimation::animType);
     type.Field("source", &sAnimation::source);
     type.Field("destination", &sAnimation::destination);
