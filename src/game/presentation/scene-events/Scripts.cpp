@@ -28,8 +28,8 @@ bool IsAnyOf(Component* component)
 std::vector<Component*> ScriptsOf(const SceneObject& object)
 {
     std::vector<Component*> scripts = object.GetComponents<Component>();
-    std::erase_if(scripts, IsAnyOf<RectTransform, Canvas, CanvasGroup, Camera, Light, Renderer, ParticleSystem, Collider,
-                                   Rigidbody, Animator, ClipPlayer, AudioSource, AudioListener>);
+    std::erase_if(scripts, IsAnyOf<RectTransform, Canvas, CanvasGroup, Camera, Light, Renderer, ParticleSystem,
+                                   Collider, Rigidbody, Animator, ClipPlayer, AudioSource, AudioListener>);
     return scripts;
 }
 

@@ -49,7 +49,8 @@ void StateChangedHandler::OnStateChanged(StateController*, StateController& curr
 {
     if (const std::optional<std::string> name = StateUtils::TryGetOldEnumString(current)) {
         const std::string stateAndMode = *name + SuffixOf(_teamDeploymentModel->CurrentGameMode());
-        Dispatch(SendSingleEventCommand{.eventName = fmt::format("EvStateChanged_{0}", stateAndMode), .isDelayed = true});
+        Dispatch(
+            SendSingleEventCommand{.eventName = fmt::format("EvStateChanged_{0}", stateAndMode), .isDelayed = true});
     }
 }
 

@@ -1,0 +1,118 @@
+#include "base/types/TypeRegistry.h"
+#include "engine/scene/Scenes.h"
+#include "game/app/GameTypes.h"
+#include "game/ui/decoration/graphics/UILineRenderer.h"
+#include "game/ui/decoration/text/TextGlitchAppear.h"
+#include "game/ui/motion/MotionUIParticles.h"
+#include "support/engine/GraphicsTest.h"
+#include "support/engine/Near.h"
+#include "support/engine/TestContent.h"
+
+#include <algorithm>
+
+namespace Testing {
+namespace {
+
+using namespace Halberd;
+
+class Decoration : public GraphicsTest
+{
+protected:
+    Decoration()
+    {
+        RegisterGameTypes(Global<TypeRegistry>());
+        MountGameContent();
+        MountTestContent("decoration");
+        Global<Scenes>().LoadNow("Decorated");
+        RunFrames(3);
+    }
+
+    template <class T>
+    static T& Find(std::string_view path)
+    {
+        return Handle<SceneObject>(Global<Scenes>().FindObject(path))->RequireComponent<T>();
+    }
+};
+
+TEST_F(Decoration, AFrameIsHollowAndAMeshGrowsAboutItsPivot)
+{
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(LooksLike(picture.At(402, 125), {0, 1, 0, 1}));
+    EXPECT_TRUE(LooksLike(picture.At(450, 148), {0, 1, 0, 1}));
+    EXPECT_TRUE(LooksLike(picture.At(406, 125), Color::BLACK));
+    EXPECT_TRUE(LooksLike(picture.At(890, 690), Color::WHITE));
+}
+
+TEST_F(Decoration, TheGlowFollowsTheText)
+{
+    const auto glowingPixels = [this] {
+        RunFrames();
+        const Bitmap picture = DrawFrame();
+        return std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.b > 64 && pixel.r == 0; });
+    };
+    Find<Text>("Title").SetText("I");
+    const auto ofOneLetter = glowingPixels();
+    Find<Text>("Title").SetText("IIII IIII");
+    EXPECT_GT(ofOneLetter, 50);
+    EXPECT_GT(glowingPixels(), 4 * ofOneLetter);
+    EXPECT_EQ(Find<Text>("Title").Owner().Parent()->ChildCount(), 7);
+}
+
+TEST_F(Decoration, AnElbowsPiecesMeetWithoutOverlapAndAreReused)
+{
+    auto& line = Find<UILineRenderer>("Line");
+    const auto boundsOf = [&](int piece) { return RectTransform::Of(line.Owner().Child(piece)).ScreenBounds(nullptr); };
+    line.Connect({0, 0}, {100, 50}, PathType::HORIZONTAL_FIRST);
+    EXPECT_EQ(boundsOf(0), (Rect{0, -2, 102, 4}));
+    EXPECT_EQ(boundsOf(1), (Rect{98, 2, 4, 48}));
+
+    line.Connect({10, 90}, {10, 20}, PathType::LINEAR);
+    EXPECT_EQ(boundsOf(0), (Rect{8, 20, 4, 70}));
+    EXPECT_FALSE(line.Owner().Child(1).IsActiveSelf());
+}
+
+TEST_F(Decoration, AGlitchSettlesByCharacterAndAnInterruptionEndsOnTheWholeText)
+{
+    const Text& text = Find<Text>("Title");
+    auto& glitch = Find<TextGlitchAppear>("Title");
+    glitch.Play("Déjà été");
+    EXPECT_EQ(text.GetText(), "Déjà####");
+    RunSeconds(0.6);
+    EXPECT_EQ(text.GetText(), "Déjà é##");
+    glitch.Owner().SetActive(false);
+    EXPECT_EQ(text.GetText(), "Déjà été");
+    EXPECT_FALSE(glitch.IsEnabled());
+}
+
+TEST_F(Decoration, ABurstIsAimedToArriveWithinItsClip)
+{
+    auto& clip = Find<MovingMotionUIParticles>("Coins");
+    const ParticleSystem& coins = Find<ParticleSystem>("Coins");
+    clip.SpecificUpdate(0.1f);
+    EXPECT_TRUE(coins.IsPlaying());
+    const float range = coins.startSpeed.max * coins.startLifetime.max;
+    EXPECT_TRUE(Near(clip.GetTransform().Position() + clip.GetTransform().Forward() * range, {750, 550, 0}, 0.1f));
+
+    clip.Skip();
+    clip.SpecificUpdate(0.2f);
+    EXPECT_FALSE(coins.IsPlaying());
+    clip.ResetClip(true);
+    clip.SpecificUpdate(0.1f);
+    EXPECT_TRUE(coins.IsPlaying());
+}
+
+TEST_F(Decoration, AFarLayerLagsAndANotifierReportsOnlyAfterAChange)
+{
+    EXPECT_EQ(console.Take("GraphicUpdateComplete"), 1);
+    Find<RectTransform>("Strip").SetAnchoredPosition({-200, 0});
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Find<Component>("Far").GetTransform().Position().x, 540);
+    EXPECT_EQ(console.Take("GraphicUpdateComplete"), 0);
+
+    Find<RectTransform>("Watcher").SetSizeDelta({5, 5});
+    RunFrames(2);
+    EXPECT_EQ(console.Take("GraphicUpdateComplete"), 1);
+}
+
+} // namespace
+} // namespace Testing
