@@ -21,6 +21,10 @@
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
+#include "game/presentation/rendering/RenderSettingsModel.h"
+#include "game/presentation/rendering/RenderSettingsService.h"
+#include "game/presentation/rendering/RenderTextureService.h"
+#include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
@@ -71,8 +75,10 @@ void GameContext::BindOwnModels()
     BindModel<LoadingScreenModel>();
     BindModel<DeviceParamsProviderModel>();
     BindModel<SocialConnectModel>();
+    BindModel<SoundModel>();
     BindModel<AnimationEventModel>();
     BindModel<ContextualOffersModel>();
+    BindModel<RenderSettingsModel>();
     BindModel<PickTeam3DModel>();
     BindModel<PlayerProgressionModel>();
     BindModel<DateModel>();
@@ -88,7 +94,9 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
+    BindService<RenderTextureService>();
 }
 
 void GameContext::BindOwnControllers() {}

@@ -23,6 +23,10 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/net/bridge/TesselStateService.h"
+#include "game/presentation/rendering/LightingModel.h"
+#include "game/presentation/rendering/RenderSettingsModel.h"
+#include "game/presentation/rendering/RenderSettingsService.h"
+#include "game/presentation/sound/SoundModel.h"
 
 namespace Halberd {
 
@@ -33,12 +37,22 @@ class StandaloneContext final : public Tessel::AbstractContext
 {
     DECLARE_TYPE(StandaloneContext, AbstractContext);
 
-    void Bind() override { BindOwnModels(); }
+    void Bind() override
+    {
+        BindOwnServices();
+        BindOwnModels();
+    }
 
     void DispatchStartEvents() override { GameAccessor::Dispatch(FireTesselReadyCommand()); }
 
+    void BindOwnServices();
     void BindOwnModels();
 };
+
+void StandaloneContext::BindOwnServices()
+{
+    BindService<RenderSettingsService>();
+}
 
 void StandaloneContext::BindOwnModels()
 {
@@ -53,14 +67,17 @@ void StandaloneContext::BindOwnModels()
     BindModel<GameLoggerModel>();
     BindModel<ConstantModel>();
     BindModel<LoadingScreenModel>();
+    BindModel<LightingModel>();
     BindModel<OrdersModel>();
     BindModel<SoldierOrdersModel>();
     BindModel<ArchetypeModel>();
     BindModel<AnimatorInfoModel>();
     BindModel<DeployedAgentModel>();
+    BindModel<RenderSettingsModel>();
     BindModel<PlayerSessionModel>();
     BindModel<PlayerProgressionModel>();
     BindModel<BattleCinematicModel>();
+    BindModel<SoundModel>();
     BindModel<UIModel>();
     BindModel<EventModel>();
 }

@@ -71,6 +71,9 @@
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
+#include "game/presentation/rendering/CanvasModel.h"
+#include "game/presentation/rendering/DynamicResolutionModel.h"
+#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -100,8 +103,10 @@ TypeList GameSetup::Models() const
         &TypeOf<NotificationsConfigModel>(),
         &TypeOf<DailyLoginRewardsConfigModel>(),
         &TypeOf<LifetimeLoginRewardsConfigModel>(),
+        &TypeOf<AudioConfigModel>(),
         &TypeOf<CreditsConfigModel>(),
         &TypeOf<GuildConfig>(),
+        &TypeOf<DynamicResolutionModel>(),
         &TypeOf<CustomPopulationsModel>(),
         &TypeOf<SoldierTrainingModel>(),
         &TypeOf<GearCraftingModel>(),
@@ -118,6 +123,7 @@ TypeList GameSetup::Models() const
         &TypeOf<NetworkErrorModel>(),
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
+        &TypeOf<CanvasModel>(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
         &TypeOf<SegmentationModel>(),

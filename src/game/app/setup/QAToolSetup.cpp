@@ -64,6 +64,9 @@
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
+#include "game/presentation/rendering/CanvasModel.h"
+#include "game/presentation/rendering/DynamicResolutionModel.h"
+#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -98,8 +101,10 @@ TypeList QAToolSetup::Models() const
         &TypeOf<NotificationsConfigModel>(),
         &TypeOf<DailyLoginRewardsConfigModel>(),
         &TypeOf<LifetimeLoginRewardsConfigModel>(),
+        &TypeOf<AudioConfigModel>(),
         &TypeOf<CreditsConfigModel>(),
         &TypeOf<GuildConfig>(),
+        &TypeOf<DynamicResolutionModel>(),
         &TypeOf<CustomPopulationsModel>(),
         &TypeOf<GearCraftingModel>(),
         &TypeOf<SoldierTrainingModel>(),
@@ -116,6 +121,7 @@ TypeList QAToolSetup::Models() const
         &TypeOf<NetworkErrorModel>(),
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
+        &TypeOf<CanvasModel>(),
         &TypeOf<VideoPlayerModel>(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),

@@ -38,6 +38,7 @@
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
+#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -72,6 +73,7 @@ TypeList SandBoxSetup::Models() const
         &TypeOf<NotificationsConfigModel>(),
         &TypeOf<DailyLoginRewardsConfigModel>(),
         &TypeOf<LifetimeLoginRewardsConfigModel>(),
+        &TypeOf<AudioConfigModel>(),
         &TypeOf<CreditsConfigModel>(),
         &TypeOf<LocalizationModel>(),
         &TypeOf<TrackingModel>(),

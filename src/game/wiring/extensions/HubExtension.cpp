@@ -27,6 +27,8 @@
 #include "game/data/unlockables/UnlockableModel.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
+#include "game/presentation/materials/MaterialModel.h"
+#include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
@@ -56,9 +58,11 @@ void HubExtension::BindExtensionModels()
     BindModel<DeployedAgentModel>();
     BindModel<ObjectiveEventsModel>();
     BindModel<ArenaModel>();
+    BindModel<MaterialModel>();
     BindModel<GameLoggerModel>();
     BindModel<ConstantModel>();
     BindModel<CreditsModel>();
+    BindModel<LightingModel>();
 }
 
 void HubExtension::BindExtensionControllers()
