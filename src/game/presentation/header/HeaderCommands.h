@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/commands/Command.h"
-#include "game/presentation/header/HeaderButtonStatus.h"
+#include "game/presentation/header/IHeaderView.h"
 
 namespace Halberd {
 
@@ -16,6 +16,16 @@ struct AddCurrencyToHeaderCommand : Command
     const TypeInfo* state = nullptr;
     std::vector<uint32_t> currencyIds;
     bool needResetList = false;
+};
+
+/// Makes this the one view, and shows the current state in it.
+struct RegisterHeaderViewCommand : Command
+{
+    Handle<IHeaderView> view;
+};
+
+struct UnregisterHeaderViewCommand : Command
+{
 };
 
 } // namespace Halberd

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/commands/Command.h"
+
+namespace Halberd {
+
+/// Creates the bubble in which floating texts are shown.
+struct InitFloatingTextServiceCommand : Command
+{
+};
+
+} // namespace Halberd

@@ -1,0 +1,14 @@
+#include "game/presentation/localization/LocalizationCommands.h"
+
+#include "framework/logging/LiveLogger.h"
+
+namespace Halberd {
+
+SelectLanguageCommand::SelectLanguageCommand(DeviceLanguage selected) : language(selected)
+{
+    if (language == DeviceLanguage::Unknown) {
+        LiveLogger::LogWarning("Cannot select an unknown language.");
+    }
+}
+
+} // namespace Halberd
