@@ -21,6 +21,8 @@
 #include "platform/device/Interrupts.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/window/GameWindow.h"
+#include "server/Deployment.h"
+#include "server/EmbeddedServer.h"
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -35,6 +37,7 @@ struct Options
     bool isUnbundled = false;
     std::filesystem::path profileFolder;
     std::filesystem::path contentFolder = InstalledContentFolder();
+    std::string serverUrl;
     std::optional<uint64_t> seed;
     std::string scene = "Entry";
     std::pair<int, int> size{Screen::DEFAULT_SIZE.x, Screen::DEFAULT_SIZE.y};
@@ -52,6 +55,7 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")->type_name("DIR");
     commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
+    commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")->type_name("URL");
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
     commandLine.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
     commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames");
@@ -80,7 +84,6 @@ void SetUpDevice(const Options& options)
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
-    SetGlobal<HttpTransport>(CreateCurlTransport());
     if (!options.isHeadless) {
         application.SetHost(std::make_unique<DesktopHost>());
         SetGlobal<AudioOutput>(OpenSpeakers());
@@ -105,6 +108,21 @@ void MountContent(const Options& options)
     Global<AssetLibrary>().MountFolder(isUnbundled ? options.contentFolder : packed.builtInFolder);
 }
 
+void SetUpServer(const Options& options)
+{
+    const std::filesystem::path& profileFolder = Global<Application>().profileFolder;
+
+    // Content without tables, such as the engine's showcase, is no game and needs no server.
+    if (options.serverUrl.empty() && exists(options.contentFolder / "JSON")) {
+        GameServer::EmbeddedServer::Start({profileFolder, options.contentFolder}, CreateCurlTransport());
+        return;
+    }
+    SetGlobal<HttpTransport>(CreateCurlTransport());
+    if (!options.serverUrl.empty()) {
+        GameServer::Deployment(profileFolder).ConfigureGame(options.serverUrl);
+    }
+}
+
 void RunUntilQuit(const Options& options)
 {
     const Application& application = Global<Application>();
@@ -123,6 +141,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     SetUpScreen(options);
     RegisterGameTypes(Global<TypeRegistry>());
     MountContent(options);
+    SetUpServer(options);
     Global<Scenes>().LoadNow(options.scene);
     run();
     if (!options.screenshotFile.empty()) {

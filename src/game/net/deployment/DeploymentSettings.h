@@ -3,6 +3,8 @@
 #include "base/containers/OrderedMap.h"
 #include "game/net/deployment/EnvironmentEnum.h"
 
+#include <filesystem>
+
 namespace Halberd {
 
 /// The addresses and keys of one installation, as Global<DeploymentSettings>(). None has a value in the sources, and
@@ -23,6 +25,9 @@ struct DeploymentSettings
 
     /// The 32 bytes with which activities are signed. The server holds the same.
     std::string signingKey;
+
+    /// Where "network.env" is, unless it ships in the streaming assets.
+    std::filesystem::path environmentFile;
 
     /// The public key, as PEM text, that verifies the environment file.
     std::string environmentFileKey;

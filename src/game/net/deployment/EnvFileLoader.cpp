@@ -14,7 +14,8 @@ namespace Halberd {
 
 std::filesystem::path EnvFileLoader::DefaultPath()
 {
-    return Global<Application>().streamingAssetsFolder / "network.env";
+    const std::filesystem::path& deployed = Global<DeploymentSettings>().environmentFile;
+    return deployed.empty() ? Global<Application>().streamingAssetsFolder / "network.env" : deployed;
 }
 
 EnvFileLoader::Variables EnvFileLoader::Load(const std::filesystem::path& path)

@@ -10,7 +10,7 @@ namespace Halberd::EnvFileLoader {
 
 using Variables = OrderedMap<std::string, std::string>;
 
-/// "network.env" in the streaming assets.
+/// The deployment's file, or else "network.env" in the streaming assets.
 std::filesystem::path DefaultPath();
 
 /// Outside the editor and development builds, throws unless the signature holds. The variables are only returned:

@@ -1,0 +1,126 @@
+#include "server/Deployment.h"
+
+#include "base/files/Files.h"
+#include "base/object/Global.h"
+#include "base/text/Encodings.h"
+#include "base/types/JsonReader.h"
+#include "base/types/JsonWriter.h"
+#include "base/types/TypeBuilder.h"
+#include "engine/web/Url.h"
+#include "game/bundles/BundleSettings.h"
+#include "game/net/deployment/DeploymentSettings.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t SIGNING_KEY_BYTES = 32;
+constexpr size_t IDENTIFIER_BYTES = 16;
+
+std::string NewIdentifier()
+{
+    return Hex::Encode(Crypto::RandomBytes(IDENTIFIER_BYTES));
+}
+
+std::string NewGuid()
+{
+    std::string guid = NewIdentifier();
+    for (const size_t dash : {8, 13, 18, 23}) {
+        guid.insert(dash, "-");
+    }
+    return guid;
+}
+
+Deployment::Settings GenerateSettings()
+{
+    const Crypto::RsaKeyPair keyPair = Crypto::GenerateRsaKeyPair();
+    return {
+        .signingKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
+        .environmentPrivateKey = keyPair.privateKey,
+        .environmentPublicKey = keyPair.publicKey,
+        .productId = "halberd",
+        .appId = NewGuid(),
+        .spaceId = NewGuid(),
+        .supportId = NewIdentifier(),
+        .attributionKey = NewIdentifier(),
+    };
+}
+
+} // namespace
+
+void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
+{
+    type.Field("signingKey", &Settings::signingKey);
+    type.Field("environmentPrivateKey", &Settings::environmentPrivateKey);
+    type.Field("environmentPublicKey", &Settings::environmentPublicKey);
+    type.Field("productId", &Settings::productId);
+    type.Field("appId", &Settings::appId);
+    type.Field("spaceId", &Settings::spaceId);
+    type.Field("supportId", &Settings::supportId);
+    type.Field("attributionKey", &Settings::attributionKey);
+}
+
+Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / "Deployment")
+{
+    const fs::path file = _folder / "settings.json";
+    if (!exists(file)) {
+        create_directories(_folder);
+        permissions(_folder, fs::perms::owner_all);
+        Files::WriteAtomically(file, JsonWriter().Write(GenerateSettings()).ToIndentedText());
+    }
+
+    try {
+        JsonReader().Read(_settings, Json::Parse(Files::ReadText(file)));
+        if (SigningKey().size() == SIGNING_KEY_BYTES) {
+            return;
+        }
+    } catch (const FormatError&) {
+        // The parser's own message might quote a key.
+    }
+    throw FileError(file.string() + " is damaged. Remove it to have new keys made; no progress is lost.");
+}
+
+std::string Deployment::SigningKey() const
+{
+    return Base64::Decode(_settings.signingKey);
+}
+
+void Deployment::ConfigureGame(std::string_view serverUrl) const
+{
+    const std::string apiUrl = Url::Resolve(serverUrl, "/api/");
+    Global<DeploymentSettings>() = {
+        .serverUrls = {{EnvironmentEnum::LOCAL, apiUrl}, {EnvironmentEnum::LIVE, apiUrl}},
+        .environmentSwitcherUrl = Url::Resolve(serverUrl, "/"),
+        .productId = _settings.productId,
+        .signingKey = SigningKey(),
+        .environmentFile = WriteEnvironmentFile(apiUrl),
+        .environmentFileKey = _settings.environmentPublicKey,
+        .qorvservicesProductionUrl = Url::Resolve(serverUrl, "/services/production/"),
+        .qorvservicesTestUrl = Url::Resolve(serverUrl, "/services/test/"),
+        .appId = _settings.appId,
+        .spaceId = _settings.spaceId,
+        .supdeskUid = _settings.supportId,
+        .attributionDeveloperKey = _settings.attributionKey,
+    };
+}
+
+fs::path Deployment::WriteEnvironmentFile(const std::string& apiUrl) const
+{
+    const fs::path file = _folder / "network.env";
+    const fs::path signatureFile = file.string() + ".signature";
+    const std::string text = fmt::format("server={}\nplatform=Android\ndebug=false\nbundleCategory={}\n", apiUrl,
+                                         BundleSettings::BUNDLE_CATEGORY_DEV);
+    const std::string signature = Base64::Encode(Crypto::SignRsa(_settings.environmentPrivateKey, text));
+
+    // While the address stays, so does the file: whether it has been tampered with is for the game to find out.
+    if (!exists(file) || Files::TryRead(signatureFile) != signature) {
+        Files::Write(file, text);
+        Files::Write(signatureFile, signature);
+    }
+    return file;
+}
+
+} // namespace GameServer

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/crypto/Crypto.h"
+#include "server/Namespace.h"
+
+#include <filesystem>
+
+namespace Base {
+template <class T>
+class TypeBuilder;
+}
+
+namespace GameServer {
+
+/// The keys and identifiers of one installation, which its game and its server share. They are made on first use, and
+/// kept in a folder of the profile that only its owner can open.
+class Deployment
+{
+public:
+    explicit Deployment(const std::filesystem::path& profileFolder);
+
+    /// Raw bytes.
+    std::string SigningKey() const;
+
+    /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and signs an
+    /// environment file.
+    void ConfigureGame(std::string_view serverUrl) const;
+
+    /// The file, which may be edited to suit another server.
+    struct Settings
+    {
+        static void Describe(TypeBuilder<Settings>& type);
+
+        /// Base64.
+        std::string signingKey;
+
+        /// PEM.
+        std::string environmentPrivateKey;
+        std::string environmentPublicKey;
+
+        std::string productId;
+        std::string appId;
+        std::string spaceId;
+        std::string supportId;
+        std::string attributionKey;
+    };
+
+private:
+    std::filesystem::path WriteEnvironmentFile(const std::string& apiUrl) const;
+
+    std::filesystem::path _folder;
+    Settings _settings;
+};
+
+} // namespace GameServer

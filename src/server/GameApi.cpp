@@ -1,0 +1,211 @@
+#include "server/GameApi.h"
+
+#include "base/text/Encodings.h"
+#include "base/text/Strings.h"
+#include "base/types/JsonWriter.h"
+#include "engine/loop/Clock.h"
+#include "game/net/client/Activity.h"
+#include "server/Deployment.h"
+#include "server/http/Responses.h"
+#include "server/players/Objectives.h"
+#include "server/routes/AccountRoutes.h"
+#include "server/routes/CampaignRoutes.h"
+#include "server/routes/DeliveryRoutes.h"
+#include "server/routes/DeviceRoutes.h"
+#include "server/routes/GearRoutes.h"
+#include "server/routes/HubRoutes.h"
+#include "server/routes/OrderRoutes.h"
+#include "server/routes/RewardRoutes.h"
+#include "server/routes/SoldierRoutes.h"
+#include "server/routes/StoreRoutes.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+constexpr const char* AUTHORIZATION = "Authorization";
+constexpr std::string_view ACTIVITY_PREFIX = "player/activity/";
+constexpr size_t SECRET_BYTES = 32;
+
+ServerOptions WithClock(ServerOptions options)
+{
+    if (!options.utcNow) {
+        options.utcNow = [] { return SystemClock().UtcNow(); };
+    }
+    return options;
+}
+
+std::string HeaderOf(const HttpMessage& request, std::string_view name)
+{
+    const std::string* value = FindHeader(request.headers, name);
+    return value ? *value : "";
+}
+
+const RouteTable::Route& FindRoute(const OrderedMap<std::string, RouteTable::Route>& routes, std::string_view name)
+{
+    const RouteTable::Route* route = routes.Find(name);
+    if (!route) {
+        throw RequestError(HttpCodes::NOT_FOUND, "This server has no such route");
+    }
+    return *route;
+}
+
+HttpResponse Accepted(Json response, const std::string& token)
+{
+    HttpResponse answer = JsonResponse(Json::Members{{"response", std::move(response)}});
+    answer.headers.push_back({AUTHORIZATION, token});
+    return answer;
+}
+
+} // namespace
+
+GameApi::Token GameApi::Token::Of(const HttpMessage& request)
+{
+    const std::vector<std::string> parts = Strings::Split(HeaderOf(request, AUTHORIZATION), '.');
+    const std::optional<int> serial = parts.size() == 2 ? Numbers::TryParse<int>(parts.back()) : std::nullopt;
+    if (!serial) {
+        throw RequestError(HttpCodes::ACCESS_DENIED, "The token is missing or malformed");
+    }
+    return {parts.front(), *serial};
+}
+
+GameApi::GameApi(ServerOptions options)
+    : rules(options.contentFolder),
+      _options(WithClock(std::move(options))),
+      _signingKey(Deployment(_options.profileFolder).SigningKey()),
+      _store(_options.profileFolder / "Server" / "players.db")
+{
+    AccountRoutes::Register(_routes);
+    CampaignRoutes::Register(_routes);
+    DeviceRoutes::Register(_routes);
+    GearRoutes::Register(_routes);
+    HubRoutes::Register(_routes);
+    OrderRoutes::Register(_routes);
+    RewardRoutes::Register(_routes);
+    SoldierRoutes::Register(_routes);
+    StoreRoutes::Register(_routes);
+}
+
+HttpResponse GameApi::Post(std::string_view path, const HttpMessage& request)
+{
+    CheckSignature(request);
+    if (path == Activity::LOGIN) {
+        return Login(Form::Decode(request.body));
+    }
+    if (!path.starts_with(ACTIVITY_PREFIX)) {
+        throw RequestError(HttpCodes::NOT_FOUND, "Only activities can be posted");
+    }
+    return RunActivity(path.substr(ACTIVITY_PREFIX.size()), request);
+}
+
+HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, const std::string& rootUrl)
+{
+    return AnswerPlayer(Token::Of(request), [&](Player& player) {
+        if (path.starts_with(fmt::format("{}/", RouteHelper::VENNIC_ULR)) && path.ends_with("/url")) {
+            return DeliveryRoutes::DescribePackAddress(rootUrl);
+        }
+        const size_t end = _routes.pulls.Contains(path) ? path.size() : path.rfind('/') + 1;
+        const Form form(HttpFields{{RouteTable::IDENTIFIER, std::string(path.substr(end))}});
+        return FindRoute(_routes.pulls, path.substr(0, end))(player, form);
+    });
+}
+
+void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit)
+{
+    _store.Transact([&] {
+        std::optional<PlayerRecord> record = _store.FindById(playerId);
+        if (!record) {
+            throw KeyNotFoundError(fmt::format("There is no player '{}'", playerId));
+        }
+        Player player(*record, rules, _options.utcNow());
+        edit(player);
+        player.ScheduleRefills();
+        _store.Save(*record);
+    });
+}
+
+void GameApi::CheckSignature(const HttpMessage& request) const
+{
+    const std::string expected = Base64::Encode(Crypto::HmacSha256(_signingKey, request.body));
+    if (!Crypto::AreEqual(HeaderOf(request, "Signature"), expected)) {
+        throw RequestError(HttpCodes::ACCESS_DENIED, "The signature does not fit the body");
+    }
+}
+
+HttpResponse GameApi::Login(const Form& form)
+{
+    const std::string& guid = form.Text("guid");
+    if (guid.empty()) {
+        throw RequestError(BAD_REQUEST, "The field 'guid' is empty");
+    }
+
+    HttpResponse answer;
+    _store.Transact([&] {
+        const DateTime now = _options.utcNow();
+        std::optional<PlayerRecord> record = _store.FindByDevice(guid);
+        if (!record) {
+            record = Player::CreateRecord(_store.PlayerCount() + 1, rules, now);
+        }
+        record->lastActivity = {};
+
+        Player player(*record, rules, now);
+        const Token token{Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
+        answer = Accepted(AccountRoutes(player, form).Login(_options.offersLoginRewards), token.ToText());
+        _store.BeginSession(*record, guid, token.secret);
+    });
+    return answer;
+}
+
+HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& request)
+{
+    const Token token = Token::Of(request);
+    const std::string requestHash = Hex::Encode(Crypto::Sha256(fmt::format("{}?{}", name, request.body)));
+    return AnswerPlayer(token, [&](Player& player) {
+        // The same request from a client that has not seen the answer is a resend, which must not be paid for twice.
+        LastActivity& last = player.record.lastActivity;
+        if (token.serial < last.serial && requestHash == last.requestHash) {
+            return Json::Parse(last.answer);
+        }
+        const Json response = CarryOut(FindRoute(_routes.activities, name), player, Form::Decode(request.body));
+        last = {last.serial + 1, requestHash, response.ToText()};
+        return response;
+    });
+}
+
+/// Adds what the answers to all activities have in common.
+Json GameApi::CarryOut(const RouteTable::Route& route, Player& player, const Form& form) const
+{
+    const Objectives objectives(player);
+    const std::vector<uint32_t> claimableBefore = objectives.ClaimableIds();
+    Json response = route(player, form);
+
+    player.ScheduleRefills();
+    response.Set("itemIdToRefillDate", ToUtcTexts(player.record.itemIdToNextRefill));
+    if (const std::vector<uint32_t> claimable = objectives.ClaimableIds(); claimable != claimableBefore) {
+        response.Set("completedObjectiveIds", JsonWriter().Write(claimable));
+    }
+    return response;
+}
+
+HttpResponse GameApi::AnswerPlayer(Token token, FunctionRef<Json(Player&)> answer)
+{
+    Json response;
+    try {
+        _store.Transact([&] {
+            std::optional<PlayerRecord> record = _store.FindBySession(token.secret);
+            if (!record) {
+                throw RequestError(HttpCodes::ACCESS_DENIED, "The token is not that of a session");
+            }
+            Player player(*record, rules, _options.utcNow());
+            response = answer(player);
+            token.serial = record->lastActivity.serial;
+            _store.Save(*record);
+        });
+    } catch (const RuleError& refusal) {
+        return SoftException(static_cast<int>(refusal.code), refusal.what());
+    }
+    return Accepted(std::move(response), token.ToText());
+}
+
+} // namespace GameServer

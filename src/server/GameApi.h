@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/ServerOptions.h"
+#include "server/players/PlayerStore.h"
+#include "server/routes/Routes.h"
+
+namespace GameServer {
+
+/// The game server's protocol: checks who sent a request, and runs its route in one transaction on their record. Any
+/// thread may ask. Paths are those beneath "/api/". Throws a RequestError for a request that it cannot take.
+class GameApi
+{
+public:
+    explicit GameApi(ServerOptions options);
+
+    HttpResponse Post(std::string_view path, const HttpMessage& request);
+
+    /// `rootUrl` is the server's own address.
+    HttpResponse Get(std::string_view path, const HttpMessage& request, const std::string& rootUrl);
+
+    void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
+
+    const Rules rules;
+
+private:
+    /// "secret.serial"
+    struct Token
+    {
+        static Token Of(const HttpMessage& request);
+        std::string ToText() const { return secret + "." + std::to_string(serial); }
+
+        std::string secret;
+
+        /// That of the last activity whose answer the client has seen.
+        int serial = 0;
+    };
+
+    void CheckSignature(const HttpMessage& request) const;
+    HttpResponse Login(const Form& form);
+    HttpResponse RunActivity(std::string_view name, const HttpMessage& request);
+    Json CarryOut(const RouteTable::Route& route, Player& player, const Form& form) const;
+
+    /// Runs `answer` on the token's player, and saves what it changed unless it throws.
+    HttpResponse AnswerPlayer(Token token, FunctionRef<Json(Player&)> answer);
+
+    const ServerOptions _options;
+    const std::string _signingKey;
+    RouteTable _routes;
+    PlayerStore _store;
+};
+
+} // namespace GameServer

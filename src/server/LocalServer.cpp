@@ -1,0 +1,79 @@
+#include "server/LocalServer.h"
+
+#include "base/log/Console.h"
+#include "base/text/Encodings.h"
+#include "base/text/Strings.h"
+#include "engine/bundles/PackedContent.h"
+#include "server/GameApi.h"
+#include "server/http/Responses.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+constexpr std::string_view API_PREFIX = "/api/";
+
+/// A request as the log names it. It is escaped, so that a path cannot forge lines.
+std::string Describe(const HttpMessage& request)
+{
+    return EnumName(request.method) + " " + Strings::Replace(PercentEncoding::Encode(request.url), "%2F", "/");
+}
+
+} // namespace
+
+LocalServer::LocalServer(const ServerOptions& options)
+    : _api(std::make_unique<GameApi>(options)),
+      _delivery(PackedContent(options.contentFolder).packFolder),
+      _listener(options.port)
+{
+    _listener.Start([this](const HttpMessage& request) { return Serve(request); });
+}
+
+LocalServer::~LocalServer() = default;
+
+const Rules& LocalServer::GetRules() const
+{
+    return _api->rules;
+}
+
+void LocalServer::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit)
+{
+    _api->EditPlayer(playerId, edit);
+}
+
+HttpResponse LocalServer::Serve(const HttpMessage& request)
+{
+    const std::optional<Fault> fault = faults.Take(request.url);
+    if (!fault) {
+        return Answer(request);
+    }
+    if (fault->isCarriedOut) {
+        Answer(request);
+    }
+    return fault->response;
+}
+
+HttpResponse LocalServer::Answer(const HttpMessage& request)
+{
+    try {
+        return Route(request);
+    } catch (const RequestError& refusal) {
+        Console::Warning(fmt::format("The server refused {}: {}", Describe(request), refusal.what()));
+        return ErrorResponse(refusal.status, refusal.what());
+    } catch (const std::exception& exception) {
+        Console::Exception(exception, "the server's answer to " + Describe(request));
+        return ErrorResponse(INTERNAL_ERROR, "The server has failed");
+    }
+}
+
+HttpResponse LocalServer::Route(const HttpMessage& request)
+{
+    if (!request.url.starts_with(API_PREFIX)) {
+        return _delivery.Get(request.url, Url());
+    }
+    const std::string path = request.url.substr(API_PREFIX.size());
+    return request.method == HttpMethod::POST ? _api->Post(path, request) : _api->Get(path, request, Url());
+}
+
+} // namespace GameServer

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/object/FunctionRef.h"
+#include "server/ServerOptions.h"
+#include "server/http/Faults.h"
+#include "server/http/HttpListener.h"
+#include "server/routes/DeliveryRoutes.h"
+
+namespace GameServer {
+
+class GameApi;
+class Player;
+class Rules;
+
+/// The least game server that the game can be played against. It serves this machine only, from its creation, which
+/// must be on the main thread, to its destruction. Its threads touch nothing of the game's.
+class LocalServer
+{
+public:
+    /// Throws when the content, the profile or the port cannot be had.
+    explicit LocalServer(const ServerOptions& options);
+    ~LocalServer();
+
+    /// "http://127.0.0.1:4711/"
+    const std::string& Url() const { return _listener.Url(); }
+
+    const Rules& GetRules() const;
+
+    /// Reads or changes a player between two requests. A client learns of a change at its next login.
+    void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
+
+    Faults faults;
+
+private:
+    HttpResponse Serve(const HttpMessage& request);
+    HttpResponse Answer(const HttpMessage& request);
+    HttpResponse Route(const HttpMessage& request);
+
+    std::unique_ptr<GameApi> _api;
+    DeliveryRoutes _delivery;
+
+    /// Last, so that its threads end before what they use.
+    HttpListener _listener;
+};
+
+} // namespace GameServer

@@ -1,0 +1,164 @@
+#include "server/Rules.h"
+
+#include "base/containers/Lists.h"
+#include "base/files/Files.h"
+#include "base/json/JsonConversions.h"
+#include "game/data/SheetRows.h"
+#include "game/data/campaigns/CampaignParser.h"
+#include "game/data/constants/ConstantParser.h"
+#include "game/data/gear/GearItemsRecipeParser.h"
+#include "game/data/gear/GearPiecesParser.h"
+#include "game/data/items/ItemParser.h"
+#include "game/data/login-rewards/DailyLoginParser.h"
+#include "game/data/loot/LootTableParser.h"
+#include "game/data/objectives/ObjectiveConfigParser.h"
+#include "game/data/orders/OrderParser.h"
+#include "game/data/player/PlayerConfigParser.h"
+#include "game/data/player/PlayerLevelDefineParser.h"
+#include "game/data/soldiers/TokenItemConfig.h"
+#include "game/data/soldiers/parsers/SoldierConfigParser.h"
+#include "game/data/soldiers/parsers/SoldierEcoParser.h"
+#include "game/data/unlockables/UnlockableConfigParser.h"
+#include "game/helpers/ids/OrderIdHelper.h"
+#include "game/helpers/paths/ConfigHelper.h"
+
+namespace GameServer {
+
+using namespace ConfigHelper;
+
+Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(contentFolder))
+{
+    LoadConstants();
+    LoadItems();
+    LoadSoldiers();
+    LoadCampaigns();
+    LoadPlayerEconomy();
+    LoadRewards();
+    LoadStartingKit();
+}
+
+int Rules::MaxPlayerLevel() const
+{
+    return Count(levelUpThresholds) - 1;
+}
+
+int Rules::ItemCap(uint32_t itemId, int playerLevel) const
+{
+    if (const std::vector<int>* capsByLevel = _capsByItemId.Find(itemId)) {
+        return At(*capsByLevel, playerLevel);
+    }
+    const int cap = items.itemRefreshesById.At(itemId).maxValue;
+    return cap == UNSET_INT ? std::numeric_limits<int>::max() : cap;
+}
+
+Items Rules::OpenTable(uint32_t lootTableId, bool isFirstTime) const
+{
+    Items loot;
+    if (lootTableId == 0) {
+        return loot;
+    }
+    for (const Ref<LootReward>& reward : lootTables.lootTablesById.At(lootTableId)->singleLootRewards) {
+        if (const int quantity = reward->maxQuantity + (isFirstTime ? reward->firstDropQuantity : 0); quantity > 0) {
+            AddLoot(loot, reward->itemId, quantity);
+        }
+    }
+    return loot;
+}
+
+void Rules::AddLoot(Items& loot, uint32_t itemId, int quantity) const
+{
+    loot.GetOrAdd(itemId) += quantity;
+    if (const auto* fullToken = Cast<FullTokenItemConfig>(items.itemsById.GetOr(itemId, nullptr))) {
+        const TierConfig& tier = soldiers.GetSoldierTier(fullToken->soldierId);
+        loot.GetOrAdd(items.tokenIdsBySoldierId.At(fullToken->soldierId)) += quantity * At(tier.tokens, tier.startRank);
+    }
+}
+
+std::string Rules::ReadFile(std::string_view path) const
+{
+    return Files::ReadText((_contentFolder / path).concat(".json"));
+}
+
+void Rules::LoadConstants()
+{
+    std::vector<std::string> tips;
+    std::vector<std::string> backgrounds;
+    OrderedMap<uint32_t, uint32_t> cinematics;
+    OrderedMap<uint32_t, ConstantMusicInfo> music;
+    ConstantParser::Parse(ReadFile(CONSTANT_CONFIG_RESOURCES_PATH), constants, tips, backgrounds, cinematics, music);
+}
+
+void Rules::LoadItems()
+{
+    const std::string text = ReadFile(ITEM_CONFIG_RESOURCES_PATH);
+    ItemParser::Parse(text, items);
+    GearPiecesParser::Parse(text, gears.gearItemsById);
+    items.IndexItems(gears.gearItemsById);
+}
+
+void Rules::LoadSoldiers()
+{
+    SoldierConfigParser::Parse(ReadFile(SOLDIER_CONFIG_RESOURCES_PATH), soldiers.soldiersById);
+
+    const std::string text = ReadFile(SOLDIER_ECO_INFO_RESOURCES_PATH);
+    const auto economy = SoldierEcoParser::ParseRoot(text);
+    SoldierEcoParser::ParseLevels(economy, soldiers.levelThresholds);
+    SoldierEcoParser::ParseTiers(economy, soldiers.tiersById, soldiers.soldierRankMax);
+    SoldierEcoParser::ParseTrainingMaterials(economy, trainingMaterials);
+    GearItemsRecipeParser::ParseRecipes(GearItemsRecipeParser::ParseRoot(text), gears.itemRecipesById);
+}
+
+void Rules::LoadCampaigns()
+{
+    std::vector<Ref<CampaignConfig>> campaignList;
+    std::vector<Ref<ChapterConfig>> chapters;
+    std::vector<Ref<MissionConfig>> missions;
+    CampaignParser::Parse(ReadFile(CAMPAIGN_CONFIG_RESOURCES_PATH), campaignList, chapters, missions);
+    campaigns.FillCollections(campaignList, chapters, missions);
+}
+
+void Rules::LoadPlayerEconomy()
+{
+    const std::string text = ReadFile(PLAYER_ECO_INFO_RESOURCES_PATH);
+    const auto economy = PlayerLevelDefineParser::ParseRoot(text);
+    PlayerLevelDefineParser::Parse(economy.levels, levelUpThresholds, levelUpLootTableIds);
+    PlayerLevelDefineParser::Parse(economy.energies, _capsByItemId);
+    UnlockableConfigParser::ParsePlayerUnlockables(text, unlockables.unlockablesByType);
+
+    std::vector<Ref<OrderConfig>> orders;
+    OrderParser::Parse(text, orders);
+    for (const Ref<OrderConfig>& order : orders) {
+        ordersByReference.Add(order->idCRC, order);
+    }
+}
+
+void Rules::LoadRewards()
+{
+    lootTables.Fill(LootTableParser::ParseLootTableInfoRoot(ReadFile(LOOT_TABLE_CONFIG_RESOURCES_PATH)));
+    DailyLoginParser::Parse(ReadFile(DAILY_REWARD_RESOURCES_PATH), dailyRewards.setConfigs,
+                            lifetimeRewards.lifetimeLoginRewardConfigs, dailyRewards.dailyRewardsById);
+    ObjectiveConfigParser::Parse(ReadFile(OBJECTIVE_INFO_RESOURCES_PATH), objectives.objectivesById,
+                                 objectives.objectivesGroupById, objectives.sortedObjectiveGroupIds,
+                                 objectives.objectiveActionsById);
+    objectives.BuildHierarchy();
+}
+
+void Rules::LoadStartingKit()
+{
+    const std::string text = ReadFile(PLAYER_CONFIG_DATA_RESOURCES_PATH);
+    for (const uint32_t orderId : PlayerConfigParser::Parse(text)) {
+        if (orderId != 0) {
+            startingOrderReferences.push_back(OrderIdHelper::OrderIdToCRC().At(static_cast<int>(orderId)));
+        }
+    }
+
+    const Json file = Json::Parse(text);
+    ForEachRow(file, "Starting_Soldiers", [&](const Json& row) {
+        startingSoldierIdsByCell.Add(ConvertTo<int>(row.At("Cell")), ConvertTo<uint32_t>(row.At("Soldier_CRC")));
+    });
+    ForEachRow(file, "Starting_Items", [&](const Json& row) {
+        startingItems.Add(ConvertTo<uint32_t>(row.At("Item_ID_CRC")), ConvertTo<int>(row.At("Quantity")));
+    });
+}
+
+} // namespace GameServer

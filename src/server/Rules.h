@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/gear/GearsConfigModel.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/login-rewards/DailyLoginRewardsConfigModel.h"
+#include "game/data/login-rewards/LifetimeLoginRewardsConfigModel.h"
+#include "game/data/loot/LootTablesConfigModel.h"
+#include "game/data/objectives/ObjectivesConfigModel.h"
+#include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/training/TrainingMaterialItemConfig.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "server/Namespace.h"
+
+#include <filesystem>
+
+namespace GameServer {
+
+/// Quantities by item.
+using Items = OrderedMap<uint32_t, int>;
+
+/// The server's own copy of the game's configuration. Load it on the main thread, as the parsers read the build
+/// switches. It never changes afterwards, and shares nothing with the client's models.
+class Rules
+{
+public:
+    /// Throws when a file of the compiled content is missing or damaged.
+    explicit Rules(std::filesystem::path contentFolder);
+
+    /// Rounded towards zero, as the client does.
+    int IntConstant(uint32_t constantId) const { return static_cast<int>(constants.At(constantId)); }
+
+    int MaxPlayerLevel() const;
+
+    /// What refills bring a player of this level up to.
+    int ItemCap(uint32_t itemId, int playerLevel) const;
+
+    /// Nothing is drawn: a table gives the most of each of its items. Table 0 gives nothing.
+    Items OpenTable(uint32_t lootTableId, bool isFirstTime = false) const;
+
+    /// Adds an item to some loot. A soldier's full token comes with the tokens that recruit them.
+    void AddLoot(Items& loot, uint32_t itemId, int quantity) const;
+
+    OrderedMap<uint32_t, float> constants;
+    ItemsConfigModel items;
+    GearsConfigModel gears;
+    SoldiersConfigModel soldiers;
+    std::vector<Ref<TrainingMaterialItemConfig>> trainingMaterials;
+    CampaignsConfigModel campaigns;
+    LootTablesConfigModel lootTables;
+    UnlockablesConfigModel unlockables;
+    ObjectivesConfigModel objectives;
+    DailyLoginRewardsConfigModel dailyRewards;
+    LifetimeLoginRewardsConfigModel lifetimeRewards;
+    OrderedMap<uint32_t, Ref<OrderConfig>> ordersByReference;
+
+    // By the player's level
+    std::vector<int> levelUpThresholds;
+    std::vector<uint32_t> levelUpLootTableIds;
+
+    // What a new player has
+    Items startingItems;
+    OrderedMap<int, uint32_t> startingSoldierIdsByCell;
+    std::vector<uint32_t> startingOrderReferences;
+
+private:
+    std::string ReadFile(std::string_view path) const;
+
+    void LoadConstants();
+    void LoadItems();
+    void LoadSoldiers();
+    void LoadCampaigns();
+    void LoadPlayerEconomy();
+    void LoadRewards();
+    void LoadStartingKit();
+
+    std::filesystem::path _contentFolder;
+    OrderedMap<uint32_t, std::vector<int>> _capsByItemId;
+};
+
+} // namespace GameServer

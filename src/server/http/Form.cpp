@@ -1,0 +1,64 @@
+#include "server/http/Form.h"
+
+#include "base/text/Encodings.h"
+#include "base/text/Strings.h"
+#include "server/Refusals.h"
+#include "server/http/Responses.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+
+Form Form::Decode(std::string_view body)
+{
+    HttpFields fields;
+    for (const std::string& field : Strings::Split(body, '&')) {
+        if (const size_t separator = field.find('='); separator != std::string::npos) {
+            fields.push_back({PercentEncoding::Decode(field.substr(0, separator)),
+                              PercentEncoding::Decode(field.substr(separator + 1))});
+        }
+    }
+    return Form(std::move(fields));
+}
+
+bool Form::Contains(std::string_view name) const
+{
+    return std::ranges::find(_fields, name, &HttpField::name) != _fields.end();
+}
+
+const std::string& Form::Text(std::string_view name) const
+{
+    const auto field = std::ranges::find(_fields, name, &HttpField::name);
+    if (field == _fields.end()) {
+        Refuse(name, "missing");
+    }
+    return field->value;
+}
+
+std::vector<uint32_t> Form::Ids(std::string_view name) const
+{
+    std::vector<uint32_t> ids;
+    for (const HttpField& element : Elements(name)) {
+        ids.push_back(Parse<uint32_t>(element.value, name));
+    }
+    return ids;
+}
+
+void Form::Refuse(std::string_view name, std::string_view reason)
+{
+    throw RequestError(BAD_REQUEST, fmt::format("The field '{}' is {}", name, reason));
+}
+
+HttpFields Form::Elements(std::string_view name) const
+{
+    const std::string prefix = fmt::format("{}[", name);
+    HttpFields elements;
+    for (const auto& [fieldName, value] : _fields) {
+        if (fieldName.starts_with(prefix) && fieldName.ends_with(']')) {
+            elements.push_back({fieldName.substr(prefix.size(), fieldName.size() - prefix.size() - 1), value});
+        }
+    }
+    return elements;
+}
+
+} // namespace GameServer

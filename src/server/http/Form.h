@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "base/text/Numbers.h"
+#include "engine/web/HttpMessages.h"
+#include "server/Namespace.h"
+
+namespace GameServer {
+
+/// The fields of a posted form, as the game's client writes them. Whatever is missing or is not a T throws a
+/// RequestError.
+class Form
+{
+public:
+    Form() = default;
+    explicit Form(HttpFields fields) : _fields(std::move(fields)) {}
+
+    static Form Decode(std::string_view body);
+
+    bool Contains(std::string_view name) const;
+    const std::string& Text(std::string_view name) const;
+
+    template <class T>
+    T Get(std::string_view name) const
+    {
+        return Parse<T>(Text(name), name);
+    }
+
+    /// The fields "name[]", of which there may be none.
+    std::vector<uint32_t> Ids(std::string_view name) const;
+
+    /// The fields "name[key]", of which there may be none.
+    template <class Key, class Value>
+    OrderedMap<Key, Value> Map(std::string_view name) const
+    {
+        OrderedMap<Key, Value> map;
+        for (const auto& [key, value] : Elements(name)) {
+            map.Set(Parse<Key>(key, name), Parse<Value>(value, name));
+        }
+        return map;
+    }
+
+private:
+    template <class T>
+    static T Parse(std::string_view text, std::string_view name)
+    {
+        const std::optional<T> value = Numbers::TryParse<T>(text);
+        if (!value) {
+            Refuse(name, "malformed");
+        }
+        return *value;
+    }
+
+    [[noreturn]] static void Refuse(std::string_view name, std::string_view reason);
+
+    /// The fields "name[...]", each named by what stands in its brackets.
+    HttpFields Elements(std::string_view name) const;
+
+    HttpFields _fields;
+};
+
+} // namespace GameServer

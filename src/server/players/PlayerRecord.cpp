@@ -1,0 +1,72 @@
+#include "server/players/PlayerRecord.h"
+
+#include "base/containers/Lists.h"
+#include "base/types/JsonReader.h"
+#include "base/types/JsonWriter.h"
+#include "base/types/TimeCodecs.h"
+#include "base/types/TypeBuilder.h"
+
+namespace GameServer {
+namespace {
+
+constexpr std::array KEPT_SOLDIER_MEMBERS = {"soldierId",    "soldierLevel",     "rank",    "gearLevel", "xp",
+                                             "slotEquipped", "selectedWeaponId", "unlocked"};
+
+} // namespace
+
+void LastActivity::Describe(TypeBuilder<LastActivity>& type)
+{
+    type.Field("serial", &LastActivity::serial);
+    type.Field("requestHash", &LastActivity::requestHash);
+    type.Field("answer", &LastActivity::answer);
+}
+
+void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
+{
+    type.Field("id", &PlayerRecord::id);
+    type.Field("createdAt", &PlayerRecord::createdAt);
+    type.Field("username", &PlayerRecord::username);
+    type.Field("hashtag", &PlayerRecord::hashtag);
+    type.Field("portrait", &PlayerRecord::portrait);
+    type.Field("sessionsCount", &PlayerRecord::sessionsCount);
+    type.Field("notificationMask", &PlayerRecord::notificationMask);
+    type.Field("lastActivity", &PlayerRecord::lastActivity);
+    type.Field("playerLevel", &PlayerRecord::playerLevel);
+    type.Field("playerXp", &PlayerRecord::playerXp);
+    type.Field("itemIdToQuantity", &PlayerRecord::itemIdToQuantity);
+    type.Field("itemIdToNextRefill", &PlayerRecord::itemIdToNextRefill);
+    type.Field("soldierIdToSoldierProgression", &PlayerRecord::soldierIdToSoldierProgression);
+    type.Field("soldierLoadouts", &PlayerRecord::soldierLoadouts);
+    type.Field("orderLoadout", &PlayerRecord::orderLoadout);
+    type.Field("missionIdToObjectives", &PlayerRecord::missionIdToObjectives);
+    type.Field("missionIdToDailyCompletion", &PlayerRecord::missionIdToDailyCompletion);
+    type.Field("chapterIdRewarded", &PlayerRecord::chapterIdRewarded);
+    type.Field("paidMissionId", &PlayerRecord::paidMissionId);
+    type.Field("objectives", &PlayerRecord::objectives);
+    type.Field("objectiveGroupIdToReset", &PlayerRecord::objectiveGroupIdToReset);
+    type.Field("lastActiveDay", &PlayerRecord::lastActiveDay);
+    type.Field("lastLoginDay", &PlayerRecord::lastLoginDay);
+    type.Field("uniqueDailyLoginsMonth", &PlayerRecord::uniqueDailyLoginsMonth);
+    type.Field("uniqueDailyLoginsLifetime", &PlayerRecord::uniqueDailyLoginsLifetime);
+    type.Field("availableDailyLogins", &PlayerRecord::availableDailyLogins);
+}
+
+PlayerRecord PlayerRecord::FromJson(const Json& json)
+{
+    return JsonReader().Read<PlayerRecord>(json);
+}
+
+Json PlayerRecord::ToJson() const
+{
+    Json json = JsonWriter().Write(*this);
+    for (auto& [soldierId, soldier] : json.At("soldierIdToSoldierProgression").AsObject()) {
+        for (const std::string& member : soldier.AsObject().Keys()) {
+            if (!Contains(KEPT_SOLDIER_MEMBERS, member)) {
+                soldier.AsObject().Remove(member);
+            }
+        }
+    }
+    return json;
+}
+
+} // namespace GameServer

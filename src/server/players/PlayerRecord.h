@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/json/Json.h"
+#include "base/time/DateTime.h"
+#include "game/data/objectives/ObjectiveResponse.h"
+#include "game/data/orders/OrderLoadout.h"
+#include "game/data/soldiers/SoldierLoadout.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "server/Namespace.h"
+
+namespace GameServer {
+
+/// The last activity that was carried out, by which one that is sent again is known and answered as before.
+struct LastActivity
+{
+    static void Describe(TypeBuilder<LastActivity>& type);
+
+    /// Counts the activities. Each answer's token carries it, so a request tells which answer its sender saw last.
+    int serial = 0;
+    std::string requestHash;
+    std::string answer;
+};
+
+/// All that the server keeps of one player. It is stored by its descriptor, so a field that is added has its default in
+/// older records. Times are UTC.
+struct PlayerRecord
+{
+    static void Describe(TypeBuilder<PlayerRecord>& type);
+
+    static PlayerRecord FromJson(const Json& json);
+
+    /// Without the members of soldiers that the client works out for itself.
+    Json ToJson() const;
+
+    // The account
+    std::string id;
+    DateTime createdAt;
+    std::string username;
+    int hashtag = 0;
+    uint32_t portrait = 0;
+    int sessionsCount = 0;
+    int notificationMask = 0;
+    LastActivity lastActivity;
+
+    // Possessions. Only soldiers who have been recruited are listed.
+    int playerLevel = 1;
+    int playerXp = 0;
+    OrderedMap<uint32_t, int> itemIdToQuantity;
+    OrderedMap<uint32_t, DateTime> itemIdToNextRefill;
+    OrderedMap<uint32_t, Ref<SoldierProgression>> soldierIdToSoldierProgression;
+
+    // The squad. An order has a tactic for each rank that is unlocked.
+    std::vector<SoldierLoadout> soldierLoadouts;
+    OrderLoadout orderLoadout;
+
+    // The campaigns
+    OrderedMap<uint32_t, int> missionIdToObjectives;
+    OrderedMap<uint32_t, int> missionIdToDailyCompletion;
+    std::vector<uint32_t> chapterIdRewarded;
+
+    /// The mission whose entry has been paid and which has not been played yet, or 0.
+    uint32_t paidMissionId = 0;
+
+    // Objectives
+    OrderedMap<uint32_t, ObjectiveResponse> objectives;
+    OrderedMap<uint32_t, DateTime> objectiveGroupIdToReset;
+
+    // Days
+    DateTime lastActiveDay;
+    DateTime lastLoginDay;
+    int uniqueDailyLoginsMonth = 0;
+    int uniqueDailyLoginsLifetime = 0;
+    std::vector<int> availableDailyLogins;
+};
+
+} // namespace GameServer

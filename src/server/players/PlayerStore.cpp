@@ -1,0 +1,117 @@
+#include "server/players/PlayerStore.h"
+
+#include "base/text/Encodings.h"
+#include "base/text/Numbers.h"
+#include "engine/crypto/Crypto.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace GameServer {
+namespace {
+
+/// Another process may have the file for a moment.
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 5000;
+
+std::string Hash(std::string_view credential)
+{
+    return Hex::Encode(Crypto::Sha256(credential));
+}
+
+} // namespace
+
+PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(nullptr, sqlite3_close)
+{
+    create_directories(file.parent_path());
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(file.c_str(), &database);
+    _database.reset(database);
+    Check(result);
+
+    sqlite3_busy_timeout(database, BUSY_TIMEOUT_MILLISECONDS);
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+    Run("CREATE TABLE IF NOT EXISTS players ("
+        "id TEXT PRIMARY KEY, device TEXT NOT NULL UNIQUE, session TEXT NOT NULL UNIQUE, record TEXT NOT NULL)");
+}
+
+PlayerStore::~PlayerStore() = default;
+
+void PlayerStore::Transact(FunctionRef<void()> work)
+{
+    const std::scoped_lock lock(_mutex);
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<PlayerRecord> PlayerStore::FindByDevice(std::string_view guid) const
+{
+    return Find("SELECT record FROM players WHERE device = ?", Hash(guid));
+}
+
+std::optional<PlayerRecord> PlayerStore::FindBySession(std::string_view secret) const
+{
+    return Find("SELECT record FROM players WHERE session = ?", Hash(secret));
+}
+
+std::optional<PlayerRecord> PlayerStore::FindById(std::string_view id) const
+{
+    return Find("SELECT record FROM players WHERE id = ?", id);
+}
+
+int PlayerStore::PlayerCount() const
+{
+    return Numbers::Parse<int>(Run("SELECT count(*) FROM players").value());
+}
+
+void PlayerStore::BeginSession(const PlayerRecord& record, std::string_view guid, std::string_view secret)
+{
+    Run("INSERT OR REPLACE INTO players (id, device, session, record) VALUES (?, ?, ?, ?)",
+        {record.id, Hash(guid), Hash(secret), record.ToJson().ToText()});
+}
+
+void PlayerStore::Save(const PlayerRecord& record)
+{
+    // Most pulls change nothing, and should not have to wait for the disk.
+    Run("UPDATE players SET record = ?1 WHERE id = ?2 AND record <> ?1", {record.ToJson().ToText(), record.id});
+}
+
+std::optional<std::string> PlayerStore::Run(const char* statement, Arguments arguments) const
+{
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(_database.get(), statement, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+
+    int position = 0;
+    for (const std::string_view argument : arguments) {
+        Check(sqlite3_bind_text64(prepared, ++position, argument.data(), argument.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    const int result = sqlite3_step(prepared);
+    if (result == SQLITE_ROW) {
+        return reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    }
+    Check(result);
+    return std::nullopt;
+}
+
+std::optional<PlayerRecord> PlayerStore::Find(const char* statement, std::string_view key) const
+{
+    const std::optional<std::string> text = Run(statement, {key});
+    return text ? std::optional(PlayerRecord::FromJson(Json::Parse(*text))) : std::nullopt;
+}
+
+void PlayerStore::Check(int result) const
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE) {
+        throw FileError(fmt::format("The server's database of players failed: {}", sqlite3_errmsg(_database.get())));
+    }
+}
+
+} // namespace GameServer

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/object/FunctionRef.h"
+#include "server/players/PlayerRecord.h"
+
+#include <filesystem>
+#include <mutex>
+
+struct sqlite3;
+
+namespace GameServer {
+
+/// The players, in an SQLite file. Of a device's identifier and a session's secret it keeps only hashes. Failures are
+/// FileErrors.
+class PlayerStore
+{
+public:
+    explicit PlayerStore(const std::filesystem::path& file);
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+    ~PlayerStore();
+
+    /// Runs `work` while no other thread does. When this returns its changes are on the disk; when it throws there are
+    /// none. Everything below must be called inside one.
+    void Transact(FunctionRef<void()> work);
+
+    std::optional<PlayerRecord> FindByDevice(std::string_view guid) const;
+    std::optional<PlayerRecord> FindBySession(std::string_view secret) const;
+    std::optional<PlayerRecord> FindById(std::string_view id) const;
+    int PlayerCount() const;
+
+    /// Stores a player who has logged in, be it for the first time. Their last session ends.
+    void BeginSession(const PlayerRecord& record, std::string_view guid, std::string_view secret);
+
+    void Save(const PlayerRecord& record);
+
+private:
+    using Arguments = std::initializer_list<std::string_view>;
+
+    /// The first column of the first row, if there is one.
+    std::optional<std::string> Run(const char* statement, Arguments arguments = {}) const;
+    std::optional<PlayerRecord> Find(const char* statement, std::string_view key) const;
+    void Check(int result) const;
+
+    std::mutex _mutex;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+} // namespace GameServer

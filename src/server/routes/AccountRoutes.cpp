@@ -1,0 +1,150 @@
+#include "server/routes/AccountRoutes.h"
+
+#include "base/containers/Lists.h"
+#include "base/text/Strings.h"
+#include "base/text/Utf8.h"
+#include "base/types/JsonWriter.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "server/players/Objectives.h"
+#include "server/routes/HubRoutes.h"
+#include "server/routes/RewardRoutes.h"
+#include "server/routes/StoreRoutes.h"
+
+namespace GameServer {
+namespace {
+
+/// The user-assigned code for a place that is not known.
+constexpr const char* UNKNOWN_COUNTRY = "ZZ";
+
+/// The members of a record that the client reads as they are stored.
+constexpr std::array PUBLIC_MEMBERS = {
+    "username",
+    "hashtag",
+    "portrait",
+    "sessionsCount",
+    "playerLevel",
+    "playerXp",
+    "itemIdToQuantity",
+    "soldierIdToSoldierProgression",
+    "missionIdToObjectives",
+    "missionIdToDailyCompletion",
+    "chapterIdRewarded",
+    "uniqueDailyLoginsMonth",
+    "uniqueDailyLoginsLifetime",
+    "availableDailyLogins",
+};
+
+/// Nobody is ranked here, and the season never ends, or the hub would ask for the next one.
+Json DescribeSeason()
+{
+    const Json rank = Json::Members{{"name", "PVP_RANK_UNRANKED"}, {"icon", ""}, {"points", 0}, {"leaderboardCode", ""}};
+    return Json::Members{{"ranks", Json::Array{rank}},
+                         {"rankingPoints", 0},
+                         {"leaderboardPlace", 0},
+                         {"end", ToUtcText(DateTime(2080, 1, 1))}};
+}
+
+/// The client reads enumerations as numbers.
+Json WithNumberedMode(Json loadout)
+{
+    loadout.Set("gameMode", static_cast<int>(ParseEnum<GameMode>(loadout.At("gameMode").AsText())));
+    return loadout;
+}
+
+} // namespace
+
+void AccountRoutes::Register(RouteTable& table)
+{
+    table.Activity(RouteHelper::PLAYER_USERNAME, &AccountRoutes::Rename);
+    table.Activity(RouteHelper::PLAYER_NOTIFICATION, &AccountRoutes::ChooseNotifications);
+}
+
+Json AccountRoutes::Login(bool offersLoginRewards)
+{
+    ++_record.sessionsCount;
+    RewardRoutes(_player, _form).CountLogin(offersLoginRewards);
+    _player.ScheduleRefills();
+    for (const auto& [reference, order] : _rules.ordersByReference) {
+        _record.orderLoadout.orderToTactics.TryAdd(reference, {});
+    }
+
+    HubRoutes hub(_player, _form);
+    return Json::Members{
+        {"player", DescribePlayer()},
+        {"assetBundle", Json::Members{{"assetBundleRefs", Json::Members()}}},
+        {"events", hub.ListEvents()},
+        {"date", DescribeDate()},
+        {"store", StoreRoutes(_player, _form).ListOffers()},
+        {"motd", hub.ListMessagesOfTheDay()},
+        {"populations", Json::Members()},
+        {"findItemPvp", Json::Members()},
+        {"objectiveEvents", hub.ListObjectiveEvents()},
+        {"segmentations", Json::Members()},
+    };
+}
+
+Json AccountRoutes::Rename()
+{
+    const bool isProvided = _form.Get<bool>(RouteHelper::PROVIDENAME);
+    const std::string name = isProvided ? Player::DEFAULT_NAME : Strings::Trim(_form.Text(RouteHelper::USERNAME));
+    const int maxLength = _rules.IntConstant(ConstantsIdHelper::GHUB_GUILD_PLAYER_NAME_CHAR_MAX);
+    const bool isText = Utf8::Encode(Utf8::Decode(name)) == name;
+    Require(isText && !name.empty() && Utf8::Length(name) <= maxLength, RuleCode::INVALID_CHOICE, "The name is unfit");
+
+    _record.username = name;
+    return Json::Members{{"username", name}, {"hashtag", _record.hashtag}};
+}
+
+void AccountRoutes::ChooseNotifications()
+{
+    _record.notificationMask = _form.Get<int>("mask");
+}
+
+Json AccountRoutes::DescribePlayer()
+{
+    const Objectives objectives(_player);
+    Json player = Json::Members{
+        {"_id", _record.id},
+        {"createdAt", ToUtcText(_record.createdAt)},
+        {"country", UNKNOWN_COUNTRY},
+        {"itemIdToRefillDate", ToUtcTexts(_record.itemIdToNextRefill)},
+        {"completedObjectiveIds", JsonWriter().Write(objectives.ClaimableIds())},
+        {"objectiveGroupIdToResetDate", ToUtcTexts(_record.objectiveGroupIdToReset)},
+        {"dailyLoginMonthReference", RewardRoutes(_player, _form).CalendarId()},
+        {"guildSummary", Json::Array()},
+        {"pvpRank", 0},
+        {"pvpMatchesPlayed", 0},
+        {"SPVP", DescribeSeason()},
+    };
+
+    const Json saved = _record.ToJson();
+    for (const char* member : PUBLIC_MEMBERS) {
+        player.Set(member, saved.At(member));
+    }
+    DescribeLoadouts(player, saved);
+    return player;
+}
+
+void AccountRoutes::DescribeLoadouts(Json& player, const Json& saved) const
+{
+    Json::Array squads;
+    std::ranges::transform(saved.At("soldierLoadouts").AsArray(), std::back_inserter(squads), WithNumberedMode);
+    player.Set("soldierLoadouts", std::move(squads));
+    player.Set("orderLoadouts", Json::Array{WithNumberedMode(saved.At("orderLoadout"))});
+
+    Json::Members unlockedRanks;
+    for (const auto& [reference, chosen] : _record.orderLoadout.orderToTactics) {
+        unlockedRanks.Add(std::to_string(reference), Count(chosen.tactics));
+    }
+    player.Set("orderRankUnlocked", std::move(unlockedRanks));
+}
+
+/// Every player's days are those of UTC.
+Json AccountRoutes::DescribeDate() const
+{
+    const std::string now = ToUtcText(_player.now);
+    const std::string midnight = ToUtcText(_player.now.Date().AddDays(1));
+    return Json::Members{{"server", now}, {"serverUTC", now}, {"localReset", midnight}, {"globalReset", midnight}};
+}
+
+} // namespace GameServer

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/routes/Routes.h"
+
+namespace GameServer {
+
+/// The login, and the player's name and preferences.
+class AccountRoutes final : public Routes
+{
+public:
+    using Routes::Routes;
+
+    static void Register(RouteTable& table);
+
+    /// The one answer that tells the client all that the player has.
+    Json Login(bool offersLoginRewards);
+
+private:
+    Json Rename();
+    void ChooseNotifications();
+
+    Json DescribePlayer();
+    void DescribeLoadouts(Json& player, const Json& saved) const;
+    Json DescribeDate() const;
+};
+
+} // namespace GameServer

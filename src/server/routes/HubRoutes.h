@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/routes/Routes.h"
+
+namespace GameServer {
+
+/// What the hub asks for when it opens. No events are held here, and no messages sent.
+class HubRoutes final : public Routes
+{
+public:
+    using Routes::Routes;
+
+    static void Register(RouteTable& table);
+
+    Json ListEvents();
+    Json ListObjectiveEvents();
+    Json ListMessagesOfTheDay();
+
+private:
+    Json DescribeHub();
+};
+
+} // namespace GameServer
