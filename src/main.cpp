@@ -55,7 +55,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")->type_name("DIR");
     commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
-    commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")->type_name("URL");
+    commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")
+        ->type_name("URL");
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
     commandLine.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
     commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames");

@@ -5,7 +5,7 @@
 #include "base/text/Encodings.h"
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
-#include "base/types/TypeBuilder.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/web/Url.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/net/deployment/DeploymentSettings.h"

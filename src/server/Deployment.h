@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/crypto/Crypto.h"
+#include "base/types/Type.h"
 #include "server/Namespace.h"
 
 #include <filesystem>
-
-namespace Base {
-template <class T>
-class TypeBuilder;
-}
 
 namespace GameServer {
 

@@ -8,7 +8,8 @@
 namespace GameServer {
 
 /// A LocalServer inside the game's process, as Global<EmbeddedServer>(), which runs on the game's clock. Its threads
-/// cannot read that clock, so it is told the time whenever the game sends a request. A virtual run thus repeats exactly.
+/// cannot read that clock, so it is told the time whenever the game sends a request. A virtual run thus repeats
+/// exactly.
 class EmbeddedServer
 {
 public:

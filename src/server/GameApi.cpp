@@ -3,6 +3,7 @@
 #include "base/text/Encodings.h"
 #include "base/text/Strings.h"
 #include "base/types/JsonWriter.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/loop/Clock.h"
 #include "game/net/client/Activity.h"
 #include "server/Deployment.h"

@@ -4,7 +4,6 @@
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "base/types/TimeCodecs.h"
-#include "base/types/TypeBuilder.h"
 
 namespace GameServer {
 namespace {

@@ -26,6 +26,7 @@ constexpr std::array PUBLIC_MEMBERS = {
     "playerXp",
     "itemIdToQuantity",
     "soldierIdToSoldierProgression",
+    "soldierLoadouts",
     "missionIdToObjectives",
     "missionIdToDailyCompletion",
     "chapterIdRewarded",
@@ -37,18 +38,12 @@ constexpr std::array PUBLIC_MEMBERS = {
 /// Nobody is ranked here, and the season never ends, or the hub would ask for the next one.
 Json DescribeSeason()
 {
-    const Json rank = Json::Members{{"name", "PVP_RANK_UNRANKED"}, {"icon", ""}, {"points", 0}, {"leaderboardCode", ""}};
+    const Json rank =
+        Json::Members{{"name", "PVP_RANK_UNRANKED"}, {"icon", ""}, {"points", 0}, {"leaderboardCode", ""}};
     return Json::Members{{"ranks", Json::Array{rank}},
                          {"rankingPoints", 0},
                          {"leaderboardPlace", 0},
                          {"end", ToUtcText(DateTime(2080, 1, 1))}};
-}
-
-/// The client reads enumerations as numbers.
-Json WithNumberedMode(Json loadout)
-{
-    loadout.Set("gameMode", static_cast<int>(ParseEnum<GameMode>(loadout.At("gameMode").AsText())));
-    return loadout;
 }
 
 } // namespace
@@ -111,6 +106,8 @@ Json AccountRoutes::DescribePlayer()
         {"completedObjectiveIds", JsonWriter().Write(objectives.ClaimableIds())},
         {"objectiveGroupIdToResetDate", ToUtcTexts(_record.objectiveGroupIdToReset)},
         {"dailyLoginMonthReference", RewardRoutes(_player, _form).CalendarId()},
+        {"orderLoadouts", Json::Array{JsonWriter().Write(_record.orderLoadout)}},
+        {"orderRankUnlocked", CountUnlockedOrderRanks()},
         {"guildSummary", Json::Array()},
         {"pvpRank", 0},
         {"pvpMatchesPlayed", 0},
@@ -121,22 +118,16 @@ Json AccountRoutes::DescribePlayer()
     for (const char* member : PUBLIC_MEMBERS) {
         player.Set(member, saved.At(member));
     }
-    DescribeLoadouts(player, saved);
     return player;
 }
 
-void AccountRoutes::DescribeLoadouts(Json& player, const Json& saved) const
+Json AccountRoutes::CountUnlockedOrderRanks() const
 {
-    Json::Array squads;
-    std::ranges::transform(saved.At("soldierLoadouts").AsArray(), std::back_inserter(squads), WithNumberedMode);
-    player.Set("soldierLoadouts", std::move(squads));
-    player.Set("orderLoadouts", Json::Array{WithNumberedMode(saved.At("orderLoadout"))});
-
     Json::Members unlockedRanks;
     for (const auto& [reference, chosen] : _record.orderLoadout.orderToTactics) {
         unlockedRanks.Add(std::to_string(reference), Count(chosen.tactics));
     }
-    player.Set("orderRankUnlocked", std::move(unlockedRanks));
+    return unlockedRanks;
 }
 
 /// Every player's days are those of UTC.

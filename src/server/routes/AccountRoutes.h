@@ -20,7 +20,7 @@ private:
     void ChooseNotifications();
 
     Json DescribePlayer();
-    void DescribeLoadouts(Json& player, const Json& saved) const;
+    Json CountUnlockedOrderRanks() const;
     Json DescribeDate() const;
 };
 

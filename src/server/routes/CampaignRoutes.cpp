@@ -2,8 +2,8 @@
 
 #include "base/containers/Lists.h"
 #include "game/data/campaigns/MissionObjective.h"
+#include "game/data/grids/GridHelper.h"
 #include "game/data/player/PlayerLoadout.h"
-#include "game/helpers/battle/GridHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/players/Objectives.h"
@@ -127,7 +127,8 @@ void CampaignRoutes::SaveSoldiers(const MissionConfig& mission)
     std::vector<uint32_t> placedIds;
     for (const auto& [cell, soldierId] : loadout.soldiers) {
         Require(cell >= 0 && cell < CELL_COUNT, INVALID_CHOICE, "A soldier is off the grid");
-        Require(AddUnique(placedIds, _player.Soldier(soldierId).soldierId), INVALID_CHOICE, "A soldier is placed twice");
+        Require(AddUnique(placedIds, _player.Soldier(soldierId).soldierId), INVALID_CHOICE,
+                "A soldier is placed twice");
     }
 
     std::erase_if(_record.soldierLoadouts, [&](const auto& saved) { return saved.reference == loadout.reference; });

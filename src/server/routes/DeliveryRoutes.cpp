@@ -34,7 +34,8 @@ HttpResponse DeliveryRoutes::ReadPackFile(std::string_view path) const
     if (!is_regular_file(file, unreadable)) {
         throw RequestError(HttpCodes::NOT_FOUND, "The pack has no such file");
     }
-    return {.status = HttpCodes::OK, .headers = {{"Content-Type", "application/octet-stream"}}, .body = Files::Read(file)};
+    return {
+        .status = HttpCodes::OK, .headers = {{"Content-Type", "application/octet-stream"}}, .body = Files::Read(file)};
 }
 
 } // namespace GameServer

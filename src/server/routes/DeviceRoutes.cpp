@@ -18,14 +18,10 @@ struct Parameter
 };
 
 constexpr Parameter PARAMETERS[] = {
-    {"QualityPreset", "integer", {"0", "2", "5"}},
-    {"ShaderLOD", "integer", {"200", "300", "1000"}},
-    {"MinResolutionScale", "float", {"0.5", "0.6", "0.75"}},
-    {"MaxResolutionScale", "float", {"0.75", "0.9", "1"}},
-    {"Bloom", "boolean", {"false", "true", "true"}},
-    {"Antialiasing", "boolean", {"false", "true", "true"}},
-    {"MD_Soldier", "boolean", {"false", "true", "true"}},
-    {"FX_Environment", "boolean", {"false", "false", "true"}},
+    {"QualityPreset", "integer", {"0", "2", "5"}},           {"ShaderLOD", "integer", {"200", "300", "1000"}},
+    {"MinResolutionScale", "float", {"0.5", "0.6", "0.75"}}, {"MaxResolutionScale", "float", {"0.75", "0.9", "1"}},
+    {"Bloom", "boolean", {"false", "true", "true"}},         {"Antialiasing", "boolean", {"false", "true", "true"}},
+    {"MD_Soldier", "boolean", {"false", "true", "true"}},    {"FX_Environment", "boolean", {"false", "false", "true"}},
 };
 
 } // namespace

@@ -29,7 +29,8 @@ Json HubRoutes::ListMessagesOfTheDay()
 
 Json HubRoutes::DescribeHub()
 {
-    const bool isAllDone = std::ranges::all_of(Objectives(_player).Progress().Values(), &ObjectiveResponse::isCollected);
+    const bool isAllDone =
+        std::ranges::all_of(Objectives(_player).Progress().Values(), &ObjectiveResponse::isCollected);
     return Json::Members{{"unreadMessageQuantity", 0}, {"allObjectiveCompleted", isAllDone}};
 }
 

@@ -14,7 +14,8 @@ namespace GameServer {
 class Routes
 {
 public:
-    Routes(Player& player, const Form& form) : _player(player), _record(player.record), _rules(player.rules), _form(form)
+    Routes(Player& player, const Form& form)
+        : _player(player), _record(player.record), _rules(player.rules), _form(form)
     {
     }
 

@@ -1,0 +1,87 @@
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "server/Deployment.h"
+#include "support/game/ServedGameTest.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <thread>
+
+namespace GameServer {
+namespace {
+
+using namespace ItemIdHelper;
+
+/// The server's own program, until it is killed or this goes out of scope.
+class ServerProcess
+{
+public:
+    explicit ServerProcess(const std::filesystem::path& profile)
+    {
+        const std::string command = fmt::format("echo $$; exec '{}' --port 0 --profile '{}' 2>&1",
+                                                Testing::BuildPath("bin/halberd-server").string(), profile.string());
+        _output = popen(command.c_str(), "r");
+        _id = std::stoi(ReadLine());
+        const std::string greeting = ReadLine();
+        url = greeting.substr(greeting.rfind(' ') + 1);
+    }
+
+    ~ServerProcess()
+    {
+        Kill();
+        pclose(_output);
+    }
+
+    void Kill() const { kill(_id, SIGKILL); }
+
+    std::string url;
+
+private:
+    std::string ReadLine()
+    {
+        std::string line;
+        for (int byte = fgetc(_output); byte != EOF && byte != '\n'; byte = fgetc(_output)) {
+            line += static_cast<char>(byte);
+        }
+        return line;
+    }
+
+    FILE* _output;
+    pid_t _id;
+};
+
+using ServerProcessTest = Testing::ServedGameTest;
+
+TEST_F(ServerProcessTest, AKilledServerLosesNoAcknowledgedChangeAndKeepsNoHalfOfOne)
+{
+    constexpr int FORTUNE = 100'000'000;
+    constexpr int PRICE = 60;
+    Arrange([](Player& player) { player.record.itemIdToQuantity = {{GOLD, FORTUNE}, {CAMPAIGN_ENERGY, 1000}}; });
+
+    const PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    int acknowledged = 0;
+    for (const int delay : {3, 11, 17, 29, 0}) {
+        const ServerProcess process(profile.Path());
+        Deployment(profile.Path()).ConfigureGame(process.url);
+        Connect();
+
+        const int bought = (FORTUNE - player.GetItemQuantity(GOLD)) / PRICE;
+        EXPECT_TRUE(bought == acknowledged || bought == acknowledged + 1) << bought << " after " << acknowledged;
+        EXPECT_EQ(player.GetItemQuantity(CAMPAIGN_ENERGY), 1000 + bought * 60);
+        ASSERT_EQ(Perform("hard.energy"), NO_CODE);
+        acknowledged = bought + 1;
+
+        const std::jthread killer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            process.Kill();
+        });
+        while (Perform("hard.energy") == NO_CODE) {
+            ++acknowledged;
+        }
+        console.Take("resulted in");
+    }
+}
+
+} // namespace
+} // namespace GameServer

@@ -1,0 +1,280 @@
+#include "base/files/Files.h"
+#include "base/text/Encodings.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/device/Application.h"
+#include "engine/web/Url.h"
+#include "game/data/answers/NetworkHubResponseModel.h"
+#include "game/data/bundles/VennicPackUrlModel.h"
+#include "game/data/device/DeviceParamsNetworkModel.h"
+#include "game/data/objectives/ObjectiveModel.h"
+#include "game/data/player/PlayerModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/net/client/NetworkService.h"
+#include "game/net/deployment/DeploymentSettings.h"
+#include "game/net/deployment/EnvFileLoader.h"
+#include "game/net/requests/GearCraftingRequests.h"
+#include "game/net/requests/PlayerRequests.h"
+#include "game/net/router/Network.h"
+#include "server/Deployment.h"
+#include "server/http/Responses.h"
+#include "support/framework/Journal.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+using Testing::Journal;
+
+class ServerProtocolTest : public Testing::ServedGameTest
+{
+protected:
+    static std::string Sign(std::string_view body)
+    {
+        return Base64::Encode(Crypto::HmacSha256(Global<DeploymentSettings>().signingKey, body));
+    }
+
+    HttpResponse Fetch(std::string_view url, HttpFields headers = {}, std::string body = {})
+    {
+        const auto request = New<WebRequest>(body.empty() ? HttpMethod::GET : HttpMethod::POST, std::string(url));
+        if (url.starts_with('/')) {
+            request->message.url = Server().Url() + std::string(url.substr(1));
+        }
+        request->message.headers = std::move(headers);
+        request->message.body = std::move(body);
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return request->Response();
+    }
+
+    std::string FetchToken()
+    {
+        const std::string body = fmt::format("guid={}", GUID);
+        const HttpResponse answer = Fetch("/api/login", {{"Signature", Sign(body)}}, body);
+        const std::string* token = FindHeader(answer.headers, "Authorization");
+        return token ? *token : "";
+    }
+
+    /// Gives the game what it needs to craft, and the player the parts of a few of the item returned.
+    uint32_t ArrangeCrafting()
+    {
+        const Testing::SampleConfig sample;
+        Get<ItemsConfigModel>() = *sample.items;
+        Get<GearsConfigModel>() = *sample.gears;
+        const uint32_t itemId = ServerRules().items.itemIdsByReference.At("VEST_2");
+        Arrange([](Player& player) {
+            for (const auto& [id, item] : player.rules.gears.gearItemsById) {
+                player.Give(id, player.rules.gears.itemRecipesById.Contains(id) ? 0 : 500);
+            }
+        });
+        return itemId;
+    }
+
+    void SendAndWait(Ref<TesselPushActivityRequest> request)
+    {
+        Network::Instance().Send(std::move(request));
+        RunSeconds(2 * NetworkService::DELAY_RETRY + 0.5);
+    }
+
+    void ExpectStocksToAgree()
+    {
+        const Items saved = Saved().itemIdToQuantity;
+        for (const auto& [itemId, quantity] : player.itemStock.itemIdToQuantity) {
+            EXPECT_EQ(quantity, saved.GetOr(itemId, 0)) << "item " << itemId;
+        }
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+};
+
+TEST_F(ServerProtocolTest, TheLoginAnActivityAndAPullEachChangeTheGamesModels)
+{
+    Connect();
+    EXPECT_EQ(player.playerLevel, 1);
+    EXPECT_EQ(player.GetItemQuantity(ItemIdHelper::CASH), 1000);
+    EXPECT_EQ(player.creationDateTime.Date(), TestClock().UtcNow().Date());
+    ASSERT_EQ(player.soldierIdToSoldierProgression.Size(), 5);
+    for (const auto& [id, soldier] : player.soldierIdToSoldierProgression) {
+        EXPECT_EQ(player.GetItemQuantity(soldier->selectedWeaponId), 1);
+    }
+    EXPECT_EQ(player.soldierLoadouts.at(0).gameMode, GameMode::CAMPAIGN);
+    EXPECT_EQ(player.soldierLoadouts.at(0).soldiers.Size(), 5);
+    EXPECT_EQ(player.orderLoadouts.at(0).orders.size(), 2u);
+    EXPECT_EQ(player.orderLoadouts.at(0).orderToTactics.Size(), ServerRules().ordersByReference.Size());
+    EXPECT_TRUE(player.availableDailyLogins.empty());
+    EXPECT_EQ(Get<PlayerModel>().PlayerUniqueName(), "Commander #1");
+    EXPECT_EQ(Get<PvpModel>().ranks.size(), 1u);
+    Get<DateModel>().ParseServerDates();
+    EXPECT_NEAR(Get<DateModel>().SecondsBeforeLocalReset(), 12 * 3600, 1);
+
+    SendAndWait(New<UpdatePlayerNameRequest>("Zoë & Ada=1", false, true));
+    EXPECT_EQ(Get<PlayerModel>().username, "Zoë & Ada=1");
+    EXPECT_EQ(Saved().username, "Zoë & Ada=1");
+
+    EXPECT_EQ(Pull(&Get<ObjectiveModel>()), NO_CODE);
+    EXPECT_EQ(Get<ObjectiveModel>().idToObjectiveResponse.Size(), 4);
+}
+
+TEST_F(ServerProtocolTest, WhatIsNotAuthenticOrNotKnownIsRefusedAndChangesNothing)
+{
+    Connect();
+    const std::string oldToken = FetchToken();
+    const std::string token = FetchToken();
+    const Json before = Saved().ToJson();
+
+    const std::string body = "username=Ada&provideName=False";
+    const char* rename = "/api/player/activity/player.username";
+    const struct
+    {
+        const char* path;
+        std::string token;
+        std::string signedBody;
+        std::string body;
+        int status;
+    } cases[] = {
+        {rename, token, body, "username=Eve&provideName=False", 403},
+        {rename, "", body, body, 403},
+        {rename, oldToken, body, body, 403},
+        {rename, token, "username=Ada", "username=Ada", 400},
+        {rename, token, "provideName=maybe", "provideName=maybe", 400},
+        {"/api/login", "", "guid=a", "guid=b", 403},
+        {"/api/player/hub", "guess.0", "", "", 403},
+        {"/api/player/guild", token, "", "", 404},
+        {"/api/player/activity/guild.create", token, body, body, 404},
+        {"/packs/DEV/Android/..%2F..%2Fcontent.stamp", "", "", "", 404},
+        {"/packs/DEV/Android/%2E%2E", "", "", "", 404},
+    };
+    for (const auto& test : cases) {
+        const HttpFields headers = {{"Authorization", test.token}, {"Signature", Sign(test.signedBody)}};
+        EXPECT_EQ(Fetch(test.path, headers, test.body).status, test.status) << test.path << " " << test.body;
+    }
+    EXPECT_EQ(Saved().ToJson(), before);
+    EXPECT_EQ(Fetch(rename, {{"Authorization", token}, {"Signature", Sign(body)}}, body).status, 200);
+
+    const std::string key = Global<DeploymentSettings>().signingKey;
+    std::string written = Files::Read(profile / "Server/players.db") + Files::Read(profile / "Server/players.db-wal");
+    for (const LogLine& line : console.Lines()) {
+        written += line.text;
+    }
+    for (const std::string& secret : {token.substr(0, 32), Sign(body), key, Base64::Encode(key), std::string(GUID)}) {
+        EXPECT_EQ(written.find(secret), std::string::npos);
+    }
+}
+
+TEST_F(ServerProtocolTest, EachFailureGivesItsSignalLeavesTheStockAloneAndBlocksNothing)
+{
+    const uint32_t itemId = ArrangeCrafting();
+    NetworkService& client = Get<NetworkService>();
+    for (auto* signal : {&client.pullDenied, &client.activityDenied, &client.lowConnection, &client.connectionLost,
+                         &client.networkError, &client.customError, &client.maintenance, &client.softException}) {
+        signal->Bind([](const ResponseInfo& info) {
+            Journal::Note(fmt::format("{}:{}", info.TypeError(), info.codeError));
+            for (const auto& [name, value] : info.responseDataInfo) {
+                Journal::Note(name);
+            }
+        });
+    }
+
+    const std::pair<Fault, const char*> cases[] = {
+        {{{HttpOutcome::NO_ANSWER}, "", 3}, "LOW_CONNECTION:-1 NO_CONNECTION:-1"},
+        {{{HttpOutcome::TIMED_OUT}}, "NETWORK_ERROR:-1"},
+        {{{HttpOutcome::FAILED}}, "CONNECTION_LOST:-1"},
+        {{{.status = 403}}, "ACTIVITY_DENIED:-1"},
+        {{CustomError(1)}, "CUSTOM_ERROR:1"},
+        {{CustomError(2)}, "CUSTOM_ERROR:2"},
+        {{CustomError(3)}, "CUSTOM_ERROR:3"},
+        {{CustomError(4)}, "CUSTOM_ERROR:4"},
+        {{ErrorResponse(400, "No code")}, "NETWORK_ERROR:-1"},
+        {{{.status = 503}}, "MAINTENANCE:-1"},
+        {{SoftException(12, "No")}, "SOFT_EXCEPTION:12"},
+        {{SoftException(113, "Banned", {{"banishedUntil", "2030-01-01"}})}, "SOFT_EXCEPTION:113 banishedUntil"},
+        {{SoftException(1000, "Rude")}, "SOFT_EXCEPTION:1000"},
+        {{{.status = 200, .body = "<html>Sign in to the hotel's network</html>"}}, "NETWORK_ERROR:-1"},
+    };
+    int crafted = 0;
+    for (const auto& [fault, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const Items before = player.itemStock.itemIdToQuantity;
+        Global<HttpTimeouts>().total = fault.response.outcome == HttpOutcome::TIMED_OUT ? 0.3f : HttpTimeouts().total;
+        Server().faults.Add(fault);
+        SendAndWait(New<CraftGearIngredientRequest>(itemId));
+        EXPECT_EQ(Journal::Take(), expected);
+        EXPECT_EQ(player.itemStock.itemIdToQuantity, before);
+        console.Take("resulted in");
+
+        Global<HttpTimeouts>() = {};
+        SendAndWait(New<CraftGearIngredientRequest>(itemId));
+        EXPECT_EQ(player.GetItemQuantity(itemId), ++crafted);
+        ExpectStocksToAgree();
+    }
+
+    Server().faults.Add({{.status = 403}, "player/hub"});
+    EXPECT_EQ(Pull(New<NetworkHubResponseModel>()), FAILED);
+    EXPECT_EQ(Journal::Take(), "PULL_DENIED:-1");
+    EXPECT_EQ(Pull(New<NetworkHubResponseModel>()), NO_CODE);
+    console.Take("resulted in");
+}
+
+TEST_F(ServerProtocolTest, AResendIsCarriedOutOnceAndARepeatTwice)
+{
+    const uint32_t itemId = ArrangeCrafting();
+    Server().faults.Add({.response = {HttpOutcome::NO_ANSWER}, .isCarriedOut = true});
+    SendAndWait(New<CraftGearIngredientRequest>(itemId));
+    EXPECT_EQ(Saved().itemIdToQuantity.At(itemId), 1);
+
+    // Within one second, so the two have the same signature.
+    TestClock().Advance(1 - TestClock().UtcNow().Millisecond() / 1000.0);
+    Network::Instance().Send(New<CraftGearIngredientRequest>(itemId));
+    SendAndWait(New<CraftGearIngredientRequest>(itemId));
+    EXPECT_EQ(Saved().itemIdToQuantity.At(itemId), 3);
+    ExpectStocksToAgree();
+}
+
+TEST_F(ServerProtocolTest, ItAnswersAllThatALaunchAsks)
+{
+    const DeploymentSettings& settings = Global<DeploymentSettings>();
+    const Json environment = Json::Parse(Fetch(settings.environmentSwitcherUrl + "?product=x&portal=All").body);
+    EXPECT_EQ(environment.At("serverUrl"), settings.ServerUrl(EnvironmentEnum::STAGING));
+    Connect();
+
+    const auto device = New<DeviceParamsNetworkModel>();
+    EXPECT_EQ(Perform("deviceparams.connect", {}, device), NO_CODE);
+    EXPECT_EQ(device->parameters.At("FX_Environment"), "true");
+    EXPECT_EQ(device->parameters.Size(), std::ssize(device->types));
+    EXPECT_EQ(Perform("deviceparams.connect", {{"forcedScore", device->ruleCategories.at(0)}}, device), NO_CODE);
+    EXPECT_EQ(device->parameters.At("QualityPreset"), "2");
+
+    const auto pack = New<VennicPackUrlModel>();
+    pack->SetCategory(environment.At("bundlesCategory").AsText());
+    ASSERT_EQ(Pull(pack, true), NO_CODE);
+    const Json bundle = Json::Parse(Fetch(pack->Url()).body).At("bundles").AsArray().at(0);
+    const HttpResponse file = Fetch(Url::Resolve(pack->Url(), bundle.At("url").AsText()));
+    EXPECT_EQ(std::ssize(file.body), bundle.At("size").AsInt64());
+}
+
+TEST_F(ServerProtocolTest, TheKeysArePrivateAndLastAndTheEnvironmentFileIsSigned)
+{
+    const std::string key = Global<DeploymentSettings>().signingKey;
+    EXPECT_EQ(status(profile / "Deployment").permissions(), std::filesystem::perms::owner_all);
+    EXPECT_NE(Deployment(profile / "Other").SigningKey(), key);
+
+    Global<Application>().isDevelopmentBuild = false;
+    Deployment(profile.Path()).ConfigureGame("https://example.org:99");
+    EXPECT_EQ(Global<DeploymentSettings>().signingKey, key);
+    EXPECT_EQ(EnvFileLoader::Load(EnvFileLoader::DefaultPath()).At("server"), "https://example.org:99/api/");
+
+    Files::Append(EnvFileLoader::DefaultPath(), "server=https://evil.example/api/");
+    Deployment(profile.Path()).ConfigureGame("https://example.org:99");
+    EXPECT_THROW(EnvFileLoader::Load(EnvFileLoader::DefaultPath()), Crypto::CryptoError);
+
+    Files::Write(profile / "Deployment/settings.json", R"({"signingKey": "c2hvcnQ="})");
+    EXPECT_THROW(Deployment{profile.Path()}, FileError);
+}
+
+} // namespace
+} // namespace GameServer
