@@ -10,6 +10,7 @@
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/data/store/StoreResponseModels.h"
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/client/NetworkService.h"
@@ -118,6 +119,11 @@ TEST_F(ServerProtocolTest, TheLoginAnActivityAndAPullEachChangeTheGamesModels)
 
     EXPECT_EQ(Pull(&Get<ObjectiveModel>()), NO_CODE);
     EXPECT_EQ(Get<ObjectiveModel>().idToObjectiveResponse.Size(), 4);
+
+    const auto stock = New<NetworkInventoryResponseModel>();
+    stock->itemId = ItemIdHelper::GOLD;
+    EXPECT_EQ(Pull(stock, true), NO_CODE);
+    EXPECT_EQ(stock->value, 150);
 }
 
 TEST_F(ServerProtocolTest, WhatIsNotAuthenticOrNotKnownIsRefusedAndChangesNothing)
