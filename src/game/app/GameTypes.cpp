@@ -4,6 +4,7 @@
 #include "base/types/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
+#include "game/app/setup/ToolComponents.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
@@ -23,6 +24,10 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterMotionTypes(types);
     RegisterWidgetTypes(types);
     types.Add<GameComponent>();
+    types.Add<QAToolComponent>();
+    types.Add<SandboxComponent>();
+    types.Add<AutomationComponent>();
+    types.Add<AssetBundlesSetupBehaviour>();
     types.Add<GameContextProxy>();
     types.Add<StandaloneContextProxy>();
     RegisterSceneEventTypes(types);

@@ -12,6 +12,7 @@
 #include "game/net/protocol/TesselNetworkProtocol.h"
 #include "game/net/protocol/VantorObjectSynchronizer.h"
 #include "game/net/router/Network.h"
+#include "game/startup/GameInitService.h"
 #include "game/wiring/GameContextProxy.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
@@ -26,7 +27,7 @@ class SetupWithoutStartup final : public GameSetup
     TypeList Services() const override
     {
         TypeList services = GameSetup::Services();
-        std::erase_if(services, [](const TypeInfo* type) { return type->Name() == "GameInitService"; });
+        std::erase(services, &TypeOf<GameInitService>());
         return services;
     }
 

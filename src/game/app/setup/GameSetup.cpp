@@ -70,10 +70,15 @@
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
+#include "game/net/mocks/DebugPushActivityMock.h"
+#include "game/net/mocks/LocalTutorialMocks.h"
+#include "game/net/mocks/MissionPlayMock.h"
+#include "game/net/mocks/OfferPurchaseMock.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/rendering/CanvasModel.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -149,6 +154,7 @@ TypeList GameSetup::Models() const
 TypeList GameSetup::Services() const
 {
     return AvailableOnly({
+        &TypeOf<GameInitService>(),
         &TypeOf<TesselStateService>(),
         &TypeOf<CommunicatorService>(),
         &TypeOf<GameLifetimeService>(),
@@ -220,6 +226,21 @@ TypeList GameSetup::Interceptors() const
 {
     return AvailableOnly({
         &TypeOf<NewSoldierAvailableInterceptor>(),
+    });
+}
+
+TypeList GameSetup::ServerMocks() const
+{
+    return AvailableOnly({
+        &TypeOf<DebugPushActivityMock>(),
+        &TypeOf<GetHubInfoMock>(),
+        &TypeOf<GetObjectiveInfoMock>(),
+        &TypeOf<UnlockSoldierMock>(),
+        &TypeOf<TrainSoldierMock>(),
+        &TypeOf<MissionPrepareMock>(),
+        &TypeOf<MissionPlayMock>(),
+        &TypeOf<CraftGearPieceMock>(),
+        &TypeOf<OfferPurchaseMock>(),
     });
 }
 

@@ -12,6 +12,7 @@ public:
     TypeList Services() const override;
     TypeList States() const override;
     TypeList Interceptors() const override;
+    TypeList ServerMocks() const override;
 };
 
 } // namespace Halberd

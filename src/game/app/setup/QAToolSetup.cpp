@@ -63,10 +63,12 @@
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
+#include "game/net/mocks/DebugPushActivityMock.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/rendering/CanvasModel.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -144,6 +146,7 @@ TypeList QAToolSetup::Models() const
 TypeList QAToolSetup::Services() const
 {
     return AvailableOnly({
+        &TypeOf<GameInitService>(),
         &TypeOf<TesselStateService>(),
         &TypeOf<CommunicatorService>(),
         &TypeOf<GameLifetimeService>(),
@@ -169,6 +172,13 @@ TypeList QAToolSetup::Interceptors() const
 {
     return AvailableOnly({
         &TypeOf<NewSoldierAvailableInterceptor>(),
+    });
+}
+
+TypeList QAToolSetup::ServerMocks() const
+{
+    return AvailableOnly({
+        &TypeOf<DebugPushActivityMock>(),
     });
 }
 

@@ -39,6 +39,7 @@
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -95,6 +96,7 @@ TypeList SandBoxSetup::Models() const
 TypeList SandBoxSetup::Services() const
 {
     return {
+        &TypeOf<GameInitService>(),
         &TypeOf<CommunicatorService>(),
         &TypeOf<TesselStateService>(),
     };

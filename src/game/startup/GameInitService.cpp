@@ -1,0 +1,103 @@
+#include "game/startup/GameInitService.h"
+
+#include "engine/device/Application.h"
+#include "framework/states/StateController.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/lifetime/UnloadResourcesCommand.h"
+#include "game/app/setup/AvailableOn.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/StartupStates.h"
+#include "game/data/application/ApplicationModel.h"
+#include "game/data/application/GameInitModel.h"
+#include "game/data/application/LoadingScreenModel.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/startup/JobSequence.h"
+#include "game/startup/StartupJobs.h"
+#include "game/tracking/KPITrackingService.h"
+#include "game/wiring/events/ApplicationEvents.h"
+#include "game/wiring/events/HubEvents.h"
+#include "game/wiring/events/MissionEvents.h"
+
+namespace Halberd {
+
+namespace {
+
+/// Percentage points of progress between two unloads of unused assets.
+constexpr float UNLOAD_INTERVAL = 10;
+
+template <class State>
+void EnterWithoutLoadingScreen()
+{
+    GetTesselService<ApplicationStateProxyService>()->ChangeState<State>({.ignoreLoadingScreen = true});
+}
+
+} // namespace
+
+GameInitService::GameInitService() : _initModel(GetModel<GameInitModel>())
+{
+    StateMachine().GetLaunchState()->onEntered.Add({this, &Self::RunGameInit});
+}
+
+GameInitService::~GameInitService() = default;
+
+void GameInitService::OnReset()
+{
+    if (_loadingScreenModel) {
+        _loadingScreenModel->onTapToPlay.Remove({this, &Self::LaunchGame});
+    }
+    if (_jobSequence) {
+        _jobSequence->Clear();
+    }
+    _oldProgress = 0;
+}
+
+void GameInitService::RunGameInit()
+{
+    Global<Application>().SetScreenSleepTimeout(SleepTimeout::NEVER);
+
+    _jobSequence = New<JobSequence>(AvailableOnly(GetJobSequence()));
+    _jobSequence->onProgressChanged.Add({this, &Self::OnProgressChanged});
+    _jobSequence->onFinished.Add({this, &Self::OnInitFinished});
+    _jobSequence->Run();
+}
+
+void GameInitService::OnProgressChanged(const JobSequenceProgress& report)
+{
+    _initModel->progress.Set(report);
+    if (std::abs(report.progress - _oldProgress) * 100 > UNLOAD_INTERVAL) {
+        Dispatch(UnloadResourcesCommand());
+        _oldProgress = report.progress;
+    }
+}
+
+void GameInitService::OnInitFinished()
+{
+    _initModel->SetInitialized(true);
+    switch (ApplicationModel::Mode()) {
+    case ApplicationMode::GAME:
+        EnterWithoutLoadingScreen<TapToPlayState>();
+        break;
+    case ApplicationMode::QATOOL:
+        EnterWithoutLoadingScreen<QAToolState>();
+        break;
+    case ApplicationMode::SANDBOX:
+        return;
+    }
+
+    GetTesselService<KPITrackingService>()->TryStopAndSend(TrackingHelper::LOADING_TIMES_LOADING_GAME);
+    _loadingScreenModel = GetTesselModel<LoadingScreenModel>(this);
+    _loadingScreenModel->onTapToPlay.Add({this, &Self::LaunchGame});
+}
+
+void GameInitService::LaunchGame()
+{
+    _loadingScreenModel->onTapToPlay.Remove({this, &Self::LaunchGame});
+    EnterWithoutLoadingScreen<HUBState>();
+    DispatchTessel(this, New<ObjectiveEvent>(ObjectiveEvent::OBJECTIVE_INFO));
+    DispatchTessel(this, New<ModelPersistenceEvent>(ModelPersistenceEvent::RESTORE_EVENT_SESSION));
+    DispatchTessel(this, New<HubEvent>(HubEvent::TUTORIAL_HUB_GET_INFO));
+}
+
+} // namespace Halberd

@@ -1,0 +1,134 @@
+#include "game/startup/jobs/FirstSessionJobs.h"
+
+#include "base/tasks/Waits.h"
+#include "engine/video/VideoClip.h"
+#include "framework/core/GameParts.h"
+#include "framework/logging/LiveLogger.h"
+#include "framework/logging/SharedSymbols.h"
+#include "framework/popups/ShowPopupAndWaitForClose.h"
+#include "framework/states/StateController.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/setup/AvailableOn.h"
+#include "game/app/states/StartupStates.h"
+#include "game/data/application/ApplicationModel.h"
+#include "game/data/bundles/AssetBundleModel.h"
+#include "game/data/tracking/TrackingModel.h"
+#include "game/data/video/VideoPlayerModel.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/SoundCommands.h"
+#include "game/presentation/video/VideoCommands.h"
+#include "game/startup/JobSequence.h"
+#include "game/startup/jobs/AudioJobs.h"
+#include "game/startup/jobs/DeviceJobs.h"
+#include "game/startup/jobs/FrameworkJobs.h"
+#include "game/startup/jobs/SceneJobs.h"
+#include "game/tracking/KPITrackingService.h"
+#include "game/tracking/ThirdPartyTrackingCommands.h"
+
+namespace Halberd {
+
+namespace {
+
+constexpr char VIDEO_CLIP_PATH[] = "Video\\Vantor_IntroSequence";
+
+void PlayVideo()
+{
+    // The start-up waits for the end of the video, of which a missing clip would never tell.
+    if (!GameAccessor::Assets().Load<VideoClip>(VIDEO_CLIP_PATH)) {
+        LiveLogger::LogError(fmt::format("Cannot load the intro video at path {}", VIDEO_CLIP_PATH));
+        GameAccessor::GetModel<VideoPlayerModel>()->InvokeVideoEndPlaying(/*skipped=*/false);
+        return;
+    }
+    GameAccessor::Dispatch(PlayVideoCommand{
+        .videoClipAssetPath = VIDEO_CLIP_PATH,
+        .audioPath = "Video/Vantor_IntroSequence",
+        .subtitlePath = "Video\\Subtitles\\SRT_Intro\\Vantor_IntroSequence",
+        .delayBeforeSkipVideo = VideoPlayerModel::DELAY_BEFORE_SKIP_VIDEO,
+        .fadeOutTime = VideoPlayerModel::FADE_OUT_TIME,
+    });
+}
+
+} // namespace
+
+void ShowGdprAndAttPopupJob::Describe(TypeBuilder<ShowGdprAndAttPopupJob>& type)
+{
+    type.Mark(DependsOn::Of<WaitForTesselJob, LoadCommonScenesJob>());
+    type.Mark(AvailableOnAttribute{.targetMode = ~ModeMask::Sandbox});
+}
+
+Task<> ShowGdprAndAttPopupJob::Run()
+{
+    if (Global<SharedSymbols>().IS_ON_IOS_DEVICE) {
+        const Handle<TrackingModel> tracking = GetModel<TrackingModel>();
+        tracking->isAttStatusConfirmed = false;
+        Dispatch(ConfirmAttStatusCommand());
+        co_await WaitUntil([&] { return tracking->isAttStatusConfirmed; });
+    }
+}
+
+void ShowIntroVideoJob::Describe(TypeBuilder<ShowIntroVideoJob>& type)
+{
+    type.Mark(DependsOn::Of<InitDeviceParamsJob, InitSfxJob, ShowGdprAndAttPopupJob>());
+    type.Mark(AvailableOnAttribute{.targetMode = ~ModeMask::Sandbox});
+}
+
+bool ShowIntroVideoJob::IsVideoDue()
+{
+    return ApplicationModel::IsFirstSession() || VideoPlayerModel::IsForceIntroVideo();
+}
+
+ShowIntroVideoJob::ShowIntroVideoJob()
+{
+    GetModel<AssetBundleModel>()->bundleDownloadLaunched.Add({this, &Self::OnBundleDownloadLaunched});
+}
+
+void ShowIntroVideoJob::PrepareData()
+{
+    GetTesselService<KPITrackingService>()->PauseMeasuring(TrackingHelper::LOADING_TIMES_LOADING_GAME);
+    if (IsVideoDue()) {
+        StateMachine().ChangeState<IntroVideoState>();
+    }
+}
+
+Task<> ShowIntroVideoJob::Run()
+{
+    if (!IsVideoDue()) {
+        co_return;
+    }
+    co_await WaitUntil([this] { return _canPlayVideo; });
+
+    // The bank may come after this job has gone, but not after the run.
+    const BankLoadedCallback play{&Sequence(), [](const std::string&) { PlayVideo(); }};
+    Dispatch(ActionOnSoundLoadedCommand{.bankName = AudioConfigModel::START_BANK, .action = play});
+}
+
+void ShowIntroVideoJob::FinalizeData()
+{
+    GetTesselService<KPITrackingService>()->ContinueMeasuring(TrackingHelper::LOADING_TIMES_LOADING_GAME);
+}
+
+void CompleteFirstSessionJob::Describe(TypeBuilder<CompleteFirstSessionJob>& type)
+{
+    type.Mark(DependsOn::Of<ShowIntroVideoJob>());
+    type.Mark(AvailableOnAttribute{.targetMode = ~ModeMask::Sandbox});
+}
+
+CompleteFirstSessionJob::CompleteFirstSessionJob()
+{
+    GetModel<VideoPlayerModel>()->videoEndPlaying.Add({this, &Self::IntroVideoEnded});
+}
+
+Task<> CompleteFirstSessionJob::Run()
+{
+    if (ShowIntroVideoJob::IsVideoDue()) {
+        co_await WaitUntil([this] { return _hasVideoEnded; });
+    }
+}
+
+void CompleteFirstSessionJob::FinalizeData()
+{
+    ApplicationModel::CompleteFirstSession();
+}
+
+} // namespace Halberd

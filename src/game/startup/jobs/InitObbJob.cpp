@@ -1,0 +1,61 @@
+#include "game/startup/jobs/InitObbJob.h"
+
+#include "base/tasks/Waits.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/data/bundles/AndroidOBBModel.h"
+#include "game/startup/jobs/InitEnvironmentSwitcherJob.h"
+
+#include <fstream>
+
+namespace Halberd {
+
+namespace {
+
+void Log(const std::string& text)
+{
+    LiveLogger::Log("AndroidOBBDownloaderController: " + text);
+}
+
+bool NeedStoragePermission(const std::string& mainFilePath)
+{
+    const bool canRead = std::ifstream(mainFilePath).is_open();
+    Log(fmt::format("NeedStoragePermission: [fs:{}] [CanRead: {}]", mainFilePath, canRead ? "True" : "False"));
+    return !canRead;
+}
+
+} // namespace
+
+void InitObbJob::Describe(TypeBuilder<InitObbJob>& type)
+{
+    type.Mark(DependsOn::Of<InitEnvironmentSwitcherJob>());
+}
+
+Task<> InitObbJob::Run()
+{
+    if (!AndroidOBBModel::IsObbDownloadEnabled()) {
+        co_return;
+    }
+
+    ObbDownloader& downloader = Global<ObbDownloader>();
+    if (downloader.ExpansionFolder().empty()) {
+        LiveLogger::LogWarning("No expansion path for the OBB downloader.");
+    }
+    if (NeedStoragePermission(downloader.MainFilePath())) {
+        co_await WaitForUserPermission(downloader);
+    }
+
+    const std::string mainFilePath = downloader.MainFilePath();
+    Log(fmt::format("versionCode: [{}]", downloader.Version()));
+    Log(fmt::format("mainPath: [{}]", mainFilePath));
+    if (mainFilePath.empty()) {
+        downloader.StartDownload();
+    }
+}
+
+Task<> InitObbJob::WaitForUserPermission(ObbDownloader& downloader)
+{
+    downloader.RequestReadPermission({this, [this] { _isPermissionAnswered = true; }});
+    co_await WaitUntil([this] { return _isPermissionAnswered; });
+}
+
+} // namespace Halberd

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/commands/Command.h"
+
+namespace Halberd {
+
+/// Finishes the set-up of attribution, and applies the player's privacy settings to it.
+struct InitThirdPartyTrackingCommand : Command
+{
+};
+
+/// Asks for iOS's permission to track, if the player has not answered yet. TrackingModel tells when it is known.
+struct ConfirmAttStatusCommand : Command
+{
+};
+
+} // namespace Halberd
