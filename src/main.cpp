@@ -12,8 +12,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "game/app/GameScriptWords.h"
 #include "game/app/GameTypes.h"
+#include "game/app/SamplePresets.h"
 #include "game/bundles/BundleSettings.h"
+#include "game/helpers/scenes/SceneHelper.h"
 #include "platform/MediaReaders.h"
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
@@ -39,7 +42,7 @@ struct Options
     std::filesystem::path contentFolder = InstalledContentFolder();
     std::string serverUrl;
     std::optional<uint64_t> seed;
-    std::string scene = "Entry";
+    std::string scene = SceneHelper::GAME_SCENE_NAME;
     std::pair<int, int> size{Screen::DEFAULT_SIZE.x, Screen::DEFAULT_SIZE.y};
     std::filesystem::path screenshotFile;
     std::filesystem::path scriptFile;
@@ -143,6 +146,8 @@ void Launch(const Options& options, FunctionRef<void()> run)
     RegisterGameTypes(Global<TypeRegistry>());
     MountContent(options);
     SetUpServer(options);
+    ApplySamplePresets();
+    AddGameScriptWords();
     Global<Scenes>().LoadNow(options.scene);
     run();
     if (!options.screenshotFile.empty()) {

@@ -1,0 +1,69 @@
+#include "game/app/GameScriptWords.h"
+
+#include "base/containers/Lists.h"
+#include "base/object/Global.h"
+#include "engine/automation/ScriptPlayer.h"
+#include "engine/automation/ScriptVocabulary.h"
+#include "framework/core/Game.h"
+#include "framework/popups/IPopup.h"
+#include "game/app/restart/RestartApplicationCommand.h"
+#include "game/data/application/GameInitModel.h"
+#include "game/startup/JobSequence.h"
+
+namespace Halberd {
+
+namespace {
+
+Finding IsInState(ScriptLine& line)
+{
+    const TypeInfo* state = GameAccessor::StateMachine().CurrentStateType();
+    const std::string name = state ? state->Name() : "none";
+    return {line.Take() == name, "the state is " + name};
+}
+
+Finding IsPopupShown(ScriptLine& line)
+{
+    const std::string wanted = line.Take();
+    const auto popup = GameAccessor::Popup().CurrentPopup();
+    if (!popup) {
+        return {false, "no popup is shown"};
+    }
+    const std::string& name = popup->GetType().Name();
+    return {wanted == "*" || wanted == name, "the popup is " + name};
+}
+
+Finding HaveJobsFinished(ScriptLine& line)
+{
+    const auto count = static_cast<int>(line.TakeNumber());
+    const Handle<JobSequence> jobs = GameAccessor::GetModel<GameInitModel>()->progress.Get().sequence;
+    if (!jobs) {
+        return {false, "no job has started"};
+    }
+    return {jobs->AreAllJobDone() && Count(jobs->Jobs()) == count, jobs->ToString()};
+}
+
+/// Ends when the new run has begun, so that the next step cannot take the old one for it.
+void Restart(ScriptPlayer& player, ScriptLine&)
+{
+    const Handle<GameInitModel> init = GameAccessor::GetModel<GameInitModel>();
+    const Handle<JobSequence> oldRun = init->progress.Get().sequence;
+    const auto hasNewRunBegun = [&]() -> Finding {
+        const Handle<JobSequence> run = init->progress.Get().sequence;
+        return {run && run != oldRun, "the game has not started again"};
+    };
+    GameAccessor::Dispatch(RestartApplicationCommand());
+    player.RunUntil(hasNewRunBegun, player.timeout);
+}
+
+} // namespace
+
+void AddGameScriptWords()
+{
+    ScriptVocabulary& vocabulary = Global<ScriptVocabulary>();
+    vocabulary.conditions.Add("state", IsInState);
+    vocabulary.conditions.Add("popup", IsPopupShown);
+    vocabulary.conditions.Add("jobs", HaveJobsFinished);
+    vocabulary.steps.Add("restart", Restart);
+}
+
+} // namespace Halberd
