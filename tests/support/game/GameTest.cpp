@@ -13,6 +13,13 @@
 #include "game/net/protocol/VantorObjectSynchronizer.h"
 #include "game/net/router/Network.h"
 #include "game/startup/GameInitService.h"
+#include "game/startup/JobSequence.h"
+#include "game/startup/config/BattleConfigJobs.h"
+#include "game/startup/config/CampaignConfigJobs.h"
+#include "game/startup/config/CommonConfigJobs.h"
+#include "game/startup/config/FeatureConfigJobs.h"
+#include "game/startup/config/SoldierConfigJobs.h"
+#include "game/startup/jobs/FrameworkJobs.h"
 #include "game/wiring/GameContextProxy.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
@@ -56,6 +63,19 @@ void GameTest::CreateContext()
 void GameTest::FinishStartup()
 {
     Get<GameInitModel>().SetInitialized(true);
+}
+
+bool GameTest::LoadConfiguration()
+{
+    const auto jobs = New<JobSequence>(
+        TypesOf<InitVantorComplientStateModelsJob, InitQuillonJob, InitConstantsConfigJob, InitCreditsConfigJob,
+                InitItemsConfigJob, InitSoldiersConfigJob, InitSoldiersTrainingJob, InitCampaignConfigJob,
+                InitOrdersConfigJob, InitBattleConfigJob, InitGridConfigJob, InitBattleTechConfigJob,
+                InitLootTableConfigJob, InitEventsConfigJob, InitUnlockableConfigJob, InitArenaConfigJob,
+                InitObjectivesConfigJob, InitAnimatorInfoConfigJob, InitDailyLoginConfigJob, InitNotificationsConfigJob,
+                InitGuildConfigJob, InitArchetypeConfigJob, InitTutorialConfigJob>());
+    jobs->Run();
+    return RunUntil([&] { return jobs->AreAllJobDone(); }, 2);
 }
 
 void GameTest::LogIn()

@@ -28,6 +28,9 @@ protected:
     /// Tells the views and services that the start-up has finished.
     static void FinishStartup();
 
+    /// Runs the jobs that read the configuration files. False when one has failed.
+    bool LoadConfiguration();
+
     /// Logs in with an empty answer, so that the game's requests reach `http` from now on.
     void LogIn();
 
