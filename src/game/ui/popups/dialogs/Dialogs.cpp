@@ -1,0 +1,26 @@
+#include "game/ui/popups/dialogs/Dialogs.h"
+
+#include "game/data/application/ApplicationModel.h"
+
+namespace Halberd {
+
+void YesNoWithFeedbackPopup::Describe(TypeBuilder<YesNoWithFeedbackPopup>& type)
+{
+    type.Field("feedbackParent", &Self::_feedbackParent).Required();
+    type.Field("feedbackText", &Self::_feedbackText).Required();
+}
+
+void YesNoWithFeedbackPopup::Initialize()
+{
+    Super::Initialize();
+    const std::string feedback = HasContext() ? Context().feedback : "";
+    _feedbackText->SetText(feedback);
+    _feedbackParent->SetActive(!feedback.empty());
+}
+
+void ExternalURLPopup::OnConfirmButtonClickHandler(int)
+{
+    ApplicationModel::OpenURL(Context().url);
+}
+
+} // namespace Halberd

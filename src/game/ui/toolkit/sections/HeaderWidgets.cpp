@@ -1,0 +1,52 @@
+#include "game/ui/toolkit/sections/HeaderWidgets.h"
+
+#include "base/text/Unicode.h"
+#include "game/ui/toolkit/text/CustomText.h"
+
+namespace Halberd {
+
+void BasicHeaderWidget::Describe(TypeBuilder<BasicHeaderWidget>& type)
+{
+    type.Field("title", &Self::_title).Required();
+}
+
+void BasicHeaderWidget::SetHeader(std::string_view title)
+{
+    _title->SetText(Unicode::ToUpper(title));
+}
+
+void BasicHeaderWidget::SetColor(Color color)
+{
+    _title->SetColor(color);
+}
+
+void DoubleTitleHeaderWidget::Describe(TypeBuilder<DoubleTitleHeaderWidget>& type)
+{
+    type.Field("subTitle", &Self::_subTitle);
+}
+
+void DoubleTitleHeaderWidget::SetHeader(std::string_view title, std::optional<std::string_view> subTitle)
+{
+    SetHeader(title);
+    SetSubTitle(subTitle);
+}
+
+void DoubleTitleHeaderWidget::SetSubTitle(std::optional<std::string_view> subTitle)
+{
+    if (_subTitle && subTitle) {
+        _subTitle->SetText(Unicode::ToUpper(*subTitle));
+        _subTitle->Owner().SetActive(true);
+    }
+}
+
+void DoubleTitleHeaderWidget::HideSubTitle()
+{
+    _subTitle->Owner().SetActive(false);
+}
+
+void DoubleTitleHeaderWidget::SetSubTitleColor(Color color)
+{
+    _subTitle->SetColor(color);
+}
+
+} // namespace Halberd
