@@ -10,7 +10,9 @@
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
+#include "game/ui/popups/PopupTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
+#include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
 #include "game/wiring/GameContextProxy.h"
 #include "game/wiring/StandaloneContextProxy.h"
@@ -22,6 +24,8 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     RegisterMotionTypes(types);
+    RegisterPanelTypes(types);
+    RegisterPopupTypes(types);
     RegisterWidgetTypes(types);
     types.Add<GameComponent>();
     types.Add<QAToolComponent>();

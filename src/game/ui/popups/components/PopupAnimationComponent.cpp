@@ -1,6 +1,6 @@
 #include "game/ui/popups/components/PopupAnimationComponent.h"
 
-#include "engine/animation/Animator.h"
+#include "engine/animation/animator/Animator.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupHandlers.h"

@@ -25,7 +25,8 @@ int RoundUp(int value, int step)
 
 } // namespace
 
-AbstractInfiniteScrollView::AbstractInfiniteScrollView(Handle<InfiniteScrollBehaviour> behaviour, Axis axis, int gridWidth)
+AbstractInfiniteScrollView::AbstractInfiniteScrollView(Handle<InfiniteScrollBehaviour> behaviour, Axis axis,
+                                                       int gridWidth)
     : _axis(axis), _gridWidth(std::max(gridWidth, 1))
 {
     if (!behaviour) {

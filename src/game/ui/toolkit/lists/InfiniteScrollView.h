@@ -35,7 +35,10 @@ protected:
     using AbstractInfiniteScrollView::AbstractInfiniteScrollView;
 
 private:
-    void OnReindexed(InfiniteScrollItem& tile, int dataIndex) final { reindexed.Raise(dynamic_cast<T&>(tile), dataIndex); }
+    void OnReindexed(InfiniteScrollItem& tile, int dataIndex) final
+    {
+        reindexed.Raise(dynamic_cast<T&>(tile), dataIndex);
+    }
 };
 
 template <class T>

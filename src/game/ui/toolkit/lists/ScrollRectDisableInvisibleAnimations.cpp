@@ -1,6 +1,6 @@
 #include "game/ui/toolkit/lists/ScrollRectDisableInvisibleAnimations.h"
 
-#include "engine/animation/Animator.h"
+#include "engine/animation/animator/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/controls/ScrollView.h"
 

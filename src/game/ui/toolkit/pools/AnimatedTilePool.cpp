@@ -1,6 +1,6 @@
 #include "game/ui/toolkit/pools/AnimatedTilePool.h"
 
-#include "base/tasks/Waits.h"
+#include "engine/loop/Time.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 
 namespace Halberd {

@@ -33,7 +33,10 @@ public:
         return tile;
     }
 
-    Task<> WaitToShowTile(int index) const { return StaggerTile(At(this->_tiles, index)->Owner().name, _showDelay * index); }
+    Task<> WaitToShowTile(int index) const
+    {
+        return StaggerTile(At(this->_tiles, index)->Owner().name, _showDelay * index);
+    }
 
 private:
     /// Seconds from one tile to the next.

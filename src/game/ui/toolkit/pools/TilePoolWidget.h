@@ -56,7 +56,10 @@ public:
         return tile;
     }
 
-    virtual void AddTile(int index, const Args& args) { _tiles.push_back(&CreateTileObject(index).template RequireComponent<T>()); }
+    virtual void AddTile(int index, const Args& args)
+    {
+        _tiles.push_back(&CreateTileObject(index).template RequireComponent<T>());
+    }
 
     /// Hides the tiles that were not used.
     virtual void EndOfRefresh(int nbUsedTiles)

@@ -56,7 +56,8 @@ void ConnectableBehaviour::Connect(ConnectableBehaviour& connectable, Side side)
     mine.Link(theirs);
 }
 
-Connector& ConnectableBehaviour::GetValidConnector(const ConnectableBehaviour& connectable, const Connector& connector) const
+Connector& ConnectableBehaviour::GetValidConnector(const ConnectableBehaviour& connectable,
+                                                   const Connector& connector) const
 {
     if (IsConnected() && connectable.IsConnected()) {
         throw ArgumentError("both connecables are already connected");

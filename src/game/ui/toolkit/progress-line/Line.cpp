@@ -44,7 +44,8 @@ bool AbstractLine::TryFocus()
 
     const float viewWidth = _scroll->Viewport().Size().x;
     const float hiddenWidth = _scrollViewContent->Size().x - viewWidth;
-    const float offset = focusedObject->Root().AnchoredPosition().x - _scrollViewContent->AnchoredPosition().x - viewWidth / 2;
+    const float offset =
+        focusedObject->Root().AnchoredPosition().x - _scrollViewContent->AnchoredPosition().x - viewWidth / 2;
     if (offset > 0 && hiddenWidth > 0) {
         _scroll->SetHorizontalNormalizedPosition(Math::Clamp01(offset / hiddenWidth));
     }

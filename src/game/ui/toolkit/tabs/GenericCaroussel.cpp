@@ -38,7 +38,8 @@ void GenericCaroussel::RefreshSelectedItems(const std::vector<int>& selectedItem
 {
     for (int index = 0; index < std::ssize(_candidateItems); ++index) {
         const bool isSelected = std::ranges::count(selectedItems, index) > 0;
-        _candidateItems[index]->RequireComponent<Image>().SetColor(isSelected ? CustomColorHelper::SUN_YELLOW : Color::WHITE);
+        _candidateItems[index]->RequireComponent<Image>().SetColor(isSelected ? CustomColorHelper::SUN_YELLOW
+                                                                              : Color::WHITE);
     }
 }
 

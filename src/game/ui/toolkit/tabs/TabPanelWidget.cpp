@@ -3,7 +3,6 @@
 #include "base/containers/Lists.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/data/ui/ButtonStateEnum.h"
-#include "game/ui/toolkit/buttons/orders/HB_OrderSwitchButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
 
 namespace Halberd {
@@ -115,12 +114,8 @@ void TabPanelWidget::SetTabTitle(int tabIndex, const std::string& title)
     GetTabButton(tabIndex).RefreshTitle(title);
 }
 
-void TabPanelWidget::SetTabIcon(int tabIndex, Ref<Sprite> iconSprite)
-{
-    GetTabButton(tabIndex).Owner().RequireComponent<HB_OrderSwitchButton>().ChangeIcon(std::move(iconSprite));
-}
-
-void TabPanelWidget::InitBadgeNotification(int tabIndex, Handle<BadgeNotificationModel> model, BadgeNotificationTypeEnum notificationType)
+void TabPanelWidget::InitBadgeNotification(int tabIndex, Handle<BadgeNotificationModel> model,
+                                           BadgeNotificationTypeEnum notificationType)
 {
     BadgeNotificationWidget& badge = GetTabButton(tabIndex).BadgeNotification();
     badge.Init(model, notificationType, BadgeNotificationEnum::NONE, BadgeNotificationScaleEnum::NORMAL);

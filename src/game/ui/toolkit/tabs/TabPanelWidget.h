@@ -51,10 +51,8 @@ public:
 
     void SetTabTitle(int tabIndex, const std::string& title);
 
-    /// The tab's button has to be an HB_OrderSwitchButton.
-    void SetTabIcon(int tabIndex, Ref<Sprite> iconSprite);
-
-    void InitBadgeNotification(int tabIndex, Handle<BadgeNotificationModel> model, BadgeNotificationTypeEnum notificationType);
+    void InitBadgeNotification(int tabIndex, Handle<BadgeNotificationModel> model,
+                               BadgeNotificationTypeEnum notificationType);
     void SetTabBadgeNotification(int tabNumber, bool isActive);
 
     void SetTabContent(int tabNumber, Handle<Canvas> canvas);

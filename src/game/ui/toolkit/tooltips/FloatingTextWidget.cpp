@@ -33,6 +33,10 @@ void FloatingTextWidget::SetText(std::string_view text)
 
 void FloatingTextWidget::PlayInAnimation()
 {
+    // A message that is still on its way out would take this one with it.
+    _motionGroupOut->Skip();
+    Show();
+
     // The way in comes last, so that its first values are the ones that show.
     _motionGroupOut->ResetClip(true);
     _motionGroupIn->ResetClip(true);

@@ -38,7 +38,8 @@ void PortraitToolTipWidget::Describe(TypeBuilder<PortraitToolTipWidget>& type)
     type.Field("statusText", &Self::_statusText).Required();
 }
 
-void PortraitToolTipWidget::SetInfoToolTip(std::string_view title, std::string_view description, std::string_view status)
+void PortraitToolTipWidget::SetInfoToolTip(std::string_view title, std::string_view description,
+                                           std::string_view status)
 {
     Super::SetInfoToolTip(title, description, status);
     _descriptionText->SetText(Unicode::ToUpper(description));
