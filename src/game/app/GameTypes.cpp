@@ -7,6 +7,7 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
@@ -14,6 +15,9 @@
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
+#include "game/ui/video/SubtitleDisplayer.h"
+#include "game/ui/video/VideoManager.h"
+#include "game/ui/video/VideoPlayerView.h"
 #include "game/wiring/GameContextProxy.h"
 #include "game/wiring/StandaloneContextProxy.h"
 
@@ -37,6 +41,10 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSceneEventTypes(types);
     RegisterDecorationTypes(types);
     types.Add<ApplicationStateRootView>();
+    types.Add<CanvasBinder>();
+    types.Add<SubtitleDisplayer>();
+    types.Add<VideoManager>();
+    types.Add<VideoPlayerView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
 }

@@ -64,9 +64,21 @@
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
+#include "game/presentation/back-action/BackActionService.h"
+#include "game/presentation/back-action/HardwareBackButtonService.h"
+#include "game/presentation/bundle-fetching/BundlesFetchingService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
+#include "game/presentation/device/DeviceParamsService.h"
+#include "game/presentation/device/DynamicResolutionService.h"
+#include "game/presentation/device/PerformanceService.h"
+#include "game/presentation/localization/LocalizationService.h"
+#include "game/presentation/registries/ButtonsService.h"
+#include "game/presentation/registries/CameraService.h"
+#include "game/presentation/registries/CanvasService.h"
+#include "game/presentation/registries/PopupService.h"
 #include "game/presentation/rendering/CanvasModel.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
+#include "game/presentation/soldier-previews/UISoldierService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
@@ -148,13 +160,25 @@ TypeList QAToolSetup::Services() const
     return AvailableOnly({
         &TypeOf<GameInitService>(),
         &TypeOf<TesselStateService>(),
+        &TypeOf<CameraService>(),
+        &TypeOf<PopupService>(),
+        &TypeOf<CanvasService>(),
         &TypeOf<CommunicatorService>(),
+        &TypeOf<ButtonsService>(),
+        &TypeOf<BundlesFetchingService>(),
         &TypeOf<GameLifetimeService>(),
+        &TypeOf<LocalizationService>(),
         &TypeOf<SceneServiceImplementationSwitcher>(),
         &TypeOf<MemoryService>(),
+        &TypeOf<PerformanceService>(),
+        &TypeOf<DynamicResolutionService>(),
+        &TypeOf<UISoldierService>(),
         &TypeOf<RestartApplicationService>(),
+        &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
+        &TypeOf<BackActionService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &TypeOf<DeviceParamsService>(),
     });
 }
 

@@ -38,6 +38,9 @@
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
+#include "game/presentation/device/DeviceParamsService.h"
+#include "game/presentation/localization/LocalizationService.h"
+#include "game/presentation/registries/CameraService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
@@ -96,9 +99,8 @@ TypeList SandBoxSetup::Models() const
 TypeList SandBoxSetup::Services() const
 {
     return {
-        &TypeOf<GameInitService>(),
-        &TypeOf<CommunicatorService>(),
-        &TypeOf<TesselStateService>(),
+        &TypeOf<GameInitService>(),    &TypeOf<LocalizationService>(), &TypeOf<CommunicatorService>(),
+        &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<CameraService>(),
     };
 }
 

@@ -47,16 +47,6 @@ Ref<AnimatorOverrideController> CopyOverrideController(const SoldierConfig& conf
     return original ? New<AnimatorOverrideController>(original) : nullptr;
 }
 
-uint32_t CurrentWeaponId(const SoldierConfig& config)
-{
-    const BattlesConfigModel& battles = *GameAccessor::GetModel<BattlesConfigModel>();
-    const Ref<BattleConfig> battle = BattleHelper::GetBattleConfig(
-        *GameAccessor::GetModel<TeamDeploymentModel>(), *GameAccessor::GetModel<CampaignsConfigModel>(),
-        *GetTesselModel<EventModel>(nullptr), *GameAccessor::GetModel<GuildsConfigModel>(), battles);
-    return SoldierConfigHelper::GetWeaponIdForSoldier(*GetTesselModel<PlayerProgressionModel>(nullptr), battle.Get(),
-                                                      *GameAccessor::GetModel<ItemsConfigModel>(), battles, config);
-}
-
 SceneObject& InstantiateHidden(const Template& original, SceneObject* parent)
 {
     SceneObject& object = Instantiate(original, parent);
@@ -104,6 +94,16 @@ void FreeResources(UISoldier& soldier)
 }
 
 } // namespace
+
+uint32_t UISoldiersPool::CurrentWeaponId(const SoldierConfig& config)
+{
+    const BattlesConfigModel& battles = *GameAccessor::GetModel<BattlesConfigModel>();
+    const Ref<BattleConfig> battle = BattleHelper::GetBattleConfig(
+        *GameAccessor::GetModel<TeamDeploymentModel>(), *GameAccessor::GetModel<CampaignsConfigModel>(),
+        *GetTesselModel<EventModel>(nullptr), *GameAccessor::GetModel<GuildsConfigModel>(), battles);
+    return SoldierConfigHelper::GetWeaponIdForSoldier(*GetTesselModel<PlayerProgressionModel>(nullptr), battle.Get(),
+                                                      *GameAccessor::GetModel<ItemsConfigModel>(), battles, config);
+}
 
 bool UISoldiersPool::Instantiate(SoldierConfig& config)
 {

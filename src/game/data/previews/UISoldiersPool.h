@@ -15,6 +15,9 @@ public:
 
     explicit UISoldiersPool(UISoldiersModel& model) : _model(&model) {}
 
+    /// The weapon with which the soldier is shown at present.
+    static uint32_t CurrentWeaponId(const SoldierConfig& config);
+
     /// Sees to it that the model has a preview of the soldier, inactive if it is new. False when the soldier's
     /// template cannot be loaded.
     bool Instantiate(SoldierConfig& config);

@@ -27,6 +27,10 @@ public:
 
     void Reset() override { _isPlaying = false; }
 
+    /// Seconds, as the last request has given them.
+    float delayBeforeSkipVideo = DELAY_BEFORE_SKIP_VIDEO;
+    float fadeOutTime = FADE_OUT_TIME;
+
     Event<> videoStartPlaying;
 
     /// With whether the player skipped it.

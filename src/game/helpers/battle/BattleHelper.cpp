@@ -2,10 +2,49 @@
 
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/campaigns/AMissionConfig.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 
 namespace Halberd::BattleHelper {
+namespace {
+
+using Missions = std::vector<Ref<AMissionConfig>>;
+
+template <class Mission>
+Missions FindMissions(const std::vector<uint32_t>& ids, const OrderedMap<uint32_t, Ref<Mission>>& missionsById)
+{
+    Missions missions;
+    for (const uint32_t id : ids) {
+        if (const Ref<Mission> mission = missionsById.GetOr(id, nullptr)) {
+            missions.push_back(mission);
+        }
+    }
+    return missions;
+}
+
+Missions GetMissionsAround(const BattleContext& context, const CampaignsConfigModel& campaigns,
+                           const EventModel* events, const GuildsConfigModel& guilds)
+{
+    if (context.IsPve() && context.chapterId) {
+        const Ref<ChapterConfig> chapter = campaigns.chaptersById.GetOr(*context.chapterId, nullptr);
+        return chapter ? FindMissions(chapter->missionsIds, campaigns.missionsById) : Missions();
+    }
+    if (context.IsEvent() && context.eventId && events) {
+        const Ref<EventConfig> event = events->idToEventConfig.GetOr(*context.eventId, nullptr);
+        return event ? FindMissions(event->missionIds, events->idToMissionConfig) : Missions();
+    }
+    if (context.mode == GameMode::GUILD_ENLIST) {
+        const auto missions = guilds.assignmentMissionsByAssignmentId.GetOr(context.missionId, {});
+        return {missions.begin(), missions.end()};
+    }
+    return {};
+}
+
+} // namespace
 
 int GetBattleIdFromMode(const BattleContext* context, const CampaignsConfigModel& campaigns, const EventModel& events,
                         const GuildsConfigModel& guilds)
@@ -20,6 +59,37 @@ Ref<BattleConfig> GetBattleConfig(const TeamDeploymentModel& deployment, const C
 {
     const int battleId = GetBattleIdFromMode(deployment.CurrentBattleContext().Get(), campaigns, events, guilds);
     return battles.battlesById.GetOr(battleId, nullptr);
+}
+
+std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentModel& deployment,
+                                                        const CampaignsConfigModel& campaigns, const EventModel* events,
+                                                        const GuildsConfigModel& guilds,
+                                                        const BattlesConfigModel& battles)
+{
+    const Ref<BattleContext> context = deployment.CurrentBattleContext();
+    if (!context) {
+        return {};
+    }
+    std::vector<Ref<BattleConfig>> found;
+    for (const Ref<AMissionConfig>& mission : GetMissionsAround(*context, campaigns, events, guilds)) {
+        if (const Ref<BattleConfig> battle = battles.battlesById.GetOr(mission->battleId, nullptr)) {
+            found.push_back(battle);
+        }
+    }
+    return found;
+}
+
+std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers)
+{
+    std::vector<Ref<SoldierConfig>> enemies;
+    for (const std::vector<uint32_t>& wave : battle.soldiers) {
+        for (const uint32_t soldierId : wave) {
+            if (const Ref<SoldierConfig> soldier = soldiers.soldiersById.GetOr(soldierId, nullptr)) {
+                enemies.push_back(soldier);
+            }
+        }
+    }
+    return enemies;
 }
 
 } // namespace Halberd::BattleHelper

@@ -3,6 +3,8 @@
 #include "base/Namespaces.h"
 #include "base/object/Ref.h"
 
+#include <vector>
+
 namespace Halberd {
 
 class BattleConfig;
@@ -11,6 +13,8 @@ class BattlesConfigModel;
 class CampaignsConfigModel;
 class EventModel;
 class GuildsConfigModel;
+class SoldierConfig;
+class SoldiersConfigModel;
 class TeamDeploymentModel;
 
 /// Finds what belongs to the battle that the player has chosen.
@@ -26,6 +30,15 @@ int GetBattleIdFromMode(const BattleContext* context, const CampaignsConfigModel
 Ref<BattleConfig> GetBattleConfig(const TeamDeploymentModel& deployment, const CampaignsConfigModel& campaigns,
                                   const EventModel& events, const GuildsConfigModel& guilds,
                                   const BattlesConfigModel& battles);
+
+/// The battles of every mission of the current chapter, event or guild assignment. `events` may be null.
+std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentModel& deployment,
+                                                        const CampaignsConfigModel& campaigns, const EventModel* events,
+                                                        const GuildsConfigModel& guilds,
+                                                        const BattlesConfigModel& battles);
+
+/// Wave by wave and slot by slot, with repeats.
+std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers);
 
 } // namespace BattleHelper
 

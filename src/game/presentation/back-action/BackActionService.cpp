@@ -1,0 +1,80 @@
+#include "game/presentation/back-action/BackActionService.h"
+
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/states/StateController.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/lifetime/ApplicationQuitCommand.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/SoldierStates.h"
+#include "game/data/application/GameInitModel.h"
+#include "game/data/application/TesselStateModel.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/tutorial/TutorialModel.h"
+#include "game/data/ui/UIModel.h"
+#include "game/data/video/VideoPlayerModel.h"
+#include "game/net/bridge/TesselBridge.h"
+
+namespace Halberd {
+
+BackActionService::BackActionService()
+{
+    BindCommand(&BackActionService::BackActionCommandHandler);
+    GetModel<TesselStateModel>()->tesselReady.Add({this, &BackActionService::OnTesselReady});
+}
+
+void BackActionService::OnTesselReady()
+{
+    _uiModel = GetTesselModel<UIModel>(this);
+    _uiModel->loadingAppViewDisplayChanged.Bind({this, &BackActionService::OnLoadingAppViewDisplayChanged});
+    _hubBackButtonJob->OnTesselReady();
+}
+
+void BackActionService::OnReset()
+{
+    _hubBackButtonJob->Reset();
+    if (_uiModel) {
+        _uiModel->loadingAppViewDisplayChanged.UnbindAll(this);
+    }
+}
+
+void BackActionService::BackActionCommandHandler(const BackActionCommand&)
+{
+    if (!IsBackButtonAllowed() || GetModel<VideoPlayerModel>()->IsPlaying()) {
+        return;
+    }
+    const Handle<IPopup> popup = Popup().CurrentPopup();
+    if (popup && popup->IsClosable()) {
+        popup->Close();
+        return;
+    }
+    if (StateMachine().IsCurrentState<HUBState>()) {
+        Dispatch(ApplicationQuitCommand());
+    }
+    if (StateMachine().IsCurrentState<NewSoldierAvailableState>()) {
+        GetTesselService<ApplicationStateProxyService>()->RestoreState();
+    } else if (!IsBattleRunning()) {
+        _hubBackButtonJob->Run();
+    }
+}
+
+bool BackActionService::IsBackButtonAllowed() const
+{
+    if (!_uiModel || !GetModel<GameInitModel>()->IsInitialized()) {
+        return false;
+    }
+    const Handle<TutorialModel> tutorial = GetModel<TutorialModel>();
+    const bool isInTutorial = tutorial && tutorial->IsTutorialRunning();
+    const bool isLoading = _isLoadingAppViewDisplay || _uiModel->IsInGameLoadingDisplayed();
+    return _uiModel->isUIAllowingBackButton && !_uiModel->ShouldBlockAllUI() && !isLoading && !isInTutorial;
+}
+
+bool BackActionService::IsBattleRunning() const
+{
+    return StateMachine().IsCurrentState<BattleState>() &&
+           GetTesselModel<BattleModel>(this)->BattleState() == BattleStateType::BATTLE_RUNNING;
+}
+
+} // namespace Halberd

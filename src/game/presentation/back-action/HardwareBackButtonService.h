@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/Service.h"
+
+namespace Halberd {
+
+/// Turns the device's back key, Escape on a keyboard, into a BackActionCommand. iOS has no such key.
+class HardwareBackButtonService final : public Service
+{
+    DECLARE_TYPE(HardwareBackButtonService, Service);
+
+public:
+    HardwareBackButtonService();
+
+private:
+    void OnUpdate();
+};
+
+} // namespace Halberd

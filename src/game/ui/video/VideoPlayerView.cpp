@@ -1,0 +1,95 @@
+#include "game/ui/video/VideoPlayerView.h"
+
+#include "engine/loop/Time.h"
+#include "game/bundles/Bundles.h"
+#include "game/data/video/VideoPlayerModel.h"
+#include "game/presentation/video/VideoCommands.h"
+#include "game/ui/toolkit/buttons/HB_Button.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/video/VideoManager.h"
+
+namespace Halberd {
+
+void VideoPlayerView::Describe(TypeBuilder<VideoPlayerView>& type)
+{
+    type.Field("root", &VideoPlayerView::_root).Required();
+    type.Field("videoManager", &VideoPlayerView::_videoManager).Required();
+    type.Field("tapToSkipVideo", &VideoPlayerView::_tapToSkipVideo).Required();
+    type.Field("tapToSkipVideoText", &VideoPlayerView::_tapToSkipVideoText).Required();
+}
+
+void VideoPlayerView::OnCustomTesselReady()
+{
+    _videoManager->ready.Bind({this, &VideoPlayerView::OnVideoReady});
+    Bundles::Instance().State().AddUpdated({this, &VideoPlayerView::OnLoadingStateUpdated});
+    _videoPlayerModel = GetModel<VideoPlayerModel>();
+    _videoPlayerModel->videoStartPlaying.Add({this, &VideoPlayerView::OnVideoStartPlaying});
+    _videoPlayerModel->videoEndPlaying.Add({this, &VideoPlayerView::OnVideoEndPlaying});
+    DisableSkip();
+    Dispatch(RegisterVideoManagerCommand{.videoManager = _videoManager});
+}
+
+void VideoPlayerView::OnCustomDestroy()
+{
+    if (_videoPlayerModel) {
+        Bundles::Instance().State().RemoveUpdated({this, &VideoPlayerView::OnLoadingStateUpdated});
+        _videoPlayerModel->videoStartPlaying.RemoveAll(this);
+        _videoPlayerModel->videoEndPlaying.RemoveAll(this);
+    }
+}
+
+void VideoPlayerView::OnVideoReady()
+{
+    _root->SetActive(true);
+}
+
+void VideoPlayerView::OnVideoStartPlaying()
+{
+    if (!_tapToSkipVideoText->Owner().IsActiveSelf()) {
+        StopRoutine(_skipDelayRoutine);
+        _skipDelayRoutine = StartRoutine(EnableSkipAfterDelay());
+    }
+}
+
+void VideoPlayerView::OnVideoEndPlaying(bool)
+{
+    DisableSkip();
+}
+
+void VideoPlayerView::OnLoadingStateUpdated(const LoadingSession& state)
+{
+    if (state.HasSuccessfullyFinished() && _videoPlayerModel->IsPlaying()) {
+        StopRoutine(_skipDelayRoutine);
+        EnableSkip();
+    }
+}
+
+void VideoPlayerView::OnSkipClicked(int)
+{
+    DisableSkip();
+    Dispatch(SkipVideoCommand());
+}
+
+Task<> VideoPlayerView::EnableSkipAfterDelay()
+{
+    co_await WaitSeconds(_videoPlayerModel->delayBeforeSkipVideo);
+    if (Bundles::Instance().State().HasSuccessfullyFinished()) {
+        EnableSkip();
+    }
+}
+
+void VideoPlayerView::EnableSkip()
+{
+    _tapToSkipVideo->onClick.RemoveAll(this);
+    _tapToSkipVideo->onClick.Add({this, &VideoPlayerView::OnSkipClicked});
+    _tapToSkipVideoText->Owner().SetActive(true);
+}
+
+void VideoPlayerView::DisableSkip()
+{
+    StopRoutine(_skipDelayRoutine);
+    _tapToSkipVideo->onClick.RemoveAll(this);
+    _tapToSkipVideoText->Owner().SetActive(false);
+}
+
+} // namespace Halberd
