@@ -12,6 +12,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/wiring/events/SoldierEvents.h"
 #include "support/Throws.h"
+#include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
 #include "support/game/GameTest.h"
 
@@ -96,7 +97,11 @@ TEST_F(StatesTest, NewSoldiersHoldThePlayerUntilEachIsSeen)
 class ToolSetupTest : public Testing::EngineTest
 {
 protected:
-    ToolSetupTest() { BuiltInAssets::Install(); }
+    ToolSetupTest()
+    {
+        Testing::MountGameContent();
+        BuiltInAssets::Install();
+    }
 
     const AvailableOnAttribute notInSandbox{.targetMode = ~ModeMask::Sandbox};
 };
