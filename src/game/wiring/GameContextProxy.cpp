@@ -19,12 +19,14 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/guild/PendingGuildCreationController.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/wiring/events/GuildEvents.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
@@ -99,7 +101,10 @@ void GameContext::BindOwnServices()
     BindService<RenderTextureService>();
 }
 
-void GameContext::BindOwnControllers() {}
+void GameContext::BindOwnControllers()
+{
+    BindController<PendingGuildCreationController>(PendingGuildCreationEvent::PENDING_GUILD_CREATION);
+}
 
 } // namespace
 

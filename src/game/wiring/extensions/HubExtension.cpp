@@ -25,10 +25,17 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
+#include "game/meta/guild/GuildApplicationControllers.h"
+#include "game/meta/guild/GuildEditionControllers.h"
+#include "game/meta/guild/GuildMemberControllers.h"
+#include "game/meta/guild/GuildRequestControllers.h"
+#include "game/meta/guild/GuildSearchControllers.h"
+#include "game/meta/guild/GuildSortControllers.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
+#include "game/wiring/events/GuildEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
@@ -69,6 +76,25 @@ void HubExtension::BindExtensionControllers()
 {
     BindController<EquipDummyWeaponController>(SoldierWeaponNetworkEvent::EQUIP_DUMMY_WEAPON);
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
+    BindController<GetGuildInfoController>(GuildReferenceNetworkEvent::GET_GUILD_INFO);
+    BindController<CreateGuildController>(CreateGuildNetworkEvent::CREATE_GUILD);
+    BindController<EditGuildController>(EditGuildNetworkEvent::EDIT_GUILD);
+    BindController<ApplyToGuildController>(GuildReferenceNetworkEvent::APPLY_TO_GUILD);
+    BindController<CancelGuildApplyController>(GuildReferenceNetworkEvent::CANCEL_GUILD_APPLY);
+    BindController<AcceptGuildApplyController>(GuildReferenceNetworkEvent::ACCEPT_GUILD_APPLY);
+    BindController<RefuseGuildApplyController>(GuildReferenceNetworkEvent::REFUSE_GUILD_APPLY);
+    BindController<LeaveGuildController>(GuildNetworkEvent::LEAVE_GUILD);
+    BindController<KickGuildMemberController>(GuildReferenceNetworkEvent::KICK_GUILD_MEMBER);
+    BindController<PromoteGuildMemberController>(GuildReferenceNetworkEvent::PROMOTE_GUILD_MEMBER);
+    BindController<DemoteGuildMemberController>(GuildReferenceNetworkEvent::DEMOTE_GUILD_MEMBER);
+    BindController<RequestInGuildController>(GuildRequestEvent::REQUEST_IN_GUILD);
+    BindController<DonateInGuildController>(GuildReferenceNetworkEvent::DONATE_IN_GUILD);
+    BindController<SearchGuildsController>(SearchGuildEvent::SEARCH_GUILDS);
+    BindController<GetGuildHubInfoController>(GetGuildHubInfoEvent::GET_GUILD_HUB_INFO);
+    BindController<SendGuildMailController>(GuildMailEvent::SEND_GUILD_MAIL);
+    BindController<CheckGuildNameController>(CheckGuildNameEvent::CHECK_GUILD_NAME);
+    BindController<SortGuildMembersController>(SortGuildMembersEvent::SORT_GUILD_MEMBERS);
+    BindController<SortGuildApplicationsController>(GuildNetworkEvent::SORT_GUILD_APPLICATIONS);
 }
 
 void HubExtension::BindExtensionServices() {}
