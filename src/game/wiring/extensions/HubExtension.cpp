@@ -31,11 +31,14 @@
 #include "game/meta/guild/GuildRequestControllers.h"
 #include "game/meta/guild/GuildSearchControllers.h"
 #include "game/meta/guild/GuildSortControllers.h"
+#include "game/meta/pvp/GuildPvpControllers.h"
+#include "game/meta/pvp/UpdatePvpDataController.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/GuildEvents.h"
+#include "game/wiring/events/PvpEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
@@ -76,12 +79,15 @@ void HubExtension::BindExtensionControllers()
 {
     BindController<EquipDummyWeaponController>(SoldierWeaponNetworkEvent::EQUIP_DUMMY_WEAPON);
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
+    BindController<UpdatePvpDataController>(PvpEvent::PVP_GET_INFO);
     BindController<GetGuildInfoController>(GuildReferenceNetworkEvent::GET_GUILD_INFO);
+    BindController<GetGuildPvpInfoController>(GuildPvpEvent::GET_GUILD_PVP_INFO);
     BindController<CreateGuildController>(CreateGuildNetworkEvent::CREATE_GUILD);
     BindController<EditGuildController>(EditGuildNetworkEvent::EDIT_GUILD);
     BindController<ApplyToGuildController>(GuildReferenceNetworkEvent::APPLY_TO_GUILD);
     BindController<CancelGuildApplyController>(GuildReferenceNetworkEvent::CANCEL_GUILD_APPLY);
     BindController<AcceptGuildApplyController>(GuildReferenceNetworkEvent::ACCEPT_GUILD_APPLY);
+    BindController<GuildMemberScoreGetController>(GuildNetworkEvent::GET_MEMBERS_SCORE);
     BindController<RefuseGuildApplyController>(GuildReferenceNetworkEvent::REFUSE_GUILD_APPLY);
     BindController<LeaveGuildController>(GuildNetworkEvent::LEAVE_GUILD);
     BindController<KickGuildMemberController>(GuildReferenceNetworkEvent::KICK_GUILD_MEMBER);
@@ -95,6 +101,9 @@ void HubExtension::BindExtensionControllers()
     BindController<CheckGuildNameController>(CheckGuildNameEvent::CHECK_GUILD_NAME);
     BindController<SortGuildMembersController>(SortGuildMembersEvent::SORT_GUILD_MEMBERS);
     BindController<SortGuildApplicationsController>(GuildNetworkEvent::SORT_GUILD_APPLICATIONS);
+    BindController<EnlistInGuildPvpController>(GuildPvpEvent::ENLIST);
+    BindController<UnlockGuildPvpAssignmentController>(GuildPvpAssignmentEvent::UNLOCK_ASSIGNMENT);
+    BindController<ClaimGuildPvpGachaController>(GuildPvpEvent::CLAIM_GACHA);
 }
 
 void HubExtension::BindExtensionServices() {}
