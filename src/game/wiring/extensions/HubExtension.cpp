@@ -25,12 +25,14 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
+#include "game/meta/events/EventControllers.h"
 #include "game/meta/guild/GuildApplicationControllers.h"
 #include "game/meta/guild/GuildEditionControllers.h"
 #include "game/meta/guild/GuildMemberControllers.h"
 #include "game/meta/guild/GuildRequestControllers.h"
 #include "game/meta/guild/GuildSearchControllers.h"
 #include "game/meta/guild/GuildSortControllers.h"
+#include "game/meta/mail/MailControllers.h"
 #include "game/meta/pvp/GuildPvpControllers.h"
 #include "game/meta/pvp/UpdatePvpDataController.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
@@ -38,6 +40,8 @@
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/GuildEvents.h"
+#include "game/wiring/events/HubEvents.h"
+#include "game/wiring/events/MissionEvents.h"
 #include "game/wiring/events/PvpEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
 
@@ -79,6 +83,14 @@ void HubExtension::BindExtensionControllers()
 {
     BindController<EquipDummyWeaponController>(SoldierWeaponNetworkEvent::EQUIP_DUMMY_WEAPON);
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
+    BindController<GetEventInfoController>(EventEvent::EVENT_INFO);
+    BindController<ClaimEventRewardController>(EventClaimRewardEvent::EVENT_CLAIM_REWARD);
+    BindController<BuyEventEnergyController>(EventEvent::BUY_ENERGY);
+    BindController<GetMailBoxInfoController>(MailBoxEvent::GET_MAIL_BOX_INFO);
+    BindController<GetMailInfoController>(MailEvent::GET_MAIL_INFO);
+    BindController<ClaimMailRewardController>(MailEvent::MAIL_CLAIM_REWARD);
+    BindController<ClaimAllMailRewardController>(MailEvent::MAIL_CLAIM_ALL_REWARD);
+    BindController<SetMailReadController>(MailEvent::SET_MAIL_READ);
     BindController<UpdatePvpDataController>(PvpEvent::PVP_GET_INFO);
     BindController<GetGuildInfoController>(GuildReferenceNetworkEvent::GET_GUILD_INFO);
     BindController<GetGuildPvpInfoController>(GuildPvpEvent::GET_GUILD_PVP_INFO);
