@@ -20,6 +20,8 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/meta/guild/PendingGuildCreationController.h"
+#include "game/meta/profile/ProfileControllers.h"
+#include "game/meta/profile/SocialControllers.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
@@ -27,6 +29,7 @@
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/GuildEvents.h"
+#include "game/wiring/events/PlayerEvents.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
@@ -103,6 +106,9 @@ void GameContext::BindOwnServices()
 
 void GameContext::BindOwnControllers()
 {
+    BindController<SelectPortraitController>(PlayerEvent::PORTRAIT);
+    BindController<SocialDisconnectController>(SocialDisconnectEvent::DISCONNECT);
+    BindController<ShowProfileController>(ShowProfileEvent::SHOW_PROFILE);
     BindController<PendingGuildCreationController>(PendingGuildCreationEvent::PENDING_GUILD_CREATION);
 }
 

@@ -33,6 +33,7 @@
 #include "game/meta/guild/GuildSearchControllers.h"
 #include "game/meta/guild/GuildSortControllers.h"
 #include "game/meta/mail/MailControllers.h"
+#include "game/meta/profile/ProfileControllers.h"
 #include "game/meta/pvp/GuildPvpControllers.h"
 #include "game/meta/pvp/UpdatePvpDataController.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
@@ -42,6 +43,7 @@
 #include "game/wiring/events/GuildEvents.h"
 #include "game/wiring/events/HubEvents.h"
 #include "game/wiring/events/MissionEvents.h"
+#include "game/wiring/events/PlayerEvents.h"
 #include "game/wiring/events/PvpEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
 
@@ -116,6 +118,8 @@ void HubExtension::BindExtensionControllers()
     BindController<EnlistInGuildPvpController>(GuildPvpEvent::ENLIST);
     BindController<UnlockGuildPvpAssignmentController>(GuildPvpAssignmentEvent::UNLOCK_ASSIGNMENT);
     BindController<ClaimGuildPvpGachaController>(GuildPvpEvent::CLAIM_GACHA);
+    BindController<PlayerProfileController>(PlayerProfileEvent::GET_PLAYER_PROFILE);
+    BindController<AnotherUserPlayerProfileController>(PlayerProfileEvent::GET_ANOTHER_PLAYER_PROFILE);
 }
 
 void HubExtension::BindExtensionServices() {}
