@@ -68,6 +68,7 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/find-item/GetFindItemInfoService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
@@ -187,6 +188,7 @@ TypeList GameSetup::Services() const
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
+        &TypeOf<GetFindItemInfoService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
         &TypeOf<HeaderService>(),
