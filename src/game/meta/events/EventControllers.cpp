@@ -187,8 +187,7 @@ void BuyEventEnergyController::Execute()
         LiveLogger::LogError("Cannot buy energy controller due to null battle context");
         return;
     }
-    const uint32_t eventId =
-        context->eventId.value_or(_eventModel->idToMissionConfig.At(context->missionId)->eventId);
+    const uint32_t eventId = context->eventId.value_or(_eventModel->idToMissionConfig.At(context->missionId)->eventId);
     const EventConfig& event = *_eventModel->idToEventConfig.At(eventId);
     _purchases[_event.Get()] = {.eventId = eventId, .price = event.energyPrice ? event.energyPrice->amount : 0};
     _params.Set(RouteHelper::EVENT_ID, eventId);
@@ -213,7 +212,8 @@ void BuyEventEnergyController::NetworkActivitySuccess()
 void BuyEventEnergyController::ShowPurchase(const EventConfig& event)
 {
     RewardList refill;
-    refill.rewards.Set(ItemIdHelper::EVENT_ATTEMPT_REFRESH, event.GetStartEnergy(*_itemsModel, *_playerProgressionModel));
+    refill.rewards.Set(ItemIdHelper::EVENT_ATTEMPT_REFRESH,
+                       event.GetStartEnergy(*_itemsModel, *_playerProgressionModel));
     StoreModel& store = *_storeModel;
     store.lastLootPurchased = {refill};
     if (const Ref<StoreOffer> offer = store.CurrentStoreOffer()) {

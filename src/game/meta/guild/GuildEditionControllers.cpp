@@ -63,8 +63,8 @@ void CreateGuildController::Execute()
     // Not the edition's: another activity, with the new guild for an answer.
     NetworkAbstractCommonController::Execute();
     FillParams();
-    PushActivity(
-        Activity{.name = RouteHelper::GUILD_CREATE, .parameters = _params, .model = New<NetworkGuildInfoResponseModel>()});
+    PushActivity(Activity{
+        .name = RouteHelper::GUILD_CREATE, .parameters = _params, .model = New<NetworkGuildInfoResponseModel>()});
 }
 
 void CreateGuildController::FillParams()

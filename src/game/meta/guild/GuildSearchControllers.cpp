@@ -60,16 +60,14 @@ void SearchGuildsController::Execute()
     if (!values.country.empty()) {
         _params.Set(RouteHelper::COUNTRY, values.country);
     }
-    PushActivity(Activity{.name = RouteHelper::GUILD_SEARCH,
-                          .parameters = _params,
-                          .model = New<NetworkSearchGuildsResponseModel>()});
+    PushActivity(Activity{
+        .name = RouteHelper::GUILD_SEARCH, .parameters = _params, .model = New<NetworkSearchGuildsResponseModel>()});
 }
 
 void SearchGuildsController::NetworkActivitySuccess()
 {
     Super::NetworkActivitySuccess();
-    ApplySearchAnswer(Response<NetworkAbstractSearchGuildsResponseModel>(),
-                      ServedEvent<GetGuildHubInfoEvent>().page);
+    ApplySearchAnswer(Response<NetworkAbstractSearchGuildsResponseModel>(), ServedEvent<GetGuildHubInfoEvent>().page);
 }
 
 void GetGuildHubInfoController::Execute()
