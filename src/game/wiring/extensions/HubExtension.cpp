@@ -38,6 +38,7 @@
 #include "game/meta/pvp/UpdatePvpDataController.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
+#include "game/online/motd/MOTDService.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/GuildEvents.h"
@@ -122,6 +123,9 @@ void HubExtension::BindExtensionControllers()
     BindController<AnotherUserPlayerProfileController>(PlayerProfileEvent::GET_ANOTHER_PLAYER_PROFILE);
 }
 
-void HubExtension::BindExtensionServices() {}
+void HubExtension::BindExtensionServices()
+{
+    BindService<MOTDService>();
+}
 
 } // namespace Halberd
