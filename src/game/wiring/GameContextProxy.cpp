@@ -107,6 +107,7 @@ void GameContext::BindOwnServices()
 void GameContext::BindOwnControllers()
 {
     BindController<SelectPortraitController>(PlayerEvent::PORTRAIT);
+    BindController<SocialConnectController>(SocialConnectEvent::CONNECT);
     BindController<SocialDisconnectController>(SocialDisconnectEvent::DISCONNECT);
     BindController<ShowProfileController>(ShowProfileEvent::SHOW_PROFILE);
     BindController<PendingGuildCreationController>(PendingGuildCreationEvent::PENDING_GUILD_CREATION);
