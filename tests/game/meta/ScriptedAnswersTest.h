@@ -25,13 +25,16 @@ protected:
 
     /// Creates the event, notes "ok" or "failed" when it ends, and runs its controllers.
     template <class E, class... Args>
-    Ref<E> Request(Args&&... args)
+    void Request(Args&&... args)
     {
-        auto event = New<E>(std::forward<Args>(args)...);
+        Request(New<E>(std::forward<Args>(args)...));
+    }
+
+    void Request(const Ref<NetworkEvent>& event)
+    {
         event->success = Action::Unowned([this] { ended.push_back("ok"); });
         event->failed = Action::Unowned([this] { ended.push_back("failed"); });
         DispatchTessel(nullptr, event);
-        return event;
     }
 
     /// Runs until that many requests have ended.
