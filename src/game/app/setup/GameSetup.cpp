@@ -68,6 +68,7 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/time/TimeService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
@@ -191,6 +192,7 @@ TypeList GameSetup::Services() const
         &TypeOf<VideoPlayerService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<DeviceParamsService>(),
+        &TypeOf<TimeService>(),
     });
 }
 
