@@ -19,6 +19,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
@@ -94,6 +95,7 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
     BindService<RenderTextureService>();
