@@ -69,6 +69,7 @@
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/meta/crafting/GearCraftingService.h"
+#include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/time/TimeService.h"
 #include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
@@ -197,6 +198,7 @@ TypeList GameSetup::Services() const
         &TypeOf<HeaderService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
+        &TypeOf<HubPopupsQueuingService>(),
     });
 }
 
