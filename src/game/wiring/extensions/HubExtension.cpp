@@ -25,6 +25,7 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
+#include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
 #include "game/presentation/materials/MaterialModel.h"
@@ -71,6 +72,9 @@ void HubExtension::BindExtensionControllers()
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
 }
 
-void HubExtension::BindExtensionServices() {}
+void HubExtension::BindExtensionServices()
+{
+    BindService<GachaSequenceService>();
+}
 
 } // namespace Halberd
