@@ -70,7 +70,9 @@
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
+#include "game/meta/player-name/PlayerService.h"
 #include "game/meta/time/TimeService.h"
+#include "game/meta/timeline/TimelineService.h"
 #include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
@@ -192,10 +194,12 @@ TypeList GameSetup::Services() const
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
+        &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
         &TypeOf<HeaderService>(),
+        &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<HubPopupsQueuingService>(),
