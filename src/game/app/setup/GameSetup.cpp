@@ -71,6 +71,7 @@
 #include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/player-name/PlayerService.h"
+#include "game/meta/store-rating/StoreRatingService.h"
 #include "game/meta/time/TimeService.h"
 #include "game/meta/timeline/TimelineService.h"
 #include "game/meta/training/SoldierTrainingService.h"
@@ -198,6 +199,7 @@ TypeList GameSetup::Services() const
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
+        &TypeOf<StoreRatingService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
