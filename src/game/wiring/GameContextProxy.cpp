@@ -19,9 +19,11 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/enemy-power/ComputeEnemyPowerService.h"
 #include "game/meta/guild/PendingGuildCreationController.h"
 #include "game/meta/profile/ProfileControllers.h"
 #include "game/meta/profile/SocialControllers.h"
+#include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
@@ -99,6 +101,8 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ComputeEnemyPowerService>();
+    BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
     BindService<RenderTextureService>();

@@ -68,7 +68,14 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/find-item/GetFindItemInfoService.h"
+#include "game/meta/hub-popups/HubPopupsQueuingService.h"
+#include "game/meta/player-name/PlayerService.h"
+#include "game/meta/store-rating/StoreRatingService.h"
+#include "game/meta/time/TimeService.h"
+#include "game/meta/timeline/TimelineService.h"
+#include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
@@ -191,13 +198,20 @@ TypeList GameSetup::Services() const
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
+        &TypeOf<SoldierTrainingService>(),
         &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TimelineService>(),
+        &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
+        &TypeOf<StoreRatingService>(),
         &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<HeaderService>(),
+        &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
+        &TypeOf<TimeService>(),
+        &TypeOf<HubPopupsQueuingService>(),
     });
 }
 

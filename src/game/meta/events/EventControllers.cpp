@@ -15,6 +15,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/meta/progression/ProgressionService.h"
 #include "game/net/RouteHelper.h"
 #include "game/wiring/events/MissionEvents.h"
 
@@ -231,6 +232,27 @@ void BuyEventEnergyController::SoftErrorCatched(int code)
 {
     Super::SoftErrorCatched(code);
     _purchases.erase(_event.Get());
+}
+
+void UpdateEventProgressionController::CreationComplete()
+{
+    _eventModel = GetTesselModel<EventModel>(this);
+    _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
+    _teamDeploymentModel = GetModel<TeamDeploymentModel>();
+}
+
+void UpdateEventProgressionController::Execute()
+{
+    const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
+    if (!context) {
+        LiveLogger::LogError("Cannot UpdateEventProgressionController due to null battle context");
+        return;
+    }
+    const EventMissionConfig& mission = *_eventModel->idToMissionConfig.At(context->missionId);
+    const EventConfig& event = *_eventModel->idToEventConfig.At(mission.eventId);
+    _playerProgressionModel->UpdateProgression(event, mission, GetEvent<EventProgressionEvent>()->missionObjectives,
+                                               /*dailyCompletion=*/1);
+    GetTesselService<ProgressionService>()->UpdateEventsCompletion();
 }
 
 } // namespace Halberd

@@ -77,4 +77,17 @@ class BuyEventEnergyController final : public NetworkAbstractCommonController
     std::map<const NetworkEvent*, Purchase> _purchases;
 };
 
+/// Records the objectives won in an event mission, once its result has reached the server.
+class UpdateEventProgressionController final : public VantorComplientController
+{
+    DECLARE_TYPE(UpdateEventProgressionController, VantorComplientController);
+
+    void CreationComplete() override;
+    void Execute() override;
+
+    Handle<EventModel> _eventModel;
+    Handle<PlayerProgressionModel> _playerProgressionModel;
+    Handle<TeamDeploymentModel> _teamDeploymentModel;
+};
+
 } // namespace Halberd

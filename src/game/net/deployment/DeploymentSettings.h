@@ -47,6 +47,9 @@ struct DeploymentSettings
     std::string supdeskUid;
 
     std::string attributionDeveloperKey;
+
+    /// The game's page in the platform's app store, which the rating prompt opens.
+    std::string appStorePageUrl;
 };
 
 } // namespace Halberd

@@ -26,6 +26,7 @@
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
 #include "game/meta/events/EventControllers.h"
+#include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/guild/GuildApplicationControllers.h"
 #include "game/meta/guild/GuildEditionControllers.h"
 #include "game/meta/guild/GuildMemberControllers.h"
@@ -86,6 +87,7 @@ void HubExtension::BindExtensionControllers()
 {
     BindController<EquipDummyWeaponController>(SoldierWeaponNetworkEvent::EQUIP_DUMMY_WEAPON);
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
+    BindController<UpdateEventProgressionController>(EventProgressionEvent::UPDATE_PROGRESSION);
     BindController<GetEventInfoController>(EventEvent::EVENT_INFO);
     BindController<ClaimEventRewardController>(EventClaimRewardEvent::EVENT_CLAIM_REWARD);
     BindController<BuyEventEnergyController>(EventEvent::BUY_ENERGY);
@@ -125,6 +127,7 @@ void HubExtension::BindExtensionControllers()
 
 void HubExtension::BindExtensionServices()
 {
+    BindService<GachaSequenceService>();
     BindService<MOTDService>();
 }
 

@@ -57,6 +57,7 @@ protected:
         eventInfo.idToEventConfig.Set(EVENT, event);
         const auto mission = New<EventMissionConfig>();
         mission->eventId = EVENT;
+        mission->missionId = 11;
         eventInfo.idToMissionConfig.Set(11, mission);
         return *event;
     }
@@ -167,6 +168,21 @@ TEST_F(EventControllersTest, AStepRewardNeedsTheBattleOfItsEvent)
     EXPECT_EQ(SentForm(), "eventId=1&rewardIndex=2");
     EXPECT_TRUE(event.eventStepRewardConfigs[2].collected);
     EXPECT_EQ(claimed, std::vector<int>{2});
+}
+
+TEST_F(EventControllersTest, AWonEventMissionIsRecordedAndTheEventsCompletionCounted)
+{
+    Send<EventProgressionEvent>(EventProgressionEvent::UPDATE_PROGRESSION, 1);
+    EXPECT_EQ(console.Take("Cannot UpdateEventProgressionController due to null battle context"), 1);
+
+    HeldEvent().missionIds = {11, 12};
+    Get<TeamDeploymentModel>().SetBattleContext(New<BattleContext>(GameMode::EVENT, 11));
+    Send<EventProgressionEvent>(EventProgressionEvent::UPDATE_PROGRESSION, 1);
+    EXPECT_EQ(player.missionIdToObjectives.GetOr(11, 0) & 1, 1);
+    EXPECT_TRUE(player.missionIdToUnlockState.GetOr(12, false));
+    EXPECT_EQ(player.completedMissionCountByEventId.At(EVENT), 1);
+    EXPECT_EQ(player.totalMissionCountByEventId.At(EVENT), 2);
+    EXPECT_TRUE(http.sent.empty());
 }
 
 } // namespace
