@@ -216,7 +216,8 @@ TEST_F(GuildControllersTest, EachRequestPostsItsFormAndChangesTheModelsOnlyOnSuc
 
 TEST_F(GuildControllersTest, ThePageOfASearchReplacesOrExtendsTheResults)
 {
-    Answer(Outcome::SUCCESS, R"({"maxPage": 2, "guilds": [{"id": "a"}, {"id": "b"}]})");
+    Answer(Outcome::SUCCESS,
+           R"({"maxPage": 2, "guilds": [{"id": "a"}, {"id": "b"}], "itemIdToRefillDate": {"7": "soon"}})");
     Request<SearchGuildEvent>(SearchGuildEvent::SEARCH_GUILDS, 0, 2, GuildSearchValues());
     Answer(Outcome::SUCCESS, R"({"maxPage": 2, "guilds": [{"id": "b", "name": "again"}]})");
     Request<SearchGuildEvent>(SearchGuildEvent::SEARCH_GUILDS, 1, 2, GuildSearchValues{.country = "FR"});
@@ -227,6 +228,7 @@ TEST_F(GuildControllersTest, ThePageOfASearchReplacesOrExtendsTheResults)
     ASSERT_EQ(guilds.searchedGuilds.size(), 3);
     EXPECT_EQ(guilds.idToGuild.Keys(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(guilds.idToGuild.At("b")->name, "again");
+    EXPECT_EQ(player.itemIdToRefillDate.At(7), "soon");
 }
 
 TEST_F(GuildControllersTest, TheHubGivesTheOwnGuildOrElseGuildsToJoin)
