@@ -1,3 +1,5 @@
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
@@ -138,6 +140,19 @@ TEST_F(LeaderboardControllersTest, AShortBoardFindsThePlayersPlaceOnTheEventOrTh
     EXPECT_EQ(Get<LeaderboardModel>().entries.size(), 2);
     EXPECT_EQ(pvp.LeaderboardPlace(), 8);
     EXPECT_EQ(entriesUpdates, 1);
+
+    // On the board of the event being played, the place is the event's.
+    pvp.currentRank->leaderboardCode = "silver";
+    const auto event = New<EventConfig>();
+    event->leaderboardCode = "gold";
+    Get<EventModel>().idToEventConfig.Set(3, event);
+    Get<TeamDeploymentModel>().SetBattleContext(
+        New<BattleContext>(GameMode::EVENT, 30, std::nullopt, std::nullopt, 3u));
+    Answer(Outcome::SUCCESS, R"({"lb": [{"username": "Me", "hashtag": 12, "position": 6}]})");
+    entries(LeaderboardEntriesSortEnum::None);
+    EXPECT_EQ(event->position, 6);
+    EXPECT_EQ(pvp.LeaderboardPlace(), 8);
+    EXPECT_EQ(entriesUpdates, 2);
 }
 
 } // namespace
