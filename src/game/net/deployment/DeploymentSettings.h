@@ -40,10 +40,16 @@ struct DeploymentSettings
     std::string appId;
     std::string spaceId;
 
+    /// The game's identifier in the iOS app store.
+    std::string appStoreId;
+
     /// The game's identifier at the support-ticket service.
     std::string supdeskUid;
 
     std::string attributionDeveloperKey;
+
+    /// The game's page in the platform's app store, which the rating prompt opens.
+    std::string appStorePageUrl;
 };
 
 } // namespace Halberd
