@@ -1,8 +1,12 @@
 #include "game/online/services/QorvservicesManager.h"
 
+#include "base/files/Files.h"
 #include "base/json/Json.h"
+#include "base/tasks/Future.h"
 #include "base/tasks/Routine.h"
 #include "engine/device/Preferences.h"
+#include "framework/logging/SharedSymbols.h"
+#include "game/data/tracking/TrackingModel.h"
 #include "game/tracking/TrackingHelper.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "support/TestPaths.h"
@@ -23,6 +27,7 @@ std::string GameStart()
 std::vector<std::string> NamesOf(const std::vector<SentEvent>& events)
 {
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const SentEvent& event : events) {
         names.push_back(event.name);
     }
@@ -174,6 +179,25 @@ TEST_F(QorvservicesManagerTest, AClosedSessionKeepsItsStatusAndHoldsLaterEvents)
     EXPECT_THROW(Manager().SendEvent("UI_SCENE", "[]"), ArgumentError);
 }
 
+TEST_F(QorvservicesManagerTest, ThePausedApplicationKeepsItsEventsForTheNextRun)
+{
+    Start();
+    Manager().OnApplicationPaused();
+    Manager().SendEvent("mobile.stop", "{}");
+    EXPECT_EQ(services->SentEvents().size(), 2u);
+
+    // Sent when the application comes back.
+    Manager().OnApplicationResumed();
+    EXPECT_EQ(NamesOf(services->SentEvents()).back(), "mobile.stop");
+
+    // Kept in case the system ends the paused run.
+    services->SetReachable(false);
+    Manager().SendEvent("mobile.start", "{}");
+    Manager().OnApplicationPaused();
+    EXPECT_NE(Global<Preferences>().GetString(QorvservicesManager::PLAYER_PREF_UNSENT_EVENT).find("mobile.start"),
+              std::string::npos);
+}
+
 TEST_F(QorvservicesManagerTest, AnInstallationKeepsItsProfile)
 {
     const Testing::TemporaryFolder folder;
@@ -185,6 +209,33 @@ TEST_F(QorvservicesManagerTest, AnInstallationKeepsItsProfile)
     InstallServices(folder.Path());
     Start();
     EXPECT_EQ(Manager().GetFacade()->GetSessionInfo()->profileId, profileId);
+
+    // A damaged file gives a new profile.
+    Files::Write(folder / "profile.json", "{profile");
+    RestartEngine();
+    InstallServices(folder.Path());
+    Start();
+    EXPECT_EQ(console.Take("The online profile is damaged"), 1);
+    EXPECT_NE(Manager().GetFacade()->GetSessionInfo()->profileId, profileId);
+}
+
+TEST_F(QorvservicesManagerTest, OnADeviceTheAnalyticsIdIsTheSessionsProfile)
+{
+    Global<SharedSymbols>().IS_ON_DEVICE = true;
+    const Future<std::string> beforeStart = StartTask(Manager(), TrackingModel::KelvaProfileID());
+    RunFrames();
+    EXPECT_FALSE(beforeStart.IsDone());
+
+    Start();
+    RunFrames();
+    EXPECT_EQ(beforeStart.Result(), Manager().GetFacade()->GetSessionInfo()->profileId);
+
+    Relaunch();
+    Global<SharedSymbols>().IS_ON_DEVICE = true;
+    services->SetReachable(false);
+    Start();
+    const Future<std::string> afterFailure = StartTask(Manager(), TrackingModel::KelvaProfileID());
+    EXPECT_EQ(afterFailure.Result(), "???");
 }
 
 TEST(TrackingHelperTest, TheEventTableHoldsTheStartsFirstAndThenTheGamesOwn)
