@@ -65,12 +65,17 @@ void PresentationProbe::PlayInGameFxBehaviour(FxType fxType, Quillon::Agent&, fl
     flashCount += fxType == FxType::FLASH ? 1 : 0;
 }
 
-BattleAgentTest::BattleAgentTest()
+float BattleAgentTest::WorldTime()
 {
-    world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
-    world->updated.Bind({world.Get(), [this](Quillon::Environment& environment) {
-                             _worldTime += environment.UpdateDeltaTime();
-                         }});
+    // A restarted world counts from 0 again.
+    if (_timedWorld != world.Get()) {
+        _timedWorld = world.Get();
+        _worldTime = 0;
+        world->updated.Bind({world.Get(), [this](Quillon::Environment& environment) {
+                                 _worldTime += environment.UpdateDeltaTime();
+                             }});
+    }
+    return _worldTime;
 }
 
 Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
@@ -83,6 +88,7 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     progression->selectedWeaponId = config.items->GetWeaponId(soldier, setup.weaponTier);
     const Ref<WeaponConfig> weapon = soldier.idToWeapons.At(progression->selectedWeaponId);
 
+    WorldTime();
     const Ref<Quillon::Agent> agent = MakeAgent(std::string(setup.name), setup.position);
     const auto blackboard = New<Quillon::BlackboardModule>();
     blackboard->data->Set<SoldierConfig>(BlackboardHelper::SOLDIER, soldierConfig);
@@ -90,6 +96,9 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     agent->AddModule(MakeAnimation(*agent));
     agent->AddModule(New<Quillon::LocomotionModule>(New<Quillon::Engine>()));
     world->AddAgent(agent);
+    if (!world->HasJob(JobHelper::SOLDIER)) {
+        world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
+    }
     world->GetTeamByName(setup.team)->Add(*agent);
     world->GetJobByName(JobHelper::SOLDIER)->Apply(*agent);
 

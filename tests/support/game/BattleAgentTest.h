@@ -53,8 +53,6 @@ public:
         std::vector<Ref<Buff>> preBattleBuffs;
     };
 
-    BattleAgentTest();
-
     /// The agent carries its modules and its configuration, and its weapon is bound; it has no target yet.
     Ref<Quillon::Agent> SpawnSoldier(const SoldierSetup& setup);
 
@@ -62,12 +60,13 @@ public:
     /// and tag "KILLED".
     void KillAtZeroHealth(Quillon::Agent& soldier);
 
-    /// The world time since the world started, in seconds.
-    float WorldTime() const { return _worldTime; }
+    /// The world time since the first soldier of the current world was spawned, in seconds.
+    float WorldTime();
 
     SampleConfig config;
 
 private:
+    Handle<Quillon::Environment> _timedWorld;
     float _worldTime = 0;
 };
 
