@@ -53,6 +53,8 @@ public:
         std::vector<Ref<Buff>> preBattleBuffs;
     };
 
+    BattleAgentTest() { WorldTime(); }
+
     /// The agent carries its modules and its configuration, and its weapon is bound; it has no target yet.
     Ref<Quillon::Agent> SpawnSoldier(const SoldierSetup& setup);
 
@@ -60,7 +62,7 @@ public:
     /// and tag "KILLED".
     void KillAtZeroHealth(Quillon::Agent& soldier);
 
-    /// The world time since the first soldier of the current world was spawned, in seconds.
+    /// The world time since the current world started ticking for the test, in seconds.
     float WorldTime();
 
     SampleConfig config;
