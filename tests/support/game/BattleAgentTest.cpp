@@ -71,9 +71,8 @@ float BattleAgentTest::WorldTime()
     if (_timedWorld != world.Get()) {
         _timedWorld = world.Get();
         _worldTime = 0;
-        world->updated.Bind({world.Get(), [this](Quillon::Environment& environment) {
-                                 _worldTime += environment.UpdateDeltaTime();
-                             }});
+        world->updated.Bind(
+            {world.Get(), [this](Quillon::Environment& environment) { _worldTime += environment.UpdateDeltaTime(); }});
     }
     return _worldTime;
 }
@@ -105,8 +104,8 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     // In the order of the soldier's assembly. The presentation's stand-in comes last, as the weapon's effects do.
     agent->AddModule(New<TargetModule>());
     agent->AddModule(New<StatusModule>());
-    const auto stats = New<StatModule>(soldier, progression, soldier.rawStat, setup.preBattleBuffs,
-                                       OrderedMap<uint32_t, float>());
+    const auto stats =
+        New<StatModule>(soldier, progression, soldier.rawStat, setup.preBattleBuffs, OrderedMap<uint32_t, float>());
     agent->AddModule(stats);
     agent->AddModule(New<SoldierHealthModule>(stats->Stat().bsHp, config.constants->healthModuleById));
     agent->AddModule(New<ExtraLifeModule>());

@@ -10,7 +10,9 @@
 #include "base/math/Random.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/loop/Time.h"
 #include "framework/logging/LiveLogger.h"
+#include "framework/logging/SharedConditionalLogger.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
@@ -30,6 +32,7 @@ namespace Halberd {
 namespace {
 
 constexpr float ENDLESS = std::numeric_limits<float>::max();
+constexpr char LOG_PREFIX[] = "<color=white>[WeaponModule]</color>";
 constexpr int RELOAD_LAYER = 1;
 constexpr int MICRO_RECOIL_LAYER = 4;
 constexpr int RECOILS_LAYER = 5;
@@ -198,6 +201,8 @@ void WeaponModule::SetState(WeaponState state)
         return;
     }
     _state = state;
+    LOG_TOPIC(LogAiModules, "{0} {1}'s weapon state is <color=white><{2}></color> at {3}s.", LOG_PREFIX, OwnerName(),
+              EnumName(state), Time::RealTime());
     stateChanged.Execute(*this);
     if (state == WeaponState::SHOOTING) {
         StartShooting();
@@ -291,7 +296,18 @@ void WeaponModule::Shoot(Quillon::Timer&)
 bool WeaponModule::IsShotMissed()
 {
     const float accuracy = std::clamp(_config->accuracy + _statModule->Stat().wsAccuracy, 0.0f, 1.0f);
-    return Global<Random>().Value() > accuracy;
+    const float roll = Global<Random>().Value();
+    const bool isMissed = roll > accuracy;
+    if (isMissed) {
+        LOG_TOPIC(LogAiModules, "{0} Shot missed for {5} with shotCount {1}, magSize {2}, acc {3} rand {4}", LOG_PREFIX,
+                  consecutiveShot, _config->magazineSize, accuracy, roll, OwnerName());
+    }
+    return isMissed;
+}
+
+std::string WeaponModule::OwnerName() const
+{
+    return owner && owner->HasBody() ? owner->actor->sceneObject->name : "";
 }
 
 bool WeaponModule::RollCritical()
@@ -446,6 +462,8 @@ void WeaponModule::UpdateShootBlockers(bool add, int blocker)
         }
         _shootblockers &= ~blocker;
     }
+    LOG_TOPIC(LogAiModules, "{0}'s shoot blockers has been updated for : {1} at {2}s.", OwnerName(),
+              BlockersToString(), Time::RealTime());
     blockerChanged.Execute(*this);
     if (_shootblockers != NO_BLOCKERS) {
         DeactivateWeapon();

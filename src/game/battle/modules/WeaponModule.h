@@ -142,6 +142,7 @@ private:
     void RestartTimer(float length);
     void Shoot(Quillon::Timer& timer);
     bool IsShotMissed();
+    std::string OwnerName() const;
     void HitTarget();
     void ClearTarget();
     void EndBurst();

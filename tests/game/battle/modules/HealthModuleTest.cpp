@@ -1,6 +1,6 @@
+#include "game/battle/modules/HealthModule.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/agents/AgentSet.h"
-#include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
 #include "game/data/effects/HealthEffect.h"

@@ -60,7 +60,8 @@ protected:
 TEST_F(MitigationTest, AShotIsSplitPerBulletThenArmouredThenReduced)
 {
     // A shot of raw damage 50 from a soldier of damage stat 2, with a magazine of 10 and a penetration of 0.25.
-    const WeaponHitParameters shot{.magazineSize = 10, .armorPenetration = 0.25f, .weaponFamilyId = AR, .rawDamage = 50};
+    const WeaponHitParameters shot{
+        .magazineSize = 10, .armorPenetration = 0.25f, .weaponFamilyId = AR, .rawDamage = 50};
 
     stat->bsArmor = 4;
     EXPECT_NEAR(0, Loss(-100, DamageType::NORMAL, shot), TOLERANCE) << "armour takes it all, and heals nothing";
@@ -104,12 +105,8 @@ TEST_F(MitigationTest, ReductionsFollowTheKindOfDamage)
         // 20 less the skill armour 8 * 1 * (1 - 0.2), then halved.
         {"an ability", -20, DamageType::ABILITY, AbilityHitParameters{.modifier = 1, .potency = 0.2f}, false, 6.8f},
         // Each tick of an effect over 4 s takes 8 * 0.8 / 4 = 1.6 of armour.
-        {"an ability over time",
-         -20,
-         DamageType::ABILITY_CRITICAL,
-         OverTimeParameters{.modifier = 1, .potency = 0.2f, .duration = 4},
-         false,
-         9.2f},
+        {"an ability over time", -20, DamageType::ABILITY_CRITICAL,
+         OverTimeParameters{.modifier = 1, .potency = 0.2f, .duration = 4}, false, 9.2f},
         {"skill armour never heals", -4, DamageType::ABILITY, AbilityHitParameters{.modifier = 1}, false, 0},
         // Without the weapon's numbers a normal damage skips the split and the armour, and keeps its reductions.
         {"a normal damage over time", -20, DamageType::NORMAL, OverTimeParameters{.duration = 4}, true, 10},
@@ -163,7 +160,12 @@ TEST_F(MitigationTest, ADeployedAgentsDamageIsCreditedToItsParent)
     world->AddJob(New<Quillon::Job>(JobHelper::DEPLOYED));
     world->GetJobByName(JobHelper::DEPLOYED)->Apply(*turret);
     turret->AddModule(New<FamilyModule>());
-    turret->GetModule<FamilyModule>()->SetParent(*attacker);
+    const auto family = turret->GetModule<FamilyModule>();
+    int parentChanges = 0;
+    family->parentChanged.Bind({family.Get(), [&parentChanges](FamilyModule&) { ++parentChanges; }});
+    family->SetParent(*attacker);
+    family->SetParent(*attacker);
+    EXPECT_EQ(1, parentChanges);
     const auto parentHealth = attacker->GetModule<HealthModule>();
     parentHealth->SetHealth(100);
 

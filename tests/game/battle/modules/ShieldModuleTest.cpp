@@ -1,5 +1,5 @@
-#include "ai/runtime/agents/Agent.h"
 #include "game/battle/modules/ShieldModule.h"
+#include "ai/runtime/agents/Agent.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/data/effects/Shield.h"
 #include "support/game/BattleAgentTest.h"
@@ -25,12 +25,10 @@ protected:
         shields = soldier->GetModule<ShieldModule>();
         shields->shieldChanged.Bind({shields.Get(), [this](ShieldModule&, float amount) { Hear("changed", amount); }});
         shields->broken.Bind({shields.Get(), [this](ShieldModule&, float amount) { Hear("broken", amount); }});
-        shields->vanished.Bind({shields.Get(), [this](ShieldModule&, Shield& shield) {
-                                    Hear("vanished", shield.CurrentValue());
-                                }});
-        shields->destroyed.Bind({shields.Get(), [this](ShieldModule&, Shield& shield) {
-                                     Hear("destroyed", shield.CurrentValue());
-                                 }});
+        shields->vanished.Bind(
+            {shields.Get(), [this](ShieldModule&, Shield& shield) { Hear("vanished", shield.CurrentValue()); }});
+        shields->destroyed.Bind(
+            {shields.Get(), [this](ShieldModule&, Shield& shield) { Hear("destroyed", shield.CurrentValue()); }});
     }
 
     void Hear(std::string_view what, float amount) { heard.push_back(fmt::format("{} {}", what, amount)); }

@@ -1,6 +1,6 @@
+#include "game/battle/modules/StatModule.h"
 #include "ai/runtime/agents/Agent.h"
 #include "game/battle/modules/HealthModule.h"
-#include "game/battle/modules/StatModule.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "support/game/BattleAgentTest.h"
 
@@ -25,7 +25,8 @@ protected:
         soldier = SpawnSoldier({.name = "Kowal"});
         stats = soldier->GetModule<StatModule>();
         stats->buffAdded.Bind({stats.Get(), [this](StatModule&, Buff& buff) { heard.push_back(Line("added", buff)); }});
-        stats->buffEdited.Bind({stats.Get(), [this](StatModule&, Buff& buff) { heard.push_back(Line("edited", buff)); }});
+        stats->buffEdited.Bind(
+            {stats.Get(), [this](StatModule&, Buff& buff) { heard.push_back(Line("edited", buff)); }});
         stats->buffRemoved.Bind({stats.Get(), [this](StatModule&, Buff& buff, bool naturally) {
                                      heard.push_back(Line(naturally ? "ran out" : "removed", buff));
                                  }});

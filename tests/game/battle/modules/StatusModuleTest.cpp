@@ -1,7 +1,7 @@
+#include "game/battle/modules/StatusModule.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "game/battle/modules/StatModule.h"
-#include "game/battle/modules/StatusModule.h"
 #include "game/data/effects/Status.h"
 #include "support/game/BattleAgentTest.h"
 
@@ -68,7 +68,8 @@ TEST_F(StatusModuleTest, AnActiveTimedStatusIsLengthenedAndAnEndlessOneKept)
     statuses->AddStatus(StatusKind::INVINCIBLE, 3, *origin);
     EXPECT_FALSE(statuses->Statuses().At(StatusKind::INVINCIBLE)->HasTimer());
     statuses->RemoveStatus(StatusKind::HACK);
-    EXPECT_THAT(heard, ElementsAre("added STUN 2.00", "updated STUN 2.00", "updated STUN -1.00", "added INVINCIBLE 0.00"));
+    EXPECT_THAT(heard,
+                ElementsAre("added STUN 2.00", "updated STUN 2.00", "updated STUN -1.00", "added INVINCIBLE 0.00"));
 }
 
 TEST_F(StatusModuleTest, AStatusTagsTheSoldierAndTheTagOutlivesIt)

@@ -1,6 +1,6 @@
+#include "game/battle/modules/StuffModule.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
-#include "game/battle/modules/StuffModule.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "support/game/BattleAgentTest.h"
 

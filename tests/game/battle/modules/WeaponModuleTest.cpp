@@ -1,3 +1,4 @@
+#include "game/battle/modules/WeaponModule.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
@@ -6,7 +7,6 @@
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
-#include "game/battle/modules/WeaponModule.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "support/game/BattleAgentTest.h"
@@ -63,11 +63,10 @@ TEST_F(WeaponModuleTest, BlockersAreWrittenOutInTheirOrder)
         int blockers;
         const char* text;
     };
-    for (const Case test : {Case{0, "NO_BLOCKERS."},
-                            Case{1, "INVALID_TARGET,."},
-                            Case{1024, "TURN_ON_SPOT."},
-                            Case{8 | 64 | 512, "BT_ACTION, ANIMATION_RUNNING, STOP."},
-                            Case{2 | 4 | 16 | 32 | 256, "INCAPACITATING_STATUS, DEPLOY_OR_TRANSITION, RUNNING, SANDBOX, RESET."}}) {
+    for (const Case test :
+         {Case{0, "NO_BLOCKERS."}, Case{1, "INVALID_TARGET,."}, Case{1024, "TURN_ON_SPOT."},
+          Case{8 | 64 | 512, "BT_ACTION, ANIMATION_RUNNING, STOP."},
+          Case{2 | 4 | 16 | 32 | 256, "INCAPACITATING_STATUS, DEPLOY_OR_TRANSITION, RUNNING, SANDBOX, RESET."}}) {
         EXPECT_EQ(test.text, WeaponModule::BlockersToString(test.blockers));
     }
 }
