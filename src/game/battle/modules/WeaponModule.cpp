@@ -9,8 +9,8 @@
 #include "ai/runtime/world/Timer.h"
 #include "base/math/Random.h"
 #include "engine/animation/animator/Animator.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/logging/LiveLogger.h"
 #include "framework/logging/SharedConditionalLogger.h"
 #include "game/battle/modules/HealthModule.h"
@@ -462,8 +462,8 @@ void WeaponModule::UpdateShootBlockers(bool add, int blocker)
         }
         _shootblockers &= ~blocker;
     }
-    LOG_TOPIC(LogAiModules, "{0}'s shoot blockers has been updated for : {1} at {2}s.", OwnerName(),
-              BlockersToString(), Time::RealTime());
+    LOG_TOPIC(LogAiModules, "{0}'s shoot blockers has been updated for : {1} at {2}s.", OwnerName(), BlockersToString(),
+              Time::RealTime());
     blockerChanged.Execute(*this);
     if (_shootblockers != NO_BLOCKERS) {
         DeactivateWeapon();
