@@ -3,6 +3,7 @@
 #include "game/battle/modules/ShieldModule.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/modules/StatModule.h"
+#include "game/battle/modules/StatusModule.h"
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "support/game/BattleAgentTest.h"
@@ -118,6 +119,11 @@ TEST_F(MitigationTest, ReductionsFollowTheKindOfDamage)
 
     stat->damageReduction = 1.5f;
     EXPECT_NEAR(0, Loss(-40, DamageType::TRUE_DAMAGE, {}), TOLERANCE) << "a reduction counts up to 1";
+
+    // Invincibility is for the trees to pair with a reduction: a soldier's health does not ask for it.
+    stat->damageReduction = 0;
+    target->GetModule<StatusModule>()->AddStatus(StatusKind::INVINCIBLE, 0, *attacker);
+    EXPECT_NEAR(40, Loss(-40, DamageType::TRUE_DAMAGE, {}), TOLERANCE);
 }
 
 TEST_F(MitigationTest, HealsFollowTheHealReceivedStatAndReachTheDead)
