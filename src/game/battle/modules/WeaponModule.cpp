@@ -745,14 +745,20 @@ void WeaponModule::Reset()
     UnbindModules();
     SetStateDirectly(WeaponState::NONE);
     stateChanged.Dispose();
-    if (_timer) {
-        _timer->CleanUp();
-        if (_timer->IsRunning()) {
-            _timer->Stop();
-        }
-        _timer = nullptr;
-    }
+    DropTimer();
     UpdateShootBlockers(true, RESET);
+}
+
+void WeaponModule::DropTimer()
+{
+    if (!_timer) {
+        return;
+    }
+    _timer->CleanUp();
+    if (_timer->IsRunning()) {
+        _timer->Stop();
+    }
+    _timer = nullptr;
 }
 
 void WeaponModule::UnbindModules()
@@ -783,13 +789,7 @@ void WeaponModule::OnDispose()
         owner->moduleAdded.Unbind({this, &WeaponModule::OnModuleAdded});
     }
     UnbindModules();
-    if (_timer) {
-        _timer->CleanUp();
-        if (_timer->IsRunning()) {
-            _timer->Stop();
-        }
-        _timer = nullptr;
-    }
+    DropTimer();
     _fxModule.Reset();
     _shootingFx = nullptr;
     _statModule.Reset();

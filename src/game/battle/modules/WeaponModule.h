@@ -137,6 +137,7 @@ private:
     bool HasOwnModules() const;
     void BindModules();
     void UnbindModules();
+    void DropTimer();
 
     void StartShooting();
     void RestartTimer(float length);
