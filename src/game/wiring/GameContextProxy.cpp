@@ -20,6 +20,8 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
+#include "game/meta/store/BuyManagerService.h"
+#include "game/meta/store/ContextualOfferService.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
@@ -96,6 +98,8 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ContextualOfferService>();
+    BindService<BuyManagerService>();
     BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();

@@ -72,6 +72,7 @@
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/player-name/PlayerService.h"
 #include "game/meta/store-rating/StoreRatingService.h"
+#include "game/meta/store/StoreService.h"
 #include "game/meta/time/TimeService.h"
 #include "game/meta/timeline/TimelineService.h"
 #include "game/meta/training/SoldierTrainingService.h"
@@ -200,6 +201,7 @@ TypeList GameSetup::Services() const
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
         &TypeOf<StoreRatingService>(),
+        &TypeOf<StoreService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
