@@ -82,6 +82,7 @@
 #include "game/net/mocks/LocalTutorialMocks.h"
 #include "game/net/mocks/MissionPlayMock.h"
 #include "game/net/mocks/OfferPurchaseMock.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -101,6 +102,7 @@
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -151,6 +153,7 @@ TypeList GameSetup::Models() const
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
         &TypeOf<CanvasModel>(),
+        &SocialStrategyPickHelper::GetSocialModelType(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
         &TypeOf<SegmentationModel>(),
@@ -200,7 +203,9 @@ TypeList GameSetup::Services() const
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
+        &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<StoreRatingService>(),
+        &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<StoreService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<PlayerService>(),

@@ -28,6 +28,7 @@
 #include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
+#include "game/online/motd/MOTDService.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/SoldierEvents.h"
@@ -75,6 +76,7 @@ void HubExtension::BindExtensionControllers()
 void HubExtension::BindExtensionServices()
 {
     BindService<GachaSequenceService>();
+    BindService<MOTDService>();
 }
 
 } // namespace Halberd
