@@ -1,6 +1,7 @@
 #include "game/meta/hub-popups/HubPopupTriggers.h"
 
 #include "base/object/Global.h"
+#include "framework/core/Routiner.h"
 #include "engine/device/Preferences.h"
 #include "framework/popups/IPopup.h"
 #include "game/bundles/Bundles.h"
@@ -10,9 +11,22 @@
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/meta/popups/PopupByName.h"
+#include "game/online/motd/MOTDService.h"
+#include "game/online/social/ShowSocialLoginBehavior.h"
+#include "game/online/social/SocialModel.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
+namespace {
+
+/// The sign-in runs on after its trigger has left the queue.
+Task<> RunSocialLogin(Ref<ShowSocialLoginBehavior> behavior)
+{
+    co_await behavior->Run();
+}
+
+} // namespace
 
 ClaimDailyRewardPopupTrigger::ClaimDailyRewardPopupTrigger(Handle<PlayerProgressionModel> progression)
     : PopupTriggerBase(std::move(progression)), _dailyLoginModel(GetTesselModel<DailyLoginModel>(this))
@@ -27,6 +41,21 @@ void ClaimDailyRewardPopupTrigger::Show()
 bool ClaimDailyRewardPopupTrigger::IsReadyByExtraConditions()
 {
     return !progressionModel->availableDailyLogins.empty() && !_dailyLoginModel->wasDailyLoginOfferShown;
+}
+
+MotdPopupTrigger::MotdPopupTrigger(Handle<PlayerProgressionModel> progression)
+    : PopupTriggerBase(std::move(progression)), _motdService(GetTesselService<MOTDService>())
+{
+}
+
+void MotdPopupTrigger::Show()
+{
+    ShowPopupByName("MOTDPopup");
+}
+
+bool MotdPopupTrigger::IsReadyByExtraConditions()
+{
+    return _motdService && _motdService->IsMOTDAutoOpeningAvailableToday();
 }
 
 void DownloadAllPopupTrigger::Show()
@@ -59,6 +88,22 @@ void NameRegistrationPopupTrigger::Show()
 bool NameRegistrationPopupTrigger::IsReadyByExtraConditions()
 {
     return _playerModel->IsNameRegistrationPopupRequired();
+}
+
+SocialLoginPopupTrigger::SocialLoginPopupTrigger(Handle<PlayerProgressionModel> progression)
+    : PopupTriggerBase(std::move(progression)), _socialModel(SocialStrategyPickHelper::GetSocialModel()),
+      _playerModel(GetModel<PlayerModel>())
+{
+}
+
+void SocialLoginPopupTrigger::Show()
+{
+    RoutineManager::StartRoutine(RunSocialLogin(New<ShowSocialLoginBehavior>()));
+}
+
+bool SocialLoginPopupTrigger::IsReadyByExtraConditions()
+{
+    return _socialModel->IsSocialLoginPopupRequired() && _playerModel->IsNameRegistrationPopupRequired();
 }
 
 } // namespace Halberd
