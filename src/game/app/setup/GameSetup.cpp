@@ -71,6 +71,7 @@
 #include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/player-name/PlayerService.h"
+#include "game/meta/prompts/PromptService.h"
 #include "game/meta/store-rating/StoreRatingService.h"
 #include "game/meta/store/StoreService.h"
 #include "game/meta/time/TimeService.h"
@@ -212,6 +213,7 @@ TypeList GameSetup::Services() const
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<HubPopupsQueuingService>(),
+        &TypeOf<PromptService>(),
     });
 }
 
