@@ -68,6 +68,8 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/badges/BadgeNotificationService.h"
+#include "game/meta/badges/DisplayBadgeNotificationService.h"
 #include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/player-name/PlayerService.h"
@@ -180,6 +182,7 @@ TypeList GameSetup::Models() const
 TypeList GameSetup::Services() const
 {
     return AvailableOnly({
+        &TypeOf<DisplayBadgeNotificationService>(),
         &TypeOf<GameInitService>(),
         &TypeOf<TesselStateService>(),
         &TypeOf<CameraService>(),
@@ -203,6 +206,7 @@ TypeList GameSetup::Services() const
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &TypeOf<BadgeNotificationService>(),
         &TypeOf<VideoPlayerService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<StoreRatingService>(),
