@@ -140,6 +140,10 @@ void BadgeNotificationService::SaveNotificationDatas()
 
 void BadgeNotificationService::ApplicationStateChangedHandler(StateController*, StateController& next)
 {
+    // The rules read the context's models, which exist once Tessel is ready.
+    if (!_eventModel) {
+        return;
+    }
     if (next.Is<HUBState>()) {
         CheckEvents();
         CheckGacha();
@@ -248,7 +252,7 @@ void BadgeNotificationService::GuildHubInfoUpdated()
 {
     const Ref<GuildConfig>& guild = _guildModel->ownGuild;
     const Ref<GuildPvpWarConfig> war = _guildModel->OwnWar();
-    if (!guild || !war) {
+    if (!guild || !war || !_playerProgressionModel) {
         return;
     }
     CheckGuildWarState(war->state);
@@ -265,7 +269,7 @@ void BadgeNotificationService::AssignmentUnlockedHandler()
 void BadgeNotificationService::RealTimeMessageReceivedHandler()
 {
     const Ref<GuildConfig>& guild = _guildModel->ownGuild;
-    if (!guild) {
+    if (!guild || !_playerProgressionModel) {
         return;
     }
     if (const Ref<GuildMemberConfig>* member = guild->members.Find(_playerProgressionModel->id)) {

@@ -87,11 +87,13 @@ void PromptService::OnTesselReady()
     _promptModel = GetTesselModel<PromptModel>(this);
     _storeModel = GetTesselModel<StoreModel>(this);
     _dateModel = GetTesselModel<DateModel>(this);
-    _tutorialModel = GetModel<TutorialModel>();
 }
 
 void PromptService::ApplicationStateChanged(StateController*, StateController& to)
 {
+    if (!_promptModel) {
+        return;
+    }
     if (to.Is<TapToPlayState>() && !_isReady) {
         CheckAdHocAdverts({});
         _isReady = true;

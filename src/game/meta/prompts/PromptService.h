@@ -2,6 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "framework/core/Service.h"
+#include "game/data/tutorial/TutorialModel.h"
 #include "game/meta/prompts/PromptCommands.h"
 
 namespace Vantor {
@@ -14,7 +15,6 @@ class DateModel;
 class LootTablesConfigModel;
 class PromptModel;
 class StoreModel;
-class TutorialModel;
 
 /// Feeds the server's prompt offers into the prompt model and, one frame after each change of application state,
 /// shows the next prompt that may appear at the new state's place.
@@ -64,7 +64,7 @@ private:
     Handle<PromptModel> _promptModel;
     Handle<StoreModel> _storeModel;
     Handle<LootTablesConfigModel> _lootTableModel;
-    Handle<TutorialModel> _tutorialModel;
+    Handle<TutorialModel> _tutorialModel = GetModel<TutorialModel>();
     Handle<DateModel> _dateModel;
 };
 
