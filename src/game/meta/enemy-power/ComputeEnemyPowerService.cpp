@@ -6,7 +6,6 @@
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/events/EventMissionConfig.h"
 #include "game/data/events/EventModel.h"
-#include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
 
@@ -32,7 +31,6 @@ void ComputeEnemyPowerService::Start()
     _battlesModel = GetModel<BattlesConfigModel>();
     _campaignsModel = GetModel<CampaignsConfigModel>();
     _guildsModel = GetModel<GuildsConfigModel>();
-    _guildModel = GetModel<GuildModel>();
 }
 
 void ComputeEnemyPowerService::OnCustomTesselReady()
@@ -51,7 +49,8 @@ int ComputeEnemyPowerService::FindBattleId(uint32_t missionId) const
     // A mission in several assignments takes the battle of the last one.
     int battleId = 0;
     for (const auto& [assignmentId, missions] : _guildsModel->assignmentMissionsByAssignmentId) {
-        const auto found = std::ranges::find_if(missions, [&](const auto& mission) { return mission->missionId == missionId; });
+        const auto found =
+            std::ranges::find_if(missions, [&](const auto& mission) { return mission->missionId == missionId; });
         if (found != missions.end()) {
             battleId = (*found)->battleId;
         }

@@ -261,14 +261,16 @@ bool GachaSequenceService::BuildScene(const AssetPaths& paths)
     setController(_camerasAnimator, paths.camera,
                   "Null returned for the camera override asset {0} in common gacha asset bundle.");
 
-    const Ref<Template> ground = load(paths.ground, "Null returned for the ground asset {0} in common gacha asset bundle.");
+    const Ref<Template> ground =
+        load(paths.ground, "Null returned for the ground asset {0} in common gacha asset bundle.");
     if (!ground) {
         return false;
     }
     _ground = &Instantiate(*ground, _root.Get());
     _groundAnimator = AnimatorOf(*_ground);
 
-    const Ref<Template> crate = load(paths.crate, "Null returned for the crate asset {0} in common gacha asset bundle.");
+    const Ref<Template> crate =
+        load(paths.crate, "Null returned for the crate asset {0} in common gacha asset bundle.");
     if (!crate) {
         return false;
     }
@@ -277,14 +279,16 @@ bool GachaSequenceService::BuildScene(const AssetPaths& paths)
     setController(_gachaAnimator, paths.dropAnimation,
                   "Null returned for the drop anim asset {0} in common gacha asset bundle.");
 
-    const Ref<Template> fxBase = load(FX_BASE_TEMPLATE, "Null returned for the FX base asset {0} in common gacha asset bundle.");
+    const Ref<Template> fxBase =
+        load(FX_BASE_TEMPLATE, "Null returned for the FX base asset {0} in common gacha asset bundle.");
     if (!fxBase) {
         return false;
     }
     _fxBase = &Instantiate(*fxBase, _root.Get());
     _fxAnimator = AnimatorOf(*_fxBase);
 
-    const Ref<Template> glow = load(paths.glowEffect, "Null returned for the Glow FX asset {0} in common gacha asset bundle.");
+    const Ref<Template> glow =
+        load(paths.glowEffect, "Null returned for the Glow FX asset {0} in common gacha asset bundle.");
     if (!glow) {
         return false;
     }
@@ -329,8 +333,8 @@ void GachaSequenceService::DressCrate(const AssetPaths& paths, Color glowColor)
     if (body) {
         body->SetColor(MASK_COLOR, ParseColor(paths.materialColor));
     } else {
-        LiveLogger::LogError(fmt::format(
-            "Null returned for the main material asset {0} in common gacha asset bundle.", paths.material));
+        LiveLogger::LogError(
+            fmt::format("Null returned for the main material asset {0} in common gacha asset bundle.", paths.material));
     }
 
     const GachaBox* box = _crate->GetComponent<GachaBox>();

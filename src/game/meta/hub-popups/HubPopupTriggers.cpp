@@ -1,8 +1,8 @@
 #include "game/meta/hub-popups/HubPopupTriggers.h"
 
 #include "base/object/Global.h"
-#include "framework/core/Routiner.h"
 #include "engine/device/Preferences.h"
+#include "framework/core/Routiner.h"
 #include "framework/popups/IPopup.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/login-rewards/DailyLoginModel.h"
@@ -11,11 +11,11 @@
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/meta/popups/PopupByName.h"
+#include "game/net/bridge/TesselBridge.h"
 #include "game/online/motd/MOTDService.h"
 #include "game/online/social/ShowSocialLoginBehavior.h"
 #include "game/online/social/SocialModel.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 namespace {
@@ -70,7 +70,8 @@ bool DownloadAllPopupTrigger::IsReadyByExtraConditions()
 }
 
 NameRegistrationPopupTrigger::NameRegistrationPopupTrigger(Handle<PlayerProgressionModel> progression)
-    : PopupTriggerBase(std::move(progression)), _playerModel(GetModel<PlayerModel>()),
+    : PopupTriggerBase(std::move(progression)),
+      _playerModel(GetModel<PlayerModel>()),
       _uiModel(GetTesselModel<UIModel>(this))
 {
 }
@@ -91,7 +92,8 @@ bool NameRegistrationPopupTrigger::IsReadyByExtraConditions()
 }
 
 SocialLoginPopupTrigger::SocialLoginPopupTrigger(Handle<PlayerProgressionModel> progression)
-    : PopupTriggerBase(std::move(progression)), _socialModel(SocialStrategyPickHelper::GetSocialModel()),
+    : PopupTriggerBase(std::move(progression)),
+      _socialModel(SocialStrategyPickHelper::GetSocialModel()),
       _playerModel(GetModel<PlayerModel>())
 {
 }

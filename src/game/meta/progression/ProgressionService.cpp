@@ -162,7 +162,8 @@ void ProgressionService::UpdateCampaignCompletion()
 
     for (const auto& [chapterId, chapter] : _campaignsModel->chaptersById) {
         const bool isNormal = chapter->type == MissionType::NORMAL;
-        ComputeMissionCounts(chapter->missionsIds, isNormal ? player.normalMissionCompletedCpt : player.hardMissionCompletedCpt);
+        ComputeMissionCounts(chapter->missionsIds,
+                             isNormal ? player.normalMissionCompletedCpt : player.hardMissionCompletedCpt);
         (isNormal ? player.normalMissionTotalCpt : player.hardMissionTotalCpt) += Count(chapter->missionsIds);
         (isNormal ? player.normalObjectiveCompletedCpt : player.hardObjectiveCompletedCpt) +=
             player.chapterIdToObjectivesCount.At(chapterId);
@@ -362,12 +363,13 @@ void ProgressionService::CollectSoldierUnlockables(const SoldierProgression& pro
     const auto isNew = [&](const UnlockableConfig& record) {
         return !_playerProgressionModel->HasSoldierUnlockable(record.type, progression.soldierId);
     };
-    CollectMetric(*_unlockablesModel, UpgradeMetric::SOLDIER_LEVEL,
-                  [&](const UnlockableConfig& record) { return isNew(record) && progression.soldierLevel >= record.value; },
-                  found);
-    CollectMetric(*_unlockablesModel, UpgradeMetric::SOLDIER_RANK,
-                  [&](const UnlockableConfig& record) { return isNew(record) && progression.rank >= record.value; },
-                  found);
+    CollectMetric(
+        *_unlockablesModel, UpgradeMetric::SOLDIER_LEVEL,
+        [&](const UnlockableConfig& record) { return isNew(record) && progression.soldierLevel >= record.value; },
+        found);
+    CollectMetric(
+        *_unlockablesModel, UpgradeMetric::SOLDIER_RANK,
+        [&](const UnlockableConfig& record) { return isNew(record) && progression.rank >= record.value; }, found);
 }
 
 void ProgressionService::CheckForNewChapterAvailable()
@@ -523,8 +525,9 @@ void ProgressionService::SyncObjectiveSchedule()
         const Ref<ObjectiveGroupConfig>* group =
             event->objectiveGroupReference != 0 ? groups.Find(event->objectiveGroupReference) : nullptr;
         if (!group) {
-            LiveLogger::LogWarning(fmt::format(
-                "Unable to find objective group {0} from idToEventConfig. Are GD data dirty ?", event->objectiveGroupReference));
+            LiveLogger::LogWarning(
+                fmt::format("Unable to find objective group {0} from idToEventConfig. Are GD data dirty ?",
+                            event->objectiveGroupReference));
             continue;
         }
         (*group)->startTime = event->startingTime;

@@ -53,7 +53,9 @@ bool StoreRatingService::IsLastRatingReached(int level) const
 
 bool StoreRatingService::CanDisplayRatePopup(int level) const
 {
-    const auto isRatingLevel = [&](uint32_t constantId) { return RatingLevel(constantId) == static_cast<float>(level); };
+    const auto isRatingLevel = [&](uint32_t constantId) {
+        return RatingLevel(constantId) == static_cast<float>(level);
+    };
     return isRatingLevel(ConstantsIdHelper::RATING_PROMPT_FIRST_LEVEL_TRIGGER) ||
            isRatingLevel(ConstantsIdHelper::RATING_PROMPT_SECOND_LEVEL_TRIGGER) ||
            isRatingLevel(ConstantsIdHelper::RATING_PROMPT_THIRD_LEVEL_TRIGGER);

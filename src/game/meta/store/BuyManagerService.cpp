@@ -43,7 +43,8 @@ struct AttemptOfferCounters
 
 uint32_t NextAttemptReference(std::string_view offerName, int32_t& counter)
 {
-    const std::string text = fmt::format(fmt::runtime(BuyManagerService::attemptOfferReferenceFormat), offerName, counter);
+    const std::string text =
+        fmt::format(fmt::runtime(BuyManagerService::attemptOfferReferenceFormat), offerName, counter);
     ++counter;
     return Crc32::Compute(text);
 }
@@ -129,7 +130,8 @@ void BuyManagerService::FillTriggers()
 void BuyManagerService::GenericContextualTrigger(const IBuyContext& context, uint32_t triggerId)
 {
     Dispatch(New<ContextualOfferEvent>(ContextualOfferEvent::TRIGGER_CONTEXTUAL_OFFER, triggerId, context.cost.itemId,
-                                       static_cast<uint32_t>(context.Missing()), context.message.value_or(BuyMessage())));
+                                       static_cast<uint32_t>(context.Missing()),
+                                       context.message.value_or(BuyMessage())));
 }
 
 void BuyManagerService::ContextualTriggerPVEEnergy(const IBuyContext& context)
@@ -203,7 +205,8 @@ void BuyManagerService::ContextualTriggerEventAttempts(const IBuyContext& contex
         }
     }
 
-    offer->reference = NextAttemptReference(eventAttemptOfferName, Global<AttemptOfferCounters>().eventAttemptRefreshId);
+    offer->reference =
+        NextAttemptReference(eventAttemptOfferName, Global<AttemptOfferCounters>().eventAttemptRefreshId);
     offer->attemptRefreshMissionId = static_cast<uint32_t>(attempt->eventId);
     offer->amount = static_cast<uint32_t>(event.GetStartEnergy(*_itemConfigModel, *_playerProgressionModel));
     offer->sizeItemImg = LARGE_ITEM_IMAGE;
@@ -250,7 +253,8 @@ void BuyManagerService::ContextualTriggerCyclicShopRefresh(const IBuyContext& co
     }
     Ref<StoreOffer> offer = NewAttemptOffer(AttemptRefreshKind::CYCLIC_SHOP, ItemIdHelper::CYCLIC_SHOP_REFRESH);
     offer->amount = static_cast<uint32_t>(context.Missing());
-    offer->visualItemImg = offer->visualExpItemImg = "UI\\CurrencyIcons\\EventCurrencyIcons\\CurrencyIconEnergyEvent_003";
+    offer->visualItemImg = offer->visualExpItemImg =
+        "UI\\CurrencyIcons\\EventCurrencyIcons\\CurrencyIconEnergyEvent_003";
     // One hard-currency unit for each missing refresh.
     offer->totalPrice = static_cast<float>(offer->amount);
     offer->currencyType = ItemIdHelper::GOLD;

@@ -23,7 +23,8 @@ protected:
     GachaSequence()
     {
         LootTablesConfigModel& loot = Get<LootTablesConfigModel>();
-        loot.gachaSequencesById.Set(SEQUENCE, {.referenceId = "CRATE_L", .typeIdToAssetId = {{GachaHelper::TIER, TIER_ASSET}}});
+        loot.gachaSequencesById.Set(SEQUENCE,
+                                    {.referenceId = "CRATE_L", .typeIdToAssetId = {{GachaHelper::TIER, TIER_ASSET}}});
         loot.gachaAssetPathById.Set(TIER_ASSET, "3");
         Get<StoreModel>().gachaSequence = SEQUENCE;
         root = &SceneObject::Create("Gacha");
@@ -58,15 +59,13 @@ protected:
 
     void Animate(std::string eventName)
     {
-        Get<AnimationEventModel>().animationEventTriggered.Execute(AnimationEvent{.stringParameter = std::move(eventName)});
+        Get<AnimationEventModel>().animationEventTriggered.Execute(
+            AnimationEvent{.stringParameter = std::move(eventName)});
         RunFrames(2);
     }
 
     /// The lines that a sequence without materials, box or controllers logs.
-    void ClaimMissingDressing()
-    {
-        console.Take();
-    }
+    void ClaimMissingDressing() { console.Take(); }
 
     GachaSequenceService& gacha = Get<GachaSequenceService>();
     Handle<SceneObject> root;
@@ -79,7 +78,8 @@ TEST_F(GachaSequence, AMissingTemplateEndsTheSequenceAndCleaningTakesOnlyWhatWas
 {
     AddTemplates({GachaSequenceService::CAMERA_BASE_TEMPLATE, GachaSequenceService::DEFAULT_GROUND});
     Launch();
-    EXPECT_EQ(console.Take("Null returned for the crate asset Prefabs/Gatchas/Gatcha_L in common gacha asset bundle."), 1);
+    EXPECT_EQ(console.Take("Null returned for the crate asset Prefabs/Gatchas/Gatcha_L in common gacha asset bundle."),
+              1);
     console.Take();
     EXPECT_EQ(finished, std::vector<bool>{true});
 

@@ -6,8 +6,8 @@
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "game/meta/store-rating/StoreRatingCommands.h"
+#include "game/net/deployment/DeploymentSettings.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -36,8 +36,8 @@ protected:
         event->startEnergy = 10;
         event->energyPrice = Price(ItemIdHelper::GOLD, 50);
         Get<EventModel>().idToEventConfig.Set(EVENT, event);
-        Get<TeamDeploymentModel>().SetBattleContext(New<BattleContext>(GameMode::EVENT, MISSION, std::nullopt,
-                                                                       std::nullopt, EVENT));
+        Get<TeamDeploymentModel>().SetBattleContext(
+            New<BattleContext>(GameMode::EVENT, MISSION, std::nullopt, std::nullopt, EVENT));
         auto mission = New<MissionConfig>();
         mission->attempts = 3;
         Get<CampaignsConfigModel>().missionsById.Set(MISSION, mission);
@@ -101,8 +101,8 @@ TEST_F(BuyManager, ACampaignRefreshCostsThePriceOfEachAttemptRoundedDown)
 TEST_F(BuyManager, EnoughOrAPlainContextBuildsNoAttemptOffer)
 {
     buyManager.ProcessNewPurchase(DefaultBuyContext(Price(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1), 0));
-    buyManager.ProcessNewPurchase(AttemptBuyContext(MISSION, AttemptBuyContext::NO_ID,
-                                                    Price(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1), 2));
+    buyManager.ProcessNewPurchase(
+        AttemptBuyContext(MISSION, AttemptBuyContext::NO_ID, Price(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1), 2));
     buyManager.ProcessNewPurchase(Attempts(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 999, AttemptBuyContext::NO_ID));
     RunFrames();
     EXPECT_FALSE(Get<ContextualOffersModel>().Offer());
