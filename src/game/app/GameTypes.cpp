@@ -49,8 +49,8 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoPlayerView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
-    RegisterGachaTypes(types);
     types.Add<PlayGamesConfig>();
+    RegisterGachaTypes(types);
 }
 
 } // namespace Halberd
