@@ -25,10 +25,20 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
+#include "game/meta/orders/UnlockOrderRankController.h"
+#include "game/meta/settings/MOTDControllers.h"
+#include "game/meta/settings/RenderingControllers.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
+#include "game/meta/soldiers/SelectSoldierController.h"
+#include "game/meta/soldiers/SoldierRankControllers.h"
+#include "game/meta/soldiers/TrainSoldierController.h"
+#include "game/meta/soldiers/WeaponControllers.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
+#include "game/wiring/events/HubEvents.h"
+#include "game/wiring/events/OrderEvents.h"
+#include "game/wiring/events/RenderingEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
@@ -67,8 +77,19 @@ void HubExtension::BindExtensionModels()
 
 void HubExtension::BindExtensionControllers()
 {
+    BindController<SelectSoldierController>(SoldierEvent::SELECT_SOLDIER);
+    BindController<UnlockOrderRankController>(UnlockOrderRankEvent::UNLOCK_RANK);
+    BindController<UnlockSoldierController>(SoldierNetworkEvent::UNLOCK_SOLDIER);
+    BindController<UpgradeSoldierRankController>(SoldierNetworkEvent::UPGRADE_SOLDIER_RANK);
+    BindController<TrainSoldierController>(SoldierTrainingNetworkEvent::TRAIN_SOLDIER);
+    BindController<UpgradeSoldierGearLevelController>(SoldierNetworkEvent::UPGRADE_GEAR_LEVEL);
+    BindController<UnlockWeaponController>(SoldierWeaponNetworkEvent::UNLOCK_WEAPON);
+    BindController<EquipWeaponController>(SoldierWeaponNetworkEvent::EQUIP_WEAPON);
     BindController<EquipDummyWeaponController>(SoldierWeaponNetworkEvent::EQUIP_DUMMY_WEAPON);
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
+    BindController<SelectWeaponController>(WeaponEvent::SELECT_WEAPON);
+    BindController<MOTDController>(MOTDEvent::MOTD);
+    BindController<CreateMaterialController>(CreateMaterialEvent::CREATE_NEW);
 }
 
 void HubExtension::BindExtensionServices() {}
