@@ -19,6 +19,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/persistence/ModelPersistenceController.h"
 #include "game/meta/settings/ApplicationStateControllers.h"
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
@@ -120,6 +121,21 @@ void GameContext::BindOwnControllers()
     BindController<CutoutMaskController>(CutoutMaskEvent::WITHDRAW);
     BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::SET_QUALITY_SETTINGS);
     BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::QUALITY_SETTINGS_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_OFFER_COUNT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PURCHASED_OFFER_COUNT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_BATTLE_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_BATTLE_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_BATTLE_REWARD);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_BATTLE_REWARD);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PVE_SESSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_SOLDIER_SELECTION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PURCHASED_OFFER_AND_LOOTS);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_OFFER);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_LOOT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_GACHA_SEQUENCE);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_GACHA_SEQUENCE);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_EVENT_SESSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_EVENT_SESSION);
     if (Global<SharedSymbols>().IS_RESTART_ENABLED) {
         BindController<SimulateConnectionErrorController>(SimulateConnectionErrorEvent::SIMULATE_CONNECTION_ERROR);
     }

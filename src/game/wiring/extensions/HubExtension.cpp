@@ -30,6 +30,7 @@
 #include "game/meta/inventory/GetInventoryInfoController.h"
 #include "game/meta/objectives/ObjectiveControllers.h"
 #include "game/meta/orders/UnlockOrderRankController.h"
+#include "game/meta/persistence/ModelPersistenceController.h"
 #include "game/meta/rewards/ClaimDailyLoginController.h"
 #include "game/meta/settings/MOTDControllers.h"
 #include "game/meta/settings/RenderingControllers.h"
@@ -92,6 +93,7 @@ void HubExtension::BindExtensionControllers()
     BindController<GetHubInfoController>(HubEvent::HUB_GET_INFO);
     BindController<TutorialGetHubInfoController>(HubEvent::TUTORIAL_HUB_GET_INFO);
     BindController<SelectSoldierController>(SoldierEvent::SELECT_SOLDIER);
+    BindController<ModelPersistenceController>(SoldierEvent::SELECT_SOLDIER);
     BindController<UnlockOrderRankController>(UnlockOrderRankEvent::UNLOCK_RANK);
     BindController<UnlockSoldierController>(SoldierNetworkEvent::UNLOCK_SOLDIER);
     BindController<UpgradeSoldierRankController>(SoldierNetworkEvent::UPGRADE_SOLDIER_RANK);
@@ -103,6 +105,8 @@ void HubExtension::BindExtensionControllers()
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
     BindController<GetInventoryInfoController>(ItemEvent::GET_INVENTORY_INFO);
     BindController<SelectWeaponController>(WeaponEvent::SELECT_WEAPON);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_TARGET_MISSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PVE_SESSION);
     BindController<ResetMissionProgressionAnimationController>(CampaignEvent::RESET_PROGRESSION_ANIMATION);
     BindController<ResetMissionDailyCompletionController>(CampaignEvent::RESET_MISSION_DAILY_COMPLETION);
     BindController<PickChapterRewardController>(CampaignEvent::PICK_CHAPTER_REWARD);
