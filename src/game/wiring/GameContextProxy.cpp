@@ -24,6 +24,7 @@
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
 #include "game/meta/settings/RenderingControllers.h"
+#include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/cutout-mask/CutoutMaskModel.h"
@@ -104,6 +105,7 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
     BindService<RenderTextureService>();
