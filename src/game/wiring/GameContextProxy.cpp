@@ -24,6 +24,7 @@
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
 #include "game/meta/settings/RenderingControllers.h"
+#include "game/meta/tutorial/CompleteLocalTutorialController.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
@@ -35,6 +36,7 @@
 #include "game/wiring/events/ApplicationEvents.h"
 #include "game/wiring/events/RenderingEvents.h"
 #include "game/wiring/events/SettingsEvents.h"
+#include "game/wiring/events/TutorialEvents.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
@@ -119,6 +121,8 @@ void GameContext::BindOwnControllers()
     BindController<UpdateMusicVolumeController>(UpdateAudioVolumeEvent::UPDATE_MUSIC);
     BindController<SetModelGameReadyController>(AbstractGameStateModelEvent::SET_MODEL_GAME_READY);
     BindController<SetPopulationController>(PopulationEvent::SET_POPULATION);
+    BindController<CompleteLocalTutorialController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL);
+    BindController<CompleteLocalTutorialPrematureController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL_PREMATURE);
     BindController<CutoutMaskController>(CutoutMaskEvent::REGISTER);
     BindController<CutoutMaskController>(CutoutMaskEvent::WITHDRAW);
     BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::SET_QUALITY_SETTINGS);

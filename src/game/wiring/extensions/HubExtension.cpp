@@ -26,6 +26,7 @@
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
 #include "game/meta/campaigns/CampaignRewardControllers.h"
+#include "game/meta/collection/SoldierCollectionControllers.h"
 #include "game/meta/hub/GetHubInfoController.h"
 #include "game/meta/inventory/GetInventoryInfoController.h"
 #include "game/meta/objectives/ObjectiveControllers.h"
@@ -105,6 +106,9 @@ void HubExtension::BindExtensionControllers()
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
     BindController<GetInventoryInfoController>(ItemEvent::GET_INVENTORY_INFO);
     BindController<SelectWeaponController>(WeaponEvent::SELECT_WEAPON);
+    BindController<SortPlayerSoldierCollectionController>(SortPlayerSoldiersEvent::SORT_COLLECTION);
+    BindController<FilterPlayerSoldierCollectionController>(FilterPlayerSoldiersEvent::FILTER_COLLECTION);
+    BindController<FilterSoldierToUpgradeCollectionController>(FilterPlayerSoldiersEvent::FILTER_UPGRADE_COLLECTION);
     BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_TARGET_MISSION);
     BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PVE_SESSION);
     BindController<ResetMissionProgressionAnimationController>(CampaignEvent::RESET_PROGRESSION_ANIMATION);
