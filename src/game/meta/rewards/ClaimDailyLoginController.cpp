@@ -5,6 +5,8 @@
 #include "game/net/RouteHelper.h"
 #include "game/wiring/events/HubEvents.h"
 
+#include <algorithm>
+
 namespace Halberd {
 
 void ClaimDailyLoginController::Execute()
@@ -32,9 +34,12 @@ void ClaimDailyLoginController::PutRewardBack()
 {
     std::vector<int>& waiting = _playerProgressionModel->availableDailyLogins;
     const int type = ServedEvent<DailyLoginEvent>().dailyLoginType;
-    if (!Contains(waiting, type)) {
-        waiting.push_back(type);
+    if (Contains(waiting, type)) {
+        return;
     }
+
+    // The server lists the daily reward before the lifetime one.
+    waiting.insert(std::ranges::upper_bound(waiting, type), type);
 }
 
 } // namespace Halberd

@@ -1,0 +1,488 @@
+#include "base/containers/Lists.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/StoreStates.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/MissionConfig.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/mail/MailBoxModel.h"
+#include "game/data/objectives/ObjectiveModel.h"
+#include "game/data/orders/OrderConfig.h"
+#include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/player/PlayerLoadout.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/store/ContextualOffer.h"
+#include "game/data/store/ContextualOffersModel.h"
+#include "game/data/store/StoreModel.h"
+#include "game/data/training/SoldierTrainingModel.h"
+#include "game/data/weapons/WeaponItemConfig.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/wiring/events/HubEvents.h"
+#include "game/wiring/events/MissionEvents.h"
+#include "game/wiring/events/OrderEvents.h"
+#include "game/wiring/events/SoldierEvents.h"
+#include "game/wiring/events/StoreEvents.h"
+#include "support/game/GameTest.h"
+#include "support/game/Roster.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace Halberd {
+namespace {
+
+using namespace ItemIdHelper;
+
+/// How the scripted server ends a request.
+enum class Ending
+{
+    ACCEPTED,
+    REFUSED, ///< A soft exception, as the server words one.
+    FAILED,  ///< The request is denied.
+};
+
+constexpr const char* ENDING_NAMES[] = {"accepted", "refused", "failed"};
+
+/// One controller of the meta-game, seen from outside: the event that a screen sends, what the request must hold, the
+/// server's answer to it, and the models that it may change.
+struct ControllerCase
+{
+    std::string name;
+    std::function<Ref<NetworkEvent>()> event;
+
+    /// The end of the url, and pieces of the form that must be there.
+    std::string path;
+    std::vector<std::string> form;
+
+    /// The "response" member of an answer.
+    std::string response;
+
+    /// What the test watches, as text; and, asked just before an accepted request, what it will read afterwards.
+    std::function<std::string()> watched;
+    std::function<std::string()> expected;
+};
+
+class MetaNetworkControllersTest : public Testing::GameTest
+{
+protected:
+    MetaNetworkControllersTest()
+    {
+        UseEmptyScenes();
+        EXPECT_TRUE(LoadConfiguration());
+        LogIn();
+        player.itemStock.UpdateAfterSync(items.itemIds, items.itemIdsByType);
+        Testing::FillRoster(player, session);
+        States().ChangeState<SettingsState>();
+        RunFrames(2);
+
+        // A recruit with a weapon to craft, a soldier still to recruit, and the means for both.
+        for (const auto& [id, config] : soldiers.soldiersById) {
+            const std::vector<uint32_t>* weapons = items.orderedWeaponIdsBySoldierId.Find(id);
+            const TierConfig& tier = soldiers.GetSoldierTier(id);
+            if (config->isNpc || !weapons || weapons->size() < 2 || tier.tokens.size() < 3) {
+                continue;
+            }
+            if (recruitId == 0) {
+                recruitId = id;
+            } else if (newcomerId == 0) {
+                newcomerId = id;
+            }
+        }
+        SoldierProgression& recruit = Soldier(recruitId);
+        recruit.unlocked = true;
+        recruit.rank = 1;
+        recruit.selectedWeaponId = items.orderedWeaponIdsBySoldierId.At(recruitId).at(0);
+        player.AddItems(recruit.selectedWeaponId, 1);
+        for (const uint32_t currency : {CASH, GOLD, ORDER_CURRENCY, TRAINING_TOKEN_01}) {
+            player.AddItems(currency, 100000);
+        }
+        for (const uint32_t soldierId : {recruitId, newcomerId}) {
+            player.AddItems(items.tokenIdsBySoldierId.At(soldierId), 1000);
+        }
+        for (const auto& [materialId, cost] :
+             items.GetWeapon(items.orderedWeaponIdsBySoldierId.At(recruitId).at(1)).materialCostByMaterialId) {
+            player.AddItems(materialId, cost);
+        }
+        player.availableDailyLogins = {0, 1};
+        player.GetPlayerLoadout(GameMode::DEFAULT, 0)
+            ->InitTactics(player.orderRankUnlocked, Get<OrdersConfigModel>().ordersById);
+
+        // The training plan for level 3: three of the first material, 40 experience left over.
+        auto& plans = Get<SoldierTrainingModel>().soldierTrainingSolutionById;
+        plans.Set(recruitId, New<TrainingSolution>());
+        TrainingExpense& expense = plans.At(recruitId)->GetTrainingExpenseAtLevel(3);
+        expense.materialQuantities = {3, 0, 0, 0, 0, 0};
+        expense.softCurrencyCost = 150;
+        expense.modulo = 40;
+    }
+
+    SoldierProgression& Soldier(uint32_t soldierId) { return *player.soldierIdToSoldierProgression.At(soldierId); }
+    int Held(uint32_t itemId) const { return player.GetItemQuantity(itemId); }
+
+    /// Sends the event, and waits for it to end. Gives "ok" or "failed".
+    std::string Run(const Ref<NetworkEvent>& event)
+    {
+        std::string ending;
+        event->success = Action::Unowned([&] { ending = "ok"; });
+        event->failed = Action::Unowned([&] { ending = "failed"; });
+        DispatchTessel(nullptr, event);
+        EXPECT_TRUE(RunUntil([&] { return !ending.empty(); }));
+        return ending;
+    }
+
+    void Script(Ending ending, const std::string& response)
+    {
+        if (ending == Ending::ACCEPTED) {
+            http.Answer(fmt::format(R"({{"response": {}}})", response));
+        } else if (ending == Ending::REFUSED) {
+            http.Answer(R"({"softException": true, "code": 105, "message": "No"})");
+        } else {
+            http.Answer("{}", 403);
+        }
+    }
+
+    std::vector<ControllerCase> Cases();
+
+    const ItemsConfigModel& items = Get<ItemsConfigModel>();
+    const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+    StoreModel& store = Get<StoreModel>();
+    ApplicationStateProxyService& proxy = Get<ApplicationStateProxyService>();
+    uint32_t recruitId = 0;
+    uint32_t newcomerId = 0;
+};
+
+std::vector<ControllerCase> MetaNetworkControllersTest::Cases()
+{
+    const uint32_t recruit = recruitId;
+    const uint32_t newcomer = newcomerId;
+    const uint32_t token = items.tokenIdsBySoldierId.At(recruit);
+    const uint32_t newcomerToken = items.tokenIdsBySoldierId.At(newcomer);
+    const uint32_t firstWeapon = Soldier(recruit).selectedWeaponId;
+    const uint32_t secondWeapon = items.orderedWeaponIdsBySoldierId.At(recruit).at(1);
+    const WeaponItemConfig& crafted = items.GetWeapon(secondWeapon);
+    const auto missions = Get<CampaignsConfigModel>().missionsById.Values();
+    uint32_t orderId = 0;
+    for (const auto& [id, config] : Get<OrdersConfigModel>().ordersById) {
+        if (orderId == 0 && !config->ranks.empty()) {
+            orderId = id;
+        }
+    }
+    const OrderConfig& order = *Get<OrdersConfigModel>().ordersById.At(orderId);
+    const MissionConfig& mission =
+        **FindFirst(missions, [](const Ref<MissionConfig>& config) { return config->attempts > 0; });
+    const uint32_t chapterId = Get<CampaignsConfigModel>().chaptersById.Keys().front();
+    const ConstantsConfigModel::Table& constants = Get<ConstantsConfigModel>().constantsById;
+    const int refreshPrice = mission.attempts * static_cast<int>(constants.At(ConstantsIdHelper::TOKEN_TO_HC_MOD));
+    const int energyGain = static_cast<int>(constants.At(ConstantsIdHelper::PVE_ENERGY_BUY_AMOUNT));
+    const int energyPrice =
+        static_cast<int>(constants.At(ConstantsIdHelper::PVE_ENERGY_COST) * static_cast<float>(energyGain));
+
+    // A soldier as "rank level xp gear/slots weapon unlocked", with the changes that an answer makes.
+    struct SoldierChange
+    {
+        int rank = 0;
+        int level = 0;
+        std::optional<int> xp;
+        int gearLevel = 0;
+        uint32_t weaponId = 0;
+    };
+    const auto soldierText = [this](uint32_t soldierId, SoldierChange change = {}) {
+        const SoldierProgression& soldier = Soldier(soldierId);
+        return fmt::format("rank {} level {} xp {} gear {}/{} weapon {} {}", change.rank ? change.rank : soldier.rank,
+                           change.level ? change.level : soldier.soldierLevel, change.xp.value_or(soldier.xp),
+                           soldier.gearLevel + change.gearLevel, change.gearLevel ? 0 : soldier.slotEquipped,
+                           change.weaponId ? change.weaponId : soldier.selectedWeaponId,
+                           change.rank ? true : soldier.unlocked);
+    };
+
+    // Held items as "id=quantity ...", with the changes that an answer makes.
+    using Changes = std::vector<std::pair<uint32_t, int>>;
+    const auto wallet = [this](const Changes& changes) {
+        std::string text;
+        for (const auto& [itemId, change] : changes) {
+            text += fmt::format("{}={} ", itemId, Held(itemId) + change);
+        }
+        return text;
+    };
+    const auto watchedWallet = [wallet](Changes itemIds) {
+        for (auto& [itemId, change] : itemIds) {
+            change = 0;
+        }
+        return [wallet, itemIds] { return wallet(itemIds); };
+    };
+    const auto expectedWallet = [wallet](Changes changes) { return [wallet, changes] { return wallet(changes); }; };
+
+    Changes craftMaterials;
+    for (const auto& [materialId, cost] : crafted.materialCostByMaterialId) {
+        craftMaterials.emplace_back(materialId, -cost);
+    }
+    craftMaterials.emplace_back(secondWeapon, 1);
+
+    return {
+        {
+            .name = "training",
+            .event =
+                [=] {
+                    return New<SoldierTrainingNetworkEvent>(SoldierTrainingNetworkEvent::TRAIN_SOLDIER, recruit, 3);
+                },
+            .path = "soldier.levelup",
+            .form = {fmt::format("reference={}", recruit), "level=3",
+                     fmt::format("trainingItems%5B{}%5D=3", TRAINING_TOKEN_01),
+                     fmt::format("trainingItems%5B{}%5D=0", TRAINING_TOKEN_06)},
+            .response = "{}",
+            .watched = [=] { return soldierText(recruit) + wallet({{CASH, 0}, {TRAINING_TOKEN_01, 0}}); },
+            .expected =
+                [=] {
+                    return soldierText(recruit, {.level = 3, .xp = 40}) +
+                           wallet({{CASH, -150}, {TRAINING_TOKEN_01, -3}});
+                },
+        },
+        {
+            .name = "rank-up",
+            .event = [=] { return New<SoldierNetworkEvent>(SoldierNetworkEvent::UPGRADE_SOLDIER_RANK, recruit); },
+            .path = "soldier.rankup",
+            .form = {fmt::format("reference={}", recruit)},
+            .response = "{}",
+            .watched = [=] { return soldierText(recruit) + wallet({{CASH, 0}, {token, 0}}); },
+            .expected =
+                [=, this] {
+                    const TierConfig& tier = soldiers.GetSoldierTier(recruit);
+                    const int rank = Soldier(recruit).rank + 1;
+                    return soldierText(recruit, {.rank = rank}) +
+                           wallet({{CASH, -tier.currency.at(rank)}, {token, -tier.tokens.at(rank)}});
+                },
+        },
+        {
+            .name = "recruitment",
+            .event = [=] { return New<SoldierNetworkEvent>(SoldierNetworkEvent::UNLOCK_SOLDIER, newcomer); },
+            .path = "soldier.unlock",
+            .form = {fmt::format("reference={}", newcomer)},
+            .response = "{}",
+            .watched = [=] { return soldierText(newcomer) + wallet({{CASH, 0}, {newcomerToken, 0}}); },
+            .expected =
+                [=, this] {
+                    const TierConfig& tier = soldiers.GetSoldierTier(newcomer);
+                    const uint32_t weaponId = items.orderedWeaponIdsBySoldierId.At(newcomer).at(0);
+                    return soldierText(newcomer, {.rank = tier.startRank, .weaponId = weaponId}) +
+                           wallet({{CASH, -tier.currency.at(tier.startRank)},
+                                   {newcomerToken, -tier.tokens.at(tier.startRank)}});
+                },
+        },
+        {
+            .name = "gear grade",
+            .event = [=] { return New<SoldierNetworkEvent>(SoldierNetworkEvent::UPGRADE_GEAR_LEVEL, recruit); },
+            .path = "gearslot.levelup",
+            .form = {fmt::format("reference={}", recruit)},
+            .response = "{}",
+            .watched = [=] { return soldierText(recruit); },
+            .expected = [=] { return soldierText(recruit, {.gearLevel = 1}); },
+        },
+        {
+            .name = "weapon craft",
+            .event =
+                [=] {
+                    return New<SoldierWeaponNetworkEvent>(SoldierWeaponNetworkEvent::UNLOCK_WEAPON, recruit,
+                                                          secondWeapon);
+                },
+            .path = "weapon.craft",
+            .form = {fmt::format("soldierReference={}", recruit), fmt::format("weaponReference={}", secondWeapon)},
+            .response = "{}",
+            .watched = [=, watch = watchedWallet(craftMaterials)] { return soldierText(recruit) + watch(); },
+            .expected =
+                [=, expect = expectedWallet(craftMaterials)] {
+                    return soldierText(recruit, {.weaponId = secondWeapon}) + expect();
+                },
+        },
+        {
+            .name = "weapon choice",
+            .event =
+                [=] {
+                    return New<SoldierWeaponNetworkEvent>(SoldierWeaponNetworkEvent::EQUIP_WEAPON, recruit,
+                                                          firstWeapon);
+                },
+            .path = "weapon.assign",
+            .form = {fmt::format("soldierReference={}", recruit), fmt::format("weaponReference={}", firstWeapon)},
+            .response = "{}",
+            .watched = [=] { return soldierText(recruit); },
+            .expected = [=] { return soldierText(recruit, {.weaponId = firstWeapon}); },
+        },
+        {
+            .name = "order rank",
+            .event = [=] { return New<UnlockOrderRankEvent>(UnlockOrderRankEvent::UNLOCK_RANK, orderId, 0); },
+            .path = "order.unlock",
+            .form = {fmt::format("orderReference={}", order.idCRC), "rank=1"},
+            .response = "{}",
+            .watched =
+                [=, this] {
+                    return fmt::format("ranks {} {}", player.orderRankUnlocked.GetOr(order.idCRC, 0),
+                                       wallet({{ORDER_CURRENCY, 0}}));
+                },
+            .expected =
+                [=, this] {
+                    return fmt::format("ranks {} {}", player.orderRankUnlocked.GetOr(order.idCRC, 0) + 1,
+                                       wallet({{ORDER_CURRENCY, -order.ranks.at(0).cost}}));
+                },
+        },
+        {
+            .name = "objective",
+            .event = [] { return New<ObjectiveClaimEvent>(ObjectiveClaimEvent::OBJECTIVE_CLAIM, 77); },
+            .path = "completion.collect",
+            .form = {"reference=77"},
+            .response = R"({"loots": {"2525254800": 25}, "idToObjectiveResponse": {"77": {"id": 77}}})",
+            .watched =
+                [=] {
+                    const ObjectiveResponse* claimed = Get<ObjectiveModel>().idToObjectiveResponse.Find(77);
+                    return fmt::format("{}collected {}", wallet({{CASH, 0}}), claimed && claimed->isCollected);
+                },
+            .expected = [=] { return fmt::format("{}collected true", wallet({{CASH, 25}})); },
+        },
+        {
+            .name = "daily login",
+            .event = [] { return New<DailyLoginEvent>(DailyLoginEvent::DAILY_LOGIN_CLAIM, 0); },
+            .path = "loginReward.collect",
+            .form = {"type=0"},
+            .response = R"({"loots": {"3181971283": 5}})",
+            .watched = [=,
+                        this] { return fmt::format("{}waiting {}", wallet({{GOLD, 0}}), player.availableDailyLogins); },
+            .expected = [=] { return fmt::format("{}waiting [1]", wallet({{GOLD, 5}})); },
+        },
+        {
+            .name = "chapter reward",
+            .event = [=] { return New<CampaignEvent>(CampaignEvent::PICK_CHAPTER_REWARD, chapterId); },
+            .path = "chapter.collect",
+            .form = {fmt::format("reference={}", chapterId)},
+            .response = R"({"loots": {"2525254800": 7}})",
+            .watched = [=,
+                        this] { return fmt::format("{}rewarded {}", wallet({{CASH, 0}}), player.chapterIdRewarded); },
+            .expected = [=] { return fmt::format("{}rewarded [{}]", wallet({{CASH, 7}}), chapterId); },
+        },
+        {
+            .name = "mission attempts",
+            .event =
+                [=] { return New<CampaignEvent>(CampaignEvent::RESET_MISSION_DAILY_COMPLETION, mission.missionId); },
+            .path = "mission.reset",
+            .form = {fmt::format("reference={}", mission.missionId)},
+            .response = "{}",
+            .watched =
+                [=, this] {
+                    return fmt::format("{}daily {}", wallet({{GOLD, 0}}),
+                                       player.missionIdToDailyCompletion.GetOr(mission.missionId, -1));
+                },
+            .expected = [=] { return fmt::format("{}daily 0", wallet({{GOLD, -refreshPrice}})); },
+        },
+        {
+            .name = "quick energy",
+            .event = [] { return New<ItemEvent>(ItemEvent::BUY_QUICK_ITEM, CAMPAIGN_ENERGY); },
+            .path = "hard.energy",
+            .form = {},
+            .response = "{}",
+            .watched = watchedWallet({{GOLD, 0}, {CAMPAIGN_ENERGY, 0}}),
+            .expected = expectedWallet({{GOLD, -energyPrice}, {CAMPAIGN_ENERGY, energyGain}}),
+        },
+        {
+            .name = "stock count",
+            .event = [] { return New<ItemEvent>(ItemEvent::GET_INVENTORY_INFO, TRAINING_TOKEN_02); },
+            .path = fmt::format("player/inventory/{}", TRAINING_TOKEN_02),
+            .form = {},
+            .response = fmt::format(R"({{"itemId": {}, "value": 12}})", TRAINING_TOKEN_02),
+            .watched = watchedWallet({{TRAINING_TOKEN_02, 0}}),
+            .expected = [] { return fmt::format("{}=12 ", TRAINING_TOKEN_02); },
+        },
+        {
+            .name = "contextual offer",
+            .event =
+                [] {
+                    return New<ContextualOfferEvent>(ContextualOfferEvent::TRIGGER_CONTEXTUAL_OFFER,
+                                                     ContextualOfferEvent::TRIGGER_SOFT_CURRENCY, CASH, 300,
+                                                     BuyMessage());
+                },
+            .path = "offer.contextual",
+            .form = {"trigger=4", fmt::format("itemId={}", CASH), "amount=300"},
+            .response = R"({"offers": [], "description": "Short of cash?"})",
+            .watched =
+                [] {
+                    const Ref<ContextualOffer>& offer = Get<ContextualOffersModel>().Offer();
+                    return offer ? offer->description : "none";
+                },
+            .expected = [] { return std::string("Short of cash?"); },
+        },
+    };
+}
+
+TEST_F(MetaNetworkControllersTest, EachControllerPostsItsFormAndChangesTheModelsOnlyWhenAccepted)
+{
+    for (const ControllerCase& controller : Cases()) {
+        for (const Ending ending : {Ending::REFUSED, Ending::FAILED, Ending::ACCEPTED}) {
+            SCOPED_TRACE(controller.name + " " + ENDING_NAMES[static_cast<int>(ending)]);
+            const std::string before = controller.watched();
+            const std::string expected = controller.expected();
+            http.sent.clear();
+            Script(ending, controller.response);
+
+            const std::string outcome = Run(controller.event());
+            ASSERT_EQ(http.sent.size(), 1u);
+            EXPECT_TRUE(http.sent[0].url.ends_with(controller.path)) << http.sent[0].url;
+            for (const std::string& field : controller.form) {
+                EXPECT_TRUE(http.sent[0].body.find(field) != std::string::npos) << field << " in " << http.sent[0].body;
+            }
+            EXPECT_EQ(outcome, ending == Ending::ACCEPTED ? "ok" : "failed");
+            EXPECT_EQ(controller.watched(), ending == Ending::ACCEPTED ? expected : before);
+            RunSeconds(0.2);
+        }
+    }
+    console.Take("resulted in 403");
+    console.Take("OnModelPullingFinished failed");
+}
+
+TEST_F(MetaNetworkControllersTest, AStateIsEnteredWithWhatItsPullBringsAndARefusalLeavesTheWayOpen)
+{
+    struct StatePull
+    {
+        const TypeInfo& state;
+        std::string path;
+        std::string response;
+        std::function<std::string()> watched;
+    };
+    const StatePull pulls[] = {
+        {TypeOf<HUBState>(), "player/hub", R"({"unreadMessageQuantity": 3, "allObjectiveCompleted": true})",
+         [this] { return fmt::format("{} {}", Get<MailBoxModel>().unreadMailQuantity, player.allObjectiveCompleted); }},
+        {TypeOf<ObjectiveState>(), "player/objectives", R"({"idToObjectiveResponse": {"5": {"id": 5}}})",
+         [] { return fmt::format("{}", Get<ObjectiveModel>().idToObjectiveResponse.Size()); }},
+        {TypeOf<StoreState>(), "player/offers", R"({"offers": [], "totalStoreVisits": 4, "totalPurchases": 2})",
+         [this] { return fmt::format("{} {}", store.totalStoreVisits, store.totalPurchases); }},
+    };
+    for (const StatePull& pull : pulls) {
+        for (const Ending ending : {Ending::REFUSED, Ending::FAILED, Ending::ACCEPTED}) {
+            SCOPED_TRACE(std::string(pull.state.Name()) + " " + ENDING_NAMES[static_cast<int>(ending)]);
+            const std::string before = pull.watched();
+            http.sent.clear();
+            Script(ending, pull.response);
+
+            proxy.ChangeState(pull.state);
+            ASSERT_TRUE(RunUntil([&] { return proxy.NextState() == nullptr; }, 5));
+            ASSERT_EQ(http.sent.size(), 1u);
+            EXPECT_TRUE(http.sent[0].url.ends_with(pull.path)) << http.sent[0].url;
+            EXPECT_EQ(States().CurrentStateType() == &pull.state, ending != Ending::REFUSED);
+            EXPECT_EQ(pull.watched() != before, ending == Ending::ACCEPTED) << pull.watched();
+
+            // Whatever the answer, the next change is not ignored.
+            proxy.ChangeState<CreditsState>();
+            RunFrames(2);
+            EXPECT_TRUE(States().IsCurrentState<CreditsState>());
+            RunSeconds(0.2);
+        }
+    }
+    console.Take("OnModelPullingFinished failed");
+    console.Take("resulted in 403");
+}
+
+} // namespace
+} // namespace Halberd
