@@ -7,6 +7,8 @@
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/mail/MailBoxModel.h"
+#include "game/data/motd/MOTDItemConfig.h"
+#include "game/data/motd/MOTDModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/data/orders/OrderConfig.h"
 #include "game/data/orders/OrdersConfigModel.h"
@@ -92,6 +94,8 @@ protected:
                 recruitId = id;
             } else if (newcomerId == 0) {
                 newcomerId = id;
+            } else if (latecomerId == 0) {
+                latecomerId = id;
             }
         }
         SoldierProgression& recruit = Soldier(recruitId);
@@ -102,7 +106,7 @@ protected:
         for (const uint32_t currency : {CASH, GOLD, ORDER_CURRENCY, TRAINING_TOKEN_01}) {
             player.AddItems(currency, 100000);
         }
-        for (const uint32_t soldierId : {recruitId, newcomerId}) {
+        for (const uint32_t soldierId : {recruitId, newcomerId, latecomerId}) {
             player.AddItems(items.tokenIdsBySoldierId.At(soldierId), 1000);
         }
         for (const auto& [materialId, cost] :
@@ -157,6 +161,7 @@ protected:
     ApplicationStateProxyService& proxy = Get<ApplicationStateProxyService>();
     uint32_t recruitId = 0;
     uint32_t newcomerId = 0;
+    uint32_t latecomerId = 0;
 };
 
 std::vector<ControllerCase> MetaNetworkControllersTest::Cases()
@@ -440,6 +445,65 @@ TEST_F(MetaNetworkControllersTest, EachControllerPostsItsFormAndChangesTheModels
     }
     console.Take("resulted in 403");
     console.Take("OnModelPullingFinished failed");
+}
+
+TEST_F(MetaNetworkControllersTest, RequestsUnderWayTogetherKeepTheirOwnSoldiersAndPrices)
+{
+    const auto recruitment = [&](uint32_t soldierId) {
+        return New<SoldierNetworkEvent>(SoldierNetworkEvent::UNLOCK_SOLDIER, soldierId);
+    };
+    const auto training = [&](int level) {
+        return New<SoldierTrainingNetworkEvent>(SoldierTrainingNetworkEvent::TRAIN_SOLDIER, recruitId, level);
+    };
+    std::vector<std::string> endings;
+    const auto send = [&](const Ref<NetworkEvent>& event, std::string name) {
+        event->success = Action::Unowned([&endings, name] { endings.push_back(name); });
+        DispatchTessel(nullptr, event);
+    };
+    const auto priceOf = [&](uint32_t soldierId) {
+        const TierConfig& tier = soldiers.GetSoldierTier(soldierId);
+        return tier.currency.at(tier.startRank);
+    };
+    const int cash = Held(CASH) - priceOf(newcomerId) - priceOf(latecomerId) - 150;
+    for (int answer = 0; answer < 4; ++answer) {
+        http.Answer(R"({"response": {}})");
+    }
+
+    // A second training before the first answer is dropped; a promotion is not.
+    send(recruitment(newcomerId), "newcomer");
+    send(recruitment(latecomerId), "latecomer");
+    send(training(3), "training");
+    send(training(2), "second training");
+    send(New<SoldierNetworkEvent>(SoldierNetworkEvent::UPGRADE_SOLDIER_RANK, recruitId), "rank-up");
+    ASSERT_TRUE(RunUntil([&] { return endings.size() == 4; }));
+
+    EXPECT_EQ(endings, (std::vector<std::string>{"newcomer", "latecomer", "training", "rank-up"}));
+    EXPECT_EQ(Soldier(recruitId).soldierLevel, 3);
+    for (const uint32_t soldierId : {newcomerId, latecomerId}) {
+        const TierConfig& tier = soldiers.GetSoldierTier(soldierId);
+        EXPECT_TRUE(Soldier(soldierId).unlocked);
+        EXPECT_EQ(Soldier(soldierId).rank, tier.startRank);
+        EXPECT_EQ(Held(items.tokenIdsBySoldierId.At(soldierId)), 1000 - tier.tokens.at(tier.startRank));
+    }
+    const TierConfig& tier = soldiers.GetSoldierTier(recruitId);
+    EXPECT_EQ(Held(CASH), cash - tier.currency.at(2));
+}
+
+TEST_F(MetaNetworkControllersTest, TheMessagesOfTheDayAreReadyHoweverTheirPullEnds)
+{
+    MOTDModel& motd = Get<MOTDModel>();
+    for (const Ending ending : {Ending::REFUSED, Ending::FAILED, Ending::ACCEPTED}) {
+        SCOPED_TRACE(ENDING_NAMES[static_cast<int>(ending)]);
+        motd.messages.push_back(New<MOTDItemConfig>());
+        Script(ending, R"({"messages": [{"id": 4}, {"id": 5}], "types": []})");
+        DispatchTessel(nullptr, MOTDEvent::Get());
+        EXPECT_EQ(motd.State(), Tessel::ModelState::INITALIZE);
+        ASSERT_TRUE(RunUntil([&] { return motd.State() == Tessel::ModelState::READY; }, 5));
+        EXPECT_EQ(motd.messages.size(), ending == Ending::ACCEPTED ? 2u : 0u);
+        RunSeconds(0.2);
+    }
+    console.Take("OnModelPullingFinished failed");
+    console.Take("resulted in 403");
 }
 
 TEST_F(MetaNetworkControllersTest, AStateIsEnteredWithWhatItsPullBringsAndARefusalLeavesTheWayOpen)
