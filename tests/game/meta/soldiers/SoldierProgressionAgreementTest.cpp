@@ -34,9 +34,10 @@ protected:
 
     uint32_t Item(std::string_view reference) const { return ServerRules().items.itemIdsByReference.At(reference); }
 
-    /// Logs in again, so that the client holds what the server holds.
+    /// Logs in again, so that the client holds what the server holds, and only that.
     void Sync()
     {
+        player.soldierIdToSoldierProgression.Clear();
         Connect();
         Testing::FillRoster(player, session);
     }
