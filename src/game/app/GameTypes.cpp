@@ -7,6 +7,7 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/meta/gacha/GachaComponents.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
     RegisterSystemScreenTypes(types);
+    RegisterGachaTypes(types);
 }
 
 } // namespace Halberd

@@ -19,6 +19,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/enemy-power/ComputeEnemyPowerService.h"
 #include "game/meta/persistence/ModelPersistenceController.h"
 #include "game/meta/settings/ApplicationStateControllers.h"
 #include "game/meta/settings/AudioVolumeControllers.h"
@@ -107,6 +108,7 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();

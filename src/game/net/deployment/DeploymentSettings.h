@@ -49,6 +49,8 @@ struct DeploymentSettings
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;
     std::string tutorialRecordInitialVector;
+    /// The game's page in the platform's app store, which the rating prompt opens.
+    std::string appStorePageUrl;
 };
 
 } // namespace Halberd

@@ -27,6 +27,7 @@
 #include "game/data/unlockables/UnlockableModel.h"
 #include "game/meta/campaigns/CampaignRewardControllers.h"
 #include "game/meta/collection/SoldierCollectionControllers.h"
+#include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/hub/GetHubInfoController.h"
 #include "game/meta/inventory/GetInventoryInfoController.h"
 #include "game/meta/objectives/ObjectiveControllers.h"
@@ -126,6 +127,9 @@ void HubExtension::BindExtensionControllers()
     BindController<CreateMaterialController>(CreateMaterialEvent::CREATE_NEW);
 }
 
-void HubExtension::BindExtensionServices() {}
+void HubExtension::BindExtensionServices()
+{
+    BindService<GachaSequenceService>();
+}
 
 } // namespace Halberd
