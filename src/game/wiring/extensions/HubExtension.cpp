@@ -26,6 +26,7 @@
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
 #include "game/meta/campaigns/CampaignRewardControllers.h"
+#include "game/meta/campaigns/UpdateProgressionController.h"
 #include "game/meta/collection/SoldierCollectionControllers.h"
 #include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/hub/GetHubInfoController.h"
@@ -113,6 +114,7 @@ void HubExtension::BindExtensionControllers()
     BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_TARGET_MISSION);
     BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PVE_SESSION);
     BindController<ResetMissionProgressionAnimationController>(CampaignEvent::RESET_PROGRESSION_ANIMATION);
+    BindController<UpdateProgressionController>(CampaignProgressionEvent::UPDATE_PROGRESSION);
     BindController<ResetMissionDailyCompletionController>(CampaignEvent::RESET_MISSION_DAILY_COMPLETION);
     BindController<PickChapterRewardController>(CampaignEvent::PICK_CHAPTER_REWARD);
     BindController<GetObjectiveInfoController>(ObjectiveEvent::OBJECTIVE_INFO);
