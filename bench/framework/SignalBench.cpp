@@ -1,4 +1,5 @@
 #include "framework/signals/Signal.h"
+#include "support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,13 @@ void SignalRun(benchmark::State& state)
     for (Counter& counter : counters) {
         signal.Bind({&counter, &Counter::Add});
     }
+    signal.Execute(1);
+    const int64_t allocationsBefore = Testing::allocationCount;
     for (auto _ : state) {
         signal.Execute(1);
     }
+    // Target: none.
+    state.counters["allocations"] = double(Testing::allocationCount - allocationsBefore) / state.iterations();
 }
 
 /// The yardstick: a signal's run should cost at most twice this.

@@ -8,6 +8,7 @@
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/meta/gacha/GachaComponents.h"
+#include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<ThreatConfig>();
     RegisterSystemScreenTypes(types);
     RegisterGachaTypes(types);
+    types.Add<PlayGamesConfig>();
 }
 
 } // namespace Halberd

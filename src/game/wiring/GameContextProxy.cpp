@@ -25,6 +25,8 @@
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
 #include "game/meta/settings/RenderingControllers.h"
+#include "game/meta/store/BuyManagerService.h"
+#include "game/meta/store/ContextualOfferService.h"
 #include "game/meta/tutorial/CompleteLocalTutorialController.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
@@ -108,6 +110,8 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ContextualOfferService>();
+    BindService<BuyManagerService>();
     BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();

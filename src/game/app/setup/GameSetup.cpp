@@ -72,6 +72,7 @@
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/player-name/PlayerService.h"
 #include "game/meta/store-rating/StoreRatingService.h"
+#include "game/meta/store/StoreService.h"
 #include "game/meta/time/TimeService.h"
 #include "game/meta/timeline/TimelineService.h"
 #include "game/meta/training/SoldierTrainingService.h"
@@ -81,6 +82,7 @@
 #include "game/net/mocks/LocalTutorialMocks.h"
 #include "game/net/mocks/MissionPlayMock.h"
 #include "game/net/mocks/OfferPurchaseMock.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -100,6 +102,7 @@
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -150,6 +153,7 @@ TypeList GameSetup::Models() const
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
         &TypeOf<CanvasModel>(),
+        &SocialStrategyPickHelper::GetSocialModelType(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
         &TypeOf<SegmentationModel>(),
@@ -199,7 +203,10 @@ TypeList GameSetup::Services() const
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
+        &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<StoreRatingService>(),
+        &TypeOf<ThirdPartyTrackingService>(),
+        &TypeOf<StoreService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),

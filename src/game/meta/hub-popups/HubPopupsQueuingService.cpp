@@ -46,9 +46,9 @@ void HubPopupsQueuingService::FillPopupsQueue()
 {
     std::vector<Ref<PopupTriggerBase>>& triggers = _queuingModel->popupTriggers;
     triggers = {
-        New<ClaimDailyRewardPopupTrigger>(_progressionModel),
-        New<DownloadAllPopupTrigger>(_progressionModel),
-        New<NameRegistrationPopupTrigger>(_progressionModel),
+        New<ClaimDailyRewardPopupTrigger>(_progressionModel), New<MotdPopupTrigger>(_progressionModel),
+        New<DownloadAllPopupTrigger>(_progressionModel),      New<NameRegistrationPopupTrigger>(_progressionModel),
+        New<SocialLoginPopupTrigger>(_progressionModel),
     };
     std::erase_if(triggers,
                   [](const Ref<PopupTriggerBase>& trigger) { return !trigger->IsRequiredForCurrentSession(); });

@@ -47,6 +47,7 @@
 #include "game/meta/store/GetStoreInfoController.h"
 #include "game/meta/store/PostContextualOfferController.h"
 #include "game/meta/time/ModifyLocalResetDateController.h"
+#include "game/online/motd/MOTDService.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/ApplicationEvents.h"
@@ -132,6 +133,7 @@ void HubExtension::BindExtensionControllers()
 void HubExtension::BindExtensionServices()
 {
     BindService<GachaSequenceService>();
+    BindService<MOTDService>();
 }
 
 } // namespace Halberd
