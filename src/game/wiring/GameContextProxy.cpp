@@ -25,6 +25,7 @@
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
 #include "game/meta/settings/RenderingControllers.h"
+#include "game/meta/store/BuyController.h"
 #include "game/meta/store/BuyManagerService.h"
 #include "game/meta/store/ContextualOfferService.h"
 #include "game/meta/tutorial/CompleteLocalTutorialController.h"
@@ -37,6 +38,7 @@
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/ApplicationEvents.h"
+#include "game/wiring/events/BuyEvent.h"
 #include "game/wiring/events/RenderingEvents.h"
 #include "game/wiring/events/SettingsEvents.h"
 #include "game/wiring/events/TutorialEvents.h"
@@ -127,6 +129,7 @@ void GameContext::BindOwnControllers()
     BindController<UpdateMusicVolumeController>(UpdateAudioVolumeEvent::UPDATE_MUSIC);
     BindController<SetModelGameReadyController>(AbstractGameStateModelEvent::SET_MODEL_GAME_READY);
     BindController<SetPopulationController>(PopulationEvent::SET_POPULATION);
+    BindController<BuyController>(BuyEvent::TRIGGER_BUY_EVENT);
     BindController<CompleteLocalTutorialController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL);
     BindController<CompleteLocalTutorialPrematureController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL_PREMATURE);
     BindController<CutoutMaskController>(CutoutMaskEvent::REGISTER);

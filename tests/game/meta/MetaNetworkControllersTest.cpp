@@ -25,6 +25,7 @@
 #include "game/data/weapons/WeaponItemConfig.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/wiring/events/BuyEvent.h"
 #include "game/wiring/events/HubEvents.h"
 #include "game/wiring/events/MissionEvents.h"
 #include "game/wiring/events/OrderEvents.h"
@@ -487,6 +488,20 @@ TEST_F(MetaNetworkControllersTest, RequestsUnderWayTogetherKeepTheirOwnSoldiersA
     }
     const TierConfig& tier = soldiers.GetSoldierTier(recruitId);
     EXPECT_EQ(Held(CASH), cash - tier.currency.at(2));
+}
+
+TEST_F(MetaNetworkControllersTest, AMissingCurrencyAsksTheServerWhatToOffer)
+{
+    http.Answer(R"({"response": {"offers": [], "description": "Short of cash?"}})");
+    const int missing = 700;
+    Send<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, New<DefaultBuyContext>(Price(CASH, Held(CASH) + missing), Held(CASH)));
+    ASSERT_TRUE(RunUntil([] { return Get<ContextualOffersModel>().Offer() != nullptr; }));
+
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_TRUE(http.sent[0].url.ends_with("offer.contextual"));
+    EXPECT_NE(http.sent[0].body.find(fmt::format("itemId={}&amount={}", CASH, missing)), std::string::npos)
+        << http.sent[0].body;
+    EXPECT_EQ(Get<ContextualOffersModel>().Offer()->description, "Short of cash?");
 }
 
 TEST_F(MetaNetworkControllersTest, TheMessagesOfTheDayAreReadyHoweverTheirPullEnds)
