@@ -22,13 +22,12 @@ HubPopupsQueuingService::HubPopupsQueuingService() : _queuingModel(GetModel<HubP
 
 void HubPopupsQueuingService::OnTesselReady()
 {
-    _tutorialModel = GetModel<TutorialModel>();
     _progressionModel = GetTesselModel<PlayerProgressionModel>(this);
 }
 
 void HubPopupsQueuingService::ApplicationStateChangedHandler(StateController* from, StateController& to)
 {
-    if (from && from->Is<TapToPlayState>() && to.Is<HUBState>()) {
+    if (from && from->Is<TapToPlayState>() && to.Is<HUBState>() && _progressionModel) {
         FillPopupsQueue();
     }
 }

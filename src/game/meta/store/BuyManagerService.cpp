@@ -217,7 +217,7 @@ void BuyManagerService::ContextualTriggerEventAttempts(const IBuyContext& contex
     }
     offer->nameKey = "EVENT_REFRESH_TITLE";
     offer->descKey = "EVENT_REFRESH_DESC";
-    ShowLocalOffer(ItemIdHelper::EVENT_ATTEMPT_REFRESH, 1, "CONTEXTUAL_EVENT_ATTEMPT_REFRESH", std::move(offer));
+    ShowLocalOffer(ItemIdHelper::EVENT_ATTEMPT_REFRESH, 1, "CONTEXTUAL_EVENT_ATTEMPT_REFRESH"_key, std::move(offer));
 }
 
 void BuyManagerService::ContextualTriggerCampaignAttempt(const IBuyContext& context)
@@ -242,7 +242,8 @@ void BuyManagerService::ContextualTriggerCampaignAttempt(const IBuyContext& cont
     offer->currencyType = ItemIdHelper::GOLD;
     offer->nameKey = "CAMPAIGN_ATTEMPT_REFRESH_TITLE";
     offer->descKey = "CAMPAIGN_ATTEMPT_REFRESH_DESC";
-    ShowLocalOffer(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1, "CONTEXTUAL_CAMPAIGN_ATTEMPT_REFRESH", std::move(offer));
+    ShowLocalOffer(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1, "CONTEXTUAL_CAMPAIGN_ATTEMPT_REFRESH"_key,
+                   std::move(offer));
 }
 
 void BuyManagerService::ContextualTriggerCyclicShopRefresh(const IBuyContext& context)
@@ -260,16 +261,16 @@ void BuyManagerService::ContextualTriggerCyclicShopRefresh(const IBuyContext& co
     offer->nameKey = "STORE_PRIMARY_HC_1st_CHEAPEST_NAME";
     offer->descKey = "STORE_INGREDIENT_DD2_PROG_1_DESC";
     const uint32_t amount = offer->amount;
-    ShowLocalOffer(ItemIdHelper::CYCLIC_SHOP_REFRESH, amount, "CONTEXTUAL_CYCLIC_SHOP_REFRESH", std::move(offer));
+    ShowLocalOffer(ItemIdHelper::CYCLIC_SHOP_REFRESH, amount, "CONTEXTUAL_CYCLIC_SHOP_REFRESH"_key, std::move(offer));
 }
 
-void BuyManagerService::ShowLocalOffer(uint32_t itemId, uint32_t amount, std::string_view descriptionKey,
+void BuyManagerService::ShowLocalOffer(uint32_t itemId, uint32_t amount, const LocalizationKey& description,
                                        Ref<StoreOffer> offer)
 {
     _contextualOfferModel->itemId = itemId;
     _contextualOfferModel->amount = amount;
     auto contextual = New<ContextualOffer>();
-    contextual->description = LocalizationKey(std::string(descriptionKey)).Get();
+    contextual->description = description.Get();
     contextual->offers = {std::move(offer)};
     _contextualOfferModel->SetOffer(std::move(contextual));
 }

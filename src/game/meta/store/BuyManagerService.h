@@ -10,6 +10,7 @@ class ContextualOffersModel;
 class EventModel;
 class IBuyContext;
 class ItemsConfigModel;
+class LocalizationKey;
 class PlayerProgressionModel;
 class StoreModel;
 class StoreOffer;
@@ -51,7 +52,7 @@ private:
     void ContextualTriggerCyclicShopRefresh(const IBuyContext& context);
 
     /// The one offer of a contextual offer built here.
-    void ShowLocalOffer(uint32_t itemId, uint32_t amount, std::string_view descriptionKey, Ref<StoreOffer> offer);
+    void ShowLocalOffer(uint32_t itemId, uint32_t amount, const LocalizationKey& description, Ref<StoreOffer> offer);
     void OfferPurchasedHandler(StoreOffer& offer, const std::vector<RewardList>& rewards);
     void SaveEventAttemptBuyTime();
 
