@@ -16,9 +16,4 @@ struct ProduceNewOfferCommand : Command
     Ref<PromptOffer> promptOffer;
 };
 
-/// Looks at the server's ad-hoc adverts again.
-struct CheckAdhocAdvertsCommand : Command
-{
-};
-
 } // namespace Halberd
