@@ -504,6 +504,44 @@ TEST_F(MetaNetworkControllersTest, AMissingCurrencyAsksTheServerWhatToOffer)
     EXPECT_EQ(Get<ContextualOffersModel>().Offer()->description, "Short of cash?");
 }
 
+TEST_F(MetaNetworkControllersTest, TheHubAndTheStoreAreFetchedOncePerCooldownUnlessTheStoreChanged)
+{
+    int hubUpdates = 0;
+    player.hubInfoUpdated.Bind({&player, [&] { ++hubUpdates; }});
+    const auto enter = [&](const TypeInfo& state) {
+        proxy.ChangeState(state);
+        ASSERT_TRUE(RunUntil([&] { return proxy.NextState() == nullptr; }, 5));
+        EXPECT_EQ(States().CurrentStateType(), &state);
+        proxy.ChangeState<CreditsState>();
+        RunFrames(2);
+    };
+    http.Answer(R"({"response": {"unreadMessageQuantity": 1}})");
+    http.Answer(R"({"response": {"offers": [], "totalStoreVisits": 1}})");
+    http.Answer(R"({"response": {"offers": [], "totalStoreVisits": 2}})");
+    http.Answer(R"({"response": {"unreadMessageQuantity": 2}})");
+    http.Answer(R"({"response": {"unreadMessageQuantity": 3}})");
+
+    enter(TypeOf<HUBState>());
+    enter(TypeOf<HUBState>());
+    EXPECT_EQ(hubUpdates, 2);
+    enter(TypeOf<StoreState>());
+    enter(TypeOf<StoreState>());
+    EXPECT_EQ(http.sent.size(), 2u);
+
+    // A trained soldier changes what the store offers.
+    store.isDirty = true;
+    enter(TypeOf<StoreState>());
+    EXPECT_EQ(store.totalStoreVisits, 2);
+
+    // The tutorial's hub has a cooldown of its own, and the hub's runs out.
+    Send<HubEvent>(HubEvent::TUTORIAL_HUB_GET_INFO);
+    ASSERT_TRUE(RunUntil([&] { return http.sent.size() == 4; }));
+    RunSeconds(31);
+    enter(TypeOf<HUBState>());
+    EXPECT_EQ(http.sent.size(), 5u);
+    EXPECT_EQ(Get<MailBoxModel>().unreadMailQuantity, 3);
+}
+
 TEST_F(MetaNetworkControllersTest, TheMessagesOfTheDayAreReadyHoweverTheirPullEnds)
 {
     MOTDModel& motd = Get<MOTDModel>();

@@ -50,8 +50,10 @@ std::string ParamOf(uint32_t id)
 } // namespace
 
 BadgeNotificationService::BadgeNotificationService()
-    : _badgeModel(GetModel<BadgeNotificationModel>()), _campaignsModel(GetModel<CampaignsConfigModel>()),
-      _ordersModel(GetModel<OrdersConfigModel>()), _guildModel(GetModel<GuildModel>())
+    : _badgeModel(GetModel<BadgeNotificationModel>()),
+      _campaignsModel(GetModel<CampaignsConfigModel>()),
+      _ordersModel(GetModel<OrdersConfigModel>()),
+      _guildModel(GetModel<GuildModel>())
 {
     GetModel<TesselStateModel>()->tesselReady.Add({this, &BadgeNotificationService::OnTesselReady});
     StateMachine().onStateChanged.Add({this, &BadgeNotificationService::ApplicationStateChangedHandler});
@@ -160,9 +162,9 @@ void BadgeNotificationService::ApplicationStateChangedHandler(StateController*, 
 
 void BadgeNotificationService::CheckEvents()
 {
-    const std::vector<uint32_t> activeIds = _eventModel->GetActiveEventIds(
-        _dateModel->CurrentPlayerTimeZoneDateTime(), _dateModel->GetCurrentServerUtcDateTime(),
-        _playerProgressionModel->playerLevel);
+    const std::vector<uint32_t> activeIds =
+        _eventModel->GetActiveEventIds(_dateModel->CurrentPlayerTimeZoneDateTime(),
+                                       _dateModel->GetCurrentServerUtcDateTime(), _playerProgressionModel->playerLevel);
 
     OrderedMap<BadgeNotificationEnum, bool> isAnyNewByKind{{EVENT, false}, {DAILY_OPS, false}};
     for (const uint32_t eventId : activeIds) {
@@ -188,7 +190,8 @@ void BadgeNotificationService::CheckEvents()
 
 void BadgeNotificationService::CheckGacha()
 {
-    if (ItemHelper::CanClaimAnyGacha(*_storeModel, *_playerProgressionModel, StoreCategoryIdHelper::GACHA_CATEGORY_ID)) {
+    if (ItemHelper::CanClaimAnyGacha(*_storeModel, *_playerProgressionModel,
+                                     StoreCategoryIdHelper::GACHA_CATEGORY_ID)) {
         _badgeModel->SetAsNew(GACHA);
     } else {
         _badgeModel->SetAsSeen(GACHA);

@@ -23,8 +23,9 @@ protected:
     {
         UseEmptyScenes();
         Get<DateModel>().SetServerUTC("2026-03-02T12:00:00Z");
-        Get<StoreModel>().adHocAdvert = {Advert("hub", 1, R"([{"offer": {"reference": 5}}, {"offer": {"reference": 6}}])"),
-                                         Advert("anywhere", 0, R"([{"offer": {"reference": 7}}])")};
+        Get<StoreModel>().adHocAdvert = {
+            Advert("hub", 1, R"([{"offer": {"reference": 5}}, {"offer": {"reference": 6}}])"),
+            Advert("anywhere", 0, R"([{"offer": {"reference": 7}}])")};
     }
 
     static Ref<PromptOffer> Advert(std::string name, int location, std::string_view prompts)
