@@ -1,4 +1,5 @@
 #include "base/containers/Lists.h"
+#include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -128,6 +129,22 @@ TEST_F(SoldierProgressionAgreementTest, TrainingRankUpCraftingAndRecruitmentLeav
         RunSeconds(0.5);
     }
     Run(New<SoldierNetworkEvent>(SoldierNetworkEvent::UPGRADE_GEAR_LEVEL, soldierId));
+    ExpectAgreement();
+
+    // A piece of the next grade, crafted from its parts straight into its slot.
+    const ItemRecipeConfig& recipe = ServerRules().gears.itemRecipesById.At(Item("VEST_2"));
+    Arrange([&](GameServer::Player& edited) {
+        for (size_t part = 0; part < recipe.recipeParts.size(); ++part) {
+            edited.Give(recipe.recipeParts.at(part), recipe.recipeQuantities.at(part));
+        }
+    });
+    Sync();
+    CraftGearPieceCommand craft;
+    craft.SoldierId = soldierId;
+    craft.SlotId = 0;
+    GameAccessor::Dispatch(craft);
+    RunSeconds(0.5);
+    EXPECT_EQ(player.soldierIdToSoldierProgression.At(soldierId)->slotEquipped, 1);
     ExpectAgreement();
 
     Run(New<SoldierNetworkEvent>(SoldierNetworkEvent::UNLOCK_SOLDIER, recruitId));
