@@ -51,8 +51,8 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
     RegisterSystemScreenTypes(types);
-    RegisterGachaTypes(types);
     types.Add<PlayGamesConfig>();
+    RegisterGachaTypes(types);
 }
 
 } // namespace Halberd

@@ -84,16 +84,14 @@ void NetworkAbstractController::OnAnswer(const SentRequest& request, bool succes
 {
     _event = request.event;
     _response = request.response;
-
-    // A refused pull brought nothing that a later event could use again.
-    const bool isAccepted = success && code <= 0;
-    if (isAccepted && request.startsCooldown) {
+    if (success && request.startsCooldown) {
         StartCooldown(false);
     }
     if (request.showsOverlay) {
         _uiModel->SetInGameLoadingDisplayed(false);
     }
 
+    const bool isAccepted = success && code <= 0;
     if (isAccepted) {
         NetworkActivitySuccess();
     } else if (!success) {

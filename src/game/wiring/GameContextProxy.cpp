@@ -20,7 +20,10 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
+#include "game/meta/guild/PendingGuildCreationController.h"
 #include "game/meta/persistence/ModelPersistenceController.h"
+#include "game/meta/profile/ProfileControllers.h"
+#include "game/meta/profile/SocialControllers.h"
 #include "game/meta/settings/ApplicationStateControllers.h"
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
@@ -39,6 +42,8 @@
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/ApplicationEvents.h"
 #include "game/wiring/events/BuyEvent.h"
+#include "game/wiring/events/GuildEvents.h"
+#include "game/wiring/events/PlayerEvents.h"
 #include "game/wiring/events/RenderingEvents.h"
 #include "game/wiring/events/SettingsEvents.h"
 #include "game/wiring/events/TutorialEvents.h"
@@ -129,7 +134,12 @@ void GameContext::BindOwnControllers()
     BindController<UpdateMusicVolumeController>(UpdateAudioVolumeEvent::UPDATE_MUSIC);
     BindController<SetModelGameReadyController>(AbstractGameStateModelEvent::SET_MODEL_GAME_READY);
     BindController<SetPopulationController>(PopulationEvent::SET_POPULATION);
+    BindController<SelectPortraitController>(PlayerEvent::PORTRAIT);
+    BindController<SocialConnectController>(SocialConnectEvent::CONNECT);
+    BindController<SocialDisconnectController>(SocialDisconnectEvent::DISCONNECT);
+    BindController<ShowProfileController>(ShowProfileEvent::SHOW_PROFILE);
     BindController<BuyController>(BuyEvent::TRIGGER_BUY_EVENT);
+    BindController<PendingGuildCreationController>(PendingGuildCreationEvent::PENDING_GUILD_CREATION);
     BindController<CompleteLocalTutorialController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL);
     BindController<CompleteLocalTutorialPrematureController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL_PREMATURE);
     BindController<CutoutMaskController>(CutoutMaskEvent::REGISTER);

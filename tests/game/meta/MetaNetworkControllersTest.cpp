@@ -25,13 +25,13 @@
 #include "game/data/weapons/WeaponItemConfig.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/meta/ScriptedAnswersTest.h"
 #include "game/wiring/events/BuyEvent.h"
 #include "game/wiring/events/HubEvents.h"
 #include "game/wiring/events/MissionEvents.h"
 #include "game/wiring/events/OrderEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
 #include "game/wiring/events/StoreEvents.h"
-#include "support/game/GameTest.h"
 #include "support/game/Roster.h"
 
 #include <fmt/format.h>
@@ -41,16 +41,6 @@ namespace Halberd {
 namespace {
 
 using namespace ItemIdHelper;
-
-/// How the scripted server ends a request.
-enum class Ending
-{
-    ACCEPTED,
-    REFUSED, ///< A soft exception, as the server words one.
-    FAILED,  ///< The request is denied.
-};
-
-constexpr const char* ENDING_NAMES[] = {"accepted", "refused", "failed"};
 
 /// One controller of the meta-game, seen from outside: the event that a screen sends, what the request must hold, the
 /// server's answer to it, and the models that it may change.
@@ -69,16 +59,17 @@ struct ControllerCase
     /// What the test watches, as text; and, asked just before an accepted request, what it will read afterwards.
     std::function<std::string()> watched;
     std::function<std::string()> expected;
+
+    /// A pull hears of no soft exception, so it is not refused here.
+    bool isPull = false;
 };
 
-class MetaNetworkControllersTest : public Testing::GameTest
+class MetaNetworkControllersTest : public Testing::ScriptedAnswersTest
 {
 protected:
     MetaNetworkControllersTest()
     {
-        UseEmptyScenes();
         EXPECT_TRUE(LoadConfiguration());
-        LogIn();
         player.itemStock.UpdateAfterSync(items.itemIds, items.itemIdsByType);
         Testing::FillRoster(player, session);
         States().ChangeState<SettingsState>();
@@ -127,29 +118,22 @@ protected:
         expense.modulo = 40;
     }
 
+    static std::string NameOf(Outcome outcome)
+    {
+        constexpr const char* NAMES[] = {"accepted", "refused", "failed"};
+        return NAMES[static_cast<int>(outcome)];
+    }
+
     SoldierProgression& Soldier(uint32_t soldierId) { return *player.soldierIdToSoldierProgression.At(soldierId); }
     int Held(uint32_t itemId) const { return player.GetItemQuantity(itemId); }
 
     /// Sends the event, and waits for it to end. Gives "ok" or "failed".
     std::string Run(const Ref<NetworkEvent>& event)
     {
-        std::string ending;
-        event->success = Action::Unowned([&] { ending = "ok"; });
-        event->failed = Action::Unowned([&] { ending = "failed"; });
-        DispatchTessel(nullptr, event);
-        EXPECT_TRUE(RunUntil([&] { return !ending.empty(); }));
-        return ending;
-    }
-
-    void Script(Ending ending, const std::string& response)
-    {
-        if (ending == Ending::ACCEPTED) {
-            http.Answer(fmt::format(R"({{"response": {}}})", response));
-        } else if (ending == Ending::REFUSED) {
-            http.Answer(R"({"softException": true, "code": 105, "message": "No"})");
-        } else {
-            http.Answer("{}", 403);
-        }
+        const size_t count = ended.size();
+        Request(event);
+        AwaitEnded(count + 1);
+        return ended.back();
     }
 
     std::vector<ControllerCase> Cases();
@@ -241,8 +225,8 @@ std::vector<ControllerCase> MetaNetworkControllersTest::Cases()
                 },
             .path = "soldier.levelup",
             .form = {fmt::format("reference={}", recruit), "level=3",
-                     fmt::format("trainingItems%5B{}%5D=3", TRAINING_TOKEN_01),
-                     fmt::format("trainingItems%5B{}%5D=0", TRAINING_TOKEN_06)},
+                     fmt::format("trainingItems[{}]=3", TRAINING_TOKEN_01),
+                     fmt::format("trainingItems[{}]=0", TRAINING_TOKEN_06)},
             .response = "{}",
             .watched = [=] { return soldierText(recruit) + wallet({{CASH, 0}, {TRAINING_TOKEN_01, 0}}); },
             .expected =
@@ -401,6 +385,7 @@ std::vector<ControllerCase> MetaNetworkControllersTest::Cases()
             .response = fmt::format(R"({{"itemId": {}, "value": 12}})", TRAINING_TOKEN_02),
             .watched = watchedWallet({{TRAINING_TOKEN_02, 0}}),
             .expected = [] { return fmt::format("{}=12 ", TRAINING_TOKEN_02); },
+            .isPull = true,
         },
         {
             .name = "contextual offer",
@@ -426,25 +411,28 @@ std::vector<ControllerCase> MetaNetworkControllersTest::Cases()
 TEST_F(MetaNetworkControllersTest, EachControllerPostsItsFormAndChangesTheModelsOnlyWhenAccepted)
 {
     for (const ControllerCase& controller : Cases()) {
-        for (const Ending ending : {Ending::REFUSED, Ending::FAILED, Ending::ACCEPTED}) {
-            SCOPED_TRACE(controller.name + " " + ENDING_NAMES[static_cast<int>(ending)]);
+        for (const Outcome outcome : {Outcome::SOFT_ERROR, Outcome::FAILURE, Outcome::SUCCESS}) {
+            if (controller.isPull && outcome == Outcome::SOFT_ERROR) {
+                continue;
+            }
+            SCOPED_TRACE(controller.name + " " + NameOf(outcome));
             const std::string before = controller.watched();
             const std::string expected = controller.expected();
             http.sent.clear();
-            Script(ending, controller.response);
+            Answer(outcome, controller.response);
 
-            const std::string outcome = Run(controller.event());
+            const std::string ending = Run(controller.event());
             ASSERT_EQ(http.sent.size(), 1u);
-            EXPECT_TRUE(http.sent[0].url.ends_with(controller.path)) << http.sent[0].url;
+            EXPECT_TRUE(SentPath().ends_with(controller.path)) << SentPath();
             for (const std::string& field : controller.form) {
-                EXPECT_TRUE(http.sent[0].body.find(field) != std::string::npos) << field << " in " << http.sent[0].body;
+                EXPECT_NE(SentForm().find(field), std::string::npos) << field << " in " << SentForm();
             }
-            EXPECT_EQ(outcome, ending == Ending::ACCEPTED ? "ok" : "failed");
-            EXPECT_EQ(controller.watched(), ending == Ending::ACCEPTED ? expected : before);
+            EXPECT_EQ(ending, Ending(outcome));
+            EXPECT_EQ(controller.watched(), outcome == Outcome::SUCCESS ? expected : before);
             RunSeconds(0.2);
         }
     }
-    console.Take("resulted in 403");
+    console.Take("resulted in 500");
     console.Take("OnModelPullingFinished failed");
 }
 
@@ -498,9 +486,8 @@ TEST_F(MetaNetworkControllersTest, AMissingCurrencyAsksTheServerWhatToOffer)
     ASSERT_TRUE(RunUntil([] { return Get<ContextualOffersModel>().Offer() != nullptr; }));
 
     ASSERT_EQ(http.sent.size(), 1u);
-    EXPECT_TRUE(http.sent[0].url.ends_with("offer.contextual"));
-    EXPECT_NE(http.sent[0].body.find(fmt::format("itemId={}&amount={}", CASH, missing)), std::string::npos)
-        << http.sent[0].body;
+    EXPECT_EQ(SentPath(), "player/activity/offer.contextual");
+    EXPECT_EQ(SentForm(), fmt::format("trigger=4&itemId={}&amount={}", CASH, missing));
     EXPECT_EQ(Get<ContextualOffersModel>().Offer()->description, "Short of cash?");
 }
 
@@ -545,21 +532,21 @@ TEST_F(MetaNetworkControllersTest, TheHubAndTheStoreAreFetchedOncePerCooldownUnl
 TEST_F(MetaNetworkControllersTest, TheMessagesOfTheDayAreReadyHoweverTheirPullEnds)
 {
     MOTDModel& motd = Get<MOTDModel>();
-    for (const Ending ending : {Ending::REFUSED, Ending::FAILED, Ending::ACCEPTED}) {
-        SCOPED_TRACE(ENDING_NAMES[static_cast<int>(ending)]);
+    for (const Outcome outcome : {Outcome::FAILURE, Outcome::SUCCESS}) {
+        SCOPED_TRACE(NameOf(outcome));
         motd.messages.push_back(New<MOTDItemConfig>());
-        Script(ending, R"({"messages": [{"id": 4}, {"id": 5}], "types": []})");
+        Answer(outcome, R"({"messages": [{"id": 4}, {"id": 5}], "types": []})");
         DispatchTessel(nullptr, MOTDEvent::Get());
         EXPECT_EQ(motd.State(), Tessel::ModelState::INITALIZE);
         ASSERT_TRUE(RunUntil([&] { return motd.State() == Tessel::ModelState::READY; }, 5));
-        EXPECT_EQ(motd.messages.size(), ending == Ending::ACCEPTED ? 2u : 0u);
+        EXPECT_EQ(motd.messages.size(), outcome == Outcome::SUCCESS ? 2u : 0u);
         RunSeconds(0.2);
     }
     console.Take("OnModelPullingFinished failed");
-    console.Take("resulted in 403");
+    console.Take("resulted in 500");
 }
 
-TEST_F(MetaNetworkControllersTest, AStateIsEnteredWithWhatItsPullBringsAndARefusalLeavesTheWayOpen)
+TEST_F(MetaNetworkControllersTest, AStateIsEnteredWithWhatItsPullBringsAndNavigationGoesOnHoweverItEnds)
 {
     struct StatePull
     {
@@ -577,28 +564,33 @@ TEST_F(MetaNetworkControllersTest, AStateIsEnteredWithWhatItsPullBringsAndARefus
          [this] { return fmt::format("{} {}", store.totalStoreVisits, store.totalPurchases); }},
     };
     for (const StatePull& pull : pulls) {
-        for (const Ending ending : {Ending::REFUSED, Ending::FAILED, Ending::ACCEPTED}) {
-            SCOPED_TRACE(std::string(pull.state.Name()) + " " + ENDING_NAMES[static_cast<int>(ending)]);
+        // A refusal comes last: a pull takes it for an answer without news, which starts the cooldown.
+        for (const Outcome outcome : {Outcome::FAILURE, Outcome::SUCCESS, Outcome::SOFT_ERROR}) {
+            SCOPED_TRACE(std::string(pull.state.Name()) + " " + NameOf(outcome));
             const std::string before = pull.watched();
             http.sent.clear();
-            Script(ending, pull.response);
+            Answer(outcome, pull.response);
 
             proxy.ChangeState(pull.state);
             ASSERT_TRUE(RunUntil([&] { return proxy.NextState() == nullptr; }, 5));
             ASSERT_EQ(http.sent.size(), 1u);
-            EXPECT_TRUE(http.sent[0].url.ends_with(pull.path)) << http.sent[0].url;
-            EXPECT_EQ(States().CurrentStateType() == &pull.state, ending != Ending::REFUSED);
-            EXPECT_EQ(pull.watched() != before, ending == Ending::ACCEPTED) << pull.watched();
+            EXPECT_EQ(SentPath(), pull.path);
+            EXPECT_EQ(States().CurrentStateType(), &pull.state);
+            if (outcome != Outcome::SOFT_ERROR) {
+                EXPECT_EQ(pull.watched() != before, outcome == Outcome::SUCCESS) << pull.watched();
+            }
 
             // Whatever the answer, the next change is not ignored.
             proxy.ChangeState<CreditsState>();
             RunFrames(2);
             EXPECT_TRUE(States().IsCurrentState<CreditsState>());
-            RunSeconds(0.2);
+
+            // Past the hub's and the store's cooldowns.
+            RunSeconds(61);
         }
     }
     console.Take("OnModelPullingFinished failed");
-    console.Take("resulted in 403");
+    console.Take("resulted in 500");
 }
 
 } // namespace

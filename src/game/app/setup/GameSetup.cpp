@@ -71,6 +71,7 @@
 #include "game/meta/badges/BadgeNotificationService.h"
 #include "game/meta/badges/DisplayBadgeNotificationService.h"
 #include "game/meta/crafting/GearCraftingService.h"
+#include "game/meta/find-item/GetFindItemInfoService.h"
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/player-name/PlayerService.h"
 #include "game/meta/prompts/PromptService.h"
@@ -203,6 +204,7 @@ TypeList GameSetup::Services() const
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
+        &TypeOf<GetFindItemInfoService>(),
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),

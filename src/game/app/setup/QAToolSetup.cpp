@@ -63,6 +63,7 @@
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/meta/badges/BadgeNotificationService.h"
 #include "game/meta/crafting/GearCraftingService.h"
+#include "game/meta/find-item/GetFindItemInfoService.h"
 #include "game/meta/player-name/PlayerService.h"
 #include "game/meta/store/StoreService.h"
 #include "game/meta/time/TimeService.h"
@@ -188,6 +189,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
+        &TypeOf<GetFindItemInfoService>(),
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),

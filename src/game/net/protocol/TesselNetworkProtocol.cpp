@@ -106,12 +106,6 @@ void TesselNetworkProtocol::OnModelPullingFinished(bool success, int code)
     if (!success) {
         LiveLogger::LogError(fmt::format("[TesselNetworkProtocol] OnModelPullingFinished failed with code {0}", code));
     }
-
-    // A refused pull is no answer: its controller tells the player, and lets go of the state that waits for it.
-    if (success && code > 0) {
-        FinishHandlingCurrentRequest(true, code);
-        return;
-    }
     FinishHandlingCurrentRequest(success);
 }
 

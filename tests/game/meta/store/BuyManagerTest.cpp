@@ -5,6 +5,7 @@
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/store/BuyContext.h"
 #include "game/data/store/ContextualOffer.h"
 #include "game/data/store/ContextualOffersModel.h"
@@ -15,6 +16,7 @@
 #include "game/meta/store/BuyManagerService.h"
 #include "game/meta/store/StoreCommands.h"
 #include "support/game/GameTest.h"
+#include "support/game/SampleConfig.h"
 
 namespace Testing {
 namespace {
@@ -106,6 +108,22 @@ TEST_F(BuyManager, EnoughOrAPlainContextBuildsNoAttemptOffer)
     buyManager.ProcessNewPurchase(Attempts(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 999, AttemptBuyContext::NO_ID));
     RunFrames();
     EXPECT_FALSE(Get<ContextualOffersModel>().Offer());
+}
+
+TEST_F(BuyManager, SeveralServerOffersOpenTheirListAndNoneShowsOnlyTheMessage)
+{
+    Get<LocalizationModel>().AddContent(ReadSampleTexts());
+    ContextualOffersModel& model = Get<ContextualOffersModel>();
+    auto several = New<ContextualOffer>();
+    several->offers = {New<StoreOffer>(), New<StoreOffer>()};
+    model.amount = 3;
+    model.SetOffer(several);
+    EXPECT_EQ(console.Take("The popup ContextualOffersPopup is not available"), 1);
+    EXPECT_EQ(model.Description(), "YOU NEED 3 MORE");
+
+    model.message = BuyMessage{.text = "Not enough"};
+    model.SetOffer(New<ContextualOffer>());
+    EXPECT_FALSE(model.message);
 }
 
 TEST_F(BuyManager, TwoTapsOnAnOfferInOneFrameBuyItOnce)
