@@ -51,6 +51,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoPlayerView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
+    RegisterSystemScreenTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterSystemScreenTypes(types);
