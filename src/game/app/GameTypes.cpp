@@ -51,7 +51,6 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoPlayerView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
-    RegisterSystemScreenTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterSystemScreenTypes(types);
