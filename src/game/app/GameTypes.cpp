@@ -8,6 +8,7 @@
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/presentation/registries/CanvasBinder.h"
+#include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoPlayerView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
+    types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
 }
 
 } // namespace Halberd

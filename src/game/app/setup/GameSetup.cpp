@@ -90,6 +90,7 @@
 #include "game/presentation/rendering/CanvasModel.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "game/presentation/soldier-previews/UISoldierService.h"
+#include "game/presentation/sound/SoundService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
@@ -191,6 +192,7 @@ TypeList GameSetup::Services() const
         &TypeOf<VideoPlayerService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<DeviceParamsService>(),
+        &TypeOf<SoundService>(),
     });
 }
 

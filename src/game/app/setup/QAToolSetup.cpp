@@ -80,6 +80,7 @@
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "game/presentation/soldier-previews/UISoldierService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/SoundService.h"
 #include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
@@ -179,6 +180,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<BackActionService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<DeviceParamsService>(),
+        &TypeOf<SoundService>(),
     });
 }
 
