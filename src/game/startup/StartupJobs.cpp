@@ -1,5 +1,11 @@
 #include "game/startup/StartupJobs.h"
 
+#include "game/startup/config/BattleConfigJobs.h"
+#include "game/startup/config/CampaignConfigJobs.h"
+#include "game/startup/config/CommonConfigJobs.h"
+#include "game/startup/config/FeatureConfigJobs.h"
+#include "game/startup/config/LoginAnswerJobs.h"
+#include "game/startup/config/SoldierConfigJobs.h"
 #include "game/startup/jobs/AudioJobs.h"
 #include "game/startup/jobs/BundleJobs.h"
 #include "game/startup/jobs/ConnectNetworkJob.h"
@@ -35,8 +41,32 @@ TypeList GetJobSequence()
         &TypeOf<CompleteFirstSessionJob>(),
         &TypeOf<SetHubAsActiveSceneJob>(),
         &TypeOf<ShowGdprAndAttPopupJob>(),
+        &TypeOf<InitConstantsConfigJob>(),
+        &TypeOf<InitCreditsConfigJob>(),
         &TypeOf<InitRenderSettingsJob>(),
+        &TypeOf<InitItemsConfigJob>(),
+        &TypeOf<InitSoldiersConfigJob>(),
+        &TypeOf<InitSoldiersTrainingJob>(),
+        &TypeOf<InitCampaignConfigJob>(),
+        &TypeOf<InitOrdersConfigJob>(),
+        &TypeOf<InitBattleConfigJob>(),
+        &TypeOf<InitGridConfigJob>(),
+        &TypeOf<InitBattleTechConfigJob>(),
+        &TypeOf<InitLootTableConfigJob>(),
+        &TypeOf<InitEventsConfigJob>(),
+        &TypeOf<InitUnlockableConfigJob>(),
+        &TypeOf<InitArenaConfigJob>(),
+        &TypeOf<InitObjectivesConfigJob>(),
+        &TypeOf<InitAnimatorInfoConfigJob>(),
+        &TypeOf<InitDailyLoginConfigJob>(),
+        &TypeOf<InitDateConfigJob>(),
+        &TypeOf<InitNotificationsConfigJob>(),
+        &TypeOf<InitGuildConfigJob>(),
         &TypeOf<InitQuillonJob>(),
+        &TypeOf<InitArchetypeConfigJob>(),
+        &TypeOf<InitMotdConfigJob>(),
+        &TypeOf<InitStoreConfigJob>(),
+        &TypeOf<InitTutorialConfigJob>(),
     };
 }
 
