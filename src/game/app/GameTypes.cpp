@@ -13,6 +13,7 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<SubtitleDisplayer>();
     types.Add<VideoManager>();
     types.Add<VideoPlayerView>();
+    types.Add<LoadingAppView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
     types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
