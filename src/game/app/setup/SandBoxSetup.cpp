@@ -100,12 +100,8 @@ TypeList SandBoxSetup::Models() const
 TypeList SandBoxSetup::Services() const
 {
     return {
-        &TypeOf<GameInitService>(),
-        &TypeOf<LocalizationService>(),
-        &TypeOf<CommunicatorService>(),
-        &TypeOf<TesselStateService>(),
-        &TypeOf<DeviceParamsService>(),
-        &TypeOf<SoundService>(),
+        &TypeOf<GameInitService>(),    &TypeOf<LocalizationService>(), &TypeOf<CommunicatorService>(),
+        &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<SoundService>(),
         &TypeOf<CameraService>(),
     };
 }

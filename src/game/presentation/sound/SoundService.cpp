@@ -75,16 +75,16 @@ void SoundService::OnSoundAction(const SoundActionCommand& command)
 
 void SoundService::OnSoundInstanceParameterUpdate(const UpdateSoundInstanceParameterCommand& command)
 {
-    UpdateSoundInstanceParameter(_soundModel->GetAudioSound(command.eventName, command.busType),
-                                 command.parameterName, command.parameterValue);
+    UpdateSoundInstanceParameter(_soundModel->GetAudioSound(command.eventName, command.busType), command.parameterName,
+                                 command.parameterValue);
 }
 
 void SoundService::OnSoundGlobalParameterUpdate(const UpdateSoundGlobalParameterCommand& command)
 {
     const Seek seek = command.ignoreseekspeed ? Seek::AT_ONCE : Seek::AT_ITS_SPEED;
     if (!Global<SoundSystem>().parameters.Set(command.parameterName, command.value, seek)) {
-        LiveLogger::LogError(
-            fmt::format("Could not change the parameter {} with result {}", command.parameterName, "ERR_EVENT_NOTFOUND"));
+        LiveLogger::LogError(fmt::format("Could not change the parameter {} with result {}", command.parameterName,
+                                         "ERR_EVENT_NOTFOUND"));
     }
 }
 

@@ -47,9 +47,9 @@ constexpr char DISABLE_ANIMATED_LOADING_EVENT[] = "EvDisableAnimatedLoading";
 
 /// The signals of the network service on which the screen steps aside for an error.
 constexpr std::array NETWORK_ERROR_SIGNALS = {
-    &NetworkService::networkError,  &NetworkService::connectionLost, &NetworkService::lowConnection,
-    &NetworkService::connectionBack, &NetworkService::pullDenied,    &NetworkService::activityDenied,
-    &NetworkService::customError,   &NetworkService::maintenance,    &NetworkService::softException,
+    &NetworkService::networkError,   &NetworkService::connectionLost, &NetworkService::lowConnection,
+    &NetworkService::connectionBack, &NetworkService::pullDenied,     &NetworkService::activityDenied,
+    &NetworkService::customError,    &NetworkService::maintenance,    &NetworkService::softException,
 };
 
 void SendUIEvent(const char* eventName)
