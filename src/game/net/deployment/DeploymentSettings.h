@@ -44,6 +44,11 @@ struct DeploymentSettings
     std::string supdeskUid;
 
     std::string attributionDeveloperKey;
+
+    /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
+    /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
+    std::string tutorialRecordKey;
+    std::string tutorialRecordInitialVector;
 };
 
 } // namespace Halberd
