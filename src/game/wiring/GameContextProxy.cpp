@@ -19,12 +19,22 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/persistence/ModelPersistenceController.h"
+#include "game/meta/settings/ApplicationStateControllers.h"
+#include "game/meta/settings/AudioVolumeControllers.h"
+#include "game/meta/settings/ChangeQualitySettingsController.h"
+#include "game/meta/settings/RenderingControllers.h"
+#include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
+#include "game/presentation/cutout-mask/CutoutMaskModel.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/wiring/events/ApplicationEvents.h"
+#include "game/wiring/events/RenderingEvents.h"
+#include "game/wiring/events/SettingsEvents.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
@@ -80,6 +90,7 @@ void GameContext::BindOwnModels()
     BindModel<ContextualOffersModel>();
     BindModel<RenderSettingsModel>();
     BindModel<PickTeam3DModel>();
+    BindModel<CutoutMaskModel>();
     BindModel<PlayerProgressionModel>();
     BindModel<DateModel>();
     BindModel<StoreModel>();
@@ -94,12 +105,43 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
     BindService<RenderTextureService>();
 }
 
-void GameContext::BindOwnControllers() {}
+void GameContext::BindOwnControllers()
+{
+    BindController<NetworkStateController>(NetworkStateEvent::CHANGE_STATE);
+    BindController<RenderSettingsController>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS);
+    BindController<UpdateSfxVolumeController>(UpdateAudioVolumeEvent::UPDATE_SFX);
+    BindController<UpdateMusicVolumeController>(UpdateAudioVolumeEvent::UPDATE_MUSIC);
+    BindController<SetModelGameReadyController>(AbstractGameStateModelEvent::SET_MODEL_GAME_READY);
+    BindController<SetPopulationController>(PopulationEvent::SET_POPULATION);
+    BindController<CutoutMaskController>(CutoutMaskEvent::REGISTER);
+    BindController<CutoutMaskController>(CutoutMaskEvent::WITHDRAW);
+    BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::SET_QUALITY_SETTINGS);
+    BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::QUALITY_SETTINGS_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_OFFER_COUNT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PURCHASED_OFFER_COUNT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_BATTLE_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_BATTLE_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_BATTLE_REWARD);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_BATTLE_REWARD);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PVE_SESSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_SOLDIER_SELECTION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PURCHASED_OFFER_AND_LOOTS);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_OFFER);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_LOOT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_GACHA_SEQUENCE);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_GACHA_SEQUENCE);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_EVENT_SESSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_EVENT_SESSION);
+    if (Global<SharedSymbols>().IS_RESTART_ENABLED) {
+        BindController<SimulateConnectionErrorController>(SimulateConnectionErrorEvent::SIMULATE_CONNECTION_ERROR);
+    }
+}
 
 } // namespace
 

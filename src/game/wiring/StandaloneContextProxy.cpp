@@ -22,11 +22,14 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/meta/settings/RenderingControllers.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/sound/SoundModel.h"
+
+#include "game/wiring/events/RenderingEvents.h"
 
 namespace Halberd {
 
@@ -41,12 +44,14 @@ class StandaloneContext final : public Tessel::AbstractContext
     {
         BindOwnServices();
         BindOwnModels();
+        BindOwnControllers();
     }
 
     void DispatchStartEvents() override { GameAccessor::Dispatch(FireTesselReadyCommand()); }
 
     void BindOwnServices();
     void BindOwnModels();
+    void BindOwnControllers();
 };
 
 void StandaloneContext::BindOwnServices()
@@ -80,6 +85,11 @@ void StandaloneContext::BindOwnModels()
     BindModel<SoundModel>();
     BindModel<UIModel>();
     BindModel<EventModel>();
+}
+
+void StandaloneContext::BindOwnControllers()
+{
+    BindController<RenderSettingsController>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS);
 }
 
 } // namespace

@@ -68,6 +68,9 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/crafting/GearCraftingService.h"
+#include "game/meta/time/TimeService.h"
+#include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
@@ -188,10 +191,13 @@ TypeList GameSetup::Services() const
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
+        &TypeOf<SoldierTrainingService>(),
+        &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<DeviceParamsService>(),
+        &TypeOf<TimeService>(),
         &TypeOf<SoundService>(),
     });
 }

@@ -1,0 +1,40 @@
+#include "game/meta/rewards/ClaimDailyLoginController.h"
+
+#include "base/containers/Lists.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/net/RouteHelper.h"
+#include "game/wiring/events/HubEvents.h"
+
+namespace Halberd {
+
+void ClaimDailyLoginController::Execute()
+{
+    Super::Execute();
+    const int type = ServedEvent<DailyLoginEvent>().dailyLoginType;
+    RemoveFirst(_playerProgressionModel->availableDailyLogins, type);
+    _params.Set(RouteHelper::TYPE, type);
+    PushActivity(RouteHelper::LOGIN_CLAIM);
+}
+
+void ClaimDailyLoginController::NetworkActivityFail()
+{
+    Super::NetworkActivityFail();
+    PutRewardBack();
+}
+
+void ClaimDailyLoginController::SoftErrorCatched(int code)
+{
+    Super::SoftErrorCatched(code);
+    PutRewardBack();
+}
+
+void ClaimDailyLoginController::PutRewardBack()
+{
+    std::vector<int>& waiting = _playerProgressionModel->availableDailyLogins;
+    const int type = ServedEvent<DailyLoginEvent>().dailyLoginType;
+    if (!Contains(waiting, type)) {
+        waiting.push_back(type);
+    }
+}
+
+} // namespace Halberd
