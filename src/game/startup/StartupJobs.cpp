@@ -4,6 +4,7 @@
 #include "game/startup/config/CampaignConfigJobs.h"
 #include "game/startup/config/CommonConfigJobs.h"
 #include "game/startup/config/FeatureConfigJobs.h"
+#include "game/startup/config/InitPlayerJob.h"
 #include "game/startup/config/LoginAnswerJobs.h"
 #include "game/startup/config/SoldierConfigJobs.h"
 #include "game/startup/jobs/AudioJobs.h"
@@ -16,6 +17,7 @@
 #include "game/startup/jobs/InitObbJob.h"
 #include "game/startup/jobs/PresentationJobs.h"
 #include "game/startup/jobs/SceneJobs.h"
+#include "game/startup/jobs/TutorialJobs.h"
 
 namespace Halberd {
 
@@ -30,6 +32,7 @@ TypeList GetJobSequence()
         &TypeOf<InitLocalizationJob>(),
         &TypeOf<LoadCommonScenesJob>(),
         &TypeOf<ConnectNetworkJob>(),
+        &TypeOf<CheckAndCompleteFTUEJob>(),
         &TypeOf<InitDeviceParamsJob>(),
         &TypeOf<ForceDeviceParamsJob>(),
         &TypeOf<InitAudioJob>(),
@@ -65,7 +68,10 @@ TypeList GetJobSequence()
         &TypeOf<InitQuillonJob>(),
         &TypeOf<InitArchetypeConfigJob>(),
         &TypeOf<InitMotdConfigJob>(),
+        &TypeOf<InitPlayerJob>(),
         &TypeOf<InitStoreConfigJob>(),
+        &TypeOf<RestoreLocalTutorialStateJob>(),
+        &TypeOf<RestoreLocalTutorialStateModelsJob>(),
         &TypeOf<InitTutorialConfigJob>(),
     };
 }

@@ -27,8 +27,7 @@ void FilterPlayerSoldierCollectionController::Execute()
     session.soldierCollectionFilterLock = event->filterLock;
     FilterSoldierHelper::UpdatePlayerSoldiersSorting(event->layerIds, Roster::COLLECTION, event->filterLock,
                                                      session.soldierCollectionSortingType, *_soldiersModel,
-                                                     *_playerProgressionModel, session, *_itemModel,
-                                                     _guildModel.Get());
+                                                     *_playerProgressionModel, session, *_itemModel, _guildModel.Get());
 }
 
 void SortPlayerSoldierCollectionController::CreationComplete()
@@ -48,10 +47,10 @@ void SortPlayerSoldierCollectionController::Execute()
     } else {
         session.SortSoldierProgression(*_soldiersModel, *_itemModel, *_playerProgressionModel);
     }
-    FilterSoldierHelper::UpdatePlayerSoldiersSorting(
-        session.soldierCollectionFilterLayerIds, Roster::COLLECTION, session.soldierCollectionFilterLock,
-        session.soldierCollectionSortingType, *_soldiersModel, *_playerProgressionModel, session, *_itemModel,
-        _guildModel.Get());
+    FilterSoldierHelper::UpdatePlayerSoldiersSorting(session.soldierCollectionFilterLayerIds, Roster::COLLECTION,
+                                                     session.soldierCollectionFilterLock,
+                                                     session.soldierCollectionSortingType, *_soldiersModel,
+                                                     *_playerProgressionModel, session, *_itemModel, _guildModel.Get());
 }
 
 void FilterSoldierToUpgradeCollectionController::Execute()

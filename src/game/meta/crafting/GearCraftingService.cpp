@@ -20,8 +20,10 @@
 namespace Halberd {
 
 GearCraftingService::GearCraftingService()
-    : _gearCraftingModel(GetModel<GearCraftingModel>()), _itemsModel(GetModel<ItemsConfigModel>()),
-      _gearsModel(GetModel<GearsConfigModel>()), _soldiersModel(GetModel<SoldiersConfigModel>())
+    : _gearCraftingModel(GetModel<GearCraftingModel>()),
+      _itemsModel(GetModel<ItemsConfigModel>()),
+      _gearsModel(GetModel<GearsConfigModel>()),
+      _soldiersModel(GetModel<SoldiersConfigModel>())
 {
     BindCommand(&GearCraftingService::OnGearSlotSelected);
     BindCommand(&GearCraftingService::OnCraftGearPiece);

@@ -52,8 +52,8 @@ void PassEvent(const EventRefillSnapshot& event, DateTime now, RefillEndDates& e
         if (const auto start = DateTime::TryParse(event.startingTime, ZonedText::AS_WRITTEN)) {
             endDates.byEventId.Set(event.eventId, FirstEventRefillEnd(*start, now, event.refreshRate));
         } else {
-            LiveLogger::LogError(fmt::format(
-                "Cannot parse refill starting time for event {0} => {1}", event.eventId, event.startingTime));
+            LiveLogger::LogError(fmt::format("Cannot parse refill starting time for event {0} => {1}", event.eventId,
+                                             event.startingTime));
             return;
         }
     }
@@ -85,7 +85,8 @@ RefillPassResult RunRefillPass(const RefillSnapshot& snapshot, RefillEndDates& e
         try {
             PassEvent(event, now, endDates, result);
         } catch (const std::exception& exception) {
-            LiveLogger::LogError(fmt::format("Error while evaluating event {0} refill amount", event.eventId), exception);
+            LiveLogger::LogError(fmt::format("Error while evaluating event {0} refill amount", event.eventId),
+                                 exception);
         }
     }
     return result;

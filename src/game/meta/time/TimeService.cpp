@@ -19,7 +19,8 @@
 namespace Halberd {
 
 TimeService::TimeService()
-    : _timeModel(GetModel<TimeModel>()), _lifeTimeModel(GetModel<LifetimeModel>()),
+    : _timeModel(GetModel<TimeModel>()),
+      _lifeTimeModel(GetModel<LifetimeModel>()),
       _itemsModel(GetModel<ItemsConfigModel>())
 {
     GetModel<TesselStateModel>()->tesselReady.Add({this, &TimeService::OnTesselReady});

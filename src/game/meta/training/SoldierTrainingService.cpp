@@ -27,8 +27,9 @@ int SoldierTrainingService::GetExperienceNeeded(int startingLevel) const
     return At(_soldiersModel->levelThresholds, startingLevel);
 }
 
-std::optional<SoldierTrainingService::TrainingMaterialListing> SoldierTrainingService::GetMaterialListNeeded(
-    int xp, int currentSoftCurrency, bool checkCurrency, const std::vector<HeldMaterial>& materials)
+std::optional<SoldierTrainingService::TrainingMaterialListing>
+SoldierTrainingService::GetMaterialListNeeded(int xp, int currentSoftCurrency, bool checkCurrency,
+                                              const std::vector<HeldMaterial>& materials)
 {
     int remaining = xp;
     int money = currentSoftCurrency;
@@ -86,8 +87,10 @@ void SoldierTrainingService::UpdateSoldiersTrainableStateCommandHandler(const Up
         if (_trainingSolutionsNeedRefresh) {
             RefreshTrainingValuesForSoldier(soldier->soldierId, true);
         }
-        if (const Ref<TrainingSolution>* solution = _trainingModel->soldierTrainingSolutionById.Find(soldier->soldierId)) {
-            _trainingModel->soldierTrainableStateById.Set(soldier->soldierId, soldier->soldierLevel < (*solution)->stopLevel);
+        if (const Ref<TrainingSolution>* solution =
+                _trainingModel->soldierTrainingSolutionById.Find(soldier->soldierId)) {
+            _trainingModel->soldierTrainableStateById.Set(soldier->soldierId,
+                                                          soldier->soldierLevel < (*solution)->stopLevel);
         }
     }
     _trainingSolutionsNeedRefresh = false;

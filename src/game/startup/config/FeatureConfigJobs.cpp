@@ -23,6 +23,7 @@
 #include "game/data/tutorial/TutorialsConfigModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/startup/config/CommonConfigJobs.h"
+#include "game/startup/jobs/TutorialJobs.h"
 
 namespace Halberd {
 
@@ -136,7 +137,7 @@ Task<> InitCreditsConfigJob::OnRun()
 
 void InitTutorialConfigJob::Describe(TypeBuilder<InitTutorialConfigJob>& type)
 {
-    type.Mark(DependsOn::Of<InitItemsConfigJob>());
+    type.Mark(DependsOn::Of<RestoreLocalTutorialStateModelsJob>());
 }
 
 Task<> InitTutorialConfigJob::OnRun()

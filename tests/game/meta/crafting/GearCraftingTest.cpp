@@ -80,7 +80,8 @@ TEST_F(GearCrafting, ASlotThatTheGearLevelLacksLeavesTheTrailEmpty)
     Send(SelectGearSlotCommand{{.SoldierId = soldierId, .SlotId = 0}});
     soldier->gearLevel = 99;
     Send(SelectGearSlotCommand{{.SoldierId = soldierId, .SlotId = 0}});
-    EXPECT_EQ(console.Take(fmt::format("Did not found the soldier {0} gear slots for the gear level 99", soldierId)), 1);
+    EXPECT_EQ(console.Take(fmt::format("Did not found the soldier {0} gear slots for the gear level 99", soldierId)),
+              1);
     EXPECT_TRUE(crafting.CraftingHistory().empty());
 }
 

@@ -17,7 +17,8 @@ const DateTime NOW{2026, 3, 2, 12};
 
 ItemRefillSnapshot Energy(int quantity, std::string refillDate)
 {
-    return {.itemId = ENERGY, .quantity = quantity, .cap = 5, .regenTimeInSec = 60, .refillDate = std::move(refillDate)};
+    return {
+        .itemId = ENERGY, .quantity = quantity, .cap = 5, .regenTimeInSec = 60, .refillDate = std::move(refillDate)};
 }
 
 RefillSnapshot At(DateTime now, std::vector<ItemRefillSnapshot> items)
@@ -83,7 +84,8 @@ TEST(RefillPass, AnEventThatCannotBeRefilledLosesItsRefill)
     EXPECT_EQ(RunRefillPass(snapshot, endDates).eventTimesLeft, (std::vector<std::pair<uint32_t, float>>{{7, 200}}));
 
     snapshot.serverUtcNow = NOW.AddSeconds(200);
-    EXPECT_EQ(RunRefillPass(snapshot, endDates).refills, (std::vector<RefillContext>{{.IsEvent = true, .RefillId = 7}}));
+    EXPECT_EQ(RunRefillPass(snapshot, endDates).refills,
+              (std::vector<RefillContext>{{.IsEvent = true, .RefillId = 7}}));
 
     snapshot.events[0].canBeRefilled = false;
     EXPECT_EQ(RunRefillPass(snapshot, endDates).eventTimesLeft,
@@ -127,7 +129,10 @@ TEST_F(Refills, AWorkerThatGoesOnWhileTheGameStandsStillOvershootsTheCapByLessTh
 {
     player.itemStock.itemIdToQuantity.Set(ENERGY, 4);
     RefillWorker worker(true);
-    worker.Publish(At(NOW, {{.itemId = ENERGY, .quantity = 4, .cap = 5, .regenTimeInSec = 60,
+    worker.Publish(At(NOW, {{.itemId = ENERGY,
+                             .quantity = 4,
+                             .cap = 5,
+                             .regenTimeInSec = 60,
                              .refillDate = NOW.AddSeconds(-600).ToIsoText()}}));
     worker.Start();
     for (int pass = 0; pass < 5; ++pass) {
