@@ -6,9 +6,13 @@
 #include "engine/automation/ScriptVocabulary.h"
 #include "framework/core/Game.h"
 #include "framework/popups/IPopup.h"
+#include "game/app/Census.h"
 #include "game/app/restart/RestartApplicationCommand.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/startup/JobSequence.h"
+
+#include <fmt/format.h>
+#include <optional>
 
 namespace Halberd {
 
@@ -55,6 +59,28 @@ void Restart(ScriptPlayer& player, ScriptLine&)
     player.RunUntil(hasNewRunBegun, player.timeout);
 }
 
+/// The census that the script took last.
+struct RecordedCensus
+{
+    std::optional<Census> census;
+};
+
+void TakeCensus(ScriptPlayer&, ScriptLine&)
+{
+    Global<RecordedCensus>().census = Census::Take();
+}
+
+Finding IsWithinCensus(ScriptLine&)
+{
+    const std::optional<Census>& reference = Global<RecordedCensus>().census;
+    if (!reference) {
+        return {false, "no census has been taken"};
+    }
+    const Census now = Census::Take();
+    return {now.IsWithin(*reference),
+            fmt::format("the run holds {}, against {}", now.ToString(), reference->ToString())};
+}
+
 } // namespace
 
 void AddGameScriptWords()
@@ -63,7 +89,9 @@ void AddGameScriptWords()
     vocabulary.conditions.Add("state", IsInState);
     vocabulary.conditions.Add("popup", IsPopupShown);
     vocabulary.conditions.Add("jobs", HaveJobsFinished);
+    vocabulary.conditions.Add("census", IsWithinCensus);
     vocabulary.steps.Add("restart", Restart);
+    vocabulary.steps.Add("census", TakeCensus);
 }
 
 } // namespace Halberd

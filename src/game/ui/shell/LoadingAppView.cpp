@@ -21,6 +21,7 @@
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/application/SceneModel.h"
+#include "game/data/application/TesselStateModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
 #include "game/data/localization/Localization.h"
@@ -107,20 +108,9 @@ void LoadingAppView::OnCustomTesselReady()
     Bundles::Instance().State().AddUpdated({this, &Self::OnLoadingSessionUpdated});
     Lifecycle().onRestart.Add({this, &Self::OnRestart});
 
-    _stateProxy = GetTesselService<ApplicationStateProxyService>();
-    _stateProxy->requestStarted.Bind({this, &Self::DisplaySimpleLoading});
-    _stateProxy->requestEnded.Bind({this, &Self::HideSimpleLoading});
-
     _sceneModel = GetModel<SceneModel>();
     _sceneModel->sceneLoadStarted.Add({this, &Self::OnSceneLoadStarted});
     _sceneModel->sceneLoadCompleted.Add({this, &Self::OnSceneLoadCompleted});
-
-    _battleModel = GetTesselModel<BattleModel>(this);
-    _battleModel->battleStateChanged.Bind({this, &Self::OnBattleStateChange});
-    if (Bundles::Instance().Enabled()) {
-        _battleModel->battleDownloadStart.Bind({this, &Self::OnBattleDownloadStart});
-    }
-
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
 
     _tutorialModel = GetModel<TutorialModel>();
@@ -128,19 +118,16 @@ void LoadingAppView::OnCustomTesselReady()
     _assetBundleModel = GetModel<AssetBundleModel>();
     _assetBundleModel->bundleDownloadRequired.Add({this, &Self::OnBundleDownloadRequired});
     _assetBundleModel->bundleDownloadLaunched.Add({this, &Self::OnBundleDownloadLaunched});
-    _loadingScreenModel = GetTesselModel<LoadingScreenModel>(this);
-    _uiModel = GetTesselModel<UIModel>(this);
+    Network::Instance().onError.Add({this, &Self::OnRouterError});
+
+    // The screen outlives the context, which a soft restart makes anew.
+    _tesselStateModel = GetModel<TesselStateModel>();
+    _tesselStateModel->tesselReady.Add({this, &Self::BindTesselParts});
+    BindTesselParts();
 
     if (_flavorText) {
         _flavorText->SetText("");
     }
-
-    _networkService = GetTesselService<NetworkService>();
-    for (const auto signal : NETWORK_ERROR_SIGNALS) {
-        ((*_networkService).*signal).Bind({this, &Self::OnNetworkError});
-    }
-    Network::Instance().onError.Add({this, &Self::OnRouterError});
-
     CheckViewActivate(StateMachine().CurrentState().Get());
     _gameInitModel->progress.Listen({this, &Self::OnProgressChanged});
     DisplayRoot(true);
@@ -148,6 +135,7 @@ void LoadingAppView::OnCustomTesselReady()
 
 void LoadingAppView::OnCustomDestroy()
 {
+    UnbindTesselParts();
     if (_gameInitModel) {
         _gameInitModel->progress.Remove({this, &Self::OnProgressChanged});
         Bundles::Instance().State().RemoveUpdated({this, &Self::OnLoadingSessionUpdated});
@@ -155,30 +143,60 @@ void LoadingAppView::OnCustomDestroy()
         StateMachine().onStateChanged.Remove({this, &Self::OnStateChanged});
         Network::Instance().onError.Remove({this, &Self::OnRouterError});
     }
-    if (_stateProxy) {
-        _stateProxy->requestStarted.UnbindAll(this);
-        _stateProxy->requestEnded.UnbindAll(this);
+    if (_tesselStateModel) {
+        _tesselStateModel->tesselReady.Remove({this, &Self::BindTesselParts});
     }
     if (_sceneModel) {
         _sceneModel->sceneLoadStarted.RemoveAll(this);
         _sceneModel->sceneLoadCompleted.RemoveAll(this);
     }
-    if (_battleModel) {
-        _battleModel->battleStateChanged.UnbindAll(this);
-        _battleModel->battleDownloadStart.UnbindAll(this);
-    }
     if (_assetBundleModel) {
         _assetBundleModel->bundleDownloadRequired.RemoveAll(this);
         _assetBundleModel->bundleDownloadLaunched.RemoveAll(this);
+    }
+    StopRoutine(_flavorRoutine);
+    if (_tapToStart) {
+        _tapToStart->onClick.Clear();
+    }
+}
+
+void LoadingAppView::BindTesselParts()
+{
+    UnbindTesselParts();
+
+    _stateProxy = GetTesselService<ApplicationStateProxyService>();
+    _stateProxy->requestStarted.Bind({this, &Self::DisplaySimpleLoading});
+    _stateProxy->requestEnded.Bind({this, &Self::HideSimpleLoading});
+
+    _battleModel = GetTesselModel<BattleModel>(&Owner());
+    _battleModel->battleStateChanged.Bind({this, &Self::OnBattleStateChange});
+    if (Bundles::Instance().Enabled()) {
+        _battleModel->battleDownloadStart.Bind({this, &Self::OnBattleDownloadStart});
+    }
+
+    _loadingScreenModel = GetTesselModel<LoadingScreenModel>(&Owner());
+    _uiModel = GetTesselModel<UIModel>(&Owner());
+
+    _networkService = GetTesselService<NetworkService>();
+    for (const auto signal : NETWORK_ERROR_SIGNALS) {
+        ((*_networkService).*signal).Bind({this, &Self::OnNetworkError});
+    }
+}
+
+void LoadingAppView::UnbindTesselParts()
+{
+    if (_stateProxy) {
+        _stateProxy->requestStarted.UnbindAll(this);
+        _stateProxy->requestEnded.UnbindAll(this);
+    }
+    if (_battleModel) {
+        _battleModel->battleStateChanged.UnbindAll(this);
+        _battleModel->battleDownloadStart.UnbindAll(this);
     }
     if (_networkService) {
         for (const auto signal : NETWORK_ERROR_SIGNALS) {
             ((*_networkService).*signal).UnbindAll(this);
         }
-    }
-    StopRoutine(_flavorRoutine);
-    if (_tapToStart) {
-        _tapToStart->onClick.Clear();
     }
 }
 
@@ -341,6 +359,7 @@ void LoadingAppView::TryBecomeTapToPlay()
         _flavorText->Owner().SetActive(false);
     }
     StopRoutine(_flavorRoutine);
+    _progressColor = _loadImage->GetColor();
     _loadImage->SetColor(Color::GREEN);
     _tapToStart->Owner().SetActive(true);
     _loadingScreenModel->FireOnToPlayReady();
@@ -362,10 +381,26 @@ void LoadingAppView::TapToStart(int)
 
 void LoadingAppView::OnRestart()
 {
+    // A fade that began before the restart would hide the screen in the middle of the new start-up.
+    StopRoutine(_fadeOutRoutine);
     _hasTappedToStart = false;
     DisplayRoot(true);
     SetOpaque(_loadingBackground.Get(), 1);
     _loadingBackground->SetColor(Color::WHITE);
+
+    // The start-up runs again, and ends in tap-to-play again.
+    _hasPastFirstLoad = false;
+    _tapToStart->onClick.Remove({this, &Self::TapToStart});
+    _tapToStart->Owner().SetActive(false);
+    _progressBar->SetActive(true);
+    if (_progressText) {
+        _progressText->Owner().SetActive(true);
+    }
+    if (_flavorText) {
+        _flavorText->Owner().SetActive(true);
+    }
+    _loadImage->SetColor(_progressColor);
+    _loadImage->SetFillAmount(0);
 }
 
 void LoadingAppView::DisplaySimpleLoading()

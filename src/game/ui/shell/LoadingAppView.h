@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Color.h"
 #include "base/tasks/Routine.h"
 #include "game/data/battle/BattleStateType.h"
 #include "game/startup/JobSequenceProgress.h"
@@ -26,6 +27,7 @@ class HB_BaseButton;
 class LoadingScreenModel;
 class NetworkService;
 class SceneModel;
+class TesselStateModel;
 class TutorialModel;
 class UIModel;
 struct ResponseInfo;
@@ -46,6 +48,9 @@ public:
 private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
+
+    void BindTesselParts();
+    void UnbindTesselParts();
 
     void DisplayRoot(bool display);
     void CheckViewActivate(const StateController* state);
@@ -100,6 +105,7 @@ private:
     std::string _loadingAnimationPath;
 
     Handle<SceneModel> _sceneModel;
+    Handle<TesselStateModel> _tesselStateModel;
     Handle<TutorialModel> _tutorialModel;
     Handle<GameInitModel> _gameInitModel;
     Handle<AssetBundleModel> _assetBundleModel;
@@ -110,6 +116,8 @@ private:
     Handle<UIModel> _uiModel;
 
     Handle<SceneObject> _loadingAnimationObject;
+    /// The colour of the progress fill, which turns green at tap-to-play.
+    Color _progressColor = Color::WHITE;
     Handle<Routine> _fadeOutRoutine;
     Handle<Routine> _flavorRoutine;
     bool _hasPastFirstLoad = false;
