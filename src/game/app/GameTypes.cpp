@@ -9,6 +9,7 @@
 #include "game/data/threat/ThreatConfig.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
     RegisterSystemScreenTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 } // namespace Halberd
