@@ -104,6 +104,10 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,
         .attributionDeveloperKey = _settings.attributionKey,
+        .communityUrl = Url::Resolve(serverUrl, "/pages/community"),
+        .iosStoreUrl = Url::Resolve(serverUrl, "/pages/store"),
+        .androidStoreUrl = Url::Resolve(serverUrl, "/pages/store"),
+        .termsOfUseUrl = Url::Resolve(serverUrl, "/pages/terms"),
     };
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/shell/LoadingAppView.h"
+#include "game/ui/shell/NetworkConnectionErrorView.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoManager>();
     types.Add<VideoPlayerView>();
     types.Add<LoadingAppView>();
+    types.Add<NetworkConnectionErrorView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
     types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();

@@ -45,6 +45,12 @@ struct DeploymentSettings
 
     std::string attributionDeveloperKey;
 
+    /// The pages that the error popups open: the players' community, the game in the two stores, and its terms of use.
+    std::string communityUrl;
+    std::string iosStoreUrl;
+    std::string androidStoreUrl;
+    std::string termsOfUseUrl;
+
     /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;
