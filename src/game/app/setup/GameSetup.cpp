@@ -3,6 +3,7 @@
 #include "game/app/lifetime/ApplicationQuitService.h"
 #include "game/app/lifetime/GameLifetimeService.h"
 #include "game/app/lifetime/MemoryService.h"
+#include "game/app/restart/LogStateMachineService.h"
 #include "game/app/restart/RestartApplicationService.h"
 #include "game/app/scenes/SceneServiceImplementationSwitcher.h"
 #include "game/app/setup/AvailableOn.h"
@@ -186,6 +187,7 @@ TypeList GameSetup::Services() const
         &TypeOf<MemoryService>(),
         &TypeOf<PerformanceService>(),
         &TypeOf<DynamicResolutionService>(),
+        &TypeOf<LogStateMachineService>(),
         &TypeOf<UISoldierService>(),
         &TypeOf<RestartApplicationService>(),
         &TypeOf<HardwareBackButtonService>(),
