@@ -21,13 +21,13 @@ void ApplicationQuitService::ApplicationQuitCommandHandler(const ApplicationQuit
 void ApplicationQuitService::ShowQuitConfirmationDialog()
 {
     YesNoPopup::Open({{
-        {
-            .title = Localization::Get("EXIT_CONFIRMATION_POPUP_TITLE"),
-            .description = Localization::Get("EXIT_CONFIRMATION_POPUP_DESCRIPTION"),
-            .confirmButtonTitle = Localization::Get("LABEL_YES"),
-        },
-        {this, &Self::Quit},
-    },
+                          {
+                              .title = Localization::Get("EXIT_CONFIRMATION_POPUP_TITLE"),
+                              .description = Localization::Get("EXIT_CONFIRMATION_POPUP_DESCRIPTION"),
+                              .confirmButtonTitle = Localization::Get("LABEL_YES"),
+                          },
+                          {this, &Self::Quit},
+                      },
                       Localization::Get("LABEL_NO")});
 }
 
