@@ -6,9 +6,11 @@
 #include "engine/automation/ScriptVocabulary.h"
 #include "framework/core/Game.h"
 #include "framework/popups/IPopup.h"
+#include "framework/tessel/IContextAccessor.h"
 #include "game/app/Census.h"
 #include "game/app/restart/RestartApplicationCommand.h"
 #include "game/data/application/GameInitModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/startup/JobSequence.h"
 
 #include <fmt/format.h>
@@ -44,6 +46,15 @@ Finding HaveJobsFinished(ScriptLine& line)
         return {false, "no job has started"};
     }
     return {jobs->AreAllJobDone() && Count(jobs->Jobs()) == count, jobs->ToString()};
+}
+
+/// The account of the context, by the id that the server gave it.
+Finding IsPlayer(ScriptLine& line)
+{
+    const std::string wanted = line.Take();
+    const Handle<PlayerProgressionModel> player = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>();
+    const std::string id = player ? player->id : "";
+    return {id == wanted, id.empty() ? "no player has logged in" : "the player is " + id};
 }
 
 /// Ends when the new run has begun, so that the next step cannot take the old one for it.
@@ -90,6 +101,7 @@ void AddGameScriptWords()
     vocabulary.conditions.Add("popup", IsPopupShown);
     vocabulary.conditions.Add("jobs", HaveJobsFinished);
     vocabulary.conditions.Add("census", IsWithinCensus);
+    vocabulary.conditions.Add("player", IsPlayer);
     vocabulary.steps.Add("restart", Restart);
     vocabulary.steps.Add("census", TakeCensus);
 }
