@@ -22,6 +22,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopHost.h"
 #include "platform/device/Interrupts.h"
+#include "platform/online/LocalOnlineServices.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/window/GameWindow.h"
 #include "server/Deployment.h"
@@ -88,6 +89,7 @@ void SetUpDevice(const Options& options)
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
+    SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(application.profileFolder / "OnlineServices"));
     if (!options.isHeadless) {
         application.SetHost(std::make_unique<DesktopHost>());
         SetGlobal<AudioOutput>(OpenSpeakers());

@@ -27,6 +27,7 @@
 #include "game/data/unlockables/UnlockableModel.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
+#include "game/online/motd/MOTDService.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/SoldierEvents.h"
@@ -71,6 +72,9 @@ void HubExtension::BindExtensionControllers()
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
 }
 
-void HubExtension::BindExtensionServices() {}
+void HubExtension::BindExtensionServices()
+{
+    BindService<MOTDService>();
+}
 
 } // namespace Halberd
