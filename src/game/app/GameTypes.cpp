@@ -7,6 +7,7 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoPlayerView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
+    types.Add<PlayGamesConfig>();
 }
 
 } // namespace Halberd

@@ -12,6 +12,7 @@
 #include "game/startup/jobs/OnlineServicesJobs.h"
 #include "game/startup/jobs/PresentationJobs.h"
 #include "game/startup/jobs/SceneJobs.h"
+#include "game/startup/jobs/SocialJobs.h"
 #include "game/startup/jobs/TrackingJobs.h"
 
 namespace Halberd {
@@ -42,6 +43,8 @@ TypeList GetJobSequence()
         &TypeOf<InitThirdPartyTrackingJob>(),
         &TypeOf<InitCrashReporterJob>(),
         &TypeOf<InitTrackingSegmentationSetupJob>(),
+        &TypeOf<InitGooglePlayGamesJob>(),
+        &TypeOf<InitGameCenterJob>(),
         &TypeOf<InitRenderSettingsJob>(),
         &TypeOf<InitQuillonJob>(),
     };

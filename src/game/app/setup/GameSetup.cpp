@@ -74,6 +74,7 @@
 #include "game/net/mocks/LocalTutorialMocks.h"
 #include "game/net/mocks/MissionPlayMock.h"
 #include "game/net/mocks/OfferPurchaseMock.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -143,6 +144,7 @@ TypeList GameSetup::Models() const
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
         &TypeOf<CanvasModel>(),
+        &SocialStrategyPickHelper::GetSocialModelType(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
         &TypeOf<SegmentationModel>(),
@@ -189,6 +191,7 @@ TypeList GameSetup::Services() const
         &TypeOf<BackActionService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
+        &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<HeaderService>(),
         &TypeOf<DeviceParamsService>(),
     });

@@ -64,6 +64,7 @@
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -136,6 +137,7 @@ TypeList QAToolSetup::Models() const
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
         &TypeOf<CanvasModel>(),
+        &SocialStrategyPickHelper::GetSocialModelType(),
         &TypeOf<VideoPlayerModel>(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
@@ -178,6 +180,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<DeviceParamsService>(),
     });
 }
