@@ -4,10 +4,13 @@
 #include "engine/device/CrashReporter.h"
 #include "engine/device/Preferences.h"
 #include "framework/core/Lifecycle.h"
+#include "game/data/tracking/SegmentationModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/services/QorvservicesManager.h"
 #include "game/startup/JobSequence.h"
+#include "game/startup/config/SegmentationConfigJob.h"
+#include "game/startup/jobs/TrackingJobs.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "support/game/GameTest.h"
 
@@ -100,6 +103,14 @@ TEST_F(OnlineServicesJobsTest, WithoutTheOnlineServicesJobTheCrashReporterJobEnd
     ASSERT_TRUE(Run(TypesOf<InitCrashReporterJob>()));
     EXPECT_EQ(QorvservicesManager::Instance().Status(), QorvservicesStatus::NotInitialized);
     EXPECT_EQ(reporter->userId, "");
+}
+
+TEST_F(OnlineServicesJobsTest, TrackingIsSetUpUnderTheConsentAndLearnsTheCohorts)
+{
+    ASSERT_TRUE(Run(TypesOf<InitThirdPartyTrackingJob, InitTrackingSegmentationSetupJob>()));
+    RunFrames();
+    EXPECT_FALSE(reporter->isCollecting);
+    EXPECT_FALSE(GameAccessor::GetModel<SegmentationConfigModel>()->cohortNameById.IsEmpty());
 }
 
 } // namespace

@@ -94,6 +94,7 @@
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -192,6 +193,7 @@ TypeList GameSetup::Services() const
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
+        &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<DeviceParamsService>(),
     });

@@ -82,6 +82,7 @@
 #include "game/presentation/soldier-previews/UISoldierService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -181,6 +182,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<BackActionService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
+        &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<DeviceParamsService>(),
     });
 }
