@@ -50,6 +50,14 @@ enum class OnlineAccessContext
     China_GAAP = 2
 };
 
+/// Where the application stands with the operating system. Suspended, the services send nothing.
+enum class PlatformState
+{
+    Foreground = 0,
+    Background = 1,
+    Suspended = 2
+};
+
 /// The kinds of tracked event that the online services tell apart. The game sends its own as Custom.
 enum class EventType
 {
@@ -215,6 +223,8 @@ public:
 
     /// The identifier of this device at the online services.
     virtual std::string GetDeviceId() const = 0;
+
+    virtual void ChangeState(PlatformState toState) = 0;
 };
 
 } // namespace Engine

@@ -160,10 +160,10 @@ struct LocalOnlineServices::Store
         }
     }
 
-    /// With the lock held, and a session open.
+    /// With the lock held.
     void SendUnsent()
     {
-        if (!isReachable) {
+        if (openSessions == 0 || !isReachable || isSuspended) {
             return;
         }
         for (EventInfoCustom& event : unsent) {
@@ -202,6 +202,8 @@ struct LocalOnlineServices::Store
     std::string profileId;
     bool isInitialized = false;
     bool isReachable = true;
+    bool isSuspended = false;
+    int openSessions = 0;
     std::optional<GameConfig> config;
     std::deque<SentEvent> sent;
     std::deque<EventInfoCustom> unsent;
@@ -213,6 +215,12 @@ class LocalFacade final : public Facade
 {
 public:
     explicit LocalFacade(std::shared_ptr<LocalOnlineServices::Store> store) : _store(std::move(store)) {}
+
+    ~LocalFacade() override
+    {
+        const std::scoped_lock lock(_store->mutex);
+        CloseSession();
+    }
 
     std::unique_ptr<AsyncResultBase> CreateSession(const std::vector<std::string>&, const std::vector<std::string>&,
                                                    const EventsParams& eventsParams) override
@@ -233,6 +241,7 @@ public:
             return failure;
         }
 
+        ++_store->openSessions;
         _session = SessionInfo{
             .ticket = Guid::NewGuid().ToDigits() + Guid::NewGuid().ToDigits(),
             .sessionId = Guid::NewGuid().ToText(),
@@ -254,7 +263,7 @@ public:
     {
         // Closing a session that is not open has nothing left to do.
         const std::scoped_lock lock(_store->mutex);
-        _session.reset();
+        CloseSession();
         return FinishedResult::Success();
     }
 
@@ -274,9 +283,7 @@ public:
         }
         const std::scoped_lock lock(_store->mutex);
         _store->unsent.push_back(gameEvent);
-        if (_session) {
-            _store->SendUnsent();
-        }
+        _store->SendUnsent();
         return PushEventResult::Success;
     }
 
@@ -292,6 +299,15 @@ public:
     }
 
 private:
+    /// With the lock held.
+    void CloseSession()
+    {
+        if (_session) {
+            _session.reset();
+            --_store->openSessions;
+        }
+    }
+
     std::shared_ptr<LocalOnlineServices::Store> _store;
     std::optional<SessionInfo> _session;
 };
@@ -354,10 +370,18 @@ std::string LocalOnlineServices::GetDeviceId() const
     return _store->deviceId;
 }
 
+void LocalOnlineServices::ChangeState(PlatformState toState)
+{
+    const std::scoped_lock lock(_store->mutex);
+    _store->isSuspended = toState == PlatformState::Suspended;
+    _store->SendUnsent();
+}
+
 void LocalOnlineServices::SetReachable(bool isReachable)
 {
     const std::scoped_lock lock(_store->mutex);
     _store->isReachable = isReachable;
+    _store->SendUnsent();
 }
 
 std::vector<SentEvent> LocalOnlineServices::SentEvents() const

@@ -18,7 +18,8 @@ struct SentEvent
 
 /// The online services of the desktop, inside the game's process. A session opens at once with a profile that stays
 /// the same on this installation. Its tracked events are sent while it is open and the services can be reached;
-/// the others wait in the unsent store until a session takes them, or the game pops them for its next run.
+/// the others wait in the unsent store until a session takes them, or the game pops them for its next run. While the
+/// application is suspended, events wait too.
 class LocalOnlineServices final : public OnlineServices
 {
 public:
@@ -34,6 +35,7 @@ public:
     UninitializeResult UninitializeSdk() override;
     std::unique_ptr<Facade> CreateFacade() override;
     std::string GetDeviceId() const override;
+    void ChangeState(PlatformState toState) override;
 
     /// Stands for the network: while false, no session opens and no event is sent.
     void SetReachable(bool isReachable);

@@ -174,6 +174,25 @@ TEST_F(QorvservicesManagerTest, AClosedSessionKeepsItsStatusAndHoldsLaterEvents)
     EXPECT_THROW(Manager().SendEvent("UI_SCENE", "[]"), ArgumentError);
 }
 
+TEST_F(QorvservicesManagerTest, ThePausedApplicationKeepsItsEventsForTheNextRun)
+{
+    Start();
+    Manager().OnApplicationPaused();
+    Manager().SendEvent("mobile.stop", "{}");
+    EXPECT_EQ(services->SentEvents().size(), 2u);
+
+    // Sent when the application comes back.
+    Manager().OnApplicationResumed();
+    EXPECT_EQ(NamesOf(services->SentEvents()).back(), "mobile.stop");
+
+    // Kept in case the system ends the paused run.
+    services->SetReachable(false);
+    Manager().SendEvent("mobile.start", "{}");
+    Manager().OnApplicationPaused();
+    EXPECT_NE(Global<Preferences>().GetString(QorvservicesManager::PLAYER_PREF_UNSENT_EVENT).find("mobile.start"),
+              std::string::npos);
+}
+
 TEST_F(QorvservicesManagerTest, AnInstallationKeepsItsProfile)
 {
     const Testing::TemporaryFolder folder;

@@ -187,6 +187,23 @@ void QorvservicesManager::StoreUnsentEvents(const AsyncResultString& popped)
     preferences.Save();
 }
 
+void QorvservicesManager::OnApplicationPaused()
+{
+    OnlineServices* library = Library();
+    if (_facade && library) {
+        library->ChangeState(PlatformState::Suspended);
+        SaveUnsentEvents();
+    }
+}
+
+void QorvservicesManager::OnApplicationResumed()
+{
+    OnlineServices* library = Library();
+    if (_facade && library) {
+        library->ChangeState(PlatformState::Foreground);
+    }
+}
+
 void QorvservicesManager::DisposeFacade()
 {
     SaveUnsentEvents();

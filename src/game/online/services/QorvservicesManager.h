@@ -64,6 +64,11 @@ public:
     /// Saves what is unsent and lets the facade go. The start-up has the quit call it.
     void DisposeFacade();
 
+    /// While the application is in the background the services send nothing, and what waits is kept for the next run
+    /// in case the system ends this one. The start-up binds them.
+    void OnApplicationPaused();
+    void OnApplicationResumed();
+
     /// When a session attempt ends: true when it is open.
     Event<bool> initializedEvent;
 

@@ -96,8 +96,15 @@ Task<> InitQorvServicesJob::Run()
                            ApplicationModel::SAVE_MAX_SIZE);
     co_await WaitUntil([&] { return services.Status() != QorvservicesStatus::NotInitialized; },
                        "the start of the online services");
+    // The lifecycle outlives a soft restart, which runs this job again.
+    Vantor::Lifecycle& lifecycle = Lifecycle();
+    lifecycle.onPause.RemoveAll(&services);
+    lifecycle.onResume.RemoveAll(&services);
+    lifecycle.onPause.Add({&services, &QorvservicesManager::OnApplicationPaused});
+    lifecycle.onResume.Add({&services, &QorvservicesManager::OnApplicationResumed});
     if (services.Status() == QorvservicesStatus::Initialized && services.GetFacade()) {
-        Lifecycle().onQuit.Add({&services, &QorvservicesManager::DisposeFacade});
+        lifecycle.onQuit.RemoveAll(&services);
+        lifecycle.onQuit.Add({&services, &QorvservicesManager::DisposeFacade});
     }
 }
 
