@@ -100,7 +100,6 @@ Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::strin
         co_return;
     }
 
-    const Ref<QorvservicesManager> keepAlive = this;
     _facade = library->CreateFacade();
     const EventsParams eventsParams{
         .playerStartEventCustomData = std::move(playerStartEvent),
@@ -109,10 +108,10 @@ Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::strin
     const std::unique_ptr<AsyncResultBase> session = _facade->CreateSession({}, {}, eventsParams);
     co_await WaitUntil([&] { return !session->IsProcessing(); }, "the online-services session");
 
-    if (session->HasSucceeded()) {
-        const std::optional<SessionInfo> info = _facade->GetSessionInfo();
-        Console::Log("[QorvservicesManager][Init] Login successful, Profile ID : " +
-                     (info ? info->profileId : std::string()));
+    // The quit may have let the facade go meanwhile.
+    const std::optional<SessionInfo> info = _facade ? _facade->GetSessionInfo() : std::nullopt;
+    if (session->HasSucceeded() && info) {
+        Console::Log("[QorvservicesManager][Init] Login successful, Profile ID : " + info->profileId);
         Console::Log("[QorvservicesManager] Device ID: " + library->GetDeviceId());
         _status = QorvservicesStatus::Initialized;
         initializedEvent.Raise(true);
@@ -138,7 +137,6 @@ Task<> QorvservicesManager::ClearSession()
     if (!_facade) {
         co_return;
     }
-    const Ref<QorvservicesManager> keepAlive = this;
     const std::unique_ptr<AsyncResultBase> deletion = _facade->DeleteSession();
     co_await WaitUntil([&] { return !deletion->IsProcessing(); }, "the closing of the online-services session");
     if (!deletion->HasSucceeded()) {
