@@ -190,9 +190,15 @@ struct LocalOnlineServices::Store
             return;
         }
         profileId = Guid::NewGuid().ToText();
-        if (!folder.empty()) {
+        if (folder.empty()) {
+            return;
+        }
+        try {
             std::filesystem::create_directories(folder);
             Files::WriteAtomically(folder / PROFILE_FILE, Json(Json::Members{{"profileId", profileId}}).ToText());
+        } catch (const std::exception& exception) {
+            // This run keeps its profile; the next makes another.
+            Console::Warning(std::string("The online profile cannot be kept: ") + exception.what());
         }
     }
 

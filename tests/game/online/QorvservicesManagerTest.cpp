@@ -1,5 +1,6 @@
 #include "game/online/services/QorvservicesManager.h"
 
+#include "base/files/Files.h"
 #include "base/json/Json.h"
 #include "base/tasks/Routine.h"
 #include "engine/device/Preferences.h"
@@ -204,6 +205,14 @@ TEST_F(QorvservicesManagerTest, AnInstallationKeepsItsProfile)
     InstallServices(folder.Path());
     Start();
     EXPECT_EQ(Manager().GetFacade()->GetSessionInfo()->profileId, profileId);
+
+    // A damaged file gives a new profile.
+    Files::Write(folder / "profile.json", "{profile");
+    RestartEngine();
+    InstallServices(folder.Path());
+    Start();
+    EXPECT_EQ(console.Take("The online profile is damaged"), 1);
+    EXPECT_NE(Manager().GetFacade()->GetSessionInfo()->profileId, profileId);
 }
 
 TEST(TrackingHelperTest, TheEventTableHoldsTheStartsFirstAndThenTheGamesOwn)
