@@ -15,6 +15,8 @@ SocialProviderBase& SocialManager::Register(const TypeInfo& type, Ref<SocialProv
                                 onLoggedIn.Raise(type, success, data, error);
                             }});
     provider->loggedOut.Add({this, [this, &type] { onLoggedOut.Raise(type); }});
+    provider->profilePictureDownloaded.Add(
+        {this, [this, &type](const std::string& picture) { onProfilePictureDownloaded.Raise(type, picture); }});
     _providers.Add(&type, provider);
     return *provider;
 }
@@ -24,6 +26,7 @@ void SocialManager::Dispose()
     onInitialized.Clear();
     onLoggedIn.Clear();
     onLoggedOut.Clear();
+    onProfilePictureDownloaded.Clear();
 }
 
 } // namespace Halberd

@@ -35,6 +35,21 @@ public:
         Provider(TypeOf<T>()).LogOut();
     }
     template <class T>
+    void ShowAchievements()
+    {
+        Provider(TypeOf<T>()).ShowAchievements();
+    }
+    template <class T>
+    void UnlockAchievement(const std::string& id)
+    {
+        Provider(TypeOf<T>()).UnlockAchievement(id);
+    }
+    template <class T>
+    void ShowLeaderboard(const std::string& id)
+    {
+        Provider(TypeOf<T>()).ShowLeaderboard(id);
+    }
+    template <class T>
     const PlayerData& GetUserData()
     {
         return Provider(TypeOf<T>()).Data();
@@ -54,6 +69,7 @@ public:
     Event<const TypeInfo&, bool, const std::string&> onInitialized;
     Event<const TypeInfo&, bool, const PlayerData&, const std::string&> onLoggedIn;
     Event<const TypeInfo&> onLoggedOut;
+    Event<const TypeInfo&, const std::string&> onProfilePictureDownloaded;
 
 private:
     SocialProviderBase& Register(const TypeInfo& type, Ref<SocialProviderBase> provider);

@@ -19,6 +19,31 @@ void SocialProviderBase::LogOut()
     throw InvalidOperationError(GetType().Name() + " cannot sign out");
 }
 
+void SocialProviderBase::ShowAchievements()
+{
+    throw InvalidOperationError(GetType().Name() + " has no achievements to show");
+}
+
+void SocialProviderBase::UnlockAchievement(const std::string&)
+{
+    throw InvalidOperationError(GetType().Name() + " cannot unlock achievements");
+}
+
+void SocialProviderBase::UpdateAchievement(const std::string&, int)
+{
+    throw InvalidOperationError(GetType().Name() + " cannot update achievements");
+}
+
+void SocialProviderBase::ShowLeaderboard(const std::string&)
+{
+    throw InvalidOperationError(GetType().Name() + " has no leaderboards to show");
+}
+
+void SocialProviderBase::ReportScore(const std::string&, int64_t)
+{
+    throw InvalidOperationError(GetType().Name() + " cannot report scores");
+}
+
 void PlayGamesConfig::Describe(TypeBuilder<PlayGamesConfig>& type)
 {
     type.Field("applicationId", &PlayGamesConfig::applicationId);

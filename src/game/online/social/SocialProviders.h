@@ -51,6 +51,11 @@ public:
     virtual void Init(LogInScope scope);
     virtual void LogIn();
     virtual void LogOut();
+    virtual void ShowAchievements();
+    virtual void UnlockAchievement(const std::string& id);
+    virtual void UpdateAchievement(const std::string& id, int amount);
+    virtual void ShowLeaderboard(const std::string& id);
+    virtual void ReportScore(const std::string& id, int64_t score);
 
     ProviderState State() const { return _state; }
     const PlayerData& Data() const { return _data; }
@@ -61,6 +66,9 @@ public:
     /// With success, the player, and an error text on failure.
     Event<bool, const PlayerData&, const std::string&> loggedIn;
     Event<> loggedOut;
+
+    /// With the picture's address.
+    Event<const std::string&> profilePictureDownloaded;
 
 protected:
     void SetState(ProviderState state) { _state = state; }
