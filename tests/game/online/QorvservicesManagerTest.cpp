@@ -2,8 +2,11 @@
 
 #include "base/files/Files.h"
 #include "base/json/Json.h"
+#include "base/tasks/Future.h"
 #include "base/tasks/Routine.h"
 #include "engine/device/Preferences.h"
+#include "framework/logging/SharedSymbols.h"
+#include "game/data/tracking/TrackingModel.h"
 #include "game/tracking/TrackingHelper.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "support/TestPaths.h"
@@ -213,6 +216,25 @@ TEST_F(QorvservicesManagerTest, AnInstallationKeepsItsProfile)
     Start();
     EXPECT_EQ(console.Take("The online profile is damaged"), 1);
     EXPECT_NE(Manager().GetFacade()->GetSessionInfo()->profileId, profileId);
+}
+
+TEST_F(QorvservicesManagerTest, OnADeviceTheAnalyticsIdIsTheSessionsProfile)
+{
+    Global<SharedSymbols>().IS_ON_DEVICE = true;
+    const Future<std::string> beforeStart = StartTask(Manager(), TrackingModel::KelvaProfileID());
+    RunFrames();
+    EXPECT_FALSE(beforeStart.IsDone());
+
+    Start();
+    RunFrames();
+    EXPECT_EQ(beforeStart.Result(), Manager().GetFacade()->GetSessionInfo()->profileId);
+
+    Relaunch();
+    Global<SharedSymbols>().IS_ON_DEVICE = true;
+    services->SetReachable(false);
+    Start();
+    const Future<std::string> afterFailure = StartTask(Manager(), TrackingModel::KelvaProfileID());
+    EXPECT_EQ(afterFailure.Result(), "???");
 }
 
 TEST(TrackingHelperTest, TheEventTableHoldsTheStartsFirstAndThenTheGamesOwn)
