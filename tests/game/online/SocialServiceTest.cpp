@@ -8,6 +8,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/online/social/ShowSocialLoginBehavior.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/jobs/SocialJobs.h"
 #include "support/game/GameTest.h"
@@ -56,6 +57,22 @@ TEST_F(SocialServiceTest, APlayerWithoutANameOrASignInIsPromptedAtTapToPlay)
     TapToPlayReady();
     // Away from a device there is no Play Games to ask, so the prompt ends as it begins.
     EXPECT_EQ(announcements->heard, (Heard{"loginStarted", "loginCompleted"}));
+}
+
+TEST_F(SocialServiceTest, EachLaterEndOfThePromptAnnouncesTheEndAgain)
+{
+    const auto prompt = New<ShowSocialLoginBehavior>();
+    StartRoutine(*prompt, prompt->Run());
+    RunFrames();
+    EXPECT_EQ(announcements->heard, (Heard{"loginStarted", "loginCompleted"}));
+
+    // A failure without a popup to close ends it at once, so that tap-to-play takes taps again.
+    Model().InvokeLoginFailed();
+    RunFrames(3);
+    prompt->SetForceCancelStarted();
+    RunFrames(2);
+    EXPECT_EQ(announcements->heard,
+              (Heard{"loginStarted", "loginCompleted", "loginFailed", "loginCompleted", "loginCompleted"}));
 }
 
 TEST_F(SocialServiceTest, APlayerWithANameIsNotPrompted)
