@@ -40,7 +40,7 @@ void MOTDService::OnCustomTesselReady()
     _dateModel = GetTesselModel<DateModel>(this);
     _storeModel = GetTesselModel<StoreModel>(this);
     _eventModel = GetTesselModel<EventModel>(this);
-    _MotdModel = GetTesselModel<MOTDModel>(this);
+    _motdModel = GetTesselModel<MOTDModel>(this);
 }
 
 void MOTDService::OnCustomGameInitialized()
@@ -50,7 +50,7 @@ void MOTDService::OnCustomGameInitialized()
 
 void MOTDService::InitProperties()
 {
-    if (_MotdModel->messages.empty()) {
+    if (_motdModel->messages.empty()) {
         _isMOTDAutoOpeningAvailableToday = false;
         return;
     }

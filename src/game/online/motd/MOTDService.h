@@ -48,7 +48,7 @@ private:
     Handle<DateModel> _dateModel;
     Handle<StoreModel> _storeModel;
     Handle<EventModel> _eventModel;
-    Handle<MOTDModel> _MotdModel;
+    Handle<MOTDModel> _motdModel;
 };
 
 } // namespace Halberd

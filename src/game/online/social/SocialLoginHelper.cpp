@@ -19,7 +19,7 @@ constexpr char SIGN_IN_POPUP[] = "GPGSLoginPopup";
 } // namespace
 
 SocialLoginHelper::SocialLoginHelper(Handle<SocialConnectModel> socialConnectModel, Handle<SocialModel> socialModel)
-    : _socialConnectModel(std::move(socialConnectModel)), _socialModel(std::move(socialModel))
+    : _socialConnectModel(socialConnectModel), _socialModel(socialModel)
 {
 }
 
