@@ -21,6 +21,7 @@
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopHost.h"
+#include "platform/device/FileCrashReporter.h"
 #include "platform/device/Interrupts.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "platform/web/CurlTransport.h"
@@ -90,6 +91,8 @@ void SetUpDevice(const Options& options)
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
     SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(application.profileFolder / "OnlineServices"));
+    SetGlobal<CrashReporter>(
+        std::make_unique<FileCrashReporter>(application.profileFolder / "CrashReports" / "report.log"));
     if (!options.isHeadless) {
         application.SetHost(std::make_unique<DesktopHost>());
         SetGlobal<AudioOutput>(OpenSpeakers());
