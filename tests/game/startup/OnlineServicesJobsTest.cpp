@@ -11,6 +11,7 @@
 #include "game/startup/JobSequence.h"
 #include "game/startup/config/SegmentationConfigJob.h"
 #include "game/startup/jobs/TrackingJobs.h"
+#include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "support/game/GameTest.h"
 
@@ -111,6 +112,11 @@ TEST_F(OnlineServicesJobsTest, TrackingIsSetUpUnderTheConsentAndLearnsTheCohorts
     RunFrames();
     EXPECT_FALSE(reporter->isCollecting);
     EXPECT_FALSE(GameAccessor::GetModel<SegmentationConfigModel>()->cohortNameById.IsEmpty());
+
+    // New answers outside the first session switch the crash reporter at once.
+    Global<Preferences>().SetInt(PrefHelper::GDPR_MARKETING, 1);
+    GameAccessor::Execute(UpdateGdprSettingsCommand());
+    EXPECT_TRUE(reporter->isCollecting);
 }
 
 } // namespace

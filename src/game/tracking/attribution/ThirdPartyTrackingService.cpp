@@ -11,11 +11,17 @@ namespace Halberd {
 ThirdPartyTrackingService::ThirdPartyTrackingService() : _trackingModel(GetModel<TrackingModel>())
 {
     BindCommand(&ThirdPartyTrackingService::OnInitThirdPartyTracking);
+    BindCommand(&ThirdPartyTrackingService::UpdateGdprSettingsHandler);
 }
 
 void ThirdPartyTrackingService::OnInitThirdPartyTracking(const InitThirdPartyTrackingCommand&)
 {
     InitializeTracking();
+}
+
+void ThirdPartyTrackingService::UpdateGdprSettingsHandler(const UpdateGdprSettingsCommand&)
+{
+    UpdatePrivacySdkSetup();
 }
 
 void ThirdPartyTrackingService::InitializeTracking()

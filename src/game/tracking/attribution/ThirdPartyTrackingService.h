@@ -23,6 +23,7 @@ public:
 
 private:
     void OnInitThirdPartyTracking(const InitThirdPartyTrackingCommand& command);
+    void UpdateGdprSettingsHandler(const UpdateGdprSettingsCommand& command);
     void SetupCrashReporter();
 
     Handle<TrackingModel> _trackingModel;
