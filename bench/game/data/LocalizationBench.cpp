@@ -2,6 +2,7 @@
 #include "framework/core/Game.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +18,13 @@ void TextLookup(benchmark::State& state)
     }
     Game::Instance().models.CreateModel<LocalizationModel>().AddContent(texts);
 
+    benchmark::DoNotOptimize("GUILD_HUB_SEASON_TIMER"_key.ToUpper().data());
+    const int64_t allocationsBefore = Testing::allocationCount;
     for (auto _ : state) {
         benchmark::DoNotOptimize("GUILD_HUB_SEASON_TIMER"_key.ToUpper().data());
     }
+    // Target: none.
+    state.counters["allocations"] = double(Testing::allocationCount - allocationsBefore) / state.iterations();
 }
 BENCHMARK(TextLookup);
 

@@ -7,6 +7,7 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
     RegisterSystemScreenTypes(types);
     RegisterTutorialTypes(types);
+    types.Add<PlayGamesConfig>();
 }
 
 } // namespace Halberd

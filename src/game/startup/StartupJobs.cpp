@@ -6,6 +6,7 @@
 #include "game/startup/config/FeatureConfigJobs.h"
 #include "game/startup/config/InitPlayerJob.h"
 #include "game/startup/config/LoginAnswerJobs.h"
+#include "game/startup/config/SegmentationConfigJob.h"
 #include "game/startup/config/SoldierConfigJobs.h"
 #include "game/startup/jobs/AudioJobs.h"
 #include "game/startup/jobs/BundleJobs.h"
@@ -15,8 +16,11 @@
 #include "game/startup/jobs/FrameworkJobs.h"
 #include "game/startup/jobs/InitEnvironmentSwitcherJob.h"
 #include "game/startup/jobs/InitObbJob.h"
+#include "game/startup/jobs/OnlineServicesJobs.h"
 #include "game/startup/jobs/PresentationJobs.h"
 #include "game/startup/jobs/SceneJobs.h"
+#include "game/startup/jobs/SocialJobs.h"
+#include "game/startup/jobs/TrackingJobs.h"
 #include "game/startup/jobs/TutorialJobs.h"
 
 namespace Halberd {
@@ -44,6 +48,12 @@ TypeList GetJobSequence()
         &TypeOf<CompleteFirstSessionJob>(),
         &TypeOf<SetHubAsActiveSceneJob>(),
         &TypeOf<ShowGdprAndAttPopupJob>(),
+        &TypeOf<InitQorvServicesJob>(),
+        &TypeOf<InitThirdPartyTrackingJob>(),
+        &TypeOf<InitCrashReporterJob>(),
+        &TypeOf<InitTrackingSegmentationSetupJob>(),
+        &TypeOf<InitGooglePlayGamesJob>(),
+        &TypeOf<InitGameCenterJob>(),
         &TypeOf<InitConstantsConfigJob>(),
         &TypeOf<InitCreditsConfigJob>(),
         &TypeOf<InitRenderSettingsJob>(),

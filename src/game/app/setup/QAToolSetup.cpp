@@ -65,6 +65,7 @@
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -83,6 +84,7 @@
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundService.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -138,6 +140,7 @@ TypeList QAToolSetup::Models() const
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
         &TypeOf<CanvasModel>(),
+        &SocialStrategyPickHelper::GetSocialModelType(),
         &TypeOf<VideoPlayerModel>(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
@@ -181,6 +184,8 @@ TypeList QAToolSetup::Services() const
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &SocialStrategyPickHelper::GetSocialServiceType(),
+        &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<SoundService>(),
     });

@@ -65,6 +65,9 @@ inline constexpr char ABILITY_AUTO_MODE[] = "RA1_ABILITY_AUTO_MODE";
 inline constexpr char BATTLE_SPEED_UP[] = "RA1_BATTLE_SPEED_UP";
 inline constexpr char LAST_SELECTED_SOLDIER[] = "RA1_QMVR_LAST_SELECTED_SOLDIER";
 
+/// What alone ties the device to its account: never log it.
+inline constexpr char GUID[] = "GUID";
+
 // Patterns of keys, one for each ability, boss, message or chapter.
 inline constexpr char ABILITY_CINEMATIC_TEMPLATE[] = "RA1_ABILITY_CINEMATIC_{0}";
 inline constexpr char BOSS_CINEMATIC_TEMPLATE[] = "RA1_BOSS_CINEMATIC_TEMPLATE_{0}";

@@ -40,6 +40,9 @@ struct DeploymentSettings
     std::string appId;
     std::string spaceId;
 
+    /// The game's identifier in the iOS app store.
+    std::string appStoreId;
+
     /// The game's identifier at the support-ticket service.
     std::string supdeskUid;
 

@@ -44,6 +44,7 @@
 #include "game/meta/store/GetStoreInfoController.h"
 #include "game/meta/store/PostContextualOfferController.h"
 #include "game/meta/time/ModifyLocalResetDateController.h"
+#include "game/online/motd/MOTDService.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/wiring/events/ApplicationEvents.h"
@@ -122,6 +123,9 @@ void HubExtension::BindExtensionControllers()
     BindController<CreateMaterialController>(CreateMaterialEvent::CREATE_NEW);
 }
 
-void HubExtension::BindExtensionServices() {}
+void HubExtension::BindExtensionServices()
+{
+    BindService<MOTDService>();
+}
 
 } // namespace Halberd
