@@ -32,6 +32,8 @@
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/router/Network.h"
+#include "game/online/social/SocialModel.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
@@ -119,6 +121,9 @@ void LoadingAppView::OnCustomTesselReady()
     _assetBundleModel->bundleDownloadRequired.Add({this, &Self::OnBundleDownloadRequired});
     _assetBundleModel->bundleDownloadLaunched.Add({this, &Self::OnBundleDownloadLaunched});
     Network::Instance().onError.Add({this, &Self::OnRouterError});
+    _socialModel = SocialStrategyPickHelper::GetSocialModel();
+    _socialModel->loginStarted.Add({this, &Self::OnSocialLoginStarted});
+    _socialModel->loginCompleted.Add({this, &Self::OnSocialLoginCompleted});
 
     // The screen outlives the context, which a soft restart makes anew.
     _tesselStateModel = GetModel<TesselStateModel>();
@@ -153,6 +158,10 @@ void LoadingAppView::OnCustomDestroy()
     if (_assetBundleModel) {
         _assetBundleModel->bundleDownloadRequired.RemoveAll(this);
         _assetBundleModel->bundleDownloadLaunched.RemoveAll(this);
+    }
+    if (_socialModel) {
+        _socialModel->loginStarted.RemoveAll(this);
+        _socialModel->loginCompleted.RemoveAll(this);
     }
     StopRoutine(_flavorRoutine);
     if (_tapToStart) {
@@ -401,6 +410,28 @@ void LoadingAppView::OnRestart()
     }
     _loadImage->SetColor(_progressColor);
     _loadImage->SetFillAmount(0);
+}
+
+void LoadingAppView::OnSocialLoginStarted()
+{
+    EnableTapWhileSigningIn(false);
+}
+
+void LoadingAppView::OnSocialLoginCompleted()
+{
+    EnableTapWhileSigningIn(true);
+}
+
+/// The sign-in may ask the player something on the tap-to-play screen, and the game must not go on meanwhile.
+void LoadingAppView::EnableTapWhileSigningIn(bool isEnabled)
+{
+    if (!IsState<TapToPlayState>(StateMachine().CurrentState().Get())) {
+        return;
+    }
+    if (_uiModel) {
+        _uiModel->isUIAllowingBackButton = isEnabled;
+    }
+    _tapToStart->SetEnabled(isEnabled);
 }
 
 void LoadingAppView::DisplaySimpleLoading()

@@ -27,6 +27,7 @@ class HB_BaseButton;
 class LoadingScreenModel;
 class NetworkService;
 class SceneModel;
+class SocialModel;
 class TesselStateModel;
 class TutorialModel;
 class UIModel;
@@ -66,6 +67,9 @@ private:
     void TryBecomeTapToPlay();
     void TapToStart(int);
     void OnRestart();
+    void OnSocialLoginStarted();
+    void OnSocialLoginCompleted();
+    void EnableTapWhileSigningIn(bool isEnabled);
 
     void DisplaySimpleLoading();
     void HideSimpleLoading();
@@ -114,6 +118,7 @@ private:
     Handle<BattleModel> _battleModel;
     Handle<LoadingScreenModel> _loadingScreenModel;
     Handle<UIModel> _uiModel;
+    Handle<SocialModel> _socialModel;
 
     Handle<SceneObject> _loadingAnimationObject;
     /// The colour of the progress fill, which turns green at tap-to-play.
