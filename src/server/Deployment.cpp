@@ -104,9 +104,8 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,
         .attributionDeveloperKey = _settings.attributionKey,
+        .appStorePageUrl = Url::Resolve(serverUrl, "/pages/store"),
         .communityUrl = Url::Resolve(serverUrl, "/pages/community"),
-        .iosStoreUrl = Url::Resolve(serverUrl, "/pages/store"),
-        .androidStoreUrl = Url::Resolve(serverUrl, "/pages/store"),
         .termsOfUseUrl = Url::Resolve(serverUrl, "/pages/terms"),
     };
 }

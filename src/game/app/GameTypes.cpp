@@ -7,6 +7,7 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/meta/gacha/GachaComponents.h"
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/rendering/RenderConfig.h"
@@ -59,6 +60,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSystemScreenTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
+    RegisterGachaTypes(types);
 }
 
 } // namespace Halberd

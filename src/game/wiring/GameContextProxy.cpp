@@ -19,7 +19,11 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/enemy-power/ComputeEnemyPowerService.h"
+#include "game/meta/guild/PendingGuildCreationController.h"
 #include "game/meta/persistence/ModelPersistenceController.h"
+#include "game/meta/profile/ProfileControllers.h"
+#include "game/meta/profile/SocialControllers.h"
 #include "game/meta/settings/ApplicationStateControllers.h"
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
@@ -33,6 +37,8 @@
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/ApplicationEvents.h"
+#include "game/wiring/events/GuildEvents.h"
+#include "game/wiring/events/PlayerEvents.h"
 #include "game/wiring/events/RenderingEvents.h"
 #include "game/wiring/events/SettingsEvents.h"
 #include "game/wiring/extensions/BattleExtension.h"
@@ -105,6 +111,7 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
@@ -119,6 +126,11 @@ void GameContext::BindOwnControllers()
     BindController<UpdateMusicVolumeController>(UpdateAudioVolumeEvent::UPDATE_MUSIC);
     BindController<SetModelGameReadyController>(AbstractGameStateModelEvent::SET_MODEL_GAME_READY);
     BindController<SetPopulationController>(PopulationEvent::SET_POPULATION);
+    BindController<SelectPortraitController>(PlayerEvent::PORTRAIT);
+    BindController<SocialConnectController>(SocialConnectEvent::CONNECT);
+    BindController<SocialDisconnectController>(SocialDisconnectEvent::DISCONNECT);
+    BindController<ShowProfileController>(ShowProfileEvent::SHOW_PROFILE);
+    BindController<PendingGuildCreationController>(PendingGuildCreationEvent::PENDING_GUILD_CREATION);
     BindController<CutoutMaskController>(CutoutMaskEvent::REGISTER);
     BindController<CutoutMaskController>(CutoutMaskEvent::WITHDRAW);
     BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::SET_QUALITY_SETTINGS);

@@ -27,6 +27,7 @@ std::string GameStart()
 std::vector<std::string> NamesOf(const std::vector<SentEvent>& events)
 {
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const SentEvent& event : events) {
         names.push_back(event.name);
     }

@@ -70,7 +70,12 @@
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/meta/crafting/GearCraftingService.h"
+#include "game/meta/find-item/GetFindItemInfoService.h"
+#include "game/meta/hub-popups/HubPopupsQueuingService.h"
+#include "game/meta/player-name/PlayerService.h"
+#include "game/meta/store-rating/StoreRatingService.h"
 #include "game/meta/time/TimeService.h"
+#include "game/meta/timeline/TimelineService.h"
 #include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
@@ -197,15 +202,20 @@ TypeList GameSetup::Services() const
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
+        &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
+        &TypeOf<StoreRatingService>(),
         &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<HeaderService>(),
+        &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<SoundService>(),
+        &TypeOf<HubPopupsQueuingService>(),
     });
 }
 

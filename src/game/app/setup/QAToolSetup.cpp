@@ -62,6 +62,7 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/find-item/GetFindItemInfoService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
@@ -183,6 +184,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
+        &TypeOf<GetFindItemInfoService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<ThirdPartyTrackingService>(),

@@ -48,10 +48,11 @@ struct DeploymentSettings
 
     std::string attributionDeveloperKey;
 
-    /// The pages that the error popups open: the players' community, the game in the two stores, and its terms of use.
+    /// The game's page in the platform's app store, which the rating prompt opens.
+    std::string appStorePageUrl;
+
+    /// The pages that the error popups open besides the store's: the players' community and the terms of use.
     std::string communityUrl;
-    std::string iosStoreUrl;
-    std::string androidStoreUrl;
     std::string termsOfUseUrl;
 
     /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and

@@ -230,9 +230,9 @@ void NetworkConnectionErrorView::OnCustomNetworkErrors(const ResponseInfo& info)
     const DeploymentSettings& pages = Global<DeploymentSettings>();
     if (CustomNetworkErrorCodeHelper::IsUpdateRequired(info.codeError)) {
         SetNetworkState(UPDATE_REQUIRE, info.action);
-        const bool isIos = Global<SharedSymbols>().IS_TARGETING_IOS;
+        // The installation's own store, which is the iOS one in iOS builds.
         ShowLinkPopup("FORCED_UPDATE_TITLE", Upper("UPDATE_REQUIRED_LT2"), "UPDATE_STORE_BUTTON",
-                      isIos ? pages.iosStoreUrl : pages.androidStoreUrl);
+                      pages.appStorePageUrl);
         return;
     }
     if (info.codeError == CustomNetworkErrorCodeHelper::WRONG_TIMESTAMP) {

@@ -29,6 +29,7 @@ protected:
         tokenId = Get<ItemsConfigModel>().tokenIdsBySoldierId.At(soldierId);
         soldier->soldierId = soldierId;
         player.soldierIdToSoldierProgression.Set(soldierId, soldier);
+        player.soldierIdToCalculatedStat.Set(soldierId, Get<SoldiersConfigModel>().soldiersById.At(soldierId)->rawStat);
         session.allSoldiers = {soldier};
         FinishStartup();
     }
