@@ -24,6 +24,7 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
+#include "game/meta/progression/ProgressionService.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/startup/config/BattleConfigJobs.h"
 #include "game/startup/config/CampaignConfigJobs.h"
@@ -67,6 +68,7 @@ void InitPlayerJob::Describe(TypeBuilder<InitPlayerJob>& type)
 
 void InitPlayerJob::PrepareData()
 {
+    _progressionService = GetTesselService<ProgressionService>();
     _checkSoldierUpgradeService = GetTesselService<CheckSoldierUpgradeService>();
     _soldiersModel = GetModel<SoldiersConfigModel>();
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
@@ -121,6 +123,8 @@ void InitPlayerJob::InitializePlayerData()
     PreparePvp();
     ResetUnlocks();
     UnlockFromObjectives();
+    _progressionService->UpdateEventsCompletion();
+    _progressionService->UpdateCampaignCompletion();
     SortSoldierCollection();
     SortOrders();
     TutorialProgressRecord::ReadCompletedChains(_tutorialDataInPref, player.tutorialsCompleted);

@@ -15,6 +15,7 @@ class OrdersConfigModel;
 class PlayerLoadout;
 class PlayerProgressionModel;
 class PlayerSessionModel;
+class ProgressionService;
 class PvpModel;
 class SoldiersConfigModel;
 class TutorialModel;
@@ -49,6 +50,7 @@ private:
     void SyncLoadouts();
     void SyncOrdersIntoPlayerLoadout(const OrderLoadout& orderLoadout, PlayerLoadout& playerLoadout);
 
+    Handle<ProgressionService> _progressionService;
     Handle<CheckSoldierUpgradeService> _checkSoldierUpgradeService;
     Handle<SoldiersConfigModel> _soldiersModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;

@@ -64,6 +64,8 @@ TEST_F(InitPlayerJobTest, ObjectivesCountTowardsTheirChapterAndTheFirstUnlocksTh
     EXPECT_FALSE(player.missionIdToUnlockState.At(Mission("NORMAL_01_02")));
     EXPECT_FALSE(player.missionIdToUnlockState.At(Mission("NORMAL_01_03")));
     EXPECT_EQ(player.missionIdToObjectives.At(Mission("NORMAL_02_06")), 0);
+    EXPECT_EQ(player.normalMissionCompletedCpt, 1);
+    EXPECT_EQ(player.normalMissionTotalCpt, 12);
     EXPECT_EQ(player.State(), Tessel::ModelState::READY);
 }
 
