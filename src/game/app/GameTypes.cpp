@@ -14,6 +14,7 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<ThreatConfig>();
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
+    RegisterSystemScreenTypes(types);
 }
 
 } // namespace Halberd
