@@ -11,6 +11,7 @@
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterSystemScreenTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 } // namespace Halberd

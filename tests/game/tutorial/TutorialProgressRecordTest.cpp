@@ -1,3 +1,4 @@
+#include "game/tutorial/TutorialProgressRecord.h"
 #include "base/json/Json.h"
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
@@ -12,7 +13,6 @@
 #include "game/helpers/device/PrefHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/tutorial/EncryptionHelper.h"
-#include "game/tutorial/TutorialProgressRecord.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
@@ -106,8 +106,8 @@ TEST_F(TutorialRecord, ADamagedRecordIsIgnored)
     const std::string notJson = EncryptionHelper::GetEncryptedString("{\"playerXp\":");
     const std::string notAnObject = EncryptionHelper::GetEncryptedString("[1, 2]");
     const std::string wrongKind = EncryptionHelper::GetEncryptedString(R"({"playerXp": {"a": 1}})");
-    for (const std::string& stored : {std::string("not base64 at all!"), Base64::Encode("sixteen bytes..."), notJson,
-                                      notAnObject, wrongKind}) {
+    for (const std::string& stored :
+         {std::string("not base64 at all!"), Base64::Encode("sixteen bytes..."), notJson, notAnObject, wrongKind}) {
         EXPECT_FALSE(TutorialProgressRecord::Open<LocalTutorialStateSnapshot>(stored)) << stored;
         TutorialProgressRecord::Restore<LocalTutorialModel>(stored, models);
     }
@@ -145,7 +145,8 @@ TEST_F(TutorialRecord, SavingWritesTheSnapshotOnlyDuringTheForcedTutorial)
     TutorialProgressRecord::Save(models, false);
     EXPECT_EQ(preferences.GetString(PrefHelper::TUTORIALS), "3");
     EXPECT_FALSE(preferences.HasKey(PrefHelper::APP_STATE_HISTORY));
-    EXPECT_TRUE(TutorialProgressRecord::Open<LocalTutorialStateSnapshot>(preferences.GetString(PrefHelper::APP_STATE_MODELS)));
+    EXPECT_TRUE(
+        TutorialProgressRecord::Open<LocalTutorialStateSnapshot>(preferences.GetString(PrefHelper::APP_STATE_MODELS)));
 
     TutorialProgressRecord::Save(models, true);
     EXPECT_TRUE(preferences.HasKey(PrefHelper::APP_STATE_HISTORY));

@@ -1,3 +1,4 @@
+#include "SystemScreenTest.h"
 #include "engine/device/Preferences.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
@@ -8,7 +9,6 @@
 #include "game/ui/system/downloads/BundlesUpdatePopup.h"
 #include "game/ui/system/downloads/DownloadAllPopup.h"
 #include "game/ui/toolkit/toggles/CheckBoxWidget.h"
-#include "SystemScreenTest.h"
 
 namespace Testing {
 namespace {

@@ -31,7 +31,8 @@ bool LooksLikeRawKey(const std::string& text)
         return true;
     }
     const bool hasUnderscore = text.find('_') != std::string::npos;
-    const bool isAllKeyCharacters = std::ranges::all_of(text, [](char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
+    const bool isAllKeyCharacters =
+        std::ranges::all_of(text, [](char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
     return hasUnderscore && isAllKeyCharacters;
 }
 
@@ -67,7 +68,8 @@ SceneObject& SystemScreenTest::FindInPopups(std::string_view path)
     SceneObject* const container = Global<Scenes>().FindObject("/Popups/Container");
     SceneObject* object = container ? container->Find(path) : nullptr;
     if (!object) {
-        throw KeyNotFoundError(fmt::format("No popup object {}; the screen shows {}", path, fmt::join(VisibleTexts(), ", ")));
+        throw KeyNotFoundError(
+            fmt::format("No popup object {}; the screen shows {}", path, fmt::join(VisibleTexts(), ", ")));
     }
     return *object;
 }

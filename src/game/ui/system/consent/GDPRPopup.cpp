@@ -113,15 +113,15 @@ void GDPRPopup::OnValidate(int)
 
 void GDPRPopup::OnPersonalOffersClicked(bool isChecked)
 {
-    const LocalizationKey info = isChecked ? "GDPR_CHECK_PERSONAL_OFFERS_INFO_ON"_key
-                                           : "GDPR_CHECK_PERSONAL_OFFERS_INFO_OFF"_key;
+    const LocalizationKey info =
+        isChecked ? "GDPR_CHECK_PERSONAL_OFFERS_INFO_ON"_key : "GDPR_CHECK_PERSONAL_OFFERS_INFO_OFF"_key;
     ShowCheckInfo(*_personalOffersCheckBox, info);
 }
 
 void GDPRPopup::OnTargetedAdsTrackingClicked(bool isChecked)
 {
-    const LocalizationKey info = isChecked ? "GDPR_CHECK_TRACKING_ADS_INFO_ON"_key
-                                           : "GDPR_CHECK_TRACKING_ADS_INFO_OFF"_key;
+    const LocalizationKey info =
+        isChecked ? "GDPR_CHECK_TRACKING_ADS_INFO_ON"_key : "GDPR_CHECK_TRACKING_ADS_INFO_OFF"_key;
     ShowCheckInfo(*_targetedAdsTrackingCheckBox, info);
 }
 

@@ -44,8 +44,8 @@ void DownloadAllPopup::Initialize()
     }
 
     const Vantor::Bundles::ByteSize total = Bundles::Instance().TryGetTotalBundlesBytes();
-    _totalSizeMegabytes = total.isKnown ? static_cast<int>(std::floor(ToMegabytes(total.bytes)))
-                                        : UNKNOWN_TOTAL_MEGABYTES;
+    _totalSizeMegabytes =
+        total.isKnown ? static_cast<int>(std::floor(ToMegabytes(total.bytes))) : UNKNOWN_TOTAL_MEGABYTES;
 
     const std::string description =
         "DOWNLOAD_ALL_DESCRIPTION_2"_key.Replace("{:Number}", std::to_string(_totalSizeMegabytes));
@@ -56,8 +56,8 @@ void DownloadAllPopup::Initialize()
 
     // Confirming starts the download instead of closing.
     _confirmButton->onClick.RemoveAll(this);
-    _confirmButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                             {.callback = {this, &DownloadAllPopup::OnConfirm}, .title = "DOWNLOAD_ALL_BUTTON"_key.ToUpper()});
+    _confirmButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &DownloadAllPopup::OnConfirm},
+                                                               .title = "DOWNLOAD_ALL_BUTTON"_key.ToUpper()});
     _confirmButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     _cancelButton->ClearStates();
     _cancelButton->SetState(ButtonStateEnum::NORMAL,
