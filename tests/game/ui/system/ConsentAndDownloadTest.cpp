@@ -1,4 +1,4 @@
-#include "SystemScreenTest.h"
+#include "support/game/SystemScreenTest.h"
 #include "engine/device/Preferences.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"

@@ -8,12 +8,13 @@
 #include "platform/video/VideoCodecs.h"
 #include "support/engine/Taps.h"
 #include "support/game/GameTest.h"
+#include "support/game/SystemScreenTest.h"
 
 namespace Testing {
 namespace {
 
-/// The game's own video screen, with two short clips.
-class Video : public GameTest
+/// The game's own video screen, with two short clips and the intro.
+class Video : public SystemScreenTest
 {
 protected:
     Video()
@@ -88,6 +89,20 @@ TEST_F(Video, APlayedOutVideoHidesItsScreenAndTheNextWaitsForItsOwnDelay)
     EXPECT_FALSE(IsSkipShown());
     RunSeconds(1);
     EXPECT_TRUE(IsSkipShown());
+}
+
+TEST_F(Video, TheIntroPlaysWithTheSubtitlesOfTheCulture)
+{
+    Play("Vantor_IntroSequence", "Video/Vantor_IntroSequence", "Subtitles/SRT_Intro/Vantor_IntroSequence");
+    EXPECT_EQ(console.Take("event:/Video/Vantor_IntroSequence"), 1);
+    RunSeconds(1);
+    EXPECT_EQ(Subtitle().GetText(), "The harbour woke under a grey dawn.");
+    Shoot("intro-harbour");
+    RunSeconds(3);
+    Shoot("intro-squad");
+    RunSeconds(4);
+    EXPECT_EQ(Subtitle().GetText(), "They carried one name: Halberd.");
+    Shoot("intro-emblem");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "SystemScreenTest.h"
+#include "support/game/SystemScreenTest.h"
 
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
