@@ -73,8 +73,8 @@ Pixel SampleSmooth(const Bitmap& picture, Vector2 point, float step)
     int r = 0;
     int g = 0;
     int b = 0;
-    for (const Vector2& offset : {Vector2(-0.25f, -0.25f), Vector2(0.25f, -0.25f), Vector2(-0.25f, 0.25f),
-                                 Vector2(0.25f, 0.25f)}) {
+    for (const Vector2& offset :
+         {Vector2(-0.25f, -0.25f), Vector2(0.25f, -0.25f), Vector2(-0.25f, 0.25f), Vector2(0.25f, 0.25f)}) {
         const Pixel pixel = Sample(picture, point + offset * step);
         r += pixel.r;
         g += pixel.g;
@@ -85,7 +85,8 @@ Pixel SampleSmooth(const Bitmap& picture, Vector2 point, float step)
 
 Bitmap Film(const Shot& shot, int frame, Vector2Int size, float framesPerSecond)
 {
-    const float progress = shot.frameCount > 1 ? static_cast<float>(frame) / static_cast<float>(shot.frameCount - 1) : 0;
+    const float progress =
+        shot.frameCount > 1 ? static_cast<float>(frame) / static_cast<float>(shot.frameCount - 1) : 0;
     const float zoom = std::lerp(shot.source.zoomFrom, shot.source.zoomTo, progress);
     const Vector2 pan = shot.source.panFrom + (shot.source.panTo - shot.source.panFrom) * progress;
 
@@ -145,14 +146,14 @@ void VideoCompiler::Compile(SourceFile& source) const
     }
     const auto fps = static_cast<float>(video.framesPerSecond);
     source.Write("mp4", EncodeVideo(frameCount, video.framesPerSecond, [&](int frame) {
-        for (const Shot& shot : shots) {
-            if (frame < shot.frameCount) {
-                return Film(shot, frame, video.size, fps);
-            }
-            frame -= shot.frameCount;
-        }
-        throw InvalidOperationError("A frame beyond the end of the video");
-    }));
+                     for (const Shot& shot : shots) {
+                         if (frame < shot.frameCount) {
+                             return Film(shot, frame, video.size, fps);
+                         }
+                         frame -= shot.frameCount;
+                     }
+                     throw InvalidOperationError("A frame beyond the end of the video");
+                 }));
 }
 
 } // namespace ContentTool

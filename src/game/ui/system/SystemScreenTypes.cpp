@@ -3,6 +3,10 @@
 #include "game/ui/system/consent/GDPRPopup.h"
 #include "game/ui/system/downloads/BundlesUpdatePopup.h"
 #include "game/ui/system/downloads/DownloadAllPopup.h"
+#include "game/ui/system/errors/SystemPopups.h"
+#include "game/ui/system/naming/PlayerNameRegistrationPopup.h"
+#include "game/ui/system/rating/RatingPopups.h"
+#include "game/ui/system/rating/RatingWidgets.h"
 
 namespace Halberd {
 
@@ -10,6 +14,9 @@ void RegisterSystemScreenTypes(TypeRegistry& types)
 {
     types.Add<GDPRPopup>();
     types.Add<BundlesUpdatePopup, DownloadAllPopup>();
+    types.Add<PlayerNameRegistrationPopup>();
+    types.Add<StoreRatingPopup, InGameQuestionPopup, HB_RatingWidget, RatingStarWidget>();
+    types.Add<SoftErrorPopup, LoadingServerPopup>();
 }
 
 } // namespace Halberd

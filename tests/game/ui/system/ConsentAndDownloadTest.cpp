@@ -1,4 +1,3 @@
-#include "support/game/SystemScreenTest.h"
 #include "engine/device/Preferences.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
@@ -9,6 +8,7 @@
 #include "game/ui/system/downloads/BundlesUpdatePopup.h"
 #include "game/ui/system/downloads/DownloadAllPopup.h"
 #include "game/ui/toolkit/toggles/CheckBoxWidget.h"
+#include "support/game/SystemScreenTest.h"
 
 namespace Testing {
 namespace {
