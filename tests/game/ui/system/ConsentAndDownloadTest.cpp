@@ -98,6 +98,14 @@ TEST_F(Downloads, TheBundleUpdateShowsTheObsoleteMegabytes)
     EXPECT_FALSE(GameAccessor::Popup().IsShowingPopup());
 }
 
+TEST_F(Downloads, TheBarFillsByWholeMegabytesAndStaysEmptyWithoutATotal)
+{
+    constexpr uint64_t MEGABYTE = 1'048'576;
+    EXPECT_EQ(DownloadAllPopup::ProgressFill(MEGABYTE * 5 + MEGABYTE / 2, 10), 0.5f);
+    EXPECT_EQ(DownloadAllPopup::ProgressFill(MEGABYTE - 1, 10), 0);
+    EXPECT_EQ(DownloadAllPopup::ProgressFill(MEGABYTE / 2, 0), 0) << "a pack under a megabyte";
+}
+
 TEST_F(Downloads, ConfirmingWithEveryBundleThereDoesNothing)
 {
     DownloadAllPopup::Open({});
