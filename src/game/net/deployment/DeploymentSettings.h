@@ -50,6 +50,7 @@ struct DeploymentSettings
 
     /// The game's page in the platform's app store, which the rating prompt opens.
     std::string appStorePageUrl;
+
     /// The pack service, in front of the path of a pack's address, for a build that asks it directly.
     std::string packServiceUrl;
 
