@@ -13,7 +13,7 @@ namespace Engine {
 class FileCrashReporter final : public CrashReporter
 {
 public:
-    static constexpr uintmax_t MAX_FILE_BYTES = 1024 * 1024;
+    static constexpr uintmax_t MAX_FILE_BYTES = uintmax_t{1024} * 1024;
 
     explicit FileCrashReporter(std::filesystem::path file);
 

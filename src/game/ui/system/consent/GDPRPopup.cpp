@@ -102,7 +102,7 @@ void GDPRPopup::OnValidate(int)
     StoreChoice(PrefHelper::GDPR_MARKETING, *_targetedAdsTrackingCheckBox);
     if (!ApplicationModel::IsFirstSession()) {
         YesPopup::Open({{
-            .title = "GDPR_CONFIRM_TITLE"_key.Get(),
+            .title = "GDPR_CONFIRM_TITLE"_key.ToUpper(),
             .description = "GDPR_CONFIRM_MESSAGE"_key.Get(),
             .confirmButtonTitle = "GDPR_CONFIRM_SAVING"_key.ToUpper(),
         }});
