@@ -16,6 +16,10 @@ HttpResponse TakeFailure(ScriptLine& line)
         line.Require("answer");
         return {.outcome = HttpOutcome::NO_ANSWER};
     }
+    if (line.TryTake("soft")) {
+        line.Require("error");
+        return SoftException(static_cast<int>(line.TakeNumber()), "Refused on purpose");
+    }
     const auto status = static_cast<int>(line.TakeNumber());
     return ErrorResponse(status, "Failed on purpose");
 }
