@@ -19,10 +19,10 @@ constexpr char FIRST_LAUNCH[] = R"(wait for popup GDPRPopup
 tap "ACCEPT"
 wait for popup BundlesUpdatePopup
 tap "CONTINUE"
-wait for tappable "TAP TO START" within 120
+wait for tappable LoadingScreen/Root/TapToStart within 120
 )";
 
-constexpr char WARM_LAUNCH[] = R"(wait for tappable "TAP TO START" within 120
+constexpr char WARM_LAUNCH[] = R"(wait for tappable LoadingScreen/Root/TapToStart within 120
 expect no popup *
 )";
 

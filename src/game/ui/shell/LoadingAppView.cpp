@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/Lifecycle.h"
+#include "framework/logging/SharedSymbols.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/lifetime/UnloadResourcesCommand.h"
 #include "game/app/states/ApplicationStateProxyService.h"
@@ -36,6 +37,7 @@
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/tracking/KPITrackingService.h"
+#include "game/ui/system/loading/LoadingWidgets.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 #include <cmath>
@@ -102,6 +104,7 @@ void LoadingAppView::Describe(TypeBuilder<LoadingAppView>& type)
     type.Field("downloadingBarParent", &Self::_downloadingBarParent).Required();
     type.Field("downloadingImage", &Self::_downloadingImage).Required();
     type.Field("downloadingText", &Self::_downloadingText).Required();
+    type.Field("alphaWarningWidget", &Self::_alphaWarningWidget);
     type.Field("loadingAnimationPath", &Self::_loadingAnimationPath);
 }
 
@@ -215,9 +218,16 @@ void LoadingAppView::DisplayRoot(bool display)
     if (_uiModel) {
         _uiModel->loadingAppViewDisplayChanged.Execute(display);
     }
-    if (_gameInitModel && _gameInitModel->IsInitialized()) {
-        return;
+    if (!_gameInitModel || !_gameInitModel->IsInitialized()) {
+        ShowAnimatedLoading(display);
     }
+    if (_alphaWarningWidget) {
+        _alphaWarningWidget->SetActive(Global<SharedSymbols>().IS_ALPHA_APP);
+    }
+}
+
+void LoadingAppView::ShowAnimatedLoading(bool display)
+{
     if (!display) {
         SendUIEvent(DISABLE_ANIMATED_LOADING_EVENT);
         return;

@@ -19,6 +19,7 @@ class NetworkErrorEventArgs;
 
 namespace Halberd {
 
+class AlphaWarningWidget;
 class ApplicationStateProxyService;
 class AssetBundleModel;
 class BattleModel;
@@ -54,6 +55,7 @@ private:
     void UnbindTesselParts();
 
     void DisplayRoot(bool display);
+    void ShowAnimatedLoading(bool display);
     void CheckViewActivate(const StateController* state);
     void SetBattleBackground();
     void ShowFlavorText();
@@ -106,6 +108,7 @@ private:
     Handle<SceneObject> _downloadingBarParent;
     Handle<Image> _downloadingImage;
     Handle<Text> _downloadingText;
+    Handle<AlphaWarningWidget> _alphaWarningWidget;
     std::string _loadingAnimationPath;
 
     Handle<SceneModel> _sceneModel;
