@@ -28,6 +28,8 @@
 #include "game/meta/settings/AudioVolumeControllers.h"
 #include "game/meta/settings/ChangeQualitySettingsController.h"
 #include "game/meta/settings/RenderingControllers.h"
+#include "game/meta/store/BuyManagerService.h"
+#include "game/meta/store/ContextualOfferService.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
@@ -111,6 +113,8 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ContextualOfferService>();
+    BindService<BuyManagerService>();
     BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();

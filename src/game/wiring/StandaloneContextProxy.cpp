@@ -1,6 +1,7 @@
 #include "game/wiring/StandaloneContextProxy.h"
 
 #include "framework/tessel/AbstractContext.h"
+#include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -28,7 +29,7 @@
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/sound/SoundModel.h"
-
+#include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/RenderingEvents.h"
 
 namespace Halberd {
@@ -89,6 +90,8 @@ void StandaloneContext::BindOwnModels()
 
 void StandaloneContext::BindOwnControllers()
 {
+    BindController<RegisterExtraLifeController>(ExtraLifeEvent::REGISTER_EXTRALIFE);
+    BindController<RemoveExtraLifeController>(ExtraLifeEvent::REMOVE_EXTRALIFE);
     BindController<RenderSettingsController>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS);
 }
 
