@@ -10,11 +10,14 @@
 #include "game/meta/gacha/GachaComponents.h"
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
+#include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/shell/LoadingAppView.h"
+#include "game/ui/shell/NetworkConnectionErrorView.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -49,12 +52,15 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<SubtitleDisplayer>();
     types.Add<VideoManager>();
     types.Add<VideoPlayerView>();
+    types.Add<LoadingAppView>();
+    types.Add<NetworkConnectionErrorView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
-    types.Add<PlayGamesConfig>();
-    RegisterGachaTypes(types);
+    types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
     RegisterSystemScreenTypes(types);
     RegisterTutorialTypes(types);
+    types.Add<PlayGamesConfig>();
+    RegisterGachaTypes(types);
 }
 
 } // namespace Halberd
