@@ -11,6 +11,7 @@
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<ThreatConfig>();
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
+    RegisterBattleHudTypes(types);
 }
 
 } // namespace Halberd

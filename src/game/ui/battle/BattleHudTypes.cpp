@@ -1,0 +1,14 @@
+#include "game/ui/battle/BattleHudTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "game/ui/battle/CastingFeedbackBehaviour.h"
+#include "game/ui/battle/SoldierMarkerComponent.h"
+
+namespace Halberd {
+
+void RegisterBattleHudTypes(TypeRegistry& types)
+{
+    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour>();
+}
+
+} // namespace Halberd
