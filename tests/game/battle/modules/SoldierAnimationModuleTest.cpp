@@ -9,6 +9,7 @@
 #include "engine/animation/clips/AnimationClip.h"
 #include "engine/assets/Resources.h"
 #include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/MoveAnimationModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/battle/modules/TargetModule.h"
 #include "game/helpers/animation/AnimatorHelper.h"
@@ -242,6 +243,115 @@ TEST_F(SoldierAnimationModuleTest, DeathInstallsTheClipsOfThePoseUnlessThereAreN
     other.agent->GetModule<HealthModule>()->Kill();
     EXPECT_EQ(Engine::AnimatorOverrideController(other.animator->Controller()).GetClip("Soldier_Death")->name,
               "Soldier_Death");
+}
+
+/// A move to cover with one effect, which fires the trigger "Intro".
+class MoveAnimationModuleTest : public SoldierAnimationModuleTest
+{
+protected:
+    MoveAnimationModule& AddMoves(const Soldier& soldier, MoveCoverEffect effect)
+    {
+        effect.triggers = {"Intro"};
+        soldier.agent->AddModule(New<MoveAnimationModule>(std::vector{effect}, ""));
+        return *soldier.agent->GetModule<MoveAnimationModule>();
+    }
+
+    /// As the locomotion reports it when the soldier sets off or halts.
+    static void SetPace(const Soldier& soldier, uint32_t paceId)
+    {
+        const auto locomotion = soldier.agent->GetModule<Quillon::LocomotionModule>();
+        locomotion->paceChanged.Execute(*locomotion, Quillon::Pace(paceId, "pace", 0, 1));
+    }
+
+    /// Walks until the effect fires, and gives the distance that was then left.
+    float DistanceLeftWhenFired(const Soldier& soldier, float destination)
+    {
+        soldier.module->FollowNewPath({{soldier.Position().x, 0, destination}}, false);
+        SetPace(soldier, 1);
+        const auto locomotion = soldier.agent->GetModule<Quillon::LocomotionModule>();
+        for (int frame = 0; frame < 1000 && locomotion->CurrentPath(); ++frame) {
+            RunFrames(1);
+        }
+        return destination - soldier.Position().z;
+    }
+};
+
+TEST_F(MoveAnimationModuleTest, AnEffectFiresOnceAtItsDistanceFromTheEndOrTheStart)
+{
+    const std::pair<PathChecker, float> cases[] = {{PathChecker::AtEnd, 2}, {PathChecker::AtStart, 8}};
+    float x = 0;
+    for (const auto& [checker, left] : cases) {
+        x += 5;
+        const Soldier soldier = Spawn({x, 0, 0});
+        MoveAnimationModule& moves = AddMoves(soldier, {.distance = 2, .pathChecker = checker});
+        RunFrames(2);
+        const float distanceLeft = DistanceLeftWhenFired(soldier, 10);
+        EXPECT_LE(distanceLeft, left + 1e-3f) << EnumName(checker);
+        // The check runs once a frame, and a run covers some 0.1 in one.
+        EXPECT_GT(distanceLeft, left - 0.15f) << EnumName(checker);
+        EXPECT_TRUE(moves.moveCoverEffects().front().triggered);
+        EXPECT_TRUE(soldier.module->graphChecker().isPathInterupted());
+    }
+}
+
+TEST_F(MoveAnimationModuleTest, AMoveWithoutAPathOrWithTooManyNodesFiresNothing)
+{
+    const Soldier soldier = Spawn(Math::ZERO);
+    MoveAnimationModule& moves = AddMoves(soldier, {.distance = 100, .checkSmallPath = true, .smallPathDistance = 50});
+    RunFrames(2);
+    SetPace(soldier, 1);
+    RunFrames(2);
+    EXPECT_FALSE(moves.isMoving());
+    EXPECT_FALSE(moves.moveCoverEffects().front().triggered);
+
+    SetPace(soldier, 0);
+    soldier.module->FollowNewPath({{0, 0, 2}, {0, 0, 4}}, false);
+    SetPace(soldier, 1);
+    RunFrames(2);
+    EXPECT_TRUE(moves.moveCoverEffects().front().triggered);
+    EXPECT_TRUE(soldier.agent->GetModule<Quillon::LocomotionModule>()->CurrentPath());
+}
+
+TEST_F(MoveAnimationModuleTest, TheCautiousBoolIsClearedOnStoppingAndFiringOnly)
+{
+    const Soldier soldier = Spawn(Math::ZERO);
+    AddMoves(soldier, {.distance = 0});
+    soldier.animator->SetBool("Cautious", true);
+    SetPace(soldier, 1);
+    SetPace(soldier, 2);
+    EXPECT_TRUE(soldier.animator->GetBool("Cautious"));
+    SetPace(soldier, 0);
+    EXPECT_FALSE(soldier.animator->GetBool("Cautious"));
+
+    soldier.animator->SetBool("Cautious", true);
+    soldier.agent->GetModule<Quillon::ArchetypeModule>()->AddTag("FIRING");
+    EXPECT_FALSE(soldier.animator->GetBool("Cautious"));
+}
+
+TEST_F(MoveAnimationModuleTest, TheCancelsOfAnEffectAreCheckedBeforeItsDistance)
+{
+    const Soldier soldier = Spawn(Math::ZERO);
+    auto& animation = *soldier.agent->GetModule<Quillon::AnimationModule>();
+    auto& archetype = *soldier.agent->GetModule<Quillon::ArchetypeModule>();
+    archetype.AddTag("COVER");
+    const std::pair<MoveCoverEffect, bool> cases[] = {
+        {{.cancelTagsIfExist = {"COVER"}}, false},
+        {{.cancelTagsIfNotExist = {"COVER", "HOLD"}}, false},
+        {{.cancelIfNotStrafing = true}, false},
+        {{.checkLongPath = true, .longPathDistance = 10}, false},
+        {{.distance = 1, .checkLongPath = true, .longPathDistance = 9}, true},
+        {{.distance = 1, .triggers = {"Intro,Turn"}, .positives = {"Sprint"}}, true},
+    };
+    for (auto [effect, fires] : cases) {
+        EXPECT_EQ(effect.Check(0.5f, 10, 1, animation, *soldier.module, archetype), fires);
+        EXPECT_TRUE(effect.triggered);
+        EXPECT_FALSE(effect.Check(0.5f, 10, 1, animation, *soldier.module, archetype));
+    }
+    EXPECT_TRUE(soldier.animator->GetBool("Sprint"));
+
+    MoveCoverEffect early{.distance = 1};
+    EXPECT_FALSE(early.Check(1.5f, 10, 1, animation, *soldier.module, archetype));
+    EXPECT_FALSE(early.triggered);
 }
 
 } // namespace
