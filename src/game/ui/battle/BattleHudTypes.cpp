@@ -1,6 +1,7 @@
 #include "game/ui/battle/BattleHudTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
 
@@ -8,7 +9,7 @@ namespace Halberd {
 
 void RegisterBattleHudTypes(TypeRegistry& types)
 {
-    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour>();
+    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
 }
 
 } // namespace Halberd
