@@ -4,12 +4,14 @@
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
+#include "game/ui/battle/WeaponFxConfig.h"
 
 namespace Halberd {
 
 void RegisterBattleHudTypes(TypeRegistry& types)
 {
     types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
+    types.Add<WeaponFxConfig>();
 }
 
 } // namespace Halberd
