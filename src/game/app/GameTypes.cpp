@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
+#include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/meta/gacha/GachaComponents.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterBattleHudTypes(types);
+    RegisterAnimationDataTypes(types);
 }
 
 } // namespace Halberd

@@ -8,6 +8,9 @@
 #include "engine/animation/animator/AnimatorOverrideController.h"
 #include "engine/animation/clips/AnimationClip.h"
 #include "engine/assets/Resources.h"
+#include "base/types/TypeRegistry.h"
+#include "game/data/animation/AnimationDataTypes.h"
+#include "game/data/animation/AnimatorOverwriterAsset.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/MoveAnimationModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
@@ -26,21 +29,11 @@ using testing::ElementsAre;
 
 constexpr char CLIPS[] = "Animations/Soldier/ManStd_ANY_2H#";
 
-/// The distances of the clips of the soldier's animator.
+/// The distances of the standard soldier's clips, as its animation set gives them.
 GraphCheckerDistance SoldierDistances()
 {
-    GraphCheckerDistance distances;
-    distances.RunStartDistance = 2;
-    distances.RunCycleDistance = 1.5f;
-    distances.RunEndDistance = 2;
-    distances.WalkDistance = 0.75f;
-    distances.FastWalkSmallDistance = 1.0f;
-    distances.FastWalkFullDistance = 1.6f;
-    distances.SlowRunCycleDistance = 1.2f;
-    distances.SlowRunStartFromRunDistance = 1.0f;
-    distances.SlowRunStartDistance = 1.5f;
-    distances.SlowRunStopDistance = 1.0f;
-    return distances;
+    return Engine::Resources::Require<AnimatorOverwriterAsset>("Animations/Soldier/Overrides/ManStd_ANY_2H")
+        ->graphCheckerDistance;
 }
 
 Ref<Engine::AnimationClip> Clip(std::string_view name)
@@ -52,7 +45,11 @@ Ref<Engine::AnimationClip> Clip(std::string_view name)
 class SoldierAnimationModuleTest : public Quillon::WalkerTest
 {
 protected:
-    SoldierAnimationModuleTest() { Testing::MountGameContent(); }
+    SoldierAnimationModuleTest()
+    {
+        RegisterAnimationDataTypes(Global<TypeRegistry>());
+        Testing::MountGameContent();
+    }
 
     struct Soldier
     {
@@ -150,6 +147,39 @@ TEST_F(SoldierAnimationModuleTest, APathIsWalkedByRootMotionCycleByCycleToItsEnd
     EXPECT_EQ(soldier.animator->GetInteger(AnimatorHelper::INT_PACE), 0);
     EXPECT_FALSE(locomotion->CurrentPath());
     EXPECT_TRUE(soldier.module->IsReadyToMove());
+}
+
+TEST_F(SoldierAnimationModuleTest, TheAnimationSetsPlanWithTheDistancesThatTheirClipsWalk)
+{
+    OrderedMap<std::string, float> measured;
+    for (const char* name : {GraphCheckerDistance::RUN_START, GraphCheckerDistance::RUN_CYCLE,
+                             GraphCheckerDistance::RUN_END, GraphCheckerDistance::FAST_WALK_SMALL,
+                             GraphCheckerDistance::FAST_WALK_FULL, GraphCheckerDistance::SLOW_RUN_CYCLE,
+                             GraphCheckerDistance::SLOW_RUN_START_FROM_RUN, GraphCheckerDistance::SLOW_RUN_START,
+                             GraphCheckerDistance::SLOW_RUN_STOP, GraphCheckerDistance::WALK_ANIMATIONS[0]}) {
+        const Ref<Engine::AnimationClip> clip = Clip(name);
+        measured.Set(name, Math::Length(clip->RootMotionBetween(0, 1).move));
+    }
+    GraphCheckerDistance distances;
+    distances.Setup(measured);
+    EXPECT_EQ(console.Take("unknow key ManStd_ANY_2H_Walk_ShootIdle_"), 11);
+
+    for (const char* set : {"ManStd_ANY_2H", "ManStd_ANY_1H"}) {
+        const auto asset =
+            Engine::Resources::Require<AnimatorOverwriterAsset>(std::string("Animations/Soldier/Overrides/") + set);
+        const GraphCheckerDistance& planned = asset->graphCheckerDistance;
+        EXPECT_FLOAT_EQ(planned.RunStartDistance, distances.RunStartDistance) << set;
+        EXPECT_FLOAT_EQ(planned.RunCycleDistance, distances.RunCycleDistance) << set;
+        EXPECT_FLOAT_EQ(planned.RunEndDistance, distances.RunEndDistance) << set;
+        EXPECT_FLOAT_EQ(planned.WalkDistance, distances.WalkDistance) << set;
+        EXPECT_FLOAT_EQ(planned.FastWalkSmallDistance, distances.FastWalkSmallDistance) << set;
+        EXPECT_FLOAT_EQ(planned.FastWalkFullDistance, distances.FastWalkFullDistance) << set;
+        EXPECT_FLOAT_EQ(planned.SlowRunCycleDistance, distances.SlowRunCycleDistance) << set;
+        EXPECT_FLOAT_EQ(planned.SlowRunStartFromRunDistance, distances.SlowRunStartFromRunDistance) << set;
+        EXPECT_FLOAT_EQ(planned.SlowRunStartDistance, distances.SlowRunStartDistance) << set;
+        EXPECT_FLOAT_EQ(planned.SlowRunStopDistance, distances.SlowRunStopDistance) << set;
+        EXPECT_EQ(asset->animatorOverwriter.animationName.size(), asset->animatorOverwriter.animationClip.size());
+    }
 }
 
 TEST_F(SoldierAnimationModuleTest, ShortPathsEndInWalksAndASlowRun)
