@@ -209,6 +209,26 @@ TEST_F(SoldierAnimationModuleTest, ShortPathsEndInWalksAndASlowRun)
     }
 }
 
+TEST_F(SoldierAnimationModuleTest, ASingleStepIsAWalkUnlessItIsLongAndStraightAhead)
+{
+    const Soldier soldier = Spawn(Math::ZERO);
+    RunFrames(2);
+    const std::tuple<float, Vector3, const char*> steps[] = {
+        {0.5f, {0, 0, 5}, "Walk"},
+        {1.3f, {3, 0, 0}, "Walk"},
+        {1.3f, {0, 0, -5}, "Walk"},
+        {1.3f, {0.1f, 0, 5}, "Fast_Walk"},
+    };
+    for (const auto& [distance, destination, pose] : steps) {
+        soldier.module->WalkOnce(0, 1, distance, destination);
+        EXPECT_EQ(soldier.Pose(), pose) << distance;
+        EXPECT_EQ(soldier.animator->GetInteger(AnimatorHelper::INT_PACE), 1);
+    }
+    EXPECT_NEAR(soldier.animator->GetFloat(AnimatorHelper::FLOAT_FASTWALK_BLEND), 0.5f, 1e-5f);
+    ASSERT_EQ(soldier.module->graphChecker().fastWalkBlendCycle().size(), 1u);
+    EXPECT_NEAR(soldier.module->graphChecker().fastWalkBlendCycle()[0], 0.5f, 1e-5f);
+}
+
 TEST_F(SoldierAnimationModuleTest, AStopInterruptsThePlanAndStandsTheSoldier)
 {
     const Soldier soldier = Spawn(Math::ZERO);
