@@ -1,6 +1,12 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
+#include "base/types/TypeRegistry.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/effects/EffectTypes.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "framework/core/Game.h"
 #include "framework/core/Service.h"
 #include "game/battle/modules/FeedbackModule.h"
@@ -13,7 +19,9 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundCommands.h"
+#include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
+#include "support/engine/TestContent.h"
 #include "support/game/BattleAgentTest.h"
 
 #include <gmock/gmock.h>
@@ -164,10 +172,40 @@ TEST_F(SoldierFeedbackTest, TheMarkerFollowsItsSoldierShowsOnOrderAndGoesWithIt)
     soldier->GetModule<Quillon::LocomotionModule>()->moved.Execute(*soldier->GetModule<Quillon::LocomotionModule>());
     EXPECT_EQ(ring.transform.Position(), (Vector3{3, 0.1f, 4}));
 
+    const Handle<Engine::SceneObject> markerObject = &ring;
     world->RemoveAgent(*soldier);
     Tick(1);
     RunFrames(1);
-    EXPECT_FALSE(Handle<Engine::SceneObject>(&ring));
+    EXPECT_FALSE(markerObject);
+}
+
+TEST_F(SoldierFeedbackTest, TheMarkersCastEffectShowsTheAbilitysState)
+{
+    Engine::RegisterEffectTypes(Global<TypeRegistry>());
+    RegisterBattleHudTypes(Global<TypeRegistry>());
+    Testing::MountGameContent();
+    Engine::SceneObject& marker =
+        Engine::Instantiate(*Engine::Resources::Require<Engine::Template>("Templates/Battle/SoldierMarker"));
+    Engine::SceneObject& cast = *marker.Find("AbilityCast");
+    const Ref<Quillon::Agent> soldier = SpawnSoldier({.name = "Haddad", .team = "Blue"});
+    const auto feedback =
+        New<FeedbackModule>(marker.GetComponent<SoldierMarkerComponent>(), &cast, marker.Find("Selected"));
+    soldier->AddModule(feedback);
+    std::vector<bool> enabling;
+    feedback->abilityEnabilityChanged.Add({soldier.Get(), [&](bool enabled) { enabling.push_back(enabled); }});
+    Engine::Animator& animator = *cast.GetComponent<Engine::Animator>();
+
+    feedback->ShowAbility(true);
+    RunFrames(2);
+    EXPECT_TRUE(animator.GetCurrentState(0).IsName("Ready"));
+    feedback->EnableAbility(false);
+    RunFrames(2);
+    EXPECT_TRUE(animator.GetCurrentState(0).IsName("Disabled"));
+    feedback->EnableAbility(true);
+    feedback->ShowFeedback(FeedbackEnum::ABILITY_CAST, std::numeric_limits<int>::min());
+    RunFrames(2);
+    EXPECT_TRUE(animator.GetCurrentState(0).IsName("Cast"));
+    EXPECT_THAT(enabling, ElementsAre(false, true));
 }
 
 } // namespace
