@@ -469,7 +469,8 @@ void AbilityModule::OnRuleChanged(Quillon::ArchetypeModule&, Quillon::ArchetypeR
 {
     if (rule && rule->priority > GameplayConfigHelper::ABILITY_PRIORITY) {
         for (const Ref<Ability>& ability : std::vector(_abilities)) {
-            const bool isQueued = IsIn(ability->state, {AbilityState::WAITING_FOR_QUEUE, AbilityState::WAITING_FOR_CHANNEL});
+            const bool isQueued =
+                IsIn(ability->state, {AbilityState::WAITING_FOR_QUEUE, AbilityState::WAITING_FOR_CHANNEL});
             if (ability->config->mode == AbilityMode::ACTIVE && isQueued) {
                 Interrupt(ability->config->BtName());
             }
@@ -489,7 +490,8 @@ void AbilityModule::OnStatusAdded(StatusModule&, StatusKind status, float)
         return;
     }
     for (const Ref<Ability>& ability : std::vector(_abilities)) {
-        const bool isCut = IsIn(ability->state, {AbilityState::RUNNING, AbilityState::CHANNELING, AbilityState::INTERRUPTED});
+        const bool isCut =
+            IsIn(ability->state, {AbilityState::RUNNING, AbilityState::CHANNELING, AbilityState::INTERRUPTED});
         if (isCut) {
             RestartCooldown(ability->config->BtName());
         }
@@ -617,8 +619,8 @@ void AbilityModule::ApplyPassiveAbilityTag()
 // Buffs
 
 void AbilityModule::AddBuff(int requestId, Quillon::Agent& agent, int buffId, int buffStatIndex, bool isRemovable,
-                            bool isDuplicable, bool isBuff, float statFlatValue, float statPercentValue,
-                            float duration, bool bypassFeedback, bool hideInHealthbar)
+                            bool isDuplicable, bool isBuff, float statFlatValue, float statPercentValue, float duration,
+                            bool bypassFeedback, bool hideInHealthbar)
 {
     const Ref<StatModule> stats = agent.GetModule<StatModule>();
     if (!stats) {
@@ -776,9 +778,9 @@ void AbilityModule::Reset()
         ability->Dispose();
     }
     _abilities.clear();
-    for (AbilitySignal* signal : {&abilityCooldownStarted, &abilityCooldownUpdated, &abilityCooldownEnded,
-                                  &abilityChannelStarted, &abilityCancelled, &abilityInterrupted, &abilityStarted,
-                                  &abilityEnded}) {
+    for (AbilitySignal* signal :
+         {&abilityCooldownStarted, &abilityCooldownUpdated, &abilityCooldownEnded, &abilityChannelStarted,
+          &abilityCancelled, &abilityInterrupted, &abilityStarted, &abilityEnded}) {
         signal->Dispose();
     }
     UnbindModules();
@@ -799,11 +801,10 @@ void AbilityModule::OnDispose()
     }
     _abilities.clear();
     _interruptedAbilities.clear();
-    for (AbilitySignal* signal :
-         {&abilityCooldownStarted, &abilityCooldownUpdated, &abilityCurrentTimeUpdated, &abilityCooldownPaused,
-          &abilityCooldownResumed, &abilityCooldownEnded, &abilityWaitingForQueue, &abilityReady,
-          &abilityChannelStarted, &abilityChannelEnded, &abilityInterrupted, &abilityCancelled, &abilityStarted,
-          &abilityEnded}) {
+    for (AbilitySignal* signal : {&abilityCooldownStarted, &abilityCooldownUpdated, &abilityCurrentTimeUpdated,
+                                  &abilityCooldownPaused, &abilityCooldownResumed, &abilityCooldownEnded,
+                                  &abilityWaitingForQueue, &abilityReady, &abilityChannelStarted, &abilityChannelEnded,
+                                  &abilityInterrupted, &abilityCancelled, &abilityStarted, &abilityEnded}) {
         signal->Dispose();
     }
     buffDistributionRequired.Dispose();

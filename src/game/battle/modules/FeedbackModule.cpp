@@ -12,7 +12,8 @@ namespace Halberd {
 
 FeedbackModule::FeedbackModule(Handle<SoldierMarkerComponent> marker, Handle<Engine::SceneObject> castEffect,
                                Handle<Engine::SceneObject> selectionHighlight)
-    : _soldierMarker(std::move(marker)), _abilityCastFX(std::move(castEffect)),
+    : _soldierMarker(std::move(marker)),
+      _abilityCastFX(std::move(castEffect)),
       _selectedSoldierFX(std::move(selectionHighlight))
 {
     if (_selectedSoldierFX) {

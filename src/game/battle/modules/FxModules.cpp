@@ -157,9 +157,8 @@ bool OrderFxModule::IsPathOf(const std::string& fxPath, FxType type) const
     return path && *path == fxPath;
 }
 
-AbstractInGameFxBehaviour* OrderFxModule::PlayInGameFxBehaviour(const std::string& fxPath,
-                                                                Quillon::Agent* sourceAgent, float lifetime,
-                                                                std::optional<Vector3> position,
+AbstractInGameFxBehaviour* OrderFxModule::PlayInGameFxBehaviour(const std::string& fxPath, Quillon::Agent* sourceAgent,
+                                                                float lifetime, std::optional<Vector3> position,
                                                                 const FxParameters& parameters)
 {
     const Ref<OrderFxModule> keep = this;

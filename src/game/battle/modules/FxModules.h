@@ -19,8 +19,8 @@ public:
     virtual AbstractInGameFxBehaviour* PlayInGameFxBehaviour(const std::string& fxPath, Quillon::Agent* sourceAgent,
                                                              float lifetime, std::optional<Vector3> position,
                                                              const FxParameters& parameters);
-    virtual AbstractInGameFxBehaviour* PlayInGameFxBehaviour(FxType fxType, Quillon::Agent* sourceAgent,
-                                                             float lifetime, std::optional<Vector3> position,
+    virtual AbstractInGameFxBehaviour* PlayInGameFxBehaviour(FxType fxType, Quillon::Agent* sourceAgent, float lifetime,
+                                                             std::optional<Vector3> position,
                                                              const FxParameters& parameters);
 
     /// Every running effect of the path.

@@ -51,7 +51,8 @@ float AxisSign(float value)
 } // namespace
 
 SoldierAnimationModule::SoldierAnimationModule(Clips deathClips, Clips deadClips)
-    : _poseName(SoldierPoseHelper::STAND), _deathAnimationClips(std::move(deathClips)),
+    : _poseName(SoldierPoseHelper::STAND),
+      _deathAnimationClips(std::move(deathClips)),
       _deadAnimationClips(std::move(deadClips)),
       _walkAnimationTracker({WALK_BLEND_LEFT_FOOT, WALK_BLEND_RIGHT_FOOT}, "walk"),
       _fastWalkAnimationTracker({FAST_WALK_HASH}, "fast_walk")
@@ -154,8 +155,7 @@ void SoldierAnimationModule::BindWatcher()
     if (!animator) {
         return;
     }
-    const std::vector<Quillon::StateMachineWatcher*> watchers =
-        animator->GetBehaviours<Quillon::StateMachineWatcher>();
+    const std::vector<Quillon::StateMachineWatcher*> watchers = animator->GetBehaviours<Quillon::StateMachineWatcher>();
     if (watchers.empty()) {
         return;
     }
@@ -185,8 +185,7 @@ void SoldierAnimationModule::OnWatcherDestroyed()
     if (!animator) {
         return;
     }
-    const std::vector<Quillon::StateMachineWatcher*> watchers =
-        animator->GetBehaviours<Quillon::StateMachineWatcher>();
+    const std::vector<Quillon::StateMachineWatcher*> watchers = animator->GetBehaviours<Quillon::StateMachineWatcher>();
     if (!watchers.empty() && watchers.front() != old.Get()) {
         BindWatcher();
     }
@@ -300,8 +299,7 @@ void SoldierAnimationModule::OnStateUpdate(Engine::Animator&, const AnimatorStat
         if (steps % 4 == 0) {
             CorectWalkPath();
         }
-        if (steps >= _graphChecker.walkCycleCount() && _ownerAnimator &&
-            _ownerAnimator->GetBool(BOOL_POSE_STRAFING)) {
+        if (steps >= _graphChecker.walkCycleCount() && _ownerAnimator && _ownerAnimator->GetBool(BOOL_POSE_STRAFING)) {
             _ownerAnimator->SetBool(BOOL_POSE_STRAFING, false);
             _ownerAnimator->SetInteger(INT_PACE, 0);
         }

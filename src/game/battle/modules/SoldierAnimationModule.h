@@ -3,8 +3,8 @@
 #include "ai/runtime/agents/AbstractModule.h"
 #include "engine/animation/AnimationName.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
-#include "game/data/animation/AnimationTracker.h"
 #include "game/battle/modules/WeaponPresentation.h"
+#include "game/data/animation/AnimationTracker.h"
 #include "game/data/animation/GraphChecker.h"
 #include "game/ui/motion/LerpData.h"
 

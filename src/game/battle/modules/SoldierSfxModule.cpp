@@ -49,7 +49,8 @@ uint32_t DeathSoundId(std::string_view teamName, uint32_t genderId)
 
 SoldierSfxModule::SoldierSfxModule(const SoldierConfig& soldierConfig, Ref<WeaponConfig> weaponConfig,
                                    std::string_view teamName)
-    : _weaponConfig(std::move(weaponConfig)), _isAutomaticWeapon(_weaponConfig->FireType() == WeaponFireType::AUTO),
+    : _weaponConfig(std::move(weaponConfig)),
+      _isAutomaticWeapon(_weaponConfig->FireType() == WeaponFireType::AUTO),
       _deathSoundId(DeathSoundId(teamName, soldierConfig.genderId))
 {
     _fmodEvent = WEAPON_FOLDER + WeaponEventName(_weaponConfig->Family(), _isAutomaticWeapon);

@@ -168,8 +168,8 @@ void WeaponFxModule::ActivateShootingFX(bool criticalShot, bool hasMissed)
     switch (impact) {
     case Impact::BODY:
         if (targetFx->isReflecting) {
-            const float spread = targetFx->returnToSender ? config.ReturnToSenderRandomMaxAngle
-                                                          : config.ReflectRandomMaxAngle;
+            const float spread =
+                targetFx->returnToSender ? config.ReturnToSenderRandomMaxAngle : config.ReflectRandomMaxAngle;
             const float x = euler.x + DrawSpread(spread);
             const float y = euler.y + DrawSpread(spread);
             Place(_effects[REFLECTED_BULLET].Get(), aim, {x, y, euler.z});

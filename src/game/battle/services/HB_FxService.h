@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "base/types/Type.h"
 #include "base/math/Vector.h"
+#include "base/types/Type.h"
 #include "game/battle/modules/WeaponPresentation.h"
 #include "game/data/effects/FxType.h"
 

@@ -156,7 +156,8 @@ void GraphChecker::CorrectFastWalkPath(Vector3 position, const PathNode* current
     }
 
     if (fastWalkSmallDistance <= *remaining && *remaining <= fastWalkFullDistance) {
-        _fastWalkBlendCycle.back() = (*remaining - fastWalkSmallDistance) / (fastWalkFullDistance - fastWalkSmallDistance);
+        _fastWalkBlendCycle.back() =
+            (*remaining - fastWalkSmallDistance) / (fastWalkFullDistance - fastWalkSmallDistance);
         return;
     }
     _fastWalkBlendCycle.back() = 0;
@@ -367,9 +368,8 @@ std::optional<float> GraphChecker::RemainingDistance(Vector3 position, const Pat
         return {};
     }
     const std::vector<Ref<PathNode>> nodes = _graph->PresentNodes();
-    const auto target = std::find_if(nodes.begin(), nodes.end(), [&](const Ref<PathNode>& node) {
-        return node.Get() == currentPathTarget;
-    });
+    const auto target = std::find_if(nodes.begin(), nodes.end(),
+                                     [&](const Ref<PathNode>& node) { return node.Get() == currentPathTarget; });
     if (target == nodes.end()) {
         return {};
     }

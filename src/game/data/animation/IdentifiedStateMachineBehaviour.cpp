@@ -24,8 +24,8 @@ void IdentifiedStateMachineBehaviour::OnStateEnter(Engine::Animator& animator, c
     stateEnter.Execute(animator, state, _id);
 }
 
-void IdentifiedStateMachineBehaviour::OnStateUpdate(Engine::Animator& animator,
-                                                    const Engine::AnimatorStateInfo& state, int)
+void IdentifiedStateMachineBehaviour::OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& state,
+                                                    int)
 {
     stateUpdate.Execute(animator, state, _id);
 }

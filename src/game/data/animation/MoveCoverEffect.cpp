@@ -43,12 +43,11 @@ bool MoveCoverEffect::Check(float distanceFromDestination, float completeDistanc
         return false;
     }
     const auto hasTag = [&](const std::string& tag) { return archetype.HasTag(tag); };
-    const bool isCancelled = (cancelIfStrafing && strafing.isStrafing()) ||
-                             (cancelIfNotStrafing && !strafing.isStrafing()) ||
-                             std::ranges::any_of(cancelTagsIfExist, hasTag) ||
-                             !std::ranges::all_of(cancelTagsIfNotExist, hasTag) ||
-                             (checkSmallPath && (nodeCount > 1 || completeDistance >= smallPathDistance)) ||
-                             (checkLongPath && completeDistance <= longPathDistance);
+    const bool isCancelled =
+        (cancelIfStrafing && strafing.isStrafing()) || (cancelIfNotStrafing && !strafing.isStrafing()) ||
+        std::ranges::any_of(cancelTagsIfExist, hasTag) || !std::ranges::all_of(cancelTagsIfNotExist, hasTag) ||
+        (checkSmallPath && (nodeCount > 1 || completeDistance >= smallPathDistance)) ||
+        (checkLongPath && completeDistance <= longPathDistance);
     if (isCancelled) {
         triggered = true;
         return false;

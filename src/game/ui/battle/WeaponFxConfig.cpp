@@ -28,8 +28,7 @@ void WeaponFxConfig::Describe(TypeBuilder<WeaponFxConfig>& type)
     type.Field("GroundImpactRandomXDistance", &WeaponFxConfig::GroundImpactRandomXDistance);
     type.Field("GroundImpactRandomZDistance", &WeaponFxConfig::GroundImpactRandomZDistance);
     type.Field("AirImpactHeight", &WeaponFxConfig::AirImpactHeight);
-    type.Field("CoverOrGroundImpactRandomRotationMaxAngle",
-               &WeaponFxConfig::CoverOrGroundImpactRandomRotationMaxAngle);
+    type.Field("CoverOrGroundImpactRandomRotationMaxAngle", &WeaponFxConfig::CoverOrGroundImpactRandomRotationMaxAngle);
     type.Field("SniperFx", &WeaponFxConfig::SniperFx);
     type.Field("SMGFx", &WeaponFxConfig::SMGFx);
     type.Field("SGFx", &WeaponFxConfig::SGFx);

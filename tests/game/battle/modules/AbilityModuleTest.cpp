@@ -1,10 +1,10 @@
+#include "game/battle/modules/AbilityModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
 #include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
-#include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
@@ -90,8 +90,8 @@ protected:
             {ABILITY_TRANSITION_PERCENT_IF_USED, 0.25f},
         };
         soldier.abilities = New<AbilityModule>(
-            std::vector{Config(AbilityMode::ACTIVE, activeCooldown), Config(AbilityMode::PASSIVE, 8)}, constants,
-            true, true);
+            std::vector{Config(AbilityMode::ACTIVE, activeCooldown), Config(AbilityMode::PASSIVE, 8)}, constants, true,
+            true);
         agent.AddModule(soldier.abilities);
         Listen(soldier);
         return soldier;
@@ -102,12 +102,18 @@ protected:
     {
         AbilityModule& module = *soldier.abilities;
         const std::pair<AbilityModule::AbilitySignal*, const char*> signals[] = {
-            {&module.abilityCooldownStarted, "cooldown"},    {&module.abilityCooldownUpdated, "updated"},
-            {&module.abilityCooldownPaused, "paused"},       {&module.abilityCooldownResumed, "resumed"},
-            {&module.abilityCooldownEnded, "ended"},         {&module.abilityWaitingForQueue, "queue"},
-            {&module.abilityReady, "ready"},                 {&module.abilityChannelStarted, "channel"},
-            {&module.abilityChannelEnded, "channelled"},     {&module.abilityInterrupted, "interrupted"},
-            {&module.abilityCancelled, "cancelled"},         {&module.abilityStarted, "started"},
+            {&module.abilityCooldownStarted, "cooldown"},
+            {&module.abilityCooldownUpdated, "updated"},
+            {&module.abilityCooldownPaused, "paused"},
+            {&module.abilityCooldownResumed, "resumed"},
+            {&module.abilityCooldownEnded, "ended"},
+            {&module.abilityWaitingForQueue, "queue"},
+            {&module.abilityReady, "ready"},
+            {&module.abilityChannelStarted, "channel"},
+            {&module.abilityChannelEnded, "channelled"},
+            {&module.abilityInterrupted, "interrupted"},
+            {&module.abilityCancelled, "cancelled"},
+            {&module.abilityStarted, "started"},
             {&module.abilityEnded, "stopped"},
         };
         for (const auto& [signal, word] : signals) {
@@ -192,8 +198,8 @@ TEST_F(AbilityModuleTest, ThePlayersSoldiersCastByHandOrAfterTheAutomaticDelay)
     RunSeconds(10.1);
     EXPECT_EQ(soldier.State(), COOLDOWN_ENDED);
     const uint32_t soldierId = config.Soldier("Haddad").id;
-    EXPECT_TRUE(soldier.agent->GetModule<Quillon::ArchetypeModule>()->HasTag(
-        "SOLDIER_ABILITY_READY_" + std::to_string(soldierId)));
+    EXPECT_TRUE(soldier.agent->GetModule<Quillon::ArchetypeModule>()->HasTag("SOLDIER_ABILITY_READY_" +
+                                                                             std::to_string(soldierId)));
     mana.AddMana(1, "Blue");
     EXPECT_EQ(soldier.State(), COOLDOWN_ENDED);
 
@@ -301,8 +307,8 @@ TEST_F(AbilityModuleTest, AWaveEndTakesCooldownBackAndCutsChannelsWithoutCancell
     soldier.Active().state = COOLINGDOWN;
     soldier.abilities->OnWaveEnded();
     EXPECT_NEAR(soldier.abilities->GetAbilityCurrentTime(AbilityMode::ACTIVE), 8, 0.05f);
-    EXPECT_THAT(soldier.Heard(), ElementsAre("paused", "passive stopped", "passive paused", "passive cooldown",
-                                             "passive paused"));
+    EXPECT_THAT(soldier.Heard(),
+                ElementsAre("paused", "passive stopped", "passive paused", "passive cooldown", "passive paused"));
     EXPECT_FLOAT_EQ(soldier.abilities->GetAbilityCurrentTime(AbilityMode::PASSIVE), 4);
     RunSeconds(5);
     EXPECT_NEAR(soldier.abilities->GetAbilityCurrentTime(AbilityMode::ACTIVE), 8, 0.05f);

@@ -1,5 +1,5 @@
-#include "base/types/TypeRegistry.h"
 #include "game/battle/modules/FxModules.h"
+#include "base/types/TypeRegistry.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
@@ -78,8 +78,7 @@ TEST_F(FxModulesTest, EffectsArePooledStoppedByPathAndByTheirLifetime)
 TEST_F(FxModulesTest, TheEndOfAVisualIsToldOnceAndTheEffectRunsOnUntilStopped)
 {
     std::vector<std::string> ended;
-    abilityFx->fxEnded.Bind(
-        {soldier.Get(), [&](AbilityFxModule&, const std::string& path) { ended.push_back(path); }});
+    abilityFx->fxEnded.Bind({soldier.Get(), [&](AbilityFxModule&, const std::string& path) { ended.push_back(path); }});
     abilityFx->PlayInGameFxBehaviour(FxType::ABILITY_READY, *soldier, -1, {});
     RunSeconds(0.2);
     EXPECT_TRUE(ended.empty());
@@ -94,16 +93,16 @@ TEST_F(FxModulesTest, OrderEffectsTellTheirOrdersStartAndEnd)
 {
     std::vector<std::string> heard;
     const auto note = [&](const char* word) {
-        return Signal<OrderFxModule&, bool>::Listener{
-            soldier.Get(), [&heard, word](OrderFxModule&, bool on) { heard.push_back(word + std::string(on ? "+" : "-")); }};
+        return Signal<OrderFxModule&, bool>::Listener{soldier.Get(), [&heard, word](OrderFxModule&, bool on) {
+                                                          heard.push_back(word + std::string(on ? "+" : "-"));
+                                                      }};
     };
     orderFx->holdActivated.Bind(note("hold"));
     orderFx->focusedActivated.Bind(note("focus"));
     orderFx->againActivated.Bind(note("again"));
     int emps = 0;
-    orderFx->empActivated.Bind({soldier.Get(), [&](OrderFxModule&, AbstractInGameFxBehaviour* effect) {
-                                    emps += effect == nullptr;
-                                }});
+    orderFx->empActivated.Bind(
+        {soldier.Get(), [&](OrderFxModule&, AbstractInGameFxBehaviour* effect) { emps += effect == nullptr; }});
 
     orderFx->PlayInGameFxBehaviour(FxType::ORDER_HOLD_DESACTIVATION, soldier.Get(), -1, std::nullopt, {});
     orderFx->PlayInGameFxBehaviour(FxType::ORDER_AGAIN_ACTIVATION_01, soldier.Get(), -1, std::nullopt, {});

@@ -1,10 +1,10 @@
+#include "game/battle/modules/OrderModule.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
 #include "framework/tessel/ContextHandler.h"
-#include "game/battle/modules/OrderModule.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/net/bridge/TesselBridge.h"
@@ -49,13 +49,13 @@ protected:
 
         Quillon::AbstractBTLoader::LoadBTAction<EndlessActionNode>("Endless");
         content.Mount({{"Hold.tree.yaml", "root: Endless"},
-                       {"Supervisor.archetype.yaml", "rules: {Idle: , Hold: {when: ORDER_RUNNING_HOLD, priority: 5, run: Hold}}"}});
+                       {"Supervisor.archetype.yaml",
+                        "rules: {Idle: , Hold: {when: ORDER_RUNNING_HOLD, priority: 5, run: Hold}}"}});
         supervisor = SpawnArchetype(Quillon::BrainFiles::LoadArchetype("Supervisor"));
         world->GetTeamByName("Blue")->Add(*supervisor);
         supervisor->AddModule(module);
-        module->orderStateChanged.Bind({module.Get(), [this](OrderModule&, const OrderConfig&, OrderState state) {
-                                            heard.push_back(state);
-                                        }});
+        module->orderStateChanged.Bind(
+            {module.Get(), [this](OrderModule&, const OrderConfig&, OrderState state) { heard.push_back(state); }});
     }
 
     /// A global model, so that the module finds it without a context.
@@ -76,7 +76,10 @@ protected:
         return tags;
     }
 
-    std::vector<std::string> Trees() const { return supervisor->GetModule<Quillon::BehaviourModule>()->GetRunningBTNames(); }
+    std::vector<std::string> Trees() const
+    {
+        return supervisor->GetModule<Quillon::BehaviourModule>()->GetRunningBTNames();
+    }
 
     OrdersConfigModel configs;
     OrdersModel& orders = AddOrdersModel();

@@ -128,7 +128,8 @@ TEST_F(SoldierFeedbackTest, EveryShotOfAManualWeaponPlaysItsOwnSound)
 {
     const Ref<Quillon::Agent> soldier = SpawnSoldier({.name = "Kowal", .team = "Red"});
     WeaponModule& weapon = *soldier->GetModule<WeaponModule>();
-    soldier->AddModule(New<SoldierSfxModule>(SoldierConfig(), Weapon(WeaponFamily::SNP, WeaponFireType::MANUAL), "Red"));
+    soldier->AddModule(
+        New<SoldierSfxModule>(SoldierConfig(), Weapon(WeaponFamily::SNP, WeaponFireType::MANUAL), "Red"));
 
     weapon.shot.Execute(weapon);
     EXPECT_THAT(Heard(), ElementsAre("event:/Weapon/SNP_Single"));

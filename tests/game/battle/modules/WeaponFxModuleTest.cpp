@@ -1,3 +1,4 @@
+#include "game/battle/modules/WeaponFxModule.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/effects/EffectTypes.h"
@@ -5,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/TargetModule.h"
-#include "game/battle/modules/WeaponFxModule.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "support/ai/WorldTest.h"
@@ -74,7 +74,10 @@ protected:
         return fx;
     }
 
-    static Vector3 Where(const WeaponFxModule& fx, int effect) { return fx.Effect(effect)->Owner().transform.Position(); }
+    static Vector3 Where(const WeaponFxModule& fx, int effect)
+    {
+        return fx.Effect(effect)->Owner().transform.Position();
+    }
     static int Emitted(const WeaponFxModule& fx, int effect) { return fx.Effect(effect)->ParticleCount(); }
 
     Testing::ScratchContent content;

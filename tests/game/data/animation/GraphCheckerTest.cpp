@@ -1,5 +1,5 @@
-#include "ai/runtime/agents/Agent.h"
 #include "game/data/animation/GraphChecker.h"
+#include "ai/runtime/agents/Agent.h"
 #include "support/engine/EngineTest.h"
 
 namespace Halberd {
@@ -50,12 +50,9 @@ struct Expected
 TEST_F(GraphCheckerTest, AForwardPlanSlowsDownTowardsTheEnd)
 {
     const Expected cases[] = {
-        {20, true, 8, true, 3, {}, 1, 0.5333f},
-        {8, true, 2, false, 0, {0}, 0, 1},
-        {5, true, 0, false, 0, {0}, 0, 1},
-        {3, false, 0, true, 0, {}, 1, 0.6667f},
-        {2, false, 0, false, 0, {1}, 1, 0.5333f},
-        {0.5f, false, 0, false, 0, {}, 1, 0.6667f},
+        {20, true, 8, true, 3, {}, 1, 0.5333f},   {8, true, 2, false, 0, {0}, 0, 1},
+        {5, true, 0, false, 0, {0}, 0, 1},        {3, false, 0, true, 0, {}, 1, 0.6667f},
+        {2, false, 0, false, 0, {1}, 1, 0.5333f}, {0.5f, false, 0, false, 0, {}, 1, 0.6667f},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.length);
