@@ -14,6 +14,7 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/weapons/WeaponConfig.h"
+#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "game/ui/battle/WeaponFxConfig.h"
 
 namespace Halberd {
@@ -106,6 +107,18 @@ void WeaponFxModule::CreateEffects()
         made.transform.SetLocalRotation(Math::IDENTITY);
         made.transform.SetLocalScale(Math::ONE);
         _effects[index] = made.GetComponentInChildren<Engine::ParticleSystem>();
+    }
+
+    // The flash's sparks bounce on the battle's ground.
+    const GlobalFxCollisionGroundBehaviour* ground = GlobalFxCollisionGroundBehaviour::Instance();
+    if (!ground || !_effects[MUZZLE_FLASH]) {
+        return;
+    }
+    for (Engine::ParticleSystem* particles :
+         _effects[MUZZLE_FLASH]->Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
+        if (particles->collision.isEnabled) {
+            particles->collision.SetPlane(0, &ground->Owner());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/types/TypeRegistry.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
+#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/WeaponFxConfig.h"
 
@@ -11,7 +12,7 @@ namespace Halberd {
 void RegisterBattleHudTypes(TypeRegistry& types)
 {
     types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
-    types.Add<WeaponFxConfig>();
+    types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
 }
 
 } // namespace Halberd

@@ -8,6 +8,7 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -38,7 +39,8 @@ protected:
         RegisterBattleHudTypes(Global<TypeRegistry>());
         const char* effect = "ParticleSystem: {startSpeed: 50, startLifetime: 0.1}";
         content.Mount({{"Config/WeaponFxConfig.asset.yaml", CONFIG},
-                       {"Fx/Weapons/MuzzleFlash/Flash.template.yaml", effect},
+                       {"Fx/Weapons/MuzzleFlash/Flash.template.yaml",
+                        "ParticleSystem: \n/Sparks: {ParticleSystem: {collision: {enabled: true}}}"},
                        {"Fx/Weapons/Bullet/Tracer.template.yaml", effect},
                        {"Fx/Weapons/CharacterImpact/Hit.template.yaml", effect},
                        {"Fx/Weapons/GroundImpact/Dust.template.yaml", effect},
@@ -109,6 +111,19 @@ TEST_F(WeaponFxModuleTest, AHitStrikesTheSpineOrOnACriticalTheHead)
     shooter->GetModule<TargetModule>()->SetTargetAgent(bare.Get());
     fx.ActivateShootingFX(true, false);
     EXPECT_TRUE(Testing::Near(Where(fx, 2), (Vector3{4, 0, 10}), 1e-4f));
+}
+
+TEST_F(WeaponFxModuleTest, TheFlashsSparksBounceOnTheBattlesGround)
+{
+    Engine::SceneObject& ground = Engine::SceneObject::Create("Ground");
+    ground.AddComponent<GlobalFxCollisionGroundBehaviour>();
+    const Ref<Quillon::Agent> shooter = SpawnSoldier({0, 0, 0});
+    WeaponFxModule& fx = Arm(*shooter);
+    const auto sparks = fx.Effect(0)->Owner().GetComponentsInChildren<Engine::ParticleSystem>();
+    ASSERT_EQ(sparks.size(), 2u);
+    EXPECT_TRUE(sparks[0]->collision.planes.empty());
+    ASSERT_EQ(sparks[1]->collision.planes.size(), 1u);
+    EXPECT_EQ(sparks[1]->collision.planes[0].Get(), &ground);
 }
 
 TEST_F(WeaponFxModuleTest, AReflectingTargetDeflectsInsteadOfBeingStruck)
