@@ -125,7 +125,7 @@ void FeedbackModule::SetCastEffectBool(const char* name, bool value)
 void FeedbackModule::EnableAbility(bool enable)
 {
     SetCastEffectBool(BOOL_DISABLE_ABILITY, !enable);
-    abilityEnabilityChanged.Raise(enable);
+    AbilityEnabilityChanged.Raise(enable);
 }
 
 void FeedbackModule::ShowAbility(bool ready)
@@ -172,7 +172,7 @@ void FeedbackModule::OnDispose()
     efficiencyAchieved.Dispose();
     abilityTargeted.Dispose();
     teamBonusChanged.Dispose();
-    abilityEnabilityChanged.Clear();
+    AbilityEnabilityChanged.Clear();
 }
 
 } // namespace Halberd

@@ -49,7 +49,7 @@ public:
 
     /// A team bonus's entity id, with HIDE_TEAM_BONUS, SHOW_TEAM_BONUS or HIGHLIGHT_TEAM_BONUS.
     Signal<const std::string&, FeedbackEnum> teamBonusChanged;
-    Event<bool> abilityEnabilityChanged;
+    Event<bool> AbilityEnabilityChanged;
 
     void ShowFeedback(FeedbackEnum type, int index);
     void ShowFeedback(const std::string& entityId, FeedbackEnum type);
