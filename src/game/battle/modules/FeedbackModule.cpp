@@ -12,9 +12,7 @@ namespace Halberd {
 
 FeedbackModule::FeedbackModule(Handle<SoldierMarkerComponent> marker, Handle<Engine::SceneObject> castEffect,
                                Handle<Engine::SceneObject> selectionHighlight)
-    : _soldierMarker(std::move(marker)),
-      _abilityCastFX(std::move(castEffect)),
-      _selectedSoldierFX(std::move(selectionHighlight))
+    : _soldierMarker(marker), _abilityCastFX(castEffect), _selectedSoldierFX(selectionHighlight)
 {
     if (_selectedSoldierFX) {
         _selectedSoldierFX->SetActive(false);

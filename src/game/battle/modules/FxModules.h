@@ -13,7 +13,7 @@ class AbstractFxModule : public Quillon::AbstractModule
     DECLARE_TYPE(AbstractFxModule, AbstractModule);
 
 public:
-    explicit AbstractFxModule(Handle<HB_FxService> fxService) : _fxService(std::move(fxService)) {}
+    explicit AbstractFxModule(Handle<HB_FxService> fxService) : _fxService(fxService) {}
 
     /// The soldier is the targeted agent. A lifetime of 0 or less lasts until stopped.
     virtual AbstractInGameFxBehaviour* PlayInGameFxBehaviour(const std::string& fxPath, Quillon::Agent* sourceAgent,
@@ -50,7 +50,7 @@ class AbilityFxModule final : public AbstractFxModule, public IInGameFxPlayer
     DECLARE_TYPE(AbilityFxModule, AbstractFxModule);
 
 public:
-    explicit AbilityFxModule(Handle<HB_FxService> fxService) : AbstractFxModule(std::move(fxService)) {}
+    explicit AbilityFxModule(Handle<HB_FxService> fxService) : AbstractFxModule(fxService) {}
 
     /// With the effect's path.
     Signal<AbilityFxModule&, const std::string&> fxEnded;
@@ -81,7 +81,7 @@ class OrderFxModule final : public AbstractFxModule
     DECLARE_TYPE(OrderFxModule, AbstractFxModule);
 
 public:
-    explicit OrderFxModule(Handle<HB_FxService> fxService) : AbstractFxModule(std::move(fxService)) {}
+    explicit OrderFxModule(Handle<HB_FxService> fxService) : AbstractFxModule(fxService) {}
 
     Signal<OrderFxModule&, bool> againActivated;
     Signal<OrderFxModule&, bool> fireSupportActivated;

@@ -7,7 +7,7 @@
 namespace Halberd {
 
 InGameFxCollection::InGameFxCollection(Handle<HB_FxService> fxService, Handle<Quillon::Environment> environment)
-    : _fxService(std::move(fxService)), _environment(std::move(environment))
+    : _fxService(fxService), _environment(environment)
 {
     if (_environment) {
         _environment->paused.Bind({this, &InGameFxCollection::OnPaused});

@@ -26,7 +26,7 @@ class HB_FxService final : public Object
 
 public:
     /// Effects are made beneath the root, when there is one.
-    explicit HB_FxService(Handle<Engine::SceneObject> root = nullptr) : _root(std::move(root)) {}
+    explicit HB_FxService(Handle<Engine::SceneObject> root = nullptr) : _root(root) {}
 
     /// Which template each type plays.
     void SetFxPath(FxType type, std::string templatePath) { _typeToPath.Set(type, std::move(templatePath)); }
