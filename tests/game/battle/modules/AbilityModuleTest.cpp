@@ -337,6 +337,29 @@ TEST_F(AbilityModuleTest, APassiveAbilityRunsWhenReadyAndOnlyWhileEnabled)
     EXPECT_EQ(console.Take("has not ability registred for btName Unknown"), 1);
 }
 
+TEST_F(AbilityModuleTest, CooldownBuffsAndChargesMoveTheActiveCooldown)
+{
+    Soldier soldier = Spawn("Red");
+    soldier.Active().usageCount = 1;
+    soldier.abilities->StartCooldown("ActiveAbility");
+    RunSeconds(5);
+    soldier.Heard();
+
+    // A bonus of 0.25 makes 20 seconds 16, and the quarter that has passed stays a quarter.
+    const int cooldownStat = static_cast<int>(StatType::ABILITY_COOLDOWN);
+    soldier.agent->GetModule<StatModule>()->AddBuff(90, cooldownStat, 0.25f, 0, -1, true, true);
+    EXPECT_FLOAT_EQ(soldier.abilities->GetAbilityTimerDuration(AbilityMode::ACTIVE), 16);
+    EXPECT_NEAR(soldier.abilities->GetAbilityCurrentTime(AbilityMode::ACTIVE), 4, 0.05f);
+    EXPECT_THAT(soldier.Heard(), ElementsAre("updated"));
+
+    // A charge of a tenth and 2.5 seconds, which the bonus shortens to 2.
+    soldier.abilities->ChangeActiveAbilityCurrentTime(0.1f, 2.5f);
+    EXPECT_NEAR(soldier.abilities->GetAbilityCurrentTime(AbilityMode::ACTIVE), 4 + 1.6f + 2, 0.05f);
+    soldier.abilities->ChangeActiveAbilityCurrentTime(1, 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(soldier.State(), COOLDOWN_ENDED);
+}
+
 TEST_F(AbilityModuleTest, ABuffOfATrackedDistributionIsAnnouncedWhenItEnds)
 {
     Soldier soldier = Spawn("Red");
