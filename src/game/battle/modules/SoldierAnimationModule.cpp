@@ -878,8 +878,9 @@ void SoldierAnimationModule::OnPoseChanged(Quillon::AnimationModule& module, int
     if (poseName != SoldierPoseHelper::CROUCH && poseName != SoldierPoseHelper::STAND) {
         InterruptTurn();
     }
+    // The first animator may not have taken a pose yet when another one switches.
     const auto& wrappers = module.animationCollection->animatorWrappers;
-    if (animatorId < 0 || animatorId >= Count(wrappers) || wrappers.empty()) {
+    if (animatorId < 0 || animatorId >= Count(wrappers) || !wrappers.front().currentPose) {
         return;
     }
     const std::string& firstPose = module.GetCurrentPoseName(0);
