@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
+#include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/meta/gacha/GachaComponents.h"
@@ -13,6 +14,7 @@
 #include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -61,6 +63,8 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
+    RegisterBattleHudTypes(types);
+    RegisterAnimationDataTypes(types);
 }
 
 } // namespace Halberd
