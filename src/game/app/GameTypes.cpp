@@ -23,6 +23,7 @@
 #include "game/ui/shell/NetworkConnectionErrorView.h"
 #include "game/ui/shell/RestartApplicationView.h"
 #include "game/ui/shell/ShellViews.h"
+#include "game/ui/sound/SoundViewTypes.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<ThreatConfig>();
     types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
     RegisterSystemScreenTypes(types);
+    RegisterSoundViewTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
