@@ -9,9 +9,11 @@
 #include "game/data/threat/ThreatConfig.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
@@ -47,6 +49,8 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoPlayerView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
+    RegisterSystemScreenTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 } // namespace Halberd

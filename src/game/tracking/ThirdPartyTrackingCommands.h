@@ -14,4 +14,9 @@ struct ConfirmAttStatusCommand : Command
 {
 };
 
+/// Applies the player's privacy settings again, to attribution and to the crash reporter.
+struct UpdateGdprSettingsCommand : Command
+{
+};
+
 } // namespace Halberd

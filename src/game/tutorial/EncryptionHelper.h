@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The cipher of the tutorial record: AES-256 in CBC mode with PKCS#7 padding, as Base64 text.
+///
+/// The key and the initial vector come from DeploymentSettings. Where an installation sets none, it makes its own
+/// from random printable characters once, and keeps them in the device's preferences.
+namespace Halberd::EncryptionHelper {
+
+inline constexpr int KEY_LENGTH = 32;
+inline constexpr int INITIAL_VECTOR_LENGTH = 16;
+
+/// `text` is ASCII; any other byte is stored as "?".
+std::string GetEncryptedString(std::string_view text);
+
+/// Throws FormatError for text that is not Base64, and Crypto::CryptoError for what does not decrypt. A byte above 127
+/// reads as "?".
+std::string GetDecryptedString(std::string_view base64Text);
+
+} // namespace Halberd::EncryptionHelper
