@@ -13,6 +13,7 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
     RegisterSystemScreenTypes(types);
+    RegisterSettingsTypes(types);
     RegisterTutorialTypes(types);
 }
 

@@ -1,0 +1,18 @@
+#include "game/ui/settings/SettingsTypes.h"
+
+#include "game/ui/settings/FxSettingsView.h"
+#include "game/ui/settings/GameSettingsView.h"
+#include "game/ui/settings/GraphicSettingsView.h"
+#include "game/ui/settings/SettingsView.h"
+#include "game/ui/settings/SoundSettingsView.h"
+
+namespace Halberd {
+
+void RegisterSettingsTypes(TypeRegistry& types)
+{
+    types.Add<SettingsView>();
+    types.Add<GameSettingsView, GraphicSettingsView, SoundSettingsView>();
+    types.Add<FxSettingsView>();
+}
+
+} // namespace Halberd
