@@ -3,6 +3,7 @@
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GameSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
+#include "game/ui/settings/LanguageSettingsView.h"
 #include "game/ui/settings/SettingsView.h"
 #include "game/ui/settings/SoundSettingsView.h"
 
@@ -11,7 +12,7 @@ namespace Halberd {
 void RegisterSettingsTypes(TypeRegistry& types)
 {
     types.Add<SettingsView>();
-    types.Add<GameSettingsView, GraphicSettingsView, SoundSettingsView>();
+    types.Add<GameSettingsView, GraphicSettingsView, SoundSettingsView, LanguageSettingsView>();
     types.Add<FxSettingsView>();
 }
 

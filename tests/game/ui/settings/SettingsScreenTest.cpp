@@ -1,9 +1,11 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/app/states/HubStates.h"
 #include "game/data/device/DeviceParamsModel.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/ui/settings/FxSettingsView.h"
@@ -124,6 +126,24 @@ TEST_F(SettingsScreen, AnEffectIsScaledFromTheMediumQualityAndLosesItsCollisions
     EXPECT_FLOAT_EQ(many.emission.rateOverTime, 2.5f);
     EXPECT_FLOAT_EQ(many.emission.bursts[0].count.max, 2);
     EXPECT_FALSE(many.collision.isEnabled);
+}
+
+TEST_F(SettingsScreen, ApplyingAnotherLanguageRewritesTheOpenTexts)
+{
+    Enter();
+    const std::string language = "SettingsScreen/Root/Tabs/General/Content/Language";
+    auto& apply = Object(language + "/Apply").RequireComponent<HB_StandardButton>();
+    auto& choice = Object(language + "/Choice").RequireComponent<Dropdown>();
+    EXPECT_EQ(choice.Options().size(), CultureHelper::AllCultures.size());
+    EXPECT_EQ(apply.CurrentStateId(), ButtonStateEnum::LOCK) << "English is in use";
+    EXPECT_EQ(TextOf("SettingsScreen/Root/Tiles/Header/Title"), "SETTINGS");
+
+    choice.SetValue(0);
+    ASSERT_EQ(CultureHelper::AllCultures[0].language, DeviceLanguage::French);
+    EXPECT_EQ(apply.CurrentStateId(), ButtonStateEnum::CALL_TO_ACTION);
+    Tap(apply.Owner());
+    EXPECT_EQ(apply.CurrentStateId(), ButtonStateEnum::LOCK) << "at once, before the texts reload";
+    EXPECT_TRUE(RunUntil([&] { return TextOf("SettingsScreen/Root/Tiles/Header/Title") == "PARAMÈTRES"; }));
 }
 
 } // namespace
