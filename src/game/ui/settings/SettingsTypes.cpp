@@ -1,5 +1,6 @@
 #include "game/ui/settings/SettingsTypes.h"
 
+#include "game/ui/settings/CreditsView.h"
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GameSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
@@ -11,7 +12,7 @@ namespace Halberd {
 
 void RegisterSettingsTypes(TypeRegistry& types)
 {
-    types.Add<SettingsView>();
+    types.Add<SettingsView, CreditsView>();
     types.Add<GameSettingsView, GraphicSettingsView, SoundSettingsView, LanguageSettingsView>();
     types.Add<FxSettingsView>();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/app/states/HubStates.h"
+#include "game/data/credits/CreditsConfigModel.h"
 #include "game/data/device/DeviceParamsModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -144,6 +145,27 @@ TEST_F(SettingsScreen, ApplyingAnotherLanguageRewritesTheOpenTexts)
     Tap(apply.Owner());
     EXPECT_EQ(apply.CurrentStateId(), ButtonStateEnum::LOCK) << "at once, before the texts reload";
     EXPECT_TRUE(RunUntil([&] { return TextOf("SettingsScreen/Root/Tiles/Header/Title") == "PARAMÈTRES"; }));
+}
+
+TEST_F(SettingsScreen, TheCreditsRollTheConfigurationAndLeadBackToTheSettings)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    Enter();
+    Tap(Object("SettingsScreen/Root/Tiles/Credits"));
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("CreditsScreen") != nullptr; }));
+    RunSeconds(0.5);
+    EXPECT_TRUE(States().CurrentState()->Is<CreditsState>());
+
+    SceneObject& roll = *Global<Scenes>().Find("CreditsScreen")->Find("CreditsScreen/Root/Window/Content/Roll");
+    SceneObject& lines = *roll.Find("Viewport/Content");
+    const auto& credits = Get<CreditsConfigModel>().credits;
+    ASSERT_FALSE(credits.empty());
+    EXPECT_EQ(lines.ChildCount(), static_cast<int>(credits.size()) + 1);
+    EXPECT_EQ(lines.Child(lines.ChildCount() - 1).name, "Copyright");
+    Shoot("credits");
+
+    Tap(*Global<Scenes>().Find("CreditsScreen")->Find("CreditsScreen/Root/Window/Back"));
+    EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<SettingsState>(); }));
 }
 
 } // namespace
