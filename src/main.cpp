@@ -21,7 +21,9 @@
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopHost.h"
+#include "platform/device/FileCrashReporter.h"
 #include "platform/device/Interrupts.h"
+#include "platform/online/LocalOnlineServices.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/window/GameWindow.h"
 #include "server/Deployment.h"
@@ -88,6 +90,9 @@ void SetUpDevice(const Options& options)
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
+    SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(application.profileFolder / "OnlineServices"));
+    SetGlobal<CrashReporter>(
+        std::make_unique<FileCrashReporter>(application.profileFolder / "CrashReports" / "report.log"));
     if (!options.isHeadless) {
         application.SetHost(std::make_unique<DesktopHost>());
         SetGlobal<AudioOutput>(OpenSpeakers());

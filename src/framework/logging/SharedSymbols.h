@@ -43,6 +43,12 @@ struct SharedSymbols
     bool IS_2_MINUTES_NOTIFICATION_SIMULATION_ENABLED = false;
     bool IS_BADGE_NOTIFICATION_FORCED = false;
 
+    // Away from a device, the platforms' game services can be played as signing in, or as failing to.
+    bool IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR = false;
+    bool IS_GAMECENTER_SIMULATION_ENABLED_IN_EDITOR = false;
+    bool IS_GOOGLEPLAY_FAILURE_SIMULATION_ENABLED = false;
+    bool IS_GAMECENTER_FAILURE_SIMULATION_ENABLED = false;
+
     static constexpr bool IS_EDITOR_PLAYING = false;
 
 private:

@@ -7,6 +7,8 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/meta/gacha/GachaComponents.h"
+#include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/tutorial/TutorialTypes.h"
@@ -53,6 +55,8 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSystemScreenTypes(types);
     RegisterSettingsTypes(types);
     RegisterTutorialTypes(types);
+    types.Add<PlayGamesConfig>();
+    RegisterGachaTypes(types);
 }
 
 } // namespace Halberd

@@ -1,5 +1,6 @@
 #include "game/startup/StartupJobs.h"
 
+#include "game/startup/config/SegmentationConfigJob.h"
 #include "game/startup/jobs/AudioJobs.h"
 #include "game/startup/jobs/BundleJobs.h"
 #include "game/startup/jobs/ConnectNetworkJob.h"
@@ -8,8 +9,11 @@
 #include "game/startup/jobs/FrameworkJobs.h"
 #include "game/startup/jobs/InitEnvironmentSwitcherJob.h"
 #include "game/startup/jobs/InitObbJob.h"
+#include "game/startup/jobs/OnlineServicesJobs.h"
 #include "game/startup/jobs/PresentationJobs.h"
 #include "game/startup/jobs/SceneJobs.h"
+#include "game/startup/jobs/SocialJobs.h"
+#include "game/startup/jobs/TrackingJobs.h"
 
 namespace Halberd {
 
@@ -35,6 +39,12 @@ TypeList GetJobSequence()
         &TypeOf<CompleteFirstSessionJob>(),
         &TypeOf<SetHubAsActiveSceneJob>(),
         &TypeOf<ShowGdprAndAttPopupJob>(),
+        &TypeOf<InitQorvServicesJob>(),
+        &TypeOf<InitThirdPartyTrackingJob>(),
+        &TypeOf<InitCrashReporterJob>(),
+        &TypeOf<InitTrackingSegmentationSetupJob>(),
+        &TypeOf<InitGooglePlayGamesJob>(),
+        &TypeOf<InitGameCenterJob>(),
         &TypeOf<InitRenderSettingsJob>(),
         &TypeOf<InitQuillonJob>(),
     };

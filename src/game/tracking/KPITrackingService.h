@@ -1,23 +1,9 @@
 #pragma once
 
 #include "game/net/bridge/VantorComplientService.h"
+#include "game/tracking/TrackingHelper.h"
 
 namespace Halberd {
-
-/// The names of the loading times. A battle's is "BATTLE_" and its mode.
-namespace TrackingHelper {
-inline constexpr const char* LOADING_TIMES_LOADING_GAME = "LOADING_GAME";
-inline constexpr const char* LOADING_TIMES_STORE = "STORE";
-inline constexpr const char* LOADING_TIMES_GACHA_STORE = "GACHA_STORE";
-inline constexpr const char* LOADING_TIMES_PURCHASE_ITEM = "PURCHASE_ITEM";
-inline constexpr const char* LOADING_TIMES_SOLDIER_SHEET = "SOLDIER_SHEET";
-inline constexpr const char* LOADING_TIMES_LEADERBOARD = "LEADERBOARD";
-inline constexpr const char* LOADING_TIMES_BACK_TO_HUB = "BACK_TO_HUB";
-inline constexpr const char* LOADING_TIMES_CLAIM_REWARD = "CLAIM_REWARD";
-inline constexpr const char* LOADING_TIMES_FIND_OPONENT = "FIND_OPONEN";
-inline constexpr const char* LOADING_TIMES_FIND_NEW_OPONENT = "FIND_NEW_OPONENT";
-inline constexpr const char* LOADING_TIMES_VICTORY_SCREEN = "VICTORY_SCREEN";
-} // namespace TrackingHelper
 
 /// Measures how long named steps take as the player sees them. The measures outlive a soft restart. An unknown name
 /// does nothing, and nothing here throws.

@@ -19,12 +19,19 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/meta/enemy-power/ComputeEnemyPowerService.h"
+#include "game/meta/guild/PendingGuildCreationController.h"
+#include "game/meta/profile/ProfileControllers.h"
+#include "game/meta/profile/SocialControllers.h"
+#include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/wiring/events/GuildEvents.h"
+#include "game/wiring/events/PlayerEvents.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
@@ -94,12 +101,21 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ComputeEnemyPowerService>();
+    BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
     BindService<RenderTextureService>();
 }
 
-void GameContext::BindOwnControllers() {}
+void GameContext::BindOwnControllers()
+{
+    BindController<SelectPortraitController>(PlayerEvent::PORTRAIT);
+    BindController<SocialConnectController>(SocialConnectEvent::CONNECT);
+    BindController<SocialDisconnectController>(SocialDisconnectEvent::DISCONNECT);
+    BindController<ShowProfileController>(ShowProfileEvent::SHOW_PROFILE);
+    BindController<PendingGuildCreationController>(PendingGuildCreationEvent::PENDING_GUILD_CREATION);
+}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/online/services/QorvservicesManager.h"
 
 namespace Halberd {
 
@@ -99,6 +100,7 @@ Task<> RestartApplicationService::RunRestart()
         StopSession();
         co_await NextFrame();
         co_await UnloadSessionScenes();
+        co_await ClearQorvservices();
 
         // The reset empties the queue.
         Execute(UnloadResourcesCommand());
@@ -109,6 +111,15 @@ Task<> RestartApplicationService::RunRestart()
         LiveLogger::LogError("Error while restarting the application. ", exception);
     }
     SetRestarting(false);
+}
+
+Task<> RestartApplicationService::ClearQorvservices()
+{
+    try {
+        co_await QorvservicesManager::Instance().ClearSession();
+    } catch (const std::exception& exception) {
+        LiveLogger::LogError("Error while clearing qorvservices session", exception);
+    }
 }
 
 void RestartApplicationService::StopSession()

@@ -29,6 +29,9 @@ private:
     void Restart();
     Task<> RunRestart();
     void StopSession();
+
+    /// The next start opens a new session.
+    static Task<> ClearQorvservices();
     void SetRestarting(bool isRestarting);
 
     std::optional<DateTime> _sleepModeStartingTime;

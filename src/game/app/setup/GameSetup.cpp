@@ -68,12 +68,21 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/crafting/GearCraftingService.h"
+#include "game/meta/find-item/GetFindItemInfoService.h"
+#include "game/meta/hub-popups/HubPopupsQueuingService.h"
+#include "game/meta/player-name/PlayerService.h"
+#include "game/meta/store-rating/StoreRatingService.h"
+#include "game/meta/time/TimeService.h"
+#include "game/meta/timeline/TimelineService.h"
+#include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
 #include "game/net/mocks/LocalTutorialMocks.h"
 #include "game/net/mocks/MissionPlayMock.h"
 #include "game/net/mocks/OfferPurchaseMock.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -93,6 +102,7 @@
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -143,6 +153,7 @@ TypeList GameSetup::Models() const
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
         &TypeOf<CanvasModel>(),
+        &SocialStrategyPickHelper::GetSocialModelType(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
         &TypeOf<SegmentationModel>(),
@@ -187,10 +198,20 @@ TypeList GameSetup::Services() const
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
+        &TypeOf<SoldierTrainingService>(),
+        &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TimelineService>(),
+        &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
         &TypeOf<VideoPlayerService>(),
+        &SocialStrategyPickHelper::GetSocialServiceType(),
+        &TypeOf<StoreRatingService>(),
+        &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<HeaderService>(),
+        &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
+        &TypeOf<TimeService>(),
+        &TypeOf<HubPopupsQueuingService>(),
     });
 }
 

@@ -61,9 +61,11 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/find-item/GetFindItemInfoService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -81,6 +83,7 @@
 #include "game/presentation/soldier-previews/UISoldierService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -136,6 +139,7 @@ TypeList QAToolSetup::Models() const
         &TypeOf<CameraModel>(),
         &TypeOf<CameraIgnoreAgentModel>(),
         &TypeOf<CanvasModel>(),
+        &SocialStrategyPickHelper::GetSocialModelType(),
         &TypeOf<VideoPlayerModel>(),
         &TypeOf<GameInitModel>(),
         &TypeOf<NameRegistrationModel>(),
@@ -177,7 +181,10 @@ TypeList QAToolSetup::Services() const
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
+        &TypeOf<GetFindItemInfoService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &SocialStrategyPickHelper::GetSocialServiceType(),
+        &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<DeviceParamsService>(),
     });
 }

@@ -7,15 +7,19 @@
 
 namespace Halberd {
 
-/// One page of a search for guilds.
-class NetworkAbstractSearchGuildsResponseModel : public NetworkResponseModel
+/// One page of a search for guilds, with the refill dates that every answer may carry.
+class NetworkAbstractSearchGuildsResponseModel : public NetworkCommonResponseModel
 {
-    DECLARE_TYPE(NetworkAbstractSearchGuildsResponseModel, NetworkResponseModel);
+    DECLARE_TYPE(NetworkAbstractSearchGuildsResponseModel, NetworkCommonResponseModel);
 
 public:
     static void Describe(TypeBuilder<NetworkAbstractSearchGuildsResponseModel>& type);
 
-    void Reset() override { guilds.clear(); }
+    void Reset() override
+    {
+        NetworkCommonResponseModel::Reset();
+        guilds.clear();
+    }
 
     int maxPage = 0;
     int currentPage = 0;

@@ -1,8 +1,12 @@
 #include "game/data/tracking/TrackingModel.h"
 
+#include "base/Error.h"
 #include "base/object/Global.h"
+#include "base/tasks/Waits.h"
 #include "engine/device/Preferences.h"
+#include "framework/logging/SharedSymbols.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/online/services/QorvservicesManager.h"
 
 namespace Halberd {
 
@@ -14,6 +18,25 @@ bool TrackingModel::IsAnalyticsEnabled() const
 bool TrackingModel::IsMarketingEnabled() const
 {
     return Global<Preferences>().GetInt(PrefHelper::GDPR_MARKETING) == 1;
+}
+
+Task<std::string> TrackingModel::KelvaProfileID()
+{
+    const QorvservicesManager& services = QorvservicesManager::Instance();
+    co_await WaitUntil([&] { return services.Status() != QorvservicesStatus::NotInitialized; },
+                       "the start of the online services");
+    if (!Global<SharedSymbols>().IS_ON_DEVICE) {
+        co_return "N/A";
+    }
+    if (services.Status() == QorvservicesStatus::Failed) {
+        co_return "???";
+    }
+    const Facade* facade = services.GetFacade();
+    const std::optional<SessionInfo> session = facade ? facade->GetSessionInfo() : std::nullopt;
+    if (!session) {
+        throw InvalidOperationError("The online services have no open session");
+    }
+    co_return session->profileId;
 }
 
 } // namespace Halberd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "framework/data/StateModel.h"
 #include "framework/signals/Signal.h"
 #include "game/data/tracking/AppTrackingTransparencyStatus.h"
@@ -23,6 +24,10 @@ public:
     bool IsMarketingEnabled() const;
     bool IsAllOptIn() const { return IsAnalyticsEnabled() && IsMarketingEnabled(); }
     bool IsAnyOptOut() const { return !IsAllOptIn(); }
+
+    /// The player's profile at the online services, once their start has ended: "N/A" away from a device, and "???"
+    /// when they failed to start.
+    static Task<std::string> KelvaProfileID();
 
     void OnIosAttPopupStarted() { iosAttPopupStarted.Raise(); }
     void OnIosAttStatusConfirmed(AppTrackingTransparencyStatus status) { iosAttStatusConfirmed.Raise(status); }

@@ -64,6 +64,9 @@ inline constexpr char SWITCHED_TO_VENNIC[] = "RA1_SWITCHED_TO_VENNIC";
 inline constexpr char ABILITY_AUTO_MODE[] = "RA1_ABILITY_AUTO_MODE";
 inline constexpr char BATTLE_SPEED_UP[] = "RA1_BATTLE_SPEED_UP";
 
+/// What alone ties the device to its account: never log it.
+inline constexpr char GUID[] = "GUID";
+
 // Patterns of keys, one for each ability, boss, message or chapter.
 inline constexpr char ABILITY_CINEMATIC_TEMPLATE[] = "RA1_ABILITY_CINEMATIC_{0}";
 inline constexpr char BOSS_CINEMATIC_TEMPLATE[] = "RA1_BOSS_CINEMATIC_TEMPLATE_{0}";

@@ -40,6 +40,9 @@ struct DeploymentSettings
     std::string appId;
     std::string spaceId;
 
+    /// The game's identifier in the iOS app store.
+    std::string appStoreId;
+
     /// The game's identifier at the support-ticket service.
     std::string supdeskUid;
 
@@ -52,6 +55,8 @@ struct DeploymentSettings
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;
     std::string tutorialRecordInitialVector;
+    /// The game's page in the platform's app store, which the rating prompt opens.
+    std::string appStorePageUrl;
 };
 
 } // namespace Halberd

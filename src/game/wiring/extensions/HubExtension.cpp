@@ -25,10 +25,28 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
+#include "game/meta/events/EventControllers.h"
+#include "game/meta/gacha/GachaSequenceService.h"
+#include "game/meta/guild/GuildApplicationControllers.h"
+#include "game/meta/guild/GuildEditionControllers.h"
+#include "game/meta/guild/GuildMemberControllers.h"
+#include "game/meta/guild/GuildRequestControllers.h"
+#include "game/meta/guild/GuildSearchControllers.h"
+#include "game/meta/guild/GuildSortControllers.h"
+#include "game/meta/mail/MailControllers.h"
+#include "game/meta/profile/ProfileControllers.h"
+#include "game/meta/pvp/GuildPvpControllers.h"
+#include "game/meta/pvp/UpdatePvpDataController.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
+#include "game/online/motd/MOTDService.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
+#include "game/wiring/events/GuildEvents.h"
+#include "game/wiring/events/HubEvents.h"
+#include "game/wiring/events/MissionEvents.h"
+#include "game/wiring/events/PlayerEvents.h"
+#include "game/wiring/events/PvpEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
@@ -69,8 +87,48 @@ void HubExtension::BindExtensionControllers()
 {
     BindController<EquipDummyWeaponController>(SoldierWeaponNetworkEvent::EQUIP_DUMMY_WEAPON);
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
+    BindController<UpdateEventProgressionController>(EventProgressionEvent::UPDATE_PROGRESSION);
+    BindController<GetEventInfoController>(EventEvent::EVENT_INFO);
+    BindController<ClaimEventRewardController>(EventClaimRewardEvent::EVENT_CLAIM_REWARD);
+    BindController<BuyEventEnergyController>(EventEvent::BUY_ENERGY);
+    BindController<GetMailBoxInfoController>(MailBoxEvent::GET_MAIL_BOX_INFO);
+    BindController<GetMailInfoController>(MailEvent::GET_MAIL_INFO);
+    BindController<ClaimMailRewardController>(MailEvent::MAIL_CLAIM_REWARD);
+    BindController<ClaimAllMailRewardController>(MailEvent::MAIL_CLAIM_ALL_REWARD);
+    BindController<SetMailReadController>(MailEvent::SET_MAIL_READ);
+    BindController<UpdatePvpDataController>(PvpEvent::PVP_GET_INFO);
+    BindController<GetGuildInfoController>(GuildReferenceNetworkEvent::GET_GUILD_INFO);
+    BindController<GetGuildPvpInfoController>(GuildPvpEvent::GET_GUILD_PVP_INFO);
+    BindController<CreateGuildController>(CreateGuildNetworkEvent::CREATE_GUILD);
+    BindController<EditGuildController>(EditGuildNetworkEvent::EDIT_GUILD);
+    BindController<ApplyToGuildController>(GuildReferenceNetworkEvent::APPLY_TO_GUILD);
+    BindController<CancelGuildApplyController>(GuildReferenceNetworkEvent::CANCEL_GUILD_APPLY);
+    BindController<AcceptGuildApplyController>(GuildReferenceNetworkEvent::ACCEPT_GUILD_APPLY);
+    BindController<GuildMemberScoreGetController>(GuildNetworkEvent::GET_MEMBERS_SCORE);
+    BindController<RefuseGuildApplyController>(GuildReferenceNetworkEvent::REFUSE_GUILD_APPLY);
+    BindController<LeaveGuildController>(GuildNetworkEvent::LEAVE_GUILD);
+    BindController<KickGuildMemberController>(GuildReferenceNetworkEvent::KICK_GUILD_MEMBER);
+    BindController<PromoteGuildMemberController>(GuildReferenceNetworkEvent::PROMOTE_GUILD_MEMBER);
+    BindController<DemoteGuildMemberController>(GuildReferenceNetworkEvent::DEMOTE_GUILD_MEMBER);
+    BindController<RequestInGuildController>(GuildRequestEvent::REQUEST_IN_GUILD);
+    BindController<DonateInGuildController>(GuildReferenceNetworkEvent::DONATE_IN_GUILD);
+    BindController<SearchGuildsController>(SearchGuildEvent::SEARCH_GUILDS);
+    BindController<GetGuildHubInfoController>(GetGuildHubInfoEvent::GET_GUILD_HUB_INFO);
+    BindController<SendGuildMailController>(GuildMailEvent::SEND_GUILD_MAIL);
+    BindController<CheckGuildNameController>(CheckGuildNameEvent::CHECK_GUILD_NAME);
+    BindController<SortGuildMembersController>(SortGuildMembersEvent::SORT_GUILD_MEMBERS);
+    BindController<SortGuildApplicationsController>(GuildNetworkEvent::SORT_GUILD_APPLICATIONS);
+    BindController<EnlistInGuildPvpController>(GuildPvpEvent::ENLIST);
+    BindController<UnlockGuildPvpAssignmentController>(GuildPvpAssignmentEvent::UNLOCK_ASSIGNMENT);
+    BindController<ClaimGuildPvpGachaController>(GuildPvpEvent::CLAIM_GACHA);
+    BindController<PlayerProfileController>(PlayerProfileEvent::GET_PLAYER_PROFILE);
+    BindController<AnotherUserPlayerProfileController>(PlayerProfileEvent::GET_ANOTHER_PLAYER_PROFILE);
 }
 
-void HubExtension::BindExtensionServices() {}
+void HubExtension::BindExtensionServices()
+{
+    BindService<GachaSequenceService>();
+    BindService<MOTDService>();
+}
 
 } // namespace Halberd

@@ -2,6 +2,8 @@
 
 #include "game/data/leaderboards/LeaderboardModels.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
+#include "game/meta/leaderboards/LeaderboardControllers.h"
+#include "game/wiring/events/LeaderboardEvents.h"
 
 namespace Halberd {
 
@@ -14,6 +16,13 @@ void LeaderboardExtension::BindExtensionModels()
     BindModel<NetworkSoloPvpGetLeaderboardStatsResponseModel>();
 }
 
-void LeaderboardExtension::BindExtensionControllers() {}
+void LeaderboardExtension::BindExtensionControllers()
+{
+    BindController<UpdateLeaderboardEntriesController>(LeaderboardEvent::UPDATE_ENTRIES);
+    BindController<GetSoloPvpLeaderboardController>(GetLeaderboardEvent::GET_SPVP_LEADERBOARD);
+    BindController<GetSoloPvpLeaderboardStatsController>(GetLeaderboardStatsEvent::GET_SPVP_LEADERBOARD_STATS);
+    BindController<GetSoloPvpLeaderboardFilteredByGuildController>(
+        GetLeaderboardEvent::GET_SPVP_LEADERBOARD_FILTERED_BY_GUILD);
+}
 
 } // namespace Halberd

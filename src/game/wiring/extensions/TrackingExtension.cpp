@@ -2,6 +2,7 @@
 
 #include "game/data/application/ApplicationModel.h"
 #include "game/meta/inventory/InventoryService.h"
+#include "game/meta/progression/ProgressionService.h"
 #include "game/tracking/KPITrackingService.h"
 
 namespace Halberd {
@@ -15,6 +16,7 @@ void TrackingExtension::BindExtensionServices()
 {
     BindService<KPITrackingService>();
     BindService<InventoryService>();
+    BindService<ProgressionService>();
 }
 
 } // namespace Halberd

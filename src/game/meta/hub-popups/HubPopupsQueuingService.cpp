@@ -1,0 +1,72 @@
+#include "game/meta/hub-popups/HubPopupsQueuingService.h"
+
+#include "framework/states/StateController.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/StartupStates.h"
+#include "game/data/application/TesselStateModel.h"
+#include "game/data/hub/HubPopupsQueuingModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/tutorial/TutorialModel.h"
+#include "game/meta/hub-popups/HubPopupTriggers.h"
+#include "game/net/bridge/TesselBridge.h"
+
+namespace Halberd {
+
+HubPopupsQueuingService::HubPopupsQueuingService() : _queuingModel(GetModel<HubPopupsQueuingModel>())
+{
+    BindCommand(&HubPopupsQueuingService::ShowHubPopupIfNeededHandler);
+    GetModel<TesselStateModel>()->tesselReady.Add({this, &HubPopupsQueuingService::OnTesselReady});
+    StateMachine().onStateChanged.Add({this, &HubPopupsQueuingService::ApplicationStateChangedHandler});
+}
+
+void HubPopupsQueuingService::OnTesselReady()
+{
+    _tutorialModel = GetModel<TutorialModel>();
+    _progressionModel = GetTesselModel<PlayerProgressionModel>(this);
+}
+
+void HubPopupsQueuingService::ApplicationStateChangedHandler(StateController* from, StateController& to)
+{
+    if (from && from->Is<TapToPlayState>() && to.Is<HUBState>()) {
+        FillPopupsQueue();
+    }
+}
+
+void HubPopupsQueuingService::ShowHubPopupIfNeededHandler(const TryShowNextHubPopupCommand&)
+{
+    const Handle<StateController> state = StateMachine().CurrentState();
+    if (state && state->Is<HUBState>() && !_tutorialModel->IsTutorialRunning() &&
+        _tutorialModel->IsForcedTutorialComplete()) {
+        TryShowNextPopup();
+    }
+}
+
+void HubPopupsQueuingService::FillPopupsQueue()
+{
+    std::vector<Ref<PopupTriggerBase>>& triggers = _queuingModel->popupTriggers;
+    triggers = {
+        New<ClaimDailyRewardPopupTrigger>(_progressionModel),
+        New<DownloadAllPopupTrigger>(_progressionModel),
+        New<NameRegistrationPopupTrigger>(_progressionModel),
+    };
+    std::erase_if(triggers,
+                  [](const Ref<PopupTriggerBase>& trigger) { return !trigger->IsRequiredForCurrentSession(); });
+}
+
+void HubPopupsQueuingService::TryShowNextPopup()
+{
+    // Every due trigger shows in one pass; the popup manager then shows them one at a time.
+    std::vector<Ref<PopupTriggerBase>>& triggers = _queuingModel->popupTriggers;
+    for (std::size_t index = 0; index < triggers.size();) {
+        const Ref<PopupTriggerBase> trigger = triggers[index];
+        if (!trigger->IsRequiredForNow()) {
+            ++index;
+            continue;
+        }
+        triggers.erase(triggers.begin() + static_cast<std::ptrdiff_t>(index));
+        trigger->Show();
+    }
+}
+
+} // namespace Halberd

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/core/Service.h"
+#include "game/meta/time/RefillApplier.h"
+#include "game/meta/time/RefillWorker.h"
+
+#include <memory>
+
+namespace Halberd {
+
+class DateModel;
+class EventConfig;
+class EventModel;
+class ItemsConfigModel;
+class LifetimeModel;
+class PlayerProgressionModel;
+class TimeModel;
+enum class GameStopCause;
+
+/// The game's clock. Every frame it copies the engine's times into the TimeModel, ticks the one-second clock that
+/// every countdown follows, and applies the refills that have come due. A worker thread of its own decides, once a
+/// second, which energies and event attempts are due; it sees the models only through the snapshots published here.
+class TimeService final : public RuntimeService
+{
+    DECLARE_TYPE(TimeService, RuntimeService);
+
+public:
+    /// Seconds of game time between two ticks of the clock.
+    static constexpr float UPDATE_TIME = 1.0f;
+
+    TimeService();
+
+    static bool IsEventRefillable(const EventConfig& event);
+
+private:
+    void Update() override;
+    void OnReset() override;
+
+    void OnTesselReady();
+    void OnGameInitialized();
+    void OnEventDataChanged(bool);
+    void OnSessionStopped(GameStopCause cause);
+
+    void StoreRefillableItemIds();
+    void StoreRefillableEventIds();
+
+    void TickClock();
+    RefillSnapshot TakeSnapshot() const;
+    void RunWorker();
+    void CollectWorkerResults();
+    void ApplyRefills();
+
+    Handle<TimeModel> _timeModel;
+    Handle<LifetimeModel> _lifeTimeModel;
+    Handle<ItemsConfigModel> _itemsModel;
+    Handle<DateModel> _serverTimeModel;
+    Handle<EventModel> _eventModel;
+    Handle<PlayerProgressionModel> _playerProgressionModel;
+
+    float _elapsedTime = 0;
+    std::vector<uint32_t> _refillableItemIds;
+    std::vector<uint32_t> _refillableEventIds;
+    std::unique_ptr<RefillWorker> _refillWorker;
+    /// Real time of the last pass that this thread asked for, in lock step.
+    double _lastPulseTime = 0;
+    std::vector<RefillContext> _refillsToApply;
+    std::unique_ptr<RefillApplier> _applier;
+};
+
+} // namespace Halberd

@@ -1,0 +1,27 @@
+#include "game/meta/timeline/TimelineService.h"
+
+#include "game/data/application/TesselStateModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/net/bridge/TesselBridge.h"
+
+namespace Halberd {
+
+TimelineService::TimelineService()
+{
+    BindCommand(&TimelineService::OnRefreshOldPlayerLevel);
+    GetModel<TesselStateModel>()->tesselReady.Add({this, &TimelineService::OnTesselReady});
+}
+
+void TimelineService::OnTesselReady()
+{
+    _sessionModel = GetTesselModel<PlayerSessionModel>(this);
+    _progressionModel = GetTesselModel<PlayerProgressionModel>(this);
+}
+
+void TimelineService::OnRefreshOldPlayerLevel(const RefreshOldPlayerLevelCommand&)
+{
+    _sessionModel->oldPlayerLevel = _progressionModel->playerLevel;
+}
+
+} // namespace Halberd

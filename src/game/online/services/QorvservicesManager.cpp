@@ -1,0 +1,211 @@
+#include "game/online/services/QorvservicesManager.h"
+
+#include "base/Error.h"
+#include "base/json/Json.h"
+#include "base/log/Console.h"
+#include "base/object/Global.h"
+#include "base/tasks/Routine.h"
+#include "base/tasks/Waits.h"
+#include "engine/device/Preferences.h"
+#include "framework/logging/LiveLogger.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+namespace {
+
+constexpr char GAME_ACCOUNT_ID_KEY[] = "gameAccountID";
+constexpr size_t UNMASKED_TAIL = 4;
+constexpr uint32_t BYTES_PER_KIBIBYTE = 1024;
+
+/// The login GUID alone signs the player in, so a log shows only its last digits.
+std::string MaskGameAccountId(const std::string& gameStartEvent)
+{
+    try {
+        Json attributes = Json::Parse(gameStartEvent);
+        Json* accountId = attributes.Find(GAME_ACCOUNT_ID_KEY);
+        if (accountId && accountId->IsText()) {
+            const std::string& text = accountId->AsText();
+            const size_t hidden = text.size() > UNMASKED_TAIL ? text.size() - UNMASKED_TAIL : text.size();
+            *accountId = std::string(hidden, '*') + text.substr(hidden);
+        }
+        return attributes.ToIndentedText();
+    } catch (const FormatError&) {
+        return fmt::format("({} characters that are not JSON)", gameStartEvent.size());
+    }
+}
+
+OnlineServices* Library()
+{
+    return FindGlobal<OnlineServices>();
+}
+
+} // namespace
+
+QorvservicesManager& QorvservicesManager::Instance()
+{
+    return Global<QorvservicesManager>();
+}
+
+QorvservicesManager::QorvservicesManager()
+{
+    Console::Log("[QorvservicesManager] Constructor");
+    if (OnlineServices* library = Library()) {
+        library->InitializeSdk();
+    } else {
+        Console::Log("[QorvservicesManager] This platform has no online services");
+    }
+    _storedEvents = Global<Preferences>().GetString(PLAYER_PREF_UNSENT_EVENT);
+    Console::Log("[QorvservicesManager] Constructor done");
+}
+
+QorvservicesManager::~QorvservicesManager()
+{
+    Console::Log("[QorvservicesManager] Destructor");
+    _facade.reset();
+    if (OnlineServices* library = Library()) {
+        library->UninitializeSdk();
+    }
+    Console::Log("[QorvservicesManager] Destructor done");
+}
+
+Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::string gameVersion,
+                                 std::string gameStartEvent, std::string playerStartEvent,
+                                 std::optional<std::vector<EventTypeInfo>> typeInfo, std::string gameSku,
+                                 uint32_t maxSize)
+{
+    Console::Log("[QorvservicesManager][Init] Start");
+    Console::Log("[QorvservicesManager][Init] Id : " + id);
+    Console::Log("[QorvservicesManager][Init] Build id : " + buildId);
+    Console::Log("[QorvservicesManager][Init] Game version : " + gameVersion);
+    Console::Log("[QorvservicesManager][Init] Game start event : " + MaskGameAccountId(gameStartEvent));
+
+    const GameConfig gameConfig{
+        .applicationId = std::move(id),
+        .applicationBuildId = std::move(buildId),
+        .onlineAccessContext = OnlineAccessContext::Standard,
+        .gameConfigEvent =
+            {
+                .gameStartEventGameVersion = std::move(gameVersion),
+                .gameSku = std::move(gameSku),
+                .eventTypesForSaveGame = std::move(typeInfo).value_or(std::vector<EventTypeInfo>()),
+                .gameStartEventCustomData = std::move(gameStartEvent),
+                .saveGameMaxSize = maxSize * BYTES_PER_KIBIBYTE,
+            },
+    };
+    OnlineServices* library = Library();
+    if (!library || library->ConfigureSdk(gameConfig) != ConfigureResult::Success) {
+        _status = QorvservicesStatus::Failed;
+        LiveLogger::Log("[QorvservicesManager][Init] Error while configuring SDK");
+        co_return;
+    }
+
+    _facade = library->CreateFacade();
+    const EventsParams eventsParams{
+        .playerStartEventCustomData = std::move(playerStartEvent),
+        .previousEventSessions = GetStoredEvents(),
+    };
+    const std::unique_ptr<AsyncResultBase> session = _facade->CreateSession({}, {}, eventsParams);
+    co_await WaitUntil([&] { return !session->IsProcessing(); }, "the online-services session");
+
+    // The quit may have let the facade go meanwhile.
+    const std::optional<SessionInfo> info = _facade ? _facade->GetSessionInfo() : std::nullopt;
+    if (session->HasSucceeded() && info) {
+        Console::Log("[QorvservicesManager][Init] Login successful, Profile ID : " + info->profileId);
+        Console::Log("[QorvservicesManager] Device ID: " + library->GetDeviceId());
+        _status = QorvservicesStatus::Initialized;
+        initializedEvent.Raise(true);
+    } else {
+        const ErrorDetails error = session->GetError();
+        Console::Log(fmt::format("[QorvservicesManager][Init] Login failed with error : {} - {} - {} - {}",
+                                 error.description, error.code, error.filename, error.lineNumber));
+        _status = QorvservicesStatus::Failed;
+        initializedEvent.Raise(false);
+    }
+}
+
+PushEventResult QorvservicesManager::SendEvent(const std::string& eventName, const std::string& eventValue)
+{
+    if (!_facade) {
+        throw InvalidOperationError("The online services have not been started, and cannot send " + eventName);
+    }
+    return _facade->PushEvent({eventName, eventValue});
+}
+
+Task<> QorvservicesManager::ClearSession()
+{
+    if (!_facade) {
+        co_return;
+    }
+    const std::unique_ptr<AsyncResultBase> deletion = _facade->DeleteSession();
+    co_await WaitUntil([&] { return !deletion->IsProcessing(); }, "the closing of the online-services session");
+    if (!deletion->HasSucceeded()) {
+        LiveLogger::LogError("[QorvservicesManager][ClearSession] Couldn't delete session");
+    }
+}
+
+void QorvservicesManager::CleanUp()
+{
+    Global<Preferences>().DeleteKey(PLAYER_PREF_UNSENT_EVENT);
+}
+
+void QorvservicesManager::SaveUnsentEvents()
+{
+    if (!_facade) {
+        return;
+    }
+    // The session has taken the events of the last run, so they are not handed over again.
+    std::shared_ptr<AsyncResultString> popped = _facade->PopUnsentEvents({});
+    if (!popped->IsProcessing()) {
+        StoreUnsentEvents(*popped);
+        return;
+    }
+    StartRoutine(*this, [](Handle<QorvservicesManager> self, std::shared_ptr<AsyncResultString> result) -> Task<> {
+        co_await WaitUntil([&] { return !result->IsProcessing(); }, "the unsent events");
+        if (self) {
+            self->StoreUnsentEvents(*result);
+        }
+    }(this, std::move(popped)));
+}
+
+void QorvservicesManager::StoreUnsentEvents(const AsyncResultString& popped)
+{
+    if (!popped.HasSucceeded()) {
+        LiveLogger::LogWarning("[QorvservicesManager] The unsent events could not be kept: " +
+                               popped.GetError().description);
+        return;
+    }
+    Preferences& preferences = Global<Preferences>();
+    const std::string text = popped.GetResult();
+    if (text.empty()) {
+        preferences.DeleteKey(PLAYER_PREF_UNSENT_EVENT);
+    } else {
+        preferences.SetString(PLAYER_PREF_UNSENT_EVENT, text);
+    }
+    preferences.Save();
+}
+
+void QorvservicesManager::OnApplicationPaused()
+{
+    OnlineServices* library = Library();
+    if (_facade && library) {
+        library->ChangeState(PlatformState::Suspended);
+        SaveUnsentEvents();
+    }
+}
+
+void QorvservicesManager::OnApplicationResumed()
+{
+    OnlineServices* library = Library();
+    if (_facade && library) {
+        library->ChangeState(PlatformState::Foreground);
+    }
+}
+
+void QorvservicesManager::DisposeFacade()
+{
+    SaveUnsentEvents();
+    _facade.reset();
+}
+
+} // namespace Halberd

@@ -1,0 +1,89 @@
+#include "game/online/social/ShowSocialLoginBehavior.h"
+
+#include "base/tasks/Routine.h"
+#include "base/tasks/Waits.h"
+#include "framework/logging/SharedSymbols.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
+#include "game/bundles/WaitForBundle.h"
+#include "game/data/connection/SocialConnectModel.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/online/social/SocialLoginHelper.h"
+#include "game/online/social/SocialModel.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
+
+namespace Halberd {
+namespace {
+
+struct ClosedWatch final : Object
+{
+    void OnClosed(IPopup&) { isClosed = true; }
+    bool isClosed = false;
+};
+
+} // namespace
+
+ShowSocialLoginBehavior::ShowSocialLoginBehavior()
+    : _socialModel(SocialStrategyPickHelper::GetSocialModel()),
+      _socialConnectModel(GetTesselModel<SocialConnectModel>(nullptr))
+{
+}
+
+Task<> ShowSocialLoginBehavior::Run()
+{
+    const Ref<ShowSocialLoginBehavior> keepAlive = this;
+    _socialModel->InvokeLoginStarted();
+    if (!Global<SharedSymbols>().IS_IN_EDITOR) {
+        co_await WaitForBundle(GAME_INFO_BUNDLE);
+    }
+    _loginHelper = New<SocialLoginHelper>(_socialConnectModel, _socialModel);
+    _loginHelper->Login();
+
+    const std::vector<Handle<Routine>> waits = {
+        StartRoutine(*this, WaitForConnect()),
+        StartRoutine(*this, WaitForUserCancel()),
+        StartRoutine(*this, WaitForLoginFailed()),
+        StartRoutine(*this, WaitForForceCancel()),
+    };
+    co_await WaitUntil([&] { return std::ranges::any_of(waits, [](const Handle<Routine>& wait) { return !wait; }); });
+}
+
+Task<> ShowSocialLoginBehavior::WaitForConnect()
+{
+    co_await WaitUntil([this] { return _socialConnectModel->IsConnected(); });
+    _socialModel->InvokeLoginCompleted();
+}
+
+Task<> ShowSocialLoginBehavior::WaitForUserCancel()
+{
+    if (!Global<SharedSymbols>().IS_TARGETING_ANDROID) {
+        co_await WaitUntil([] { return false; });
+    }
+    // Only the Play Games sign-in popup could be cancelled. This build has none to show, so no such popup is ever
+    // current, and the wait ends at once.
+}
+
+Task<> ShowSocialLoginBehavior::WaitForLoginFailed()
+{
+    _socialModel->loginFailed.Add({this, &ShowSocialLoginBehavior::OnLoginFailed});
+    co_await WaitUntil([this] { return _hasLoginFailed; });
+
+    // The failure's handling may open a popup, which becomes current a frame later.
+    co_await NextFrame();
+    const Handle<IPopup> current = Popup().CurrentPopup();
+    if (current) {
+        const auto watch = New<ClosedWatch>();
+        current->closed.Add({watch.Get(), &ClosedWatch::OnClosed});
+        co_await WaitUntil([&] { return watch->isClosed || !current; });
+    }
+    // Without a popup the end is announced at once, so that tap-to-play takes taps again.
+    _socialModel->InvokeLoginCompleted();
+}
+
+Task<> ShowSocialLoginBehavior::WaitForForceCancel()
+{
+    co_await WaitUntil([this] { return _forceCancelStarted; });
+    _socialModel->InvokeLoginCompleted();
+}
+
+} // namespace Halberd

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/device/CrashReporter.h"
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace Engine {
+
+/// The desktop's crash reporter. While collection is on, it appends what the game reports to a file, each line under
+/// the player's id; past a size, the file makes way for a new one and the old one is kept once.
+class FileCrashReporter final : public CrashReporter
+{
+public:
+    static constexpr uintmax_t MAX_FILE_BYTES = uintmax_t{1024} * 1024;
+
+    explicit FileCrashReporter(std::filesystem::path file);
+
+    bool IsCollectionEnabled() const override;
+    void SetCollectionEnabled(bool isEnabled) override;
+    void SetUserId(std::string_view userId) override;
+    void Log(std::string_view line) override;
+    void RecordException(const std::exception& exception) override;
+
+private:
+    void Append(std::string_view text);
+
+    mutable std::mutex _mutex;
+    std::filesystem::path _file;
+    std::string _userId;
+    bool _isCollectionEnabled = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,405 @@
+#include "platform/online/LocalOnlineServices.h"
+
+#include "base/Error.h"
+#include "base/files/Files.h"
+#include "base/json/Json.h"
+#include "base/log/Console.h"
+#include "base/object/Global.h"
+#include "base/text/Guid.h"
+#include "engine/device/DeviceInfo.h"
+
+#include <deque>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+constexpr char SOURCE_FILE[] = "LocalOnlineServices.cpp";
+constexpr char PROFILE_FILE[] = "profile.json";
+constexpr char GAME_START_NAME[] = "game.start";
+constexpr char PLAYER_START_NAME[] = "player.start";
+
+// The codes of ErrorDetails.
+constexpr int32_t NOT_CONFIGURED = 1;
+constexpr int32_t UNREACHABLE = 2;
+constexpr int32_t SESSION_ALREADY_OPEN = 3;
+
+constexpr size_t GUID_DIGITS = 32;
+
+/// Every operation of these services has ended by the time it returns.
+class FinishedResult final : public AsyncResultString
+{
+public:
+    static std::unique_ptr<FinishedResult> Success(std::string result = {})
+    {
+        auto finished = std::make_unique<FinishedResult>();
+        finished->_result = std::move(result);
+        return finished;
+    }
+
+    static std::unique_ptr<FinishedResult> Failure(int32_t code, std::string description, uint32_t line)
+    {
+        auto finished = std::make_unique<FinishedResult>();
+        finished->_error = ErrorDetails{std::move(description), code, SOURCE_FILE, line};
+        return finished;
+    }
+
+    bool IsProcessing() const override { return false; }
+    bool HasSucceeded() const override { return !_error; }
+    ErrorDetails GetError() const override { return _error.value_or(ErrorDetails()); }
+    std::string GetResult() const override { return _result; }
+
+private:
+    std::optional<ErrorDetails> _error;
+    std::string _result;
+};
+
+std::string GuidText(std::string digits)
+{
+    if (digits.size() != GUID_DIGITS) {
+        return digits;
+    }
+    for (const size_t dash : {8, 13, 18, 23}) {
+        digits.insert(dash, "-");
+    }
+    return digits;
+}
+
+bool IsGuidText(std::string_view text)
+{
+    constexpr std::string_view PATTERN = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    if (text.size() != PATTERN.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool isDigit = std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (PATTERN[i] == '-' ? text[i] != '-' : !isDigit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsJsonObject(std::string_view text)
+{
+    try {
+        return Json::Parse(text).IsObject();
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
+std::string NameOfType(const GameConfig& config, EventType type, std::string_view fallback)
+{
+    for (const EventTypeInfo& row : config.gameConfigEvent.eventTypesForSaveGame) {
+        if (row.type == type) {
+            return row.name;
+        }
+    }
+    return std::string(fallback);
+}
+
+/// The text of unsent events: an array of {"name", "data"}. Whatever else it holds is dropped.
+std::vector<EventInfoCustom> ReadUnsent(std::string_view text)
+{
+    std::vector<EventInfoCustom> events;
+    if (text.empty()) {
+        return events;
+    }
+    try {
+        const Json stored = Json::Parse(text);
+        for (const Json& entry : stored.AsArray()) {
+            const Json* name = entry.Find("name");
+            const Json* data = entry.Find("data");
+            if (name && name->IsText() && data && data->IsObject()) {
+                events.push_back({name->AsText(), data->ToText()});
+            }
+        }
+    } catch (const Error& error) {
+        Console::Warning(std::string("The unsent events of an earlier run are unreadable: ") + error.what());
+    }
+    return events;
+}
+
+} // namespace
+
+struct LocalOnlineServices::Store
+{
+    /// Writes the text of `events`, the oldest dropped until it fits in `maxSize` bytes (0 for no limit).
+    static std::string WriteUnsent(const std::deque<EventInfoCustom>& events, uint32_t maxSize)
+    {
+        std::deque<std::string> entries;
+        size_t textSize = 1;
+        for (const EventInfoCustom& event : events) {
+            const Json entry = Json::Members{{"name", event.name}, {"data", Json::Parse(event.customDataJson)}};
+            entries.push_back(entry.ToText());
+            textSize += entries.back().size() + 1;
+        }
+        while (maxSize != 0 && !entries.empty() && textSize > maxSize) {
+            textSize -= entries.front().size() + 1;
+            entries.pop_front();
+        }
+        if (entries.empty()) {
+            return {};
+        }
+        std::string text = "[";
+        for (const std::string& entry : entries) {
+            text += entry;
+            text += ',';
+        }
+        text.back() = ']';
+        return text;
+    }
+
+    /// With the lock held.
+    void Send(EventType type, std::string name, std::string customDataJson)
+    {
+        sent.push_back({type, std::move(name), std::move(customDataJson)});
+        if (sent.size() > MAX_SENT_EVENTS) {
+            sent.pop_front();
+        }
+    }
+
+    /// With the lock held.
+    void SendUnsent()
+    {
+        if (openSessions == 0 || !isReachable || isSuspended) {
+            return;
+        }
+        for (EventInfoCustom& event : unsent) {
+            Send(EventType::Custom, std::move(event.name), std::move(event.customDataJson));
+        }
+        unsent.clear();
+    }
+
+    void LoadProfile()
+    {
+        if (!profileId.empty()) {
+            return;
+        }
+        if (!folder.empty()) {
+            try {
+                if (const std::optional<std::string> text = Files::TryRead(folder / PROFILE_FILE)) {
+                    profileId = Json::Parse(*text).At("profileId").AsText();
+                }
+            } catch (const Error& error) {
+                Console::Warning(std::string("The online profile is damaged, and a new one is made: ") + error.what());
+            }
+        }
+        if (IsGuidText(profileId)) {
+            return;
+        }
+        profileId = Guid::NewGuid().ToText();
+        if (folder.empty()) {
+            return;
+        }
+        try {
+            std::filesystem::create_directories(folder);
+            Files::WriteAtomically(folder / PROFILE_FILE, Json(Json::Members{{"profileId", profileId}}).ToText());
+        } catch (const std::exception& exception) {
+            // This run keeps its profile; the next makes another.
+            Console::Warning(std::string("The online profile cannot be kept: ") + exception.what());
+        }
+    }
+
+    mutable std::mutex mutex;
+    std::filesystem::path folder;
+    std::string deviceId;
+    std::string profileId;
+    bool isInitialized = false;
+    bool isReachable = true;
+    bool isSuspended = false;
+    int openSessions = 0;
+    std::optional<GameConfig> config;
+    std::deque<SentEvent> sent;
+    std::deque<EventInfoCustom> unsent;
+};
+
+namespace {
+
+class LocalFacade final : public Facade
+{
+public:
+    explicit LocalFacade(std::shared_ptr<LocalOnlineServices::Store> store) : _store(std::move(store)) {}
+
+    ~LocalFacade() override
+    {
+        const std::scoped_lock lock(_store->mutex);
+        CloseSession();
+    }
+
+    std::unique_ptr<AsyncResultBase> CreateSession(const std::vector<std::string>&, const std::vector<std::string>&,
+                                                   const EventsParams& eventsParams) override
+    {
+        const std::scoped_lock lock(_store->mutex);
+        std::vector<EventInfoCustom> previous = ReadUnsent(eventsParams.previousEventSessions);
+        std::unique_ptr<FinishedResult> failure;
+        if (!_store->config) {
+            failure = FinishedResult::Failure(NOT_CONFIGURED, "The online services have been shut down", __LINE__);
+        } else if (_session) {
+            failure = FinishedResult::Failure(SESSION_ALREADY_OPEN, "A session is already open", __LINE__);
+        } else if (!_store->isReachable) {
+            failure = FinishedResult::Failure(UNREACHABLE, "The online services cannot be reached", __LINE__);
+        }
+        if (failure) {
+            // They stay for a later session, or for the next run.
+            _store->unsent.insert(_store->unsent.begin(), previous.begin(), previous.end());
+            return failure;
+        }
+
+        ++_store->openSessions;
+        _session = SessionInfo{
+            .ticket = Guid::NewGuid().ToDigits() + Guid::NewGuid().ToDigits(),
+            .sessionId = Guid::NewGuid().ToText(),
+            .profileId = _store->profileId,
+        };
+        const GameConfig& config = *_store->config;
+        _store->Send(EventType::GameStart, NameOfType(config, EventType::GameStart, GAME_START_NAME),
+                     config.gameConfigEvent.gameStartEventCustomData);
+        _store->Send(EventType::PlayerStart, NameOfType(config, EventType::PlayerStart, PLAYER_START_NAME),
+                     eventsParams.playerStartEventCustomData);
+        for (EventInfoCustom& event : previous) {
+            _store->Send(EventType::Custom, std::move(event.name), std::move(event.customDataJson));
+        }
+        _store->SendUnsent();
+        return FinishedResult::Success();
+    }
+
+    std::unique_ptr<AsyncResultBase> DeleteSession() override
+    {
+        // Closing a session that is not open has nothing left to do.
+        const std::scoped_lock lock(_store->mutex);
+        CloseSession();
+        return FinishedResult::Success();
+    }
+
+    std::optional<SessionInfo> GetSessionInfo() const override
+    {
+        const std::scoped_lock lock(_store->mutex);
+        return _session;
+    }
+
+    PushEventResult PushEvent(const EventInfoCustom& gameEvent) override
+    {
+        if (gameEvent.name.empty()) {
+            throw ArgumentError("A tracked event needs a name");
+        }
+        if (!IsJsonObject(gameEvent.customDataJson)) {
+            throw ArgumentError("The data of the tracked event " + gameEvent.name + " is not a JSON object");
+        }
+        const std::scoped_lock lock(_store->mutex);
+        _store->unsent.push_back(gameEvent);
+        _store->SendUnsent();
+        return PushEventResult::Success;
+    }
+
+    std::unique_ptr<AsyncResultString> PopUnsentEvents(const std::string& previousSessions) override
+    {
+        const std::scoped_lock lock(_store->mutex);
+        const std::vector<EventInfoCustom> previous = ReadUnsent(previousSessions);
+        std::deque<EventInfoCustom> events(previous.begin(), previous.end());
+        events.insert(events.end(), _store->unsent.begin(), _store->unsent.end());
+        _store->unsent.clear();
+        const uint32_t maxSize = _store->config ? _store->config->gameConfigEvent.saveGameMaxSize : 0;
+        return FinishedResult::Success(LocalOnlineServices::Store::WriteUnsent(events, maxSize));
+    }
+
+private:
+    /// With the lock held.
+    void CloseSession()
+    {
+        if (_session) {
+            _session.reset();
+            --_store->openSessions;
+        }
+    }
+
+    std::shared_ptr<LocalOnlineServices::Store> _store;
+    std::optional<SessionInfo> _session;
+};
+
+} // namespace
+
+LocalOnlineServices::LocalOnlineServices(std::filesystem::path folder) : _store(std::make_shared<Store>())
+{
+    _store->folder = std::move(folder);
+    _store->deviceId = GuidText(Global<DeviceInfo>().uniqueId);
+}
+
+LocalOnlineServices::~LocalOnlineServices() = default;
+
+void LocalOnlineServices::InitializeSdk()
+{
+    const std::scoped_lock lock(_store->mutex);
+    _store->LoadProfile();
+    _store->isInitialized = true;
+}
+
+ConfigureResult LocalOnlineServices::ConfigureSdk(const GameConfig& gameConfig)
+{
+    const std::scoped_lock lock(_store->mutex);
+    if (!_store->isInitialized) {
+        return ConfigureResult::FirstPartyModulesNotLoaded;
+    }
+    if (!IsGuidText(gameConfig.applicationId)) {
+        return ConfigureResult::ApplicationIdNotValid;
+    }
+    if (gameConfig.applicationBuildId.empty()) {
+        return ConfigureResult::ApplicationBuildIdNotValid;
+    }
+    if (gameConfig.gameConfigEvent.gameSku.empty()) {
+        return ConfigureResult::QorvanaGameSkuIsEmpty;
+    }
+    _store->config = gameConfig;
+    return ConfigureResult::Success;
+}
+
+UninitializeResult LocalOnlineServices::UninitializeSdk()
+{
+    const std::scoped_lock lock(_store->mutex);
+    _store->isInitialized = false;
+    _store->config.reset();
+    return UninitializeResult::Complete;
+}
+
+std::unique_ptr<Facade> LocalOnlineServices::CreateFacade()
+{
+    const std::scoped_lock lock(_store->mutex);
+    if (!_store->config) {
+        throw InvalidOperationError("The online services have not been configured");
+    }
+    return std::make_unique<LocalFacade>(_store);
+}
+
+std::string LocalOnlineServices::GetDeviceId() const
+{
+    return _store->deviceId;
+}
+
+void LocalOnlineServices::ChangeState(PlatformState toState)
+{
+    const std::scoped_lock lock(_store->mutex);
+    _store->isSuspended = toState == PlatformState::Suspended;
+    _store->SendUnsent();
+}
+
+void LocalOnlineServices::SetReachable(bool isReachable)
+{
+    const std::scoped_lock lock(_store->mutex);
+    _store->isReachable = isReachable;
+    _store->SendUnsent();
+}
+
+std::vector<SentEvent> LocalOnlineServices::SentEvents() const
+{
+    const std::scoped_lock lock(_store->mutex);
+    return {_store->sent.begin(), _store->sent.end()};
+}
+
+size_t LocalOnlineServices::UnsentCount() const
+{
+    const std::scoped_lock lock(_store->mutex);
+    return _store->unsent.size();
+}
+
+} // namespace Engine
