@@ -107,6 +107,7 @@ constexpr LogTopic LogKpiTrackingService = {IsLogSwitchOn("LOG_KPITRACKINGSERVIC
 constexpr LogTopic LogUI = {IsLogSwitchOn("LOG_UI")};
 constexpr LogTopic LogSignal = {IsLogSwitchOn("LOG_SIGNAL")};
 constexpr LogTopic LogEditorError = {IsLogSwitchOn("ENGINE_EDITOR"), TopicOutput::ERROR};
+constexpr LogTopic LogAiModules = {IsLogSwitchOn("LOG_AI_MODULES"), TopicOutput::INFO_IN_DEVELOPMENT};
 
 } // namespace SharedConditionalLogger
 

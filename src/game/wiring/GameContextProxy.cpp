@@ -23,6 +23,8 @@
 #include "game/meta/guild/PendingGuildCreationController.h"
 #include "game/meta/profile/ProfileControllers.h"
 #include "game/meta/profile/SocialControllers.h"
+#include "game/meta/store/BuyManagerService.h"
+#include "game/meta/store/ContextualOfferService.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
@@ -101,6 +103,8 @@ void GameContext::BindOwnModels()
 void GameContext::BindOwnServices()
 {
     BindService<NetworkService>();
+    BindService<ContextualOfferService>();
+    BindService<BuyManagerService>();
     BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();

@@ -1,6 +1,7 @@
 #include "game/wiring/StandaloneContextProxy.h"
 
 #include "framework/tessel/AbstractContext.h"
+#include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -27,6 +28,7 @@
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/wiring/events/BattleEvents.h"
 
 namespace Halberd {
 
@@ -41,12 +43,14 @@ class StandaloneContext final : public Tessel::AbstractContext
     {
         BindOwnServices();
         BindOwnModels();
+        BindOwnControllers();
     }
 
     void DispatchStartEvents() override { GameAccessor::Dispatch(FireTesselReadyCommand()); }
 
     void BindOwnServices();
     void BindOwnModels();
+    void BindOwnControllers();
 };
 
 void StandaloneContext::BindOwnServices()
@@ -80,6 +84,12 @@ void StandaloneContext::BindOwnModels()
     BindModel<SoundModel>();
     BindModel<UIModel>();
     BindModel<EventModel>();
+}
+
+void StandaloneContext::BindOwnControllers()
+{
+    BindController<RegisterExtraLifeController>(ExtraLifeEvent::REGISTER_EXTRALIFE);
+    BindController<RemoveExtraLifeController>(ExtraLifeEvent::REMOVE_EXTRALIFE);
 }
 
 } // namespace

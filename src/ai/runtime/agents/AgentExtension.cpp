@@ -29,6 +29,27 @@ std::string LogAnimator(const Agent& agent, int layer, const std::vector<std::st
 
 } // namespace
 
+std::string GetName(const Agent* agent)
+{
+    if (!agent) {
+        return "Null";
+    }
+    const std::string objectName = agent->HasBody() ? agent->actor->sceneObject->name : "no scene object";
+    return agent->Name() + " (" + objectName + ")";
+}
+
+std::string LogRunningBTNames(const Agent& agent)
+{
+    std::string text = "Running BT Names on agent " + agent.Name() + ".";
+    text += " (" + GetName(&agent) + ")";
+    if (const Ref<BehaviourModule> behaviour = agent.GetModule<BehaviourModule>()) {
+        for (const std::string& name : behaviour->GetRunningBTNames()) {
+            text += " " + name;
+        }
+    }
+    return text + ".";
+}
+
 std::string LogMoveInfo(Agent& agent)
 {
     const Ref<ArchetypeModule> archetype = agent.GetModule<ArchetypeModule>();

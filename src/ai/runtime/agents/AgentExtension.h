@@ -9,6 +9,12 @@ class Agent;
 /// Reports on an agent for the log. The animator in them is the first on or beneath its scene object.
 namespace AgentExtension {
 
+/// One line for error texts: "Null" for no agent, else the agent followed by its scene object's name.
+std::string GetName(const Agent* agent);
+
+/// The ids of the trees that the agent runs, on one line.
+std::string LogRunningBTNames(const Agent& agent);
+
 /// Its position, path, stance, tags and running trees.
 std::string LogMoveInfo(Agent& agent);
 

@@ -6,6 +6,13 @@
 #include <cmath>
 
 namespace Quillon {
+namespace {
+
+/// Sums of world deltas drift from their exact value: a period that is due up to this share short of it still ticks,
+/// so that a run of N whole periods ticks N times.
+constexpr float DRIFT = 1e-5f;
+
+} // namespace
 
 Timer::Timer(std::string timerName, float time, bool loop, Handle<Environment> environment)
     : Timer(std::move(timerName), time, time, loop, environment)
@@ -72,7 +79,7 @@ void Timer::Update(float deltaTime)
     const Ref<Timer> keep = this;
     _currentTime += deltaTime;
     _totalTime += deltaTime;
-    if (_currentTime >= _tickTime) {
+    if (_currentTime >= _tickTime - _tickTime * DRIFT) {
         _currentTime -= _tickTime;
         ++_numTick;
         ticked.Execute(*this);

@@ -68,11 +68,15 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/badges/BadgeNotificationService.h"
+#include "game/meta/badges/DisplayBadgeNotificationService.h"
 #include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/find-item/GetFindItemInfoService.h"
 #include "game/meta/hub-popups/HubPopupsQueuingService.h"
 #include "game/meta/player-name/PlayerService.h"
+#include "game/meta/prompts/PromptService.h"
 #include "game/meta/store-rating/StoreRatingService.h"
+#include "game/meta/store/StoreService.h"
 #include "game/meta/time/TimeService.h"
 #include "game/meta/timeline/TimelineService.h"
 #include "game/meta/training/SoldierTrainingService.h"
@@ -179,6 +183,7 @@ TypeList GameSetup::Models() const
 TypeList GameSetup::Services() const
 {
     return AvailableOnly({
+        &TypeOf<DisplayBadgeNotificationService>(),
         &TypeOf<GameInitService>(),
         &TypeOf<TesselStateService>(),
         &TypeOf<CameraService>(),
@@ -203,15 +208,18 @@ TypeList GameSetup::Services() const
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &TypeOf<BadgeNotificationService>(),
         &TypeOf<VideoPlayerService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<StoreRatingService>(),
         &TypeOf<ThirdPartyTrackingService>(),
+        &TypeOf<StoreService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<HubPopupsQueuingService>(),
+        &TypeOf<PromptService>(),
     });
 }
 

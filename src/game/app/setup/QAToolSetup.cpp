@@ -61,7 +61,14 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/meta/badges/BadgeNotificationService.h"
+#include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/find-item/GetFindItemInfoService.h"
+#include "game/meta/player-name/PlayerService.h"
+#include "game/meta/store/StoreService.h"
+#include "game/meta/time/TimeService.h"
+#include "game/meta/timeline/TimelineService.h"
+#include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
@@ -181,11 +188,18 @@ TypeList QAToolSetup::Services() const
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),
         &TypeOf<BackActionService>(),
+        &TypeOf<SoldierTrainingService>(),
         &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TimelineService>(),
+        &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &TypeOf<BadgeNotificationService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<ThirdPartyTrackingService>(),
+        &TypeOf<StoreService>(),
+        &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
+        &TypeOf<TimeService>(),
     });
 }
 

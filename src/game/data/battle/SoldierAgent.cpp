@@ -2,6 +2,7 @@
 
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/modules/SoldierHealthModule.h"
 #include "game/helpers/battle/TeamHelper.h"
 
 namespace Halberd {
@@ -16,9 +17,21 @@ bool SoldierAgent::IsBlueMember() const
     return quilAgent && quilAgent->teamName == TeamHelper::BLUE;
 }
 
+bool SoldierAgent::IsAlive() const
+{
+    const Ref<SoldierHealthModule> health = GetModule<SoldierHealthModule>();
+    return health && health->IsAlive();
+}
+
 SceneObject* SoldierAgent::Actor() const
 {
     return quilAgent && quilAgent->actor ? quilAgent->actor->sceneObject.Get() : nullptr;
+}
+
+::Engine::Transform* SoldierAgent::Transform() const
+{
+    SceneObject* actor = Actor();
+    return actor ? &actor->transform : nullptr;
 }
 
 void SoldierAgent::SetVisibility(bool isVisible)

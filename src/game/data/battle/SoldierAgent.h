@@ -2,6 +2,10 @@
 
 #include "ai/runtime/agents/Agent.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Halberd {
 
 class SoldierConfig;
@@ -27,7 +31,11 @@ public:
     std::string Name() const { return quilAgent ? quilAgent->Name() : ""; }
     std::string TeamName() const { return quilAgent ? quilAgent->teamName : ""; }
     bool IsBlueMember() const;
+
+    /// False when the agent has no soldier health module.
+    bool IsAlive() const;
     SceneObject* Actor() const;
+    ::Engine::Transform* Transform() const;
 
     /// Shows or hides the model and the canvas. The actor's own object stays active, so that the agent keeps running.
     void SetVisibility(bool isVisible);

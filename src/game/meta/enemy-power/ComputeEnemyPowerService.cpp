@@ -6,7 +6,6 @@
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/events/EventMissionConfig.h"
 #include "game/data/events/EventModel.h"
-#include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
 
@@ -32,7 +31,6 @@ void ComputeEnemyPowerService::Start()
     _battlesModel = GetModel<BattlesConfigModel>();
     _campaignsModel = GetModel<CampaignsConfigModel>();
     _guildsModel = GetModel<GuildsConfigModel>();
-    _guildModel = GetModel<GuildModel>();
 }
 
 void ComputeEnemyPowerService::OnCustomTesselReady()

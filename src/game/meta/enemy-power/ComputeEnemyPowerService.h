@@ -7,7 +7,6 @@ namespace Halberd {
 class BattlesConfigModel;
 class CampaignsConfigModel;
 class EventModel;
-class GuildModel;
 class GuildsConfigModel;
 
 /// The enemy power of a campaign, event or guild war mission, which the mission choice screens recommend.
@@ -29,7 +28,6 @@ private:
     Handle<BattlesConfigModel> _battlesModel;
     Handle<CampaignsConfigModel> _campaignsModel;
     Handle<GuildsConfigModel> _guildsModel;
-    Handle<GuildModel> _guildModel;
     Handle<EventModel> _eventModel;
 };
 

@@ -1,6 +1,7 @@
 #include "game/meta/gacha/GachaSequenceService.h"
 
 #include "base/object/Global.h"
+#include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
 #include "base/text/Numbers.h"
 #include "engine/animation/animator/Animator.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/core/GameParts.h"
-#include "framework/core/Routiner.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/data/animation/AnimationEventModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
@@ -163,7 +163,7 @@ void GachaSequenceService::Update()
     }
     updateMode = Tessel::ServiceUpdateMode::MONITORING;
     inputPressed.Execute();
-    StartRoutine(_coLockHit, LockHit());
+    _coLockHit = RunRoutine(LockHit());
 }
 
 void GachaSequenceService::LoadDynamicAssets()
@@ -378,7 +378,7 @@ void GachaSequenceService::ChangeState(GachaState newState)
             // The tap is awaited in the frame update.
             updateMode = Tessel::ServiceUpdateMode::FRAME_UPDATE;
         } else {
-            StartRoutine(_coLockHit, LockHit());
+            _coLockHit = RunRoutine(LockHit());
         }
         break;
     case GachaState::OPENING:
@@ -389,7 +389,7 @@ void GachaSequenceService::ChangeState(GachaState newState)
         SetBool(_fxAnimator, PARAMETER_B_GACHA_GLOW, true);
         break;
     case GachaState::OPENED:
-        RoutineManager::StartRoutine(ShowResult());
+        RunRoutine(ShowResult());
         break;
     case GachaState::FALLING:
         break;
@@ -405,7 +405,7 @@ void GachaSequenceService::OnAnimationEventTriggered(const AnimationEvent& event
     } else if (name == EVENT_TOUCHDOWN) {
         ChangeState(GachaState::GROUNDED);
     } else if (name == EVENT_UNLOCKING) {
-        RoutineManager::StartRoutine(SwitchToUnlocking());
+        RunRoutine(SwitchToUnlocking());
     } else if (name == EVENT_OPENING_GLOW) {
         ChangeState(GachaState::OPENING_GLOW);
     } else if (name == EVENT_OPENED) {
@@ -432,7 +432,7 @@ Task<> GachaSequenceService::LockHit()
     }
     co_await WaitSeconds(DECRYPT_DELAY);
     if (!_skip) {
-        StartRoutine(_coDecrypt, Decrypt());
+        _coDecrypt = RunRoutine(Decrypt());
     }
 }
 
@@ -464,9 +464,10 @@ Task<> GachaSequenceService::ShowResult()
     _skip = false;
 }
 
-void GachaSequenceService::StartRoutine(Handle<Routine>& routine, Task<> task)
+Handle<Routine> GachaSequenceService::RunRoutine(Task<> task)
 {
-    routine = RoutineManager::StartRoutine(std::move(task));
+    // Owned by the service, so that a soft restart in the middle of a sequence stops them with it.
+    return StartRoutine(*this, std::move(task));
 }
 
 } // namespace Halberd

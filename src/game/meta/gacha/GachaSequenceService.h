@@ -117,7 +117,7 @@ private:
     Task<> LockHit();
     Task<> Decrypt();
     Task<> ShowResult();
-    void StartRoutine(Handle<Routine>& routine, Task<> task);
+    Handle<Routine> RunRoutine(Task<> task);
 
     GachaState _state = GachaState::FALLING;
     Handle<SceneObject> _root;

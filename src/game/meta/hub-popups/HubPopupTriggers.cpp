@@ -2,6 +2,7 @@
 
 #include "base/object/Global.h"
 #include "engine/device/Preferences.h"
+#include "framework/core/Routiner.h"
 #include "framework/popups/IPopup.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/login-rewards/DailyLoginModel.h"
@@ -11,8 +12,21 @@
 #include "game/helpers/device/PrefHelper.h"
 #include "game/meta/popups/PopupByName.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/online/motd/MOTDService.h"
+#include "game/online/social/ShowSocialLoginBehavior.h"
+#include "game/online/social/SocialModel.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 
 namespace Halberd {
+namespace {
+
+/// The sign-in runs on after its trigger has left the queue.
+Task<> RunSocialLogin(Ref<ShowSocialLoginBehavior> behavior)
+{
+    co_await behavior->Run();
+}
+
+} // namespace
 
 ClaimDailyRewardPopupTrigger::ClaimDailyRewardPopupTrigger(Handle<PlayerProgressionModel> progression)
     : PopupTriggerBase(std::move(progression)), _dailyLoginModel(GetTesselModel<DailyLoginModel>(this))
@@ -27,6 +41,21 @@ void ClaimDailyRewardPopupTrigger::Show()
 bool ClaimDailyRewardPopupTrigger::IsReadyByExtraConditions()
 {
     return !progressionModel->availableDailyLogins.empty() && !_dailyLoginModel->wasDailyLoginOfferShown;
+}
+
+MotdPopupTrigger::MotdPopupTrigger(Handle<PlayerProgressionModel> progression)
+    : PopupTriggerBase(std::move(progression)), _motdService(GetTesselService<MOTDService>())
+{
+}
+
+void MotdPopupTrigger::Show()
+{
+    ShowPopupByName("MOTDPopup");
+}
+
+bool MotdPopupTrigger::IsReadyByExtraConditions()
+{
+    return _motdService && _motdService->IsMOTDAutoOpeningAvailableToday();
 }
 
 void DownloadAllPopupTrigger::Show()
@@ -60,6 +89,23 @@ void NameRegistrationPopupTrigger::Show()
 bool NameRegistrationPopupTrigger::IsReadyByExtraConditions()
 {
     return _playerModel->IsNameRegistrationPopupRequired();
+}
+
+SocialLoginPopupTrigger::SocialLoginPopupTrigger(Handle<PlayerProgressionModel> progression)
+    : PopupTriggerBase(std::move(progression)),
+      _socialModel(SocialStrategyPickHelper::GetSocialModel()),
+      _playerModel(GetModel<PlayerModel>())
+{
+}
+
+void SocialLoginPopupTrigger::Show()
+{
+    RoutineManager::StartRoutine(RunSocialLogin(New<ShowSocialLoginBehavior>()));
+}
+
+bool SocialLoginPopupTrigger::IsReadyByExtraConditions()
+{
+    return _socialModel->IsSocialLoginPopupRequired() && _playerModel->IsNameRegistrationPopupRequired();
 }
 
 } // namespace Halberd

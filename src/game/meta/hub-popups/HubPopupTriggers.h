@@ -5,7 +5,9 @@
 namespace Halberd {
 
 class DailyLoginModel;
+class MOTDService;
 class PlayerModel;
+class SocialModel;
 class UIModel;
 
 /// The daily login reward, when one waits and the calendar has not been offered in this run.
@@ -23,6 +25,22 @@ public:
 
 private:
     Handle<DailyLoginModel> _dailyLoginModel;
+};
+
+/// The message of the day, on the days when it may open by itself.
+class MotdPopupTrigger final : public PopupTriggerBase
+{
+    DECLARE_TYPE(MotdPopupTrigger, PopupTriggerBase);
+
+public:
+    explicit MotdPopupTrigger(Handle<PlayerProgressionModel> progression);
+
+    void Show() override;
+    uint16_t targetUserLevelToShow() const override { return 0; }
+    bool IsReadyByExtraConditions() override;
+
+private:
+    Handle<MOTDService> _motdService;
 };
 
 /// The offer to download all the content, once an installation.
@@ -55,6 +73,24 @@ public:
 private:
     Handle<PlayerModel> _playerModel;
     Handle<UIModel> _uiModel;
+};
+
+/// The platform's sign-in, for a player who has neither signed in nor chosen a name.
+class SocialLoginPopupTrigger final : public PopupTriggerBase
+{
+    DECLARE_TYPE(SocialLoginPopupTrigger, PopupTriggerBase);
+
+public:
+    explicit SocialLoginPopupTrigger(Handle<PlayerProgressionModel> progression);
+
+    void Show() override;
+    uint16_t targetUserLevelToShow() const override { return 4; }
+    bool IsReadyByExtraConditions() override;
+    bool IsRequiredForCurrentSession() override { return IsReadyByExtraConditions(); }
+
+private:
+    Handle<SocialModel> _socialModel;
+    Handle<PlayerModel> _playerModel;
 };
 
 } // namespace Halberd

@@ -22,13 +22,12 @@ HubPopupsQueuingService::HubPopupsQueuingService() : _queuingModel(GetModel<HubP
 
 void HubPopupsQueuingService::OnTesselReady()
 {
-    _tutorialModel = GetModel<TutorialModel>();
     _progressionModel = GetTesselModel<PlayerProgressionModel>(this);
 }
 
 void HubPopupsQueuingService::ApplicationStateChangedHandler(StateController* from, StateController& to)
 {
-    if (from && from->Is<TapToPlayState>() && to.Is<HUBState>()) {
+    if (from && from->Is<TapToPlayState>() && to.Is<HUBState>() && _progressionModel) {
         FillPopupsQueue();
     }
 }
@@ -46,9 +45,9 @@ void HubPopupsQueuingService::FillPopupsQueue()
 {
     std::vector<Ref<PopupTriggerBase>>& triggers = _queuingModel->popupTriggers;
     triggers = {
-        New<ClaimDailyRewardPopupTrigger>(_progressionModel),
-        New<DownloadAllPopupTrigger>(_progressionModel),
-        New<NameRegistrationPopupTrigger>(_progressionModel),
+        New<ClaimDailyRewardPopupTrigger>(_progressionModel), New<MotdPopupTrigger>(_progressionModel),
+        New<DownloadAllPopupTrigger>(_progressionModel),      New<NameRegistrationPopupTrigger>(_progressionModel),
+        New<SocialLoginPopupTrigger>(_progressionModel),
     };
     std::erase_if(triggers,
                   [](const Ref<PopupTriggerBase>& trigger) { return !trigger->IsRequiredForCurrentSession(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
+#include "game/data/tutorial/TutorialModel.h"
 #include "game/meta/hub-popups/HubPopupCommands.h"
 
 namespace Vantor {
@@ -11,7 +12,6 @@ namespace Halberd {
 
 class HubPopupsQueuingModel;
 class PlayerProgressionModel;
-class TutorialModel;
 
 /// The popups that the hub shows by itself once a session: queued on the first arrival in the hub after tap-to-play,
 /// and shown, each once it is due, whenever the hub screen becomes active.
@@ -31,7 +31,7 @@ private:
     void TryShowNextPopup();
 
     Handle<HubPopupsQueuingModel> _queuingModel;
-    Handle<TutorialModel> _tutorialModel;
+    Handle<TutorialModel> _tutorialModel = GetModel<TutorialModel>();
     Handle<PlayerProgressionModel> _progressionModel;
 };
 

@@ -6,6 +6,11 @@ namespace Halberd {
 
 class PromptOffer;
 
+/// Looks at the server's ad-hoc adverts again.
+struct CheckAdhocAdvertsCommand : Command
+{
+};
+
 struct ProduceNewOfferCommand : Command
 {
     Ref<PromptOffer> promptOffer;

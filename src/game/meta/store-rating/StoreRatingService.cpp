@@ -73,7 +73,6 @@ void StoreRatingService::OnTesselReady()
 {
     ChoosePlatformActions();
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
-    _tutorialModel = GetModel<TutorialModel>();
     _playerProgressionModel->playerLevelChanged.Bind({this, &StoreRatingService::PlayerLevelChangedHandler});
 }
 

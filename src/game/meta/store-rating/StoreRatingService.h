@@ -3,6 +3,7 @@
 #include "base/object/Delegate.h"
 #include "base/tasks/Task.h"
 #include "framework/core/Service.h"
+#include "game/data/tutorial/TutorialModel.h"
 #include "game/meta/store-rating/StoreRatingCommands.h"
 
 namespace Vantor {
@@ -13,7 +14,6 @@ namespace Halberd {
 
 class ConstantsConfigModel;
 class PlayerProgressionModel;
-class TutorialModel;
 
 /// Asks the player, at the first arrival in the hub after one of three player levels, to rate the game in the
 /// platform's app store. Whether a prompt is due, and whether the player has declined for good, survive restarts in
@@ -51,7 +51,7 @@ private:
 
     Handle<ConstantsConfigModel> _constantModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
-    Handle<TutorialModel> _tutorialModel;
+    Handle<TutorialModel> _tutorialModel = GetModel<TutorialModel>();
 
     /// Empty where the platform has no prompt.
     Action _showTargetRatePopup;

@@ -1,6 +1,8 @@
 #include "game/wiring/extensions/BattleExtension.h"
 
+#include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/data/player/RewardModel.h"
+#include "game/wiring/events/BattleEvents.h"
 
 namespace Halberd {
 
@@ -9,7 +11,11 @@ void BattleExtension::BindExtensionModels()
     BindModel<RewardModel>();
 }
 
-void BattleExtension::BindExtensionControllers() {}
+void BattleExtension::BindExtensionControllers()
+{
+    BindController<RegisterExtraLifeController>(ExtraLifeEvent::REGISTER_EXTRALIFE);
+    BindController<RemoveExtraLifeController>(ExtraLifeEvent::REMOVE_EXTRALIFE);
+}
 
 void BattleExtension::BindExtensionServices() {}
 

@@ -58,7 +58,7 @@ protected:
 TEST_F(HubPopupsQueue, EachDuePopupShowsOnceInQueueOrderAndTheOthersWaitForTheirLevel)
 {
     ArriveInHub();
-    EXPECT_EQ(Queued(), 2);
+    EXPECT_EQ(Queued(), 4);
     EXPECT_EQ(TryShow(), std::vector<std::string>{"DailyRewardPopup"});
     EXPECT_EQ(TryShow(), std::vector<std::string>{});
 
@@ -67,7 +67,9 @@ TEST_F(HubPopupsQueue, EachDuePopupShowsOnceInQueueOrderAndTheOthersWaitForTheir
     EXPECT_EQ(TryShow(), std::vector<std::string>{});
     States().ChangeState<HUBState>();
     EXPECT_EQ(TryShow(), std::vector<std::string>{"PlayerNameRegistrationPopup"});
-    EXPECT_EQ(Queued(), 0);
+
+    // The message of the day waits all session for its day.
+    EXPECT_EQ(Queued(), 1);
 }
 
 TEST_F(HubPopupsQueue, WhatIsNotWantedWhenTheQueueFillsIsNeverShownInTheSession)
@@ -76,7 +78,7 @@ TEST_F(HubPopupsQueue, WhatIsNotWantedWhenTheQueueFillsIsNeverShownInTheSession)
     player.availableDailyLogins.clear();
     player.playerLevel = 4;
     ArriveInHub();
-    EXPECT_EQ(Queued(), 0);
+    EXPECT_EQ(Queued(), 1);
 
     Get<PlayerModel>().username.clear();
     EXPECT_EQ(TryShow(), std::vector<std::string>{});
@@ -87,7 +89,7 @@ TEST_F(HubPopupsQueue, NothingShowsBeforeTheForcedTutorialIsComplete)
     Global<Preferences>().DeleteKey(PrefHelper::TUTORIAL_COMPLETED);
     ArriveInHub();
     EXPECT_EQ(TryShow(), std::vector<std::string>{});
-    EXPECT_EQ(Queued(), 2);
+    EXPECT_EQ(Queued(), 4);
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/math/Color.h"
+#include "base/math/Vector.h"
+#include "framework/signals/Signal.h"
+#include "game/data/effects/FxType.h"
+#include "game/data/weapons/WeaponEnums.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Quillon {
+class Agent;
+}
+
+namespace Halberd {
+
+// What the weapon asks of a soldier's presentation. The soldier's animation and effect modules give these, and the
+// weapon finds them among its agent's modules.
+
+/// One value handed to an in-game effect; each kind of effect reads its own.
+using FxParameter = std::variant<std::monostate, bool, int, float, std::string, Vector3, Color>;
+using FxParameters = std::vector<FxParameter>;
+
+/// Knows whether the soldier waits to turn on the spot before it may aim again.
+class ITurnOnSpotSource
+{
+public:
+    virtual ~ITurnOnSpotSource() = default;
+
+    virtual bool IsWaitingTurnOnSpot() const = 0;
+
+    /// Raised whenever IsWaitingTurnOnSpot changes.
+    Signal<ITurnOnSpotSource&> soldierTurnOnSpotChangedHandler;
+};
+
+/// Plays the effects of one shot at the current target, from the weapon's anchors.
+class IShootingFxSource
+{
+public:
+    virtual ~IShootingFxSource() = default;
+
+    virtual void ActivateShootingFX(bool criticalShot, bool hasMissed) = 0;
+
+    /// Null when the slot has no anchor.
+    virtual Engine::SceneObject* GetWeaponBulletAnchor(WeaponSlot slot) const = 0;
+};
+
+/// Starts pooled in-game effects on the soldier. A lifetime of 0 or less lasts until stopped.
+class IInGameFxPlayer
+{
+public:
+    virtual ~IInGameFxPlayer() = default;
+
+    virtual void PlayInGameFxBehaviour(FxType fxType, Quillon::Agent& sourceAgent, float lifetime,
+                                       std::optional<Vector3> position, const FxParameters& parameters) = 0;
+};
+
+} // namespace Halberd

@@ -1,0 +1,77 @@
+#include "base/containers/Lists.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/StartupStates.h"
+#include "game/app/states/StoreStates.h"
+#include "game/data/prompts/PromptModel.h"
+#include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/StoreModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/net/ObjectSynchronizer.h"
+#include "support/game/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+namespace {
+
+/// A server advert for the hub with two offers, and one for anywhere with one, both due at once.
+class PromptService : public GameTest
+{
+protected:
+    PromptService()
+    {
+        UseEmptyScenes();
+        Get<DateModel>().SetServerUTC("2026-03-02T12:00:00Z");
+        Get<StoreModel>().adHocAdvert = {
+            Advert("hub", 1, R"([{"offer": {"reference": 5}}, {"offer": {"reference": 6}}])"),
+            Advert("anywhere", 0, R"([{"offer": {"reference": 7}}])")};
+    }
+
+    static Ref<PromptOffer> Advert(std::string name, int location, std::string_view prompts)
+    {
+        auto offer = New<PromptOffer>();
+        ObjectSynchronizer().SyncObject(
+            *offer, fmt::format(R"({{"locOptValue": {}, "maxAppearances": 1, "prompts": {}}})", location, prompts));
+        offer->name = std::move(name);
+        return offer;
+    }
+
+    /// The prompt popups asked for, which this build refuses with a warning each.
+    int PromptsShown(std::string_view popup)
+    {
+        RunFrames(2);
+        return console.Take(fmt::format("The popup {} is not available", popup));
+    }
+
+    void Enter(const TypeInfo& state) { States().ChangeState(state); }
+};
+
+TEST_F(PromptService, TheHubShowsItsOwnPromptOnceAndThenOneForAnywhere)
+{
+    Enter(TypeOf<TapToPlayState>());
+    EXPECT_EQ(Count(Get<PromptModel>().Offers()), 2);
+    Enter(TypeOf<HUBState>());
+    EXPECT_EQ(PromptsShown("DoublePromptPopup"), 1);
+    EXPECT_EQ(Get<PromptModel>().currentOffer->name, "hub");
+
+    Enter(TypeOf<StoreState>());
+    EXPECT_EQ(PromptsShown("BasicPromptPopup"), 1);
+    Enter(TypeOf<HUBState>());
+    EXPECT_EQ(PromptsShown("DoublePromptPopup"), 0);
+}
+
+TEST_F(PromptService, NothingShowsOnTheWayBackFromABattlesRewards)
+{
+    Enter(TypeOf<TapToPlayState>());
+    Enter(TypeOf<RewardBattlePVEState>());
+    Enter(TypeOf<HUBState>());
+    EXPECT_EQ(PromptsShown("DoublePromptPopup"), 0);
+
+    Enter(TypeOf<StoreState>());
+    Enter(TypeOf<HUBState>());
+    EXPECT_EQ(PromptsShown("DoublePromptPopup"), 1);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,141 @@
+#include "support/game/BattleAgentTest.h"
+
+#include "ai/runtime/agents/Engine.h"
+#include "ai/runtime/animation/AnimationModule.h"
+#include "ai/runtime/archetypes/Archetype.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/locomotion/LocomotionModule.h"
+#include "ai/runtime/modules/BlackboardModule.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/assets/Resources.h"
+#include "game/battle/modules/ExtraLifeModule.h"
+#include "game/battle/modules/FamilyModule.h"
+#include "game/battle/modules/ShieldModule.h"
+#include "game/battle/modules/SoldierHealthModule.h"
+#include "game/battle/modules/StatModule.h"
+#include "game/battle/modules/StatusModule.h"
+#include "game/battle/modules/StuffModule.h"
+#include "game/battle/modules/TargetModule.h"
+#include "game/battle/modules/ThreatModule.h"
+#include "game/battle/modules/WeaponModule.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/threat/ThreatConfig.h"
+#include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/JobHelper.h"
+#include "game/helpers/battle/TagHelper.h"
+#include "support/engine/TestContent.h"
+
+namespace Testing {
+namespace {
+
+struct MountedContent
+{
+    MountedContent() { MountTestContent("battle-soldier"); }
+};
+
+Ref<Quillon::AnimationModule> MakeAnimation(Quillon::Agent& agent)
+{
+    Global<MountedContent>();
+    auto& animator = SceneObject::Create("Rig", agent.actor->sceneObject.Get()).AddComponent<Animator>();
+    animator.SetController(Resources::Require<AnimatorController>("BattleSoldier"));
+    const auto collection = New<Quillon::AnimationCollection>();
+    collection->animatorWrappers.push_back({.listenChangedStates = true, .animator = &animator});
+    return New<Quillon::AnimationModule>(collection);
+}
+
+} // namespace
+
+void PresentationProbe::SetWaitingTurnOnSpot(bool isWaiting)
+{
+    if (isWaiting != _isWaitingTurnOnSpot) {
+        _isWaitingTurnOnSpot = isWaiting;
+        soldierTurnOnSpotChangedHandler.Execute(*this);
+    }
+}
+
+void PresentationProbe::ActivateShootingFX(bool, bool hasMissed)
+{
+    ++shootingFxCount;
+    missedFxCount += hasMissed ? 1 : 0;
+}
+
+void PresentationProbe::PlayInGameFxBehaviour(FxType fxType, Quillon::Agent&, float, std::optional<Vector3>,
+                                              const FxParameters&)
+{
+    flashCount += fxType == FxType::FLASH ? 1 : 0;
+}
+
+float BattleAgentTest::WorldTime()
+{
+    // A restarted world counts from 0 again.
+    if (_timedWorld != world.Get()) {
+        _timedWorld = world.Get();
+        _worldTime = 0;
+        world->updated.Bind(
+            {world.Get(), [this](Quillon::Environment& environment) { _worldTime += environment.UpdateDeltaTime(); }});
+    }
+    return _worldTime;
+}
+
+Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
+{
+    const Ref<SoldierConfig> soldierConfig = config.soldiers->soldiersById.At(config.Soldier(setup.name).id);
+    const SoldierConfig& soldier = *soldierConfig;
+    const auto progression = New<SoldierProgression>(soldier);
+    progression->soldierLevel = setup.level;
+    progression->rank = setup.rank;
+    progression->selectedWeaponId = config.items->GetWeaponId(soldier, setup.weaponTier);
+    const Ref<WeaponConfig> weapon = soldier.idToWeapons.At(progression->selectedWeaponId);
+
+    WorldTime();
+    const Ref<Quillon::Agent> agent = MakeAgent(std::string(setup.name), setup.position);
+    const auto blackboard = New<Quillon::BlackboardModule>();
+    blackboard->data->Set<SoldierConfig>(BlackboardHelper::SOLDIER, soldierConfig);
+    agent->AddModule(blackboard);
+    agent->AddModule(MakeAnimation(*agent));
+    agent->AddModule(New<Quillon::LocomotionModule>(New<Quillon::Engine>()));
+    world->AddAgent(agent);
+    if (!world->HasJob(JobHelper::SOLDIER)) {
+        world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
+    }
+    world->GetTeamByName(setup.team)->Add(*agent);
+    world->GetJobByName(JobHelper::SOLDIER)->Apply(*agent);
+
+    // In the order of the soldier's assembly. The presentation's stand-in comes last, as the weapon's effects do.
+    agent->AddModule(New<TargetModule>());
+    agent->AddModule(New<StatusModule>());
+    const auto stats =
+        New<StatModule>(soldier, progression, soldier.rawStat, setup.preBattleBuffs, OrderedMap<uint32_t, float>());
+    agent->AddModule(stats);
+    agent->AddModule(New<SoldierHealthModule>(stats->Stat().bsHp, config.constants->healthModuleById));
+    agent->AddModule(New<ExtraLifeModule>());
+    agent->AddModule(New<ShieldModule>(config.constants->shieldModuleById));
+    agent->AddModule(New<FamilyModule>());
+    agent->AddModule(New<ThreatModule>(New<ThreatConfig>()));
+    agent->AddModule(New<StuffModule>());
+    const auto archetype = New<Quillon::ArchetypeModule>(New<Quillon::Archetype>());
+    agent->AddModule(archetype);
+    archetype->AddTag(TagHelper::SLEEP);
+    agent->AddModule(New<WeaponModule>(weapon));
+    agent->AddModule(New<PresentationProbe>());
+    return agent;
+}
+
+void BattleAgentTest::KillAtZeroHealth(Quillon::Agent& soldier)
+{
+    const Ref<HealthModule> health = soldier.GetModule<HealthModule>();
+    health->healthChanged.Bind({health.Get(), [](HealthModule& changed) {
+                                    if (!changed.IsAlive() || changed.Health() > 0 || changed.IsImmortal()) {
+                                        return;
+                                    }
+                                    changed.Neutralize();
+                                    const Ref<ExtraLifeModule> lives = changed.owner->GetModule<ExtraLifeModule>();
+                                    if (lives && lives->TryGetExtraLife()) {
+                                        return;
+                                    }
+                                    changed.Kill();
+                                    changed.owner->GetModule<Quillon::ArchetypeModule>()->AddTag(TagHelper::KILLED);
+                                }});
+}
+
+} // namespace Testing

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ai/runtime/agents/AbstractModule.h"
+#include "game/battle/modules/WeaponPresentation.h"
+#include "game/data/effects/Buff.h"
+#include "support/ai/WorldTest.h"
+#include "support/game/SampleConfig.h"
+
+namespace Testing {
+
+/// Stands in for the presentation modules of a soldier that its weapon drives. It counts the shots' effects, and
+/// turns on the spot when told to.
+class PresentationProbe final : public Quillon::AbstractModule,
+                                public ITurnOnSpotSource,
+                                public IShootingFxSource,
+                                public IInGameFxPlayer
+{
+    DECLARE_TYPE(PresentationProbe, Quillon::AbstractModule);
+
+public:
+    bool IsWaitingTurnOnSpot() const override { return _isWaitingTurnOnSpot; }
+    void SetWaitingTurnOnSpot(bool isWaiting);
+
+    void ActivateShootingFX(bool criticalShot, bool hasMissed) override;
+    Engine::SceneObject* GetWeaponBulletAnchor(WeaponSlot slot) const override { return nullptr; }
+    void PlayInGameFxBehaviour(FxType fxType, Quillon::Agent& sourceAgent, float lifetime,
+                               std::optional<Vector3> position, const FxParameters& parameters) override;
+
+    int shootingFxCount = 0;
+    int missedFxCount = 0;
+    int flashCount = 0;
+
+private:
+    bool _isWaitingTurnOnSpot = false;
+};
+
+/// A battle's world with soldiers of the sample game, each an agent with the game's modules, made from the real
+/// configuration as the soldier's assembly makes them. The weapon's animator is the test graph "BattleSoldier".
+class BattleAgentTest : public Quillon::WorldTest
+{
+public:
+    struct SoldierSetup
+    {
+        /// As the tables name the soldier: "Okoro".
+        std::string_view name;
+        std::string_view team = "Blue";
+        Vector3 position;
+        int level = 1;
+        int rank = 1;
+        int weaponTier = 1;
+
+        /// Applied to the base stats, before the battle.
+        std::vector<Ref<Buff>> preBattleBuffs;
+    };
+
+    BattleAgentTest() { WorldTime(); }
+
+    /// The agent carries its modules and its configuration, and its weapon is bound; it has no target yet.
+    Ref<Quillon::Agent> SpawnSoldier(const SoldierSetup& setup);
+
+    /// What the health watcher does at 0 hit points, as long as no extra life saves the soldier: neutralise, kill,
+    /// and tag "KILLED".
+    void KillAtZeroHealth(Quillon::Agent& soldier);
+
+    /// The world time since the current world started ticking for the test, in seconds.
+    float WorldTime();
+
+    SampleConfig config;
+
+private:
+    Handle<Quillon::Environment> _timedWorld;
+    float _worldTime = 0;
+};
+
+} // namespace Testing
