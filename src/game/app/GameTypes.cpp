@@ -16,6 +16,8 @@
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
+#include "game/ui/support/SupdeskCreator.h"
+#include "game/ui/support/SupdeskManager.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -57,6 +59,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
+    types.Add<SupdeskCreator, SupdeskManager>();
 }
 
 } // namespace Halberd

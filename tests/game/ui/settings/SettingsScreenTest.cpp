@@ -1,18 +1,38 @@
+#include "engine/assets/Resources.h"
+#include "engine/device/Application.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/input/Clipboard.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
+#include "framework/logging/SharedSymbols.h"
 #include "game/app/states/HubStates.h"
+#include "game/data/application/ApplicationModel.h"
 #include "game/data/credits/CreditsConfigModel.h"
 #include "game/data/device/DeviceParamsModel.h"
 #include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/notifications/NotificationsModel.h"
+#include "game/data/player/PlayerModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/ui/UIModel.h"
+#include "game/helpers/paths/URLHelper.h"
+#include "game/net/deployment/DeploymentSettings.h"
+#include "game/online/notifications/NotificationCommands.h"
+#include "game/online/services/QorvservicesManager.h"
+#include "game/online/social/SocialModel.h"
+#include "game/presentation/localization/LocalizationCommands.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/support/SupdeskManager.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/toolkit/toggles/OnOffWidget.h"
+#include "platform/online/LocalOnlineServices.h"
 #include "support/engine/Taps.h"
 #include "support/game/SystemScreenTest.h"
 
@@ -166,6 +186,308 @@ TEST_F(SettingsScreen, TheCreditsRollTheConfigurationAndLeadBackToTheSettings)
 
     Tap(*Global<Scenes>().Find("CreditsScreen")->Find("CreditsScreen/Root/Window/Back"));
     EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<SettingsState>(); }));
+}
+
+/// A device that remembers the pages it was asked to open.
+class UrlHost final : public ApplicationHost
+{
+public:
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void KeepScreenAwake(bool) override {}
+    bool IsInternetReachable() const override { return true; }
+
+    std::vector<std::string> openedUrls;
+};
+
+/// The tabs past the first two, on the desktop, which presents the Android target.
+class SettingsTabs : public SettingsScreen
+{
+protected:
+    SettingsTabs()
+    {
+        auto installed = std::make_unique<UrlHost>();
+        host = installed.get();
+        Global<Application>().SetHost(std::move(installed));
+        SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>());
+    }
+
+    void OpenTab(const std::string& tile)
+    {
+        Tap(Object("SettingsScreen/Root/Tiles/List/" + tile + "/Background"));
+        RunSeconds(0.5);
+    }
+
+    /// As the start-up does, until the session is open.
+    void StartOnlineServices()
+    {
+        QorvservicesManager& manager = QorvservicesManager::Instance();
+        StartRoutine(manager,
+                     manager.Init("6f1d2c3b-4a59-4e8f-9b7a-0c1d2e3f4a5b", "vantor_1.0.0_UAT", "UAT",
+                                  R"({"providerAuth": "SilentLogin", "gameAccountID": "guid"})",
+                                  R"({"populations": "{}", "concurrentProfileId": ""})", std::nullopt, "WW", 1024));
+        ASSERT_TRUE(RunUntil([&] { return manager.Status() != QorvservicesStatus::NotInitialized; }));
+        ASSERT_EQ(manager.Status(), QorvservicesStatus::Initialized);
+    }
+
+    /// Without its time stamp.
+    static std::string FormOf(const HttpMessage& message)
+    {
+        std::string form;
+        for (const auto& [name, value] : message.form) {
+            if (name != "timestamp") {
+                form += (form.empty() ? "" : "&") + name + "=" + value;
+            }
+        }
+        return form;
+    }
+
+    UrlHost* host = nullptr;
+};
+
+TEST_F(SettingsTabs, FiveTilesLeadToTheirTabsInOrder)
+{
+    Enter();
+    const std::pair<std::string, std::string> tabs[] = {{"General", "General"},
+                                                        {"Graphics", "Graphics"},
+                                                        {"Contact", "Contact"},
+                                                        {"Notifications", "Notifications"},
+                                                        {"Online", "Online"}};
+    for (const auto& [tile, tab] : tabs) {
+        OpenTab(tile);
+        for (const auto& [otherTile, other] : tabs) {
+            EXPECT_EQ(IsShown("SettingsScreen/Root/Tabs/" + other), other == tab) << tile << " shows " << other;
+        }
+    }
+}
+
+/// Stands in for the notification service, which owns the mask: it applies both commands as that service does.
+class NotificationSettings : public SettingsTabs
+{
+protected:
+    NotificationSettings()
+    {
+        Game::Instance().dispatcher.BindHandler(
+            TypeOf<ToggleNotificationCommand>(), CommandHandler::Unowned([this](const AnyCommand& command) {
+                const auto& toggle = command.As<ToggleNotificationCommand>();
+                const auto bits = static_cast<uint16_t>(toggle.notificationType);
+                const auto old = static_cast<uint16_t>(Model().notificationMask);
+                ApplyMask(static_cast<uint16_t>(toggle.isOn ? old | bits : old & ~bits));
+            }));
+        Game::Instance().dispatcher.BindHandler(
+            TypeOf<UpdateNotificationMaskCommand>(), CommandHandler::Unowned([this](const AnyCommand& command) {
+                ApplyMask(static_cast<uint16_t>(command.As<UpdateNotificationMaskCommand>().notificationMask));
+            }));
+    }
+
+    static NotificationsModel& Model() { return Get<NotificationsModel>(); }
+
+    void ApplyMask(uint16_t mask)
+    {
+        commands.push_back(mask);
+        const NotificationFamily old = Model().notificationMask;
+        Model().notificationMask = static_cast<NotificationFamily>(mask);
+        const int difference = std::abs(static_cast<int>(old) - mask);
+        Model().NotifyNotificationMaskChanged(old, Model().notificationMask,
+                                              static_cast<NotificationFamily>(difference));
+    }
+
+    static OnOffWidget& Switch(const std::string& row)
+    {
+        return Object("SettingsScreen/Root/Tabs/Notifications/Content/" + row + "/Switch")
+            .RequireComponent<OnOffWidget>();
+    }
+
+    /// Overall first, then the families.
+    static std::string Switches()
+    {
+        std::string shown;
+        for (const char* row : {"All", "Families/Energy", "Families/Store", "Families/Pvp", "Families/Inactivity",
+                                "Families/Event", "Families/Inbox"}) {
+            shown += Switch(row).IsOn() ? '1' : '0';
+        }
+        return shown;
+    }
+
+    void TapSide(const std::string& row, bool isOn)
+    {
+        Tap(Object("SettingsScreen/Root/Tabs/Notifications/Content/" + row + "/Switch/" + (isOn ? "On" : "Off")));
+        RunFrames(2);
+    }
+
+    /// The masks that the commands gave, in order.
+    std::vector<uint16_t> commands;
+};
+
+TEST_F(NotificationSettings, TheOverallSwitchFollowsTheFamiliesAndSetsThemAll)
+{
+    Model().notificationMask = static_cast<NotificationFamily>(63 & ~4);
+    Enter();
+    OpenTab("Notifications");
+    EXPECT_EQ(Switches(), "0110111") << "the arena is off, and so the whole";
+    EXPECT_EQ(TextOf("SettingsScreen/Root/Tabs/Notifications/Content/All/Switch/On/OnOffButton/Title"), "ON");
+    Shoot("settings-notifications");
+
+    TapSide("Families/Pvp", true);
+    EXPECT_EQ(Switches(), "1111111");
+    TapSide("Families/Inbox", false);
+    EXPECT_EQ(Switches(), "0111110");
+    TapSide("All", true);
+    EXPECT_EQ(Switches(), "1111111");
+    TapSide("All", false);
+    EXPECT_EQ(Switches(), "0000000");
+    TapSide("Families/Energy", true);
+    EXPECT_EQ(Switches(), "0100000");
+    EXPECT_EQ(commands, (std::vector<uint16_t>{63, 31, 63, 0, 1}));
+}
+
+TEST_F(SettingsTabs, OffADeviceTheSignInIsDisabledAndShowsNoStatus)
+{
+    Enter();
+    OpenTab("Online");
+    auto& button =
+        Object("SettingsScreen/Root/Tabs/Online/Content/Service/SignIn").RequireComponent<HB_StandardButton>();
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateEnum::DISABLED);
+    EXPECT_FALSE(IsShown("SettingsScreen/Root/Tabs/Online/Content/Service/Status"));
+    EXPECT_TRUE(IsShown("SettingsScreen/Root/Tabs/Online/Content/Service/Text"));
+    EXPECT_FALSE(IsShown("SettingsScreen/Root/Tabs/Online/Content/Service/ResetAchievements"));
+}
+
+TEST_F(SettingsTabs, TheSignInAndOutTellTheServerAndKeepOneCallbackThroughALanguageChange)
+{
+    Global<SharedSymbols>().IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR = true;
+    LogIn();
+    Enter();
+    OpenTab("Online");
+    const std::string service = "SettingsScreen/Root/Tabs/Online/Content/Service/";
+    auto& button = Object(service + "SignIn").RequireComponent<HB_StandardButton>();
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateEnum::NORMAL);
+    EXPECT_EQ(TextOf(service + "SignIn/Title"), "SIGN IN");
+
+    // A tap while another sign-in blocks the UI does nothing.
+    UIModel& ui = Get<UIModel>();
+    ui.BlockUI(BlockAllUIReason::Tutorial);
+    button.Click();
+    RunFrames(2);
+    EXPECT_FALSE(Get<GooglePlayGamesModel>().isLoggedIn);
+    ui.TryRemoveBlockUI(BlockAllUIReason::Tutorial);
+
+    Get<GooglePlayGamesModel>().authToken = "player-7";
+    http.Answer(R"({"result": {}})");
+    Tap(button.Owner());
+    ASSERT_TRUE(RunUntil([&] { return Get<GooglePlayGamesModel>().isLoggedIn && !ui.ShouldBlockAllUI(); }));
+    ASSERT_TRUE(RunUntil([&] { return !http.sent.empty() && http.sent.back().url.ends_with("social.connect"); }));
+    EXPECT_EQ(FormOf(http.sent.back()), "service=GooglePlay&socialId=player-7&choice=");
+    EXPECT_TRUE(IsShown(service + "Status"));
+    EXPECT_EQ(TextOf(service + "Status"), "SIGNED IN");
+    EXPECT_EQ(TextOf(service + "SignIn/Title"), "SIGN OUT");
+    Shoot("settings-online");
+
+    GameAccessor::Dispatch(SelectLanguageCommand(DeviceLanguage::French));
+    ASSERT_TRUE(RunUntil([&] { return TextOf(service + "SignIn/Title") == "SE DÉCONNECTER"; }));
+    EXPECT_EQ(TextOf(service + "Text").substr(0, 12), "CONNECTEZ-VO");
+
+    const size_t sentBefore = http.sent.size();
+    http.Answer(R"({"result": true})");
+    Tap(button.Owner());
+    RunSeconds(0.5);
+    EXPECT_FALSE(Get<GooglePlayGamesModel>().isLoggedIn);
+    EXPECT_EQ(FindInPopups("YesPopup/Root/Title").RequireComponent<CustomText>().GetText(), "Déconnecté");
+    ASSERT_TRUE(RunUntil([&] { return http.sent.size() > sentBefore; }));
+    EXPECT_TRUE(http.sent.back().url.ends_with("social.disconnect"));
+    EXPECT_EQ(http.sent.size(), sentBefore + 1) << "one callback, so one sign-out";
+    EXPECT_EQ(TextOf(service + "SignIn/Title"), "SE CONNECTER");
+    EXPECT_FALSE(IsShown(service + "Status"));
+}
+
+TEST_F(SettingsTabs, OffADeviceTheIdentifierHasNoProfileAndTheSupportLeadsToTheCommunity)
+{
+    Get<PlayerModel>().username = "Ada";
+    Get<PlayerModel>().hashtag = 42;
+    Enter();
+    OpenTab("Contact");
+    const std::string contact = "SettingsScreen/Root/Tabs/Contact/Content/";
+    EXPECT_EQ(TextOf(contact + "Identity/Value/Text"), "Ada #42//???") << "until the online services have started";
+    EXPECT_EQ(TextOf(contact + "Support/Contact/Title"), "Join the community");
+    EXPECT_FALSE(IsShown(contact + "GuidSwitcher"));
+
+    // Before the services have started, straight to the community.
+    Tap(Object(contact + "Support/Contact"));
+    RunFrames(2);
+    EXPECT_EQ(host->openedUrls, std::vector<std::string>{URLHelper::EXTERNAL_URL_COMMUNITY_CHAT});
+
+    StartOnlineServices();
+    RunFrames(2);
+    EXPECT_EQ(TextOf(contact + "Identity/Value/Text"), "Ada #42//N/A");
+    Shoot("settings-contact");
+
+    Global<Clipboard>().SetText("before");
+    Tap(Object(contact + "Identity/Value/Copy"));
+    RunFrames(2);
+    EXPECT_EQ(Global<Clipboard>().Text(), "before") << "nothing is copied off a device";
+
+    // The services run, but off a device there is no profile: the error, whose button leads to the community.
+    Tap(Object(contact + "Support/Contact"));
+    RunSeconds(0.5);
+    EXPECT_EQ(FindInPopups("YesPopup/Root/Title").RequireComponent<CustomText>().GetText(), "SOMETHING WENT WRONG");
+    EXPECT_EQ(Object("SettingsScreen/Root/Tabs/Contact/SupportPage").ChildCount(), 0) << "the page is discarded";
+    TapOn("YesPopup/Root/Buttons/Confirm");
+    EXPECT_EQ(host->openedUrls.size(), 2);
+
+    GameAccessor::Dispatch(SelectLanguageCommand(DeviceLanguage::French));
+    ASSERT_TRUE(RunUntil([&] { return TextOf(contact + "Support/Contact/Title") == "CONTACTER L'ASSISTANCE"; }));
+}
+
+TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBackKeyUntilItCloses)
+{
+    Global<SharedSymbols>().IS_ON_DEVICE = true;
+    Global<DeploymentSettings>().supdeskUid = "0123456789abcdef0123456789abcdef";
+    Get<PlayerProgressionModel>().id = "p-1";
+    Get<PlayerProgressionModel>().country = "FR";
+    StartOnlineServices();
+    Enter();
+    OpenTab("Contact");
+    const std::string contact = "SettingsScreen/Root/Tabs/Contact/";
+    EXPECT_EQ(TextOf(contact + "Content/Support/Contact/Title"), "Contact support");
+    const std::string profileId = QorvservicesManager::Instance().GetFacade()->GetSessionInfo()->profileId;
+    EXPECT_TRUE(TextOf(contact + "Content/Identity/Value/Text").ends_with("//" + profileId));
+
+    int contacted = 0;
+    Get<ApplicationModel>().supportContacted.Bind({&Get<ApplicationModel>(), [&] { ++contacted; }});
+    Tap(Object(contact + "Content/Support/Contact"));
+    RunSeconds(0.5);
+    SceneObject& pages = Object(contact + "SupportPage");
+    ASSERT_EQ(pages.ChildCount(), 1);
+    const auto& page = pages.Child(0).RequireComponent<SupdeskManager>();
+    EXPECT_TRUE(page.Owner().IsActiveInHierarchy());
+    EXPECT_EQ(page.environment, "DEV");
+    EXPECT_EQ(page.supdeskUID, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(page.country, "FR");
+    EXPECT_EQ(page.language, "en-US");
+    EXPECT_TRUE(page.payer);
+    EXPECT_EQ(page.inGamePlayerID, "p-1");
+    EXPECT_EQ(page.kelvaID, profileId);
+    EXPECT_EQ(contacted, 1);
+    EXPECT_FALSE(Get<UIModel>().isUIAllowingBackButton);
+    EXPECT_TRUE(host->openedUrls.empty());
+    Shoot("settings-support-page");
+
+    Tap(*page.Owner().Find("Window/Close"));
+    RunFrames(3);
+    EXPECT_EQ(pages.ChildCount(), 0);
+    EXPECT_TRUE(Get<UIModel>().isUIAllowingBackButton);
+}
+
+// The tests have no first scene of the game to load: the button's request for it is what shows.
+TEST_F(SettingsTabs, TheLanguageButtonAsksForTheGamesFirstScene)
+{
+    Enter();
+    const Ref<Template> buttonTemplate = Resources::Load<Template>("UI/Settings/SwitchLangButton");
+    ASSERT_TRUE(buttonTemplate);
+    SceneObject& object = Instantiate(*buttonTemplate, &Object("SettingsScreen/Root"));
+    RunFrames(2);
+    EXPECT_EQ(console.Take("The scene 'Game' is neither built in nor in a loaded bundle"), 0);
+    object.RequireComponent<HB_StandardIconButton>().Click();
+    EXPECT_EQ(console.Take("The scene 'Game' is neither built in nor in a loaded bundle"), 1);
 }
 
 } // namespace
