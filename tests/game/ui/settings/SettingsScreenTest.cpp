@@ -23,11 +23,13 @@
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/notifications/NotificationCommands.h"
 #include "game/online/services/QorvservicesManager.h"
+#include "game/online/social/GameCenterPlatform.h"
 #include "game/online/social/SocialModel.h"
 #include "game/presentation/localization/LocalizationCommands.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
+#include "game/ui/settings/OnlineSettingsView.h"
 #include "game/ui/support/SupdeskManager.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -397,6 +399,54 @@ TEST_F(SettingsTabs, TheSignInAndOutTellTheServerAndKeepOneCallbackThroughALangu
     EXPECT_EQ(http.sent.size(), sentBefore + 1) << "one callback, so one sign-out";
     EXPECT_EQ(TextOf(service + "SignIn/Title"), "SE CONNECTER");
     EXPECT_FALSE(IsShown(service + "Status"));
+}
+
+/// Notes what the screens ask of Game Center.
+class RecordedGameCenter final : public GameCenterPlatform
+{
+public:
+    void ShowAchievements() override { calls.push_back("show"); }
+    void ResetAchievements(Delegate<void(bool)> completed) override
+    {
+        calls.push_back("reset");
+        completed(true);
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(SettingsTabs, AnIosBuildOffersTheAchievementsOnceSignedInAndTheirResetBehindItsSwitch)
+{
+    SharedSymbols& symbols = Global<SharedSymbols>();
+    symbols.IS_TARGETING_ANDROID = false;
+    symbols.IS_TARGETING_IOS = true;
+    symbols.IS_GAMECENTER_SIMULATION_ENABLED_IN_EDITOR = true;
+    symbols.IS_RESET_ACHIEVEMENTS_BUTTON_FOR_IOS_ENABLED = true;
+    Game::Instance().models.CreateModel<GameCenterModel>().isLoggedIn = true;
+    auto installed = std::make_unique<RecordedGameCenter>();
+    RecordedGameCenter& gameCenter = *installed;
+    SetGlobal<GameCenterPlatform>(std::move(installed));
+    Enter();
+    OpenTab("Online");
+
+    const std::string service = "SettingsScreen/Root/Tabs/Online/Content/Service/";
+    auto& button = Object(service + "SignIn").RequireComponent<HB_StandardButton>();
+    EXPECT_FALSE(IsShown(service + "Status"));
+    EXPECT_EQ(TextOf(service + "Text"), "SEE YOUR ACHIEVEMENTS AND HOW FAR YOU HAVE COME.");
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateEnum::NORMAL);
+    EXPECT_EQ(TextOf(service + "SignIn/Title"), "ACHIEVEMENTS");
+    ASSERT_TRUE(IsShown(service + "ResetAchievements"));
+    EXPECT_EQ(TextOf(service + "ResetAchievements/Title"), "RESET ACHIEVEMENTS");
+    Shoot("settings-online-ios");
+
+    Tap(button.Owner());
+    Tap(Object(service + "ResetAchievements"));
+    RunFrames(2);
+    EXPECT_EQ(gameCenter.calls, (std::vector<std::string>{"show", "reset"}));
+
+    Get<GameCenterModel>().isLoggedIn = false;
+    Object("SettingsScreen/Root/Tabs/Online/Content").RequireComponent<OnlineSettingsView>().RefreshAll();
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateEnum::DISABLED);
 }
 
 TEST_F(SettingsTabs, OffADeviceTheIdentifierHasNoProfileAndTheSupportLeadsToTheCommunity)
