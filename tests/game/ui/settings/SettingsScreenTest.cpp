@@ -480,6 +480,7 @@ TEST_F(SettingsTabs, OffADeviceTheIdentifierHasNoProfileAndTheSupportLeadsToTheC
     RunSeconds(0.5);
     EXPECT_EQ(FindInPopups("YesPopup/Root/Title").RequireComponent<CustomText>().GetText(), "SOMETHING WENT WRONG");
     EXPECT_EQ(Object("SettingsScreen/Root/Tabs/Contact/SupportPage").ChildCount(), 0) << "the page is discarded";
+    Shoot("settings-contact-error");
     TapOn("YesPopup/Root/Buttons/Confirm");
     EXPECT_EQ(host->openedUrls.size(), 2);
 
