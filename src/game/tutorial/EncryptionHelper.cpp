@@ -39,17 +39,6 @@ std::string SecretOf(const std::string& setting, const char* preferenceKey, int 
     return secret;
 }
 
-std::string Key()
-{
-    return SecretOf(Global<DeploymentSettings>().tutorialRecordKey, PrefHelper::TUTORIAL_RECORD_KEY, KEY_LENGTH);
-}
-
-std::string InitialVector()
-{
-    return SecretOf(Global<DeploymentSettings>().tutorialRecordInitialVector, PrefHelper::TUTORIAL_RECORD_IV,
-                    INITIAL_VECTOR_LENGTH);
-}
-
 std::string ToAscii(std::string_view bytes)
 {
     std::string ascii(bytes);
@@ -59,14 +48,34 @@ std::string ToAscii(std::string_view bytes)
 
 } // namespace
 
+Cipher CurrentCipher()
+{
+    const DeploymentSettings& settings = Global<DeploymentSettings>();
+    return {
+        .key = SecretOf(settings.tutorialRecordKey, PrefHelper::TUTORIAL_RECORD_KEY, KEY_LENGTH),
+        .initialVector =
+            SecretOf(settings.tutorialRecordInitialVector, PrefHelper::TUTORIAL_RECORD_IV, INITIAL_VECTOR_LENGTH),
+    };
+}
+
 std::string GetEncryptedString(std::string_view text)
 {
-    return Base64::Encode(Crypto::EncryptAes(Key(), InitialVector(), ToAscii(text)));
+    return GetEncryptedString(text, CurrentCipher());
+}
+
+std::string GetEncryptedString(std::string_view text, const Cipher& cipher)
+{
+    return Base64::Encode(Crypto::EncryptAes(cipher.key, cipher.initialVector, ToAscii(text)));
 }
 
 std::string GetDecryptedString(std::string_view base64Text)
 {
-    return ToAscii(Crypto::DecryptAes(Key(), InitialVector(), Base64::Decode(base64Text)));
+    return GetDecryptedString(base64Text, CurrentCipher());
+}
+
+std::string GetDecryptedString(std::string_view base64Text, const Cipher& cipher)
+{
+    return ToAscii(Crypto::DecryptAes(cipher.key, cipher.initialVector, Base64::Decode(base64Text)));
 }
 
 } // namespace Halberd::EncryptionHelper

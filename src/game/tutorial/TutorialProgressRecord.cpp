@@ -132,10 +132,10 @@ std::string TutorialProgressRecord::Seal(const LocalTutorialStateSnapshot& snaps
     return EncryptionHelper::GetEncryptedString(EscapeNonAscii(json.ToText()));
 }
 
-std::optional<Json> TutorialProgressRecord::OpenJson(std::string_view stored)
+std::optional<Json> TutorialProgressRecord::OpenJson(std::string_view stored, const EncryptionHelper::Cipher& cipher)
 {
     try {
-        return Json::Parse(EncryptionHelper::GetDecryptedString(stored));
+        return Json::Parse(EncryptionHelper::GetDecryptedString(stored, cipher));
     } catch (const std::exception& exception) {
         LiveLogger::LogWarning(fmt::format("The tutorial record cannot be read, and is ignored: {}", exception.what()));
         return std::nullopt;
@@ -145,7 +145,13 @@ std::optional<Json> TutorialProgressRecord::OpenJson(std::string_view stored)
 template <class T>
 std::optional<T> TutorialProgressRecord::Open(std::string_view stored)
 {
-    std::optional<Json> json = OpenJson(stored);
+    return Open<T>(stored, EncryptionHelper::CurrentCipher());
+}
+
+template <class T>
+std::optional<T> TutorialProgressRecord::Open(std::string_view stored, const EncryptionHelper::Cipher& cipher)
+{
+    std::optional<Json> json = OpenJson(stored, cipher);
     if (!json) {
         return std::nullopt;
     }
@@ -159,6 +165,10 @@ std::optional<T> TutorialProgressRecord::Open(std::string_view stored)
 
 template std::optional<LocalTutorialModel> TutorialProgressRecord::Open(std::string_view stored);
 template std::optional<LocalTutorialStateSnapshot> TutorialProgressRecord::Open(std::string_view stored);
+template std::optional<LocalTutorialModel> TutorialProgressRecord::Open(std::string_view,
+                                                                        const EncryptionHelper::Cipher&);
+template std::optional<LocalTutorialStateSnapshot> TutorialProgressRecord::Open(std::string_view,
+                                                                                const EncryptionHelper::Cipher&);
 
 template <class T>
 void TutorialProgressRecord::Restore(std::string_view stored, const Models& models)

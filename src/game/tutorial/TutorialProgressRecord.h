@@ -2,6 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "game/data/tutorial/LocalTutorialModel.h"
+#include "game/tutorial/EncryptionHelper.h"
 
 #include <optional>
 
@@ -43,9 +44,12 @@ public:
     /// As it is stored: JSON on one line with every character beyond ASCII escaped, encrypted, in Base64.
     static std::string Seal(const LocalTutorialStateSnapshot& snapshot);
 
-    /// Nothing, with a warning, for a record that does not decrypt or parse: the start-up goes on without it.
+    /// Nothing, with a warning, for a record that does not decrypt or parse: the start-up goes on without it. A worker
+    /// thread is given the cipher, taken on the main thread.
     template <class T>
     static std::optional<T> Open(std::string_view stored);
+    template <class T>
+    static std::optional<T> Open(std::string_view stored, const EncryptionHelper::Cipher& cipher);
 
     /// The two readings of the snapshot. Only the first unlocks the soldiers of the session and writes the objectives.
     static void Apply(const LocalTutorialModel& record, const Models& models);
@@ -63,11 +67,15 @@ public:
     static std::string EscapeNonAscii(std::string_view json);
 
 private:
-    static std::optional<Json> OpenJson(std::string_view stored);
+    static std::optional<Json> OpenJson(std::string_view stored, const EncryptionHelper::Cipher& cipher);
 };
 
 extern template std::optional<LocalTutorialModel> TutorialProgressRecord::Open(std::string_view stored);
 extern template std::optional<LocalTutorialStateSnapshot> TutorialProgressRecord::Open(std::string_view stored);
+extern template std::optional<LocalTutorialModel> TutorialProgressRecord::Open(std::string_view,
+                                                                               const EncryptionHelper::Cipher&);
+extern template std::optional<LocalTutorialStateSnapshot> TutorialProgressRecord::Open(std::string_view,
+                                                                                       const EncryptionHelper::Cipher&);
 extern template void TutorialProgressRecord::Restore<LocalTutorialModel>(std::string_view, const Models&);
 extern template void TutorialProgressRecord::Restore<LocalTutorialStateSnapshot>(std::string_view, const Models&);
 

@@ -112,6 +112,11 @@ TEST_F(TutorialRecord, ADamagedRecordIsIgnored)
         TutorialProgressRecord::Restore<LocalTutorialModel>(stored, models);
     }
     EXPECT_EQ(models.progression.playerXp, 0);
+
+    const std::string sealed = TutorialProgressRecord::Seal(LocalTutorialStateSnapshot());
+    const EncryptionHelper::Cipher other{.key = std::string(32, 'k'), .initialVector = std::string(16, 'v')};
+    EXPECT_FALSE(TutorialProgressRecord::Open<LocalTutorialModel>(sealed, other)) << "another installation's key";
+    EXPECT_TRUE(TutorialProgressRecord::Open<LocalTutorialModel>(sealed, EncryptionHelper::CurrentCipher()));
 }
 
 TEST_F(TutorialRecord, RestoringReplacesTheSoldiersThatThePlayerHasByIdAndKeepsOtherObjectives)

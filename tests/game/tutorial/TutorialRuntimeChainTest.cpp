@@ -50,7 +50,12 @@ TutorialActionConfig ActionOf(TutorialActionType type)
 class TutorialChain : public GameTest
 {
 protected:
-    TutorialChain() { Global<TypeRegistry>().Add<ClaimObjectiveRewardWaitLogic>(); }
+    TutorialChain()
+    {
+        Global<TypeRegistry>().Add<ClaimObjectiveRewardWaitLogic>();
+        // Others follow the player's level too, and need the sample's configuration.
+        EXPECT_TRUE(LoadConfiguration());
+    }
 
     Ref<TutorialRuntimeChain> Chain(std::vector<TutorialTriggerConfigV2> triggers,
                                     std::vector<TutorialActionConfig> actions = {}, bool repeatable = false)

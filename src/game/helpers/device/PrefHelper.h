@@ -63,6 +63,7 @@ inline constexpr char QUALITY_SETTINGS_LEVEL[] = "RA1_QMVR_QUALITY_SETTINGS_LEVE
 inline constexpr char SWITCHED_TO_VENNIC[] = "RA1_SWITCHED_TO_VENNIC";
 inline constexpr char ABILITY_AUTO_MODE[] = "RA1_ABILITY_AUTO_MODE";
 inline constexpr char BATTLE_SPEED_UP[] = "RA1_BATTLE_SPEED_UP";
+inline constexpr char LAST_SELECTED_SOLDIER[] = "RA1_QMVR_LAST_SELECTED_SOLDIER";
 
 /// What alone ties the device to its account: never log it.
 inline constexpr char GUID[] = "GUID";

@@ -48,6 +48,14 @@ struct DeploymentSettings
 
     std::string attributionDeveloperKey;
 
+    /// The game's page in the platform's app store, which the rating prompt opens.
+    std::string appStorePageUrl;
+
+    /// The pages that the error popups and the settings open besides the store's: the players' community and the terms of
+    /// use.
+    std::string communityUrl;
+    std::string termsOfUseUrl;
+
     /// The pack service, in front of the path of a pack's address, for a build that asks it directly.
     std::string packServiceUrl;
 
@@ -55,8 +63,6 @@ struct DeploymentSettings
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;
     std::string tutorialRecordInitialVector;
-    /// The game's page in the platform's app store, which the rating prompt opens.
-    std::string appStorePageUrl;
 };
 
 } // namespace Halberd

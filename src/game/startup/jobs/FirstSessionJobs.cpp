@@ -117,6 +117,7 @@ Task<> ShowIntroVideoJob::Run()
 
 void ShowIntroVideoJob::FinalizeData()
 {
+    GetModel<AssetBundleModel>()->bundleDownloadLaunched.RemoveAll(this);
     GetTesselService<KPITrackingService>()->ContinueMeasuring(TrackingHelper::LOADING_TIMES_LOADING_GAME);
 }
 
@@ -140,6 +141,7 @@ Task<> CompleteFirstSessionJob::Run()
 
 void CompleteFirstSessionJob::FinalizeData()
 {
+    GetModel<VideoPlayerModel>()->videoEndPlaying.RemoveAll(this);
     ApplicationModel::CompleteFirstSession();
 }
 

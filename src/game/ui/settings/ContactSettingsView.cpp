@@ -14,7 +14,6 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/data/ui/UIModel.h"
-#include "game/helpers/paths/URLHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/services/QorvservicesManager.h"
@@ -227,7 +226,7 @@ void ContactSettingsView::OnContactSupportLocked()
 /// Straight to the platform, without the notice of ApplicationModel::OpenURL.
 void ContactSettingsView::OpenExternalLink()
 {
-    Global<Application>().OpenUrl(URLHelper::EXTERNAL_URL_COMMUNITY_CHAT);
+    Global<Application>().OpenUrl(Global<DeploymentSettings>().communityUrl);
 }
 
 } // namespace Halberd

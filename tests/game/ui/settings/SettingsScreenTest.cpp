@@ -19,7 +19,6 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
-#include "game/helpers/paths/URLHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/notifications/NotificationCommands.h"
 #include "game/online/services/QorvservicesManager.h"
@@ -211,7 +210,10 @@ protected:
         host = installed.get();
         Global<Application>().SetHost(std::move(installed));
         SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>());
+        Global<DeploymentSettings>().communityUrl = COMMUNITY_URL;
     }
+
+    static constexpr char COMMUNITY_URL[] = "https://community.test/halberd";
 
     void OpenTab(const std::string& tile)
     {
@@ -463,7 +465,7 @@ TEST_F(SettingsTabs, OffADeviceTheIdentifierHasNoProfileAndTheSupportLeadsToTheC
     // Before the services have started, straight to the community.
     Tap(Object(contact + "Support/Contact"));
     RunFrames(2);
-    EXPECT_EQ(host->openedUrls, std::vector<std::string>{URLHelper::EXTERNAL_URL_COMMUNITY_CHAT});
+    EXPECT_EQ(host->openedUrls, std::vector<std::string>{COMMUNITY_URL});
 
     StartOnlineServices();
     RunFrames(2);

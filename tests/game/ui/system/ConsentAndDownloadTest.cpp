@@ -1,4 +1,5 @@
 #include "engine/device/Preferences.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
@@ -98,6 +99,14 @@ TEST_F(Downloads, TheBundleUpdateShowsTheObsoleteMegabytes)
     EXPECT_FALSE(GameAccessor::Popup().IsShowingPopup());
 }
 
+TEST_F(Downloads, TheBarFillsByWholeMegabytesAndStaysEmptyWithoutATotal)
+{
+    constexpr uint64_t MEGABYTE = 1'048'576;
+    EXPECT_EQ(DownloadAllPopup::ProgressFill(MEGABYTE * 5 + MEGABYTE / 2, 10), 0.5f);
+    EXPECT_EQ(DownloadAllPopup::ProgressFill(MEGABYTE - 1, 10), 0);
+    EXPECT_EQ(DownloadAllPopup::ProgressFill(MEGABYTE / 2, 0), 0) << "a pack under a megabyte";
+}
+
 TEST_F(Downloads, ConfirmingWithEveryBundleThereDoesNothing)
 {
     DownloadAllPopup::Open({});
@@ -106,6 +115,14 @@ TEST_F(Downloads, ConfirmingWithEveryBundleThereDoesNothing)
     TapOn("DownloadAllPopup/Root/Buttons/Confirm");
     EXPECT_TRUE(FindInPopups("DownloadAllPopup/Root/Question").IsActiveInHierarchy());
     EXPECT_FALSE(FindInPopups("DownloadAllPopup/Root/Download").IsActiveInHierarchy());
+
+    // Every bundle is built in here, so the progress is only looked at.
+    FindInPopups("DownloadAllPopup/Root/Question").SetActive(false);
+    FindInPopups("DownloadAllPopup/Root/Download").SetActive(true);
+    FindInPopups("DownloadAllPopup/Root/Download/Bar/Fill").RequireComponent<Image>().SetFillAmount(0.4f);
+    FindInPopups("DownloadAllPopup/Root/Download/Figures/Current").RequireComponent<CustomText>().SetText("411MB/");
+    FindInPopups("DownloadAllPopup/Root/Download/Figures/Total").RequireComponent<CustomText>().SetText(" 1029MB");
+    Shoot("download-all-progress");
     TapOn("DownloadAllPopup/Root/Buttons/Cancel");
     EXPECT_FALSE(GameAccessor::Popup().IsShowingPopup());
 }

@@ -32,6 +32,15 @@ protected:
         RunFrames(2);
     }
 
+    /// A template of the game under the shell's canvas.
+    static SceneObject& Add(std::string_view templatePath, std::string name)
+    {
+        SceneObject& object =
+            Instantiate(*Resources::Require<Template>(templatePath), Global<Scenes>().FindObject("/Shell"));
+        object.name = std::move(name);
+        return object;
+    }
+
     static SceneObject& Part(std::string_view name)
     {
         return *Global<Scenes>().FindObject("/Loading/Background")->Find(name);
@@ -86,7 +95,7 @@ TEST_F(LoadingScreen, TheAlphaWarningFollowsTheSwitchAndTheTexts)
 
 TEST_F(LoadingScreen, ATileLightsWhenSelectedAndTellsTheCommunicator)
 {
-    SceneObject& tile = *Global<Scenes>().FindObject("/Shell/General");
+    SceneObject& tile = Add("UI/Shell/SettingTile", "General");
     auto& widget = tile.RequireComponent<SettingTileWidget>();
     EventProbe& probe = EventProbe::Create(
         {"GeneralEvSettingSelected", "GeneralEvSettingNotSelected", "EvSettingAnimClick", "GeneralEvAnimLeftLight"});
@@ -107,10 +116,22 @@ TEST_F(LoadingScreen, ATileLightsWhenSelectedAndTellsTheCommunicator)
 
 TEST_F(LoadingScreen, ACreditLineKeepsItsCaseInItsName)
 {
-    SceneObject& line = *Global<Scenes>().FindObject("/Shell/Credit");
+    SceneObject& line = Add("UI/Shell/CreditEntity", "Line");
     line.RequireComponent<CreditLineGUIElement>().SetValue("Sound design", true);
     EXPECT_EQ(line.RequireComponent<Text>().GetText(), "SOUND DESIGN");
     EXPECT_EQ(line.name, "Sound design");
+}
+
+TEST_F(LoadingScreen, AChangedValueShowsItsNameInCapitals)
+{
+    auto& tile = Add("UI/Shell/ValueChangedTile", "Cap").RequireComponent<ValueChangedWidget>();
+    tile.SetMainText("Energy cap");
+    tile.SetValue("60");
+    tile.SetDeltaValue("+5");
+    tile.SetIcon(nullptr);
+    EXPECT_EQ(tile.MainText(), "ENERGY CAP");
+    EXPECT_EQ(tile.Value(), "60");
+    EXPECT_EQ(tile.DeltaValue(), "+5");
 }
 
 } // namespace

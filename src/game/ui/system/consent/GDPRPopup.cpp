@@ -46,7 +46,7 @@ void GDPRPopup::Describe(TypeBuilder<GDPRPopup>& type)
     type.Field("validateButton", &GDPRPopup::_validateButton).Required();
     type.Field("cancelButton", &GDPRPopup::_cancelButton).Required();
     type.Field("termOfUseButton", &GDPRPopup::_termOfUseButton).Required();
-    type.Field("EULAButton", &GDPRPopup::_EULAButton).Required();
+    type.Field("EULAButton", &GDPRPopup::_eulaButton).Required();
     type.Field("privatePolicyButton", &GDPRPopup::_privatePolicyButton).Required();
     type.Field("foldableInfoWidget", &GDPRPopup::_foldableInfoWidget).Required();
     type.Field("personalOffersCheckBox", &GDPRPopup::_personalOffersCheckBox).Required();
@@ -70,7 +70,7 @@ void GDPRPopup::Initialize()
         button.ChangeState(ButtonStateEnum::NORMAL);
     };
     initLink(*_termOfUseButton, &GDPRPopup::OnTermOfUse, "TERMS_OF_USE"_key);
-    initLink(*_EULAButton, &GDPRPopup::OnEULA, "EULA"_key);
+    initLink(*_eulaButton, &GDPRPopup::OnEULA, "EULA"_key);
     initLink(*_privatePolicyButton, &GDPRPopup::OnPrivatePolicy, "PRIVACY_POLICY"_key);
 
     _personalOffersCheckBox->onButtonClicked.Bind({this, &GDPRPopup::OnPersonalOffersClicked});
@@ -102,7 +102,7 @@ void GDPRPopup::OnValidate(int)
     StoreChoice(PrefHelper::GDPR_MARKETING, *_targetedAdsTrackingCheckBox);
     if (!ApplicationModel::IsFirstSession()) {
         YesPopup::Open({{
-            .title = "GDPR_CONFIRM_TITLE"_key.Get(),
+            .title = "GDPR_CONFIRM_TITLE"_key.ToUpper(),
             .description = "GDPR_CONFIRM_MESSAGE"_key.Get(),
             .confirmButtonTitle = "GDPR_CONFIRM_SAVING"_key.ToUpper(),
         }});

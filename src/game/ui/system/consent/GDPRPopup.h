@@ -33,7 +33,7 @@ private:
     Handle<HB_StandardButton> _validateButton;
     Handle<HB_StandardButton> _cancelButton;
     Handle<HB_StandardButton> _termOfUseButton;
-    Handle<HB_StandardButton> _EULAButton;
+    Handle<HB_StandardButton> _eulaButton;
     Handle<HB_StandardButton> _privatePolicyButton;
     Handle<FoldableInfoWidget> _foldableInfoWidget;
     Handle<CheckBoxWidget> _personalOffersCheckBox;

@@ -32,6 +32,14 @@ void DownloadAllPopup::Describe(TypeBuilder<DownloadAllPopup>& type)
     type.Field("progressTotalText", &DownloadAllPopup::_progressTotalText).Required();
 }
 
+float DownloadAllPopup::ProgressFill(uint64_t downloadedBytes, int totalMegabytes)
+{
+    if (totalMegabytes <= 0) {
+        return 0;
+    }
+    return std::floor(ToMegabytes(downloadedBytes)) / static_cast<float>(totalMegabytes);
+}
+
 void DownloadAllPopup::Initialize()
 {
     Super::Initialize();
@@ -122,11 +130,8 @@ void DownloadAllPopup::OnSessionUpdated(const LoadingSession& session)
 void DownloadAllPopup::ShowProgress(const LoadingSession& session)
 {
     const uint64_t bytes = _alreadyDownloadedDataSize + session.Progress().DownloadedBytes();
-    const float megabytes = std::floor(ToMegabytes(bytes));
-    // A pack smaller than a megabyte has a total of 0, and nothing to show yet.
-    const float fill = _totalSizeMegabytes > 0 ? megabytes / static_cast<float>(_totalSizeMegabytes) : 0;
-    _progressBarImage->SetFillAmount(fill);
-    _progressCurrentText->SetText(fmt::format("{:.0f}MB/", megabytes));
+    _progressBarImage->SetFillAmount(ProgressFill(bytes, _totalSizeMegabytes));
+    _progressCurrentText->SetText(fmt::format("{:.0f}MB/", std::floor(ToMegabytes(bytes))));
 }
 
 void DownloadAllPopup::EndIfDone(const LoadingSession& session)

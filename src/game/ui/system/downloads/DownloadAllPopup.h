@@ -26,6 +26,9 @@ public:
     /// Megabytes shown when the pack does not tell every bundle's size.
     static constexpr int UNKNOWN_TOTAL_MEGABYTES = 1029;
 
+    /// The bar's fill for what has arrived, by whole megabytes; 0 while the total is 0, as for a pack under 1 MB.
+    static float ProgressFill(uint64_t downloadedBytes, int totalMegabytes);
+
     /// Cancels the download that this popup started and that has not finished.
     void Hide() override;
 

@@ -9,7 +9,7 @@
 #include "game/data/player/PlayerModel.h"
 #include "game/helpers/text/TextFilterHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/meta/player/PlayerNameCommands.h"
+#include "game/meta/player-name/PlayerNameCommands.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -121,7 +121,7 @@ void PlayerNameRegistrationPopup::OnProfanityChecked(Object* sender, const Profa
     }
 
     if (provideName || !name.empty()) {
-        Dispatch(UpdatePlayerNameCommand{.userName = name, .provideName = provideName, .isEdit = isEditing});
+        Dispatch(UpdatePlayerNameCommand{.UserName = name, .ProvideName = provideName, .IsEdit = isEditing});
         Close();
     } else if (isEditing) {
         Close();

@@ -8,7 +8,7 @@
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/meta/rating/StoreRatingCommands.h"
+#include "game/meta/store-rating/StoreRatingCommands.h"
 #include "game/ui/system/rating/RatingWidgets.h"
 
 #include <fmt/format.h>
