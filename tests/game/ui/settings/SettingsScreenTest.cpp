@@ -530,17 +530,19 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
     EXPECT_TRUE(Get<UIModel>().isUIAllowingBackButton);
 }
 
-// The tests have no first scene of the game to load: the button's request for it is what shows.
-TEST_F(SettingsTabs, TheLanguageButtonAsksForTheGamesFirstScene)
+// With an empty first scene, which does not set the game up a second time.
+TEST_F(SettingsTabs, TheLanguageButtonStartsTheGameAgainFromItsFirstScene)
 {
+    UseEmptyScenes({"SettingsScreen"});
     Enter();
     const Ref<Template> buttonTemplate = Resources::Load<Template>("UI/Settings/SwitchLangButton");
     ASSERT_TRUE(buttonTemplate);
     SceneObject& object = Instantiate(*buttonTemplate, &Object("SettingsScreen/Root"));
     RunFrames(2);
-    EXPECT_EQ(console.Take("The scene 'Game' is neither built in nor in a loaded bundle"), 0);
     object.RequireComponent<HB_StandardIconButton>().Click();
-    EXPECT_EQ(console.Take("The scene 'Game' is neither built in nor in a loaded bundle"), 1);
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("Game") != nullptr; }));
+    EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("SettingsScreen") == nullptr; }))
+        << "every other scene is unloaded";
 }
 
 } // namespace
