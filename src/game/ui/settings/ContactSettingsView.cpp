@@ -70,9 +70,13 @@ void ContactSettingsView::OnCustomTesselReady()
     InitializationComplete();
 }
 
+/// A page that goes with the screen gives the back key back too.
 void ContactSettingsView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
+    if (_isSupdeskOpened && _uiModel) {
+        _uiModel->isUIAllowingBackButton = true;
+    }
     QorvservicesManager::Instance().initializedEvent.RemoveAll(this);
     if (_localizationModel) {
         _localizationModel->localizationUpdated.RemoveAll(this);

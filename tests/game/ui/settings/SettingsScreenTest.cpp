@@ -481,7 +481,7 @@ TEST_F(SettingsTabs, OffADeviceTheIdentifierHasNoProfileAndTheSupportLeadsToTheC
     Tap(Object(contact + "Support/Contact"));
     RunSeconds(0.5);
     EXPECT_EQ(FindInPopups("YesPopup/Root/Title").RequireComponent<CustomText>().GetText(), "SOMETHING WENT WRONG");
-    EXPECT_EQ(Object("SettingsScreen/Root/Tabs/Contact/SupportPage").ChildCount(), 0) << "the page is discarded";
+    EXPECT_EQ(Object("SettingsScreen/Root/SupportPage").ChildCount(), 0) << "the page is discarded";
     Shoot("settings-contact-error");
     TapOn("YesPopup/Root/Buttons/Confirm");
     EXPECT_EQ(host->openedUrls.size(), 2);
@@ -508,7 +508,7 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
     Get<ApplicationModel>().supportContacted.Bind({&Get<ApplicationModel>(), [&] { ++contacted; }});
     Tap(Object(contact + "Content/Support/Contact"));
     RunSeconds(0.5);
-    SceneObject& pages = Object(contact + "SupportPage");
+    SceneObject& pages = Object("SettingsScreen/Root/SupportPage");
     ASSERT_EQ(pages.ChildCount(), 1);
     const auto& page = pages.Child(0).RequireComponent<SupdeskManager>();
     EXPECT_TRUE(page.Owner().IsActiveInHierarchy());
@@ -528,6 +528,15 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
     RunFrames(3);
     EXPECT_EQ(pages.ChildCount(), 0);
     EXPECT_TRUE(Get<UIModel>().isUIAllowingBackButton);
+
+    // A screen unloaded under its page does not keep the back key.
+    Tap(Object(contact + "Content/Support/Contact"));
+    RunSeconds(0.5);
+    ASSERT_FALSE(Get<UIModel>().isUIAllowingBackButton);
+    Global<Scenes>().Unload("SettingsScreen");
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("SettingsScreen") == nullptr; }));
+    EXPECT_TRUE(Get<UIModel>().isUIAllowingBackButton);
+    EXPECT_EQ(contacted, 2);
 }
 
 // With an empty first scene, which does not set the game up a second time.
