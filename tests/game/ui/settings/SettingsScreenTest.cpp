@@ -389,6 +389,7 @@ TEST_F(SettingsTabs, TheSignInAndOutTellTheServerAndKeepOneCallbackThroughALangu
     GameAccessor::Dispatch(SelectLanguageCommand(DeviceLanguage::French));
     ASSERT_TRUE(RunUntil([&] { return TextOf(service + "SignIn/Title") == "SE DÉCONNECTER"; }));
     EXPECT_EQ(TextOf(service + "Text").substr(0, 12), "CONNECTEZ-VO");
+    Shoot("settings-online-fr");
 
     const size_t sentBefore = http.sent.size();
     http.Answer(R"({"result": true})");
