@@ -19,8 +19,11 @@
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
+#include "game/ui/shell/InGameLoadingView.h"
 #include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/shell/NetworkConnectionErrorView.h"
+#include "game/ui/shell/RestartApplicationView.h"
+#include "game/ui/shell/ShellViews.h"
 #include "game/ui/support/SupdeskCreator.h"
 #include "game/ui/support/SupdeskManager.h"
 #include "game/ui/system/SystemScreenTypes.h"
@@ -58,6 +61,9 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoManager>();
     types.Add<VideoPlayerView>();
     types.Add<LoadingAppView>();
+    types.Add<InGameLoadingView, RestartApplicationView>();
+    types.Add<TimerView, WatermarkView, GUIDView, DisableButtonView, RegisterButtonView>();
+    types.Add<AddUniqueSuffixToObjectNameBehaviour>();
     types.Add<NetworkConnectionErrorView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
