@@ -25,6 +25,8 @@
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 #include "game/ui/toolkit/toggles/Sliders.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "game/ui/toolkit/gallery/GalleryRow.h"
+#include "game/ui/toolkit/gallery/WidgetGallery.h"
 
 namespace Halberd {
 
@@ -39,6 +41,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
 
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
+    types.Add<WidgetGallery, GalleryRow>();
 }
 
 } // namespace Halberd
