@@ -1,10 +1,13 @@
 #include "game/ui/toolkit/gallery/WidgetGallery.h"
 
+#include "base/object/Global.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
+#include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
@@ -76,6 +79,15 @@ void WidgetGallery::Describe(TypeBuilder<WidgetGallery>& type)
 
 WidgetGallery::WidgetGallery() = default;
 WidgetGallery::~WidgetGallery() = default;
+
+/// The sandbox loads no scene of its own, and the dialogs need the popups' one.
+void WidgetGallery::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    if (!Global<Scenes>().Find(SceneHelper::POP_UPS_SCENE_NAME)) {
+        Global<Scenes>().Load(SceneHelper::POP_UPS_SCENE_NAME);
+    }
+}
 
 // Texts are read here and not before: the start-up loads them.
 void WidgetGallery::OnCustomGameInitialized()

@@ -52,6 +52,7 @@ public:
     ~WidgetGallery() override;
 
 private:
+    void OnCustomTesselReady() override;
     void OnCustomGameInitialized() override;
     void OnCustomDestroy() override;
     /// Keeps the tooltip on its element, which moves with the shape of the screen.
