@@ -12,6 +12,8 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/buttons/standard/SwitchButtons.h"
+#include "game/ui/toolkit/gallery/GalleryRow.h"
+#include "game/ui/toolkit/gallery/WidgetGallery.h"
 #include "game/ui/toolkit/text/ClickableCustomText.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/text/LocalizedTextSizeView.h"
@@ -25,8 +27,6 @@
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 #include "game/ui/toolkit/toggles/Sliders.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
-#include "game/ui/toolkit/gallery/GalleryRow.h"
-#include "game/ui/toolkit/gallery/WidgetGallery.h"
 
 namespace Halberd {
 

@@ -192,17 +192,31 @@ void WidgetGallery::ShowList()
 void WidgetGallery::FillRow(GalleryRow& row, int dataIndex)
 {
     row.dataIndex = dataIndex;
-    if (dataIndex < 0 || dataIndex >= _rowCount || _rowNames.empty()) {
+    if (!IsRow(dataIndex)) {
         return;
     }
-    row.name->SetText(_rowNames[dataIndex % _rowNames.size()].Get());
+    row.name->SetText(RowName(dataIndex));
     row.figure->SetText(RowLevel(dataIndex));
 }
 
 void WidgetGallery::OnRowClicked(const GalleryRow& row)
 {
-    _picked->SetText(fmt::format("{} · {}", _rowNames[row.dataIndex % _rowNames.size()].Get(), RowLevel(row.dataIndex)));
+    if (!IsRow(row.dataIndex)) {
+        return;
+    }
+    _picked->SetText(fmt::format("{} · {}", RowName(row.dataIndex), RowLevel(row.dataIndex)));
     _picked->Owner().SetActive(true);
+}
+
+/// The tiles of the buffer stand past both ends of the list.
+bool WidgetGallery::IsRow(int dataIndex) const
+{
+    return dataIndex >= 0 && dataIndex < _rowCount && !_rowNames.empty();
+}
+
+const std::string& WidgetGallery::RowName(int dataIndex) const
+{
+    return _rowNames[dataIndex % _rowNames.size()].Get();
 }
 
 std::string WidgetGallery::RowLevel(int dataIndex) const

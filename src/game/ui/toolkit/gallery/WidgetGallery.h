@@ -67,6 +67,8 @@ private:
 
     void FillRow(GalleryRow& row, int dataIndex);
     void OnRowClicked(const GalleryRow& row);
+    bool IsRow(int dataIndex) const;
+    const std::string& RowName(int dataIndex) const;
     std::string RowLevel(int dataIndex) const;
 
     void OnDialogClicked(int);
