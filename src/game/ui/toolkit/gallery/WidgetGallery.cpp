@@ -14,6 +14,9 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/gallery/GalleryRow.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
+#include "game/ui/toolkit/sections/FoldableInfoWidget.h"
+#include "game/ui/toolkit/sections/HeaderWidgets.h"
+#include "game/ui/toolkit/tabs/GenericCaroussel.h"
 #include "game/ui/toolkit/tabs/SwitchPanelWidget.h"
 #include "game/ui/toolkit/toggles/CheckBoxWidget.h"
 #include "game/ui/toolkit/toggles/LineToggleWidget.h"
@@ -55,6 +58,13 @@ void WidgetGallery::Describe(TypeBuilder<WidgetGallery>& type)
     type.Field("stepSlider", &Self::_stepSlider).Required();
     type.Field("switches", &Self::_switches).Required();
     type.Field("switchTitles", &Self::_switchTitles);
+    type.Field("iconSwitches", &Self::_iconSwitches).Required();
+    type.Field("header", &Self::_header).Required();
+    type.Field("headerTitle", &Self::_headerTitle).Required();
+    type.Field("headerSubTitle", &Self::_headerSubTitle).Required();
+    type.Field("foldable", &Self::_foldable).Required();
+    type.Field("carousel", &Self::_carousel).Required();
+    type.Field("carouselTitles", &Self::_carouselTitles);
     type.Field("tooltip", &Self::_tooltip).Required();
     type.Field("tooltipTarget", &Self::_tooltipTarget).Required();
     type.Field("tooltipTitle", &Self::_tooltipTitle).Required();
@@ -98,6 +108,7 @@ void WidgetGallery::OnCustomGameInitialized()
     ShowToggles();
     ShowSwitches();
     ShowTooltip();
+    ShowPanels();
     ShowList();
     _dialogButton->InitButton();
     _dialogButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnDialogClicked}});
@@ -170,12 +181,25 @@ void WidgetGallery::ShowSwitches()
     for (int index = 0; index < std::ssize(_switchTitles); ++index) {
         _switches->SetSwitch(index, _switchTitles[index].ToUpper(), nullptr);
     }
+    _iconSwitches->InitSwitchs();
 }
 
 void WidgetGallery::ShowTooltip()
 {
     _tooltip->SetInfoToolTip(_tooltipTitle.Get(), _tooltipDescription.Get(), _tooltipDetail.Get());
     _tooltip->Show();
+}
+
+void WidgetGallery::ShowPanels()
+{
+    _header->SetHeader(_headerTitle.Get(), _headerSubTitle.Get());
+    _foldable->Init();
+    std::vector<ClickableIcon> items;
+    for (const LocalizationKey& title : _carouselTitles) {
+        items.push_back({.title = title.ToUpper()});
+    }
+    _carousel->RefreshItems(items);
+    _carousel->RefreshSelectedItems({0});
 }
 
 void WidgetGallery::ShowList()

@@ -14,8 +14,11 @@ class Text;
 namespace Halberd {
 
 class CheckBoxWidget;
+class DoubleTitleHeaderWidget;
 class ExternalURLPopup;
+class FoldableInfoWidget;
 class GalleryRow;
+class GenericCaroussel;
 class HB_BaseButton;
 class HB_BasicPriceButton;
 class HB_Slider;
@@ -63,6 +66,7 @@ private:
     void ShowToggles();
     void ShowSwitches();
     void ShowTooltip();
+    void ShowPanels();
     void ShowList();
 
     void FillRow(GalleryRow& row, int dataIndex);
@@ -94,6 +98,14 @@ private:
 
     Handle<SwitchPanelWidget> _switches;
     std::vector<LocalizationKey> _switchTitles;
+    Handle<SwitchPanelWidget> _iconSwitches;
+
+    Handle<DoubleTitleHeaderWidget> _header;
+    LocalizationKey _headerTitle;
+    LocalizationKey _headerSubTitle;
+    Handle<FoldableInfoWidget> _foldable;
+    Handle<GenericCaroussel> _carousel;
+    std::vector<LocalizationKey> _carouselTitles;
 
     Handle<ItemToolTipWidget> _tooltip;
     /// What the tooltip points at.
