@@ -123,11 +123,10 @@ void WidgetGallery::OnCustomDestroy()
     Super::OnCustomDestroy();
 }
 
-/// Every listed button gets its state, which clicks do not change.
 void WidgetGallery::OnLateUpdate()
 {
     RectTransform* tip = _tooltip->tooltipTransform.Get();
-    const SceneObject* screen = tip->Owner().Parent();
+    const SceneObject* screen = tip ? tip->Owner().Parent() : nullptr;
     if (!screen || !_tooltipTarget) {
         return;
     }
@@ -135,6 +134,7 @@ void WidgetGallery::OnLateUpdate()
     tip->SetAnchoredPosition({target.x + target.width / 2, target.YMax() + TOOLTIP_GAP});
 }
 
+/// Every listed button gets its state, which clicks do not change.
 void WidgetGallery::ShowButtonStates()
 {
     for (const ShownState& shown : _states) {
