@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Text.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
@@ -130,6 +131,8 @@ void WidgetGallery::OnLateUpdate()
     if (!screen || !_tooltipTarget) {
         return;
     }
+    // A page that has just opened is laid out only after the late updates.
+    Layout::Flush();
     const Rect target = _tooltipTarget->BoundsIn(screen->transform);
     tip->SetAnchoredPosition({target.x + target.width / 2, target.YMax() + TOOLTIP_GAP});
 }
