@@ -4,6 +4,7 @@
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
+#include "ai/runtime/world/Team.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/battle/assembly/DeployedAgentPostAgentCreationController.h"
@@ -11,6 +12,7 @@
 #include "game/battle/nodes/AgentOperands.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/TeamHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
@@ -361,6 +363,21 @@ bool IsDeadActionNode::Complete()
     return true;
 }
 
+bool RegisterEfficiencyAchievedNode::Complete()
+{
+    if (!RequireValidAgent(WarnOn::CONSOLE)) {
+        return false;
+    }
+    Agent& agent = CurrentAgent();
+    const bool isRed = agent.team && agent.team->name == TeamHelper::RED;
+    // A soldier without feedback has nobody to tell.
+    const Ref<FeedbackModule> feedback = GetModuleFromAgent<FeedbackModule>(&agent);
+    if (!isRed && feedback) {
+        feedback->RegisterEfficiency(Parameter<int>(0));
+    }
+    return true;
+}
+
 void LoadDeploymentNodes()
 {
     using Loader = Quillon::AbstractBTLoader;
@@ -374,6 +391,7 @@ void LoadDeploymentNodes()
     Loader::LoadBTAction<GetParentAgentActionNode>("Agent/Get/Parent");
     Loader::LoadBTAction<IsAliveActionNode>("Combat/Target/Is Alive");
     Loader::LoadBTAction<IsDeadActionNode>("Combat/Target/Is Dead");
+    Loader::LoadBTAction<RegisterEfficiencyAchievedNode>("Combat/Order/Register Efficiency");
 }
 
 } // namespace Halberd

@@ -3,6 +3,7 @@
 #include "ai/runtime/modules/BodyModule.h"
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "game/battle/modules/FamilyModule.h"
+#include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/nodes/AbstractGenericActionNode.h"
@@ -135,6 +136,15 @@ class IsAliveActionNode final : public Quillon::ActionBehaviourNode
 class IsDeadActionNode final : public Quillon::ActionBehaviourNode
 {
     DECLARE_TYPE(IsDeadActionNode, ActionBehaviourNode);
+
+    bool Complete() override;
+};
+
+/// "Combat/Order/Register Efficiency". Parameter 0: the index of the order's efficiency, which the player's side
+/// reports to its feedback; the enemy's side reports nothing.
+class RegisterEfficiencyAchievedNode final : public AbstractGenericActionNode<FeedbackModule>
+{
+    DECLARE_TYPE(RegisterEfficiencyAchievedNode, AbstractGenericActionNode);
 
     bool Complete() override;
 };

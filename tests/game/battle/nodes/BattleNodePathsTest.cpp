@@ -74,6 +74,7 @@ TEST_F(BattleNodePathsTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnCla
         {"Agent/Get/Parent", "GetParentAgentActionNode"},
         {"Combat/Target/Is Alive", "IsAliveActionNode"},
         {"Combat/Target/Is Dead", "IsDeadActionNode"},
+        {"Combat/Order/Register Efficiency", "RegisterEfficiencyAchievedNode"},
     };
     auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
     for (const auto& [path, className] : pathToClass) {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/BattleAssemblyTypes.h"
 #include "game/battle/modules/FamilyModule.h"
+#include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/data/pools/DeployedAgentModel.h"
@@ -189,6 +190,21 @@ TEST_F(DeploymentNodesTest, TheParentIsAwaitedAndLifeIsTested)
     EXPECT_EQ(FAILURE, Run("Combat/Target/Is Alive", {enemy}));
     EXPECT_EQ(SUCCESS, Run("Combat/Target/Is Dead", {enemy}));
     EXPECT_TRUE(console.Lines().empty());
+}
+
+TEST_F(DeploymentNodesTest, OnlyTheBlueSideReportsAnOrdersEfficiency)
+{
+    std::vector<int> reported;
+    for (const Ref<Agent>& soldier : {me, enemy}) {
+        const auto feedback = New<FeedbackModule>(nullptr, nullptr, nullptr);
+        feedback->efficiencyAchieved.Bind({soldier.Get(), [&reported](int index) { reported.push_back(index); }});
+        soldier->AddModule(feedback);
+    }
+    Build("Combat/Order/Register Efficiency", {2});
+    Join(*enemy);
+    EXPECT_EQ(SUCCESS, Walk());
+    EXPECT_EQ(SUCCESS, Walk(*enemy));
+    EXPECT_EQ(std::vector<int>{2}, reported);
 }
 
 } // namespace Halberd
