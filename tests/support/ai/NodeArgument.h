@@ -35,6 +35,7 @@ struct NodeArgument
         : NodeArgument(SymbolType::ENUM, DataTypeOf<AbstractEnumSymbol>(), DataTraits<AbstractEnumSymbol>::Pack(value))
     {
     }
+    NodeArgument(Curve value) : NodeArgument(SymbolType::CURVE, DataTypeOf<Curve>(), std::move(value)) {}
     NodeArgument(SymbolType declaredType, DataType box, DataValue value);
 
     Ref<Symbol> symbol;
