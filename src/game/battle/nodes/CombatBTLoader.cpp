@@ -1,7 +1,9 @@
 #include "game/battle/nodes/CombatBTLoader.h"
 
+#include "game/battle/nodes/BuffNodes.h"
 #include "game/battle/nodes/HealthChangeNodes.h"
 #include "game/battle/nodes/ShieldAndHealthNodes.h"
+#include "game/battle/nodes/StatusNodes.h"
 #include "game/battle/nodes/WeaponNodes.h"
 
 namespace Halberd {
@@ -45,9 +47,24 @@ void CombatBTLoader::LoadWeaponActions()
     LoadBTAction<DefineBurstTargetActionNode>("Combat/Order/Burst/Define Burst Target");
 }
 
-void CombatBTLoader::LoadBuffActions() {}
+void CombatBTLoader::LoadBuffActions()
+{
+    LoadBTAction<RemoveBuffOrDebuffActionNode>("Combat/Buff/Remove Buff or Debuff");
+    LoadBTAction<BuffDebuffFeedbackActionNode>("Combat/Buff/Show Buff Debuff Transition Feedback");
+    LoadBTAction<GetGridBuffInfoActionNode>("Combat/Buff/Get Grid Buff Info");
+    LoadBTAction<RemoveGridBuffActionNode>("Combat/Buff/Remove Grid Buff");
+    LoadBTAction<AddDamageReflectionActionNode>("Combat/Action/Damage reflection");
+    LoadBTAction<IsImmuneToStatusNode>("Combat/Target/Is Immune");
+}
 
-void CombatBTLoader::LoadStatusActions() {}
+void CombatBTLoader::LoadStatusActions()
+{
+    LoadBTAction<AddStatusTargetActionNode>("Combat/Action/Status/Add Status");
+    LoadBTAction<RemoveStatusTargetActionNode>("Combat/Action/Status/Remove Status");
+    LoadBTAction<WaitEndStatusActionNode>("Combat/Action/Status/Wait End Status");
+    LoadBTAction<RemoveAllNegativeStatusesActionNode>("Combat/Action/Status/Remove All Negative Statuses");
+    LoadBTAction<RemoveAllPositiveStatusesActionNode>("Combat/Action/Status/Remove All Positive Statuses");
+}
 
 void CombatBTLoader::LoadQueryActions() {}
 

@@ -42,7 +42,8 @@ void CombatNodeTest::Build(std::string_view path, const Arguments& arguments, Qu
     for (const Argument& argument : arguments) {
         node->dataProxy->parameters.push_back(argument.symbol);
     }
-    node->dataProxy->outputs = {New<Quillon::Symbol>("out", Quillon::SymbolSource::NODE)};
+    node->dataProxy->outputs = {New<Quillon::Symbol>("out", Quillon::SymbolSource::NODE),
+                                New<Quillon::Symbol>("out1", Quillon::SymbolSource::NODE)};
     tree->InitializeAgent(*_runner);
 }
 

@@ -31,10 +31,11 @@ protected:
     /// Runs the node in a sequence that never ends, flagged to be undone when the tree is interrupted.
     void RunUndoable(std::string_view path, const Arguments& arguments);
 
+    /// Of the first output, "out", or of the second, "out1".
     template <class T>
-    Quillon::Data<T> Output()
+    Quillon::Data<T> Output(int index = 0)
     {
-        return node->dataProxy->internalData.Get<T>("out");
+        return node->dataProxy->internalData.Get<T>(index == 0 ? "out" : "out1");
     }
 
     template <class E>
