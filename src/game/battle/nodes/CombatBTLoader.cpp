@@ -1,6 +1,7 @@
 #include "game/battle/nodes/CombatBTLoader.h"
 
 #include "game/battle/nodes/BuffNodes.h"
+#include "game/battle/nodes/CombatQueryNodes.h"
 #include "game/battle/nodes/HealthChangeNodes.h"
 #include "game/battle/nodes/ShieldAndHealthNodes.h"
 #include "game/battle/nodes/StatusNodes.h"
@@ -66,6 +67,10 @@ void CombatBTLoader::LoadStatusActions()
     LoadBTAction<RemoveAllPositiveStatusesActionNode>("Combat/Action/Status/Remove All Positive Statuses");
 }
 
-void CombatBTLoader::LoadQueryActions() {}
+void CombatBTLoader::LoadQueryActions()
+{
+    LoadBTAction<GetAgentHealthActionNode>("Agent/Get/Current Health");
+    LoadBTAction<GetAgentStatActionNode>("Agent/Get/Stat");
+}
 
 } // namespace Halberd
