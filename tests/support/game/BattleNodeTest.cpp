@@ -56,6 +56,12 @@ BattleNodeTest::Argument::Argument(Ref<Quillon::SmartObject> value)
 {
 }
 
+BattleNodeTest::Argument::Argument(Ref<Quillon::AbstractEnumSymbol> value)
+    : symbol(GlobalSymbol(SymbolType::ENUM, DataTypeOf<Quillon::AbstractEnumSymbol>(),
+                          DataTraits<Quillon::AbstractEnumSymbol>::Pack(value)))
+{
+}
+
 BattleNodeTest::Argument BattleNodeTest::Missing(SymbolType declaredType)
 {
     return Argument(New<Quillon::Symbol>("missing", Quillon::SymbolSource::NODE, declaredType));
@@ -81,6 +87,13 @@ void BattleNodeTest::Build(std::string_view path, const Arguments& arguments)
     node->dataProxy->outputs = {New<Quillon::Symbol>("out0", Quillon::SymbolSource::NODE),
                                 New<Quillon::Symbol>("out1", Quillon::SymbolSource::NODE)};
     tree->InitializeAgent(*me);
+}
+
+void BattleNodeTest::BindSetOutputs(int count)
+{
+    for (int index = 0; index < count; ++index) {
+        node->dataProxy->internalData.Set<Quillon::AgentSet>("out" + std::to_string(index), New<Quillon::AgentSet>());
+    }
 }
 
 BattleNodeTest::BehaviourState BattleNodeTest::Walk(Quillon::Agent& agent)

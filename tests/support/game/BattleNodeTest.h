@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/foundation/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
@@ -27,6 +28,7 @@ protected:
         Argument(Ref<Quillon::Agent> value);
         Argument(Ref<Quillon::AgentSet> value);
         Argument(Ref<Quillon::SmartObject> value);
+        Argument(Ref<Quillon::AbstractEnumSymbol> value);
         Argument(Ref<Quillon::Symbol> parameter) : symbol(std::move(parameter)) {}
 
         Ref<Quillon::Symbol> symbol;
@@ -39,6 +41,10 @@ protected:
 
     /// Makes `node` and `tree` for `me`, without running them. The node's outputs are "out0" and "out1".
     void Build(std::string_view path, const Arguments& arguments = {});
+
+    /// Gives the first outputs empty sets, as a tree gives its agent-set symbols, for the nodes that write only sets
+    /// that are there.
+    void BindSetOutputs(int count);
 
     /// Walks the tree once for that agent, and gives the node's state.
     BehaviourState Walk(Quillon::Agent& agent);

@@ -19,4 +19,11 @@ bool HoldsAgents(Quillon::TreePiece& piece, int index)
     return piece.HasParameter<Quillon::AgentSet>(index) || piece.HasParameter<Quillon::Agent>(index);
 }
 
+void WriteSetOutput(Quillon::TreePiece& piece, int index, Quillon::AgentList agents)
+{
+    if (piece.OutputExist(index) && piece.HasData<Quillon::AgentSet>(piece.GetOutputSymbol(index))) {
+        piece.SetOutput<Quillon::AgentSet>(index, New<Quillon::AgentSet>(std::move(agents)));
+    }
+}
+
 } // namespace Halberd
