@@ -4,6 +4,9 @@
 #include "ai/foundation/registries/Provider.h"
 #include "ai/nodes/trees/StructureNodes.h"
 #include "ai/runtime/trees/CompositeNodes.h"
+#include "game/data/battle-logs/GameLoggerModel.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/net/bridge/TesselBridge.h"
 
 namespace Testing {
 
@@ -22,6 +25,28 @@ Ref<Quillon::Symbol> GlobalSymbol(SymbolType declaredType, Quillon::DataType box
 }
 
 } // namespace
+
+void BattleNodeContext::Bind()
+{
+    BindModel<BattleModel>();
+    BindModel<GameLoggerModel>();
+}
+
+void BattleNodeTest::StartBattleContext()
+{
+    context = New<BattleNodeContext>();
+    context->Setup();
+    context->ContextInitializationComplete();
+    battle = GetTesselModel<BattleModel>(nullptr);
+    battleLog = GetTesselModel<GameLoggerModel>(nullptr);
+}
+
+BattleNodeTest::~BattleNodeTest()
+{
+    if (context) {
+        context->Destroy();
+    }
+}
 
 BattleNodeTest::Argument::Argument(bool value) : symbol(GlobalSymbol(SymbolType::BOOL, DataTypeOf<bool>(), value)) {}
 

@@ -5,9 +5,23 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
 #include "ai/runtime/trees/BehaviourTree.h"
+#include "framework/tessel/AbstractContext.h"
 #include "support/game/BattleAgentTest.h"
 
+namespace Halberd {
+class BattleModel;
+class GameLoggerModel;
+} // namespace Halberd
+
 namespace Testing {
+
+/// The part of a battle's context that the nodes read: the battle model and the battle's log.
+class BattleNodeContext final : public Tessel::AbstractContext
+{
+    DECLARE_TYPE(BattleNodeContext, AbstractContext);
+
+    void Bind() override;
+};
 
 /// Runs one of the game's nodes, taken by its path, alone in a sequence for a soldier of the sample game. The
 /// fixture publishes the nodes that it names first.
@@ -70,6 +84,15 @@ protected:
     }
 
     static Ref<Quillon::AgentSet> SetOf(Quillon::AgentList agents) { return New<Quillon::AgentSet>(std::move(agents)); }
+
+    /// Sets up the context, whose models the fixture then holds until it ends.
+    void StartBattleContext();
+
+    ~BattleNodeTest() override;
+
+    Ref<BattleNodeContext> context;
+    Handle<BattleModel> battle;
+    Handle<GameLoggerModel> battleLog;
 
     Ref<Quillon::Agent> me = SpawnSoldier({.name = "Okoro"});
     Ref<Quillon::BehaviourTree> tree;
