@@ -3,6 +3,7 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/battle/modules/SoldierHealthModule.h"
+#include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
@@ -27,8 +28,8 @@ std::optional<StatType> StatOfBonus(const BonusConfig& bonus)
 
 bool RemoveBuffOrDebuffActionNode::Complete()
 {
-    const std::vector<Ref<Quillon::Agent>> targets =
-        NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::MATCHED);
+    const Quillon::AgentList targets =
+        AgentsParameter(*this, 0);
     const std::optional<int> buffId = HasParameter<int>(1) ? std::optional(Parameter<int>(1)) : std::nullopt;
     const bool removeBuffs = HasParameter<bool>(2) && Parameter<bool>(2);
     const bool removeDebuffs = HasParameter<bool>(3) && Parameter<bool>(3);
@@ -134,8 +135,8 @@ void AddDamageReflectionActionNode::Start()
 {
     BindTreeInteruption();
     BindTreeTerminate();
-    const std::vector<Ref<Quillon::Agent>> targets =
-        NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::WHOLE_LIST);
+    const Quillon::AgentList targets =
+        NodeParameters::WholeListParameter(*this, 0);
     _duration = NumberParameter(1);
     _percentage = NumberParameter(2);
     if (!RequireValidParameters(WarnOn::CONSOLE)) {
@@ -151,7 +152,7 @@ void AddDamageReflectionActionNode::Start()
 void AddDamageReflectionActionNode::StopReflections()
 {
     for (const Ref<Quillon::Agent>& target :
-         NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::WHOLE_LIST)) {
+         NodeParameters::WholeListParameter(*this, 0)) {
         if (const auto health = Cast<SoldierHealthModule>(GetModuleFromAgent<HealthModule>(target.Get()).Get())) {
             health->StopDamageReflection();
         }

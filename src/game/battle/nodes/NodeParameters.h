@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ai/foundation/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/trees/TreePiece.h"
-#include "game/data/symbols/EnumSymbols.h"
 
 #include <optional>
-#include <vector>
 
-/// How the game's nodes read the parameters that many of them share.
+/// How the combat nodes read the optional numbers, enumerations and whole sets of their parameters. The matched agents
+/// of a set are read with AgentsParameter.
 namespace Halberd::NodeParameters {
 
 /// True when the parameter exists and holds a float or an int.
@@ -30,18 +30,9 @@ std::optional<E> Enum(Quillon::TreePiece& piece, int index)
     return static_cast<E>(static_cast<std::underlying_type_t<E>>(symbol->currentIndexEnum));
 }
 
-/// Which agents of a set a node works on.
-enum class SetAgents
-{
-    /// Those that the set's filter lets through, in set order.
-    MATCHED,
-    /// The set's whole list, also those that its filter excludes.
-    WHOLE_LIST
-};
-
-/// The agent or the agents of a set that the parameter holds. A missing agent or set fails the piece, and leaves the
-/// list empty; so does a parameter that holds neither.
-inline std::vector<Ref<Quillon::Agent>> Targets(Quillon::TreePiece& piece, int index, SetAgents which)
+/// The agent that the parameter holds, or the whole list of its set, with the agents that the set's filter excludes.
+/// A missing agent or set, or a parameter that holds neither, fails the piece and gives no agent.
+inline Quillon::AgentList WholeListParameter(Quillon::TreePiece& piece, int index)
 {
     if (piece.HasParameter<Quillon::AgentSet>(index)) {
         const Ref<Quillon::AgentSet> set = piece.Parameter<Quillon::AgentSet>(index);
@@ -49,10 +40,10 @@ inline std::vector<Ref<Quillon::Agent>> Targets(Quillon::TreePiece& piece, int i
             piece.Fail();
             return {};
         }
-        return which == SetAgents::MATCHED ? set->Matches() : set->Agents();
+        return set->Agents();
     }
     const Ref<Quillon::Agent> agent = piece.Parameter<Quillon::Agent>(index);
-    if (!agent) {
+    if (!agent || !agent->HasBody()) {
         piece.Fail();
         return {};
     }

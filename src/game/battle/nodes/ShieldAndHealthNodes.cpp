@@ -4,6 +4,7 @@
 #include "base/log/Console.h"
 #include "engine/loop/Time.h"
 #include "framework/logging/LiveLogger.h"
+#include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/data/battle/ExtraLife.h"
 #include "game/data/effects/Shield.h"
@@ -24,11 +25,11 @@ void AddShieldActionNode::ApplyToAgent(Quillon::Agent* targetAgent, float deltaH
 
 bool DestroyShieldsActionNode::Complete()
 {
-    std::vector<Ref<Quillon::Agent>> targets;
+    Quillon::AgentList targets;
     if (HasParameter<Quillon::AgentSet>(0)) {
-        targets = NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::WHOLE_LIST);
+        targets = NodeParameters::WholeListParameter(*this, 0);
     } else if (HasParameter<Quillon::Agent>(0)) {
-        targets = NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::MATCHED);
+        targets = AgentsParameter(*this, 0);
     } else {
         targets = {Ref(&CurrentAgent())};
     }
@@ -81,12 +82,12 @@ bool GetLastShieldValue::Complete()
 
 bool KillTargetActionNode::Complete()
 {
-    if (!HasParameter<Quillon::AgentSet>(0) && !HasParameter<Quillon::Agent>(0)) {
+    if (!HoldsAgents(*this, 0)) {
         FailInvalidParameter(0, Quillon::WarnOn::CONSOLE);
         return true;
     }
-    const std::vector<Ref<Quillon::Agent>> targets =
-        NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::MATCHED);
+    const Quillon::AgentList targets =
+        AgentsParameter(*this, 0);
     if (!RequireValidParameter(0, Quillon::WarnOn::CONSOLE)) {
         return true;
     }
@@ -130,11 +131,11 @@ void NeutralizeHealthModuleActionNode::CancelNeutralization()
 
 bool SetAgentAsImmortalActionNode::Complete()
 {
-    std::vector<Ref<Quillon::Agent>> targets;
+    Quillon::AgentList targets;
     if (!ParametersExist(1)) {
         targets = {Ref(&CurrentAgent())};
     } else {
-        targets = NodeParameters::Targets(*this, 1, NodeParameters::SetAgents::WHOLE_LIST);
+        targets = NodeParameters::WholeListParameter(*this, 1);
     }
     for (const Ref<Quillon::Agent>& target : targets) {
         if (const Ref<HealthModule> health = GetModuleFromAgent<HealthModule>(target.Get())) {

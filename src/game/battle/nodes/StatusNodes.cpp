@@ -1,5 +1,6 @@
 #include "game/battle/nodes/StatusNodes.h"
 
+#include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/helpers/battle/StatusHelper.h"
 
@@ -10,12 +11,12 @@ namespace {
 using Quillon::WarnOn;
 
 /// The agent or the set's whole list of an optional parameter; empty, without failing, when it holds neither.
-std::vector<Ref<Quillon::Agent>> AgentOrWholeSet(Quillon::TreePiece& piece, int index)
+Quillon::AgentList AgentOrWholeSet(Quillon::TreePiece& piece, int index)
 {
-    if (!piece.HasParameter<Quillon::AgentSet>(index) && !piece.HasParameter<Quillon::Agent>(index)) {
+    if (!HoldsAgents(piece, index)) {
         return {};
     }
-    return NodeParameters::Targets(piece, index, NodeParameters::SetAgents::WHOLE_LIST);
+    return NodeParameters::WholeListParameter(piece, index);
 }
 
 } // namespace
@@ -31,11 +32,11 @@ bool AddStatusTargetActionNode::Complete()
     if (!RequireValidAgent(WarnOn::CONSOLE)) {
         return true;
     }
-    if (!HasParameter<Quillon::AgentSet>(2) && !HasParameter<Quillon::Agent>(2)) {
+    if (!HoldsAgents(*this, 2)) {
         FailInvalidParameter(2, WarnOn::CONSOLE);
         return true;
     }
-    const std::vector<Ref<Quillon::Agent>> targets = AgentOrWholeSet(*this, 2);
+    const Quillon::AgentList targets = AgentOrWholeSet(*this, 2);
     if (!RequireValidParameter(2, WarnOn::CONSOLE)) {
         return true;
     }
@@ -55,7 +56,7 @@ bool AddStatusTargetActionNode::Complete()
 
 void AddStatusTargetActionNode::RemoveGivenStatus()
 {
-    const std::vector<Ref<Quillon::Agent>> targets = AgentOrWholeSet(*this, 2);
+    const Quillon::AgentList targets = AgentOrWholeSet(*this, 2);
     const std::optional<StatusKind> status = NodeParameters::Enum<StatusKind>(*this, 0);
     if (HasFailed() || !status) {
         return;
@@ -69,8 +70,8 @@ void AddStatusTargetActionNode::RemoveGivenStatus()
 
 bool RemoveStatusTargetActionNode::Complete()
 {
-    const std::vector<Ref<Quillon::Agent>> targets =
-        NodeParameters::Targets(*this, 1, NodeParameters::SetAgents::WHOLE_LIST);
+    const Quillon::AgentList targets =
+        NodeParameters::WholeListParameter(*this, 1);
     if (!RequireValidParameter(1, WarnOn::LOGGER)) {
         return true;
     }
@@ -141,8 +142,8 @@ void WaitEndStatusActionNode::OnDispose()
 
 bool AbstractRemoveAllStatusesActionNode::Complete()
 {
-    const std::vector<Ref<Quillon::Agent>> targets =
-        NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::MATCHED);
+    const Quillon::AgentList targets =
+        AgentsParameter(*this, 0);
     if (!RequireValidParameter(0, WarnOn::CONSOLE)) {
         return true;
     }

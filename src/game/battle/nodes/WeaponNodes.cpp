@@ -4,6 +4,7 @@
 #include "ai/runtime/world/Team.h"
 #include "base/math/Curve.h"
 #include "game/battle/modules/HealthModule.h"
+#include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/data/symbols/TreeEnums.h"
 #include "game/data/weapons/WeaponConfig.h"
@@ -20,12 +21,12 @@ namespace {
 using Quillon::WarnOn;
 
 /// Of one agent or of every matched agent of a set; empty, without failing, for a parameter that holds neither.
-std::vector<Ref<Quillon::Agent>> OptionalTargets(Quillon::TreePiece& piece, int index)
+Quillon::AgentList OptionalTargets(Quillon::TreePiece& piece, int index)
 {
-    if (!piece.HasParameter<Quillon::AgentSet>(index) && !piece.HasParameter<Quillon::Agent>(index)) {
+    if (!HoldsAgents(piece, index)) {
         return {};
     }
-    return NodeParameters::Targets(piece, index, NodeParameters::SetAgents::MATCHED);
+    return AgentsParameter(piece, index);
 }
 
 Ref<WeaponModule> WeaponOf(const Quillon::Agent* agent)
@@ -37,7 +38,7 @@ Ref<WeaponModule> WeaponOf(const Quillon::Agent* agent)
 
 bool ReloadActionNode::Complete()
 {
-    const std::vector<Ref<Quillon::Agent>> targets = OptionalTargets(*this, 0);
+    const Quillon::AgentList targets = OptionalTargets(*this, 0);
     if (!RequireValidParameter(0, WarnOn::CONSOLE)) {
         return true;
     }
@@ -61,9 +62,9 @@ bool ReloadActionNode::Complete()
 
 bool EmptyMagazineActionNode::Complete()
 {
-    std::vector<Ref<Quillon::Agent>> targets;
+    Quillon::AgentList targets;
     if (ParametersExist(0)) {
-        targets = NodeParameters::Targets(*this, 0, NodeParameters::SetAgents::MATCHED);
+        targets = AgentsParameter(*this, 0);
         if (!RequireValidParameter(0, WarnOn::CONSOLE)) {
             return true;
         }

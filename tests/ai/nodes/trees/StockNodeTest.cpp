@@ -1,9 +1,16 @@
 #include "ai/nodes/trees/StockNodeTest.h"
 
+#include "ai/foundation/registries/IdCounter.h"
 #include "ai/nodes/trees/BTLibrary.h"
 #include "ai/nodes/trees/StructureNodes.h"
 
 namespace Quillon {
+
+StockNodeTest::Argument::Argument(SymbolType declaredType, DataType box, DataValue value)
+    : symbol(New<Symbol>("p" + std::to_string(IdCounter<Argument>::Next()), SymbolSource::GLOBAL, declaredType))
+{
+    RootSource::GlobalData().Store(box, symbol->name, std::move(value));
+}
 
 StockNodeTest::StockNodeTest()
 {

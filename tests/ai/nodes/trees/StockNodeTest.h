@@ -4,7 +4,6 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
 #include "ai/runtime/trees/BehaviourTree.h"
-#include "support/ai/NodeArgument.h"
 #include "support/ai/WalkerTest.h"
 
 namespace Quillon {
@@ -15,7 +14,28 @@ class StockNodeTest : public WalkerTest
 protected:
     using enum BehaviourState;
 
-    using Argument = NodeArgument;
+    /// The value of a parameter. It is stored in the global data, under a symbol of its own type.
+    struct Argument
+    {
+        Argument(bool value) : Argument(SymbolType::BOOL, DataTypeOf<bool>(), value) {}
+        Argument(int value) : Argument(SymbolType::INT, DataTypeOf<int>(), value) {}
+        Argument(float value) : Argument(SymbolType::FLOAT, DataTypeOf<float>(), value) {}
+        Argument(const char* value) : Argument(SymbolType::STRING, DataTypeOf<std::string>(), std::string(value)) {}
+        Argument(Vector3 value) : Argument(SymbolType::VECTOR3, DataTypeOf<Vector3>(), value) {}
+        Argument(Ref<Agent> value) : Argument(SymbolType::AGENT, DataTypeOf<Agent>(), DataTraits<Agent>::Pack(value)) {}
+        Argument(Ref<AgentSet> value)
+            : Argument(SymbolType::AGENT_SET, DataTypeOf<AgentSet>(), DataTraits<AgentSet>::Pack(value))
+        {
+        }
+        Argument(Ref<SmartObject> value)
+            : Argument(SymbolType::SMART_OBJECT, DataTypeOf<SmartObject>(), DataTraits<SmartObject>::Pack(value))
+        {
+        }
+        Argument(SymbolType declaredType, DataType box, DataValue value);
+
+        Ref<Symbol> symbol;
+    };
+
     using Arguments = std::vector<Argument>;
 
     StockNodeTest();

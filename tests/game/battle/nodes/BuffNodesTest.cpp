@@ -2,7 +2,6 @@
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/tessel/AbstractContext.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
@@ -10,7 +9,6 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <gmock/gmock.h>
 
@@ -38,7 +36,7 @@ TEST_F(BuffNodesTest, TheBulkRemovalsTakeOnlyRemovableBuffsOfTheirSign)
         StatsOf(*soldier)->AddBuff(2, dmg, -10, 0, 0, true, true);
         StatsOf(*soldier)->AddBuff(3, dmg, 10, 0, 0, false, true);
     }
-    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Remove Buff or Debuff", {Set({me, mate}), 0, true}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Remove Buff or Debuff", {SetOf({me, mate}), 0, true}));
     EXPECT_THAT(BuffIds(*me), testing::ElementsAre(2, 3));
     EXPECT_THAT(BuffIds(*mate), testing::ElementsAre(2, 3));
 
@@ -53,10 +51,10 @@ TEST_F(BuffNodesTest, TheBulkRemovalsTakeOnlyRemovableBuffsOfTheirSign)
 TEST_F(BuffNodesTest, TheFeedbackNodeRunsOnceForEveryAgent)
 {
     Build("Combat/Buff/Show Buff Debuff Transition Feedback");
-    EXPECT_EQ(SUCCESS, Walk());
-    tree->InitializeAgent(*mate);
-    tree->Update(*mate);
-    EXPECT_EQ(Quillon::BehaviourState::IGNORE, node->State());
+    Walk();
+    EXPECT_EQ(SUCCESS, tree->Root()->State()) << "the first activation";
+    Join(*mate);
+    EXPECT_EQ(IGNORE, Walk(*mate));
 }
 
 TEST_F(BuffNodesTest, RemovingTheGridBuffFailsAfterARemoval)
@@ -70,7 +68,7 @@ TEST_F(BuffNodesTest, RemovingTheGridBuffFailsAfterARemoval)
 
 TEST_F(BuffNodesTest, AReflectionLastsAsLongAsItsTree)
 {
-    RunUndoable("Combat/Action/Damage reflection", {Set({me, mate}), 10.0f, 0.5f});
+    RunUndoable("Combat/Action/Damage reflection", {SetOf({me, mate}), 10.0f, 0.5f});
     EXPECT_TRUE(me->GetModule<SoldierHealthModule>()->IsReflectingDamage());
     EXPECT_TRUE(mate->GetModule<SoldierHealthModule>()->IsReflectingDamage());
     tree->StopBehaviourTree(*me);
@@ -78,41 +76,24 @@ TEST_F(BuffNodesTest, AReflectionLastsAsLongAsItsTree)
     EXPECT_FALSE(mate->GetModule<SoldierHealthModule>()->IsReflectingDamage());
 }
 
-namespace {
-
-class BattleContext final : public Tessel::AbstractContext
-{
-    DECLARE_TYPE(BattleContext, AbstractContext);
-
-    void Bind() override { BindModel<BattleModel>(); }
-};
-
-} // namespace
-
 /// A battle on the sample game's grid "DUG_IN", whose blue line 2, row 1 raises the skill damage by 0.15.
 class GridBuffNodeTest : public BuffNodesTest
 {
 protected:
     GridBuffNodeTest()
     {
-        context->Setup();
-        context->ContextInitializationComplete();
+        StartBattleContext();
         Game::Instance().models.CreateModel(TypeOf<GridsConfigModel>());
         grids = Vantor::GameAccessor::GetModel<GridsConfigModel>();
         grids->idToGridConfig = config.grids->idToGridConfig;
         grids->idToBonus = config.grids->idToBonus;
-        const auto battle = New<BattleConfig>();
-        battle->gridId = "DUG_IN";
-        GetTesselModel<BattleModel>(nullptr)->SetCurrentConfig(battle);
+        const auto dugIn = New<BattleConfig>();
+        dugIn->gridId = "DUG_IN";
+        battle->SetCurrentConfig(dugIn);
     }
 
-    ~GridBuffNodeTest() override
-    {
-        context->Destroy();
-        Game::Instance().models.Reset();
-    }
+    ~GridBuffNodeTest() override { Game::Instance().models.Reset(); }
 
-    Ref<BattleContext> context = New<BattleContext>();
     Handle<GridsConfigModel> grids;
 };
 

@@ -49,20 +49,20 @@ TEST_F(HealthChangeNodesTest, ADamageTakesTheAmountTimesTheModifierAsAnAbilityOf
 
 TEST_F(HealthChangeNodesTest, ASetTakesOneAmountOrEachMemberItsOwnStat)
 {
-    EXPECT_EQ(SUCCESS, Run("Combat/Damage", {Set({enemy, other}), 40}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Damage", {SetOf({enemy, other}), 40}));
     EXPECT_FLOAT_EQ(40, Lost(*enemy));
     EXPECT_FLOAT_EQ(40, Lost(*other));
 
     // A heal of a fifth of each one's own hit points.
     StatOf(*enemy).bsHp = 100;
     StatOf(*other).bsHp = 50;
-    EXPECT_EQ(SUCCESS, Run("Combat/Heal", {Set({enemy, other}), Enum(StatType::BS_HP), 0.2f}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Heal", {SetOf({enemy, other}), Enum(StatType::BS_HP), 0.2f}));
     EXPECT_FLOAT_EQ(20, Lost(*enemy));
     EXPECT_FLOAT_EQ(30, Lost(*other));
     EXPECT_EQ(DamageType::HEAL, HealthOf(*other)->LastDamageType());
 
     // Members that have left the scene are dropped; an empty set applies nothing and succeeds.
-    EXPECT_EQ(SUCCESS, Run("Combat/Damage", {Set({}), 40}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Damage", {SetOf({}), 40}));
 }
 
 TEST_F(HealthChangeNodesTest, ADurationMakesAHealthEffectOfTheRunnerInstead)

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(ShieldAndHealthNodesTest, AShieldIsMadeOfTheAmountTimesTheModifierFromTheRunner)
 {
-    EXPECT_EQ(SUCCESS, Run("Combat/Shield", {Set({me, mate}), 200, 0.5f}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Shield", {SetOf({me, mate}), 200, 0.5f}));
     for (const Ref<Agent>& soldier : {me, mate}) {
         ASSERT_EQ(1u, ShieldsOf(*soldier)->Shields().size());
         EXPECT_FLOAT_EQ(100, ShieldsOf(*soldier)->Shields().front()->BaseValue());
@@ -79,14 +79,14 @@ TEST_F(ShieldAndHealthNodesTest, DestroyingTakesAShareOfEveryShieldOrTheEarliest
     // A target without shields fails the node once the others are done.
     Run("Combat/Shield", {mate, 100});
     enemy->RemoveModule<ShieldModule>();
-    EXPECT_EQ(FAILURE, Run("Combat/Destroy Shields", {Set({enemy, mate})}));
+    EXPECT_EQ(FAILURE, Run("Combat/Destroy Shields", {SetOf({enemy, mate})}));
     EXPECT_TRUE(ShieldsOf(*mate)->Shields().empty());
 }
 
 TEST_F(ShieldAndHealthNodesTest, AKillIsATrueDamageOfEachTargetsMaximum)
 {
     HealthOf(*enemy)->SetHealth(HealthOf(*enemy)->MaxHealth() / 2);
-    EXPECT_EQ(SUCCESS, Run("Combat/Action/Kill Target", {Set({enemy, mate})}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Action/Kill Target", {SetOf({enemy, mate})}));
     for (const Ref<Agent>& soldier : {enemy, mate}) {
         EXPECT_FLOAT_EQ(0, HealthOf(*soldier)->Health());
         EXPECT_EQ(DamageType::TRUE_DAMAGE, HealthOf(*soldier)->LastDamageType());
@@ -133,10 +133,10 @@ TEST_F(ShieldAndHealthNodesTest, ImmortalityAndExtraLivesGoToTheTargetsOrTheRunn
 {
     EXPECT_EQ(SUCCESS, Run("Agent/Manage/Set Agent as Immortal", {true}));
     EXPECT_TRUE(HealthOf(*me)->IsImmortal());
-    EXPECT_EQ(SUCCESS, Run("Agent/Manage/Set Agent as Immortal", {true, Set({mate, enemy})}));
+    EXPECT_EQ(SUCCESS, Run("Agent/Manage/Set Agent as Immortal", {true, SetOf({mate, enemy})}));
     EXPECT_TRUE(HealthOf(*mate)->IsImmortal());
     EXPECT_TRUE(HealthOf(*enemy)->IsImmortal());
-    EXPECT_EQ(SUCCESS, Run("Agent/Manage/Set Agent as Immortal", {false, Set({me, mate})}));
+    EXPECT_EQ(SUCCESS, Run("Agent/Manage/Set Agent as Immortal", {false, SetOf({me, mate})}));
     EXPECT_FALSE(HealthOf(*me)->IsImmortal());
     EXPECT_FALSE(HealthOf(*mate)->IsImmortal());
 }

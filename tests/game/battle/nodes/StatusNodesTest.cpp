@@ -26,7 +26,7 @@ protected:
 TEST_F(StatusNodesTest, AGivenStatusIsTakenAwayWhenTheTreeStops)
 {
     const Ref<Agent> other = Soldier("Adeyemi", "Red", {-5, 0, 3});
-    RunUndoable("Combat/Action/Status/Add Status", {Enum(StatusKind::BURN), 10.0f, Set({enemy, other})});
+    RunUndoable("Combat/Action/Status/Add Status", {Enum(StatusKind::BURN), 10.0f, SetOf({enemy, other})});
     EXPECT_TRUE(StatusesOf(*enemy)->HasStatus(StatusKind::BURN));
     EXPECT_TRUE(StatusesOf(*other)->HasStatus(StatusKind::BURN));
     EXPECT_EQ(me, StatusesOf(*enemy)->LastOriginAgent().Get());
@@ -42,7 +42,7 @@ TEST_F(StatusNodesTest, AStatusIsRemovedFromEachTarget)
 {
     StatusesOf(*enemy)->AddStatus(StatusKind::ROOT, 10, *me);
     StatusesOf(*me)->AddStatus(StatusKind::ROOT, 10, *enemy);
-    EXPECT_EQ(SUCCESS, Run("Combat/Action/Status/Remove Status", {Enum(StatusKind::ROOT), Set({me, enemy})}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Action/Status/Remove Status", {Enum(StatusKind::ROOT), SetOf({me, enemy})}));
     EXPECT_TRUE(Kinds(*enemy).empty());
     EXPECT_TRUE(Kinds(*me).empty());
 }
@@ -76,7 +76,7 @@ TEST_F(StatusNodesTest, TheBulkRemovalsTakeTheStatusesAndEffectsOfTheirSign)
     EXPECT_FALSE(health->healthEffects.Contains(me->id));
     EXPECT_TRUE(health->healthEffects.Contains(enemy->id));
 
-    EXPECT_EQ(SUCCESS, Run("Combat/Action/Status/Remove All Positive Statuses", {Set({enemy})}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Action/Status/Remove All Positive Statuses", {SetOf({enemy})}));
     EXPECT_TRUE(Kinds(*enemy).empty());
     EXPECT_TRUE(health->healthEffects.IsEmpty());
 }

@@ -39,7 +39,7 @@ protected:
 TEST_F(WeaponNodesTest, AReloadOfASetRefillsEveryMagazineAtOnceOrStartsEachReload)
 {
     const Ref<Agent> third = Soldier("Adeyemi", "Blue", {5, 0, 6});
-    const Ref<Quillon::AgentSet> squad = Set({me, mate, third});
+    const Ref<Quillon::AgentSet> squad = SetOf({me, mate, third});
     for (const Ref<Agent>& soldier : squad->Agents()) {
         WeaponOf(*soldier)->RemoveAmmo(WeaponOf(*soldier)->AmmoLeft());
     }
@@ -66,7 +66,7 @@ TEST_F(WeaponNodesTest, TheMagazineIsEmptiedAndTested)
     EXPECT_EQ(0, weapon->AmmoLeft());
     EXPECT_EQ(SUCCESS, Run("Combat/Weapon/Is Magazine Empty"));
 
-    EXPECT_EQ(SUCCESS, Run("Combat/Weapon/Empty magazine", {Set({mate})}));
+    EXPECT_EQ(SUCCESS, Run("Combat/Weapon/Empty magazine", {SetOf({mate})}));
     EXPECT_EQ(0, WeaponOf(*mate)->AmmoLeft());
 }
 
@@ -76,7 +76,7 @@ TEST_F(WeaponNodesTest, ABreakGivesItsLengthLessOneTick)
     config.breakDuration = 2;
     config.fireTick = 0.5f;
     EXPECT_EQ(FAILURE, Run("Combat/Weapon/Is Weapon Break"));
-    EXPECT_FALSE(node->dataProxy->internalData.ContainKey<float>("out"));
+    EXPECT_FALSE(HasOutput<float>());
 
     weapon->SetState(WeaponState::BREAKING);
     EXPECT_EQ(SUCCESS, Run("Combat/Weapon/Is Weapon Break"));
