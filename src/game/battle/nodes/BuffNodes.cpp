@@ -1,15 +1,19 @@
 #include "game/battle/nodes/BuffNodes.h"
 
+#include "ai/runtime/world/Team.h"
+#include "base/containers/Lists.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle-logs/BattleLogs.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/TeamHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
@@ -53,6 +57,72 @@ bool RemoveBuffOrDebuffActionNode::Complete()
         }
     }
     return true;
+}
+
+void CopyBuffsFromLogsActionNode::SetParams()
+{
+    // Without parameter 0, the running agent's own team.
+    const Quillon::Team* team = CurrentAgent().team.Get();
+    _targetedTeamName = team ? team->name : std::string();
+    AbstractLogActionNode::SetParams();
+    _buffType = BuffKind::ALL;
+    if (HasParameter<bool>(1)) {
+        _buffType = Parameter<bool>(1) ? BuffKind::BUFF : BuffKind::DEBUFF;
+    }
+}
+
+bool CopyBuffsFromLogsActionNode::Complete()
+{
+    Quillon::Agent& agent = CurrentAgent();
+    if (const Ref<StatModule> stats = GetModuleFromAgent<StatModule>(&agent)) {
+        Copy(agent, *stats);
+    }
+    return true;
+}
+
+void CopyBuffsFromLogsActionNode::Copy(Quillon::Agent& agent, StatModule& stats)
+{
+    const uint32_t copyIndex = _agentIdToCopyIndex.For(agent);
+    uint32_t newIndex = copyIndex;
+    // The log files a buff under its kind and its team; the team's entries are those of the targeted side.
+    const int teamClassifier =
+        _targetedTeamName == TeamHelper::BLUE ? LoggerClassifierMask::BLUE : LoggerClassifierMask::RED;
+    const Entries entries = _logs;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const auto* log = Cast<BuffLog>(entry->Get());
+        if (!log || !log->HasClassifier(teamClassifier) || log->isStashed ||
+            Contains(stats.copiedBuffIds, log->buffId) || stats.HasBuff(log->buffId)) {
+            continue;
+        }
+        newIndex = std::max(newIndex, log->id);
+        const Ref<StatModule> sourceStats = GetModuleFromAgentId<StatModule>(log->sourceId);
+        const Ref<Buff>* source = sourceStats ? sourceStats->BuffIdToBuff().Find(log->buffId) : nullptr;
+        if (!source || log->id <= copyIndex || log->sourceId == agent.id || !IsOfKind(**source) ||
+            !(*source)->isDuplicable) {
+            continue;
+        }
+        const Buff& buff = **source;
+        stats.copiedBuffIds.push_back(log->buffId);
+        const StatModule::BuffRequest request(&agent, Buff::GetNextId(), buff.StatIndex(), buff.isRemovable, false,
+                                              !buff.IsDebuff(), false, buff.statFlatValue, buff.statPercentValue,
+                                              buff.Duration(), false);
+        stats.ApplyBuffRequest(request);
+        stats.AddBuffRequest(request);
+    }
+    _agentIdToCopyIndex.For(agent) = newIndex;
+}
+
+bool CopyBuffsFromLogsActionNode::IsOfKind(const Buff& buff) const
+{
+    switch (_buffType) {
+    case BuffKind::ALL:
+        return true;
+    case BuffKind::BUFF:
+        return !buff.IsDebuff();
+    case BuffKind::DEBUFF:
+        return buff.IsDebuff();
+    }
+    return false;
 }
 
 bool GetGridBuffInfoActionNode::Complete()

@@ -5,6 +5,8 @@
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/nodes/AbstractGenericActionNode.h"
+#include "game/battle/nodes/AbstractLogActionNode.h"
+#include "game/data/battle-logs/LoggerClassifierMask.h"
 
 namespace Halberd {
 
@@ -17,6 +19,28 @@ class RemoveBuffOrDebuffActionNode final : public AbstractGenericActionNode<Stat
 
 protected:
     bool Complete() override;
+};
+
+/// "Combat/Buff/Copy buffs from historic": gives the running agent a copy of each duplicable buff that the log shows a
+/// soldier of the targeted team received since the agent's last copy, and that the soldier still holds. Parameter 0:
+/// the other team's rather than its own; 1: only buffs when true, only debuffs when false. A copy is never copied.
+class CopyBuffsFromLogsActionNode final : public AbstractLogActionNode
+{
+    DECLARE_TYPE(CopyBuffsFromLogsActionNode, AbstractLogActionNode);
+
+protected:
+    int Classifier() const override { return LoggerClassifierMask::ANY_BUFF; }
+    void SetParams() override;
+    bool Complete() override;
+
+private:
+    void Copy(Quillon::Agent& agent, StatModule& stats);
+    bool IsOfKind(const Buff& buff) const;
+
+    BuffKind _buffType = BuffKind::ALL;
+
+    /// The newest log entry that the agent has seen.
+    Quillon::PerAgent<uint32_t> _agentIdToCopyIndex{this};
 };
 
 /// "Combat/Buff/Show Buff Debuff Transition Feedback": succeeds at its first activation and is ignored ever after, by

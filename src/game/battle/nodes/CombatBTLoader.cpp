@@ -51,6 +51,7 @@ void CombatBTLoader::LoadWeaponActions()
 void CombatBTLoader::LoadBuffActions()
 {
     LoadBTAction<RemoveBuffOrDebuffActionNode>("Combat/Buff/Remove Buff or Debuff");
+    LoadBTAction<CopyBuffsFromLogsActionNode>("Combat/Buff/Copy buffs from historic");
     LoadBTAction<BuffDebuffFeedbackActionNode>("Combat/Buff/Show Buff Debuff Transition Feedback");
     LoadBTAction<GetGridBuffInfoActionNode>("Combat/Buff/Get Grid Buff Info");
     LoadBTAction<RemoveGridBuffActionNode>("Combat/Buff/Remove Grid Buff");
@@ -71,6 +72,8 @@ void CombatBTLoader::LoadQueryActions()
 {
     LoadBTAction<GetAgentHealthActionNode>("Agent/Get/Current Health");
     LoadBTAction<GetAgentStatActionNode>("Agent/Get/Stat");
+    LoadBTAction<GetDamageRecountActionNode>("Combat/Get Recount/Damage");
+    LoadBTAction<GetHealRecountActionNode>("Combat/Get Recount/Heal");
 }
 
 } // namespace Halberd

@@ -2,6 +2,7 @@
 
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "base/log/Console.h"
+#include "base/containers/Lists.h"
 #include "game/battle/nodes/NodeParameters.h"
 
 #include <fmt/format.h>
@@ -75,6 +76,35 @@ bool GetAgentStatActionNode::Complete()
         return true;
     }
     SetOutput<float>(0, stats->Stat()[*stat]);
+    return true;
+}
+
+void GetDamageRecountActionNode::SetParams()
+{
+    _targetedAgents.clear();
+    for (const Ref<Quillon::Agent>& agent : NodeParameters::WholeListParameter(*this, 0)) {
+        _targetedAgents.push_back(agent->id);
+    }
+    _historicDuration = NumberParameter(1);
+    _isDelt = HasParameter<bool>(2) && Parameter<bool>(2);
+}
+
+bool GetDamageRecountActionNode::Complete()
+{
+    const float windowStart = _currentBattleTime - _historicDuration;
+    float sum = 0;
+    for (const Ref<IEntry>& entry : _logs) {
+        const auto* log = Cast<HealthChangeLog>(entry.Get());
+        if (!log || log->isStashed || !IsValidHealthChange(*log) || log->timestamp <= windowStart) {
+            continue;
+        }
+        // The log keeps the agent whose health changed as the source, and the one that caused it as the target.
+        const Quillon::AgentId agent = _isDelt ? log->sourceId : log->targetId;
+        if (Contains(_targetedAgents, agent)) {
+            sum += log->healthChange;
+        }
+    }
+    SetOutput<float>(0, std::abs(sum));
     return true;
 }
 
