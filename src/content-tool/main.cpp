@@ -8,6 +8,7 @@
 #include "content-tool/game/GameCompilers.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/pipeline/ContentBuild.h"
+#include "game/battle/nodes/CombatBTLoader.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
 #include "game/data/symbols/EnumSymbols.h"
@@ -25,6 +26,7 @@ namespace {
 void LoadAiCatalogues()
 {
     Quillon::BTLibrary().Load();
+    Halberd::CombatBTLoader().Load();
     Quillon::FSMLibrary().Load();
     Halberd::RegisterEnumSymbols();
 }

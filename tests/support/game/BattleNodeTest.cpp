@@ -89,6 +89,11 @@ BattleNodeTest::Argument::Argument(Ref<Quillon::AbstractEnumSymbol> value)
 {
 }
 
+BattleNodeTest::Argument::Argument(Curve value)
+    : symbol(GlobalSymbol(SymbolType::CURVE, DataTypeOf<Curve>(), std::move(value)))
+{
+}
+
 BattleNodeTest::Argument BattleNodeTest::Missing(SymbolType declaredType)
 {
     return Argument(New<Quillon::Symbol>("missing", Quillon::SymbolSource::NODE, declaredType));

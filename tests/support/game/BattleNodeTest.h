@@ -5,6 +5,7 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
 #include "ai/runtime/trees/BehaviourTree.h"
+#include "base/math/Curve.h"
 #include "framework/tessel/AbstractContext.h"
 #include "support/game/BattleAgentTest.h"
 
@@ -44,6 +45,7 @@ protected:
         Argument(Ref<Quillon::AgentSet> value);
         Argument(Ref<Quillon::SmartObject> value);
         Argument(Ref<Quillon::AbstractEnumSymbol> value);
+        Argument(Curve value);
         Argument(Ref<Quillon::Symbol> parameter) : symbol(std::move(parameter)) {}
 
         Ref<Quillon::Symbol> symbol;
