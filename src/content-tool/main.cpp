@@ -8,9 +8,10 @@
 #include "content-tool/game/GameCompilers.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "content-tool/pipeline/ContentBuild.h"
-#include "game/battle/nodes/CombatBTLoader.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
+#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/nodes/CombatBTLoader.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "platform/MediaReaders.h"
 #include "platform/window/GameWindow.h"
@@ -27,6 +28,7 @@ void LoadAiCatalogues()
 {
     Quillon::BTLibrary().Load();
     Halberd::CombatBTLoader().Load();
+    Halberd::BattleBTLoader().Load();
     Quillon::FSMLibrary().Load();
     Halberd::RegisterEnumSymbols();
 }

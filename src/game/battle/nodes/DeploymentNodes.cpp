@@ -3,7 +3,6 @@
 #include "ai/nodes/trees/TreeOperands.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
-#include "ai/runtime/trees/AbstractBTLoader.h"
 #include "ai/runtime/world/Team.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/logging/LiveLogger.h"
@@ -376,22 +375,6 @@ bool RegisterEfficiencyAchievedNode::Complete()
         feedback->RegisterEfficiency(Parameter<int>(0));
     }
     return true;
-}
-
-void LoadDeploymentNodes()
-{
-    using Loader = Quillon::AbstractBTLoader;
-    Loader::LoadBTAction<DeployAgentActionNode>("Combat/Action/Deploy agent");
-    Loader::LoadBTAction<PrepareAgentActionNode>("Combat/Action/Prepare agent");
-    Loader::LoadBTAction<FreeDeployedAgentActionNode>("Agent/Manage/Free deployed agent");
-    Loader::LoadBTAction<DestroyAgentCoverActionNode>("Combat/Action/Destroy Cover");
-    Loader::LoadBTAction<GetSmartObjectPositionActionNode>("SmartObject/Get/Position");
-    Loader::LoadBTAction<GetAgentPositionActionNode>("Agent/Get/Position");
-    Loader::LoadBTAction<SetAgentOriginActionNode>("Agent/Modify/Set Agent Origin");
-    Loader::LoadBTAction<GetParentAgentActionNode>("Agent/Get/Parent");
-    Loader::LoadBTAction<IsAliveActionNode>("Combat/Target/Is Alive");
-    Loader::LoadBTAction<IsDeadActionNode>("Combat/Target/Is Dead");
-    Loader::LoadBTAction<RegisterEfficiencyAchievedNode>("Combat/Order/Register Efficiency");
 }
 
 } // namespace Halberd

@@ -149,7 +149,4 @@ class RegisterEfficiencyAchievedNode final : public AbstractGenericActionNode<Fe
     bool Complete() override;
 };
 
-/// Publishes the nodes above under their paths.
-void LoadDeploymentNodes();
-
 } // namespace Halberd

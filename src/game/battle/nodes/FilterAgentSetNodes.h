@@ -235,7 +235,4 @@ class FindAgentByNameActionNode final : public Quillon::ActionBehaviourNode
     bool Complete() override;
 };
 
-/// Publishes the nodes above under their paths.
-void LoadFilterAgentSetNodes();
-
 } // namespace Halberd

@@ -1,8 +1,8 @@
 #include "game/battle/nodes/WaitNodes.h"
 
-#include "ai/runtime/trees/AbstractBTLoader.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/math/Random.h"
+#include "base/object/Global.h"
 #include "engine/loop/Time.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/data/battle/BattleModel.h"
@@ -146,17 +146,6 @@ bool CounterTimePassedActionNode::Complete()
     const float startTime = blackboard->data->Get<float>(Parameter<std::string>(0), 0.0f);
     SetOutput<float>(0, RealTime() - startTime);
     return true;
-}
-
-void LoadWaitNodes()
-{
-    using Loader = Quillon::AbstractBTLoader;
-    Loader::LoadBTAction<WaitQuilActionNode>("Structure/Quil Wait");
-    Loader::LoadBTAction<HBWaitActionNode>("Structure/HB Wait");
-    Loader::LoadBTAction<WaitBattleTimerActionNode>("Structure/Battle Wait");
-    Loader::LoadBTAction<WaitFocusTimeActionNode>("Combat/Wait focus time");
-    Loader::LoadBTAction<StartCounterActionNode>("Structure/Start counter");
-    Loader::LoadBTAction<CounterTimePassedActionNode>("Structure/Counter time passed");
 }
 
 } // namespace Halberd

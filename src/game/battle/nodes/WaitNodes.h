@@ -103,7 +103,4 @@ class CounterTimePassedActionNode final : public AbstractGenericActionNode<Quill
     bool Complete() override;
 };
 
-/// Publishes the nodes above under their paths.
-void LoadWaitNodes();
-
 } // namespace Halberd

@@ -3,6 +3,7 @@
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/TargetModule.h"
+#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/IBattleState.h"
 #include "support/game/BattleNodeTest.h"
@@ -30,7 +31,7 @@ struct FixedState final : Object, IBattleState
 class WaitNodesTest : public Testing::BattleNodeTest
 {
 protected:
-    WaitNodesTest() { LoadWaitNodes(); }
+    WaitNodesTest() { BattleBTLoader().Load(); }
 
     /// The world's ticks until the node ends for that agent, after the step that started it; -1 after 100.
     int TicksUntilDone(Agent& agent)

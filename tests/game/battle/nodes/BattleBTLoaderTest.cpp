@@ -1,28 +1,18 @@
+#include "game/battle/nodes/BattleBTLoader.h"
 #include "ai/foundation/registries/Provider.h"
-#include "game/battle/nodes/BlackboardNodes.h"
-#include "game/battle/nodes/DeploymentNodes.h"
-#include "game/battle/nodes/FilterAgentSetNodes.h"
-#include "game/battle/nodes/TargetNodes.h"
-#include "game/battle/nodes/ThreatNodes.h"
-#include "game/battle/nodes/WaitNodes.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 namespace Halberd {
 
-class BattleNodePathsTest : public Testing::EngineTest
+class BattleBTLoaderTest : public Testing::EngineTest
 {
 };
 
-TEST_F(BattleNodePathsTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClass)
+TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClass)
 {
-    LoadThreatNodes();
-    LoadTargetNodes();
-    LoadFilterAgentSetNodes();
-    LoadBlackboardNodes();
-    LoadWaitNodes();
-    LoadDeploymentNodes();
+    BattleBTLoader().Load();
 
     const std::vector<std::pair<std::string, std::string>> pathToClass{
         {"Combat/Threat/Generate Threat", "GenerateThreatActionNode"},
