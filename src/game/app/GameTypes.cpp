@@ -12,10 +12,12 @@
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
@@ -53,6 +55,8 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<ThreatConfig>();
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
+    RegisterSystemScreenTypes(types);
+    RegisterTutorialTypes(types);
     RegisterBattleHudTypes(types);
     RegisterAnimationDataTypes(types);
 }
