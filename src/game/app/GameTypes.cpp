@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
+#include "game/battle/assembly/AssemblyTypes.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
@@ -59,6 +60,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterTutorialTypes(types);
     RegisterBattleHudTypes(types);
     RegisterAnimationDataTypes(types);
+    RegisterAssemblyTypes(types);
 }
 
 } // namespace Halberd
