@@ -5,7 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
-#include "game/battle/assembly/BattleAssemblyTypes.h"
+#include "game/battle/assembly/AssemblyTypes.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
@@ -66,7 +66,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterGachaTypes(types);
     RegisterBattleHudTypes(types);
     RegisterAnimationDataTypes(types);
-    RegisterBattleAssemblyTypes(types);
+    RegisterAssemblyTypes(types);
 }
 
 } // namespace Halberd

@@ -6,7 +6,7 @@
 #include "ai/runtime/world/Team.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/assembly/BattleAssemblyTypes.h"
+#include "game/battle/assembly/AssemblyTypes.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
@@ -32,7 +32,7 @@ protected:
     DeploymentNodesTest()
     {
         BuiltInAssets::Install();
-        RegisterBattleAssemblyTypes(Global<TypeRegistry>());
+        RegisterAssemblyTypes(Global<TypeRegistry>());
         AddResources({{"Sentry.json", R"({"name": "Sentry", "rules": [], "additive": [], "watchers": [],
                                           "symbols": [], "brain": {"bt": [], "fsm": []}})"},
                       {"Templates/Agents/Deployed/Sentry.template",
