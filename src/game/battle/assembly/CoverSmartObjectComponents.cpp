@@ -90,7 +90,8 @@ void AbstractCoverSmartObjectComponent::Activate(Quillon::Agent& agent)
             locomotion->moved.Bind(movedListener);
             const Ref<SoldierAnimationModule> animation = agent.GetModule<SoldierAnimationModule>();
             if (animation && !animation->animatorIsInStoppedState()) {
-                animation->soldierMovementStopped.Bind({this, &AbstractCoverSmartObjectComponent::OnSoldierMovementStopped});
+                animation->soldierMovementStopped.Bind(
+                    {this, &AbstractCoverSmartObjectComponent::OnSoldierMovementStopped});
             }
         }
     }

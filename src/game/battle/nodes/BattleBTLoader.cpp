@@ -38,6 +38,7 @@ void BattleBTLoader::LoadTargetActions()
 
 void BattleBTLoader::LoadAgentSetActions()
 {
+    LoadBTAction<FilterAgentSetByCoverActionNode>("AgentSet/Filter/[Cover]");
     LoadBTAction<FilterAgentSetByTagActionNode>("AgentSet/Filter/[Tag]");
     LoadBTAction<FilterAgentSetByTenacityActionNode>("AgentSet/Filter/[Tenacity Check]");
     LoadBTAction<FilterDebuffedAgentInAgentSetActionNode>("AgentSet/Filter/[Debuffed]");

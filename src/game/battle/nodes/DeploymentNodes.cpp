@@ -6,6 +6,7 @@
 #include "ai/runtime/world/Team.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/logging/LiveLogger.h"
+#include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/assembly/DeployedAgentPostAgentCreationController.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/nodes/AgentOperands.h"
@@ -270,7 +271,7 @@ void DestroyAgentCoverActionNode::DestroyCover(Agent& target)
     if (!cover) {
         return;
     }
-    cover->data->Set<bool>(DESTROY, true);
+    cover->data->Set<bool>(CoverSmartObjectComponent::DESTROY, true);
     if (const Ref<Quillon::SmartObjectModule> smartObjects = target.GetModule<Quillon::SmartObjectModule>()) {
         smartObjects->Cease(cover);
     }

@@ -77,11 +77,6 @@ class DestroyAgentCoverActionNode final : public Quillon::ActionBehaviourNode
 {
     DECLARE_TYPE(DestroyAgentCoverActionNode, ActionBehaviourNode);
 
-public:
-    /// The flag in a cover's own data that tells the cover to go.
-    static constexpr char DESTROY[] = "Destroy";
-
-private:
     void Start() override;
     bool Complete() override { return _agentIdToCoverToDestroyCount.Current() == 0; }
 

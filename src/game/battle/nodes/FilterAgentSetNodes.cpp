@@ -7,7 +7,9 @@
 #include "base/math/Random.h"
 #include "base/object/Global.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/modules/TargetModule.h"
+#include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/StatusHelper.h"
 
@@ -34,6 +36,15 @@ void SortSet(Quillon::AgentSet& set, Key key)
 }
 
 } // namespace
+
+bool FilterAgentSetByCoverActionNode::IsValid(Quillon::BlackboardModule* module)
+{
+    const Ref<Quillon::SmartObject> cover =
+        module ? module->data->Get<Quillon::SmartObject>(BlackboardHelper::COVER, nullptr) : nullptr;
+    const Ref<AbstractCoverSmartObjectComponent> component =
+        cover ? cover->GetComponent<AbstractCoverSmartObjectComponent>() : nullptr;
+    return component && component->isCoverReached();
+}
 
 bool FilterAgentSetByTenacityActionNode::TenacityCheck(StatModule& targetStatModule, StatusKind status)
 {

@@ -28,6 +28,7 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Combat/Target/Get Target", "GetTargetActionNode"},
         {"Combat/Target/Set Target", "SetTargetActionNode"},
         {"Combat/Target/Get Owner's Target", "GetOwnerTargetActionNode"},
+        {"AgentSet/Filter/[Cover]", "FilterAgentSetByCoverActionNode"},
         {"AgentSet/Filter/[Tag]", "FilterAgentSetByTagActionNode"},
         {"AgentSet/Filter/[Tenacity Check]", "FilterAgentSetByTenacityActionNode"},
         {"AgentSet/Filter/[Debuffed]", "FilterDebuffedAgentInAgentSetActionNode"},

@@ -7,6 +7,7 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/AssemblyTypes.h"
+#include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
@@ -151,7 +152,7 @@ TEST_F(DeploymentNodesTest, DestroyCoverMarksTheCoversThatTheSoldiersHold)
     me->GetModule<Quillon::BlackboardModule>()->data->Set<Quillon::SmartObject>(BlackboardHelper::COVER, cover);
 
     EXPECT_EQ(SUCCESS, Run("Combat/Action/Destroy Cover", {SetOf({me, enemy})}));
-    EXPECT_TRUE(cover->data->Get<bool>(DestroyAgentCoverActionNode::DESTROY));
+    EXPECT_TRUE(cover->data->Get<bool>(CoverSmartObjectComponent::DESTROY));
     EXPECT_FALSE(me->GetModule<Quillon::SmartObjectModule>()->GetCurrentSmartObject("Cover"));
 
     EXPECT_EQ(FAILURE, Run("Combat/Action/Destroy Cover", {enemy}));
