@@ -19,8 +19,11 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/shell/InGameLoadingView.h"
 #include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/shell/NetworkConnectionErrorView.h"
+#include "game/ui/shell/RestartApplicationView.h"
+#include "game/ui/shell/ShellViews.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -56,6 +59,9 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoManager>();
     types.Add<VideoPlayerView>();
     types.Add<LoadingAppView>();
+    types.Add<InGameLoadingView, RestartApplicationView>();
+    types.Add<TimerView, WatermarkView, GUIDView, DisableButtonView, RegisterButtonView>();
+    types.Add<AddUniqueSuffixToObjectNameBehaviour>();
     types.Add<NetworkConnectionErrorView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();

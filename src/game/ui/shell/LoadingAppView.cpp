@@ -28,7 +28,6 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
-#include "game/helpers/device/FileHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/net/client/NetworkService.h"
@@ -37,6 +36,7 @@
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/tracking/KPITrackingService.h"
+#include "game/ui/shell/DownloadingText.h"
 #include "game/ui/system/loading/LoadingWidgets.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
@@ -69,12 +69,6 @@ bool IsSceneLoaded(std::string_view sceneName)
 }
 
 /// "12.5", "3": at most one decimal, and none for a whole amount.
-std::string FormatAmount(float amount)
-{
-    const float rounded = std::round(amount * 10) / 10;
-    return rounded == std::trunc(rounded) ? fmt::format("{:.0f}", rounded) : fmt::format("{:.1f}", rounded);
-}
-
 template <class State>
 bool IsState(const StateController* state)
 {
@@ -324,15 +318,7 @@ void LoadingAppView::OnLoadingSessionUpdated(const LoadingSession& session)
         return;
     }
 
-    std::string text = Localization::Get("LABEL_INIT_DOWNLOADING", /*toUpper=*/true);
-    if (progress.TargetBytes() != 0) {
-        const FileHelper::FileSize target = FileHelper::SimplifyByteSize(progress.TargetBytes());
-        const float downloaded = FileHelper::ConvertBytesToUnit(progress.DownloadedBytes(), target.unit);
-        text += fmt::format(" {} / {} {}", FormatAmount(downloaded), FormatAmount(target.amount),
-                            FileHelper::FileSizeUnitToString(target.unit));
-    }
-    text += fmt::format(" ({} / {})", progress.DownloadedFilesCount(), progress.TargetFilesCount());
-    _downloadingText->SetText(std::move(text));
+    _downloadingText->SetText(DownloadingText(progress));
     _downloadingImage->SetFillAmount(progress.NormalizedValue());
 }
 
