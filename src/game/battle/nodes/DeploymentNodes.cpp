@@ -162,16 +162,21 @@ void PrepareAgentActionNode::Start()
     const std::string name = Parameter<std::string>(0);
     const int count = ParameterOr<int>(1, 1);
     deployedAgentModel = GetTesselModel<DeployedAgentModel>(this);
+    std::vector<Ref<DeployedAgentPoolObject>> alreadyPrepared;
     for (int index = 0; index < count; ++index) {
         const Ref<DeployedAgentPoolObject> poolObject =
             deployedAgentModel->Instance(name, agent.actor->position, false);
         currentAgentIdToDeployedAgent.For(agent).push_back(poolObject);
         deployedAgentIdToCompletion.Set(poolObject.Get(), false);
         if (poolObject->IsPrepared()) {
-            OnAgentCreated(*poolObject);
+            alreadyPrepared.push_back(poolObject);
         } else {
             poolObject->agentCreated.Bind({this, &PrepareAgentActionNode::OnAgentCreated});
         }
+    }
+    // Parking one frees it, so the pool would hand it out again within the loop: the count would be met by one agent.
+    for (const Ref<DeployedAgentPoolObject>& poolObject : alreadyPrepared) {
+        OnAgentCreated(*poolObject);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "support/game/BuiltInAssets.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace Halberd {
 
@@ -139,9 +140,18 @@ TEST_F(DeploymentNodesTest, PreparingSeveralWritesThemAllAndFreeingLeavesOthersA
     EXPECT_EQ(3, FreeSentries());
     EXPECT_LT(prepared[0]->id, prepared[1]->id);
 
+    // With three parked already, preparing four takes them again and makes one more: none is counted twice.
+    Build("Combat/Action/Prepare agent", {"Sentry", 4});
+    WantSetOutput();
+    EXPECT_EQ(SUCCESS, Finish());
+    const AgentList again = Output<Quillon::AgentSet>()->Agents();
+    ASSERT_EQ(4, Count(again));
+    EXPECT_EQ(4u, (std::set<Agent*>{again[0].Get(), again[1].Get(), again[2].Get(), again[3].Get()}).size());
+    EXPECT_EQ(4, FreeSentries());
+
     EXPECT_EQ(SUCCESS, Run("Agent/Manage/Free deployed agent", {enemy}));
     EXPECT_EQ(SUCCESS, Run("Agent/Manage/Free deployed agent"));
-    EXPECT_EQ(3, FreeSentries());
+    EXPECT_EQ(4, FreeSentries());
 }
 
 TEST_F(DeploymentNodesTest, DestroyCoverMarksTheCoversThatTheSoldiersHold)
