@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/app/states/HubStates.h"
 #include "game/data/application/ApplicationModel.h"
@@ -30,6 +31,7 @@
 #include "game/presentation/sound/AudioBus.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/ui/motion/tweens/ColorTweens.h"
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
 #include "game/ui/settings/OnlineSettingsView.h"
@@ -585,6 +587,40 @@ TEST_F(SettingsScreen, TheMusicVolumeReachesItsBusAndBothSettingsOutliveTheProce
     EXPECT_FLOAT_EQ(nextProcess.GetFloat(PrefHelper::MUSIC_VOLUME, -1), volume);
     EXPECT_EQ(nextProcess.GetString(CultureHelper::PLAYER_PREF_KEY), "French");
     console.Take();
+}
+
+TEST_F(SettingsScreen, LeavingInTheMiddleOfAFadeAScrollOrAClickIsClean)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    Enter();
+    SceneObject& general = Object("SettingsScreen/Root/Tabs/General");
+    auto& fade = general.AddComponent<AlphaMotionTween>();
+    fade.target = &general.RequireComponent<Graphic>();
+    fade.from = 1;
+    fade.to = 0;
+    fade.duration = 2;
+    fade.PlayForward();
+    RunSeconds(0.5);
+    const Handle<AlphaMotionTween> fading = &fade;
+
+    // The tile's click changes the state, whose change unloads the settings in the middle of the fade.
+    Tap(Object("SettingsScreen/Root/Tiles/Credits"));
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("CreditsScreen") != nullptr; }));
+    ASSERT_TRUE(fading && fading->IsPlaying()) << "still fading when its scene goes";
+    EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("SettingsScreen") == nullptr; }, 5));
+    EXPECT_FALSE(fading);
+    RunSeconds(0.5);
+
+    // A fling leaves the roll gliding, and the back button's click unloads the scene that holds both.
+    SceneObject& roll = *Global<Scenes>().Find("CreditsScreen")->Find("CreditsScreen/Root/Window/Content/Roll");
+    const Vector2 middle = ScreenCenterOf(roll);
+    PressAt(middle);
+    MovePointerTo(middle + Vector2(0, 120));
+    ReleasePointer();
+    Tap(*Global<Scenes>().Find("CreditsScreen")->Find("CreditsScreen/Root/Window/Back"));
+    EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("CreditsScreen") == nullptr; }));
+    RunSeconds(1);
+    EXPECT_TRUE(States().CurrentState()->Is<SettingsState>());
 }
 
 } // namespace
