@@ -19,9 +19,8 @@ namespace Halberd {
 /// Parameter 0: the target, an agent or a set (its matched agents). Parameter 1: a number, a stat of each target, or,
 /// when absent, the running agent's skill damage. Parameter 2: the multiplier. The node reads them when it starts and
 /// applies them in the same step; what it reads is good for that one activation only.
-class AbstractCombatActionNode
-    : public AbstractGenericActionNode<StatModule, HealthModule, WeaponModule, Quillon::BlackboardModule, StatusModule,
-                                       ShieldModule>
+class AbstractCombatActionNode : public AbstractGenericActionNode<StatModule, HealthModule, WeaponModule,
+                                                                  Quillon::BlackboardModule, StatusModule, ShieldModule>
 {
     DECLARE_TYPE(AbstractCombatActionNode, AbstractGenericActionNode);
 
@@ -60,8 +59,7 @@ protected:
     void RecoverParams() override;
     void Apply() override;
     void ApplyToAgent(Quillon::Agent* targetAgent, float deltaHealth) override;
-    virtual void ModifyHealthToHealthModule(HealthModule& targetHealthModule, Quillon::Agent& agent,
-                                            float deltaHealth);
+    virtual void ModifyHealthToHealthModule(HealthModule& targetHealthModule, Quillon::Agent& agent, float deltaHealth);
 
     /// Seconds; 0 or less for an instant change.
     float _duration = 0;

@@ -32,8 +32,7 @@ std::optional<StatType> StatOfBonus(const BonusConfig& bonus)
 
 bool RemoveBuffOrDebuffActionNode::Complete()
 {
-    const Quillon::AgentList targets =
-        AgentsParameter(*this, 0);
+    const Quillon::AgentList targets = AgentsParameter(*this, 0);
     const std::optional<int> buffId = HasParameter<int>(1) ? std::optional(Parameter<int>(1)) : std::nullopt;
     const bool removeBuffs = HasParameter<bool>(2) && Parameter<bool>(2);
     const bool removeDebuffs = HasParameter<bool>(3) && Parameter<bool>(3);
@@ -166,8 +165,8 @@ bool GetGridBuffInfoActionNode::Complete()
     }
     const BonusConfig* bonus = grids->idToBonus.Find(bonusId);
     if (!bonus) {
-        LiveLogger::LogError("Cannot get grid bonus data for agent " + target->Name() + " of team " +
-                             target->teamName + " using grid bonus id " + bonusId);
+        LiveLogger::LogError("Cannot get grid bonus data for agent " + target->Name() + " of team " + target->teamName +
+                             " using grid bonus id " + bonusId);
         Fail();
         return true;
     }
@@ -205,8 +204,7 @@ void AddDamageReflectionActionNode::Start()
 {
     BindTreeInteruption();
     BindTreeTerminate();
-    const Quillon::AgentList targets =
-        NodeParameters::WholeListParameter(*this, 0);
+    const Quillon::AgentList targets = NodeParameters::WholeListParameter(*this, 0);
     _duration = NumberParameter(1);
     _percentage = NumberParameter(2);
     if (!RequireValidParameters(WarnOn::CONSOLE)) {
@@ -221,8 +219,7 @@ void AddDamageReflectionActionNode::Start()
 
 void AddDamageReflectionActionNode::StopReflections()
 {
-    for (const Ref<Quillon::Agent>& target :
-         NodeParameters::WholeListParameter(*this, 0)) {
+    for (const Ref<Quillon::Agent>& target : NodeParameters::WholeListParameter(*this, 0)) {
         if (const auto health = Cast<SoldierHealthModule>(GetModuleFromAgent<HealthModule>(target.Get()).Get())) {
             health->StopDamageReflection();
         }

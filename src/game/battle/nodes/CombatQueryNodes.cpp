@@ -1,8 +1,8 @@
 #include "game/battle/nodes/CombatQueryNodes.h"
 
 #include "ai/runtime/brains/BehaviourModule.h"
-#include "base/log/Console.h"
 #include "base/containers/Lists.h"
+#include "base/log/Console.h"
 #include "game/battle/nodes/NodeParameters.h"
 
 #include <fmt/format.h>

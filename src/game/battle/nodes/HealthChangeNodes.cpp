@@ -26,7 +26,7 @@ bool IsAbility(DamageType type)
 bool FitsAttackingLayer(const Stat& attackerStat, const SoldierConfig& target)
 {
     const uint64_t layer = attackerStat.attackingLayerMask;
-    const uint32_t groups[] = {target.roleId,    target.subRoleId, target.factionId,     target.expertiseId,
+    const uint32_t groups[] = {target.roleId,      target.subRoleId, target.factionId,     target.expertiseId,
                                target.alignmentId, target.genderId,  target.weaponFamilyId};
     return std::ranges::any_of(groups, [layer](uint32_t group) { return layer == group; });
 }
@@ -131,8 +131,7 @@ void DamageActionNode::ModifyHealthToHealthModule(HealthModule& targetHealthModu
             parameters = AbilityHitParameters{.modifier = _modifier, .potency = stat[StatType::POTENCY]};
         }
     }
-    targetHealthModule.DeltaHealth(-amount, _damageType, attacker.id, attacker.teamName, _isAoe, lifesteal,
-                                   parameters);
+    targetHealthModule.DeltaHealth(-amount, _damageType, attacker.id, attacker.teamName, _isAoe, lifesteal, parameters);
 }
 
 float DamageActionNode::ApplyConditionalDamages(float amount, Quillon::Agent& target)
@@ -148,8 +147,7 @@ float DamageActionNode::ApplyConditionalDamages(float amount, Quillon::Agent& ta
     return ApplyDamageToCrowdControlled(amount, stats->Stat(), target);
 }
 
-float DamageActionNode::ApplyDamageForAttackingLayerBuff(float amount, const Stat& attackerStat,
-                                                         Quillon::Agent& target)
+float DamageActionNode::ApplyDamageForAttackingLayerBuff(float amount, const Stat& attackerStat, Quillon::Agent& target)
 {
     const Ref<Quillon::BlackboardModule> blackboard = GetModuleFromAgent<Quillon::BlackboardModule>(&target);
     if (!blackboard) {

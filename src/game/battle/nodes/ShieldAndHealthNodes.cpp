@@ -86,8 +86,7 @@ bool KillTargetActionNode::Complete()
         FailInvalidParameter(0, Quillon::WarnOn::CONSOLE);
         return true;
     }
-    const Quillon::AgentList targets =
-        AgentsParameter(*this, 0);
+    const Quillon::AgentList targets = AgentsParameter(*this, 0);
     if (!RequireValidParameter(0, Quillon::WarnOn::CONSOLE)) {
         return true;
     }

@@ -70,8 +70,7 @@ void AddStatusTargetActionNode::RemoveGivenStatus()
 
 bool RemoveStatusTargetActionNode::Complete()
 {
-    const Quillon::AgentList targets =
-        NodeParameters::WholeListParameter(*this, 1);
+    const Quillon::AgentList targets = NodeParameters::WholeListParameter(*this, 1);
     if (!RequireValidParameter(1, WarnOn::LOGGER)) {
         return true;
     }
@@ -142,8 +141,7 @@ void WaitEndStatusActionNode::OnDispose()
 
 bool AbstractRemoveAllStatusesActionNode::Complete()
 {
-    const Quillon::AgentList targets =
-        AgentsParameter(*this, 0);
+    const Quillon::AgentList targets = AgentsParameter(*this, 0);
     if (!RequireValidParameter(0, WarnOn::CONSOLE)) {
         return true;
     }

@@ -88,8 +88,8 @@ protected:
     void Give(const Agent& soldier, int buffId, float flatValue, bool isDuplicable = true)
     {
         StatsOf(soldier)->AddBuff(buffId, static_cast<int>(StatType::BS_DMG), flatValue, 0, 30, true, isDuplicable);
-        const auto log = New<BuffLog>(std::vector{LoggerClassifierMask::ANY_BUFF, LoggerClassifierMask::BLUE},
-                                      soldier.id);
+        const auto log =
+            New<BuffLog>(std::vector{LoggerClassifierMask::ANY_BUFF, LoggerClassifierMask::BLUE}, soldier.id);
         log->buffId = buffId;
         battleLog->data.AddEntry(log);
     }

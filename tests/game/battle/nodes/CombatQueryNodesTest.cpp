@@ -69,8 +69,8 @@ protected:
     void Log(const Agent& changed, const Agent& causer, float change)
     {
         const int side = changed.teamName == "Blue" ? LoggerClassifierMask::BLUE : LoggerClassifierMask::RED;
-        const auto log = New<HealthChangeLog>(std::vector{LoggerClassifierMask::HEALTH_CHANGE, side}, changed.id,
-                                              causer.id);
+        const auto log =
+            New<HealthChangeLog>(std::vector{LoggerClassifierMask::HEALTH_CHANGE, side}, changed.id, causer.id);
         log->healthChange = change;
         battleLog->data.AddEntry(log);
     }

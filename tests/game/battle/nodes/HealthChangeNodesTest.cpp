@@ -106,8 +106,7 @@ TEST_F(HealthChangeNodesTest, ACriticalMultipliesByThePowerOfWeaponAndStat)
 TEST_F(HealthChangeNodesTest, ACriticalDoesNotCarryOverToTheNextActivation)
 {
     SetCriticalPower(2);
-    Build("Combat/Damage", {enemy, 10, 0, 0,
-                            Enum(DamageType::ABILITY), false, true});
+    Build("Combat/Damage", {enemy, 10, 0, 0, Enum(DamageType::ABILITY), false, true});
     node->dataProxy->parameters[2]->name = "";
     for (int run = 0; run < 3; ++run) {
         HealthOf(*enemy)->SetHealth(HealthOf(*enemy)->MaxHealth());

@@ -2,16 +2,16 @@
 #include "ai/runtime/agents/Agent.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
-#include "game/data/battle/BattleModel.h"
-#include "game/data/battle/ExtraLife.h"
-#include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/BattleEvents.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/ShieldModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/ExtraLife.h"
 #include "game/data/effects/Shield.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/wiring/events/BattleEvents.h"
 
 #include <gmock/gmock.h>
 
