@@ -10,6 +10,7 @@
 #include "content-tool/shaders/ShaderCompiler.h"
 #include "content-tool/sound/SoundCompilers.h"
 #include "content-tool/sprites/SpriteCompiler.h"
+#include "content-tool/video/VideoCompiler.h"
 #include "engine/render/materials/Material.h"
 
 namespace ContentTool {
@@ -23,6 +24,8 @@ void RegisterEngineCompilers(Compilers& compilers)
     compilers.Add<NoOutputCompiler>(THEME_PATH);
 
     compilers.Add<SpriteCompiler>(".svg");
+    compilers.Add<NoOutputCompiler>(".shot.svg");
+    compilers.Add<VideoCompiler>(".video.yaml");
     compilers.Add<ShaderCompiler>(".shader");
     compilers.Add<NoOutputCompiler>(".glsl");
     compilers.Add<AssetCompiler>(".material.yaml", TypeOf<Material>(), "asset");

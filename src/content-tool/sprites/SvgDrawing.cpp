@@ -27,11 +27,11 @@ std::string WithThemeValues(std::string line, const Variables& theme, const Sour
 
 } // namespace
 
-SvgDrawing::SvgDrawing(SourceFile& source)
+SvgDrawing::SvgDrawing(SourceFile& source, const std::string& path)
 {
     int lineNumber = 0;
-    for (const std::string& line : Strings::SplitLines(source.Bytes())) {
-        const SourceLocation location = source.Location(++lineNumber);
+    for (const std::string& line : Strings::SplitLines(source.Bytes(path))) {
+        const SourceLocation location = source.Location(path, ++lineNumber);
         for (const std::string_view element : UNPAINTABLE) {
             if (Strings::Contains(line, element)) {
                 throw ContentError(location, fmt::format("a sprite cannot have {}>", element));

@@ -10,7 +10,10 @@ class SvgDrawing
 {
 public:
     /// Fails on what the painter would silently leave out.
-    explicit SvgDrawing(SourceFile& source);
+    explicit SvgDrawing(SourceFile& source) : SvgDrawing(source, source.Path()) {}
+
+    /// Another drawing, which becomes an input of the source.
+    SvgDrawing(SourceFile& source, const std::string& path);
 
     /// An attribute of the root element.
     std::optional<std::string> Attribute(std::string_view name) const;

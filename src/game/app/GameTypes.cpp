@@ -5,15 +5,25 @@
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
+#include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/meta/gacha/GachaComponents.h"
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
+#include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/tutorial/TutorialTypes.h"
+#include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/shell/InGameLoadingView.h"
+#include "game/ui/shell/LoadingAppView.h"
+#include "game/ui/shell/NetworkConnectionErrorView.h"
+#include "game/ui/shell/RestartApplicationView.h"
+#include "game/ui/shell/ShellViews.h"
+#include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
@@ -47,10 +57,20 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<SubtitleDisplayer>();
     types.Add<VideoManager>();
     types.Add<VideoPlayerView>();
+    types.Add<LoadingAppView>();
+    types.Add<InGameLoadingView, RestartApplicationView>();
+    types.Add<TimerView, WatermarkView, GUIDView, DisableButtonView, RegisterButtonView>();
+    types.Add<AddUniqueSuffixToObjectNameBehaviour>();
+    types.Add<NetworkConnectionErrorView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
+    types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
+    RegisterSystemScreenTypes(types);
+    RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
+    RegisterBattleHudTypes(types);
+    RegisterAnimationDataTypes(types);
 }
 
 } // namespace Halberd

@@ -21,19 +21,32 @@
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
 #include "game/meta/guild/PendingGuildCreationController.h"
+#include "game/meta/persistence/ModelPersistenceController.h"
 #include "game/meta/profile/ProfileControllers.h"
 #include "game/meta/profile/SocialControllers.h"
+#include "game/meta/settings/ApplicationStateControllers.h"
+#include "game/meta/settings/AudioVolumeControllers.h"
+#include "game/meta/settings/ChangeQualitySettingsController.h"
+#include "game/meta/settings/RenderingControllers.h"
+#include "game/meta/store/BuyController.h"
 #include "game/meta/store/BuyManagerService.h"
 #include "game/meta/store/ContextualOfferService.h"
+#include "game/meta/tutorial/CompleteLocalTutorialController.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/client/NetworkService.h"
+#include "game/presentation/cutout-mask/CutoutMaskModel.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/wiring/events/ApplicationEvents.h"
+#include "game/wiring/events/BuyEvent.h"
 #include "game/wiring/events/GuildEvents.h"
 #include "game/wiring/events/PlayerEvents.h"
+#include "game/wiring/events/RenderingEvents.h"
+#include "game/wiring/events/SettingsEvents.h"
+#include "game/wiring/events/TutorialEvents.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
@@ -89,6 +102,7 @@ void GameContext::BindOwnModels()
     BindModel<ContextualOffersModel>();
     BindModel<RenderSettingsModel>();
     BindModel<PickTeam3DModel>();
+    BindModel<CutoutMaskModel>();
     BindModel<PlayerProgressionModel>();
     BindModel<DateModel>();
     BindModel<StoreModel>();
@@ -114,11 +128,42 @@ void GameContext::BindOwnServices()
 
 void GameContext::BindOwnControllers()
 {
+    BindController<NetworkStateController>(NetworkStateEvent::CHANGE_STATE);
+    BindController<RenderSettingsController>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS);
+    BindController<UpdateSfxVolumeController>(UpdateAudioVolumeEvent::UPDATE_SFX);
+    BindController<UpdateMusicVolumeController>(UpdateAudioVolumeEvent::UPDATE_MUSIC);
+    BindController<SetModelGameReadyController>(AbstractGameStateModelEvent::SET_MODEL_GAME_READY);
+    BindController<SetPopulationController>(PopulationEvent::SET_POPULATION);
     BindController<SelectPortraitController>(PlayerEvent::PORTRAIT);
     BindController<SocialConnectController>(SocialConnectEvent::CONNECT);
     BindController<SocialDisconnectController>(SocialDisconnectEvent::DISCONNECT);
     BindController<ShowProfileController>(ShowProfileEvent::SHOW_PROFILE);
+    BindController<BuyController>(BuyEvent::TRIGGER_BUY_EVENT);
     BindController<PendingGuildCreationController>(PendingGuildCreationEvent::PENDING_GUILD_CREATION);
+    BindController<CompleteLocalTutorialController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL);
+    BindController<CompleteLocalTutorialPrematureController>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL_PREMATURE);
+    BindController<CutoutMaskController>(CutoutMaskEvent::REGISTER);
+    BindController<CutoutMaskController>(CutoutMaskEvent::WITHDRAW);
+    BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::SET_QUALITY_SETTINGS);
+    BindController<ChangeQualitySettingsController>(ChangeQualitySettingsEvent::QUALITY_SETTINGS_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_OFFER_COUNT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PURCHASED_OFFER_COUNT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_BATTLE_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_BATTLE_RESULT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_BATTLE_REWARD);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_BATTLE_REWARD);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PVE_SESSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_SOLDIER_SELECTION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_PURCHASED_OFFER_AND_LOOTS);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_OFFER);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PURCHASED_LOOT);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_GACHA_SEQUENCE);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_GACHA_SEQUENCE);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_EVENT_SESSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::RESTORE_EVENT_SESSION);
+    if (Global<SharedSymbols>().IS_RESTART_ENABLED) {
+        BindController<SimulateConnectionErrorController>(SimulateConnectionErrorEvent::SIMULATE_CONNECTION_ERROR);
+    }
 }
 
 } // namespace

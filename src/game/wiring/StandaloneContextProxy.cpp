@@ -23,12 +23,14 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/meta/settings/RenderingControllers.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/BattleEvents.h"
+#include "game/wiring/events/RenderingEvents.h"
 
 namespace Halberd {
 
@@ -88,6 +90,7 @@ void StandaloneContext::BindOwnModels()
 
 void StandaloneContext::BindOwnControllers()
 {
+    BindController<RenderSettingsController>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS);
     BindController<RegisterExtraLifeController>(ExtraLifeEvent::REGISTER_EXTRALIFE);
     BindController<RemoveExtraLifeController>(ExtraLifeEvent::REMOVE_EXTRALIFE);
 }

@@ -12,7 +12,8 @@ constexpr std::string_view SERVER = "https://host/api/";
 
 ScriptedAnswersTest::ScriptedAnswersTest()
 {
-    UseEmptyScenes();
+    // A soft error shows its popup.
+    UseEmptyScenesWithPopups();
     LogIn();
 }
 

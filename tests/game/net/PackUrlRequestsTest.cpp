@@ -8,6 +8,7 @@
 #include "game/data/ui/UIModel.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/DeploymentSettings.h"
+#include "game/net/mocks/PackUrlMock.h"
 #include "game/net/protocol/TesselNetworkProtocol.h"
 #include "game/net/protocol/VantorObjectSynchronizer.h"
 #include "game/net/router/Network.h"
@@ -71,6 +72,18 @@ TEST_F(PackUrlRequestsTest, TheServersAddressLeadsTheManagerToThePack)
     ASSERT_EQ(http.sent.size(), 2);
     EXPECT_EQ(http.sent[0].url, "https://host/api/assetbundle/Android/url");
     EXPECT_EQ(Bundles::Instance().Pack().Bundles().at(0).url, "https://packs/DEV/Android/game_info_1");
+}
+
+TEST_F(PackUrlRequestsTest, TheMockAsksThePackServiceForItsLatestPack)
+{
+    Global<DeploymentSettings>().packServiceUrl = "https://packs.example";
+    Network::Instance().BindMocks({&TypeOf<GetVennicPackUrlInstantRequestMock>()});
+    http.Answer(R"({"bundles": [{"name": "game_info", "url": "game_info_1"}]})");
+    InitBundles();
+
+    ASSERT_EQ(http.sent.size(), 1) << "the game server is not asked";
+    EXPECT_EQ(http.sent[0].url, "https://packs.example/vennic/api/project/VANTOR/category/DEV/pack/Android/latest");
+    EXPECT_TRUE(Bundles::Instance().IsReady());
 }
 
 TEST_F(PackUrlRequestsTest, WithoutAnAddressInitFails)

@@ -2,6 +2,7 @@
 
 #include "base/types/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
 #include "game/app/setup/GameSetup.h"
 #include "game/data/answers/NetworkResponseModel.h"
@@ -91,16 +92,25 @@ void GameTest::LogIn()
     http.sent.clear();
 }
 
-void GameTest::UseEmptyScenes()
+void GameTest::UseEmptyScenes(std::initializer_list<std::string_view> realScenes)
 {
     std::vector<std::string> names = SceneHelper::SceneNameToSceneEnum().Keys();
     names.insert(names.end(), {SceneHelper::SOLDIER_SHEET_SCENE_NAME, SceneHelper::VIDEO_PLAYER_SCENE_NAME});
 
     OrderedMap<std::string, std::string> files;
     for (const std::string& name : names) {
-        files.Set(name + ".scene", "{}");
+        if (std::ranges::find(realScenes, name) == realScenes.end()) {
+            files.Set(name + ".scene", "{}");
+        }
     }
     AddResources(std::move(files));
+}
+
+void GameTest::UseEmptyScenesWithPopups()
+{
+    UseEmptyScenes({SceneHelper::POP_UPS_SCENE_NAME});
+    Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
+    RunFrames();
 }
 
 } // namespace Testing

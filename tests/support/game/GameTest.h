@@ -35,7 +35,10 @@ protected:
     void LogIn();
 
     /// Hides every scene of the game behind an empty one, for a test of states and not of their screens.
-    void UseEmptyScenes();
+    void UseEmptyScenes(std::initializer_list<std::string_view> realScenes = {});
+
+    /// Empty scenes but for the popups' canvas, which is loaded, so that the game's popups can show.
+    void UseEmptyScenesWithPopups();
 
     static ApplicationStateMachine& States() { return Game::Instance().stateMachine; }
 

@@ -28,6 +28,10 @@ float Eased(Ease ease, float progress)
     switch (ease) {
     case Ease::LINEAR:
         break;
+    case Ease::IN_QUADRATIC:
+        return progress * progress;
+    case Ease::IN_OUT_SINE:
+        return 0.5f - 0.5f * std::cos(Math::PI * progress);
     case Ease::OUT_CUBIC:
         return 1.0f - Cube(rest);
     case Ease::IN_OUT_CUBIC:

@@ -7,6 +7,8 @@ namespace Engine {
 enum class Ease
 {
     LINEAR,
+    IN_QUADRATIC,
+    IN_OUT_SINE,
     OUT_CUBIC,
     IN_OUT_CUBIC,
     OUT_QUINTIC,

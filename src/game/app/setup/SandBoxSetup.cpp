@@ -42,6 +42,7 @@
 #include "game/presentation/localization/LocalizationService.h"
 #include "game/presentation/registries/CameraService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/SoundService.h"
 #include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
@@ -100,7 +101,8 @@ TypeList SandBoxSetup::Services() const
 {
     return {
         &TypeOf<GameInitService>(),    &TypeOf<LocalizationService>(), &TypeOf<CommunicatorService>(),
-        &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<CameraService>(),
+        &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<SoundService>(),
+        &TypeOf<CameraService>(),
     };
 }
 

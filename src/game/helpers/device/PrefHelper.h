@@ -15,6 +15,9 @@ inline constexpr char TUTORIAL_COMPLETED[] = "RA1_QMVR_Tutorial_Completed";
 inline constexpr char APP_STATE_CURRENT_ID[] = "RA1_QMVR_App_State_Current_ID";
 inline constexpr char APP_STATE_HISTORY[] = "RA1_QMVR_App_State_History";
 inline constexpr char APP_STATE_MODELS[] = "RA1_QMVR_App_State";
+/// This installation's own cipher of the tutorial record, when the deployment sets none.
+inline constexpr char TUTORIAL_RECORD_KEY[] = "RA1_QMVR_Tutorial_Record_Key";
+inline constexpr char TUTORIAL_RECORD_IV[] = "RA1_QMVR_Tutorial_Record_IV";
 inline constexpr char FORCE_INTRO_VIDEO[] = "RA1_QMVR_Force_Intro_Video";
 inline constexpr char FAVORITE_LANG[] = "RA1_QMVR_Lang";
 inline constexpr char FIRST_SESSION[] = "RA1_QMVR_First_Session";
@@ -60,6 +63,7 @@ inline constexpr char QUALITY_SETTINGS_LEVEL[] = "RA1_QMVR_QUALITY_SETTINGS_LEVE
 inline constexpr char SWITCHED_TO_VENNIC[] = "RA1_SWITCHED_TO_VENNIC";
 inline constexpr char ABILITY_AUTO_MODE[] = "RA1_ABILITY_AUTO_MODE";
 inline constexpr char BATTLE_SPEED_UP[] = "RA1_BATTLE_SPEED_UP";
+inline constexpr char LAST_SELECTED_SOLDIER[] = "RA1_QMVR_LAST_SELECTED_SOLDIER";
 
 /// What alone ties the device to its account: never log it.
 inline constexpr char GUID[] = "GUID";

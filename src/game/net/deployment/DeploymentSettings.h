@@ -50,6 +50,18 @@ struct DeploymentSettings
 
     /// The game's page in the platform's app store, which the rating prompt opens.
     std::string appStorePageUrl;
+
+    /// The pages that the error popups open besides the store's: the players' community and the terms of use.
+    std::string communityUrl;
+    std::string termsOfUseUrl;
+
+    /// The pack service, in front of the path of a pack's address, for a build that asks it directly.
+    std::string packServiceUrl;
+
+    /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
+    /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
+    std::string tutorialRecordKey;
+    std::string tutorialRecordInitialVector;
 };
 
 } // namespace Halberd

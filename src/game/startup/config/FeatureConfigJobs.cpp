@@ -20,9 +20,12 @@
 #include "game/data/objectives/ObjectivesConfigModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/tutorial/TutorialInfoParser.h"
+#include "game/data/tutorial/TutorialModel.h"
 #include "game/data/tutorial/TutorialsConfigModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/startup/config/CommonConfigJobs.h"
+#include "game/startup/jobs/TutorialJobs.h"
+#include "game/tutorial/TutorialRuntimeChain.h"
 
 namespace Halberd {
 
@@ -136,7 +139,7 @@ Task<> InitCreditsConfigJob::OnRun()
 
 void InitTutorialConfigJob::Describe(TypeBuilder<InitTutorialConfigJob>& type)
 {
-    type.Mark(DependsOn::Of<InitItemsConfigJob>());
+    type.Mark(DependsOn::Of<RestoreLocalTutorialStateModelsJob>());
 }
 
 Task<> InitTutorialConfigJob::OnRun()
@@ -165,7 +168,12 @@ Task<> InitTutorialConfigJob::OnRun()
 
 void InitTutorialConfigJob::FinalizeData()
 {
-    GetModel<TutorialsConfigModel>()->SetDataLoaded();
+    const Handle<TutorialsConfigModel> configs = GetModel<TutorialsConfigModel>();
+    const Handle<TutorialModel> tutorialModel = GetModel<TutorialModel>();
+    for (const Ref<TutorialConfigV2>& config : configs->tutorialConfigs) {
+        tutorialModel->tutorialIdToRuntimeChain.Set(config->chainId, New<TutorialRuntimeChain>(config, nullptr));
+    }
+    configs->SetDataLoaded();
 }
 
 } // namespace Halberd

@@ -16,6 +16,7 @@
 #include "game/startup/jobs/DeviceJobs.h"
 #include "game/startup/jobs/FirstSessionJobs.h"
 #include "game/startup/jobs/FrameworkJobs.h"
+#include "game/ui/system/downloads/BundlesUpdatePopup.h"
 
 namespace Halberd {
 
@@ -61,6 +62,7 @@ Task<> InitBundlesJob::GetUserPermissionForDownload()
     const Handle<AssetBundleModel> bundleModel = GetModel<AssetBundleModel>();
     bundleModel->obsoleteBundleByteCount = obsolete.bytes;
     bundleModel->NotifyBundleDownloadRequired();
+    co_await ShowPopupAndWaitForClose<BundlesUpdatePopup>(InfoPopupContext());
 }
 
 Task<> InitBundlesJob::LoadInitBundles()

@@ -25,6 +25,7 @@
 #include "game/startup/jobs/SceneJobs.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
+#include "game/ui/system/consent/GDPRPopup.h"
 
 namespace Halberd {
 
@@ -57,8 +58,19 @@ void ShowGdprAndAttPopupJob::Describe(TypeBuilder<ShowGdprAndAttPopupJob>& type)
     type.Mark(AvailableOnAttribute{.targetMode = ~ModeMask::Sandbox});
 }
 
+void ShowGdprAndAttPopupJob::PrepareData()
+{
+    if (ApplicationModel::IsFirstSession()) {
+        _isGdprPopupClosed = false;
+        GDPRPopup::Open()->closed.Add({this, &Self::OnGdprPopupClosed});
+    }
+}
+
 Task<> ShowGdprAndAttPopupJob::Run()
 {
+    if (ApplicationModel::IsFirstSession()) {
+        co_await WaitUntil([this] { return _isGdprPopupClosed; });
+    }
     if (Global<SharedSymbols>().IS_ON_IOS_DEVICE) {
         const Handle<TrackingModel> tracking = GetModel<TrackingModel>();
         tracking->isAttStatusConfirmed = false;
@@ -105,6 +117,7 @@ Task<> ShowIntroVideoJob::Run()
 
 void ShowIntroVideoJob::FinalizeData()
 {
+    GetModel<AssetBundleModel>()->bundleDownloadLaunched.RemoveAll(this);
     GetTesselService<KPITrackingService>()->ContinueMeasuring(TrackingHelper::LOADING_TIMES_LOADING_GAME);
 }
 
@@ -128,6 +141,7 @@ Task<> CompleteFirstSessionJob::Run()
 
 void CompleteFirstSessionJob::FinalizeData()
 {
+    GetModel<VideoPlayerModel>()->videoEndPlaying.RemoveAll(this);
     ApplicationModel::CompleteFirstSession();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/popups/IPopup.h"
 #include "game/startup/Job.h"
 
 namespace Halberd {
@@ -13,7 +14,12 @@ public:
     static void Describe(TypeBuilder<ShowGdprAndAttPopupJob>& type);
 
 private:
+    void PrepareData() override;
     Task<> Run() override;
+
+    void OnGdprPopupClosed(IPopup&) { _isGdprPopupClosed = true; }
+
+    bool _isGdprPopupClosed = false;
 };
 
 /// Has the intro cover the first download. It finishes when that download is launched, and the video plays on.

@@ -22,7 +22,9 @@ void SubtitleDisplayer::OnCreate()
 
 void SubtitleDisplayer::Play(VideoPlayer& videoPlayer)
 {
+    // Also ends the fade of a skipped video, whose alpha would otherwise stay at 0.
     FinalizeStop();
+    _text->CrossFadeAlpha(1, 0);
     if (_subtitle) {
         StartRoutine(Display(&videoPlayer));
     }

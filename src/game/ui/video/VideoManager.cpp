@@ -60,9 +60,8 @@ void VideoManager::Play(Ref<VideoClip> clip, const std::string& audioPath, Ref<T
     SetPictureShown(true);
     _rawImage->CrossFadeAlpha(1, 0);
 
-    if (!audioPath.empty()) {
-        _audioTrackEventName = audioPath;
-    }
+    // A video without a soundtrack of its own must not play the last one's.
+    _audioTrackEventName = audioPath;
     GameAccessor::Dispatch(StopAllSoundCommand());
     StartAudioTrack();
 
@@ -105,6 +104,9 @@ void VideoManager::PrepareClip(Ref<VideoClip> clip)
 void VideoManager::StartAudioTrack()
 {
     StopAudioTrack();
+    if (_audioTrackEventName.empty()) {
+        return;
+    }
     const SoundSystem& sounds = Global<SoundSystem>();
     const std::string path = "event:/" + _audioTrackEventName;
     _audioTrackEvent = sounds.CreateInstance(fmt::format("{}_{}", path, LocalizationModel::Find()->Culture().name));
@@ -148,6 +150,8 @@ void VideoManager::EndReached()
     if (_subtitleDisplayer) {
         _subtitleDisplayer->Stop(0);
     }
+    // The soundtrack plays out, and the next video starts its own.
+    _audioTrackEvent.Reset();
     Stopped(false);
     endReached.Execute();
 }

@@ -34,7 +34,7 @@ public:
     double Time() const;
     double Duration() const { return _clip ? _clip->Length() : 0; }
 
-    /// An empty `audioPath` keeps the previous soundtrack. `subtitle` may be empty.
+    /// `audioPath` names the soundtrack's event; empty, and with no `subtitle`, the video plays without either.
     void Play(Ref<VideoClip> clip, const std::string& audioPath, Ref<TextAsset> subtitle);
 
     /// Seconds; 0 stops at once.

@@ -47,6 +47,7 @@ void VideoPlayerView::OnVideoStartPlaying()
 {
     if (!_tapToSkipVideoText->Owner().IsActiveSelf()) {
         StopRoutine(_skipDelayRoutine);
+        _isSkipDelayOver = false;
         _skipDelayRoutine = StartRoutine(EnableSkipAfterDelay());
     }
 }
@@ -54,12 +55,13 @@ void VideoPlayerView::OnVideoStartPlaying()
 void VideoPlayerView::OnVideoEndPlaying(bool)
 {
     DisableSkip();
+    _root->SetActive(false);
 }
 
 void VideoPlayerView::OnLoadingStateUpdated(const LoadingSession& state)
 {
-    if (state.HasSuccessfullyFinished() && _videoPlayerModel->IsPlaying()) {
-        StopRoutine(_skipDelayRoutine);
+    // The session reports every frame, so the delay must have passed as well.
+    if (state.HasSuccessfullyFinished() && _videoPlayerModel->IsPlaying() && _isSkipDelayOver) {
         EnableSkip();
     }
 }
@@ -73,6 +75,7 @@ void VideoPlayerView::OnSkipClicked(int)
 Task<> VideoPlayerView::EnableSkipAfterDelay()
 {
     co_await WaitSeconds(_videoPlayerModel->delayBeforeSkipVideo);
+    _isSkipDelayOver = true;
     if (Bundles::Instance().State().HasSuccessfullyFinished()) {
         EnableSkip();
     }

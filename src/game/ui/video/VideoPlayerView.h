@@ -14,7 +14,7 @@ class HB_Button;
 class VideoManager;
 class VideoPlayerModel;
 
-/// The screen of the full-screen videos. A tap skips one after its delay, but not while bundles are loading.
+/// The screen of the full-screen videos. A tap skips one once its delay has passed and no bundle is loading.
 class VideoPlayerView final : public VantorComplientView
 {
     DECLARE_TYPE(VideoPlayerView, VantorComplientView);
@@ -43,6 +43,7 @@ private:
 
     Handle<VideoPlayerModel> _videoPlayerModel;
     Handle<Routine> _skipDelayRoutine;
+    bool _isSkipDelayOver = false;
 };
 
 } // namespace Halberd

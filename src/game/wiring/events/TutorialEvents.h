@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/data/ui/ITutorialElement.h"
 #include "game/wiring/events/NetworkEvent.h"
 
 namespace Halberd {
-
-class TutorialElementView;
 
 /// Makes an element of a screen known to the tutorial under a key, or saves and restores the tutorial's progress.
 class RegisterTutorialEvent final : public Tessel::TesselEvent
@@ -22,7 +21,7 @@ public:
         return New<RegisterTutorialEvent>(SAVE, saveApplicationState);
     }
 
-    RegisterTutorialEvent(int id, std::string key, Handle<TutorialElementView> view)
+    RegisterTutorialEvent(int id, std::string key, Handle<ITutorialElement> view)
         : TesselEvent(id), key(std::move(key)), view(view)
     {
     }
@@ -32,7 +31,9 @@ public:
     }
 
     std::string key;
-    Handle<TutorialElementView> view;
+
+    /// The marked element of a screen, as the models know it.
+    Handle<ITutorialElement> view;
     bool saveApplicationState = false;
 };
 

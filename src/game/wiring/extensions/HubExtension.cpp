@@ -25,6 +25,9 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/unlockables/UnlockableModel.h"
+#include "game/meta/campaigns/CampaignRewardControllers.h"
+#include "game/meta/campaigns/UpdateProgressionController.h"
+#include "game/meta/collection/SoldierCollectionControllers.h"
 #include "game/meta/events/EventControllers.h"
 #include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/guild/GuildApplicationControllers.h"
@@ -33,21 +36,41 @@
 #include "game/meta/guild/GuildRequestControllers.h"
 #include "game/meta/guild/GuildSearchControllers.h"
 #include "game/meta/guild/GuildSortControllers.h"
+#include "game/meta/hub/GetHubInfoController.h"
+#include "game/meta/inventory/GetInventoryInfoController.h"
 #include "game/meta/mail/MailControllers.h"
+#include "game/meta/objectives/ObjectiveControllers.h"
+#include "game/meta/orders/UnlockOrderRankController.h"
+#include "game/meta/persistence/ModelPersistenceController.h"
 #include "game/meta/profile/ProfileControllers.h"
 #include "game/meta/pvp/GuildPvpControllers.h"
 #include "game/meta/pvp/UpdatePvpDataController.h"
+#include "game/meta/rewards/ClaimDailyLoginController.h"
+#include "game/meta/settings/MOTDControllers.h"
+#include "game/meta/settings/RenderingControllers.h"
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 #include "game/meta/soldiers/MarkNewAvailableSoldierPopupAsReadController.h"
+#include "game/meta/soldiers/SelectSoldierController.h"
+#include "game/meta/soldiers/SoldierRankControllers.h"
+#include "game/meta/soldiers/TrainSoldierController.h"
+#include "game/meta/soldiers/WeaponControllers.h"
+#include "game/meta/store/BuyQuickItemController.h"
+#include "game/meta/store/GetStoreInfoController.h"
+#include "game/meta/store/PostContextualOfferController.h"
+#include "game/meta/time/ModifyLocalResetDateController.h"
 #include "game/online/motd/MOTDService.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/LightingModel.h"
+#include "game/wiring/events/ApplicationEvents.h"
 #include "game/wiring/events/GuildEvents.h"
 #include "game/wiring/events/HubEvents.h"
 #include "game/wiring/events/MissionEvents.h"
+#include "game/wiring/events/OrderEvents.h"
 #include "game/wiring/events/PlayerEvents.h"
 #include "game/wiring/events/PvpEvents.h"
+#include "game/wiring/events/RenderingEvents.h"
 #include "game/wiring/events/SoldierEvents.h"
+#include "game/wiring/events/StoreEvents.h"
 
 namespace Halberd {
 
@@ -85,17 +108,45 @@ void HubExtension::BindExtensionModels()
 
 void HubExtension::BindExtensionControllers()
 {
+    BindController<GetHubInfoController>(HubEvent::HUB_GET_INFO);
+    BindController<TutorialGetHubInfoController>(HubEvent::TUTORIAL_HUB_GET_INFO);
+    BindController<SelectSoldierController>(SoldierEvent::SELECT_SOLDIER);
+    BindController<ModelPersistenceController>(SoldierEvent::SELECT_SOLDIER);
+    BindController<UnlockOrderRankController>(UnlockOrderRankEvent::UNLOCK_RANK);
+    BindController<UnlockSoldierController>(SoldierNetworkEvent::UNLOCK_SOLDIER);
+    BindController<UpgradeSoldierRankController>(SoldierNetworkEvent::UPGRADE_SOLDIER_RANK);
+    BindController<TrainSoldierController>(SoldierTrainingNetworkEvent::TRAIN_SOLDIER);
+    BindController<UpgradeSoldierGearLevelController>(SoldierNetworkEvent::UPGRADE_GEAR_LEVEL);
+    BindController<UnlockWeaponController>(SoldierWeaponNetworkEvent::UNLOCK_WEAPON);
+    BindController<EquipWeaponController>(SoldierWeaponNetworkEvent::EQUIP_WEAPON);
     BindController<EquipDummyWeaponController>(SoldierWeaponNetworkEvent::EQUIP_DUMMY_WEAPON);
     BindController<MarkNewAvailableSoldierPopupAsReadController>(SoldierEvent::MARK_POPUP_AS_READ);
+    BindController<GetInventoryInfoController>(ItemEvent::GET_INVENTORY_INFO);
+    BindController<SelectWeaponController>(WeaponEvent::SELECT_WEAPON);
+    BindController<SortPlayerSoldierCollectionController>(SortPlayerSoldiersEvent::SORT_COLLECTION);
+    BindController<FilterPlayerSoldierCollectionController>(FilterPlayerSoldiersEvent::FILTER_COLLECTION);
+    BindController<FilterSoldierToUpgradeCollectionController>(FilterPlayerSoldiersEvent::FILTER_UPGRADE_COLLECTION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_TARGET_MISSION);
+    BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PVE_SESSION);
+    BindController<ResetMissionProgressionAnimationController>(CampaignEvent::RESET_PROGRESSION_ANIMATION);
+    BindController<UpdateProgressionController>(CampaignProgressionEvent::UPDATE_PROGRESSION);
+    BindController<ResetMissionDailyCompletionController>(CampaignEvent::RESET_MISSION_DAILY_COMPLETION);
+    BindController<PickChapterRewardController>(CampaignEvent::PICK_CHAPTER_REWARD);
     BindController<UpdateEventProgressionController>(EventProgressionEvent::UPDATE_PROGRESSION);
     BindController<GetEventInfoController>(EventEvent::EVENT_INFO);
     BindController<ClaimEventRewardController>(EventClaimRewardEvent::EVENT_CLAIM_REWARD);
+    BindController<GetObjectiveInfoController>(ObjectiveEvent::OBJECTIVE_INFO);
+    BindController<GetObjectiveEventsController>(ObjectiveEvent::OBJECTIVE_EVENTS);
+    BindController<ClaimObjectiveController>(ObjectiveClaimEvent::OBJECTIVE_CLAIM);
+    BindController<BuyQuickItemController>(ItemEvent::BUY_QUICK_ITEM);
     BindController<BuyEventEnergyController>(EventEvent::BUY_ENERGY);
+    BindController<ClaimDailyLoginController>(DailyLoginEvent::DAILY_LOGIN_CLAIM);
     BindController<GetMailBoxInfoController>(MailBoxEvent::GET_MAIL_BOX_INFO);
     BindController<GetMailInfoController>(MailEvent::GET_MAIL_INFO);
     BindController<ClaimMailRewardController>(MailEvent::MAIL_CLAIM_REWARD);
     BindController<ClaimAllMailRewardController>(MailEvent::MAIL_CLAIM_ALL_REWARD);
     BindController<SetMailReadController>(MailEvent::SET_MAIL_READ);
+    BindController<ModifyLocalResetDateController>(DateEvent::MODIFY_LOCAL_RESET);
     BindController<UpdatePvpDataController>(PvpEvent::PVP_GET_INFO);
     BindController<GetGuildInfoController>(GuildReferenceNetworkEvent::GET_GUILD_INFO);
     BindController<GetGuildPvpInfoController>(GuildPvpEvent::GET_GUILD_PVP_INFO);
@@ -121,8 +172,12 @@ void HubExtension::BindExtensionControllers()
     BindController<EnlistInGuildPvpController>(GuildPvpEvent::ENLIST);
     BindController<UnlockGuildPvpAssignmentController>(GuildPvpAssignmentEvent::UNLOCK_ASSIGNMENT);
     BindController<ClaimGuildPvpGachaController>(GuildPvpEvent::CLAIM_GACHA);
+    BindController<GetStoreInfoController>(StoreEvent::GET_STORE_INFO);
+    BindController<PostContextualOfferController>(ContextualOfferEvent::TRIGGER_CONTEXTUAL_OFFER);
     BindController<PlayerProfileController>(PlayerProfileEvent::GET_PLAYER_PROFILE);
     BindController<AnotherUserPlayerProfileController>(PlayerProfileEvent::GET_ANOTHER_PLAYER_PROFILE);
+    BindController<MOTDController>(MOTDEvent::MOTD);
+    BindController<CreateMaterialController>(CreateMaterialEvent::CREATE_NEW);
 }
 
 void HubExtension::BindExtensionServices()

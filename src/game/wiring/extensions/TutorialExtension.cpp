@@ -2,6 +2,8 @@
 
 #include "game/data/tutorial/TutorialCompleteModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/meta/tutorial/TutorialProgressionControllers.h"
+#include "game/wiring/events/TutorialEvents.h"
 
 namespace Halberd {
 
@@ -11,6 +13,12 @@ void TutorialExtension::BindExtensionModels()
     BindModel<TutorialCompleteModel>();
 }
 
-void TutorialExtension::BindExtensionControllers() {}
+void TutorialExtension::BindExtensionControllers()
+{
+    BindController<RegisterTutorialViewController>(RegisterTutorialEvent::REGISTER_KEY);
+    BindController<SaveTutorialProgressionController>(RegisterTutorialEvent::SAVE);
+    BindController<RestoreTutorialProgressionController>(RegisterTutorialEvent::RESTORE);
+    BindController<ForgetTutorialViewController>(RegisterTutorialEvent::FORGET);
+}
 
 } // namespace Halberd

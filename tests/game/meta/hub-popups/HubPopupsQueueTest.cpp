@@ -1,5 +1,7 @@
 #include "base/containers/Lists.h"
 #include "engine/device/Preferences.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
@@ -20,7 +22,7 @@ class HubPopupsQueue : public GameTest
 protected:
     HubPopupsQueue()
     {
-        UseEmptyScenes();
+        UseEmptyScenesWithPopups();
         Global<Preferences>().SetInt(PrefHelper::TUTORIAL_COMPLETED, 1);
         player.playerLevel = 2;
         player.availableDailyLogins = {1};
@@ -33,12 +35,18 @@ protected:
         RunFrames();
     }
 
-    /// The popups that were asked for, in order. None of them is in this build, so each is refused with a warning.
+    /// The popups that were asked for, in order: one that this build lacks is refused with a warning, and one that it
+    /// has is shown and then closed.
     std::vector<std::string> TryShow()
     {
         GameAccessor::Dispatch(TryShowNextHubPopupCommand());
         RunFrames();
         std::vector<std::string> shown;
+        if (const Handle<IPopup> popup = GameAccessor::Popup().CurrentPopup()) {
+            shown.push_back(popup->GetType().Name());
+            popup->Close();
+            RunFrames();
+        }
         constexpr std::string_view PREFIX = "The popup ";
         for (const LogLine& line : console.Take()) {
             const std::size_t start = line.text.find(PREFIX);

@@ -1,6 +1,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "framework/logging/SharedSymbols.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/StoreStates.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -36,7 +38,7 @@ protected:
         host = testHost.get();
         Global<Application>().SetHost(std::move(testHost));
         CreateContext();
-        UseEmptyScenes();
+        UseEmptyScenesWithPopups();
         ConstantsConfigModel::Table& constants = Get<ConstantsConfigModel>().constantsById;
         constants.Set(ConstantsIdHelper::RATING_PROMPT_FIRST_LEVEL_TRIGGER, 5);
         constants.Set(ConstantsIdHelper::RATING_PROMPT_SECOND_LEVEL_TRIGGER, 10);
@@ -45,13 +47,19 @@ protected:
 
     void ReachLevel(int level) { Get<PlayerProgressionModel>().playerLevelChanged.Execute(level); }
 
-    /// Whether the rating popup was asked for. It is not in this build, so it is refused with a warning.
+    /// Whether the rating popup was shown. It is closed again.
     bool ArriveInHub()
     {
         States().ChangeState<StoreState>();
         States().ChangeState<HUBState>();
         RunFrames(2);
-        return console.Take("The popup StoreRatingPopup is not available") == 1;
+        const Handle<IPopup> popup = GameAccessor::Popup().CurrentPopup();
+        if (!popup || popup->GetType().Name() != "StoreRatingPopup") {
+            return false;
+        }
+        popup->Close();
+        RunFrames();
+        return true;
     }
 
     static bool IsDue() { return Global<Preferences>().GetInt(PrefHelper::APP_RATING_READY_TO_DISPLAY) == 1; }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/math/Vector.h"
+#include "game/battle/modules/WeaponPresentation.h"
+#include "game/data/effects/FxType.h"
+
+namespace Quillon {
+class Agent;
+class Environment;
+} // namespace Quillon
+
+namespace Halberd {
+
+class AbstractInGameFxBehaviour;
+class HB_FxService;
+
+/// The effects that one module runs. They pause and resume with the AI world, and go back to the service's pools
+/// when they are removed.
+class InGameFxCollection final : public Object
+{
+public:
+    InGameFxCollection(Handle<HB_FxService> fxService, Handle<Quillon::Environment> environment);
+
+    /// Null when the service has no such effect.
+    AbstractInGameFxBehaviour* AddFxBehaviour(const std::string& fxPath, Quillon::Agent* sourceAgent,
+                                              Quillon::Agent* targetedAgent, float lifetime,
+                                              std::optional<Vector3> position, const FxParameters& parameters);
+
+    /// Silences it, stops it and gives it back.
+    void RemoveFxBehaviour(AbstractInGameFxBehaviour& effect);
+    void RemoveFxBehaviourByType(const std::string& fxPath);
+    void RemoveFxBehaviourByType(FxType fxType);
+    void RemoveFxBehaviourById(int uniqueId);
+
+    // The first match, or null.
+    AbstractInGameFxBehaviour* GetFxBehaviourByType(FxType fxType) const;
+    AbstractInGameFxBehaviour* GetFxBehaviourByPath(const std::string& fxPath) const;
+    AbstractInGameFxBehaviour* GetFxBehaviourById(int uniqueId) const;
+
+    int Count() const { return static_cast<int>(_effects.size()); }
+
+    /// Stops following the world, and removes every effect.
+    void Clear();
+    void Dispose();
+
+private:
+    void OnPaused(Quillon::Environment& environment);
+    void OnResumed(Quillon::Environment& environment);
+
+    Handle<HB_FxService> _fxService;
+    Handle<Quillon::Environment> _environment;
+    std::vector<Handle<AbstractInGameFxBehaviour>> _effects;
+};
+
+} // namespace Halberd

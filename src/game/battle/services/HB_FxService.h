@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "base/math/Vector.h"
+#include "base/types/Type.h"
+#include "game/battle/modules/WeaponPresentation.h"
+#include "game/data/effects/FxType.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Quillon {
+class Agent;
+}
+
+namespace Halberd {
+
+class AbstractInGameFxBehaviour;
+
+/// The effects of one battle: a pool of effect objects for each effect template, made on first use, and the table of
+/// the templates of the effects that code names by type.
+class HB_FxService final : public Object
+{
+    DECLARE_TYPE(HB_FxService, Object);
+
+public:
+    /// Effects are made beneath the root, when there is one.
+    explicit HB_FxService(Handle<Engine::SceneObject> root = nullptr) : _root(root) {}
+
+    /// Which template each type plays.
+    void SetFxPath(FxType type, std::string templatePath) { _typeToPath.Set(type, std::move(templatePath)); }
+
+    /// Empty for a type that has no template.
+    std::optional<std::string> ConvertFxTypeToFxPath(FxType type) const;
+
+    /// A free effect of that template, reset for the agents and activated; null when there is no such template.
+    AbstractInGameFxBehaviour* GetInGameFxBehaviour(const std::string& fxPath, Quillon::Agent* sourceAgent,
+                                                    Quillon::Agent* targetedAgent, float lifetime,
+                                                    std::optional<Vector3> position, const FxParameters& parameters);
+
+    /// Back to its pool, hidden.
+    void ReleaseFxBehaviour(AbstractInGameFxBehaviour& effect);
+
+    /// Effects made so far for the path, in use or free.
+    int PoolSize(const std::string& fxPath) const;
+
+    void Dispose();
+
+private:
+    struct Pool
+    {
+        std::vector<Handle<AbstractInGameFxBehaviour>> all;
+        std::vector<Handle<AbstractInGameFxBehaviour>> free;
+    };
+
+    AbstractInGameFxBehaviour* Fetch(const std::string& fxPath);
+
+    Handle<Engine::SceneObject> _root;
+    OrderedMap<FxType, std::string> _typeToPath;
+    OrderedMap<std::string, Pool> _pools;
+};
+
+} // namespace Halberd

@@ -1,0 +1,18 @@
+#include "game/data/animation/AnimationAssets.h"
+
+#include "engine/animation/clips/AnimationClip.h"
+
+namespace Halberd {
+
+void SingleAnimationClipContainer::Describe(TypeBuilder<SingleAnimationClipContainer>& type)
+{
+    type.Field("animationClip", &SingleAnimationClipContainer::animationClip);
+}
+
+void StatDescriptionAsset::Describe(TypeBuilder<StatDescriptionAsset>& type)
+{
+    type.Field("name", &StatDescriptionAsset::name);
+    type.Field("description", &StatDescriptionAsset::description);
+}
+
+} // namespace Halberd

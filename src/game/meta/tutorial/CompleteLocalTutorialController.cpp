@@ -1,0 +1,80 @@
+#include "game/meta/tutorial/CompleteLocalTutorialController.h"
+
+#include "engine/device/Preferences.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/prompts/PromptOffer.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/store/StoreModel.h"
+#include "game/data/tutorial/TutorialCompleteModel.h"
+#include "game/data/tutorial/TutorialModel.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/meta/prompts/PromptCommands.h"
+#include "game/net/RouteHelper.h"
+
+namespace Halberd {
+
+void CompleteLocalTutorialController::CreationComplete()
+{
+    Super::CreationComplete();
+    Global<Preferences>().SetInt(PrefHelper::TUTORIAL_COMPLETE_STARTED, 1);
+    _tutorialCompleteModel = GetTesselModel<TutorialCompleteModel>(this);
+    _tutorialModel = GetModel<TutorialModel>();
+}
+
+void CompleteLocalTutorialController::Execute()
+{
+    // The event is not kept: a refusal shows nothing, and the flag has the next launch try again.
+    _event = nullptr;
+
+    Json::Array unlockedSoldiers;
+    for (const auto& [soldierId, soldier] : _playerProgressionModel->soldierIdToSoldierProgression) {
+        if (soldier->unlocked) {
+            unlockedSoldiers.push_back(soldierId);
+        }
+    }
+    Json::Array collectedOffers;
+    for (const uint32_t offerId : _tutorialModel->purchasedOffers) {
+        collectedOffers.push_back(offerId);
+    }
+    _params.Set(RouteHelper::TUTORIAL_UNLOCKED_SOLDIERS, std::move(unlockedSoldiers));
+    _params.Set(RouteHelper::TUTORIAL_COLLECTED_OFFERS, std::move(collectedOffers));
+    PushActivity(
+        {.name = RouteHelper::TUTORIAL_COMPLETE, .parameters = _params, .model = _tutorialCompleteModel.Lock()});
+}
+
+void CompleteLocalTutorialController::NetworkActivitySuccess()
+{
+    Super::NetworkActivitySuccess();
+    TutorialCompleteModel& answer = *_tutorialCompleteModel;
+    answer.SetState(Tessel::ModelState::READY);
+
+    StoreModel& store = *_storeModel;
+    store.adHocAdvert = answer.adHocAdvert;
+    for (const Ref<PromptOffer>& promptOffer : store.adHocAdvert) {
+        for (const AdHocPrompt& prompt : promptOffer->prompts) {
+            const Ref<StoreOffer>& offer = prompt.Offer();
+            if (offer && !store.offersByRef.Contains(offer->reference)) {
+                store.offers.push_back(offer);
+                store.offersByRef.Set(offer->reference, offer);
+            }
+        }
+    }
+    Dispatch(CheckAdhocAdvertsCommand());
+    Global<Preferences>().DeleteKey(PrefHelper::TUTORIAL_COMPLETE_STARTED);
+}
+
+void CompleteLocalTutorialPrematureController::CreationComplete()
+{
+    Super::CreationComplete();
+    _tutorialCompleteModel->player = _playerProgressionModel.Lock();
+}
+
+void CompleteLocalTutorialPrematureController::NetworkActivitySuccess()
+{
+    const ItemsConfigModel& items = *_itemsModel;
+    _playerProgressionModel->itemStock.UpdateAfterSync(items.itemIds, items.itemIdsByType);
+    Super::NetworkActivitySuccess();
+}
+
+} // namespace Halberd

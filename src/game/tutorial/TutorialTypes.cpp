@@ -1,0 +1,19 @@
+#include "game/tutorial/TutorialTypes.h"
+
+#include "game/tutorial/TutorialRuntimeChain.h"
+#include "game/tutorial/actions/AsyncAction.h"
+#include "game/tutorial/conditions/TutorialCondition.h"
+#include "game/tutorial/triggers/PrerequisiteTriggerLogics.h"
+
+namespace Halberd {
+
+void RegisterTutorialTypes(TypeRegistry& types)
+{
+    types.Add<TutorialRuntimeChain>();
+    types.Add<TutorialRuntimeTriggerBase, TutorialRuntimeTriggerMock, ChainCompletedLogic, PlayerStateLogic>();
+    types.Add<AsyncAction, SyncAction, TutorialRuntimeActionMock, MarkChainAsCompletedLogic>();
+    types.Add<SaveTutorialProgressionLogic>();
+    types.Add<TutorialCondition, TutorialConditionMock, CheckSoldierUnlockedLogic, CheckPlayerLevelReachedLogic>();
+}
+
+} // namespace Halberd

@@ -1,0 +1,18 @@
+#include "game/ui/battle/BattleHudTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/CastingFeedbackBehaviour.h"
+#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
+#include "game/ui/battle/SoldierMarkerComponent.h"
+#include "game/ui/battle/WeaponFxConfig.h"
+
+namespace Halberd {
+
+void RegisterBattleHudTypes(TypeRegistry& types)
+{
+    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
+    types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
+}
+
+} // namespace Halberd

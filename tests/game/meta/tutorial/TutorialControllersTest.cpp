@@ -1,0 +1,85 @@
+#include "engine/device/Preferences.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/store/StoreModel.h"
+#include "game/data/tutorial/TutorialCompleteModel.h"
+#include "game/data/tutorial/TutorialModel.h"
+#include "game/data/ui/UIModel.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/wiring/events/TutorialEvents.h"
+#include "support/game/GameTest.h"
+
+namespace Halberd {
+namespace {
+
+/// A marked element of a screen, as the tutorial sees it.
+class MarkedElement final : public Object, public ITutorialElement
+{
+    DECLARE_TYPE(MarkedElement, Object);
+};
+
+class TutorialControllersTest : public Testing::GameTest
+{
+protected:
+    TutorialControllersTest()
+    {
+        LogIn();
+        for (const uint32_t soldierId : {3000000001u, 7u}) {
+            const auto soldier = New<SoldierProgression>();
+            soldier->soldierId = soldierId;
+            soldier->unlocked = soldierId == 7;
+            player.soldierIdToSoldierProgression.Set(soldierId, soldier);
+        }
+        Get<TutorialModel>().purchasedOffers = {41, 42};
+        const auto offer = New<StoreOffer>();
+        offer->reference = 51;
+        store.offers = {offer};
+        store.offersByRef.Set(51, offer);
+    }
+
+    static void Complete() { Send<TutorialCompleteEvent>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL); }
+    static bool IsStarted() { return Global<Preferences>().HasKey(PrefHelper::TUTORIAL_COMPLETE_STARTED); }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    StoreModel& store = Get<StoreModel>();
+};
+
+TEST_F(TutorialControllersTest, TheEndOfTheForcedTutorialIsToldUntilTheServerAcceptsIt)
+{
+    http.Answer("{}", 403);
+    Complete();
+    EXPECT_TRUE(IsStarted());
+    ASSERT_TRUE(RunUntil([&] { return !http.sent.empty(); }));
+    const std::string& form = http.sent.at(0).body;
+    EXPECT_TRUE(http.sent.at(0).url.ends_with("tutorial.complete"));
+    EXPECT_NE(form.find("unlockedSoldiers%5B%5D=7&collectedOffers%5B%5D=41&collectedOffers%5B%5D=42"),
+              std::string::npos)
+        << form;
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsStarted());
+    EXPECT_EQ(store.offers.size(), 1u);
+
+    // The adverts bring one offer that the store has, and one that it has not.
+    http.Answer(R"({"response": {"adHocAdvert": [{"name": "welcome", "prompts": [
+        {"offer": {"reference": 51}}, {"offer": {"reference": 52}}, {"offer": {"reference": 52}}]}]}})");
+    Complete();
+    ASSERT_TRUE(RunUntil([&] { return !IsStarted(); }));
+    EXPECT_EQ(Get<TutorialCompleteModel>().State(), Tessel::ModelState::READY);
+    ASSERT_EQ(store.offers.size(), 2u);
+    EXPECT_EQ(store.offers.at(1)->reference, 52u);
+    EXPECT_EQ(store.offersByRef.At(52), store.offers.at(1));
+    EXPECT_EQ(store.adHocAdvert.size(), 1u);
+    console.Take("resulted in 403");
+}
+
+TEST_F(TutorialControllersTest, ScreensElementsAreKnownUnderTheirKeysUntilForgotten)
+{
+    const auto element = New<MarkedElement>();
+    Send<RegisterTutorialEvent>(RegisterTutorialEvent::REGISTER_KEY, "HubButton_3", element.Get());
+    EXPECT_EQ(Get<UIModel>().GetElement("HubButton_3"), element.Get());
+    Send<RegisterTutorialEvent>(RegisterTutorialEvent::FORGET, "HubButton_3", nullptr);
+    EXPECT_FALSE(Get<UIModel>().GetElement("HubButton_3"));
+}
+
+} // namespace
+} // namespace Halberd
