@@ -18,11 +18,15 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/shell/InGameLoadingView.h"
 #include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/shell/NetworkConnectionErrorView.h"
 #include "game/ui/shell/RestartApplicationView.h"
 #include "game/ui/shell/ShellViews.h"
+#include "game/ui/sound/SoundViewTypes.h"
+#include "game/ui/support/SupdeskCreator.h"
+#include "game/ui/support/SupdeskManager.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -66,11 +70,14 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<ThreatConfig>();
     types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
     RegisterSystemScreenTypes(types);
+    RegisterSoundViewTypes(types);
+    RegisterSettingsTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterBattleHudTypes(types);
     RegisterAnimationDataTypes(types);
+    types.Add<SupdeskCreator, SupdeskManager>();
 }
 
 } // namespace Halberd

@@ -51,7 +51,8 @@ struct DeploymentSettings
     /// The game's page in the platform's app store, which the rating prompt opens.
     std::string appStorePageUrl;
 
-    /// The pages that the error popups open besides the store's: the players' community and the terms of use.
+    /// The pages that the error popups and the settings open besides the store's: the players' community and the terms
+    /// of use.
     std::string communityUrl;
     std::string termsOfUseUrl;
 
