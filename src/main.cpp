@@ -175,6 +175,7 @@ void PlayScript(Options options)
     if (!script.content.empty()) {
         options.contentFolder = buildFolder / script.content;
     }
+    options.isUnbundled = options.isUnbundled || script.isUnbundled;
     if (options.profileFolder.empty()) {
         options.profileFolder = outputFolder / "profile";
         remove_all(options.profileFolder);

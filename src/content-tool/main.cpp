@@ -10,6 +10,7 @@
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
+#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "platform/MediaReaders.h"
@@ -27,6 +28,7 @@ void LoadAiCatalogues()
 {
     Quillon::BTLibrary().Load();
     Halberd::CombatBTLoader().Load();
+    Halberd::BattleBTLoader().Load();
     Quillon::FSMLibrary().Load();
     Halberd::RegisterEnumSymbols();
 }

@@ -55,9 +55,11 @@ int CountListeners()
     count += Vantor::Network::Instance().onError.ListenerCount();
     count += Global<Application>().lowMemory.ListenerCount();
 
-    const SceneModel& scenes = *GameAccessor::GetModel<SceneModel>();
-    count += scenes.sceneLoadStarted.ListenerCount() + scenes.sceneLoadCompleted.ListenerCount() +
-             scenes.sceneUnloaded.ListenerCount();
+    // The sandbox has no scene model.
+    if (const Handle<SceneModel> scenes = GameAccessor::GetModel<SceneModel>()) {
+        count += scenes->sceneLoadStarted.ListenerCount() + scenes->sceneLoadCompleted.ListenerCount() +
+                 scenes->sceneUnloaded.ListenerCount();
+    }
     count += GameAccessor::GetModel<TesselStateModel>()->tesselReady.ListenerCount();
     const AssetBundleModel& bundles = *GameAccessor::GetModel<AssetBundleModel>();
     count += bundles.bundleDownloadRequired.ListenerCount() + bundles.bundleDownloadLaunched.ListenerCount();

@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
+#include "game/battle/assembly/AssemblyTypes.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterBattleHudTypes(types);
     RegisterAnimationDataTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();
+    RegisterAssemblyTypes(types);
 }
 
 } // namespace Halberd

@@ -6,6 +6,7 @@
 #include "ai/runtime/trees/CompositeNodes.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/pools/DeployedAgentModel.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Testing {
@@ -30,6 +31,7 @@ void BattleNodeContext::Bind()
 {
     BindModel<BattleModel>();
     BindModel<GameLoggerModel>();
+    BindModel<DeployedAgentModel>();
 }
 
 void BattleNodeTest::StartBattleContext()

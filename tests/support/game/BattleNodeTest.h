@@ -16,7 +16,8 @@ class GameLoggerModel;
 
 namespace Testing {
 
-/// The part of a battle's context that the nodes read: the battle model and the battle's log.
+/// The part of a battle's context that the nodes use: the battle model, the battle's log and the pool of deployed
+/// agents.
 class BattleNodeContext final : public Tessel::AbstractContext
 {
     DECLARE_TYPE(BattleNodeContext, AbstractContext);

@@ -35,8 +35,11 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/tutorial/TutorialsConfigModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/net/bridge/TesselStateService.h"
+#include "game/presentation/back-action/BackActionService.h"
+#include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/localization/LocalizationService.h"
@@ -94,6 +97,7 @@ TypeList SandBoxSetup::Models() const
         &TypeOf<BattleSoldiersModel>(),
         &TypeOf<AbilityModel>(),
         &TypeOf<TutorialModel>(),
+        &TypeOf<VideoPlayerModel>(),
     };
 }
 
@@ -102,7 +106,7 @@ TypeList SandBoxSetup::Services() const
     return {
         &TypeOf<GameInitService>(),    &TypeOf<LocalizationService>(), &TypeOf<CommunicatorService>(),
         &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<SoundService>(),
-        &TypeOf<CameraService>(),
+        &TypeOf<CameraService>(),      &TypeOf<BackActionService>(),   &TypeOf<HardwareBackButtonService>(),
     };
 }
 

@@ -54,7 +54,4 @@ class PrintSymbolActionNode final : public Quillon::ActionBehaviourNode
     }
 };
 
-/// Publishes the nodes above, one of each for every type that trees write or print.
-void LoadBlackboardNodes();
-
 } // namespace Halberd

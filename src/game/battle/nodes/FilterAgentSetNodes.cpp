@@ -2,12 +2,14 @@
 
 #include "ai/nodes/trees/TreeOperands.h"
 #include "ai/runtime/controllers/AgentController.h"
-#include "ai/runtime/trees/AbstractBTLoader.h"
 #include "ai/runtime/world/Job.h"
 #include "base/log/Console.h"
 #include "base/math/Random.h"
+#include "base/object/Global.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/modules/TargetModule.h"
+#include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/StatusHelper.h"
 
@@ -34,6 +36,15 @@ void SortSet(Quillon::AgentSet& set, Key key)
 }
 
 } // namespace
+
+bool FilterAgentSetByCoverActionNode::IsValid(Quillon::BlackboardModule* module)
+{
+    const Ref<Quillon::SmartObject> cover =
+        module ? module->data->Get<Quillon::SmartObject>(BlackboardHelper::COVER, nullptr) : nullptr;
+    const Ref<AbstractCoverSmartObjectComponent> component =
+        cover ? cover->GetComponent<AbstractCoverSmartObjectComponent>() : nullptr;
+    return component && component->isCoverReached();
+}
 
 bool FilterAgentSetByTenacityActionNode::TenacityCheck(StatModule& targetStatModule, StatusKind status)
 {
@@ -194,26 +205,6 @@ bool FindAgentByNameActionNode::Complete()
     }
     SetOutput<Agent>(0, controller->agent);
     return true;
-}
-
-void LoadFilterAgentSetNodes()
-{
-    using Loader = Quillon::AbstractBTLoader;
-    Loader::LoadBTAction<FilterAgentSetByTagActionNode>("AgentSet/Filter/[Tag]");
-    Loader::LoadBTAction<FilterAgentSetByTenacityActionNode>("AgentSet/Filter/[Tenacity Check]");
-    Loader::LoadBTAction<FilterDebuffedAgentInAgentSetActionNode>("AgentSet/Filter/[Debuffed]");
-    Loader::LoadBTAction<FilterAgentSetByHealthActionNode>("AgentSet/Filter/[Health]");
-    Loader::LoadBTAction<FilterAgentSetByStatActionNode>("AgentSet/Filter/[Stat]");
-    Loader::LoadBTAction<FilterAgentsToCleanseInAgentSetActionNode>("AgentSet/Filter/[ToCleanse]");
-    Loader::LoadBTAction<FilterAliveAgentInAgentSetActionNode>("AgentSet/Filter/[Alive]");
-    Loader::LoadBTAction<FilterImmuneAgentInAgentSetActionNode>("AgentSet/Filter/[Immune]");
-    Loader::LoadBTAction<FilterVulnerableAgentInAgentSetActionNode>("AgentSet/Filter/[Vulnerable]");
-    Loader::LoadBTAction<FilterTargetingAgentInAgentSetActionNode>("AgentSet/Filter/[Targeting Agent]");
-    Loader::LoadBTAction<OrderAgentSetByHealthActionNode>("AgentSet/Order/[Health]");
-    Loader::LoadBTAction<OrderAgentSetByStatActionNode>("AgentSet/Order/[Stat]");
-    Loader::LoadBTAction<CountAgentSetActionNode>("AgentSet/Manage/Count");
-    Loader::LoadBTAction<ExpendAgentSetActionNode>("AgentSet/Manage/Expend Agent Set");
-    Loader::LoadBTAction<FindAgentByNameActionNode>("Agent/Find/Find Agent [Name]");
 }
 
 } // namespace Halberd

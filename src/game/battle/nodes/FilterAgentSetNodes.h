@@ -43,6 +43,15 @@ protected:
     virtual bool IsValid(T* module) = 0;
 };
 
+/// "AgentSet/Filter/[Cover]". Output 0 holds the agents that have reached the cover of their blackboard, output 1
+/// the others, those on their way among them.
+class FilterAgentSetByCoverActionNode final : public AbstractFilterAgentSetActionNode<Quillon::BlackboardModule>
+{
+    DECLARE_TYPE(FilterAgentSetByCoverActionNode, AbstractFilterAgentSetActionNode);
+
+    bool IsValid(Quillon::BlackboardModule* module) override;
+};
+
 /// "AgentSet/Filter/[Tag]". Parameter 1: the archetype tag that the kept agents carry.
 class FilterAgentSetByTagActionNode final : public AbstractFilterAgentSetActionNode<Quillon::ArchetypeModule>
 {
@@ -234,8 +243,5 @@ class FindAgentByNameActionNode final : public Quillon::ActionBehaviourNode
 
     bool Complete() override;
 };
-
-/// Publishes the nodes above under their paths.
-void LoadFilterAgentSetNodes();
 
 } // namespace Halberd

@@ -2,7 +2,6 @@
 
 #include "ai/nodes/trees/TreeOperands.h"
 #include "ai/runtime/agents/AgentSet.h"
-#include "ai/runtime/trees/AbstractBTLoader.h"
 
 namespace Halberd {
 
@@ -77,14 +76,6 @@ bool GetOwnerTargetActionNode::Complete()
     const Ref<TargetModule> targets = parent->GetModule<TargetModule>();
     SetOutput<Agent>(0, targets ? targets->TargetAgent().Get() : nullptr);
     return true;
-}
-
-void LoadTargetNodes()
-{
-    using Loader = Quillon::AbstractBTLoader;
-    Loader::LoadBTAction<GetTargetActionNode>("Combat/Target/Get Target");
-    Loader::LoadBTAction<SetTargetActionNode>("Combat/Target/Set Target");
-    Loader::LoadBTAction<GetOwnerTargetActionNode>("Combat/Target/Get Owner's Target");
 }
 
 } // namespace Halberd

@@ -35,7 +35,4 @@ class GetOwnerTargetActionNode final : public AbstractGenericActionNode<FamilyMo
     bool Complete() override;
 };
 
-/// Publishes the nodes above under their paths.
-void LoadTargetNodes();
-
 } // namespace Halberd

@@ -2,8 +2,8 @@
 
 #include "ai/nodes/trees/TreeOperands.h"
 #include "ai/runtime/modules/BlackboardModule.h"
-#include "ai/runtime/trees/AbstractBTLoader.h"
 #include "base/math/Random.h"
+#include "base/object/Global.h"
 #include "framework/core/GameAccessor.h"
 #include "game/battle/nodes/AgentOperands.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -295,21 +295,6 @@ float PickAgentByThreatInAgentSetActionNode::Weight(const GridPoint& point, int 
     const ConstantsConfigModel::Table& constants = _constants->constantsById;
     return constants.At(static_cast<uint32_t>(LINE_IDS[point.line - 1])) *
            constants.At(static_cast<uint32_t>(ROW_IDS[distance]));
-}
-
-void LoadThreatNodes()
-{
-    using Loader = Quillon::AbstractBTLoader;
-    Loader::LoadBTAction<GenerateThreatActionNode>("Combat/Threat/Generate Threat");
-    Loader::LoadBTAction<RemoveThreatActionNode>("Combat/Threat/Remove Threat");
-    Loader::LoadBTAction<SetThreatActionNode>("Combat/Threat/Set Threat");
-    Loader::LoadBTAction<SetAsIgnoredThreatActionNode>("Combat/Threat/Set As Ignored Threat");
-    Loader::LoadBTAction<UnsetAsIgnoredThreatActionNode>("Combat/Threat/Unset As Ignored Threat");
-    Loader::LoadBTAction<SetAgentAsHighestThreatActionNode>("Combat/Threat/Set Target As Highest Threat");
-    Loader::LoadBTAction<UnsetAgentAsHighestThreatActionNode>("Combat/Threat/Unset Target As Highest Threat");
-    Loader::LoadBTAction<DefineThreatTargetActionNode>("Combat/Target/Define Threat Target");
-    Loader::LoadBTAction<OrderAgentSetByThreatActionNode>("AgentSet/Order/[Threat]");
-    Loader::LoadBTAction<PickAgentByThreatInAgentSetActionNode>("Agent/Find/Pick In AgentSet [Threat]");
 }
 
 } // namespace Halberd

@@ -147,7 +147,4 @@ private:
     Handle<ConstantsConfigModel> _constants;
 };
 
-/// Publishes the nodes above under their paths.
-void LoadThreatNodes();
-
 } // namespace Halberd

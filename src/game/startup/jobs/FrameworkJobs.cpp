@@ -9,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "framework/core/GameParts.h"
 #include "framework/tessel/ContextHandler.h"
+#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -68,6 +69,7 @@ void InitQuillonJob::PrepareData()
 {
     Quillon::BTLibrary().Load();
     CombatBTLoader().Load();
+    BattleBTLoader().Load();
     Quillon::FSMLibrary().Load();
     RegisterEnumSymbols();
     Quillon::Provider<AiAssetLibrary>::Instance().Register(Quillon::ProviderHelper::AI_PROVIDER_ID,

@@ -1,11 +1,16 @@
 #include "game/battle/nodes/FilterAgentSetNodes.h"
+#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/controllers/AgentController.h"
+#include "ai/runtime/locomotion/LocomotionModule.h"
+#include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/world/Job.h"
+#include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
+#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "support/game/BattleNodeTest.h"
@@ -21,7 +26,7 @@ using Quillon::AgentSet;
 class FilterAgentSetNodesTest : public Testing::BattleNodeTest
 {
 protected:
-    FilterAgentSetNodesTest() { LoadFilterAgentSetNodes(); }
+    FilterAgentSetNodesTest() { BattleBTLoader().Load(); }
 
     /// Runs a filter whose outputs hold sets, as a tree's symbols do.
     BehaviourState Filter(std::string_view path, const Arguments& arguments, int setOutputs = 2)
@@ -71,6 +76,29 @@ TEST_F(FilterAgentSetNodesTest, ATwoOutputFilterSplitsTheSetInItsOrder)
 
     EXPECT_EQ(FAILURE, Filter("AgentSet/Filter/[Tag]", {Missing(Quillon::SymbolType::AGENT_SET), "MARKED"}));
     EXPECT_EQ(1, console.Take("FilterAgentSetByTagActionNode param missing was deemed invalid"));
+}
+
+TEST_F(FilterAgentSetNodesTest, TheCoverFilterKeepsTheAgentsThatHaveReachedTheirCover)
+{
+    // Ada stands on her cover, Bran is still far from his, and Kit holds none. The test's animator has no poses to
+    // crouch in.
+    const auto takeCover = [](Agent& agent, Vector3 spot) {
+        agent.RemoveModule<Quillon::AnimationModule>();
+        SceneObject& prop = SceneObject::Create("Cover");
+        prop.transform.SetPosition(spot);
+        const auto cover = New<Quillon::SmartObject>("Cover", "Cover", 0.5f, &prop);
+        cover->AddComponent(New<CoverSmartObjectComponent>(*cover, CoverAnimationEnum::Default, 1));
+        agent.AddModule(New<Quillon::SmartObjectModule>(New<Quillon::SmartObjectInteractor>()));
+        agent.GetModule<Quillon::LocomotionModule>()->Stop();
+        agent.GetModule<Quillon::SmartObjectModule>()->Use(cover, "");
+        return cover;
+    };
+    takeCover(*ada, ada->actor->position);
+    takeCover(*bran, {20, 0, 0});
+
+    EXPECT_EQ(SUCCESS, Filter("AgentSet/Filter/[Cover]", {SetOf({ada, bran, kit})}));
+    EXPECT_EQ((AgentList{ada}), Kept());
+    EXPECT_EQ((AgentList{bran, kit}), Rejected());
 }
 
 TEST_F(FilterAgentSetNodesTest, OnlySoldiersMakeTheirTargetsResistANegativeStatus)

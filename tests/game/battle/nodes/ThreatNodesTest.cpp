@@ -4,6 +4,7 @@
 #include "framework/core/Game.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/TargetModule.h"
+#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/TargetNodes.h"
 #include "game/data/threat/Threat.h"
 #include "game/helpers/battle/BlackboardHelper.h"
@@ -21,8 +22,7 @@ class ThreatNodesTest : public Testing::BattleNodeTest
 protected:
     ThreatNodesTest()
     {
-        LoadThreatNodes();
-        LoadTargetNodes();
+        BattleBTLoader().Load();
         Vantor::Game::Instance().models.CreateModel<ConstantsConfigModel>().constantsById =
             config.constants->constantsById;
     }

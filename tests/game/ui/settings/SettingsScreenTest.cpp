@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/QualitySettings.h"
@@ -19,12 +20,15 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/helpers/device/PrefHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/notifications/NotificationCommands.h"
 #include "game/online/services/QorvservicesManager.h"
 #include "game/online/social/GameCenterPlatform.h"
 #include "game/online/social/SocialModel.h"
 #include "game/presentation/localization/LocalizationCommands.h"
+#include "game/presentation/sound/AudioBus.h"
+#include "game/presentation/sound/SoundCommands.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
@@ -34,6 +38,7 @@
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 #include "platform/online/LocalOnlineServices.h"
+#include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SystemScreenTest.h"
 
@@ -45,7 +50,8 @@ class SettingsScreen : public SystemScreenTest
 protected:
     void Enter()
     {
-        Get<SoundModel>().InitBus();
+        GameAccessor::Dispatch(BaseSoundInitCommand());
+        RunFrames(2);
         States().ChangeState<SettingsState>();
         ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("SettingsScreen") != nullptr; }));
         RunSeconds(0.5);
@@ -553,6 +559,32 @@ TEST_F(SettingsTabs, TheLanguageButtonStartsTheGameAgainFromItsFirstScene)
     ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("Game") != nullptr; }));
     EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("SettingsScreen") == nullptr; }))
         << "every other scene is unloaded";
+}
+
+TEST_F(SettingsScreen, TheMusicVolumeReachesItsBusAndBothSettingsOutliveTheProcess)
+{
+    const TemporaryFolder profile;
+    SetGlobal<Preferences>(std::make_unique<Preferences>(profile / "preferences"));
+    Enter();
+
+    Tap(Object("SettingsScreen/Root/Tabs/General/Content/Sound/Music/Slider"));
+    RunFrames(3);
+    const float volume =
+        Object("SettingsScreen/Root/Tabs/General/Content/Sound/Music/Slider").RequireComponent<Slider>().Value();
+    EXPECT_GT(volume, 0.2f);
+    EXPECT_LT(volume, 0.8f);
+    EXPECT_FLOAT_EQ(Get<SoundModel>().GetAudioBusFromType(AudioBusType::MUSIC)->Volume(), volume);
+
+    const std::string language = "SettingsScreen/Root/Tabs/General/Content/Language";
+    Object(language + "/Choice").RequireComponent<Dropdown>().SetValue(0);
+    Tap(Object(language + "/Apply"));
+    RunFrames(3);
+    Global<Preferences>().Save();
+
+    const Preferences nextProcess(profile / "preferences");
+    EXPECT_FLOAT_EQ(nextProcess.GetFloat(PrefHelper::MUSIC_VOLUME, -1), volume);
+    EXPECT_EQ(nextProcess.GetString(CultureHelper::PLAYER_PREF_KEY), "French");
+    console.Take();
 }
 
 } // namespace
