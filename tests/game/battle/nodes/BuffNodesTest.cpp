@@ -6,6 +6,8 @@
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle-logs/BattleLogs.h"
+#include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
@@ -74,6 +76,76 @@ TEST_F(BuffNodesTest, AReflectionLastsAsLongAsItsTree)
     tree->StopBehaviourTree(*me);
     EXPECT_FALSE(me->GetModule<SoldierHealthModule>()->IsReflectingDamage());
     EXPECT_FALSE(mate->GetModule<SoldierHealthModule>()->IsReflectingDamage());
+}
+
+/// Buffs that Blue's soldiers received, as the battle's log records them.
+class CopyBuffsNodeTest : public BuffNodesTest
+{
+protected:
+    CopyBuffsNodeTest() { StartBattleContext(); }
+
+    /// The soldier receives the buff, and the log records it.
+    void Give(const Agent& soldier, int buffId, float flatValue, bool isDuplicable = true)
+    {
+        StatsOf(soldier)->AddBuff(buffId, static_cast<int>(StatType::BS_DMG), flatValue, 0, 30, true, isDuplicable);
+        const auto log =
+            New<BuffLog>(std::vector{LoggerClassifierMask::ANY_BUFF, LoggerClassifierMask::BLUE}, soldier.id);
+        log->buffId = buffId;
+        battleLog->data.AddEntry(log);
+    }
+
+    /// The values of the runner's buffs, in the order received.
+    std::vector<float> CopiedValues() const
+    {
+        std::vector<float> values;
+        for (const Ref<Buff>& buff : StatsOf(*me)->BuffIdToBuff().Values()) {
+            values.push_back(buff->statFlatValue);
+        }
+        return values;
+    }
+};
+
+TEST_F(CopyBuffsNodeTest, EachEligibleBuffIsCopiedOnce)
+{
+    Give(*mate, 101, 10);
+    Give(*mate, 102, -4);
+    Give(*mate, 103, 6, false);
+    Give(*me, 104, 8);
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Copy buffs from historic"));
+    EXPECT_THAT(CopiedValues(), testing::ElementsAre(8, -4, 10)) << "the newest first, after its own";
+    EXPECT_THAT(StatsOf(*me)->copiedBuffIds, testing::ElementsAre(102, 101));
+    for (const Ref<Buff>& buff : StatsOf(*me)->BuffIdToBuff().Values()) {
+        if (buff->Id() != 104) {
+            EXPECT_FALSE(buff->isDuplicable) << "a copy is never copied again";
+        }
+    }
+
+    // A second run finds nothing new; a buff that the source has lost is not copied.
+    Give(*mate, 105, 3);
+    StatsOf(*mate)->RemoveBuff(105, false);
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Copy buffs from historic"));
+    EXPECT_EQ(3u, CopiedValues().size());
+}
+
+TEST_F(CopyBuffsNodeTest, OnlyTheKindAndTheTeamAsked)
+{
+    Give(*mate, 101, 10);
+    Give(*mate, 102, -4);
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Copy buffs from historic", {false, true}));
+    EXPECT_THAT(CopiedValues(), testing::ElementsAre(10));
+
+    // Red received nothing, and Red's soldier copies Blue's buffs only when told to read the other team.
+    const Ref<Agent> enemy = Soldier("Adeyemi", "Red");
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Copy buffs from historic", {true}));
+    EXPECT_EQ(1u, CopiedValues().size());
+    Build("Combat/Buff/Copy buffs from historic");
+    Join(*enemy);
+    EXPECT_EQ(SUCCESS, Walk(*enemy));
+    EXPECT_THAT(StatsOf(*enemy)->BuffIdToBuff().Keys(), testing::IsEmpty());
+    Build("Combat/Buff/Copy buffs from historic", {true});
+    Join(*enemy);
+    EXPECT_EQ(SUCCESS, Walk(*enemy));
+    EXPECT_EQ(2, StatsOf(*enemy)->BuffIdToBuff().Size());
 }
 
 /// A battle on the sample game's grid "DUG_IN", whose blue line 2, row 1 raises the skill damage by 0.15.

@@ -148,6 +148,22 @@ TEST_F(HealthChangeNodesTest, ANormalDamageNeedsTheAttackersWeapon)
     EXPECT_EQ(1, console.Take("is null so will not be involved in health modif. is it intended?."));
 }
 
+TEST_F(HealthChangeNodesTest, AnAgentWithoutStatsDealsItsDamageWithoutTheMitigationsInputs)
+{
+    // A supervisor of the battle, which is no soldier and carries no stats.
+    const Ref<Agent> supervisor = SpawnAgent("Supervisor", {}, "Red");
+    StatOf(*me).bsArmor = 1000;
+    for (const DamageType type : {DamageType::NORMAL, DamageType::ABILITY}) {
+        HealthOf(*me)->SetHealth(HealthOf(*me)->MaxHealth());
+        Build("Combat/Damage", {me, 100, 1, 0, Enum(type), true});
+        Join(*supervisor);
+        EXPECT_EQ(SUCCESS, Walk(*supervisor));
+        EXPECT_EQ(supervisor->id, HealthOf(*me)->LastOriginAgentId());
+        EXPECT_EQ(type, HealthOf(*me)->LastDamageType());
+        EXPECT_FLOAT_EQ(100, Lost(*me)) << "neither split per bullet nor armoured";
+    }
+}
+
 TEST_F(HealthChangeNodesTest, InvalidInputFailsWithTheWarnings)
 {
     Ref<Agent> gone = Soldier("Haddad", "Red");
