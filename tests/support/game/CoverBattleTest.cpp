@@ -59,9 +59,9 @@ CoverBattleTest::CoverBattleTest()
 {
     RegisterAnimationDataTypes(Global<TypeRegistry>());
     MountGameContent();
-    const Ref<Quillon::NavigationMesh> mesh = MakeSquareNavmesh(ArenaRows());
-    mesh->CacheInformation();
-    world->AddNavigationSupport(mesh);
+    _arena = MakeSquareNavmesh(ArenaRows());
+    _arena->CacheInformation();
+    world->AddNavigationSupport(_arena);
     if (!world->HasJob(JobHelper::SOLDIER)) {
         world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
     }
@@ -97,7 +97,8 @@ Ref<Quillon::Agent> CoverBattleTest::SpawnCoverSoldier(std::string_view name, st
     const auto engine = New<Quillon::Engine>();
     engine->maxSpeed = 4.0f;
     agent->AddModule(New<Quillon::LocomotionModule>(engine));
-    agent->AddModule(New<Quillon::NavigationModule>(New<Quillon::Gps>()));
+    const auto navigation = New<Quillon::NavigationModule>(New<Quillon::Gps>());
+    agent->AddModule(navigation);
     agent->AddModule(New<Quillon::AnimationModule>(collection));
     const auto blackboard = New<Quillon::BlackboardModule>();
     blackboard->data->Set<SoldierConfig>(BlackboardHelper::SOLDIER, soldier);
@@ -115,6 +116,7 @@ Ref<Quillon::Agent> CoverBattleTest::SpawnCoverSoldier(std::string_view name, st
     agent->AddModule(animation);
 
     world->AddAgent(agent);
+    navigation->DefineNavigationSupport(_arena);
     world->GetTeamByName(team)->Add(*agent);
     world->GetJobByName(JobHelper::SOLDIER)->Apply(*agent);
     weapon->UpdateShootBlockers(true, WeaponModule::DEPLOY_OR_TRANSITION);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/navigation/supports/NavigationMesh.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
 #include "ai/runtime/trees/BehaviourTree.h"
@@ -48,6 +49,9 @@ protected:
 
     Ref<Quillon::BehaviourTree> tree;
     Ref<Quillon::ActionBehaviourNode> node;
+
+private:
+    Ref<Quillon::NavigationMesh> _arena;
 };
 
 } // namespace Testing
