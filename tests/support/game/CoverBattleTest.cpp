@@ -166,6 +166,24 @@ void CoverBattleTest::WalkUntilStopped(const Quillon::Agent& soldier)
 Quillon::BehaviourState CoverBattleTest::Start(const Ref<Quillon::ActionBehaviourNode>& actionNode,
                                                Quillon::Agent& agent, const std::vector<float>& parameters)
 {
+    Build(actionNode, parameters);
+    return Restart(agent);
+}
+
+void CoverBattleTest::SetParameter(int index, Quillon::SymbolType type,
+                                   const std::function<void(Quillon::DataContainer&)>& set)
+{
+    Quillon::SymbolList& symbols = node->dataProxy->parameters;
+    if (Count(symbols) <= index) {
+        symbols.resize(static_cast<std::size_t>(index) + 1);
+    }
+    symbols[static_cast<std::size_t>(index)] =
+        New<Quillon::Symbol>("q" + std::to_string(index), Quillon::SymbolSource::NODE, type);
+    set(node->dataProxy->internalData);
+}
+
+void CoverBattleTest::Build(const Ref<Quillon::ActionBehaviourNode>& actionNode, const std::vector<float>& parameters)
+{
     node = actionNode;
     tree = New<Quillon::BehaviourTree>();
     tree->SetRoot(New<Quillon::SequenceBehaviourNode>());
@@ -180,7 +198,6 @@ Quillon::BehaviourState CoverBattleTest::Start(const Ref<Quillon::ActionBehaviou
     }
     node->dataProxy->outputs = {
         New<Quillon::Symbol>("cover", Quillon::SymbolSource::NODE, Quillon::SymbolType::SMART_OBJECT)};
-    return Restart(agent);
 }
 
 Quillon::BehaviourState CoverBattleTest::Restart(Quillon::Agent& agent)

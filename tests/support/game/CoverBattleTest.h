@@ -31,9 +31,15 @@ protected:
     /// Runs frames until the soldier stands still again, for at most a minute.
     void WalkUntilStopped(const Quillon::Agent& soldier);
 
-    /// Runs a tree of the node and then a pause, with float parameters 0 up and output 0, and keeps it for Restart.
+    /// A tree of the node and then a pause, with float parameters 0 up and output 0, kept for Restart.
+    void Build(const Ref<Quillon::ActionBehaviourNode>& node, const std::vector<float>& parameters);
+
+    /// Builds the tree and runs it once.
     Quillon::BehaviourState Start(const Ref<Quillon::ActionBehaviourNode>& node, Quillon::Agent& agent,
                                   const std::vector<float>& parameters);
+
+    /// Replaces or adds a parameter of another type than a number, before the node starts.
+    void SetParameter(int index, Quillon::SymbolType type, const std::function<void(Quillon::DataContainer&)>& set);
 
     /// Starts the same node again for the agent, which it remembers.
     Quillon::BehaviourState Restart(Quillon::Agent& agent);
