@@ -23,9 +23,9 @@
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/animation/AnimatorOverwriterAsset.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
@@ -112,7 +112,8 @@ Ref<Quillon::Agent> CoverBattleTest::SpawnCoverSoldier(std::string_view name, st
     const auto animation = New<SoldierAnimationModule>(SoldierAnimationModule::Clips{Clip("Soldier_Death")},
                                                        SoldierAnimationModule::Clips{Clip("Soldier_Dead")});
     animation->SetupGraphDistance(
-        Resources::Require<AnimatorOverwriterAsset>("Animations/Soldier/Overrides/ManStd_ANY_2H")->graphCheckerDistance);
+        Resources::Require<AnimatorOverwriterAsset>("Animations/Soldier/Overrides/ManStd_ANY_2H")
+            ->graphCheckerDistance);
     agent->AddModule(animation);
 
     world->AddAgent(agent);

@@ -1,8 +1,8 @@
 #include "game/battle/assembly/OptimalCoverFinderPostAgentCreationController.h"
 
+#include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Team.h"
-#include "ai/runtime/smart-objects/SmartObject.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
@@ -88,7 +88,8 @@ void OptimalCoverFinderPostAgentCreationController::RegisterOutOfCover(Quillon::
 void OptimalCoverFinderPostAgentCreationController::OnComponentAdded(Quillon::SmartObject& smartObject,
                                                                      Quillon::AbstractSmartObjectComponent& component)
 {
-    const decltype(smartObject.componentAdded)::Listener listener{this, &OptimalCoverFinderPostAgentCreationController::OnComponentAdded};
+    const decltype(smartObject.componentAdded)::Listener listener{
+        this, &OptimalCoverFinderPostAgentCreationController::OnComponentAdded};
     if (&component.GetType() == &TypeOf<OutOfCoverSmartObjectComponent>()) {
         smartObject.componentAdded.Unbind(listener);
         MakeOutOfCoverReady(Cast<OutOfCoverSmartObjectComponent>(&component));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ai/runtime/controllers/PostAgentCreationController.h"
 #include "ai/runtime/agents/AgentId.h"
+#include "ai/runtime/controllers/PostAgentCreationController.h"
 #include "base/math/Vector.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
-#include "game/battle/assembly/OptimalCoverFinderPostAgentCreationController.h"
 #include "ai/runtime/world/Job.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
+#include "game/battle/assembly/OptimalCoverFinderPostAgentCreationController.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "support/game/CoverBattleTest.h"
 

@@ -19,7 +19,6 @@ protected:
     {
         return soldier.GetModule<Quillon::SmartObjectModule>()->GetCurrentSmartObject(layer);
     }
-
 };
 
 TEST_F(NearestCoverNodesTest, TheNearestFreeCoverThatFacesEveryOpponentIsTaken)
@@ -112,7 +111,8 @@ TEST_F(NearestCoverNodesTest, ACoverIsValidAsLongAsItFacesAndReachesTheTarget)
         const Ref<Agent> target = SpawnCoverSoldier("Kowal", "Red", test.target);
         const Ref<SmartObject> cover = AddCover("Cover", test.cover, test.coverForward);
         Start(New<IsCoverValidActionNode>(), *haddad, {0, 45, 60, 1, 3, 0});
-        SetParameter(0, Quillon::SymbolType::AGENT, [&](Quillon::DataContainer& data) { data.Set<Agent>("q0", target); });
+        SetParameter(0, Quillon::SymbolType::AGENT,
+                     [&](Quillon::DataContainer& data) { data.Set<Agent>("q0", target); });
         SetParameter(5, Quillon::SymbolType::SMART_OBJECT,
                      [&](Quillon::DataContainer& data) { data.Set<SmartObject>("q5", cover); });
         EXPECT_EQ(Restart(*haddad), test.isValid ? BehaviourState::SUCCESS : BehaviourState::FAILURE);
