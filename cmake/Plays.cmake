@@ -8,8 +8,16 @@ add_custom_target(showcase
     COMMENT "Compiling the showcase"
     VERBATIM)
 
+# The widget gallery stands on the game's own content, and starts as the sandbox does.
+add_custom_target(gallery
+    COMMAND halberd-content tests/content/gallery content content/engine
+            --output ${CMAKE_BINARY_DIR}/gallery-content --code ${compilerCode}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Compiling the widget gallery"
+    VERBATIM)
+
 add_custom_target(plays)
-add_dependencies(plays halberd content showcase)
+add_dependencies(plays halberd content showcase gallery)
 add_dependencies(tests plays)
 
 file(GLOB scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/*.play)

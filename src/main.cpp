@@ -28,6 +28,7 @@
 #include "platform/window/GameWindow.h"
 #include "server/Deployment.h"
 #include "server/EmbeddedServer.h"
+#include "server/ServerScriptWords.h"
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -124,6 +125,7 @@ void SetUpServer(const Options& options)
     // Content without tables, such as the engine's showcase, is no game and needs no server.
     if (options.serverUrl.empty() && exists(options.contentFolder / "JSON")) {
         GameServer::EmbeddedServer::Start({profileFolder, options.contentFolder}, CreateCurlTransport());
+        GameServer::AddServerScriptWords();
         return;
     }
     SetGlobal<HttpTransport>(CreateCurlTransport());
@@ -173,6 +175,7 @@ void PlayScript(Options options)
     if (!script.content.empty()) {
         options.contentFolder = buildFolder / script.content;
     }
+    options.isUnbundled = options.isUnbundled || script.isUnbundled;
     if (options.profileFolder.empty()) {
         options.profileFolder = outputFolder / "profile";
         remove_all(options.profileFolder);

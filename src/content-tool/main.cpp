@@ -10,6 +10,8 @@
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
+#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/nodes/CombatBTLoader.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "platform/MediaReaders.h"
 #include "platform/window/GameWindow.h"
@@ -25,6 +27,8 @@ namespace {
 void LoadAiCatalogues()
 {
     Quillon::BTLibrary().Load();
+    Halberd::CombatBTLoader().Load();
+    Halberd::BattleBTLoader().Load();
     Quillon::FSMLibrary().Load();
     Halberd::RegisterEnumSymbols();
 }

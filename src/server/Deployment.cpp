@@ -104,6 +104,9 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,
         .attributionDeveloperKey = _settings.attributionKey,
+        .appStorePageUrl = Url::Resolve(serverUrl, "/pages/store"),
+        .communityUrl = Url::Resolve(serverUrl, "/pages/community"),
+        .termsOfUseUrl = Url::Resolve(serverUrl, "/pages/terms"),
     };
 }
 

@@ -25,6 +25,8 @@ void AddLine(Script& script, ScriptLine line, const std::filesystem::path& folde
         script.scene = line.Take();
     } else if (line.TryTake("content")) {
         script.content = line.Take();
+    } else if (line.TryTake("unbundled")) {
+        script.isUnbundled = true;
     } else if (line.TryTake("seed")) {
         script.seed = Numbers::Parse<uint64_t>(line.Take());
     } else if (line.TryTake("include")) {

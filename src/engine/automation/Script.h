@@ -58,6 +58,8 @@ struct Script
     /// Empty for the game's own.
     std::string scene;
     std::string content;
+    /// As --unbundled: all content is built in, as the sandbox wants it.
+    bool isUnbundled = false;
     uint64_t seed = 1;
     std::vector<ScriptLine> steps;
 };

@@ -6,9 +6,15 @@
 #include "engine/automation/ScriptVocabulary.h"
 #include "framework/core/Game.h"
 #include "framework/popups/IPopup.h"
+#include "framework/tessel/IContextAccessor.h"
+#include "game/app/Census.h"
 #include "game/app/restart/RestartApplicationCommand.h"
 #include "game/data/application/GameInitModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/startup/JobSequence.h"
+
+#include <fmt/format.h>
+#include <optional>
 
 namespace Halberd {
 
@@ -42,6 +48,15 @@ Finding HaveJobsFinished(ScriptLine& line)
     return {jobs->AreAllJobDone() && Count(jobs->Jobs()) == count, jobs->ToString()};
 }
 
+/// The account of the context, by the id that the server gave it.
+Finding IsPlayer(ScriptLine& line)
+{
+    const std::string wanted = line.Take();
+    const Handle<PlayerProgressionModel> player = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>();
+    const std::string id = player ? player->id : "";
+    return {id == wanted, id.empty() ? "no player has logged in" : "the player is " + id};
+}
+
 /// Ends when the new run has begun, so that the next step cannot take the old one for it.
 void Restart(ScriptPlayer& player, ScriptLine&)
 {
@@ -55,6 +70,28 @@ void Restart(ScriptPlayer& player, ScriptLine&)
     player.RunUntil(hasNewRunBegun, player.timeout);
 }
 
+/// The census that the script took last.
+struct RecordedCensus
+{
+    std::optional<Census> census;
+};
+
+void TakeCensus(ScriptPlayer&, ScriptLine&)
+{
+    Global<RecordedCensus>().census = Census::Take();
+}
+
+Finding IsWithinCensus(ScriptLine&)
+{
+    const std::optional<Census>& reference = Global<RecordedCensus>().census;
+    if (!reference) {
+        return {false, "no census has been taken"};
+    }
+    const Census now = Census::Take();
+    return {now.IsWithin(*reference),
+            fmt::format("the run holds {}, against {}", now.ToString(), reference->ToString())};
+}
+
 } // namespace
 
 void AddGameScriptWords()
@@ -63,7 +100,10 @@ void AddGameScriptWords()
     vocabulary.conditions.Add("state", IsInState);
     vocabulary.conditions.Add("popup", IsPopupShown);
     vocabulary.conditions.Add("jobs", HaveJobsFinished);
+    vocabulary.conditions.Add("census", IsWithinCensus);
+    vocabulary.conditions.Add("player", IsPlayer);
     vocabulary.steps.Add("restart", Restart);
+    vocabulary.steps.Add("census", TakeCensus);
 }
 
 } // namespace Halberd

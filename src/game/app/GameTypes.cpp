@@ -12,12 +12,22 @@
 #include "game/meta/gacha/GachaComponents.h"
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
+#include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
+#include "game/ui/shell/InGameLoadingView.h"
+#include "game/ui/shell/LoadingAppView.h"
+#include "game/ui/shell/NetworkConnectionErrorView.h"
+#include "game/ui/shell/RestartApplicationView.h"
+#include "game/ui/shell/ShellViews.h"
+#include "game/ui/sound/SoundViewTypes.h"
+#include "game/ui/support/SupdeskCreator.h"
+#include "game/ui/support/SupdeskManager.h"
 #include "game/ui/system/SystemScreenTypes.h"
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
@@ -52,14 +62,23 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<SubtitleDisplayer>();
     types.Add<VideoManager>();
     types.Add<VideoPlayerView>();
+    types.Add<LoadingAppView>();
+    types.Add<InGameLoadingView, RestartApplicationView>();
+    types.Add<TimerView, WatermarkView, GUIDView, DisableButtonView, RegisterButtonView>();
+    types.Add<AddUniqueSuffixToObjectNameBehaviour>();
+    types.Add<NetworkConnectionErrorView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
+    types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
+    RegisterSystemScreenTypes(types);
+    RegisterSoundViewTypes(types);
+    RegisterSettingsTypes(types);
+    RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
-    RegisterSystemScreenTypes(types);
-    RegisterTutorialTypes(types);
     RegisterBattleHudTypes(types);
     RegisterAnimationDataTypes(types);
+    types.Add<SupdeskCreator, SupdeskManager>();
     RegisterAssemblyTypes(types);
 }
 

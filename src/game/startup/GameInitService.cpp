@@ -4,6 +4,7 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/lifetime/UnloadResourcesCommand.h"
+#include "game/app/restart/RestartApplicationCommand.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/app/states/ApplicationStateProxyService.h"
 #include "game/app/states/BattleStates.h"
@@ -12,10 +13,12 @@
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LoadingScreenModel.h"
+#include "game/data/localization/Localization.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/StartupJobs.h"
 #include "game/tracking/KPITrackingService.h"
+#include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/wiring/events/ApplicationEvents.h"
 #include "game/wiring/events/HubEvents.h"
 #include "game/wiring/events/MissionEvents.h"
@@ -60,6 +63,8 @@ void GameInitService::RunGameInit()
     _jobSequence = New<JobSequence>(AvailableOnly(GetJobSequence()));
     _jobSequence->onProgressChanged.Add({this, &Self::OnProgressChanged});
     _jobSequence->onFinished.Add({this, &Self::OnInitFinished});
+    _jobSequence->onJobFailed.Add({this, &Self::OnJobFailed});
+    _hasReportedFailure = false;
     _jobSequence->Run();
 }
 
@@ -89,6 +94,20 @@ void GameInitService::OnInitFinished()
     GetTesselService<KPITrackingService>()->TryStopAndSend(TrackingHelper::LOADING_TIMES_LOADING_GAME);
     _loadingScreenModel = GetTesselModel<LoadingScreenModel>(this);
     _loadingScreenModel->onTapToPlay.Add({this, &Self::LaunchGame});
+}
+
+void GameInitService::OnJobFailed(const Job&)
+{
+    // The start-up cannot end now; the player may try it again.
+    if (std::exchange(_hasReportedFailure, true)) {
+        return;
+    }
+    const Handle<YesPopup> popup = YesPopup::Open({{
+        .title = Localization::Get("STARTUP_ERROR_TITLE", /*toUpper=*/true),
+        .description = Localization::Get("STARTUP_ERROR_DESCRIPTION"),
+        .confirmButtonTitle = Localization::Get("RESTART", /*toUpper=*/true),
+    }});
+    popup->closed.Add({this, [](IPopup&) { Dispatch(RestartApplicationCommand()); }});
 }
 
 void GameInitService::LaunchGame()

@@ -6,10 +6,11 @@
 namespace Halberd {
 
 class GameInitModel;
+class Job;
 class LoadingScreenModel;
 
 /// Brings the game from its launch state to the hub: runs the start-up jobs, publishes their progress, and then waits
-/// for the player's tap.
+/// for the player's tap. When a job fails, the player is offered a restart.
 class GameInitService final : public Service
 {
     DECLARE_TYPE(GameInitService, Service);
@@ -24,6 +25,7 @@ private:
     void RunGameInit();
     void OnProgressChanged(const JobSequenceProgress& report);
     void OnInitFinished();
+    void OnJobFailed(const Job& job);
     void LaunchGame();
 
     Handle<GameInitModel> _initModel;
@@ -32,6 +34,9 @@ private:
 
     /// The progress at which assets were last unloaded.
     float _oldProgress = 0;
+
+    /// A run tells the player of its first failed job only.
+    bool _hasReportedFailure = false;
 };
 
 } // namespace Halberd

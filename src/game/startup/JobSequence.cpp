@@ -36,6 +36,7 @@ void JobSequence::Clear()
 {
     onProgressChanged.Clear();
     onFinished.Clear();
+    onJobFailed.Clear();
     for (const Ref<Job>& job : _jobsLaunched) {
         job->_state = JobState::IDLE;
     }
@@ -140,6 +141,7 @@ void JobSequence::OnJobError(Job& job, std::string_view text)
         Console::Warning(
             fmt::format("These jobs wait for {} and will not start: {}", type.Name(), fmt::join(names, ", ")));
     }
+    onJobFailed.Raise(job);
 }
 
 TypeList JobSequence::ParentsOf(const TypeInfo& jobType) const

@@ -41,6 +41,9 @@ public:
     /// Never raised once a job has failed.
     Event<> onFinished;
 
+    /// After the failure has been logged. The jobs that wait for the failed one will not start.
+    Event<const Job&> onJobFailed;
+
 private:
     Task<> RunJob(Ref<Job> job);
     void OnJobStarted(Job& job);

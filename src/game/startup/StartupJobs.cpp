@@ -1,6 +1,13 @@
 #include "game/startup/StartupJobs.h"
 
+#include "game/startup/config/BattleConfigJobs.h"
+#include "game/startup/config/CampaignConfigJobs.h"
+#include "game/startup/config/CommonConfigJobs.h"
+#include "game/startup/config/FeatureConfigJobs.h"
+#include "game/startup/config/InitPlayerJob.h"
+#include "game/startup/config/LoginAnswerJobs.h"
 #include "game/startup/config/SegmentationConfigJob.h"
+#include "game/startup/config/SoldierConfigJobs.h"
 #include "game/startup/jobs/AudioJobs.h"
 #include "game/startup/jobs/BundleJobs.h"
 #include "game/startup/jobs/ConnectNetworkJob.h"
@@ -14,6 +21,7 @@
 #include "game/startup/jobs/SceneJobs.h"
 #include "game/startup/jobs/SocialJobs.h"
 #include "game/startup/jobs/TrackingJobs.h"
+#include "game/startup/jobs/TutorialJobs.h"
 
 namespace Halberd {
 
@@ -28,6 +36,7 @@ TypeList GetJobSequence()
         &TypeOf<InitLocalizationJob>(),
         &TypeOf<LoadCommonScenesJob>(),
         &TypeOf<ConnectNetworkJob>(),
+        &TypeOf<CheckAndCompleteFTUEJob>(),
         &TypeOf<InitDeviceParamsJob>(),
         &TypeOf<ForceDeviceParamsJob>(),
         &TypeOf<InitAudioJob>(),
@@ -45,8 +54,35 @@ TypeList GetJobSequence()
         &TypeOf<InitTrackingSegmentationSetupJob>(),
         &TypeOf<InitGooglePlayGamesJob>(),
         &TypeOf<InitGameCenterJob>(),
+        &TypeOf<InitConstantsConfigJob>(),
+        &TypeOf<InitCreditsConfigJob>(),
         &TypeOf<InitRenderSettingsJob>(),
+        &TypeOf<InitItemsConfigJob>(),
+        &TypeOf<InitSoldiersConfigJob>(),
+        &TypeOf<InitSoldiersTrainingJob>(),
+        &TypeOf<InitCampaignConfigJob>(),
+        &TypeOf<InitOrdersConfigJob>(),
+        &TypeOf<InitBattleConfigJob>(),
+        &TypeOf<InitGridConfigJob>(),
+        &TypeOf<InitBattleTechConfigJob>(),
+        &TypeOf<InitLootTableConfigJob>(),
+        &TypeOf<InitEventsConfigJob>(),
+        &TypeOf<InitUnlockableConfigJob>(),
+        &TypeOf<InitArenaConfigJob>(),
+        &TypeOf<InitObjectivesConfigJob>(),
+        &TypeOf<InitAnimatorInfoConfigJob>(),
+        &TypeOf<InitDailyLoginConfigJob>(),
+        &TypeOf<InitDateConfigJob>(),
+        &TypeOf<InitNotificationsConfigJob>(),
+        &TypeOf<InitGuildConfigJob>(),
         &TypeOf<InitQuillonJob>(),
+        &TypeOf<InitArchetypeConfigJob>(),
+        &TypeOf<InitMotdConfigJob>(),
+        &TypeOf<InitPlayerJob>(),
+        &TypeOf<InitStoreConfigJob>(),
+        &TypeOf<RestoreLocalTutorialStateJob>(),
+        &TypeOf<RestoreLocalTutorialStateModelsJob>(),
+        &TypeOf<InitTutorialConfigJob>(),
     };
 }
 

@@ -30,7 +30,6 @@
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/BattleEvents.h"
-
 #include "game/wiring/events/RenderingEvents.h"
 
 namespace Halberd {

@@ -123,10 +123,12 @@ TEST_F(ScriptPlayerTest, TheGameAddsWordsAndItsErrorsFailThePlayUnlessExpected)
 
 TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
 {
-    Files::Write(folder / "start.steps", "scene Menu\nseed 7\nsuspend 100");
+    Files::Write(folder / "start.steps", "scene Menu\nseed 7\nunbundled\nsuspend 100");
     const Script script = Read("include start.steps\nrelaunch after 60\ntap Close");
     EXPECT_EQ(script.scene, "Menu");
     EXPECT_EQ(script.seed, 7u);
+    EXPECT_TRUE(script.isUnbundled);
+    EXPECT_FALSE(Read("tap Close").isUnbundled);
 
     ScriptPlayer player(script, folder.Path());
     player.Play();

@@ -115,13 +115,18 @@ TEST_F(JobSequenceTest, RunsEachJobOnceAfterItsParents)
 TEST_F(JobSequenceTest, NamesTheJobsThatAFailureHoldsUp)
 {
     stage.doesGateFail = true;
+    std::vector<std::string> failed;
+    const auto onFailed =
+        Delegate<void(const Job&)>::Unowned([&](const Job& job) { failed.push_back(job.GetType().Name()); });
     Start(TypesOf<GateJob, GrandchildJob, ChildJob, RebelJob>());
+    sequence->onJobFailed.Add(onFailed);
     OpenGate();
 
     EXPECT_EQ(console.Take("Error while processing job GateJob => The gate is stuck"), 1);
     EXPECT_EQ(console.Take("wait for GateJob and will not start: ChildJob, GrandchildJob"), 1);
     EXPECT_EQ(stage.finished, Names{"RebelJob"});
     EXPECT_EQ(At(sequence->InProgress(), 0)->State(), JobState::ERROR);
+    EXPECT_EQ(failed, Names{"GateJob"});
     EXPECT_EQ(endCount, 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/containers/Lists.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -25,7 +27,10 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type)
 
 LayoutSize GridLayoutGroup::Measure(Axis axis)
 {
-    const int childCount = Count(ArrangedChildren());
+    std::vector<RectTransform*> children = std::exchange(_children, {});
+    ArrangedChildren(children);
+    const int childCount = Count(children);
+    _children = std::move(children);
     const float padding = Along(axis, Padding().Total());
     if (axis == Axis::HORIZONTAL && _constraint == GridConstraint::FLEXIBLE) {
         return {padding + Extent(axis, 1), padding + Extent(axis, std::ceil(std::sqrt(childCount)))};
@@ -36,7 +41,8 @@ LayoutSize GridLayoutGroup::Measure(Axis axis)
 
 void GridLayoutGroup::Arrange(Axis axis)
 {
-    const std::vector<RectTransform*> children = ArrangedChildren();
+    std::vector<RectTransform*> children = std::exchange(_children, {});
+    ArrangedChildren(children);
     const Vector2Int grid = GridFor(Count(children));
     const float usedCells = std::min<float>(Along(axis, grid), Count(children));
     const float start = AlignedOffset(axis, Extent(axis, usedCells));
@@ -47,6 +53,7 @@ void GridLayoutGroup::Arrange(Axis axis)
         const float offset = start + Along(axis, Vector2(cell) * (_cellSize + _spacing));
         Place(*children[index], axis, offset, Along(axis, _cellSize));
     }
+    _children = std::move(children);
 }
 
 Vector2Int GridLayoutGroup::GridFor(int childCount) const

@@ -47,6 +47,9 @@ private:
     Vector2 _spacing;
     GridConstraint _constraint = GridConstraint::FLEXIBLE;
     int _constraintCount = 2;
+
+    // Lent to each pass.
+    std::vector<RectTransform*> _children;
 };
 
 } // namespace Engine

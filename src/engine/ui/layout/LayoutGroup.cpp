@@ -20,10 +20,9 @@ void LayoutGroup::Place(RectTransform& child, Axis axis, float offset, float siz
     child.SetAnchoredPosition(With(child.AnchoredPosition(), axis, position));
 }
 
-std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const
+void LayoutGroup::ArrangedChildren(std::vector<RectTransform*>& children) const
 {
-    std::vector<RectTransform*> children;
-    children.reserve(Owner().Children().size());
+    children.clear();
     for (const Ref<SceneObject>& child : Owner().Children()) {
         if (!child->IsActiveInHierarchy()) {
             continue;
@@ -33,7 +32,6 @@ std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const
             children.push_back(&RectTransform::Of(*child));
         }
     }
-    return children;
 }
 
 float LayoutGroup::InnerSize(Axis axis) const

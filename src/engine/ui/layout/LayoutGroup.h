@@ -26,7 +26,9 @@ protected:
 
     static void Place(RectTransform& child, Axis axis, float offset, float size);
 
-    std::vector<RectTransform*> ArrangedChildren() const;
+    /// Clears `children` and puts in those that the group places. A group keeps the list between passes and lends it to
+    /// each, so that a warm layout allocates nothing; a pass that another sets off gets a list of its own.
+    void ArrangedChildren(std::vector<RectTransform*>& children) const;
     /// The group's size less its padding.
     float InnerSize(Axis axis) const;
     /// Where something of this size starts under the group's alignment.

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/LinearLayoutGroup.h"
 
+#include <utility>
+
 namespace Engine {
 
 void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type)
@@ -11,25 +13,32 @@ void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type)
 
 LayoutSize LinearLayoutGroup::Measure(Axis axis)
 {
-    const LayoutSize total = Total(MeasureChildren(axis), axis);
+    std::vector<Item> items = MeasureChildren(axis);
+    const LayoutSize total = Total(items, axis);
+    _items = std::move(items);
     const float padding = Along(axis, Padding().Total());
     return {total.min + padding, total.preferred + padding, total.flexible};
 }
 
 void LinearLayoutGroup::Arrange(Axis axis)
 {
+    std::vector<Item> items = MeasureChildren(axis);
     if (axis == _direction) {
-        ArrangeAlong(MeasureChildren(axis), axis);
+        ArrangeAlong(items, axis);
     } else {
-        ArrangeAcross(MeasureChildren(axis), axis);
+        ArrangeAcross(items, axis);
     }
+    _items = std::move(items);
 }
 
-std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::MeasureChildren(Axis axis) const
+std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::MeasureChildren(Axis axis)
 {
     const ChildSizing sizing = SizingAlong(axis);
-    std::vector<Item> items;
-    for (RectTransform* child : ArrangedChildren()) {
+    std::vector<RectTransform*> children = std::exchange(_children, {});
+    ArrangedChildren(children);
+    std::vector<Item> items = std::exchange(_items, {});
+    items.clear();
+    for (RectTransform* child : children) {
         const float own = Along(axis, child->SizeDelta());
         LayoutSize size = sizing == ChildSizing::KEEP ? LayoutSize{own, own, 0} : Layout::Measure(child->Owner(), axis);
         if (sizing == ChildSizing::FILL) {
@@ -37,6 +46,7 @@ std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::MeasureChildren(Axis axi
         }
         items.push_back({child, size});
     }
+    _children = std::move(children);
     return items;
 }
 

@@ -46,7 +46,8 @@ private:
     };
 
     ChildSizing SizingAlong(Axis axis) const { return axis == Axis::HORIZONTAL ? _childWidth : _childHeight; }
-    std::vector<Item> MeasureChildren(Axis axis) const;
+    /// In the list that the last pass gave back, if any.
+    std::vector<Item> MeasureChildren(Axis axis);
     /// Without the padding.
     LayoutSize Total(const std::vector<Item>& items, Axis axis) const;
     void ArrangeAlong(const std::vector<Item>& items, Axis axis) const;
@@ -56,6 +57,10 @@ private:
     float _spacing = 0;
     ChildSizing _childWidth = ChildSizing::KEEP;
     ChildSizing _childHeight = ChildSizing::KEEP;
+
+    // Lent to each pass.
+    std::vector<RectTransform*> _children;
+    std::vector<Item> _items;
 };
 
 /// Sets its children side by side, from the left.

@@ -2,7 +2,9 @@
 
 #include "engine/device/Application.h"
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/localization/Localization.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/ui/popups/dialogs/Dialogs.h"
 
 namespace Halberd {
 
@@ -13,7 +15,20 @@ ApplicationQuitService::ApplicationQuitService()
 
 void ApplicationQuitService::ApplicationQuitCommandHandler(const ApplicationQuitCommand&)
 {
-    Quit();
+    ShowQuitConfirmationDialog();
+}
+
+void ApplicationQuitService::ShowQuitConfirmationDialog()
+{
+    YesNoPopup::Open({{
+                          {
+                              .title = Localization::Get("EXIT_CONFIRMATION_POPUP_TITLE"),
+                              .description = Localization::Get("EXIT_CONFIRMATION_POPUP_DESCRIPTION"),
+                              .confirmButtonTitle = Localization::Get("LABEL_YES"),
+                          },
+                          {this, &Self::Quit},
+                      },
+                      Localization::Get("LABEL_NO")});
 }
 
 void ApplicationQuitService::Quit()

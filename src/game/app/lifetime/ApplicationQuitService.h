@@ -5,7 +5,7 @@
 
 namespace Halberd {
 
-/// Ends the game at the player's wish, after telling those who have something to send first.
+/// Ends the game at the player's wish, once confirmed, after telling those who have something to send first.
 class ApplicationQuitService final : public Service
 {
     DECLARE_TYPE(ApplicationQuitService, Service);
@@ -15,6 +15,7 @@ public:
 
 private:
     void ApplicationQuitCommandHandler(const ApplicationQuitCommand& command);
+    void ShowQuitConfirmationDialog();
     void Quit();
 };
 

@@ -9,9 +9,11 @@
 #include "game/app/lifetime/UnloadResourcesCommand.h"
 #include "game/battle/services/DisposeBattleCommand.h"
 #include "game/data/application/LifetimeModel.h"
+#include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/online/services/QorvservicesManager.h"
+#include "game/ui/popups/dialogs/Dialogs.h"
 
 namespace Halberd {
 
@@ -65,12 +67,20 @@ void RestartApplicationService::RestartCommandHandler(const RestartApplicationCo
 
 void RestartApplicationService::ShowDesyncPopupAndRestartCommandHandler(const ShowDesyncPopupAndRestartCommand&)
 {
+    const Handle<YesPopup> popup = YesPopup::Open({{
+        .title = Localization::Get("TITLE_DESYNC", /*toUpper=*/true),
+        .description = Localization::Get("DESYNC_ERROR", /*toUpper=*/true),
+        .confirmButtonTitle = Localization::Get("RESTART", /*toUpper=*/true),
+    }});
+
     // The forced tutorial plays on local data, and would run into the same disagreement again.
     const Handle<TutorialModel> tutorialModel = GetModel<TutorialModel>();
     if (!tutorialModel->IsForcedTutorialComplete()) {
         tutorialModel->SetForcedTutorialComplete(/*notifyListeners=*/true, /*isPremature=*/true);
     }
-    Restart();
+
+    // However it is closed.
+    popup->closed.Add({this, [this](IPopup&) { Restart(); }});
 }
 
 void RestartApplicationService::OnPaused()

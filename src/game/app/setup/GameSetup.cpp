@@ -3,6 +3,7 @@
 #include "game/app/lifetime/ApplicationQuitService.h"
 #include "game/app/lifetime/GameLifetimeService.h"
 #include "game/app/lifetime/MemoryService.h"
+#include "game/app/restart/LogStateMachineService.h"
 #include "game/app/restart/RestartApplicationService.h"
 #include "game/app/scenes/SceneServiceImplementationSwitcher.h"
 #include "game/app/setup/AvailableOn.h"
@@ -104,6 +105,7 @@
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "game/presentation/soldier-previews/UISoldierService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/SoundService.h"
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
@@ -198,6 +200,7 @@ TypeList GameSetup::Services() const
         &TypeOf<MemoryService>(),
         &TypeOf<PerformanceService>(),
         &TypeOf<DynamicResolutionService>(),
+        &TypeOf<LogStateMachineService>(),
         &TypeOf<UISoldierService>(),
         &TypeOf<RestartApplicationService>(),
         &TypeOf<HardwareBackButtonService>(),
@@ -218,6 +221,7 @@ TypeList GameSetup::Services() const
         &TypeOf<PlayerService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
+        &TypeOf<SoundService>(),
         &TypeOf<HubPopupsQueuingService>(),
         &TypeOf<PromptService>(),
     });

@@ -35,13 +35,17 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/tutorial/TutorialsConfigModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/net/bridge/TesselStateService.h"
+#include "game/presentation/back-action/BackActionService.h"
+#include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/localization/LocalizationService.h"
 #include "game/presentation/registries/CameraService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/SoundService.h"
 #include "game/startup/GameInitService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
@@ -93,6 +97,7 @@ TypeList SandBoxSetup::Models() const
         &TypeOf<BattleSoldiersModel>(),
         &TypeOf<AbilityModel>(),
         &TypeOf<TutorialModel>(),
+        &TypeOf<VideoPlayerModel>(),
     };
 }
 
@@ -100,7 +105,8 @@ TypeList SandBoxSetup::Services() const
 {
     return {
         &TypeOf<GameInitService>(),    &TypeOf<LocalizationService>(), &TypeOf<CommunicatorService>(),
-        &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<CameraService>(),
+        &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<SoundService>(),
+        &TypeOf<CameraService>(),      &TypeOf<BackActionService>(),   &TypeOf<HardwareBackButtonService>(),
     };
 }
 

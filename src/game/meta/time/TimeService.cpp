@@ -38,6 +38,11 @@ void TimeService::Update()
     _timeModel->UpdateTimeData(static_cast<float>(Time::RealTime()), Time::Now(), Time::UnscaledNow(), Time::Delta(),
                                Time::UnscaledDelta());
     TickClock();
+
+    // A soft restart takes the context, and with it the models, some frames before it resets this service.
+    if (!_serverTimeModel) {
+        return;
+    }
     if (_refillWorker) {
         RunWorker();
         CollectWorkerResults();

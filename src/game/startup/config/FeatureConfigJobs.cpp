@@ -24,6 +24,7 @@
 #include "game/data/tutorial/TutorialsConfigModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/startup/config/CommonConfigJobs.h"
+#include "game/startup/jobs/TutorialJobs.h"
 #include "game/tutorial/TutorialRuntimeChain.h"
 
 namespace Halberd {
@@ -138,7 +139,7 @@ Task<> InitCreditsConfigJob::OnRun()
 
 void InitTutorialConfigJob::Describe(TypeBuilder<InitTutorialConfigJob>& type)
 {
-    type.Mark(DependsOn::Of<InitItemsConfigJob>());
+    type.Mark(DependsOn::Of<RestoreLocalTutorialStateModelsJob>());
 }
 
 Task<> InitTutorialConfigJob::OnRun()

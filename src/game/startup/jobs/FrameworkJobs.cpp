@@ -9,6 +9,8 @@
 #include "engine/assets/TextAsset.h"
 #include "framework/core/GameParts.h"
 #include "framework/tessel/ContextHandler.h"
+#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/nodes/CombatBTLoader.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/pvp/PvpModel.h"
@@ -66,6 +68,8 @@ Task<> WaitForTesselJob::Run()
 void InitQuillonJob::PrepareData()
 {
     Quillon::BTLibrary().Load();
+    CombatBTLoader().Load();
+    BattleBTLoader().Load();
     Quillon::FSMLibrary().Load();
     RegisterEnumSymbols();
     Quillon::Provider<AiAssetLibrary>::Instance().Register(Quillon::ProviderHelper::AI_PROVIDER_ID,

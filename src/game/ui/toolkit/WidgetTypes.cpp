@@ -12,6 +12,8 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/buttons/standard/SwitchButtons.h"
+#include "game/ui/toolkit/gallery/GalleryRow.h"
+#include "game/ui/toolkit/gallery/WidgetGallery.h"
 #include "game/ui/toolkit/text/ClickableCustomText.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/text/LocalizedTextSizeView.h"
@@ -39,6 +41,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
 
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
+    types.Add<WidgetGallery, GalleryRow>();
 }
 
 } // namespace Halberd

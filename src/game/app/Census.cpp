@@ -1,0 +1,96 @@
+#include "game/app/Census.h"
+
+#include "base/object/Global.h"
+#include "base/tasks/Scheduler.h"
+#include "engine/device/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "framework/core/Game.h"
+#include "framework/tessel/AbstractContext.h"
+#include "framework/tessel/IContextAccessor.h"
+#include "game/data/application/SceneModel.h"
+#include "game/data/application/TesselStateModel.h"
+#include "game/data/bundles/AssetBundleModel.h"
+#include "game/data/video/VideoPlayerModel.h"
+#include "game/net/router/Network.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+
+namespace Halberd {
+
+namespace {
+
+/// Where the system lists the threads of this process; absent elsewhere than on Linux.
+constexpr char THREAD_FOLDER[] = "/proc/self/task";
+
+int CountThreads()
+{
+    std::error_code error;
+    int count = 0;
+    for (std::filesystem::directory_iterator entry(THREAD_FOLDER, error), end; !error && entry != end;
+         entry.increment(error)) {
+        ++count;
+    }
+    return count;
+}
+
+/// Of the Tessel context, which a soft restart makes anew. The core services last for the process.
+int CountServices()
+{
+    const Handle<Tessel::AbstractContext> context = Tessel::IContextAccessor::Context();
+    return context ? static_cast<int>(context->Services().size()) : 0;
+}
+
+/// Of the events of the parts that live for the whole process.
+int CountListeners()
+{
+    Game& game = Game::Instance();
+    const Vantor::Lifecycle& lifecycle = game.lifecycle;
+    int count = lifecycle.onUpdate.ListenerCount() + lifecycle.onLateUpdate.ListenerCount() +
+                lifecycle.onFixedUpdate.ListenerCount() + lifecycle.onPause.ListenerCount() +
+                lifecycle.onResume.ListenerCount() + lifecycle.onRestart.ListenerCount() +
+                lifecycle.onQuit.ListenerCount();
+    count += game.stateMachine.onStateChanged.ListenerCount();
+    count += Vantor::Network::Instance().onError.ListenerCount();
+    count += Global<Application>().lowMemory.ListenerCount();
+
+    // The sandbox has no scene model.
+    if (const Handle<SceneModel> scenes = GameAccessor::GetModel<SceneModel>()) {
+        count += scenes->sceneLoadStarted.ListenerCount() + scenes->sceneLoadCompleted.ListenerCount() +
+                 scenes->sceneUnloaded.ListenerCount();
+    }
+    count += GameAccessor::GetModel<TesselStateModel>()->tesselReady.ListenerCount();
+    const AssetBundleModel& bundles = *GameAccessor::GetModel<AssetBundleModel>();
+    count += bundles.bundleDownloadRequired.ListenerCount() + bundles.bundleDownloadLaunched.ListenerCount();
+    const VideoPlayerModel& video = *GameAccessor::GetModel<VideoPlayerModel>();
+    count += video.videoStartPlaying.ListenerCount() + video.videoEndPlaying.ListenerCount();
+    return count;
+}
+
+} // namespace
+
+Census Census::Take()
+{
+    return {
+        .threads = CountThreads(),
+        .sceneObjects = static_cast<int>(Global<Scenes>().Objects(Inactive::INCLUDE).size()),
+        .routines = Global<Scheduler>().RoutineCount(),
+        .services = CountServices(),
+        .listeners = CountListeners(),
+    };
+}
+
+bool Census::IsWithin(const Census& reference) const
+{
+    return threads <= reference.threads && sceneObjects <= reference.sceneObjects && routines <= reference.routines &&
+           services <= reference.services && listeners <= reference.listeners;
+}
+
+std::string Census::ToString() const
+{
+    return fmt::format("{} threads, {} scene objects, {} routines, {} services and {} listeners", threads, sceneObjects,
+                       routines, services, listeners);
+}
+
+} // namespace Halberd

@@ -1,0 +1,109 @@
+#include "game/battle/nodes/BattleBTLoader.h"
+
+#include "ai/runtime/smart-objects/SmartObject.h"
+#include "game/battle/nodes/BlackboardNodes.h"
+#include "game/battle/nodes/DeploymentNodes.h"
+#include "game/battle/nodes/FilterAgentSetNodes.h"
+#include "game/battle/nodes/TargetNodes.h"
+#include "game/battle/nodes/ThreatNodes.h"
+#include "game/battle/nodes/WaitNodes.h"
+
+namespace Halberd {
+
+void BattleBTLoader::Load()
+{
+    LoadTargetActions();
+    LoadAgentSetActions();
+    LoadSymbolActions();
+    LoadStructureActions();
+    LoadDeploymentActions();
+}
+
+void BattleBTLoader::LoadTargetActions()
+{
+    LoadBTAction<GenerateThreatActionNode>("Combat/Threat/Generate Threat");
+    LoadBTAction<RemoveThreatActionNode>("Combat/Threat/Remove Threat");
+    LoadBTAction<SetThreatActionNode>("Combat/Threat/Set Threat");
+    LoadBTAction<SetAsIgnoredThreatActionNode>("Combat/Threat/Set As Ignored Threat");
+    LoadBTAction<UnsetAsIgnoredThreatActionNode>("Combat/Threat/Unset As Ignored Threat");
+    LoadBTAction<SetAgentAsHighestThreatActionNode>("Combat/Threat/Set Target As Highest Threat");
+    LoadBTAction<UnsetAgentAsHighestThreatActionNode>("Combat/Threat/Unset Target As Highest Threat");
+    LoadBTAction<DefineThreatTargetActionNode>("Combat/Target/Define Threat Target");
+    LoadBTAction<OrderAgentSetByThreatActionNode>("AgentSet/Order/[Threat]");
+    LoadBTAction<PickAgentByThreatInAgentSetActionNode>("Agent/Find/Pick In AgentSet [Threat]");
+    LoadBTAction<GetTargetActionNode>("Combat/Target/Get Target");
+    LoadBTAction<SetTargetActionNode>("Combat/Target/Set Target");
+    LoadBTAction<GetOwnerTargetActionNode>("Combat/Target/Get Owner's Target");
+}
+
+void BattleBTLoader::LoadAgentSetActions()
+{
+    LoadBTAction<FilterAgentSetByCoverActionNode>("AgentSet/Filter/[Cover]");
+    LoadBTAction<FilterAgentSetByTagActionNode>("AgentSet/Filter/[Tag]");
+    LoadBTAction<FilterAgentSetByTenacityActionNode>("AgentSet/Filter/[Tenacity Check]");
+    LoadBTAction<FilterDebuffedAgentInAgentSetActionNode>("AgentSet/Filter/[Debuffed]");
+    LoadBTAction<FilterAgentSetByHealthActionNode>("AgentSet/Filter/[Health]");
+    LoadBTAction<FilterAgentSetByStatActionNode>("AgentSet/Filter/[Stat]");
+    LoadBTAction<FilterAgentsToCleanseInAgentSetActionNode>("AgentSet/Filter/[ToCleanse]");
+    LoadBTAction<FilterAliveAgentInAgentSetActionNode>("AgentSet/Filter/[Alive]");
+    LoadBTAction<FilterImmuneAgentInAgentSetActionNode>("AgentSet/Filter/[Immune]");
+    LoadBTAction<FilterVulnerableAgentInAgentSetActionNode>("AgentSet/Filter/[Vulnerable]");
+    LoadBTAction<FilterTargetingAgentInAgentSetActionNode>("AgentSet/Filter/[Targeting Agent]");
+    LoadBTAction<OrderAgentSetByHealthActionNode>("AgentSet/Order/[Health]");
+    LoadBTAction<OrderAgentSetByStatActionNode>("AgentSet/Order/[Stat]");
+    LoadBTAction<CountAgentSetActionNode>("AgentSet/Manage/Count");
+    LoadBTAction<ExpendAgentSetActionNode>("AgentSet/Manage/Expend Agent Set");
+    LoadBTAction<FindAgentByNameActionNode>("Agent/Find/Find Agent [Name]");
+}
+
+void BattleBTLoader::LoadSymbolActions()
+{
+    using Quillon::Agent;
+    using Quillon::AgentSet;
+    LoadBTAction<WriteDataToAgentBlackboardActionNode<Agent>>("Symbol/Blackboard/Write Agent To Agent Blackboard");
+    LoadBTAction<WriteDataToAgentBlackboardActionNode<Vector3>>("Symbol/Blackboard/Write Vector3 To Agent Blackboard");
+    LoadBTAction<WriteDataToAgentBlackboardActionNode<AgentSet>>(
+        "Symbol/Blackboard/Write AgentSet To Agent Blackboard");
+    LoadBTAction<WriteDataToAgentBlackboardActionNode<bool>>("Symbol/Blackboard/Write bool To Agent Blackboard");
+    LoadBTAction<WriteDataToAgentBlackboardActionNode<int>>("Symbol/Blackboard/Write int To Agent Blackboard");
+    LoadBTAction<WriteDataToAgentBlackboardActionNode<float>>("Symbol/Blackboard/Write float To Agent Blackboard");
+    LoadBTAction<WriteDataToAgentBlackboardActionNode<std::string>>(
+        "Symbol/Blackboard/Write string To Agent Blackboard");
+
+    LoadBTAction<PrintSymbolActionNode<Agent>>("Debug/Print/Agent");
+    LoadBTAction<PrintSymbolActionNode<AgentSet>>("Debug/Print/AgentSet");
+    LoadBTAction<PrintSymbolActionNode<int>>("Debug/Print/int");
+    LoadBTAction<PrintSymbolActionNode<float>>("Debug/Print/float");
+    LoadBTAction<PrintSymbolActionNode<bool>>("Debug/Print/bool");
+    LoadBTAction<PrintSymbolActionNode<std::string>>("Debug/Print/string");
+    LoadBTAction<PrintSymbolActionNode<Vector3>>("Debug/Print/Vector3");
+    LoadBTAction<PrintSymbolActionNode<Curve>>("Debug/Print/Curve");
+    LoadBTAction<PrintSymbolActionNode<Quillon::SmartObject>>("Debug/Print/SmartObject");
+}
+
+void BattleBTLoader::LoadStructureActions()
+{
+    LoadBTAction<WaitQuilActionNode>("Structure/Quil Wait");
+    LoadBTAction<HBWaitActionNode>("Structure/HB Wait");
+    LoadBTAction<WaitBattleTimerActionNode>("Structure/Battle Wait");
+    LoadBTAction<WaitFocusTimeActionNode>("Combat/Wait focus time");
+    LoadBTAction<StartCounterActionNode>("Structure/Start counter");
+    LoadBTAction<CounterTimePassedActionNode>("Structure/Counter time passed");
+}
+
+void BattleBTLoader::LoadDeploymentActions()
+{
+    LoadBTAction<DeployAgentActionNode>("Combat/Action/Deploy agent");
+    LoadBTAction<PrepareAgentActionNode>("Combat/Action/Prepare agent");
+    LoadBTAction<FreeDeployedAgentActionNode>("Agent/Manage/Free deployed agent");
+    LoadBTAction<DestroyAgentCoverActionNode>("Combat/Action/Destroy Cover");
+    LoadBTAction<GetSmartObjectPositionActionNode>("SmartObject/Get/Position");
+    LoadBTAction<GetAgentPositionActionNode>("Agent/Get/Position");
+    LoadBTAction<SetAgentOriginActionNode>("Agent/Modify/Set Agent Origin");
+    LoadBTAction<GetParentAgentActionNode>("Agent/Get/Parent");
+    LoadBTAction<IsAliveActionNode>("Combat/Target/Is Alive");
+    LoadBTAction<IsDeadActionNode>("Combat/Target/Is Dead");
+    LoadBTAction<RegisterEfficiencyAchievedNode>("Combat/Order/Register Efficiency");
+}
+
+} // namespace Halberd

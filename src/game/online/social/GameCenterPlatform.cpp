@@ -1,0 +1,20 @@
+#include "game/online/social/GameCenterPlatform.h"
+
+#include "framework/logging/LiveLogger.h"
+
+namespace Halberd {
+
+void GameCenterPlatform::ShowAchievements()
+{
+    LiveLogger::LogWarning("Game Center is not on this platform: no achievements to show");
+}
+
+void GameCenterPlatform::ResetAchievements(Delegate<void(bool)> completed)
+{
+    LiveLogger::LogWarning("Game Center is not on this platform: no achievements to reset");
+    if (completed) {
+        completed(false);
+    }
+}
+
+} // namespace Halberd

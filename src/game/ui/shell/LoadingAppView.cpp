@@ -1,0 +1,544 @@
+#include "game/ui/shell/LoadingAppView.h"
+
+#include "base/log/Console.h"
+#include "base/math/Random.h"
+#include "base/tasks/Waits.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/Time.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "framework/core/Lifecycle.h"
+#include "framework/logging/SharedSymbols.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/lifetime/UnloadResourcesCommand.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/StartupStates.h"
+#include "game/bundles/Bundles.h"
+#include "game/data/application/GameInitModel.h"
+#include "game/data/application/LoadingScreenModel.h"
+#include "game/data/application/SceneModel.h"
+#include "game/data/application/TesselStateModel.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/bundles/AssetBundleModel.h"
+#include "game/data/localization/Localization.h"
+#include "game/data/tutorial/TutorialModel.h"
+#include "game/data/ui/UIModel.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/scenes/SceneHelper.h"
+#include "game/net/client/NetworkService.h"
+#include "game/net/router/Network.h"
+#include "game/online/social/SocialModel.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
+#include "game/presentation/communicator/CommunicatorCommands.h"
+#include "game/tracking/KPITrackingService.h"
+#include "game/ui/shell/DownloadingText.h"
+#include "game/ui/system/loading/LoadingWidgets.h"
+#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Halberd {
+
+namespace {
+
+constexpr char ANIMATED_LOADING_EVENT[] = "EvAnimatedLoading";
+constexpr char DISABLE_ANIMATED_LOADING_EVENT[] = "EvDisableAnimatedLoading";
+
+/// The signals of the network service on which the screen steps aside for an error.
+constexpr std::array NETWORK_ERROR_SIGNALS = {
+    &NetworkService::networkError,   &NetworkService::connectionLost, &NetworkService::lowConnection,
+    &NetworkService::connectionBack, &NetworkService::pullDenied,     &NetworkService::activityDenied,
+    &NetworkService::customError,    &NetworkService::maintenance,    &NetworkService::softException,
+};
+
+void SendUIEvent(const char* eventName)
+{
+    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = eventName});
+}
+
+bool IsSceneLoaded(std::string_view sceneName)
+{
+    const Scene* scene = Global<Scenes>().Find(sceneName);
+    return scene && scene->IsLoaded();
+}
+
+/// "12.5", "3": at most one decimal, and none for a whole amount.
+template <class State>
+bool IsState(const StateController* state)
+{
+    return state && state->GetType().IsA(TypeOf<State>());
+}
+
+} // namespace
+
+void LoadingAppView::Describe(TypeBuilder<LoadingAppView>& type)
+{
+    type.Field("root", &Self::_root).Required();
+    type.Field("progressBar", &Self::_progressBar).Required();
+    type.Field("loadingText", &Self::_loadingText).Required();
+    type.Field("flavorText", &Self::_flavorText);
+    type.Field("fixedCanvas", &Self::_fixedCanvas);
+    type.Field("battleLoadingBackground", &Self::_battleLoadingBackground).Required();
+    type.Field("battleLoadingOverlay", &Self::_battleLoadingOverlay).Required();
+    type.Field("tipBackground01", &Self::_tipBackground01).Required();
+    type.Field("tipBackground02", &Self::_tipBackground02).Required();
+    type.Field("loadingBackground", &Self::_loadingBackground).Required();
+    type.Field("progressText", &Self::_progressText);
+    type.Field("tipText", &Self::_tipText).Required();
+    type.Field("tipBackground", &Self::_tipBackground).Required();
+    type.Field("tapToStart", &Self::_tapToStart).Required();
+    type.Field("loadImage", &Self::_loadImage).Required();
+    type.Field("timeBetweenFlavorTexts", &Self::_timeBetweenFlavorTexts);
+    type.Field("downloadingBarParent", &Self::_downloadingBarParent).Required();
+    type.Field("downloadingImage", &Self::_downloadingImage).Required();
+    type.Field("downloadingText", &Self::_downloadingText).Required();
+    type.Field("alphaWarningWidget", &Self::_alphaWarningWidget);
+    type.Field("loadingAnimationPath", &Self::_loadingAnimationPath);
+}
+
+void LoadingAppView::OnCustomTesselReady()
+{
+    Bundles::Instance().State().AddUpdated({this, &Self::OnLoadingSessionUpdated});
+    Lifecycle().onRestart.Add({this, &Self::OnRestart});
+
+    _sceneModel = GetModel<SceneModel>();
+    _sceneModel->sceneLoadStarted.Add({this, &Self::OnSceneLoadStarted});
+    _sceneModel->sceneLoadCompleted.Add({this, &Self::OnSceneLoadCompleted});
+    StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
+
+    _tutorialModel = GetModel<TutorialModel>();
+    _gameInitModel = GetModel<GameInitModel>();
+    _assetBundleModel = GetModel<AssetBundleModel>();
+    _assetBundleModel->bundleDownloadRequired.Add({this, &Self::OnBundleDownloadRequired});
+    _assetBundleModel->bundleDownloadLaunched.Add({this, &Self::OnBundleDownloadLaunched});
+    Network::Instance().onError.Add({this, &Self::OnRouterError});
+    _socialModel = SocialStrategyPickHelper::GetSocialModel();
+    _socialModel->loginStarted.Add({this, &Self::OnSocialLoginStarted});
+    _socialModel->loginCompleted.Add({this, &Self::OnSocialLoginCompleted});
+
+    // The screen outlives the context, which a soft restart makes anew.
+    _tesselStateModel = GetModel<TesselStateModel>();
+    _tesselStateModel->tesselReady.Add({this, &Self::BindTesselParts});
+    BindTesselParts();
+
+    if (_flavorText) {
+        _flavorText->SetText("");
+    }
+    CheckViewActivate(StateMachine().CurrentState().Get());
+    _gameInitModel->progress.Listen({this, &Self::OnProgressChanged});
+    DisplayRoot(true);
+}
+
+void LoadingAppView::OnCustomDestroy()
+{
+    UnbindTesselParts();
+    if (_gameInitModel) {
+        _gameInitModel->progress.Remove({this, &Self::OnProgressChanged});
+        Bundles::Instance().State().RemoveUpdated({this, &Self::OnLoadingSessionUpdated});
+        Lifecycle().onRestart.Remove({this, &Self::OnRestart});
+        StateMachine().onStateChanged.Remove({this, &Self::OnStateChanged});
+        Network::Instance().onError.Remove({this, &Self::OnRouterError});
+    }
+    if (_tesselStateModel) {
+        _tesselStateModel->tesselReady.Remove({this, &Self::BindTesselParts});
+    }
+    if (_sceneModel) {
+        _sceneModel->sceneLoadStarted.RemoveAll(this);
+        _sceneModel->sceneLoadCompleted.RemoveAll(this);
+    }
+    if (_assetBundleModel) {
+        _assetBundleModel->bundleDownloadRequired.RemoveAll(this);
+        _assetBundleModel->bundleDownloadLaunched.RemoveAll(this);
+    }
+    if (_socialModel) {
+        _socialModel->loginStarted.RemoveAll(this);
+        _socialModel->loginCompleted.RemoveAll(this);
+    }
+    StopRoutine(_flavorRoutine);
+    if (_tapToStart) {
+        _tapToStart->onClick.Clear();
+    }
+}
+
+void LoadingAppView::BindTesselParts()
+{
+    UnbindTesselParts();
+
+    _stateProxy = GetTesselService<ApplicationStateProxyService>();
+    _stateProxy->requestStarted.Bind({this, &Self::DisplaySimpleLoading});
+    _stateProxy->requestEnded.Bind({this, &Self::HideSimpleLoading});
+
+    _battleModel = GetTesselModel<BattleModel>(&Owner());
+    _battleModel->battleStateChanged.Bind({this, &Self::OnBattleStateChange});
+    if (Bundles::Instance().Enabled()) {
+        _battleModel->battleDownloadStart.Bind({this, &Self::OnBattleDownloadStart});
+    }
+
+    _loadingScreenModel = GetTesselModel<LoadingScreenModel>(&Owner());
+    _uiModel = GetTesselModel<UIModel>(&Owner());
+
+    _networkService = GetTesselService<NetworkService>();
+    for (const auto signal : NETWORK_ERROR_SIGNALS) {
+        ((*_networkService).*signal).Bind({this, &Self::OnNetworkError});
+    }
+}
+
+void LoadingAppView::UnbindTesselParts()
+{
+    if (_stateProxy) {
+        _stateProxy->requestStarted.UnbindAll(this);
+        _stateProxy->requestEnded.UnbindAll(this);
+    }
+    if (_battleModel) {
+        _battleModel->battleStateChanged.UnbindAll(this);
+        _battleModel->battleDownloadStart.UnbindAll(this);
+    }
+    if (_networkService) {
+        for (const auto signal : NETWORK_ERROR_SIGNALS) {
+            ((*_networkService).*signal).UnbindAll(this);
+        }
+    }
+}
+
+void LoadingAppView::DisplayRoot(bool display)
+{
+    _root->SetActive(display);
+    if (_uiModel) {
+        _uiModel->loadingAppViewDisplayChanged.Execute(display);
+    }
+    if (!_gameInitModel || !_gameInitModel->IsInitialized()) {
+        ShowAnimatedLoading(display);
+    }
+    if (_alphaWarningWidget) {
+        _alphaWarningWidget->SetActive(Global<SharedSymbols>().IS_ALPHA_APP);
+    }
+}
+
+void LoadingAppView::ShowAnimatedLoading(bool display)
+{
+    if (!display) {
+        SendUIEvent(DISABLE_ANIMATED_LOADING_EVENT);
+        return;
+    }
+    if (!_loadingAnimationObject && !_loadingAnimationPath.empty() && _fixedCanvas) {
+        if (const Ref<Template> animation = Resources::Load<Template>(_loadingAnimationPath)) {
+            _loadingAnimationObject = &Instantiate(*animation, &_fixedCanvas->Owner());
+        }
+    }
+    SendUIEvent(ANIMATED_LOADING_EVENT);
+}
+
+void LoadingAppView::CheckViewActivate(const StateController* state)
+{
+    if (IsState<NetworkConnectionState>(state)) {
+        SetOpaque(_loadingBackground.Get(), 0);
+        SendUIEvent(ANIMATED_LOADING_EVENT);
+        _loadingBackground->SetColor(Color::BLACK.WithAlpha(0));
+        _loadingText->SetActive(false);
+        _tipBackground->SetActive(false);
+        StopRoutine(_flavorRoutine);
+        _flavorRoutine = StartRoutine(CycleFlavorTexts());
+        return;
+    }
+    if (IsState<BattleState>(state) && _battleModel->BattleState() != BattleStateType::MANUAL_SETUP) {
+        DisplayRoot(true);
+        _loadingText->SetActive(true);
+        _tipBackground->SetActive(true);
+        for (Image* image : {_battleLoadingBackground.Get(), _battleLoadingOverlay.Get()}) {
+            image->Owner().SetActive(true);
+            SetOpaque(image, 1);
+        }
+        SetOpaque(_tipBackground01.Get(), 1);
+        SetOpaque(_tipBackground02.Get(), 1);
+        SetBattleBackground();
+    }
+}
+
+void LoadingAppView::SetBattleBackground()
+{
+    const std::vector<std::string>& backgrounds = _loadingScreenModel->backgroundPaths;
+    const std::vector<std::string>& tips = _loadingScreenModel->tipsLocKeys;
+    if (!backgrounds.empty()) {
+        _battleLoadingBackground->SetSprite(Assets().Load<Sprite>(backgrounds[_loadingBackgroundsIndex]));
+        _loadingBackgroundsIndex = (_loadingBackgroundsIndex + 1) % static_cast<int>(backgrounds.size());
+    }
+    if (!tips.empty()) {
+        _tipText->SetText(Localization::Get(tips[_loadingTipsIndex], /*toUpper=*/true));
+        _loadingTipsIndex = (_loadingTipsIndex + 1) % static_cast<int>(tips.size());
+    }
+}
+
+void LoadingAppView::ShowFlavorText()
+{
+    if (!_flavorText) {
+        return;
+    }
+    const std::vector<LocalizationKey> keys = LoadingScreenModel::FlavorTexts();
+    const int index = Global<Random>().Range(0, static_cast<int>(keys.size()));
+    _flavorText->SetText(keys[index].Get() + "...");
+}
+
+Task<> LoadingAppView::CycleFlavorTexts()
+{
+    while (true) {
+        ShowFlavorText();
+        co_await WaitSeconds(_timeBetweenFlavorTexts);
+    }
+}
+
+void LoadingAppView::OnProgressChanged(const JobSequenceProgress& progress)
+{
+    _loadImage->SetFillAmount(progress.progress);
+    if (!_progressText) {
+        Console::Warning("Cannot set loading bar progress text due to null text component.");
+        return;
+    }
+
+    // The nearest whole number, a half going to the even one.
+    _progressText->SetText(fmt::format("{}%", std::nearbyint(progress.progress * 100)));
+}
+
+void LoadingAppView::OnLoadingSessionUpdated(const LoadingSession& session)
+{
+    if (session.HasSuccessfullyFinished()) {
+        _downloadingBarParent->SetActive(false);
+        return;
+    }
+    const DownloadingProgressCalculator& progress = session.Progress();
+    if (progress.TargetFilesCount() > 0) {
+        _downloadingBarParent->SetActive(true);
+    }
+    if (!_downloadingBarParent->IsActiveSelf()) {
+        return;
+    }
+
+    _downloadingText->SetText(DownloadingText(progress));
+    _downloadingImage->SetFillAmount(progress.NormalizedValue());
+}
+
+void LoadingAppView::OnStateChanged(StateController*, StateController& next)
+{
+    CheckViewActivate(&next);
+}
+
+void LoadingAppView::OnSceneLoadStarted(const std::string&)
+{
+    if (_hasPastFirstLoad) {
+        DisplaySimpleLoading();
+    }
+}
+
+void LoadingAppView::OnSceneLoadCompleted(const std::string&)
+{
+    if (!_hasPastFirstLoad) {
+        TryBecomeTapToPlay();
+        return;
+    }
+    if (!IsState<BattleState>(StateMachine().CurrentState().Get()) && _sceneModel->loadingSceneCount == 0) {
+        StartFadeOut();
+    }
+}
+
+void LoadingAppView::TryBecomeTapToPlay()
+{
+    if (!IsSceneLoaded(SceneHelper::HUB_SCREEN_2D_SCENE_NAME)) {
+        return;
+    }
+    _hasPastFirstLoad = IsSceneLoaded(SceneHelper::HUB_SCREEN_3D_SCENE_NAME);
+    if (!_hasPastFirstLoad) {
+        return;
+    }
+    _tapToStart->onClick.Remove({this, &Self::TapToStart});
+    _tapToStart->onClick.Add({this, &Self::TapToStart});
+    _progressBar->SetActive(false);
+    if (_progressText) {
+        _progressText->Owner().SetActive(false);
+    }
+    if (_flavorText) {
+        _flavorText->Owner().SetActive(false);
+    }
+    StopRoutine(_flavorRoutine);
+    _progressColor = _loadImage->GetColor();
+    _loadImage->SetColor(Color::GREEN);
+    _tapToStart->Owner().SetActive(true);
+    _loadingScreenModel->FireOnToPlayReady();
+}
+
+void LoadingAppView::TapToStart(int)
+{
+    _hasTappedToStart = true;
+    _tapToStart->onClick.Remove({this, &Self::TapToStart});
+    _tapToStart->Owner().SetActive(false);
+    _loadingScreenModel->FireTappedToPlay();
+    DisplayRoot(false);
+    DisplaySimpleLoading();
+    if (_loadingAnimationObject) {
+        _loadingAnimationObject->Destroy();
+    }
+    Dispatch(UnloadResourcesCommand());
+}
+
+void LoadingAppView::OnRestart()
+{
+    // A fade that began before the restart would hide the screen in the middle of the new start-up.
+    StopRoutine(_fadeOutRoutine);
+    _hasTappedToStart = false;
+    DisplayRoot(true);
+    SetOpaque(_loadingBackground.Get(), 1);
+    _loadingBackground->SetColor(Color::WHITE);
+
+    // The start-up runs again, and ends in tap-to-play again.
+    _hasPastFirstLoad = false;
+    _tapToStart->onClick.Remove({this, &Self::TapToStart});
+    _tapToStart->Owner().SetActive(false);
+    _progressBar->SetActive(true);
+    if (_progressText) {
+        _progressText->Owner().SetActive(true);
+    }
+    if (_flavorText) {
+        _flavorText->Owner().SetActive(true);
+    }
+    _loadImage->SetColor(_progressColor);
+    _loadImage->SetFillAmount(0);
+}
+
+void LoadingAppView::OnSocialLoginStarted()
+{
+    EnableTapWhileSigningIn(false);
+}
+
+void LoadingAppView::OnSocialLoginCompleted()
+{
+    EnableTapWhileSigningIn(true);
+}
+
+/// The sign-in may ask the player something on the tap-to-play screen, and the game must not go on meanwhile.
+void LoadingAppView::EnableTapWhileSigningIn(bool isEnabled)
+{
+    if (!IsState<TapToPlayState>(StateMachine().CurrentState().Get())) {
+        return;
+    }
+    if (_uiModel) {
+        _uiModel->isUIAllowingBackButton = isEnabled;
+    }
+    _tapToStart->SetEnabled(isEnabled);
+}
+
+void LoadingAppView::DisplaySimpleLoading()
+{
+    StopRoutine(_fadeOutRoutine);
+    DisplayRoot(true);
+    SetOpaque(_loadingBackground.Get(), 1);
+    _loadingText->SetActive(true);
+    _loadingBackground->SetColor(Color::BLACK);
+}
+
+void LoadingAppView::HideSimpleLoading()
+{
+    if (_hasTappedToStart && _sceneModel->loadingSceneCount == 0) {
+        StartFadeOut();
+    }
+}
+
+void LoadingAppView::StartFadeOut()
+{
+    StopRoutine(_fadeOutRoutine);
+    _fadeOutRoutine = StartRoutine(FadeOut());
+}
+
+Task<> LoadingAppView::FadeOut()
+{
+    _loadingText->SetActive(false);
+    _tipBackground->SetActive(false);
+    for (Image* image : {_loadingBackground.Get(), _battleLoadingBackground.Get(), _battleLoadingOverlay.Get(),
+                         _tipBackground01.Get(), _tipBackground02.Get()}) {
+        CrossFade(image, 0, FADE_OUT_TIME);
+    }
+    _uiModel->loadingFadeOutStarted.Execute();
+    co_await WaitSeconds(FADE_OUT_TIME);
+    DisplayRoot(false);
+    _battleLoadingBackground->Owner().SetActive(false);
+    _battleLoadingOverlay->Owner().SetActive(false);
+}
+
+Task<> LoadingAppView::FadeIn()
+{
+    co_await EndOfFrame();
+    while (_tutorialModel->CurrentTutorial()) {
+        co_await EndOfFrame();
+    }
+    GetTesselService<KPITrackingService>()->StartMeasuring(TrackingHelper::LOADING_TIMES_VICTORY_SCREEN);
+    DisplayRoot(true);
+    _loadingText->SetActive(false);
+    _loadingBackground->Owner().SetActive(true);
+    SetOpaque(_loadingBackground.Get(), 0);
+    CrossFade(_loadingBackground.Get(), 1, FADE_IN_TIME);
+    co_await WaitSeconds(FADE_IN_TIME);
+    while (IsState<BattleState>(StateMachine().CurrentState().Get())) {
+        co_await EndOfFrame();
+    }
+    DisplayRoot(false);
+}
+
+void LoadingAppView::ForceHide()
+{
+    _loadingText->SetActive(false);
+    _tipBackground->SetActive(false);
+    if (_loadingAnimationObject) {
+        _loadingAnimationObject->SetActive(false);
+    }
+    SetOpaque(_loadingBackground.Get(), 0);
+    SetOpaque(_battleLoadingBackground.Get(), 0);
+    DisplayRoot(false);
+    _battleLoadingBackground->Owner().SetActive(false);
+    _battleLoadingOverlay->Owner().SetActive(false);
+    SetOpaque(_battleLoadingOverlay.Get(), 0);
+    SetOpaque(_tipBackground01.Get(), 0);
+    SetOpaque(_tipBackground02.Get(), 0);
+}
+
+void LoadingAppView::OnBattleStateChange(BattleStateType state)
+{
+    switch (state) {
+    case BattleStateType::BATTLE_RUNNING:
+    case BattleStateType::CINEMATIC:
+        StartFadeOut();
+        break;
+    case BattleStateType::CLEAN:
+        StopRoutine(_fadeOutRoutine);
+        _fadeOutRoutine = StartRoutine(FadeIn());
+        break;
+    case BattleStateType::MANUAL_SETUP:
+        ForceHide();
+        break;
+    default:
+        break;
+    }
+}
+
+void LoadingAppView::OnBattleDownloadStart(bool started)
+{
+    if (started) {
+        DisplaySimpleLoading();
+    } else {
+        StartFadeOut();
+    }
+}
+
+void LoadingAppView::SetOpaque(Image* image, float alpha)
+{
+    image->CrossFadeAlpha(alpha, 0);
+}
+
+void LoadingAppView::CrossFade(Image* image, float alpha, float seconds)
+{
+    image->CrossFadeAlpha(alpha, seconds);
+}
+
+} // namespace Halberd

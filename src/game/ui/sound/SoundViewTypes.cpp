@@ -1,0 +1,12 @@
+#include "game/ui/sound/SoundViewTypes.h"
+
+#include "game/ui/sound/SoundViews.h"
+
+namespace Halberd {
+
+void RegisterSoundViewTypes(TypeRegistry& types)
+{
+    types.Add<ApplicationAudioClipView, SoundEmitterView, SoundGlobalParameterView, AnimationSoundView>();
+}
+
+} // namespace Halberd

@@ -1,0 +1,27 @@
+#include "game/ui/support/SupdeskCreator.h"
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "game/ui/support/SupdeskManager.h"
+
+namespace Halberd {
+
+void SupdeskCreator::Describe(TypeBuilder<SupdeskCreator>& type)
+{
+    type.Field("supdeskTemplate", &Self::_supdeskTemplate).Required();
+}
+
+SupdeskManager& SupdeskCreator::Create(SceneObject& parent) const
+{
+    SceneObject& page = Instantiate(*_supdeskTemplate, &parent);
+    page.SetActive(false);
+    return page.RequireComponent<SupdeskManager>();
+}
+
+void SupdeskCreator::Show(SupdeskManager& manager) const
+{
+    manager.InitAutonomous();
+    manager.Owner().SetActive(true);
+}
+
+} // namespace Halberd

@@ -1,0 +1,57 @@
+#include "server/ServerScriptWords.h"
+
+#include "base/object/Global.h"
+#include "engine/automation/ScriptPlayer.h"
+#include "engine/automation/ScriptVocabulary.h"
+#include "server/EmbeddedServer.h"
+#include "server/http/Responses.h"
+
+namespace GameServer {
+
+namespace {
+
+HttpResponse TakeFailure(ScriptLine& line)
+{
+    if (line.TryTake("no")) {
+        line.Require("answer");
+        return {.outcome = HttpOutcome::NO_ANSWER};
+    }
+    if (line.TryTake("soft")) {
+        line.Require("error");
+        return SoftException(static_cast<int>(line.TakeNumber()), "Refused on purpose");
+    }
+    const auto status = static_cast<int>(line.TakeNumber());
+    return ErrorResponse(status, "Failed on purpose");
+}
+
+int TakeTimes(ScriptLine& line)
+{
+    if (line.IsAtEnd()) {
+        return 1;
+    }
+    if (line.TryTake("always")) {
+        return Fault::ALWAYS;
+    }
+    const auto times = static_cast<int>(line.TakeNumber());
+    line.Require("times");
+    return times;
+}
+
+void FailRequests(ScriptPlayer&, ScriptLine& line)
+{
+    line.Require("fails");
+    Fault fault{.path = line.Take()};
+    line.Require("with");
+    fault.response = TakeFailure(line);
+    fault.times = TakeTimes(line);
+    Global<EmbeddedServer>().Server().faults.Add(std::move(fault));
+}
+
+} // namespace
+
+void AddServerScriptWords()
+{
+    Global<ScriptVocabulary>().steps.Add("server", FailRequests);
+}
+
+} // namespace GameServer

@@ -1,0 +1,78 @@
+#include "game/battle/nodes/BattleBTLoader.h"
+#include "ai/foundation/registries/Provider.h"
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Halberd {
+
+class BattleBTLoaderTest : public Testing::EngineTest
+{
+};
+
+TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClass)
+{
+    BattleBTLoader().Load();
+
+    const std::vector<std::pair<std::string, std::string>> pathToClass{
+        {"Combat/Threat/Generate Threat", "GenerateThreatActionNode"},
+        {"Combat/Threat/Remove Threat", "RemoveThreatActionNode"},
+        {"Combat/Threat/Set Threat", "SetThreatActionNode"},
+        {"Combat/Threat/Set As Ignored Threat", "SetAsIgnoredThreatActionNode"},
+        {"Combat/Threat/Unset As Ignored Threat", "UnsetAsIgnoredThreatActionNode"},
+        {"Combat/Threat/Set Target As Highest Threat", "SetAgentAsHighestThreatActionNode"},
+        {"Combat/Threat/Unset Target As Highest Threat", "UnsetAgentAsHighestThreatActionNode"},
+        {"Combat/Target/Define Threat Target", "DefineThreatTargetActionNode"},
+        {"AgentSet/Order/[Threat]", "OrderAgentSetByThreatActionNode"},
+        {"Agent/Find/Pick In AgentSet [Threat]", "PickAgentByThreatInAgentSetActionNode"},
+        {"Combat/Target/Get Target", "GetTargetActionNode"},
+        {"Combat/Target/Set Target", "SetTargetActionNode"},
+        {"Combat/Target/Get Owner's Target", "GetOwnerTargetActionNode"},
+        {"AgentSet/Filter/[Cover]", "FilterAgentSetByCoverActionNode"},
+        {"AgentSet/Filter/[Tag]", "FilterAgentSetByTagActionNode"},
+        {"AgentSet/Filter/[Tenacity Check]", "FilterAgentSetByTenacityActionNode"},
+        {"AgentSet/Filter/[Debuffed]", "FilterDebuffedAgentInAgentSetActionNode"},
+        {"AgentSet/Filter/[Health]", "FilterAgentSetByHealthActionNode"},
+        {"AgentSet/Filter/[Stat]", "FilterAgentSetByStatActionNode"},
+        {"AgentSet/Filter/[ToCleanse]", "FilterAgentsToCleanseInAgentSetActionNode"},
+        {"AgentSet/Filter/[Alive]", "FilterAliveAgentInAgentSetActionNode"},
+        {"AgentSet/Filter/[Immune]", "FilterImmuneAgentInAgentSetActionNode"},
+        {"AgentSet/Filter/[Vulnerable]", "FilterVulnerableAgentInAgentSetActionNode"},
+        {"AgentSet/Filter/[Targeting Agent]", "FilterTargetingAgentInAgentSetActionNode"},
+        {"AgentSet/Order/[Health]", "OrderAgentSetByHealthActionNode"},
+        {"AgentSet/Order/[Stat]", "OrderAgentSetByStatActionNode"},
+        {"AgentSet/Manage/Count", "CountAgentSetActionNode"},
+        {"AgentSet/Manage/Expend Agent Set", "ExpendAgentSetActionNode"},
+        {"Agent/Find/Find Agent [Name]", "FindAgentByNameActionNode"},
+        {"Symbol/Blackboard/Write Agent To Agent Blackboard", "WriteDataToAgentBlackboardActionNode<Quillon::Agent>"},
+        {"Symbol/Blackboard/Write string To Agent Blackboard",
+         "WriteDataToAgentBlackboardActionNode<std::basic_string<char>>"},
+        {"Debug/Print/Curve", "PrintSymbolActionNode<Base::Curve>"},
+        {"Debug/Print/SmartObject", "PrintSymbolActionNode<Quillon::SmartObject>"},
+        {"Structure/Quil Wait", "WaitQuilActionNode"},
+        {"Structure/HB Wait", "HBWaitActionNode"},
+        {"Structure/Battle Wait", "WaitBattleTimerActionNode"},
+        {"Combat/Wait focus time", "WaitFocusTimeActionNode"},
+        {"Structure/Start counter", "StartCounterActionNode"},
+        {"Structure/Counter time passed", "CounterTimePassedActionNode"},
+        {"Combat/Action/Deploy agent", "DeployAgentActionNode"},
+        {"Combat/Action/Prepare agent", "PrepareAgentActionNode"},
+        {"Agent/Manage/Free deployed agent", "FreeDeployedAgentActionNode"},
+        {"Combat/Action/Destroy Cover", "DestroyAgentCoverActionNode"},
+        {"SmartObject/Get/Position", "GetSmartObjectPositionActionNode"},
+        {"Agent/Get/Position", "GetAgentPositionActionNode"},
+        {"Agent/Modify/Set Agent Origin", "SetAgentOriginActionNode"},
+        {"Agent/Get/Parent", "GetParentAgentActionNode"},
+        {"Combat/Target/Is Alive", "IsAliveActionNode"},
+        {"Combat/Target/Is Dead", "IsDeadActionNode"},
+        {"Combat/Order/Register Efficiency", "RegisterEfficiencyAchievedNode"},
+    };
+    auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
+    for (const auto& [path, className] : pathToClass) {
+        const Ref<Quillon::ActionBehaviourNode> prototype = actions.Get(path);
+        ASSERT_TRUE(prototype) << path;
+        EXPECT_EQ(className, prototype->Clone()->TypeName()) << path;
+    }
+}
+
+} // namespace Halberd

@@ -1,0 +1,69 @@
+#include "base/files/Files.h"
+#include "base/text/Encodings.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/device/Application.h"
+#include "framework/logging/SharedSymbols.h"
+#include "game/data/application/ApplicationModel.h"
+#include "game/net/deployment/DeploymentSettings.h"
+#include "game/startup/JobSequence.h"
+#include "game/startup/jobs/InitEnvironmentSwitcherJob.h"
+#include "game/startup/jobs/InitObbJob.h"
+#include "support/TestPaths.h"
+#include "support/engine/EngineTest.h"
+
+namespace Halberd {
+namespace {
+
+/// A release build reads its server from the environment file only once the file's signature holds.
+class EnvironmentFileJobTest : public Testing::EngineTest
+{
+protected:
+    EnvironmentFileJobTest()
+    {
+        Global<SharedSymbols>().IS_ENVIRONMENT_SWITCHER_ENABLED = false;
+        Global<Application>().streamingAssetsFolder = folder.Path();
+        Global<Application>().isDevelopmentBuild = false;
+        Global<DeploymentSettings>().environmentFileKey = keys.publicKey;
+        Files::Write(folder / "network.env", TEXT);
+        Files::Write(folder / "network.env.signature", Base64::Encode(Crypto::SignRsa(keys.privateKey, TEXT)));
+    }
+
+    void Start()
+    {
+        sequence = New<JobSequence>(TypesOf<InitEnvironmentSwitcherJob, InitObbJob>());
+        sequence->onFinished.Add({sequence.Get(), [this] { isFinished = true; }});
+        sequence->onJobFailed.Add({sequence.Get(), [this](const Job& job) { failed.push_back(job.GetType().Name()); }});
+        sequence->Run();
+        RunFrames(10);
+    }
+
+    static constexpr char TEXT[] = "server=https://signed.example/api/\nplatform=Android\n";
+
+    const Testing::TemporaryFolder folder;
+    const Crypto::RsaKeyPair keys = Crypto::GenerateRsaKeyPair();
+    Ref<JobSequence> sequence;
+    std::vector<std::string> failed;
+    bool isFinished = false;
+};
+
+TEST_F(EnvironmentFileJobTest, ASignedFileGivesTheServer)
+{
+    Start();
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(ApplicationModel::ServerUrl(), "https://signed.example/api/");
+    console.Take();
+}
+
+TEST_F(EnvironmentFileJobTest, ATamperedFileStopsTheStartUpAtItsJobAndSaysWhy)
+{
+    Files::Write(folder / "network.env", std::string(TEXT) + "server=https://elsewhere.example/api/\n");
+    Start();
+    EXPECT_EQ(console.Take("Network env signature is not valid"), 1);
+    EXPECT_EQ(failed, std::vector<std::string>{"InitEnvironmentSwitcherJob"});
+    EXPECT_EQ(console.Take("will not start: InitObbJob"), 1);
+    EXPECT_FALSE(isFinished);
+    EXPECT_NE(ApplicationModel::ServerUrl(), "https://elsewhere.example/api/");
+}
+
+} // namespace
+} // namespace Halberd

@@ -1,0 +1,93 @@
+#include "game/ui/shell/ShellViews.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/text/Text.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/data/ui/UIModel.h"
+#include "game/ui/shell/RestartApplicationView.h"
+#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+class InGameLoading : public GameTest
+{
+protected:
+    InGameLoading()
+    {
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"InGameLoadingScreen"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("InGameLoadingScreen") != nullptr; }));
+        RunFrames(2);
+    }
+
+    static bool IsShown(std::string_view path)
+    {
+        return Global<Scenes>().Find("InGameLoadingScreen")->Find(path)->IsActiveInHierarchy();
+    }
+
+    UIModel& ui = Get<UIModel>();
+};
+
+TEST_F(InGameLoading, AWaitShorterThanTheDelayShowsNothing)
+{
+    EXPECT_FALSE(IsShown("InGameLoadingScreen/Root"));
+    ui.SetInGameLoadingDisplayed(true);
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsShown("InGameLoadingScreen/Root"));
+    ui.SetInGameLoadingDisplayed(false);
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("InGameLoadingScreen/Root"));
+
+    ui.SetInGameLoadingDisplayed(true);
+    RunSeconds(0.3);
+    ui.SetInGameLoadingDisplayed(true);
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsShown("InGameLoadingScreen/Root/Waiting")) << "a second request keeps the first wait";
+}
+
+TEST_F(InGameLoading, AFinishedDownloadTakesItsBarAwayAndLeavesTheIndicator)
+{
+    ui.SetInGameDownloadingDisplayed(true);
+    EXPECT_TRUE(IsShown("InGameLoadingScreen/Root/Download")) << "at once";
+    ui.SetInGameLoadingDisplayed(true);
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("InGameLoadingScreen/Root/Waiting"));
+    EXPECT_FALSE(IsShown("InGameLoadingScreen/Root/Download")) << "the session had nothing to fetch";
+    EXPECT_FALSE(ui.IsInGameDownloadingDisplayed()) << "a finished download takes its bar away";
+
+    ui.SetInGameLoadingDisplayed(false);
+    EXPECT_FALSE(IsShown("InGameLoadingScreen/Root"));
+}
+
+class ShellViews : public GameTest
+{
+};
+
+TEST_F(ShellViews, ACountdownRunsOnTheRealClockAndEndsAtZero)
+{
+    auto& timer = SceneObject::Create("Timer").AddComponent<TimerView>();
+    timer.TryCountdown();
+    RunFrames(2);
+    EXPECT_EQ(timer.TimeLeft(), 0) << "nothing to count down";
+
+    timer.SetTime(90);
+    timer.TryCountdown();
+    RunSeconds(45);
+    EXPECT_NEAR(timer.TimeLeft(), 45, 1.5);
+    RunSeconds(46.5);
+    EXPECT_EQ(timer.TimeLeft(), 0);
+}
+
+TEST_F(ShellViews, AUniqueSuffixIsAddedOnceAndItsComponentGoes)
+{
+    SceneObject& tile = SceneObject::Create("Tile");
+    tile.AddComponent<AddUniqueSuffixToObjectNameBehaviour>();
+    RunFrames(2);
+    EXPECT_TRUE(tile.name.starts_with("Tile_"));
+    EXPECT_GT(tile.name.size(), 5u);
+    EXPECT_EQ(tile.GetComponent<AddUniqueSuffixToObjectNameBehaviour>(), nullptr);
+}
+
+} // namespace
+} // namespace Testing
