@@ -4,8 +4,8 @@
 
 namespace Halberd {
 
-/// The game's actions on targets and threat, agent sets, blackboards, waits, deployed agents and covers. Files rely on the
-/// paths as they are spelt.
+/// The game's actions on targets and threat, agent sets, blackboards, waits, deployed agents and covers. Files rely on
+/// the paths as they are spelt.
 class BattleBTLoader final : public Quillon::AbstractBTLoader
 {
 public:

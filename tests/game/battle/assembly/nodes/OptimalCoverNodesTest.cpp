@@ -123,6 +123,26 @@ TEST_F(OptimalCoverNodesTest, TheSoldierWalksToTheFirstAcceptableCover)
     EXPECT_EQ(HeldCover(*haddad), best);
 }
 
+TEST_F(OptimalCoverNodesTest, AnArrivalElsewhereIsIgnoredAndAnInterruptionStopsTheWalkButKeepsTheCover)
+{
+    const auto move = New<MoveToOptimalCoverActionNode>();
+    move->interruptActivated = true;
+    Start(move, *haddad, PARAMETERS);
+
+    // Sent elsewhere in mid-walk: the end of that path is no arrival at the cover.
+    haddad->GetModule<SoldierAnimationModule>()->FollowNewPath({{16, 0, 3}}, false);
+    WalkUntilStopped(*haddad);
+    EXPECT_LT(Math::Distance(Position(*haddad), {16, 0, 3}), 0.5f);
+    EXPECT_EQ(Update(*haddad), BehaviourState::IN_PROGRESS);
+
+    EXPECT_EQ(Restart(*haddad), BehaviourState::IN_PROGRESS) << "walking back";
+    RunFrames(20);
+    ASSERT_TRUE(haddad->GetModule<Quillon::LocomotionModule>()->CurrentPath());
+    tree->StopBehaviourTree(*haddad);
+    EXPECT_FALSE(haddad->GetModule<Quillon::LocomotionModule>()->CurrentPath());
+    EXPECT_EQ(HeldCover(*haddad), best);
+}
+
 TEST_F(OptimalCoverNodesTest, ANewTargetInRangeKeepsTheCoverAndTheSoldierGoesBackToIt)
 {
     const auto move = New<MoveToOptimalCoverActionNode>();
