@@ -84,16 +84,8 @@ void AbstractCoverSmartObjectComponent::Activate(Quillon::Agent& agent)
         ListenToArrival(*locomotion);
     } else if (IsClose(agent)) {
         TryToPutOnCover();
-    } else if (locomotion) {
-        const Quillon::LocomotionModule::Listener movedListener{this, &AbstractCoverSmartObjectComponent::OnMoved};
-        if (!locomotion->moved.HasCallback(movedListener)) {
-            locomotion->moved.Bind(movedListener);
-            const Ref<SoldierAnimationModule> animation = agent.GetModule<SoldierAnimationModule>();
-            if (animation && !animation->animatorIsInStoppedState()) {
-                animation->soldierMovementStopped.Bind(
-                    {this, &AbstractCoverSmartObjectComponent::OnSoldierMovementStopped});
-            }
-        }
+    } else {
+        WaitForArrival(agent);
     }
 
     if (const Ref<HealthModule> health = agent.GetModule<HealthModule>()) {
@@ -123,6 +115,20 @@ void AbstractCoverSmartObjectComponent::Deactivate(Quillon::Agent& agent)
     _currentAgent.Reset();
 }
 
+void AbstractCoverSmartObjectComponent::WaitForArrival(Quillon::Agent& agent)
+{
+    const Ref<Quillon::LocomotionModule> locomotion = agent.GetModule<Quillon::LocomotionModule>();
+    const Quillon::LocomotionModule::Listener movedListener{this, &AbstractCoverSmartObjectComponent::OnMoved};
+    if (!locomotion || locomotion->moved.HasCallback(movedListener)) {
+        return;
+    }
+    locomotion->moved.Bind(movedListener);
+    const Ref<SoldierAnimationModule> animation = agent.GetModule<SoldierAnimationModule>();
+    if (animation && !animation->animatorIsInStoppedState()) {
+        animation->soldierMovementStopped.Bind({this, &AbstractCoverSmartObjectComponent::OnSoldierMovementStopped});
+    }
+}
+
 void AbstractCoverSmartObjectComponent::TryToPutOnCover()
 {
     const Ref<Quillon::Agent> occupant = _currentAgent.Get();
@@ -143,8 +149,13 @@ void AbstractCoverSmartObjectComponent::TryToPutOnCover()
     if (const Ref<Quillon::SmartObjectModule> smartObjects = occupant->GetModule<Quillon::SmartObjectModule>()) {
         coverReached.Execute(*smartObjects, *this);
     }
-    if (_currentAgent == occupant.Get()) {
-        ApplyCoverOnAgent();
+    if (_currentAgent != occupant.Get()) {
+        return;
+    }
+    ApplyCoverOnAgent();
+    // So that a move away undoes the arrival.
+    if (const Ref<Quillon::LocomotionModule> locomotion = occupant->GetModule<Quillon::LocomotionModule>()) {
+        locomotion->moved.Bind({this, &AbstractCoverSmartObjectComponent::OnMoved});
     }
 }
 
@@ -162,6 +173,10 @@ void AbstractCoverSmartObjectComponent::StopListeningToArrival(Quillon::Locomoti
 
 void AbstractCoverSmartObjectComponent::OnMoved(Quillon::LocomotionModule& locomotion)
 {
+    // Turning or settling on the spot is no leaving.
+    if (_isCoverReached && locomotion.owner == _currentAgent && IsClose(*_currentAgent)) {
+        return;
+    }
     _isCoverReached = false;
     locomotion.moved.Unbind({this, &AbstractCoverSmartObjectComponent::OnMoved});
     ListenToArrival(locomotion);
@@ -173,7 +188,7 @@ void AbstractCoverSmartObjectComponent::OnStopped(Quillon::LocomotionModule& loc
     if (locomotion.owner && IsClose(*locomotion.owner)) {
         TryToPutOnCover();
     } else {
-        _isCoverReached = false;
+        MissArrival(locomotion);
     }
 }
 
@@ -181,9 +196,26 @@ void AbstractCoverSmartObjectComponent::OnDestinationReached(Quillon::Locomotion
 {
     StopListeningToArrival(locomotion);
     if (!locomotion.owner || !IsClose(*locomotion.owner)) {
-        _isCoverReached = false;
+        MissArrival(locomotion);
     } else if (locomotion.owner == _currentAgent) {
         TryToPutOnCover();
+    }
+}
+
+void AbstractCoverSmartObjectComponent::MissArrival(Quillon::LocomotionModule& locomotion)
+{
+    _isCoverReached = false;
+    const Ref<Quillon::Agent> agent = locomotion.owner.Get();
+    if (!agent || agent != _currentAgent) {
+        return;
+    }
+    // A soldier walks by root motion: its path can end short of the spot while its last steps still carry it there,
+    // and its animation reports the true end.
+    const Ref<SoldierAnimationModule> animation = agent->GetModule<SoldierAnimationModule>();
+    if (animation && !animation->animatorIsInStoppedState()) {
+        ListenToArrival(locomotion);
+    } else {
+        WaitForArrival(*agent);
     }
 }
 

@@ -56,6 +56,10 @@ private:
     bool IsClose(const Quillon::Agent& agent) const;
     void TryToPutOnCover();
 
+    /// Follows the occupant's next moves until it stops on the spot.
+    void WaitForArrival(Quillon::Agent& agent);
+    void MissArrival(Quillon::LocomotionModule& locomotion);
+
     void OnMoved(Quillon::LocomotionModule& locomotion);
     void OnStopped(Quillon::LocomotionModule& locomotion);
     void OnDestinationReached(Quillon::LocomotionModule& locomotion);

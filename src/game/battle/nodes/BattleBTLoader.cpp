@@ -1,6 +1,8 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "game/battle/assembly/nodes/NearestCoverNodes.h"
+#include "game/battle/assembly/nodes/OptimalCoverNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
@@ -17,6 +19,7 @@ void BattleBTLoader::Load()
     LoadSymbolActions();
     LoadStructureActions();
     LoadDeploymentActions();
+    LoadCoverActions();
 }
 
 void BattleBTLoader::LoadTargetActions()
@@ -104,6 +107,17 @@ void BattleBTLoader::LoadDeploymentActions()
     LoadBTAction<IsAliveActionNode>("Combat/Target/Is Alive");
     LoadBTAction<IsDeadActionNode>("Combat/Target/Is Dead");
     LoadBTAction<RegisterEfficiencyAchievedNode>("Combat/Order/Register Efficiency");
+}
+
+void BattleBTLoader::LoadCoverActions()
+{
+    LoadBTAction<MoveToOptimalCoverActionNode>("Locomotion/Cover/Move To Optimal Cover");
+    LoadBTAction<MoveToOptimalOutOfCoverActionNode>("Locomotion/Cover/Move To Optimal Out Of Cover");
+    LoadBTAction<SearchNearestCoverActionNode>("Locomotion/Cover/Search Nearest Cover");
+    LoadBTAction<SearchNearestOutOfCoverActionNode>("Locomotion/Cover/Search Nearest Out of cover");
+    LoadBTAction<FreeCoverActionNode>("Locomotion/Cover/Free Cover");
+    LoadBTAction<FreeOutOfCoverActionNode>("Locomotion/Cover/Free OutOfCover");
+    LoadBTDecorator<AtCoverBehaviourDecorator>("Locomotion/Cover/At Cover");
 }
 
 } // namespace Halberd

@@ -4,8 +4,8 @@
 
 namespace Halberd {
 
-/// The game's actions on targets and threat, agent sets, blackboards, waits and deployed agents. Files rely on the
-/// paths as they are spelt.
+/// The game's actions on targets and threat, agent sets, blackboards, waits, deployed agents and covers. Files rely on
+/// the paths as they are spelt.
 class BattleBTLoader final : public Quillon::AbstractBTLoader
 {
 public:
@@ -17,6 +17,7 @@ private:
     static void LoadSymbolActions();
     static void LoadStructureActions();
     static void LoadDeploymentActions();
+    static void LoadCoverActions();
 };
 
 } // namespace Halberd

@@ -1,5 +1,6 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "ai/foundation/registries/Provider.h"
+#include "ai/runtime/trees/AbstractBehaviourNodeDecorator.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,12 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Combat/Target/Is Alive", "IsAliveActionNode"},
         {"Combat/Target/Is Dead", "IsDeadActionNode"},
         {"Combat/Order/Register Efficiency", "RegisterEfficiencyAchievedNode"},
+        {"Locomotion/Cover/Move To Optimal Cover", "MoveToOptimalCoverActionNode"},
+        {"Locomotion/Cover/Move To Optimal Out Of Cover", "MoveToOptimalOutOfCoverActionNode"},
+        {"Locomotion/Cover/Search Nearest Cover", "SearchNearestCoverActionNode"},
+        {"Locomotion/Cover/Search Nearest Out of cover", "SearchNearestOutOfCoverActionNode"},
+        {"Locomotion/Cover/Free Cover", "FreeCoverActionNode"},
+        {"Locomotion/Cover/Free OutOfCover", "FreeOutOfCoverActionNode"},
     };
     auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
     for (const auto& [path, className] : pathToClass) {
@@ -73,6 +80,11 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         ASSERT_TRUE(prototype) << path;
         EXPECT_EQ(className, prototype->Clone()->TypeName()) << path;
     }
+
+    const Ref<Quillon::AbstractBehaviourNodeDecorator> atCover =
+        Quillon::Provider<Quillon::AbstractBehaviourNodeDecorator>::Instance().Get("Locomotion/Cover/At Cover");
+    ASSERT_TRUE(atCover);
+    EXPECT_EQ("AtCoverBehaviourDecorator", atCover->Clone()->TypeName());
 }
 
 } // namespace Halberd

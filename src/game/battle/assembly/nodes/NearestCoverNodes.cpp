@@ -16,9 +16,10 @@ namespace Halberd {
 
 namespace {
 
+/// Worked out in double, so that the cosine of a right angle is 0 and not a little below it.
 float Cosine(float degrees)
 {
-    return std::cos(degrees * std::numbers::pi_v<float> / 180);
+    return static_cast<float>(std::cos(degrees * std::numbers::pi / 180));
 }
 
 /// The way the cover's scene object faces, or the world's forward for a cover that shows nothing.
