@@ -21,6 +21,15 @@
 
 using namespace ContentTool;
 
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded, which the pictures of the video compiler bring in. Once it is unloaded, what its
+// globals still point to counts as leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace {
 
 /// AI sources may name only what these hold.
