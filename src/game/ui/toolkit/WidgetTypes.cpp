@@ -2,10 +2,15 @@
 
 #include "game/data/ui/InputConfig.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
+#include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/HB_Button.h"
 #include "game/ui/toolkit/buttons/HB_StateButton.h"
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
+#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
+#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
+#include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_LoadingButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -42,6 +47,8 @@ void RegisterWidgetTypes(TypeRegistry& types)
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
     types.Add<WidgetGallery, GalleryRow>();
+    types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
+    types.Add<HB_SelectSoldierOrderButton, ButtonAnimationBehavior, HBButtonFMODView>();
 }
 
 } // namespace Halberd
