@@ -1,6 +1,7 @@
 #include "game/ui/toolkit/WidgetTypes.h"
 
 #include "game/data/ui/InputConfig.h"
+#include "game/ui/effects/SwapColorMaterialBehaviour.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
 #include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
@@ -48,7 +49,8 @@ void RegisterWidgetTypes(TypeRegistry& types)
     types.Add<BadgeNotificationWidget>();
     types.Add<WidgetGallery, GalleryRow>();
     types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
-    types.Add<HB_SelectSoldierOrderButton, ButtonAnimationBehavior, HBButtonFMODView>();
+    types.Add<HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
+    types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView>();
 }
 
 } // namespace Halberd

@@ -189,6 +189,7 @@ void LaunchOrderButton::StartCooldownOverFeedback()
 void LaunchOrderButton::StopTweens()
 {
     _runningWaves = 0;
+    _shownWave = 0;
     for (const Handle<Image>& image : {_cooldownOverFlash, _cooldownOverWave, _cooldownOverWave2}) {
         if (image) {
             Tweens::Stop(image->Owner());
@@ -240,6 +241,7 @@ void LaunchOrderButton::StartWaveEffect(Image* target, float delay, float maxSiz
         return;
     }
     const Handle<Image> wave = target;
+    const int number = ++_startedWaves;
     ++_runningWaves;
     Show(target, true);
     target->SetAlpha(_waveStartingFadeLevel);
@@ -251,7 +253,12 @@ void LaunchOrderButton::StartWaveEffect(Image* target, float delay, float maxSiz
                       .duration = _waveFadeDuration,
                       .delay = _waveFadeDelay + delay,
                       .ease = Ease::OUT_CUBIC,
-                      .onUpdate = {this, [wave](float alpha) { wave->SetAlpha(alpha); }},
+                      .onUpdate = {this,
+                                   [this, wave, number](float alpha) {
+                                       if (TakesWaveImage(number)) {
+                                           wave->SetAlpha(alpha);
+                                       }
+                                   }},
                   });
     Tweens::Start(target->Owner(),
                   {
@@ -260,9 +267,24 @@ void LaunchOrderButton::StartWaveEffect(Image* target, float delay, float maxSiz
                       .duration = _waveScaleDuration,
                       .delay = delay,
                       .ease = Ease::OUT_CUBIC,
-                      .onUpdate = {this, [wave](float scale) { SetUniformScale(*wave, scale); }},
+                      .onUpdate = {this,
+                                   [this, wave, number](float scale) {
+                                       if (TakesWaveImage(number)) {
+                                           SetUniformScale(*wave, scale);
+                                       }
+                                   }},
                       .onComplete = {this, [this, wave] { OnWaveGrown(wave.Get()); }},
                   });
+}
+
+bool LaunchOrderButton::TakesWaveImage(int waveNumber)
+{
+    // The waves share one image: the one that started last shows, so that each begins small again.
+    if (waveNumber < _shownWave) {
+        return false;
+    }
+    _shownWave = waveNumber;
+    return true;
 }
 
 void LaunchOrderButton::OnWaveGrown(Image* target)
@@ -271,6 +293,7 @@ void LaunchOrderButton::OnWaveGrown(Image* target)
     --_runningWaves;
     if (_runningWaves <= 0) {
         _runningWaves = 0;
+    _shownWave = 0;
         EndWaveEffect(target);
     }
 }

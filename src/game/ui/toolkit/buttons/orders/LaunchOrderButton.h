@@ -84,6 +84,7 @@ protected:
 private:
     void TakeImages();
     void SetPressedAlpha(float alpha) const;
+    bool TakesWaveImage(int waveNumber);
     void OnWaveGrown(Image* target);
     static void Show(Image* image, bool isShown);
 
@@ -113,6 +114,8 @@ private:
     Handle<Image> _cooldownOverWave;
     Handle<Image> _cooldownOverWave2;
     int _runningWaves = 0;
+    int _startedWaves = 0;
+    int _shownWave = 0;
     bool _isClickable = true;
 };
 ENUM_NAMES(LaunchOrderButton::ButtonStateEnum, LOCKED, READY, ACTIVE)

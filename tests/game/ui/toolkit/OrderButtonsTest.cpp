@@ -1,0 +1,354 @@
+#include "ai/runtime/world/Timer.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/materials/Material.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "game/data/stats/StatusKind.h"
+#include "game/data/ui/ButtonStateEnum.h"
+#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
+#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
+#include "support/engine/Taps.h"
+#include "support/engine/TestContent.h"
+#include "support/game/SystemScreenTest.h"
+
+namespace Testing {
+namespace {
+
+using BattleState = BattleOrderButton::ButtonStateEnum;
+using LaunchState = LaunchOrderButton::ButtonStateEnum;
+
+/// Notes what an order button's signals carry.
+template <class Button>
+struct SignalLog
+{
+    explicit SignalLog(Button& button)
+    {
+        button.pressed.Bind({&owner, [this](Button&, std::uint32_t id) { heard += fmt::format("pressed {} ", id); }});
+        button.released.Bind({&owner, [this](Button&, std::uint32_t id) { heard += fmt::format("released {} ", id); }});
+        button.clicked.Bind({&owner, [this](Button&, std::uint32_t id) { heard += fmt::format("clicked {} ", id); }});
+    }
+
+    std::string Take() { return std::exchange(heard, {}); }
+
+    SceneObject& owner = SceneObject::Create("Log");
+    std::string heard;
+};
+
+class OrderButtons : public SystemScreenTest
+{
+protected:
+    OrderButtons()
+    {
+        MountTestContent("order-buttons");
+        Global<Scenes>().LoadNow("OrderButtons");
+        RunFrames();
+    }
+
+    /// A template of the game on the HUD's canvas, at a place of its own so that taps find it.
+    template <class T>
+    T& Add(std::string_view templatePath, Vector2 position = {})
+    {
+        SceneObject& object =
+            Instantiate(*Resources::Require<Template>(templatePath), Global<Scenes>().FindObject("/Hud"));
+        RectTransform::Of(object).SetAnchoredPosition(position);
+        RunFrames();
+        return object.RequireComponent<T>();
+    }
+
+    static Image& ImageOf(SceneObject& root, std::string_view path) { return root.Find(path)->RequireComponent<Image>(); }
+
+    static Ref<Quillon::Timer> Countdown(float time, float remaining)
+    {
+        Ref<Quillon::Timer> timer = New<Quillon::Timer>("Order", time, false, Handle<Quillon::Environment>());
+        timer->SetTotalTime(time - remaining);
+        return timer;
+    }
+};
+
+TEST_F(OrderButtons, ABattleOrderButtonIsNamedApartAndStartsLocked)
+{
+    auto& first = Add<BattleOrderButton>("UI/Orders/BattleOrder", {-120, 0});
+    auto& second = Add<BattleOrderButton>("UI/Orders/BattleOrder", {120, 0});
+    EXPECT_NE(first.Owner().name, second.Owner().name);
+    EXPECT_TRUE(first.Owner().name.starts_with("BattleOrder"));
+    EXPECT_EQ(first.CurrentStateId(), ButtonStateId(BattleState::LOCKED));
+    EXPECT_FALSE(first.Owner().Find("Root/Glow")->IsActiveSelf());
+
+    first.ChangeState(BattleState::READY);
+    EXPECT_TRUE(first.Owner().Find("Root/Glow")->IsActiveSelf());
+    EXPECT_EQ(first.CooldownImage().FillAmount(), 1);
+    first.SetAppearing();
+    Shoot("battle-order-buttons");
+}
+
+TEST_F(OrderButtons, ABattleOrderButtonSignalsPressesOnlyWhenUnlockedAndClickable)
+{
+    auto& button = Add<BattleOrderButton>("UI/Orders/BattleOrder");
+    button.orderId = 7;
+    SignalLog log(button);
+
+    button.Press(true);
+    button.Press(false);
+    EXPECT_EQ(log.Take(), "") << "locked";
+    Tap(button.Owner());
+    EXPECT_EQ(log.Take(), "clicked 7 ");
+
+    button.ChangeState(BattleState::READY);
+    button.Press(true);
+    button.Press(false);
+    EXPECT_EQ(log.Take(), "pressed 7 released 7 ");
+
+    button.SetClickable(false);
+    button.Press(true);
+    EXPECT_EQ(log.Take(), "");
+    button.Click();
+    EXPECT_EQ(log.Take(), "clicked 7 ");
+}
+
+TEST_F(OrderButtons, ABattleOrderButtonAppearsByItsFillAndCountsWholeSeconds)
+{
+    auto& button = Add<BattleOrderButton>("UI/Orders/BattleOrder");
+    Animator& animator = button.Owner().RequireComponent<Animator>();
+    const Text& seconds = button.Owner().Find("Root/Seconds")->RequireComponent<Text>();
+
+    button.CooldownImage().SetFillAmount(0.999f);
+    button.SetAppearing();
+    EXPECT_TRUE(animator.GetBool("AppearCooldown"));
+    EXPECT_FALSE(animator.GetBool("Appear"));
+    RunFrames(2);
+    button.CooldownImage().SetFillAmount(1);
+    button.SetAppearing();
+    EXPECT_TRUE(animator.GetBool("Appear"));
+
+    button.SetCooldown(*Countdown(5, 2.2f));
+    EXPECT_EQ(seconds.GetText(), "3");
+    EXPECT_NEAR(button.CooldownImage().FillAmount(), 0.56f, 1e-5);
+    button.SetCooldown(*Countdown(5, 2));
+    EXPECT_EQ(seconds.GetText(), "2");
+
+    button.SetLockingTime(*Countdown(10, 7.5f));
+    EXPECT_NEAR(button.CooldownImage().FillAmount(), 0.75f, 1e-5);
+    EXPECT_EQ(seconds.GetText(), "2");
+
+    button.Pause();
+    EXPECT_EQ(animator.speed, 0);
+    button.Unpause();
+    EXPECT_EQ(animator.speed, 1);
+}
+
+TEST_F(OrderButtons, ALaunchOrderButtonStartsLockedAndHighlightsOnlyWhenReadyAndClickable)
+{
+    auto& button = Add<LaunchOrderButton>("UI/Orders/LaunchOrder");
+    SceneObject& root = button.Owner();
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateId(LaunchState::LOCKED));
+    EXPECT_EQ(ImageOf(root, ".").GetColor(), Color::WHITE.WithAlpha(0.4f));
+    EXPECT_EQ(ImageOf(root, "Fill").GetColor(), Color::WHITE.WithAlpha(0.4f));
+    EXPECT_FALSE(root.Find("Ready")->IsActiveSelf());
+    EXPECT_FALSE(root.Find("Hold")->IsActiveSelf());
+
+    button.SetClickable(false);
+    button.ChangeState(LaunchState::READY);
+    EXPECT_EQ(ImageOf(root, ".").OwnMaterial(), nullptr);
+    EXPECT_EQ(button.ForegroundFillImage().FillAmount(), 0);
+    EXPECT_TRUE(root.Find("Ready")->IsActiveSelf());
+
+    button.ChangeState(LaunchState::ACTIVE);
+    button.SetClickable(true);
+    button.ChangeState(LaunchState::READY);
+    EXPECT_EQ(ImageOf(root, ".").OwnMaterial(), button.HighlightMaterial());
+    EXPECT_NE(button.HighlightMaterial(), nullptr);
+    EXPECT_EQ(button.ForegroundFillImage().FillAmount(), 1);
+    Shoot("launch-order-button");
+
+    button.ChangeState(LaunchState::ACTIVE);
+    EXPECT_EQ(ImageOf(root, ".").OwnMaterial(), nullptr);
+}
+
+TEST_F(OrderButtons, ALaunchOrderButtonPressDimsItOnlyWhenUnlocked)
+{
+    auto& button = Add<LaunchOrderButton>("UI/Orders/LaunchOrder");
+    button.orderId = 3;
+    SignalLog log(button);
+    Image& icon = ImageOf(button.Owner(), "Icon");
+
+    button.Press(true);
+    EXPECT_EQ(log.Take(), "");
+    EXPECT_EQ(icon.GetColor().a, 1);
+    button.Click();
+    EXPECT_EQ(log.Take(), "clicked 3 ");
+
+    button.ChangeState(LaunchState::READY);
+    button.Press(true);
+    EXPECT_EQ(icon.GetColor().a, 0.4f);
+    EXPECT_EQ(ImageOf(button.Owner(), ".").GetColor().a, 0.4f);
+    button.Press(false);
+    EXPECT_EQ(icon.GetColor().a, 1);
+    EXPECT_EQ(log.Take(), "pressed 3 released 3 ");
+}
+
+TEST_F(OrderButtons, ALaunchOrderButtonTakesItsPartsByTheLengthOfItsImageList)
+{
+    const struct
+    {
+        int imageCount;
+        int holdFeedback;
+        int orderIcon;
+    } cases[] = {{16, 4, 3}, {17, 5, 4}, {9, 5, 4}};
+    for (const auto& [imageCount, holdFeedback, orderIcon] : cases) {
+        SceneObject& root = SceneObject::Create("Launch", Global<Scenes>().FindObject("/Hud"));
+        for (int index = 0; index < imageCount; ++index) {
+            SceneObject::Create(fmt::format("Image{}", index), &root).AddComponent<Image>();
+        }
+        auto& button = root.AddComponent<LaunchOrderButton>();
+        EXPECT_EQ(button.orderIconImage.Get(), &ImageOf(root, fmt::format("Image{}", orderIcon))) << imageCount;
+        EXPECT_FALSE(root.Find(fmt::format("Image{}", holdFeedback))->IsActiveSelf()) << imageCount;
+        button.Hold(true);
+        EXPECT_TRUE(root.Find(fmt::format("Image{}", holdFeedback))->IsActiveSelf()) << imageCount;
+    }
+}
+
+TEST_F(OrderButtons, TheCooldownOverFeedbackFlashesOnceForEachWaveAndStartsEachWaveAtAPeak)
+{
+    TestClock().frameTime = 0.05;
+    auto& button = Add<LaunchOrderButton>("UI/Orders/LaunchOrder");
+    Image& flash = ImageOf(button.Owner(), "Flash");
+    Image& wave = ImageOf(button.Owner(), "Wave");
+
+    button.StartCooldownOverFeedback();
+    std::vector<float> peaks;
+    std::vector<float> scales;
+    std::vector<bool> waveShown;
+    for (int frame = 1; frame <= 24; ++frame) {
+        RunFrames();
+        if (flash.Owner().IsActiveSelf() && flash.GetColor().a > 0.79f) {
+            peaks.push_back(static_cast<float>(frame) * 0.05f);
+        }
+        scales.push_back(wave.GetTransform().LocalScale().x);
+        waveShown.push_back(wave.Owner().IsActiveSelf());
+    }
+    ASSERT_EQ(peaks.size(), 3);
+    EXPECT_NEAR(peaks[0], 0.05f, 1e-4);
+    EXPECT_NEAR(peaks[1], 0.15f, 1e-4);
+    EXPECT_NEAR(peaks[2], 0.25f, 1e-4);
+    EXPECT_FALSE(flash.Owner().IsActiveSelf()) << "the last flash hides itself";
+    EXPECT_GT(scales[1], 1) << "the first wave grows from its start at 0.05 s";
+    int restarts = 0;
+    for (size_t frame = 1; frame < 18; ++frame) {
+        restarts += scales[frame] < scales[frame - 1] ? 1 : 0;
+    }
+    EXPECT_EQ(restarts, 2) << "the second and third waves begin small again";
+    EXPECT_GT(scales[17], 1.8f) << "the last grows to its own scale";
+    EXPECT_TRUE(waveShown[17]) << "until 0.95 s";
+    EXPECT_FALSE(waveShown[19]);
+    EXPECT_EQ(wave.GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(wave.GetColor().a, 1);
+
+    button.StartCooldownOverFeedback();
+    RunFrames(2);
+    button.HideCooldownOverEffect();
+    RunSeconds(1);
+    EXPECT_FALSE(flash.Owner().IsActiveSelf());
+    EXPECT_FALSE(wave.Owner().IsActiveSelf());
+}
+
+TEST_F(OrderButtons, ALaunchOrderButtonSlidesFromItsStartPosition)
+{
+    auto& button = Add<LaunchOrderButton>("UI/Orders/LaunchOrder");
+    button.startPosition = {50, 20, 0};
+    button.StartMotion(-400, 0.2f, 0, true);
+    RunSeconds(0.5);
+    EXPECT_EQ(button.GetTransform().LocalPosition(), Vector3(50, 20, 0));
+    button.StartMotion(-240, 0.2f, 0, false);
+    RunSeconds(0.5);
+    EXPECT_EQ(button.GetTransform().LocalPosition(), Vector3(-190, 20, 0));
+
+    button.InitTactics({1}, "FLANK");
+    EXPECT_EQ(button.Owner().Find("Tactic")->RequireComponent<Text>().GetText(), "FLANK");
+    button.HideTactics();
+    EXPECT_EQ(button.Owner().Find("Tactic")->RequireComponent<Text>().GetText(), "");
+}
+
+TEST_F(OrderButtons, AnOrderSwitchGreysItsImagesUntilSelected)
+{
+    auto& button = Add<HB_OrderSwitchButton>("UI/Orders/OrderSwitch");
+    SceneObject& root = button.Owner();
+    const Color frame = ImageOf(root, "Frame").GetColor();
+    button.InitButton();
+    button.ChangeState(ButtonStateEnum::NORMAL);
+    EXPECT_NE(ImageOf(root, "Frame").GetColor(), frame);
+    EXPECT_FALSE(root.Find("Selection")->IsActiveSelf());
+
+    Animator& animator = root.RequireComponent<Animator>();
+    button.ChangeState(ButtonStateEnum::SELECTED);
+    EXPECT_EQ(ImageOf(root, "Frame").GetColor(), frame);
+    EXPECT_TRUE(root.Find("Selection")->IsActiveSelf());
+    EXPECT_TRUE(animator.GetBool("Select"));
+
+    button.ChangeState(ButtonStateEnum::NORMAL);
+    EXPECT_NE(ImageOf(root, "Frame").GetColor(), frame);
+}
+
+TEST_F(OrderButtons, AnOrderSlotSwapsItsOrderForTheAddSignWhenLocked)
+{
+    auto& button = Add<HB_SelectOrderButton>("UI/Orders/SelectOrder");
+    SceneObject& root = button.Owner();
+    button.InitButton();
+    EXPECT_TRUE(root.Find("Order")->IsActiveSelf());
+    EXPECT_FALSE(root.Find("Add")->IsActiveSelf());
+
+    button.ChangeState(ButtonStateEnum::LOCK);
+    EXPECT_FALSE(root.Find("Order")->IsActiveSelf());
+    EXPECT_TRUE(root.Find("Add")->IsActiveSelf());
+    button.ChangeState(ButtonStateEnum::NORMAL);
+    EXPECT_TRUE(root.Find("Order")->IsActiveSelf());
+    EXPECT_EQ(button.GetIcon(3), &ImageOf(root, "Order/Icon"));
+    EXPECT_EQ(button.GetIcon(9), nullptr);
+}
+
+TEST_F(OrderButtons, ASoldierSlotFollowsItsFlags)
+{
+    SceneObject& bar = *Global<Scenes>().FindObject("/Hud");
+    auto& slot = Add<HB_SelectSoldierOrderButton>("UI/Orders/SelectSoldierOrder");
+    slot.Init(nullptr, bar);
+    SceneObject& root = slot.Owner();
+    const Text& label = root.Find("Auto")->RequireComponent<Text>();
+    int clicks = 0;
+    slot.OnClick = {&root, [&clicks](const PointerEvent&) { ++clicks; }};
+
+    slot.SetAuto(true);
+    slot.Ready(true);
+    EXPECT_FALSE(root.Find("Ready")->IsActiveSelf()) << "on automatic";
+    EXPECT_TRUE(root.Find("Auto")->IsActiveSelf());
+    EXPECT_EQ(ImageOf(root, "Portrait").GetColor(), Color(1, 1, 1, 0.35f));
+
+    slot.SetStatus(StatusKind::STUN);
+    EXPECT_EQ(label.GetText(), "STUN");
+    EXPECT_FALSE(slot.IsReady());
+    Tap(root);
+    EXPECT_EQ(clicks, 0) << "locked";
+
+    slot.RemoveStatus(StatusKind::STUN);
+    EXPECT_EQ(label.GetText(), "AUTO");
+    slot.SetAuto(false);
+    EXPECT_FALSE(root.Find("Auto")->IsActiveSelf());
+    slot.Ready(true);
+    EXPECT_TRUE(slot.IsReady());
+    EXPECT_TRUE(root.Find("Ready")->IsActiveSelf());
+    Tap(root);
+    EXPECT_EQ(clicks, 1);
+
+    slot.SetStatus(StatusKind::BURN);
+    EXPECT_TRUE(slot.IsInteractable()) << "only silence, stun and fear lock";
+    slot.Death();
+    EXPECT_TRUE(root.Find("Death")->IsActiveSelf());
+    EXPECT_FALSE(root.Find("Ready")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Testing
