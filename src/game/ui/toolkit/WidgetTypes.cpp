@@ -11,6 +11,7 @@
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
+#include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_LoadingButton.h"
@@ -51,6 +52,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
     types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
     types.Add<HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
     types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView>();
+    types.Add<GuildInfoPopupSelectButton, MOTDSelectButton, MOTDSelector, HUBEntityButton, ChapterButton, GearButton>();
 }
 
 } // namespace Halberd
