@@ -13,6 +13,11 @@
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
+#include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
+#include "game/data/items/CraftableItemStateEnum.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/decoration/graphics/SimpleImage.h"
+#include "framework/logging/SharedSymbols.h"
 #include "support/engine/Taps.h"
 #include "support/engine/TestContent.h"
 #include "support/game/SystemScreenTest.h"
@@ -45,8 +50,8 @@ class OrderButtons : public SystemScreenTest
 protected:
     OrderButtons()
     {
-        MountTestContent("order-buttons");
-        Global<Scenes>().LoadNow("OrderButtons");
+        MountTestContent("game-buttons");
+        Global<Scenes>().LoadNow("GameButtons");
         RunFrames();
     }
 
@@ -348,6 +353,120 @@ TEST_F(OrderButtons, ASoldierSlotFollowsItsFlags)
     slot.Death();
     EXPECT_TRUE(root.Find("Death")->IsActiveSelf());
     EXPECT_FALSE(root.Find("Ready")->IsActiveSelf());
+}
+
+using SelectionButtons = OrderButtons;
+
+TEST_F(SelectionButtons, AGuildEntryWidensAndThickensItsBorderWhenSelected)
+{
+    auto& button = Add<GuildInfoPopupSelectButton>("UI/Buttons/GuildSelect");
+    const RectTransform& rect = button.GetRectTransform();
+    const SimpleBorder& border = button.Owner().Find("Border")->RequireComponent<SimpleBorder>();
+    button.InitButton();
+    button.ChangeState(GuildInfoPopupSelectButton::SelectedStateInt);
+    EXPECT_EQ(rect.SizeDelta(), Vector2(315, 80));
+    EXPECT_EQ(border.BorderSize(), 2);
+    EXPECT_EQ(border.GetColor(), CustomColorHelper::ACTIVE_BLUE);
+    const Color selectedFill = button.GetImage()->GetColor();
+
+    button.ChangeState(GuildInfoPopupSelectButton::NormalStateInt);
+    EXPECT_EQ(rect.SizeDelta(), Vector2(300, 80));
+    EXPECT_EQ(border.BorderSize(), 1);
+    EXPECT_EQ(button.GetImage()->GetColor(), selectedFill) << "only the border tells them apart";
+
+    int selected = -1;
+    button.SetIndex(2);
+    button.OnSelect.Add({&button, [&selected](int index) { selected = index; }});
+    Tap(button.Owner());
+    EXPECT_EQ(selected, 2);
+}
+
+TEST_F(SelectionButtons, TheMessageSelectorOrdersItsButtonsFromTheTopAndKeepsOneSelected)
+{
+    std::vector<MOTDSelectButton*> buttons;
+    for (const float height : {10.0f, 200.0f, -50.0f}) {
+        buttons.push_back(&Add<MOTDSelectButton>("UI/Buttons/MOTDSelect", {0, height}));
+    }
+    auto& selector = SceneObject::Create("Selector", Global<Scenes>().FindObject("/Hud")).AddComponent<MOTDSelector>();
+    selector.Reset();
+    std::vector<std::string> heard;
+    selector.onSelected.Add({&selector, [&heard](int index, bool isDefault) {
+                                 heard.push_back(fmt::format("{} {}", index, isDefault));
+                             }});
+    RunFrames();
+    EXPECT_EQ(&selector.Item(0), buttons[1]);
+    EXPECT_EQ(&selector.Item(2), buttons[2]);
+
+    selector.SelectDefault();
+    EXPECT_EQ(buttons[1]->CurrentStateId(), ButtonStateId(MOTDSelectButton::SELECTED_STATE));
+    Tap(buttons[2]->Owner());
+    EXPECT_EQ(buttons[1]->CurrentStateId(), ButtonStateId(MOTDSelectButton::NORMAL_STATE));
+    EXPECT_EQ(buttons[2]->CurrentStateId(), ButtonStateId(MOTDSelectButton::SELECTED_STATE));
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 true", "2 false"}));
+}
+
+TEST_F(SelectionButtons, AHubEntityClicksOnlyWhenThePointerBarelyMoved)
+{
+    auto& button = Add<HUBEntityButton>("HubEntity");
+    int clicks = 0;
+    button.onClick.Add({&button, [&clicks](int) { ++clicks; }});
+    button.InitButton();
+    Global<SharedSymbols>().IS_ON_DEVICE = false;
+    const Vector2 center = ScreenCenterOf(button.Owner());
+
+    Tap(button.Owner());
+    EXPECT_EQ(clicks, 1);
+    PressAt(center);
+    MovePointerTo(center + Vector2(3, 0));
+    ReleasePointer();
+    EXPECT_EQ(clicks, 1) << "moved by 3 pixels";
+}
+
+TEST_F(SelectionButtons, ASelectedChapterGrowsAndScalesItsTitle)
+{
+    auto& button = Add<ChapterButton>("UI/Buttons/Chapter");
+    using enum ChapterButton::ChapterButtonStateEnum;
+    button.InitButton();
+    button.ChangeState(NORMAL);
+    button.ChangeState(LOCK_SELECTED);
+    RunSeconds(0.5);
+    EXPECT_NEAR(button.GetRectTransform().SizeDelta().x, 64 * 1.25f, 1e-3);
+    EXPECT_NEAR(button.GetRectTransform().SizeDelta().y, 54 * 1.2963f, 1e-3);
+    EXPECT_NEAR(button.Owner().Find("Number")->transform.LocalScale().x, 1.2963f, 1e-5);
+    EXPECT_TRUE(button.Owner().Find("Light")->IsActiveSelf());
+
+    button.ChangeState(LOCK);
+    RunSeconds(0.5);
+    EXPECT_EQ(button.GetRectTransform().SizeDelta(), Vector2(64, 54));
+    EXPECT_FALSE(button.Owner().Find("Light")->IsActiveSelf());
+    button.RefreshTextColor(true);
+    EXPECT_EQ(button.Owner().Find("Number")->RequireComponent<Text>().GetColor(), CustomColorHelper::SUN_YELLOW);
+}
+
+TEST_F(SelectionButtons, AGearPieceTakesItsStateAndHeightFromItsCraftingState)
+{
+    auto& button = Add<GearButton>("UI/Buttons/Gear");
+    button.InitButton();
+    const struct
+    {
+        CraftableItemStateEnum crafting;
+        int state;
+        float height;
+    } cases[] = {
+        {CraftableItemStateEnum::OWNED_BUT_LOCK, 3, 52},
+        {CraftableItemStateEnum::CAN_CRAFT, 2, 72},
+        {CraftableItemStateEnum::FIND, 1, 72},
+        {CraftableItemStateEnum::LOCKED, 3, 52},
+    };
+    for (const auto& [crafting, state, height] : cases) {
+        button.RefreshAvailableAction(crafting);
+        EXPECT_EQ(button.CurrentStateId(), ButtonStateId(state)) << EnumName(crafting);
+        EXPECT_EQ(button.GetRectTransform().SizeDelta(), Vector2(120, height)) << EnumName(crafting);
+    }
+    button.RefreshIcon(nullptr, Color::WHITE);
+    EXPECT_FALSE(button.Owner().Find("Icon")->IsActiveSelf());
+    EXPECT_EQ(button.GetIcon(-1), nullptr);
+    EXPECT_EQ(button.GetIcon(2), nullptr);
 }
 
 } // namespace
