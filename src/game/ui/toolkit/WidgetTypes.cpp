@@ -2,6 +2,7 @@
 
 #include "game/data/ui/InputConfig.h"
 #include "game/ui/effects/SwapColorMaterialBehaviour.h"
+#include "game/ui/toolkit/bars/ProgressBars.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
 #include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
@@ -49,6 +50,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
     types.Add<WidgetGallery, GalleryRow>();
+    types.Add<BadgeNotificationWidget, IncrementalProgressBarWidget, ProgressWidget>();
     types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
     types.Add<HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
     types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView>();
