@@ -11,6 +11,9 @@
 #include "game/data/stats/StatusKind.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
+#include "game/ui/motion/tweens/ShapeTweens.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
@@ -356,6 +359,35 @@ TEST_F(OrderButtons, ASoldierSlotFollowsItsFlags)
 }
 
 using SelectionButtons = OrderButtons;
+using ButtonCompanions = OrderButtons;
+
+TEST_F(ButtonCompanions, ADecorationPlaysTheLayersItHasAndNamesThoseItLacks)
+{
+    auto& holder = Add<RectTransform>("Decorations");
+    auto& bare = holder.Owner().Find("Bare")->RequireComponent<ButtonAnimationBehavior>();
+    EXPECT_FALSE(bare.Play());
+    EXPECT_EQ(console.Take("No back motion clip set."), 1);
+    EXPECT_EQ(console.Take("No mid animator set."), 1);
+    EXPECT_EQ(console.Take("No front motion clip set."), 1);
+    EXPECT_FALSE(bare.Stop());
+    EXPECT_EQ(console.Take("No back motion clip set."), 1);
+
+    auto& button = holder.Owner().Find("Button")->RequireComponent<HB_StandardButton>();
+    auto& front = holder.Owner().Find("Front")->RequireComponent<ButtonAnimationBehavior>();
+    SceneObject& glow = *holder.Owner().Find("Front/Glow");
+    front.Prepare(button);
+    EXPECT_EQ(glow.Parent(), holder.Owner().Find("Button/Front"));
+    EXPECT_TRUE(front.Play());
+    EXPECT_EQ(console.Take("No back motion clip set."), 1);
+    EXPECT_EQ(console.Take("No mid motion clip set."), 1);
+    const auto& clip = glow.RequireComponent<ScaleMotionTween>();
+    RunFrames(2);
+    EXPECT_TRUE(clip.IsPlaying());
+    EXPECT_GT(glow.transform.LocalScale().x, 1);
+    EXPECT_TRUE(front.Stop());
+    EXPECT_FALSE(clip.IsPlaying()) << "skipped to its end";
+    console.Take("motion clip set.");
+}
 
 TEST_F(SelectionButtons, AGuildEntryWidensAndThickensItsBorderWhenSelected)
 {
