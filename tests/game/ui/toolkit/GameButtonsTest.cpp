@@ -14,6 +14,8 @@
 #include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
 #include "game/ui/motion/tweens/ShapeTweens.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "game/data/badges/BadgeNotificationModel.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
@@ -360,6 +362,91 @@ TEST_F(OrderButtons, ASoldierSlotFollowsItsFlags)
 
 using SelectionButtons = OrderButtons;
 using ButtonCompanions = OrderButtons;
+
+class Badges : public OrderButtons
+{
+protected:
+    Badges()
+    {
+        model.badgeTemplate = Resources::Require<Template>("Templates/UI/NotifTemplate");
+        model.badgeNotificationTransformUpdated.Bind(
+            {&button.Owner(), [this](SceneObject*, bool isShown) { shown.push_back(isShown); }});
+    }
+
+    /// The badges under the button.
+    int BadgeCount() const { return button.Owner().ChildCount() - titleAndBadges; }
+    bool IsShown() const { return button.Owner().Child(button.Owner().ChildCount() - 1).IsActiveSelf(); }
+    Vector2 Margin() const
+    {
+        return RectTransform::Of(button.Owner().Child(button.Owner().ChildCount() - 1)).AnchoredPosition();
+    }
+
+    BadgeNotificationModel& model = Get<BadgeNotificationModel>();
+    HB_StandardButton& button = Add<HB_StandardButton>("UI/Buttons/Standard");
+    BadgeNotificationWidget& badge = button.BadgeNotification();
+    int titleAndBadges = button.Owner().ChildCount();
+    std::vector<bool> shown;
+};
+
+TEST_F(Badges, ABadgeTakesTheMarginAndSizeOfItsTypes)
+{
+    using enum BadgeNotificationTypeEnum;
+    const struct
+    {
+        BadgeNotificationTypeEnum type;
+        BadgeNotificationScaleEnum scale;
+        Vector2 margin;
+        float size;
+    } cases[] = {{ICON, BadgeNotificationScaleEnum::HUB, {-12, -24}, 48}, {TEXT, BadgeNotificationScaleEnum::NORMAL, {26, 12}, 24}};
+    for (const auto& [type, scale, margin, size] : cases) {
+        auto& widget = SceneObject::Create("Target", Global<Scenes>().FindObject("/Hud"))
+                           .AddComponent<BadgeNotificationWidget>();
+        model.SetAsNew(BadgeNotificationEnum::GUILD);
+        widget.Init(&model, type, BadgeNotificationEnum::GUILD, scale);
+        ASSERT_EQ(widget.Owner().ChildCount(), 1) << EnumName(type);
+        const RectTransform& rect = RectTransform::Of(widget.Owner().Child(0));
+        EXPECT_EQ(rect.AnchoredPosition(), margin) << EnumName(type);
+        EXPECT_EQ(rect.SizeDelta(), Vector2(size)) << EnumName(type);
+    }
+}
+
+TEST_F(Badges, AWidgetGivenItsModelWhileEnabledFollowsIt)
+{
+    badge.Init(&model, BadgeNotificationEnum::INBOX);
+    EXPECT_EQ(BadgeCount(), 0);
+    model.SetAsNew(BadgeNotificationEnum::PVP);
+    EXPECT_EQ(BadgeCount(), 0) << "another kind";
+    model.SetAsNew(BadgeNotificationEnum::INBOX);
+    ASSERT_EQ(BadgeCount(), 1);
+    EXPECT_TRUE(IsShown());
+    EXPECT_EQ(Margin(), Vector2(-6, -3));
+
+    badge.SetHidden(true);
+    EXPECT_FALSE(IsShown());
+    badge.SetHidden(false);
+    EXPECT_TRUE(IsShown());
+    EXPECT_EQ(BadgeCount(), 1) << "made once";
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+
+    model.SetAsSeen(BadgeNotificationEnum::INBOX);
+    EXPECT_FALSE(IsShown());
+    Shoot("badge");
+}
+
+TEST_F(Badges, NothingIsMadeOrToldBeforeTheBadgeFirstShows)
+{
+    badge.Init(&model, BadgeNotificationEnum::NONE);
+    model.SetAsNew(BadgeNotificationEnum::NONE);
+    badge.AutoRefresh();
+    badge.Display(false);
+    EXPECT_EQ(BadgeCount(), 0);
+    EXPECT_TRUE(shown.empty());
+
+    model.badgeTemplate = nullptr;
+    badge.Display(true);
+    EXPECT_EQ(console.Take("The badge template is missing"), 1);
+    EXPECT_EQ(BadgeCount(), 0);
+}
 
 TEST_F(ButtonCompanions, ADecorationPlaysTheLayersItHasAndNamesThoseItLacks)
 {
