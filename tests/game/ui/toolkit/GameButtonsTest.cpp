@@ -8,21 +8,21 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/logging/SharedSymbols.h"
+#include "game/data/badges/BadgeNotificationModel.h"
+#include "game/data/items/CraftableItemStateEnum.h"
 #include "game/data/stats/StatusKind.h"
 #include "game/data/ui/ButtonStateEnum.h"
-#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
-#include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/decoration/graphics/SimpleImage.h"
 #include "game/ui/motion/tweens/ShapeTweens.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
-#include "game/data/badges/BadgeNotificationModel.h"
+#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
-#include "game/data/items/CraftableItemStateEnum.h"
-#include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/decoration/graphics/SimpleImage.h"
-#include "framework/logging/SharedSymbols.h"
+#include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 #include "support/engine/Taps.h"
 #include "support/engine/TestContent.h"
 #include "support/game/SystemScreenTest.h"
@@ -71,7 +71,10 @@ protected:
         return object.RequireComponent<T>();
     }
 
-    static Image& ImageOf(SceneObject& root, std::string_view path) { return root.Find(path)->RequireComponent<Image>(); }
+    static Image& ImageOf(SceneObject& root, std::string_view path)
+    {
+        return root.Find(path)->RequireComponent<Image>();
+    }
 
     static Ref<Quillon::Timer> Countdown(float time, float remaining)
     {
@@ -397,10 +400,11 @@ TEST_F(Badges, ABadgeTakesTheMarginAndSizeOfItsTypes)
         BadgeNotificationScaleEnum scale;
         Vector2 margin;
         float size;
-    } cases[] = {{ICON, BadgeNotificationScaleEnum::HUB, {-12, -24}, 48}, {TEXT, BadgeNotificationScaleEnum::NORMAL, {26, 12}, 24}};
+    } cases[] = {{ICON, BadgeNotificationScaleEnum::HUB, {-12, -24}, 48},
+                 {TEXT, BadgeNotificationScaleEnum::NORMAL, {26, 12}, 24}};
     for (const auto& [type, scale, margin, size] : cases) {
-        auto& widget = SceneObject::Create("Target", Global<Scenes>().FindObject("/Hud"))
-                           .AddComponent<BadgeNotificationWidget>();
+        auto& widget =
+            SceneObject::Create("Target", Global<Scenes>().FindObject("/Hud")).AddComponent<BadgeNotificationWidget>();
         model.SetAsNew(BadgeNotificationEnum::GUILD);
         widget.Init(&model, type, BadgeNotificationEnum::GUILD, scale);
         ASSERT_EQ(widget.Owner().ChildCount(), 1) << EnumName(type);
@@ -509,9 +513,8 @@ TEST_F(SelectionButtons, TheMessageSelectorOrdersItsButtonsFromTheTopAndKeepsOne
     auto& selector = SceneObject::Create("Selector", Global<Scenes>().FindObject("/Hud")).AddComponent<MOTDSelector>();
     selector.Reset();
     std::vector<std::string> heard;
-    selector.onSelected.Add({&selector, [&heard](int index, bool isDefault) {
-                                 heard.push_back(fmt::format("{} {}", index, isDefault));
-                             }});
+    selector.onSelected.Add(
+        {&selector, [&heard](int index, bool isDefault) { heard.push_back(fmt::format("{} {}", index, isDefault)); }});
     RunFrames();
     EXPECT_EQ(&selector.Item(0), buttons[1]);
     EXPECT_EQ(&selector.Item(2), buttons[2]);

@@ -1,3 +1,4 @@
+#include "game/ui/toolkit/bars/ProgressBars.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/text/Text.h"
 #include "game/ui/motion/AbstractMotionTween.h"
 #include "game/ui/motion/tweens/ValueTweens.h"
-#include "game/ui/toolkit/bars/ProgressBars.h"
 #include "support/engine/TestContent.h"
 #include "support/game/SystemScreenTest.h"
 

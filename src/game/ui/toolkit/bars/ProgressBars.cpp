@@ -133,7 +133,7 @@ IncrementalProgressBarWidget& IncrementalProgressBarWidget::WithoutGainText()
 }
 
 IncrementalProgressBarWidget& IncrementalProgressBarWidget::WithOptionalText(const std::string& text1,
-                                                                           const std::string& text2)
+                                                                             const std::string& text2)
 {
     _optionalText1->SetText(text1);
     _optionalText2->SetText(text2);

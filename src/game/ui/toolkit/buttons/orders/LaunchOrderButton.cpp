@@ -246,35 +246,33 @@ void LaunchOrderButton::StartWaveEffect(Image* target, float delay, float maxSiz
     Show(target, true);
     target->SetAlpha(_waveStartingFadeLevel);
     SetUniformScale(*target, _waveStartingScaleLevel);
-    Tweens::Start(target->Owner(),
-                  {
-                      .from = _waveStartingFadeLevel,
-                      .to = _waveEndingFadeLevel,
-                      .duration = _waveFadeDuration,
-                      .delay = _waveFadeDelay + delay,
-                      .ease = Ease::OUT_CUBIC,
-                      .onUpdate = {this,
-                                   [this, wave, number](float alpha) {
-                                       if (TakesWaveImage(number)) {
-                                           wave->SetAlpha(alpha);
-                                       }
-                                   }},
-                  });
-    Tweens::Start(target->Owner(),
-                  {
-                      .from = _waveStartingScaleLevel,
-                      .to = maxSize,
-                      .duration = _waveScaleDuration,
-                      .delay = delay,
-                      .ease = Ease::OUT_CUBIC,
-                      .onUpdate = {this,
-                                   [this, wave, number](float scale) {
-                                       if (TakesWaveImage(number)) {
-                                           SetUniformScale(*wave, scale);
-                                       }
-                                   }},
-                      .onComplete = {this, [this, wave] { OnWaveGrown(wave.Get()); }},
-                  });
+    Tweens::Start(target->Owner(), {
+                                       .from = _waveStartingFadeLevel,
+                                       .to = _waveEndingFadeLevel,
+                                       .duration = _waveFadeDuration,
+                                       .delay = _waveFadeDelay + delay,
+                                       .ease = Ease::OUT_CUBIC,
+                                       .onUpdate = {this,
+                                                    [this, wave, number](float alpha) {
+                                                        if (TakesWaveImage(number)) {
+                                                            wave->SetAlpha(alpha);
+                                                        }
+                                                    }},
+                                   });
+    Tweens::Start(target->Owner(), {
+                                       .from = _waveStartingScaleLevel,
+                                       .to = maxSize,
+                                       .duration = _waveScaleDuration,
+                                       .delay = delay,
+                                       .ease = Ease::OUT_CUBIC,
+                                       .onUpdate = {this,
+                                                    [this, wave, number](float scale) {
+                                                        if (TakesWaveImage(number)) {
+                                                            SetUniformScale(*wave, scale);
+                                                        }
+                                                    }},
+                                       .onComplete = {this, [this, wave] { OnWaveGrown(wave.Get()); }},
+                                   });
 }
 
 bool LaunchOrderButton::TakesWaveImage(int waveNumber)
@@ -293,7 +291,7 @@ void LaunchOrderButton::OnWaveGrown(Image* target)
     --_runningWaves;
     if (_runningWaves <= 0) {
         _runningWaves = 0;
-    _shownWave = 0;
+        _shownWave = 0;
         EndWaveEffect(target);
     }
 }

@@ -232,7 +232,8 @@ void ChapterButton::InitStates()
     using enum ChapterButtonStateEnum;
     _originalSize = GetRectTransform().SizeDelta();
     const Vector2 normalSize{1, 1};
-    AddState(New<HB_ChapterButtonState>(NORMAL, false, normalSize, ButtonStateLook{_background, PUR_WHITE, ACTIVE_BLUE}));
+    AddState(
+        New<HB_ChapterButtonState>(NORMAL, false, normalSize, ButtonStateLook{_background, PUR_WHITE, ACTIVE_BLUE}));
     AddState(New<HB_ChapterButtonState>(SELECTED, false, CHAPTER_SELECTED_SIZE,
                                         ButtonStateLook{_selectedBackground, PUR_WHITE, PUR_WHITE}));
     AddState(New<HB_ChapterButtonState>(LOCK, false, normalSize,
@@ -250,8 +251,8 @@ void ChapterButton::OnCustomStateChanged(HB_ButtonState& state)
     if (!chapterState) {
         return;
     }
-    const bool isSelected = state.stateId == ChapterButtonStateEnum::SELECTED ||
-                            state.stateId == ChapterButtonStateEnum::LOCK_SELECTED;
+    const bool isSelected =
+        state.stateId == ChapterButtonStateEnum::SELECTED || state.stateId == ChapterButtonStateEnum::LOCK_SELECTED;
     if (isSelected) {
         _tweenSize->to = _originalSize * chapterState->size;
         _tweenSize->PlayForward();
