@@ -50,7 +50,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
     types.Add<WidgetGallery, GalleryRow>();
-    types.Add<BadgeNotificationWidget, IncrementalProgressBarWidget, ProgressWidget>();
+    types.Add<IncrementalProgressBarWidget, ProgressWidget>();
     types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
     types.Add<HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
     types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView>();
