@@ -14,15 +14,19 @@
 #include "game/data/stats/StatusKind.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/decoration/graphics/SimpleImage.h"
 #include "game/ui/motion/tweens/ShapeTweens.h"
+#include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/buttons/standard/SwitchButtons.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "support/engine/RecordedAudio.h"
 #include "support/engine/Taps.h"
 #include "support/engine/TestContent.h"
 #include "support/game/SystemScreenTest.h"
@@ -365,6 +369,71 @@ TEST_F(OrderButtons, ASoldierSlotFollowsItsFlags)
 
 using SelectionButtons = OrderButtons;
 using ButtonCompanions = OrderButtons;
+
+class ButtonSounds : public OrderButtons
+{
+protected:
+    ButtonSounds()
+    {
+        GameAccessor::Dispatch(BaseSoundInitCommand());
+        RunFrames(2);
+    }
+
+    /// The view plays from the built-in bank, whose one sound is "UI/Click".
+    static HBButtonFMODView& GiveSounds(AbstractButton& button, std::vector<std::string> paths)
+    {
+        auto& view = button.Owner().AddComponent<HBButtonFMODView>();
+        view.bank = "Start Bank";
+        view.fmodPaths = std::move(paths);
+        return view;
+    }
+
+    /// Whether anything was heard since the last call. The click is over within that time.
+    bool Heard()
+    {
+        RunSeconds(0.5);
+        return audio.TakePeak().x > 0;
+    }
+
+    RecordedAudio& audio = RecordedAudio::Install();
+};
+
+TEST_F(ButtonSounds, AClickPlaysTheSoundOfTheButtonsStateOrWarns)
+{
+    auto& button = Add<HB_StandardButton>("UI/Buttons/Standard");
+    button.InitButton();
+    button.ChangeState(ButtonStateEnum::LOCK);
+    HBButtonFMODView& view = GiveSounds(button, {"Nothing/Here", "UI/Click"});
+    RunFrames();
+    Heard();
+    Tap(button.Owner());
+    EXPECT_TRUE(Heard()) << "a locked button plays entry 1";
+
+    button.ChangeState(ButtonStateEnum::NORMAL);
+    Tap(button.Owner());
+    EXPECT_FALSE(Heard());
+
+    view.fmodPaths = {"UI/Click"};
+    button.ChangeState(ButtonStateEnum::LOCK);
+    Tap(button.Owner());
+    EXPECT_FALSE(Heard());
+    EXPECT_EQ(console.Take("Wrong FMOD Event data on Standard"), 1);
+}
+
+TEST_F(ButtonSounds, ATabPlaysTheSoundOfItsStateAndNotOfItsIndex)
+{
+    auto& tab = Add<HB_SwitchButton>("UI/Buttons/Switch");
+    tab.InitButton();
+    tab.SetIndex(1);
+    tab.ChangeState(ButtonStateEnum::SELECTED);
+    GiveSounds(tab, {"Nothing/Here", "Nothing/Here", "Nothing/Here", "Nothing/Here", "UI/Click"});
+    RunFrames();
+    Heard();
+    Tap(tab.Owner());
+    EXPECT_TRUE(Heard());
+    tab.Owner().Destroy();
+    RunFrames();
+}
 
 class Badges : public OrderButtons
 {
