@@ -5,20 +5,12 @@
 #include "game/ui/motion/AbstractMotionClip.h"
 #include "game/ui/toolkit/buttons/standard/IButtonAnimationReceiver.h"
 
-#include <fmt/format.h>
-
 namespace Halberd {
 namespace {
 
 bool HasClip(const ButtonAnimationStruct& animation)
 {
     return std::ranges::any_of(animation._motionClip, [](const auto& clip) { return bool(clip); });
-}
-
-void LogMissing(const char* layer, const ButtonAnimationStruct& animation)
-{
-    const char* part = animation._useMotionClip ? "motion clip" : "animator";
-    Console::Log(fmt::format("No {} {} set.", layer, part));
 }
 
 void Reparent(const Handle<SceneObject>& child, const Handle<SceneObject>& layer)
@@ -52,7 +44,11 @@ void ButtonAnimationBehavior::Describe(TypeBuilder<ButtonAnimationBehavior>& typ
 
 std::array<ButtonAnimationBehavior::Layer, 3> ButtonAnimationBehavior::Layers() const
 {
-    return {{{"back", _backAnimation}, {"mid", _midAnimation}, {"front", _frontAnimation}}};
+    return {{
+        {_backAnimation, "No back motion clip set.", "No back animator set."},
+        {_midAnimation, "No mid motion clip set.", "No mid animator set."},
+        {_frontAnimation, "No front motion clip set.", "No front animator set."},
+    }};
 }
 
 bool ButtonAnimationBehavior::Prepare(const IButtonAnimationReceiver& button)
@@ -79,7 +75,7 @@ bool ButtonAnimationBehavior::Play()
             animation._animator->SetTrigger(animation._animatorTrigger);
             hasPlayed = true;
         } else {
-            LogMissing(layer.name, animation);
+            Console::Log(animation._useMotionClip ? layer.missingClip : layer.missingAnimator);
         }
     }
     return hasPlayed;
@@ -101,7 +97,7 @@ bool ButtonAnimationBehavior::Stop()
             // An animator has nothing to stop: its layer only counts as done.
             hasStopped = true;
         } else {
-            LogMissing(layer.name, animation);
+            Console::Log(animation._useMotionClip ? layer.missingClip : layer.missingAnimator);
         }
     }
     return hasStopped;

@@ -41,8 +41,9 @@ public:
 private:
     struct Layer
     {
-        const char* name;
         const ButtonAnimationStruct& animation;
+        const char* missingClip;
+        const char* missingAnimator;
     };
 
     std::array<Layer, 3> Layers() const;
