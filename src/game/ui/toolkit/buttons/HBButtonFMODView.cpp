@@ -2,7 +2,6 @@
 
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
-#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/toolkit/buttons/HB_AbstractStateButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
@@ -20,9 +19,6 @@ void HBButtonFMODView::Describe(TypeBuilder<HBButtonFMODView>& type)
 void HBButtonFMODView::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
-    if (bank.empty()) {
-        bank = AudioConfigModel::MAIN_BANK;
-    }
     _button = GetComponent<AbstractButton>();
     GameAccessor::Dispatch(ActionOnSoundLoadedCommand{.bankName = bank, .action = {this, &Self::FMODBankLoaded}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Halberd {
@@ -15,7 +16,7 @@ public:
     static void Describe(TypeBuilder<HBButtonFMODView>& type);
 
     /// The bank that the sounds are in.
-    std::string bank;
+    std::string bank = AudioConfigModel::MAIN_BANK;
     /// Entry i, without "event:/", plays for state id i; a button without states plays entry 0.
     std::vector<std::string> fmodPaths;
 
