@@ -307,6 +307,9 @@ TEST_F(OrderButtons, AnOrderSwitchGreysItsImagesUntilSelected)
     EXPECT_TRUE(root.Find("Selection")->IsActiveSelf());
     EXPECT_TRUE(animator.GetBool("Select"));
 
+    Add<HB_SelectOrderButton>("UI/Orders/SelectOrder", {120, 0}).InitButton();
+    Add<HB_SelectSoldierOrderButton>("UI/Orders/SelectSoldierOrder", {-120, 0}).Ready(true);
+    Shoot("order-selection");
     button.ChangeState(ButtonStateEnum::NORMAL);
     EXPECT_NE(ImageOf(root, "Frame").GetColor(), frame);
 }
