@@ -3,7 +3,10 @@
 #include "ai/runtime/agents/Engine.h"
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/Archetype.h"
+#include "ai/runtime/archetypes/AbstractWatcherLoader.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/brains/BehaviourModule.h"
+#include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "engine/animation/animator/Animator.h"
@@ -18,6 +21,10 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/ThreatModule.h"
 #include "game/battle/modules/WeaponModule.h"
+#include "game/battle/watchers/HealthWatcher.h"
+#include "game/battle/watchers/HealthWatchers.h"
+#include "game/battle/watchers/StatusWatchers.h"
+#include "game/battle/watchers/TargetWatchers.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
@@ -32,6 +39,29 @@ struct MountedContent
 {
     MountedContent() { MountTestContent("battle-soldier"); }
 };
+
+template <class T>
+void LoadWatcher()
+{
+    Quillon::AbstractWatcherLoader::LoadWatcher<T>(T::PATH);
+}
+
+void LoadBattleWatchers()
+{
+    LoadWatcher<HealthWatcher>();
+    LoadWatcher<AllHealthWatcher>();
+    LoadWatcher<HealthToStatWatcher>();
+    LoadWatcher<AgentSetHealthOnceWatcher>();
+    LoadWatcher<CriticalDamageWatcher>();
+    LoadWatcher<KillWatcher>();
+    LoadWatcher<AllShieldWatcher>();
+    LoadWatcher<AllCCStatusWatcher>();
+    LoadWatcher<AllStatusWatcher>();
+    LoadWatcher<BuffAttachmentWatcher>();
+    LoadWatcher<HasTargetWatcher>();
+    LoadWatcher<IsTargetedWatcher>();
+    LoadWatcher<AllTargetWatcher>();
+}
 
 Ref<Quillon::AnimationModule> MakeAnimation(Quillon::Agent& agent)
 {
@@ -63,6 +93,13 @@ void PresentationProbe::PlayInGameFxBehaviour(FxType fxType, Quillon::Agent&, fl
                                               const FxParameters&)
 {
     flashCount += fxType == FxType::FLASH ? 1 : 0;
+}
+
+BattleAgentTest::BattleAgentTest()
+{
+    LoadBattleWatchers();
+    content.Mount({{"Mortal.archetype.yaml", "watchers: {healthWatcher: }"}});
+    WorldTime();
 }
 
 float BattleAgentTest::WorldTime()
@@ -113,9 +150,15 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     agent->AddModule(New<FamilyModule>());
     agent->AddModule(New<ThreatModule>(New<ThreatConfig>()));
     agent->AddModule(New<StuffModule>());
-    const auto archetype = New<Quillon::ArchetypeModule>(New<Quillon::Archetype>());
-    agent->AddModule(archetype);
-    archetype->AddTag(TagHelper::SLEEP);
+    if (setup.archetype.empty()) {
+        const auto archetype = New<Quillon::ArchetypeModule>(New<Quillon::Archetype>());
+        agent->AddModule(archetype);
+        archetype->AddTag(TagHelper::SLEEP);
+    } else {
+        agent->AddModule(New<Quillon::FsmModule>());
+        agent->AddModule(New<Quillon::BehaviourModule>());
+        agent->AddModule(New<Quillon::ArchetypeModule>(Quillon::BrainFiles::LoadArchetype(setup.archetype)));
+    }
     agent->AddModule(New<WeaponModule>(weapon));
     agent->AddModule(New<PresentationProbe>());
     return agent;
@@ -123,19 +166,9 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
 
 void BattleAgentTest::KillAtZeroHealth(Quillon::Agent& soldier)
 {
-    const Ref<HealthModule> health = soldier.GetModule<HealthModule>();
-    health->healthChanged.Bind({health.Get(), [](HealthModule& changed) {
-                                    if (!changed.IsAlive() || changed.Health() > 0 || changed.IsImmortal()) {
-                                        return;
-                                    }
-                                    changed.Neutralize();
-                                    const Ref<ExtraLifeModule> lives = changed.owner->GetModule<ExtraLifeModule>();
-                                    if (lives && lives->TryGetExtraLife()) {
-                                        return;
-                                    }
-                                    changed.Kill();
-                                    changed.owner->GetModule<Quillon::ArchetypeModule>()->AddTag(TagHelper::KILLED);
-                                }});
+    soldier.GetOrAddModule<Quillon::FsmModule>();
+    soldier.GetOrAddModule<Quillon::BehaviourModule>();
+    soldier.GetModule<Quillon::ArchetypeModule>()->SwitchArchetype(Quillon::BrainFiles::LoadArchetype("Mortal"));
 }
 
 } // namespace Testing
