@@ -135,8 +135,9 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     if (!world->HasJob(JobHelper::SOLDIER)) {
         world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
     }
-    world->GetTeamByName(setup.team)->Add(*agent);
+    // A soldier has its job when it joins its team, which is when the watchers of the others bind it.
     world->GetJobByName(JobHelper::SOLDIER)->Apply(*agent);
+    world->GetTeamByName(setup.team)->Add(*agent);
 
     // In the order of the soldier's assembly. The presentation's stand-in comes last, as the weapon's effects do.
     agent->AddModule(New<TargetModule>());

@@ -12,7 +12,7 @@ std::vector<std::string> WatcherTest::AgentSetAt(Quillon::Agent& agent, std::str
         return names;
     }
     for (const Ref<Quillon::Agent>& member : data.Get<Quillon::AgentSet>(key)->Agents()) {
-        names.push_back(member->Name());
+        names.push_back(NameOf(*member));
     }
     return names;
 }

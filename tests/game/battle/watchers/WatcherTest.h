@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/archetypes/ArchetypeRule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "game/battle/modules/HealthModule.h"
+#include "engine/scene/SceneObject.h"
 #include "support/game/BattleAgentTest.h"
 
 namespace Halberd {
@@ -32,6 +34,8 @@ protected:
     {
         agent.GetModule<Quillon::ArchetypeModule>()->RemoveTag(tag);
     }
+
+    static std::string NameOf(const Quillon::Agent& agent) { return agent.actor->sceneObject->name; }
 
     /// The agents of the set under the key of the agent's blackboard, by name; empty without one.
     static std::vector<std::string> AgentSetAt(Quillon::Agent& agent, std::string_view key);
