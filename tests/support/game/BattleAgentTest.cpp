@@ -21,6 +21,7 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/ThreatModule.h"
 #include "game/battle/modules/WeaponModule.h"
+#include "game/battle/watchers/AllTagWatcher.h"
 #include "game/battle/watchers/HealthWatcher.h"
 #include "game/battle/watchers/HealthWatchers.h"
 #include "game/battle/watchers/StatusWatchers.h"
@@ -61,6 +62,7 @@ void LoadBattleWatchers()
     LoadWatcher<HasTargetWatcher>();
     LoadWatcher<IsTargetedWatcher>();
     LoadWatcher<AllTargetWatcher>();
+    LoadWatcher<AllTagWatcher>();
 }
 
 Ref<Quillon::AnimationModule> MakeAnimation(Quillon::Agent& agent)
