@@ -3,7 +3,6 @@
 #include "ai/runtime/agents/Engine.h"
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/Archetype.h"
-#include "ai/runtime/archetypes/AbstractWatcherLoader.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/brains/BrainFiles.h"
@@ -21,12 +20,9 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/ThreatModule.h"
 #include "game/battle/modules/WeaponModule.h"
-#include "game/battle/watchers/AllTagWatcher.h"
-#include "game/battle/watchers/HealthWatcher.h"
-#include "game/battle/watchers/HealthWatchers.h"
-#include "game/battle/watchers/StatusWatchers.h"
-#include "game/battle/watchers/TargetWatchers.h"
+#include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/symbols/EnumSymbols.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
@@ -40,30 +36,6 @@ struct MountedContent
 {
     MountedContent() { MountTestContent("battle-soldier"); }
 };
-
-template <class T>
-void LoadWatcher()
-{
-    Quillon::AbstractWatcherLoader::LoadWatcher<T>(T::PATH);
-}
-
-void LoadBattleWatchers()
-{
-    LoadWatcher<HealthWatcher>();
-    LoadWatcher<AllHealthWatcher>();
-    LoadWatcher<HealthToStatWatcher>();
-    LoadWatcher<AgentSetHealthOnceWatcher>();
-    LoadWatcher<CriticalDamageWatcher>();
-    LoadWatcher<KillWatcher>();
-    LoadWatcher<AllShieldWatcher>();
-    LoadWatcher<AllCCStatusWatcher>();
-    LoadWatcher<AllStatusWatcher>();
-    LoadWatcher<BuffAttachmentWatcher>();
-    LoadWatcher<HasTargetWatcher>();
-    LoadWatcher<IsTargetedWatcher>();
-    LoadWatcher<AllTargetWatcher>();
-    LoadWatcher<AllTagWatcher>();
-}
 
 Ref<Quillon::AnimationModule> MakeAnimation(Quillon::Agent& agent)
 {
@@ -99,7 +71,8 @@ void PresentationProbe::PlayInGameFxBehaviour(FxType fxType, Quillon::Agent&, fl
 
 BattleAgentTest::BattleAgentTest()
 {
-    LoadBattleWatchers();
+    ProtoWatcherLibrary().Load();
+    RegisterEnumSymbols();
     content.Mount({{"Mortal.archetype.yaml", "watchers: {healthWatcher: }"}});
     WorldTime();
 }

@@ -118,10 +118,7 @@ protected:
         return agent.template GetModule<T>();
     }
 
-    bool IsWatchedModule(const Quillon::AbstractModule& module) const final
-    {
-        return Cast<T>(&module) != nullptr;
-    }
+    bool IsWatchedModule(const Quillon::AbstractModule& module) const final { return Cast<T>(&module) != nullptr; }
 };
 
 /// Writes a reported soldier into the agent set under `key` of the watching agent's blackboard. While the agent carries

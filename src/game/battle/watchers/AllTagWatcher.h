@@ -11,7 +11,6 @@ class AllTagWatcher final : public AbstractAllSoldierBlackboardWatcher<Quillon::
     DECLARE_TYPE(AllTagWatcher, AbstractAllSoldierBlackboardWatcher<Quillon::ArchetypeModule>);
 
 public:
-    static constexpr char PATH[] = "allTagWatcher";
     static constexpr char KEY[] = "TagSoldiers";
 
 private:

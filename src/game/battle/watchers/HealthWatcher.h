@@ -17,8 +17,6 @@ class HealthWatcher : public Quillon::AbstractArchetypePropertyWatcher
     DECLARE_TYPE(HealthWatcher, Quillon::AbstractArchetypePropertyWatcher);
 
 public:
-    static constexpr char PATH[] = "healthWatcher";
-
     void Initialize(Quillon::Environment& environment, Quillon::Agent& agent) override;
 
     /// The agent's health listener stays bound: the agent dies the same way after a reset.

@@ -72,10 +72,10 @@ void AllHealthWatcher::OnHealthChanged(HealthModule& module)
     }
     const float ratio = module.HealthRatio();
     // A soldier that is not alive is never counted, even one killed from the other side of the threshold.
-    const bool isPast = module.IsAlive() && (_triggerAboveThreshold ? ratio > _healthRatioThreshold
-                                                                    : ratio < _healthRatioThreshold);
-    const bool isOnOtherSide = !module.IsAlive() || (_triggerAboveThreshold ? ratio < _healthRatioThreshold
-                                                                            : ratio > _healthRatioThreshold);
+    const bool isPast =
+        module.IsAlive() && (_triggerAboveThreshold ? ratio > _healthRatioThreshold : ratio < _healthRatioThreshold);
+    const bool isOnOtherSide =
+        !module.IsAlive() || (_triggerAboveThreshold ? ratio < _healthRatioThreshold : ratio > _healthRatioThreshold);
     for (const Ref<Quillon::Agent>& watchingAgent : WatchingAgents()) {
         OrderedSet<Quillon::AgentId>* counted = _agentIdToAgentList.Find(watchingAgent->id);
         if (!counted) {

@@ -27,8 +27,6 @@ class AllHealthWatcher final : public AbstractAllSoldierWatcher<HealthModule>
     DECLARE_TYPE(AllHealthWatcher, AbstractAllSoldierWatcher<HealthModule>);
 
 public:
-    static constexpr char PATH[] = "allHealthWatcher";
-
     void Initialize(Quillon::Environment& environment, Quillon::Agent& agent) override;
 
 private:
@@ -55,9 +53,6 @@ class HealthToStatWatcher final : public AbstractAllSoldierWatcher<HealthModule>
 {
     DECLARE_TYPE(HealthToStatWatcher, AbstractAllSoldierWatcher<HealthModule>);
 
-public:
-    static constexpr char PATH[] = "healthToStatWatcher";
-
 private:
     void OnDispose() override;
     void SetParams() override;
@@ -82,7 +77,6 @@ class AgentSetHealthOnceWatcher final : public AbstractAllSoldierHealthBlackboar
     DECLARE_TYPE(AgentSetHealthOnceWatcher, AbstractAllSoldierHealthBlackboardWatcher);
 
 public:
-    static constexpr char PATH[] = "agentsetHealthOnceWatcher";
     static constexpr char KEY[] = "AgentSetHealthOnce";
 
 private:
@@ -98,9 +92,6 @@ class CriticalDamageWatcher final : public AbstractAllSoldierWatcher<HealthModul
 {
     DECLARE_TYPE(CriticalDamageWatcher, AbstractAllSoldierWatcher<HealthModule>);
 
-public:
-    static constexpr char PATH[] = "criticalDamageWatcher";
-
 private:
     void BindSignals(HealthModule& module) override;
     void UnbindSignals(HealthModule& module) override;
@@ -111,9 +102,6 @@ private:
 class KillWatcher final : public AbstractAllSoldierWatcher<HealthModule>
 {
     DECLARE_TYPE(KillWatcher, AbstractAllSoldierWatcher<HealthModule>);
-
-public:
-    static constexpr char PATH[] = "killWatcher";
 
 private:
     void BindSignals(HealthModule& module) override;
@@ -127,7 +115,6 @@ class AllShieldWatcher final : public AbstractAllSoldierBlackboardWatcher<Shield
     DECLARE_TYPE(AllShieldWatcher, AbstractAllSoldierBlackboardWatcher<ShieldModule>);
 
 public:
-    static constexpr char PATH[] = "allShieldWatcher";
     static constexpr char KEY[] = "ShieldSoldiers";
 
 private:

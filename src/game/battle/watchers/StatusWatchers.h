@@ -23,7 +23,6 @@ class AllCCStatusWatcher : public AbstractAllSoldierBlackboardWatcher<StatusModu
     DECLARE_TYPE(AllCCStatusWatcher, AbstractAllSoldierBlackboardWatcher<StatusModule>);
 
 public:
-    static constexpr char PATH[] = "allCCStatusWatcher";
     static constexpr char KEY_CC[] = "SoldiersCC";
     static constexpr char KEY_ORIGIN[] = "OriginCC";
 
@@ -51,9 +50,6 @@ class AllStatusWatcher final : public AllCCStatusWatcher
 {
     DECLARE_TYPE(AllStatusWatcher, AllCCStatusWatcher);
 
-public:
-    static constexpr char PATH[] = "allStatusWatcher";
-
 private:
     void SetParams() override;
     void OnStatusAddedOrUpdated(StatusModule& module, StatusKind status, float duration) override;
@@ -67,9 +63,6 @@ private:
 class BuffAttachmentWatcher final : public AbstractAllSoldierWatcher<StatModule>
 {
     DECLARE_TYPE(BuffAttachmentWatcher, AbstractAllSoldierWatcher<StatModule>);
-
-public:
-    static constexpr char PATH[] = "buffAttachmentWatcher";
 
 private:
     void SetParams() override;

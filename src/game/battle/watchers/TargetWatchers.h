@@ -20,7 +20,6 @@ class HasTargetWatcher final : public Quillon::AbstractArchetypePropertyWatcher
     DECLARE_TYPE(HasTargetWatcher, Quillon::AbstractArchetypePropertyWatcher);
 
 public:
-    static constexpr char PATH[] = "hasTargetWatcher";
     static constexpr char TIMER_NAME[] = "HasTargetWatcher";
 
     /// Seconds of the world's time between two measures of the range.
@@ -50,8 +49,6 @@ class IsTargetedWatcher final : public Quillon::AbstractArchetypePropertyWatcher
     DECLARE_TYPE(IsTargetedWatcher, Quillon::AbstractArchetypePropertyWatcher);
 
 public:
-    static constexpr char PATH[] = "isTargetedWatcher";
-
     void Initialize(Quillon::Environment& environment, Quillon::Agent& agent) override;
     void ReleaseAgent(Quillon::Agent& agent) override;
 
@@ -72,9 +69,6 @@ private:
 class AllTargetWatcher final : public AbstractAllSoldierWatcher<TargetModule>
 {
     DECLARE_TYPE(AllTargetWatcher, AbstractAllSoldierWatcher<TargetModule>);
-
-public:
-    static constexpr char PATH[] = "allTargetWatcher";
 
 private:
     void BindSignals(TargetModule& module) override;

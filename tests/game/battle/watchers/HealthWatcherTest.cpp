@@ -3,10 +3,10 @@
 #include "engine/physics/colliders/PrimitiveColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
-#include "game/data/constants/ConstantsConfigModel.h"
-#include "game/data/soldiers/SoldierConfig.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/services/CancelAbilityCommand.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/TagHelper.h"
 
 namespace Halberd {

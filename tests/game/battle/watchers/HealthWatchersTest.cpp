@@ -84,9 +84,9 @@ TEST_F(HealthWatchersTest, ASoldierThatFallsUnderTheThresholdIsReportedOnce)
 
 TEST_F(HealthWatchersTest, AKeptSoldierIsReportedAgainAndHeldOnce)
 {
-    const Ref<Agent> medic = SpawnMedic(
-        "agentsetHealthOnceWatcher: {TagName: ACT, HealthRatioThreshold: 0.3, KeepAgentsOnWatch: true, "
-        "BlackboardKey: Low}");
+    const Ref<Agent> medic =
+        SpawnMedic("agentsetHealthOnceWatcher: {TagName: ACT, HealthRatioThreshold: 0.3, KeepAgentsOnWatch: true, "
+                   "BlackboardKey: Low}");
     const Ref<Agent> okoro = SpawnMortal("Okoro");
 
     SetHealthRatio(*okoro, 0.25f);
@@ -227,8 +227,8 @@ TEST_F(HealthWatchersTest, TheScopesChooseTheWatchedSoldiers)
         const Ref<Agent> enemy = SpawnSoldier({.name = "Kowal", .team = "Red"});
         std::vector<std::string> seen;
         for (const Ref<Agent>& victim : {watcher, enemy, ally}) {
-            victim->GetModule<HealthModule>()->DeltaHealth(-1, DamageType::NORMAL_CRITICAL, watcher->id, "Blue",
-                                                           false, 0, {});
+            victim->GetModule<HealthModule>()->DeltaHealth(-1, DamageType::NORMAL_CRITICAL, watcher->id, "Blue", false,
+                                                           0, {});
             if (HasTag(*watcher, "ACT")) {
                 seen.push_back(NameOf(*victim));
                 RemoveTag(*watcher, "ACT");
@@ -246,8 +246,7 @@ TEST_F(HealthWatchersTest, OnlySoldiersAreWatchedAlsoThoseThatComeLater)
     world->AddJob(New<Quillon::Job>(JobHelper::DEPLOYED));
     world->GetJobByName(JobHelper::DEPLOYED)->Apply(*turret);
     turret->AddModule(New<HealthModule>(100));
-    turret->GetModule<HealthModule>()->DeltaHealth(-1, DamageType::NORMAL_CRITICAL, watcher->id, "Blue", false, 0,
-                                                   {});
+    turret->GetModule<HealthModule>()->DeltaHealth(-1, DamageType::NORMAL_CRITICAL, watcher->id, "Blue", false, 0, {});
     EXPECT_FALSE(HasTag(*watcher, "ACT"));
 
     const Ref<Agent> late = SpawnSoldier({.name = "Kowal", .team = "Red"});

@@ -1,6 +1,5 @@
 #include "game/battle/watchers/StatusWatchers.h"
 #include "WatcherTest.h"
-#include "ai/foundation/symbols/AbstractSymbolLoader.h"
 #include "ai/runtime/world/Job.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/helpers/battle/JobHelper.h"
@@ -13,23 +12,12 @@ namespace {
 using Quillon::Agent;
 using testing::ElementsAre;
 
-class StatusKindSymbol final : public Quillon::AbstractEnumSymbol
-{
-    DECLARE_TYPE(StatusKindSymbol, Quillon::AbstractEnumSymbol);
-
-    const EnumTable* Names() const override { return &DescribeEnum(StatusKind()); }
-    int DisplayEnum(int index) override { return index; }
-    std::string KeyFromIndex(int index) const override { return {}; }
-};
-
 } // namespace
 
 /// A Blue medic that watches the statuses and buffs of a Red soldier.
 class StatusWatchersTest : public WatcherTest
 {
 protected:
-    StatusWatchersTest() { Quillon::AbstractSymbolLoader::LoadSymbol<StatusKindSymbol>("Halberd.StatusKind"); }
-
     void SpawnSquad(const std::string& watchers)
     {
         MountArchetype("Medic", "watchers: {" + watchers + "}\nrules: {Wait: , Act: {when: ACT, priority: 5}}");

@@ -1,9 +1,9 @@
 #include "WatcherTest.h"
 #include "ai/runtime/archetypes/AbstractWatcherLoader.h"
 #include "ai/runtime/brains/BrainFiles.h"
+#include "game/battle/modules/TargetModule.h"
 #include "game/battle/watchers/AbstractAbilitySignalWacher.h"
 #include "game/battle/watchers/AbstractOrderWatcher.h"
-#include "game/battle/modules/TargetModule.h"
 #include "game/battle/watchers/TargetModuleWatcherHelper.h"
 
 #include <gmock/gmock.h>
@@ -94,8 +94,8 @@ TEST_F(WatcherBasesTest, OnlyActiveAbilitiesOfTheWatchedTypesTagTheEnabledWatche
                             "EnablingTagName: ARMED}}\nrules: {Wait: , Act: {when: ACT, priority: 5}}");
     const Ref<Agent> medic = SpawnSoldier({.name = "Haddad", .team = "Blue", .archetype = "Medic"});
     const Ref<Agent> okoro = SpawnSoldier({.name = "Okoro", .team = "Red"});
-    const auto abilities = New<AbilityModule>(std::vector<Ref<AbilityConfig>>(), config.constants->abilityModuleById,
-                                              true, true);
+    const auto abilities =
+        New<AbilityModule>(std::vector<Ref<AbilityConfig>>(), config.constants->abilityModuleById, true, true);
     okoro->AddModule(abilities);
     struct Case
     {
@@ -167,7 +167,8 @@ TEST_F(WatcherBasesTest, TheTargetHelperRelaysTheHealthOfTheCurrentTarget)
     SetHealthRatio(*other, 0.3f);
     okoro->GetModule<TargetModule>()->SetTargetAgent(other.Get());
     SetHealthRatio(*kowal, 0.4f);
-    EXPECT_THAT(heard, ElementsAre(FloatEq(1), FloatEq(0.5f), FloatEq(0.3f))) << "a new target is told at once, a former one no more";
+    EXPECT_THAT(heard, ElementsAre(FloatEq(1), FloatEq(0.5f), FloatEq(0.3f)))
+        << "a new target is told at once, a former one no more";
 
     helper->Dispose();
     SetHealthRatio(*other, 0.2f);

@@ -4,8 +4,8 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/archetypes/ArchetypeRule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
-#include "game/battle/modules/HealthModule.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/modules/HealthModule.h"
 #include "support/game/BattleAgentTest.h"
 
 namespace Halberd {

@@ -1,0 +1,29 @@
+#include "game/battle/registry/ProtoWatcherLibrary.h"
+
+#include "game/battle/watchers/AllTagWatcher.h"
+#include "game/battle/watchers/HealthWatcher.h"
+#include "game/battle/watchers/HealthWatchers.h"
+#include "game/battle/watchers/StatusWatchers.h"
+#include "game/battle/watchers/TargetWatchers.h"
+
+namespace Halberd {
+
+void ProtoWatcherLibrary::Load()
+{
+    LoadWatcher<AllTagWatcher>("allTagWatcher");
+    LoadWatcher<HealthWatcher>("healthWatcher");
+    LoadWatcher<AllHealthWatcher>("allHealthWatcher");
+    LoadWatcher<HealthToStatWatcher>("healthToStatWatcher");
+    LoadWatcher<AgentSetHealthOnceWatcher>("agentsetHealthOnceWatcher");
+    LoadWatcher<CriticalDamageWatcher>("criticalDamageWatcher");
+    LoadWatcher<AllCCStatusWatcher>("allCCStatusWatcher");
+    LoadWatcher<AllStatusWatcher>("allStatusWatcher");
+    LoadWatcher<AllShieldWatcher>("allShieldWatcher");
+    LoadWatcher<KillWatcher>("killWatcher");
+    LoadWatcher<HasTargetWatcher>("hasTargetWatcher");
+    LoadWatcher<IsTargetedWatcher>("isTargetedWatcher");
+    LoadWatcher<AllTargetWatcher>("allTargetWatcher");
+    LoadWatcher<BuffAttachmentWatcher>("buffAttachmentWatcher");
+}
+
+} // namespace Halberd
