@@ -1,6 +1,7 @@
 #include "game/battle/registry/ProtoWatcherLibrary.h"
 
 #include "game/battle/watchers/AllTagWatcher.h"
+#include "game/battle/watchers/CoverWatchers.h"
 #include "game/battle/watchers/HealthWatcher.h"
 #include "game/battle/watchers/HealthWatchers.h"
 #include "game/battle/watchers/StatusWatchers.h"
@@ -23,6 +24,10 @@ void ProtoWatcherLibrary::Load()
     LoadWatcher<HasTargetWatcher>("hasTargetWatcher");
     LoadWatcher<IsTargetedWatcher>("isTargetedWatcher");
     LoadWatcher<AllTargetWatcher>("allTargetWatcher");
+    LoadWatcher<HasSmartCoverNearbyWatcher>("hasSmartCoverNearby");
+    LoadWatcher<HasCoverWatcher>("hasCoverWatcher");
+    LoadWatcher<AllCoverWatcher>("allCoverWatcher");
+    LoadWatcher<HasGridPointWatcher>("hasGridPointWatcher");
     LoadWatcher<BuffAttachmentWatcher>("buffAttachmentWatcher");
 }
 
