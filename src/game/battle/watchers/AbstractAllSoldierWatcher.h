@@ -34,7 +34,7 @@ ENUM_NAMES(OwnerScopeEnum, INDIFFERENT, ONLY_OWNER, EXCLUDE_OWNER)
 /// Follows one module of every soldier of the world, for the agents of an archetype: each of them watches the soldiers
 /// that its team and owner scope let it see, and gets the watcher's tag when a concrete watcher says so. A watching
 /// agent that dies stops watching, and stops being watched, one frame later. The module type lies with
-/// AbstractAllSoldierWatcher<T>; this part keeps the tables.
+/// AbstractAllSoldierWatcher<T>; this class keeps the tables.
 class AbstractAllSoldierWatcherBase : public Quillon::AbstractArchetypePropertyWatcher
 {
     DECLARE_TYPE(AbstractAllSoldierWatcherBase, Quillon::AbstractArchetypePropertyWatcher);
