@@ -12,6 +12,7 @@
 #include "game/app/GameTypes.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
+#include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "platform/MediaReaders.h"
 #include "platform/window/GameWindow.h"
@@ -38,6 +39,7 @@ void LoadAiCatalogues()
     Quillon::BTLibrary().Load();
     Halberd::CombatBTLoader().Load();
     Halberd::BattleBTLoader().Load();
+    Halberd::ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
     Halberd::RegisterEnumSymbols();
 }

@@ -4,6 +4,8 @@
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/brains/BehaviourModule.h"
+#include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "engine/animation/animator/Animator.h"
@@ -18,7 +20,9 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/ThreatModule.h"
 #include "game/battle/modules/WeaponModule.h"
+#include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/symbols/EnumSymbols.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
@@ -65,6 +69,14 @@ void PresentationProbe::PlayInGameFxBehaviour(FxType fxType, Quillon::Agent&, fl
     flashCount += fxType == FxType::FLASH ? 1 : 0;
 }
 
+BattleAgentTest::BattleAgentTest()
+{
+    ProtoWatcherLibrary().Load();
+    RegisterEnumSymbols();
+    content.Mount({{"Mortal.archetype.yaml", "watchers: {healthWatcher: }"}});
+    WorldTime();
+}
+
 float BattleAgentTest::WorldTime()
 {
     // A restarted world counts from 0 again.
@@ -98,8 +110,9 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     if (!world->HasJob(JobHelper::SOLDIER)) {
         world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
     }
-    world->GetTeamByName(setup.team)->Add(*agent);
+    // A soldier has its job when it joins its team, which is when the watchers of the others bind it.
     world->GetJobByName(JobHelper::SOLDIER)->Apply(*agent);
+    world->GetTeamByName(setup.team)->Add(*agent);
 
     // In the order of the soldier's assembly. The presentation's stand-in comes last, as the weapon's effects do.
     agent->AddModule(New<TargetModule>());
@@ -113,9 +126,15 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     agent->AddModule(New<FamilyModule>());
     agent->AddModule(New<ThreatModule>(New<ThreatConfig>()));
     agent->AddModule(New<StuffModule>());
-    const auto archetype = New<Quillon::ArchetypeModule>(New<Quillon::Archetype>());
-    agent->AddModule(archetype);
-    archetype->AddTag(TagHelper::SLEEP);
+    if (setup.archetype.empty()) {
+        const auto archetype = New<Quillon::ArchetypeModule>(New<Quillon::Archetype>());
+        agent->AddModule(archetype);
+        archetype->AddTag(TagHelper::SLEEP);
+    } else {
+        agent->AddModule(New<Quillon::FsmModule>());
+        agent->AddModule(New<Quillon::BehaviourModule>());
+        agent->AddModule(New<Quillon::ArchetypeModule>(Quillon::BrainFiles::LoadArchetype(setup.archetype)));
+    }
     agent->AddModule(New<WeaponModule>(weapon));
     agent->AddModule(New<PresentationProbe>());
     return agent;
@@ -123,19 +142,9 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
 
 void BattleAgentTest::KillAtZeroHealth(Quillon::Agent& soldier)
 {
-    const Ref<HealthModule> health = soldier.GetModule<HealthModule>();
-    health->healthChanged.Bind({health.Get(), [](HealthModule& changed) {
-                                    if (!changed.IsAlive() || changed.Health() > 0 || changed.IsImmortal()) {
-                                        return;
-                                    }
-                                    changed.Neutralize();
-                                    const Ref<ExtraLifeModule> lives = changed.owner->GetModule<ExtraLifeModule>();
-                                    if (lives && lives->TryGetExtraLife()) {
-                                        return;
-                                    }
-                                    changed.Kill();
-                                    changed.owner->GetModule<Quillon::ArchetypeModule>()->AddTag(TagHelper::KILLED);
-                                }});
+    soldier.GetOrAddModule<Quillon::FsmModule>();
+    soldier.GetOrAddModule<Quillon::BehaviourModule>();
+    soldier.GetModule<Quillon::ArchetypeModule>()->SwitchArchetype(Quillon::BrainFiles::LoadArchetype("Mortal"));
 }
 
 } // namespace Testing

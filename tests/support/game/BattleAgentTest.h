@@ -3,7 +3,7 @@
 #include "ai/runtime/agents/AbstractModule.h"
 #include "game/battle/modules/WeaponPresentation.h"
 #include "game/data/effects/Buff.h"
-#include "support/ai/WorldTest.h"
+#include "support/ai/BehaviourTest.h"
 #include "support/game/SampleConfig.h"
 
 namespace Testing {
@@ -35,8 +35,9 @@ private:
 };
 
 /// A battle's world with soldiers of the sample game, each an agent with the game's modules, made from the real
-/// configuration as the soldier's assembly makes them. The weapon's animator is the test graph "BattleSoldier".
-class BattleAgentTest : public Quillon::WorldTest
+/// configuration as the soldier's assembly makes them. The weapon's animator is the test graph "BattleSoldier". The
+/// game's watchers are registered under their paths, so that archetypes that the test mounts can list them.
+class BattleAgentTest : public Quillon::BehaviourTest
 {
 public:
     struct SoldierSetup
@@ -51,15 +52,19 @@ public:
 
         /// Applied to the base stats, before the battle.
         std::vector<Ref<Buff>> preBattleBuffs;
+
+        /// The archetype file that the soldier runs, with its rules and watchers. Without one the soldier has an empty
+        /// archetype and no behaviour.
+        std::string archetype;
     };
 
-    BattleAgentTest() { WorldTime(); }
+    BattleAgentTest();
 
     /// The agent carries its modules and its configuration, and its weapon is bound; it has no target yet.
     Ref<Quillon::Agent> SpawnSoldier(const SoldierSetup& setup);
 
-    /// What the health watcher does at 0 hit points, as long as no extra life saves the soldier: neutralise, kill,
-    /// and tag "KILLED".
+    /// Has the soldier run the archetype "Mortal", whose only piece is the health watcher: at 0 hit points, unless an
+    /// extra life saves it, the soldier is neutralised, killed and tagged "KILLED".
     void KillAtZeroHealth(Quillon::Agent& soldier);
 
     /// The world time since the current world started ticking for the test, in seconds.

@@ -11,6 +11,7 @@
 #include "framework/tessel/ContextHandler.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
+#include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/pvp/PvpModel.h"
@@ -70,6 +71,7 @@ void InitQuillonJob::PrepareData()
     Quillon::BTLibrary().Load();
     CombatBTLoader().Load();
     BattleBTLoader().Load();
+    ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
     RegisterEnumSymbols();
     Quillon::Provider<AiAssetLibrary>::Instance().Register(Quillon::ProviderHelper::AI_PROVIDER_ID,

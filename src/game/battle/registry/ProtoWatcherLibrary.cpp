@@ -1,0 +1,34 @@
+#include "game/battle/registry/ProtoWatcherLibrary.h"
+
+#include "game/battle/watchers/AllTagWatcher.h"
+#include "game/battle/watchers/CoverWatchers.h"
+#include "game/battle/watchers/HealthWatcher.h"
+#include "game/battle/watchers/HealthWatchers.h"
+#include "game/battle/watchers/StatusWatchers.h"
+#include "game/battle/watchers/TargetWatchers.h"
+
+namespace Halberd {
+
+void ProtoWatcherLibrary::Load()
+{
+    LoadWatcher<AllTagWatcher>("allTagWatcher");
+    LoadWatcher<HealthWatcher>("healthWatcher");
+    LoadWatcher<AllHealthWatcher>("allHealthWatcher");
+    LoadWatcher<HealthToStatWatcher>("healthToStatWatcher");
+    LoadWatcher<AgentSetHealthOnceWatcher>("agentsetHealthOnceWatcher");
+    LoadWatcher<CriticalDamageWatcher>("criticalDamageWatcher");
+    LoadWatcher<AllCCStatusWatcher>("allCCStatusWatcher");
+    LoadWatcher<AllStatusWatcher>("allStatusWatcher");
+    LoadWatcher<AllShieldWatcher>("allShieldWatcher");
+    LoadWatcher<KillWatcher>("killWatcher");
+    LoadWatcher<HasTargetWatcher>("hasTargetWatcher");
+    LoadWatcher<IsTargetedWatcher>("isTargetedWatcher");
+    LoadWatcher<AllTargetWatcher>("allTargetWatcher");
+    LoadWatcher<HasSmartCoverNearbyWatcher>("hasSmartCoverNearby");
+    LoadWatcher<HasCoverWatcher>("hasCoverWatcher");
+    LoadWatcher<AllCoverWatcher>("allCoverWatcher");
+    LoadWatcher<HasGridPointWatcher>("hasGridPointWatcher");
+    LoadWatcher<BuffAttachmentWatcher>("buffAttachmentWatcher");
+}
+
+} // namespace Halberd
