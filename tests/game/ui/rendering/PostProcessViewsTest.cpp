@@ -1,7 +1,9 @@
 #include "game/ui/rendering/PostProcessViews.h"
 #include "base/types/JsonReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "engine/scene/Scenes.h"
 #include "game/data/device/DeviceParamsProviderModel.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "platform/graphics/GlDevice.h"
@@ -22,7 +24,7 @@ protected:
     {
         SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
         Global<Screen>().SetNativeSize({16, 16});
-        UseEmptyScenes();
+        UseEmptyScenes({"HUBScreen_3D"});
         RunFrames(2);
 
         camera.clear = CameraClear::SOLID_COLOR;
@@ -192,6 +194,24 @@ TEST_F(PostProcessViewsTest, TheLayerFollowsTheDeviceOnceItIsReady)
     EXPECT_TRUE(laterLayer.IsEnabled()) << "a model that is READY already applies at once";
     EXPECT_EQ(laterLayer.antialiasing, Antialiasing::NONE);
     EXPECT_FALSE(later.allowHighDynamicRange);
+}
+
+TEST_F(PostProcessViewsTest, TheHubsRoomShowsTheLookOfTheHub)
+{
+    MakeDeviceReady();
+    Scene& room = Global<Scenes>().LoadNow("HUBScreen_3D");
+    RunFrames(2);
+    const auto master = Resources::Load<RenderConfigsMaster>("ScriptableObject/Config/RenderConfigsMaster");
+    const auto hub = std::ranges::find(master->settings, "HUB", [](const auto& config) { return config->state; });
+    ASSERT_NE(hub, master->settings.end());
+    Get<RenderSettingsModel>().SetCurrentConfig(*hub);
+
+    auto* lookVolume = room.Find("Look")->GetComponent<PostProcessVolume>();
+    ASSERT_EQ(Get<RenderSettingsModel>().volume.Get(), lookVolume);
+    EXPECT_EQ(lookVolume->sharedProfile->name, (*hub)->postProcessingProfile->name + "_Copy");
+    EXPECT_TRUE(lookVolume->sharedProfile->Find<ColorGrading>());
+    EXPECT_FALSE(lookVolume->sharedProfile->Find<Bloom>());
+    EXPECT_TRUE(room.Find("HubCamera")->GetComponent<PostProcessLayer>()->IsEnabled());
 }
 
 } // namespace
