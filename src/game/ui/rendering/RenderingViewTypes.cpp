@@ -1,5 +1,8 @@
 #include "game/ui/rendering/RenderingViewTypes.h"
 
+#include "game/ui/effects/BeveledGraphicView.h"
+#include "game/ui/effects/GlitchEffects.h"
+#include "game/ui/effects/HaloGraphicViews.h"
 #include "game/ui/effects/UIChromaticBehaviour.h"
 #include "game/ui/rendering/PostProcessViews.h"
 
@@ -8,7 +11,8 @@ namespace Halberd {
 void RegisterRenderingViewTypes(TypeRegistry& types)
 {
     types.Add<PostProcessLayerView, PostProcessVolumeView, RenderSettingsView, PostProcessAnimationView>();
-    types.Add<UIChromaticBehaviour>();
+    types.Add<BevelAndHaloGraphicView, BeveledHaloGraphicView, BeveledGraphicView, UIChromaticBehaviour>();
+    types.Add<AnalogGlitchComponent, GlitchMaterialAnimator, RandomUVWarpingBehaviour>();
 }
 
 } // namespace Halberd
