@@ -13,6 +13,7 @@
 #include "game/ui/effects/BeveledGraphicView.h"
 #include "game/ui/effects/GlitchEffects.h"
 #include "game/ui/effects/HaloGraphicViews.h"
+#include "game/ui/effects/UIChromaticBehaviour.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/engine/GraphicsTest.h"
 #include "support/engine/TestContent.h"
@@ -245,6 +246,53 @@ RandomUVWarpingBehaviour: {renderer: ".:MeshRenderer"}
     }
     EXPECT_GE(jumps, 8);
     EXPECT_LE(jumps, 12);
+}
+
+TEST_F(MaterialEffectsTest, AHaloFadesTheFrameTowardsItsSides)
+{
+    Global<Screen>().SetNativeSize({64, 64});
+    Image& image = AddImage({60, 64}, {2, 32});
+    image.SetMaterial(Resources::Require<Material>(BeveledHaloGraphicView::BEVEL_HALO_MATERIAL));
+    auto& view = image.Owner().AddComponent<BevelAndHaloGraphicView>();
+    JsonReader().Read(view, Json::Parse(R"({"haloSize": 20})"));
+    RunFrames(1);
+
+    const Bitmap picture = Global<RenderSystem>().ReadScreen();
+    EXPECT_TRUE(LooksLike(picture.At(32, 20), Color::WHITE));
+    EXPECT_LT(picture.At(4, 20).r, 60) << "within the halo's width of the side";
+    EXPECT_GT(picture.At(16, 20).r, picture.At(6, 20).r);
+}
+
+TEST_F(MaterialEffectsTest, AChromaticBurstPlaysItsCurveAndStopsWhenDisabled)
+{
+    ScratchContent content;
+    content.Mount({{"Burst.template.yaml", R"(
+RectTransform: {size: [10, 10]}
+Image: {}
+UIChromaticBehaviour: {graphic: ".:Image", frequency: 0.5, aberrationIntensityCurve: [[0, 0, 2, 2], [1, 2, 2, 2]]}
+)"}});
+    std::vector<std::string> names;
+    UIChromaticBehaviour* burst = nullptr;
+    for (int index = 0; index < 3; ++index) {
+        SceneObject& object = Instantiate(*Resources::Require<Template>("Burst"), &canvas.Owner());
+        burst = &object.RequireComponent<UIChromaticBehaviour>();
+        RunFrames(1);
+        names.push_back(object.RequireComponent<Image>().GetMaterial().name);
+    }
+    const auto suffix = [](const std::string& name) { return std::stoi(name.substr(name.rfind('_') + 1)); };
+    EXPECT_EQ(suffix(names[1]), suffix(names[0]) + 1);
+    EXPECT_EQ(suffix(names[2]), suffix(names[0]) + 2);
+
+    const Material& material = burst->GetComponent<Image>()->GetMaterial();
+    EXPECT_FALSE(material.IsKeywordEnabled(ShaderModel::CHROMATIC_ABERRATION_FX_KEYWORD));
+    RunSeconds(0.8);
+    EXPECT_TRUE(material.IsKeywordEnabled(ShaderModel::CHROMATIC_ABERRATION_FX_KEYWORD));
+    EXPECT_EQ(material.GetFloat(ShaderModel::SRC_BLEND), 1);
+    EXPECT_GT(material.GetFloat(ShaderModel::chromaticAberrationIntensity), 0.2f);
+
+    burst->SetEnabled(false);
+    EXPECT_FALSE(material.IsKeywordEnabled(ShaderModel::CHROMATIC_ABERRATION_FX_KEYWORD));
+    EXPECT_EQ(material.GetFloat(ShaderModel::SRC_BLEND), 5);
 }
 
 } // namespace
