@@ -5,6 +5,7 @@
 #include "game/ui/effects/HaloGraphicViews.h"
 #include "game/ui/effects/UIChromaticBehaviour.h"
 #include "game/ui/rendering/PostProcessViews.h"
+#include "game/ui/rendering/WeaponRenderTextureRatioView.h"
 
 namespace Halberd {
 
@@ -12,6 +13,7 @@ void RegisterRenderingViewTypes(TypeRegistry& types)
 {
     types.Add<PostProcessLayerView, PostProcessVolumeView, RenderSettingsView, PostProcessAnimationView>();
     types.Add<BevelAndHaloGraphicView, BeveledHaloGraphicView, BeveledGraphicView, UIChromaticBehaviour>();
+    types.Add<WeaponRenderTextureRatioView>();
     types.Add<AnalogGlitchComponent, GlitchMaterialAnimator, RandomUVWarpingBehaviour>();
 }
 
