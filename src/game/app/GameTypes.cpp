@@ -19,6 +19,7 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/rendering/RenderingViewTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/shell/InGameLoadingView.h"
 #include "game/ui/shell/LoadingAppView.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterGachaTypes(types);
     RegisterBattleHudTypes(types);
     RegisterAnimationDataTypes(types);
+    RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();
     RegisterAssemblyTypes(types);
 }

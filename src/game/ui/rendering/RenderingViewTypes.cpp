@@ -1,0 +1,20 @@
+#include "game/ui/rendering/RenderingViewTypes.h"
+
+#include "game/ui/effects/BeveledGraphicView.h"
+#include "game/ui/effects/GlitchEffects.h"
+#include "game/ui/effects/HaloGraphicViews.h"
+#include "game/ui/effects/UIChromaticBehaviour.h"
+#include "game/ui/rendering/PostProcessViews.h"
+#include "game/ui/rendering/WeaponRenderTextureRatioView.h"
+
+namespace Halberd {
+
+void RegisterRenderingViewTypes(TypeRegistry& types)
+{
+    types.Add<PostProcessLayerView, PostProcessVolumeView, RenderSettingsView, PostProcessAnimationView>();
+    types.Add<BevelAndHaloGraphicView, BeveledHaloGraphicView, BeveledGraphicView, UIChromaticBehaviour>();
+    types.Add<WeaponRenderTextureRatioView>();
+    types.Add<AnalogGlitchComponent, GlitchMaterialAnimator, RandomUVWarpingBehaviour>();
+}
+
+} // namespace Halberd
