@@ -1,8 +1,10 @@
 #include "game/battle/nodes/CombatBTLoader.h"
 
+#include "game/battle/nodes/AbilityNodes.h"
 #include "game/battle/nodes/BuffNodes.h"
 #include "game/battle/nodes/CombatQueryNodes.h"
 #include "game/battle/nodes/HealthChangeNodes.h"
+#include "game/battle/nodes/OrderNodes.h"
 #include "game/battle/nodes/ShieldAndHealthNodes.h"
 #include "game/battle/nodes/StatusNodes.h"
 #include "game/battle/nodes/WeaponNodes.h"
@@ -16,6 +18,8 @@ void CombatBTLoader::Load()
     LoadBuffActions();
     LoadStatusActions();
     LoadQueryActions();
+    LoadAbilityActions();
+    LoadOrderActions();
 }
 
 void CombatBTLoader::LoadHealthActions()
@@ -74,6 +78,49 @@ void CombatBTLoader::LoadQueryActions()
     LoadBTAction<GetAgentStatActionNode>("Agent/Get/Stat");
     LoadBTAction<GetDamageRecountActionNode>("Combat/Get Recount/Damage");
     LoadBTAction<GetHealRecountActionNode>("Combat/Get Recount/Heal");
+}
+
+void CombatBTLoader::LoadAbilityActions()
+{
+    LoadBTAction<StartAbilityActionNode>("Combat/Ability/Start Ability");
+    LoadBTAction<EndAbilityActionNode>("Combat/Ability/End Ability");
+    LoadBTAction<ChannelAbilityActionNode>("Combat/Ability/Channel Ability");
+    LoadBTAction<WaitAbilityDurationActionNode>("Combat/Ability/Wait Ability Duration");
+    LoadBTAction<ReloadAbilityActionNode>("Combat/Ability/Reload ability");
+    LoadBTAction<AddAbilityChargeActionNode>("Combat/Ability/Add Ability Charge");
+    LoadBTAction<RemoveAbilityChargeActionNode>("Combat/Ability/Remove Ability Charge");
+    LoadBTAction<ForceWaitChannelActionNode>("Combat/Ability/Force wait channel");
+    LoadBTAction<PauseAbilityModuleActionNode>("Combat/Ability/Pause Ability Module");
+    LoadBTAction<ResumeAbilityModuleActionNode>("Combat/Ability/Resume Ability Module");
+    LoadBTAction<IsAgentActiveAbilityTypeActionNode>("Combat/Ability/Is active ability type");
+    LoadBTAction<GetCurrentCooldownActionNode>("Agent/Get/Current Cooldown");
+    LoadBTAction<FilterAgentsByActiveAbilityStateActionNode>("AgentSet/Filter/[ActiveAbilityState]");
+    LoadBTAction<SetAbilityTargetActionNode>("Combat/Ability/Set ability target");
+    LoadBTAction<AddManaActionNode>("Combat/Ability/Add Mana");
+    LoadBTAction<CancelLastChannelingAbilityActionNode>("Combat/Ability/Cancel last channelling ability");
+    LoadBTAction<CancelTargetTeamAbilitiesActionNode>("Combat/Ability/Cancel target team channelling ability");
+    LoadBTAction<GetLastAbilityLogActionNode>("Combat/Ability/Get last ability historic");
+}
+
+void CombatBTLoader::LoadOrderActions()
+{
+    LoadBTAction<StartOrderSplashActionNode>("Combat/Order/Start splash order");
+    LoadBTAction<StartOrderTargetSelectionActionNode>("Combat/Order/Start target selection order");
+    LoadBTAction<StartOrderCooldownActionNode>("Combat/Order/Start cooldown order");
+    LoadBTAction<ReadyOrderActionNode>("Combat/Order/Ready order");
+    LoadBTAction<ReduceOrderActiveCooldownActionNode>("Combat/Order/Reduce Order Active Cooldown");
+    LoadBTAction<GetOrderCandidatesActionNode>("Combat/Order/Get order candidates");
+    LoadBTAction<SetOrderCandidatesActionNode>("Combat/Order/Set order candidates");
+    LoadBTAction<GetOrderMainAgentActionNode>("Combat/Order/Get order main agent");
+    LoadBTAction<SetOrderMainAgentActionNode>("Combat/Order/Set order main agent");
+    LoadBTAction<ExpendOrderDurationActionNode>("Combat/Order/Expend order duration");
+    LoadBTAction<ReduceOrderNextCooldownActionNode>("Combat/Order/Reduce order next cooldown");
+    LoadBTAction<IsTacticActiveActionNode>("Combat/Order/Is tactic active");
+    LoadBTAction<EnableDisableOrderActionNode>("Combat/Order/Enable-Disable battle order");
+    LoadBTAction<EnableDisableOrderCancelActionNode>("Combat/Order/Enable-Disable Order Cancel");
+    LoadBTAction<EnableIndividualAutoActionNode>("Combat/SoldierOrders/Enable-Disable Individual Auto");
+    LoadBTAction<EnableSwitchModeActionNode>("Combat/SoldierOrders/Enable-Disable Switch Mode Button");
+    LoadBTAction<SetAutoModeActionNode>("Combat/SoldierOrders/Set All Auto Mode");
 }
 
 } // namespace Halberd

@@ -4,7 +4,8 @@
 
 namespace Halberd {
 
-/// The game's combat actions: damage, heal, shields and lives, weapons, buffs and statuses, and the combat queries.
+/// The game's combat actions: damage, heal, shields and lives, weapons, buffs and statuses, the combat queries,
+/// abilities and orders.
 /// Files rely on the paths as they are spelt, misspellings included.
 class CombatBTLoader final : public Quillon::AbstractBTLoader
 {
@@ -17,6 +18,8 @@ private:
     static void LoadBuffActions();
     static void LoadStatusActions();
     static void LoadQueryActions();
+    static void LoadAbilityActions();
+    static void LoadOrderActions();
 };
 
 } // namespace Halberd
