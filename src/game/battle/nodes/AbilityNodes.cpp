@@ -189,7 +189,6 @@ void WaitAbilityDurationActionNode::Interrupt()
 void WaitAbilityDurationActionNode::OnDispose()
 {
     for (const Ref<Quillon::Timer>& timer : _agentIdToTimer.Values()) {
-        timer->stopped.Dispose();
         timer->CleanUp();
     }
 }
