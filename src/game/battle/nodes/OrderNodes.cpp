@@ -98,7 +98,8 @@ void ReadyOrderActionNode::ApplyAction(OrderModule& module)
         return;
     }
     const uint32_t orderId = order->id;
-    if (const OrderConfig* playing = module.orderConfig(); playing && module.GetPlayingOrderState() == OrderState::ACTIVE) {
+    if (const OrderConfig* playing = module.orderConfig();
+        playing && module.GetPlayingOrderState() == OrderState::ACTIVE) {
         module.ChangeOrderState(OrderState::STOP, playing->id);
     }
     MakeReady(module, orderId);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/modules/OrderModule.h"
 #include "ai/runtime/agents/AgentSet.h"
+#include "game/battle/modules/OrderModule.h"
 #include "game/battle/nodes/AbstractGenericActionNode.h"
 #include "game/data/orders/OrderState.h"
 

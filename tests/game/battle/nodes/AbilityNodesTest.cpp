@@ -37,8 +37,8 @@ protected:
     Ref<AbilityModule> GiveAbilities(Agent& soldier, std::string_view name)
     {
         soldier.AddModule(New<FeedbackModule>(nullptr, nullptr, nullptr));
-        const auto module = New<AbilityModule>(config.Soldier(name).abilityConfigs,
-                                               config.constants->abilityModuleById, true, true);
+        const auto module =
+            New<AbilityModule>(config.Soldier(name).abilityConfigs, config.constants->abilityModuleById, true, true);
         soldier.AddModule(module);
         return module;
     }
@@ -51,7 +51,10 @@ protected:
     }
 
     static AbilityModule& AbilitiesOf(const Agent& agent) { return *agent.GetModule<AbilityModule>(); }
-    static AbilityState ActiveState(const Agent& agent) { return AbilitiesOf(agent).GetAbilityState(AbilityMode::ACTIVE); }
+    static AbilityState ActiveState(const Agent& agent)
+    {
+        return AbilitiesOf(agent).GetAbilityState(AbilityMode::ACTIVE);
+    }
     static Ability& Active(const Agent& agent) { return *AbilitiesOf(agent).GetAbilityByMode(AbilityMode::ACTIVE); }
 
     static AbilityModel& CreateAbilityModel()
@@ -267,8 +270,7 @@ TEST_F(AbilityHistoryNodesTest, TheNewestChannelOfTheEnemyIsCancelled)
     Log(*adeyemi, CHANNELING);
     Log(*kowal, CHANNELING);
     Log(*kowal, RUNNING);
-    EXPECT_EQ(FAILURE, Run("Combat/Ability/Cancel last channelling ability", {false}))
-        << "Blue has no history";
+    EXPECT_EQ(FAILURE, Run("Combat/Ability/Cancel last channelling ability", {false})) << "Blue has no history";
 
     EXPECT_EQ(SUCCESS, Run("Combat/Ability/Cancel last channelling ability", {true}));
     EXPECT_EQ(CHANNELING, ActiveState(*adeyemi));

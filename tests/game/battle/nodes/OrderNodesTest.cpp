@@ -71,7 +71,8 @@ TEST_F(OrderNodesTest, StateRequestsReachTheSupervisorsModule)
     world->RemoveAgent(*supervisor);
     Tick();
     EXPECT_EQ(FAILURE, Run("Combat/Order/Start splash order"));
-    EXPECT_EQ(1, console.Take("StartOrderSplashActionNode current agent was deemed invalid therefore the bt has failed."));
+    EXPECT_EQ(1,
+              console.Take("StartOrderSplashActionNode current agent was deemed invalid therefore the bt has failed."));
 }
 
 TEST_F(OrderNodesTest, ReadyOrderLiftsTheLocksOfOneOrEveryPlayersOrder)
@@ -151,7 +152,8 @@ TEST_F(OrderNodesTest, RelaysActOnTheOwnTeamsPlayingOrder)
 TEST_F(OrderNodesTest, FlagsSwitchThePlayersControls)
 {
     std::vector<std::pair<int, bool>> heard;
-    orders.disableOrder.Bind({supervisor.Get(), [&heard](int button, bool disable) { heard.emplace_back(button, disable); }});
+    orders.disableOrder.Bind(
+        {supervisor.Get(), [&heard](int button, bool disable) { heard.emplace_back(button, disable); }});
     EXPECT_EQ(SUCCESS, Run("Combat/Order/Enable-Disable battle order", {0, false}));
     EXPECT_EQ(SUCCESS, Run("Combat/Order/Enable-Disable battle order", {3, true}));
     EXPECT_TRUE(orders.disableFirstOrder);
