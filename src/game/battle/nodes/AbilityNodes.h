@@ -191,7 +191,11 @@ class AbstractAbilityLogActionNode : public AbstractLogActionNode
 
 protected:
     int Classifier() const override;
-    void OnDispose() override { _agentIdToAbilityModule.Clear(); }
+    void OnDispose() override
+    {
+        AbstractLogActionNode::OnDispose();
+        _agentIdToAbilityModule.Clear();
+    }
 
     /// Empty for an agent that has left the world, or has no ability module.
     Ref<AbilityModule> AbilityModuleOf(Quillon::AgentId agentId);

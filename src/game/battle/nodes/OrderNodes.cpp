@@ -2,6 +2,7 @@
 
 #include "ai/runtime/world/Environment.h"
 #include "framework/logging/LiveLogger.h"
+#include "game/battle/nodes/NodeParameters.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/orders/SoldierOrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
@@ -114,14 +115,14 @@ void ReadyOrderActionNode::MakeReady(OrderModule& module, uint32_t orderId)
 
 bool ReduceOrderActiveCooldownActionNode::Complete()
 {
-    if (!ParametersExist(0) || !HasParameter<int>(0) || !HasParameter<float>(1)) {
+    if (!ParametersExist(0) || !HasParameter<int>(0) || !NodeParameters::HasNumber(*this, 1)) {
         LiveLogger::LogError(
             "The node ReduceOrderCooldownActionNode parameters are not set correctly, therefore the bt has failed.");
         Fail();
         return false;
     }
     index = Parameter<int>(0);
-    reduceCooldownTime = Parameter<float>(1);
+    reduceCooldownTime = NumberParameter(1);
     const OrderModuleLookup found = FindOrderModule(FindCurrentAgent(), SUPERVISOR_KEY);
     if (found.supervisorWithoutModule) {
         LiveLogger::LogError("Cant find OrderModule on agent " + found.supervisorWithoutModule->Name() +
@@ -234,8 +235,8 @@ bool IsTacticActiveActionNode::Complete()
     if (!module) {
         return false;
     }
-    const int rank = Parameter<int>(0);
-    const int tactic = Parameter<int>(1);
+    const int rank = static_cast<int>(NumberParameter(0));
+    const int tactic = static_cast<int>(NumberParameter(1));
     if (HasFailed()) {
         return false;
     }

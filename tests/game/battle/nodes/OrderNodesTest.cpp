@@ -115,7 +115,7 @@ TEST_F(OrderNodesTest, OnlyCoolingOrdersHaveTheirCooldownShortened)
     EXPECT_EQ(1, console.Take("The node ReduceOrderCooldownActionNode parameters are not set correctly, therefore the "
                               "bt has failed."));
     supervisor->RemoveModule<OrderModule>();
-    EXPECT_EQ(FAILURE, Run("Combat/Order/Reduce Order Active Cooldown", {1, 3.0f}));
+    EXPECT_EQ(FAILURE, Run("Combat/Order/Reduce Order Active Cooldown", {1, 3}));
     EXPECT_EQ(1, console.Take("Cant find OrderModule on agent "));
 }
 
