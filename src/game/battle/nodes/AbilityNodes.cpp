@@ -18,11 +18,6 @@ namespace {
 
 using Quillon::WarnOn;
 
-bool IsValidAgent(const Quillon::Agent* agent)
-{
-    return agent && agent->HasBody();
-}
-
 std::string SymbolName(Quillon::TreePiece& piece, int index)
 {
     return piece.ParametersExist(index) ? piece.GetParametersSymbol(index).name : "";
@@ -197,7 +192,7 @@ bool ReloadAbilityActionNode::Complete()
 {
     const Ref<Quillon::Agent> target = Parameter<Quillon::Agent>(0);
     const std::string name = Parameter<std::string>(1);
-    if (HasFailed() || !IsValidAgent(target.Get())) {
+    if (HasFailed() || !target || !target->HasBody()) {
         FailAsInvalid(PairSubject(*this), WarnOn::CONSOLE);
         return false;
     }
@@ -273,7 +268,7 @@ std::optional<std::vector<Handle<AbilityModule>>> TargetModules(Quillon::TreePie
             return std::nullopt;
         }
         for (const Ref<Quillon::Agent>& agent : set->Matches()) {
-            const Ref<AbilityModule> module = IsValidAgent(agent.Get()) ? agent->GetModule<AbilityModule>() : nullptr;
+            const Ref<AbilityModule> module = agent && agent->HasBody() ? agent->GetModule<AbilityModule>() : nullptr;
             if (module) {
                 modules.emplace_back(module.Get());
             }
@@ -288,7 +283,7 @@ std::optional<std::vector<Handle<AbilityModule>>> TargetModules(Quillon::TreePie
             return std::nullopt;
         }
     }
-    if (!IsValidAgent(target.Get())) {
+    if (!target || !target->HasBody()) {
         invalidSubject = "Nodes target param";
         return std::nullopt;
     }
@@ -367,7 +362,7 @@ bool IsAgentActiveAbilityTypeActionNode::Complete()
         return false;
     }
     // Only a parameter that could not be read fails the node; otherwise it waits.
-    if (!type || !IsValidAgent(target.Get())) {
+    if (!type || !target || !target->HasBody()) {
         WarnInvalid(PairSubject(*this), WarnOn::CONSOLE);
         return false;
     }

@@ -14,11 +14,6 @@ namespace {
 
 using Quillon::WarnOn;
 
-bool IsValidAgent(const Quillon::Agent* agent)
-{
-    return agent && agent->HasBody();
-}
-
 /// Where the order nodes found an order module.
 struct OrderModuleLookup
 {
@@ -31,7 +26,7 @@ struct OrderModuleLookup
 /// The running agent's order module, or else the one of the supervisor registered under that agent key.
 OrderModuleLookup FindOrderModule(Quillon::Agent* agent, std::string_view supervisorKey)
 {
-    if (!IsValidAgent(agent)) {
+    if (!agent || !agent->HasBody()) {
         return {};
     }
     if (Ref<OrderModule> own = agent->GetModule<OrderModule>()) {
@@ -39,7 +34,7 @@ OrderModuleLookup FindOrderModule(Quillon::Agent* agent, std::string_view superv
     }
     const Quillon::Environment* world = agent->GetEnvironment().Get();
     const Ref<Quillon::Agent> supervisor = world ? world->GetAgentByTag(supervisorKey) : nullptr;
-    if (!IsValidAgent(supervisor.Get())) {
+    if (!supervisor || !supervisor->HasBody()) {
         return {};
     }
     if (Ref<OrderModule> module = supervisor->GetModule<OrderModule>()) {
