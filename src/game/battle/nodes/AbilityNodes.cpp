@@ -34,10 +34,16 @@ std::string PairSubject(Quillon::TreePiece& piece)
     return ParamSubject(piece) + " or " + SymbolName(piece, 1);
 }
 
+/// The ability's tree name of parameter 0, empty when it holds none.
+std::string NameParameter(Quillon::TreePiece& piece)
+{
+    return piece.HasParameter<std::string>(0) ? piece.Parameter<std::string>(0) : std::string();
+}
+
 /// The ability's tree name of parameter 0, or empty after the warning of an empty name.
 std::string AbilityName(Quillon::TreePiece& piece, const Quillon::Agent& agent)
 {
-    std::string name = piece.HasParameter<std::string>(0) ? piece.Parameter<std::string>(0) : std::string();
+    std::string name = NameParameter(piece);
     if (name.empty()) {
         Console::Warning("BT Name cannot be null or empty. " + Quillon::AgentExtension::LogRunningBTNames(agent));
     }
@@ -75,7 +81,7 @@ bool StartAbilityActionNode::Complete()
 void StartAbilityActionNode::RestartCooldown()
 {
     const Ref<AbilityModule> abilities = GetModuleFromAgent<AbilityModule>(FindCurrentAgent());
-    const std::string name = HasParameter<std::string>(0) ? Parameter<std::string>(0) : std::string();
+    const std::string name = NameParameter(*this);
     if (abilities && !name.empty()) {
         abilities->RestartCooldown(name);
     }
@@ -132,9 +138,7 @@ void ChannelAbilityActionNode::Interrupt()
         return;
     }
     abilities->abilityChannelEnded.Unbind({this, &ChannelAbilityActionNode::OnChannelEnded});
-    if (HasParameter<std::string>(0)) {
-        abilities->Interrupt(Parameter<std::string>(0));
-    }
+    abilities->Interrupt(NameParameter(*this));
 }
 
 void WaitAbilityDurationActionNode::Start()

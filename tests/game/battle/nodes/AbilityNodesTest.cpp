@@ -101,6 +101,17 @@ TEST_F(AbilityNodesTest, AChannelNeedNotBeAwaitedAndAnInterruptedOneIsUndone)
     EXPECT_EQ(SUCCESS, Run("Combat/Ability/Channel Ability", {"ActiveAbility", true}));
     EXPECT_EQ(CHANNELING, ActiveState(*me));
 
+    // A channel cut off with its tree is interrupted.
+    abilities->StartAbilitiesCooldowns();
+    abilities->ForceWaitForChannel();
+    EXPECT_EQ(IN_PROGRESS, RunUndoable("Combat/Ability/Channel Ability", {"ActiveAbility"}));
+    tree->StopBehaviourTree(*me);
+    EXPECT_EQ(INTERRUPTED, ActiveState(*me));
+
+    abilities->StartAbilitiesCooldowns();
+    abilities->ForceWaitForChannel();
+    abilities->ChannelByBTName("ActiveAbility");
+
     // A started ability cools down again when its tree is stopped.
     RunSeconds(Active(*me).config->channelDuration + 0.1);
     EXPECT_EQ(WAITING_FOR_START, ActiveState(*me));
