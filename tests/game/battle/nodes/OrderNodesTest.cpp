@@ -145,6 +145,13 @@ TEST_F(OrderNodesTest, RelaysActOnTheOwnTeamsPlayingOrder)
     EXPECT_EQ(SUCCESS, runAsSupervisor("Combat/Order/Reduce order next cooldown", {2.0f}));
     EXPECT_FLOAT_EQ(2, BlueOrder(0).nextCooldownReduction);
 
+    module->ChangeOrderState(ACTIVE);
+    EXPECT_EQ(SUCCESS, runAsSupervisor("Combat/Order/Expend order duration", {3.0f}));
+    RunSeconds(BlueOrder(0).config->duration + 2);
+    EXPECT_EQ(ACTIVE, module->GetPlayingOrderState()) << "three seconds longer";
+    RunSeconds(1.1);
+    EXPECT_EQ(STOP, module->GetPlayingOrderState());
+
     // `me` has no module of its own.
     EXPECT_EQ(FAILURE, Run("Combat/Order/Get order main agent"));
 }
