@@ -33,6 +33,7 @@
 #include "game/ui/toolkit/ApplicationStateRootView.h"
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "game/ui/video/SubtitleDisplayer.h"
 #include "game/ui/video/VideoManager.h"
 #include "game/ui/video/VideoPlayerView.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterPanelTypes(types);
     RegisterPopupTypes(types);
     RegisterWidgetTypes(types);
+    RegisterTutorialViewTypes(types);
     types.Add<GameComponent>();
     types.Add<QAToolComponent>();
     types.Add<SandboxComponent>();

@@ -28,6 +28,7 @@ public:
     void SetVector(PropertyId id, Vector4 value) { _values.SetVector(id, value); }
     void SetColor(PropertyId id, Color value) { _values.SetColor(id, value); }
     void SetMatrix(PropertyId id, const Matrix4& value) { _values.SetMatrix(id, value); }
+    void SetVectors(PropertyId id, std::span<const Vector4> values) { _values.SetVectors(id, values); }
     void SetTexture(PropertyId id, Ref<Texture> texture) { _values.SetTexture(id, std::move(texture)); }
 
     float GetFloat(PropertyId id) const { return SourceOf(id).GetFloat(id); }

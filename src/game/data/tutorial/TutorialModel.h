@@ -1,13 +1,16 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "base/math/Rect.h"
 #include "base/math/Vector.h"
 #include "framework/data/StateModel.h"
 #include "framework/signals/Signal.h"
 #include "game/data/Unset.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/ui/DraggingState.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 namespace Halberd {
 
@@ -73,8 +76,8 @@ public:
     OrderedMap<uint32_t, Ref<TutorialRuntimeChain>> tutorialIdToRuntimeChain;
     int currentTutorialStep = NO_STEP;
 
-    /// The parts of the screen that take touches during this step.
-    std::vector<Rect> focusHitZones;
+    /// The parts of the screen that take touches during this step: the hit zones of the element in focus.
+    std::vector<Handle<RectTransform>> focusHitZones;
 
     bool tutorialInitializationComplete = false;
     bool firstTimeInHub = true;

@@ -17,7 +17,7 @@ public:
     std::string prefix;
 
     /// Still registered, but on its way out: the tutorial waits for its successor.
-    bool isObsolete = false;
+    virtual bool IsObsolete() const = 0;
 };
 
 } // namespace Halberd

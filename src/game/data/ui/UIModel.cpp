@@ -44,7 +44,7 @@ Handle<ITutorialElement> UIModel::LookForExistingElement(std::string_view name)
 bool UIModel::IsElementReady(std::string_view name) const
 {
     const Handle<ITutorialElement> element = GetElement(name);
-    return element && !element->isObsolete;
+    return element && !element->IsObsolete();
 }
 
 void UIModel::WaitElement(std::string name, Handle<PlayerSessionModel> session, ElementReady completed,

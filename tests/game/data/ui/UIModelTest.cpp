@@ -14,6 +14,11 @@ using Testing::Journal;
 class Marker final : public Component, public ITutorialElement
 {
     DECLARE_TYPE(Marker, Component);
+
+public:
+    bool IsObsolete() const override { return isObsolete; }
+
+    bool isObsolete = false;
 };
 
 class UIModelTest : public Testing::EngineTest

@@ -16,6 +16,9 @@ namespace {
 class MarkedElement final : public Object, public ITutorialElement
 {
     DECLARE_TYPE(MarkedElement, Object);
+
+public:
+    bool IsObsolete() const override { return false; }
 };
 
 class TutorialControllersTest : public Testing::GameTest

@@ -1,0 +1,102 @@
+#include "game/ui/tutorial/CutoutMaskViews.h"
+
+#include "base/containers/Lists.h"
+#include "base/object/Global.h"
+#include "engine/render/Screen.h"
+#include "engine/render/materials/Material.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/wiring/events/RenderingEvents.h"
+
+namespace Halberd {
+
+void CutoutMaskElementView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _rectTransform = &Owner().RequireComponent<RectTransform>();
+}
+
+void CutoutMaskElementView::OnCustomDestroy()
+{
+    Send(CutoutMaskEvent::WITHDRAW);
+    Super::OnCustomDestroy();
+}
+
+void CutoutMaskElementView::OnEnable()
+{
+    // Before Tessel is ready there is no context to tell; the ready hook comes later and the next enabling registers.
+    if (_rectTransform) {
+        Send(CutoutMaskEvent::REGISTER);
+    }
+}
+
+void CutoutMaskElementView::OnDisable()
+{
+    if (_rectTransform) {
+        Send(CutoutMaskEvent::WITHDRAW);
+    }
+}
+
+void CutoutMaskElementView::Send(int eventId)
+{
+    Dispatch(New<CutoutMaskEvent>(eventId, _rectTransform));
+}
+
+void CutoutMaskView::Initialize()
+{
+    _cutoutMaskModel = GetTesselModel<CutoutMaskModel>(this);
+    _overlay = Owner().RequireComponent<Image>().OwnMaterial();
+    _paramLengthId = PARAM_LENGTH;
+    _paramArrayId = PARAMS_ARRAY;
+    _targetsWorldParams.fill(Vector4{0});
+    if (_cutoutMaskModel) {
+        _cutoutMaskModel->updatedTargets.Bind({this, &Self::UpdateTargets});
+    }
+}
+
+void CutoutMaskView::OnDestroy()
+{
+    _targetRectCount = 0;
+    if (_cutoutMaskModel) {
+        _cutoutMaskModel->updatedTargets.Unbind({this, &Self::UpdateTargets});
+    }
+}
+
+void CutoutMaskView::UpdateTargets()
+{
+    _targetRectCount = _cutoutMaskModel ? Count(_cutoutMaskModel->Targets()) : 0;
+    if (_overlay) {
+        _overlay->SetFloat(_paramLengthId, static_cast<float>(_targetRectCount));
+    }
+}
+
+void CutoutMaskView::OnUpdate()
+{
+    if (_targetRectCount == 0 || !_cutoutMaskModel) {
+        return;
+    }
+    const Screen& screen = Global<Screen>();
+    const float width = static_cast<float>(screen.Width());
+    const float height = static_cast<float>(screen.Height());
+    const std::vector<Handle<RectTransform>>& targets = _cutoutMaskModel->Targets();
+    const int count = std::min(_targetRectCount, Count(targets));
+    // The slot of a destroyed rectangle keeps its last values.
+    for (int i = 0; i < count; ++i) {
+        if (!targets[i]) {
+            continue;
+        }
+        const std::array<Vector3, 4> corners = targets[i]->WorldCorners();
+        const Vector3 bottomLeft = corners[0];
+        const Vector3 topLeft = corners[1];
+        const Vector3 bottomRight = corners[3];
+        _targetsWorldParams[i] = {-bottomLeft.x / width, -bottomLeft.y / height, width / (bottomRight.x - bottomLeft.x),
+                                  height / (topLeft.y - bottomLeft.y)};
+    }
+    if (_overlay) {
+        _overlay->SetVectors(_paramArrayId, _targetsWorldParams);
+    }
+}
+
+} // namespace Halberd
