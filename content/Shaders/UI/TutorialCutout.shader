@@ -1,5 +1,5 @@
 // Darkens the screen in the colour of the mesh but for a soft round hole. _Params holds the hole's centre as a fraction
-// of the screen (xy), the screen's aspect (z) and the hole's radius as a fraction of the screen's width (w).
+// of the screen (xy), the screen's aspect (z) and the hole's diameter as a fraction of the screen's width (w).
 
 #include "Engine.glsl"
 
@@ -27,7 +27,7 @@ void main()
 {
     vec2 screen = gl_FragCoord.xy * uTargetSize.zw;
     vec2 delta = (screen - _Params.xy) * vec2(_Params.z, 1.0);
-    float radius = _Params.w * _Params.z;
+    float radius = 0.5 * _Params.w * _Params.z;
     float inside = 1.0 - smoothstep(radius, radius * (1.0 + _Softness), length(delta));
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - inside));
 }

@@ -227,6 +227,7 @@ protected:
     {
         SceneObject& canvas = SceneObject::Create("Screen");
         canvas.AddComponent<Canvas>().sortingOrder = SCREEN_ORDER;
+        AddBackdrop(canvas);
         filter = &canvas.AddComponent<TutorialCanvasMaskView>();
         target = &AddButton(canvas, "Target", {-200, 0});
         other = &AddButton(canvas, "Other", {200, 0});
@@ -236,9 +237,21 @@ protected:
         RunFrames(2);
     }
 
+    /// So that the screenshots show what the overlays darken.
+    static void AddBackdrop(SceneObject& canvas)
+    {
+        SceneObject& backdrop = SceneObject::Create("Backdrop");
+        backdrop.SetParent(&canvas);
+        auto& rect = backdrop.AddComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetOffsets({0, 0}, {0, 0});
+        backdrop.AddComponent<Image>().SetColor(Color::FromHex(0x213040));
+    }
+
     static AbstractButton& AddButton(SceneObject& canvas, std::string name, Vector2 position)
     {
         SceneObject& button = Instantiate(*Resources::Require<Template>("UI/Buttons/Standard"), &canvas);
+        button.Find("Title")->RequireComponent<Text>().SetText(name);
         button.name = std::move(name);
         button.RequireComponent<RectTransform>().SetAnchoredPosition(position);
         auto& clickable = button.RequireComponent<AbstractButton>();
@@ -352,6 +365,7 @@ TEST_F(TutorialScreen, TheCutoutFollowsTheMaskFlagAFrameLateAndScalesWithTheStep
     EXPECT_NEAR(params.y * 720, centre.y, 1);
     EXPECT_FLOAT_EQ(params.z, 1280.0f / 720.0f);
     EXPECT_FLOAT_EQ(params.w, std::max(size.x, size.y) / 1136 * 2);
+    RunSeconds(1);
     Shoot("tutorial-cutout");
 
     Focus(nullptr);
@@ -376,6 +390,7 @@ TEST_F(TutorialScreen, ThePointerSitsOnTheFocusAtTheStepsScale)
     EXPECT_EQ(root.transform.LocalScale(), Vector3(1.5f));
     EXPECT_NEAR(root.transform.Position().x, ScreenCenterOf(target->Owner()).x, 1);
     EXPECT_NEAR(root.transform.Position().y, ScreenCenterOf(target->Owner()).y, 1);
+    RunSeconds(1);
     Shoot("tutorial-pointer");
 
     Focus(nullptr);
@@ -418,6 +433,9 @@ TEST_F(TutorialScreen, TheGuidedDragShowsTheHandFromStartToEnd)
     EXPECT_EQ(Part("DragHand/View/Root").transform.Position(), Vector3(300, 200, 0));
     EXPECT_EQ(Part("DragHand/View/Target").transform.Position(), Vector3(700, 200, 0));
     EXPECT_NEAR(Part("DragHand/View/Root").transform.LocalEulerAngles().z, 90, 0.01);
+    RunSeconds(1.2);
+    EXPECT_GT(Part("DragHand/View/Pointer").transform.Position().x, 400) << "the animation moves the hand along";
+    Shoot("tutorial-drag");
     tutorial.NotifyDragStateChanged(DraggingState::DragEnded);
     EXPECT_FALSE(view.IsActiveSelf());
 }
