@@ -224,7 +224,8 @@ Task<> TutorialTextBoxView::UpdateTalkingHead(std::string spritePath)
     co_await WaitSeconds(PORTRAIT_DELAY);
     _talkingHead->Owner().SetActive(true);
     Image& portrait = _talkingHead->Owner().RequireComponent<Image>();
-    portrait.SetSprite(Assets().LoadSubassetByIndex<Sprite>(spritePath, PORTRAIT_SUBASSET_INDEX, FALLBACK_PORTRAIT_PATH));
+    portrait.SetSprite(
+        Assets().LoadSubassetByIndex<Sprite>(spritePath, PORTRAIT_SUBASSET_INDEX, FALLBACK_PORTRAIT_PATH));
     portrait.MarkMeshDirty();
     Layout::RebuildNow(Owner().RequireComponent<RectTransform>());
 }

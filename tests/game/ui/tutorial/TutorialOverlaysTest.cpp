@@ -1,9 +1,9 @@
+#include "engine/assets/Resources.h"
 #include "engine/render/materials/Material.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "engine/assets/Resources.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -22,8 +22,8 @@
 #include "game/ui/tutorial/TutorialDragAndDropView.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 #include "game/ui/tutorial/TutorialStepViews.h"
-#include "support/framework/Journal.h"
 #include "support/engine/Taps.h"
+#include "support/framework/Journal.h"
 #include "support/game/SystemScreenTest.h"
 
 namespace Testing {
@@ -125,9 +125,23 @@ TEST_F(TutorialTextBox, EachAnchorPlacesThePanelTheTextAndThePortrait)
     const TutorialPosition right = TutorialPosition::right;
     const TutorialPosition middle = TutorialPosition::middle;
     const Placement placements[] = {
-        {right, TutorialPosition::bottom, {400, 24}, {-24, 197}, {0, 0}, {0.826f, 0.99f}, {-95, 100}, 1,
+        {right,
+         TutorialPosition::bottom,
+         {400, 24},
+         {-24, 197},
+         {0, 0},
+         {0.826f, 0.99f},
+         {-95, 100},
+         1,
          Alignment::MIDDLE_LEFT},
-        {left, TutorialPosition::top, {24, -248}, {-400, -75}, {1, 1}, {1, 0.99f}, {95, 100}, -1,
+        {left,
+         TutorialPosition::top,
+         {24, -248},
+         {-400, -75},
+         {1, 1},
+         {1, 0.99f},
+         {95, 100},
+         -1,
          Alignment::MIDDLE_RIGHT},
         {middle, middle, {24, -86.5f}, {-24, 86.5f}, {0.5f, 0.5f}, {1, 0.99f}, {95, 100}, -1, Alignment::MIDDLE_RIGHT},
     };
@@ -143,8 +157,7 @@ TEST_F(TutorialTextBox, EachAnchorPlacesThePanelTheTextAndThePortrait)
         EXPECT_EQ(Rect("Panel/TalkingHead").AnchoredPosition(), placement.headPosition);
         EXPECT_EQ(Rect("Panel/TalkingHead").GetTransform().LocalScale().x, placement.mirror);
         EXPECT_EQ(Rect("Panel/Stripes/First").GetTransform().LocalScale().x, placement.mirror);
-        EXPECT_EQ(Part("TextBox/Panel/ContinueText").RequireComponent<Text>().Settings().alignment,
-                  placement.hint);
+        EXPECT_EQ(Part("TextBox/Panel/ContinueText").RequireComponent<Text>().Settings().alignment, placement.hint);
         EXPECT_TRUE(IsShown());
     }
 }
@@ -414,8 +427,8 @@ TEST(TutorialDragHand, TurnsTowardsTheEndOfTheDrag)
         Vector3 finish;
         float degrees;
     } drags[] = {
-        {{0, 0, 0}, {10, 10, 0}, 135},  {{10, 0, 0}, {0, 10, 0}, -135}, {{0, 0, 0}, {0, 10, 0}, 180},
-        {{0, 10, 0}, {0, 0, 0}, 0},     {{0, 0, 0}, {10, 0, 0}, 90},    {{10, 0, 0}, {0, 0, 0}, -90},
+        {{0, 0, 0}, {10, 10, 0}, 135}, {{10, 0, 0}, {0, 10, 0}, -135}, {{0, 0, 0}, {0, 10, 0}, 180},
+        {{0, 10, 0}, {0, 0, 0}, 0},    {{0, 0, 0}, {10, 0, 0}, 90},    {{10, 0, 0}, {0, 0, 0}, -90},
         {{3, 3, 0}, {3, 3, 0}, 90},
     };
     for (const auto& drag : drags) {
