@@ -16,31 +16,38 @@ void CutoutMaskElementView::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
     _rectTransform = &Owner().RequireComponent<RectTransform>();
+    // A scene's objects are enabled before Tessel is ready, and only now can they be told about.
+    if (IsActiveAndEnabled()) {
+        SetRegistered(true);
+    }
 }
 
 void CutoutMaskElementView::OnCustomDestroy()
 {
-    Send(CutoutMaskEvent::WITHDRAW);
+    SetRegistered(false);
     Super::OnCustomDestroy();
 }
 
 void CutoutMaskElementView::OnEnable()
 {
-    // Before Tessel is ready there is no context to tell; the ready hook comes later and the next enabling registers.
     if (_rectTransform) {
-        Send(CutoutMaskEvent::REGISTER);
+        SetRegistered(true);
     }
 }
 
 void CutoutMaskElementView::OnDisable()
 {
-    if (_rectTransform) {
-        Send(CutoutMaskEvent::WITHDRAW);
-    }
+    SetRegistered(false);
 }
 
-void CutoutMaskElementView::Send(int eventId)
+/// The mask holds a rectangle registered twice twice, so each change is sent once.
+void CutoutMaskElementView::SetRegistered(bool isRegistered)
 {
+    if (isRegistered == _isRegistered) {
+        return;
+    }
+    _isRegistered = isRegistered;
+    const int eventId = isRegistered ? CutoutMaskEvent::REGISTER : CutoutMaskEvent::WITHDRAW;
     Dispatch(New<CutoutMaskEvent>(eventId, _rectTransform));
 }
 

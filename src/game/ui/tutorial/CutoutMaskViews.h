@@ -26,9 +26,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Send(int eventId);
+    void SetRegistered(bool isRegistered);
 
     Handle<RectTransform> _rectTransform;
+    bool _isRegistered = false;
 };
 
 /// The general overlay: its material leaves the marked rectangles uncovered, up to CutoutMaskModel::MAX_TARGET.
