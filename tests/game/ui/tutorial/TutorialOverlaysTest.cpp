@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/app/scenes/SceneCommands.h"
@@ -320,6 +321,26 @@ TEST_F(TutorialScreen, WhileAllUIIsBlockedOnlyAFocusOrAGuidedDragLetsTouchesThro
     Focus(element);
     EXPECT_TRUE(filter->AllowsPointerAt(point, nullptr)) << "with a focus zone, every touch";
     ui.TryRemoveBlockUI(BlockAllUIReason::Default);
+}
+
+TEST_F(TutorialScreen, AStepFreezesTheScrollViewsAboveAndBelowTheFilter)
+{
+    SceneObject& list = SceneObject::Create("List");
+    auto& outer = list.AddComponent<ScrollView>();
+    SceneObject& panel = SceneObject::Create("Panel");
+    panel.SetParent(&list);
+    SceneObject& rows = SceneObject::Create("Rows");
+    rows.SetParent(&panel);
+    auto& inner = rows.AddComponent<ScrollView>();
+    panel.AddComponent<TutorialCanvasMaskView>();
+
+    Show(MakeStep(TutorialPosition::right, TutorialPosition::bottom));
+    EXPECT_FALSE(outer.IsEnabled());
+    EXPECT_FALSE(inner.IsEnabled());
+    inner.Owner().Destroy();
+    RunFrames();
+    tutorial.tutorialInfoUpdated.Execute(nullptr);
+    EXPECT_TRUE(outer.IsEnabled()) << "a destroyed scroll view is skipped";
 }
 
 TEST_F(TutorialScreen, ElementKeysFollowTheIdsThatTheScreenGivesAndGoWithTheElement)
