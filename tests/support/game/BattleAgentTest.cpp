@@ -6,10 +6,21 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/brains/BrainFiles.h"
+#include "ai/runtime/controllers/AgentController.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "ai/runtime/rooms/EnvironmentRoom.h"
+#include "ai/runtime/rooms/RoomManager.h"
+#include "ai/runtime/smart-objects/SmartObjectController.h"
+#include "base/types/TypeRegistry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/effects/EffectTypes.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "framework/core/Game.h"
+#include "game/battle/assembly/AssemblyTypes.h"
+#include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/ShieldModule.h"
@@ -21,12 +32,17 @@
 #include "game/battle/modules/ThreatModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
+#include "game/battle/services/HB_FxService.h"
+#include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "game/ui/battle/BattleHudTypes.h"
+#include "support/ai/SampleNavmeshes.h"
 #include "support/engine/TestContent.h"
 
 namespace Testing {
@@ -35,6 +51,22 @@ namespace {
 struct MountedContent
 {
     MountedContent() { MountTestContent("battle-soldier"); }
+};
+
+/// The game's content, with the soldier's body and weapon on top.
+struct AssemblyContent
+{
+    AssemblyContent()
+    {
+        TypeRegistry& types = Global<TypeRegistry>();
+        RegisterEffectTypes(types);
+        RegisterBattleHudTypes(types);
+        RegisterAnimationDataTypes(types);
+        RegisterAssemblyTypes(types);
+        types.Add<ThreatConfig>();
+        MountGameContent();
+        MountTestContent("battle-assembly");
+    }
 };
 
 Ref<Quillon::AnimationModule> MakeAnimation(Quillon::Agent& agent)
@@ -138,6 +170,61 @@ Ref<Quillon::Agent> BattleAgentTest::SpawnSoldier(const SoldierSetup& setup)
     agent->AddModule(New<WeaponModule>(weapon));
     agent->AddModule(New<PresentationProbe>());
     return agent;
+}
+
+void BattleAgentTest::PrepareAssembly()
+{
+    Global<AssemblyContent>();
+    Vantor::Models& models = Vantor::Game::Instance().models;
+    if (!models.GetModel<ConstantsConfigModel>()) {
+        models.CreateModel<ConstantsConfigModel>() = *config.constants;
+    }
+    if (_assemblyWorld == world.Get()) {
+        return;
+    }
+    _assemblyWorld = world.Get();
+    EnvironmentExtension::AddService(*world, New<HB_FxService>());
+    if (!world->HasJob(JobHelper::SOLDIER)) {
+        world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
+    }
+    const auto room = New<Quillon::EnvironmentRoom>(Vector3(-20, -1, -20), Vector3(40, 4, 40), world);
+    room->roomName = "Arena";
+    const Ref<Quillon::NavigationMesh> floor = MakeSquareNavmesh({"........", "........", "........", "........"}, 5);
+    floor->name = "Arena";
+    room->AddNavigationSupport(floor);
+    world->roomManager->AddRoom(room);
+}
+
+SoldierPostAgentCreationController& BattleAgentTest::AssembleSoldier(const SoldierSetup& setup)
+{
+    PrepareAssembly();
+    const Ref<SoldierConfig> soldierConfig = config.soldiers->soldiersById.At(config.Soldier(setup.name).id);
+    const auto progression = New<SoldierProgression>(*soldierConfig);
+    progression->soldierLevel = setup.level;
+    progression->rank = setup.rank;
+    progression->selectedWeaponId = config.items->GetWeaponId(*soldierConfig, setup.weaponTier);
+
+    // As the battle's soldiers service does: the body and the weapon first, their data before they start.
+    SceneObject& body = Instantiate(*Resources::Require<Template>("Soldier"), setup.position, Math::IDENTITY);
+    body.name = std::string(setup.name);
+    auto& agentController = *body.GetComponent<Quillon::AgentController>();
+    agentController.teamIndex = setup.team == "Blue" ? 1 : 2;
+    for (int index = 0; index < world->NumJobs(); ++index) {
+        if (world->GetJobByIndex(index)->name == JobHelper::SOLDIER) {
+            agentController.jobIndex = index + 1;
+        }
+    }
+    SceneObject& rifle = Instantiate(*Resources::Require<Template>("Rifle"));
+
+    auto& assembly = *body.GetComponent<SoldierPostAgentCreationController>();
+    assembly.soldierConfig = soldierConfig;
+    assembly.soldierProgression = progression;
+    assembly.soldierCalculatedStat = soldierConfig->rawStat;
+    assembly.preBattleBuffs = setup.preBattleBuffs;
+    assembly.archetype = New<Quillon::Archetype>();
+    assembly.weapon = soldierConfig->idToWeapons.At(progression->selectedWeaponId);
+    assembly.weaponSmartObjectController = rifle.GetComponent<Quillon::SmartObjectController>();
+    return assembly;
 }
 
 void BattleAgentTest::KillAtZeroHealth(Quillon::Agent& soldier)

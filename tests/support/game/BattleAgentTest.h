@@ -6,6 +6,10 @@
 #include "support/ai/BehaviourTest.h"
 #include "support/game/SampleConfig.h"
 
+namespace Halberd {
+class SoldierPostAgentCreationController;
+}
+
 namespace Testing {
 
 /// Stands in for the presentation modules of a soldier that its weapon drives. It counts the shots' effects, and
@@ -63,6 +67,11 @@ public:
     /// The agent carries its modules and its configuration, and its weapon is bound; it has no target yet.
     Ref<Quillon::Agent> SpawnSoldier(const SoldierSetup& setup);
 
+    /// The same soldier as the battle makes it: its body and its weapon from the templates "Soldier" and "Rifle", put
+    /// together by the real SoldierPostAgentCreationController in the room "Arena", which the first call makes. The
+    /// controller is left to finish on its own: run frames until it raises `initialized`.
+    Halberd::SoldierPostAgentCreationController& AssembleSoldier(const SoldierSetup& setup);
+
     /// Has the soldier run the archetype "Mortal", whose only piece is the health watcher: at 0 hit points, unless an
     /// extra life saves it, the soldier is neutralised, killed and tagged "KILLED".
     void KillAtZeroHealth(Quillon::Agent& soldier);
@@ -73,7 +82,10 @@ public:
     SampleConfig config;
 
 private:
+    void PrepareAssembly();
+
     Handle<Quillon::Environment> _timedWorld;
+    Handle<Quillon::Environment> _assemblyWorld;
     float _worldTime = 0;
 };
 

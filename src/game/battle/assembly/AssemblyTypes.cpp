@@ -3,6 +3,7 @@
 #include "base/types/TypeRegistry.h"
 #include "game/battle/assembly/DeployedAgentPostAgentCreationController.h"
 #include "game/battle/assembly/OptimalCoverFinderPostAgentCreationController.h"
+#include "game/battle/assembly/SoldierPostAgentCreationController.h"
 
 namespace Halberd {
 
@@ -10,6 +11,7 @@ void RegisterAssemblyTypes(TypeRegistry& types)
 {
     types.Add<OptimalCoverFinderPostAgentCreationController>();
     types.Add<DeployedAgentPostAgentCreationController>();
+    types.Add<SoldierPostAgentCreationController>();
 }
 
 } // namespace Halberd

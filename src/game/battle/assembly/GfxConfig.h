@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/types/Type.h"
+
+namespace Engine {
+class Template;
+}
+
+namespace Halberd {
+
+/// What a soldier shows around itself in battle: the ring on the ground, and the two effects that the ring carries, one
+/// while its ability is cast and one while it is selected for an order. Each may be left unset.
+struct GfxConfig
+{
+    static void Describe(TypeBuilder<GfxConfig>& type);
+
+    Ref<Engine::Template> soldierMarker;
+    Ref<Engine::Template> abilityCastFeedback;
+    Ref<Engine::Template> selectedSoldierFeedback;
+};
+
+} // namespace Halberd

@@ -1,0 +1,50 @@
+#include "game/helpers/battle/EnvironmentExtension.h"
+
+#include "ai/runtime/world/Environment.h"
+#include "base/object/Global.h"
+
+#include <algorithm>
+
+namespace Halberd {
+namespace {
+
+struct WorldService
+{
+    Handle<Quillon::Environment> world;
+    const TypeInfo* type = nullptr;
+    Ref<Object> service;
+};
+
+/// Entries of worlds that are gone are dropped at the next addition.
+std::vector<WorldService>& Services()
+{
+    return Global<std::vector<WorldService>>();
+}
+
+} // namespace
+
+void EnvironmentExtension::Add(Quillon::Environment& world, const TypeInfo& type, Ref<Object> service)
+{
+    std::vector<WorldService>& services = Services();
+    std::erase_if(services, [&](const WorldService& entry) {
+        return !entry.world || entry.world->IsDisposed() || (entry.world.Get() == &world && entry.type == &type);
+    });
+    services.push_back({.world = &world, .type = &type, .service = std::move(service)});
+}
+
+Object* EnvironmentExtension::Find(const Quillon::Environment& world, const TypeInfo& type)
+{
+    for (const WorldService& entry : Services()) {
+        if (entry.world.Get() == &world && entry.type == &type) {
+            return entry.service.Get();
+        }
+    }
+    return nullptr;
+}
+
+void EnvironmentExtension::RemoveServices(const Quillon::Environment& world)
+{
+    std::erase_if(Services(), [&](const WorldService& entry) { return !entry.world || entry.world.Get() == &world; });
+}
+
+} // namespace Halberd

@@ -1,0 +1,169 @@
+#include "game/battle/assembly/SoldierPostAgentCreationController.h"
+
+#include "ai/runtime/animation/AnimationModule.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/controllers/AgentController.h"
+#include "ai/runtime/modules/BlackboardModule.h"
+#include "ai/runtime/smart-objects/SmartObjectController.h"
+#include "ai/runtime/smart-objects/SmartObjectModule.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/assembly/WeaponSmartObjectComponent.h"
+#include "game/battle/modules/StuffModule.h"
+#include "game/battle/modules/WeaponFxModule.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/helpers/animation/AnimatorHelper.h"
+#include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/TagHelper.h"
+#include "support/game/BattleAgentTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Halberd {
+namespace {
+
+using Quillon::Agent;
+using ::testing::ElementsAre;
+
+std::vector<std::string> ModuleNames(const Agent& agent)
+{
+    std::vector<std::string> names;
+    for (const Ref<Quillon::AbstractModule>& module : agent.Modules()) {
+        names.push_back(module->GetType().Name());
+    }
+    return names;
+}
+
+class SoldierAssemblyTest : public Testing::BattleAgentTest
+{
+protected:
+    /// Counts the soldier's `initialized` signals from now on.
+    void Count(SoldierPostAgentCreationController& assembly)
+    {
+        assembly.initialized.Bind({&assembly, [this](Agent&) { ++initializedCount; }});
+    }
+
+    /// The weapon effects' bullet anchors of the main, active and passive slots.
+    static std::vector<SceneObject*> BulletAnchors(const Agent& soldier)
+    {
+        const auto weaponFx = soldier.GetModule<WeaponFxModule>();
+        return {weaponFx->GetWeaponBulletAnchor(WeaponSlot::MAIN), weaponFx->GetWeaponBulletAnchor(WeaponSlot::ACTIVE),
+                weaponFx->GetWeaponBulletAnchor(WeaponSlot::PASSIVE)};
+    }
+
+    /// The rifle's bullet root for the main slot, then the body's objects at these paths.
+    static std::vector<SceneObject*> Anchors(SoldierPostAgentCreationController& assembly, const char* active,
+                                             const char* passive)
+    {
+        SceneObject& body = assembly.Owner();
+        return {assembly.weaponSmartObjectController->Owner().Find("BulletRoot"), active ? body.Find(active) : nullptr,
+                passive ? body.Find(passive) : nullptr};
+    }
+
+    int initializedCount = 0;
+};
+
+TEST_F(SoldierAssemblyTest, SoldiersOfBothTeamsGetEveryModuleInTheFixedOrder)
+{
+    auto& blue = AssembleSoldier({.name = "Okoro", .team = "Blue", .position = {3, 0, 0}});
+    auto& red = AssembleSoldier({.name = "Brannock", .team = "Red", .position = {-3, 0, 0}});
+    Count(blue);
+    Tick(4);
+
+    for (SoldierPostAgentCreationController* assembly : {&blue, &red}) {
+        ASSERT_TRUE(assembly->initialize());
+        const Agent& soldier = *assembly->GetComponent<Quillon::AgentController>()->agent;
+        SCOPED_TRACE(assembly->Owner().name);
+        // The stock modules of the template come first, in the framework's order.
+        EXPECT_THAT(ModuleNames(soldier),
+                    ElementsAre("BodyModule", "LocomotionModule", "BlackboardModule", "AnimationModule",
+                                "NavigationModule", "SmartObjectModule", "TargetModule", "StatusModule", "StatModule",
+                                "FeedbackModule", "SoldierHealthModule", "ExtraLifeModule", "ShieldModule",
+                                "AbilityModule", "AbilityFxModule", "OrderFxModule", "SoldierAnimationModule",
+                                "ThreatModule", "StuffModule", "ArchetypeModule", "WeaponModule", "SoldierSfxModule",
+                                "WeaponFxModule"));
+        const auto blackboard = soldier.GetModule<Quillon::BlackboardModule>()->data;
+        EXPECT_EQ(blackboard->Get<SoldierConfig>(BlackboardHelper::SOLDIER), assembly->soldierConfig);
+        EXPECT_EQ(blackboard->Get<int>(BlackboardHelper::DEBUFF_ID_2), 0);
+        EXPECT_TRUE(soldier.GetModule<Quillon::ArchetypeModule>()->HasTag(TagHelper::SLEEP));
+    }
+    EXPECT_EQ(initializedCount, 1);
+    EXPECT_EQ(blue.GetComponent<Quillon::AgentController>()->agent->teamName, "Blue");
+    EXPECT_EQ(red.GetComponent<Quillon::AgentController>()->agent->teamName, "Red");
+}
+
+TEST_F(SoldierAssemblyTest, TheWeaponIsHeldAndServesTheMissingAbilitySlot)
+{
+    auto& assembly = AssembleSoldier({.name = "Okoro"});
+    Tick(4);
+    ASSERT_TRUE(assembly.initialize());
+    const Agent& soldier = *assembly.GetComponent<Quillon::AgentController>()->agent;
+
+    const auto smartObjects = soldier.GetModule<Quillon::SmartObjectModule>();
+    const Ref<Quillon::SmartObject> rifle = assembly.weaponSmartObjectController->smartObject;
+    EXPECT_EQ(smartObjects->GetCurrentSmartObject("Weapon"), rifle);
+    EXPECT_EQ(smartObjects->GetCurrentSmartObject("AnimationOverrider"), assembly.animationOverrider->smartObject);
+    EXPECT_TRUE(rifle->HasComponent<WeaponSmartObjectComponent>());
+
+    // The rifle stands in for the missing active weapon until the launcher on the back takes its place; the passive
+    // slot stays empty.
+    const auto stuff = soldier.GetModule<StuffModule>();
+    EXPECT_EQ(BulletAnchors(soldier), Anchors(assembly, "Rig/Back/Launcher/BulletRoot", nullptr));
+    EXPECT_EQ(stuff->GetStuff(WeaponSlot::MAIN, 0), rifle);
+
+    const Engine::Animator& animator = *soldier.GetModule<Quillon::AnimationModule>()->GetAnimator(0);
+    EXPECT_TRUE(animator.keepStateOnDisable);
+    EXPECT_EQ(animator.GetBool(AnimatorHelper::BOOL_SHOOT_LOOP),
+              assembly.weapon->FireType() == WeaponFireType::AUTO);
+}
+
+TEST_F(SoldierAssemblyTest, AWeaponCreatedLaterHoldsTheSignalBackUntilItExists)
+{
+    auto& assembly = AssembleSoldier({.name = "Okoro"});
+    Count(assembly);
+    Handle<SceneObject> rifle = &assembly.weaponSmartObjectController->Owner();
+    rifle->SetActive(false);
+    Tick(4);
+    EXPECT_FALSE(assembly.initialize());
+    EXPECT_EQ(initializedCount, 0);
+
+    // The launcher's anchor waited for the weapon effects, and still wins over the rifle.
+    rifle->SetActive(true);
+    Tick(2);
+    EXPECT_TRUE(assembly.initialize());
+    EXPECT_EQ(initializedCount, 1);
+    const Agent& soldier = *assembly.GetComponent<Quillon::AgentController>()->agent;
+    EXPECT_EQ(BulletAnchors(soldier), Anchors(assembly, "Rig/Back/Launcher/BulletRoot", nullptr));
+}
+
+TEST_F(SoldierAssemblyTest, WithoutAWeaponOrAnOverriderTheSoldierNeverCompletes)
+{
+    struct Case
+    {
+        std::string_view missing;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"weapon", "Can't find a weapon smart objet controller for agent "},
+        {"overrider", "Can't find an animation overrider smart objet controller for agent "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.missing);
+        auto& assembly = AssembleSoldier({.name = "Okoro"});
+        Count(assembly);
+        if (test.missing == "weapon") {
+            assembly.weaponSmartObjectController.Reset();
+        } else {
+            assembly.animationOverrider.Reset();
+        }
+        Tick(4);
+        EXPECT_EQ(console.Take(test.error), 1);
+        EXPECT_FALSE(assembly.initialize());
+        EXPECT_EQ(initializedCount, 0);
+        initializedCount = 0;
+    }
+}
+
+} // namespace
+} // namespace Halberd
