@@ -3,7 +3,10 @@
 #include "base/types/TypeRegistry.h"
 #include "game/battle/assembly/DeployedAgentPostAgentCreationController.h"
 #include "game/battle/assembly/OptimalCoverFinderPostAgentCreationController.h"
+#include "game/battle/assembly/SceneAgentPostAgentCreationControllers.h"
+#include "game/battle/assembly/SmartObjectPostCreationControllers.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/assembly/WeaponizedDeployedAgentPostAgentCreationControllers.h"
 
 namespace Halberd {
 
@@ -12,6 +15,12 @@ void RegisterAssemblyTypes(TypeRegistry& types)
     types.Add<OptimalCoverFinderPostAgentCreationController>();
     types.Add<DeployedAgentPostAgentCreationController>();
     types.Add<SoldierPostAgentCreationController>();
+    types.Add<WeaponizedDeployedAgentPostAgentCreationController, TurretPostAgentCreationController>();
+    types.Add<MoveEffectPostAgentCreationController, CoverPostAgentCreationController>();
+    types.Add<OrderSupervisorPostAgentCreationController, TeamBonusSupervisorPostAgentCreationController,
+              BattleTutorialSupervisorPostAgentCreationController>();
+    types.Add<CoverPostSmartObjectCreationController, OutOfCoverPostSmartObjectCreationController,
+              AbilitiesPostSmartObjectCreationController>();
 }
 
 } // namespace Halberd

@@ -1,12 +1,16 @@
 #include "game/battle/assembly/DeployedAgentPostAgentCreationController.h"
 
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Team.h"
 #include "game/battle/modules/FamilyModule.h"
+#include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
+#include "game/battle/services/HB_FxService.h"
+#include "game/helpers/battle/EnvironmentExtension.h"
 
 namespace Halberd {
 
@@ -28,6 +32,7 @@ void DeployedAgentPostAgentCreationController::UpdateParent(Quillon::Agent& pare
 void DeployedAgentPostAgentCreationController::PostInitialization(Quillon::Agent& agent)
 {
     _self = &agent;
+    agent.AddModule(New<AbilityFxModule>(EnvironmentExtension::GetService<HB_FxService>(*agent.GetEnvironment())));
     if (_hasTargetModule) {
         agent.AddModule(New<TargetModule>());
     }

@@ -24,15 +24,16 @@ protected:
     void PostInitialization(Quillon::Agent& agent) override;
     virtual void UpdateParent();
 
-private:
     /// Both are set in the template. One that can be targeted starts with 1 hit point and invincible, until it is
     /// attached.
     bool _hasTargetModule = false;
     bool _canBeTargeted = false;
 
+    Handle<Quillon::Agent> _self;
+
+private:
     Handle<Quillon::Agent> _parent;
     bool _addToParentTeam = false;
-    Handle<Quillon::Agent> _self;
 };
 
 } // namespace Halberd
