@@ -11,8 +11,8 @@
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/world/Environment.h"
-#include "engine/animation/clips/AnimationClip.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/animation/clips/AnimationClip.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/scene/Instantiate.h"
@@ -91,8 +91,8 @@ void SoldierPostAgentCreationController::AddModules(Agent& agent)
 
     agent.AddModule(New<TargetModule>());
     agent.AddModule(New<StatusModule>());
-    const auto stats = New<StatModule>(*soldierConfig, soldierProgression, soldierCalculatedStat, preBattleBuffs,
-                                       statIdToPercentage);
+    const auto stats =
+        New<StatModule>(*soldierConfig, soldierProgression, soldierCalculatedStat, preBattleBuffs, statIdToPercentage);
     agent.AddModule(stats);
     AddFeedbackModule(agent);
     agent.AddModule(New<SoldierHealthModule>(stats->Stat().bsHp, constants->healthModuleById));
@@ -155,9 +155,8 @@ void SoldierPostAgentCreationController::OnAgentModuleAdded(Agent& agent, Quillo
         animator->keepStateOnDisable = true;
     }
     const Ref<Quillon::DataContainer> blackboard = agent.GetModule<Quillon::BlackboardModule>()->data;
-    for (const char* key :
-         {BlackboardHelper::BUFF_ID_1, BlackboardHelper::BUFF_ID_2, BlackboardHelper::DEBUFF_ID_1,
-          BlackboardHelper::DEBUFF_ID_2}) {
+    for (const char* key : {BlackboardHelper::BUFF_ID_1, BlackboardHelper::BUFF_ID_2, BlackboardHelper::DEBUFF_ID_1,
+                            BlackboardHelper::DEBUFF_ID_2}) {
         blackboard->Set<int>(key, 0);
     }
 }
@@ -180,8 +179,8 @@ void SoldierPostAgentCreationController::SetupLocomotion(Quillon::LocomotionModu
     }
 }
 
-void SoldierPostAgentCreationController::OnRoomChanged(Quillon::LocomotionModule& locomotion,
-                                                       Quillon::EnvironmentRoom*, Quillon::EnvironmentRoom* room)
+void SoldierPostAgentCreationController::OnRoomChanged(Quillon::LocomotionModule& locomotion, Quillon::EnvironmentRoom*,
+                                                       Quillon::EnvironmentRoom* room)
 {
     if (!room || !room->navmeshManager.Contains(room->roomName)) {
         return;
@@ -201,7 +200,7 @@ void SoldierPostAgentCreationController::SetupSmartObjects(Agent& agent)
         }
     } else {
         LiveLogger::LogError("Can't find a weapon smart objet controller for agent " + soldierConfig->FullName() +
-                          " on weapon " + (weapon ? weapon->templateLowPath : std::string()));
+                             " on weapon " + (weapon ? weapon->templateLowPath : std::string()));
     }
     if (SmartObjectController* controller = animationOverrider.Get()) {
         controller->smartObjectCreated.Bind({this, &Self::OnAgentOverrideCreated});
@@ -210,7 +209,7 @@ void SoldierPostAgentCreationController::SetupSmartObjects(Agent& agent)
         }
     } else {
         LiveLogger::LogError("Can't find an animation overrider smart objet controller for agent " +
-                          soldierConfig->FullName());
+                             soldierConfig->FullName());
     }
     const auto watch = [](const std::vector<Handle<SmartObjectController>>& controllers, const auto& handler) {
         for (const Handle<SmartObjectController>& controller : std::vector(controllers)) {

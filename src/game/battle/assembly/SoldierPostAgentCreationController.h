@@ -5,8 +5,8 @@
 #include "framework/signals/Signal.h"
 #include "game/battle/assembly/GfxConfig.h"
 #include "game/data/abilities/TeamBonusConfig.h"
-#include "game/data/weapons/WeaponEnums.h"
 #include "game/data/stats/Stat.h"
+#include "game/data/weapons/WeaponEnums.h"
 
 #include <cstdint>
 #include <utility>

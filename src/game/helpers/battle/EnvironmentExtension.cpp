@@ -15,7 +15,6 @@ struct WorldService
     Ref<Object> service;
 };
 
-/// Entries of worlds that are gone are dropped at the next addition.
 std::vector<WorldService>& Services()
 {
     return Global<std::vector<WorldService>>();
@@ -40,11 +39,6 @@ Object* EnvironmentExtension::Find(const Quillon::Environment& world, const Type
         }
     }
     return nullptr;
-}
-
-void EnvironmentExtension::RemoveServices(const Quillon::Environment& world)
-{
-    std::erase_if(Services(), [&](const WorldService& entry) { return !entry.world || entry.world.Get() == &world; });
 }
 
 } // namespace Halberd

@@ -8,8 +8,8 @@ class Environment;
 
 namespace Halberd {
 
-/// The services that the battle keeps beside an AI world, one of each class, such as the world's effect service. They
-/// are dropped with their world.
+/// The services that the battle keeps beside an AI world, one of each class, such as the world's effect service. Those
+/// of a disposed world are dropped at the next addition.
 class EnvironmentExtension
 {
 public:
@@ -26,8 +26,6 @@ public:
     {
         return static_cast<T*>(Find(world, TypeOf<T>()));
     }
-
-    static void RemoveServices(const Quillon::Environment& world);
 
 private:
     static void Add(Quillon::Environment& world, const TypeInfo& type, Ref<Object> service);

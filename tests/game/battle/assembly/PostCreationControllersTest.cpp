@@ -8,9 +8,9 @@
 #include "ai/runtime/world/Job.h"
 #include "ai/runtime/world/Team.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/effects/EffectTypes.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "framework/tessel/ContextHandler.h"
@@ -28,9 +28,9 @@
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/data/soldiers/SoldierProgression.h"
 #include "support/ai/BehaviourTest.h"
 #include "support/game/SampleConfig.h"
 
@@ -88,8 +88,8 @@ WeaponizedDeployedAgentPostAgentCreationController:
     /// The template's agent at that place, in the team of that place in the world's list (0 for none).
     Agent& Create(std::string_view templateName, int teamIndex = 0, Vector3 position = {})
     {
-        SceneObject& object =
-            Engine::Instantiate(*Engine::Resources::Require<Engine::Template>(std::string(templateName)), position, Math::IDENTITY);
+        SceneObject& object = Engine::Instantiate(
+            *Engine::Resources::Require<Engine::Template>(std::string(templateName)), position, Math::IDENTITY);
         auto& controller = *object.GetComponent<Quillon::AgentController>();
         controller.teamIndex = teamIndex;
         RunFrames(2);
@@ -112,9 +112,9 @@ TEST_F(PostCreationControllersTest, EachTeamsOrderSupervisorFollowsItsOwnTeamsOr
     const Agent& blue = Create("OrderSupervisor", 1);
     const Agent& red = Create("OrderSupervisor", 2);
     for (const Agent* supervisor : {&blue, &red}) {
-        EXPECT_THAT(ModuleNames(*supervisor), ElementsAre("FsmModule", "BehaviourModule", "ArchetypeModule",
-                                                          "OrderModule", "AbilityFxModule", "OrderFxModule",
-                                                          "FeedbackModule"));
+        EXPECT_THAT(ModuleNames(*supervisor),
+                    ElementsAre("FsmModule", "BehaviourModule", "ArchetypeModule", "OrderModule", "AbilityFxModule",
+                                "OrderFxModule", "FeedbackModule"));
     }
 
     orders.SetOrderState(orders.FindOrder("Red", HOLD), INIT);

@@ -45,10 +45,10 @@ TEST_F(LifeFSMNodesTest, TheConnectionsFollowTheWatchedAgentsLife)
         int expectedState;
     };
     const Case cases[] = {
-        {"Combat/Is Dead?", "alive", 0},   {"Combat/Is Alive?", "alive", 1},
+        {"Combat/Is Dead?", "alive", 0},       {"Combat/Is Alive?", "alive", 1},
         {"Combat/Is Dead?", "neutralised", 1}, {"Combat/Is Alive?", "neutralised", 0},
-        {"Combat/Is Dead?", "dead", 1},    {"Combat/Is Alive?", "dead", 0},
-        {"Combat/Is Dead?", "removed", 1}, {"Combat/Is Alive?", "removed", 0},
+        {"Combat/Is Dead?", "dead", 1},        {"Combat/Is Alive?", "dead", 0},
+        {"Combat/Is Dead?", "removed", 1},     {"Combat/Is Alive?", "removed", 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} on an agent {}", test.connection, test.life));
