@@ -1,6 +1,5 @@
 #include "game/battle/nodes/LifeFSMNodes.h"
 
-#include "ai/runtime/state-machines/AbstractFSMLoader.h"
 #include "ai/runtime/world/Environment.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/WeaponModule.h"
@@ -47,12 +46,11 @@ void KillFSMAction::Evaluate()
     health->Kill();
 }
 
-void LoadLifeFSMNodes()
+void BattleFSMLoader::Load()
 {
-    using Loader = Quillon::AbstractFSMLoader;
-    Loader::LoadFSMConnection<IsDeadFSMConnection>("Combat/Is Dead?");
-    Loader::LoadFSMConnection<IsAliveFSMConnection>("Combat/Is Alive?");
-    Loader::LoadFSMAction<KillFSMAction>("Agent/Kill [HealthModule]");
+    LoadFSMConnection<IsDeadFSMConnection>("Combat/Is Dead?");
+    LoadFSMConnection<IsAliveFSMConnection>("Combat/Is Alive?");
+    LoadFSMAction<KillFSMAction>("Agent/Kill [HealthModule]");
 }
 
 } // namespace Halberd

@@ -2,6 +2,7 @@
 
 #include "ai/runtime/state-machines/AbstractFSMAction.h"
 #include "ai/runtime/state-machines/AbstractFSMConnection.h"
+#include "ai/runtime/state-machines/AbstractFSMLoader.h"
 
 namespace Halberd {
 
@@ -39,7 +40,11 @@ public:
     void Evaluate() override;
 };
 
-/// Publishes the pieces above under their paths.
-void LoadLifeFSMNodes();
+/// The game's state-machine pieces, published after the framework's under the paths that files name.
+class BattleFSMLoader final : public Quillon::AbstractFSMLoader
+{
+public:
+    void Load() override;
+};
 
 } // namespace Halberd

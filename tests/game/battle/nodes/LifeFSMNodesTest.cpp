@@ -15,7 +15,7 @@ class LifeFSMNodesTest : public Quillon::BehaviourTest
 protected:
     LifeFSMNodesTest()
     {
-        LoadLifeFSMNodes();
+        BattleFSMLoader().Load();
         watched->AddModule(New<HealthModule>(10.0f));
     }
 
