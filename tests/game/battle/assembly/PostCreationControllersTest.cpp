@@ -8,6 +8,7 @@
 #include "ai/runtime/world/Job.h"
 #include "ai/runtime/world/Team.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/animation/animator/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/effects/EffectTypes.h"
 #include "engine/effects/ParticleSystem.h"
@@ -24,6 +25,7 @@
 #include "game/battle/modules/OrderModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
+#include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/orders/OrdersConfigModel.h"
@@ -80,6 +82,17 @@ WeaponizedDeployedAgentPostAgentCreationController:
 /Gun:
   SmartObjectController: {layer: Weapon, blackboardData: {rawList: [{key: anchor, typeId: STRING, StringValue: Mount}]}}
   /BulletRoot:
+)"},
+            {"Turret.animator.yaml", R"(
+clips: {Still: {length: 1}, Aim: {length: 1000, loop: true}}
+layers: {Base: {states: {Still: Still}}, Aim: {states: {Aim: Aim}}}
+)"},
+            {"Turret.template.yaml", R"(
+Animator: {controller: Turret}
+AgentController: {modules: [Blackboard, SmartObject]}
+TurretPostAgentCreationController: {destroyAfterInitialization: false, _animator: ., activeAbilityWeapon: Gun}
+/Gun:
+  SmartObjectController: {layer: Weapon}
 )"},
             {"CoverMesh.template.yaml", "AgentController: {}\nCoverPostAgentCreationController: {}"},
         });
@@ -199,6 +212,20 @@ TEST_F(PostCreationControllersTest, ACoverMeshJoinsTheSideItStandsOn)
         EXPECT_EQ(mesh.jobName, CoverPostAgentCreationController::KEY_JOB_COVER_MESH);
         EXPECT_EQ(mesh.team ? mesh.teamName : "", test.team);
     }
+}
+
+TEST_F(PostCreationControllersTest, ATurretAimsAtItsTargetOnEveryFrame)
+{
+    Agent& turret = Create("Turret", 1, {2, 0, 2});
+    const Ref<Agent> target = SpawnAgent("Target", {7, 0, 2}, "Red");
+    target->AddModule(New<HealthModule>(10.0f));
+    const auto& animator = *turret.actor->sceneObject->GetComponent<Engine::Animator>();
+    RunFrames(2);
+    EXPECT_NEAR(animator.GetCurrentState(1).normalizedTime, 0.0f, 0.001f);
+
+    turret.GetModule<TargetModule>()->SetTargetAgent(target.Get());
+    RunFrames(2);
+    EXPECT_NEAR(animator.GetCurrentState(1).normalizedTime, -0.25f, 0.001f);
 }
 
 TEST_F(PostCreationControllersTest, ATurretTurnsAFractionOfItsAimingAnimation)
