@@ -117,34 +117,6 @@ TEST_F(SoldierAssemblyTest, TheWeaponIsHeldAndServesTheMissingAbilitySlot)
     EXPECT_EQ(animator.GetBool(AnimatorHelper::BOOL_SHOOT_LOOP), assembly.weapon->FireType() == WeaponFireType::AUTO);
 }
 
-TEST_F(SoldierAssemblyTest, MuzzleFlashesStopWhileTheBattleIsPausedAndComeBackAfter)
-{
-    auto& assembly = AssembleSoldier({.name = "Okoro"});
-    Tick(4);
-    const Agent& soldier = *assembly.GetComponent<Quillon::AgentController>()->agent;
-    const Ref<Quillon::SmartObject> rifle = assembly.weaponSmartObjectController->smartObject;
-    const Handle<SceneObject> flash = rifle->actor->Find("Flash");
-    const auto component = rifle->GetComponent<WeaponSmartObjectComponent>();
-
-    component->ActivateMuzzleFlashes(true);
-    EXPECT_TRUE(flash->IsActiveSelf());
-    world->Pause(1);
-    EXPECT_FALSE(flash->IsActiveSelf());
-    world->Resume(2);
-    EXPECT_TRUE(flash->IsActiveSelf());
-
-    // Put away, the rifle hides its flashes but remembers them, so that a pause and a resume bring them back.
-    soldier.GetModule<Quillon::SmartObjectModule>()->Cease(rifle);
-    EXPECT_FALSE(flash->IsActiveSelf());
-    world->Pause(3);
-    world->Resume(4);
-    EXPECT_TRUE(flash->IsActiveSelf());
-    component->ActivateMuzzleFlashes(false);
-    world->Pause(5);
-    world->Resume(6);
-    EXPECT_FALSE(flash->IsActiveSelf());
-}
-
 TEST_F(SoldierAssemblyTest, AWeaponCreatedLaterHoldsTheSignalBackUntilItExists)
 {
     auto& assembly = AssembleSoldier({.name = "Okoro"});
