@@ -12,7 +12,7 @@
 #include "game/app/GameTypes.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
-#include "game/battle/nodes/LifeFSMNodes.h"
+#include "game/battle/registry/ProtoFSMLibrary.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "platform/MediaReaders.h"
@@ -42,7 +42,7 @@ void LoadAiCatalogues()
     Halberd::BattleBTLoader().Load();
     Halberd::ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
-    Halberd::BattleFSMLoader().Load();
+    Halberd::ProtoFSMLibrary().Load();
     Halberd::RegisterEnumSymbols();
 }
 

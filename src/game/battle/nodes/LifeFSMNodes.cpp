@@ -46,11 +46,4 @@ void KillFSMAction::Evaluate()
     health->Kill();
 }
 
-void BattleFSMLoader::Load()
-{
-    LoadFSMConnection<IsDeadFSMConnection>("Combat/Is Dead?");
-    LoadFSMConnection<IsAliveFSMConnection>("Combat/Is Alive?");
-    LoadFSMAction<KillFSMAction>("Agent/Kill [HealthModule]");
-}
-
 } // namespace Halberd

@@ -2,7 +2,6 @@
 
 #include "ai/runtime/state-machines/AbstractFSMAction.h"
 #include "ai/runtime/state-machines/AbstractFSMConnection.h"
-#include "ai/runtime/state-machines/AbstractFSMLoader.h"
 
 namespace Halberd {
 
@@ -38,13 +37,6 @@ class KillFSMAction final : public Quillon::AbstractFSMAction
 
 public:
     void Evaluate() override;
-};
-
-/// The game's state-machine pieces, published after the framework's under the paths that files name.
-class BattleFSMLoader final : public Quillon::AbstractFSMLoader
-{
-public:
-    void Load() override;
 };
 
 } // namespace Halberd

@@ -11,7 +11,7 @@
 #include "framework/tessel/ContextHandler.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
-#include "game/battle/nodes/LifeFSMNodes.h"
+#include "game/battle/registry/ProtoFSMLibrary.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -74,7 +74,7 @@ void InitQuillonJob::PrepareData()
     BattleBTLoader().Load();
     ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
-    BattleFSMLoader().Load();
+    ProtoFSMLibrary().Load();
     RegisterEnumSymbols();
     Quillon::Provider<AiAssetLibrary>::Instance().Register(Quillon::ProviderHelper::AI_PROVIDER_ID,
                                                            New<QuillonAssetsAdapter>());

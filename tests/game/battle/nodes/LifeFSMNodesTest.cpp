@@ -1,4 +1,4 @@
-#include "game/battle/nodes/LifeFSMNodes.h"
+#include "game/battle/registry/ProtoFSMLibrary.h"
 
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/WeaponModule.h"
@@ -15,7 +15,7 @@ class LifeFSMNodesTest : public Quillon::BehaviourTest
 protected:
     LifeFSMNodesTest()
     {
-        BattleFSMLoader().Load();
+        ProtoFSMLibrary().Load();
         watched->AddModule(New<HealthModule>(10.0f));
     }
 
