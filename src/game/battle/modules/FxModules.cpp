@@ -194,7 +194,7 @@ void OrderFxModule::OnFxBehaviourStopped(int uniqueId)
         return;
     }
     const std::string path = effect->fxPath();
-    _fxCollection->RemoveFxBehaviour(*effect);
+    _fxCollection->RemoveFxBehaviour(effect);
     StopOrderFx(path);
 }
 

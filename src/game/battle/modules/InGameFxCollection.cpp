@@ -31,41 +31,45 @@ AbstractInGameFxBehaviour* InGameFxCollection::AddFxBehaviour(const std::string&
     return effect;
 }
 
-void InGameFxCollection::RemoveFxBehaviour(AbstractInGameFxBehaviour& effect)
+AbstractInGameFxBehaviour* InGameFxCollection::RemoveFxBehaviour(AbstractInGameFxBehaviour* effect)
 {
-    const Handle<AbstractInGameFxBehaviour> handle = &effect;
-    effect.Ended.Dispose();
-    effect.stopped.Dispose();
-    effect.Stop();
+    if (!effect) {
+        return nullptr;
+    }
+    const Handle<AbstractInGameFxBehaviour> handle = effect;
+    effect->Ended.Dispose();
+    effect->stopped.Dispose();
+    effect->Stop();
     if (_fxService) {
-        _fxService->ReleaseFxBehaviour(effect);
+        _fxService->ReleaseFxBehaviour(*effect);
     }
     std::erase(_effects, handle);
+    return effect;
 }
 
-void InGameFxCollection::RemoveFxBehaviourByType(const std::string& fxPath)
+std::vector<Handle<AbstractInGameFxBehaviour>> InGameFxCollection::RemoveFxBehaviourByType(const std::string& fxPath)
 {
-    for (const Handle<AbstractInGameFxBehaviour>& effect : std::vector(_effects)) {
+    std::vector<Handle<AbstractInGameFxBehaviour>> removed;
+    for (const Handle<AbstractInGameFxBehaviour>& effect : _effects) {
         if (effect && effect->fxPath() == fxPath) {
-            RemoveFxBehaviour(*effect);
+            removed.push_back(effect);
         }
     }
+    for (const Handle<AbstractInGameFxBehaviour>& effect : removed) {
+        RemoveFxBehaviour(effect.Get());
+    }
+    return removed;
 }
 
-void InGameFxCollection::RemoveFxBehaviourByType(FxType fxType)
+std::vector<Handle<AbstractInGameFxBehaviour>> InGameFxCollection::RemoveFxBehaviourByType(FxType fxType)
 {
-    if (_fxService) {
-        if (const std::optional<std::string> path = _fxService->ConvertFxTypeToFxPath(fxType)) {
-            RemoveFxBehaviourByType(*path);
-        }
-    }
+    const std::optional<std::string> path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    return path ? RemoveFxBehaviourByType(*path) : std::vector<Handle<AbstractInGameFxBehaviour>>();
 }
 
-void InGameFxCollection::RemoveFxBehaviourById(int uniqueId)
+AbstractInGameFxBehaviour* InGameFxCollection::RemoveFxBehaviourById(int uniqueId)
 {
-    if (AbstractInGameFxBehaviour* effect = GetFxBehaviourById(uniqueId)) {
-        RemoveFxBehaviour(*effect);
-    }
+    return RemoveFxBehaviour(GetFxBehaviourById(uniqueId));
 }
 
 AbstractInGameFxBehaviour* InGameFxCollection::GetFxBehaviourByType(FxType fxType) const
@@ -114,21 +118,24 @@ void InGameFxCollection::OnResumed(Quillon::Environment&)
 
 void InGameFxCollection::Clear()
 {
-    if (_environment) {
-        _environment->paused.UnbindAll(this);
-        _environment->resumed.UnbindAll(this);
-    }
-    for (const Handle<AbstractInGameFxBehaviour>& effect : std::vector(_effects)) {
-        if (effect) {
-            RemoveFxBehaviour(*effect);
+    // The world's signals stay bound: a cleared collection is reused, and its next effects must still pause.
+    while (!_effects.empty()) {
+        const Handle<AbstractInGameFxBehaviour> first = _effects.front();
+        if (first) {
+            RemoveFxBehaviour(first.Get());
+        } else {
+            _effects.erase(_effects.begin());
         }
     }
-    _effects.clear();
 }
 
 void InGameFxCollection::Dispose()
 {
     Clear();
+    if (_environment) {
+        _environment->paused.UnbindAll(this);
+        _environment->resumed.UnbindAll(this);
+    }
     _fxService = nullptr;
     _environment = nullptr;
 }

@@ -26,11 +26,15 @@ public:
                                               Quillon::Agent* targetedAgent, float lifetime,
                                               std::optional<Vector3> position, const FxParameters& parameters);
 
-    /// Silences it, stops it and gives it back.
-    void RemoveFxBehaviour(AbstractInGameFxBehaviour& effect);
-    void RemoveFxBehaviourByType(const std::string& fxPath);
-    void RemoveFxBehaviourByType(FxType fxType);
-    void RemoveFxBehaviourById(int uniqueId);
+    /// Silences it, stops it and gives it back; returns it, or null for null.
+    AbstractInGameFxBehaviour* RemoveFxBehaviour(AbstractInGameFxBehaviour* effect);
+
+    /// Every effect of the path, in the order they were added.
+    std::vector<Handle<AbstractInGameFxBehaviour>> RemoveFxBehaviourByType(const std::string& fxPath);
+    std::vector<Handle<AbstractInGameFxBehaviour>> RemoveFxBehaviourByType(FxType fxType);
+
+    /// The first with the id, or null.
+    AbstractInGameFxBehaviour* RemoveFxBehaviourById(int uniqueId);
 
     // The first match, or null.
     AbstractInGameFxBehaviour* GetFxBehaviourByType(FxType fxType) const;
@@ -39,8 +43,10 @@ public:
 
     int Count() const { return static_cast<int>(_effects.size()); }
 
-    /// Stops following the world, and removes every effect.
+    /// Removes every effect. The collection goes on following its world, and can be used again.
     void Clear();
+
+    /// Removes every effect, stops following the world and forgets the service.
     void Dispose();
 
 private:

@@ -1,10 +1,14 @@
 #include "game/battle/services/HB_FxService.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "framework/logging/LiveLogger.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/FxLibrary.h"
+#include "game/ui/battle/FxPool.h"
+
+#include <fmt/format.h>
 
 namespace Halberd {
 
@@ -14,81 +18,89 @@ std::optional<std::string> HB_FxService::ConvertFxTypeToFxPath(FxType type) cons
     return path ? std::optional(*path) : std::nullopt;
 }
 
+void HB_FxService::LoadFxLibrary(const FxLibrary& library)
+{
+    const size_t count = std::min(library.fxTypes.size(), library.templatePaths.size());
+    if (library.fxTypes.size() != library.templatePaths.size()) {
+        LiveLogger::LogError(fmt::format("FX library {} has {} types for {} templates; the extra entries are skipped",
+                                         library.path, library.fxTypes.size(), library.templatePaths.size()));
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const int typeValue = library.fxTypes[i];
+        const std::string& path = library.templatePaths[i];
+        if (typeValue == FxLibrary::INVALID_TYPE) {
+            LiveLogger::LogWarning(fmt::format("FX library {} entry {} has no type", library.path, i));
+            continue;
+        }
+        const auto type = static_cast<FxType>(typeValue);
+        if (_typeToPath.Find(type)) {
+            LiveLogger::LogWarning(fmt::format("FX type {} is already loaded", EnumName(type)));
+            continue;
+        }
+        if (path.empty()) {
+            LiveLogger::LogError(fmt::format("FX type {} has no template in library {}", EnumName(type), library.path));
+            continue;
+        }
+        _typeToPath.Set(type, path);
+    }
+}
+
 AbstractInGameFxBehaviour* HB_FxService::GetInGameFxBehaviour(const std::string& fxPath, Quillon::Agent* sourceAgent,
                                                               Quillon::Agent* targetedAgent, float lifetime,
                                                               std::optional<Vector3> position,
                                                               const FxParameters& parameters)
 {
-    AbstractInGameFxBehaviour* effect = Fetch(fxPath);
-    if (!effect) {
+    FxPool* pool = FindOrCreatePool(fxPath);
+    if (!pool) {
         return nullptr;
     }
-    effect->Owner().SetActive(true);
-    effect->Reset(fxPath, sourceAgent, targetedAgent, lifetime, position, parameters);
-    return effect;
+    AbstractInGameFxBehaviour& effect = pool->Fetch();
+    effect.Owner().SetActive(true);
+    effect.Reset(fxPath, sourceAgent, targetedAgent, lifetime, position, parameters);
+    return &effect;
 }
 
-AbstractInGameFxBehaviour* HB_FxService::Fetch(const std::string& fxPath)
+FxPool* HB_FxService::FindOrCreatePool(const std::string& fxPath)
 {
-    Pool* pool = _pools.Find(fxPath);
-    if (!pool) {
-        // A path without a template gets no pool, and so no effect, now or later.
-        if (!Engine::Resources::Load<Engine::Template>(fxPath)) {
-            return nullptr;
-        }
-        pool = &_pools.GetOrAdd(fxPath);
+    if (Ref<FxPool>* pool = _pools.Find(fxPath)) {
+        return pool->Get();
     }
-    while (!pool->free.empty()) {
-        const Handle<AbstractInGameFxBehaviour> effect = pool->free.back();
-        pool->free.pop_back();
-        if (effect) {
-            return effect.Get();
-        }
-    }
+    // A path without a template gets no pool, and so no effect.
     const Ref<Engine::Template> original = Engine::Resources::Load<Engine::Template>(fxPath);
     if (!original) {
+        LiveLogger::LogError(fmt::format("FX service can't load the effect template {}", fxPath));
         return nullptr;
     }
-    Engine::SceneObject& made = Engine::Instantiate(*original, _root.Get());
-    auto* effect = made.GetComponent<AbstractInGameFxBehaviour>();
-    if (!effect) {
-        made.Destroy();
-        return nullptr;
-    }
-    pool->all.emplace_back(effect);
-    return effect;
+    // Pools start empty and grow as more effects of the path run at once.
+    const Ref<FxPool> pool = New<FxPool>(fxPath, original, -1, _root);
+    _pools.Set(fxPath, pool);
+    return pool.Get();
 }
 
 void HB_FxService::ReleaseFxBehaviour(AbstractInGameFxBehaviour& effect)
 {
-    Pool* pool = _pools.Find(effect.fxPath());
-    if (!pool) {
-        return;
+    if (Ref<FxPool>* pool = _pools.Find(effect.fxPath())) {
+        (*pool)->Store(effect);
     }
-    const Handle<AbstractInGameFxBehaviour> handle = &effect;
-    if (std::ranges::find(pool->free, handle) != pool->free.end()) {
-        return;
-    }
-    effect.Owner().SetActive(false);
-    pool->free.push_back(handle);
 }
 
 int HB_FxService::PoolSize(const std::string& fxPath) const
 {
-    const Pool* pool = _pools.Find(fxPath);
-    return pool ? static_cast<int>(pool->all.size()) : 0;
+    const Ref<FxPool>* pool = _pools.Find(fxPath);
+    return pool ? (*pool)->CreatedCount() : 0;
+}
+
+void HB_FxService::ClearFxPools()
+{
+    for (const auto& [path, pool] : _pools) {
+        pool->Clear();
+    }
+    _pools.Clear();
 }
 
 void HB_FxService::Dispose()
 {
-    for (const auto& [path, pool] : _pools) {
-        for (const Handle<AbstractInGameFxBehaviour>& effect : pool.all) {
-            if (effect) {
-                effect->Owner().Destroy();
-            }
-        }
-    }
-    _pools.Clear();
+    ClearFxPools();
 }
 
 } // namespace Halberd

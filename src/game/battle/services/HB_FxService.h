@@ -17,6 +17,8 @@ class Agent;
 namespace Halberd {
 
 class AbstractInGameFxBehaviour;
+class FxLibrary;
+class FxPool;
 
 /// The effects of one battle: a pool of effect objects for each effect template, made on first use, and the table of
 /// the templates of the effects that code names by type.
@@ -30,6 +32,10 @@ public:
 
     /// Which template each type plays.
     void SetFxPath(FxType type, std::string templatePath) { _typeToPath.Set(type, std::move(templatePath)); }
+
+    /// Adds the library's entries to the table. Unused entries, types already in the table and entries without a
+    /// template are skipped, with a warning or an error.
+    void LoadFxLibrary(const FxLibrary& library);
 
     /// Empty for a type that has no template.
     std::optional<std::string> ConvertFxTypeToFxPath(FxType type) const;
@@ -45,20 +51,17 @@ public:
     /// Effects made so far for the path, in use or free.
     int PoolSize(const std::string& fxPath) const;
 
+    /// Destroys the free effects of every pool and forgets the pools; effects in use are left to their owners.
+    void ClearFxPools();
+
     void Dispose();
 
 private:
-    struct Pool
-    {
-        std::vector<Handle<AbstractInGameFxBehaviour>> all;
-        std::vector<Handle<AbstractInGameFxBehaviour>> free;
-    };
-
-    AbstractInGameFxBehaviour* Fetch(const std::string& fxPath);
+    FxPool* FindOrCreatePool(const std::string& fxPath);
 
     Handle<Engine::SceneObject> _root;
     OrderedMap<FxType, std::string> _typeToPath;
-    OrderedMap<std::string, Pool> _pools;
+    OrderedMap<std::string, Ref<FxPool>> _pools;
 };
 
 } // namespace Halberd

@@ -3,28 +3,16 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Timer.h"
-#include "base/object/Global.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Halberd {
-namespace {
-
-/// The ids of the effects of the process, from 1.
-struct FxIdCounter
-{
-    int last = 0;
-};
-
-} // namespace
-
 void AbstractInGameFxBehaviour::Describe(TypeBuilder<AbstractInGameFxBehaviour>&) {}
 
 void AbstractInGameFxBehaviour::Reset(std::string fxPath, Quillon::Agent* sourceAgent, Quillon::Agent* targetedAgent,
                                       float lifetime, std::optional<Vector3> position, FxParameters parameters)
 {
     StopTimer();
-    _uniqueId = ++Global<FxIdCounter>().last;
     _fxPath = std::move(fxPath);
     _sourceAgent = sourceAgent;
     _targetedAgent = targetedAgent;

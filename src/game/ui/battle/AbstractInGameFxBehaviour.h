@@ -30,6 +30,8 @@ public:
     Signal<int> Ended;
 
     int uniqueId() const { return _uniqueId; }
+    /// Set once by the pool that makes the effect: the instance id of its scene object.
+    void SetUniqueId(int uniqueId) { _uniqueId = uniqueId; }
     const std::string& fxPath() const { return _fxPath; }
     const Handle<Quillon::Agent>& sourceAgent() const { return _sourceAgent; }
     const Handle<Quillon::Agent>& targetedAgent() const { return _targetedAgent; }

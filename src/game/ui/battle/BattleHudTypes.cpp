@@ -3,6 +3,7 @@
 #include "base/types/TypeRegistry.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
+#include "game/ui/battle/FxLibrary.h"
 #include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/WeaponFxConfig.h"
@@ -13,6 +14,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
 {
     types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
+    types.Add<FxLibrary>();
 }
 
 } // namespace Halberd

@@ -1,0 +1,12 @@
+#include "game/ui/battle/FxLibrary.h"
+
+namespace Halberd {
+
+void FxLibrary::Describe(TypeBuilder<FxLibrary>& type)
+{
+    type.Field("templateKeys", &FxLibrary::templateKeys);
+    type.Field("templatePaths", &FxLibrary::templatePaths);
+    type.Field("fxTypes", &FxLibrary::fxTypes);
+}
+
+} // namespace Halberd

@@ -1,0 +1,218 @@
+#include "game/ui/battle/FxPool.h"
+#include "base/types/TypeRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/logging/SharedSymbols.h"
+#include "game/battle/modules/InGameFxCollection.h"
+#include "game/battle/services/HB_FxService.h"
+#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/battle/FxLibrary.h"
+#include "support/ai/WorldTest.h"
+#include "support/engine/TestContent.h"
+
+#include <gmock/gmock.h>
+
+namespace Halberd {
+namespace {
+
+using testing::ElementsAre;
+
+using Effects = std::vector<Handle<AbstractInGameFxBehaviour>>;
+
+/// "Fx/Aura" and "Fx/Spark" loop until they are stopped.
+class FxPoolTest : public Quillon::WorldTest
+{
+protected:
+    FxPoolTest()
+    {
+        RegisterBattleHudTypes(Global<TypeRegistry>());
+        content.Mount({
+            {"Fx/Aura.template.yaml", R"(
+AbstractInGameFxBehaviour:
+ParticleSystem: {loop: true, startLifetime: 1, emission: {rateOverTime: 2}}
+)"},
+            {"Fx/Spark.template.yaml", "use: Fx/Aura"},
+        });
+    }
+
+    Ref<FxPool> MakePool(int initialCapacity)
+    {
+        return New<FxPool>("Fx/Aura", Engine::Resources::Load<Engine::Template>("Fx/Aura"), initialCapacity);
+    }
+
+    AbstractInGameFxBehaviour* Add(InGameFxCollection& collection, const std::string& fxPath)
+    {
+        return collection.AddFxBehaviour(fxPath, nullptr, soldier.Get(), -1, std::nullopt, {});
+    }
+
+    static bool IsPaused(const AbstractInGameFxBehaviour& effect)
+    {
+        return effect.Owner().RequireComponent<Engine::ParticleSystem>().IsPaused();
+    }
+
+    Testing::ScratchContent content;
+    const Ref<Quillon::Agent> soldier = SpawnAgent("Soldier");
+    const Ref<HB_FxService> service = New<HB_FxService>();
+};
+
+TEST_F(FxPoolTest, APoolMakesItsCapacityUpFrontAndGrowsWhenItRunsDry)
+{
+    const Ref<FxPool> pool = MakePool(3);
+    EXPECT_EQ(pool->IdleCount(), 3);
+    EXPECT_EQ(pool->CreatedCount(), 3);
+
+    std::vector<AbstractInGameFxBehaviour*> out;
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(&pool->Fetch());
+    }
+    EXPECT_EQ(pool->CreatedCount(), 4);
+    for (AbstractInGameFxBehaviour* effect : out) {
+        EXPECT_EQ(effect->uniqueId(), effect->Owner().InstanceId());
+    }
+    // The up-front instances come back hidden; the caller shows them.
+    EXPECT_FALSE(out[0]->Owner().IsActiveSelf());
+
+    EXPECT_EQ(MakePool(-1)->CreatedCount(), 0);
+}
+
+TEST_F(FxPoolTest, FetchHandsOutTheOldestIdleInstanceAndStoringTwiceQueuesOnce)
+{
+    const Ref<FxPool> pool = MakePool(0);
+    AbstractInGameFxBehaviour& first = pool->Fetch();
+    AbstractInGameFxBehaviour& second = pool->Fetch();
+    first.Owner().SetActive(true);
+    pool->Store(first);
+    pool->Store(second);
+    pool->Store(first);
+    EXPECT_FALSE(first.Owner().IsActiveSelf());
+    EXPECT_EQ(pool->IdleCount(), 2);
+
+    EXPECT_EQ(&pool->Fetch(), &first);
+    EXPECT_EQ(&pool->Fetch(), &second);
+    // Had `first` been queued twice, a second owner would get it here.
+    EXPECT_NE(&pool->Fetch(), &first);
+    EXPECT_EQ(pool->CreatedCount(), 3);
+}
+
+TEST_F(FxPoolTest, ClearDestroysTheIdleInstancesOnly)
+{
+    const Ref<FxPool> pool = MakePool(2);
+    const Handle<AbstractInGameFxBehaviour> out = &pool->Fetch();
+    const Handle<AbstractInGameFxBehaviour> idle = &pool->Fetch();
+    pool->Store(*idle);
+    pool->Clear();
+    RunFrames();
+    EXPECT_FALSE(idle);
+    EXPECT_TRUE(out);
+    EXPECT_EQ(pool->IdleCount(), 0);
+}
+
+TEST_F(FxPoolTest, InTheEditorInstancesAreGroupedUnderARootNamedAfterTheTemplate)
+{
+    Global<SharedSymbols>().IS_IN_EDITOR = true;
+    const Ref<FxPool> pool = MakePool(1);
+    AbstractInGameFxBehaviour& effect = pool->Fetch();
+    const Handle<Engine::SceneObject> root = effect.Owner().Parent();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name, "Aura_FXROOT");
+    EXPECT_EQ(pool->Fetch().Owner().Parent(), root.Get());
+
+    pool->Clear();
+    RunFrames();
+    EXPECT_FALSE(root);
+}
+
+TEST_F(FxPoolTest, RemovingByPathTakesExactlyTheMatchingEffectsInTheirOrder)
+{
+    InGameFxCollection collection(service, world);
+    const std::vector<std::string> paths = {"Fx/Aura", "Fx/Spark", "Fx/Aura", "Fx/Spark", "Fx/Spark"};
+    std::vector<AbstractInGameFxBehaviour*> added;
+    for (const std::string& path : paths) {
+        added.push_back(Add(collection, path));
+    }
+
+    EXPECT_THAT(collection.RemoveFxBehaviourByType("Fx/Aura"), ElementsAre(added[0], added[2]));
+    EXPECT_EQ(collection.Count(), 3);
+    EXPECT_FALSE(added[0]->Owner().IsActiveSelf());
+    EXPECT_EQ(collection.GetFxBehaviourByPath("Fx/Aura"), nullptr);
+    EXPECT_EQ(collection.GetFxBehaviourByPath("Fx/Spark"), added[1]);
+
+    EXPECT_EQ(collection.RemoveFxBehaviourById(added[3]->uniqueId()), added[3]);
+    EXPECT_EQ(collection.RemoveFxBehaviourById(added[3]->uniqueId()), nullptr);
+    EXPECT_EQ(collection.RemoveFxBehaviour(nullptr), nullptr);
+    EXPECT_TRUE(collection.RemoveFxBehaviourByType(FxType::DEATH_01).empty());
+
+    // Removed effects are reused by the next ones of their path.
+    EXPECT_EQ(Add(collection, "Fx/Aura"), added[0]);
+    EXPECT_EQ(service->PoolSize("Fx/Aura"), 2);
+}
+
+TEST_F(FxPoolTest, EffectsFollowTheWorldsPauseAfterAClearButNotAfterADispose)
+{
+    InGameFxCollection collection(service, world);
+    AbstractInGameFxBehaviour* kept = Add(collection, "Fx/Aura");
+    AbstractInGameFxBehaviour* removed = Add(collection, "Fx/Spark");
+    collection.RemoveFxBehaviour(removed);
+    world->Pause(0);
+    EXPECT_TRUE(IsPaused(*kept));
+    EXPECT_FALSE(IsPaused(*removed));
+    world->Resume(0);
+    EXPECT_FALSE(IsPaused(*kept));
+
+    // A cleared collection is reused: its next effects still pause.
+    collection.Clear();
+    EXPECT_EQ(collection.Count(), 0);
+    AbstractInGameFxBehaviour* again = Add(collection, "Fx/Aura");
+    world->Pause(0);
+    EXPECT_TRUE(IsPaused(*again));
+    world->Resume(0);
+
+    collection.Dispose();
+    AbstractInGameFxBehaviour* stray = service->GetInGameFxBehaviour("Fx/Aura", nullptr, nullptr, -1, {}, {});
+    world->Pause(0);
+    EXPECT_FALSE(IsPaused(*stray));
+    EXPECT_EQ(Add(collection, "Fx/Aura"), nullptr);
+}
+
+TEST_F(FxPoolTest, ALibraryFillsTheTypeTableAndSkipsUnusableEntries)
+{
+    FxLibrary library;
+    library.path = "Fx/Library";
+    library.templatePaths = {"Fx/Aura", "Fx/Spark", "Fx/Spark", ""};
+    library.fxTypes = {static_cast<int>(FxType::FLASH), FxLibrary::INVALID_TYPE, static_cast<int>(FxType::FLASH),
+                       static_cast<int>(FxType::DEATH_01)};
+    service->SetFxPath(FxType::ABILITY_READY, "Fx/Spark");
+    service->LoadFxLibrary(library);
+
+    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::FLASH), "Fx/Aura");
+    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::ABILITY_READY), "Fx/Spark");
+    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::DEATH_01), std::nullopt);
+    EXPECT_EQ(console.Take("FX library Fx/Library entry 1 has no type"), 1);
+    EXPECT_EQ(console.Take("FX type FLASH is already loaded"), 1);
+    EXPECT_EQ(console.Take("FX type DEATH_01 has no template in library Fx/Library"), 1);
+
+    library.fxTypes.pop_back();
+    service->LoadFxLibrary(library);
+    EXPECT_EQ(console.Take("FX library Fx/Library has 3 types for 4 templates"), 1);
+    console.Take("has no type");
+    console.Take("is already loaded");
+}
+
+TEST_F(FxPoolTest, ClearingThePoolsDestroysFreeEffectsAndLeavesThoseInUse)
+{
+    InGameFxCollection collection(service, world);
+    const Handle<AbstractInGameFxBehaviour> inUse = Add(collection, "Fx/Aura");
+    const Handle<AbstractInGameFxBehaviour> free = Add(collection, "Fx/Aura");
+    collection.RemoveFxBehaviour(free.Get());
+    service->ClearFxPools();
+    RunFrames();
+    EXPECT_FALSE(free);
+    EXPECT_TRUE(inUse);
+    EXPECT_EQ(service->PoolSize("Fx/Aura"), 0);
+}
+
+} // namespace
+} // namespace Halberd
