@@ -5,6 +5,8 @@
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
 #include "game/ui/battle/FxLibrary.h"
 #include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
+#include "game/ui/battle/ImpactFx.h"
+#include "game/ui/battle/MuzzleFlashBehaviour.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/WeaponFxConfig.h"
 
@@ -14,7 +16,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
 {
     types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
-    types.Add<FxLibrary>();
+    types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour>();
 }
 
 } // namespace Halberd
