@@ -16,6 +16,7 @@
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/cameras/CameraViewTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterBattleHudTypes(types);
+    RegisterCameraViewTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();
