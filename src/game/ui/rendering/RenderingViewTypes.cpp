@@ -3,6 +3,7 @@
 #include "game/ui/effects/BeveledGraphicView.h"
 #include "game/ui/effects/GlitchEffects.h"
 #include "game/ui/effects/HaloGraphicViews.h"
+#include "game/ui/effects/LockedSoldierBehaviour.h"
 #include "game/ui/effects/UIChromaticBehaviour.h"
 #include "game/ui/rendering/PostProcessViews.h"
 #include "game/ui/rendering/WeaponRenderTextureRatioView.h"
@@ -13,6 +14,7 @@ void RegisterRenderingViewTypes(TypeRegistry& types)
 {
     types.Add<PostProcessLayerView, PostProcessVolumeView, RenderSettingsView, PostProcessAnimationView>();
     types.Add<BevelAndHaloGraphicView, BeveledHaloGraphicView, BeveledGraphicView, UIChromaticBehaviour>();
+    types.Add<LockedSoldierBehaviour>();
     types.Add<WeaponRenderTextureRatioView>();
     types.Add<AnalogGlitchComponent, GlitchMaterialAnimator, RandomUVWarpingBehaviour>();
 }

@@ -35,6 +35,7 @@
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 #include "game/ui/toolkit/toggles/Sliders.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "game/ui/toolkit/widgets/RadialChartWidget.h"
 
 namespace Halberd {
 
@@ -49,6 +50,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
 
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
+    types.Add<RadialChartWidget>();
     types.Add<WidgetGallery, GalleryRow>();
     types.Add<IncrementalProgressBarWidget, ProgressWidget>();
     types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
