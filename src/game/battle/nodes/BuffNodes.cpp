@@ -4,6 +4,7 @@
 #include "base/containers/Lists.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/logging/LiveLogger.h"
+#include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
@@ -13,6 +14,7 @@
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 
@@ -29,6 +31,92 @@ std::optional<StatType> StatOfBonus(const BonusConfig& bonus)
 }
 
 } // namespace
+
+void AddBuffActionNode::Start()
+{
+    BindTreeInteruption();
+    BindTreeTerminate();
+}
+
+bool AddBuffActionNode::Complete()
+{
+    const float flatValue = NumberParameter(2);
+    const float percentValue = NumberParameter(3);
+    const bool isRemovable = Parameter<bool>(4);
+    const bool isDuplicable = Parameter<bool>(5);
+    const float duration = NumberParameter(6);
+    const auto stat = static_cast<int>(EnumParameter<StatType>(*this, 1));
+    const Quillon::AgentList targets = AgentsParameter(*this, 0);
+    const int givenId = HasParameter<int>(10) ? Parameter<int>(10) : 0;
+    const int buffId = givenId != 0 ? givenId : Buff::GetNextId();
+    if (!RequireValidParameters(WarnOn::CONSOLE)) {
+        return true;
+    }
+    for (const Ref<Quillon::Agent>& target : targets) {
+        AddBuffToAgent(*target, buffId, stat, flatValue, percentValue, duration, isRemovable, isDuplicable, true);
+    }
+    SetOutput<int>(0, buffId);
+    return true;
+}
+
+void AddBuffActionNode::AddBuffToAgent(Quillon::Agent& agent, int buffId, int buffStatIndex, float statFlatValue,
+                                       float statPercentValue, float duration, bool isRemovable, bool isDuplicable,
+                                       bool isBuff)
+{
+    const Ref<AbilityModule> distributor = DistributorFor(agent);
+    if (!distributor) {
+        return;
+    }
+    const int requestId = HasParameter<int>(7) ? Parameter<int>(7) : StatModule::NO_REQUEST_ID;
+    const bool bypassFeedback = HasParameter<bool>(8) && Parameter<bool>(8);
+    const bool hideInHealthbar = HasParameter<bool>(9) && Parameter<bool>(9);
+    if (CurrentAgent().jobName == JobHelper::REFEREE) {
+        distributor->AddBuffRequest(agent, buffId, buffStatIndex, isRemovable, isDuplicable, isBuff, statFlatValue,
+                                    statPercentValue, duration, bypassFeedback, hideInHealthbar);
+    } else {
+        distributor->AddBuff(requestId, agent, buffId, buffStatIndex, isRemovable, isDuplicable, isBuff, statFlatValue,
+                             statPercentValue, duration, bypassFeedback, hideInHealthbar);
+    }
+}
+
+Ref<AbilityModule> AddBuffActionNode::DistributorFor(Quillon::Agent& target)
+{
+    Quillon::Agent& runner = CurrentAgent();
+    if (runner.jobName == JobHelper::DEPLOYED) {
+        // A deployed agent hands its buffs out through the soldier that put it down.
+        const Ref<FamilyModule> family = runner.GetModule<FamilyModule>();
+        return family ? GetModuleFromAgent<AbilityModule>(family->Parent().Get()) : nullptr;
+    }
+    if (runner.jobName == JobHelper::REFEREE) {
+        return GetModuleFromAgent<AbilityModule>(&target);
+    }
+    return GetModuleFromAgent<AbilityModule>(&runner);
+}
+
+void AddBuffActionNode::RemoveGivenBuffs()
+{
+    if (!OutputExist(0) || !HasData<int>(GetOutputSymbol(0))) {
+        return;
+    }
+    const int buffId = AccessData<int>(GetOutputSymbol(0));
+    const Quillon::AgentList targets = AgentsParameter(*this, 0);
+    if (HasFailed()) {
+        return;
+    }
+    for (const Ref<Quillon::Agent>& target : targets) {
+        if (const Ref<StatModule> stats = target->GetModule<StatModule>()) {
+            stats->RemoveBuff(buffId, false);
+        }
+    }
+}
+
+void AddDebuffActionNode::AddBuffToAgent(Quillon::Agent& agent, int buffId, int buffStatIndex, float statFlatValue,
+                                         float statPercentValue, float duration, bool isRemovable, bool isDuplicable,
+                                         bool /*isBuff*/)
+{
+    AddBuffActionNode::AddBuffToAgent(agent, buffId, buffStatIndex, -statFlatValue, -statPercentValue, duration,
+                                      isRemovable, isDuplicable, false);
+}
 
 bool RemoveBuffOrDebuffActionNode::Complete()
 {

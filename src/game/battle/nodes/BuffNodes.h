@@ -2,6 +2,7 @@
 
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/nodes/AbstractGenericActionNode.h"
@@ -9,6 +10,42 @@
 #include "game/data/battle-logs/LoggerClassifierMask.h"
 
 namespace Halberd {
+
+/// "Combat/Buff/Add Buff". Parameter 0: the soldier or the set (its matched agents); 1: the stat; 2: the flat value;
+/// 3: the share of the target's base stat; 4: removable; 5: duplicable; 6: seconds, none at 0 or less; 7: the
+/// distribution request; 8: no feedback; 9: hidden in the health bar; 10: the id of a buff to replace. Output 0: the
+/// buff's id. The buff is handed out by an ability module, and taken back when the tree is interrupted or ends.
+class AddBuffActionNode : public AbstractGenericActionNode<AbilityModule>
+{
+    DECLARE_TYPE(AddBuffActionNode, AbstractGenericActionNode);
+
+protected:
+    void Start() override;
+    bool Complete() override;
+    void Interrupt() override { RemoveGivenBuffs(); }
+    void Terminate() override { RemoveGivenBuffs(); }
+
+    virtual void AddBuffToAgent(Quillon::Agent& agent, int buffId, int buffStatIndex, float statFlatValue,
+                                float statPercentValue, float duration, bool isRemovable, bool isDuplicable,
+                                bool isBuff);
+
+private:
+    /// The module that hands the buff out to that target, if any.
+    Ref<AbilityModule> DistributorFor(Quillon::Agent& target);
+    void RemoveGivenBuffs();
+};
+
+/// "Combat/Buff/Add Debuff": Add Buff with the values negated, so that the tree gives a debuff's magnitudes as
+/// positive numbers.
+class AddDebuffActionNode final : public AddBuffActionNode
+{
+    DECLARE_TYPE(AddDebuffActionNode, AddBuffActionNode);
+
+protected:
+    void AddBuffToAgent(Quillon::Agent& agent, int buffId, int buffStatIndex, float statFlatValue,
+                        float statPercentValue, float duration, bool isRemovable, bool isDuplicable,
+                        bool isBuff) override;
+};
 
 /// "Combat/Buff/Remove Buff or Debuff". Parameter 0: the soldier or the set (its matched agents); 1: the id of a buff
 /// to remove whatever its flags; 2: the removable buffs; 3: the removable debuffs; 4: the removal by id counts as a

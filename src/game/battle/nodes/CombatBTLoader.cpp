@@ -30,6 +30,7 @@ void CombatBTLoader::LoadHealthActions()
     LoadBTAction<DestroyShieldsActionNode>("Combat/Destroy Shields");
     LoadBTAction<GetLastShieldValue>("Combat/Get Last Shield");
     LoadBTAction<KillTargetActionNode>("Combat/Action/Kill Target");
+    LoadBTAction<KillHealthModuleActionNode>("Agent/Manage/Kill Healthmodule");
     LoadBTAction<NeutralizeHealthModuleActionNode>("Agent/Manage/Neutralize HealthModule");
     LoadBTAction<SetAgentAsImmortalActionNode>("Agent/Manage/Set Agent as Immortal");
     LoadBTAction<RegisterExtraLifeActionNode>("Combat/Register ExtraLife");
@@ -54,6 +55,8 @@ void CombatBTLoader::LoadWeaponActions()
 
 void CombatBTLoader::LoadBuffActions()
 {
+    LoadBTAction<AddBuffActionNode>("Combat/Buff/Add Buff");
+    LoadBTAction<AddDebuffActionNode>("Combat/Buff/Add Debuff");
     LoadBTAction<RemoveBuffOrDebuffActionNode>("Combat/Buff/Remove Buff or Debuff");
     LoadBTAction<CopyBuffsFromLogsActionNode>("Combat/Buff/Copy buffs from historic");
     LoadBTAction<BuffDebuffFeedbackActionNode>("Combat/Buff/Show Buff Debuff Transition Feedback");

@@ -2,6 +2,8 @@
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
+#include "game/battle/modules/AbilityModule.h"
+#include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
@@ -11,6 +13,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/JobHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +32,111 @@ protected:
 
     Ref<Agent> mate;
 };
+
+/// Soldiers that hand buffs out through an ability module of their own, with their abilities switched off.
+class AddBuffNodeTest : public BuffNodesTest
+{
+protected:
+    AddBuffNodeTest()
+    {
+        GiveAbilities(*me, "Okoro");
+        GiveAbilities(*mate, "Kowal");
+    }
+
+    void GiveAbilities(Agent& soldier, std::string_view name)
+    {
+        soldier.AddModule(New<AbilityModule>(config.Soldier(name).abilityConfigs,
+                                             config.constants->abilityModuleById, false, false));
+    }
+
+    /// Target, stat BS_DMG, values, removable, not duplicable, 20 seconds, then the optional parameters.
+    static Arguments BuffOf(Argument target, float flatValue, float percentValue, Arguments optional = {})
+    {
+        Arguments arguments = {std::move(target), Enum(StatType::BS_DMG), flatValue, percentValue, true, false, 20.0f};
+        arguments.insert(arguments.end(), optional.begin(), optional.end());
+        return arguments;
+    }
+
+    static const Buff& OnlyBuff(const Agent& agent)
+    {
+        EXPECT_EQ(1u, BuffIds(agent).size());
+        return *StatsOf(agent)->BuffIdToBuff().Values().front();
+    }
+};
+
+TEST_F(AddBuffNodeTest, ASetSharesOneNewBuffThatTheInterruptionTakesBack)
+{
+    const float baseDamage = StatOf(*mate)[StatType::BS_DMG];
+    EXPECT_EQ(SUCCESS, RunUndoable("Combat/Buff/Add Buff", BuffOf(SetOf({me, mate}), 10, 0)));
+    const int buffId = Output<int>(0);
+    EXPECT_NE(0, buffId);
+    for (const Ref<Agent>& soldier : {me, mate}) {
+        EXPECT_THAT(BuffIds(*soldier), testing::ElementsAre(buffId));
+        EXPECT_TRUE(OnlyBuff(*soldier).isRemovable);
+        EXPECT_FALSE(OnlyBuff(*soldier).IsDebuff());
+    }
+    EXPECT_FLOAT_EQ(baseDamage + 10, StatOf(*mate)[StatType::BS_DMG]);
+
+    tree->StopBehaviourTree(*me);
+    EXPECT_TRUE(BuffIds(*me).empty());
+    EXPECT_TRUE(BuffIds(*mate).empty());
+    EXPECT_FLOAT_EQ(baseDamage, StatOf(*mate)[StatType::BS_DMG]);
+}
+
+TEST_F(AddBuffNodeTest, AGivenIdReplacesTheBuffAndNoIdStacks)
+{
+    for (const float value : {10.0f, 4.0f}) {
+        EXPECT_EQ(SUCCESS, Run("Combat/Buff/Add Buff", BuffOf(mate, value, 0, {0, false, false, 500})));
+    }
+    EXPECT_EQ(500, Output<int>(0));
+    EXPECT_FLOAT_EQ(4, OnlyBuff(*mate).statFlatValue) << "the second replaced the first";
+
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Add Buff", BuffOf(me, 1, 0)));
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Add Buff", BuffOf(me, 1, 0, {0, false, false, 0})));
+    EXPECT_EQ(2u, BuffIds(*me).size()) << "without an id each activation adds a buff";
+}
+
+TEST_F(AddBuffNodeTest, ADebuffNegatesItsValues)
+{
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Add Debuff", BuffOf(mate, 50, 0.1f)));
+    const Buff& debuff = OnlyBuff(*mate);
+    EXPECT_FLOAT_EQ(-50, debuff.statFlatValue);
+    EXPECT_FLOAT_EQ(-0.1f, debuff.statPercentValue);
+    EXPECT_TRUE(debuff.IsDebuff());
+
+    EXPECT_EQ(SUCCESS, Run("Combat/Buff/Add Debuff", BuffOf(me, -5, 0)));
+    EXPECT_FALSE(OnlyBuff(*me).IsDebuff()) << "negative magnitudes make a buff";
+}
+
+TEST_F(AddBuffNodeTest, TheDistributorFollowsTheRunnersJob)
+{
+    const Ref<Agent> referee = Soldier("Adeyemi", "Red");
+    referee->jobName = JobHelper::REFEREE;
+    Build("Combat/Buff/Add Buff", BuffOf(mate, 3, 0));
+    Join(*referee);
+    EXPECT_EQ(SUCCESS, Walk(*referee)) << "a referee uses the target's own module";
+    EXPECT_EQ(1u, BuffIds(*mate).size());
+
+    // A deployed agent hands out through its parent; without a family it gives nothing and still succeeds.
+    const Ref<Agent> turret = Soldier("Haddad", "Blue");
+    turret->jobName = JobHelper::DEPLOYED;
+    Build("Combat/Buff/Add Buff", BuffOf(mate, 3, 0));
+    Join(*turret);
+    EXPECT_EQ(SUCCESS, Walk(*turret));
+    EXPECT_EQ(1u, BuffIds(*mate).size()) << "its family has no parent";
+    turret->GetModule<FamilyModule>()->SetParent(*me);
+    EXPECT_EQ(SUCCESS, Walk(*turret));
+    EXPECT_EQ(2u, BuffIds(*mate).size());
+}
+
+TEST_F(AddBuffNodeTest, AnInvalidParameterGivesNothing)
+{
+    EXPECT_EQ(FAILURE, Run("Combat/Buff/Add Buff", BuffOf(Missing(Quillon::SymbolType::AGENT), 10, 0)));
+    EXPECT_EQ(1, console.Take("One of AddBuffActionNode params was deemed invalid therefore the bt has failed."));
+    EXPECT_EQ(FAILURE, Run("Combat/Buff/Add Debuff", {mate, 5}));
+    EXPECT_EQ(1, console.Take("One of AddDebuffActionNode params"));
+    EXPECT_TRUE(BuffIds(*mate).empty());
+}
 
 TEST_F(BuffNodesTest, TheBulkRemovalsTakeOnlyRemovableBuffsOfTheirSign)
 {
