@@ -100,6 +100,24 @@ bool KillTargetActionNode::Complete()
     return true;
 }
 
+bool KillHealthModuleActionNode::Complete()
+{
+    if (!RequireValidAgent(Quillon::WarnOn::CONSOLE)) {
+        return true;
+    }
+    Quillon::Agent* runner = &CurrentAgent();
+    if (const Ref<SoldierAnimationModule> animation = GetModuleFromAgent<SoldierAnimationModule>(runner)) {
+        animation->SetApplyRootMotion(false);
+    }
+    if (const Ref<WeaponModule> weapon = GetModuleFromAgent<WeaponModule>(runner)) {
+        weapon->UpdateShootBlockers(true, WeaponModule::BT_ACTION);
+    }
+    if (const Ref<HealthModule> health = GetModuleFromAgent<HealthModule>(runner)) {
+        health->Kill();
+    }
+    return true;
+}
+
 void NeutralizeHealthModuleActionNode::Start()
 {
     BindTreeInteruption();

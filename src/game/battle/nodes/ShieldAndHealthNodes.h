@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/modules/ExtraLifeModule.h"
+#include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/battle/nodes/AbstractCombatActionNode.h"
 
 namespace Halberd {
@@ -41,6 +42,17 @@ protected:
 class KillTargetActionNode final : public AbstractGenericActionNode<HealthModule>
 {
     DECLARE_TYPE(KillTargetActionNode, AbstractGenericActionNode);
+
+protected:
+    bool Complete() override;
+};
+
+/// "Agent/Manage/Kill Healthmodule": the running agent dies where it stands, its health unchanged. Its root motion
+/// stops and its fire is held first.
+class KillHealthModuleActionNode final
+    : public AbstractGenericActionNode<HealthModule, WeaponModule, SoldierAnimationModule>
+{
+    DECLARE_TYPE(KillHealthModuleActionNode, AbstractGenericActionNode);
 
 protected:
     bool Complete() override;

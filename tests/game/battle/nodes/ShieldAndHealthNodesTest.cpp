@@ -1,10 +1,14 @@
 #include "ai/nodes/trees/StructureNodes.h"
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/locomotion/Gps.h"
+#include "ai/runtime/locomotion/NavigationModule.h"
+#include "engine/animation/animator/Animator.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/ShieldModule.h"
+#include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/data/battle/BattleModel.h"
@@ -95,6 +99,30 @@ TEST_F(ShieldAndHealthNodesTest, AKillIsATrueDamageOfEachTargetsMaximum)
 
     EXPECT_EQ(FAILURE, Run("Combat/Action/Kill Target", {5}));
     EXPECT_EQ(1, console.Take("KillTargetActionNode param "));
+}
+
+TEST_F(ShieldAndHealthNodesTest, AKillStopsTheBodyAndTheFireButLeavesTheHealth)
+{
+    auto& animator = me->actor->sceneObject->AddComponent<Engine::Animator>();
+    animator.applyRootMotion = true;
+    me->AddModule(New<Quillon::NavigationModule>(New<Quillon::Gps>()));
+    me->AddModule(New<SoldierAnimationModule>(SoldierAnimationModule::Clips(), SoldierAnimationModule::Clips()));
+    int killed = 0;
+    HealthOf(*me)->killed.Bind(Signal<HealthModule&>::Listener::Unowned([&](HealthModule&) { ++killed; }));
+    HealthOf(*me)->SetHealth(70);
+
+    EXPECT_EQ(SUCCESS, Run("Agent/Manage/Kill Healthmodule"));
+    EXPECT_FALSE(HealthOf(*me)->IsAlive());
+    EXPECT_EQ(1, killed);
+    EXPECT_FLOAT_EQ(70, HealthOf(*me)->Health());
+    EXPECT_FALSE(animator.applyRootMotion);
+    EXPECT_TRUE(me->GetModule<WeaponModule>()->ShootBlockers() & WeaponModule::BT_ACTION);
+
+    // A soldier without the presentation modules still dies.
+    Build("Agent/Manage/Kill Healthmodule");
+    Join(*mate);
+    EXPECT_EQ(SUCCESS, Walk(*mate));
+    EXPECT_FALSE(HealthOf(*mate)->IsAlive());
 }
 
 TEST_F(ShieldAndHealthNodesTest, AStoppedTreeEndsTheNeutralisationByHealth)
