@@ -6,6 +6,7 @@
 #include "game/battle/nodes/BlackboardNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
+#include "game/battle/nodes/PresentationNodes.h"
 #include "game/battle/nodes/TargetNodes.h"
 #include "game/battle/nodes/ThreatNodes.h"
 #include "game/battle/nodes/WaitNodes.h"
@@ -20,6 +21,7 @@ void BattleBTLoader::Load()
     LoadStructureActions();
     LoadDeploymentActions();
     LoadCoverActions();
+    LoadPresentationActions();
 }
 
 void BattleBTLoader::LoadTargetActions()
@@ -118,6 +120,23 @@ void BattleBTLoader::LoadCoverActions()
     LoadBTAction<FreeCoverActionNode>("Locomotion/Cover/Free Cover");
     LoadBTAction<FreeOutOfCoverActionNode>("Locomotion/Cover/Free OutOfCover");
     LoadBTDecorator<AtCoverBehaviourDecorator>("Locomotion/Cover/At Cover");
+}
+
+void BattleBTLoader::LoadPresentationActions()
+{
+    LoadBTAction<PlayShootingFxActionNode>("Art/Fx/Play/Play Shooting Effect");
+    LoadBTAction<SetBulletReflectionFxActionNode>("Art/Fx/Play/Set Bullet Reflection Effect");
+    LoadBTAction<StopFxActionNode>("Art/Fx/Stop/Stop Effect");
+    LoadBTAction<StopOrderFxActionNode>("Art/Fx/Stop/Stop Order Effect");
+    LoadBTAction<StopMuzzleFlashFxActionNode>("Art/Fx/Stop/Stop MuzzleFlash Effect");
+    LoadBTAction<WaitFxEndActionNode>("Art/Fx/Wait End Effect");
+    LoadBTAction<ShowOrderSelectionActionNode>("Art/Feedback/Show Order Selection");
+    LoadBTAction<SetStrafingActionNode>("Locomotion/Agent/Set Strafing");
+    LoadBTAction<SetSprintActionNode>("Locomotion/Agent/Set Sprint");
+    LoadBTAction<StopSoldierActionNode>("Locomotion/Agent/Stop and Wait");
+    LoadBTAction<StopBlendedLookAtActionNode>("Locomotion/Agent/Stop Blended Lookat");
+    LoadBTAction<SetCoverToCoverActionNode>("Locomotion/Cover/Set Cover To Cover");
+    LoadBTAction<SetHpActionNode>("Scenario/Action/Set Hp");
 }
 
 } // namespace Halberd
