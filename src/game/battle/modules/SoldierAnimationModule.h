@@ -106,6 +106,7 @@ public:
     bool IsWaitingTurnOnSpot() const override { return _waitTurnOnSpot != Engine::EMPTY_ANIMATION_HASH; }
     bool isStrafing() const { return _isStrafing; }
     bool wantStraf() const { return _wantStraf; }
+    bool wantSprint() const { return _wantSprint; }
     bool animatorIsInStoppedState() const { return _animatorIsInStoppedState; }
     const GraphChecker& graphChecker() const { return _graphChecker; }
 
