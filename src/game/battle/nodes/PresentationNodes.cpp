@@ -41,7 +41,8 @@ bool AbstractMuzzleFlashFxActionNode::ActivateMuzzleFlashFx(bool active)
     if (!RequireValidAgent(WarnOn::CONSOLE)) {
         return false;
     }
-    const Ref<Quillon::SmartObjectModule> smartObjects = GetModuleFromAgent<Quillon::SmartObjectModule>(&CurrentAgent());
+    const Ref<Quillon::SmartObjectModule> smartObjects =
+        GetModuleFromAgent<Quillon::SmartObjectModule>(&CurrentAgent());
     const Ref<Quillon::SmartObject> weapon =
         smartObjects ? smartObjects->GetCurrentSmartObject(SmartObjectHelper::WEAPON_LAYER) : nullptr;
     if (const Ref<WeaponSmartObjectComponent> component =
@@ -101,8 +102,7 @@ bool SetBulletReflectionFxActionNode::Complete()
     return true;
 }
 
-void SetBulletReflectionFxActionNode::SetBulletReflectionFx(WeaponFxModule& fx, bool isReflecting,
-                                                            bool returnToSender)
+void SetBulletReflectionFxActionNode::SetBulletReflectionFx(WeaponFxModule& fx, bool isReflecting, bool returnToSender)
 {
     fx.isReflecting = isReflecting;
     fx.returnToSender = returnToSender;

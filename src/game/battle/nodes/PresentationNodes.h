@@ -147,8 +147,8 @@ private:
     void HideOrderSelection();
 };
 
-/// "Locomotion/Agent/Set Strafing". Parameter 0: the running agent wants to strafe. The earlier wish comes back when the
-/// tree is interrupted or ends. A soldier being placed keeps its wish.
+/// "Locomotion/Agent/Set Strafing". Parameter 0: the running agent wants to strafe. The earlier wish comes back when
+/// the tree is interrupted or ends. A soldier being placed keeps its wish.
 class SetStrafingActionNode final : public AbstractGenericActionNode<SoldierAnimationModule>
 {
     DECLARE_TYPE(SetStrafingActionNode, AbstractGenericActionNode);

@@ -45,8 +45,8 @@ protected:
 
     void GiveAbilities(Agent& soldier, std::string_view name)
     {
-        soldier.AddModule(New<AbilityModule>(config.Soldier(name).abilityConfigs,
-                                             config.constants->abilityModuleById, false, false));
+        soldier.AddModule(
+            New<AbilityModule>(config.Soldier(name).abilityConfigs, config.constants->abilityModuleById, false, false));
     }
 
     /// Target, stat BS_DMG, values, removable, not duplicable, 20 seconds, then the optional parameters.

@@ -1,7 +1,7 @@
+#include "ai/foundation/registries/Provider.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/locomotion/Gps.h"
-#include "ai/foundation/registries/Provider.h"
 #include "ai/runtime/locomotion/NavigationModule.h"
 #include "base/types/TypeRegistry.h"
 #include "game/battle/modules/FxModules.h"
@@ -49,13 +49,20 @@ ParticleSystem: {loop: true, startLifetime: 1, emission: {rateOverTime: 2}}
     static void Animate(Agent& soldier)
     {
         soldier.AddModule(New<Quillon::NavigationModule>(New<Quillon::Gps>()));
-        soldier.AddModule(New<SoldierAnimationModule>(SoldierAnimationModule::Clips(), SoldierAnimationModule::Clips()));
+        soldier.AddModule(
+            New<SoldierAnimationModule>(SoldierAnimationModule::Clips(), SoldierAnimationModule::Clips()));
     }
 
-    static SoldierAnimationModule& AnimationOf(const Agent& agent) { return *agent.GetModule<SoldierAnimationModule>(); }
+    static SoldierAnimationModule& AnimationOf(const Agent& agent)
+    {
+        return *agent.GetModule<SoldierAnimationModule>();
+    }
     static AbilityFxModule& FxOf(const Agent& agent) { return *agent.GetModule<AbilityFxModule>(); }
 
-    void Play(Agent& soldier, const std::string& path) { FxOf(soldier).PlayInGameFxBehaviour(path, me.Get(), -1, {}, {}); }
+    void Play(Agent& soldier, const std::string& path)
+    {
+        FxOf(soldier).PlayInGameFxBehaviour(path, me.Get(), -1, {}, {});
+    }
 
     Testing::ScratchContent content;
     const Ref<HB_FxService> service = New<HB_FxService>();
