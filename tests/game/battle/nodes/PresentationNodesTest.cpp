@@ -3,13 +3,18 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/locomotion/Gps.h"
 #include "ai/runtime/locomotion/NavigationModule.h"
+#include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/assembly/WeaponSmartObjectComponent.h"
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/battle/services/HB_FxService.h"
+#include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "support/engine/TestContent.h"
@@ -140,6 +145,22 @@ TEST_F(PresentationNodesTest, StoppingAnEffectSkipsTheMembersThatAreGone)
 
     EXPECT_EQ(FAILURE, Run("Art/Fx/Stop/Stop Effect", {"Fx/Aura", Missing(Quillon::SymbolType::AGENT)}));
     EXPECT_EQ(1, console.Take("StopFxActionNode param "));
+}
+
+TEST_F(PresentationNodesTest, StoppingTheMuzzleFlashSwitchesTheFlashesOff)
+{
+    Engine::SceneObject& rifle = Engine::SceneObject::Create("Rifle");
+    Engine::SceneObject::Create("Flash", &rifle).AddComponent<Engine::ParticleSystem>();
+    const auto weapon = New<WeaponSmartObjectComponent>(rifle);
+    const auto item = New<Quillon::SmartObject>("Rifle", SmartObjectHelper::WEAPON_LAYER, 0.5f, &rifle);
+    item->AddComponent(weapon);
+    const auto smartObjects = New<Quillon::SmartObjectModule>(New<Quillon::SmartObjectInteractor>());
+    me->AddModule(smartObjects);
+    smartObjects->Use(item);
+    weapon->ActivateMuzzleFlashes(true);
+
+    EXPECT_EQ(SUCCESS, Run("Art/Fx/Stop/Stop MuzzleFlash Effect"));
+    EXPECT_FALSE(weapon->muzzleFlashEnabled());
 }
 
 TEST_F(PresentationNodesTest, SetHpGoesToTheSoldierOrTheRunner)
