@@ -73,6 +73,19 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Locomotion/Cover/Search Nearest Out of cover", "SearchNearestOutOfCoverActionNode"},
         {"Locomotion/Cover/Free Cover", "FreeCoverActionNode"},
         {"Locomotion/Cover/Free OutOfCover", "FreeOutOfCoverActionNode"},
+        {"Art/Fx/Play/Play Shooting Effect", "PlayShootingFxActionNode"},
+        {"Art/Fx/Play/Set Bullet Reflection Effect", "SetBulletReflectionFxActionNode"},
+        {"Art/Fx/Stop/Stop Effect", "StopFxActionNode"},
+        {"Art/Fx/Stop/Stop Order Effect", "StopOrderFxActionNode"},
+        {"Art/Fx/Stop/Stop MuzzleFlash Effect", "StopMuzzleFlashFxActionNode"},
+        {"Art/Fx/Wait End Effect", "WaitFxEndActionNode"},
+        {"Art/Feedback/Show Order Selection", "ShowOrderSelectionActionNode"},
+        {"Locomotion/Agent/Set Strafing", "SetStrafingActionNode"},
+        {"Locomotion/Agent/Set Sprint", "SetSprintActionNode"},
+        {"Locomotion/Agent/Stop and Wait", "StopSoldierActionNode"},
+        {"Locomotion/Agent/Stop Blended Lookat", "StopBlendedLookAtActionNode"},
+        {"Locomotion/Cover/Set Cover To Cover", "SetCoverToCoverActionNode"},
+        {"Scenario/Action/Set Hp", "SetHpActionNode"},
     };
     auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
     for (const auto& [path, className] : pathToClass) {
