@@ -199,7 +199,7 @@ private:
     void SoldierStopped(SoldierAnimationModule& module);
 
     /// By the stopped soldier's id.
-    Quillon::AgentTable<bool> _agentIsStopped;
+    Quillon::PerAgent<bool> _agentIsStopped{this};
     Quillon::PerAgent<std::optional<Quillon::AgentId>> _currentAgentIdToUpdatedAgentId{this};
 };
 
