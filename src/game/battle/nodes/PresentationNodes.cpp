@@ -119,11 +119,12 @@ void SetBulletReflectionFxActionNode::Stop()
     }
 }
 
-bool StopFxActionNode::Complete()
+template <class FxModule>
+bool AbstractStopFxActionNode<FxModule>::Complete()
 {
-    const std::string fxPath = Parameter<std::string>(0);
+    const std::string fxPath = this->template Parameter<std::string>(0);
     const Quillon::AgentList targets = LivingAgentsParameter(*this, 1);
-    if (!RequireValidParameter(1, WarnOn::CONSOLE)) {
+    if (!this->RequireValidParameter(1, WarnOn::CONSOLE)) {
         return true;
     }
     for (const Ref<Quillon::Agent>& target : targets) {
@@ -132,32 +133,16 @@ bool StopFxActionNode::Complete()
     return true;
 }
 
-void StopFxActionNode::StopFx(Quillon::Agent& agent, const std::string& fxPath)
+template <class FxModule>
+void AbstractStopFxActionNode<FxModule>::StopFx(Quillon::Agent& agent, const std::string& fxPath)
 {
-    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&agent)) {
+    if (const Ref<FxModule> fx = this->template GetModuleFromAgent<FxModule>(&agent)) {
         fx->StopInGameFxBehaviour(fxPath);
     }
 }
 
-bool StopOrderFxActionNode::Complete()
-{
-    const std::string fxPath = Parameter<std::string>(0);
-    const Quillon::AgentList targets = LivingAgentsParameter(*this, 1);
-    if (!RequireValidParameter(1, WarnOn::CONSOLE)) {
-        return true;
-    }
-    for (const Ref<Quillon::Agent>& target : targets) {
-        StopFx(*target, fxPath);
-    }
-    return true;
-}
-
-void StopOrderFxActionNode::StopFx(Quillon::Agent& agent, const std::string& fxPath)
-{
-    if (const Ref<OrderFxModule> fx = GetModuleFromAgent<OrderFxModule>(&agent)) {
-        fx->StopInGameFxBehaviour(fxPath);
-    }
-}
+template class AbstractStopFxActionNode<AbilityFxModule>;
+template class AbstractStopFxActionNode<OrderFxModule>;
 
 bool StopMuzzleFlashFxActionNode::Complete()
 {

@@ -60,10 +60,12 @@ private:
     void Stop();
 };
 
-/// "Art/Fx/Stop/Stop Effect". Parameter 0: the effect's path; 1: the soldier or the set.
-class StopFxActionNode final : public AbstractGenericActionNode<AbilityFxModule>
+/// The family of the stop-effect nodes, which differ only in the module whose effects they stop. Parameter 0: the
+/// effect's path; 1: the soldier or the set, whose members that are gone are skipped.
+template <class FxModule>
+class AbstractStopFxActionNode : public AbstractGenericActionNode<FxModule>
 {
-    DECLARE_TYPE(StopFxActionNode, AbstractGenericActionNode);
+    DECLARE_TYPE(AbstractStopFxActionNode, AbstractGenericActionNode<FxModule>);
 
 protected:
     bool Complete() override;
@@ -72,16 +74,16 @@ private:
     void StopFx(Quillon::Agent& agent, const std::string& fxPath);
 };
 
-/// "Art/Fx/Stop/Stop Order Effect". Parameter 0: the order effect's path; 1: the soldier or the set.
-class StopOrderFxActionNode final : public AbstractGenericActionNode<OrderFxModule>
+/// "Art/Fx/Stop/Stop Effect": the effects of abilities.
+class StopFxActionNode final : public AbstractStopFxActionNode<AbilityFxModule>
 {
-    DECLARE_TYPE(StopOrderFxActionNode, AbstractGenericActionNode);
+    DECLARE_TYPE(StopFxActionNode, AbstractStopFxActionNode<AbilityFxModule>);
+};
 
-protected:
-    bool Complete() override;
-
-private:
-    void StopFx(Quillon::Agent& agent, const std::string& fxPath);
+/// "Art/Fx/Stop/Stop Order Effect": the effects of team orders.
+class StopOrderFxActionNode final : public AbstractStopFxActionNode<OrderFxModule>
+{
+    DECLARE_TYPE(StopOrderFxActionNode, AbstractStopFxActionNode<OrderFxModule>);
 };
 
 /// "Art/Fx/Stop/Stop MuzzleFlash Effect": switches the flashes of the running agent's weapon off.
