@@ -297,6 +297,26 @@ std::optional<std::vector<Handle<AbilityModule>>> TargetModules(Quillon::TreePie
     return modules;
 }
 
+/// Keeps the ability modules of parameter 0 in `kept` and applies `action` to each. Gives what the warning names when
+/// they cannot be read, and nothing otherwise.
+std::string ApplyToTargetModules(Quillon::TreePiece& piece, std::vector<Handle<AbilityModule>>& kept,
+                                 void (AbilityModule::*action)())
+{
+    kept.clear();
+    std::string invalidSubject;
+    std::optional<std::vector<Handle<AbilityModule>>> modules = TargetModules(piece, invalidSubject);
+    if (!modules) {
+        return invalidSubject;
+    }
+    kept = std::move(*modules);
+    for (const Handle<AbilityModule>& module : std::vector(kept)) {
+        if (module) {
+            (module.Get()->*action)();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void PauseAbilityModuleActionNode::Start()
@@ -307,19 +327,11 @@ void PauseAbilityModuleActionNode::Start()
 
 bool PauseAbilityModuleActionNode::Complete()
 {
-    std::vector<Handle<AbilityModule>>& paused = _agentIdToTargetAgents.Current();
-    paused.clear();
-    std::string invalidSubject;
-    std::optional<std::vector<Handle<AbilityModule>>> modules = TargetModules(*this, invalidSubject);
-    if (!modules) {
+    const std::string invalidSubject =
+        ApplyToTargetModules(*this, _agentIdToTargetAgents.Current(), &AbilityModule::Pause);
+    if (!invalidSubject.empty()) {
         FailAsInvalid(invalidSubject, WarnOn::CONSOLE);
         return false;
-    }
-    paused = std::move(*modules);
-    for (const Handle<AbilityModule>& module : std::vector(paused)) {
-        if (module) {
-            module->Pause();
-        }
     }
     return true;
 }
@@ -340,19 +352,11 @@ void PauseAbilityModuleActionNode::ResumePaused()
 
 bool ResumeAbilityModuleActionNode::Complete()
 {
-    std::vector<Handle<AbilityModule>>& resumed = _agentIdToTargetAgents.Current();
-    resumed.clear();
-    std::string invalidSubject;
-    std::optional<std::vector<Handle<AbilityModule>>> modules = TargetModules(*this, invalidSubject);
-    if (!modules) {
+    const std::string invalidSubject =
+        ApplyToTargetModules(*this, _agentIdToTargetAgents.Current(), &AbilityModule::Resume);
+    if (!invalidSubject.empty()) {
         FailAsInvalid(invalidSubject, WarnOn::CONSOLE);
         return false;
-    }
-    resumed = std::move(*modules);
-    for (const Handle<AbilityModule>& module : std::vector(resumed)) {
-        if (module) {
-            module->Resume();
-        }
     }
     return true;
 }

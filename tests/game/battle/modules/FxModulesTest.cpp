@@ -5,6 +5,7 @@
 #include "game/ui/battle/BattleHudTypes.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/TestContent.h"
+#include "support/game/TestEffects.h"
 
 #include <gmock/gmock.h>
 
@@ -22,14 +23,8 @@ protected:
     {
         RegisterBattleHudTypes(Global<TypeRegistry>());
         content.Mount({
-            {"Fx/Spark.template.yaml", R"(
-AbstractInGameFxBehaviour:
-ParticleSystem: {duration: 0.2, startLifetime: 0.3, emission: {bursts: [{count: 3}]}}
-)"},
-            {"Fx/Aura.template.yaml", R"(
-AbstractInGameFxBehaviour:
-ParticleSystem: {loop: true, startLifetime: 1, emission: {rateOverTime: 2}}
-)"},
+            {"Fx/Spark.template.yaml", Testing::SPARK_EFFECT},
+            {"Fx/Aura.template.yaml", Testing::AURA_EFFECT},
             {"Fx/Hold.template.yaml", "use: Fx/Aura"},
             {"Fx/Unhold.template.yaml", "use: Fx/Aura"},
             {"Fx/Focus.template.yaml", "use: Fx/Aura"},

@@ -19,6 +19,7 @@
 #include "game/ui/battle/BattleHudTypes.h"
 #include "support/engine/TestContent.h"
 #include "support/game/CoverBattleTest.h"
+#include "support/game/TestEffects.h"
 
 namespace Halberd {
 
@@ -34,14 +35,8 @@ protected:
         BattleBTLoader().Load();
         RegisterBattleHudTypes(Global<TypeRegistry>());
         content.Mount({
-            {"Fx/Spark.template.yaml", R"(
-AbstractInGameFxBehaviour:
-ParticleSystem: {duration: 0.2, startLifetime: 0.3, emission: {bursts: [{count: 3}]}}
-)"},
-            {"Fx/Aura.template.yaml", R"(
-AbstractInGameFxBehaviour:
-ParticleSystem: {loop: true, startLifetime: 1, emission: {rateOverTime: 2}}
-)"},
+            {"Fx/Spark.template.yaml", Testing::SPARK_EFFECT},
+            {"Fx/Aura.template.yaml", Testing::AURA_EFFECT},
         });
         mate = Soldier("Kowal", "Blue", {5, 0, 3});
         other = Soldier("Haddad", "Blue", {-5, 0, 3});
