@@ -1,9 +1,13 @@
 #include "game/battle/registry/ProtoWatcherLibrary.h"
 
+#include "game/battle/watchers/AbilityWatchers.h"
 #include "game/battle/watchers/AllTagWatcher.h"
+#include "game/battle/watchers/BattleStateWatcher.h"
+#include "game/battle/watchers/CanShootWatcher.h"
 #include "game/battle/watchers/CoverWatchers.h"
 #include "game/battle/watchers/HealthWatcher.h"
 #include "game/battle/watchers/HealthWatchers.h"
+#include "game/battle/watchers/OrderWatchers.h"
 #include "game/battle/watchers/StatusWatchers.h"
 #include "game/battle/watchers/TargetWatchers.h"
 
@@ -29,6 +33,14 @@ void ProtoWatcherLibrary::Load()
     LoadWatcher<AllCoverWatcher>("allCoverWatcher");
     LoadWatcher<HasGridPointWatcher>("hasGridPointWatcher");
     LoadWatcher<BuffAttachmentWatcher>("buffAttachmentWatcher");
+    LoadWatcher<AbilityWatcher>("abilityWatcher");
+    LoadWatcher<AbilityCastWatcher>("abilityCastWatcher");
+    LoadWatcher<AbilityStartWatcher>("abilityStartWatcher");
+    LoadWatcher<AbilityQueueWatcher>("abilityQueueWatcher");
+    LoadWatcher<CanShootWatcher>("canShootWatcher");
+    LoadWatcher<OrderCombatAidCleanseCountWatcher>("orderCombatAidCleanseCountWatcher");
+    LoadWatcher<OrderAgainTenacityWatcher>("orderAgainTenacityWatcher");
+    LoadWatcher<BattleStateWatcher>("battleStateWatcher");
 }
 
 } // namespace Halberd

@@ -78,6 +78,9 @@ protected:
     /// The main agent's module that the supervisor follows, or null.
     Ref<Quillon::AbstractModule> TargetModuleOf(Quillon::AgentId supervisorId) const;
 
+    /// True while the agent is the main agent that some supervisor follows.
+    bool IsMainAgent(Quillon::AgentId agentId) const { return _mainAgentToSupervisor.Contains(agentId); }
+
 private:
     void OnTargetModuleAdded(Quillon::Agent& agent, Quillon::AbstractModule& module);
     void UnbindTargetModuleAdded(Quillon::Agent& supervisor);
