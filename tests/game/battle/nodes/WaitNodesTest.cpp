@@ -7,6 +7,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/IBattleState.h"
 #include "support/game/BattleNodeTest.h"
+#include "support/game/FixedBattleState.h"
 
 #include <gmock/gmock.h>
 
@@ -16,15 +17,7 @@ using Quillon::Agent;
 
 namespace {
 
-struct FixedState final : Object, IBattleState
-{
-    explicit FixedState(BattleStateType stateId) : id(stateId) {}
-
-    BattleStateType Id() const override { return id; }
-    Ref<Quillon::Timer> GetTimer() const override { return nullptr; }
-
-    BattleStateType id;
-};
+using FixedState = Testing::FixedBattleState;
 
 } // namespace
 

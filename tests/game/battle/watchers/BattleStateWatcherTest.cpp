@@ -4,21 +4,14 @@
 #include "game/data/battle/IBattleState.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "support/game/BattleNodeTest.h"
+#include "support/game/FixedBattleState.h"
 
 namespace Halberd {
 namespace {
 
 using Quillon::Agent;
 
-struct FixedState final : Object, IBattleState
-{
-    explicit FixedState(BattleStateType stateId) : id(stateId) {}
-
-    BattleStateType Id() const override { return id; }
-    Ref<Quillon::Timer> GetTimer() const override { return nullptr; }
-
-    BattleStateType id;
-};
+using FixedState = Testing::FixedBattleState;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/threat/Threat.h"
 #include "support/ai/WorldTest.h"
+#include "support/game/FixedBattleState.h"
 
 #include <gmock/gmock.h>
 
@@ -16,15 +17,7 @@ namespace {
 using Quillon::Agent;
 using testing::ElementsAre;
 
-struct FixedState final : Object, IBattleState
-{
-    explicit FixedState(BattleStateType stateId) : id(stateId) {}
-
-    BattleStateType Id() const override { return id; }
-    Ref<Quillon::Timer> GetTimer() const override { return nullptr; }
-
-    BattleStateType id;
-};
+using FixedState = Testing::FixedBattleState;
 
 class BattleModelsTest : public Quillon::WorldTest
 {
