@@ -33,6 +33,14 @@ TEST_F(ProtoWatcherLibraryTest, EveryWatcherIsPublishedUnderItsNameAndClonesToIt
         {"allCoverWatcher", "AllCoverWatcher"},
         {"hasGridPointWatcher", "HasGridPointWatcher"},
         {"buffAttachmentWatcher", "BuffAttachmentWatcher"},
+        {"abilityWatcher", "AbilityWatcher"},
+        {"abilityCastWatcher", "AbilityCastWatcher"},
+        {"abilityStartWatcher", "AbilityStartWatcher"},
+        {"abilityQueueWatcher", "AbilityQueueWatcher"},
+        {"canShootWatcher", "CanShootWatcher"},
+        {"orderCombatAidCleanseCountWatcher", "OrderCombatAidCleanseCountWatcher"},
+        {"orderAgainTenacityWatcher", "OrderAgainTenacityWatcher"},
+        {"battleStateWatcher", "BattleStateWatcher"},
     };
     auto& watchers = Quillon::Provider<Quillon::AbstractArchetypePropertyWatcher>::Instance();
     for (const auto& [name, className] : nameToClass) {
