@@ -1,0 +1,140 @@
+#include "game/battle/observers/AgainOrderPrerequisite.h"
+
+#include "game/data/battle/BattleModel.h"
+#include "game/data/orders/Order.h"
+#include "game/data/orders/OrderType.h"
+#include "game/data/orders/OrdersModel.h"
+#include "game/net/bridge/TesselBridge.h"
+
+#include "base/containers/Lists.h"
+
+#include <algorithm>
+
+namespace Halberd {
+
+template <class T1, class T2>
+void AbstractOrderPrerequisite<T1, T2>::Lock(const std::string& team, uint32_t orderId, int lockBit, bool apply)
+{
+    const Handle<OrdersModel> orders = _ordersModel;
+    if (!orders || orders->PlayingOrder(team)) {
+        return;
+    }
+    if (const Ref<Order> order = orders->FindOrder(team, orderId)) {
+        order->Lock(apply, lockBit);
+    }
+}
+
+template <class T1, class T2>
+void AbstractOrderPrerequisite<T1, T2>::OnBattleStateChanged(BattleStateType state)
+{
+    if (state == BattleStateType::OUT_OF_BATTLE) {
+        this->isAttached(false);
+    }
+}
+
+void AgainOrderPrerequisite::OnModelsReady()
+{
+    _battleModel = GetTesselModel<BattleModel>(this);
+    _ordersModel = GetTesselModel<OrdersModel>(this);
+}
+
+void AgainOrderPrerequisite::OnAttachedChange(bool attached)
+{
+    if (const Handle<BattleModel> battle = _battleModel) {
+        battle->battleStateChanged.SetBound({this, &AgainOrderPrerequisite::OnBattleStateChanged}, attached);
+    }
+}
+
+void AgainOrderPrerequisite::OnBattleStateChanged(BattleStateType state)
+{
+    if (state == BattleStateType::END_WAVE && !_candidateIds.empty()) {
+        _candidateIds.clear();
+        _dyingCanditateIds.clear();
+    }
+    AbstractOrderPrerequisite::OnBattleStateChanged(state);
+}
+
+void AgainOrderPrerequisite::BindT1Signals(AbilityModule& module)
+{
+    module.abilityCooldownEnded.SetBound({this, &AgainOrderPrerequisite::OnCooldownEnded}, true);
+    module.abilityEnded.SetBound({this, &AgainOrderPrerequisite::OnAbilityEnded}, true);
+}
+
+void AgainOrderPrerequisite::UnbindT1Signals(AbilityModule& module)
+{
+    module.abilityCooldownEnded.Unbind({this, &AgainOrderPrerequisite::OnCooldownEnded});
+    module.abilityEnded.Unbind({this, &AgainOrderPrerequisite::OnAbilityEnded});
+}
+
+void AgainOrderPrerequisite::BindT2Signals(HealthModule& module)
+{
+    module.killed.SetBound({this, &AgainOrderPrerequisite::OnKilled}, true);
+    module.dying.SetBound({this, &AgainOrderPrerequisite::OnDying}, true);
+}
+
+void AgainOrderPrerequisite::UnbindT2Signals(HealthModule& module)
+{
+    module.killed.Unbind({this, &AgainOrderPrerequisite::OnKilled});
+    module.dying.Unbind({this, &AgainOrderPrerequisite::OnDying});
+    module.revived.Unbind({this, &AgainOrderPrerequisite::OnRevived});
+}
+
+void AgainOrderPrerequisite::LockAgain(const Quillon::AbstractModule& module, bool apply)
+{
+    if (const Ref<Quillon::Agent> soldier = module.owner.Lock()) {
+        Lock(soldier->teamName, static_cast<uint32_t>(OrderType::AGAIN), LOCK_BIT, apply);
+    }
+}
+
+bool AgainOrderPrerequisite::RemoveCandidate(Quillon::AgentId id)
+{
+    return std::erase(_candidateIds, id) > 0;
+}
+
+void AgainOrderPrerequisite::OnAbilityEnded(AbilityModule& module, const AbilityConfig& config)
+{
+    const Ref<Quillon::Agent> soldier = module.owner.Lock();
+    if (!soldier || config.mode != AbilityMode::ACTIVE || Contains(_candidateIds, soldier->id)) {
+        return;
+    }
+    _candidateIds.push_back(soldier->id);
+    if (_candidateIds.size() == 1) {
+        LockAgain(module, false);
+    }
+}
+
+void AgainOrderPrerequisite::OnCooldownEnded(AbilityModule& module, const AbilityConfig& config)
+{
+    const Ref<Quillon::Agent> soldier = module.owner.Lock();
+    if (soldier && config.mode == AbilityMode::ACTIVE && RemoveCandidate(soldier->id) && _candidateIds.empty()) {
+        LockAgain(module, true);
+    }
+}
+
+void AgainOrderPrerequisite::OnKilled(HealthModule& module)
+{
+    const Ref<Quillon::Agent> soldier = module.owner.Lock();
+    if (soldier && RemoveCandidate(soldier->id) && _candidateIds.empty()) {
+        LockAgain(module, true);
+    }
+}
+
+void AgainOrderPrerequisite::OnDying(HealthModule& module)
+{
+    const Ref<Quillon::Agent> soldier = module.owner.Lock();
+    if (soldier && RemoveCandidate(soldier->id)) {
+        _dyingCanditateIds.push_back(soldier->id);
+        module.revived.SetBound({this, &AgainOrderPrerequisite::OnRevived}, true);
+    }
+}
+
+void AgainOrderPrerequisite::OnRevived(HealthModule& module)
+{
+    module.revived.Unbind({this, &AgainOrderPrerequisite::OnRevived});
+    const Ref<Quillon::Agent> soldier = module.owner.Lock();
+    if (soldier && std::erase(_dyingCanditateIds, soldier->id) > 0) {
+        _candidateIds.push_back(soldier->id);
+    }
+}
+
+} // namespace Halberd

@@ -1,0 +1,133 @@
+#include "game/battle/observers/AgainOrderPrerequisite.h"
+#include "framework/tessel/ContextHandler.h"
+#include "game/data/orders/Order.h"
+#include "game/data/orders/OrderType.h"
+#include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/orders/OrdersModel.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "support/ai/BehaviourTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Halberd {
+namespace {
+
+constexpr uint32_t AGAIN = static_cast<uint32_t>(OrderType::AGAIN);
+
+/// Blue soldiers with an active ability, whose "again" order starts locked. The prerequisite is bound to each
+/// soldier before its modules exist.
+class AgainOrderPrerequisiteTest : public Quillon::BehaviourTest
+{
+protected:
+    AgainOrderPrerequisiteTest()
+    {
+        const Ref<OrderConfig> config = New<OrderConfig>();
+        config->id = AGAIN;
+        configs.ordersById.Add(AGAIN, config);
+        orders.SetOrdersSelection(configs, "Blue", std::array{AGAIN});
+        again = orders.FindOrder("Blue", AGAIN);
+        again->Lock(true, AgainOrderPrerequisite::LOCK_BIT);
+        active->mode = AbilityMode::ACTIVE;
+        prerequisite.OnModelsReady();
+        prerequisite.isAttached(true);
+    }
+
+    struct Soldier
+    {
+        Ref<AbilityModule> abilities;
+        Ref<HealthModule> health;
+    };
+
+    Soldier Spawn()
+    {
+        const Ref<Quillon::Agent> agent = SpawnAgent();
+        world->GetTeamByName("Blue")->Add(*agent);
+        prerequisite.BindEntity(*agent);
+        Soldier soldier{New<AbilityModule>(std::vector{active}, Constants(), true, true), New<HealthModule>(100.0f)};
+        agent->AddModule(soldier.abilities);
+        agent->AddModule(soldier.health);
+        return soldier;
+    }
+
+    void Ended(const Soldier& soldier) { soldier.abilities->abilityEnded.Execute(*soldier.abilities, *active); }
+    void CooledDown(const Soldier& soldier)
+    {
+        soldier.abilities->abilityCooldownEnded.Execute(*soldier.abilities, *active);
+    }
+
+    static AbilityModule::Constants Constants()
+    {
+        using namespace ConstantsIdHelper;
+        return {{ABILITY_CHANNEL_VALUE, 1.5f},
+                {ABILITY_START_CHARGE_PERCENT, 0.5f},
+                {ABILITY_CAST_AUTO_MODE_DELAY_DURATION, 2},
+                {ABILITY_TRANSITION_VIGOR_DEBUFF, 0.2f},
+                {ABILITY_TRANSITION_PERCENT_IF_CHANNELED, 0.5f},
+                {ABILITY_TRANSITION_PERCENT_IF_USED, 0.25f}};
+    }
+
+    static OrdersModel& AddOrdersModel()
+    {
+        Tessel::ContextHandler::GetInstance().models.AddModel<OrdersModel>();
+        return *GetTesselModel<OrdersModel>(nullptr);
+    }
+
+    OrdersConfigModel configs;
+    OrdersModel& orders = AddOrdersModel();
+    Ref<Order> again;
+    Ref<AbilityConfig> active = New<AbilityConfig>();
+    AgainOrderPrerequisite prerequisite;
+};
+
+TEST_F(AgainOrderPrerequisiteTest, TheOrderIsOpenWhileASoldierWaitsForItsActiveCooldown)
+{
+    const Soldier first = Spawn();
+    const Soldier second = Spawn();
+    Ended(first);
+    EXPECT_FALSE(again->IsLocked());
+    Ended(second);
+    Ended(second);
+    EXPECT_EQ(prerequisite.candidateIds().size(), 2u);
+
+    CooledDown(first);
+    EXPECT_FALSE(again->IsLocked());
+    CooledDown(second);
+    EXPECT_TRUE(again->IsLocked());
+
+    // A passive ability plays no part.
+    const Ref<AbilityConfig> passive = New<AbilityConfig>();
+    passive->mode = AbilityMode::PASSIVE;
+    first.abilities->abilityEnded.Execute(*first.abilities, *passive);
+    EXPECT_TRUE(prerequisite.candidateIds().empty());
+}
+
+TEST_F(AgainOrderPrerequisiteTest, NothingChangesWhileAnOrderIsPlayingForTheTeam)
+{
+    const Soldier soldier = Spawn();
+    orders.SetOrderState(again, OrderState::INIT);
+    Ended(soldier);
+    EXPECT_TRUE(again->IsLocked());
+    EXPECT_EQ(prerequisite.candidateIds().size(), 1u);
+}
+
+TEST_F(AgainOrderPrerequisiteTest, ADyingCandidateComesBackWhenRevivedAndIsDroppedWhenKilled)
+{
+    const Soldier soldier = Spawn();
+    Ended(soldier);
+    soldier.health->dying.Execute(*soldier.health);
+    EXPECT_TRUE(prerequisite.candidateIds().empty());
+    EXPECT_EQ(prerequisite.dyingCandidateIds().size(), 1u);
+    EXPECT_FALSE(again->IsLocked());
+
+    soldier.health->revived.Execute(*soldier.health);
+    EXPECT_EQ(prerequisite.candidateIds().size(), 1u);
+    EXPECT_TRUE(prerequisite.dyingCandidateIds().empty());
+
+    soldier.health->killed.Execute(*soldier.health);
+    EXPECT_TRUE(prerequisite.candidateIds().empty());
+    EXPECT_TRUE(again->IsLocked());
+}
+
+} // namespace
+} // namespace Halberd
