@@ -1,6 +1,7 @@
 #include "game/data/pools/AbstractPoolObject.h"
 
 #include "ai/foundation/registries/IdCounter.h"
+#include "base/math/Rotation.h"
 #include "base/text/Crc32.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,11 @@ void AbstractPoolObject::SetIsFree(bool isFree)
         const Ref<AbstractPoolObject> keep = this;
         useStateChanged.Raise(*this, isFree);
     }
+}
+
+void AbstractPoolObjectWithSceneObject::Instantiate()
+{
+    Instantiate(Vector3(0), Math::IDENTITY, nullptr);
 }
 
 void AbstractPoolObjectWithSceneObject::Instantiate(Vector3 position, Quaternion rotation, SceneObject* parent)

@@ -55,6 +55,8 @@ public:
     virtual std::string TemplatePath() const = 0;
     virtual std::string BundleName() const = 0;
 
+    /// At the origin, unturned and without a parent.
+    void Instantiate();
     /// Throws when the template cannot be loaded.
     virtual void Instantiate(Vector3 position, Quaternion rotation, SceneObject* parent);
     virtual void Reposition(Vector3 position, Quaternion rotation, SceneObject* parent);
