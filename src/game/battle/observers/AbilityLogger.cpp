@@ -1,7 +1,6 @@
 #include "game/battle/observers/AbilityLogger.h"
 
 #include "base/log/Console.h"
-#include "game/helpers/battle/TeamHelper.h"
 
 #include <algorithm>
 
@@ -34,10 +33,8 @@ void AbilityLogger::UnbindT1Signals(AbilityModule& module)
 Ref<AbilityLog> AbilityLogger::Log(AbilityModule& module, const AbilityConfig& config, AbilityState state)
 {
     const Ref<Quillon::Agent> soldier = module.owner.Lock();
-    const bool blue = soldier && soldier->teamName == TeamHelper::BLUE;
-    const int team = blue ? LoggerClassifierMask::BLUE : LoggerClassifierMask::RED;
-    const int ability = LoggerClassifierMask::ABILITY;
-    const Ref<AbilityLog> log = New<AbilityLog>(std::vector{ability, team, ability + team}, soldier ? soldier->id : 0);
+    const Ref<AbilityLog> log =
+        New<AbilityLog>(TeamClassifiers(LoggerClassifierMask::ABILITY, soldier.Get()), soldier ? soldier->id : 0);
     log->btName = config.BtName();
     log->state = state;
     AddLog(log);

@@ -37,6 +37,9 @@ public:
     Signal<const Ref<AbstractLog>&> signalTriggered;
 };
 
+/// A record's classifiers: its kind, then the soldier's team, then both together.
+std::vector<int> TeamClassifiers(int kind, const Quillon::Agent* soldier);
+
 /// Binds itself to the signals of the T1 module of every agent. An agent without that module yet is bound when the
 /// module is added.
 template <class T1>

@@ -2,7 +2,6 @@
 
 #include "game/data/battle-logs/BattleLogs.h"
 #include "game/data/effects/Buff.h"
-#include "game/helpers/battle/TeamHelper.h"
 
 namespace Halberd {
 
@@ -19,10 +18,8 @@ void BuffLogger::UnbindT1Signals(StatModule& module)
 void BuffLogger::OnBuffAdded(StatModule& module, Buff& buff)
 {
     const Ref<Quillon::Agent> soldier = module.owner.Lock();
-    const bool blue = soldier && soldier->teamName == TeamHelper::BLUE;
-    const int team = blue ? LoggerClassifierMask::BLUE : LoggerClassifierMask::RED;
-    const int anyBuff = LoggerClassifierMask::ANY_BUFF;
-    const Ref<BuffLog> log = New<BuffLog>(std::vector{anyBuff, team, anyBuff + team}, soldier ? soldier->id : 0);
+    const Ref<BuffLog> log =
+        New<BuffLog>(TeamClassifiers(LoggerClassifierMask::ANY_BUFF, soldier.Get()), soldier ? soldier->id : 0);
     log->buffId = buff.Id();
     AddLog(log);
 }
