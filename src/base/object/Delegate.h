@@ -62,8 +62,9 @@ public:
 
     explicit operator bool() const { return _isUnowned || _receiver; }
 
-    /// The callee may overwrite or destroy this delegate.
-    R operator()(Args... args) const
+    /// The callee may overwrite or destroy this delegate. Inlined into the loops of signals and events, whose runs
+    /// otherwise pay a second call for every listener.
+    [[gnu::always_inline]] R operator()(Args... args) const
     {
         Object* receiver = _receiver.GetObject();
         if (!receiver && !_isUnowned) {

@@ -54,7 +54,8 @@ void UpdatePvpDataController::NetworkActivitySuccess()
     Super::NetworkActivitySuccess();
     PvpModel& pvp = *_pvpModel;
     if (!pvp.IsFeatureDataValid()) {
-        // Tells the player that the season is closed for now, and abandons the change to its screen.
+        // A season without dates is closed: the maintenance soft error tells the player, and its handling cancels the
+        // change to the season's screen.
         SoftErrorCatched(FEATURE_IN_MAINTENANCE);
         return;
     }
