@@ -2,6 +2,7 @@
 
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
+#include "game/battle/services/observers/ObserverService.h"
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -58,6 +59,7 @@ class StandaloneContext final : public Tessel::AbstractContext
 void StandaloneContext::BindOwnServices()
 {
     BindService<RenderSettingsService>();
+    BindService<ObserverService>();
 }
 
 void StandaloneContext::BindOwnModels()

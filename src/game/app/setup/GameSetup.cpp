@@ -15,6 +15,7 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/SceneModel.h"
@@ -202,6 +203,7 @@ TypeList GameSetup::Services() const
         &TypeOf<DynamicResolutionService>(),
         &TypeOf<LogStateMachineService>(),
         &TypeOf<UISoldierService>(),
+        &TypeOf<BattleSoldiersService>(),
         &TypeOf<RestartApplicationService>(),
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),

@@ -10,6 +10,7 @@
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/NewSoldierAvailableInterceptor.h"
 #include "game/app/states/StartupStates.h"
+#include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -187,6 +188,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<DynamicResolutionService>(),
         &TypeOf<LogStateMachineService>(),
         &TypeOf<UISoldierService>(),
+        &TypeOf<BattleSoldiersService>(),
         &TypeOf<RestartApplicationService>(),
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),

@@ -1,6 +1,7 @@
 #include "game/wiring/extensions/BattleExtension.h"
 
 #include "game/battle/controllers/ExtraLifeControllers.h"
+#include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/player/RewardModel.h"
 #include "game/wiring/events/BattleEvents.h"
@@ -21,6 +22,7 @@ void BattleExtension::BindExtensionControllers()
 void BattleExtension::BindExtensionServices()
 {
     BindService<BattlePauseService>();
+    BindService<ObserverService>();
 }
 
 } // namespace Halberd
