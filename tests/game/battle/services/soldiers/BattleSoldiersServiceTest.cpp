@@ -122,5 +122,34 @@ TEST_F(BattleSoldiersServiceTest, TheWaveIsAnnouncedOnceEverySoldierIsAssembledA
     EXPECT_TRUE(EnvironmentExtension::GetService<HB_FxService>(*world));
 }
 
+TEST_F(BattleSoldiersServiceTest, ASoldierThatCannotBeSpawnedIsNotWaitedFor)
+{
+    Pick("Okoro");
+    Get<BattleModel>().pickedSoldierProgressions.push_back(New<SoldierProgression>());
+    Get<BattleModel>().pickedSoldierStats.emplace_back();
+    GameAccessor::Dispatch(SpawnBattleWaveCommand());
+    ASSERT_TRUE(RunUntil([&] { return !completedTeams.empty(); }));
+    EXPECT_EQ(console.Take("Game mode not handled in battle soldier service"), 1);
+    EXPECT_EQ(console.Take("PostAgent should not be null for the soldier 0"), 1);
+    // The configuration's own lookups complain of the unknown soldier too.
+    EXPECT_GE(console.Take("Enable to find soldier 0"), 1);
+    EXPECT_GE(console.Take("Missing soldier configuration for id #0"), 1);
+    EXPECT_EQ(Get<BattleSoldiersModel>().BlueCount(), 1);
+}
+
+TEST_F(BattleSoldiersServiceTest, TheDisposalTakesTheWorldAndTheSoldiersAway)
+{
+    Pick("Okoro");
+    GameAccessor::Dispatch(SpawnBattleWaveCommand());
+    ASSERT_TRUE(RunUntil([&] { return !completedTeams.empty(); }));
+    EXPECT_EQ(console.Take("Game mode not handled in battle soldier service"), 1);
+
+    GameAccessor::Dispatch(DisposeBattleCommand());
+    RunFrames(2);
+    EXPECT_EQ(Get<BattleSoldiersModel>().BlueCount(), 0);
+    EXPECT_FALSE(Quillon::EnvironmentManager::Instance().GetEnvironment(0));
+    EXPECT_TRUE(world->IsDisposed());
+}
+
 } // namespace
 } // namespace Testing
