@@ -3,6 +3,7 @@
 #include "framework/logging/SharedSymbols.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/app/states/ApplicationStateProxyService.h"
+#include "game/battle/services/recap/SaveBattleRecapService.h"
 #include "game/data/animation/AnimationEventModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/bundles/AndroidOBBModel.h"
@@ -119,6 +120,7 @@ void GameContext::BindOwnServices()
     BindService<NetworkService>();
     BindService<ContextualOfferService>();
     BindService<BuyManagerService>();
+    BindService<SaveBattleRecapService>();
     BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();

@@ -1,5 +1,6 @@
 #include "game/helpers/battle/BattleHelper.h"
 
+#include "base/containers/Lists.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/campaigns/AMissionConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
@@ -90,6 +91,11 @@ std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, con
         }
     }
     return enemies;
+}
+
+bool IsPreselectedSoldier(const BattleConfig& battle, uint32_t soldierId)
+{
+    return Contains(battle.preselectedSoldierIds, soldierId);
 }
 
 } // namespace Halberd::BattleHelper

@@ -3,6 +3,7 @@
 #include "base/Namespaces.h"
 #include "base/object/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Halberd {
@@ -39,6 +40,9 @@ std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentMode
 
 /// Wave by wave and slot by slot, with repeats.
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers);
+
+/// The battle imposes this soldier on the player's squad.
+bool IsPreselectedSoldier(const BattleConfig& battle, uint32_t soldierId);
 
 } // namespace BattleHelper
 
