@@ -6,12 +6,12 @@
 namespace Testing {
 
 /// A battle state that only gives its id, for the battle model to enter.
-struct FixedBattleState final : Object, Halberd::IBattleState
+struct FixedBattleState final : Base::Object, Halberd::IBattleState
 {
     explicit FixedBattleState(Halberd::BattleStateType stateId) : id(stateId) {}
 
     Halberd::BattleStateType Id() const override { return id; }
-    Ref<Quillon::Timer> GetTimer() const override { return nullptr; }
+    Base::Ref<Quillon::Timer> GetTimer() const override { return nullptr; }
 
     Halberd::BattleStateType id;
 };

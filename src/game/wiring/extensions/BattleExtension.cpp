@@ -1,6 +1,7 @@
 #include "game/wiring/extensions/BattleExtension.h"
 
 #include "game/battle/controllers/ExtraLifeControllers.h"
+#include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/player/RewardModel.h"
 #include "game/wiring/events/BattleEvents.h"
 
@@ -17,6 +18,9 @@ void BattleExtension::BindExtensionControllers()
     BindController<RemoveExtraLifeController>(ExtraLifeEvent::REMOVE_EXTRALIFE);
 }
 
-void BattleExtension::BindExtensionServices() {}
+void BattleExtension::BindExtensionServices()
+{
+    BindService<BattlePauseService>();
+}
 
 } // namespace Halberd
