@@ -15,6 +15,7 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/battle/services/ability/AbilityService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/SceneModel.h"
@@ -224,6 +225,7 @@ TypeList GameSetup::Services() const
         &TypeOf<SoundService>(),
         &TypeOf<HubPopupsQueuingService>(),
         &TypeOf<PromptService>(),
+        &TypeOf<AbilityService>(),
     });
 }
 

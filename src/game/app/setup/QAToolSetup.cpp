@@ -10,6 +10,7 @@
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/NewSoldierAvailableInterceptor.h"
 #include "game/app/states/StartupStates.h"
+#include "game/battle/services/ability/AbilityService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -204,6 +205,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<SoundService>(),
+        &TypeOf<AbilityService>(),
     });
 }
 

@@ -8,12 +8,15 @@
 
 namespace Halberd {
 
+class AbilityModel;
 class BattleConfig;
 class BattleContext;
+class BattleSoldiersModel;
 class BattlesConfigModel;
 class CampaignsConfigModel;
 class EventModel;
 class GuildsConfigModel;
+class PlayerSessionModel;
 class SoldierConfig;
 class SoldiersConfigModel;
 class TeamDeploymentModel;
@@ -43,6 +46,11 @@ std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, con
 
 /// The battle imposes this soldier on the player's squad.
 bool IsPreselectedSoldier(const BattleConfig& battle, uint32_t soldierId);
+
+/// The action camera follows the player's casts: cinematics are on, the player casts by hand and the battle runs at
+/// its normal speed.
+bool IsActionCamActive(const PlayerSessionModel& session, const AbilityModel& abilities,
+                       const BattleSoldiersModel& soldiers);
 
 } // namespace BattleHelper
 
