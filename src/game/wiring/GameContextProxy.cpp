@@ -3,6 +3,8 @@
 #include "framework/logging/SharedSymbols.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/app/states/ApplicationStateProxyService.h"
+#include "game/battle/controllers/CinematicControllers.h"
+#include "game/battle/services/recap/SaveBattleRecapService.h"
 #include "game/data/animation/AnimationEventModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/bundles/AndroidOBBModel.h"
@@ -41,6 +43,7 @@
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/ApplicationEvents.h"
+#include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/BuyEvent.h"
 #include "game/wiring/events/GuildEvents.h"
 #include "game/wiring/events/PlayerEvents.h"
@@ -119,6 +122,7 @@ void GameContext::BindOwnServices()
     BindService<NetworkService>();
     BindService<ContextualOfferService>();
     BindService<BuyManagerService>();
+    BindService<SaveBattleRecapService>();
     BindService<ComputeEnemyPowerService>();
     BindService<CheckSoldierUpgradeService>();
     BindService<RenderSettingsService>();
@@ -129,6 +133,11 @@ void GameContext::BindOwnServices()
 void GameContext::BindOwnControllers()
 {
     BindController<NetworkStateController>(NetworkStateEvent::CHANGE_STATE);
+    BindController<SetEnableCinematicController>(EnableGameSettingEvent::ENABLE_CINEMATIC);
+    BindController<AddCinematicFlashController>(CinematicFlashEvent::ADD_CINEMATIC_FLASH);
+    BindController<BattleCinematicController>(Events::BattleCinematicEvent::SET_ORDER_CINEMATIC_CAMERA_DATA);
+    BindController<BattleFadeController>(BattleFadeEvent::FADE_IN);
+    BindController<BattleFadeController>(BattleFadeEvent::FADE_OUT);
     BindController<RenderSettingsController>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS);
     BindController<UpdateSfxVolumeController>(UpdateAudioVolumeEvent::UPDATE_SFX);
     BindController<UpdateMusicVolumeController>(UpdateAudioVolumeEvent::UPDATE_MUSIC);

@@ -16,6 +16,7 @@
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
+#include "game/battle/services/ability/AbilityService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/SceneModel.h"
@@ -226,6 +227,7 @@ TypeList GameSetup::Services() const
         &TypeOf<SoundService>(),
         &TypeOf<HubPopupsQueuingService>(),
         &TypeOf<PromptService>(),
+        &TypeOf<AbilityService>(),
     });
 }
 

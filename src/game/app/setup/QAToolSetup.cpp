@@ -11,6 +11,7 @@
 #include "game/app/states/NewSoldierAvailableInterceptor.h"
 #include "game/app/states/StartupStates.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
+#include "game/battle/services/ability/AbilityService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -206,6 +207,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<SoundService>(),
+        &TypeOf<AbilityService>(),
     });
 }
 

@@ -51,6 +51,10 @@ public:
     /// Raises `playerManaNeeded` when only the lack of mana keeps the player from casting by hand.
     void CheckIfManaNeeded(FunctionRef<bool(Quillon::Agent&)> hasActiveCooldownEnded);
 
+    /// Where the pending move or ability is aimed.
+    void UpdateTargetPosition(Vector3 position) { targetMovePosition = position; }
+    void NotifyAbilityTriggered(const AbilityConfig& ability) const { abilityTriggered.Raise(ability); }
+
     void Reset() override { targetMovePosition = Math::ZERO; }
 
     /// From the constants, when a battle's mana gauge is set up. The refill time is seconds for each point.

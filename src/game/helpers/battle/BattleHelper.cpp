@@ -1,11 +1,15 @@
 #include "game/helpers/battle/BattleHelper.h"
 
+#include "base/containers/Lists.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/battle/AbilityModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/campaigns/AMissionConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 
@@ -90,6 +94,18 @@ std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, con
         }
     }
     return enemies;
+}
+
+bool IsPreselectedSoldier(const BattleConfig& battle, uint32_t soldierId)
+{
+    return Contains(battle.preselectedSoldierIds, soldierId);
+}
+
+bool IsActionCamActive(const PlayerSessionModel& session, const AbilityModel& abilities,
+                       const BattleSoldiersModel& soldiers)
+{
+    return session.CinematicEnable() && !abilities.IsAutoMode() &&
+           soldiers.CurrentSpeedFactor() == BattleSoldiersModel::X1_SPEED_FACTOR_VALUE;
 }
 
 } // namespace Halberd::BattleHelper

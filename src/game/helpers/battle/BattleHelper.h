@@ -3,16 +3,20 @@
 #include "base/Namespaces.h"
 #include "base/object/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Halberd {
 
+class AbilityModel;
 class BattleConfig;
 class BattleContext;
+class BattleSoldiersModel;
 class BattlesConfigModel;
 class CampaignsConfigModel;
 class EventModel;
 class GuildsConfigModel;
+class PlayerSessionModel;
 class SoldierConfig;
 class SoldiersConfigModel;
 class TeamDeploymentModel;
@@ -39,6 +43,14 @@ std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentMode
 
 /// Wave by wave and slot by slot, with repeats.
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers);
+
+/// The battle imposes this soldier on the player's squad.
+bool IsPreselectedSoldier(const BattleConfig& battle, uint32_t soldierId);
+
+/// The action camera follows the player's casts: cinematics are on, the player casts by hand and the battle runs at
+/// its normal speed.
+bool IsActionCamActive(const PlayerSessionModel& session, const AbilityModel& abilities,
+                       const BattleSoldiersModel& soldiers);
 
 } // namespace BattleHelper
 

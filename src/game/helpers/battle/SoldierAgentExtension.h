@@ -6,8 +6,8 @@ class SoldierAgent;
 
 namespace SoldierAgentExtension {
 
-/// Whether the player may move the soldier now: alive, not casting its active ability, free of every tag that holds it
-/// in place, and standing still.
+/// The player may drag the soldier to another spot now: it is alive and standing still, not casting its active ability,
+/// and neither held in place nor being revived.
 bool CanBeForceMove(const SoldierAgent* soldier);
 
 } // namespace SoldierAgentExtension

@@ -1,10 +1,13 @@
 #include "game/wiring/extensions/BattleExtension.h"
 
+#include "game/battle/controllers/BattleControlControllers.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/services/observers/ObserverService.h"
+#include "game/battle/controllers/OrderControllers.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/player/RewardModel.h"
 #include "game/wiring/events/BattleEvents.h"
+#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 
@@ -17,6 +20,14 @@ void BattleExtension::BindExtensionControllers()
 {
     BindController<RegisterExtraLifeController>(ExtraLifeEvent::REGISTER_EXTRALIFE);
     BindController<RemoveExtraLifeController>(ExtraLifeEvent::REMOVE_EXTRALIFE);
+    BindController<InitializeOrderSelectionController>(OrderEvent::INIT_SELECTION);
+    BindController<LockOrderController>(OrderBoolEvent::ORDER_LOCK);
+    BindController<ChangeOrderStateController>(OrderStateEvent::CHANGE_STATE);
+    BindController<SetOrderTargetController>(OrderTargetSelectionChangeEvent::VALIDATE_TARGET);
+    BindController<SetOrderTargetController>(OrderTargetSelectionChangeEvent::SET_TARGET);
+    BindController<StartOrderTacticController>(OrderTacticEvent::START_TACTIC);
+    BindController<GiveUpBattleController>(GamePauseEvent::GIVE_UP_EVENT);
+    BindController<RegisterCoverDeploymentController>(RegisterCoverEvent::REGISTER_COVER);
 }
 
 void BattleExtension::BindExtensionServices()

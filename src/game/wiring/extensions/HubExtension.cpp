@@ -1,4 +1,5 @@
 #include "game/wiring/extensions/HubExtension.h"
+#include "game/battle/controllers/OrderControllers.h"
 
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/arenas/ArenaModel.h"
@@ -113,6 +114,9 @@ void HubExtension::BindExtensionControllers()
     BindController<SelectSoldierController>(SoldierEvent::SELECT_SOLDIER);
     BindController<ModelPersistenceController>(SoldierEvent::SELECT_SOLDIER);
     BindController<UnlockOrderRankController>(UnlockOrderRankEvent::UNLOCK_RANK);
+    BindController<SelectOrderIndexController>(SelectOrderIndexEvent::SELECT_ORDER_INDEX);
+    BindController<SelectOrderTacticController>(SelectOrderTacticEvent::TACTIC_SELECTION);
+    BindController<SoldierOrdersController>(SoldierOrdersEvent::FILL_TRACKING);
     BindController<UnlockSoldierController>(SoldierNetworkEvent::UNLOCK_SOLDIER);
     BindController<UpgradeSoldierRankController>(SoldierNetworkEvent::UPGRADE_SOLDIER_RANK);
     BindController<TrainSoldierController>(SoldierTrainingNetworkEvent::TRAIN_SOLDIER);

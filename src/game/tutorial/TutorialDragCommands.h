@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/commands/Command.h"
+
+namespace Halberd {
+
+/// The soldier that the guided drag asked for was let go outside the place it was to be dropped on.
+struct CancelDraggingTutorialSoldierCommand : Command
+{
+};
+
+} // namespace Halberd
