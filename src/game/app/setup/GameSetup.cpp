@@ -15,6 +15,7 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/SceneModel.h"
@@ -240,6 +241,7 @@ TypeList GameSetup::States() const
         &TypeOf<SoldierSheetActivatePopupState>(),
         &TypeOf<WeaponChangeState>(),
         &TypeOf<BattleState>(),
+        &TypeOf<TeamDeploymentState>(),
         &TypeOf<EventCampaignChoiceState>(),
         &TypeOf<EventChildCampaignChoiceState>(),
         &TypeOf<PVECampaignChoiceState>(),
