@@ -15,6 +15,7 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/battle/deployment/TeamDeploymentService.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -209,6 +210,7 @@ TypeList GameSetup::Services() const
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
         &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TeamDeploymentService>(),
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),

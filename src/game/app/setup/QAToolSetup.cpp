@@ -10,6 +10,7 @@
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/NewSoldierAvailableInterceptor.h"
 #include "game/app/states/StartupStates.h"
+#include "game/battle/deployment/TeamDeploymentService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -193,6 +194,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
         &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TeamDeploymentService>(),
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
