@@ -17,6 +17,8 @@
 #include "game/app/states/StoreStates.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/battle/services/ability/AbilityService.h"
+#include "game/battle/deployment/TeamDeploymentService.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/SceneModel.h"
@@ -211,6 +213,7 @@ TypeList GameSetup::Services() const
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
         &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TeamDeploymentService>(),
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
@@ -244,6 +247,7 @@ TypeList GameSetup::States() const
         &TypeOf<SoldierSheetActivatePopupState>(),
         &TypeOf<WeaponChangeState>(),
         &TypeOf<BattleState>(),
+        &TypeOf<TeamDeploymentState>(),
         &TypeOf<EventCampaignChoiceState>(),
         &TypeOf<EventChildCampaignChoiceState>(),
         &TypeOf<PVECampaignChoiceState>(),

@@ -12,6 +12,7 @@
 #include "game/app/states/StartupStates.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/battle/services/ability/AbilityService.h"
+#include "game/battle/deployment/TeamDeploymentService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -196,6 +197,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<BackActionService>(),
         &TypeOf<SoldierTrainingService>(),
         &TypeOf<GetFindItemInfoService>(),
+        &TypeOf<TeamDeploymentService>(),
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),

@@ -71,4 +71,48 @@ void GuildHUBStateContext::Describe(TypeBuilder<GuildHUBStateContext>& type)
     type.Field("ForceShowGuildSearch", &Self::forceShowGuildSearch);
 }
 
+void BasePickTeamStateContext::Describe(TypeBuilder<BasePickTeamStateContext>& type)
+{
+    type.Field("LayerIds", &Self::layerIds);
+}
+
+void PickTeamOrderPVEStateContext::Describe(TypeBuilder<PickTeamOrderPVEStateContext>& type)
+{
+    type.Field("CampaignID", &Self::campaignID);
+    type.Field("ChapterID", &Self::chapterID);
+    type.Field("MissionID", &Self::missionID);
+    type.Field("PveFlowTypeInt", &Self::pveFlowTypeInt);
+}
+
+bool PickTeamOrderPVEStateContext::IsEqualTo(const StateContextData* other) const
+{
+    const Self* same = OfSameClass(*this, other);
+    return same && campaignID == same->campaignID && chapterID == same->chapterID && missionID == same->missionID &&
+           pveFlowTypeInt == same->pveFlowTypeInt;
+}
+
+void PickTeamOrderEventStateContext::Describe(TypeBuilder<PickTeamOrderEventStateContext>& type)
+{
+    type.Field("EventID", &Self::eventID);
+    type.Field("MissionID", &Self::missionID);
+    type.Field("OutOfTargetMission", &Self::outOfTargetMission);
+}
+
+bool PickTeamOrderEventStateContext::IsEqualTo(const StateContextData* other) const
+{
+    const Self* same = OfSameClass(*this, other);
+    return same && eventID == same->eventID && missionID == same->missionID;
+}
+
+void PickTeamOrderGuildEnlistmentStateContext::Describe(TypeBuilder<PickTeamOrderGuildEnlistmentStateContext>& type)
+{
+    type.Field("MissionIndex", &Self::missionIndex);
+}
+
+bool PickTeamOrderGuildEnlistmentStateContext::IsEqualTo(const StateContextData* other) const
+{
+    const Self* same = OfSameClass(*this, other);
+    return same && missionIndex == same->missionIndex;
+}
+
 } // namespace Halberd

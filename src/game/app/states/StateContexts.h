@@ -2,6 +2,8 @@
 
 #include "framework/states/StateContextData.h"
 
+#include <optional>
+
 namespace Halberd {
 
 /// Where the player left a store's list of offers.
@@ -110,6 +112,85 @@ public:
     static void Describe(TypeBuilder<GuildHUBStateContext>& type);
 
     bool forceShowGuildSearch = false;
+};
+
+/// The base of the contexts that say which mission a pick-team screen was opened for. The battle flow makes them empty.
+class BasePickTeamStateContext : public StateContextData
+{
+    DECLARE_TYPE(BasePickTeamStateContext, StateContextData);
+
+public:
+    static void Describe(TypeBuilder<BasePickTeamStateContext>& type);
+
+    /// The filter layers of the pick-team list. They take no part in equality.
+    std::vector<uint32_t> layerIds;
+};
+
+/// A campaign mission, and the flow that led to it.
+class PickTeamOrderPVEStateContext final : public BasePickTeamStateContext
+{
+    DECLARE_TYPE(PickTeamOrderPVEStateContext, BasePickTeamStateContext);
+
+public:
+    static void Describe(TypeBuilder<PickTeamOrderPVEStateContext>& type);
+
+    PickTeamOrderPVEStateContext() = default;
+    PickTeamOrderPVEStateContext(uint32_t campaignId, uint32_t chapterId, uint32_t missionId, int pveFlowTypeInt)
+        : campaignID(campaignId), chapterID(chapterId), missionID(missionId), pveFlowTypeInt(pveFlowTypeInt)
+    {
+    }
+
+    bool IsPVEMissionSet() const { return campaignID && chapterID && missionID && pveFlowTypeInt; }
+    bool IsEqualTo(const StateContextData* other) const override;
+
+    std::optional<uint32_t> campaignID;
+    std::optional<uint32_t> chapterID;
+    std::optional<uint32_t> missionID;
+
+    /// A PveFlowType.
+    std::optional<int> pveFlowTypeInt;
+};
+
+/// An event mission, and whether it lies past the event's current target.
+class PickTeamOrderEventStateContext final : public BasePickTeamStateContext
+{
+    DECLARE_TYPE(PickTeamOrderEventStateContext, BasePickTeamStateContext);
+
+public:
+    static void Describe(TypeBuilder<PickTeamOrderEventStateContext>& type);
+
+    PickTeamOrderEventStateContext() = default;
+    PickTeamOrderEventStateContext(uint32_t eventId, uint32_t missionId)
+        : eventID(eventId), missionID(missionId), outOfTargetMission(false)
+    {
+    }
+
+    void AddOutOfTargetParam() { outOfTargetMission = true; }
+    bool IsEventMissionSet() const { return eventID && missionID && outOfTargetMission; }
+
+    /// `outOfTargetMission` takes no part.
+    bool IsEqualTo(const StateContextData* other) const override;
+
+    std::optional<uint32_t> eventID;
+    std::optional<uint32_t> missionID;
+    std::optional<bool> outOfTargetMission;
+};
+
+/// A mission of a guild assignment, by its index.
+class PickTeamOrderGuildEnlistmentStateContext final : public BasePickTeamStateContext
+{
+    DECLARE_TYPE(PickTeamOrderGuildEnlistmentStateContext, BasePickTeamStateContext);
+
+public:
+    static void Describe(TypeBuilder<PickTeamOrderGuildEnlistmentStateContext>& type);
+
+    PickTeamOrderGuildEnlistmentStateContext() = default;
+    explicit PickTeamOrderGuildEnlistmentStateContext(int missionIndex) : missionIndex(missionIndex) {}
+
+    bool IsMissionSet() const { return missionIndex.has_value(); }
+    bool IsEqualTo(const StateContextData* other) const override;
+
+    std::optional<int> missionIndex;
 };
 
 } // namespace Halberd

@@ -7,6 +7,7 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
 
 #include <fmt/format.h>
 
@@ -83,15 +84,16 @@ const std::vector<StateName>& StateNames()
         {"TIMELINE_UNLOCKS", &TypeOf<TimelineUnlocksState>()},
         {"CREDITS", &TypeOf<CreditsState>()},
         {"NONE", nullptr},
-        {"PICK_TEAM_ORDER", nullptr},
-        {"PICK_TEAM_ORDER_PVE", nullptr, Use::READ_AND_WRITTEN, GameMode::CAMPAIGN},
-        {"PICK_TEAM_ORDER_EVENT", nullptr, Use::READ_AND_WRITTEN, GameMode::EVENT},
-        {"PICK_TEAM_ORDER_PVP", nullptr, Use::READ_AND_WRITTEN, GameMode::PVP},
-        {"PICK_TEAM_ORDER_GUILD_ENLISTMENT", nullptr, Use::READ_AND_WRITTEN, GameMode::GUILD_ENLIST},
-        {"PICK_TEAM_ORDER_GUILD_PVP", nullptr, Use::READ_AND_WRITTEN, GameMode::GUILD_PVP},
-        {"PICK_TEAM_SUB", nullptr},
-        {"PICK_TEAM_SUB_PVE", nullptr},
-        {"TACTICAL_DEPLOY_SUB", nullptr},
+        {"PICK_TEAM_ORDER", &TypeOf<TeamDeploymentState>()},
+        {"PICK_TEAM_ORDER_PVE", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::CAMPAIGN},
+        {"PICK_TEAM_ORDER_EVENT", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::EVENT},
+        {"PICK_TEAM_ORDER_PVP", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::PVP},
+        {"PICK_TEAM_ORDER_GUILD_ENLISTMENT", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN,
+         GameMode::GUILD_ENLIST},
+        {"PICK_TEAM_ORDER_GUILD_PVP", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::GUILD_PVP},
+        {"PICK_TEAM_SUB", &TypeOf<PickTeamSubState>()},
+        {"PICK_TEAM_SUB_PVE", &TypeOf<PickTeamSubState>()},
+        {"TACTICAL_DEPLOY_SUB", &TypeOf<TacticalDeploySubState>()},
     };
     return NAMES;
 }

@@ -54,7 +54,8 @@ struct PortraitData
 /// The collection from which the pick-team screen offers soldiers.
 struct SoldierSelectionData
 {
-    std::vector<GatingData> gatingData;
+    /// None when the mission has no gating rules.
+    std::optional<std::vector<GatingData>> gatingData;
     std::vector<PortraitData> portraitData;
 };
 

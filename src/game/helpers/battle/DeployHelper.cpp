@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "framework/logging/LiveLogger.h"
+#include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -39,14 +40,16 @@ int GetGridPointIndexForSoldier(const GridPriority& placePriority, const Selecte
                                 std::string_view teamName, const GridsConfigModel& gridsConfigModel,
                                 const BattleModel& battleModel)
 {
-    const GridConfig& grid = *gridsConfigModel.idToGridConfig.At(battleModel.CurrentConfig()->gridId);
+    // Without a battle or its grid configuration no slot has a bonus.
+    const Ref<BattleConfig>& battle = battleModel.CurrentConfig();
+    const Ref<GridConfig>* grid = battle ? gridsConfigModel.idToGridConfig.Find(battle->gridId) : nullptr;
     int bestScore = -1;
     int bestSlot = 0;
     for (int slot = 0; slot < GridHelper::SLOT_COUNT; ++slot) {
         if (At(occupied, slot)) {
             continue;
         }
-        const bool hasBonus = !grid.GetBonusIdBySlotIndex(teamName, slot).empty();
+        const bool hasBonus = grid && !(*grid)->GetBonusIdBySlotIndex(teamName, slot).empty();
         const int score = At(placePriority, slot) * GRID_PRIORITY_WEIGHT + (hasBonus ? 1 : 0);
         if (score > bestScore) {
             bestScore = score;

@@ -1,5 +1,6 @@
 #include "game/wiring/extensions/HubExtension.h"
 #include "game/battle/controllers/OrderControllers.h"
+#include "game/battle/deployment/controllers/PickTeamControllers.h"
 
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/arenas/ArenaModel.h"
@@ -130,6 +131,11 @@ void HubExtension::BindExtensionControllers()
     BindController<SortPlayerSoldierCollectionController>(SortPlayerSoldiersEvent::SORT_COLLECTION);
     BindController<FilterPlayerSoldierCollectionController>(FilterPlayerSoldiersEvent::FILTER_COLLECTION);
     BindController<FilterSoldierToUpgradeCollectionController>(FilterPlayerSoldiersEvent::FILTER_UPGRADE_COLLECTION);
+    BindController<FilterSoldierPickTeamController>(FilterPlayerSoldiersEvent::FILTER_PICK_TEAM);
+    BindController<SortPlayerSoldierPickTeamController>(SortPlayerSoldiersEvent::SORT_PICK_TEAM);
+    BindController<PickTeamController>(PickTeamEvent::PICK_TEAM);
+    BindController<PickOrderController>(PickOrderEvent::PICK_ORDERS);
+    BindController<UpdateSoldierCollectionForGameModeController>(GameModeEvent::UPDATE_SOLDIER_COLLECTION);
     BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_TARGET_MISSION);
     BindController<ModelPersistenceController>(ModelPersistenceEvent::SAVE_PVE_SESSION);
     BindController<ResetMissionProgressionAnimationController>(CampaignEvent::RESET_PROGRESSION_ANIMATION);

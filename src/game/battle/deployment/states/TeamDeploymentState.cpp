@@ -1,0 +1,68 @@
+#include "game/battle/deployment/states/TeamDeploymentState.h"
+
+#include "framework/states/StateMachine.h"
+#include "game/app/lifetime/UnloadResourcesCommand.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/helpers/scenes/SceneHelper.h"
+#include "game/meta/training/TrainingCommands.h"
+#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
+#include "game/presentation/communicator/CommunicatorCommands.h"
+
+namespace Halberd {
+
+using namespace SceneHelper;
+
+namespace {
+
+constexpr const char* TO_TACTICAL_DEPLOY_EVENT = "EvToTacticalDeploy";
+
+std::vector<std::string> DeploymentScenes()
+{
+    return {TEAM_DEPLOYMENT_SCREEN_SCENE_NAME, PICK_TEAM_ORDER_SCREEN_3D_SCENE_NAME};
+}
+
+} // namespace
+
+void TacticalDeploySubState::OnEnter()
+{
+    Dispatch(SendSingleEventCommand{.eventName = TO_TACTICAL_DEPLOY_EVENT});
+}
+
+void TeamDeploymentState::Describe(TypeBuilder<TeamDeploymentState>& type)
+{
+    type.Mark(StateContextProvider::Of<TeamDeploymentStateContext>());
+}
+
+TeamDeploymentState::TeamDeploymentState()
+{
+    const Ref<NestedStateMachine> subStates = New<NestedStateMachine>();
+    subStates->CreateStates({&TypeOf<PickTeamSubState>(), &TypeOf<TacticalDeploySubState>()});
+    SetSubStateMachine(subStates);
+}
+
+Ref<TeamDeploymentStateContext> TeamDeploymentState::GetStateContext() const
+{
+    return TryGetContext<TeamDeploymentStateContext>();
+}
+
+void TeamDeploymentState::GoToTactics()
+{
+    SubStateMachine()->SetState<TacticalDeploySubState>();
+}
+
+void TeamDeploymentState::OnEnter()
+{
+    SubStateMachine()->ChangeState<PickTeamSubState>();
+    Dispatch(RequireSoldierUnlockedBundlesCommand());
+    Dispatch(LoadSceneCommand{.sceneNames = DeploymentScenes()});
+    Dispatch(UpdateSoldiersTrainableStateCommand());
+}
+
+void TeamDeploymentState::OnExit()
+{
+    Dispatch(UnloadSceneCommand{.sceneNames = DeploymentScenes()});
+    Dispatch(UnloadResourcesCommand());
+}
+
+} // namespace Halberd
