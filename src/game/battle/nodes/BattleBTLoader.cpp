@@ -9,6 +9,7 @@
 #include "game/battle/nodes/FilterAgentSetNodes.h"
 #include "game/battle/nodes/MovementNodes.h"
 #include "game/battle/nodes/PresentationNodes.h"
+#include "game/battle/nodes/TargetIsAliveBehaviourNodeDecorator.h"
 #include "game/battle/nodes/TargetNodes.h"
 #include "game/battle/nodes/ThreatNodes.h"
 #include "game/battle/nodes/WaitNodes.h"
@@ -42,6 +43,7 @@ void BattleBTLoader::LoadTargetActions()
     LoadBTAction<GetTargetActionNode>("Combat/Target/Get Target");
     LoadBTAction<SetTargetActionNode>("Combat/Target/Set Target");
     LoadBTAction<GetOwnerTargetActionNode>("Combat/Target/Get Owner's Target");
+    LoadBTDecorator<TargetIsAliveBehaviourNodeDecorator>("Combat/Target/Target Is Alive?");
 }
 
 void BattleBTLoader::LoadAgentSetActions()
