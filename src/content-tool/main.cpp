@@ -1,5 +1,3 @@
-#include "ai/nodes/state-machines/FSMLibrary.h"
-#include "ai/nodes/trees/BTLibrary.h"
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
 #include "content-tool/EngineCompilers.h"
@@ -10,11 +8,7 @@
 #include "content-tool/pipeline/ContentBuild.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
-#include "game/battle/nodes/BattleBTLoader.h"
-#include "game/battle/nodes/CombatBTLoader.h"
-#include "game/battle/registry/ProtoFSMLibrary.h"
-#include "game/battle/registry/ProtoWatcherLibrary.h"
-#include "game/data/symbols/EnumSymbols.h"
+#include "game/battle/registry/BehaviourInitializer.h"
 #include "platform/MediaReaders.h"
 #include "platform/window/GameWindow.h"
 
@@ -37,13 +31,7 @@ namespace {
 /// AI sources may name only what these hold.
 void LoadAiCatalogues()
 {
-    Quillon::BTLibrary().Load();
-    Halberd::CombatBTLoader().Load();
-    Halberd::BattleBTLoader().Load();
-    Halberd::ProtoWatcherLibrary().Load();
-    Quillon::FSMLibrary().Load();
-    Halberd::ProtoFSMLibrary().Load();
-    Halberd::RegisterEnumSymbols();
+    Halberd::BehaviourInitializer::OnRuntimeMethodLoad();
 }
 
 int Build(const BuildOptions& options, const std::filesystem::path& navmeshPictures)

@@ -6,6 +6,7 @@
 #include "ai/runtime/trees/CompositeNodes.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/net/bridge/TesselBridge.h"
 
@@ -32,6 +33,7 @@ void BattleNodeContext::Bind()
     BindModel<BattleModel>();
     BindModel<GameLoggerModel>();
     BindModel<DeployedAgentModel>();
+    BindModel<TacticalDeployModel>();
 }
 
 void BattleNodeTest::StartBattleContext()

@@ -83,7 +83,7 @@ void AbstractCoverSmartObjectComponent::Activate(Quillon::Agent& agent)
     if (locomotion && locomotion->Running()) {
         ListenToArrival(*locomotion);
     } else if (IsClose(agent)) {
-        TryToPutOnCover();
+        TryPutAgentOnCover();
     } else {
         WaitForArrival(agent);
     }
@@ -129,7 +129,7 @@ void AbstractCoverSmartObjectComponent::WaitForArrival(Quillon::Agent& agent)
     }
 }
 
-void AbstractCoverSmartObjectComponent::TryToPutOnCover()
+void AbstractCoverSmartObjectComponent::TryPutAgentOnCover()
 {
     const Ref<Quillon::Agent> occupant = _currentAgent.Get();
     if (!occupant) {
@@ -186,7 +186,7 @@ void AbstractCoverSmartObjectComponent::OnStopped(Quillon::LocomotionModule& loc
 {
     StopListeningToArrival(locomotion);
     if (locomotion.owner && IsClose(*locomotion.owner)) {
-        TryToPutOnCover();
+        TryPutAgentOnCover();
     } else {
         MissArrival(locomotion);
     }
@@ -198,7 +198,7 @@ void AbstractCoverSmartObjectComponent::OnDestinationReached(Quillon::Locomotion
     if (!locomotion.owner || !IsClose(*locomotion.owner)) {
         MissArrival(locomotion);
     } else if (locomotion.owner == _currentAgent) {
-        TryToPutOnCover();
+        TryPutAgentOnCover();
     }
 }
 
@@ -223,7 +223,7 @@ void AbstractCoverSmartObjectComponent::OnSoldierMovementStopped(SoldierAnimatio
 {
     animation.soldierMovementStopped.Unbind({this, &AbstractCoverSmartObjectComponent::OnSoldierMovementStopped});
     if (_currentAgent && IsClose(*_currentAgent)) {
-        TryToPutOnCover();
+        TryPutAgentOnCover();
     }
 }
 
@@ -233,7 +233,7 @@ void AbstractCoverSmartObjectComponent::OnTurnOnSpotChanged(ITurnOnSpotSource& s
         return;
     }
     source.soldierTurnOnSpotChangedHandler.Unbind({this, &AbstractCoverSmartObjectComponent::OnTurnOnSpotChanged});
-    TryToPutOnCover();
+    TryPutAgentOnCover();
 }
 
 void AbstractCoverSmartObjectComponent::OnKilled(HealthModule& health)

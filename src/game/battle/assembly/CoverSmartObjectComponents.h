@@ -40,6 +40,10 @@ public:
 
     bool IsOccupiedByAnotherAgent(const Quillon::Agent& agent) const;
 
+    /// Puts the occupant on the spot, unless it is turning on the spot (then once the turn is over) or is there
+    /// already.
+    void TryPutAgentOnCover();
+
     bool Initialize(Quillon::Agent&) override { return true; }
     void Activate(Quillon::Agent& agent) override;
     void Deactivate(Quillon::Agent& agent) override;
@@ -54,7 +58,6 @@ protected:
 private:
     /// Within 0.2 units of the spot.
     bool IsClose(const Quillon::Agent& agent) const;
-    void TryToPutOnCover();
 
     /// Follows the occupant's next moves until it stops on the spot.
     void WaitForArrival(Quillon::Agent& agent);

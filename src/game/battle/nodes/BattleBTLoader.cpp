@@ -1,12 +1,15 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "game/battle/assembly/nodes/DeployNodes.h"
 #include "game/battle/assembly/nodes/NearestCoverNodes.h"
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
+#include "game/battle/nodes/MovementNodes.h"
 #include "game/battle/nodes/PresentationNodes.h"
+#include "game/battle/nodes/TargetIsAliveBehaviourNodeDecorator.h"
 #include "game/battle/nodes/TargetNodes.h"
 #include "game/battle/nodes/ThreatNodes.h"
 #include "game/battle/nodes/WaitNodes.h"
@@ -21,6 +24,7 @@ void BattleBTLoader::Load()
     LoadStructureActions();
     LoadDeploymentActions();
     LoadCoverActions();
+    LoadMovementActions();
     LoadPresentationActions();
 }
 
@@ -39,6 +43,7 @@ void BattleBTLoader::LoadTargetActions()
     LoadBTAction<GetTargetActionNode>("Combat/Target/Get Target");
     LoadBTAction<SetTargetActionNode>("Combat/Target/Set Target");
     LoadBTAction<GetOwnerTargetActionNode>("Combat/Target/Get Owner's Target");
+    LoadBTDecorator<TargetIsAliveBehaviourNodeDecorator>("Combat/Target/Target Is Alive?");
 }
 
 void BattleBTLoader::LoadAgentSetActions()
@@ -119,7 +124,23 @@ void BattleBTLoader::LoadCoverActions()
     LoadBTAction<SearchNearestOutOfCoverActionNode>("Locomotion/Cover/Search Nearest Out of cover");
     LoadBTAction<FreeCoverActionNode>("Locomotion/Cover/Free Cover");
     LoadBTAction<FreeOutOfCoverActionNode>("Locomotion/Cover/Free OutOfCover");
+    LoadBTAction<DeployToGridPointsActionNode>("Locomotion/Cover/Deploy To Grid Points");
+    LoadBTAction<DeployToOptimalCoverActionNode>("Locomotion/Cover/Deploy To Optimal Cover");
+    LoadBTAction<DeployToOptimalOutOfCoverActionNode>("Locomotion/Cover/Deploy To Optimal Out Of Cover");
+    LoadBTAction<FindClosestGridPositionActionNode>("Locomotion/Cover/Find Closest Grid Position");
+    LoadBTAction<FindRandomFreeGridPositionActionNode>("Locomotion/Cover/Find Random Free Grid Position");
     LoadBTDecorator<AtCoverBehaviourDecorator>("Locomotion/Cover/At Cover");
+}
+
+void BattleBTLoader::LoadMovementActions()
+{
+    LoadBTAction<RunAwayActionNode>("Locomotion/Agent/Run Away From [Agent]");
+    LoadBTAction<LastMoveActionNode>("Locomotion/Last Move [Agent]");
+    LoadBTAction<MoveStaticWithOffestActionNode>("Locomotion/Agent/Move To [Static] with offset");
+    LoadBTAction<SnapAgentActionNode>("Locomotion/Deploy/Snap [Agent]");
+    LoadBTAction<MoveInSandboxActionNode>("Scenario/Action/Move In Sandbox");
+    LoadBTAction<FindGroundPositionBetweenTwoAgentActionNode>("Locomotion/Agent/Find Position Between Agent");
+    LoadBTAction<FindArenaAnchorActionNode>("Art/Arena/Find Anchor");
 }
 
 void BattleBTLoader::LoadPresentationActions()

@@ -18,6 +18,7 @@ private:
     static void LoadStructureActions();
     static void LoadDeploymentActions();
     static void LoadCoverActions();
+    static void LoadMovementActions();
     static void LoadPresentationActions();
 };
 

@@ -8,6 +8,8 @@
 #include "game/battle/watchers/HealthWatcher.h"
 #include "game/battle/watchers/HealthWatchers.h"
 #include "game/battle/watchers/OrderWatchers.h"
+#include "game/battle/watchers/OwnerWatchers.h"
+#include "game/battle/watchers/SoldierReportWatchers.h"
 #include "game/battle/watchers/StatusWatchers.h"
 #include "game/battle/watchers/TargetWatchers.h"
 
@@ -17,15 +19,24 @@ void ProtoWatcherLibrary::Load()
 {
     LoadWatcher<AllTagWatcher>("allTagWatcher");
     LoadWatcher<HealthWatcher>("healthWatcher");
+    LoadWatcher<OwnerHealthWatcher>("ownerHealthWatcher");
     LoadWatcher<AllHealthWatcher>("allHealthWatcher");
     LoadWatcher<HealthToStatWatcher>("healthToStatWatcher");
+    LoadWatcher<SoldierHealedWatcher>("soldierHealedWatcher");
     LoadWatcher<AgentSetHealthOnceWatcher>("agentsetHealthOnceWatcher");
+    LoadWatcher<TargetHealthWatcher>("targetHealthWatcher");
     LoadWatcher<CriticalDamageWatcher>("criticalDamageWatcher");
+    LoadWatcher<OwnerDamagedWatcher>("ownerDamagedWatcher");
+    LoadWatcher<OwnerDamageWatcher>("ownerDamageWatcher");
+    LoadWatcher<OwnerHealedWatcher>("ownerHealedWatcher");
     LoadWatcher<AllCCStatusWatcher>("allCCStatusWatcher");
     LoadWatcher<AllStatusWatcher>("allStatusWatcher");
+    LoadWatcher<OwnerShieldWatcher>("ownerShieldWatcher");
+    LoadWatcher<ReloadWatcher>("reloadWatcher");
     LoadWatcher<AllShieldWatcher>("allShieldWatcher");
     LoadWatcher<KillWatcher>("killWatcher");
     LoadWatcher<HasTargetWatcher>("hasTargetWatcher");
+    LoadWatcher<TargetedWatcher>("targetedWatcher");
     LoadWatcher<IsTargetedWatcher>("isTargetedWatcher");
     LoadWatcher<AllTargetWatcher>("allTargetWatcher");
     LoadWatcher<HasSmartCoverNearbyWatcher>("hasSmartCoverNearby");

@@ -2,21 +2,15 @@
 
 #include "ai/foundation/registries/AssetsHelper.h"
 #include "ai/foundation/registries/Provider.h"
-#include "ai/nodes/state-machines/FSMLibrary.h"
-#include "ai/nodes/trees/BTLibrary.h"
 #include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/core/GameParts.h"
 #include "framework/tessel/ContextHandler.h"
-#include "game/battle/nodes/BattleBTLoader.h"
-#include "game/battle/nodes/CombatBTLoader.h"
-#include "game/battle/registry/ProtoFSMLibrary.h"
-#include "game/battle/registry/ProtoWatcherLibrary.h"
+#include "game/battle/registry/BehaviourInitializer.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/pvp/PvpModel.h"
-#include "game/data/symbols/EnumSymbols.h"
 
 namespace Halberd {
 
@@ -69,13 +63,7 @@ Task<> WaitForTesselJob::Run()
 
 void InitQuillonJob::PrepareData()
 {
-    Quillon::BTLibrary().Load();
-    CombatBTLoader().Load();
-    BattleBTLoader().Load();
-    ProtoWatcherLibrary().Load();
-    Quillon::FSMLibrary().Load();
-    ProtoFSMLibrary().Load();
-    RegisterEnumSymbols();
+    BehaviourInitializer::OnRuntimeMethodLoad();
     Quillon::Provider<AiAssetLibrary>::Instance().Register(Quillon::ProviderHelper::AI_PROVIDER_ID,
                                                            New<QuillonAssetsAdapter>());
 }

@@ -1,0 +1,24 @@
+#include "game/battle/registry/BehaviourInitializer.h"
+
+#include "ai/nodes/state-machines/FSMLibrary.h"
+#include "ai/nodes/trees/BTLibrary.h"
+#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/nodes/CombatBTLoader.h"
+#include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/battle/registry/ProtoWatcherLibrary.h"
+#include "game/data/symbols/EnumSymbols.h"
+
+namespace Halberd {
+
+void BehaviourInitializer::OnRuntimeMethodLoad()
+{
+    Quillon::BTLibrary().Load();
+    CombatBTLoader().Load();
+    BattleBTLoader().Load();
+    ProtoWatcherLibrary().Load();
+    Quillon::FSMLibrary().Load();
+    ProtoFSMLibrary().Load();
+    RegisterEnumSymbols();
+}
+
+} // namespace Halberd
