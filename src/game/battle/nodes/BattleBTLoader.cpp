@@ -3,6 +3,7 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "game/battle/assembly/nodes/NearestCoverNodes.h"
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
+#include "game/battle/nodes/AbilityAnimationNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
@@ -22,6 +23,7 @@ void BattleBTLoader::Load()
     LoadDeploymentActions();
     LoadCoverActions();
     LoadPresentationActions();
+    LoadAnimationActions();
 }
 
 void BattleBTLoader::LoadTargetActions()
@@ -137,6 +139,15 @@ void BattleBTLoader::LoadPresentationActions()
     LoadBTAction<StopBlendedLookAtActionNode>("Locomotion/Agent/Stop Blended Lookat");
     LoadBTAction<SetCoverToCoverActionNode>("Locomotion/Cover/Set Cover To Cover");
     LoadBTAction<SetHpActionNode>("Scenario/Action/Set Hp");
+}
+
+void BattleBTLoader::LoadAnimationActions()
+{
+    LoadBTAction<PlayAbilityAnimationActionNode>("Art/Animation/Ability/Play Ability Animation");
+    LoadBTAction<EndAbilityAnimationActionNode>("Art/Animation/Ability/End Ability Animation");
+    LoadBTAction<WaitAbilityAnimationActionNode>("Art/Animation/Ability/Wait Ability Animation");
+    LoadBTAction<IsAnimatiorBoolTrueActionNode>("Art/Animation/Is Animator Bool True");
+    LoadBTAction<GetShotAnimationDurationActionNode>("Art/Animation/GetShotAnimationDuration");
 }
 
 } // namespace Halberd

@@ -19,6 +19,7 @@ private:
     static void LoadDeploymentActions();
     static void LoadCoverActions();
     static void LoadPresentationActions();
+    static void LoadAnimationActions();
 };
 
 } // namespace Halberd

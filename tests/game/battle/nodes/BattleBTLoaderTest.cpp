@@ -86,6 +86,11 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Locomotion/Agent/Stop Blended Lookat", "StopBlendedLookAtActionNode"},
         {"Locomotion/Cover/Set Cover To Cover", "SetCoverToCoverActionNode"},
         {"Scenario/Action/Set Hp", "SetHpActionNode"},
+        {"Art/Animation/Ability/Play Ability Animation", "PlayAbilityAnimationActionNode"},
+        {"Art/Animation/Ability/End Ability Animation", "EndAbilityAnimationActionNode"},
+        {"Art/Animation/Ability/Wait Ability Animation", "WaitAbilityAnimationActionNode"},
+        {"Art/Animation/Is Animator Bool True", "IsAnimatiorBoolTrueActionNode"},
+        {"Art/Animation/GetShotAnimationDuration", "GetShotAnimationDurationActionNode"},
     };
     auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
     for (const auto& [path, className] : pathToClass) {
