@@ -5,6 +5,7 @@
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
 #include "game/battle/nodes/AbilityAnimationNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
+#include "game/battle/nodes/DeploymentLocomotionNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
 #include "game/battle/nodes/PresentationNodes.h"
@@ -111,6 +112,10 @@ void BattleBTLoader::LoadDeploymentActions()
     LoadBTAction<IsAliveActionNode>("Combat/Target/Is Alive");
     LoadBTAction<IsDeadActionNode>("Combat/Target/Is Dead");
     LoadBTAction<RegisterEfficiencyAchievedNode>("Combat/Order/Register Efficiency");
+    LoadBTAction<GuideActionNode>("Locomotion/Deploy/Guide [Agent]");
+    LoadBTAction<OverrideNonInPlaceSnapActionNode>("Locomotion/Deploy/Override Snap [Agent]");
+    LoadBTAction<ResyncRootToBipActionNode>("Locomotion/Deploy/Resync Root To Bip Agent [Agent]");
+    LoadBTAction<RemoveTagAfterBTEndingActionNode>("Locomotion/RemoveTagAfterBTEnding");
 }
 
 void BattleBTLoader::LoadCoverActions()

@@ -91,6 +91,10 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Art/Animation/Ability/Wait Ability Animation", "WaitAbilityAnimationActionNode"},
         {"Art/Animation/Is Animator Bool True", "IsAnimatiorBoolTrueActionNode"},
         {"Art/Animation/GetShotAnimationDuration", "GetShotAnimationDurationActionNode"},
+        {"Locomotion/Deploy/Guide [Agent]", "GuideActionNode"},
+        {"Locomotion/Deploy/Override Snap [Agent]", "OverrideNonInPlaceSnapActionNode"},
+        {"Locomotion/Deploy/Resync Root To Bip Agent [Agent]", "ResyncRootToBipActionNode"},
+        {"Locomotion/RemoveTagAfterBTEnding", "RemoveTagAfterBTEndingActionNode"},
     };
     auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
     for (const auto& [path, className] : pathToClass) {
