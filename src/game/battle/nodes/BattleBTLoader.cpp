@@ -5,8 +5,10 @@
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
 #include "game/battle/nodes/AbilityAnimationNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
+#include "game/battle/nodes/CameraNodes.h"
 #include "game/battle/nodes/DeploymentLocomotionNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
+#include "game/battle/nodes/FeedbackNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
 #include "game/battle/nodes/PresentationNodes.h"
 #include "game/battle/nodes/TargetNodes.h"
@@ -25,6 +27,8 @@ void BattleBTLoader::Load()
     LoadCoverActions();
     LoadPresentationActions();
     LoadAnimationActions();
+    LoadFeedbackActions();
+    LoadCameraActions();
 }
 
 void BattleBTLoader::LoadTargetActions()
@@ -153,6 +157,23 @@ void BattleBTLoader::LoadAnimationActions()
     LoadBTAction<WaitAbilityAnimationActionNode>("Art/Animation/Ability/Wait Ability Animation");
     LoadBTAction<IsAnimatiorBoolTrueActionNode>("Art/Animation/Is Animator Bool True");
     LoadBTAction<GetShotAnimationDurationActionNode>("Art/Animation/GetShotAnimationDuration");
+}
+
+void BattleBTLoader::LoadFeedbackActions()
+{
+    LoadBTAction<ShowFeedbackActionNode>("Art/Feedback/Show Feedback");
+    LoadBTAction<ShowTeamBonusFeedbackActionNode>("Art/Feedback/Show Team Bonus Feedback");
+    LoadBTAction<ShowTextFeedbackActionNode>("Art/Feedback/Show Text Feedback");
+    LoadBTAction<PlayQuickSoundActionNode>("Art/Sfx/Play Quick Sound");
+}
+
+void BattleBTLoader::LoadCameraActions()
+{
+    LoadBTAction<AddIgnoredAgentsToCameraActionNode>("Scenario/Action/Add Ignored Agent To Camera");
+    LoadBTAction<RemoveIgnoredAgentsToCameraActionNode>("Scenario/Action/Remove Ignored Agent To Camera");
+    LoadBTAction<MoveCameraActionNode>("Scenario/Action/Move Camera");
+    LoadBTAction<ShakeCameraActionNode>("Scenario/Action/Shake Camera");
+    LoadBTAction<StartBlendedLookAtActionNode>("Locomotion/Agent/Start Blended Lookat");
 }
 
 } // namespace Halberd

@@ -20,6 +20,8 @@ private:
     static void LoadCoverActions();
     static void LoadPresentationActions();
     static void LoadAnimationActions();
+    static void LoadFeedbackActions();
+    static void LoadCameraActions();
 };
 
 } // namespace Halberd

@@ -95,6 +95,15 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Locomotion/Deploy/Override Snap [Agent]", "OverrideNonInPlaceSnapActionNode"},
         {"Locomotion/Deploy/Resync Root To Bip Agent [Agent]", "ResyncRootToBipActionNode"},
         {"Locomotion/RemoveTagAfterBTEnding", "RemoveTagAfterBTEndingActionNode"},
+        {"Art/Feedback/Show Feedback", "ShowFeedbackActionNode"},
+        {"Art/Feedback/Show Team Bonus Feedback", "ShowTeamBonusFeedbackActionNode"},
+        {"Art/Feedback/Show Text Feedback", "ShowTextFeedbackActionNode"},
+        {"Art/Sfx/Play Quick Sound", "PlayQuickSoundActionNode"},
+        {"Scenario/Action/Add Ignored Agent To Camera", "AddIgnoredAgentsToCameraActionNode"},
+        {"Scenario/Action/Remove Ignored Agent To Camera", "RemoveIgnoredAgentsToCameraActionNode"},
+        {"Scenario/Action/Move Camera", "MoveCameraActionNode"},
+        {"Scenario/Action/Shake Camera", "ShakeCameraActionNode"},
+        {"Locomotion/Agent/Start Blended Lookat", "StartBlendedLookAtActionNode"},
     };
     auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
     for (const auto& [path, className] : pathToClass) {
