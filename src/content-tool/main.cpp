@@ -13,6 +13,7 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/battle/registry/ProtoSymbolLibrary.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "platform/MediaReaders.h"
@@ -43,7 +44,7 @@ void LoadAiCatalogues()
     Halberd::ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
     Halberd::ProtoFSMLibrary().Load();
-    Halberd::RegisterEnumSymbols();
+    Halberd::ProtoSymbolLibrary().Load();
 }
 
 int Build(const BuildOptions& options, const std::filesystem::path& navmeshPictures)

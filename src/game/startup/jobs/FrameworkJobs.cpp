@@ -12,6 +12,7 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/battle/registry/ProtoSymbolLibrary.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -75,7 +76,7 @@ void InitQuillonJob::PrepareData()
     ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
     ProtoFSMLibrary().Load();
-    RegisterEnumSymbols();
+    ProtoSymbolLibrary().Load();
     Quillon::Provider<AiAssetLibrary>::Instance().Register(Quillon::ProviderHelper::AI_PROVIDER_ID,
                                                            New<QuillonAssetsAdapter>());
 }
