@@ -11,6 +11,7 @@
 #include "game/battle/nodes/FeedbackNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
 #include "game/battle/nodes/PresentationNodes.h"
+#include "game/battle/nodes/ScenarioNodes.h"
 #include "game/battle/nodes/TargetNodes.h"
 #include "game/battle/nodes/ThreatNodes.h"
 #include "game/battle/nodes/WaitNodes.h"
@@ -29,6 +30,7 @@ void BattleBTLoader::Load()
     LoadAnimationActions();
     LoadFeedbackActions();
     LoadCameraActions();
+    LoadScenarioActions();
 }
 
 void BattleBTLoader::LoadTargetActions()
@@ -174,6 +176,15 @@ void BattleBTLoader::LoadCameraActions()
     LoadBTAction<MoveCameraActionNode>("Scenario/Action/Move Camera");
     LoadBTAction<ShakeCameraActionNode>("Scenario/Action/Shake Camera");
     LoadBTAction<StartBlendedLookAtActionNode>("Locomotion/Agent/Start Blended Lookat");
+}
+
+void BattleBTLoader::LoadScenarioActions()
+{
+    LoadBTAction<AttachTransformAgentToAgentActionNode>("Scenario/Manage Soldier/Attach Agent Transform To Agent");
+    LoadBTAction<StartAbilityInSandboxActionNode>("Scenario/Action/Start Ability In Sandbox");
+    LoadBTAction<HideSoldiersActionNode>("Scenario/Action/Hide Soldiers");
+    LoadBTAction<ShowSoldiersActionNode>("Scenario/Action/Show Soldiers");
+    LoadBTAction<CreateArenaObjectActionNode>("Art/Arena/Create Object");
 }
 
 } // namespace Halberd

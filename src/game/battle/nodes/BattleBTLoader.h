@@ -22,6 +22,7 @@ private:
     static void LoadAnimationActions();
     static void LoadFeedbackActions();
     static void LoadCameraActions();
+    static void LoadScenarioActions();
 };
 
 } // namespace Halberd

@@ -104,6 +104,11 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Scenario/Action/Move Camera", "MoveCameraActionNode"},
         {"Scenario/Action/Shake Camera", "ShakeCameraActionNode"},
         {"Locomotion/Agent/Start Blended Lookat", "StartBlendedLookAtActionNode"},
+        {"Scenario/Manage Soldier/Attach Agent Transform To Agent", "AttachTransformAgentToAgentActionNode"},
+        {"Scenario/Action/Start Ability In Sandbox", "StartAbilityInSandboxActionNode"},
+        {"Scenario/Action/Hide Soldiers", "HideSoldiersActionNode"},
+        {"Scenario/Action/Show Soldiers", "ShowSoldiersActionNode"},
+        {"Art/Arena/Create Object", "CreateArenaObjectActionNode"},
     };
     auto& actions = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance();
     for (const auto& [path, className] : pathToClass) {
