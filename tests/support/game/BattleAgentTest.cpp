@@ -31,6 +31,7 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/ThreatModule.h"
 #include "game/battle/modules/WeaponModule.h"
+#include "game/battle/registry/ProtoSymbolLibrary.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/animation/AnimationDataTypes.h"
@@ -104,7 +105,7 @@ void PresentationProbe::PlayInGameFxBehaviour(FxType fxType, Quillon::Agent&, fl
 BattleAgentTest::BattleAgentTest()
 {
     ProtoWatcherLibrary().Load();
-    RegisterEnumSymbols();
+    ProtoSymbolLibrary().Load();
     content.Mount({{"Mortal.archetype.yaml", "watchers: {healthWatcher: }"}});
     WorldTime();
 }

@@ -4,12 +4,17 @@
 #include "game/battle/assembly/nodes/DeployNodes.h"
 #include "game/battle/assembly/nodes/NearestCoverNodes.h"
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
+#include "game/battle/nodes/AbilityAnimationNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
+#include "game/battle/nodes/CameraNodes.h"
+#include "game/battle/nodes/DeploymentLocomotionNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
+#include "game/battle/nodes/FeedbackNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
 #include "game/battle/nodes/MovementNodes.h"
 #include "game/battle/nodes/PresentationNodes.h"
 #include "game/battle/nodes/TargetIsAliveBehaviourNodeDecorator.h"
+#include "game/battle/nodes/ScenarioNodes.h"
 #include "game/battle/nodes/TargetNodes.h"
 #include "game/battle/nodes/ThreatNodes.h"
 #include "game/battle/nodes/WaitNodes.h"
@@ -26,6 +31,10 @@ void BattleBTLoader::Load()
     LoadCoverActions();
     LoadMovementActions();
     LoadPresentationActions();
+    LoadAnimationActions();
+    LoadFeedbackActions();
+    LoadCameraActions();
+    LoadScenarioActions();
 }
 
 void BattleBTLoader::LoadTargetActions()
@@ -114,6 +123,10 @@ void BattleBTLoader::LoadDeploymentActions()
     LoadBTAction<IsAliveActionNode>("Combat/Target/Is Alive");
     LoadBTAction<IsDeadActionNode>("Combat/Target/Is Dead");
     LoadBTAction<RegisterEfficiencyAchievedNode>("Combat/Order/Register Efficiency");
+    LoadBTAction<GuideActionNode>("Locomotion/Deploy/Guide [Agent]");
+    LoadBTAction<OverrideNonInPlaceSnapActionNode>("Locomotion/Deploy/Override Snap [Agent]");
+    LoadBTAction<ResyncRootToBipActionNode>("Locomotion/Deploy/Resync Root To Bip Agent [Agent]");
+    LoadBTAction<RemoveTagAfterBTEndingActionNode>("Locomotion/RemoveTagAfterBTEnding");
 }
 
 void BattleBTLoader::LoadCoverActions()
@@ -158,6 +171,41 @@ void BattleBTLoader::LoadPresentationActions()
     LoadBTAction<StopBlendedLookAtActionNode>("Locomotion/Agent/Stop Blended Lookat");
     LoadBTAction<SetCoverToCoverActionNode>("Locomotion/Cover/Set Cover To Cover");
     LoadBTAction<SetHpActionNode>("Scenario/Action/Set Hp");
+}
+
+void BattleBTLoader::LoadAnimationActions()
+{
+    LoadBTAction<PlayAbilityAnimationActionNode>("Art/Animation/Ability/Play Ability Animation");
+    LoadBTAction<EndAbilityAnimationActionNode>("Art/Animation/Ability/End Ability Animation");
+    LoadBTAction<WaitAbilityAnimationActionNode>("Art/Animation/Ability/Wait Ability Animation");
+    LoadBTAction<IsAnimatiorBoolTrueActionNode>("Art/Animation/Is Animator Bool True");
+    LoadBTAction<GetShotAnimationDurationActionNode>("Art/Animation/GetShotAnimationDuration");
+}
+
+void BattleBTLoader::LoadFeedbackActions()
+{
+    LoadBTAction<ShowFeedbackActionNode>("Art/Feedback/Show Feedback");
+    LoadBTAction<ShowTeamBonusFeedbackActionNode>("Art/Feedback/Show Team Bonus Feedback");
+    LoadBTAction<ShowTextFeedbackActionNode>("Art/Feedback/Show Text Feedback");
+    LoadBTAction<PlayQuickSoundActionNode>("Art/Sfx/Play Quick Sound");
+}
+
+void BattleBTLoader::LoadCameraActions()
+{
+    LoadBTAction<AddIgnoredAgentsToCameraActionNode>("Scenario/Action/Add Ignored Agent To Camera");
+    LoadBTAction<RemoveIgnoredAgentsToCameraActionNode>("Scenario/Action/Remove Ignored Agent To Camera");
+    LoadBTAction<MoveCameraActionNode>("Scenario/Action/Move Camera");
+    LoadBTAction<ShakeCameraActionNode>("Scenario/Action/Shake Camera");
+    LoadBTAction<StartBlendedLookAtActionNode>("Locomotion/Agent/Start Blended Lookat");
+}
+
+void BattleBTLoader::LoadScenarioActions()
+{
+    LoadBTAction<AttachTransformAgentToAgentActionNode>("Scenario/Manage Soldier/Attach Agent Transform To Agent");
+    LoadBTAction<StartAbilityInSandboxActionNode>("Scenario/Action/Start Ability In Sandbox");
+    LoadBTAction<HideSoldiersActionNode>("Scenario/Action/Hide Soldiers");
+    LoadBTAction<ShowSoldiersActionNode>("Scenario/Action/Show Soldiers");
+    LoadBTAction<CreateArenaObjectActionNode>("Art/Arena/Create Object");
 }
 
 } // namespace Halberd

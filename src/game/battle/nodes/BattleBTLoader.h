@@ -20,6 +20,10 @@ private:
     static void LoadCoverActions();
     static void LoadMovementActions();
     static void LoadPresentationActions();
+    static void LoadAnimationActions();
+    static void LoadFeedbackActions();
+    static void LoadCameraActions();
+    static void LoadScenarioActions();
 };
 
 } // namespace Halberd

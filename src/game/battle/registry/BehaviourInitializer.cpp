@@ -5,8 +5,8 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/battle/registry/ProtoSymbolLibrary.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
-#include "game/data/symbols/EnumSymbols.h"
 
 namespace Halberd {
 
@@ -18,7 +18,7 @@ void BehaviourInitializer::OnRuntimeMethodLoad()
     ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
     ProtoFSMLibrary().Load();
-    RegisterEnumSymbols();
+    ProtoSymbolLibrary().Load();
 }
 
 } // namespace Halberd

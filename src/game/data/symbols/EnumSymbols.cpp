@@ -1,19 +1,6 @@
 #include "game/data/symbols/EnumSymbols.h"
 
-#include "ai/foundation/registries/Provider.h"
-
 namespace Halberd {
-
-namespace {
-
-template <class Symbol>
-void Register()
-{
-    const auto prototype = New<Symbol>();
-    Quillon::Provider<Quillon::AbstractEnumSymbol>::Instance().Register(prototype->enumKey, prototype);
-}
-
-} // namespace
 
 const std::string& EnumSymbolKey(const EnumTable& enumeration)
 {
@@ -35,23 +22,6 @@ const std::string& EnumSymbolKey(const EnumTable& enumeration)
         {"WeaponState", "Halberd.SymbolEnum.WeaponStateSymbolEnum"},
     };
     return keysByEnumName.At(enumeration.TypeName());
-}
-
-void RegisterEnumSymbols()
-{
-    Register<StatusSymbolEnum>();
-    Register<StatSymbolEnum>();
-    Register<FeedbackSymbolEnum>();
-    Register<FxSymbolEnum>();
-    Register<AbilityStateSymbolEnum>();
-    Register<AbilityTypeSymbolEnum>();
-    Register<WeaponSlotSymbolEnum>();
-    Register<WaitAbilityAnimationSymbolEnum>();
-    Register<DamageTypeSymbolEnum>();
-    Register<WeaponFireTypeSymbolEnum>();
-    Register<OrderSymbolEnum>();
-    Register<WeaponMagazineCriticalTypeSymbolEnum>();
-    Register<WeaponMagazineReloadTypeSymbolEnum>();
 }
 
 } // namespace Halberd

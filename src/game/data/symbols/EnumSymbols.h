@@ -58,7 +58,4 @@ using WeaponMagazineCriticalTypeSymbolEnum = EnumSymbol<WeaponMagazineCriticalTy
 using WeaponMagazineReloadTypeSymbolEnum = EnumSymbol<WeaponMagazineReloadTypeEnum>;
 using WeaponStateSymbolEnum = EnumSymbol<WeaponState>;
 
-/// Lets AI files name these symbols, all but WeaponStateSymbolEnum, which only code builds.
-void RegisterEnumSymbols();
-
 } // namespace Halberd

@@ -23,6 +23,7 @@
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BattleAgentTest.h"
+#include "support/game/SoundProbe.h"
 
 #include <gmock/gmock.h>
 
@@ -31,28 +32,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Writes down the sounds that it is asked for.
-class SoundProbe final : public Service
-{
-    DECLARE_TYPE(SoundProbe, Service);
-
-public:
-    SoundProbe()
-    {
-        BindCommand(&SoundProbe::OnOneShot);
-        BindCommand(&SoundProbe::OnAction);
-    }
-
-    std::vector<std::string> heard;
-
-private:
-    void OnOneShot(const OneShotSoundCommand& command) { heard.push_back(command.soundPath); }
-
-    void OnAction(const SoundActionCommand& command)
-    {
-        heard.push_back((command.actionType == SoundActionType::PLAY ? "PLAY " : "STOP ") + command.soundPath);
-    }
-};
+using Testing::SoundProbe;
 
 Ref<WeaponConfig> Weapon(WeaponFamily family, WeaponFireType fireType)
 {

@@ -1,7 +1,9 @@
-#include "game/data/symbols/EnumSymbols.h"
+#include "game/battle/registry/ProtoSymbolLibrary.h"
+#include "ai/foundation/registries/Provider.h"
 #include "ai/foundation/symbols/BehaviourDataProxy.h"
 #include "ai/foundation/symbols/RootSource.h"
 #include "ai/foundation/symbols/SymbolParser.h"
+#include "game/data/symbols/EnumSymbols.h"
 #include "support/engine/EngineTest.h"
 
 #include <fmt/format.h>
@@ -11,7 +13,7 @@ namespace {
 
 using Quillon::AbstractEnumSymbol;
 
-using EnumSymbolsTest = Testing::EngineTest;
+using ProtoSymbolLibraryTest = Testing::EngineTest;
 
 Ref<AbstractEnumSymbol> ReadSymbol(std::string_view name, int64_t value)
 {
@@ -25,9 +27,9 @@ Ref<AbstractEnumSymbol> ReadSymbol(std::string_view name, int64_t value)
     return proxy.AccessData<AbstractEnumSymbol>(nullptr, *symbol);
 }
 
-TEST_F(EnumSymbolsTest, FilesNameValuesByKeyAndNumber)
+TEST_F(ProtoSymbolLibraryTest, FilesNameValuesByKeyAndNumber)
 {
-    RegisterEnumSymbols();
+    ProtoSymbolLibrary().Load();
     EXPECT_EQ(CastOrThrow<StatusSymbolEnum>(*ReadSymbol("StatusSymbolEnum", 37)).CurrentEnum(), StatusKind::STUN);
     EXPECT_EQ(CastOrThrow<FxSymbolEnum>(*ReadSymbol("FxSymbolEnum", -1)).CurrentEnum(), FxType::NONE);
     for (const int64_t burst : {2786802821L, -1508164475L}) {
@@ -35,7 +37,22 @@ TEST_F(EnumSymbolsTest, FilesNameValuesByKeyAndNumber)
         EXPECT_EQ(CastOrThrow<WeaponFireTypeSymbolEnum>(*symbol).CurrentEnum(), WeaponFireType::BURST);
     }
     EXPECT_THROW(ReadSymbol("WeaponFireTypeSymbolEnum", 0), KeyNotFoundError);
-    EXPECT_THROW(ReadSymbol("WeaponStateSymbolEnum", 0), KeyNotFoundError);
+    EXPECT_EQ(CastOrThrow<WeaponStateSymbolEnum>(*ReadSymbol("WeaponStateSymbolEnum", 4)).CurrentEnum(),
+              WeaponState::RELOADING);
+}
+
+TEST_F(ProtoSymbolLibraryTest, EveryEnumerationIsPublishedOnceAndClonesBlank)
+{
+    ProtoSymbolLibrary().Load();
+    const auto& symbols = Quillon::Provider<AbstractEnumSymbol>::Instance();
+    EXPECT_EQ(14, symbols.GetKeys().size());
+    const Ref<AbstractEnumSymbol> prototype = symbols.Get("Halberd.SymbolEnum.OrderSymbolEnum");
+    const Ref<AbstractEnumSymbol> copy = prototype->Clone();
+    EXPECT_NE(prototype.Get(), copy.Get());
+    EXPECT_EQ("Halberd.SymbolEnum.OrderSymbolEnum", copy->enumKey);
+    EXPECT_EQ(-1, copy->currentIndexEnum);
+    EXPECT_EQ(-1, copy->DisplayEnum(3));
+    EXPECT_EQ("", copy->KeyFromIndex(3));
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "game/battle/nodes/ScenarioNodes.h"
+
+#include "ai/runtime/smart-objects/SmartObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/core/GameAccessor.h"
+#include "framework/core/GameParts.h"
+#include "game/battle/nodes/AgentOperands.h"
+#include "game/data/abilities/AbilityConfig.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/battle/SoldierAgent.h"
+
+namespace Halberd {
+
+namespace {
+
+using Quillon::WarnOn;
+using Vantor::GameAccessor;
+
+} // namespace
+
+bool AttachTransformAgentToAgentActionNode::Complete()
+{
+    const Ref<Quillon::Agent> attached = Parameter<Quillon::Agent>(0);
+    const Ref<Quillon::Agent> holder = Parameter<Quillon::Agent>(1);
+    if (!RequireValidParameters(WarnOn::CONSOLE)) {
+        return true;
+    }
+    attached->actor->sceneObject->SetParent(holder->actor->sceneObject.Get(), Engine::Keep::WORLD_PLACE);
+    return true;
+}
+
+void StartAbilityInSandboxActionNode::Start()
+{
+    const Ref<Quillon::Agent> caster = TargetOrSelf(0);
+    if (!RequireValidParameter(0, WarnOn::CONSOLE)) {
+        return;
+    }
+    const Ref<AbilityModule> abilities = GetModuleFromAgent<AbilityModule>(caster.Get());
+    if (!abilities) {
+        FailInvalidParameter(0, WarnOn::CONSOLE);
+        return;
+    }
+    abilities->EndCooldown(Parameter<std::string>(1), false);
+    const AbilityModule::AbilitySignal::Listener ended{this, &StartAbilityInSandboxActionNode::OnAbilityEnded};
+    const AbilityModule::AbilitySignal::Listener cancelled{this, &StartAbilityInSandboxActionNode::OnAbilityCancelled};
+    if (!abilities->abilityEnded.HasCallback(ended)) {
+        abilities->abilityEnded.Bind(ended);
+    }
+    if (!abilities->abilityCancelled.HasCallback(cancelled)) {
+        abilities->abilityCancelled.Bind(cancelled);
+    }
+    _abilityStopped = false;
+}
+
+void StartAbilityInSandboxActionNode::OnAbilityEnded(AbilityModule& abilityModule, const AbilityConfig& config)
+{
+    if (config.mode != AbilityMode::ACTIVE) {
+        return;
+    }
+    abilityModule.abilityEnded.Unbind({this, &StartAbilityInSandboxActionNode::OnAbilityEnded});
+    abilityModule.abilityCancelled.Unbind({this, &StartAbilityInSandboxActionNode::OnAbilityCancelled});
+    _abilityStopped = true;
+}
+
+void StartAbilityInSandboxActionNode::OnAbilityCancelled(AbilityModule& abilityModule, const AbilityConfig&)
+{
+    abilityModule.abilityCancelled.Unbind({this, &StartAbilityInSandboxActionNode::OnAbilityCancelled});
+    _abilityStopped = true;
+}
+
+bool HideSoldiersActionNode::Complete()
+{
+    battleSoldiersModel = GameAccessor::GetModel<BattleSoldiersModel>();
+    const Quillon::AgentList agents = AgentsParameter(*this, 0);
+    if (!RequireValidParameter(0, WarnOn::CONSOLE)) {
+        return true;
+    }
+    for (const Ref<Quillon::Agent>& agent : agents) {
+        ApplyAction(*agent);
+    }
+    return true;
+}
+
+void HideSoldiersActionNode::ChangeVisibilityOfAgent(Quillon::Agent& agent, bool visible)
+{
+    // The children may change while they are switched: work on a copy.
+    const std::vector<Ref<Engine::SceneObject>> children = agent.actor->sceneObject->Children();
+    for (const Ref<Engine::SceneObject>& child : children) {
+        child->SetActive(visible);
+    }
+    const Ref<SoldierAgent> soldier = battleSoldiersModel ? battleSoldiersModel->GetSoldierAgent(agent.id) : nullptr;
+    if (soldier && soldier->soldierCanvas) {
+        soldier->soldierCanvas->SetActive(visible);
+    }
+}
+
+void CreateArenaObjectActionNode::Start()
+{
+    BindTreeInteruption();
+    BindTreeTerminate();
+}
+
+bool CreateArenaObjectActionNode::Complete()
+{
+    if (!RequireValidAgent(WarnOn::CONSOLE)) {
+        return true;
+    }
+    const std::string path = Parameter<std::string>(0);
+    const Ref<Quillon::SmartObject> anchor = Parameter<Quillon::SmartObject>(1);
+    if (!RequireValidParameter(1, WarnOn::CONSOLE)) {
+        return true;
+    }
+    Engine::SceneObject& anchorObject = *anchor->actor;
+    const bool isForced = HasParameter<bool>(2) && Parameter<bool>(2);
+    if (!anchorObject.Children().empty() && !isForced) {
+        return true;
+    }
+    const Ref<Engine::Template> original = GameAccessor::Assets().Load<Engine::Template>(path, FALLBACK_TEMPLATE_PATH);
+    if (!original) {
+        // An empty path names no object.
+        return true;
+    }
+    _agentIdToSceneObject.Current() = &Engine::Instantiate(*original, &anchorObject);
+    return true;
+}
+
+void CreateArenaObjectActionNode::DestroyCreatedObject()
+{
+    const Handle<Engine::SceneObject>* created = _agentIdToSceneObject.Find(CurrentAgent().id);
+    if (created && *created) {
+        (*created)->Destroy();
+    }
+}
+
+} // namespace Halberd

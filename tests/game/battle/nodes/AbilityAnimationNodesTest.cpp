@@ -1,0 +1,127 @@
+#include "ai/runtime/animation/AnimationModule.h"
+#include "engine/animation/animator/Animator.h"
+#include "game/battle/modules/WeaponModule.h"
+#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/nodes/CombatNodeTest.h"
+#include "game/data/weapons/WeaponConfig.h"
+#include "game/helpers/animation/AnimatorHelper.h"
+
+namespace Halberd {
+
+using Quillon::Agent;
+
+/// The soldier's test graph has an ability layer: each start state plays for 0.5 s and each end state for 0.4 s, the
+/// end state following the start state once it has played whole and its end trigger is set.
+class AbilityAnimationNodesTest : public CombatNodeTest
+{
+protected:
+    AbilityAnimationNodesTest() { BattleBTLoader().Load(); }
+
+    Quillon::AnimationModule& Animation() const { return *me->GetModule<Quillon::AnimationModule>(); }
+    Engine::Animator& Animator() const { return *Animation().GetAnimator(0); }
+
+    bool IsInAbilityState(std::string_view state) const
+    {
+        const int layer = Animator().GetLayerIndex(AnimatorHelper::OVERRIDE_ABILITIES_LAYER);
+        return Animator().GetCurrentState(layer).fullPathHash ==
+               Engine::AnimationHash("Override_Abilities." + std::string(state));
+    }
+
+    BehaviourState WaitFor(WaitAbilityAnimationEnum state, std::optional<float> endTime = {})
+    {
+        Arguments arguments{Enum(state)};
+        if (endTime) {
+            arguments.emplace_back(*endTime);
+        }
+        return Run("Art/Animation/Ability/Wait Ability Animation", arguments);
+    }
+};
+
+TEST_F(AbilityAnimationNodesTest, TheWaitForTheStartFollowsThePlayNodeAndEndsWhenTheStartHasPlayed)
+{
+    EXPECT_EQ(SUCCESS, WaitFor(WaitAbilityAnimationEnum::ACTIVE_START)) << "nothing plays and nothing is to come";
+
+    EXPECT_EQ(SUCCESS, Run("Art/Animation/Ability/Play Ability Animation", {false}));
+    EXPECT_TRUE(Animator().GetBool(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_START));
+    EXPECT_EQ(IN_PROGRESS, WaitFor(WaitAbilityAnimationEnum::ACTIVE_START));
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsInAbilityState("Unit_Ability_Active_Start"));
+    EXPECT_EQ(IN_PROGRESS, Walk());
+    RunSeconds(0.4);
+    EXPECT_EQ(SUCCESS, Walk());
+}
+
+TEST_F(AbilityAnimationNodesTest, AnEndStateIsAwaitedUntilItIsLeftOrUntilItsGivenTime)
+{
+    const auto playPassiveToTheEnd = [this] {
+        EXPECT_EQ(SUCCESS, Run("Art/Animation/Ability/Play Ability Animation", {true}));
+        RunSeconds(0.1);
+        EXPECT_EQ(SUCCESS, Run("Art/Animation/Ability/End Ability Animation", {true}));
+    };
+
+    playPassiveToTheEnd();
+    EXPECT_EQ(FAILURE, WaitFor(WaitAbilityAnimationEnum::PASSIVE_END, 1.0f)) << "the end of an end is its exit";
+
+    EXPECT_EQ(IN_PROGRESS, WaitFor(WaitAbilityAnimationEnum::PASSIVE_END, 0.5f));
+    RunSeconds(0.45);
+    EXPECT_EQ(IN_PROGRESS, Walk()) << "the start state still plays";
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsInAbilityState("Unit_Ability_Passive_End"));
+    EXPECT_EQ(SUCCESS, Walk());
+
+    RunSeconds(1);
+    playPassiveToTheEnd();
+    EXPECT_EQ(IN_PROGRESS, WaitFor(WaitAbilityAnimationEnum::PASSIVE_END));
+    RunSeconds(0.7);
+    EXPECT_TRUE(IsInAbilityState("Unit_Ability_Passive_End"));
+    EXPECT_EQ(IN_PROGRESS, Walk());
+    RunSeconds(0.4);
+    EXPECT_TRUE(IsInAbilityState("NulState"));
+    EXPECT_EQ(SUCCESS, Walk());
+}
+
+TEST_F(AbilityAnimationNodesTest, TheLockedEndTriggerIsKeptUntilTheNextPlay)
+{
+    EXPECT_EQ(SUCCESS, Run("Art/Animation/Ability/End Ability Animation", {false}));
+    EXPECT_TRUE(Animator().GetBool(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_END));
+    Animation().ResetTrigger(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_END);
+    EXPECT_TRUE(Animator().GetBool(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_END));
+
+    // The play node releases it without resetting it.
+    EXPECT_EQ(SUCCESS, Run("Art/Animation/Ability/Play Ability Animation", {false}));
+    EXPECT_FALSE(Animation().IsLocked(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_END));
+    EXPECT_TRUE(Animator().GetBool(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_END));
+    EXPECT_TRUE(Animator().GetBool(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_START));
+}
+
+TEST_F(AbilityAnimationNodesTest, AnInterruptedPlayPutsTheAbilityLayerBackAtRest)
+{
+    EXPECT_EQ(SUCCESS, RunUndoable("Art/Animation/Ability/Play Ability Animation", {false}));
+    RunSeconds(0.2);
+    ASSERT_TRUE(IsInAbilityState("Unit_Ability_Active_Start"));
+    tree->StopBehaviourTree(*me);
+    EXPECT_TRUE(IsInAbilityState("NulState"));
+    EXPECT_FALSE(Animator().GetBool(AnimatorHelper::TRIGGER_ABILITY_ACTIVE_START));
+}
+
+TEST_F(AbilityAnimationNodesTest, TheShotDurationIsOneOverTheFamilyRate)
+{
+    const Ref<Agent> mate = Soldier("Kowal", "Blue", {5, 0, 3});
+    mate->GetModule<WeaponModule>()->Config()->familyShootingRate = 4;
+    EXPECT_EQ(SUCCESS, Run("Art/Animation/GetShotAnimationDuration", {Missing(Quillon::SymbolType::FLOAT), mate}));
+    EXPECT_FLOAT_EQ(0.25f, Output<float>(0));
+
+    mate->actor->sceneObject->Destroy();
+    Tick();
+    EXPECT_EQ(FAILURE, Run("Art/Animation/GetShotAnimationDuration", {Missing(Quillon::SymbolType::FLOAT), mate}));
+    EXPECT_EQ(1, console.Take("GetShotAnimationDurationActionNode param "));
+}
+
+TEST_F(AbilityAnimationNodesTest, TheBoolTestReadsTheFirstAnimator)
+{
+    EXPECT_EQ(FAILURE, Run("Art/Animation/Is Animator Bool True", {"Shooting"}));
+    Animator().SetBool(AnimatorHelper::BOOL_SHOOTING, true);
+    EXPECT_EQ(SUCCESS, Run("Art/Animation/Is Animator Bool True", {"Shooting"}));
+}
+
+} // namespace Halberd
