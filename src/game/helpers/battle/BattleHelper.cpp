@@ -6,6 +6,7 @@
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 
@@ -77,6 +78,31 @@ std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentMode
         }
     }
     return found;
+}
+
+bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
+                                    const CampaignsConfigModel& campaigns, const EventModel& events,
+                                    const GuildsConfigModel& guilds, const PlayerProgressionModel& progression,
+                                    std::vector<uint32_t>* ids)
+{
+    const Ref<BattleContext> context = deployment.CurrentBattleContext();
+    const Ref<AMissionConfig> mission =
+        MissionsHelper::GetCurrentMissionConfig(context.Get(), campaigns, events, guilds);
+    if (!mission) {
+        return false;
+    }
+    const Ref<BattleConfig> battle = battles.battlesById.GetOr(mission->battleId, nullptr);
+    if (!battle) {
+        return false;
+    }
+    const int objectives = progression.missionIdToObjectives.GetOr(mission->missionId, 0);
+    if (objectives != 0 && !battle->useBattleTechAfterUnlock) {
+        return false;
+    }
+    if (ids) {
+        ids->insert(ids->end(), battle->battleTechIds.begin(), battle->battleTechIds.end());
+    }
+    return true;
 }
 
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers)

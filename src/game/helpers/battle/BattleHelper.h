@@ -3,6 +3,7 @@
 #include "base/Namespaces.h"
 #include "base/object/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Halberd {
@@ -13,6 +14,7 @@ class BattlesConfigModel;
 class CampaignsConfigModel;
 class EventModel;
 class GuildsConfigModel;
+class PlayerProgressionModel;
 class SoldierConfig;
 class SoldiersConfigModel;
 class TeamDeploymentModel;
@@ -36,6 +38,13 @@ std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentMode
                                                         const CampaignsConfigModel& campaigns, const EventModel* events,
                                                         const GuildsConfigModel& guilds,
                                                         const BattlesConfigModel& battles);
+
+/// True when the current mission grants its battle techs: the player has met none of its objectives yet, or its battle
+/// keeps them after that. `ids`, when given, receives the battle's techs.
+bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
+                                    const CampaignsConfigModel& campaigns, const EventModel& events,
+                                    const GuildsConfigModel& guilds, const PlayerProgressionModel& progression,
+                                    std::vector<uint32_t>* ids = nullptr);
 
 /// Wave by wave and slot by slot, with repeats.
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers);
