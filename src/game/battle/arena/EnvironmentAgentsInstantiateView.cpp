@@ -107,7 +107,7 @@ void EnvironmentAgentsInstantiateView::InstantiateSupervisors()
         }
     }
     std::vector<uint32_t> ids;
-    if (HasBattleTechs(&ids)) {
+    if (HasBattleTechs(ids)) {
         InstantiateBattleTechs(battleTechAgents, ids);
     }
 }
@@ -221,11 +221,17 @@ void EnvironmentAgentsInstantiateView::CleanSupervisors()
     _spawnedAgents.clear();
 }
 
-bool EnvironmentAgentsInstantiateView::HasBattleTechs(std::vector<uint32_t>* ids) const
+bool EnvironmentAgentsInstantiateView::HasBattleTechs(std::vector<uint32_t>& ids) const
 {
     return BattleHelper::HasBattleTechsInCurrentMission(*_battlesConfigModel, *_teamDeploymentModel,
                                                         *_campaignsConfigModel, *_eventModel, *_guildsConfigModel,
                                                         *_playerProgressionModel, ids);
+}
+
+bool EnvironmentAgentsInstantiateView::HasBattleTechs() const
+{
+    std::vector<uint32_t> ignored;
+    return HasBattleTechs(ignored);
 }
 
 size_t EnvironmentAgentsInstantiateView::ExpectedAgentCount() const

@@ -62,7 +62,8 @@ private:
     void ModuleAddedHandler(Quillon::Agent& agent, Quillon::AbstractModule& module);
     void CleanSupervisors();
 
-    bool HasBattleTechs(std::vector<uint32_t>* ids = nullptr) const;
+    bool HasBattleTechs(std::vector<uint32_t>& ids) const;
+    bool HasBattleTechs() const;
     size_t ExpectedAgentCount() const;
     void TagSyncedAgents(BattleStateType state);
 

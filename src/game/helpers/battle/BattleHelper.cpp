@@ -82,8 +82,16 @@ std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentMode
 
 bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
                                     const CampaignsConfigModel& campaigns, const EventModel& events,
+                                    const GuildsConfigModel& guilds, const PlayerProgressionModel& progression)
+{
+    std::vector<uint32_t> ignored;
+    return HasBattleTechsInCurrentMission(battles, deployment, campaigns, events, guilds, progression, ignored);
+}
+
+bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
+                                    const CampaignsConfigModel& campaigns, const EventModel& events,
                                     const GuildsConfigModel& guilds, const PlayerProgressionModel& progression,
-                                    std::vector<uint32_t>* ids)
+                                    std::vector<uint32_t>& techIds)
 {
     const Ref<BattleContext> context = deployment.CurrentBattleContext();
     const Ref<AMissionConfig> mission =
@@ -92,17 +100,17 @@ bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const Tea
         return false;
     }
     const Ref<BattleConfig> battle = battles.battlesById.GetOr(mission->battleId, nullptr);
-    if (!battle) {
+    if (!battle || !IsBattleTechActive(progression, mission->missionId, *battle)) {
         return false;
     }
-    const int objectives = progression.missionIdToObjectives.GetOr(mission->missionId, 0);
-    if (objectives != 0 && !battle->useBattleTechAfterUnlock) {
-        return false;
-    }
-    if (ids) {
-        ids->insert(ids->end(), battle->battleTechIds.begin(), battle->battleTechIds.end());
-    }
+    techIds.insert(techIds.end(), battle->battleTechIds.begin(), battle->battleTechIds.end());
     return true;
+}
+
+bool IsBattleTechActive(const PlayerProgressionModel& progression, uint32_t missionId, const BattleConfig& battle)
+{
+    const bool hasObjectives = progression.missionIdToObjectives.GetOr(missionId, 0) != 0;
+    return !hasObjectives || battle.useBattleTechAfterUnlock;
 }
 
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers)
