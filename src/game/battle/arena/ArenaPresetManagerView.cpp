@@ -158,15 +158,15 @@ Task<> ArenaPresetManagerView::LoadRoutine(int index)
 void ArenaPresetManagerView::AnnouncePreset(const ArenaPresetView* preset) const
 {
     if (preset) {
-        _arenaModel->currentRenderSettings = preset->GetRenderConfig();
-        Dispatch(New<RenderSettingsEvent>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS, preset->GetRenderConfig()));
+        _arenaModel->currentRenderSettings = preset->renderConfig;
+        Dispatch(New<RenderSettingsEvent>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS, preset->renderConfig));
     }
     Dispatch(ActivateArenaPresetCommand{});
 }
 
 void ArenaPresetManagerView::LoadRendererInfo(const std::vector<RendererInfo>& infos) const
 {
-    const int offset = _arenaPresetViews[_currentIndex]->LightMapOffset();
+    const int offset = _arenaPresetViews[_currentIndex]->lightMapOffset;
     for (const RendererInfo& info : infos) {
         if (!info.renderer) {
             continue;

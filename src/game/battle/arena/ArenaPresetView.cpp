@@ -18,9 +18,10 @@ void SphericalHarmonicsSerialized::Describe(TypeBuilder<SphericalHarmonicsSerial
 
 void ArenaPresetView::Describe(TypeBuilder<ArenaPresetView>& type)
 {
-    type.Field("renderConfig", &Self::_renderConfig);
-    type.Field("lightMapColors", &Self::_lightMapColors);
-    type.Field("lightProbes", &Self::_lightProbes);
+    type.Field("renderConfig", &Self::renderConfig);
+    type.Field("lightMapColors", &Self::lightMapColors);
+    type.Field("lightProbes", &Self::lightProbes);
+    type.Field("lightMapOffset", &Self::lightMapOffset);
     type.Field("renderSettingsInitialized", &Self::renderSettingsInitialized);
     type.Field("haloStrength", &Self::haloStrength);
     type.Field("defaultReflectionResolution", &Self::defaultReflectionResolution);
@@ -48,7 +49,7 @@ void ArenaPresetView::Describe(TypeBuilder<ArenaPresetView>& type)
 void ArenaPresetView::Load()
 {
     LoadLightMaps();
-    Global<BakedLighting>().probes = DeserializeLightProbes(_lightProbes);
+    Global<BakedLighting>().probes = DeserializeLightProbes(lightProbes);
     if (renderSettingsInitialized) {
         LoadRenderSettings();
         return;
@@ -60,15 +61,15 @@ void ArenaPresetView::Load()
 void ArenaPresetView::LoadLightMaps()
 {
     std::vector<Ref<Texture>>& installed = Global<BakedLighting>().lightMaps;
-    if (!_lightMapColors.empty()) {
-        const auto found = std::ranges::find(installed, _lightMapColors.front());
+    if (!lightMapColors.empty()) {
+        const auto found = std::ranges::find(installed, lightMapColors.front());
         if (found != installed.end()) {
-            _lightMapOffset = static_cast<int>(found - installed.begin());
+            lightMapOffset = static_cast<int>(found - installed.begin());
             return;
         }
     }
-    _lightMapOffset = static_cast<int>(installed.size());
-    installed.insert(installed.end(), _lightMapColors.begin(), _lightMapColors.end());
+    lightMapOffset = static_cast<int>(installed.size());
+    installed.insert(installed.end(), lightMapColors.begin(), lightMapColors.end());
 }
 
 std::vector<SphericalHarmonicsSerialized>

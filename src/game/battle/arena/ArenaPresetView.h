@@ -27,17 +27,13 @@ struct SphericalHarmonicsSerialized
 
 /// The root of an arena preset's scene: the light maps, light probes and render settings of one lighting of an arena.
 /// Loading it adds its light maps to those already installed, so several presets of an arena can share one set of
-/// renderers, each renderer's index being shifted by `LightMapOffset()`.
+/// renderers, each renderer's index being shifted by `lightMapOffset`.
 class ArenaPresetView final : public Component
 {
     DECLARE_TYPE(ArenaPresetView, Component);
 
 public:
     static void Describe(TypeBuilder<ArenaPresetView>& type);
-
-    const Ref<Halberd::RenderConfig>& GetRenderConfig() const { return _renderConfig; }
-    /// The place of the preset's first light map among those installed.
-    int LightMapOffset() const { return _lightMapOffset; }
 
     /// Installs the preset's light maps and probes, then applies its render settings: those in force at its first load,
     /// captured then.
@@ -49,6 +45,12 @@ public:
     /// From the active scene's render settings into the fields, and back.
     void SaveRenderSettings();
     void LoadRenderSettings() const;
+
+    Ref<Halberd::RenderConfig> renderConfig;
+    std::vector<Ref<Texture>> lightMapColors;
+    std::vector<SphericalHarmonicsSerialized> lightProbes;
+    /// The place of the preset's first light map among those installed, as the last load found it.
+    int lightMapOffset = 0;
 
     bool renderSettingsInitialized = false;
 
@@ -78,11 +80,6 @@ public:
 
 private:
     void LoadLightMaps();
-
-    Ref<Halberd::RenderConfig> _renderConfig;
-    std::vector<Ref<Texture>> _lightMapColors;
-    std::vector<SphericalHarmonicsSerialized> _lightProbes;
-    int _lightMapOffset = 0;
 };
 
 } // namespace Halberd
