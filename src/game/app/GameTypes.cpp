@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
+#include "game/battle/arena/ArenaTypes.h"
 #include "game/battle/assembly/AssemblyTypes.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/localization/FontStorage.h"
@@ -86,6 +87,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();
     RegisterAssemblyTypes(types);
+    RegisterArenaTypes(types);
 }
 
 } // namespace Halberd

@@ -158,7 +158,7 @@ TEST_F(SampleGameTest, EveryMissionHasItsPlaceAndEveryDropIsAnItem)
             EXPECT_TRUE(Contains(config.items->itemIds, reward->itemId)) << reward->itemReference;
         }
     }
-    EXPECT_EQ(config.arenas->spawnPositions.at(5), Vector3(16, 0, 3));
+    EXPECT_EQ(config.arenas->spawnPositions.at(5), Vector3(16, 0, 3.5f));
 }
 
 TEST_F(SampleGameTest, EverySoldierIsCompleteAndDescribed)

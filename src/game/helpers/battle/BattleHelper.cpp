@@ -10,6 +10,7 @@
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 
@@ -81,6 +82,39 @@ std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentMode
         }
     }
     return found;
+}
+
+bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
+                                    const CampaignsConfigModel& campaigns, const EventModel& events,
+                                    const GuildsConfigModel& guilds, const PlayerProgressionModel& progression)
+{
+    std::vector<uint32_t> ignored;
+    return HasBattleTechsInCurrentMission(battles, deployment, campaigns, events, guilds, progression, ignored);
+}
+
+bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
+                                    const CampaignsConfigModel& campaigns, const EventModel& events,
+                                    const GuildsConfigModel& guilds, const PlayerProgressionModel& progression,
+                                    std::vector<uint32_t>& techIds)
+{
+    const Ref<BattleContext> context = deployment.CurrentBattleContext();
+    const Ref<AMissionConfig> mission =
+        MissionsHelper::GetCurrentMissionConfig(context.Get(), campaigns, events, guilds);
+    if (!mission) {
+        return false;
+    }
+    const Ref<BattleConfig> battle = battles.battlesById.GetOr(mission->battleId, nullptr);
+    if (!battle || !IsBattleTechActive(progression, mission->missionId, *battle)) {
+        return false;
+    }
+    techIds.insert(techIds.end(), battle->battleTechIds.begin(), battle->battleTechIds.end());
+    return true;
+}
+
+bool IsBattleTechActive(const PlayerProgressionModel& progression, uint32_t missionId, const BattleConfig& battle)
+{
+    const bool hasObjectives = progression.missionIdToObjectives.GetOr(missionId, 0) != 0;
+    return !hasObjectives || battle.useBattleTechAfterUnlock;
 }
 
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers)

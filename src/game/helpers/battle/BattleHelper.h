@@ -17,6 +17,7 @@ class CampaignsConfigModel;
 class EventModel;
 class GuildsConfigModel;
 class PlayerSessionModel;
+class PlayerProgressionModel;
 class SoldierConfig;
 class SoldiersConfigModel;
 class TeamDeploymentModel;
@@ -40,6 +41,19 @@ std::vector<Ref<BattleConfig>> GetBattleConfigsFromMode(const TeamDeploymentMode
                                                         const CampaignsConfigModel& campaigns, const EventModel* events,
                                                         const GuildsConfigModel& guilds,
                                                         const BattlesConfigModel& battles);
+
+/// The battle of the current mission exists and its battle techs apply. The second form also adds the battle's techs
+/// to `techIds`.
+bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
+                                    const CampaignsConfigModel& campaigns, const EventModel& events,
+                                    const GuildsConfigModel& guilds, const PlayerProgressionModel& progression);
+bool HasBattleTechsInCurrentMission(const BattlesConfigModel& battles, const TeamDeploymentModel& deployment,
+                                    const CampaignsConfigModel& campaigns, const EventModel& events,
+                                    const GuildsConfigModel& guilds, const PlayerProgressionModel& progression,
+                                    std::vector<uint32_t>& techIds);
+
+/// False only once the player has met some objective of the mission, for a battle whose techs stop after that.
+bool IsBattleTechActive(const PlayerProgressionModel& progression, uint32_t missionId, const BattleConfig& battle);
 
 /// Wave by wave and slot by slot, with repeats.
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers);

@@ -2,9 +2,23 @@
 
 #include "base/Namespaces.h"
 #include "base/math/Rotation.h"
+#include "base/types/Enum.h"
 
 #include <numbers>
 #include <string_view>
+
+namespace Halberd {
+
+/// A side of the battle, or both as flags.
+enum class TeamEnum
+{
+    BLUE = 1,
+    RED = 2,
+    ALL = 3,
+};
+ENUM_NAMES(TeamEnum, BLUE, RED, ALL)
+
+} // namespace Halberd
 
 /// The two sides of a battle. Blue, the player's, stands where x is positive.
 namespace Halberd::TeamHelper {

@@ -1,0 +1,18 @@
+#include "game/battle/arena/ArenaTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "game/battle/arena/ArenaPresetManagerView.h"
+#include "game/battle/arena/ArenaPresetView.h"
+#include "game/battle/arena/CoverComponent.h"
+#include "game/battle/arena/DeployGridPointView.h"
+#include "game/battle/arena/EnvironmentAgentsInstantiateView.h"
+
+namespace Halberd {
+
+void RegisterArenaTypes(TypeRegistry& types)
+{
+    types.Add<ArenaPresetView, ArenaPresetManagerView>();
+    types.Add<CoverComponent, DeployGridPointView, EnvironmentAgentsInstantiateView>();
+}
+
+} // namespace Halberd

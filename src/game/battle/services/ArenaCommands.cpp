@@ -1,0 +1,18 @@
+#include "game/battle/services/ArenaCommands.h"
+
+#include "ai/runtime/smart-objects/SmartObject.h"
+#include "game/battle/arena/DeployGridPointView.h"
+
+namespace Halberd {
+
+RegisterGridPointCommand::RegisterGridPointCommand(Ref<Quillon::SmartObject> smartObject,
+                                                   const DeployGridPointView& view)
+    : smartObject(std::move(smartObject)),
+      team(view.AssignedTeam()),
+      gridRow(view.Row()),
+      gridLine(view.Line()),
+      pointView(const_cast<DeployGridPointView*>(&view))
+{
+}
+
+} // namespace Halberd

@@ -1,0 +1,155 @@
+#include "ai/navigation/supports/AbstractNavigationSupport.h"
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/rooms/RoomManager.h"
+#include "ai/runtime/smart-objects/SmartObject.h"
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "framework/core/Game.h"
+#include "game/battle/arena/CoverComponent.h"
+#include "game/battle/arena/DeployGridPointView.h"
+#include "game/battle/services/ArenaCommands.h"
+#include "game/data/arenas/ArenaConfigModel.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/SpawnDeploymentHelper.h"
+#include "support/game/GameTest.h"
+
+#include <fmt/format.h>
+#include <set>
+
+namespace Testing {
+namespace {
+
+using Quillon::Environment;
+using Quillon::EnvironmentManager;
+
+/// The longest and the shortest reach of the sample game's weapon families, in metres.
+constexpr float LONGEST_RANGE = 24;
+constexpr float SHORTEST_RANGE = 10;
+
+struct GridPoint
+{
+    TeamEnum team;
+    int row;
+    int line;
+    Ref<Quillon::SmartObject> smartObject;
+};
+
+/// The battle's scene and one battlefield of the game's content, with the grid's registrations recorded instead of
+/// handled.
+class BattlefieldTest : public GameTest
+{
+protected:
+    BattlefieldTest()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Game::Instance().dispatcher.BindHandler(
+            TypeOf<RegisterGridPointCommand>(), CommandHandler::Unowned([this](const AnyCommand& command) {
+                const auto& point = command.As<RegisterGridPointCommand>();
+                points.push_back({point.team, point.gridRow, point.gridLine, point.smartObject});
+            }));
+    }
+
+    bool RunUntilLoaded(std::string_view sceneName)
+    {
+        Global<Scenes>().Load(sceneName);
+        return RunUntil([&] { return Global<Scenes>().Find(sceneName)->IsLoaded(); });
+    }
+
+    static Ref<Environment> World() { return EnvironmentManager::Instance().GetEnvironment(0); }
+
+    std::vector<GridPoint> points;
+};
+
+class BattlefieldTemplatesTest : public BattlefieldTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(BattlefieldTemplatesTest, EveryGridPointLiesOnTheMeshAndFacesTheOtherSideWithinReach)
+{
+    const std::string name = GetParam();
+    ASSERT_TRUE(RunUntilLoaded("GameplayStory"));
+    ASSERT_TRUE(RunUntilLoaded(name));
+    ASSERT_TRUE(RunUntil([&] { return points.size() == 18; }));
+    RunFrames(2);
+    EXPECT_EQ(points.size(), 18u);
+
+    Ref<Quillon::EnvironmentRoom> room;
+    for (const auto& [id, candidate] : World()->roomManager->Rooms()) {
+        if (candidate->roomName == name) {
+            room = candidate;
+        }
+    }
+    ASSERT_TRUE(room) << "the room must be named as the battlefield";
+    EXPECT_TRUE(room->InsideRoom(Math::ZERO)) << "soldiers are made at the origin";
+    const Ref<Quillon::AbstractNavigationSupport> mesh = room->navmeshManager.GetOr(name, nullptr);
+    ASSERT_TRUE(mesh);
+
+    std::set<std::pair<TeamEnum, int>> slots;
+    for (const GridPoint& point : points) {
+        SCOPED_TRACE(fmt::format("{} line {} row {}", EnumName(point.team), point.line, point.row));
+        slots.emplace(point.team, (point.line - 1) * 3 + (point.row - 1));
+        EXPECT_EQ(point.smartObject->data->Get<int>(BlackboardHelper::GRID_ROW), point.row);
+        EXPECT_EQ(point.smartObject->data->Get<int>(BlackboardHelper::GRID_LINE), point.line);
+        const Transform& place = point.smartObject->actor->transform;
+        EXPECT_TRUE(mesh->IsPointInside(place.Position()));
+        EXPECT_EQ(TeamHelper::IsOnBlueSide(place.Position()), point.team == TeamEnum::BLUE);
+        EXPECT_LT(place.Forward().x * place.Position().x, -0.9f * std::abs(place.Position().x)) << "faces the enemy";
+        for (const GridPoint& other : points) {
+            if (other.team == point.team) {
+                continue;
+            }
+            const float distance = Math::Distance(place.Position(), other.smartObject->actor->transform.Position());
+            EXPECT_LE(distance, LONGEST_RANGE);
+            if (point.line == 1 && other.line == 1 && point.row == other.row) {
+                EXPECT_LE(distance, SHORTEST_RANGE) << "the front lines face each other within every weapon's reach";
+            }
+        }
+    }
+    EXPECT_EQ(slots.size(), 18u) << "each slot of each grid has one point";
+}
+
+TEST_P(BattlefieldTemplatesTest, EachSlotHasACoverPlaceholderBetweenItAndTheEnemy)
+{
+    ASSERT_TRUE(RunUntilLoaded("GameplayStory"));
+    ASSERT_TRUE(RunUntilLoaded(GetParam()));
+    ASSERT_TRUE(RunUntil([&] { return points.size() == 18; }));
+
+    const std::vector<CoverComponent*> covers = Global<Scenes>().FindComponents<CoverComponent>();
+    ASSERT_EQ(covers.size(), 18u);
+    for (const GridPoint& point : points) {
+        const Vector3 spot = point.smartObject->actor->transform.Position();
+        const auto inFront = std::ranges::count_if(covers, [&](const CoverComponent* cover) {
+            const Vector3 place = cover->Owner().transform.Position();
+            const bool nearer = std::abs(place.x) < std::abs(spot.x);
+            return nearer && Math::Distance(place, spot) < 1.5f && cover->size != CoverType{0};
+        });
+        EXPECT_EQ(inFront, 1) << point.smartObject->actor->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleGame, BattlefieldTemplatesTest,
+                         testing::Values("Template_01", "Template_02", "Template_03"));
+
+TEST_F(BattlefieldTest, SoldiersEnterBehindTheSlotThatTheyWillHold)
+{
+    const std::vector<Vector3>& spawns = GameAccessor::GetModel<ArenaConfigModel>()->spawnPositions;
+    ASSERT_EQ(spawns.size(), 9u);
+    for (int slot = 0; slot < 9; ++slot) {
+        const Vector3 spawn = spawns.at(SpawnDeploymentHelper::ARENA_SPAWN_INDEX_BY_TACTIC_INDEX[slot]);
+        const int row = slot % 3;
+        const int line = slot / 3;
+        SCOPED_TRACE(slot);
+        EXPECT_GT(spawn.x, 12) << "behind the player's grid";
+        EXPECT_EQ(spawn.z > 0, row == 2);
+        EXPECT_EQ(spawn.z < 0, row == 0);
+        EXPECT_LT(spawn.x, 14.5f + 2.0f * static_cast<float>(line)) << "the front line enters nearest";
+    }
+    EXPECT_EQ(SpawnDeploymentHelper::ARENA_SPAWN_INDEX_BY_TACTIC_INDEX[4], 3);
+    EXPECT_EQ(SpawnDeploymentHelper::ARENA_SPAWN_INDEX_BY_TACTIC_INDEX[7], 0);
+}
+
+} // namespace
+} // namespace Testing
