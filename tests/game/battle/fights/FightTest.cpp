@@ -6,6 +6,7 @@
 #include "framework/core/Game.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/WeaponModule.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
@@ -14,6 +15,7 @@
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "support/engine/TestContent.h"
+#include "support/game/BuiltInAssets.h"
 
 namespace Testing {
 
@@ -27,12 +29,22 @@ constexpr char BATTLE_RUNNING[] = "BATTLE_RUNNING";
 
 FightTest::FightTest()
 {
+    // Deployed agents come from the mounted templates.
+    Halberd::BuiltInAssets::Install();
     Halberd::CombatBTLoader().Load();
     Halberd::BattleBTLoader().Load();
     Halberd::ProtoFSMLibrary().Load();
     MountGameContent();
     Vantor::Game::Instance().models.CreateModels(TypesOf<Halberd::AbilityModel>());
+    _context = New<BattleNodeContext>();
+    _context->Setup();
+    _context->ContextInitializationComplete();
     AddJobs();
+}
+
+FightTest::~FightTest()
+{
+    _context->Destroy();
 }
 
 void FightTest::RestartFight()
@@ -80,6 +92,13 @@ void FightTest::StartFight()
             archetype->RemoveTag(Halberd::TagHelper::SLEEP);
             archetype->AddTag(BATTLE_RUNNING);
         }
+    }
+}
+
+void FightTest::HoldFire(bool isHeld)
+{
+    for (const Ref<Quillon::Agent>& soldier : soldiers) {
+        soldier->GetModule<Halberd::WeaponModule>()->UpdateShootBlockers(isHeld, Halberd::WeaponModule::STOP);
     }
 }
 

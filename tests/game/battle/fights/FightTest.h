@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/runtime/agents/Agent.h"
-#include "support/game/BattleAgentTest.h"
+#include "support/game/BattleNodeTest.h"
 
 namespace Halberd {
 class SoldierPostAgentCreationController;
@@ -10,13 +10,14 @@ class SoldierPostAgentCreationController;
 namespace Testing {
 
 /// Soldiers of the sample game as the battle makes them, from the game's own bodies, weapons and archetypes, on the
-/// game's animator, with every node and watcher of the game. The world has the battle's three jobs and the model of
-/// the teams' mana. The battle's services are left out: a test places each soldier on a slot of the grid and starts
-/// the fight itself.
+/// game's animator, with every node and watcher of the game. The world has the battle's three jobs, the models of the
+/// teams' mana, of the battle, of its log and of the deployed agents. The battle's services are left out: a test
+/// places each soldier on a slot of the grid and starts the fight itself.
 class FightTest : public BattleAgentTest
 {
 protected:
     FightTest();
+    ~FightTest() override;
 
     /// A new world for the next fight, with the battle's jobs, and no soldiers.
     void RestartFight();
@@ -40,12 +41,17 @@ protected:
     /// As the battle does when the fight begins: every living soldier wakes and is tagged "BATTLE_RUNNING".
     void StartFight();
 
+    /// Holds or frees every soldier's fire, as a part of the game that is not under test would.
+    void HoldFire(bool isHeld);
+
     static bool IsAlive(const Quillon::Agent& soldier);
 
     std::vector<Ref<Quillon::Agent>> soldiers;
 
 private:
     void AddJobs();
+
+    Ref<BattleNodeContext> _context;
 };
 
 } // namespace Testing
