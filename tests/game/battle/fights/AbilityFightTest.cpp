@@ -7,6 +7,7 @@
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
+#include "game/battle/modules/WeaponModule.h"
 #include "game/data/abilities/AbilityHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 
@@ -202,6 +203,63 @@ TEST_F(AbilityFightTest, EveryActiveAndPassiveAbilityTakesEffect)
         CastPassive();
         EXPECT_THAT(ChangesSince(before), UnorderedElementsAreArray(cast.passive)) << "passive";
         EXPECT_FALSE(caster->GetModule<Quillon::ArchetypeModule>()->HasTag(AbilityHelper::PASSIVE_ABILITY_TAG));
+    }
+}
+
+struct StatusCase
+{
+    StatusKind status;
+    /// The main rule that the status gives its soldier, which otherwise goes on fighting.
+    std::string_view rule = "Fight";
+    bool holdsFire = false;
+};
+
+const StatusCase STATUSES[] = {
+    {StatusKind::STUN, "Stun", true},
+    {StatusKind::FEAR, "Fear", true},
+    {StatusKind::DAZE, "Daze", true},
+    {StatusKind::ROOT, "Root"},
+    {StatusKind::BLIND},
+    {StatusKind::SILENCE},
+    {StatusKind::HEMORRHAGE},
+    {StatusKind::BURN},
+    {StatusKind::INVINCIBLE},
+    {StatusKind::HACK},
+    {StatusKind::TAUNT},
+    {StatusKind::STEALTH},
+    {StatusKind::SYNCHRONIZED_FIRE},
+    {StatusKind::WEAKEN},
+};
+
+TEST_F(AbilityFightTest, EveryStatusHoldsItsSoldierAsLongAsItLastsAndGoesWithItsTag)
+{
+    for (const StatusCase& test : STATUSES) {
+        const std::string name(EnumName(test.status));
+        SCOPED_TRACE(name);
+        RestartFight();
+        Global<Random>().Seed(5);
+        Agent& okoro = Enlist({.name = "Okoro", .position = {0, 0, -4}});
+        Agent& picket = Enlist({.name = "Picket", .team = "Red", .position = {0, 0, 4}, .heading = 180});
+        StartFight();
+        Tick(10);
+        const auto archetype = okoro.GetModule<Quillon::ArchetypeModule>();
+        const auto weapon = okoro.GetModule<WeaponModule>();
+        const float reduction = okoro.GetModule<StatModule>()->Stat()[StatType::DAMAGE_REDUCTION];
+        ASSERT_EQ("Fight", archetype->CurrentRule()->name);
+
+        okoro.GetModule<StatusModule>()->AddStatus(test.status, 2, picket);
+        Tick(10);
+        EXPECT_TRUE(archetype->HasTag(name));
+        EXPECT_EQ(test.rule, archetype->CurrentRule()->name);
+        EXPECT_EQ(test.holdsFire, (weapon->ShootBlockers() & WeaponModule::BT_ACTION) != 0);
+        const float reductionDuring = okoro.GetModule<StatModule>()->Stat()[StatType::DAMAGE_REDUCTION];
+        EXPECT_FLOAT_EQ(test.status == StatusKind::INVINCIBLE ? reduction + 1 : reduction, reductionDuring);
+
+        Tick(50);
+        EXPECT_FALSE(archetype->HasTag(name));
+        EXPECT_EQ("Fight", archetype->CurrentRule()->name);
+        EXPECT_EQ(0, weapon->ShootBlockers() & WeaponModule::BT_ACTION);
+        EXPECT_FLOAT_EQ(reduction, okoro.GetModule<StatModule>()->Stat()[StatType::DAMAGE_REDUCTION]);
     }
 }
 
