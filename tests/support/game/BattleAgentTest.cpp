@@ -12,6 +12,7 @@
 #include "ai/runtime/rooms/EnvironmentRoom.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/smart-objects/SmartObjectController.h"
+#include "base/math/Rotation.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/Resources.h"
@@ -206,7 +207,11 @@ SoldierPostAgentCreationController& BattleAgentTest::AssembleSoldier(const Soldi
     progression->selectedWeaponId = config.items->GetWeaponId(*soldierConfig, setup.weaponTier);
 
     // As the battle's soldiers service does: the body and the weapon first, their data before they start.
-    SceneObject& body = Instantiate(*Resources::Require<Template>("Soldier"), setup.position, Math::IDENTITY);
+    const Ref<WeaponConfig> weapon = soldierConfig->idToWeapons.At(progression->selectedWeaponId);
+    const std::string bodyPath = setup.gameTemplates ? soldierConfig->templateLowPath : "Soldier";
+    const std::string weaponPath = setup.gameTemplates ? weapon->templateLowPath : "Rifle";
+    SceneObject& body =
+        Instantiate(*Resources::Require<Template>(bodyPath), setup.position, Math::FromEuler(0, setup.heading, 0));
     body.name = std::string(setup.name);
     auto& agentController = *body.GetComponent<Quillon::AgentController>();
     agentController.teamIndex = setup.team == "Blue" ? 1 : 2;
@@ -215,15 +220,16 @@ SoldierPostAgentCreationController& BattleAgentTest::AssembleSoldier(const Soldi
             agentController.jobIndex = index + 1;
         }
     }
-    SceneObject& rifle = Instantiate(*Resources::Require<Template>("Rifle"));
+    SceneObject& rifle = Instantiate(*Resources::Require<Template>(weaponPath));
 
     auto& assembly = *body.GetComponent<SoldierPostAgentCreationController>();
     assembly.soldierConfig = soldierConfig;
     assembly.soldierProgression = progression;
     assembly.soldierCalculatedStat = soldierConfig->rawStat;
     assembly.preBattleBuffs = setup.preBattleBuffs;
-    assembly.archetype = New<Quillon::Archetype>();
-    assembly.weapon = soldierConfig->idToWeapons.At(progression->selectedWeaponId);
+    assembly.archetype = setup.gameTemplates ? Quillon::BrainFiles::LoadArchetype(soldierConfig->archetypePath)
+                                             : New<Quillon::Archetype>();
+    assembly.weapon = weapon;
     assembly.weaponSmartObjectController = rifle.GetComponent<Quillon::SmartObjectController>();
     return assembly;
 }

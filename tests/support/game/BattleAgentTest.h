@@ -60,6 +60,13 @@ public:
         /// The archetype file that the soldier runs, with its rules and watchers. Without one the soldier has an empty
         /// archetype and no behaviour.
         std::string archetype;
+
+        /// For AssembleSoldier: the game's own body, weapon and archetype of the soldier, as its configuration names
+        /// them, in place of the test's templates and an empty archetype.
+        bool gameTemplates = false;
+
+        /// For AssembleSoldier: degrees to the right of the world's forward axis.
+        float heading = 0;
     };
 
     BattleAgentTest();
@@ -67,9 +74,9 @@ public:
     /// The agent carries its modules and its configuration, and its weapon is bound; it has no target yet.
     Ref<Quillon::Agent> SpawnSoldier(const SoldierSetup& setup);
 
-    /// The same soldier as the battle makes it: its body and its weapon from the templates "Soldier" and "Rifle", put
-    /// together by the real SoldierPostAgentCreationController in the room "Arena", which the first call makes. The
-    /// controller is left to finish on its own: run frames until it raises `initialized`.
+    /// The same soldier as the battle makes it: its body and its weapon from the templates "Soldier" and "Rifle", or
+    /// the game's own, put together by the real SoldierPostAgentCreationController in the room "Arena", which the first
+    /// call makes. The controller is left to finish on its own: run frames until it raises `initialized`.
     Halberd::SoldierPostAgentCreationController& AssembleSoldier(const SoldierSetup& setup);
 
     /// Has the soldier run the archetype "Mortal", whose only piece is the health watcher: at 0 hit points, unless an

@@ -1,0 +1,110 @@
+#include "game/battle/fights/FightTest.h"
+
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/controllers/AgentController.h"
+#include "ai/runtime/modules/BlackboardModule.h"
+#include "framework/core/Game.h"
+#include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/WeaponModule.h"
+#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/nodes/CombatBTLoader.h"
+#include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/data/battle/AbilityModel.h"
+#include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/JobHelper.h"
+#include "game/helpers/battle/TagHelper.h"
+#include "support/engine/TestContent.h"
+#include "support/game/BuiltInAssets.h"
+
+namespace Testing {
+
+using Halberd::HealthModule;
+
+namespace {
+
+constexpr char BATTLE_RUNNING[] = "BATTLE_RUNNING";
+
+} // namespace
+
+FightTest::FightTest()
+{
+    // Deployed agents come from the mounted templates.
+    Halberd::BuiltInAssets::Install();
+    Halberd::CombatBTLoader().Load();
+    Halberd::BattleBTLoader().Load();
+    Halberd::ProtoFSMLibrary().Load();
+    MountGameContent();
+    Vantor::Game::Instance().models.CreateModels(TypesOf<Halberd::AbilityModel>());
+    _context = New<BattleNodeContext>();
+    _context->Setup();
+    _context->ContextInitializationComplete();
+    AddJobs();
+}
+
+FightTest::~FightTest()
+{
+    _context->Destroy();
+}
+
+void FightTest::RestartFight()
+{
+    soldiers.clear();
+    RestartWorld();
+    // The new world's clock counts from its first tick, as the first world's did.
+    WorldTime();
+    AddJobs();
+}
+
+void FightTest::AddJobs()
+{
+    // In the order of the battle's world: a template names its job by place.
+    for (const char* job : {Halberd::JobHelper::SOLDIER, Halberd::JobHelper::REFEREE, Halberd::JobHelper::DEPLOYED}) {
+        world->AddJob(New<Quillon::Job>(job));
+    }
+}
+
+Quillon::Agent& FightTest::Enlist(const Recruit& recruit)
+{
+    Halberd::SoldierPostAgentCreationController& assembly = AssembleSoldier({.name = recruit.name,
+                                                                             .team = recruit.team,
+                                                                             .position = recruit.position,
+                                                                             .preBattleBuffs = recruit.preBattleBuffs,
+                                                                             .gameTemplates = true,
+                                                                             .heading = recruit.heading});
+    for (int frame = 0; frame < 10 && !assembly.initialize(); ++frame) {
+        Tick();
+    }
+    EXPECT_TRUE(assembly.initialize()) << recruit.name << " was never complete";
+    const Ref<Quillon::Agent> soldier = assembly.GetComponent<Quillon::AgentController>()->agent;
+    Quillon::DataContainer& blackboard = *soldier->GetModule<Quillon::BlackboardModule>()->data;
+    blackboard.Set<int>(Halberd::BlackboardHelper::GRID_ROW, recruit.row);
+    blackboard.Set<int>(Halberd::BlackboardHelper::GRID_LINE, recruit.line);
+    soldiers.push_back(soldier);
+    return *soldier;
+}
+
+void FightTest::StartFight()
+{
+    for (const Ref<Quillon::Agent>& soldier : soldiers) {
+        if (IsAlive(*soldier)) {
+            const auto archetype = soldier->GetModule<Quillon::ArchetypeModule>();
+            archetype->RemoveTag(Halberd::TagHelper::SLEEP);
+            archetype->AddTag(BATTLE_RUNNING);
+        }
+    }
+}
+
+void FightTest::HoldFire(bool isHeld)
+{
+    for (const Ref<Quillon::Agent>& soldier : soldiers) {
+        soldier->GetModule<Halberd::WeaponModule>()->UpdateShootBlockers(isHeld, Halberd::WeaponModule::STOP);
+    }
+}
+
+bool FightTest::IsAlive(const Quillon::Agent& soldier)
+{
+    return soldier.GetModule<HealthModule>()->IsAlive();
+}
+
+} // namespace Testing

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ai/runtime/agents/Agent.h"
+#include "support/game/BattleNodeTest.h"
+
+namespace Halberd {
+class SoldierPostAgentCreationController;
+}
+
+namespace Testing {
+
+/// Soldiers of the sample game as the battle makes them, from the game's own bodies, weapons and archetypes, on the
+/// game's animator, with every node and watcher of the game. The world has the battle's three jobs, the models of the
+/// teams' mana, of the battle, of its log and of the deployed agents. The battle's services are left out: a test
+/// places each soldier on a slot of the grid and starts the fight itself.
+class FightTest : public BattleAgentTest
+{
+protected:
+    FightTest();
+    ~FightTest() override;
+
+    /// A new world for the next fight, with the battle's jobs, and no soldiers.
+    void RestartFight();
+
+    struct Recruit
+    {
+        std::string_view name;
+        std::string_view team = "Blue";
+        Vector3 position;
+        /// Degrees to the right of the world's forward axis.
+        float heading = 0;
+        /// The soldier's slot of the deployment grid, from 1 to 3.
+        int row = 2;
+        int line = 1;
+        std::vector<Ref<Halberd::Buff>> preBattleBuffs;
+    };
+
+    /// Assembles the soldier, runs frames until it is complete and gives it its slot of the grid.
+    Quillon::Agent& Enlist(const Recruit& recruit);
+
+    /// As the battle does when the fight begins: every living soldier wakes and is tagged "BATTLE_RUNNING".
+    void StartFight();
+
+    /// Holds or frees every soldier's fire, as a part of the game that is not under test would.
+    void HoldFire(bool isHeld);
+
+    static bool IsAlive(const Quillon::Agent& soldier);
+
+    std::vector<Ref<Quillon::Agent>> soldiers;
+
+private:
+    void AddJobs();
+
+    Ref<BattleNodeContext> _context;
+};
+
+} // namespace Testing
