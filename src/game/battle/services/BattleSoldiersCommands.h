@@ -4,6 +4,7 @@
 #include "framework/commands/Command.h"
 #include "game/data/battle/SoldierAgent.h"
 #include "game/data/ui/DraggingState.h"
+#include "game/helpers/battle/TeamHelper.h"
 
 #include <cstdint>
 
@@ -13,16 +14,6 @@ struct PointerEvent;
 } // namespace Engine
 
 namespace Halberd {
-
-/// A side of the battle, as flags: ALL is both.
-enum class TeamEnum
-{
-    BLUE = 1,
-    RED = 2,
-    ALL = 3,
-};
-
-ENUM_NAMES(TeamEnum, BLUE, RED, ALL)
 
 /// Spawns the next wave: the enemy, and the player's team on the first.
 struct SpawnBattleWaveCommand : Command

@@ -9,8 +9,8 @@
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
-#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 

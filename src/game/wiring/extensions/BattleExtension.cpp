@@ -2,8 +2,8 @@
 
 #include "game/battle/controllers/BattleControlControllers.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
-#include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/controllers/OrderControllers.h"
+#include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/player/RewardModel.h"
 #include "game/wiring/events/BattleEvents.h"
