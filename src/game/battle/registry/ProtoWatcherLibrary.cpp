@@ -7,6 +7,7 @@
 #include "game/battle/watchers/CoverWatchers.h"
 #include "game/battle/watchers/HealthWatcher.h"
 #include "game/battle/watchers/HealthWatchers.h"
+#include "game/battle/watchers/OrderMainAgentWatchers.h"
 #include "game/battle/watchers/OrderWatchers.h"
 #include "game/battle/watchers/OwnerWatchers.h"
 #include "game/battle/watchers/SoldierReportWatchers.h"
@@ -49,6 +50,8 @@ void ProtoWatcherLibrary::Load()
     LoadWatcher<AbilityStartWatcher>("abilityStartWatcher");
     LoadWatcher<AbilityQueueWatcher>("abilityQueueWatcher");
     LoadWatcher<CanShootWatcher>("canShootWatcher");
+    LoadWatcher<OrderMainAgentWatcher>("orderMainAgentWatcher");
+    LoadWatcher<OrderHoldDamageAbsorbtionWatcher>("orderHoldDamageAbsorbtionWatcher");
     LoadWatcher<OrderCombatAidCleanseCountWatcher>("orderCombatAidCleanseCountWatcher");
     LoadWatcher<OrderAgainTenacityWatcher>("orderAgainTenacityWatcher");
     LoadWatcher<BattleStateWatcher>("battleStateWatcher");

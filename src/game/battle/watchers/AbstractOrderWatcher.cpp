@@ -137,6 +137,13 @@ Ref<Quillon::Agent> AbstractOrderMainAgentWatcherBase::MainAgentOf(Quillon::Agen
     return mainAgent ? mainAgent->Lock() : nullptr;
 }
 
+Ref<Quillon::Agent> AbstractOrderMainAgentWatcherBase::SupervisorOf(Quillon::AgentId mainAgentId) const
+{
+    const Quillon::AgentId* supervisorId = _mainAgentToSupervisor.Find(mainAgentId);
+    const Ref<Quillon::Environment> environment = _environment.Lock();
+    return supervisorId && environment ? environment->GetAgentById(*supervisorId) : nullptr;
+}
+
 Ref<Quillon::AbstractModule> AbstractOrderMainAgentWatcherBase::TargetModuleOf(Quillon::AgentId supervisorId) const
 {
     const Handle<Quillon::AbstractModule>* module = _supervizorToTargetModule.Find(supervisorId);

@@ -81,6 +81,9 @@ protected:
     /// True while the agent is the main agent that some supervisor follows.
     bool IsMainAgent(Quillon::AgentId agentId) const { return _mainAgentToSupervisor.Contains(agentId); }
 
+    /// The supervisor that follows the main agent, or null.
+    Ref<Quillon::Agent> SupervisorOf(Quillon::AgentId mainAgentId) const;
+
 private:
     void OnTargetModuleAdded(Quillon::Agent& agent, Quillon::AbstractModule& module);
     void UnbindTargetModuleAdded(Quillon::Agent& supervisor);

@@ -238,6 +238,8 @@ const Piece PIECES[] = {
     {WATCHER, "abilityStartWatcher", "AbilityStartWatcher"},
     {WATCHER, "abilityQueueWatcher", "AbilityQueueWatcher"},
     {WATCHER, "canShootWatcher", "CanShootWatcher"},
+    {WATCHER, "orderMainAgentWatcher", "OrderMainAgentWatcher"},
+    {WATCHER, "orderHoldDamageAbsorbtionWatcher", "OrderHoldDamageAbsorbtionWatcher"},
     {WATCHER, "orderCombatAidCleanseCountWatcher", "OrderCombatAidCleanseCountWatcher"},
     {WATCHER, "orderAgainTenacityWatcher", "OrderAgainTenacityWatcher"},
     {WATCHER, "battleStateWatcher", "BattleStateWatcher"},
