@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
+#include "base/object/Ref.h"
 #include "framework/signals/Signal.h"
 #include "game/data/effects/FxType.h"
 #include "game/data/weapons/WeaponEnums.h"
@@ -21,11 +22,17 @@ class Agent;
 
 namespace Halberd {
 
+class AbilityConfig;
+
 // What the weapon asks of a soldier's presentation. The soldier's animation and effect modules give these, and the
 // weapon finds them among its agent's modules.
 
+/// The agents that an effect links, such as the targets of a line.
+using FxAgents = std::vector<Ref<Quillon::Agent>>;
+
 /// One value handed to an in-game effect; each kind of effect reads its own.
-using FxParameter = std::variant<std::monostate, bool, int, float, std::string, Vector3, Color>;
+using FxParameter = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3, Color, FxAgents,
+                                 Ref<const AbilityConfig>>;
 using FxParameters = std::vector<FxParameter>;
 
 /// Knows whether the soldier waits to turn on the spot before it may aim again.

@@ -14,6 +14,17 @@ Quillon::AgentList AgentsParameter(Quillon::TreePiece& piece, int index)
     return piece.HasFailed() ? Quillon::AgentList() : Quillon::AgentList{agent};
 }
 
+Quillon::AgentList AgentsWithBodyParameter(Quillon::TreePiece& piece, int index)
+{
+    Quillon::AgentList agents;
+    for (const Ref<Quillon::Agent>& agent : AgentsParameter(piece, index)) {
+        if (agent && agent->HasBody()) {
+            agents.push_back(agent);
+        }
+    }
+    return agents;
+}
+
 bool HoldsAgents(Quillon::TreePiece& piece, int index)
 {
     return piece.HasParameter<Quillon::AgentSet>(index) || piece.HasParameter<Quillon::Agent>(index);

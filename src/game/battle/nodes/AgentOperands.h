@@ -10,6 +10,9 @@ namespace Halberd {
 /// agent that is gone, or a missing set, fails the piece and gives no agent.
 Quillon::AgentList AgentsParameter(Quillon::TreePiece& piece, int index);
 
+/// As AgentsParameter, without the members of the set that have lost their body.
+Quillon::AgentList AgentsWithBodyParameter(Quillon::TreePiece& piece, int index);
+
 /// True when the parameter holds an agent set or an agent.
 bool HoldsAgents(Quillon::TreePiece& piece, int index);
 

@@ -5,10 +5,12 @@
 #include "game/battle/assembly/nodes/NearestCoverNodes.h"
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
 #include "game/battle/nodes/AbilityAnimationNodes.h"
+#include "game/battle/nodes/AreaEffectNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
 #include "game/battle/nodes/CameraNodes.h"
 #include "game/battle/nodes/DeploymentLocomotionNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
+#include "game/battle/nodes/EffectNodes.h"
 #include "game/battle/nodes/FeedbackNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
 #include "game/battle/nodes/MovementNodes.h"
@@ -35,6 +37,7 @@ void BattleBTLoader::Load()
     LoadFeedbackActions();
     LoadCameraActions();
     LoadScenarioActions();
+    LoadEffectActions();
 }
 
 void BattleBTLoader::LoadTargetActions()
@@ -162,9 +165,11 @@ void BattleBTLoader::LoadPresentationActions()
     LoadBTAction<SetBulletReflectionFxActionNode>("Art/Fx/Play/Set Bullet Reflection Effect");
     LoadBTAction<StopFxActionNode>("Art/Fx/Stop/Stop Effect");
     LoadBTAction<StopOrderFxActionNode>("Art/Fx/Stop/Stop Order Effect");
+    LoadBTAction<PlayMuzzleFlashFxActionNode>("Art/Fx/Play/Play MuzzleFlash Effect");
     LoadBTAction<StopMuzzleFlashFxActionNode>("Art/Fx/Stop/Stop MuzzleFlash Effect");
     LoadBTAction<WaitFxEndActionNode>("Art/Fx/Wait End Effect");
     LoadBTAction<ShowOrderSelectionActionNode>("Art/Feedback/Show Order Selection");
+    LoadBTAction<HideOrderSelectionActionNode>("Art/Feedback/Hide Order Selection");
     LoadBTAction<SetStrafingActionNode>("Locomotion/Agent/Set Strafing");
     LoadBTAction<SetSprintActionNode>("Locomotion/Agent/Set Sprint");
     LoadBTAction<StopSoldierActionNode>("Locomotion/Agent/Stop and Wait");
@@ -206,6 +211,26 @@ void BattleBTLoader::LoadScenarioActions()
     LoadBTAction<HideSoldiersActionNode>("Scenario/Action/Hide Soldiers");
     LoadBTAction<ShowSoldiersActionNode>("Scenario/Action/Show Soldiers");
     LoadBTAction<CreateArenaObjectActionNode>("Art/Arena/Create Object");
+}
+
+void BattleBTLoader::LoadEffectActions()
+{
+    LoadBTAction<PlayFxActionNode>("Art/Fx/Play/Play Effect");
+    LoadBTAction<PlayOrderFxActionNode>("Art/Fx/Play/Play Order Effect");
+    LoadBTAction<PlayAnchorFxActionNode>("Art/Fx/Play/Play Anchor Effect");
+    LoadBTAction<PlayExplosionFxActionNode>("Art/Fx/Play/Play Explosion Effect");
+    LoadBTAction<PlayFlashFxActionNode>("Art/Fx/Play/Play Flash Effect");
+    LoadBTAction<PlayEmpExplosionFxActionNode>("Art/Fx/Specific Fx Node/Play EMP Explosion Effect");
+    LoadBTAction<PlayDroneStrikeFxActionNode>("Art/Fx/Specific Fx Node/Play Drone Strike Effect");
+    LoadBTAction<PlayCircleAreaFxActionNode>("Art/Fx/Play/Play Circle Area Effect");
+    LoadBTAction<PlayConeAreaFxActionNode>("Art/Fx/Play/Play Cone Area Effect");
+    LoadBTAction<PlayRectangularAreaFxActionNode>("Art/Fx/Play/Play Rectangular Area Effect");
+    LoadBTAction<PlayAirSupportAreaFxActionNode>("Art/Fx/Specific Fx Node/Play Air Support Area Effect");
+    LoadBTAction<PlayAirSupportFxActionNode>("Art/Fx/Specific Fx Node/Play Air Support Effect");
+    LoadBTAction<PlayConeBulletFxActionNode>("Art/Fx/Play/Play Cone Bullet Effect");
+    LoadBTAction<PlayHeavyGunnerBulletActionNode>("Art/Fx/Specific Fx Node/Play Heavy Gunner Bullet Effect");
+    LoadBTAction<PlaySentryBulletFxActionNode>("Art/Fx/Specific Fx Node/Play Sentry Bullet Effect");
+    LoadBTAction<LineFxActionNode>("Art/Fx/Play/Line Effect");
 }
 
 } // namespace Halberd

@@ -24,6 +24,7 @@ private:
     static void LoadFeedbackActions();
     static void LoadCameraActions();
     static void LoadScenarioActions();
+    static void LoadEffectActions();
 };
 
 } // namespace Halberd

@@ -22,18 +22,6 @@ namespace {
 
 using Quillon::WarnOn;
 
-/// The agent of the parameter, or the members of its set that still have a body, in set order.
-Quillon::AgentList LivingAgentsParameter(Quillon::TreePiece& piece, int index)
-{
-    Quillon::AgentList agents;
-    for (const Ref<Quillon::Agent>& agent : AgentsParameter(piece, index)) {
-        if (agent && agent->HasBody()) {
-            agents.push_back(agent);
-        }
-    }
-    return agents;
-}
-
 } // namespace
 
 bool AbstractMuzzleFlashFxActionNode::ActivateMuzzleFlashFx(bool active)
@@ -50,6 +38,12 @@ bool AbstractMuzzleFlashFxActionNode::ActivateMuzzleFlashFx(bool active)
         component->ActivateMuzzleFlashes(active);
     }
     return true;
+}
+
+void PlayMuzzleFlashFxActionNode::Start()
+{
+    BindTreeInteruption();
+    BindTreeTerminate();
 }
 
 void AbstractSetLookAtActionNode::Start()
@@ -123,7 +117,7 @@ template <class FxModule>
 bool AbstractStopFxActionNode<FxModule>::Complete()
 {
     const std::string fxPath = this->template Parameter<std::string>(0);
-    const Quillon::AgentList targets = LivingAgentsParameter(*this, 1);
+    const Quillon::AgentList targets = AgentsWithBodyParameter(*this, 1);
     if (!this->RequireValidParameter(1, WarnOn::CONSOLE)) {
         return true;
     }
@@ -157,7 +151,7 @@ void WaitFxEndActionNode::Start()
     wait.counts.clear();
     wait.fxPath = Parameter<std::string>(0);
     const int total = HasParameter<int>(2) ? Parameter<int>(2) : 1;
-    const Quillon::AgentList targets = LivingAgentsParameter(*this, 1);
+    const Quillon::AgentList targets = AgentsWithBodyParameter(*this, 1);
     if (!RequireValidParameter(1, WarnOn::LOGGER)) {
         return;
     }
@@ -272,6 +266,35 @@ void ShowOrderSelectionActionNode::HideOrderSelection()
     if (const Ref<FeedbackModule> feedback = GetModuleFromAgent<FeedbackModule>(soldier.Get())) {
         feedback->HideOrderSelection();
     }
+}
+
+bool HideOrderSelectionActionNode::Complete()
+{
+    const Ref<Quillon::Agent> soldier = Parameter<Quillon::Agent>(0);
+    if (!RequireValidParameter(0, WarnOn::CONSOLE)) {
+        return false;
+    }
+    if (const Ref<FeedbackModule> feedback = soldier ? FindFeedbackModule(*soldier) : nullptr) {
+        feedback->HideOrderSelection();
+    }
+    return true;
+}
+
+Ref<FeedbackModule> HideOrderSelectionActionNode::FindFeedbackModule(const Quillon::Agent& agent)
+{
+    if (const Handle<FeedbackModule>* cached = _agentIdToFeedbackModule.Find(agent.id)) {
+        return cached->Lock();
+    }
+    const Ref<FeedbackModule> feedback = agent.GetModule<FeedbackModule>();
+    if (feedback) {
+        _agentIdToFeedbackModule.Set(agent.id, feedback.Get());
+    }
+    return feedback;
+}
+
+void HideOrderSelectionActionNode::OnDispose()
+{
+    _agentIdToFeedbackModule.Clear();
 }
 
 void SetStrafingActionNode::Start()

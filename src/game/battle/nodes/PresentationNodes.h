@@ -95,6 +95,19 @@ protected:
     bool Complete() override;
 };
 
+/// "Art/Fx/Play/Play MuzzleFlash Effect": switches the flashes of the running agent's weapon on, and off again when the
+/// tree is interrupted or ends.
+class PlayMuzzleFlashFxActionNode final : public AbstractMuzzleFlashFxActionNode
+{
+    DECLARE_TYPE(PlayMuzzleFlashFxActionNode, AbstractMuzzleFlashFxActionNode);
+
+protected:
+    void Terminate() override { ActivateMuzzleFlashFx(false); }
+    void Interrupt() override { ActivateMuzzleFlashFx(false); }
+    void Start() override;
+    bool Complete() override { return ActivateMuzzleFlashFx(true); }
+};
+
 /// "Art/Fx/Wait End Effect". Parameter 0: the effect's path; 1: the soldier or the set; 2: the endings to wait for on
 /// each, 1 when absent. A soldier on which the effect does not run, or no longer runs, is not waited for.
 class WaitFxEndActionNode final : public AbstractGenericActionNode<AbilityFxModule>
@@ -147,6 +160,22 @@ protected:
 
 private:
     void HideOrderSelection();
+};
+
+/// "Art/Feedback/Hide Order Selection". Parameter 0: the soldier whose order-selection marker hides.
+class HideOrderSelectionActionNode final : public Quillon::ActionBehaviourNode
+{
+    DECLARE_TYPE(HideOrderSelectionActionNode, ActionBehaviourNode);
+
+protected:
+    void OnDispose() override;
+    bool Complete() override;
+
+private:
+    /// Null for a soldier without one, which is looked up again next time.
+    Ref<FeedbackModule> FindFeedbackModule(const Quillon::Agent& agent);
+
+    Quillon::AgentTable<Handle<FeedbackModule>> _agentIdToFeedbackModule;
 };
 
 /// "Locomotion/Agent/Set Strafing". Parameter 0: the running agent wants to strafe. The earlier wish comes back when

@@ -8,6 +8,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/WeaponSmartObjectComponent.h"
+#include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
@@ -17,6 +18,7 @@
 #include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/battle/SoldierMarkerComponent.h"
 #include "support/engine/TestContent.h"
 #include "support/game/CoverBattleTest.h"
 #include "support/game/TestEffects.h"
@@ -140,6 +142,39 @@ TEST_F(PresentationNodesTest, StoppingAnEffectSkipsTheMembersThatAreGone)
 
     EXPECT_EQ(FAILURE, Run("Art/Fx/Stop/Stop Effect", {"Fx/Aura", Missing(Quillon::SymbolType::AGENT)}));
     EXPECT_EQ(1, console.Take("StopFxActionNode param "));
+}
+
+TEST_F(PresentationNodesTest, TheMuzzleFlashesAreOnWhileTheTreeRunsAndASoldierWithoutWeaponIsLeftAlone)
+{
+    Engine::SceneObject& rifle = Engine::SceneObject::Create("Rifle");
+    Engine::SceneObject::Create("Flash", &rifle).AddComponent<Engine::ParticleSystem>();
+    const auto weapon = New<WeaponSmartObjectComponent>(rifle);
+    const auto item = New<Quillon::SmartObject>("Rifle", SmartObjectHelper::WEAPON_LAYER, 0.5f, &rifle);
+    item->AddComponent(weapon);
+    const auto smartObjects = New<Quillon::SmartObjectModule>(New<Quillon::SmartObjectInteractor>());
+    me->AddModule(smartObjects);
+    smartObjects->Use(item);
+
+    EXPECT_EQ(SUCCESS, RunUndoable("Art/Fx/Play/Play MuzzleFlash Effect"));
+    EXPECT_TRUE(weapon->muzzleFlashEnabled());
+    tree->StopBehaviourTree(*me);
+    EXPECT_FALSE(weapon->muzzleFlashEnabled());
+
+    smartObjects->Cease(item);
+    EXPECT_EQ(SUCCESS, Run("Art/Fx/Play/Play MuzzleFlash Effect"));
+    EXPECT_FALSE(weapon->muzzleFlashEnabled());
+}
+
+TEST_F(PresentationNodesTest, HidingTheOrderSelectionLooksTheFeedbackUpAgainUntilTheSoldierHasOne)
+{
+    ASSERT_FALSE(mate->GetModule<FeedbackModule>());
+    EXPECT_EQ(SUCCESS, Run("Art/Feedback/Hide Order Selection", {mate}));
+    auto& marker = Engine::SceneObject::Create("Marker").AddComponent<SoldierMarkerComponent>();
+    mate->AddModule(New<FeedbackModule>(&marker, nullptr, nullptr));
+    mate->GetModule<FeedbackModule>()->ShowOrderSelection();
+    ASSERT_TRUE(marker.IsShown());
+    EXPECT_EQ(SUCCESS, Run("Art/Feedback/Hide Order Selection", {mate}));
+    EXPECT_FALSE(marker.IsShown());
 }
 
 TEST_F(PresentationNodesTest, StoppingTheMuzzleFlashSwitchesTheFlashesOff)
