@@ -32,11 +32,17 @@ bool PlayCircleAreaFxActionNode::Complete()
         return false;
     }
     for (const Ref<Agent>& target : targets) {
-        if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(target.Get())) {
-            fx->PlayInGameFxBehaviour(path, &CurrentAgent(), lifetime, position, {radius});
-        }
+        PlayCircleAreaFx(*target, path, radius, lifetime, position);
     }
     return true;
+}
+
+void PlayCircleAreaFxActionNode::PlayCircleAreaFx(Agent& target, const std::string& path, float radius, float lifetime,
+                                                  std::optional<Vector3> position)
+{
+    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&target)) {
+        fx->PlayInGameFxBehaviour(path, &CurrentAgent(), lifetime, position, {radius});
+    }
 }
 
 bool PlayConeAreaFxActionNode::Complete()

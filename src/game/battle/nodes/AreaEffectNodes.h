@@ -16,6 +16,10 @@ class PlayCircleAreaFxActionNode final : public AbstractGenericActionNode<Abilit
 
 protected:
     bool Complete() override;
+
+private:
+    void PlayCircleAreaFx(Quillon::Agent& target, const std::string& path, float radius, float lifetime,
+                          std::optional<Vector3> position);
 };
 
 /// "Art/Fx/Play/Play Cone Area Effect". Parameter 0: the effect's path; 1: the point aimed at, an agent or a point;

@@ -4,13 +4,13 @@
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/nodes/AbstractGenericActionNode.h"
 
-namespace Quillon {
-class SmartObject;
-}
-
 // The nodes that show the battle's effects on soldiers. An effect is played through a soldier's effect module, with
 // the running agent as its source; a lifetime of 0 or less lasts until the effect ends or is stopped. The nodes that
 // stop their effects do so when the tree is interrupted or ends, if the tree file flags them.
+
+namespace Quillon {
+class SmartObject;
+}
 
 namespace Halberd {
 
