@@ -141,20 +141,7 @@ void PlayRectangularAreaFxActionNode::PlayRectangularAreaFx(Agent& target, const
 
 void PlayRectangularAreaFxActionNode::Stop()
 {
-    const std::string path = Parameter<std::string>(0);
-    for (const Ref<Agent>& target : EffectParameters::HeldAgents(*this, 1)) {
-        StopFx(*target, path);
-    }
-}
-
-void PlayRectangularAreaFxActionNode::StopFx(Agent& target, const std::string& path)
-{
-    if (!target.HasBody() || !IsCurrentAgentValid()) {
-        return;
-    }
-    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&target)) {
-        fx->StopInGameFxBehaviour(path);
-    }
+    EffectParameters::StopOnHeldAgents<AbilityFxModule>(*this, 1, Parameter<std::string>(0));
 }
 
 Vector2 PlayAirSupportAreaFxActionNode::GetAreaDirection(const Agent& target, Vector3 offset)

@@ -77,7 +77,6 @@ private:
     Rectangle GetParameters();
     void PlayRectangularAreaFx(Quillon::Agent& target, const Rectangle& area, Vector2 direction);
     void Stop();
-    void StopFx(Quillon::Agent& target, const std::string& path);
 };
 
 /// "Art/Fx/Specific Fx Node/Play Air Support Area Effect": as the rectangle, whose direction keeps the distance to the

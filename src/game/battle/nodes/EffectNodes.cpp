@@ -46,20 +46,7 @@ void PlayFxActionNode::PlayFx(Agent& target, const std::string& path, float life
 
 void PlayFxActionNode::Stop()
 {
-    const std::string path = Parameter<std::string>(0);
-    for (const Ref<Agent>& target : EffectParameters::HeldAgents(*this, 1)) {
-        StopFx(*target, path);
-    }
-}
-
-void PlayFxActionNode::StopFx(Agent& target, const std::string& path)
-{
-    if (!target.HasBody() || !IsCurrentAgentValid()) {
-        return;
-    }
-    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&target)) {
-        fx->StopInGameFxBehaviour(path);
-    }
+    EffectParameters::StopOnHeldAgents<AbilityFxModule>(*this, 1, Parameter<std::string>(0));
 }
 
 void PlayOrderFxActionNode::Start()
@@ -94,20 +81,7 @@ void PlayOrderFxActionNode::PlayFx(Agent& target, const std::string& path, float
 
 void PlayOrderFxActionNode::Stop()
 {
-    const std::string path = Parameter<std::string>(0);
-    for (const Ref<Agent>& target : EffectParameters::HeldAgents(*this, 1)) {
-        StopFx(*target, path);
-    }
-}
-
-void PlayOrderFxActionNode::StopFx(Agent& target, const std::string& path)
-{
-    if (!target.HasBody() || !IsCurrentAgentValid()) {
-        return;
-    }
-    if (const Ref<OrderFxModule> fx = GetModuleFromAgent<OrderFxModule>(&target)) {
-        fx->StopInGameFxBehaviour(path);
-    }
+    EffectParameters::StopOnHeldAgents<OrderFxModule>(*this, 1, Parameter<std::string>(0));
 }
 
 void PlayAnchorFxActionNode::Start()
@@ -142,12 +116,7 @@ void PlayAnchorFxActionNode::PlayFx(const std::string& path, float lifetime, con
 void PlayAnchorFxActionNode::Stop()
 {
     // The trail is held by the running agent's own module, whatever parameter 1 names.
-    if (!IsCurrentAgentValid()) {
-        return;
-    }
-    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&CurrentAgent())) {
-        fx->StopInGameFxBehaviour(Parameter<std::string>(0));
-    }
+    EffectParameters::StopOnRunner(*this, Parameter<std::string>(0));
 }
 
 bool PlayExplosionFxActionNode::Complete()
@@ -262,12 +231,7 @@ bool PlayDroneStrikeFxActionNode::Complete()
 
 void PlayDroneStrikeFxActionNode::StopFx()
 {
-    if (!IsCurrentAgentValid()) {
-        return;
-    }
-    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&CurrentAgent())) {
-        fx->StopInGameFxBehaviour(FxType::DRONE_STRIKE);
-    }
+    EffectParameters::StopOnRunner(*this, FxType::DRONE_STRIKE);
 }
 
 bool PlayConeBulletFxActionNode::Complete()
@@ -310,12 +274,7 @@ bool AbstractSpreadBulletFxActionNode::Complete()
 
 void AbstractSpreadBulletFxActionNode::StopFx()
 {
-    if (!IsCurrentAgentValid()) {
-        return;
-    }
-    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&CurrentAgent())) {
-        fx->StopInGameFxBehaviour(BulletFxType());
-    }
+    EffectParameters::StopOnRunner(*this, BulletFxType());
 }
 
 void LineFxActionNode::Start()
@@ -367,12 +326,7 @@ void LineFxActionNode::PlayFx(FxType fxType, float lifetime, const Quillon::Agen
 
 void LineFxActionNode::StopFx(FxType fxType)
 {
-    if (!IsCurrentAgentValid()) {
-        return;
-    }
-    if (const Ref<AbilityFxModule> fx = GetModuleFromAgent<AbilityFxModule>(&CurrentAgent())) {
-        fx->StopInGameFxBehaviour(fxType);
-    }
+    EffectParameters::StopOnRunner(*this, fxType);
 }
 
 } // namespace Halberd

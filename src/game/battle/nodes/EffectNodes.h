@@ -29,7 +29,6 @@ protected:
 private:
     void PlayFx(Quillon::Agent& target, const std::string& path, float lifetime, std::optional<Vector3> position);
     void Stop();
-    void StopFx(Quillon::Agent& target, const std::string& path);
 };
 
 /// "Art/Fx/Play/Play Order Effect". Parameter 0: the effect's path; 1: the soldier or the set; 2, optional: the
@@ -47,7 +46,6 @@ protected:
 private:
     void PlayFx(Quillon::Agent& target, const std::string& path, float lifetime);
     void Stop();
-    void StopFx(Quillon::Agent& target, const std::string& path);
 };
 
 /// "Art/Fx/Play/Play Anchor Effect". Parameter 0: the effect's path; 1: the anchor smart object; 2, optional: the

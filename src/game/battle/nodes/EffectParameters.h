@@ -2,6 +2,7 @@
 
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/trees/TreePiece.h"
+#include "game/battle/modules/FxModules.h"
 
 #include <optional>
 
@@ -33,6 +34,33 @@ inline Quillon::AgentList HeldAgents(Quillon::TreePiece& piece, int index)
         return set ? set->Agents() : Quillon::AgentList();
     }
     return {};
+}
+
+/// Stops the path on each soldier that the parameter names now, while both it and the running agent have their body.
+template <class FxModule>
+void StopOnHeldAgents(Quillon::TreePiece& piece, int index, const std::string& path)
+{
+    const Quillon::Agent* runner = piece.FindCurrentAgent();
+    if (!runner || !runner->HasBody()) {
+        return;
+    }
+    for (const Ref<Quillon::Agent>& target : HeldAgents(piece, index)) {
+        const Ref<FxModule> fx = target->HasBody() ? target->GetModule<FxModule>() : nullptr;
+        if (fx) {
+            fx->StopInGameFxBehaviour(path);
+        }
+    }
+}
+
+/// Stops what the running agent's own ability effects play under that path or type, while it has its body.
+template <class PathOrType>
+void StopOnRunner(Quillon::TreePiece& piece, const PathOrType& pathOrType)
+{
+    const Quillon::Agent* runner = piece.FindCurrentAgent();
+    const Ref<AbilityFxModule> fx = runner && runner->HasBody() ? runner->GetModule<AbilityFxModule>() : nullptr;
+    if (fx) {
+        fx->StopInGameFxBehaviour(pathOrType);
+    }
 }
 
 } // namespace Halberd::EffectParameters

@@ -66,6 +66,20 @@ protected:
         FxOf(soldier).PlayInGameFxBehaviour(path, me.Get(), -1, {}, {});
     }
 
+    /// A rifle with one muzzle flash, in the running agent's hands.
+    Ref<WeaponSmartObjectComponent> HoldRifle()
+    {
+        Engine::SceneObject& rifle = Engine::SceneObject::Create("Rifle");
+        Engine::SceneObject::Create("Flash", &rifle).AddComponent<Engine::ParticleSystem>();
+        const auto weapon = New<WeaponSmartObjectComponent>(rifle);
+        const auto item = New<Quillon::SmartObject>("Rifle", SmartObjectHelper::WEAPON_LAYER, 0.5f, &rifle);
+        item->AddComponent(weapon);
+        const auto smartObjects = New<Quillon::SmartObjectModule>(New<Quillon::SmartObjectInteractor>());
+        me->AddModule(smartObjects);
+        smartObjects->Use(item);
+        return weapon;
+    }
+
     Testing::ScratchContent content;
     const Ref<HB_FxService> service = New<HB_FxService>();
     Ref<Agent> mate;
@@ -146,21 +160,14 @@ TEST_F(PresentationNodesTest, StoppingAnEffectSkipsTheMembersThatAreGone)
 
 TEST_F(PresentationNodesTest, TheMuzzleFlashesAreOnWhileTheTreeRunsAndASoldierWithoutWeaponIsLeftAlone)
 {
-    Engine::SceneObject& rifle = Engine::SceneObject::Create("Rifle");
-    Engine::SceneObject::Create("Flash", &rifle).AddComponent<Engine::ParticleSystem>();
-    const auto weapon = New<WeaponSmartObjectComponent>(rifle);
-    const auto item = New<Quillon::SmartObject>("Rifle", SmartObjectHelper::WEAPON_LAYER, 0.5f, &rifle);
-    item->AddComponent(weapon);
-    const auto smartObjects = New<Quillon::SmartObjectModule>(New<Quillon::SmartObjectInteractor>());
-    me->AddModule(smartObjects);
-    smartObjects->Use(item);
+    const Ref<WeaponSmartObjectComponent> weapon = HoldRifle();
 
     EXPECT_EQ(SUCCESS, RunUndoable("Art/Fx/Play/Play MuzzleFlash Effect"));
     EXPECT_TRUE(weapon->muzzleFlashEnabled());
     tree->StopBehaviourTree(*me);
     EXPECT_FALSE(weapon->muzzleFlashEnabled());
 
-    smartObjects->Cease(item);
+    me->GetModule<Quillon::SmartObjectModule>()->Cease(SmartObjectHelper::WEAPON_LAYER);
     EXPECT_EQ(SUCCESS, Run("Art/Fx/Play/Play MuzzleFlash Effect"));
     EXPECT_FALSE(weapon->muzzleFlashEnabled());
 }
@@ -179,14 +186,7 @@ TEST_F(PresentationNodesTest, HidingTheOrderSelectionLooksTheFeedbackUpAgainUnti
 
 TEST_F(PresentationNodesTest, StoppingTheMuzzleFlashSwitchesTheFlashesOff)
 {
-    Engine::SceneObject& rifle = Engine::SceneObject::Create("Rifle");
-    Engine::SceneObject::Create("Flash", &rifle).AddComponent<Engine::ParticleSystem>();
-    const auto weapon = New<WeaponSmartObjectComponent>(rifle);
-    const auto item = New<Quillon::SmartObject>("Rifle", SmartObjectHelper::WEAPON_LAYER, 0.5f, &rifle);
-    item->AddComponent(weapon);
-    const auto smartObjects = New<Quillon::SmartObjectModule>(New<Quillon::SmartObjectInteractor>());
-    me->AddModule(smartObjects);
-    smartObjects->Use(item);
+    const Ref<WeaponSmartObjectComponent> weapon = HoldRifle();
     weapon->ActivateMuzzleFlashes(true);
 
     EXPECT_EQ(SUCCESS, Run("Art/Fx/Stop/Stop MuzzleFlash Effect"));
