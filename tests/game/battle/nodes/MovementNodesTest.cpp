@@ -158,4 +158,16 @@ TEST_F(LastStepNodesTest, TheMoveWithOffsetEndsWithinTwentyCentimetres)
     EXPECT_EQ(BehaviourState::SUCCESS, RunUntilDone(*soldier));
 }
 
+TEST_F(LastStepNodesTest, ASoldierRunsAwayUntilItIsBeyondTheSafeDistance)
+{
+    const Ref<Agent> soldier = SpawnCoverSoldier("Haddad", "Blue", {10, 0, 10});
+    const Ref<Agent> enemy = SpawnCoverSoldier("Kowal", "Red", {10, 0, 11});
+    Build(New<RunAwayActionNode>(), {0, 1, 4});
+    SetParameter(0, Quillon::SymbolType::AGENT, [&](Quillon::DataContainer& data) { data.Set<Agent>("q0", enemy); });
+    EXPECT_EQ(BehaviourState::IN_PROGRESS, Restart(*soldier));
+    EXPECT_EQ(BehaviourState::SUCCESS, RunUntilDone(*soldier));
+    EXPECT_GT(Math::Distance(soldier->actor->position, enemy->actor->position), 4.0f);
+    EXPECT_LT(soldier->actor->position.z, 10.0f) << "straight away from the enemy";
+}
+
 } // namespace Halberd
