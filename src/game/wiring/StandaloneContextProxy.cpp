@@ -2,6 +2,7 @@
 
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/application/ApplicationModel.h"
@@ -60,6 +61,7 @@ void StandaloneContext::BindOwnServices()
 {
     BindService<RenderSettingsService>();
     BindService<ObserverService>();
+    BindService<BattleCinematicService>();
 }
 
 void StandaloneContext::BindOwnModels()
