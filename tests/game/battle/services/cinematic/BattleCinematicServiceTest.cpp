@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/app/states/BattleStates.h"
 #include "game/battle/services/cinematic/IntroCinematicCommand.h"
+#include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle/BattleModel.h"
@@ -155,9 +156,11 @@ TEST_F(BattleCinematicServiceTest, OneTapSkipsTheCinematicOnlyDuringTheBattle)
     RunFrames(2);
     Tap();
     EXPECT_EQ(skipped, 1);
+    Get<BattlePauseService>().UserPauseBattle();
+    EXPECT_EQ(skipped, 2) << "pausing the battle skips the cinematic too";
     cinematics.StopOutroCinematic();
     Tap();
-    EXPECT_EQ(skipped, 1) << "no cinematic, no taps counted";
+    EXPECT_EQ(skipped, 2) << "no cinematic, no taps counted";
 }
 
 TEST_F(BattleCinematicServiceTest, ALostBattleHasNoOutroAndWithoutCinematicsAnOrdersPlaysOnce)
