@@ -6,6 +6,7 @@
 #include "game/battle/controllers/CinematicControllers.h"
 #include "game/battle/services/recap/SaveBattleRecapService.h"
 #include "game/data/animation/AnimationEventModel.h"
+#include "game/data/application/ApplicationModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/bundles/AndroidOBBModel.h"
 #include "game/data/bundles/VennicPackUrlModel.h"
@@ -54,6 +55,7 @@
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"
 #include "game/wiring/extensions/LeaderboardExtension.h"
+#include "game/wiring/extensions/ManualSetupExtension.h"
 #include "game/wiring/extensions/TrackingExtension.h"
 #include "game/wiring/extensions/TutorialExtension.h"
 
@@ -90,6 +92,9 @@ void GameContext::PlugExtensions()
     PlugExtension(New<TutorialExtension>());
     PlugExtension(New<TrackingExtension>());
     PlugExtension(New<LeaderboardExtension>());
+    if (ApplicationModel::Mode() == ApplicationMode::QATOOL) {
+        PlugExtension(New<ManualSetupExtension>());
+    }
 }
 
 void GameContext::BindOwnModels()

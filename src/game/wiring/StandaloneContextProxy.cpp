@@ -2,6 +2,8 @@
 
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
+#include "game/battle/controllers/SandboxControllers.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/application/ApplicationModel.h"
@@ -14,6 +16,7 @@
 #include "game/data/bundles/VennicPackUrlModel.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/constants/ConstantModel.h"
+#include "game/data/debug/SandboxModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/device/DeviceParamsProviderModel.h"
 #include "game/data/events/EventModel.h"
@@ -32,6 +35,7 @@
 #include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/RenderingEvents.h"
+#include "game/wiring/events/ToolEvents.h"
 
 namespace Halberd {
 
@@ -60,6 +64,7 @@ void StandaloneContext::BindOwnServices()
 {
     BindService<RenderSettingsService>();
     BindService<ObserverService>();
+    BindService<BattleCinematicService>();
 }
 
 void StandaloneContext::BindOwnModels()
@@ -73,6 +78,7 @@ void StandaloneContext::BindOwnModels()
     BindModel<BattleModel>();
     BindModel<TacticalDeployModel>();
     BindModel<GameLoggerModel>();
+    BindModel<SandboxModel>();
     BindModel<ConstantModel>();
     BindModel<LoadingScreenModel>();
     BindModel<LightingModel>();
@@ -95,6 +101,9 @@ void StandaloneContext::BindOwnControllers()
     BindController<RenderSettingsController>(RenderSettingsEvent::UPDATE_RENDER_SETTINGS);
     BindController<RegisterExtraLifeController>(ExtraLifeEvent::REGISTER_EXTRALIFE);
     BindController<RemoveExtraLifeController>(ExtraLifeEvent::REMOVE_EXTRALIFE);
+    BindController<StartScenarioController>(SandboxScenarioEvent::START_SCENARIO);
+    BindController<StopScenarioController>(SandboxScenarioEvent::STOP_SCENARIO);
+    BindController<SelectSandboxTemplateController>(SandboxTemplateEvent::SPAWN_TEMPLATE);
 }
 
 } // namespace

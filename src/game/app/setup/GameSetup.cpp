@@ -18,6 +18,7 @@
 #include "game/battle/deployment/TeamDeploymentService.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/services/ability/AbilityService.h"
+#include "game/battle/services/cinematic/IntroCinematicService.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -231,6 +232,7 @@ TypeList GameSetup::Services() const
         &TypeOf<HubPopupsQueuingService>(),
         &TypeOf<PromptService>(),
         &TypeOf<AbilityService>(),
+        &TypeOf<Core::BattleCinematicService>(),
     });
 }
 

@@ -12,6 +12,7 @@
 #include "game/app/states/StartupStates.h"
 #include "game/battle/deployment/TeamDeploymentService.h"
 #include "game/battle/services/ability/AbilityService.h"
+#include "game/battle/services/cinematic/IntroCinematicService.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
@@ -210,6 +211,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<TimeService>(),
         &TypeOf<SoundService>(),
         &TypeOf<AbilityService>(),
+        &TypeOf<Core::BattleCinematicService>(),
     });
 }
 

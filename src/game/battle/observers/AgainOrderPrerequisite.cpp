@@ -25,24 +25,49 @@ void AbstractOrderPrerequisite<T1, T2>::Lock(const std::string& team, uint32_t o
 }
 
 template <class T1, class T2>
-void AbstractOrderPrerequisite<T1, T2>::OnBattleStateChanged(BattleStateType state)
-{
-    if (state == BattleStateType::OUT_OF_BATTLE) {
-        this->isAttached(false);
-    }
-}
-
-void AgainOrderPrerequisite::OnModelsReady()
+void AbstractOrderPrerequisite<T1, T2>::OnModelsReady()
 {
     _battleModel = GetTesselModel<BattleModel>(this);
     _ordersModel = GetTesselModel<OrdersModel>(this);
+    ListenToBattleStates(true);
+    if (std::exchange(_shouldAttachAfterInit, false)) {
+        OnAttachedChange(true);
+    }
 }
 
-void AgainOrderPrerequisite::OnAttachedChange(bool attached)
+template <class T1, class T2>
+void AbstractOrderPrerequisite<T1, T2>::OnAttachedChange(bool attached)
+{
+    if (!_battleModel) {
+        _shouldAttachAfterInit = _shouldAttachAfterInit || attached;
+        return;
+    }
+    ListenToBattleStates(attached);
+}
+
+template <class T1, class T2>
+void AbstractOrderPrerequisite<T1, T2>::ListenToBattleStates(bool isListening)
 {
     if (const Handle<BattleModel> battle = _battleModel) {
-        battle->battleStateChanged.SetBound({this, &AgainOrderPrerequisite::OnBattleStateChanged}, attached);
+        battle->battleStateChanged.SetBound({this, &AbstractOrderPrerequisite::OnBattleStateChanged}, isListening);
     }
+}
+
+template <class T1, class T2>
+void AbstractOrderPrerequisite<T1, T2>::OnBattleStateChanged(BattleStateType state)
+{
+    if (state == BattleStateType::OUT_OF_BATTLE) {
+        OnAttachedChange(false);
+    }
+}
+
+template <class T1, class T2>
+void AbstractOrderPrerequisite<T1, T2>::OnDispose()
+{
+    AbstractAgentObserver2<T1, T2>::OnDispose();
+    ListenToBattleStates(false);
+    _battleModel = nullptr;
+    _ordersModel = nullptr;
 }
 
 void AgainOrderPrerequisite::OnBattleStateChanged(BattleStateType state)

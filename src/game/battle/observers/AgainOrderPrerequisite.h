@@ -11,7 +11,7 @@ class BattleModel;
 class OrdersModel;
 
 /// Locks or unlocks one order of a team from what its soldiers' modules tell. Runs only when every observer is
-/// attached, and detaches itself once the battle is over.
+/// attached, and detaches itself once the battle is over. An attachment that comes before the models waits for them.
 template <class T1, class T2>
 class AbstractOrderPrerequisite : public AbstractAgentObserver2<T1, T2>
 {
@@ -19,14 +19,27 @@ class AbstractOrderPrerequisite : public AbstractAgentObserver2<T1, T2>
 
 public:
     bool isMandatory() const final { return false; }
+    void OnModelsReady() override;
+
+    /// The teams whose order this prerequisite concerns.
+    std::vector<std::string> teamWithConcernedOrder;
 
 protected:
+    void OnAttachedChange(bool attached) override;
+    void OnDispose() override;
+
     /// Sets or clears the lock bit of the team's order, unless an order is playing for that team.
     void Lock(const std::string& team, uint32_t orderId, int lockBit, bool apply);
     virtual void OnBattleStateChanged(BattleStateType state);
 
     Handle<BattleModel> _battleModel;
     Handle<OrdersModel> _ordersModel;
+
+private:
+    void ListenToBattleStates(bool isListening);
+
+    /// Attached before the models were known.
+    bool _shouldAttachAfterInit = false;
 };
 
 /// The team's "again" order may be played only while a soldier has played its active ability and waits for its
@@ -38,13 +51,10 @@ class AgainOrderPrerequisite final : public AbstractOrderPrerequisite<AbilityMod
 public:
     static constexpr int LOCK_BIT = 8;
 
-    void OnModelsReady() override;
-
     const std::vector<Quillon::AgentId>& candidateIds() const { return _candidateIds; }
     const std::vector<Quillon::AgentId>& dyingCandidateIds() const { return _dyingCanditateIds; }
 
 protected:
-    void OnAttachedChange(bool attached) override;
     void OnBattleStateChanged(BattleStateType state) override;
     void BindT1Signals(AbilityModule& module) override;
     void UnbindT1Signals(AbilityModule& module) override;

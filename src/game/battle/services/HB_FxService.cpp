@@ -1,21 +1,66 @@
 #include "game/battle/services/HB_FxService.h"
 
+#include "base/Error.h"
+#include "base/log/Console.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/FxLibrary.h"
+#include "game/ui/battle/FxLibraryParser.h"
 #include "game/ui/battle/FxPool.h"
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace Halberd {
+
+namespace {
+
+/// A library names its templates as project files under the resource folder; resources are named without it and
+/// without the extension. A path outside that folder is a resource path already.
+std::string ResourcePathOf(const std::string& templatePath)
+{
+    constexpr std::string_view RESOURCE_FOLDER = "Assets/Resources/";
+    if (!templatePath.starts_with(RESOURCE_FOLDER)) {
+        return templatePath;
+    }
+    const std::filesystem::path path(templatePath.substr(RESOURCE_FOLDER.size()));
+    const std::filesystem::path parent = path.parent_path();
+    return parent.empty() ? path.stem().string() : (parent / path.stem()).generic_string();
+}
+
+} // namespace
 
 std::optional<std::string> HB_FxService::ConvertFxTypeToFxPath(FxType type) const
 {
     const std::string* path = _typeToPath.Find(type);
     return path ? std::optional(*path) : std::nullopt;
+}
+
+void HB_FxService::InitLibraries()
+{
+    if (_librariesLoaded) {
+        return;
+    }
+    _librariesLoaded = true;
+    const Ref<TextAsset> config = Engine::Resources::Load<TextAsset>(FXLIBRARIES_CONFIG_PATH);
+    if (!config) {
+        Console::Error(fmt::format("Cannot load the effect libraries' configuration ({})", FXLIBRARIES_CONFIG_PATH));
+        return;
+    }
+    for (const std::string& path : FxLibraryParser::ParseLibraryPaths(config->Text())) {
+        const Ref<FxLibrary> library = Engine::Resources::Load<FxLibrary>(path);
+        if (!library) {
+            Console::Error("Cannot load this FxLibrary (" + path + ")");
+            continue;
+        }
+        LoadFxLibrary(*library);
+        _fxDefaultLibraries.push_back(library);
+    }
 }
 
 void HB_FxService::LoadFxLibrary(const FxLibrary& library)
@@ -29,16 +74,17 @@ void HB_FxService::LoadFxLibrary(const FxLibrary& library)
         const int typeValue = library.fxTypes[i];
         const std::string& path = library.templatePaths[i];
         if (typeValue == FxLibrary::INVALID_TYPE) {
-            LiveLogger::LogWarning(fmt::format("FX library {} entry {} has no type", library.path, i));
+            Console::Warning(fmt::format("Invalid entry ({};{})", typeValue, path.empty() ? "null" : path));
             continue;
         }
         const auto type = static_cast<FxType>(typeValue);
         if (_typeToPath.Find(type)) {
-            LiveLogger::LogWarning(fmt::format("FX type {} is already loaded", EnumName(type)));
+            Console::Warning(fmt::format("FxType already loaded ({})", EnumName(type)));
             continue;
         }
         if (path.empty()) {
-            LiveLogger::LogError(fmt::format("FX type {} has no template in library {}", EnumName(type), library.path));
+            Console::Error(fmt::format("FX Type {} cannot be load, path is missing in the library {}", EnumName(type),
+                                       library.name));
             continue;
         }
         _typeToPath.Set(type, path);
@@ -66,9 +112,10 @@ FxPool* HB_FxService::FindOrCreatePool(const std::string& fxPath)
         return pool->Get();
     }
     // A path without a template gets no pool, and so no effect.
-    const Ref<Engine::Template> original = Engine::Resources::Load<Engine::Template>(fxPath);
+    const Ref<Engine::Template> original = Engine::Resources::Load<Engine::Template>(ResourcePathOf(fxPath));
     if (!original) {
-        LiveLogger::LogError(fmt::format("FX service can't load the effect template {}", fxPath));
+        LiveLogger::LogError("FX " + fxPath + " cannot be load, name is incorrect or is missing in bundles",
+                             KeyNotFoundError("No effect template at " + fxPath));
         return nullptr;
     }
     // Pools start empty and grow as more effects of the path run at once.
@@ -101,6 +148,8 @@ void HB_FxService::ClearFxPools()
 void HB_FxService::Dispose()
 {
     ClearFxPools();
+    _fxDefaultLibraries.clear();
+    _typeToPath.Clear();
 }
 
 } // namespace Halberd

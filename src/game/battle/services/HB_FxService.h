@@ -27,11 +27,16 @@ class HB_FxService final : public Object
     DECLARE_TYPE(HB_FxService, Object);
 
 public:
+    static constexpr char FXLIBRARIES_CONFIG_PATH[] = "JSON/Config/FxLibraryConfig";
+
     /// Effects are made beneath the root, when there is one.
     explicit HB_FxService(Handle<Engine::SceneObject> root = nullptr) : _root(root) {}
 
     /// Which template each type plays.
     void SetFxPath(FxType type, std::string templatePath) { _typeToPath.Set(type, std::move(templatePath)); }
+
+    /// Loads the configured libraries into the table, once. A library that cannot be loaded is skipped.
+    void InitLibraries();
 
     /// Adds the library's entries to the table. Unused entries, types already in the table and entries without a
     /// template are skipped, with a warning or an error.
@@ -60,6 +65,8 @@ private:
     FxPool* FindOrCreatePool(const std::string& fxPath);
 
     Handle<Engine::SceneObject> _root;
+    bool _librariesLoaded = false;
+    std::vector<Ref<FxLibrary>> _fxDefaultLibraries;
     OrderedMap<FxType, std::string> _typeToPath;
     OrderedMap<std::string, Ref<FxPool>> _pools;
 };

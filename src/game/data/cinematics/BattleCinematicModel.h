@@ -61,6 +61,8 @@ public:
     const CinematicFlashConfig& FlashConfig() const { return _cinematicFlashConfig; }
     void AddCinematicFlashConfig(CinematicFlashConfig flash);
 
+    void NotifyIntroCinematicEndedEvent() const { introCinematicEnded.Raise(); }
+
     void FadeIn(float duration) { fadeInRequested.Execute(duration); }
     void FadeOut(float duration) { fadeOutRequested.Execute(duration); }
 

@@ -66,7 +66,7 @@ TEST_F(FxModulesTest, EffectsArePooledStoppedByPathAndByTheirLifetime)
     EXPECT_EQ(service->PoolSize("Fx/Aura"), 2);
 
     EXPECT_EQ(abilityFx->PlayInGameFxBehaviour("Fx/Missing", soldier.Get(), -1, std::nullopt, {}), nullptr);
-    EXPECT_EQ(console.Take("FX service can't load the effect template Fx/Missing"), 1);
+    EXPECT_EQ(console.Take("FX Fx/Missing cannot be load, name is incorrect or is missing in bundles"), 1);
     EXPECT_EQ(abilityFx->PlayInGameFxBehaviour(FxType::DEATH_01, soldier.Get(), -1, std::nullopt, {}), nullptr);
     EXPECT_EQ(console.Take("FX service can't convert DEATH_01 into a path"), 1);
 }
@@ -115,7 +115,7 @@ TEST_F(FxModulesTest, OrderEffectsTellTheirOrdersStartAndEnd)
 
     orderFx->PlayInGameFxBehaviour(FxType::ORDER_EMP_EXPLOSION, soldier.Get(), -1, std::nullopt, {});
     EXPECT_EQ(emps, 1);
-    EXPECT_EQ(console.Take("FX service can't load the effect template Fx/Nothing"), 1);
+    EXPECT_EQ(console.Take("FX Fx/Nothing cannot be load, name is incorrect or is missing in bundles"), 1);
 }
 
 TEST_F(FxModulesTest, EffectsPauseWithTheWorld)

@@ -1,5 +1,6 @@
 #include "game/battle/observers/AgainOrderPrerequisite.h"
 #include "framework/tessel/ContextHandler.h"
+#include "game/data/battle/BattleModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderType.h"
 #include "game/data/orders/OrdersConfigModel.h"
@@ -7,6 +8,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "support/ai/BehaviourTest.h"
+#include "support/game/FixedBattleState.h"
 
 #include <gmock/gmock.h>
 
@@ -127,6 +129,32 @@ TEST_F(AgainOrderPrerequisiteTest, ADyingCandidateComesBackWhenRevivedAndIsDropp
     soldier.health->killed.Execute(*soldier.health);
     EXPECT_TRUE(prerequisite.candidateIds().empty());
     EXPECT_TRUE(again->IsLocked());
+}
+
+TEST_F(AgainOrderPrerequisiteTest, AnAttachmentBeforeTheModelsListensToTheBattleOnceTheyAreThereUntilItsEnd)
+{
+    Tessel::ContextHandler::GetInstance().models.AddModel<BattleModel>();
+    BattleModel& battle = *GetTesselModel<BattleModel>(nullptr);
+    AgainOrderPrerequisite late;
+    late.isAttached(true);
+    late.OnModelsReady();
+    const Soldier soldier = Spawn();
+    late.BindEntity(*soldier.abilities->owner.Lock());
+    const auto enter = [&battle](BattleStateType state) {
+        Testing::FixedBattleState phase(state);
+        battle.ChangeBattleState(phase);
+    };
+
+    Ended(soldier);
+    ASSERT_EQ(late.candidateIds().size(), 1u);
+    enter(BattleStateType::END_WAVE);
+    EXPECT_TRUE(late.candidateIds().empty()) << "a wave's end clears the candidates";
+
+    enter(BattleStateType::OUT_OF_BATTLE);
+    Ended(soldier);
+    enter(BattleStateType::END_WAVE);
+    EXPECT_EQ(late.candidateIds().size(), 1u) << "no longer listening after the battle";
+    late.Dispose();
 }
 
 } // namespace

@@ -181,6 +181,7 @@ TEST_F(FxPoolTest, ALibraryFillsTheTypeTableAndSkipsUnusableEntries)
 {
     FxLibrary library;
     library.path = "Fx/Library";
+    library.name = "Library";
     library.templatePaths = {"Fx/Aura", "Fx/Spark", "Fx/Spark", ""};
     library.fxTypes = {static_cast<int>(FxType::FLASH), FxLibrary::INVALID_TYPE, static_cast<int>(FxType::FLASH),
                        static_cast<int>(FxType::DEATH_01)};
@@ -190,15 +191,42 @@ TEST_F(FxPoolTest, ALibraryFillsTheTypeTableAndSkipsUnusableEntries)
     EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::FLASH), "Fx/Aura");
     EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::ABILITY_READY), "Fx/Spark");
     EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::DEATH_01), std::nullopt);
-    EXPECT_EQ(console.Take("FX library Fx/Library entry 1 has no type"), 1);
-    EXPECT_EQ(console.Take("FX type FLASH is already loaded"), 1);
-    EXPECT_EQ(console.Take("FX type DEATH_01 has no template in library Fx/Library"), 1);
+    EXPECT_EQ(console.Take("Invalid entry (-1;Fx/Spark)"), 1);
+    EXPECT_EQ(console.Take("FxType already loaded (FLASH)"), 1);
+    EXPECT_EQ(console.Take("FX Type DEATH_01 cannot be load, path is missing in the library Library"), 1);
 
     library.fxTypes.pop_back();
     service->LoadFxLibrary(library);
     EXPECT_EQ(console.Take("FX library Fx/Library has 3 types for 4 templates"), 1);
-    console.Take("has no type");
-    console.Take("is already loaded");
+    console.Take("Invalid entry");
+    console.Take("FxType already loaded");
+}
+
+TEST_F(FxPoolTest, TheConfiguredLibrariesAreLoadedOnceAndTheirProjectPathsReachTheResources)
+{
+    content.Mount({
+        {"JSON/Config/FxLibraryConfig.json",
+         R"({"FxLibraries": [{"path": "Fx/Missing"}, {"path": "Fx/Library"}], "FxLibraries_Low": [{"path": "Fx/Low"}]})"},
+        {"Fx/Library.asset.yaml", R"(
+FxLibrary:
+  templateKeys: [Aura, Flash]
+  templatePaths: [Assets/Resources/Fx/Aura.template.yaml, Fx/Spark]
+  fxTypes: [11, 2027]
+)"},
+    });
+    service->InitLibraries();
+    service->InitLibraries();
+    EXPECT_EQ(console.Take("Cannot load this FxLibrary (Fx/Missing)"), 1) << "once";
+    const std::optional<std::string> flash = service->ConvertFxTypeToFxPath(FxType::FLASH);
+    ASSERT_EQ(flash, "Assets/Resources/Fx/Aura.template.yaml");
+    EXPECT_TRUE(service->GetInGameFxBehaviour(*flash, nullptr, soldier.Get(), -1, {}, {}));
+    EXPECT_EQ(service->PoolSize(*flash), 1) << "the pool goes by the library's path";
+    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::DEATH_01), "Fx/Spark");
+
+    EXPECT_FALSE(service->GetInGameFxBehaviour("Assets/Resources/Fx/Nothing.prefab", nullptr, nullptr, -1, {}, {}));
+    EXPECT_EQ(console.Take("FX Assets/Resources/Fx/Nothing.prefab cannot be load, name is incorrect or is missing in "
+                           "bundles"),
+              1);
 }
 
 TEST_F(FxPoolTest, ClearingThePoolsDestroysFreeEffectsAndLeavesThoseInUse)

@@ -158,6 +158,11 @@ void AbilityService::OnBattleStateChanged(BattleStateType state)
     if (state == BattleStateType::END_WAVE && _battleModel->IsOver()) {
         _pauseService->ChangeTimeScale(1);
     }
+    // A time stop still pending belongs to the battle that is being cleaned away, with its pause sources.
+    if (state == BattleStateType::CLEAN || state == BattleStateType::OUT_OF_BATTLE) {
+        Routiner().Stop(battleResumeRoutine);
+        battleResumeRoutine = nullptr;
+    }
 }
 
 void AbilityService::OnAbilityChannelStarted(AbilityModule& module, const AbilityConfig&)

@@ -195,7 +195,9 @@ void BattleSoldiersService::OnEnvironmentAdded(int)
     _environment = world;
     // The agents that the world is about to assemble take their effects from it.
     if (world && !EnvironmentExtension::GetService<HB_FxService>(*world)) {
-        EnvironmentExtension::AddService(*world, New<HB_FxService>());
+        const Ref<HB_FxService> effects = New<HB_FxService>();
+        effects->InitLibraries();
+        EnvironmentExtension::AddService(*world, effects);
     }
 }
 

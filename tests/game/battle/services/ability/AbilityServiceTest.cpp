@@ -132,6 +132,18 @@ TEST_F(AbilityServiceTest, OverlappingChannelsHoldOnePauseSourceAndEnemyOrAutoma
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(AbilityServiceTest, ATimeStopLeftPendingAtTheBattlesCleanReleasesNoLaterPause)
+{
+    Channel(*Spawn("Blue"));
+    FixedBattleState clean(BattleStateType::CLEAN);
+    Get<BattleModel>().ChangeBattleState(clean);
+    pause.ForceResumeBattle();
+    pause.PauseBattle();
+    RunSeconds(2);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+}
+
 TEST_F(AbilityServiceTest, ATapCastsOnlyAPlayersReadySoldierByHandAndSpendsOneMana)
 {
     const Ref<SoldierAgent> enemy = Spawn("Red");
