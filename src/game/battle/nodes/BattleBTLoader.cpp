@@ -180,6 +180,7 @@ void BattleBTLoader::LoadAnimationActions()
     LoadBTAction<WaitAbilityAnimationActionNode>("Art/Animation/Ability/Wait Ability Animation");
     LoadBTAction<IsAnimatiorBoolTrueActionNode>("Art/Animation/Is Animator Bool True");
     LoadBTAction<GetShotAnimationDurationActionNode>("Art/Animation/GetShotAnimationDuration");
+    LoadBTAction<SwitchAndWaitPoseActionNode>("Art/Animation/Pose/Switch And Wait Pose");
 }
 
 void BattleBTLoader::LoadFeedbackActions()

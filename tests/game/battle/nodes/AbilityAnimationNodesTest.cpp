@@ -1,10 +1,13 @@
+#include "ai/foundation/registries/Provider.h"
 #include "ai/runtime/animation/AnimationModule.h"
+#include "ai/runtime/trees/BehaviourTree.h"
 #include "engine/animation/animator/Animator.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/animation/AnimatorHelper.h"
+#include "support/game/CoverBattleTest.h"
 
 namespace Halberd {
 
@@ -122,6 +125,46 @@ TEST_F(AbilityAnimationNodesTest, TheBoolTestReadsTheFirstAnimator)
     EXPECT_EQ(FAILURE, Run("Art/Animation/Is Animator Bool True", {"Shooting"}));
     Animator().SetBool(AnimatorHelper::BOOL_SHOOTING, true);
     EXPECT_EQ(SUCCESS, Run("Art/Animation/Is Animator Bool True", {"Shooting"}));
+}
+
+/// Soldiers on the game's animator, with its stances.
+class StanceSwitchTest : public Testing::CoverBattleTest
+{
+protected:
+    StanceSwitchTest() { BattleBTLoader().Load(); }
+
+    /// A switch that the tree's interruption undoes. Parameter 0: crouch.
+    Quillon::BehaviourState StartSwitch(bool crouch)
+    {
+        const Ref<Quillon::AbstractBehaviourNode> copy = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance()
+                                                             .Get("Art/Animation/Pose/Switch And Wait Pose")
+                                                             ->Clone();
+        Build(Ref(Cast<Quillon::ActionBehaviourNode>(copy)), {});
+        node->interruptActivated = true;
+        SetParameter(0, Quillon::SymbolType::BOOL,
+                     [crouch](Quillon::DataContainer& data) { data.Set<bool>("q0", crouch); });
+        return Restart(*soldier);
+    }
+
+    Ref<Agent> soldier = SpawnCoverSoldier("Okoro", "Red", {2, 0, 2});
+};
+
+TEST_F(StanceSwitchTest, TheSwitchWaitsForTheStanceAndAnInterruptionTakesItBack)
+{
+    EXPECT_EQ(Quillon::BehaviourState::IN_PROGRESS, StartSwitch(true));
+    RunSeconds(2);
+    EXPECT_EQ(Quillon::BehaviourState::SUCCESS, Update(*soldier));
+    EXPECT_EQ("Crouch", Pose(*soldier));
+    tree->Interupt(*soldier);
+    EXPECT_EQ("Stand", Pose(*soldier));
+
+    // Asking for the stance that it has changes nothing, and so takes nothing back.
+    RunSeconds(2);
+    StartSwitch(false);
+    RunSeconds(1);
+    EXPECT_EQ(Quillon::BehaviourState::SUCCESS, Update(*soldier));
+    tree->Interupt(*soldier);
+    EXPECT_EQ("Stand", Pose(*soldier));
 }
 
 } // namespace Halberd

@@ -91,6 +91,7 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Art/Animation/Ability/Wait Ability Animation", "WaitAbilityAnimationActionNode"},
         {"Art/Animation/Is Animator Bool True", "IsAnimatiorBoolTrueActionNode"},
         {"Art/Animation/GetShotAnimationDuration", "GetShotAnimationDurationActionNode"},
+        {"Art/Animation/Pose/Switch And Wait Pose", "SwitchAndWaitPoseActionNode"},
         {"Locomotion/Deploy/Guide [Agent]", "GuideActionNode"},
         {"Locomotion/Deploy/Override Snap [Agent]", "OverrideNonInPlaceSnapActionNode"},
         {"Locomotion/Deploy/Resync Root To Bip Agent [Agent]", "ResyncRootToBipActionNode"},
