@@ -92,6 +92,8 @@ TEST_F(BattleBTLoaderTest, EveryNodeIsPublishedUnderItsPathAndClonesToItsOwnClas
         {"Art/Animation/Is Animator Bool True", "IsAnimatiorBoolTrueActionNode"},
         {"Art/Animation/GetShotAnimationDuration", "GetShotAnimationDurationActionNode"},
         {"Art/Animation/Pose/Switch And Wait Pose", "SwitchAndWaitPoseActionNode"},
+        {"Art/Animation/Cinematic/Is Soldier Cinematic Available", "IsSoldierAbilityCinematicAvailableActionNode"},
+        {"Scenario/Action/Flash Cinematic", "FlashCinematicActionNode"},
         {"Locomotion/Deploy/Guide [Agent]", "GuideActionNode"},
         {"Locomotion/Deploy/Override Snap [Agent]", "OverrideNonInPlaceSnapActionNode"},
         {"Locomotion/Deploy/Resync Root To Bip Agent [Agent]", "ResyncRootToBipActionNode"},
