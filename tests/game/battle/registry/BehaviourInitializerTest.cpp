@@ -54,6 +54,8 @@ const Piece PIECES[] = {
     {ACTION, "Combat/Weapon/Cease Weapon", "CeaseWeaponActionNode"},
     {ACTION, "Agent/Modify/Write Max Range", "WriteMaxRangeActionNode"},
     {ACTION, "Combat/Order/Burst/Define Burst Target", "DefineBurstTargetActionNode"},
+    {ACTION, "Combat/Stuff/Use Extra", "UseExtraStuffActionNode"},
+    {ACTION, "Combat/Stuff/Unparent Extra", "UnparentExtraStuffActionNode"},
     {ACTION, "Combat/Buff/Add Buff", "AddBuffActionNode"},
     {ACTION, "Combat/Buff/Add Debuff", "AddDebuffActionNode"},
     {ACTION, "Combat/Buff/Remove Buff or Debuff", "RemoveBuffOrDebuffActionNode"},
