@@ -331,13 +331,13 @@ void SwitchAndWaitPoseActionNode::StartPausedSwitchFlow(Quillon::AnimationModule
     pause->PauseBattle();
     // The paused world has stopped the animators: the stance plays on while the battle stands still.
     animationModule.EnableAllAnimators();
-    Vantor::RoutineManager::StartRoutine(DelayBattleResume());
+    Vantor::RoutineManager::StartRoutine(DelayBattleResume(pause));
 }
 
-Task<> SwitchAndWaitPoseActionNode::DelayBattleResume()
+Task<> SwitchAndWaitPoseActionNode::DelayBattleResume(Handle<BattlePauseService> pause)
 {
     co_await Engine::WaitSeconds(PAUSE_DURATION);
-    if (const Handle<BattlePauseService> pause = GetTesselService<BattlePauseService>()) {
+    if (pause) {
         pause->ResumeBattle();
     }
 }

@@ -12,6 +12,8 @@
 
 namespace Halberd {
 
+class BattlePauseService;
+
 /// Fires the start trigger of the ability's animation on the running agent. Parameter 0: the passive ability's
 /// animation rather than the active one's. An interruption puts the ability layer back at rest; a termination fires
 /// the end trigger, unless the end node has locked it.
@@ -141,8 +143,9 @@ private:
     bool WantsCrouch() { return HasParameter<bool>(0) && Parameter<bool>(0); }
 
     void StartPausedSwitchFlow(Quillon::AnimationModule& animationModule);
-    /// Gives back the pause source that the switch took, once the quarter second has passed.
-    static Task<> DelayBattleResume();
+    /// Gives back the pause source that the switch took, once the quarter second has passed, to the service that
+    /// holds it if that still exists.
+    static Task<> DelayBattleResume(Handle<BattlePauseService> pause);
 
     const std::string& PoseName(bool crouch) const { return crouch ? CROUCH : STAND; }
     const std::string& ClipName(bool crouch) const { return crouch ? CROUCH_CLIP : STAND_CLIP; }
