@@ -34,7 +34,7 @@ protected:
             models.CreateModel<ConstantsConfigModel>();
         }
         models.CreateModels(TypesOf<TeamDeploymentModel>());
-        GameAccessor::GetModel<ConstantsConfigModel>()->abilityCinematicMissionIdsBySoldierId.Set(Soldier().id, 7);
+        GameAccessor::GetModel<ConstantsConfigModel>()->abilityCinematicMissionIdsBySoldierId.Set(Okoro().id, 7);
     }
 
     void Play(uint32_t missionId)
@@ -43,11 +43,8 @@ protected:
             New<BattleContext>(GameMode::CAMPAIGN, missionId));
     }
 
-    const SoldierConfig& Soldier() const { return config.Soldier("Okoro"); }
-    std::string SeenKey() const
-    {
-        return PrefHelper::FormatAbilityCinematic(Soldier().abilityConfigs.at(0)->abilityId);
-    }
+    const SoldierConfig& Okoro() const { return config.Soldier("Okoro"); }
+    std::string SeenKey() const { return PrefHelper::FormatAbilityCinematic(Okoro().abilityConfigs.at(0)->abilityId); }
 };
 
 TEST_F(CinematicNodesTest, ASoldiersCinematicIsDueOnlyInItsMissionAndOnlyOnce)
