@@ -8,6 +8,7 @@
 #include "game/battle/arena/ArenaTypes.h"
 #include "game/battle/assembly/AssemblyTypes.h"
 #include "game/data/animation/AnimationDataTypes.h"
+#include "game/data/battle/CoverStatConfig.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
 #include "game/meta/gacha/GachaComponents.h"
@@ -74,6 +75,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<NetworkConnectionErrorView>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
+    types.Add<CoverStatConfig>();
     types.Add<VisualConfig, VisualConfigFull, RenderConfig, RenderConfigsMaster>();
     RegisterSystemScreenTypes(types);
     RegisterSoundViewTypes(types);

@@ -6,6 +6,7 @@
 #include "ai/runtime/trees/CompositeNodes.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/net/bridge/TesselBridge.h"
@@ -34,6 +35,7 @@ void BattleNodeContext::Bind()
     BindModel<GameLoggerModel>();
     BindModel<DeployedAgentModel>();
     BindModel<TacticalDeployModel>();
+    BindModel<BattleCinematicModel>();
 }
 
 void BattleNodeTest::StartBattleContext()

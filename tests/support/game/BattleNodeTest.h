@@ -16,8 +16,8 @@ class GameLoggerModel;
 
 namespace Testing {
 
-/// The part of a battle's context that the nodes use: the battle model, the battle's log, the pool of deployed agents
-/// and the places on the deployment grids.
+/// The part of a battle's context that the nodes use: the battle model, the battle's log, the pool of deployed
+/// agents, the places on the deployment grids and the cinematics.
 class BattleNodeContext final : public Tessel::AbstractContext
 {
     DECLARE_TYPE(BattleNodeContext, AbstractContext);

@@ -6,6 +6,7 @@
 #include "game/battle/assembly/SceneAgentPostAgentCreationControllers.h"
 #include "game/battle/assembly/SmartObjectPostCreationControllers.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/assembly/StandaloneAgentCreationControllers.h"
 #include "game/battle/assembly/WeaponizedDeployedAgentPostAgentCreationControllers.h"
 
 namespace Halberd {
@@ -15,6 +16,7 @@ void RegisterAssemblyTypes(TypeRegistry& types)
     types.Add<OptimalCoverFinderPostAgentCreationController>();
     types.Add<DeployedAgentPostAgentCreationController>();
     types.Add<SoldierPostAgentCreationController>();
+    types.Add<StandaloneSoldierAgentCreationController, StandaloneBTTesterPostAgentCreationController>();
     types.Add<WeaponizedDeployedAgentPostAgentCreationController, TurretPostAgentCreationController>();
     types.Add<MoveEffectPostAgentCreationController, CoverPostAgentCreationController>();
     types.Add<OrderSupervisorPostAgentCreationController, TeamBonusSupervisorPostAgentCreationController,

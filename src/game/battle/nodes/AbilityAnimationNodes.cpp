@@ -1,10 +1,17 @@
 #include "game/battle/nodes/AbilityAnimationNodes.h"
 
+#include "ai/runtime/world/Environment.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/loop/Time.h"
+#include "framework/core/GameAccessor.h"
+#include "framework/core/Routiner.h"
 #include "game/battle/nodes/NodeParameters.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/battle/AbilityModel.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/animation/AnimatorHelper.h"
+#include "game/helpers/battle/TeamHelper.h"
+#include "game/net/bridge/TesselBridge.h"
 
 #include <cmath>
 
@@ -280,6 +287,122 @@ bool IsAnimatiorBoolTrueActionNode::Complete()
         Fail();
     }
     return true;
+}
+
+void SwitchAndWaitPoseActionNode::Start()
+{
+    BindTreeInteruption();
+    BindTreeTerminate();
+    _agentIdToPoseSwitched.Current() = false;
+    const Ref<Quillon::AnimationModule> animation = RequireModule<Quillon::AnimationModule>();
+    const Ref<Quillon::LocomotionModule> locomotion = RequireModule<Quillon::LocomotionModule>();
+    if (!animation || !locomotion) {
+        return;
+    }
+    locomotion->Stop();
+    const Quillon::AnimationModule::StateSignal::Listener poseListener{this, &Self::PoseChangedHandler};
+    if (!animation->poseChanged.HasCallback(poseListener)) {
+        animation->poseChanged.Bind(poseListener);
+    }
+    const bool crouch = WantsCrouch();
+    animation->SwitchPose(PoseName(crouch));
+
+    const Quillon::AnimationModule::StateListener clipListener{this, &Self::AnimationEndedByNormalizedTime};
+    const std::string& clip = ClipName(crouch);
+    if (animation->HasAnimationClipEnded(clip, clipListener)) {
+        return;
+    }
+    const float threshold = crouch ? CROUCH_ANIMATION_NORMALIZED_END_TIME : STAND_ANIMATION_NORMALIZED_END_TIME;
+    animation->BindAnimationClipEnded(clip, threshold, clipListener);
+    StartPausedSwitchFlow(*animation);
+}
+
+void SwitchAndWaitPoseActionNode::StartPausedSwitchFlow(Quillon::AnimationModule& animationModule)
+{
+    const Handle<AbilityModel> abilities = Vantor::GameAccessor::GetModel<AbilityModel>();
+    const bool isManualCasting = abilities && !abilities->IsAutoMode();
+    if (CurrentAgent().teamName != TeamHelper::BLUE || !isManualCasting) {
+        return;
+    }
+    const Handle<BattlePauseService> pause = GetTesselService<BattlePauseService>();
+    if (!pause) {
+        return;
+    }
+    pause->PauseBattle();
+    // The paused world has stopped the animators: the stance plays on while the battle stands still.
+    animationModule.EnableAllAnimators();
+    Vantor::RoutineManager::StartRoutine(DelayBattleResume(pause));
+}
+
+Task<> SwitchAndWaitPoseActionNode::DelayBattleResume(Handle<BattlePauseService> pause)
+{
+    co_await Engine::WaitSeconds(PAUSE_DURATION);
+    if (pause) {
+        pause->ResumeBattle();
+    }
+}
+
+void SwitchAndWaitPoseActionNode::PoseChangedHandler(Quillon::AnimationModule& module, int, const std::string&)
+{
+    module.poseChanged.Unbind({this, &Self::PoseChangedHandler});
+    if (const Ref<Quillon::Agent> owner = module.owner.Get()) {
+        _agentIdToPoseSwitched.For(*owner) = true;
+    }
+}
+
+void SwitchAndWaitPoseActionNode::AnimationEndedByNormalizedTime(Quillon::AnimationModule& module, int,
+                                                                 const std::string&)
+{
+    StopListening(module);
+}
+
+void SwitchAndWaitPoseActionNode::StopListening(Quillon::AnimationModule& module)
+{
+    const Quillon::AnimationModule::StateListener clipListener{this, &Self::AnimationEndedByNormalizedTime};
+    for (const std::string& clip : {STAND_CLIP, CROUCH_CLIP}) {
+        if (module.HasAnimationClipEnded(clip, clipListener)) {
+            module.UnbindAnimationClipEnded(clip, clipListener);
+        }
+    }
+    module.poseChanged.Unbind({this, &Self::PoseChangedHandler});
+}
+
+bool SwitchAndWaitPoseActionNode::Complete()
+{
+    const Handle<Quillon::Environment>& world = CurrentAgent().GetEnvironment();
+    if (!world || !world->Running()) {
+        return true;
+    }
+    const Ref<SoldierAnimationModule> soldierAnimation = RequireModule<SoldierAnimationModule>();
+    const Ref<Quillon::AnimationModule> animation = RequireModule<Quillon::AnimationModule>();
+    if (!soldierAnimation || !animation) {
+        return true;
+    }
+    if (!soldierAnimation->IsReadyToSwitchPose()) {
+        return false;
+    }
+    const bool crouch = WantsCrouch();
+    const int target = crouch ? SoldierAnimationModule::CROUCH_HASH : SoldierAnimationModule::STAND_HASH;
+    const Engine::Animator* animator = animation->GetAnimator(0);
+    const int current = animator ? animator->GetCurrentState(0).fullPathHash : Engine::EMPTY_ANIMATION_HASH;
+    if (current == target) {
+        return true;
+    }
+    // There is no time-out: the request repeats until the stance is reached.
+    animation->SwitchPose(PoseName(crouch));
+    return false;
+}
+
+void SwitchAndWaitPoseActionNode::Clean()
+{
+    const Ref<Quillon::AnimationModule> animation = GetModuleFromAgent<Quillon::AnimationModule>(&CurrentAgent());
+    if (!animation) {
+        return;
+    }
+    if (_agentIdToPoseSwitched.Current()) {
+        animation->SwitchPose(PoseName(!WantsCrouch()));
+    }
+    StopListening(*animation);
 }
 
 } // namespace Halberd

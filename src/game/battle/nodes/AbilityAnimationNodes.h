@@ -3,6 +3,7 @@
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "base/containers/OrderedMap.h"
+#include "base/tasks/Task.h"
 #include "engine/animation/AnimationName.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/battle/modules/WeaponModule.h"
@@ -10,6 +11,8 @@
 #include "game/data/symbols/TreeEnums.h"
 
 namespace Halberd {
+
+class BattlePauseService;
 
 /// Fires the start trigger of the ability's animation on the running agent. Parameter 0: the passive ability's
 /// animation rather than the active one's. An interruption puts the ability layer back at rest; a termination fires
@@ -107,6 +110,52 @@ class IsAnimatiorBoolTrueActionNode final : public AbstractGenericActionNode<Qui
 
 protected:
     bool Complete() override;
+};
+
+/// Crouches the running soldier, or stands it up, and waits until its stance state is reached. Parameter 0: crouch.
+/// A player soldier that switches while the player casts by hand holds the battle for a quarter of a second, its own
+/// animators playing on. An interruption or a termination takes back a stance that this node changed.
+class SwitchAndWaitPoseActionNode final
+    : public AbstractGenericActionNode<Quillon::AnimationModule, Quillon::LocomotionModule, SoldierAnimationModule>
+{
+    DECLARE_TYPE(SwitchAndWaitPoseActionNode, AbstractGenericActionNode);
+
+public:
+    const std::string STAND_CLIP = SoldierAnimationModule::STAND_FULL_NAME;
+    const std::string CROUCH_CLIP = SoldierAnimationModule::CROUCH_FULL_NAME;
+    const std::string CROUCH = "Crouch";
+    const std::string STAND = "Stand";
+
+    /// Of the stance state, at which the stance counts as reached for the listeners.
+    const float CROUCH_ANIMATION_NORMALIZED_END_TIME = 0.2f;
+    const float STAND_ANIMATION_NORMALIZED_END_TIME = 0.2f;
+
+    /// Game seconds for which a stance switch holds the battle.
+    static constexpr float PAUSE_DURATION = 0.25f;
+
+protected:
+    void Start() override;
+    bool Complete() override;
+    void Interrupt() override { Clean(); }
+    void Terminate() override { Clean(); }
+
+private:
+    bool WantsCrouch() { return HasParameter<bool>(0) && Parameter<bool>(0); }
+
+    void StartPausedSwitchFlow(Quillon::AnimationModule& animationModule);
+    /// Gives back the pause source that the switch took, once the quarter second has passed, to the service that
+    /// holds it if that still exists.
+    static Task<> DelayBattleResume(Handle<BattlePauseService> pause);
+
+    const std::string& PoseName(bool crouch) const { return crouch ? CROUCH : STAND; }
+    const std::string& ClipName(bool crouch) const { return crouch ? CROUCH_CLIP : STAND_CLIP; }
+
+    void PoseChangedHandler(Quillon::AnimationModule& module, int index, const std::string& poseName);
+    void AnimationEndedByNormalizedTime(Quillon::AnimationModule& module, int hash, const std::string& name);
+    void StopListening(Quillon::AnimationModule& module);
+    void Clean();
+
+    Quillon::PerAgent<bool> _agentIdToPoseSwitched{this};
 };
 
 } // namespace Halberd

@@ -8,6 +8,7 @@
 #include "game/battle/nodes/AreaEffectNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
 #include "game/battle/nodes/CameraNodes.h"
+#include "game/battle/nodes/CinematicNodes.h"
 #include "game/battle/nodes/DeploymentLocomotionNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
 #include "game/battle/nodes/EffectNodes.h"
@@ -185,6 +186,10 @@ void BattleBTLoader::LoadAnimationActions()
     LoadBTAction<WaitAbilityAnimationActionNode>("Art/Animation/Ability/Wait Ability Animation");
     LoadBTAction<IsAnimatiorBoolTrueActionNode>("Art/Animation/Is Animator Bool True");
     LoadBTAction<GetShotAnimationDurationActionNode>("Art/Animation/GetShotAnimationDuration");
+    LoadBTAction<SwitchAndWaitPoseActionNode>("Art/Animation/Pose/Switch And Wait Pose");
+    LoadBTAction<IsSoldierAbilityCinematicAvailableActionNode>(
+        "Art/Animation/Cinematic/Is Soldier Cinematic Available");
+    LoadBTAction<FlashCinematicActionNode>("Scenario/Action/Flash Cinematic");
 }
 
 void BattleBTLoader::LoadFeedbackActions()

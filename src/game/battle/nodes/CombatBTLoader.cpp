@@ -7,6 +7,7 @@
 #include "game/battle/nodes/OrderNodes.h"
 #include "game/battle/nodes/ShieldAndHealthNodes.h"
 #include "game/battle/nodes/StatusNodes.h"
+#include "game/battle/nodes/StuffNodes.h"
 #include "game/battle/nodes/WeaponNodes.h"
 
 namespace Halberd {
@@ -51,6 +52,8 @@ void CombatBTLoader::LoadWeaponActions()
     LoadBTAction<CeaseWeaponActionNode>("Combat/Weapon/Cease Weapon");
     LoadBTAction<WriteMaxRangeActionNode>("Agent/Modify/Write Max Range");
     LoadBTAction<DefineBurstTargetActionNode>("Combat/Order/Burst/Define Burst Target");
+    LoadBTAction<UseExtraStuffActionNode>("Combat/Stuff/Use Extra");
+    LoadBTAction<UnparentExtraStuffActionNode>("Combat/Stuff/Unparent Extra");
 }
 
 void CombatBTLoader::LoadBuffActions()

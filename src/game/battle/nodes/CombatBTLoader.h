@@ -4,8 +4,8 @@
 
 namespace Halberd {
 
-/// The game's combat actions: damage, heal, shields and lives, weapons, buffs and statuses, the combat queries,
-/// abilities and orders.
+/// The game's combat actions: damage, heal, shields and lives, weapons and extra items, buffs and statuses, the combat
+/// queries, abilities and orders.
 /// Files rely on the paths as they are spelt, misspellings included.
 class CombatBTLoader final : public Quillon::AbstractBTLoader
 {

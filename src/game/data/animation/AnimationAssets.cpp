@@ -4,6 +4,12 @@
 
 namespace Halberd {
 
+void AnimationClipOverride::Describe(TypeBuilder<AnimationClipOverride>& type)
+{
+    type.Field("originalClip", &AnimationClipOverride::originalClip);
+    type.Field("overrideClip", &AnimationClipOverride::overrideClip);
+}
+
 void SingleAnimationClipContainer::Describe(TypeBuilder<SingleAnimationClipContainer>& type)
 {
     type.Field("animationClip", &SingleAnimationClipContainer::animationClip);

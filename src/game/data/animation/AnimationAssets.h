@@ -19,6 +19,16 @@ public:
     Ref<Engine::AnimationClip> animationClip;
 };
 
+/// Clips that take the place of others: each clip of `originalClip` gives way to the clip at the same place of
+/// `overrideClip`.
+struct AnimationClipOverride
+{
+    static void Describe(TypeBuilder<AnimationClipOverride>& type);
+
+    std::vector<Ref<Engine::AnimationClip>> originalClip;
+    std::vector<Ref<Engine::AnimationClip>> overrideClip;
+};
+
 /// The name and the description of a stat, as the soldier's sheet shows it.
 class StatDescriptionAsset final : public Asset
 {

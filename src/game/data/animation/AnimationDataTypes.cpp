@@ -4,6 +4,7 @@
 #include "game/data/animation/AnimationAssets.h"
 #include "game/data/animation/AnimatorOverwriterAsset.h"
 #include "game/data/animation/IdentifiedStateMachineBehaviour.h"
+#include "game/data/cinematics/CinematicClipLibraries.h"
 
 namespace Halberd {
 
@@ -11,6 +12,7 @@ void RegisterAnimationDataTypes(TypeRegistry& types)
 {
     types.Add<IdentifiedStateMachineBehaviour, SingleAnimationClipContainer, StatDescriptionAsset>();
     types.Add<AnimatorOverwriterAsset>();
+    types.Add<AbilityCinematicAnimationClipLibrary, CinematicAnimationClipLibrary>();
 }
 
 } // namespace Halberd

@@ -1,10 +1,24 @@
+#include "ai/foundation/registries/Provider.h"
 #include "ai/runtime/animation/AnimationModule.h"
+#include "ai/runtime/trees/BehaviourTree.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/device/Preferences.h"
+#include "framework/core/Game.h"
+#include "framework/core/GameAccessor.h"
+#include "framework/tessel/AbstractContext.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/application/GameInitModel.h"
+#include "game/data/application/TesselStateModel.h"
+#include "game/data/battle/AbilityModel.h"
+#include "game/data/battle/BattleModel.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/animation/AnimatorHelper.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "support/game/CoverBattleTest.h"
 
 namespace Halberd {
 
@@ -122,6 +136,91 @@ TEST_F(AbilityAnimationNodesTest, TheBoolTestReadsTheFirstAnimator)
     EXPECT_EQ(FAILURE, Run("Art/Animation/Is Animator Bool True", {"Shooting"}));
     Animator().SetBool(AnimatorHelper::BOOL_SHOOTING, true);
     EXPECT_EQ(SUCCESS, Run("Art/Animation/Is Animator Bool True", {"Shooting"}));
+}
+
+/// The battle's pause service, which counts the sources of the pause.
+class PauseContext final : public Tessel::AbstractContext
+{
+    DECLARE_TYPE(PauseContext, AbstractContext);
+
+    void Bind() override { BindModel<BattleModel>(); }
+    void BindServices() override { BindService<BattlePauseService>(); }
+};
+
+/// Soldiers on the game's animator, with its stances.
+class StanceSwitchTest : public Testing::CoverBattleTest
+{
+protected:
+    StanceSwitchTest() { BattleBTLoader().Load(); }
+
+    ~StanceSwitchTest() override
+    {
+        if (context) {
+            context->Destroy();
+        }
+    }
+
+    /// The player casts by hand.
+    BattlePauseService& StartPauseService()
+    {
+        Global<Preferences>().DeleteKey(PrefHelper::ABILITY_AUTO_MODE);
+        Vantor::Game::Instance().models.CreateModels(TypesOf<AbilityModel, TesselStateModel, GameInitModel>());
+        EXPECT_FALSE(Vantor::GameAccessor::GetModel<AbilityModel>()->IsAutoMode());
+        context = New<PauseContext>();
+        context->Setup();
+        context->ContextInitializationComplete();
+        return *GetTesselService<BattlePauseService>();
+    }
+
+    Ref<PauseContext> context;
+
+    /// A switch that the tree's interruption undoes. Parameter 0: crouch.
+    Quillon::BehaviourState StartSwitch(bool crouch)
+    {
+        const Ref<Quillon::AbstractBehaviourNode> copy = Quillon::Provider<Quillon::ActionBehaviourNode>::Instance()
+                                                             .Get("Art/Animation/Pose/Switch And Wait Pose")
+                                                             ->Clone();
+        Build(Ref(Cast<Quillon::ActionBehaviourNode>(copy)), {});
+        node->interruptActivated = true;
+        SetParameter(0, Quillon::SymbolType::BOOL,
+                     [crouch](Quillon::DataContainer& data) { data.Set<bool>("q0", crouch); });
+        return Restart(*soldier);
+    }
+
+    Ref<Agent> soldier = SpawnCoverSoldier("Okoro", "Red", {2, 0, 2});
+};
+
+TEST_F(StanceSwitchTest, APlayerSoldiersSwitchHoldsTheBattleForAQuarterSecondWhileThePlayerCastsByHand)
+{
+    BattlePauseService& pause = StartPauseService();
+    StartSwitch(true);
+    EXPECT_EQ(0, pause.PauseSourceCount()) << "the enemy's switch holds nothing";
+
+    soldier = SpawnCoverSoldier("Kowal", "Blue", {6, 0, 2});
+    StartSwitch(true);
+    EXPECT_EQ(1, pause.PauseSourceCount());
+    RunSeconds(0.2);
+    EXPECT_EQ(1, pause.PauseSourceCount());
+    RunSeconds(0.1);
+    EXPECT_EQ(0, pause.PauseSourceCount());
+}
+
+TEST_F(StanceSwitchTest, TheSwitchWaitsForTheStanceAndAnInterruptionTakesItBack)
+{
+    EXPECT_EQ(Quillon::BehaviourState::IN_PROGRESS, StartSwitch(true));
+    RunSeconds(2);
+    EXPECT_EQ(Quillon::BehaviourState::SUCCESS, Update(*soldier));
+    EXPECT_EQ("Crouch", Pose(*soldier));
+    tree->Interupt(*soldier);
+    EXPECT_EQ("Stand", Pose(*soldier));
+
+    // Asking for the stance that it has changes nothing, and so takes nothing back.
+    RunSeconds(2);
+    StartSwitch(false);
+    RunSeconds(1);
+    EXPECT_EQ(Quillon::BehaviourState::SUCCESS, Update(*soldier));
+    tree->Interupt(*soldier);
+    EXPECT_EQ("Stand", Pose(*soldier));
 }
 
 } // namespace Halberd
