@@ -24,6 +24,7 @@ using Halberd::HealthModule;
 namespace {
 
 constexpr char BATTLE_RUNNING[] = "BATTLE_RUNNING";
+constexpr int ASSEMBLY_FRAMES = 10;
 
 } // namespace
 
@@ -72,9 +73,8 @@ Quillon::Agent& FightTest::Enlist(const Recruit& recruit)
                                                                              .preBattleBuffs = recruit.preBattleBuffs,
                                                                              .gameTemplates = true,
                                                                              .heading = recruit.heading});
-    for (int frame = 0; frame < 10 && !assembly.initialize(); ++frame) {
-        Tick();
-    }
+    // Always as many frames, so that a fight repeats in the next world even when its assets are loaded already.
+    Tick(ASSEMBLY_FRAMES);
     EXPECT_TRUE(assembly.initialize()) << recruit.name << " was never complete";
     const Ref<Quillon::Agent> soldier = assembly.GetComponent<Quillon::AgentController>()->agent;
     Quillon::DataContainer& blackboard = *soldier->GetModule<Quillon::BlackboardModule>()->data;

@@ -15,13 +15,7 @@ namespace Testing {
 /// places each soldier on a slot of the grid and starts the fight itself.
 class FightTest : public BattleAgentTest
 {
-protected:
-    FightTest();
-    ~FightTest() override;
-
-    /// A new world for the next fight, with the battle's jobs, and no soldiers.
-    void RestartFight();
-
+public:
     struct Recruit
     {
         std::string_view name;
@@ -34,6 +28,13 @@ protected:
         int line = 1;
         std::vector<Ref<Halberd::Buff>> preBattleBuffs;
     };
+
+protected:
+    FightTest();
+    ~FightTest() override;
+
+    /// A new world for the next fight, with the battle's jobs, and no soldiers.
+    void RestartFight();
 
     /// Assembles the soldier, runs frames until it is complete and gives it its slot of the grid.
     Quillon::Agent& Enlist(const Recruit& recruit);
