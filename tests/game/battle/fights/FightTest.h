@@ -47,6 +47,17 @@ protected:
 
     static bool IsAlive(const Quillon::Agent& soldier);
 
+    /// The log of the running test's fight, fought with this seed by another run of the test program, whose clocks
+    /// start where this one's do: a later world of one process starts at a later time, whose steps the world's clock
+    /// rounds a little differently, so only a fight that starts as early repeats exactly.
+    static std::vector<std::string> LogOfAnotherRun(int seed);
+
+    /// In the run that LogOfAnotherRun started, the seed to fight with.
+    static std::optional<int> SeedOfAnotherRun();
+
+    /// In that run, gives the log back.
+    static void PrintForAnotherRun(const std::vector<std::string>& log);
+
     std::vector<Ref<Quillon::Agent>> soldiers;
 
 private:

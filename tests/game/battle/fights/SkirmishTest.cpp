@@ -11,10 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
 namespace Halberd {
 namespace {
 
@@ -96,46 +92,6 @@ protected:
         }
     }
 
-    /// The log of the same fight fought to its end by another run of this test program, whose clocks start where this
-    /// one's do: a later world of one process starts at a later time, whose steps the world's clock rounds a little
-    /// differently.
-    static std::vector<std::string> FightInAnotherRun(int seed)
-    {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string command = fmt::format("{}={} '{}' --gtest_filter=SkirmishTest.{} 2>&1", SEED_VARIABLE, seed,
-                                                program, testing::UnitTest::GetInstance()->current_test_info()->name());
-        FILE* output = popen(command.c_str(), "r");
-        EXPECT_TRUE(output);
-        std::vector<std::string> copied;
-        char buffer[512];
-        while (output && fgets(buffer, sizeof(buffer), output)) {
-            const std::string_view line = buffer;
-            if (line.starts_with(LOG_PREFIX)) {
-                copied.emplace_back(line.substr(std::size(LOG_PREFIX) - 1, line.size() - std::size(LOG_PREFIX)));
-            }
-        }
-        EXPECT_EQ(output ? pclose(output) : -1, 0);
-        return copied;
-    }
-
-    /// In the run that another asked for, fights with its seed and prints the log for it.
-    bool FightForAnotherRun()
-    {
-        const char* seed = std::getenv(SEED_VARIABLE);
-        if (!seed) {
-            return false;
-        }
-        Muster(std::stoi(seed));
-        FightToTheEnd();
-        for (const std::string& line : lines) {
-            std::printf("%s%s\n", LOG_PREFIX, line.c_str());
-        }
-        return true;
-    }
-
-    static constexpr char SEED_VARIABLE[] = "HALBERD_SKIRMISH_SEED";
-    static constexpr char LOG_PREFIX[] = "skirmish| ";
-
     AbilityLogger logger;
     std::vector<std::string> lines;
     std::map<AbilityMode, int> casts;
@@ -145,12 +101,15 @@ protected:
 
 TEST_F(SkirmishTest, FiveAgainstFiveFightUntilOneTeamIsGoneAndTheSameSeedFightsTheSameWay)
 {
-    if (FightForAnotherRun()) {
+    if (const std::optional<int> seed = SeedOfAnotherRun()) {
+        Muster(*seed);
+        FightToTheEnd();
+        PrintForAnotherRun(lines);
         return;
     }
     constexpr int SEED = 11;
-    const std::vector<std::string> repeated = FightInAnotherRun(SEED);
-    const std::vector<std::string> otherSeed = FightInAnotherRun(SEED + 1);
+    const std::vector<std::string> repeated = LogOfAnotherRun(SEED);
+    const std::vector<std::string> otherSeed = LogOfAnotherRun(SEED + 1);
     Muster(SEED);
     FightToTheEnd();
 

@@ -79,6 +79,14 @@ protected:
                                     }});
     }
 
+    /// Both soldiers' logs, Kowal's first.
+    std::vector<std::string> Joined() const
+    {
+        std::vector<std::string> joined = kowalLog.lines;
+        joined.insert(joined.end(), haddadLog.lines.begin(), haddadLog.lines.end());
+        return joined;
+    }
+
     Agent* haddad = nullptr;
     Agent* kowal = nullptr;
     DuelLog haddadLog;
@@ -158,21 +166,20 @@ TEST_F(SoldierDuelTest, BurstsReloadsAndHitPointsFollowTheTimelineWorkedByHand)
 
 TEST_F(SoldierDuelTest, TheSameSeedGivesTheSameFight)
 {
+    if (const std::optional<int> seed = SeedOfAnotherRun()) {
+        Global<Random>().Seed(*seed);
+        Duel({});
+        PrintForAnotherRun(Joined());
+        return;
+    }
     // A seed under which shots miss and strike critically now and then.
     constexpr int SEED = 3;
+    const std::vector<std::string> repeated = LogOfAnotherRun(SEED);
     Global<Random>().Seed(SEED);
     Duel({});
-    const std::vector<std::string> first = kowalLog.lines;
-    const std::vector<std::string> firstHaddad = haddadLog.lines;
     EXPECT_NE(IsAlive(*haddad), IsAlive(*kowal));
-
-    haddadLog = {};
-    kowalLog = {};
-    RestartFight();
-    Global<Random>().Seed(SEED);
-    Duel({});
-    EXPECT_EQ(first, kowalLog.lines);
-    EXPECT_EQ(firstHaddad, haddadLog.lines);
+    EXPECT_GT(Joined().size(), 60u);
+    EXPECT_EQ(repeated, Joined());
 }
 
 } // namespace
