@@ -6,6 +6,7 @@
 #include "game/battle/assembly/SceneAgentPostAgentCreationControllers.h"
 #include "game/battle/assembly/SmartObjectPostCreationControllers.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/assembly/TeamLookComponent.h"
 #include "game/battle/assembly/WeaponizedDeployedAgentPostAgentCreationControllers.h"
 
 namespace Halberd {
@@ -21,6 +22,7 @@ void RegisterAssemblyTypes(TypeRegistry& types)
               BattleTutorialSupervisorPostAgentCreationController>();
     types.Add<CoverPostSmartObjectCreationController, OutOfCoverPostSmartObjectCreationController,
               AbilitiesPostSmartObjectCreationController>();
+    types.Add<TeamLookComponent>();
 }
 
 } // namespace Halberd

@@ -2,6 +2,9 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "base/math/Random.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
@@ -162,6 +165,18 @@ TEST_F(SoldierDuelTest, BurstsReloadsAndHitPointsFollowTheTimelineWorkedByHand)
     EXPECT_EQ("Fight", kowal->GetModule<Quillon::ArchetypeModule>()->CurrentRule()->name);
     EXPECT_EQ(WeaponModule::INVALID_TARGET, kowal->GetModule<WeaponModule>()->ShootBlockers());
     EXPECT_EQ(5, kowal->GetModule<WeaponModule>()->AmmoLeft());
+}
+
+TEST_F(SoldierDuelTest, EachSideWearsItsColours)
+{
+    const auto material = [](const Agent& soldier) {
+        const auto* renderer = soldier.actor->sceneObject->Find("Rig")->GetComponent<Engine::SkinnedMeshRenderer>();
+        return renderer->sharedMaterial;
+    };
+    const Agent& blue = Enlist({.name = "Haddad", .position = {0, 0, -4}});
+    const Agent& red = Enlist({.name = "Kowal", .team = "Red", .position = {0, 0, 4}, .heading = 180});
+    EXPECT_EQ(Engine::Resources::Require<Engine::Material>("Materials/Soldiers/Blue"), material(blue));
+    EXPECT_EQ(Engine::Resources::Require<Engine::Material>("Materials/Soldiers/Red"), material(red));
 }
 
 TEST_F(SoldierDuelTest, TheSameSeedGivesTheSameFight)
