@@ -7,6 +7,7 @@
 #include "game/battle/assembly/SmartObjectPostCreationControllers.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/assembly/StandaloneAgentCreationControllers.h"
+#include "game/battle/assembly/TeamLookComponent.h"
 #include "game/battle/assembly/WeaponizedDeployedAgentPostAgentCreationControllers.h"
 
 namespace Halberd {
@@ -23,6 +24,7 @@ void RegisterAssemblyTypes(TypeRegistry& types)
               BattleTutorialSupervisorPostAgentCreationController>();
     types.Add<CoverPostSmartObjectCreationController, OutOfCoverPostSmartObjectCreationController,
               AbilitiesPostSmartObjectCreationController>();
+    types.Add<TeamLookComponent>();
 }
 
 } // namespace Halberd

@@ -1,4 +1,6 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/smart-objects/SmartObjectController.h"
+#include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "base/math/Random.h"
 #include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/AbilityModule.h"
@@ -260,6 +262,51 @@ TEST_F(AbilityFightTest, EveryStatusHoldsItsSoldierAsLongAsItLastsAndGoesWithIts
         EXPECT_EQ("Fight", archetype->CurrentRule()->name);
         EXPECT_EQ(0, weapon->ShootBlockers() & WeaponModule::BT_ACTION);
         EXPECT_FLOAT_EQ(reduction, okoro.GetModule<StatModule>()->Stat()[StatType::DAMAGE_REDUCTION]);
+    }
+}
+
+struct BonusCase
+{
+    std::string_view bonus;
+    StatType stat;
+    /// What the second tier adds: a share of the base stat, or a flat value.
+    float share = 0;
+    float flat = 0;
+};
+
+const BonusCase BONUSES[] = {
+    {"HOLD_FAST", StatType::BS_HP, 0.14f},
+    {"WHITE_HEAT", StatType::BS_SKILL_DMG, 0.18f},
+    {"CLEAR_SIGHT", StatType::WS_CRIT_CHANCE, 0, 0.1f},
+    {"FIRST_THROUGH", StatType::BS_DMG, 0.1f},
+    {"LOCKED_SHIELDS", StatType::BS_ARMOR, 0.25f},
+    {"MAKE_DO", StatType::HEAL_RECEIVED, 0, 0.2f},
+};
+
+TEST_F(AbilityFightTest, ATeamBonusRaisesItsStatByTheTierThatTheSquadReached)
+{
+    for (const BonusCase& test : BONUSES) {
+        SCOPED_TRACE(test.bonus);
+        RestartFight();
+        Agent& okoro = Enlist({.name = "Okoro"});
+        const StatModule& stats = *okoro.GetModule<StatModule>();
+        const float base = stats.BaseStat()[test.stat];
+        const float before = stats.Stat()[test.stat];
+
+        // As the battle gives a soldier its squad's bonus: a smart object that lends the bonus's archetype, in use on
+        // a layer of its own, and the tag of the tier reached.
+        SceneObject& holder = SceneObject::Create(std::string(test.bonus), okoro.actor->sceneObject.Get());
+        auto& controller = holder.AddComponent<Quillon::SmartObjectController>();
+        controller.components = {Quillon::SmartObjectController::ComponentsEnum::Archetype};
+        controller.archetypeProxy.archetype = fmt::format("Archetype/TeamBonuses/{}", test.bonus);
+        controller.layer = holder.name;
+        Tick();
+        ASSERT_TRUE(controller.smartObject);
+        okoro.GetModule<Quillon::SmartObjectModule>()->Use(controller.smartObject);
+        okoro.GetModule<Quillon::ArchetypeModule>()->AddTag(fmt::format("{}_2", test.bonus));
+        Tick(5);
+
+        EXPECT_NEAR(before + base * test.share + test.flat, stats.Stat()[test.stat], 0.001f);
     }
 }
 

@@ -17,6 +17,11 @@
 #include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
 namespace Testing {
 
 using Halberd::HealthModule;
@@ -24,6 +29,9 @@ using Halberd::HealthModule;
 namespace {
 
 constexpr char BATTLE_RUNNING[] = "BATTLE_RUNNING";
+constexpr int ASSEMBLY_FRAMES = 10;
+constexpr char SEED_VARIABLE[] = "HALBERD_FIGHT_SEED";
+constexpr std::string_view LOG_PREFIX = "fight| ";
 
 } // namespace
 
@@ -72,9 +80,8 @@ Quillon::Agent& FightTest::Enlist(const Recruit& recruit)
                                                                              .preBattleBuffs = recruit.preBattleBuffs,
                                                                              .gameTemplates = true,
                                                                              .heading = recruit.heading});
-    for (int frame = 0; frame < 10 && !assembly.initialize(); ++frame) {
-        Tick();
-    }
+    // Always as many frames, so that a fight repeats in the next world even when its assets are loaded already.
+    Tick(ASSEMBLY_FRAMES);
     EXPECT_TRUE(assembly.initialize()) << recruit.name << " was never complete";
     const Ref<Quillon::Agent> soldier = assembly.GetComponent<Quillon::AgentController>()->agent;
     Quillon::DataContainer& blackboard = *soldier->GetModule<Quillon::BlackboardModule>()->data;
@@ -105,6 +112,39 @@ void FightTest::HoldFire(bool isHeld)
 bool FightTest::IsAlive(const Quillon::Agent& soldier)
 {
     return soldier.GetModule<HealthModule>()->IsAlive();
+}
+
+std::vector<std::string> FightTest::LogOfAnotherRun(int seed)
+{
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command = fmt::format("{}={} '{}' --gtest_filter={}.{} 2>&1", SEED_VARIABLE, seed, program,
+                                            test.test_suite_name(), test.name());
+    FILE* output = popen(command.c_str(), "r");
+    EXPECT_TRUE(output) << command;
+    std::vector<std::string> log;
+    char buffer[512];
+    while (output && fgets(buffer, sizeof(buffer), output)) {
+        const std::string_view line = buffer;
+        if (line.starts_with(LOG_PREFIX) && line.ends_with('\n')) {
+            log.emplace_back(line.substr(LOG_PREFIX.size(), line.size() - LOG_PREFIX.size() - 1));
+        }
+    }
+    EXPECT_EQ(output ? pclose(output) : -1, 0) << command;
+    return log;
+}
+
+std::optional<int> FightTest::SeedOfAnotherRun()
+{
+    const char* seed = std::getenv(SEED_VARIABLE);
+    return seed ? std::optional(std::stoi(seed)) : std::nullopt;
+}
+
+void FightTest::PrintForAnotherRun(const std::vector<std::string>& log)
+{
+    for (const std::string& line : log) {
+        std::printf("%s%s\n", LOG_PREFIX.data(), line.c_str());
+    }
 }
 
 } // namespace Testing

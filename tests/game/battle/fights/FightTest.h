@@ -15,13 +15,7 @@ namespace Testing {
 /// places each soldier on a slot of the grid and starts the fight itself.
 class FightTest : public BattleAgentTest
 {
-protected:
-    FightTest();
-    ~FightTest() override;
-
-    /// A new world for the next fight, with the battle's jobs, and no soldiers.
-    void RestartFight();
-
+public:
     struct Recruit
     {
         std::string_view name;
@@ -35,6 +29,13 @@ protected:
         std::vector<Ref<Halberd::Buff>> preBattleBuffs;
     };
 
+protected:
+    FightTest();
+    ~FightTest() override;
+
+    /// A new world for the next fight, with the battle's jobs, and no soldiers.
+    void RestartFight();
+
     /// Assembles the soldier, runs frames until it is complete and gives it its slot of the grid.
     Quillon::Agent& Enlist(const Recruit& recruit);
 
@@ -45,6 +46,17 @@ protected:
     void HoldFire(bool isHeld);
 
     static bool IsAlive(const Quillon::Agent& soldier);
+
+    /// The log of the running test's fight, fought with this seed by another run of the test program, whose clocks
+    /// start where this one's do: a later world of one process starts at a later time, whose steps the world's clock
+    /// rounds a little differently, so only a fight that starts as early repeats exactly.
+    static std::vector<std::string> LogOfAnotherRun(int seed);
+
+    /// In the run that LogOfAnotherRun started, the seed to fight with.
+    static std::optional<int> SeedOfAnotherRun();
+
+    /// In that run, gives the log back.
+    static void PrintForAnotherRun(const std::vector<std::string>& log);
 
     std::vector<Ref<Quillon::Agent>> soldiers;
 

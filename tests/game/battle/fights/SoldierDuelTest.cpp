@@ -2,6 +2,9 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "base/math/Random.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
@@ -77,6 +80,14 @@ protected:
                                         log.healthAfterHits.push_back(changed.Health());
                                         note(fmt::format("health {:.3f}", changed.Health()));
                                     }});
+    }
+
+    /// Both soldiers' logs, Kowal's first.
+    std::vector<std::string> Joined() const
+    {
+        std::vector<std::string> joined = kowalLog.lines;
+        joined.insert(joined.end(), haddadLog.lines.begin(), haddadLog.lines.end());
+        return joined;
     }
 
     Agent* haddad = nullptr;
@@ -156,23 +167,34 @@ TEST_F(SoldierDuelTest, BurstsReloadsAndHitPointsFollowTheTimelineWorkedByHand)
     EXPECT_EQ(5, kowal->GetModule<WeaponModule>()->AmmoLeft());
 }
 
+TEST_F(SoldierDuelTest, EachSideWearsItsColours)
+{
+    const auto material = [](const Agent& soldier) {
+        const auto* renderer = soldier.actor->sceneObject->Find("Rig")->GetComponent<Engine::SkinnedMeshRenderer>();
+        return renderer->sharedMaterial;
+    };
+    const Agent& blue = Enlist({.name = "Haddad", .position = {0, 0, -4}});
+    const Agent& red = Enlist({.name = "Kowal", .team = "Red", .position = {0, 0, 4}, .heading = 180});
+    EXPECT_EQ(Engine::Resources::Require<Engine::Material>("Materials/Soldiers/Blue"), material(blue));
+    EXPECT_EQ(Engine::Resources::Require<Engine::Material>("Materials/Soldiers/Red"), material(red));
+}
+
 TEST_F(SoldierDuelTest, TheSameSeedGivesTheSameFight)
 {
+    if (const std::optional<int> seed = SeedOfAnotherRun()) {
+        Global<Random>().Seed(*seed);
+        Duel({});
+        PrintForAnotherRun(Joined());
+        return;
+    }
     // A seed under which shots miss and strike critically now and then.
     constexpr int SEED = 3;
+    const std::vector<std::string> repeated = LogOfAnotherRun(SEED);
     Global<Random>().Seed(SEED);
     Duel({});
-    const std::vector<std::string> first = kowalLog.lines;
-    const std::vector<std::string> firstHaddad = haddadLog.lines;
     EXPECT_NE(IsAlive(*haddad), IsAlive(*kowal));
-
-    haddadLog = {};
-    kowalLog = {};
-    RestartFight();
-    Global<Random>().Seed(SEED);
-    Duel({});
-    EXPECT_EQ(first, kowalLog.lines);
-    EXPECT_EQ(firstHaddad, haddadLog.lines);
+    EXPECT_GT(Joined().size(), 60u);
+    EXPECT_EQ(repeated, Joined());
 }
 
 } // namespace

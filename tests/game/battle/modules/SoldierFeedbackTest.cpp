@@ -165,9 +165,13 @@ TEST_F(SoldierFeedbackTest, TheMarkersCastEffectShowsTheAbilitysState)
     Engine::RegisterEffectTypes(Global<TypeRegistry>());
     RegisterBattleHudTypes(Global<TypeRegistry>());
     Testing::MountGameContent();
+    // As the soldier's assembly makes them: the effects beneath the ring.
     Engine::SceneObject& marker =
         Engine::Instantiate(*Engine::Resources::Require<Engine::Template>("Templates/Battle/SoldierMarker"));
-    Engine::SceneObject& cast = *marker.Find("AbilityCast");
+    Engine::SceneObject& cast = Engine::Instantiate(
+        *Engine::Resources::Require<Engine::Template>("Templates/Battle/AbilityCastFeedback"), &marker);
+    Engine::Instantiate(*Engine::Resources::Require<Engine::Template>("Templates/Battle/SelectedSoldierFeedback"),
+                        &marker);
     const Ref<Quillon::Agent> soldier = SpawnSoldier({.name = "Haddad", .team = "Blue"});
     const auto feedback =
         New<FeedbackModule>(marker.GetComponent<SoldierMarkerComponent>(), &cast, marker.Find("Selected"));
