@@ -1,0 +1,173 @@
+#include "game/battle/states/ABattleState.h"
+
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "ai/runtime/world/Timer.h"
+#include "base/tasks/Waits.h"
+#include "framework/core/Routiner.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/net/bridge/TesselBridge.h"
+
+namespace Halberd {
+
+using Quillon::EnvironmentManager;
+
+void ABattleState::Start()
+{
+    Bind();
+    OnStart();
+    evaluateRoutine = Routiner().Start(Evaluate());
+}
+
+void ABattleState::Bind()
+{
+    if (isBinded) {
+        return;
+    }
+    OnBind();
+    isBinded = true;
+}
+
+void ABattleState::Unbind()
+{
+    if (!isBinded) {
+        return;
+    }
+    OnUnbind();
+    isBinded = false;
+}
+
+void ABattleState::Complete()
+{
+    OnCompleted();
+    const BattleTransition transition = GetTransition();
+    if (transition.transitionType != TransitionType::Sibling) {
+        return;
+    }
+    const Handle<Vantor::NestedStateMachine> machine = BattleStateMachine();
+    if (machine) {
+        machine->SetState(*transition.targetStateType, false);
+    }
+}
+
+void ABattleState::Dispose()
+{
+    if (const Handle<Vantor::NestedStateMachine> machine = BattleStateMachine()) {
+        machine->onStateChanged.Remove({this, &ABattleState::OnBattleStateMachineStateChanged});
+    }
+    UnbindEnvironmentListeners();
+    Routiner().Stop(evaluateRoutine);
+    evaluateRoutine.Reset();
+    Unbind();
+    OnDispose();
+    environment.Reset();
+    if (timer && !keepTimerOnDispose) {
+        timer->Dispose();
+        timer.Reset();
+    }
+}
+
+void ABattleState::OnReset()
+{
+    Dispose();
+}
+
+void ABattleState::OnEnter()
+{
+    Initialize();
+}
+
+void ABattleState::OnExit()
+{
+    Dispose();
+}
+
+void ABattleState::Initialize()
+{
+    battleModel = GetTesselModel<BattleModel>(this);
+    battleSoldiersModel = GetModel<BattleSoldiersModel>();
+
+    if (const Handle<Vantor::NestedStateMachine> machine = BattleStateMachine()) {
+        const decltype(machine->onStateChanged)::Listener listener{this,
+                                                                   &ABattleState::OnBattleStateMachineStateChanged};
+        machine->onStateChanged.Remove(listener);
+        machine->onStateChanged.Add(listener);
+    }
+
+    EnvironmentManager& environments = EnvironmentManager::Instance();
+    environments.environmentRemoved.Bind({this, &ABattleState::OnEnvironmentRemoved});
+    BindEnvironmentAdded();
+    if (environments.GetEnvironment(0)) {
+        OnEnvironmentAdded(0);
+    }
+}
+
+void ABattleState::OnEnvironmentRemoved(int /*layerId*/)
+{
+    environment.Reset();
+    BindEnvironmentAdded();
+}
+
+void ABattleState::OnEnvironmentAdded(int /*layerId*/)
+{
+    // Whatever layer was reported, the battle's world is that of layer 0.
+    EnvironmentManager::Instance().environmentAdded.Unbind({this, &ABattleState::OnEnvironmentAdded});
+    environment = EnvironmentManager::Instance().GetEnvironment(0);
+}
+
+Task<> ABattleState::WaitToEvaluate()
+{
+    co_await EndOfFrame();
+}
+
+void ABattleState::OnCompleted()
+{
+    Routiner().Stop(evaluateRoutine);
+    evaluateRoutine.Reset();
+}
+
+void ABattleState::Dispatch(Ref<Tessel::TesselEvent> event) const
+{
+    DispatchTessel(this, std::move(event));
+}
+
+Handle<Vantor::NestedStateMachine> ABattleState::BattleStateMachine() const
+{
+    return Cast<Vantor::NestedStateMachine>(ParentStateMachine());
+}
+
+void ABattleState::OnBattleStateMachineStateChanged(Vantor::SubStateController* /*previous*/,
+                                                    Vantor::SubStateController& next)
+{
+    if (&next != this) {
+        return;
+    }
+    Start();
+    battleModel->ChangeBattleState(*this);
+}
+
+Task<> ABattleState::Evaluate()
+{
+    co_await WaitToEvaluate();
+    OnEvaluate();
+    co_await WaitUntil([this] { return IsCompleted(); });
+    Complete();
+}
+
+void ABattleState::BindEnvironmentAdded()
+{
+    Signal<int>& added = EnvironmentManager::Instance().environmentAdded;
+    const Signal<int>::Listener listener{this, &ABattleState::OnEnvironmentAdded};
+    if (!added.HasCallback(listener)) {
+        added.Bind(listener);
+    }
+}
+
+void ABattleState::UnbindEnvironmentListeners()
+{
+    EnvironmentManager& environments = EnvironmentManager::Instance();
+    environments.environmentAdded.Unbind({this, &ABattleState::OnEnvironmentAdded});
+    environments.environmentRemoved.Unbind({this, &ABattleState::OnEnvironmentRemoved});
+}
+
+} // namespace Halberd

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "framework/core/Service.h"
+#include "framework/states/SubStateController.h"
+#include "framework/tessel/AbstractContextProxy.h"
+#include "support/game/BattleAgentTest.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Halberd {
+class BattleModel;
+class BattleSoldiersModel;
+class ConstantsConfigModel;
+class SceneModel;
+class TeamDeploymentModel;
+struct DisposeBattleCommand;
+} // namespace Halberd
+
+namespace Testing {
+
+/// The models that the battle's states use, in a context of their own that the engine drives.
+class BattleStatesProxy final : public Tessel::AbstractContextProxy
+{
+    DECLARE_TYPE(BattleStatesProxy, AbstractContextProxy);
+
+private:
+    Ref<Tessel::AbstractContext> CreateContext() override;
+};
+
+/// Notes the commands that the states send to the battle's services, and disposes of the battle as asked.
+class BattleCommandsProbe final : public Vantor::Service
+{
+    DECLARE_TYPE(BattleCommandsProbe, Service);
+
+public:
+    BattleCommandsProbe();
+
+    /// What was handled since the last call, with spaces between.
+    std::string Take() { return std::exchange(_heard, {}); }
+
+private:
+    void Note(std::string_view entry);
+    void OnDispose(const DisposeBattleCommand& command);
+
+    std::string _heard;
+};
+
+/// A battle's machine of phases with the states that a test names, over a world of layer 0 and the sample game's
+/// soldiers. The constants that the states read are set.
+class BattleStateTest : public BattleAgentTest
+{
+protected:
+    BattleStateTest();
+    ~BattleStateTest() override;
+
+    template <class... States>
+    void CreateStates()
+    {
+        machine->CreateStates(Vantor::TypesOf<States...>());
+    }
+
+    template <class State>
+    void Enter()
+    {
+        machine->SetState<State>();
+    }
+
+    template <class State>
+    bool IsIn() const
+    {
+        return machine->IsCurrentState<State>();
+    }
+
+    /// Loads an empty scene of that name into the scene model's books.
+    void LoadScene(const std::string& name);
+
+    void SetConstant(uint32_t id, float value);
+
+    /// A battle of `waveCount` waves, as the battle model holds it.
+    void StartBattle(int waveCount);
+
+    Ref<Vantor::NestedStateMachine> machine = New<Vantor::NestedStateMachine>();
+    Handle<BattleModel> battle;
+    BattleSoldiersModel& soldiers;
+    SceneModel& scenes;
+    TeamDeploymentModel& deployment;
+    BattleCommandsProbe& commands;
+
+private:
+    std::vector<Ref<Engine::Scene>> _scenes;
+};
+
+} // namespace Testing
