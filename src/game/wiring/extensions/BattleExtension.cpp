@@ -3,6 +3,7 @@
 #include "game/battle/controllers/BattleControlControllers.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/controllers/OrderControllers.h"
+#include "game/battle/services/deploy/BattleDeployService.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/player/RewardModel.h"
@@ -34,6 +35,7 @@ void BattleExtension::BindExtensionServices()
 {
     BindService<BattlePauseService>();
     BindService<ObserverService>();
+    BindService<BattleDeployService>();
 }
 
 } // namespace Halberd
