@@ -6,6 +6,7 @@
 #include "game/battle/services/deploy/BattleDeployService.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
+#include "game/battle/services/template/BattleTemplateService.h"
 #include "game/data/player/RewardModel.h"
 #include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/OrderEvents.h"
@@ -36,6 +37,7 @@ void BattleExtension::BindExtensionServices()
     BindService<BattlePauseService>();
     BindService<ObserverService>();
     BindService<BattleDeployService>();
+    BindService<BattleTemplateService>();
 }
 
 } // namespace Halberd
