@@ -2,6 +2,7 @@
 
 #include "game/battle/controllers/BattleControlControllers.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
+#include "game/battle/controllers/MissionControllers.h"
 #include "game/battle/controllers/OrderControllers.h"
 #include "game/battle/services/deploy/BattleDeployService.h"
 #include "game/battle/services/observers/ObserverService.h"
@@ -9,6 +10,7 @@
 #include "game/battle/services/template/BattleTemplateService.h"
 #include "game/data/player/RewardModel.h"
 #include "game/wiring/events/BattleEvents.h"
+#include "game/wiring/events/NetworkEvent.h"
 #include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
@@ -30,6 +32,11 @@ void BattleExtension::BindExtensionControllers()
     BindController<StartOrderTacticController>(OrderTacticEvent::START_TACTIC);
     BindController<GiveUpBattleController>(GamePauseEvent::GIVE_UP_EVENT);
     BindController<RegisterCoverDeploymentController>(RegisterCoverEvent::REGISTER_COVER);
+    BindController<BattleInitializationController>(BattleEvent::INITIALIZE_BATTLE);
+    BindController<MissionPrepareController>(NetworkEvent::MISSION_PREPARE);
+    BindController<EventMissionPrepareController>(NetworkEvent::EVENT_PREPARE);
+    BindController<CampaignMissionPlayController>(NetworkEvent::MISSION_PLAY);
+    BindController<EventMissionPlayController>(NetworkEvent::EVENT_PLAY);
 }
 
 void BattleExtension::BindExtensionServices()

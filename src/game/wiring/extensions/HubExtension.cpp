@@ -1,4 +1,5 @@
 #include "game/wiring/extensions/HubExtension.h"
+#include "game/battle/controllers/MissionControllers.h"
 #include "game/battle/controllers/OrderControllers.h"
 #include "game/battle/deployment/controllers/PickTeamControllers.h"
 
@@ -160,6 +161,10 @@ void HubExtension::BindExtensionControllers()
     BindController<UpdatePvpDataController>(PvpEvent::PVP_GET_INFO);
     BindController<GetGuildInfoController>(GuildReferenceNetworkEvent::GET_GUILD_INFO);
     BindController<GetGuildPvpInfoController>(GuildPvpEvent::GET_GUILD_PVP_INFO);
+    BindController<GuildPvpAssignmentPrepareController>(GuildPvpEvent::ASSIGNEMENT_PREPARE);
+    BindController<GuildPvpAssignmentPlayController>(GuildPvpEvent::ASSIGNEMENT_PLAY);
+    BindController<SimulateController>(SimulateNetworkEvent::SIMULATE_CAMPAIGN_MISSION);
+    BindController<SimulateEventController>(SimulateNetworkEvent::SIMULATE_EVENT_MISSION);
     BindController<CreateGuildController>(CreateGuildNetworkEvent::CREATE_GUILD);
     BindController<EditGuildController>(EditGuildNetworkEvent::EDIT_GUILD);
     BindController<ApplyToGuildController>(GuildReferenceNetworkEvent::APPLY_TO_GUILD);
