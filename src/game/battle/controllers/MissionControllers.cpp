@@ -164,7 +164,7 @@ void BattleInitializationController::PayEntryCost(const BattleContext& context)
         break;
     }
     case GameMode::PVP:
-        player.RemoveItems(ItemIdHelper::ARENA_ENERGY, GetModel<PvpModel>()->energy);
+        player.RemoveItems(ItemIdHelper::ARENA_ENERGY, GameAccessor::GetModel<PvpModel>()->energy);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/controllers/MissionControllers.h"
 #include "game/battle/controllers/OrderControllers.h"
+#include "game/battle/controllers/PvpControllers.h"
 #include "game/battle/services/deploy/BattleDeployService.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
@@ -12,6 +13,7 @@
 #include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/NetworkEvent.h"
 #include "game/wiring/events/OrderEvents.h"
+#include "game/wiring/events/PvpEvents.h"
 
 namespace Halberd {
 
@@ -37,6 +39,9 @@ void BattleExtension::BindExtensionControllers()
     BindController<EventMissionPrepareController>(NetworkEvent::EVENT_PREPARE);
     BindController<CampaignMissionPlayController>(NetworkEvent::MISSION_PLAY);
     BindController<EventMissionPlayController>(NetworkEvent::EVENT_PLAY);
+    BindController<EnterPvpMatchmakingController>(NetworkEvent::PVP_ENTER);
+    BindController<PvpPlayController>(NetworkEvent::PVP_PLAY);
+    BindController<ClaimPvpMilestoneRewardsController>(ClaimPvpMilestoneRewardEvent::PVP_MILESTONE_COLLECT);
 }
 
 void BattleExtension::BindExtensionServices()

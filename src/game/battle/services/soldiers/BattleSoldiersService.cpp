@@ -163,9 +163,9 @@ void BattleSoldiersService::OnTesselReady()
     _battleModel = GetTesselModel<BattleModel>(this);
     _playerSession = GetTesselModel<PlayerSessionModel>(this);
     _playerProgression = GetTesselModel<PlayerProgressionModel>(this);
-    _pvpModel = GetTesselModel<PvpModel>(this);
+    _pvpModel = GetModel<PvpModel>();
     _ordersModel = GetTesselModel<OrdersModel>(this);
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
     _deployedAgentModel = GetTesselModel<DeployedAgentModel>(this);
     _soundModel = GetTesselModel<SoundModel>(this);
     _deviceParams = GetTesselModel<DeviceParamsProviderModel>(this);
