@@ -1,9 +1,9 @@
 #include "game/wiring/extensions/HubExtension.h"
+
 #include "game/battle/controllers/MissionControllers.h"
 #include "game/battle/controllers/OrderControllers.h"
 #include "game/battle/controllers/PvpControllers.h"
 #include "game/battle/deployment/controllers/PickTeamControllers.h"
-
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
