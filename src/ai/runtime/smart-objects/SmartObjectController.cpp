@@ -56,6 +56,11 @@ void SmartObjectController::AddComponents(SmartObject& created) const
 
 void SmartObjectController::OnStart()
 {
+    CreateAndRegister();
+}
+
+void SmartObjectController::CreateAndRegister()
+{
     const Ref<SmartObject> created = CreateSmartObject();
     smartObject = created;
     const Ref<Environment> environment = EnvironmentManager::Instance().GetEnvironment(environmentLayerId);

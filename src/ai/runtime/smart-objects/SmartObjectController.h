@@ -54,6 +54,9 @@ public:
 
     Ref<SmartObject> CreateSmartObject() const;
 
+    /// Makes the smart object anew and registers it, as the start does.
+    void CreateAndRegister();
+
 private:
     void OnStart() override;
     void OnDestroy() override;

@@ -18,6 +18,9 @@
 #include "game/battle/deployment/TeamDeploymentService.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/services/ability/AbilityService.h"
+#include "game/battle/services/arena/ArenaService.h"
+#include "game/battle/services/death/SoldierDeathService.h"
+#include "game/battle/services/grid/RegisterDeployGridPointService.h"
 #include "game/battle/services/cinematic/IntroCinematicService.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/application/GameInitModel.h"
@@ -208,6 +211,9 @@ TypeList GameSetup::Services() const
         &TypeOf<LogStateMachineService>(),
         &TypeOf<UISoldierService>(),
         &TypeOf<BattleSoldiersService>(),
+        &TypeOf<ArenaService>(),
+        &TypeOf<RegisterDeployGridPointService>(),
+        &TypeOf<SoldierDeathService>(),
         &TypeOf<RestartApplicationService>(),
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),

@@ -12,6 +12,9 @@
 #include "game/app/states/StartupStates.h"
 #include "game/battle/deployment/TeamDeploymentService.h"
 #include "game/battle/services/ability/AbilityService.h"
+#include "game/battle/services/arena/ArenaService.h"
+#include "game/battle/services/death/SoldierDeathService.h"
+#include "game/battle/services/grid/RegisterDeployGridPointService.h"
 #include "game/battle/services/cinematic/IntroCinematicService.h"
 #include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/application/ApplicationModel.h"
@@ -192,6 +195,9 @@ TypeList QAToolSetup::Services() const
         &TypeOf<LogStateMachineService>(),
         &TypeOf<UISoldierService>(),
         &TypeOf<BattleSoldiersService>(),
+        &TypeOf<ArenaService>(),
+        &TypeOf<RegisterDeployGridPointService>(),
+        &TypeOf<SoldierDeathService>(),
         &TypeOf<RestartApplicationService>(),
         &TypeOf<HardwareBackButtonService>(),
         &TypeOf<ApplicationQuitService>(),

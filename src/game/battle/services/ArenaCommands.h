@@ -31,4 +31,9 @@ struct RegisterGridPointCommand : Command
     Handle<DeployGridPointView> pointView;
 };
 
+/// Empties the deployment grids when the battle is disposed.
+struct ClearGridPointsCommand : Command
+{
+};
+
 } // namespace Halberd

@@ -8,6 +8,7 @@
 #include "game/ui/battle/ImpactFx.h"
 #include "game/ui/battle/MuzzleFlashBehaviour.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
+#include "game/ui/battle/TemplateSceneView.h"
 #include "game/ui/battle/WeaponFxConfig.h"
 
 namespace Halberd {
@@ -17,6 +18,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour>();
+    types.Add<TemplateSceneView>();
 }
 
 } // namespace Halberd

@@ -2,13 +2,19 @@
 
 #include "game/battle/controllers/BattleControlControllers.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
+#include "game/battle/controllers/MissionControllers.h"
 #include "game/battle/controllers/OrderControllers.h"
+#include "game/battle/controllers/PvpControllers.h"
+#include "game/battle/services/deploy/BattleDeployService.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
+#include "game/battle/services/template/BattleTemplateService.h"
 #include "game/data/player/RewardModel.h"
 #include "game/wiring/events/BattleEvents.h"
+#include "game/wiring/events/NetworkEvent.h"
 #include "game/wiring/events/OrderEvents.h"
+#include "game/wiring/events/PvpEvents.h"
 
 namespace Halberd {
 
@@ -29,12 +35,22 @@ void BattleExtension::BindExtensionControllers()
     BindController<StartOrderTacticController>(OrderTacticEvent::START_TACTIC);
     BindController<GiveUpBattleController>(GamePauseEvent::GIVE_UP_EVENT);
     BindController<RegisterCoverDeploymentController>(RegisterCoverEvent::REGISTER_COVER);
+    BindController<BattleInitializationController>(BattleEvent::INITIALIZE_BATTLE);
+    BindController<MissionPrepareController>(NetworkEvent::MISSION_PREPARE);
+    BindController<EventMissionPrepareController>(NetworkEvent::EVENT_PREPARE);
+    BindController<CampaignMissionPlayController>(NetworkEvent::MISSION_PLAY);
+    BindController<EventMissionPlayController>(NetworkEvent::EVENT_PLAY);
+    BindController<EnterPvpMatchmakingController>(NetworkEvent::PVP_ENTER);
+    BindController<PvpPlayController>(NetworkEvent::PVP_PLAY);
+    BindController<ClaimPvpMilestoneRewardsController>(ClaimPvpMilestoneRewardEvent::PVP_MILESTONE_COLLECT);
 }
 
 void BattleExtension::BindExtensionServices()
 {
     BindService<BattlePauseService>();
     BindService<ObserverService>();
+    BindService<BattleDeployService>();
+    BindService<BattleTemplateService>();
     BindService<BattleCinematicService>();
 }
 

@@ -1,7 +1,9 @@
 #include "game/wiring/extensions/HubExtension.h"
-#include "game/battle/controllers/OrderControllers.h"
-#include "game/battle/deployment/controllers/PickTeamControllers.h"
 
+#include "game/battle/controllers/MissionControllers.h"
+#include "game/battle/controllers/OrderControllers.h"
+#include "game/battle/controllers/PvpControllers.h"
+#include "game/battle/deployment/controllers/PickTeamControllers.h"
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
@@ -160,6 +162,14 @@ void HubExtension::BindExtensionControllers()
     BindController<UpdatePvpDataController>(PvpEvent::PVP_GET_INFO);
     BindController<GetGuildInfoController>(GuildReferenceNetworkEvent::GET_GUILD_INFO);
     BindController<GetGuildPvpInfoController>(GuildPvpEvent::GET_GUILD_PVP_INFO);
+    BindController<GuildPvpAssignmentPrepareController>(GuildPvpEvent::ASSIGNEMENT_PREPARE);
+    BindController<GuildPvpAssignmentPlayController>(GuildPvpEvent::ASSIGNEMENT_PLAY);
+    BindController<SimulateController>(SimulateNetworkEvent::SIMULATE_CAMPAIGN_MISSION);
+    BindController<SimulateEventController>(SimulateNetworkEvent::SIMULATE_EVENT_MISSION);
+    BindController<ResetPvPOpponentListController>(PvpEvent::RESET_OPPONENTS);
+    BindController<CheckGuildPvpMatchmaking>(GuildPvpEvent::CHECK_MATCHMAKING);
+    BindController<GuildPvpEnterController>(NetworkEvent::GUILD_ENTER);
+    BindController<GuildPvpPlayController>(NetworkEvent::GUILD_PLAY);
     BindController<CreateGuildController>(CreateGuildNetworkEvent::CREATE_GUILD);
     BindController<EditGuildController>(EditGuildNetworkEvent::EDIT_GUILD);
     BindController<ApplyToGuildController>(GuildReferenceNetworkEvent::APPLY_TO_GUILD);

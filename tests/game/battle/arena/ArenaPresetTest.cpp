@@ -100,15 +100,14 @@ TEST_F(ArenaPresetViewTest, TheFirstLoadCapturesTheRenderSettingsAndLaterLoadsRe
 }
 
 /// Calder Harbour's arena scene and presets from the game's content, under a manager that a test may also drive by
-/// hand. The preset-activated command is counted instead of handled.
+/// hand. The arena model's announcements of an activated preset are counted.
 class ArenaPresetManagerTest : public GameTest
 {
 protected:
     ArenaPresetManagerTest()
     {
         EXPECT_TRUE(LoadConfiguration());
-        Game::Instance().dispatcher.BindHandler(TypeOf<ActivateArenaPresetCommand>(),
-                                                CommandHandler::Unowned([this](const AnyCommand&) { ++activations; }));
+        Get<ArenaModel>().arenaPresetActivated.Add(Event<>::Listener::Unowned([this] { ++activations; }));
     }
 
     ArenaPresetManagerView& LoadHarbor()

@@ -12,6 +12,7 @@
 #include "game/battle/services/ArenaCommands.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/deployment/TacticalDeployModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/SpawnDeploymentHelper.h"
 #include "support/game/GameTest.h"
@@ -37,19 +38,26 @@ struct GridPoint
     Ref<Quillon::SmartObject> smartObject;
 };
 
-/// The battle's scene and one battlefield of the game's content, with the grid's registrations recorded instead of
-/// handled.
+/// The battle's scene and one battlefield of the game's content, whose grid points file themselves in the deployment
+/// grids.
 class BattlefieldTest : public GameTest
 {
 protected:
-    BattlefieldTest()
+    BattlefieldTest() { EXPECT_TRUE(LoadConfiguration()); }
+
+    /// Reads the points back from the grids, by slot, and gives their number.
+    size_t CollectPoints()
     {
-        EXPECT_TRUE(LoadConfiguration());
-        Game::Instance().dispatcher.BindHandler(
-            TypeOf<RegisterGridPointCommand>(), CommandHandler::Unowned([this](const AnyCommand& command) {
-                const auto& point = command.As<RegisterGridPointCommand>();
-                points.push_back({point.team, point.gridRow, point.gridLine, point.smartObject});
-            }));
+        points.clear();
+        for (const auto& [teamName, slots] : Get<TacticalDeployModel>().deploymentGridData) {
+            const TeamEnum team = teamName == TeamHelper::RED ? TeamEnum::RED : TeamEnum::BLUE;
+            for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
+                if (slots[slot]) {
+                    points.push_back({team, slot % 3 + 1, slot / 3 + 1, slots[slot]});
+                }
+            }
+        }
+        return points.size();
     }
 
     bool RunUntilLoaded(std::string_view sceneName)
@@ -72,9 +80,9 @@ TEST_P(BattlefieldTemplatesTest, EveryGridPointLiesOnTheMeshAndFacesTheOtherSide
     const std::string name = GetParam();
     ASSERT_TRUE(RunUntilLoaded("GameplayStory"));
     ASSERT_TRUE(RunUntilLoaded(name));
-    ASSERT_TRUE(RunUntil([&] { return points.size() == 18; }));
+    ASSERT_TRUE(RunUntil([&] { return CollectPoints() == 18; }));
     RunFrames(2);
-    EXPECT_EQ(points.size(), 18u);
+    EXPECT_EQ(CollectPoints(), 18u);
 
     Ref<Quillon::EnvironmentRoom> room;
     for (const auto& [id, candidate] : World()->roomManager->Rooms()) {
@@ -115,7 +123,7 @@ TEST_P(BattlefieldTemplatesTest, EachSlotHasACoverPlaceholderBetweenItAndTheEnem
 {
     ASSERT_TRUE(RunUntilLoaded("GameplayStory"));
     ASSERT_TRUE(RunUntilLoaded(GetParam()));
-    ASSERT_TRUE(RunUntil([&] { return points.size() == 18; }));
+    ASSERT_TRUE(RunUntil([&] { return CollectPoints() == 18; }));
 
     const std::vector<CoverComponent*> covers = Global<Scenes>().FindComponents<CoverComponent>();
     ASSERT_EQ(covers.size(), 18u);

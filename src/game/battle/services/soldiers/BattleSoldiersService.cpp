@@ -21,6 +21,8 @@
 #include "framework/logging/LiveLogger.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/app/lifetime/UnloadResourcesCommand.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/BattleStates.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/HealthModule.h"
@@ -28,10 +30,10 @@
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/StuffModule.h"
 #include "game/battle/modules/WeaponModule.h"
+#include "game/battle/services/ArenaCommands.h"
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/DisposeBattleCommand.h"
 #include "game/battle/services/HB_FxService.h"
-#include "game/battle/services/grid/GridPointCommands.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/bundles/Bundles.h"
@@ -46,6 +48,8 @@
 #include "game/data/battle/ArchetypeModels.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/MissionObjective.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/device/DeviceParamsProviderModel.h"
@@ -55,6 +59,7 @@
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/pvp/PvpMatch.h"
@@ -70,6 +75,7 @@
 #include "game/helpers/battle/SoldierAgentExtension.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/net/bridge/TesselBridge.h"
@@ -163,9 +169,9 @@ void BattleSoldiersService::OnTesselReady()
     _battleModel = GetTesselModel<BattleModel>(this);
     _playerSession = GetTesselModel<PlayerSessionModel>(this);
     _playerProgression = GetTesselModel<PlayerProgressionModel>(this);
-    _pvpModel = GetTesselModel<PvpModel>(this);
+    _pvpModel = GetModel<PvpModel>();
     _ordersModel = GetTesselModel<OrdersModel>(this);
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
     _deployedAgentModel = GetTesselModel<DeployedAgentModel>(this);
     _soundModel = GetTesselModel<SoundModel>(this);
     _deviceParams = GetTesselModel<DeviceParamsProviderModel>(this);
@@ -415,13 +421,19 @@ void BattleSoldiersService::SpawnTeam(const SoldiersSpawnData& data)
             OnSpawnFailed(soldierId);
         }
     }
-    const std::string tag = data.teamIndex == BLUE_TEAM_INDEX ? "TeamBonuses" : "EnemyTeamBonuses";
-    if (const Ref<Agent> supervisor = _environment ? _environment->GetAgentByTag(tag) : nullptr) {
+    if (const Ref<Agent> supervisor = GetTeamBonusesSupervisor(data.teamIndex)) {
         SetupTeamBonusSmartObjects(teamBonuses, *supervisor, true);
         if (const Ref<ArchetypeModule> archetype = supervisor->GetModule<ArchetypeModule>()) {
             AddTeamBonusTags(teamBonuses, *archetype, true);
         }
     }
+}
+
+Ref<Agent> BattleSoldiersService::GetTeamBonusesSupervisor(int teamIndex) const
+{
+    const char* tag = teamIndex == BLUE_TEAM_INDEX ? "TeamBonuses" : "EnemyTeamBonuses";
+    const Ref<Quillon::Environment> world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
+    return world ? world->GetAgentByTag(tag) : nullptr;
 }
 
 void BattleSoldiersService::OnSpawnFailed(uint32_t soldierId)
@@ -442,9 +454,20 @@ SoldierPostAgentCreationController* BattleSoldiersService::SpawnSoldier(
     }
     SceneObject& soldier = InstantiateSoldier(*config);
     SceneObject& weaponObject = InstantiateWeapon(*config, *progression);
-    const Ref<WeaponConfig> weapon = config->idToWeapons.At(progression->selectedWeaponId);
     soldier.GetComponent<Quillon::AgentController>()->teamIndex = teamIndex;
 
+    return SetupSoldierPostAgentCreationController(soldier, weaponObject, *config, progression, buffs, stat,
+                                                   percentages, unlockables, teamBonuses);
+}
+
+SoldierPostAgentCreationController* BattleSoldiersService::SetupSoldierPostAgentCreationController(
+    SceneObject& soldier, SceneObject& weaponObject, const SoldierConfig& soldierConfig,
+    const Ref<SoldierProgression>& progression, const std::vector<Ref<Buff>>& buffs, const Stat& stat,
+    const OrderedMap<StatType, float>& percentages, const std::vector<UnlockableType>& unlockables,
+    const std::vector<TeamBonusResult>& teamBonuses)
+{
+    const Ref<SoldierConfig> config = _soldiers->GetSoldierConfigById(soldierConfig.id);
+    const Ref<WeaponConfig> weapon = config->idToWeapons.At(progression->selectedWeaponId);
     // The hand set and the animation family of the weapon that the soldier holds.
     std::string hand = "2H";
     uint32_t familyId = weapon->weaponFamilyId;
@@ -614,11 +637,24 @@ void BattleSoldiersService::OnAgentDeployed(ArchetypeModule& archetype)
 void BattleSoldiersService::PreloadDeployedAgent()
 {
     OrderedMap<std::string, int> countByName;
+    RecoverBlueDeployedAgents(countByName);
+    RecoverRedDeployedAgents(countByName);
+    if (_deployedPreloadLeft < 1) {
+        _soldiersModel->deployedAgentsPreloaded.Raise();
+    }
+}
+
+void BattleSoldiersService::RecoverBlueDeployedAgents(OrderedMap<std::string, int>& countByName)
+{
     for (const Ref<SoldierProgression>& progression : _battleModel->pickedSoldierProgressions) {
         if (const Ref<SoldierConfig> config = _soldiers->GetSoldierConfigById(progression->soldierId)) {
             CheckDeployedAgentsCount(config->abilityConfigs, countByName);
         }
     }
+}
+
+void BattleSoldiersService::RecoverRedDeployedAgents(OrderedMap<std::string, int>& countByName)
+{
     for (const Ref<SoldierLoadoutConfig>& loadout :
          SoldierLoadoutConfigHelper::GetAllSoldierLoadouts(*_battleModel, *_soldiers, *_battles, *_items)) {
         if (!loadout) {
@@ -627,9 +663,6 @@ void BattleSoldiersService::PreloadDeployedAgent()
         if (const Ref<SoldierConfig> config = _soldiers->GetSoldierConfigById(loadout->soldierProgression->soldierId)) {
             CheckDeployedAgentsCount(config->abilityConfigs, countByName);
         }
-    }
-    if (_deployedPreloadLeft < 1) {
-        _soldiersModel->deployedAgentsPreloaded.Raise();
     }
 }
 
@@ -707,14 +740,19 @@ bool BattleSoldiersService::CanBeDragged() const
             return false;
         }
         for (const Ref<SoldierAgent>& soldier : _soldiersModel->BlueTeam()) {
-            const Ref<AbilityModule> abilities = soldier->GetModule<AbilityModule>();
-            const Ability* active = abilities ? abilities->GetAbilityByMode(AbilityMode::ACTIVE) : nullptr;
-            if (soldier->IsAlive() && active && Contains(RUNNING_ABILITY_STATES, active->state)) {
+            if (soldier->IsAlive() && AbilityIsRunning(*soldier)) {
                 return false;
             }
         }
     }
     return SoldierAgentExtension::CanBeForceMove(selected.Get()) && AllowedByTutorial();
+}
+
+bool BattleSoldiersService::AbilityIsRunning(const SoldierAgent& soldier)
+{
+    const Ref<AbilityModule> abilities = soldier.GetModule<AbilityModule>();
+    const Ability* active = abilities ? abilities->GetAbilityByMode(AbilityMode::ACTIVE) : nullptr;
+    return active && Contains(RUNNING_ABILITY_STATES, active->state);
 }
 
 bool BattleSoldiersService::AllowedByTutorial() const
@@ -974,8 +1012,46 @@ void BattleSoldiersService::OnAssignSoldierCanvasCommand(const AssignSoldierCanv
 
 void BattleSoldiersService::OnSkipBattle(const SkipBattleCommand&)
 {
-    if constexpr (!IS_SKIP_BATTLE_ENABLED) {
+    if (!IS_SKIP_BATTLE_ENABLED) {
         return;
+    }
+    const Ref<BattleContext> context = _teamDeployment->CurrentBattleContext();
+    const GameMode mode = context ? context->mode : _teamDeployment->CurrentGameMode();
+    const uint32_t reference =
+        MissionsHelper::GetSelectedPlayerLoadoutReferenceId(context.Get(), *GetModel<CampaignsConfigModel>());
+    const Ref<PlayerLoadout> loadout = _playerProgression->GetPlayerLoadout(mode, reference, 0);
+
+    BattleModel& battle = *_battleModel;
+    battle.mvpCharacterRecap = New<CharacterRecap>();
+    if (!loadout->selectedSoldierByGridIndex.IsEmpty()) {
+        const uint32_t soldierId = loadout->selectedSoldierByGridIndex.Values().front();
+        battle.mvpCharacterRecap->soldierConfig = _soldiers->GetSoldierConfigById(soldierId);
+    }
+    battle.alliesCharacterRecaps.clear();
+    battle.enemiesCharacterRecaps.clear();
+    battle.SetBattleWon(true);
+    battle.missionObjective = MissionObjective::ALL;
+    _uiModel->TryRemoveBlockUI(BlockAllUIReason::Default);
+
+    const Handle<ApplicationStateProxyService> states = GetTesselService<ApplicationStateProxyService>();
+    switch (mode) {
+    case GameMode::CAMPAIGN:
+        states->ChangeState<RewardBattlePVEState>();
+        break;
+    case GameMode::EVENT:
+        states->ChangeState<RewardBattleEventState>();
+        break;
+    case GameMode::PVP:
+        states->ChangeState<RewardBattlePVPState>();
+        break;
+    case GameMode::GUILD_ENLIST:
+        states->ChangeState<RewardBattleGuildEnlistmentState>();
+        break;
+    case GameMode::GUILD_PVP:
+        states->ChangeState<RewardBattleGuildPVPState>();
+        break;
+    default:
+        break;
     }
 }
 
@@ -1070,7 +1146,7 @@ void BattleSoldiersService::RemoveOrderSelection()
         LiveLogger::LogWarning(fmt::format("ordersModel.state is {}", EnumName(_ordersModel->State())));
         return;
     }
-    _ordersModel->SetOrdersSelection(*_ordersConfig, TeamHelper::RED, {});
+    _ordersModel->SetOrdersSelection(*_ordersConfig, TeamHelper::RED, _emptyOrders, _emptyTactics);
 }
 
 void BattleSoldiersService::SceneUnloadedHandler(const std::string& sceneName)

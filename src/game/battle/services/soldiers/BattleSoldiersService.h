@@ -45,6 +45,7 @@ class PlayerProgressionModel;
 class PlayerSessionModel;
 class PvpModel;
 class SceneModel;
+class SoldierAgent;
 class SoldierConfig;
 class SoldierPostAgentCreationController;
 class SoldierProgression;
@@ -137,11 +138,19 @@ private:
     void AddTeamBonusTags(const std::vector<TeamBonusResult>& results, Quillon::ArchetypeModule& archetype,
                           bool isSupervisor);
     void OnSoldierCreationComplete(Quillon::Agent& agent);
+    Ref<Quillon::Agent> GetTeamBonusesSupervisor(int teamIndex) const;
+    SoldierPostAgentCreationController* SetupSoldierPostAgentCreationController(
+        Engine::SceneObject& soldier, Engine::SceneObject& weaponObject, const SoldierConfig& soldierConfig,
+        const Ref<SoldierProgression>& progression, const std::vector<Ref<Buff>>& buffs, const Stat& stat,
+        const OrderedMap<StatType, float>& percentages, const std::vector<UnlockableType>& unlockables,
+        const std::vector<TeamBonusResult>& teamBonuses);
     void OnSpawnFailed(uint32_t soldierId);
     void OnAgentStandardDeployed(Quillon::ArchetypeModule& archetype);
     void OnAgentTankDeployed(Quillon::ArchetypeModule& archetype);
     void OnAgentDeployed(Quillon::ArchetypeModule& archetype);
     void PreloadDeployedAgent();
+    void RecoverBlueDeployedAgents(OrderedMap<std::string, int>& countByName);
+    void RecoverRedDeployedAgents(OrderedMap<std::string, int>& countByName);
     void CheckDeployedAgentsCount(const std::vector<Ref<AbilityConfig>>& abilities,
                                   OrderedMap<std::string, int>& countByName);
     void OnDeployedAgentPreloaded(DeployedAgentPoolObject& poolObject);
@@ -171,6 +180,7 @@ private:
     void RemoveOrderSelection();
     void SceneUnloadedHandler(const std::string& sceneName);
     Quillon::ArchetypeModule* ArchetypeOf(Quillon::Agent& agent);
+    static bool AbilityIsRunning(const SoldierAgent& soldier);
     bool AllowedByTutorial() const;
     void RegisterFloatingTextStacks();
 
@@ -185,6 +195,10 @@ private:
         BattleStateType::END_TRANSITION};
     BattleStateType _previousBattleState = BattleStateType::ARENA_SETUP;
     Quillon::AgentTable<Handle<Quillon::ArchetypeModule>> _archetypeModuleByAgentId;
+
+    /// What the enemy's orders are cleared with at the battle's end.
+    std::vector<uint32_t> _emptyOrders;
+    OrderedMap<uint32_t, std::vector<int>> _emptyTactics;
 
     // Core models
     Handle<BattleSoldiersModel> _soldiersModel;

@@ -1,116 +1,24 @@
-#include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
-#include "ai/runtime/rooms/EnvironmentRoom.h"
-#include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/world/EnvironmentManager.h"
-#include "ai/runtime/world/Job.h"
-#include "ai/runtime/world/Team.h"
-#include "engine/loop/Time.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/DisposeBattleCommand.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/helpers/animation/AnimationClipHelper.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
-#include "game/helpers/battle/JobHelper.h"
-#include "support/TestPaths.h"
-#include "support/ai/SampleNavmeshes.h"
-#include "support/engine/TestContent.h"
-#include "support/game/GameTest.h"
-
-#include <fstream>
+#include "support/game/BattleServicesTest.h"
 
 namespace Testing {
 namespace {
 
-/// Runs the AI world as its scene's controller would.
-class WorldDriver final : public Component
-{
-    DECLARE_TYPE(WorldDriver, Component);
-
-public:
-    Handle<Quillon::Environment> world;
-
-private:
-    void OnFixedUpdate() override { world->Update(static_cast<float>(Time::RealTime())); }
-    void OnLateUpdate() override { world->FrameUpdate(static_cast<float>(Time::RealTime())); }
-};
-
-std::string Source(std::string_view path)
-{
-    std::ifstream file(SourcePath(path));
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-/// The battle's world with the game's configuration, and bodies and weapons for its soldiers made from the assembly's
-/// test templates.
-class BattleSoldiersServiceTest : public GameTest
-{
-protected:
-    BattleSoldiersServiceTest()
-    {
-        MountTestContent("battle-assembly");
-        EXPECT_TRUE(LoadConfiguration());
-        world->SetSkippedFrames(0);
-        for (const char* job : {JobHelper::SOLDIER, "Referee", "Deployed"}) {
-            world->AddJob(New<Quillon::Job>(job));
-        }
-        world->AddTeam(New<Quillon::Team>("Blue"));
-        world->AddTeam(New<Quillon::Team>("Red"));
-        const auto room = New<Quillon::EnvironmentRoom>(Vector3(-20, -1, -20), Vector3(40, 4, 40), world);
-        room->roomName = "Arena";
-        const Ref<Quillon::NavigationMesh> floor = MakeSquareNavmesh({"........", "........", "........"}, 5);
-        floor->name = "Arena";
-        room->AddNavigationSupport(floor);
-        world->roomManager->AddRoom(room);
-        Quillon::EnvironmentManager::Instance().AddEnvironment(0, world);
-        world->Start();
-        SceneObject::Create("World").AddComponent<WorldDriver>().world = world;
-        Get<BattleSoldiersModel>().teamSpawnCompleted.Add(Event<std::string_view>::Listener::Unowned(
-            [this](std::string_view team) { completedTeams.emplace_back(team); }));
-    }
-
-    ~BattleSoldiersServiceTest() override { Quillon::EnvironmentManager::Instance().Dispose(); }
-
-    /// The player picks the soldier, whose body and weapon the content gets.
-    void Pick(std::string_view name)
-    {
-        const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
-        Ref<SoldierConfig> config;
-        for (const auto& [id, soldier] : soldiers.soldiersById) {
-            config = soldier->FirstNameSystem() == name ? soldier : config;
-        }
-        const auto progression = New<SoldierProgression>(*config);
-        progression->selectedWeaponId = Get<ItemsConfigModel>().GetWeaponId(*config, 1);
-        const WeaponConfig& weapon = *config->idToWeapons.At(progression->selectedWeaponId);
-        const std::string overrider = AnimationClipHelper::GetOverwriterResourcesPath(
-            config->morphology, static_cast<uint32_t>(weapon.weaponFamilyId), "2H");
-        content.Mount(
-            {{config->templateLowPath + ".template.yaml",
-              Source("tests/content/battle-assembly/Soldier.template.yaml")},
-             {weapon.templateLowPath + ".template.yaml", Source("tests/content/battle-assembly/Rifle.template.yaml")},
-             {overrider + ".asset.yaml", Source("content/Animations/Soldier/Overrides/ManStd_ANY_2H.asset.yaml")}});
-        Get<BattleModel>().pickedSoldierProgressions.push_back(progression);
-        Get<BattleModel>().pickedSoldierStats.push_back(config->rawStat);
-    }
-
-    Ref<Quillon::Environment> world = New<Quillon::Environment>(64.0f, 0);
-    ScratchContent content;
-    std::vector<std::string> completedTeams;
-};
+using BattleSoldiersServiceTest = BattleServicesTest;
 
 TEST_F(BattleSoldiersServiceTest, TheWaveIsAnnouncedOnceEverySoldierIsAssembledAndTagged)
 {
     Pick("Okoro");
     Pick("Haddad");
-    GameAccessor::Dispatch(SpawnBattleWaveCommand());
-    ASSERT_TRUE(RunUntil([&] { return !completedTeams.empty(); }));
+    ASSERT_TRUE(SpawnWave());
     EXPECT_EQ(console.Take("Game mode not handled in battle soldier service"), 1);
 
     const BattleSoldiersModel& soldiers = Get<BattleSoldiersModel>();
@@ -127,8 +35,7 @@ TEST_F(BattleSoldiersServiceTest, ASoldierThatCannotBeSpawnedIsNotWaitedFor)
     Pick("Okoro");
     Get<BattleModel>().pickedSoldierProgressions.push_back(New<SoldierProgression>());
     Get<BattleModel>().pickedSoldierStats.emplace_back();
-    GameAccessor::Dispatch(SpawnBattleWaveCommand());
-    ASSERT_TRUE(RunUntil([&] { return !completedTeams.empty(); }));
+    ASSERT_TRUE(SpawnWave());
     EXPECT_EQ(console.Take("Game mode not handled in battle soldier service"), 1);
     EXPECT_EQ(console.Take("PostAgent should not be null for the soldier 0"), 1);
     // The configuration's own lookups complain of the unknown soldier too.
@@ -140,8 +47,7 @@ TEST_F(BattleSoldiersServiceTest, ASoldierThatCannotBeSpawnedIsNotWaitedFor)
 TEST_F(BattleSoldiersServiceTest, TheDisposalTakesTheWorldAndTheSoldiersAway)
 {
     Pick("Okoro");
-    GameAccessor::Dispatch(SpawnBattleWaveCommand());
-    ASSERT_TRUE(RunUntil([&] { return !completedTeams.empty(); }));
+    ASSERT_TRUE(SpawnWave());
     EXPECT_EQ(console.Take("Game mode not handled in battle soldier service"), 1);
 
     GameAccessor::Dispatch(DisposeBattleCommand());

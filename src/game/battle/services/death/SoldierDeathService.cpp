@@ -1,0 +1,22 @@
+#include "game/battle/services/death/SoldierDeathService.h"
+
+#include "ai/runtime/agents/Agent.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/net/bridge/TesselBridge.h"
+
+namespace Halberd {
+
+SoldierDeathService::SoldierDeathService()
+{
+    BindCommand(&SoldierDeathService::RemoveAgentExtraLives);
+}
+
+void SoldierDeathService::RemoveAgentExtraLives(const RemoveAgentExtraLivesCommand& command)
+{
+    const Handle<BattleModel> battle = GetTesselModel<BattleModel>(this);
+    if (battle && command.agent) {
+        battle->RemoveExtraLife(command.agent->id);
+    }
+}
+
+} // namespace Halberd

@@ -1,0 +1,108 @@
+#include "support/game/BattleServicesTest.h"
+
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/rooms/EnvironmentRoom.h"
+#include "ai/runtime/rooms/RoomManager.h"
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "ai/runtime/world/Job.h"
+#include "ai/runtime/world/Team.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/services/BattleSoldiersCommands.h"
+#include "game/battle/services/DisposeBattleCommand.h"
+#include "game/battle/services/HB_FxService.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/animation/AnimationClipHelper.h"
+#include "game/helpers/battle/EnvironmentExtension.h"
+#include "game/helpers/battle/JobHelper.h"
+#include "support/TestPaths.h"
+#include "support/ai/SampleNavmeshes.h"
+#include "support/engine/TestContent.h"
+#include "support/game/GameTest.h"
+
+#include <fstream>
+
+namespace Testing {
+namespace {
+
+/// Runs the AI world as its scene's controller would.
+class WorldDriver final : public Component
+{
+    DECLARE_TYPE(WorldDriver, Component);
+
+public:
+    Handle<Quillon::Environment> world;
+
+private:
+    void OnFixedUpdate() override { world->Update(static_cast<float>(Time::RealTime())); }
+    void OnLateUpdate() override { world->FrameUpdate(static_cast<float>(Time::RealTime())); }
+};
+
+std::string Source(std::string_view path)
+{
+    std::ifstream file(SourcePath(path));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+BattleServicesTest::BattleServicesTest()
+{
+    MountTestContent("battle-assembly");
+    EXPECT_TRUE(LoadConfiguration());
+    world->SetSkippedFrames(0);
+    for (const char* job : {JobHelper::SOLDIER, "Referee", "Deployed"}) {
+        world->AddJob(New<Quillon::Job>(job));
+    }
+    world->AddTeam(New<Quillon::Team>("Blue"));
+    world->AddTeam(New<Quillon::Team>("Red"));
+    const auto room = New<Quillon::EnvironmentRoom>(Vector3(-20, -1, -20), Vector3(40, 4, 40), world);
+    room->roomName = "Arena";
+    const Ref<Quillon::NavigationMesh> floor = MakeSquareNavmesh({"........", "........", "........"}, 5);
+    floor->name = "Arena";
+    room->AddNavigationSupport(floor);
+    world->roomManager->AddRoom(room);
+    Quillon::EnvironmentManager::Instance().AddEnvironment(0, world);
+    world->Start();
+    SceneObject::Create("World").AddComponent<WorldDriver>().world = world;
+    Get<BattleSoldiersModel>().teamSpawnCompleted.Add(Event<std::string_view>::Listener::Unowned(
+        [this](std::string_view team) { completedTeams.emplace_back(team); }));
+}
+
+BattleServicesTest::~BattleServicesTest()
+{
+    Quillon::EnvironmentManager::Instance().Dispose();
+}
+
+void BattleServicesTest::Pick(std::string_view name)
+{
+    const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
+    Ref<SoldierConfig> config;
+    for (const auto& [id, soldier] : soldiers.soldiersById) {
+        config = soldier->FirstNameSystem() == name ? soldier : config;
+    }
+    const auto progression = New<SoldierProgression>(*config);
+    progression->selectedWeaponId = Get<ItemsConfigModel>().GetWeaponId(*config, 1);
+    const WeaponConfig& weapon = *config->idToWeapons.At(progression->selectedWeaponId);
+    const std::string overrider = AnimationClipHelper::GetOverwriterResourcesPath(
+        config->morphology, static_cast<uint32_t>(weapon.weaponFamilyId), "2H");
+    content.Mount(
+        {{config->templateLowPath + ".template.yaml", Source("tests/content/battle-assembly/Soldier.template.yaml")},
+         {weapon.templateLowPath + ".template.yaml", Source("tests/content/battle-assembly/Rifle.template.yaml")},
+         {overrider + ".asset.yaml", Source("content/Animations/Soldier/Overrides/ManStd_ANY_2H.asset.yaml")}});
+    Get<BattleModel>().pickedSoldierProgressions.push_back(progression);
+    Get<BattleModel>().pickedSoldierStats.push_back(config->rawStat);
+}
+
+testing::AssertionResult BattleServicesTest::SpawnWave()
+{
+    GameAccessor::Dispatch(SpawnBattleWaveCommand());
+    return RunUntil([&] { return !completedTeams.empty(); });
+}
+
+} // namespace Testing
