@@ -50,8 +50,6 @@ std::string SoldierCinematicName(uint32_t soldierId)
 
 } // namespace
 
-BattleCinematicService::BattleCinematicService() = default;
-
 void BattleCinematicService::Start()
 {
     VantorComplientService::Start();

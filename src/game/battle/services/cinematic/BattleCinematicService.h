@@ -46,8 +46,6 @@ public:
     /// Followed by the template scene's name, the device's mark of a battle location already visited.
     static constexpr char NEW_LOCATION[] = "RA1_NEW_LOCATION_";
 
-    BattleCinematicService();
-
     // The squad's intro
     /// Chooses the intro of the arena, if one is to play, once the arena is ready.
     void PrepareSoldiersIntroCinematic();
