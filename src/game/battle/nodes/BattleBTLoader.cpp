@@ -190,6 +190,10 @@ void BattleBTLoader::LoadAnimationActions()
     LoadBTAction<IsSoldierAbilityCinematicAvailableActionNode>(
         "Art/Animation/Cinematic/Is Soldier Cinematic Available");
     LoadBTAction<FlashCinematicActionNode>("Scenario/Action/Flash Cinematic");
+    LoadBTAction<IsOrderCinematicAvailableActionNode>("Art/Animation/Cinematic/Is Order Cinematic Available");
+    LoadBTAction<StartOrderCinematicActionNode>("Art/Animation/Cinematic/Start Order Cinematic");
+    LoadBTAction<StopOrderCinematicActionNode>("Art/Animation/Cinematic/Stop Order Cinematic");
+    LoadBTAction<StartSoldierCinematicActionNode>("Art/Animation/Cinematic/Soldier Cinematic");
 }
 
 void BattleBTLoader::LoadFeedbackActions()
