@@ -3,6 +3,16 @@
 #include "framework/states/StateMachine.h"
 #include "game/app/scenes/SceneCommands.h"
 #include "game/app/states/StateMarks.h"
+#include "game/battle/states/ClosingBattleStates.h"
+#include "game/battle/states/EndTransitionBattleState.h"
+#include "game/battle/states/EndWaveBattleState.h"
+#include "game/battle/states/IntroBattleStates.h"
+#include "game/battle/states/OpeningBattleStates.h"
+#include "game/battle/states/OutroBattleState.h"
+#include "game/battle/states/SoldierSetupBattleState.h"
+#include "game/battle/states/WaveBattleStates.h"
+#include "game/battle/states/WaveStartBattleStates.h"
+#include "game/data/application/ApplicationModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
 
@@ -18,10 +28,21 @@ void BattleState::Describe(TypeBuilder<BattleState>& type)
 BattleState::BattleState()
 {
     SetSubStateMachine(New<NestedStateMachine>());
+    if (ApplicationModel::Mode() == ApplicationMode::SANDBOX) {
+        return;
+    }
+    SubStateMachine()->CreateStates(
+        TypesOf<InitializeBattleState, ArenaSetupBattleState, SoldierSetupBattleState, StartTransitionBattleState,
+                TransitionningBattleState, EndTransitionBattleState, CinematicBattleState, IntroBattleState,
+                PreBattleStartState, BattleRunningBattleState, EndWaveBattleState, LastTutoBattleState,
+                OutroBattleState, CleanBattleState, FinalizeBattleState>());
 }
 
 void BattleState::OnEnter()
 {
+    if (SubStateMachine()->FindState(&TypeOf<InitializeBattleState>())) {
+        SubStateMachine()->SetState<InitializeBattleState>();
+    }
     Dispatch(RequireBattleBundlesCommand());
     Dispatch(LoadSceneCommand{.sceneNames = {GAMEPLAY_STORY_SCENE_NAME, IN_BATTLE__CINEMATIC_SCENE_NAME}});
     Dispatch(UnloadSceneCommand{.sceneNames = {HUB_SCREEN_2D_SCENE_NAME, HUB_SCREEN_3D_SCENE_NAME, HEADER_SCENE_NAME}});

@@ -57,6 +57,7 @@ inline constexpr int BOOL_TURN_90L = AnimationHash("Turn90L");
 inline constexpr int BOOL_TURN_45R = AnimationHash("Turn45R");
 inline constexpr int BOOL_TURN_45L = AnimationHash("Turn45L");
 inline constexpr int TRIGGER_TURN = AnimationHash("Turn");
+inline constexpr int TRIGGER_ROOT_SYNC = AnimationHash("RootSync");
 
 // Soldier sheet parameters
 inline constexpr int SOLDIERSHEET_SPECIAL_ANIM = AnimationHash("SpecialAnim");
@@ -90,6 +91,8 @@ inline constexpr char SOLDIER_CINEMATIC_IDLE[] = "Soldier_Cinematic_Idle";
 inline constexpr char PROPS_CINEMATIC[] = "Props_Cinematic";
 inline constexpr char IN_BATTLE_INTRO[] = "InBattleIntro";
 inline constexpr char IN_BATTLE_END[] = "InBattle_Intro.InBattle_Intro_End";
+inline constexpr char UNIT_INTRO_FULL_NAME[] = "Main Layer Stances.Unit_Intro";
+inline constexpr char UNIT_DEATH_FULL_NAME[] = "Override_Death.Unit_Death";
 
 inline constexpr int UNIT_RELOAD_FULLPATH = AnimationHash(UNIT_RELOAD_NAME);
 inline constexpr int UNIT_RELOAD_LOOP_FULLPATH = AnimationHash(UNIT_RELOAD_LOOP_NAME);

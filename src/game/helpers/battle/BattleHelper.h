@@ -1,16 +1,26 @@
 #pragma once
 
+#include "ai/runtime/agents/AgentId.h"
 #include "base/Namespaces.h"
 #include "base/object/Ref.h"
+#include "game/data/stats/StatType.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+namespace Quillon {
+class Agent;
+}
 
 namespace Halberd {
 
 class AbilityModel;
 class BattleConfig;
 class BattleContext;
+class BattleModel;
 class BattleSoldiersModel;
 class BattlesConfigModel;
 class CampaignsConfigModel;
@@ -26,6 +36,31 @@ class TeamDeploymentModel;
 namespace BattleHelper {
 
 inline constexpr int TEAM_SIZE = 5;
+
+struct BuffIcon
+{
+    StatType stat;
+    std::string_view iconPath;
+};
+
+/// The icons of the buffs that the battle's screens show first, and of the others that they show.
+inline constexpr std::array<BuffIcon, 4> PRIMARY_BUFF{{
+    {StatType::BS_DMG, "UI/IconSoldierStats/IconSoldierStatWeaponDmg"},
+    {StatType::BS_ARMOR, "UI/IconSoldierStats/IconSoldierStatArmor"},
+    {StatType::BS_SKILL_ARMOR, "UI/IconSoldierStats/IconSoliderStatResistance"},
+    {StatType::BS_SKILL_DMG, "UI/IconSoldierStats/IconSoldierStatAbilityPwr"},
+}};
+inline constexpr std::array<BuffIcon, 6> SECONDARY_BUFF{{
+    {StatType::WS_ARMOR_PEN, "UI/IconSoldierStats/IconSoldierStatArmorPen"},
+    {StatType::TENACITY, "UI/IconSoldierStats/IconSoldierStatTenacity"},
+    {StatType::POTENCY, "UI/IconSoldierStats/IconSoldierStatPotency"},
+    {StatType::WS_CRIT_CHANCE, "UI/IconSoldierStats/IconSoldierStatCritChance"},
+    {StatType::LIFESTEAL, "UI/IconSoldierStats/IconSoldierStatLifesteal"},
+    {StatType::ABILITY_COOLDOWN, "UI/IconSoldierStats/IconSoldierStatAbilityCooldown"},
+}};
+
+bool IsPrimaryBuff(StatType stat);
+bool IsSecondaryBuff(StatType stat, bool positive);
 
 /// -1 where there is no mission.
 int GetBattleIdFromMode(const BattleContext* context, const CampaignsConfigModel& campaigns, const EventModel& events,
@@ -58,13 +93,34 @@ bool IsBattleTechActive(const PlayerProgressionModel& progression, uint32_t miss
 /// Wave by wave and slot by slot, with repeats.
 std::vector<Ref<SoldierConfig>> GetEnemySoldiers(const BattleConfig& battle, const SoldiersConfigModel& soldiers);
 
-/// The battle imposes this soldier on the player's squad.
+/// The battle imposes this soldier on the player's squad. The second form asks it of the current context's battle, and
+/// is false without one.
 bool IsPreselectedSoldier(const BattleConfig& battle, uint32_t soldierId);
+bool IsPreselectedSoldier(const TeamDeploymentModel& deployment, const CampaignsConfigModel& campaigns,
+                          const EventModel& events, const GuildsConfigModel& guilds, const BattlesConfigModel& battles,
+                          uint32_t soldierId);
 
 /// The action camera follows the player's casts: cinematics are on, the player casts by hand and the battle runs at
 /// its normal speed.
 bool IsActionCamActive(const PlayerSessionModel& session, const AbilityModel& abilities,
                        const BattleSoldiersModel& soldiers);
+
+/// The boss of the current wave that is to enter with a cinematic, and its agent.
+struct BossEntry
+{
+    Quillon::AgentId agentId = 0;
+    uint32_t soldierId = 0;
+};
+
+/// Empty when no boss of this wave gets an entry cinematic, or when it has no agent yet.
+std::optional<BossEntry> TryGetBossEntryCinematic(const BattleSoldiersModel& soldiers,
+                                                  const SoldiersConfigModel& soldiersConfig, const BattleModel& battle);
+
+/// Kills every soldier of the team "Red", or else of the team "Blue", by a blow of their own.
+void KillTeam(std::string_view teamName, const BattleSoldiersModel& soldiers);
+
+/// The configuration that the agent's blackboard holds under "Soldier", if any.
+Ref<SoldierConfig> GetBlackboardSoldierConfig(const Quillon::Agent& agent);
 
 } // namespace BattleHelper
 

@@ -66,6 +66,7 @@ inline constexpr char CREDITS_TEXT_ASSET_PATH[] = "JSON/Data/Credits";
 
 // Templates
 inline constexpr char DEPLOYED_AGENT_TEMPLATE_FOLDER[] = "Templates/Agents/Deployed/";
+inline constexpr char ROPE_TEMPLATE_PATH[] = "Templates/Agents/Deployed/Rope";
 inline constexpr char BATTLE_UI_TEMPLATE_FOLDER[] = "Templates/UI/Battle/";
 inline constexpr char BADGE_NOTIF_PATH[] = "Templates/UI/NotifTemplate";
 inline constexpr char ITEM_TOOL_TIP_PATH[] = "Templates/UI/ItemToolTipTemplate";

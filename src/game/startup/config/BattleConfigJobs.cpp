@@ -5,7 +5,9 @@
 #include "base/types/Type.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
+#include "game/battle/states/SandboxBattleState.h"
 #include "game/data/animation/AnimatorInfo.h"
+#include "game/data/application/ApplicationModel.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/arenas/ArenaConfigParser.h"
 #include "game/data/arenas/CoverTemplateConfigParser.h"
@@ -70,6 +72,14 @@ Task<> InitBattleConfigJob::OnRun()
                 *GetModel<SoldiersConfigModel>(), battles, *GetModel<ItemsConfigModel>());
         }
     }
+}
+
+void InitBattleConfigJob::FinalizeData()
+{
+    if (ApplicationModel::Mode() == ApplicationMode::SANDBOX) {
+        Waited().ChangeBattleState(*Global<SandboxBattle>().state);
+    }
+    GuardedConfigJob::FinalizeData();
 }
 
 Task<> InitBattleTechConfigJob::OnRun()

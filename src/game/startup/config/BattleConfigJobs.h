@@ -18,6 +18,9 @@ public:
 
 private:
     Task<> OnRun() override;
+
+    /// In the sandbox the battle runs from the start.
+    void FinalizeData() override;
 };
 
 class InitBattleTechConfigJob final : public InitConfigJob

@@ -1,13 +1,19 @@
 #include "BattleStateTest.h"
 
+#include "ai/runtime/archetypes/Archetype.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Game.h"
 #include "framework/tessel/AbstractContext.h"
+#include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/DisposeBattleCommand.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
+#include "game/battle/services/deploy/BattleDeployService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
@@ -15,17 +21,36 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/pools/DeployedAgentModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/data/ui/UIModel.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/rendering/LightingModel.h"
+#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/tracking/KPITrackingService.h"
+#include "game/wiring/events/BattleEvents.h"
+#include "support/framework/Journal.h"
+#include "support/game/FixedBattleState.h"
+
+#include <fmt/format.h>
 
 namespace Testing {
 namespace {
+
+/// Notes each fade into the battle, with its length.
+class FadeProbe final : public Tessel::AbstractController
+{
+    DECLARE_TYPE(FadeProbe, AbstractController);
+
+    void Execute() override { Journal::Note(fmt::format("fade:{}", GetEvent<BattleFadeEvent>()->duration)); }
+};
 
 class BattleStatesContext final : public Tessel::AbstractContext
 {
@@ -39,7 +64,14 @@ class BattleStatesContext final : public Tessel::AbstractContext
         BindModel<ArenaModel>();
         BindModel<BattleCinematicModel>();
         BindModel<EventModel>();
+        BindModel<PlayerSessionModel>();
+        BindModel<LightingModel>();
+        BindModel<UIModel>();
+        BindModel<TacticalDeployModel>();
         BindService<KPITrackingService>();
+        BindService<BattleDeployService>();
+        BindService<BattleCinematicService>();
+        BindController<FadeProbe>(BattleFadeEvent::FADE_IN);
     }
 };
 
@@ -63,6 +95,10 @@ Ref<Tessel::AbstractContext> BattleStatesProxy::CreateContext()
 BattleCommandsProbe::BattleCommandsProbe()
 {
     BindCommand(&BattleCommandsProbe::OnDispose);
+    BindCommand(&BattleCommandsProbe::OnSpawn);
+    BindCommand(&BattleCommandsProbe::OnPreload);
+    BindCommand(&BattleCommandsProbe::OnState);
+    BindCommand(&BattleCommandsProbe::OnVisibility);
 }
 
 void BattleCommandsProbe::Note(std::string_view entry)
@@ -79,6 +115,26 @@ void BattleCommandsProbe::OnDispose(const DisposeBattleCommand& /*command*/)
     }
 }
 
+void BattleCommandsProbe::OnSpawn(const SpawnBattleWaveCommand& /*command*/)
+{
+    Note("spawn");
+}
+
+void BattleCommandsProbe::OnPreload(const PreloadDeployedAgentsCommand& /*command*/)
+{
+    Note("preload");
+}
+
+void BattleCommandsProbe::OnState(const ChangeAliveSoldiersStateCommand& command)
+{
+    Note(command.isIdle ? "idle" : "awake");
+}
+
+void BattleCommandsProbe::OnVisibility(const ChangeAliveSoldiersVisibilityCommand& command)
+{
+    Note(fmt::format("{}:{}", command.isVisible ? "show" : "hide", EnumName(command.impact)));
+}
+
 BattleStateTest::BattleStateTest()
     : soldiers(EnsureModel<BattleSoldiersModel>()),
       scenes(EnsureModel<SceneModel>()),
@@ -92,8 +148,12 @@ BattleStateTest::BattleStateTest()
     EnsureModel<TrackingModel>();
     EnsureModel<TesselStateModel>();
     EnsureModel<GameInitModel>();
+    EnsureModel<SoldiersConfigModel>() = *config.soldiers;
+    EnsureModel<ArenaConfigModel>();
+    EnsureModel<AudioConfigModel>();
     SceneObject::Create("Battle context").AddComponent<BattleStatesProxy>();
     RunFrames();
+    GameAccessor::GetModel<TesselStateModel>()->FireTesselReady();
     battle = GetTesselModel<BattleModel>(nullptr);
 }
 
@@ -120,6 +180,38 @@ void BattleStateTest::StartBattle(int waveCount)
     battle->SetCurrentConfig(config);
     battle->waveCount = waveCount;
     battle->ResetWave();
+}
+
+Ref<SoldierAgent> BattleStateTest::Enlist(std::string_view name, std::string_view team)
+{
+    const Ref<Quillon::Agent> agent = SpawnSoldier({.name = name, .team = team});
+    const Ref<SoldierConfig> soldier = config.soldiers->soldiersById.At(config.Soldier(name).id);
+    return soldiers.AddAgent(*agent, soldier, *world);
+}
+
+Ref<Quillon::Agent> BattleStateTest::AddDeployer()
+{
+    const Ref<Quillon::Agent> deployer = SpawnArchetype(New<Quillon::Archetype>());
+    world->SetTag("Deployer", *deployer);
+
+    // Later waves go on with the deployer that the first found.
+    GetTesselService<BattleDeployService>()->StartDeployerSupervisor();
+    EndDeployment(*deployer);
+    RunFrames();
+    commands.Take();
+    return deployer;
+}
+
+void BattleStateTest::EndDeployment(Quillon::Agent& deployer)
+{
+    deployer.GetModule<Quillon::ArchetypeModule>()->RemoveTag("DEPLOY");
+}
+
+void BattleStateTest::ReportState(BattleStateType state)
+{
+    const auto reported = New<FixedBattleState>(state);
+    _reported.push_back(reported);
+    battle->ChangeBattleState(*reported);
 }
 
 } // namespace Testing

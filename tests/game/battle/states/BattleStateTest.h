@@ -10,12 +10,18 @@ class Scene;
 }
 
 namespace Halberd {
+enum class BattleStateType;
+class SoldierAgent;
 class BattleModel;
 class BattleSoldiersModel;
 class ConstantsConfigModel;
 class SceneModel;
 class TeamDeploymentModel;
+struct ChangeAliveSoldiersStateCommand;
+struct ChangeAliveSoldiersVisibilityCommand;
 struct DisposeBattleCommand;
+struct PreloadDeployedAgentsCommand;
+struct SpawnBattleWaveCommand;
 } // namespace Halberd
 
 namespace Testing {
@@ -43,6 +49,10 @@ public:
 private:
     void Note(std::string_view entry);
     void OnDispose(const DisposeBattleCommand& command);
+    void OnSpawn(const SpawnBattleWaveCommand& command);
+    void OnPreload(const PreloadDeployedAgentsCommand& command);
+    void OnState(const ChangeAliveSoldiersStateCommand& command);
+    void OnVisibility(const ChangeAliveSoldiersVisibilityCommand& command);
 
     std::string _heard;
 };
@@ -81,6 +91,18 @@ protected:
     /// A battle of `waveCount` waves, as the battle model holds it.
     void StartBattle(int waveCount);
 
+    /// A soldier of the sample game in the world, whom the battle soldiers model knows.
+    Ref<SoldierAgent> Enlist(std::string_view name, std::string_view team);
+
+    /// The supervisor that deployments start, by its tag "DEPLOY"; nothing runs on it. Call it on the first wave.
+    Ref<Quillon::Agent> AddDeployer();
+
+    /// What the deployer's tree does once it has sent everybody.
+    static void EndDeployment(Quillon::Agent& deployer);
+
+    /// Makes the battle model report a state that no state of the machine stands for.
+    void ReportState(BattleStateType state);
+
     Ref<Vantor::NestedStateMachine> machine = New<Vantor::NestedStateMachine>();
     Handle<BattleModel> battle;
     BattleSoldiersModel& soldiers;
@@ -90,6 +112,7 @@ protected:
 
 private:
     std::vector<Ref<Engine::Scene>> _scenes;
+    std::vector<Ref<Object>> _reported;
 };
 
 } // namespace Testing

@@ -1,0 +1,105 @@
+#include "game/battle/states/SoldierSetupBattleState.h"
+
+#include "game/battle/modules/WeaponModule.h"
+#include "game/battle/services/BattleSoldiersCommands.h"
+#include "game/battle/services/deploy/BattleDeployService.h"
+#include "game/battle/states/IntroBattleStates.h"
+#include "game/battle/states/OpeningBattleStates.h"
+#include "game/battle/states/WaveStartBattleStates.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/tracking/KPITrackingService.h"
+
+namespace Halberd {
+
+void SoldierSetupBattleState::Initialize()
+{
+    battleDeployService = GetTesselService<BattleDeployService>();
+    kpiTrackingService = GetTesselService<KPITrackingService>();
+    teamDeploymentModel = GetModel<TeamDeploymentModel>();
+    ABattleState::Initialize();
+}
+
+void SoldierSetupBattleState::OnBind()
+{
+    BattleSoldiersModel& soldiers = *battleSoldiersModel;
+    const Event<SoldierAgent&>::Listener added{this, &SoldierSetupBattleState::OnAgentAdded};
+    soldiers.agentAdded.Remove(added);
+    soldiers.agentAdded.Add(added);
+    const Event<std::string_view>::Listener spawned{this, &SoldierSetupBattleState::OnTeamSpawnCompleted};
+    soldiers.teamSpawnCompleted.Remove(spawned);
+    soldiers.teamSpawnCompleted.Add(spawned);
+    const Event<>::Listener preloaded{this, &SoldierSetupBattleState::OnDeployedAgentsPreloaded};
+    soldiers.deployedAgentsPreloaded.Remove(preloaded);
+    soldiers.deployedAgentsPreloaded.Add(preloaded);
+    const Event<SoldierAgent&>::Listener canvas{this, &SoldierSetupBattleState::OnSoldierCanvasAdded};
+    soldiers.soldierCanvasAdded.Remove(canvas);
+    soldiers.soldierCanvasAdded.Add(canvas);
+    ABattleState::OnBind();
+}
+
+void SoldierSetupBattleState::OnStart()
+{
+    ABattleState::OnStart();
+    initializationCompeted = 0;
+    Dispatch(SpawnBattleWaveCommand());
+}
+
+void SoldierSetupBattleState::OnCompleted()
+{
+    ABattleState::OnCompleted();
+    if (battleModel->IsFirstWave()) {
+        kpiTrackingService->TryStopAndSend(InitializeBattleState::LoadingMeasureName(*teamDeploymentModel));
+    }
+}
+
+BattleTransition SoldierSetupBattleState::GetTransition()
+{
+    if (battleModel->IsFirstWave()) {
+        return BattleTransition::Sibling<CinematicBattleState>();
+    }
+    return BattleTransition::Sibling<StartTransitionBattleState>();
+}
+
+void SoldierSetupBattleState::OnUnbind()
+{
+    BattleSoldiersModel& soldiers = *battleSoldiersModel;
+    soldiers.agentAdded.Remove({this, &SoldierSetupBattleState::OnAgentAdded});
+    soldiers.teamSpawnCompleted.Remove({this, &SoldierSetupBattleState::OnTeamSpawnCompleted});
+    soldiers.deployedAgentsPreloaded.Remove({this, &SoldierSetupBattleState::OnDeployedAgentsPreloaded});
+    soldiers.soldierCanvasAdded.Remove({this, &SoldierSetupBattleState::OnSoldierCanvasAdded});
+    ABattleState::OnUnbind();
+}
+
+void SoldierSetupBattleState::OnAgentAdded(SoldierAgent& soldier)
+{
+    if (const Ref<WeaponModule> weapon = soldier.GetModule<WeaponModule>()) {
+        weapon->UpdateShootBlockers(true, WeaponModule::DEPLOY_OR_TRANSITION);
+    }
+}
+
+void SoldierSetupBattleState::OnTeamSpawnCompleted(std::string_view /*teamName*/)
+{
+    battleDeployService->PlaceTeamSoldiers(battleSoldiersModel->RedTeam());
+    UpdateInitalizationComplete(TEAM_COMPLETED);
+    if (!battleModel->IsFirstWave()) {
+        UpdateInitalizationComplete(DEPLOY_AGENT_COMPLETED);
+        return;
+    }
+    battleDeployService->PlaceTeamSoldiers(battleSoldiersModel->BlueTeam());
+    Dispatch(PreloadDeployedAgentsCommand());
+}
+
+void SoldierSetupBattleState::OnSoldierCanvasAdded(SoldierAgent& /*soldier*/)
+{
+    for (const Ref<SoldierAgent>& alive : battleSoldiersModel->AliveSoldierAgents()) {
+        if (!alive->soldierCanvas) {
+            return;
+        }
+    }
+    UpdateInitalizationComplete(SOLDIER_CANVAS_COMPLETED);
+}
+
+} // namespace Halberd
