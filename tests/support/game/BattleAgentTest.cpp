@@ -21,6 +21,7 @@
 #include "engine/scene/Template.h"
 #include "framework/core/Game.h"
 #include "game/battle/assembly/AssemblyTypes.h"
+#include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/FamilyModule.h"
@@ -42,6 +43,7 @@
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/battle/JobHelper.h"
+#include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "support/ai/SampleNavmeshes.h"
@@ -232,6 +234,27 @@ SoldierPostAgentCreationController& BattleAgentTest::AssembleSoldier(const Soldi
     assembly.weapon = weapon;
     assembly.weaponSmartObjectController = rifle.GetComponent<Quillon::SmartObjectController>();
     return assembly;
+}
+
+Ref<Quillon::SmartObject> BattleAgentTest::AddCover(std::string name, Vector3 position, Vector3 forward, int index)
+{
+    SceneObject& spot = SceneObject::Create(name);
+    spot.transform.SetPosition(position);
+    spot.transform.SetRotation(Math::LookRotation(forward));
+    const auto cover = New<Quillon::SmartObject>(name, SmartObjectHelper::COVER_LAYER, 0.5f, &spot);
+    world->AddSmartObject(cover);
+    cover->AddComponent(New<CoverSmartObjectComponent>(*cover, CoverAnimationEnum::Default, index));
+    return cover;
+}
+
+Ref<Quillon::SmartObject> BattleAgentTest::AddOutOfCover(std::string name, Vector3 position)
+{
+    SceneObject& spot = SceneObject::Create(name);
+    spot.transform.SetPosition(position);
+    const auto point = New<Quillon::SmartObject>(name, SmartObjectHelper::OUT_OF_COVER_LAYER, 0.5f, &spot);
+    world->AddSmartObject(point);
+    point->AddComponent(New<OutOfCoverSmartObjectComponent>(*point, true));
+    return point;
 }
 
 void BattleAgentTest::KillAtZeroHealth(Quillon::Agent& soldier)

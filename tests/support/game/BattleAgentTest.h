@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/runtime/agents/AbstractModule.h"
+#include "ai/runtime/smart-objects/SmartObject.h"
 #include "game/battle/modules/WeaponPresentation.h"
 #include "game/data/effects/Buff.h"
 #include "support/ai/BehaviourTest.h"
@@ -82,6 +83,10 @@ public:
     /// Has the soldier run the archetype "Mortal", whose only piece is the health watcher: at 0 hit points, unless an
     /// extra life saves it, the soldier is neutralised, killed and tagged "KILLED".
     void KillAtZeroHealth(Quillon::Agent& soldier);
+
+    /// A cover whose front faces `forward`, at floor height.
+    Ref<Quillon::SmartObject> AddCover(std::string name, Vector3 position, Vector3 forward, int index = 0);
+    Ref<Quillon::SmartObject> AddOutOfCover(std::string name, Vector3 position);
 
     /// The world time since the current world started ticking for the test, in seconds.
     float WorldTime();

@@ -29,7 +29,6 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
-#include "game/helpers/battle/SmartObjectHelper.h"
 #include "support/ai/SampleNavmeshes.h"
 #include "support/engine/TestContent.h"
 
@@ -123,27 +122,6 @@ Ref<Quillon::Agent> CoverBattleTest::SpawnCoverSoldier(std::string_view name, st
     weapon->UpdateShootBlockers(true, WeaponModule::DEPLOY_OR_TRANSITION);
     RunFrames(2);
     return agent;
-}
-
-Ref<Quillon::SmartObject> CoverBattleTest::AddCover(std::string name, Vector3 position, Vector3 forward, int index)
-{
-    SceneObject& spot = SceneObject::Create(name);
-    spot.transform.SetPosition(position);
-    spot.transform.SetRotation(Math::LookRotation(forward));
-    const auto cover = New<Quillon::SmartObject>(name, SmartObjectHelper::COVER_LAYER, 0.5f, &spot);
-    world->AddSmartObject(cover);
-    cover->AddComponent(New<CoverSmartObjectComponent>(*cover, CoverAnimationEnum::Default, index));
-    return cover;
-}
-
-Ref<Quillon::SmartObject> CoverBattleTest::AddOutOfCover(std::string name, Vector3 position)
-{
-    SceneObject& spot = SceneObject::Create(name);
-    spot.transform.SetPosition(position);
-    const auto point = New<Quillon::SmartObject>(name, SmartObjectHelper::OUT_OF_COVER_LAYER, 0.5f, &spot);
-    world->AddSmartObject(point);
-    point->AddComponent(New<OutOfCoverSmartObjectComponent>(*point, true));
-    return point;
 }
 
 OptimalCoverFinderPostAgentCreationController& CoverBattleTest::StartCoverFinder()

@@ -21,10 +21,6 @@ protected:
     /// A soldier with the modules that covers and cover nodes use, standing still.
     Ref<Quillon::Agent> SpawnCoverSoldier(std::string_view name, std::string_view team, Vector3 position);
 
-    /// A cover whose front faces `forward`, at floor height.
-    Ref<Quillon::SmartObject> AddCover(std::string name, Vector3 position, Vector3 forward, int index = 0);
-    Ref<Quillon::SmartObject> AddOutOfCover(std::string name, Vector3 position);
-
     /// The world's cover finder: an agent under the tag "CoverFinder" with the controller on its scene object.
     OptimalCoverFinderPostAgentCreationController& StartCoverFinder();
 

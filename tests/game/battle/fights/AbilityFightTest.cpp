@@ -4,6 +4,7 @@
 #include "base/math/Random.h"
 #include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/AbilityModule.h"
+#include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/ShieldModule.h"
 #include "game/battle/modules/StatModule.h"
@@ -11,7 +12,10 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/abilities/AbilityHelper.h"
+#include "game/data/battle/DamageType.h"
+#include "game/data/battle/ExtraLife.h"
 #include "game/helpers/battle/JobHelper.h"
+#include "game/helpers/battle/TagHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -263,6 +267,40 @@ TEST_F(AbilityFightTest, EveryStatusHoldsItsSoldierAsLongAsItLastsAndGoesWithIts
         EXPECT_EQ(0, weapon->ShootBlockers() & WeaponModule::BT_ACTION);
         EXPECT_FLOAT_EQ(reduction, okoro.GetModule<StatModule>()->Stat()[StatType::DAMAGE_REDUCTION]);
     }
+}
+
+TEST_F(AbilityFightTest, ASoldierGrantedALifeGetsUpAtFullHealthAndFightsOn)
+{
+    Global<Random>().Seed(5);
+    Agent& okoro = Enlist({.name = "Okoro", .position = {0, 0, -4}});
+    Agent& picket = Enlist({.name = "Picket", .team = "Red", .position = {0, 0, 4}, .heading = 180});
+    const auto life = New<ExtraLife>();
+    life->owner = &okoro;
+    life->self = true;
+    okoro.GetModule<ExtraLifeModule>()->RegisterExtraLife(life);
+    StartFight();
+    Tick(10);
+    // Only the fall and the revival are under test.
+    HoldFire(true);
+
+    HealthModule& health = *okoro.GetModule<HealthModule>();
+    health.DeltaHealth(-health.MaxHealth(), DamageType::TRUE_DAMAGE, picket.id, picket.teamName, false, 0, {});
+    const auto archetype = okoro.GetModule<Quillon::ArchetypeModule>();
+    EXPECT_FALSE(life->available);
+    Tick(10);
+
+    EXPECT_TRUE(health.IsAlive());
+    EXPECT_FLOAT_EQ(health.MaxHealth(), health.Health());
+    EXPECT_FALSE(archetype->HasTag(TagHelper::SELF_REVIVE));
+    EXPECT_FALSE(archetype->HasTag(TagHelper::KILLED));
+    EXPECT_EQ("Fight", archetype->CurrentRule()->name);
+    EXPECT_EQ(0, okoro.GetModule<WeaponModule>()->ShootBlockers() & WeaponModule::BT_ACTION);
+
+    // A second fall, with no life left, is the last.
+    health.DeltaHealth(-health.MaxHealth(), DamageType::TRUE_DAMAGE, picket.id, picket.teamName, false, 0, {});
+    Tick(2);
+    EXPECT_FALSE(health.IsAlive());
+    EXPECT_EQ("Killed", archetype->CurrentRule()->name);
 }
 
 struct BonusCase

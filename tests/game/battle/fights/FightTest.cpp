@@ -5,15 +5,20 @@
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "framework/core/Game.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/AbilityModel.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/pools/DeployedAgentModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "game/wiring/events/BattleEvents.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
 
@@ -35,6 +40,15 @@ constexpr std::string_view LOG_PREFIX = "fight| ";
 
 } // namespace
 
+void FightContext::Bind()
+{
+    BindModel<Halberd::BattleModel>();
+    BindModel<Halberd::GameLoggerModel>();
+    BindModel<Halberd::DeployedAgentModel>();
+    BindController<Halberd::RegisterExtraLifeController>(Halberd::ExtraLifeEvent::REGISTER_EXTRALIFE);
+    BindController<Halberd::RemoveExtraLifeController>(Halberd::ExtraLifeEvent::REMOVE_EXTRALIFE);
+}
+
 FightTest::FightTest()
 {
     // Deployed agents come from the mounted templates.
@@ -44,7 +58,7 @@ FightTest::FightTest()
     Halberd::ProtoFSMLibrary().Load();
     MountGameContent();
     Vantor::Game::Instance().models.CreateModels(TypesOf<Halberd::AbilityModel>());
-    _context = New<BattleNodeContext>();
+    _context = New<FightContext>();
     _context->Setup();
     _context->ContextInitializationComplete();
     AddJobs();

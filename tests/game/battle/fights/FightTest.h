@@ -1,13 +1,23 @@
 #pragma once
 
 #include "ai/runtime/agents/Agent.h"
-#include "support/game/BattleNodeTest.h"
+#include "framework/tessel/AbstractContext.h"
+#include "support/game/BattleAgentTest.h"
 
 namespace Halberd {
 class SoldierPostAgentCreationController;
 }
 
 namespace Testing {
+
+/// The part of a battle's context that fights use: the battle model with its extra lives, the battle's log and the
+/// pool of deployed agents.
+class FightContext final : public Tessel::AbstractContext
+{
+    DECLARE_TYPE(FightContext, AbstractContext);
+
+    void Bind() override;
+};
 
 /// Soldiers of the sample game as the battle makes them, from the game's own bodies, weapons and archetypes, on the
 /// game's animator, with every node and watcher of the game. The world has the battle's three jobs, the models of the
@@ -63,7 +73,7 @@ protected:
 private:
     void AddJobs();
 
-    Ref<BattleNodeContext> _context;
+    Ref<FightContext> _context;
 };
 
 } // namespace Testing
