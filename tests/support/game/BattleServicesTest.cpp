@@ -49,6 +49,15 @@ std::string Source(std::string_view path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+/// The assembly's soldier, with the job of soldiers, as the game's templates give it.
+std::string SoldierTemplate()
+{
+    std::string text = Source("tests/content/battle-assembly/Soldier.template.yaml");
+    const std::string controller = "AgentController:\n";
+    text.replace(text.find(controller), controller.size(), controller + "  jobIndex: 1\n");
+    return text;
+}
+
 } // namespace
 
 BattleServicesTest::BattleServicesTest()
@@ -92,7 +101,7 @@ void BattleServicesTest::Pick(std::string_view name)
     const std::string overrider = AnimationClipHelper::GetOverwriterResourcesPath(
         config->morphology, static_cast<uint32_t>(weapon.weaponFamilyId), "2H");
     content.Mount(
-        {{config->templateLowPath + ".template.yaml", Source("tests/content/battle-assembly/Soldier.template.yaml")},
+        {{config->templateLowPath + ".template.yaml", SoldierTemplate()},
          {weapon.templateLowPath + ".template.yaml", Source("tests/content/battle-assembly/Rifle.template.yaml")},
          {overrider + ".asset.yaml", Source("content/Animations/Soldier/Overrides/ManStd_ANY_2H.asset.yaml")}});
     Get<BattleModel>().pickedSoldierProgressions.push_back(progression);

@@ -5,6 +5,11 @@
 #include "game/battle/observers/AbilityLogger.h"
 #include "game/battle/observers/AgainOrderPrerequisite.h"
 #include "game/battle/observers/BuffLogger.h"
+#include "game/battle/observers/HealthLogger.h"
+#include "game/battle/observers/OrderLogger.h"
+#include "game/battle/observers/SoldierConfigLogger.h"
+#include "game/battle/observers/StatusLogger.h"
+#include "game/battle/observers/TargetLogger.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
 
@@ -49,9 +54,10 @@ void ObserverService::CreateObservers()
 {
     // The catalogue, in its order.
     _observers = {
-        MakeEntry<AbilityLogger>(),
-        MakeEntry<BuffLogger>(),
-        MakeEntry<AgainOrderPrerequisite>(),
+        MakeEntry<AbilityLogger>(),       MakeEntry<BuffLogger>(),
+        MakeEntry<HealthLogger>(),        MakeEntry<OrderLogger>(),
+        MakeEntry<SoldierConfigLogger>(), MakeEntry<StatusLogger>(),
+        MakeEntry<TargetLogger>(),        MakeEntry<AgainOrderPrerequisite>(),
     };
     for (int index = 0; index < static_cast<int>(_observers.size()); ++index) {
         IObserver& observer = *_observers[index].observer;
