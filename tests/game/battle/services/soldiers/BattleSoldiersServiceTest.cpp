@@ -8,6 +8,7 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
@@ -87,6 +88,7 @@ TEST_F(BattleSoldiersServiceTest, TheDisposalTakesTheWorldAndTheSoldiersAway)
     EXPECT_EQ(Get<BattleSoldiersModel>().BlueCount(), 0);
     EXPECT_FALSE(Quillon::EnvironmentManager::Instance().GetEnvironment(0));
     EXPECT_TRUE(world->IsDisposed());
+    EXPECT_TRUE(Get<TacticalDeployModel>().deploymentGridData.IsEmpty());
 }
 
 TEST_F(BattleSoldiersServiceTest, ALaterWaveBringsOnlyTheEnemyAndWakesThePlayersTeam)
