@@ -49,12 +49,22 @@ std::string Source(std::string_view path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+/// The assembly's soldier, with the job of soldiers, as the game's templates give it.
+std::string SoldierTemplate()
+{
+    std::string text = Source("tests/content/battle-assembly/Soldier.template.yaml");
+    const std::string controller = "AgentController:\n";
+    text.replace(text.find(controller), controller.size(), controller + "  jobIndex: 1\n");
+    return text;
+}
+
 } // namespace
 
 BattleServicesTest::BattleServicesTest()
 {
     MountTestContent("battle-assembly");
     EXPECT_TRUE(LoadConfiguration());
+    MountEveryBody();
     world->SetSkippedFrames(0);
     for (const char* job : {JobHelper::SOLDIER, "Referee", "Deployed"}) {
         world->AddJob(New<Quillon::Job>(job));
@@ -74,6 +84,25 @@ BattleServicesTest::BattleServicesTest()
         [this](std::string_view team) { completedTeams.emplace_back(team); }));
 }
 
+void BattleServicesTest::MountEveryBody()
+{
+    const std::string rifle = Source("tests/content/battle-assembly/Rifle.template.yaml");
+    const std::string overrider = Source("content/Animations/Soldier/Overrides/ManStd_ANY_2H.asset.yaml");
+    OrderedMap<std::string, std::string> files;
+    for (const auto& [id, soldier] : Get<SoldiersConfigModel>().soldiersById) {
+        files.Set(soldier->templateLowPath + ".template.yaml", SoldierTemplate());
+        for (const auto& [weaponId, weapon] : soldier->idToWeapons) {
+            files.Set(weapon->templateLowPath + ".template.yaml", rifle);
+            for (const char* hand : {"1H", "2H", "2HJ"}) {
+                const std::string path = AnimationClipHelper::GetOverwriterResourcesPath(
+                    soldier->morphology, static_cast<uint32_t>(weapon->weaponFamilyId), hand);
+                files.Set(path + ".asset.yaml", overrider);
+            }
+        }
+    }
+    content.Mount(files);
+}
+
 BattleServicesTest::~BattleServicesTest()
 {
     Quillon::EnvironmentManager::Instance().Dispose();
@@ -88,13 +117,6 @@ void BattleServicesTest::Pick(std::string_view name)
     }
     const auto progression = New<SoldierProgression>(*config);
     progression->selectedWeaponId = Get<ItemsConfigModel>().GetWeaponId(*config, 1);
-    const WeaponConfig& weapon = *config->idToWeapons.At(progression->selectedWeaponId);
-    const std::string overrider = AnimationClipHelper::GetOverwriterResourcesPath(
-        config->morphology, static_cast<uint32_t>(weapon.weaponFamilyId), "2H");
-    content.Mount(
-        {{config->templateLowPath + ".template.yaml", Source("tests/content/battle-assembly/Soldier.template.yaml")},
-         {weapon.templateLowPath + ".template.yaml", Source("tests/content/battle-assembly/Rifle.template.yaml")},
-         {overrider + ".asset.yaml", Source("content/Animations/Soldier/Overrides/ManStd_ANY_2H.asset.yaml")}});
     Get<BattleModel>().pickedSoldierProgressions.push_back(progression);
     Get<BattleModel>().pickedSoldierStats.push_back(config->rawStat);
 }

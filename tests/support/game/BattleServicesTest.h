@@ -15,6 +15,9 @@ protected:
     BattleServicesTest();
     ~BattleServicesTest() override;
 
+    /// Every soldier of the configuration gets a body, weapons and animation overrides.
+    void MountEveryBody();
+
     /// The player picks the soldier, by the name that the tables use.
     void Pick(std::string_view name);
 

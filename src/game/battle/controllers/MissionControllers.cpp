@@ -39,15 +39,6 @@ namespace {
 constexpr int MISSION_COMPLETE = 1;
 constexpr int GUILD_LOST_CODE = 103;
 
-Json IdList(const std::vector<uint32_t>& ids)
-{
-    Json::Array list;
-    for (const uint32_t id : ids) {
-        list.emplace_back(id);
-    }
-    return Json(std::move(list));
-}
-
 const ChapterConfig& ChapterOf(const CampaignsConfigModel& campaigns, uint32_t missionId)
 {
     return *campaigns.chaptersById.At(campaigns.chapterIdsByMissionId.At(missionId));
@@ -59,6 +50,24 @@ Ref<EventMissionConfig> FindEventMission(const EventModel& events, uint32_t miss
 }
 
 } // namespace
+
+Json IdListParameter(const std::vector<uint32_t>& ids)
+{
+    Json::Array list;
+    for (const uint32_t id : ids) {
+        list.emplace_back(id);
+    }
+    return Json(std::move(list));
+}
+
+Json GridSoldiersParameter(const PlayerLoadout& loadout)
+{
+    Json::Members soldiers;
+    for (const auto& [gridIndex, soldierId] : loadout.selectedSoldierByGridIndex) {
+        soldiers.Set(std::to_string(gridIndex), Json(soldierId));
+    }
+    return Json(std::move(soldiers));
+}
 
 Ref<GuildPvpAssignmentMissionConfig> FindAssignmentMission(const GuildsConfigModel& guilds,
                                                            const BattleContext& context)
@@ -188,13 +197,9 @@ void AbstractMissionPrepareController::NetworkActivitySuccess()
 
 void AbstractMissionPrepareController::AddLoadout(const PlayerLoadout& loadout)
 {
-    Json::Members soldiers;
-    for (const auto& [gridIndex, soldierId] : loadout.selectedSoldierByGridIndex) {
-        soldiers.Set(std::to_string(gridIndex), Json(soldierId));
-    }
-    _params.Set(RouteHelper::SOLDIERS, Json(std::move(soldiers)));
-    _params.Set(RouteHelper::ORDERS, IdList(loadout.GetSelectedOrderRefsComputed()));
-    _params.Set(RouteHelper::TACTICS, IdList(loadout.GetSelectedTacticRefsComputed(*_ordersConfig)));
+    _params.Set(RouteHelper::SOLDIERS, GridSoldiersParameter(loadout));
+    _params.Set(RouteHelper::ORDERS, IdListParameter(loadout.GetSelectedOrderRefsComputed()));
+    _params.Set(RouteHelper::TACTICS, IdListParameter(loadout.GetSelectedTacticRefsComputed(*_ordersConfig)));
 }
 
 void MissionPrepareController::Execute()
@@ -282,7 +287,7 @@ void AbstractMissionPlayController::AddResult(bool completed)
     _params.Set(RouteHelper::COMPLETED, Json(completed));
     _params.Set(RouteHelper::SOLDIER_DEAD, Json(_countOfSoldierDead));
     _params.Set(RouteHelper::SECOND_SPENT, Json(_battleModel->timeSpent));
-    _params.Set(RouteHelper::KILLED_SOLDIER_IDS, IdList(_killedSoldierIds));
+    _params.Set(RouteHelper::KILLED_SOLDIER_IDS, IdListParameter(_killedSoldierIds));
 }
 
 void AbstractMissionPlayController::NetworkActivitySuccess()

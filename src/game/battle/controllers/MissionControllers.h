@@ -148,6 +148,12 @@ private:
     void NetworkActivitySuccess() override;
 };
 
+/// A list parameter of ids, sent as one field each.
+Json IdListParameter(const std::vector<uint32_t>& ids);
+
+/// The loadout's soldiers by grid slot, sent as one field per slot.
+Json GridSoldiersParameter(const PlayerLoadout& loadout);
+
 /// The assignment mission of an enlistment context, or null.
 Ref<GuildPvpAssignmentMissionConfig> FindAssignmentMission(const GuildsConfigModel& guilds,
                                                            const BattleContext& context);

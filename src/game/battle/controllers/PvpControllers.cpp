@@ -42,15 +42,6 @@ constexpr int MISSION_COMPLETE = 1;
 constexpr int SOLDIERS_ALIVE = 2;
 constexpr int FINISHED_IN_TIME = 4;
 
-Json GridSoldiers(const PlayerLoadout& loadout)
-{
-    Json::Members soldiers;
-    for (const auto& [gridIndex, soldierId] : loadout.selectedSoldierByGridIndex) {
-        soldiers.Set(std::to_string(gridIndex), Json(soldierId));
-    }
-    return Json(std::move(soldiers));
-}
-
 /// Slot g holds the soldier of grid slot g, or 0.
 Json NineSlots(const PlayerLoadout& loadout)
 {
@@ -59,15 +50,6 @@ Json NineSlots(const PlayerLoadout& loadout)
         slots.at(gridIndex) = Json(soldierId);
     }
     return Json(std::move(slots));
-}
-
-Json IdList(const std::vector<uint32_t>& ids)
-{
-    Json::Array list;
-    for (const uint32_t id : ids) {
-        list.emplace_back(id);
-    }
-    return Json(std::move(list));
 }
 
 /// The first battle whose template is that of the season.
@@ -128,7 +110,8 @@ void EnterPvpMatchmakingController::Execute()
         tracking->StartMeasuring(FIND_OPPONENT_MEASURE);
     }
     _params.Clear();
-    _params.Set(RouteHelper::SOLDIERS, GridSoldiers(*_playerProgressionModel->GetPlayerLoadout(GameMode::PVP, 0)));
+    _params.Set(RouteHelper::SOLDIERS,
+                GridSoldiersParameter(*_playerProgressionModel->GetPlayerLoadout(GameMode::PVP, 0)));
     PushActivity(RouteHelper::PVP_ENTER);
 }
 
@@ -170,8 +153,9 @@ void PvpPlayController::Execute()
     const PlayerLoadout& loadout = *_playerProgressionModel->GetPlayerLoadout(GameMode::PVP, 0);
     AddResult((_battleModel->missionObjective & MISSION_COMPLETE) != 0);
     _params.Set(RouteHelper::SOLDIERS, NineSlots(loadout));
-    _params.Set(RouteHelper::ORDERS, IdList(loadout.GetSelectedOrderRefsComputed()));
-    _params.Set(RouteHelper::TACTICS, IdList(loadout.GetSelectedTacticRefsComputed(*GetModel<OrdersConfigModel>())));
+    _params.Set(RouteHelper::ORDERS, IdListParameter(loadout.GetSelectedOrderRefsComputed()));
+    _params.Set(RouteHelper::TACTICS,
+                IdListParameter(loadout.GetSelectedTacticRefsComputed(*GetModel<OrdersConfigModel>())));
     _params.Set(RouteHelper::OPPONENT, Json(GetModel<PvpModel>()->OpponentMatchIndex()));
     PushActivity(RouteHelper::PVP_PLAY);
 }
@@ -288,7 +272,7 @@ void GuildPvpEnterController::Execute()
     Super::Execute();
     _params.Clear();
     const PlayerLoadout& loadout = *_playerProgressionModel->GetPlayerLoadout(GameMode::GUILD_PVP, 0);
-    _params.Set(RouteHelper::SOLDIERS, GridSoldiers(loadout));
+    _params.Set(RouteHelper::SOLDIERS, GridSoldiersParameter(loadout));
     PushActivity(RouteHelper::GUILD_PVP_ENTER);
 }
 
@@ -345,8 +329,9 @@ void GuildPvpPlayController::Execute()
     AddResult((_battleModel->missionObjective & MISSION_COMPLETE) != 0);
     _params.Set(RouteHelper::DAMAGE, Json(static_cast<float>(damage)));
     _params.Set(RouteHelper::SOLDIERS, NineSlots(loadout));
-    _params.Set(RouteHelper::ORDERS, IdList(loadout.GetSelectedOrderRefsComputed()));
-    _params.Set(RouteHelper::TACTICS, IdList(loadout.GetSelectedTacticRefsComputed(*GetModel<OrdersConfigModel>())));
+    _params.Set(RouteHelper::ORDERS, IdListParameter(loadout.GetSelectedOrderRefsComputed()));
+    _params.Set(RouteHelper::TACTICS,
+                IdListParameter(loadout.GetSelectedTacticRefsComputed(*GetModel<OrdersConfigModel>())));
     _params.Set(RouteHelper::OPPONENT, Json(guild.pvpMatchIndex));
     PushActivity(RouteHelper::GUILD_PVP_PLAY);
 }

@@ -54,9 +54,10 @@ void ObserverService::CreateObservers()
 {
     // The catalogue, in its order.
     _observers = {
-        MakeEntry<HealthLogger>(), MakeEntry<StatusLogger>(),           MakeEntry<SoldierConfigLogger>(),
-        MakeEntry<OrderLogger>(),  MakeEntry<TargetLogger>(),           MakeEntry<AbilityLogger>(),
-        MakeEntry<BuffLogger>(),   MakeEntry<AgainOrderPrerequisite>(),
+        MakeEntry<AbilityLogger>(),       MakeEntry<BuffLogger>(),
+        MakeEntry<HealthLogger>(),        MakeEntry<OrderLogger>(),
+        MakeEntry<SoldierConfigLogger>(), MakeEntry<StatusLogger>(),
+        MakeEntry<TargetLogger>(),        MakeEntry<AgainOrderPrerequisite>(),
     };
     for (int index = 0; index < static_cast<int>(_observers.size()); ++index) {
         IObserver& observer = *_observers[index].observer;

@@ -1060,7 +1060,10 @@ void BattleSoldiersService::OnDisposeBattle(const DisposeBattleCommand&)
     if (const Ref<Quillon::Environment> world = _environment.Lock()) {
         DisposeWorld(*world);
     }
-    // The clean-up goes on whatever happened to the world.
+    // The clean-up goes on whatever happened to the world. A soldier or a deployed agent that never completed is not
+    // waited for by the next battle.
+    _soldierLeftToSpawn = 0;
+    _deployedPreloadLeft = 0;
     Dispatch(ClearGridPointsCommand());
     Dispatch(UnloadResourcesCommand());
 }

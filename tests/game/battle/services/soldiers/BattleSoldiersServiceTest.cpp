@@ -3,8 +3,13 @@
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/DisposeBattleCommand.h"
 #include "game/battle/services/HB_FxService.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "support/game/BattleServicesTest.h"
@@ -13,6 +18,34 @@ namespace Testing {
 namespace {
 
 using BattleSoldiersServiceTest = BattleServicesTest;
+
+/// The first campaign mission whose battle has two waves at least, chosen as the deployment would.
+void ChooseMissionOfTwoWaves()
+{
+    const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+    const BattlesConfigModel& battles = *GameAccessor::GetModel<BattlesConfigModel>();
+    for (const auto& [missionId, mission] : campaigns.missionsById) {
+        const Ref<BattleConfig> battle = battles.battlesById.GetOr(mission->battleId, nullptr);
+        if (!battle || battle->waves.size() < 2) {
+            continue;
+        }
+        const ChapterConfig& chapter = *campaigns.chaptersById.At(campaigns.chapterIdsByMissionId.At(missionId));
+        GameAccessor::GetModel<TeamDeploymentModel>()->AddBattleContext(
+            New<BattleContext>(GameMode::CAMPAIGN, missionId, chapter.id, chapter.campaignId));
+        BattleModel& model = *GetTesselModel<BattleModel>(nullptr);
+        model.SetCurrentConfig(battle);
+        model.waveCount = static_cast<int>(battle->waves.size());
+        return;
+    }
+    FAIL() << "no battle of two waves";
+}
+
+int CountTagged(const BattleSoldiersModel::Soldiers& soldiers, std::string_view tag)
+{
+    return static_cast<int>(std::ranges::count_if(soldiers, [tag](const Ref<SoldierAgent>& soldier) {
+        return soldier->GetModule<Quillon::ArchetypeModule>()->HasTag(tag);
+    }));
+}
 
 TEST_F(BattleSoldiersServiceTest, TheWaveIsAnnouncedOnceEverySoldierIsAssembledAndTagged)
 {
@@ -55,6 +88,37 @@ TEST_F(BattleSoldiersServiceTest, TheDisposalTakesTheWorldAndTheSoldiersAway)
     EXPECT_EQ(Get<BattleSoldiersModel>().BlueCount(), 0);
     EXPECT_FALSE(Quillon::EnvironmentManager::Instance().GetEnvironment(0));
     EXPECT_TRUE(world->IsDisposed());
+    EXPECT_TRUE(Get<TacticalDeployModel>().deploymentGridData.IsEmpty());
+}
+
+TEST_F(BattleSoldiersServiceTest, ALaterWaveBringsOnlyTheEnemyAndWakesThePlayersTeam)
+{
+    ChooseMissionOfTwoWaves();
+    Pick("Okoro");
+    ASSERT_TRUE(SpawnWave());
+    const BattleSoldiersModel& soldiers = Get<BattleSoldiersModel>();
+    EXPECT_EQ(soldiers.BlueCount(), 1);
+    const int firstWave = soldiers.RedCount();
+    EXPECT_GT(firstWave, 0);
+    EXPECT_EQ(completedTeams.size(), 1u);
+
+    GameAccessor::Execute(ChangeAliveSoldiersStateCommand{.isIdle = true});
+    EXPECT_EQ(CountTagged(soldiers.AliveSoldierAgents(), "IDLE"), 1 + firstWave);
+
+    // The first wave's enemies are gone; the next ones come alone.
+    for (const Ref<SoldierAgent>& enemy : BattleSoldiersModel::Soldiers(soldiers.RedTeam())) {
+        Get<BattleSoldiersModel>().RemoveAgent(*enemy->quilAgent);
+    }
+    Get<BattleModel>().EndWave(true);
+    completedTeams.clear();
+    ASSERT_TRUE(SpawnWave());
+    EXPECT_EQ(soldiers.BlueCount(), 1);
+    EXPECT_GT(soldiers.RedCount(), 0);
+    EXPECT_EQ(completedTeams, std::vector<std::string>{"Red"});
+    EXPECT_EQ(CountTagged(soldiers.RedTeam(), "IDLE"), 0);
+
+    GameAccessor::Execute(ChangeAliveSoldiersStateCommand{.isIdle = false});
+    EXPECT_EQ(CountTagged(soldiers.BlueTeam(), "IDLE"), 0);
 }
 
 } // namespace
