@@ -1,5 +1,6 @@
 #include "game/battle/services/observers/ObserverService.h"
 
+#include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Team.h"
 #include "game/battle/observers/AbilityLogger.h"
@@ -106,7 +107,7 @@ void ObserverService::OnEnvironmentRemoved(int layerId)
     }
 }
 
-// Every observer of the catalogue watches agents, and turns away any other entity itself.
+// Each observer is handed every entity, and turns away those of a kind that it does not watch.
 
 void ObserverService::OnAgentAdded(Quillon::Agent& agent)
 {
@@ -120,9 +121,19 @@ void ObserverService::OnAgentRemoved(Quillon::Agent& agent)
     UnbindAgent(agent);
 }
 
-void ObserverService::OnSmartObjectAdded(Quillon::SmartObject&) {}
+void ObserverService::OnSmartObjectAdded(Quillon::SmartObject& smartObject)
+{
+    for (const int index : _runningObserverIndexes) {
+        _observers[index].observer->BindEntity(smartObject);
+    }
+}
 
-void ObserverService::OnSmartObjectRemoved(Quillon::SmartObject&) {}
+void ObserverService::OnSmartObjectRemoved(Quillon::SmartObject& smartObject)
+{
+    for (const int index : _runningObserverIndexes) {
+        _observers[index].observer->UnbindEntity(smartObject);
+    }
+}
 
 void ObserverService::OnLoggerTriggered(const Ref<AbstractLog>& log)
 {

@@ -2,9 +2,12 @@
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameAccessor.h"
+#include "game/battle/arena/CoverComponent.h"
 #include "game/battle/arena/DeployGridPointView.h"
 #include "game/battle/services/ArenaCommands.h"
 #include "game/battle/services/template/BattleTemplateService.h"
+#include "game/data/arenas/ArenaConfigModel.h"
+#include "game/data/arenas/ArenaModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "support/game/GameTest.h"
 
@@ -83,6 +86,35 @@ TEST_F(BattleArenaServicesTest, TheAnchorsOfAnArenaAreMadeOnceAndStartedAgainUnt
     arena.DisableAnchors(root);
     EXPECT_FALSE(root.Child(0).IsActiveInHierarchy());
     EXPECT_FALSE(root.Child(1).IsActiveInHierarchy());
+}
+
+TEST_F(BattleArenaServicesTest, EachPlaceholderOfASizeGetsACoverOfThatSizeAndTheOthersAreLogged)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    const ArenaConfigModel& arenas = Get<ArenaConfigModel>();
+    Get<ArenaModel>().EnterArena(arenas.arenasById.Values().front()->id, arenas);
+    std::vector<Handle<CoverComponent>> placeholders;
+    for (const CoverType size : {CoverType::NORMAL_NORMAL_NORMAL, CoverType::SMALL_NORMAL_LARGE, CoverType{0}}) {
+        SceneObject& spot = SceneObject::Create("Spot");
+        spot.transform.SetPosition({3, 0, static_cast<float>(size)});
+        auto& cover = spot.AddComponent<CoverComponent>();
+        cover.size = size;
+        placeholders.emplace_back(&cover);
+    }
+    placeholders.emplace_back(nullptr);
+
+    BattleTemplateService& arena = Get<BattleTemplateService>();
+    arena.ReplaceCoversByAssets(placeholders);
+    EXPECT_EQ(console.Take("Cover Spot in"), 1);
+    EXPECT_EQ(console.Take("Can't replace cover as is missing at index 3"), 1);
+    ASSERT_EQ(arena.currentCovers().size(), 2u);
+    const CoverPoolObject& first = *arena.currentCovers()[0];
+    EXPECT_EQ(first.config->type, CoverType::NORMAL_NORMAL_NORMAL);
+    EXPECT_EQ(first.Instance()->transform.Position(), Vector3(3, 0, 1));
+    EXPECT_EQ(first.Instance()->Parent()->name, "CoversPool");
+
+    arena.EndBattle();
+    EXPECT_TRUE(arena.currentCovers().empty());
 }
 
 } // namespace
