@@ -13,6 +13,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "support/game/BattleServicesTest.h"
+#include "support/game/FixedBattleState.h"
 
 namespace Testing {
 namespace {
@@ -119,6 +120,29 @@ TEST_F(BattleSoldiersServiceTest, ALaterWaveBringsOnlyTheEnemyAndWakesThePlayers
 
     GameAccessor::Execute(ChangeAliveSoldiersStateCommand{.isIdle = false});
     EXPECT_EQ(CountTagged(soldiers.BlueTeam(), "IDLE"), 0);
+}
+
+TEST_F(BattleSoldiersServiceTest, ASoldierIsSelectedOnlyWhileTheFightRuns)
+{
+    Pick("Okoro");
+    ASSERT_TRUE(SpawnWave());
+    EXPECT_EQ(console.Take("Game mode not handled in battle soldier service"), 1);
+    BattleSoldiersModel& soldiers = Get<BattleSoldiersModel>();
+    const Ref<SoldierAgent> okoro = soldiers.BlueTeam()[0];
+
+    GameAccessor::Execute(SelectSoldierCommand{.soldierAgent = okoro});
+    EXPECT_FALSE(soldiers.CurrentSoldier());
+
+    const auto running = New<FixedBattleState>(BattleStateType::BATTLE_RUNNING);
+    Get<BattleModel>().ChangeBattleState(*running);
+    GameAccessor::Execute(SelectSoldierCommand{.soldierAgent = okoro});
+    EXPECT_EQ(soldiers.CurrentSoldier(), okoro);
+    EXPECT_TRUE(okoro->GetModule<Quillon::ArchetypeModule>()->HasTag("BATTLE_RUNNING"));
+
+    // Leaving the fight takes the tag away again.
+    const auto ended = New<FixedBattleState>(BattleStateType::END_WAVE);
+    Get<BattleModel>().ChangeBattleState(*ended);
+    EXPECT_FALSE(okoro->GetModule<Quillon::ArchetypeModule>()->HasTag("BATTLE_RUNNING"));
 }
 
 } // namespace
