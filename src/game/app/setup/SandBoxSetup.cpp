@@ -1,6 +1,9 @@
 #include "game/app/setup/SandBoxSetup.h"
 
 #include "game/app/states/StartupStates.h"
+#include "game/battle/services/arena/ArenaService.h"
+#include "game/battle/services/death/SoldierDeathService.h"
+#include "game/battle/services/grid/RegisterDeployGridPointService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -104,9 +107,18 @@ TypeList SandBoxSetup::Models() const
 TypeList SandBoxSetup::Services() const
 {
     return {
-        &TypeOf<GameInitService>(),    &TypeOf<LocalizationService>(), &TypeOf<CommunicatorService>(),
-        &TypeOf<TesselStateService>(), &TypeOf<DeviceParamsService>(), &TypeOf<SoundService>(),
-        &TypeOf<CameraService>(),      &TypeOf<BackActionService>(),   &TypeOf<HardwareBackButtonService>(),
+        &TypeOf<GameInitService>(),
+        &TypeOf<LocalizationService>(),
+        &TypeOf<CommunicatorService>(),
+        &TypeOf<TesselStateService>(),
+        &TypeOf<DeviceParamsService>(),
+        &TypeOf<SoundService>(),
+        &TypeOf<CameraService>(),
+        &TypeOf<BackActionService>(),
+        &TypeOf<HardwareBackButtonService>(),
+        &TypeOf<ArenaService>(),
+        &TypeOf<RegisterDeployGridPointService>(),
+        &TypeOf<SoldierDeathService>(),
     };
 }
 
