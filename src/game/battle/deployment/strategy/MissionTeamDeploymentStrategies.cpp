@@ -226,7 +226,8 @@ void GuildEnlistTeamDeploymentStrategy::PrepareDeployButtonData()
 {
     const float allowed =
         GetModel<ConstantsConfigModel>()->constantsById.At(ConstantsIdHelper::GPVP_ENLIST_BATTLEATTEMPTS);
-    const int used = GetTesselModel<GuildModel>(this)->playerInfo->enlistmentAttempts;
+    const Ref<GuildPvpPlayerConfig>& playerInfo = GetTesselModel<GuildModel>(this)->playerInfo;
+    const int used = playerInfo ? playerInfo->enlistmentAttempts : 0;
     StateContext()->deployButtonData = DeployButtonData{
         .buttonState = allowed - static_cast<float>(used) > 0 ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK,
         .icon = Assets().Load<Sprite>(PathHelper::GUILD_ENLISTMENT_ICON_PATH),

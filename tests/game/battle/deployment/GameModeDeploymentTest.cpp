@@ -1,0 +1,224 @@
+#include "base/containers/Lists.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/ChapterConfig.h"
+#include "game/data/campaigns/MissionConfig.h"
+#include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventMissionConfig.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
+#include "game/data/guild/war/GuildPvpPlayerConfig.h"
+#include "game/data/player/PlayerLoadout.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/ui/UIModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "server/Rules.h"
+#include "support/game/Roster.h"
+#include "support/game/ServedGameTest.h"
+
+#include <functional>
+
+namespace Halberd {
+namespace {
+
+using namespace ItemIdHelper;
+
+constexpr uint32_t EVENT_ID = 7001;
+constexpr uint32_t EVENT_MISSION_ID = 7101;
+constexpr uint32_t ASSIGNMENT_ID = 8001;
+
+/// What the deploy of one game mode must have done by the time the server has answered.
+struct ModeCase
+{
+    std::string name;
+    GameMode mode = GameMode::CAMPAIGN;
+    std::string mission;
+
+    /// The server refuses the battle.
+    bool isRefused = false;
+
+    /// The loadout under which the server keeps the squad.
+    uint32_t savedReference = 0;
+};
+
+void PrintTo(const ModeCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
+/// Deploys the team of each game mode against the real local server, from the choice of the mission to the answer of
+/// its prepare request.
+class GameModeDeploymentTest : public Testing::ServedGameTest, public testing::WithParamInterface<ModeCase>
+{
+protected:
+    GameModeDeploymentTest()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        UseEmptyScenesWithPopups();
+        Connect();
+        Testing::FillRoster(player, session);
+        for (const SoldierLoadout& squad : player.soldierLoadouts) {
+            player.GetPlayerLoadout(squad.gameMode, squad.reference, squad.lastMissionId)->SyncSoldiers(squad);
+        }
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+    }
+
+    uint32_t Mission(std::string_view reference) const
+    {
+        return ServerRules().campaigns.missionIdsByReference.At(reference);
+    }
+
+    /// An event whose one mission fights the first campaign mission's battle, and which takes energy at the start.
+    void AddEvent()
+    {
+        const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+        const auto mission = New<EventMissionConfig>();
+        mission->missionId = EVENT_MISSION_ID;
+        mission->eventId = EVENT_ID;
+        mission->battleId = campaigns.missionsById.At(Mission("NORMAL_01_01"))->battleId;
+        const auto event = New<EventConfig>();
+        event->eventId = EVENT_ID;
+        event->missionIds = {EVENT_MISSION_ID};
+        event->payEnergy = EventEnergyCost::FEE;
+        event->energy = 3;
+        event->startEnergy = 3;
+        EventModel& events = Get<EventModel>();
+        events.idToEventConfig.Set(EVENT_ID, event);
+        events.idToMissionConfig.Set(EVENT_MISSION_ID, mission);
+        player.missionIdToUnlockState.Set(EVENT_MISSION_ID, true);
+    }
+
+    void AddAssignment()
+    {
+        const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+        const auto mission = New<GuildPvpAssignmentMissionConfig>();
+        mission->assignmentId = ASSIGNMENT_ID;
+        mission->battleId = campaigns.missionsById.At(Mission("NORMAL_01_01"))->battleId;
+        GameAccessor::GetModel<GuildsConfigModel>()->assignmentMissionsByAssignmentId.Set(ASSIGNMENT_ID, {mission});
+        Get<GuildModel>().playerInfo = New<GuildPvpPlayerConfig>();
+    }
+
+    void Select(const ModeCase& row)
+    {
+        switch (row.mode) {
+        case GameMode::EVENT:
+            AddEvent();
+            GameAccessor::Dispatch(SelectEventCommand{.eventId = EVENT_ID});
+            break;
+        case GameMode::GUILD_ENLIST:
+            AddAssignment();
+            GameAccessor::Dispatch(SelectMissionCommand{.missionId = 0, .mode = row.mode, .extra = ASSIGNMENT_ID});
+            break;
+        default:
+            GameAccessor::Dispatch(SelectMissionCommand{.missionId = Mission(row.mission), .mode = row.mode});
+            break;
+        }
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = row.mode});
+        RunFrames(2);
+    }
+
+    /// The counters that a battle's start may take: campaign energy, event energy and the event's daily tries.
+    std::array<int, 3> EntryCost() const
+    {
+        const Ref<EventConfig>* event = Get<EventModel>().idToEventConfig.Find(EVENT_ID);
+        return {player.GetItemQuantity(CAMPAIGN_ENERGY), event ? (*event)->energy : 0,
+                player.missionIdToDailyTry.GetOr(EVENT_MISSION_ID, 0)};
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+    BattleModel& battle = Get<BattleModel>();
+    UIModel& ui = Get<UIModel>();
+};
+
+TEST_P(GameModeDeploymentTest, TheDeployPostsTheSquadOfItsModeAndARefusalLeavesNothingTakenOrBlocked)
+{
+    const ModeCase& row = GetParam();
+    Select(row);
+    ASSERT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->gameMode, row.mode);
+    ASSERT_GE(context->soldierTeamData.Count(), 1);
+
+    // The server refuses a squad that holds one soldier twice.
+    if (row.isRefused && row.mode == GameMode::EVENT) {
+        SelectedGrid& grid = context->selectedGridPositions;
+        const auto placed = std::ranges::find_if(grid, [](const auto& slot) { return slot.has_value(); });
+        const auto free = std::ranges::find_if(grid, [](const auto& slot) { return !slot.has_value(); });
+        ASSERT_TRUE(placed != grid.end() && free != grid.end());
+        *free = *placed;
+    }
+
+    const std::array<int, 3> costBefore = EntryCost();
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    RunFrames(1);
+    ASSERT_TRUE(ui.ShouldBlockAllUI());
+    ASSERT_TRUE(RunUntil([&] { return States().IsCurrentState<BattleState>() || !ui.ShouldBlockAllUI(); }));
+    RunFrames(2);
+
+    const GameServer::PlayerRecord saved = Saved();
+    if (row.isRefused) {
+        EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+        EXPECT_FALSE(ui.ShouldBlockAllUI());
+        EXPECT_EQ(EntryCost(), costBefore);
+        ASSERT_TRUE(context->deployButtonData || context->freeDeployButtonData);
+        const ButtonStateEnum button = context->deployButtonData ? context->deployButtonData->buttonState
+                                                                 : context->freeDeployButtonData->buttonState;
+        EXPECT_NE(button, ButtonStateEnum::DISABLED);
+
+        // A later answer of another request does not start this battle.
+        battle.missionPrepared.Execute();
+        RunFrames(2);
+        EXPECT_FALSE(States().IsCurrentState<BattleState>());
+        return;
+    }
+
+    EXPECT_TRUE(States().IsCurrentState<BattleState>());
+    const TacticalDeployModel& tactical = Get<TacticalDeployModel>();
+    EXPECT_EQ(Count(tactical.enemySoldiersGridPositions), battle.waveCount);
+    const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+    const uint32_t reference =
+        row.mode == GameMode::CAMPAIGN
+            ? campaigns.chaptersById.At(campaigns.missionsById.At(Mission(row.mission))->chapterId)->campaignId
+            : row.savedReference;
+    const auto savedSquad = std::ranges::find_if(saved.soldierLoadouts, [&](const SoldierLoadout& loadout) {
+        return loadout.gameMode == row.mode && loadout.reference == reference;
+    });
+    ASSERT_NE(savedSquad, saved.soldierLoadouts.end());
+    EXPECT_EQ(savedSquad->soldiers, tactical.selectedSoldiersGridPositions);
+    EXPECT_EQ(Count(saved.orderLoadout.orders), PlayerLoadout::ORDER_MAX_COUNT);
+    if (row.mode == GameMode::EVENT) {
+        EXPECT_EQ(EntryCost(), (std::array{costBefore[0], costBefore[1] - 1, costBefore[2] + 1}));
+    }
+    if (row.mode == GameMode::GUILD_ENLIST) {
+        EXPECT_EQ(Get<GuildModel>().playerInfo->enlistmentAttempts, 1);
+    }
+}
+
+// The server keeps a campaign's squad under its campaign, an event's under the event, and the guild war's under 0.
+// A locked hard mission is paid at the start, and a refused event takes its energy and a daily try.
+INSTANTIATE_TEST_SUITE_P(
+    EveryMissionMode, GameModeDeploymentTest,
+    testing::Values(
+        ModeCase{.name = "Campaign", .mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"},
+        ModeCase{.name = "LockedHardCampaign", .mode = GameMode::CAMPAIGN, .mission = "HARD_01_01", .isRefused = true},
+        ModeCase{.name = "Event", .mode = GameMode::EVENT, .savedReference = EVENT_ID},
+        ModeCase{.name = "EventWithASoldierTwice", .mode = GameMode::EVENT, .isRefused = true},
+        ModeCase{.name = "GuildEnlistment", .mode = GameMode::GUILD_ENLIST}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace Halberd
