@@ -13,17 +13,21 @@
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventMissionConfig.h"
 #include "game/data/events/EventModel.h"
+#include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
 #include "game/data/guild/war/GuildPvpPlayerConfig.h"
+#include "game/data/guild/war/GuildPvpWarConfig.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/wiring/events/SoldierEvents.h"
 #include "server/Rules.h"
+#include "support/game/EventProbe.h"
 #include "support/game/Roster.h"
 #include "support/game/ServedGameTest.h"
 
@@ -57,12 +61,12 @@ void PrintTo(const ModeCase& row, std::ostream* stream)
     *stream << row.name;
 }
 
-/// Deploys the team of each game mode against the real local server, from the choice of the mission to the answer of
-/// its prepare request.
-class GameModeDeploymentTest : public Testing::ServedGameTest, public testing::WithParamInterface<ModeCase>
+/// The player before a battle, against the real local server: the choice of the mission, the deployment screens, and
+/// the deploy with its prepare request.
+class DeploymentFixture : public Testing::ServedGameTest
 {
 protected:
-    GameModeDeploymentTest()
+    DeploymentFixture()
     {
         EXPECT_TRUE(LoadConfiguration());
         UseEmptyScenesWithPopups();
@@ -143,6 +147,10 @@ protected:
     UIModel& ui = Get<UIModel>();
 };
 
+class GameModeDeploymentTest : public DeploymentFixture, public testing::WithParamInterface<ModeCase>
+{
+};
+
 TEST_P(GameModeDeploymentTest, TheDeployPostsTheSquadOfItsModeAndARefusalLeavesNothingTakenOrBlocked)
 {
     const ModeCase& row = GetParam();
@@ -219,6 +227,104 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{.name = "EventWithASoldierTwice", .mode = GameMode::EVENT, .isRefused = true},
         ModeCase{.name = "GuildEnlistment", .mode = GameMode::GUILD_ENLIST}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+using TeamDeploymentTest = DeploymentFixture;
+
+TEST_F(TeamDeploymentTest, AModeWithoutAStrategyLeavesNoneForTheCommandsThatFollow)
+{
+    GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::PVP_DEFENSE});
+    RunFrames(1);
+    console.Take("Cannot find the strategy for the mode PVP_DEFENSE");
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    RunFrames(1);
+    console.Take("Cannot deploy soldiers as there is no strategy");
+    EXPECT_FALSE(States().IsCurrentState<TeamDeploymentState>());
+}
+
+TEST_F(TeamDeploymentTest, EveryPickIsSavedIntoTheLoadoutAndASixthSoldierIsRefused)
+{
+    Select({.mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"});
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    ASSERT_TRUE(context);
+    const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+    const uint32_t campaignId =
+        campaigns.chaptersById.At(campaigns.missionsById.At(Mission("NORMAL_01_01"))->chapterId)->campaignId;
+    const PlayerLoadout& loadout = *player.GetPlayerLoadout(GameMode::CAMPAIGN, campaignId);
+    ASSERT_EQ(context->soldierTeamData.Count(), 5);
+    EXPECT_EQ(context->tacticsButtonData->buttonState, ButtonStateEnum::CALL_TO_ACTION);
+
+    const std::vector<uint32_t> members = context->soldierTeamData.TeamElementBySoldierId().Keys();
+    const uint32_t removed = members.back();
+    GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = removed});
+    RunFrames(1);
+    EXPECT_EQ(context->soldierTeamData.Count(), 4);
+    EXPECT_FALSE(Contains(loadout.selectedSoldierByGridIndex.Values(), removed));
+
+    uint32_t outsider = 0;
+    for (const uint32_t soldierId : player.soldierIdToSoldierProgression.Keys()) {
+        if (!Contains(members, soldierId)) {
+            outsider = soldierId;
+        }
+    }
+    GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = removed});
+    RunFrames(1);
+    EXPECT_TRUE(Contains(loadout.selectedSoldierByGridIndex.Values(), removed));
+    EXPECT_EQ(context->soldierTeamData.GetSoldierTeamElement(removed)->slot, 4);
+    ASSERT_NE(outsider, 0u);
+    GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = outsider});
+    RunFrames(1);
+    EXPECT_EQ(context->soldierTeamData.Count(), 5);
+    EXPECT_FALSE(Contains(loadout.selectedSoldierByGridIndex.Values(), outsider));
+}
+
+TEST_F(TeamDeploymentTest, TheTacticsStepIsEnteredOnceAndTheSwapOfTwoSlotsReachesTheBattle)
+{
+    Select({.mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"});
+    Testing::EventProbe& probe = Testing::EventProbe::Create({"EvToTacticalDeploy"});
+    RunFrames(1);
+    for (int tap = 0; tap < 2; ++tap) {
+        GameAccessor::Dispatch(TeamDeploymentTacticsCommand{});
+        RunFrames(2);
+    }
+    EXPECT_EQ(probe.Take(), "EvToTacticalDeploy");
+
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    const auto free = std::ranges::find_if(context->selectedGridPositions, [](const auto& slot) { return !slot; });
+    const auto placed = std::ranges::find_if(context->selectedGridPositions, [](const auto& slot) { return !!slot; });
+    ASSERT_TRUE(free != context->selectedGridPositions.end() && placed != context->selectedGridPositions.end());
+    const int from = static_cast<int>(placed - context->selectedGridPositions.begin());
+    const int to = static_cast<int>(free - context->selectedGridPositions.begin());
+    const uint32_t moved = (*placed)->soldierProgression->soldierId;
+    GameAccessor::Dispatch(PlaceSoldierOnGridPointCommand{.fromGridSlotIndex = from, .toGridSlotIndex = to});
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    ASSERT_TRUE(RunUntil([&] { return States().IsCurrentState<BattleState>(); }));
+    EXPECT_EQ(Get<TacticalDeployModel>().selectedSoldiersGridPositions.At(to), moved);
+    EXPECT_FALSE(Get<TacticalDeployModel>().selectedSoldiersGridPositions.Contains(from));
+}
+
+TEST_F(TeamDeploymentTest, LeavingTheGuildWarGivesBackOwnRanksOnceAndKeepsLaterRankUps)
+{
+    const uint32_t soldierId = player.soldierIdToSoldierProgression.Keys().front();
+    SoldierProgression& soldier = *player.soldierIdToSoldierProgression.At(soldierId);
+    soldier.rank = 5;
+    soldier.unlocked = true;
+    const auto guild = New<GuildConfig>();
+    guild->war = New<GuildPvpWarConfig>();
+    guild->war->unlockedSoldiers.Set(soldierId, 3);
+    Get<GuildModel>().ownGuild = guild;
+    const auto showFor = [](GameMode mode) { Send<GameModeEvent>(GameModeEvent::UPDATE_SOLDIER_COLLECTION, mode); };
+
+    showFor(GameMode::GUILD_PVP);
+    EXPECT_EQ(soldier.rank, 3);
+    showFor(GameMode::GUILD_PVP);
+    EXPECT_EQ(soldier.ownRank, 5);
+    showFor(GameMode::CAMPAIGN);
+    EXPECT_EQ(soldier.rank, 5);
+
+    soldier.rank = 6;
+    showFor(GameMode::EVENT);
+    EXPECT_EQ(soldier.rank, 6);
+}
 
 } // namespace
 } // namespace Halberd
