@@ -18,6 +18,7 @@
 #include "server/routes/GuildWarRoutes.h"
 #include "server/routes/HubRoutes.h"
 #include "server/routes/OrderRoutes.h"
+#include "server/routes/PvpRoutes.h"
 #include "server/routes/RewardRoutes.h"
 #include "server/routes/SoldierRoutes.h"
 #include "server/routes/StoreRoutes.h"
@@ -87,6 +88,7 @@ GameApi::GameApi(ServerOptions options)
     GuildWarRoutes::Register(_routes);
     HubRoutes::Register(_routes);
     OrderRoutes::Register(_routes);
+    PvpRoutes::Register(_routes);
     RewardRoutes::Register(_routes);
     SoldierRoutes::Register(_routes);
     StoreRoutes::Register(_routes);

@@ -16,8 +16,10 @@ protected:
     /// Keeps the soldiers as the mode's loadout under the reference, and the orders as the player's.
     void SaveSquad(GameMode mode, uint32_t reference, uint32_t missionId);
 
-private:
+    /// Keeps only the soldiers, for a request that sends no orders.
     void SaveSoldiers(GameMode mode, uint32_t reference, uint32_t missionId);
+
+private:
     void SaveOrders(uint32_t missionId);
     void SaveTactic(uint32_t tacticId);
 };

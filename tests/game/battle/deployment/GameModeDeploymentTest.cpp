@@ -1,14 +1,18 @@
 #include "base/containers/Lists.h"
+#include "base/time/DateTime.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionConfig.h"
+#include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventMissionConfig.h"
@@ -18,9 +22,11 @@
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
 #include "game/data/guild/war/GuildPvpPlayerConfig.h"
+#include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/ui/UIModel.h"
@@ -227,6 +233,118 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{.name = "EventWithASoldierTwice", .mode = GameMode::EVENT, .isRefused = true},
         ModeCase{.name = "GuildEnlistment", .mode = GameMode::GUILD_ENLIST}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+/// What the tactics step of a PvP mode must have done once the server has answered.
+struct PvpCase
+{
+    std::string name;
+    GameMode mode = GameMode::PVP;
+
+    /// The squad is emptied, and the server refuses to match it.
+    bool isRefused = false;
+};
+
+void PrintTo(const PvpCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
+class PvpDeploymentTest : public DeploymentFixture, public testing::WithParamInterface<PvpCase>
+{
+protected:
+    /// A season whose battles are fought in the arena of the first battle that names one.
+    void AddSeason(GameMode mode)
+    {
+        std::string arena;
+        for (const Ref<BattleConfig>& battle : GameAccessor::GetModel<BattlesConfigModel>()->battlesById.Values()) {
+            if (arena.empty()) {
+                arena = battle->templateSceneName;
+            }
+        }
+        PvpModel& pvp = Get<PvpModel>();
+        pvp.templateId = arena;
+        pvp.endDate = DateTime::FromUnixSeconds(SEASON_END);
+        pvp.energy = 1;
+
+        GuildModel& guilds = Get<GuildModel>();
+        guilds.seasonInfo = New<GuildPvpSeasonInfoConfig>();
+        guilds.seasonInfo->templateId = arena;
+        guilds.seasonInfo->endDate = "2033-05-18T03:33:20";
+        guilds.playerInfo = New<GuildPvpPlayerConfig>();
+        guilds.ownGuild = New<GuildConfig>();
+        guilds.ownGuild->war = New<GuildPvpWarConfig>();
+        guilds.ownGuild->war->battles.push_back({.orders = {1, 2}});
+
+        GameAccessor::Dispatch(UpdateBattleContextCommand{.updatedContext = New<BattleContext>(mode, 0)});
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = mode});
+        RunFrames(2);
+    }
+
+    static constexpr double SEASON_END = 2e9;
+};
+
+TEST_P(PvpDeploymentTest, TheTacticsStepFetchesOpponentsForTheSquadAndARefusalUnblocksWithNoBattleCounted)
+{
+    const PvpCase& row = GetParam();
+    AddSeason(row.mode);
+    ASSERT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->teamPowersData->enemyPowerText, "???");
+
+    // A guild war's first battle starts with an empty squad.
+    const std::vector<uint32_t> owned = player.soldierIdToSoldierProgression.Keys();
+    for (const uint32_t soldierId : owned) {
+        if (row.isRefused) {
+            GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = soldierId});
+        } else if (context->soldierTeamData.Count() < 5) {
+            GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
+        }
+        RunFrames(1);
+    }
+    ASSERT_EQ(context->soldierTeamData.Count(), row.isRefused ? 0 : 5);
+
+    GameAccessor::Dispatch(TeamDeploymentTacticsCommand{});
+    RunFrames(1);
+    ASSERT_TRUE(ui.ShouldBlockAllUI());
+    ASSERT_TRUE(RunUntil([&] { return !ui.ShouldBlockAllUI(); }));
+
+    const GuildPvpPlayerConfig& war = *Get<GuildModel>().playerInfo;
+    if (row.isRefused) {
+        EXPECT_FALSE(context->opponentsData);
+        EXPECT_EQ(war.warBattles, 0);
+        EXPECT_EQ(war.warLost, 0);
+        EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+        return;
+    }
+
+    ASSERT_TRUE(context->opponentsData);
+    ASSERT_EQ(Count(context->opponentsData->opponents), 1);
+    ASSERT_TRUE(context->enemiesGridPositions);
+    EXPECT_EQ(Count(*context->enemiesGridPositions), 1);
+    EXPECT_EQ(war.warBattles, row.mode == GameMode::GUILD_PVP ? 1 : 0);
+    const GameServer::PlayerRecord saved = Saved();
+    const auto savedSquad = std::ranges::find_if(saved.soldierLoadouts, [&](const SoldierLoadout& loadout) {
+        return loadout.gameMode == row.mode && loadout.reference == 0;
+    });
+    const int arenaEnergy = player.GetItemQuantity(ARENA_ENERGY);
+
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    RunFrames(2);
+    EXPECT_TRUE(States().IsCurrentState<BattleState>());
+    const TacticalDeployModel& tactical = Get<TacticalDeployModel>();
+    EXPECT_EQ(Count(tactical.enemySoldiersGridPositions), 1);
+    ASSERT_NE(savedSquad, saved.soldierLoadouts.end());
+    EXPECT_EQ(savedSquad->soldiers, tactical.selectedSoldiersGridPositions);
+    EXPECT_EQ(player.GetItemQuantity(ARENA_ENERGY), arenaEnergy - (row.mode == GameMode::PVP ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPvpMode, PvpDeploymentTest,
+    testing::Values(PvpCase{.name = "SoloPvp"}, PvpCase{.name = "SoloPvpWithoutSoldiers", .isRefused = true},
+                    PvpCase{.name = "GuildWar", .mode = GameMode::GUILD_PVP},
+                    PvpCase{.name = "GuildWarWithoutSoldiers", .mode = GameMode::GUILD_PVP, .isRefused = true}),
+    [](const testing::TestParamInfo<PvpCase>& info) { return info.param.name; });
 
 using TeamDeploymentTest = DeploymentFixture;
 

@@ -110,7 +110,7 @@ void BaseTeamDeploymentStrategy::RequireTesselModels()
     _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
     _pickTeam3DModel = GetTesselModel<PickTeam3DModel>(this);
     _eventModel = GetTesselModel<EventModel>(this);
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
 
     // A context without the player's models has no deployment screens to feed.
     if (_playerSessionModel) {

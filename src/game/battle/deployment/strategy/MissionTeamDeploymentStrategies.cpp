@@ -226,7 +226,7 @@ void GuildEnlistTeamDeploymentStrategy::PrepareDeployButtonData()
 {
     const float allowed =
         GetModel<ConstantsConfigModel>()->constantsById.At(ConstantsIdHelper::GPVP_ENLIST_BATTLEATTEMPTS);
-    const Ref<GuildPvpPlayerConfig>& playerInfo = GetTesselModel<GuildModel>(this)->playerInfo;
+    const Ref<GuildPvpPlayerConfig>& playerInfo = GetModel<GuildModel>()->playerInfo;
     const int used = playerInfo ? playerInfo->enlistmentAttempts : 0;
     StateContext()->deployButtonData = DeployButtonData{
         .buttonState = allowed - static_cast<float>(used) > 0 ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK,

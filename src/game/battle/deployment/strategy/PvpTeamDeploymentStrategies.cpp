@@ -102,6 +102,7 @@ void PvpTeamDeploymentStrategy::Tactics()
 {
     _uiModel->BlockUI(BlockAllUIReason::Default);
     const Ref<NetworkEvent> enter = CreateEnterEvent();
+    enter->success = {this, &PvpTeamDeploymentStrategy::OnEnterAnswered};
     enter->failed = {this, &PvpTeamDeploymentStrategy::OnEnterFailed};
     DispatchTessel(this, enter);
     BaseTeamDeploymentStrategy::Tactics();
@@ -115,6 +116,14 @@ void PvpTeamDeploymentStrategy::OnPvpEntered()
     UpdateContext();
     context.MatchesReceived();
     _uiModel->TryRemoveBlockUI(BlockAllUIReason::Default);
+}
+
+void PvpTeamDeploymentStrategy::OnEnterAnswered()
+{
+    // An answer without opponents raises no entry, and the screen must not stay blocked.
+    if (!StateContext()->opponentsData) {
+        Unblock();
+    }
 }
 
 void PvpTeamDeploymentStrategy::NewOpponent()
@@ -153,7 +162,7 @@ void PvpTeamDeploymentStrategy::Deploy()
 void PVPTeamDeploymentStrategy::RequireTesselModels()
 {
     PvpTeamDeploymentStrategy::RequireTesselModels();
-    _pvpModel = GetTesselModel<PvpModel>(this);
+    _pvpModel = GetModel<PvpModel>();
     if (_pvpModel) {
         _pvpModel->pvpEnteredSignal.Bind({this, &PVPTeamDeploymentStrategy::OnPvpEntered});
     }
@@ -213,7 +222,7 @@ const std::vector<Ref<PvpMatch>>& PVPTeamDeploymentStrategy::Matches() const
 void GuildPVPTeamDeploymentStrategy::RequireTesselModels()
 {
     PvpTeamDeploymentStrategy::RequireTesselModels();
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
     if (_guildModel) {
         _guildModel->guildPvPEntered.Bind({this, &GuildPVPTeamDeploymentStrategy::OnPvpEntered});
     }

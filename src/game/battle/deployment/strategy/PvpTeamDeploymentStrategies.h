@@ -47,6 +47,7 @@ protected:
     Handle<OrdersModel> _ordersModel;
 
 private:
+    void OnEnterAnswered();
     void OnEnterFailed() { Unblock(); }
 };
 
