@@ -4,6 +4,7 @@
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/modules/TeamPowerModules.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/battle-config/BattleConfig.h"
@@ -31,6 +32,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
 #include "game/wiring/events/SoldierEvents.h"
 #include "server/Rules.h"
 #include "support/game/EventProbe.h"
@@ -442,6 +444,38 @@ TEST_F(TeamDeploymentTest, LeavingTheGuildWarGivesBackOwnRanksOnceAndKeepsLaterR
     soldier.rank = 6;
     showFor(GameMode::EVENT);
     EXPECT_EQ(soldier.rank, 6);
+}
+
+TEST_F(TeamDeploymentTest, TheEnemysPowerWarnsOfAWeakerTeamOnlyInTheMissions)
+{
+    const auto& [battleId, battleConfig] = *GameAccessor::GetModel<BattlesConfigModel>()->battlesById.begin();
+    TeamDeploymentStateContext context;
+    const auto addMember = [&](uint32_t soldierId, int power) {
+        const auto element = New<SoldierTeamElement>();
+        element->progression = New<SoldierProgression>();
+        element->progression->soldierId = soldierId;
+        element->progression->power = power;
+        context.soldierTeamData.AddSoldier(element);
+    };
+    const PVETeamPowerModule mission(static_cast<int>(battleId));
+    addMember(1, battleConfig->power - 1);
+    const TeamPowersData weaker = mission.PrepareTeamPowersData(context);
+    EXPECT_TRUE(weaker.isWarningSign);
+    EXPECT_EQ(weaker.enemyPowerColor, CustomColorHelper::ALERT_RED);
+    addMember(2, 1);
+    const TeamPowersData even = mission.PrepareTeamPowersData(context);
+    EXPECT_FALSE(even.isWarningSign);
+    EXPECT_EQ(even.enemyPowerColor, CustomColorHelper::PUR_WHITE);
+
+    const TeamPowersData unknown = PVETeamPowerModule(-5).PrepareTeamPowersData(context);
+    EXPECT_EQ(unknown.enemyPowerText, "-1");
+    EXPECT_FALSE(unknown.isWarningSign);
+
+    const PVPTeamPowerModule pvp;
+    EXPECT_EQ(pvp.PrepareTeamPowersData(context).enemyPowerText, "???");
+    context.opponentsData = OpponentsData{.opponents = {{.teamPower = 4321}, {.teamPower = 765}}};
+    context.currentOpponentIndex = 1;
+    EXPECT_EQ(pvp.PrepareTeamPowersData(context).enemyPowerText, "765");
 }
 
 } // namespace
