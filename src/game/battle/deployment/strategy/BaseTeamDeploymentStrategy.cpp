@@ -58,18 +58,6 @@ constexpr const char* PLAYER_TEAM = "Blue";
 constexpr const char* PLAYER_CONFIG_PATH = "JSON/Data/Player_Config";
 constexpr float LOCK_ERROR_DURATION = 1.0f;
 
-/// Slot to soldier id, for the occupied slots.
-OrderedMap<int, uint32_t> OccupiedSlots(const SelectedGrid& grid)
-{
-    OrderedMap<int, uint32_t> slots;
-    for (int slot = 0; slot < static_cast<int>(grid.size()); ++slot) {
-        if (const std::optional<SelectedGridPointData>& point = grid[slot]) {
-            slots.Add(slot, point->soldierProgression->soldierId);
-        }
-    }
-    return slots;
-}
-
 bool IsPreselectedBy(const BattleConfig* battle, uint32_t soldierId)
 {
     return battle && std::ranges::find(battle->preselectedSoldierIds, soldierId) != battle->preselectedSoldierIds.end();
@@ -483,6 +471,17 @@ bool BaseTeamDeploymentStrategy::HasHardGatingOnLayer() const
 {
     const std::optional<std::vector<GatingConfig>>& gatings = _stateContext->gatingConfigs;
     return gatings && std::ranges::any_of(*gatings, GatingHelper::IsHardGatingOnLayer);
+}
+
+OrderedMap<int, uint32_t> BaseTeamDeploymentStrategy::OccupiedSlots(const SelectedGrid& grid)
+{
+    OrderedMap<int, uint32_t> slots;
+    for (int slot = 0; slot < static_cast<int>(grid.size()); ++slot) {
+        if (const std::optional<SelectedGridPointData>& point = grid[slot]) {
+            slots.Add(slot, point->soldierProgression->soldierId);
+        }
+    }
+    return slots;
 }
 
 Ref<BattleConfig> BaseTeamDeploymentStrategy::CurrentBattleConfig() const

@@ -3,6 +3,7 @@
 #include "framework/core/GameAccessor.h"
 #include "game/battle/deployment/strategy/ITeamDeploymentStrategy.h"
 #include "game/data/battle/GameMode.h"
+#include "game/data/deployment/DeploymentGridData.h"
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/ui/ButtonStateEnum.h"
 
@@ -113,6 +114,9 @@ protected:
 
     Ref<BattleConfig> CurrentBattleConfig() const;
     int TeamCount() const;
+
+    /// Slot to soldier id, for the occupied slots.
+    static OrderedMap<int, uint32_t> OccupiedSlots(const SelectedGrid& grid);
 
     Handle<SoldiersConfigModel> _soldiersConfigModel;
     Handle<ItemsConfigModel> _itemsConfigModel;

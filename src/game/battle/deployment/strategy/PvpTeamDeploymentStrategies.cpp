@@ -44,31 +44,10 @@ namespace {
 
 constexpr const char* ENEMY_TEAM = "Red";
 
-/// Slot to soldier id, for the occupied slots.
-TacticalDeployModel::GridPositions OccupiedSlots(const SelectedGrid& grid)
-{
-    TacticalDeployModel::GridPositions slots;
-    for (int slot = 0; slot < static_cast<int>(grid.size()); ++slot) {
-        if (grid[slot]) {
-            slots.Add(slot, grid[slot]->soldierProgression->soldierId);
-        }
-    }
-    return slots;
-}
-
 /// The seasons' loadouts carry their end as the mission, so that a new season places the soldiers anew.
 uint32_t SecondsSinceEpoch(const DateTime& date)
 {
     return static_cast<uint32_t>(std::max<int64_t>(0, date.ToUnixSeconds()));
-}
-
-OrdersModel::TacticsByOrder ToTacticsByOrder(const PvpMatch& match)
-{
-    OrdersModel::TacticsByOrder tactics;
-    for (const auto& [orderId, ranks] : match.orderIdToTactics) {
-        tactics.Set(orderId, std::vector<int>(ranks.begin(), ranks.end()));
-    }
-    return tactics;
 }
 
 } // namespace
@@ -134,7 +113,7 @@ void PvpTeamDeploymentStrategy::NewOpponent()
     if (index < static_cast<int>(Matches().size())) {
         const PvpMatch& match = *Matches()[index];
         _ordersModel->SetOrdersSelection(*_ordersConfigModel, ENEMY_TEAM, match.selectedOrderIds,
-                                         ToTacticsByOrder(match));
+                                         match.TacticsByOrderId());
     }
 }
 
