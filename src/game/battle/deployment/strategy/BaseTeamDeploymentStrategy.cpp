@@ -11,6 +11,8 @@
 #include "game/battle/deployment/modules/TeamPowerModules.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/battle/services/BattleSoldiersCommands.h"
+#include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattleTechConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
@@ -375,6 +377,23 @@ void BaseTeamDeploymentStrategy::InitializeBattle()
 {
     DispatchTessel(this, New<OrderEvent>(OrderEvent::INIT_SELECTION));
     DispatchTessel(this, New<BattleEvent>(BattleEvent::INITIALIZE_BATTLE));
+}
+
+bool BaseTeamDeploymentStrategy::BindSkipBattle()
+{
+    if constexpr (!BattleSoldiersService::IS_SKIP_BATTLE_ENABLED) {
+        return false;
+    }
+    _playerProgressionModel->selectedSoldiersChanged.Bind(
+        {this, &BaseTeamDeploymentStrategy::SelectedSoldiersChangedHandler});
+    return true;
+}
+
+void BaseTeamDeploymentStrategy::SelectedSoldiersChangedHandler(GameMode, const std::vector<uint32_t>&)
+{
+    _playerProgressionModel->selectedSoldiersChanged.Unbind(
+        {this, &BaseTeamDeploymentStrategy::SelectedSoldiersChangedHandler});
+    Dispatch(SkipBattleCommand());
 }
 
 void BaseTeamDeploymentStrategy::Unblock()

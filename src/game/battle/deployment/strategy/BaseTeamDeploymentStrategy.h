@@ -109,6 +109,11 @@ protected:
     /// Dispatches the order and battle initialisation of the battle that the deploy starts.
     void InitializeBattle();
 
+    /// With the development switch on, the deploy records a won battle instead of fighting it: once the loadout is
+    /// saved, the battle is skipped. True when that is so.
+    bool BindSkipBattle();
+    void SelectedSoldiersChangedHandler(GameMode mode, const std::vector<uint32_t>& soldierIds);
+
     /// Lifts the block of the whole interface, and redraws the buttons.
     void Unblock();
 

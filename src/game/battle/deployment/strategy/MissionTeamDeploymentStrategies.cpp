@@ -40,8 +40,12 @@ namespace Halberd {
 
 void MissionTeamDeploymentStrategy::Deploy()
 {
+    const bool skipsBattle = BindSkipBattle();
     BaseTeamDeploymentStrategy::Deploy();
     SaveCurrentConfig();
+    if (skipsBattle) {
+        return;
+    }
 
     MeasureEntryCost();
     InitializeBattle();

@@ -130,8 +130,12 @@ void PvpTeamDeploymentStrategy::ApplyEnemyPositions()
 
 void PvpTeamDeploymentStrategy::Deploy()
 {
+    const bool skipsBattle = BindSkipBattle();
     BaseTeamDeploymentStrategy::Deploy();
     SaveCurrentConfig();
+    if (skipsBattle) {
+        return;
+    }
     InitializeBattle();
 
     // The opponent came with the tactics step; the result is told after the battle.
