@@ -195,6 +195,9 @@ TEST_P(GameModeDeploymentTest, TheDeployPostsTheSquadOfItsModeAndARefusalLeavesN
                                                                  : context->freeDeployButtonData->buttonState;
         EXPECT_NE(button, ButtonStateEnum::DISABLED);
 
+        // The history still returns to this screen, and a second deploy takes nothing more from it.
+        EXPECT_EQ(States().PeekHistoryHead(), &TypeOf<TeamDeploymentState>());
+
         // A later answer of another request does not start this battle.
         battle.missionPrepared.Execute();
         RunFrames(2);

@@ -5,6 +5,7 @@
 #include "framework/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/BattleStates.h"
 #include "game/battle/deployment/modules/TDDeploySoldiersModule.h"
 #include "game/battle/deployment/modules/TDSoldierSelectionModule.h"
 #include "game/battle/deployment/modules/TDSoldierTeamModule.h"
@@ -344,9 +345,6 @@ void BaseTeamDeploymentStrategy::InitEnemyGrid()
 
 void BaseTeamDeploymentStrategy::Deploy()
 {
-    _stateProxyService->PopPeekedStateWithCondition(
-        [](const TypeInfo& current) { return current == TypeOf<TeamDeploymentState>(); });
-
     TeamDeploymentStateContext& context = *_stateContext;
     if (context.freeDeployButtonData) {
         context.freeDeployButtonData->buttonState = ButtonStateEnum::DISABLED;
@@ -371,6 +369,14 @@ void BaseTeamDeploymentStrategy::ApplyEnemyPositions()
             enemies.push_back(OccupiedSlots(wave));
         }
     }
+}
+
+void BaseTeamDeploymentStrategy::EnterBattle()
+{
+    // Only now does the screen leave the history: a refused battle stays on it, and may be deployed again.
+    _stateProxyService->PopPeekedStateWithCondition(
+        [](const TypeInfo& current) { return current == TypeOf<TeamDeploymentState>(); });
+    StateMachine().SetState<BattleState>();
 }
 
 void BaseTeamDeploymentStrategy::InitializeBattle()

@@ -109,6 +109,9 @@ protected:
     /// Dispatches the order and battle initialisation of the battle that the deploy starts.
     void InitializeBattle();
 
+    /// Leaves the screens, and their place in the history, for the battle.
+    void EnterBattle();
+
     /// With the development switch on, the deploy records a won battle instead of fighting it: once the loadout is
     /// saved, the battle is skipped. True when that is so.
     bool BindSkipBattle();

@@ -5,8 +5,6 @@
 #include "framework/core/GameParts.h"
 #include "framework/logging/LiveLogger.h"
 #include "framework/logging/SharedSymbols.h"
-#include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/app/states/GuildStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/modules/TeamPowerModules.h"
@@ -60,7 +58,7 @@ void MissionTeamDeploymentStrategy::Deploy()
 void MissionTeamDeploymentStrategy::MissionPreparedHandler()
 {
     _battleModel->missionPrepared.Unbind({this, &MissionTeamDeploymentStrategy::MissionPreparedHandler});
-    StateMachine().SetState<BattleState>();
+    EnterBattle();
 }
 
 void MissionTeamDeploymentStrategy::OnPrepareFailed()

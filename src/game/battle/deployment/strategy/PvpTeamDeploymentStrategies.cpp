@@ -4,8 +4,6 @@
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
 #include "framework/logging/LiveLogger.h"
-#include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/deployment/modules/OpponentsModules.h"
 #include "game/battle/deployment/modules/TDDeploySoldiersModule.h"
 #include "game/battle/deployment/modules/TeamPowerModules.h"
@@ -139,7 +137,7 @@ void PvpTeamDeploymentStrategy::Deploy()
     InitializeBattle();
 
     // The opponent came with the tactics step; the result is told after the battle.
-    StateMachine().SetState<BattleState>();
+    EnterBattle();
 }
 
 void PVPTeamDeploymentStrategy::RequireTesselModels()
