@@ -40,7 +40,7 @@ bool HasFreeSlot(const SelectedGrid& gridData)
 } // namespace
 
 TDDeploySoldiersModule::TDDeploySoldiersModule(Handle<TeamDeploymentStateContext> context)
-    : _stateContext(std::move(context)),
+    : _stateContext(context),
       _battlesConfigModel(GetModel<BattlesConfigModel>()),
       _itemsConfigModel(GetModel<ItemsConfigModel>()),
       _gridsConfigModel(GetModel<GridsConfigModel>()),
