@@ -85,7 +85,7 @@ void PvpTeamDeploymentStrategy::Tactics()
     BaseTeamDeploymentStrategy::Tactics();
 }
 
-void PvpTeamDeploymentStrategy::OnPvpEntered()
+void PvpTeamDeploymentStrategy::ReceiveOpponents()
 {
     TeamDeploymentStateContext& context = *StateContext();
     context.opponentsData = _opponentsModule->PrepareOpponentsData();
@@ -145,7 +145,7 @@ void PVPTeamDeploymentStrategy::RequireTesselModels()
     PvpTeamDeploymentStrategy::RequireTesselModels();
     _pvpModel = GetModel<PvpModel>();
     if (_pvpModel) {
-        _pvpModel->pvpEnteredSignal.Bind({this, &PVPTeamDeploymentStrategy::OnPvpEntered});
+        _pvpModel->pvpEnteredSignal.Bind({this, &PVPTeamDeploymentStrategy::OnSoloPvPEntered});
     }
 }
 
@@ -205,7 +205,7 @@ void GuildPVPTeamDeploymentStrategy::RequireTesselModels()
     PvpTeamDeploymentStrategy::RequireTesselModels();
     _guildModel = GetModel<GuildModel>();
     if (_guildModel) {
-        _guildModel->guildPvPEntered.Bind({this, &GuildPVPTeamDeploymentStrategy::OnPvpEntered});
+        _guildModel->guildPvPEntered.Bind({this, &GuildPVPTeamDeploymentStrategy::OnGuildPvPEntered});
     }
 }
 

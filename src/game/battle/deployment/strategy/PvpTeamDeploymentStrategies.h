@@ -39,8 +39,8 @@ protected:
     virtual void SelectMatch(int index) = 0;
     virtual const std::vector<Ref<PvpMatch>>& Matches() const = 0;
 
-    /// The answer with opponents has come.
-    void OnPvpEntered();
+    /// The answer with opponents has come: they are listed and placed, and the screen is unblocked.
+    void ReceiveOpponents();
 
     Ref<PVPTeamPowerModule> _teamPowerModule;
     Ref<AOpponentsModule> _opponentsModule;
@@ -60,6 +60,7 @@ public:
     GameMode GetGameMode() const override { return GameMode::PVP; }
 
 private:
+    void OnSoloPvPEntered() { ReceiveOpponents(); }
     void RequireTesselModels() override;
     void Prepare() override;
     void PrepareDeployButtonData() override;
@@ -83,6 +84,7 @@ public:
     GameMode GetGameMode() const override { return GameMode::GUILD_PVP; }
 
 private:
+    void OnGuildPvPEntered() { ReceiveOpponents(); }
     void RequireTesselModels() override;
     void Prepare() override;
     void PrepareDeployButtonData() override;
