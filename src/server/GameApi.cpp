@@ -13,9 +13,12 @@
 #include "server/routes/CampaignRoutes.h"
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/DeviceRoutes.h"
+#include "server/routes/EventRoutes.h"
 #include "server/routes/GearRoutes.h"
+#include "server/routes/GuildWarRoutes.h"
 #include "server/routes/HubRoutes.h"
 #include "server/routes/OrderRoutes.h"
+#include "server/routes/PvpRoutes.h"
 #include "server/routes/RewardRoutes.h"
 #include "server/routes/SoldierRoutes.h"
 #include "server/routes/StoreRoutes.h"
@@ -80,9 +83,12 @@ GameApi::GameApi(ServerOptions options)
     AccountRoutes::Register(_routes);
     CampaignRoutes::Register(_routes);
     DeviceRoutes::Register(_routes);
+    EventRoutes::Register(_routes);
     GearRoutes::Register(_routes);
+    GuildWarRoutes::Register(_routes);
     HubRoutes::Register(_routes);
     OrderRoutes::Register(_routes);
+    PvpRoutes::Register(_routes);
     RewardRoutes::Register(_routes);
     SoldierRoutes::Register(_routes);
     StoreRoutes::Register(_routes);

@@ -13,8 +13,6 @@ namespace {
 
 using enum RuleCode;
 
-constexpr int CELL_COUNT = GridHelper::GRID_SIZE * GridHelper::GRID_SIZE;
-
 /// Bounds the loot of a mission that costs nothing.
 constexpr int MAX_SIMULATED_RUNS = 1000;
 
@@ -35,8 +33,7 @@ void CampaignRoutes::Prepare()
     const Price& price = mission.entryPrice;
     RequireAttempts(mission, 1);
     Require(_player.Quantity(price.itemId) >= price.amount, NOT_ENOUGH_ITEMS, "There is not enough energy");
-    SaveSoldiers(mission);
-    SaveOrders(mission);
+    SaveSquad(GameMode::CAMPAIGN, ChapterOf(mission).campaignId, mission.missionId);
 
     _record.paidMissionId = 0;
     if (IsPaidOnEntry(mission)) {
@@ -116,52 +113,6 @@ void CampaignRoutes::RequireAttempts(const MissionConfig& mission, int runs) con
 {
     const int used = _record.missionIdToDailyCompletion.GetOr(mission.missionId, 0);
     Require(mission.attempts < 1 || used + runs <= mission.attempts, NO_ATTEMPTS_LEFT, "Today's attempts are used up");
-}
-
-void CampaignRoutes::SaveSoldiers(const MissionConfig& mission)
-{
-    const SoldierLoadout loadout{.reference = ChapterOf(mission).campaignId,
-                                 .gameMode = GameMode::CAMPAIGN,
-                                 .soldiers = _form.Map<int, uint32_t>(RouteHelper::SOLDIERS),
-                                 .lastMissionId = mission.missionId};
-    std::vector<uint32_t> placedIds;
-    for (const auto& [cell, soldierId] : loadout.soldiers) {
-        Require(cell >= 0 && cell < CELL_COUNT, INVALID_CHOICE, "A soldier is off the grid");
-        Require(AddUnique(placedIds, _player.Soldier(soldierId).soldierId), INVALID_CHOICE,
-                "A soldier is placed twice");
-    }
-
-    std::erase_if(_record.soldierLoadouts, [&](const auto& saved) { return saved.reference == loadout.reference; });
-    _record.soldierLoadouts.push_back(loadout);
-}
-
-void CampaignRoutes::SaveOrders(const MissionConfig& mission)
-{
-    OrderLoadout& loadout = _record.orderLoadout;
-    loadout.lastMissionId = mission.missionId;
-    loadout.orders = _form.Ids(RouteHelper::ORDERS);
-    Require(Count(loadout.orders) <= PlayerLoadout::ORDER_MAX_COUNT, INVALID_CHOICE, "There are too many orders");
-    for (const uint32_t reference : loadout.orders) {
-        const OrderConfig& order = *Referenced(_rules.ordersByReference, reference);
-        Require(_player.HasReached(order.unlockableTypeEnum), LOCKED, "An order is locked");
-    }
-    for (const uint32_t tacticId : _form.Ids(RouteHelper::TACTICS)) {
-        SaveTactic(tacticId);
-    }
-}
-
-void CampaignRoutes::SaveTactic(uint32_t tacticId)
-{
-    for (auto& [reference, chosen] : _record.orderLoadout.orderToTactics) {
-        const OrderConfig& order = *_rules.ordersByReference.At(reference);
-        for (int rank = 0; rank < Count(chosen.tactics); ++rank) {
-            if (FindFirst(At(order.ranks, rank).tactics, [&](const auto& tactic) { return tactic.id == tacticId; })) {
-                At(chosen.tactics, rank) = tacticId;
-                return;
-            }
-        }
-    }
-    throw RuleError(LOCKED, "A tactic is locked");
 }
 
 int CampaignRoutes::JudgeWin(const MissionConfig& mission) const

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "server/routes/Routes.h"
+#include "server/routes/SquadRoutes.h"
 
 namespace GameServer {
 
 /// Playing and auto-winning the missions of the campaigns.
-class CampaignRoutes final : public Routes
+class CampaignRoutes final : public SquadRoutes
 {
 public:
-    using Routes::Routes;
+    using SquadRoutes::SquadRoutes;
 
     static void Register(RouteTable& table);
 
@@ -25,10 +25,6 @@ private:
     bool IsPaidOnEntry(const MissionConfig& mission) const { return ChapterOf(mission).type == MissionType::HARD; }
     int StarsOf(uint32_t missionId) const { return _record.missionIdToObjectives.GetOr(missionId, 0); }
     void RequireAttempts(const MissionConfig& mission, int runs) const;
-
-    void SaveSoldiers(const MissionConfig& mission);
-    void SaveOrders(const MissionConfig& mission);
-    void SaveTactic(uint32_t tacticId);
 
     int JudgeWin(const MissionConfig& mission) const;
     Json RewardWins(const MissionConfig& mission, int stars, int runs);

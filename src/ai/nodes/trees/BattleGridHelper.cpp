@@ -77,6 +77,21 @@ AgentList GetTargetAgentsForPosition(const AgentList& agents, Vector3 position, 
     return targets;
 }
 
+std::vector<Handle<SceneObject>> GetTargetAgentsObjectForPosition(const AgentList& agents, Vector3 position,
+                                                                  const Agent* currentAgent, SceneObject* cover)
+{
+    std::vector<Handle<SceneObject>> objects;
+    if (!currentAgent) {
+        return objects;
+    }
+    for (const TargetEntry& entry : GetTargetAgentsTupleForPosition(agents, position, currentAgent, cover)) {
+        if (entry.sceneObject) {
+            objects.push_back(entry.sceneObject);
+        }
+    }
+    return objects;
+}
+
 int CompareFloats(float a, float b)
 {
     if (std::isnan(a) || std::isnan(b)) {

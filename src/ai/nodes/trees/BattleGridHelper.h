@@ -26,6 +26,12 @@ std::vector<TargetEntry> GetTargetAgentsTupleForPosition(const AgentList& agents
 AgentList GetTargetAgentsForPosition(const AgentList& agents, Vector3 position, const Agent* currentAgent = nullptr,
                                      SceneObject* cover = nullptr);
 
+/// The scene objects of the ordered targets, for the move control's target lines. The current agent is required:
+/// without one nothing is ordered.
+std::vector<Handle<SceneObject>> GetTargetAgentsObjectForPosition(const AgentList& agents, Vector3 position,
+                                                                  const Agent* currentAgent,
+                                                                  SceneObject* cover = nullptr);
+
 /// -1, 0 or 1, in a total order: not-a-number equals itself and lies below every number.
 int CompareFloats(float a, float b);
 

@@ -77,11 +77,7 @@ void PrepareMatches(const std::vector<Ref<PvpMatch>>& matches, const OrdersConfi
 
 void SetEnemyOrders(OrdersModel& orders, const OrdersConfigModel& configs, const PvpMatch& match)
 {
-    OrdersModel::TacticsByOrder tactics;
-    for (const auto& [orderId, choices] : match.orderIdToTactics) {
-        tactics.Set(orderId, std::vector<int>(choices.begin(), choices.end()));
-    }
-    orders.SetOrdersSelection(configs, TeamHelper::RED, match.selectedOrderIds, tactics);
+    orders.SetOrdersSelection(configs, TeamHelper::RED, match.selectedOrderIds, match.TacticsByOrderId());
 }
 
 void OpenNoOpponentDialog()

@@ -1,9 +1,6 @@
 #include "game/battle/deployment/TeamDeploymentService.h"
 
-#include "base/object/Global.h"
-#include "base/types/TypeRegistry.h"
 #include "framework/logging/LiveLogger.h"
-#include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/ApplicationStateProxyService.h"
 #include "game/app/states/SoldierStates.h"
@@ -37,6 +34,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/training/SoldierTrainingModel.h"
 #include "game/helpers/battle/BattleHelper.h"
+#include "game/meta/popups/PopupByName.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/wiring/events/ApplicationEvents.h"
 #include "game/wiring/events/OrderEvents.h"
@@ -53,17 +51,6 @@ constexpr int ALL_OBJECTIVES = 7;
 
 constexpr const char* SIMULATION_POPUP = "SimulationPopup";
 constexpr const char* PICK_ORDER_POPUP = "PickOrderPopup";
-
-/// The deployment popups belong to the screens, so they are found by name.
-void OpenPopup(std::string_view name)
-{
-    const TypeInfo* popupType = Global<TypeRegistry>().Find(name);
-    if (!popupType) {
-        LiveLogger::LogWarning(fmt::format("There is no popup {} to open", name));
-        return;
-    }
-    GameAccessor::Popup().Show(*popupType, [](IPopup&) {});
-}
 
 /// The mission at the index, or the last one past the end.
 uint32_t MissionAt(const std::vector<uint32_t>& missionIds, size_t index)
@@ -125,9 +112,9 @@ void TeamDeploymentService::OnTesselReady()
 {
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
-    _pvpModel = GetTesselModel<PvpModel>(this);
+    _pvpModel = GetModel<PvpModel>();
     _ordersModel = GetTesselModel<OrdersModel>(this);
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
     _eventModel = GetTesselModel<EventModel>(this);
     _battleModel = GetTesselModel<BattleModel>(this);
 
@@ -356,7 +343,7 @@ void TeamDeploymentService::OpenTeamDeploymentScreenCommandHandler(const OpenTea
 void TeamDeploymentService::OnSimulateTeamDeploymentBattleCommand(const SimulateTeamDeploymentBattleCommand& command)
 {
     _teamDeploymentModel->currentSimulation = command.context;
-    OpenPopup(SIMULATION_POPUP);
+    ShowPopupByName(SIMULATION_POPUP);
 }
 
 void TeamDeploymentService::PickTeamAddSoldierToTeamCommandHandler(const PickTeamAddSoldierToTeamCommand& command)
@@ -433,7 +420,7 @@ void TeamDeploymentService::TeamDeploymentOrderClickedCommandHandler(const TeamD
     session.shouldPickOrderBeOpen = true;
     DispatchTessel(this, New<SelectOrderIndexEvent>(SelectOrderIndexEvent::SELECT_ORDER_INDEX, command.buttonIndex));
     session.isPickOrderOpen = true;
-    OpenPopup(PICK_ORDER_POPUP);
+    ShowPopupByName(PICK_ORDER_POPUP);
 }
 
 void TeamDeploymentService::TeamDeploymentUpgradeSoldierCommandHandler(

@@ -42,6 +42,15 @@ std::string PvpMatch::UniqueName() const
     return fmt::format("{} #{}", username, hashtag);
 }
 
+OrderedMap<uint32_t, std::vector<int>> PvpMatch::TacticsByOrderId() const
+{
+    OrderedMap<uint32_t, std::vector<int>> tactics;
+    for (const auto& [orderId, ranks] : orderIdToTactics) {
+        tactics.Set(orderId, std::vector<int>(ranks.begin(), ranks.end()));
+    }
+    return tactics;
+}
+
 void PvpMatch::ConvertServerIntoClientOrderLoadout(const OrdersConfigModel& ordersConfig)
 {
     orderIdToTactics.Clear();

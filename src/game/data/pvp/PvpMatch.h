@@ -26,6 +26,9 @@ public:
     /// Warns and stops at an order whose tactics the configuration lacks.
     void ConvertServerIntoClientOrderLoadout(const OrdersConfigModel& ordersConfig);
 
+    /// The tactic chosen at each rank of each order, as the battle's orders take them.
+    OrderedMap<uint32_t, std::vector<int>> TacticsByOrderId() const;
+
     std::string id;
     std::string username;
     int hashtag = 0;

@@ -113,5 +113,18 @@ TEST_F(AgentSetNodesTest, TheGridSettlesNearTiesOfTheNeighbouringRowsByZ)
     EXPECT_EQ(BattleGridHelper::GetTargetAgentsTupleForPosition(agents, {}, me.Get(), &cover)[0].sceneObject, &cover);
 }
 
+TEST_F(AgentSetNodesTest, TheMoveControlsTargetLinesNeedTheSoldierThatMoves)
+{
+    const AgentList agents = {SpawnAgent("E", {0, 0, 2}), me};
+    SceneObject& spot = SceneObject::Create("Spot");
+    spot.transform.SetPosition({0, 0, 6});
+    const std::vector<Handle<SceneObject>> ordered =
+        BattleGridHelper::GetTargetAgentsObjectForPosition(agents, {}, me.Get(), &spot);
+    ASSERT_EQ(ordered.size(), 2u);
+    EXPECT_EQ(ordered[0]->name, "E");
+    EXPECT_EQ(ordered[1].Get(), &spot);
+    EXPECT_TRUE(BattleGridHelper::GetTargetAgentsObjectForPosition(agents, {}, nullptr, &spot).empty());
+}
+
 } // namespace
 } // namespace Quillon

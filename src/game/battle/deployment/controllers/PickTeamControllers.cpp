@@ -97,7 +97,7 @@ void PickOrderController::Execute()
 
 void UpdateSoldierCollectionForGameModeController::CreationComplete()
 {
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _itemsModel = GetModel<ItemsConfigModel>();

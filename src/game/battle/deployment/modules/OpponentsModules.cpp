@@ -29,7 +29,7 @@ void AOpponentsModule::InitTesselModels()
 void AOpponentsModule::TakeTesselModels()
 {
     GetModel<TesselStateModel>()->tesselReady.RemoveAll(this);
-    _pvpModel = GetTesselModel<PvpModel>(this);
+    _pvpModel = GetModel<PvpModel>();
 }
 
 OpponentsData AOpponentsModule::PrepareOpponentsData() const
@@ -72,7 +72,7 @@ const std::vector<Ref<PvpMatch>>& TDPvPOpponentsModule::Matches() const
 
 void TDGuildPvPOpponentsModule::TakeTesselModels()
 {
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
     AOpponentsModule::TakeTesselModels();
 }
 

@@ -40,7 +40,7 @@ bool HasFreeSlot(const SelectedGrid& gridData)
 } // namespace
 
 TDDeploySoldiersModule::TDDeploySoldiersModule(Handle<TeamDeploymentStateContext> context)
-    : _stateContext(std::move(context)),
+    : _stateContext(context),
       _battlesConfigModel(GetModel<BattlesConfigModel>()),
       _itemsConfigModel(GetModel<ItemsConfigModel>()),
       _gridsConfigModel(GetModel<GridsConfigModel>()),
@@ -125,8 +125,11 @@ void TDDeploySoldiersModule::AddSoldierToGrid(const Ref<SoldierProgression>& pro
 
 std::vector<SelectedGrid> TDDeploySoldiersModule::GetEnemiesSoldiersPositions() const
 {
-    const BattleConfig& battle = *_battleModel->CurrentConfig();
     std::vector<SelectedGrid> waves;
+    if (!_battleModel->CurrentConfig()) {
+        return waves;
+    }
+    const BattleConfig& battle = *_battleModel->CurrentConfig();
     for (int wave = 0; wave < _battleModel->waveCount; ++wave) {
         SelectedGrid& grid = waves.emplace_back();
         const std::vector<int64_t>& loadoutIds = battle.waves.at(wave);
@@ -179,8 +182,12 @@ std::vector<float> TDDeploySoldiersModule::GetRowsThreat() const
 
 std::vector<OrderedMap<uint32_t, int>> TDDeploySoldiersModule::GetStatuses() const
 {
-    const BattleConfig& battle = *_battleModel->CurrentConfig();
+    // A solo PvP battle is known only once its opponents are.
     std::vector<OrderedMap<uint32_t, int>> statuses;
+    if (!_battleModel->CurrentConfig()) {
+        return statuses;
+    }
+    const BattleConfig& battle = *_battleModel->CurrentConfig();
     for (int wave = 0; wave < _battleModel->waveCount; ++wave) {
         OrderedMap<uint32_t, int>& waveStatuses = statuses.emplace_back();
         const std::vector<int64_t>& loadoutIds = battle.waves.at(wave);

@@ -39,7 +39,7 @@ struct DeferredPortrait
 } // namespace
 
 TDSoldierSelectionModule::TDSoldierSelectionModule(Handle<TeamDeploymentStateContext> context)
-    : _stateContext(std::move(context)),
+    : _stateContext(context),
       _soldiersConfigModel(GetModel<SoldiersConfigModel>()),
       _itemsConfigModel(GetModel<ItemsConfigModel>())
 {

@@ -59,7 +59,7 @@ bool IsPreselected(const BattleConfig* battleConfig, uint32_t soldierId)
 } // namespace
 
 TDSoldierTeamModule::TDSoldierTeamModule(Handle<TeamDeploymentStateContext> context)
-    : _stateContext(std::move(context)),
+    : _stateContext(context),
       _teamDeploymentModel(GetModel<TeamDeploymentModel>()),
       _soldiersConfigModel(GetModel<SoldiersConfigModel>()),
       _itemsConfigModel(GetModel<ItemsConfigModel>()),

@@ -5,12 +5,15 @@
 #include "framework/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/BattleStates.h"
 #include "game/battle/deployment/modules/TDDeploySoldiersModule.h"
 #include "game/battle/deployment/modules/TDSoldierSelectionModule.h"
 #include "game/battle/deployment/modules/TDSoldierTeamModule.h"
 #include "game/battle/deployment/modules/TeamPowerModules.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/battle/services/BattleSoldiersCommands.h"
+#include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattleTechConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
@@ -58,18 +61,6 @@ constexpr const char* PLAYER_TEAM = "Blue";
 constexpr const char* PLAYER_CONFIG_PATH = "JSON/Data/Player_Config";
 constexpr float LOCK_ERROR_DURATION = 1.0f;
 
-/// Slot to soldier id, for the occupied slots.
-OrderedMap<int, uint32_t> OccupiedSlots(const SelectedGrid& grid)
-{
-    OrderedMap<int, uint32_t> slots;
-    for (int slot = 0; slot < static_cast<int>(grid.size()); ++slot) {
-        if (const std::optional<SelectedGridPointData>& point = grid[slot]) {
-            slots.Add(slot, point->soldierProgression->soldierId);
-        }
-    }
-    return slots;
-}
-
 bool IsPreselectedBy(const BattleConfig* battle, uint32_t soldierId)
 {
     return battle && std::ranges::find(battle->preselectedSoldierIds, soldierId) != battle->preselectedSoldierIds.end();
@@ -110,7 +101,7 @@ void BaseTeamDeploymentStrategy::RequireTesselModels()
     _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
     _pickTeam3DModel = GetTesselModel<PickTeam3DModel>(this);
     _eventModel = GetTesselModel<EventModel>(this);
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
 
     // A context without the player's models has no deployment screens to feed.
     if (_playerSessionModel) {
@@ -354,9 +345,6 @@ void BaseTeamDeploymentStrategy::InitEnemyGrid()
 
 void BaseTeamDeploymentStrategy::Deploy()
 {
-    _stateProxyService->PopPeekedStateWithCondition(
-        [](const TypeInfo& current) { return current == TypeOf<TeamDeploymentState>(); });
-
     TeamDeploymentStateContext& context = *_stateContext;
     if (context.freeDeployButtonData) {
         context.freeDeployButtonData->buttonState = ButtonStateEnum::DISABLED;
@@ -383,10 +371,35 @@ void BaseTeamDeploymentStrategy::ApplyEnemyPositions()
     }
 }
 
+void BaseTeamDeploymentStrategy::EnterBattle()
+{
+    // Only now does the screen leave the history: a refused battle stays on it, and may be deployed again.
+    _stateProxyService->PopPeekedStateWithCondition(
+        [](const TypeInfo& current) { return current == TypeOf<TeamDeploymentState>(); });
+    StateMachine().SetState<BattleState>();
+}
+
 void BaseTeamDeploymentStrategy::InitializeBattle()
 {
     DispatchTessel(this, New<OrderEvent>(OrderEvent::INIT_SELECTION));
     DispatchTessel(this, New<BattleEvent>(BattleEvent::INITIALIZE_BATTLE));
+}
+
+bool BaseTeamDeploymentStrategy::BindSkipBattle()
+{
+    if constexpr (!BattleSoldiersService::IS_SKIP_BATTLE_ENABLED) {
+        return false;
+    }
+    _playerProgressionModel->selectedSoldiersChanged.Bind(
+        {this, &BaseTeamDeploymentStrategy::SelectedSoldiersChangedHandler});
+    return true;
+}
+
+void BaseTeamDeploymentStrategy::SelectedSoldiersChangedHandler(GameMode, const std::vector<uint32_t>&)
+{
+    _playerProgressionModel->selectedSoldiersChanged.Unbind(
+        {this, &BaseTeamDeploymentStrategy::SelectedSoldiersChangedHandler});
+    Dispatch(SkipBattleCommand());
 }
 
 void BaseTeamDeploymentStrategy::Unblock()
@@ -483,6 +496,17 @@ bool BaseTeamDeploymentStrategy::HasHardGatingOnLayer() const
 {
     const std::optional<std::vector<GatingConfig>>& gatings = _stateContext->gatingConfigs;
     return gatings && std::ranges::any_of(*gatings, GatingHelper::IsHardGatingOnLayer);
+}
+
+OrderedMap<int, uint32_t> BaseTeamDeploymentStrategy::OccupiedSlots(const SelectedGrid& grid)
+{
+    OrderedMap<int, uint32_t> slots;
+    for (int slot = 0; slot < static_cast<int>(grid.size()); ++slot) {
+        if (const std::optional<SelectedGridPointData>& point = grid[slot]) {
+            slots.Add(slot, point->soldierProgression->soldierId);
+        }
+    }
+    return slots;
 }
 
 Ref<BattleConfig> BaseTeamDeploymentStrategy::CurrentBattleConfig() const

@@ -3,6 +3,7 @@
 #include "framework/core/GameAccessor.h"
 #include "game/battle/deployment/strategy/ITeamDeploymentStrategy.h"
 #include "game/data/battle/GameMode.h"
+#include "game/data/deployment/DeploymentGridData.h"
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/ui/ButtonStateEnum.h"
 
@@ -108,11 +109,22 @@ protected:
     /// Dispatches the order and battle initialisation of the battle that the deploy starts.
     void InitializeBattle();
 
+    /// Leaves the screens, and their place in the history, for the battle.
+    void EnterBattle();
+
+    /// With the development switch on, the deploy records a won battle instead of fighting it: once the loadout is
+    /// saved, the battle is skipped. True when that is so.
+    bool BindSkipBattle();
+    void SelectedSoldiersChangedHandler(GameMode mode, const std::vector<uint32_t>& soldierIds);
+
     /// Lifts the block of the whole interface, and redraws the buttons.
     void Unblock();
 
     Ref<BattleConfig> CurrentBattleConfig() const;
     int TeamCount() const;
+
+    /// Slot to soldier id, for the occupied slots.
+    static OrderedMap<int, uint32_t> OccupiedSlots(const SelectedGrid& grid);
 
     Handle<SoldiersConfigModel> _soldiersConfigModel;
     Handle<ItemsConfigModel> _itemsConfigModel;

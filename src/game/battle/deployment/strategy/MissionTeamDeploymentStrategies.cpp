@@ -5,8 +5,6 @@
 #include "framework/core/GameParts.h"
 #include "framework/logging/LiveLogger.h"
 #include "framework/logging/SharedSymbols.h"
-#include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/app/states/GuildStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/modules/TeamPowerModules.h"
@@ -40,8 +38,12 @@ namespace Halberd {
 
 void MissionTeamDeploymentStrategy::Deploy()
 {
+    const bool skipsBattle = BindSkipBattle();
     BaseTeamDeploymentStrategy::Deploy();
     SaveCurrentConfig();
+    if (skipsBattle) {
+        return;
+    }
 
     MeasureEntryCost();
     InitializeBattle();
@@ -56,7 +58,7 @@ void MissionTeamDeploymentStrategy::Deploy()
 void MissionTeamDeploymentStrategy::MissionPreparedHandler()
 {
     _battleModel->missionPrepared.Unbind({this, &MissionTeamDeploymentStrategy::MissionPreparedHandler});
-    StateMachine().SetState<BattleState>();
+    EnterBattle();
 }
 
 void MissionTeamDeploymentStrategy::OnPrepareFailed()
@@ -226,7 +228,8 @@ void GuildEnlistTeamDeploymentStrategy::PrepareDeployButtonData()
 {
     const float allowed =
         GetModel<ConstantsConfigModel>()->constantsById.At(ConstantsIdHelper::GPVP_ENLIST_BATTLEATTEMPTS);
-    const int used = GetTesselModel<GuildModel>(this)->playerInfo->enlistmentAttempts;
+    const Ref<GuildPvpPlayerConfig>& playerInfo = GetModel<GuildModel>()->playerInfo;
+    const int used = playerInfo ? playerInfo->enlistmentAttempts : 0;
     StateContext()->deployButtonData = DeployButtonData{
         .buttonState = allowed - static_cast<float>(used) > 0 ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK,
         .icon = Assets().Load<Sprite>(PathHelper::GUILD_ENLISTMENT_ICON_PATH),

@@ -4,8 +4,6 @@
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
 #include "framework/logging/LiveLogger.h"
-#include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/deployment/modules/OpponentsModules.h"
 #include "game/battle/deployment/modules/TDDeploySoldiersModule.h"
 #include "game/battle/deployment/modules/TeamPowerModules.h"
@@ -44,31 +42,10 @@ namespace {
 
 constexpr const char* ENEMY_TEAM = "Red";
 
-/// Slot to soldier id, for the occupied slots.
-TacticalDeployModel::GridPositions OccupiedSlots(const SelectedGrid& grid)
-{
-    TacticalDeployModel::GridPositions slots;
-    for (int slot = 0; slot < static_cast<int>(grid.size()); ++slot) {
-        if (grid[slot]) {
-            slots.Add(slot, grid[slot]->soldierProgression->soldierId);
-        }
-    }
-    return slots;
-}
-
 /// The seasons' loadouts carry their end as the mission, so that a new season places the soldiers anew.
 uint32_t SecondsSinceEpoch(const DateTime& date)
 {
     return static_cast<uint32_t>(std::max<int64_t>(0, date.ToUnixSeconds()));
-}
-
-OrdersModel::TacticsByOrder ToTacticsByOrder(const PvpMatch& match)
-{
-    OrdersModel::TacticsByOrder tactics;
-    for (const auto& [orderId, ranks] : match.orderIdToTactics) {
-        tactics.Set(orderId, std::vector<int>(ranks.begin(), ranks.end()));
-    }
-    return tactics;
 }
 
 } // namespace
@@ -102,12 +79,13 @@ void PvpTeamDeploymentStrategy::Tactics()
 {
     _uiModel->BlockUI(BlockAllUIReason::Default);
     const Ref<NetworkEvent> enter = CreateEnterEvent();
+    enter->success = {this, &PvpTeamDeploymentStrategy::OnEnterAnswered};
     enter->failed = {this, &PvpTeamDeploymentStrategy::OnEnterFailed};
     DispatchTessel(this, enter);
     BaseTeamDeploymentStrategy::Tactics();
 }
 
-void PvpTeamDeploymentStrategy::OnPvpEntered()
+void PvpTeamDeploymentStrategy::ReceiveOpponents()
 {
     TeamDeploymentStateContext& context = *StateContext();
     context.opponentsData = _opponentsModule->PrepareOpponentsData();
@@ -115,6 +93,14 @@ void PvpTeamDeploymentStrategy::OnPvpEntered()
     UpdateContext();
     context.MatchesReceived();
     _uiModel->TryRemoveBlockUI(BlockAllUIReason::Default);
+}
+
+void PvpTeamDeploymentStrategy::OnEnterAnswered()
+{
+    // An answer without opponents raises no entry, and the screen must not stay blocked.
+    if (!StateContext()->opponentsData) {
+        Unblock();
+    }
 }
 
 void PvpTeamDeploymentStrategy::NewOpponent()
@@ -125,7 +111,7 @@ void PvpTeamDeploymentStrategy::NewOpponent()
     if (index < static_cast<int>(Matches().size())) {
         const PvpMatch& match = *Matches()[index];
         _ordersModel->SetOrdersSelection(*_ordersConfigModel, ENEMY_TEAM, match.selectedOrderIds,
-                                         ToTacticsByOrder(match));
+                                         match.TacticsByOrderId());
     }
 }
 
@@ -142,20 +128,24 @@ void PvpTeamDeploymentStrategy::ApplyEnemyPositions()
 
 void PvpTeamDeploymentStrategy::Deploy()
 {
+    const bool skipsBattle = BindSkipBattle();
     BaseTeamDeploymentStrategy::Deploy();
     SaveCurrentConfig();
+    if (skipsBattle) {
+        return;
+    }
     InitializeBattle();
 
     // The opponent came with the tactics step; the result is told after the battle.
-    StateMachine().SetState<BattleState>();
+    EnterBattle();
 }
 
 void PVPTeamDeploymentStrategy::RequireTesselModels()
 {
     PvpTeamDeploymentStrategy::RequireTesselModels();
-    _pvpModel = GetTesselModel<PvpModel>(this);
+    _pvpModel = GetModel<PvpModel>();
     if (_pvpModel) {
-        _pvpModel->pvpEnteredSignal.Bind({this, &PVPTeamDeploymentStrategy::OnPvpEntered});
+        _pvpModel->pvpEnteredSignal.Bind({this, &PVPTeamDeploymentStrategy::OnSoloPvPEntered});
     }
 }
 
@@ -213,9 +203,9 @@ const std::vector<Ref<PvpMatch>>& PVPTeamDeploymentStrategy::Matches() const
 void GuildPVPTeamDeploymentStrategy::RequireTesselModels()
 {
     PvpTeamDeploymentStrategy::RequireTesselModels();
-    _guildModel = GetTesselModel<GuildModel>(this);
+    _guildModel = GetModel<GuildModel>();
     if (_guildModel) {
-        _guildModel->guildPvPEntered.Bind({this, &GuildPVPTeamDeploymentStrategy::OnPvpEntered});
+        _guildModel->guildPvPEntered.Bind({this, &GuildPVPTeamDeploymentStrategy::OnGuildPvPEntered});
     }
 }
 

@@ -39,14 +39,15 @@ protected:
     virtual void SelectMatch(int index) = 0;
     virtual const std::vector<Ref<PvpMatch>>& Matches() const = 0;
 
-    /// The answer with opponents has come.
-    void OnPvpEntered();
+    /// The answer with opponents has come: they are listed and placed, and the screen is unblocked.
+    void ReceiveOpponents();
 
     Ref<PVPTeamPowerModule> _teamPowerModule;
     Ref<AOpponentsModule> _opponentsModule;
     Handle<OrdersModel> _ordersModel;
 
 private:
+    void OnEnterAnswered();
     void OnEnterFailed() { Unblock(); }
 };
 
@@ -59,6 +60,7 @@ public:
     GameMode GetGameMode() const override { return GameMode::PVP; }
 
 private:
+    void OnSoloPvPEntered() { ReceiveOpponents(); }
     void RequireTesselModels() override;
     void Prepare() override;
     void PrepareDeployButtonData() override;
@@ -82,6 +84,7 @@ public:
     GameMode GetGameMode() const override { return GameMode::GUILD_PVP; }
 
 private:
+    void OnGuildPvPEntered() { ReceiveOpponents(); }
     void RequireTesselModels() override;
     void Prepare() override;
     void PrepareDeployButtonData() override;

@@ -1,0 +1,485 @@
+#include "base/containers/Lists.h"
+#include "base/time/DateTime.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/modules/TeamPowerModules.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/ChapterConfig.h"
+#include "game/data/campaigns/MissionConfig.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventMissionConfig.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
+#include "game/data/guild/war/GuildPvpPlayerConfig.h"
+#include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
+#include "game/data/guild/war/GuildPvpWarConfig.h"
+#include "game/data/player/PlayerLoadout.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/ui/UIModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/wiring/events/SoldierEvents.h"
+#include "server/Rules.h"
+#include "support/game/EventProbe.h"
+#include "support/game/Roster.h"
+#include "support/game/ServedGameTest.h"
+
+#include <functional>
+
+namespace Halberd {
+namespace {
+
+using namespace ItemIdHelper;
+
+constexpr uint32_t EVENT_ID = 7001;
+constexpr uint32_t EVENT_MISSION_ID = 7101;
+constexpr uint32_t ASSIGNMENT_ID = 8001;
+
+/// What the deploy of one game mode must have done by the time the server has answered.
+struct ModeCase
+{
+    std::string name;
+    GameMode mode = GameMode::CAMPAIGN;
+    std::string mission;
+
+    /// The server refuses the battle.
+    bool isRefused = false;
+
+    /// The loadout under which the server keeps the squad.
+    uint32_t savedReference = 0;
+};
+
+void PrintTo(const ModeCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
+/// The player before a battle, against the real local server: the choice of the mission, the deployment screens, and
+/// the deploy with its prepare request.
+class DeploymentFixture : public Testing::ServedGameTest
+{
+protected:
+    DeploymentFixture()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        UseEmptyScenesWithPopups();
+        Connect();
+        Testing::FillRoster(player, session);
+        for (const SoldierLoadout& squad : player.soldierLoadouts) {
+            player.GetPlayerLoadout(squad.gameMode, squad.reference, squad.lastMissionId)->SyncSoldiers(squad);
+        }
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+    }
+
+    uint32_t Mission(std::string_view reference) const
+    {
+        return ServerRules().campaigns.missionIdsByReference.At(reference);
+    }
+
+    /// An event whose one mission fights the first campaign mission's battle, and which takes energy at the start.
+    void AddEvent()
+    {
+        const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+        const auto mission = New<EventMissionConfig>();
+        mission->missionId = EVENT_MISSION_ID;
+        mission->eventId = EVENT_ID;
+        mission->battleId = campaigns.missionsById.At(Mission("NORMAL_01_01"))->battleId;
+        const auto event = New<EventConfig>();
+        event->eventId = EVENT_ID;
+        event->missionIds = {EVENT_MISSION_ID};
+        event->payEnergy = EventEnergyCost::FEE;
+        event->energy = 3;
+        event->startEnergy = 3;
+        EventModel& events = Get<EventModel>();
+        events.idToEventConfig.Set(EVENT_ID, event);
+        events.idToMissionConfig.Set(EVENT_MISSION_ID, mission);
+        player.missionIdToUnlockState.Set(EVENT_MISSION_ID, true);
+    }
+
+    void AddAssignment()
+    {
+        const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+        const auto mission = New<GuildPvpAssignmentMissionConfig>();
+        mission->assignmentId = ASSIGNMENT_ID;
+        mission->battleId = campaigns.missionsById.At(Mission("NORMAL_01_01"))->battleId;
+        GameAccessor::GetModel<GuildsConfigModel>()->assignmentMissionsByAssignmentId.Set(ASSIGNMENT_ID, {mission});
+        Get<GuildModel>().playerInfo = New<GuildPvpPlayerConfig>();
+    }
+
+    void Select(const ModeCase& row)
+    {
+        switch (row.mode) {
+        case GameMode::EVENT:
+            AddEvent();
+            GameAccessor::Dispatch(SelectEventCommand{.eventId = EVENT_ID});
+            break;
+        case GameMode::GUILD_ENLIST:
+            AddAssignment();
+            GameAccessor::Dispatch(SelectMissionCommand{.missionId = 0, .mode = row.mode, .extra = ASSIGNMENT_ID});
+            break;
+        default:
+            GameAccessor::Dispatch(SelectMissionCommand{.missionId = Mission(row.mission), .mode = row.mode});
+            break;
+        }
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = row.mode});
+        RunFrames(2);
+    }
+
+    /// The counters that a battle's start may take: campaign energy, event energy and the event's daily tries.
+    std::array<int, 3> EntryCost() const
+    {
+        const Ref<EventConfig>* event = Get<EventModel>().idToEventConfig.Find(EVENT_ID);
+        return {player.GetItemQuantity(CAMPAIGN_ENERGY), event ? (*event)->energy : 0,
+                player.missionIdToDailyTry.GetOr(EVENT_MISSION_ID, 0)};
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+    BattleModel& battle = Get<BattleModel>();
+    UIModel& ui = Get<UIModel>();
+};
+
+class GameModeDeploymentTest : public DeploymentFixture, public testing::WithParamInterface<ModeCase>
+{
+};
+
+TEST_P(GameModeDeploymentTest, TheDeployPostsTheSquadOfItsModeAndARefusalLeavesNothingTakenOrBlocked)
+{
+    const ModeCase& row = GetParam();
+    Select(row);
+    ASSERT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->gameMode, row.mode);
+    ASSERT_GE(context->soldierTeamData.Count(), 1);
+
+    // The server refuses a squad that holds one soldier twice.
+    if (row.isRefused && row.mode == GameMode::EVENT) {
+        SelectedGrid& grid = context->selectedGridPositions;
+        const auto placed = std::ranges::find_if(grid, [](const auto& slot) { return slot.has_value(); });
+        const auto free = std::ranges::find_if(grid, [](const auto& slot) { return !slot.has_value(); });
+        ASSERT_TRUE(placed != grid.end() && free != grid.end());
+        *free = *placed;
+    }
+
+    const std::array<int, 3> costBefore = EntryCost();
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    RunFrames(1);
+    ASSERT_TRUE(ui.ShouldBlockAllUI());
+    ASSERT_TRUE(RunUntil([&] { return States().IsCurrentState<BattleState>() || !ui.ShouldBlockAllUI(); }));
+    RunFrames(2);
+
+    const GameServer::PlayerRecord saved = Saved();
+    if (row.isRefused) {
+        EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+        EXPECT_FALSE(ui.ShouldBlockAllUI());
+        EXPECT_EQ(EntryCost(), costBefore);
+        ASSERT_TRUE(context->deployButtonData || context->freeDeployButtonData);
+        const ButtonStateEnum button = context->deployButtonData ? context->deployButtonData->buttonState
+                                                                 : context->freeDeployButtonData->buttonState;
+        EXPECT_NE(button, ButtonStateEnum::DISABLED);
+
+        // The history still returns to this screen, and a second deploy takes nothing more from it.
+        EXPECT_EQ(States().PeekHistoryHead(), &TypeOf<TeamDeploymentState>());
+
+        // A later answer of another request does not start this battle.
+        battle.missionPrepared.Execute();
+        RunFrames(2);
+        EXPECT_FALSE(States().IsCurrentState<BattleState>());
+        return;
+    }
+
+    EXPECT_TRUE(States().IsCurrentState<BattleState>());
+    const TacticalDeployModel& tactical = Get<TacticalDeployModel>();
+    EXPECT_EQ(Count(tactical.enemySoldiersGridPositions), battle.waveCount);
+    const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+    const uint32_t reference =
+        row.mode == GameMode::CAMPAIGN
+            ? campaigns.chaptersById.At(campaigns.missionsById.At(Mission(row.mission))->chapterId)->campaignId
+            : row.savedReference;
+    const auto savedSquad = std::ranges::find_if(saved.soldierLoadouts, [&](const SoldierLoadout& loadout) {
+        return loadout.gameMode == row.mode && loadout.reference == reference;
+    });
+    ASSERT_NE(savedSquad, saved.soldierLoadouts.end());
+    EXPECT_EQ(savedSquad->soldiers, tactical.selectedSoldiersGridPositions);
+    EXPECT_EQ(Count(saved.orderLoadout.orders), PlayerLoadout::ORDER_MAX_COUNT);
+    if (row.mode == GameMode::EVENT) {
+        EXPECT_EQ(EntryCost(), (std::array{costBefore[0], costBefore[1] - 1, costBefore[2] + 1}));
+    }
+    if (row.mode == GameMode::GUILD_ENLIST) {
+        EXPECT_EQ(Get<GuildModel>().playerInfo->enlistmentAttempts, 1);
+    }
+}
+
+// The server keeps a campaign's squad under its campaign, an event's under the event, and the guild war's under 0.
+// A locked hard mission is paid at the start, and a refused event takes its energy and a daily try.
+INSTANTIATE_TEST_SUITE_P(
+    EveryMissionMode, GameModeDeploymentTest,
+    testing::Values(
+        ModeCase{.name = "Campaign", .mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"},
+        ModeCase{.name = "LockedHardCampaign", .mode = GameMode::CAMPAIGN, .mission = "HARD_01_01", .isRefused = true},
+        ModeCase{.name = "Event", .mode = GameMode::EVENT, .savedReference = EVENT_ID},
+        ModeCase{.name = "EventWithASoldierTwice", .mode = GameMode::EVENT, .isRefused = true},
+        ModeCase{.name = "GuildEnlistment", .mode = GameMode::GUILD_ENLIST}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+/// What the tactics step of a PvP mode must have done once the server has answered.
+struct PvpCase
+{
+    std::string name;
+    GameMode mode = GameMode::PVP;
+
+    /// The squad is emptied, and the server refuses to match it.
+    bool isRefused = false;
+};
+
+void PrintTo(const PvpCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
+class PvpDeploymentTest : public DeploymentFixture, public testing::WithParamInterface<PvpCase>
+{
+protected:
+    /// A season whose battles are fought in the arena of the first battle that names one.
+    void AddSeason(GameMode mode)
+    {
+        std::string arena;
+        for (const Ref<BattleConfig>& battle : GameAccessor::GetModel<BattlesConfigModel>()->battlesById.Values()) {
+            if (arena.empty()) {
+                arena = battle->templateSceneName;
+            }
+        }
+        PvpModel& pvp = Get<PvpModel>();
+        pvp.templateId = arena;
+        pvp.endDate = DateTime::FromUnixSeconds(SEASON_END);
+        pvp.energy = 1;
+
+        GuildModel& guilds = Get<GuildModel>();
+        guilds.seasonInfo = New<GuildPvpSeasonInfoConfig>();
+        guilds.seasonInfo->templateId = arena;
+        guilds.seasonInfo->endDate = "2033-05-18T03:33:20";
+        guilds.playerInfo = New<GuildPvpPlayerConfig>();
+        guilds.ownGuild = New<GuildConfig>();
+        guilds.ownGuild->war = New<GuildPvpWarConfig>();
+        guilds.ownGuild->war->battles.push_back({.orders = {1, 2}});
+
+        GameAccessor::Dispatch(UpdateBattleContextCommand{.updatedContext = New<BattleContext>(mode, 0)});
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = mode});
+        RunFrames(2);
+    }
+
+    static constexpr double SEASON_END = 2e9;
+};
+
+TEST_P(PvpDeploymentTest, TheTacticsStepFetchesOpponentsForTheSquadAndARefusalUnblocksWithNoBattleCounted)
+{
+    const PvpCase& row = GetParam();
+    AddSeason(row.mode);
+    ASSERT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->teamPowersData->enemyPowerText, "???");
+
+    // A guild war's first battle starts with an empty squad.
+    const std::vector<uint32_t> owned = player.soldierIdToSoldierProgression.Keys();
+    for (const uint32_t soldierId : owned) {
+        if (row.isRefused) {
+            GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = soldierId});
+        } else if (context->soldierTeamData.Count() < 5) {
+            GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
+        }
+        RunFrames(1);
+    }
+    ASSERT_EQ(context->soldierTeamData.Count(), row.isRefused ? 0 : 5);
+
+    GameAccessor::Dispatch(TeamDeploymentTacticsCommand{});
+    RunFrames(1);
+    ASSERT_TRUE(ui.ShouldBlockAllUI());
+    ASSERT_TRUE(RunUntil([&] { return !ui.ShouldBlockAllUI(); }));
+
+    const GuildPvpPlayerConfig& war = *Get<GuildModel>().playerInfo;
+    if (row.isRefused) {
+        EXPECT_FALSE(context->opponentsData);
+        EXPECT_EQ(war.warBattles, 0);
+        EXPECT_EQ(war.warLost, 0);
+        EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+        return;
+    }
+
+    ASSERT_TRUE(context->opponentsData);
+    ASSERT_EQ(Count(context->opponentsData->opponents), 1);
+    ASSERT_TRUE(context->enemiesGridPositions);
+    EXPECT_EQ(Count(*context->enemiesGridPositions), 1);
+    EXPECT_EQ(war.warBattles, row.mode == GameMode::GUILD_PVP ? 1 : 0);
+    const GameServer::PlayerRecord saved = Saved();
+    const auto savedSquad = std::ranges::find_if(saved.soldierLoadouts, [&](const SoldierLoadout& loadout) {
+        return loadout.gameMode == row.mode && loadout.reference == 0;
+    });
+    const int arenaEnergy = player.GetItemQuantity(ARENA_ENERGY);
+
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    RunFrames(2);
+    EXPECT_TRUE(States().IsCurrentState<BattleState>());
+    const TacticalDeployModel& tactical = Get<TacticalDeployModel>();
+    EXPECT_EQ(Count(tactical.enemySoldiersGridPositions), 1);
+    ASSERT_NE(savedSquad, saved.soldierLoadouts.end());
+    EXPECT_EQ(savedSquad->soldiers, tactical.selectedSoldiersGridPositions);
+    EXPECT_EQ(player.GetItemQuantity(ARENA_ENERGY), arenaEnergy - (row.mode == GameMode::PVP ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPvpMode, PvpDeploymentTest,
+    testing::Values(PvpCase{.name = "SoloPvp"}, PvpCase{.name = "SoloPvpWithoutSoldiers", .isRefused = true},
+                    PvpCase{.name = "GuildWar", .mode = GameMode::GUILD_PVP},
+                    PvpCase{.name = "GuildWarWithoutSoldiers", .mode = GameMode::GUILD_PVP, .isRefused = true}),
+    [](const testing::TestParamInfo<PvpCase>& info) { return info.param.name; });
+
+using TeamDeploymentTest = DeploymentFixture;
+
+TEST_F(TeamDeploymentTest, AModeWithoutAStrategyLeavesNoneForTheCommandsThatFollow)
+{
+    GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::PVP_DEFENSE});
+    RunFrames(1);
+    console.Take("Cannot find the strategy for the mode PVP_DEFENSE");
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    RunFrames(1);
+    console.Take("Cannot deploy soldiers as there is no strategy");
+    EXPECT_FALSE(States().IsCurrentState<TeamDeploymentState>());
+}
+
+TEST_F(TeamDeploymentTest, EveryPickIsSavedIntoTheLoadoutAndASixthSoldierIsRefused)
+{
+    Select({.mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"});
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    ASSERT_TRUE(context);
+    const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+    const uint32_t campaignId =
+        campaigns.chaptersById.At(campaigns.missionsById.At(Mission("NORMAL_01_01"))->chapterId)->campaignId;
+    const PlayerLoadout& loadout = *player.GetPlayerLoadout(GameMode::CAMPAIGN, campaignId);
+    ASSERT_EQ(context->soldierTeamData.Count(), 5);
+    EXPECT_EQ(context->tacticsButtonData->buttonState, ButtonStateEnum::CALL_TO_ACTION);
+
+    const std::vector<uint32_t> members = context->soldierTeamData.TeamElementBySoldierId().Keys();
+    const uint32_t removed = members.back();
+    GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = removed});
+    RunFrames(1);
+    EXPECT_EQ(context->soldierTeamData.Count(), 4);
+    EXPECT_FALSE(Contains(loadout.selectedSoldierByGridIndex.Values(), removed));
+
+    uint32_t outsider = 0;
+    for (const uint32_t soldierId : player.soldierIdToSoldierProgression.Keys()) {
+        if (!Contains(members, soldierId)) {
+            outsider = soldierId;
+        }
+    }
+    GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = removed});
+    RunFrames(1);
+    EXPECT_TRUE(Contains(loadout.selectedSoldierByGridIndex.Values(), removed));
+    EXPECT_EQ(context->soldierTeamData.GetSoldierTeamElement(removed)->slot, 4);
+    ASSERT_NE(outsider, 0u);
+    GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = outsider});
+    RunFrames(1);
+    EXPECT_EQ(context->soldierTeamData.Count(), 5);
+    EXPECT_FALSE(Contains(loadout.selectedSoldierByGridIndex.Values(), outsider));
+}
+
+TEST_F(TeamDeploymentTest, TheTacticsStepIsEnteredOnceAndTheSwapOfTwoSlotsReachesTheBattle)
+{
+    Select({.mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"});
+    Testing::EventProbe& probe = Testing::EventProbe::Create({"EvToTacticalDeploy"});
+    RunFrames(1);
+    for (int tap = 0; tap < 2; ++tap) {
+        GameAccessor::Dispatch(TeamDeploymentTacticsCommand{});
+        RunFrames(2);
+    }
+    EXPECT_EQ(probe.Take(), "EvToTacticalDeploy");
+
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    const auto free = std::ranges::find_if(context->selectedGridPositions, [](const auto& slot) { return !slot; });
+    const auto placed = std::ranges::find_if(context->selectedGridPositions, [](const auto& slot) { return !!slot; });
+    ASSERT_TRUE(free != context->selectedGridPositions.end() && placed != context->selectedGridPositions.end());
+    const int from = static_cast<int>(placed - context->selectedGridPositions.begin());
+    const int to = static_cast<int>(free - context->selectedGridPositions.begin());
+    const uint32_t moved = (*placed)->soldierProgression->soldierId;
+    GameAccessor::Dispatch(PlaceSoldierOnGridPointCommand{.fromGridSlotIndex = from, .toGridSlotIndex = to});
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    ASSERT_TRUE(RunUntil([&] { return States().IsCurrentState<BattleState>(); }));
+    EXPECT_EQ(Get<TacticalDeployModel>().selectedSoldiersGridPositions.At(to), moved);
+    EXPECT_FALSE(Get<TacticalDeployModel>().selectedSoldiersGridPositions.Contains(from));
+}
+
+TEST_F(TeamDeploymentTest, LeavingTheGuildWarGivesBackOwnRanksOnceAndKeepsLaterRankUps)
+{
+    const uint32_t soldierId = player.soldierIdToSoldierProgression.Keys().front();
+    SoldierProgression& soldier = *player.soldierIdToSoldierProgression.At(soldierId);
+    soldier.rank = 5;
+    soldier.unlocked = true;
+    const auto guild = New<GuildConfig>();
+    guild->war = New<GuildPvpWarConfig>();
+    guild->war->unlockedSoldiers.Set(soldierId, 3);
+    Get<GuildModel>().ownGuild = guild;
+    const auto showFor = [](GameMode mode) { Send<GameModeEvent>(GameModeEvent::UPDATE_SOLDIER_COLLECTION, mode); };
+
+    showFor(GameMode::GUILD_PVP);
+    EXPECT_EQ(soldier.rank, 3);
+    showFor(GameMode::GUILD_PVP);
+    EXPECT_EQ(soldier.ownRank, 5);
+    showFor(GameMode::CAMPAIGN);
+    EXPECT_EQ(soldier.rank, 5);
+
+    soldier.rank = 6;
+    showFor(GameMode::EVENT);
+    EXPECT_EQ(soldier.rank, 6);
+}
+
+TEST_F(TeamDeploymentTest, TheEnemysPowerWarnsOfAWeakerTeamOnlyInTheMissions)
+{
+    const auto& [battleId, battleConfig] = *GameAccessor::GetModel<BattlesConfigModel>()->battlesById.begin();
+    TeamDeploymentStateContext context;
+    const auto addMember = [&](uint32_t soldierId, int power) {
+        const auto element = New<SoldierTeamElement>();
+        element->progression = New<SoldierProgression>();
+        element->progression->soldierId = soldierId;
+        element->progression->power = power;
+        context.soldierTeamData.AddSoldier(element);
+    };
+    const PVETeamPowerModule mission(static_cast<int>(battleId));
+    addMember(1, battleConfig->power - 1);
+    const TeamPowersData weaker = mission.PrepareTeamPowersData(context);
+    EXPECT_TRUE(weaker.isWarningSign);
+    EXPECT_EQ(weaker.enemyPowerColor, CustomColorHelper::ALERT_RED);
+    addMember(2, 1);
+    const TeamPowersData even = mission.PrepareTeamPowersData(context);
+    EXPECT_FALSE(even.isWarningSign);
+    EXPECT_EQ(even.enemyPowerColor, CustomColorHelper::PUR_WHITE);
+
+    const TeamPowersData unknown = PVETeamPowerModule(-5).PrepareTeamPowersData(context);
+    EXPECT_EQ(unknown.enemyPowerText, "-1");
+    EXPECT_FALSE(unknown.isWarningSign);
+
+    const PVPTeamPowerModule pvp;
+    EXPECT_EQ(pvp.PrepareTeamPowersData(context).enemyPowerText, "???");
+    context.opponentsData = OpponentsData{.opponents = {{.teamPower = 4321}, {.teamPower = 765}}};
+    context.currentOpponentIndex = 1;
+    EXPECT_EQ(pvp.PrepareTeamPowersData(context).enemyPowerText, "765");
+}
+
+} // namespace
+} // namespace Halberd
