@@ -3,10 +3,12 @@
 #include "base/types/TypeRegistry.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
+#include "game/ui/battle/CoverInfoWidget.h"
 #include "game/ui/battle/FxLibrary.h"
 #include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "game/ui/battle/ImpactFx.h"
 #include "game/ui/battle/MuzzleFlashBehaviour.h"
+#include "game/ui/battle/SoldierColorsComponent.h"
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/TemplateSceneView.h"
 #include "game/ui/battle/WeaponFxConfig.h"
@@ -17,7 +19,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
 {
     types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
-    types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour>();
+    types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
 }
 

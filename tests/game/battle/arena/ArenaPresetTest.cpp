@@ -1,18 +1,28 @@
 #include "base/types/JsonReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/scene/RenderSettings.h"
 #include "engine/render/textures/Texture2D.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "framework/core/Game.h"
 #include "game/battle/arena/ArenaPresetManagerView.h"
 #include "game/battle/arena/ArenaPresetView.h"
+#include "game/battle/arena/ArenaSceneView.h"
 #include "game/battle/services/ArenaCommands.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/arenas/ArenaType.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/cinematics/BattleCinematicModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/presentation/rendering/RenderConfig.h"
 #include "support/game/GameTest.h"
+// After GameTest, which brings the names it leans on.
+#include "support/game/FixedBattleState.h"
 
 namespace Testing {
 namespace {
@@ -251,6 +261,124 @@ TEST_F(ArenaPresetManagerTest, TheArenasSceneTakesItsPresetsAlongWhenItGoes)
     ASSERT_TRUE(RunUntil([&] { return activations == 1; }));
     Global<Scenes>().Unload("Harbor");
     EXPECT_TRUE(RunUntil([] { return !Loaded("Harbor_Sunset") && !Loaded("Harbor"); }));
+}
+
+TEST_F(ArenaPresetManagerTest, EveryArenaHasItsSceneFourPresetsAndACoverOfEachSize)
+{
+    for (const auto& [id, config] : GameAccessor::GetModel<ArenaConfigModel>()->arenasById) {
+        SCOPED_TRACE(config->scene);
+        Global<Scenes>().Load(config->scene);
+        ASSERT_TRUE(RunUntil([&] { return Global<Scenes>().Find(config->scene)->IsLoaded(); }));
+        RunFrames(1);
+        const auto* manager =
+            Global<Scenes>().Find(config->scene)->Find("Arena")->GetComponent<ArenaPresetManagerView>();
+        ASSERT_TRUE(manager);
+        ASSERT_EQ(manager->sceneNames.size(), 4u) << "one for each ArenaPresetType";
+        for (const std::string& preset : manager->sceneNames) {
+            Global<Scenes>().Load(preset);
+            ASSERT_TRUE(RunUntil([&] { return Loaded(preset) != nullptr; }));
+            EXPECT_TRUE(PresetOf(preset)) << preset;
+            EXPECT_TRUE(PresetOf(preset)->renderConfig) << preset;
+        }
+        for (const CoverType size : {CoverType::NORMAL_NORMAL_NORMAL, CoverType::NORMAL_NORMAL_LARGE,
+                                     CoverType::SMALL_NORMAL_LARGE, CoverType::NORMAL_LARGE_NORMAL}) {
+            const std::vector<Ref<CoverConfig>>* covers = config->coverConfigs.Find(size);
+            ASSERT_TRUE(covers && !covers->empty());
+            for (const Ref<CoverConfig>& cover : *covers) {
+                EXPECT_TRUE(Resources::Load<Template>(cover->path)) << cover->path;
+            }
+        }
+    }
+}
+
+class ArenaSceneViewTest : public ArenaPresetManagerTest
+{
+protected:
+    void Enter(BattleStateType state)
+    {
+        _states.push_back(New<FixedBattleState>(state));
+        Get<BattleModel>().ChangeBattleState(*_states.back());
+    }
+
+    static bool SceneryShows() { return Global<Scenes>().Find("Harbor")->Find("Arena/Scenery")->IsActiveSelf(); }
+
+private:
+    std::vector<Ref<FixedBattleState>> _states;
+};
+
+TEST_F(ArenaSceneViewTest, TheArenaShowsOnlyWhileABattleIsFoughtInIt)
+{
+    LoadHarbor();
+    EXPECT_FALSE(SceneryShows()) << "out of battle";
+
+    ArenaPresetManagerTest::Enter("DAY");
+    ASSERT_TRUE(RunUntil([&] { return activations == 1; }));
+    Enter(BattleStateType::OUT_OF_BATTLE);
+    EXPECT_FALSE(SceneryShows()) << "out of battle, though the arena is current";
+    EXPECT_FALSE(PresetOf("Harbor_Day")->Owner().IsActiveSelf());
+
+    Enter(BattleStateType::ARENA_SETUP);
+    EXPECT_TRUE(SceneryShows());
+    EXPECT_TRUE(PresetOf("Harbor_Day")->Owner().IsActiveSelf());
+
+    arena.EnterArena(static_cast<int>(ArenaType::DAM), *GameAccessor::GetModel<ArenaConfigModel>(), "DAY");
+    Enter(BattleStateType::SOLDIER_SETUP);
+    EXPECT_FALSE(SceneryShows()) << "another arena is current";
+}
+
+TEST_F(ArenaSceneViewTest, TheIntroGathersTheArenasRenderers)
+{
+    LoadHarbor();
+    ArenaPresetManagerTest::Enter("DAY");
+    ASSERT_TRUE(RunUntil([&] { return activations == 1; }));
+    auto& view = *Global<Scenes>().FindComponent<ArenaSceneView>();
+    Enter(BattleStateType::SOLDIER_SETUP);
+    EXPECT_TRUE(view.renderers.empty());
+
+    Enter(BattleStateType::INTRO);
+    const size_t all =
+        Global<Scenes>().Find("Harbor")->Find("Arena/Scenery")->GetComponentsInChildren<Renderer>().size();
+    EXPECT_GT(all, 10u);
+    EXPECT_EQ(view.renderers.size(), all);
+}
+
+TEST_F(ArenaSceneViewTest, OrderCinematicsFilmTheArenaOnTheirLayerAndABossPutsThePresetsLightsOut)
+{
+    LoadHarbor();
+    ArenaPresetManagerTest::Enter("DAY");
+    ASSERT_TRUE(RunUntil([&] { return activations == 1; }));
+    Enter(BattleStateType::INTRO);
+    auto& view = *Global<Scenes>().FindComponent<ArenaSceneView>();
+    ASSERT_FALSE(view.renderers.empty());
+    const Handle<Renderer> sample = view.renderers.front();
+    auto& cinematics = Get<BattleCinematicService>();
+    const int cinematicLayer = Layer::Named("Cinematic").index;
+
+    Get<PlayerSessionModel>().SetCinematicEnable(true);
+    cinematics.orderCinematicTriggered.Execute({}, FxType::FLASH, "camera");
+    EXPECT_EQ(sample->Owner().layer, cinematicLayer);
+    SceneObject& effect = SceneObject::Create("OrderEffect");
+    cinematics.orderCinematicCameraStopped.Execute(effect.transform, false);
+    EXPECT_EQ(sample->Owner().layer, Layer::Named("Default").index);
+
+    cinematics.soldierBossEntryCinematicStarted.Execute();
+    EXPECT_FALSE(PresetOf("Harbor_Day")->Owner().IsActiveSelf());
+    cinematics.soldierBossEntryCinematicStopped.Execute();
+    EXPECT_TRUE(PresetOf("Harbor_Day")->Owner().IsActiveSelf());
+}
+
+TEST_F(ArenaSceneViewTest, AnOrderCinematicThatDoesNotPlayLeavesTheLayersAlone)
+{
+    LoadHarbor();
+    ArenaPresetManagerTest::Enter("DAY");
+    ASSERT_TRUE(RunUntil([&] { return activations == 1; }));
+    Enter(BattleStateType::INTRO);
+    auto& view = *Global<Scenes>().FindComponent<ArenaSceneView>();
+    const int before = view.renderers.front()->Owner().layer;
+    Get<PlayerSessionModel>().SetCinematicEnable(false);
+    BattleCinematicModel::AddFxEnumToOrderCinematicsFxEnumPlayed(FxType::FLASH);
+    Get<BattleCinematicService>().orderCinematicTriggered.Execute({}, FxType::FLASH, "camera");
+    EXPECT_EQ(view.renderers.front()->Owner().layer, before);
 }
 
 } // namespace

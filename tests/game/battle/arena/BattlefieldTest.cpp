@@ -9,13 +9,15 @@
 #include "framework/core/Game.h"
 #include "game/battle/arena/CoverComponent.h"
 #include "game/battle/arena/DeployGridPointView.h"
-#include "game/battle/services/ArenaCommands.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/arenas/ArenaConfigModel.h"
+#include "game/data/arenas/ArenaModel.h"
+#include "game/data/arenas/ArenaType.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/SpawnDeploymentHelper.h"
-#include "support/game/GameTest.h"
+#include "support/game/ArenaBattleTest.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -40,11 +42,9 @@ struct GridPoint
 
 /// The battle's scene and one battlefield of the game's content, whose grid points file themselves in the deployment
 /// grids.
-class BattlefieldTest : public GameTest
+class BattlefieldTest : public ArenaBattleTest
 {
 protected:
-    BattlefieldTest() { EXPECT_TRUE(LoadConfiguration()); }
-
     /// Reads the points back from the grids, by slot, and gives their number.
     size_t CollectPoints()
     {
@@ -60,12 +60,6 @@ protected:
         return points.size();
     }
 
-    bool RunUntilLoaded(std::string_view sceneName)
-    {
-        Global<Scenes>().Load(sceneName);
-        return RunUntil([&] { return Global<Scenes>().Find(sceneName)->IsLoaded(); });
-    }
-
     static Ref<Environment> World() { return EnvironmentManager::Instance().GetEnvironment(0); }
 
     std::vector<GridPoint> points;
@@ -78,11 +72,11 @@ class BattlefieldTemplatesTest : public BattlefieldTest, public testing::WithPar
 TEST_P(BattlefieldTemplatesTest, EveryGridPointLiesOnTheMeshAndFacesTheOtherSideWithinReach)
 {
     const std::string name = GetParam();
-    ASSERT_TRUE(RunUntilLoaded("GameplayStory"));
-    ASSERT_TRUE(RunUntilLoaded(name));
+    ASSERT_TRUE(LoadScene("GameplayStory"));
+    ASSERT_TRUE(LoadScene(name));
     ASSERT_TRUE(RunUntil([&] { return CollectPoints() == 18; }));
     RunFrames(2);
-    EXPECT_EQ(CollectPoints(), 18u);
+    EXPECT_EQ(points.size(), 18u);
 
     Ref<Quillon::EnvironmentRoom> room;
     for (const auto& [id, candidate] : World()->roomManager->Rooms()) {
@@ -121,8 +115,8 @@ TEST_P(BattlefieldTemplatesTest, EveryGridPointLiesOnTheMeshAndFacesTheOtherSide
 
 TEST_P(BattlefieldTemplatesTest, EachSlotHasACoverPlaceholderBetweenItAndTheEnemy)
 {
-    ASSERT_TRUE(RunUntilLoaded("GameplayStory"));
-    ASSERT_TRUE(RunUntilLoaded(GetParam()));
+    ASSERT_TRUE(LoadScene("GameplayStory"));
+    ASSERT_TRUE(LoadScene(GetParam()));
     ASSERT_TRUE(RunUntil([&] { return CollectPoints() == 18; }));
 
     const std::vector<CoverComponent*> covers = Global<Scenes>().FindComponents<CoverComponent>();
@@ -140,6 +134,41 @@ TEST_P(BattlefieldTemplatesTest, EachSlotHasACoverPlaceholderBetweenItAndTheEnem
 
 INSTANTIATE_TEST_SUITE_P(SampleGame, BattlefieldTemplatesTest,
                          testing::Values("Template_01", "Template_02", "Template_03"));
+
+TEST_F(BattlefieldTest, TheArenaSetUpPutsTheArenasCoversOnThePlaceholdersAndTheEndTakesThemAway)
+{
+    int coversReady = 0;
+    Get<BattleModel>().coversReady.Bind(Signal<>::Listener::Unowned([&] { ++coversReady; }));
+    ASSERT_TRUE(LoadScene("GameplayStory"));
+    Enter(BattleStateType::ARENA_SETUP);
+    ASSERT_TRUE(RunUntil([&] { return coversReady == 1; }));
+    EXPECT_EQ(Get<ArenaModel>().CurrentArena()->scene, "Harbor") << "the sample campaign begins in the harbour";
+
+    SceneObject* root = Global<Scenes>().FindObject("/CoversPool");
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->Children().size(), 18u);
+    for (const CoverComponent* placeholder : Global<Scenes>().FindComponents<CoverComponent>()) {
+        const Vector3 place = placeholder->Owner().transform.Position();
+        const auto placed = std::ranges::count_if(root->Children(), [&](const Ref<SceneObject>& cover) {
+            return Math::Distance(cover->transform.Position(), place) < 0.01f;
+        });
+        EXPECT_EQ(placed, 1) << placeholder->Owner().name;
+    }
+
+    auto& cinematics = Get<BattleCinematicService>();
+    const SceneObject& firstCover = *root->Children().front();
+    ASSERT_FALSE(firstCover.Children().empty()) << "a cover keeps its meshes in a child";
+    cinematics.cinematicPlayed.Execute(true);
+    EXPECT_TRUE(firstCover.IsActiveSelf()) << "the cover stays, its meshes go";
+    EXPECT_FALSE(firstCover.Children().front()->IsActiveSelf());
+    SceneObject& effect = SceneObject::Create("OrderEffect");
+    cinematics.orderCinematicCameraStopped.Execute(effect.transform, true);
+    EXPECT_TRUE(firstCover.Children().front()->IsActiveSelf());
+
+    Enter(BattleStateType::BATTLE_END);
+    RunFrames(1);
+    EXPECT_FALSE(Global<Scenes>().FindObject("/CoversPool"));
+}
 
 TEST_F(BattlefieldTest, SoldiersEnterBehindTheSlotThatTheyWillHold)
 {
