@@ -7,6 +7,8 @@
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {
@@ -61,6 +63,16 @@ TEST_F(BattleSceneSpawnTest, TheBattlesEndInTheQaToolTakesTheScenesAwayAndWaitsF
         RunUntil([&] { return !IsLoaded(arenaScene) && !IsLoaded(battle.CurrentConfig()->templateSceneName); }));
     RunFrames(2);
     EXPECT_FALSE(States().CurrentState()) << "no reward state without a server's answer";
+}
+
+TEST_F(BattleSceneSpawnTest, ABattleWithoutAnArenaSaysSoInsteadOfWaitingForEver)
+{
+    Get<TeamDeploymentModel>().AddBattleContext(New<BattleContext>(GameMode::CAMPAIGN, 0xDEAD));
+    ASSERT_TRUE(LoadScene("GameplayStory"));
+    Enter(BattleStateType::ARENA_SETUP);
+    RunFrames(2);
+    EXPECT_EQ(console.Take("The battle has no arena to be fought in"), 1);
+    EXPECT_FALSE(Get<ArenaModel>().CurrentArena());
 }
 
 } // namespace
