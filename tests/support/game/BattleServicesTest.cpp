@@ -60,11 +60,13 @@ std::string SoldierTemplate()
 
 } // namespace
 
-BattleServicesTest::BattleServicesTest()
+BattleServicesTest::BattleServicesTest(bool withTestBodies)
 {
     MountTestContent("battle-assembly");
     EXPECT_TRUE(LoadConfiguration());
-    MountEveryBody();
+    if (withTestBodies) {
+        MountEveryBody();
+    }
     world->SetSkippedFrames(0);
     for (const char* job : {JobHelper::SOLDIER, "Referee", "Deployed"}) {
         world->AddJob(New<Quillon::Job>(job));

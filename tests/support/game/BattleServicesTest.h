@@ -12,7 +12,8 @@ namespace Testing {
 class BattleServicesTest : public GameTest
 {
 protected:
-    BattleServicesTest();
+    /// Without test bodies, the soldiers are made from the game's own files.
+    explicit BattleServicesTest(bool withTestBodies = true);
     ~BattleServicesTest() override;
 
     /// Every soldier of the configuration gets a body, weapons and animation overrides.

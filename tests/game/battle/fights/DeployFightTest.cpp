@@ -1,18 +1,10 @@
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
-#include "ai/runtime/modules/BlackboardModule.h"
 #include "base/math/Random.h"
-#include "framework/core/Game.h"
-#include "framework/core/GameAccessor.h"
 #include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/WeaponModule.h"
-#include "game/data/battle-config/BattleConfig.h"
-#include "game/data/battle/BattleModel.h"
-#include "game/data/grids/GridsConfigModel.h"
-#include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <gmock/gmock.h>
 
@@ -26,16 +18,7 @@ using Quillon::Agent;
 class DeployFightTest : public Testing::FightTest
 {
 protected:
-    DeployFightTest()
-    {
-        Vantor::Game::Instance().models.CreateModel(TypeOf<GridsConfigModel>());
-        const Handle<GridsConfigModel> grids = Vantor::GameAccessor::GetModel<GridsConfigModel>();
-        grids->idToGridConfig = config.grids->idToGridConfig;
-        grids->idToBonus = config.grids->idToBonus;
-        const auto dugIn = New<BattleConfig>();
-        dugIn->gridId = "DUG_IN";
-        GetTesselModel<BattleModel>(nullptr)->SetCurrentConfig(dugIn);
-    }
+    DeployFightTest() { UseGrid("DUG_IN"); }
 
     static Vector3 Position(const Agent& soldier) { return soldier.actor->sceneObject->transform.Position(); }
     static std::string Pose(const Agent& soldier)
@@ -50,17 +33,10 @@ TEST_F(DeployFightTest, ASoldierWalksToItsCoverCrouchesThereIsReadyAndThenFights
     Agent& okoro = Enlist({.name = "Okoro", .position = {10, 0, 2}, .row = 1, .line = 2});
     Enlist({.name = "Picket", .team = "Red", .position = {12, 0, 16}, .heading = 180});
     constexpr Vector3 SPOT{12, 0, 6};
-    const Ref<Quillon::SmartObject> cover = AddCover("Cover", SPOT, {0, 0, 1});
-    // The slot of the grid that the spot stands for.
-    cover->data->Set<int>(BlackboardHelper::GRID_ROW, 1);
-    cover->data->Set<int>(BlackboardHelper::GRID_LINE, 2);
     const StatModule& stats = *okoro.GetModule<StatModule>();
     const float skill = stats.Stat()[StatType::BS_SKILL_DMG];
-
-    // As the deployer does: the spot in the soldier's blackboard and the tag.
+    DeployTo(okoro, SPOT, {0, 0, 1}, 1, 2);
     const auto archetype = okoro.GetModule<Quillon::ArchetypeModule>();
-    okoro.GetModule<Quillon::BlackboardModule>()->data->Set<Quillon::SmartObject>("DeployCover", cover);
-    archetype->AddTag(TagHelper::DEPLOY);
     for (int tick = 0; tick < 500 && !archetype->HasTag(TagHelper::IDLE); ++tick) {
         Tick();
     }
@@ -79,8 +55,6 @@ TEST_F(DeployFightTest, ASoldierWalksToItsCoverCrouchesThereIsReadyAndThenFights
     int shots = 0;
     const auto weapon = okoro.GetModule<WeaponModule>();
     weapon->shot.Bind({&okoro, [&shots](WeaponModule&) { ++shots; }});
-    archetype->RemoveTag(TagHelper::DEPLOY);
-    archetype->RemoveTag(TagHelper::IDLE);
     StartFight();
     Tick(100);
 

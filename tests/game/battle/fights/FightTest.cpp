@@ -4,6 +4,7 @@
 #include "ai/runtime/controllers/AgentController.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "framework/core/Game.h"
+#include "framework/core/GameAccessor.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/modules/HealthModule.h"
@@ -11,13 +12,16 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/grids/GridsConfigModel.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "game/net/bridge/TesselBridge.h"
 #include "game/wiring/events/BattleEvents.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
@@ -34,6 +38,7 @@ using Halberd::HealthModule;
 namespace {
 
 constexpr char BATTLE_RUNNING[] = "BATTLE_RUNNING";
+constexpr char DEPLOY_COVER[] = "DeployCover";
 constexpr int ASSEMBLY_FRAMES = 10;
 constexpr char SEED_VARIABLE[] = "HALBERD_FIGHT_SEED";
 constexpr std::string_view LOG_PREFIX = "fight| ";
@@ -105,12 +110,36 @@ Quillon::Agent& FightTest::Enlist(const Recruit& recruit)
     return *soldier;
 }
 
+void FightTest::UseGrid(const std::string& gridId)
+{
+    Vantor::Game::Instance().models.CreateModel(TypeOf<Halberd::GridsConfigModel>());
+    const Handle<Halberd::GridsConfigModel> grids = Vantor::GameAccessor::GetModel<Halberd::GridsConfigModel>();
+    grids->idToGridConfig = config.grids->idToGridConfig;
+    grids->idToBonus = config.grids->idToBonus;
+    const auto battle = New<Halberd::BattleConfig>();
+    battle->gridId = gridId;
+    GetTesselModel<Halberd::BattleModel>(nullptr)->SetCurrentConfig(battle);
+}
+
+Ref<Quillon::SmartObject> FightTest::DeployTo(Quillon::Agent& soldier, Vector3 spot, Vector3 forward, int row, int line)
+{
+    const Ref<Quillon::SmartObject> cover = AddCover(soldier.actor->sceneObject->name + "Cover", spot, forward);
+    cover->data->Set<int>(Halberd::BlackboardHelper::GRID_ROW, row);
+    cover->data->Set<int>(Halberd::BlackboardHelper::GRID_LINE, line);
+    soldier.GetModule<Quillon::BlackboardModule>()->data->Set<Quillon::SmartObject>(DEPLOY_COVER, cover);
+    soldier.GetModule<Quillon::ArchetypeModule>()->AddTag(Halberd::TagHelper::DEPLOY);
+    return cover;
+}
+
 void FightTest::StartFight()
 {
     for (const Ref<Quillon::Agent>& soldier : soldiers) {
         if (IsAlive(*soldier)) {
             const auto archetype = soldier->GetModule<Quillon::ArchetypeModule>();
+            // The deploy and idle tags go, and the fire that the deploy held is free.
             archetype->RemoveTag(Halberd::TagHelper::SLEEP);
+            archetype->RemoveTag(Halberd::TagHelper::DEPLOY);
+            archetype->RemoveTag(Halberd::TagHelper::IDLE);
             archetype->AddTag(BATTLE_RUNNING);
         }
     }

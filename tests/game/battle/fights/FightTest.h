@@ -49,6 +49,13 @@ protected:
     /// Assembles the soldier, runs frames until it is complete and gives it its slot of the grid.
     Quillon::Agent& Enlist(const Recruit& recruit);
 
+    /// The battle is fought on this grid of the sample game, whose slots give their bonuses.
+    void UseGrid(const std::string& gridId);
+
+    /// A cover for the soldier's slot of the grid, facing `forward`, given to it as the deployer does: in its
+    /// blackboard, with the tag "DEPLOY".
+    Ref<Quillon::SmartObject> DeployTo(Quillon::Agent& soldier, Vector3 spot, Vector3 forward, int row, int line);
+
     /// As the battle does when the fight begins: every living soldier wakes and is tagged "BATTLE_RUNNING".
     void StartFight();
 

@@ -1,57 +1,82 @@
+#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "base/math/Random.h"
 #include "framework/core/GameAccessor.h"
 #include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/observers/AbilityLogger.h"
 #include "game/data/abilities/AbilityHelper.h"
 #include "game/data/battle/AbilityModel.h"
+#include "game/helpers/battle/TagHelper.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Halberd {
 namespace {
 
 using Quillon::Agent;
 
-/// Five of the Reach against five others, each on its own slot of its grid, the lines nine metres apart.
-const Testing::FightTest::Recruit BLUE[] = {
-    {.name = "Haddad", .position = {-4, 0, -4.5f}, .row = 1, .line = 1},
-    {.name = "Okoro", .position = {0, 0, -4.5f}, .row = 2, .line = 1},
-    {.name = "Lindqvist", .position = {4, 0, -4.5f}, .row = 3, .line = 1},
-    {.name = "Brannock", .position = {-2, 0, -7}, .row = 1, .line = 2},
-    {.name = "Duarte", .position = {2, 0, -7}, .row = 3, .line = 2},
+/// A soldier, where it enters the arena, and the cover of its slot of the grid.
+struct Post
+{
+    Testing::FightTest::Recruit recruit;
+    Vector3 spot;
 };
-const Testing::FightTest::Recruit RED[] = {
-    {.name = "Teague", .team = "Red", .position = {4, 0, 4.5f}, .heading = 180, .row = 1, .line = 1},
-    {.name = "Kowal", .team = "Red", .position = {0, 0, 4.5f}, .heading = 180, .row = 2, .line = 1},
-    {.name = "Adeyemi", .team = "Red", .position = {-4, 0, 4.5f}, .heading = 180, .row = 3, .line = 1},
-    {.name = "Anand", .team = "Red", .position = {2, 0, 7}, .heading = 180, .row = 1, .line = 2},
-    {.name = "Sato", .team = "Red", .position = {-2, 0, 7}, .heading = 180, .row = 3, .line = 2},
+
+/// Five of the Reach against five others, who enter at the two ends of the arena's room (x up to 20, z from 0 to 20)
+/// and deploy to the covers of their grids: the front lines six metres apart, the second ones two metres behind.
+const Post POSTS[] = {
+    {{.name = "Haddad", .position = {8, 0, 1}, .row = 1, .line = 1}, {8, 0, 7}},
+    {{.name = "Okoro", .position = {12, 0, 1}, .row = 2, .line = 1}, {12, 0, 7}},
+    {{.name = "Lindqvist", .position = {16, 0, 1}, .row = 3, .line = 1}, {16, 0, 7}},
+    {{.name = "Brannock", .position = {10, 0, 1}, .row = 1, .line = 2}, {10, 0, 5}},
+    {{.name = "Duarte", .position = {14, 0, 1}, .row = 3, .line = 2}, {14, 0, 5}},
+    {{.name = "Teague", .team = "Red", .position = {16, 0, 19}, .heading = 180, .row = 1, .line = 1}, {16, 0, 13}},
+    {{.name = "Kowal", .team = "Red", .position = {12, 0, 19}, .heading = 180, .row = 2, .line = 1}, {12, 0, 13}},
+    {{.name = "Adeyemi", .team = "Red", .position = {8, 0, 19}, .heading = 180, .row = 3, .line = 1}, {8, 0, 13}},
+    {{.name = "Anand", .team = "Red", .position = {14, 0, 19}, .heading = 180, .row = 1, .line = 2}, {14, 0, 15}},
+    {{.name = "Sato", .team = "Red", .position = {10, 0, 19}, .heading = 180, .row = 3, .line = 2}, {10, 0, 15}},
 };
 
 class SkirmishTest : public Testing::FightTest
 {
 protected:
-    /// Both teams with mana to spare, their soldiers casting by themselves as soon as their cooldowns allow. The seed
-    /// is set once all are complete, as their assembly may take more frames in a first battle than in the next.
+    /// Both teams with mana to spare, their soldiers casting by themselves as soon as their cooldowns allow. Each
+    /// deploys to its cover, and the fight begins once all are ready.
     void Muster(int seed)
     {
+        UseGrid("DUG_IN");
         AbilityModel& mana = *Vantor::GameAccessor::GetModel<AbilityModel>();
         mana.maxMana = 100;
         mana.playerMana = 100;
         mana.enemyMana = 100;
         mana.SetAutoMode(true, true);
-        for (const auto* team : {&BLUE, &RED}) {
-            for (const Recruit& recruit : *team) {
-                Agent& soldier = Enlist(recruit);
-                Record(soldier);
-            }
-        }
         Global<Random>().Seed(seed);
         start = WorldTime();
+        for (const Post& post : POSTS) {
+            Agent& soldier = Enlist(post.recruit);
+            Record(soldier);
+            const Vector3 forward = soldier.teamName == "Blue" ? Vector3(0, 0, 1) : Vector3(0, 0, -1);
+            DeployTo(soldier, post.spot, forward, post.recruit.row, post.recruit.line);
+        }
+        for (int tick = 0; tick < 1500 && ReadyCount() < std::ssize(POSTS); ++tick) {
+            Tick();
+        }
+        readyCount = ReadyCount();
+        // Time for the covers to crouch their soldiers.
+        Tick(25);
+        for (const Ref<Agent>& soldier : soldiers) {
+            const std::string& name = soldier->actor->sceneObject->name;
+            const Vector3 at = soldier->actor->sceneObject->transform.Position();
+            readyPoses[name] = Pose(*soldier);
+            lines.push_back(fmt::format("{:.2f} {} is ready at {:.2f} {:.2f}, {}", WorldTime() - start, name, at.x,
+                                        at.z, readyPoses[name]));
+        }
         StartFight();
         for (const Ref<Agent>& soldier : soldiers) {
             soldier->GetModule<Quillon::ArchetypeModule>()->AddTag(AbilityHelper::AUTO_CAST_TAG);
@@ -59,6 +84,18 @@ protected:
             abilities->StartAbilitiesCooldowns();
             abilities->ApplyPassiveAbilityTag();
         }
+    }
+
+    int ReadyCount() const
+    {
+        return static_cast<int>(std::ranges::count_if(soldiers, [](const Ref<Agent>& soldier) {
+            return soldier->GetModule<Quillon::ArchetypeModule>()->HasTag(TagHelper::IDLE);
+        }));
+    }
+
+    static std::string Pose(const Agent& soldier)
+    {
+        return soldier.GetModule<Quillon::AnimationModule>()->GetCurrentPoseName(0);
     }
 
     void Record(Agent& soldier)
@@ -76,6 +113,13 @@ protected:
         health->killed.Bind({&soldier, [note](HealthModule&) { note("falls"); }});
         const auto weapon = soldier.GetModule<WeaponModule>();
         weapon->shot.Bind({&soldier, [this](WeaponModule&) { ++shots; }});
+        const auto target = soldier.GetModule<TargetModule>();
+        target->targetAgentChanged.Bind({&soldier, [this, note, &soldier](TargetModule& changed) {
+                                             if (const Ref<Agent> enemy = changed.TargetAgent().Lock()) {
+                                                 note("aims at " + enemy->actor->sceneObject->name);
+                                                 aimedAt[&soldier].insert(enemy.Get());
+                                             }
+                                         }});
     }
 
     int LivingOf(std::string_view team) const
@@ -95,6 +139,9 @@ protected:
     AbilityLogger logger;
     std::vector<std::string> lines;
     std::map<AbilityMode, int> casts;
+    std::map<const Agent*, std::set<const Agent*>> aimedAt;
+    std::map<std::string, std::string> readyPoses;
+    int readyCount = 0;
     int shots = 0;
     float start = 0;
 };
@@ -113,10 +160,22 @@ TEST_F(SkirmishTest, FiveAgainstFiveFightUntilOneTeamIsGoneAndTheSameSeedFightsT
     Muster(SEED);
     FightToTheEnd();
 
+    // All deployed; all but the tank crouch behind their covers.
+    EXPECT_EQ(std::ssize(POSTS), readyCount) << testing::PrintToString(lines);
+    for (const Post& post : POSTS) {
+        const std::string& pose = readyPoses[std::string(post.recruit.name)];
+        if (post.recruit.name == "Brannock") {
+            EXPECT_NE("Crouch", pose);
+        } else {
+            EXPECT_EQ("Crouch", pose) << post.recruit.name;
+        }
+    }
     EXPECT_TRUE(LivingOf("Blue") == 0 || LivingOf("Red") == 0) << testing::PrintToString(lines);
     EXPECT_GT(shots, 100);
     EXPECT_GT(casts[AbilityMode::ACTIVE], 0) << testing::PrintToString(lines);
     EXPECT_GT(casts[AbilityMode::PASSIVE], 0) << testing::PrintToString(lines);
+    // Somebody whose enemy fell took another.
+    EXPECT_TRUE(std::ranges::any_of(aimedAt, [](const auto& entry) { return entry.second.size() > 1; }));
     // The fallen lie dead under the death rule.
     for (const Ref<Agent>& soldier : soldiers) {
         if (!IsAlive(*soldier)) {
