@@ -10,6 +10,8 @@
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/TemplateSceneView.h"
 #include "game/ui/battle/WeaponFxConfig.h"
+#include "game/ui/battle/mana/ManaView.h"
+#include "game/ui/battle/orders/SoldierOrdersView.h"
 
 namespace Halberd {
 
@@ -19,6 +21,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour>();
     types.Add<TemplateSceneView>();
+    types.Add<ManaView, SoldierOrdersView>();
 }
 
 } // namespace Halberd
