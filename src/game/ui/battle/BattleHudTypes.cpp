@@ -10,6 +10,14 @@
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/TemplateSceneView.h"
 #include "game/ui/battle/WeaponFxConfig.h"
+#include "game/ui/battle/abilities/SoldierAbilityTargetBehaviour.h"
+#include "game/ui/battle/abilities/SoldierAbilityTargetView.h"
+#include "game/ui/battle/abilities/SoldierPassiveAbilityBehaviour.h"
+#include "game/ui/battle/abilities/SoldierPassiveAbilityView.h"
+#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/canvases/BillboardComponents.h"
+#include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
+#include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 
@@ -22,6 +30,10 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour>();
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
+    types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
+    types.Add<CameraBillboard, LookAt>();
+    types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
+    types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
 }
 
 } // namespace Halberd
