@@ -1,6 +1,7 @@
 #include "game/ui/battle/BattleHudTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/battle/AbstractFxBehaviour.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
 #include "game/ui/battle/FxLibrary.h"
@@ -25,7 +26,8 @@ namespace Halberd {
 
 void RegisterBattleHudTypes(TypeRegistry& types)
 {
-    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
+    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour>();
+    types.Add<AbstractFxBehaviour, AbstractUIFxBehaviour, AbstractInGameFxBehaviour>();
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour>();
     types.Add<TemplateSceneView>();
