@@ -133,7 +133,7 @@ void AbilityFxModule::OnFxBehaviourEnded(int uniqueId)
     }
     // It runs on until it is stopped.
     effect->Ended.Unbind({this, &AbilityFxModule::OnFxBehaviourEnded});
-    const std::string path = effect->fxPath();
+    const std::string path = effect->fxPath;
     fxEnded.Execute(*this, path);
 }
 
@@ -193,7 +193,7 @@ void OrderFxModule::OnFxBehaviourStopped(int uniqueId)
     if (!effect) {
         return;
     }
-    const std::string path = effect->fxPath();
+    const std::string path = effect->fxPath;
     _fxCollection->RemoveFxBehaviour(effect);
     StopOrderFx(path);
 }

@@ -51,7 +51,7 @@ std::vector<Handle<AbstractInGameFxBehaviour>> InGameFxCollection::RemoveFxBehav
 {
     std::vector<Handle<AbstractInGameFxBehaviour>> removed;
     for (const Handle<AbstractInGameFxBehaviour>& effect : _effects) {
-        if (effect && effect->fxPath() == fxPath) {
+        if (effect && effect->fxPath == fxPath) {
             removed.push_back(effect);
         }
     }
@@ -81,7 +81,7 @@ AbstractInGameFxBehaviour* InGameFxCollection::GetFxBehaviourByType(FxType fxTyp
 AbstractInGameFxBehaviour* InGameFxCollection::GetFxBehaviourByPath(const std::string& fxPath) const
 {
     for (const Handle<AbstractInGameFxBehaviour>& effect : _effects) {
-        if (effect && effect->fxPath() == fxPath) {
+        if (effect && effect->fxPath == fxPath) {
             return effect.Get();
         }
     }
@@ -91,7 +91,7 @@ AbstractInGameFxBehaviour* InGameFxCollection::GetFxBehaviourByPath(const std::s
 AbstractInGameFxBehaviour* InGameFxCollection::GetFxBehaviourById(int uniqueId) const
 {
     for (const Handle<AbstractInGameFxBehaviour>& effect : _effects) {
-        if (effect && effect->uniqueId() == uniqueId) {
+        if (effect && effect->uniqueId == uniqueId) {
             return effect.Get();
         }
     }

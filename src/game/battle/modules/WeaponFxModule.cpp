@@ -110,14 +110,14 @@ void WeaponFxModule::CreateEffects()
     }
 
     // The flash's sparks bounce on the battle's ground.
-    const GlobalFxCollisionGroundBehaviour* ground = GlobalFxCollisionGroundBehaviour::Instance();
+    SceneObject* ground = GlobalFxCollisionGroundBehaviour::Instance();
     if (!ground || !_effects[MUZZLE_FLASH]) {
         return;
     }
     for (Engine::ParticleSystem* particles :
          _effects[MUZZLE_FLASH]->Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
         if (particles->collision.isEnabled) {
-            particles->collision.SetPlane(0, &ground->Owner());
+            particles->collision.SetPlane(0, ground);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "game/battle/services/HB_FxService.h"
 
+#include "ai/runtime/agents/Agent.h"
 #include "base/Error.h"
 #include "base/log/Console.h"
 #include "engine/assets/Resources.h"
@@ -101,8 +102,20 @@ AbstractInGameFxBehaviour* HB_FxService::GetInGameFxBehaviour(const std::string&
         return nullptr;
     }
     AbstractInGameFxBehaviour& effect = pool->Fetch();
+    effect.fxPath = fxPath;
+    // A fetch without a lifetime of its own keeps that of the previous use, or the template's.
+    if (lifetime > 0) {
+        effect.lifetime = lifetime;
+    }
+    effect.sourceAgent = sourceAgent;
+    effect.targetedAgent = targetedAgent;
+    effect.position = position;
+    effect.parameters = parameters;
+    // A new instance is reset by its first start, once its owner has bound to it.
+    if (effect.initialized) {
+        effect.Reset();
+    }
     effect.Owner().SetActive(true);
-    effect.Reset(fxPath, sourceAgent, targetedAgent, lifetime, position, parameters);
     return &effect;
 }
 
@@ -126,7 +139,7 @@ FxPool* HB_FxService::FindOrCreatePool(const std::string& fxPath)
 
 void HB_FxService::ReleaseFxBehaviour(AbstractInGameFxBehaviour& effect)
 {
-    if (Ref<FxPool>* pool = _pools.Find(effect.fxPath())) {
+    if (Ref<FxPool>* pool = _pools.Find(effect.fxPath)) {
         (*pool)->Store(effect);
     }
 }

@@ -7,72 +7,88 @@
 #include "engine/scene/SceneObject.h"
 
 namespace Halberd {
-void AbstractInGameFxBehaviour::Describe(TypeBuilder<AbstractInGameFxBehaviour>&) {}
 
-void AbstractInGameFxBehaviour::Reset(std::string fxPath, Quillon::Agent* sourceAgent, Quillon::Agent* targetedAgent,
-                                      float lifetime, std::optional<Vector3> position, FxParameters parameters)
+Vector3 AbstractInGameFxBehaviour::GetPosition() const
 {
-    StopTimer();
-    _fxPath = std::move(fxPath);
-    _sourceAgent = sourceAgent;
-    _targetedAgent = targetedAgent;
-    _lifetime = lifetime;
-    _parameters = std::move(parameters);
-    _isInitialized = true;
+    if (position) {
+        return *position;
+    }
+    if (targetedAgent && targetedAgent->HasBody()) {
+        return targetedAgent->actor->sceneObject->transform.Position();
+    }
+    return Vector3(0);
+}
+
+Quaternion AbstractInGameFxBehaviour::GetRotation() const
+{
+    if (targetedAgent && targetedAgent->HasBody()) {
+        return targetedAgent->actor->sceneObject->transform.Rotation();
+    }
+    return Math::IDENTITY;
+}
+
+void AbstractInGameFxBehaviour::Reset()
+{
+    Engine::Transform& place = Owner().transform;
+    place.SetLocalPosition(GetPosition());
+    place.SetLocalRotation(GetRotation());
+
+    if (lifetime > 0) {
+        if (_timer) {
+            // Starting the timer restores the time it was made with, so the new lifetime comes after the start.
+            StartTimer();
+            _timer->SetTime(lifetime);
+        } else {
+            Handle<Quillon::Environment> world = targetedAgent ? targetedAgent->GetEnvironment() : nullptr;
+            if (!world) {
+                world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
+            }
+            // Without a world the timer is never ticked, and the effect lasts until stopped.
+            _timer = New<Quillon::Timer>(TIMER_NAME, lifetime, false, world);
+            StartTimer();
+        }
+    }
+
     _isPlaying = true;
     _hasEnded = false;
-
-    Engine::Transform& place = Owner().transform;
-    if (position) {
-        place.SetPosition(*position);
-    } else if (targetedAgent && targetedAgent->HasBody()) {
-        place.SetPosition(targetedAgent->actor->sceneObject->transform.Position());
-    }
     for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
         particles->Clear(Engine::ChildSystems::SKIP);
         particles->Play(Engine::ChildSystems::SKIP);
     }
+    Reseted.Execute(uniqueId);
+}
 
-    if (lifetime <= 0) {
-        return;
-    }
-    Handle<Quillon::Environment> world = targetedAgent ? targetedAgent->GetEnvironment() : nullptr;
-    if (!world) {
-        world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
-    }
-    if (!world) {
-        return;
-    }
-    _timer = New<Quillon::Timer>(TIMER_NAME, lifetime, false, world);
-    _timer->stopped.Bind({this, &AbstractInGameFxBehaviour::OnLifetimeOver});
+void AbstractInGameFxBehaviour::StartTimer()
+{
+    _timer->stopped.SetBound({this, &Self::OnTimerStopped}, true);
     _timer->Start();
 }
 
-void AbstractInGameFxBehaviour::OnLifetimeOver(Quillon::Timer&)
+void AbstractInGameFxBehaviour::StopTimer()
+{
+    _timer->stopped.Unbind({this, &Self::OnTimerStopped});
+    _timer->CleanUp();
+    if (_timer->IsStarted()) {
+        _timer->Stop();
+    }
+}
+
+void AbstractInGameFxBehaviour::OnTimerStopped(Quillon::Timer&)
 {
     Stop();
 }
 
 void AbstractInGameFxBehaviour::Stop()
 {
+    // The owner's release handler runs inside `stopped`, stops the effect again and pools it; the rest must bear that.
     const Ref<AbstractInGameFxBehaviour> keep = this;
-    StopTimer();
+    AbstractFxBehaviour::Stop();
+    if (_timer) {
+        StopTimer();
+    }
     _isPlaying = false;
     for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
         particles->Stop(Engine::ChildSystems::SKIP);
-    }
-    stopped.Execute(_uniqueId);
-}
-
-void AbstractInGameFxBehaviour::StopTimer()
-{
-    if (!_timer) {
-        return;
-    }
-    const Ref<Quillon::Timer> timer = std::exchange(_timer, nullptr);
-    timer->CleanUp();
-    if (timer->IsRunning()) {
-        timer->Stop();
     }
 }
 
@@ -104,7 +120,7 @@ void AbstractInGameFxBehaviour::NotifyEnded()
         return;
     }
     _hasEnded = true;
-    Ended.Execute(_uniqueId);
+    Ended.Execute(uniqueId);
 }
 
 void AbstractInGameFxBehaviour::OnUpdate()
@@ -123,9 +139,15 @@ void AbstractInGameFxBehaviour::OnUpdate()
 
 void AbstractInGameFxBehaviour::OnDestroy()
 {
-    StopTimer();
-    stopped.Dispose();
+    AbstractFxBehaviour::OnDestroy();
+    if (_timer) {
+        _timer->Dispose();
+        _timer = nullptr;
+    }
     Ended.Dispose();
+    Reseted.Dispose();
+    sourceAgent = nullptr;
+    targetedAgent = nullptr;
 }
 
 } // namespace Halberd

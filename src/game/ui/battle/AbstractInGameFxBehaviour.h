@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/math/Rotation.h"
 #include "base/math/Vector.h"
-#include "engine/scene/Component.h"
-#include "framework/signals/Signal.h"
 #include "game/battle/modules/WeaponPresentation.h"
+#include "game/ui/battle/AbstractFxBehaviour.h"
 
 namespace Quillon {
 class Agent;
@@ -13,38 +13,44 @@ class Timer;
 
 namespace Halberd {
 
-/// A pooled effect of the battle, played on a soldier: the root of an effect template. A lifetime above 0 stops it on
-/// the AI clock of its soldier's world; any other lasts until stopped. It tells of its end twice: `Ended` when its
-/// visual has played out, `stopped` when it is stopped, by its lifetime or by its owner.
-class AbstractInGameFxBehaviour : public Component
+/// A pooled effect of the battle, tied to its agents and to the AI clock. It stands at `position`, or else on its
+/// targeted agent, turned as that agent is. A positive lifetime stops it after that much AI time; any other lasts until
+/// something stops it. Its visual tells `Ended` when it has played out.
+///
+/// On its own it plays the particle systems of its template, and has played out when none of them has anything left
+/// to show; the effects with a visual of their own override its steps and call them first.
+class AbstractInGameFxBehaviour : public AbstractFxBehaviour
 {
-    DECLARE_TYPE(AbstractInGameFxBehaviour, Component);
+    DECLARE_TYPE(AbstractInGameFxBehaviour, AbstractFxBehaviour);
 
 public:
     static constexpr char TIMER_NAME[] = "AbstractInGameFxBehaviour";
 
-    static void Describe(TypeBuilder<AbstractInGameFxBehaviour>& type);
+    static void Describe(TypeBuilder<AbstractInGameFxBehaviour>& type) {}
+
+    /// The origin when there is neither a position nor a targeted agent with a body.
+    Vector3 GetPosition() const;
+    /// The targeted agent's, or the identity.
+    Quaternion GetRotation() const;
+
+    void Initialize() override {}
+    void Pause() override;
+    void Resume() override;
+    /// Places the effect, restarts its lifetime and then raises `Reseted`.
+    void Reset() override;
+    void Stop() override;
+
+    /// The shooter, the caster.
+    Handle<Quillon::Agent> sourceAgent;
+    /// The agent the effect belongs to: it places the effect and gives the world of its clock.
+    Handle<Quillon::Agent> targetedAgent;
+    std::optional<Vector3> position;
+    /// What the fetch gave, for the effects that read it.
+    FxParameters parameters;
 
     /// Both carry the unique id.
-    Signal<int> stopped;
     Signal<int> Ended;
-
-    int uniqueId() const { return _uniqueId; }
-    /// Set once by the pool that makes the effect: the instance id of its scene object.
-    void SetUniqueId(int uniqueId) { _uniqueId = uniqueId; }
-    const std::string& fxPath() const { return _fxPath; }
-    const Handle<Quillon::Agent>& sourceAgent() const { return _sourceAgent; }
-    const Handle<Quillon::Agent>& targetedAgent() const { return _targetedAgent; }
-    float lifetime() const { return _lifetime; }
-    const FxParameters& parameters() const { return _parameters; }
-    bool IsInitialized() const { return _isInitialized; }
-
-    /// Places the effect on its position, or else under the targeted agent, and starts its lifetime.
-    virtual void Reset(std::string fxPath, Quillon::Agent* sourceAgent, Quillon::Agent* targetedAgent, float lifetime,
-                       std::optional<Vector3> position, FxParameters parameters);
-    virtual void Stop();
-    virtual void Pause();
-    virtual void Resume();
+    Signal<int> Reseted;
 
 protected:
     /// Raises `Ended`, once a play.
@@ -54,17 +60,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StartTimer();
     void StopTimer();
-    void OnLifetimeOver(Quillon::Timer& timer);
+    void OnTimerStopped(Quillon::Timer& timer);
 
-    int _uniqueId = 0;
-    std::string _fxPath;
-    Handle<Quillon::Agent> _sourceAgent;
-    Handle<Quillon::Agent> _targetedAgent;
-    float _lifetime = -1;
-    FxParameters _parameters;
+    /// Made by the first reset with a positive lifetime, and kept for every later use.
     Ref<Quillon::Timer> _timer;
-    bool _isInitialized = false;
     bool _isPlaying = false;
     bool _hasEnded = false;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/battle/BattleHudTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/battle/AbstractFxBehaviour.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
 #include "game/ui/battle/CoverInfoWidget.h"
@@ -12,15 +13,31 @@
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/TemplateSceneView.h"
 #include "game/ui/battle/WeaponFxConfig.h"
+#include "game/ui/battle/abilities/SoldierAbilityTargetBehaviour.h"
+#include "game/ui/battle/abilities/SoldierAbilityTargetView.h"
+#include "game/ui/battle/abilities/SoldierPassiveAbilityBehaviour.h"
+#include "game/ui/battle/abilities/SoldierPassiveAbilityView.h"
+#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/canvases/BillboardComponents.h"
+#include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
+#include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
+#include "game/ui/battle/mana/ManaView.h"
+#include "game/ui/battle/orders/SoldierOrdersView.h"
 
 namespace Halberd {
 
 void RegisterBattleHudTypes(TypeRegistry& types)
 {
-    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour, AbstractInGameFxBehaviour>();
+    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour>();
+    types.Add<AbstractFxBehaviour, AbstractUIFxBehaviour, AbstractInGameFxBehaviour>();
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
+    types.Add<ManaView, SoldierOrdersView>();
+    types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
+    types.Add<CameraBillboard, LookAt>();
+    types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
+    types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
 }
 
 } // namespace Halberd

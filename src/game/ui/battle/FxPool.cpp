@@ -40,7 +40,7 @@ AbstractInGameFxBehaviour& FxPool::InternalInstanciate()
     ++_createdCount;
     // A template without an effect at its root is an authoring fault: this throws.
     AbstractInGameFxBehaviour& fxBehaviour = made.RequireComponent<AbstractInGameFxBehaviour>();
-    fxBehaviour.SetUniqueId(made.InstanceId());
+    fxBehaviour.uniqueId = made.InstanceId();
     return fxBehaviour;
 }
 

@@ -1,31 +1,37 @@
 #include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 
 #include "base/object/Global.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Halberd {
 namespace {
 
 struct CollisionGround
 {
-    Handle<GlobalFxCollisionGroundBehaviour> instance;
+    Handle<SceneObject> instance;
 };
 
 } // namespace
 
-GlobalFxCollisionGroundBehaviour* GlobalFxCollisionGroundBehaviour::Instance()
+SceneObject* GlobalFxCollisionGroundBehaviour::Instance()
 {
     return Global<CollisionGround>().instance.Get();
 }
 
-void GlobalFxCollisionGroundBehaviour::OnEnable()
+void GlobalFxCollisionGroundBehaviour::OnStart()
 {
-    Global<CollisionGround>().instance = this;
+    Handle<SceneObject>& instance = Global<CollisionGround>().instance;
+    if (instance) {
+        Owner().Destroy();
+        return;
+    }
+    instance = &Owner();
 }
 
-void GlobalFxCollisionGroundBehaviour::OnDisable()
+void GlobalFxCollisionGroundBehaviour::OnDestroy()
 {
-    Handle<GlobalFxCollisionGroundBehaviour>& instance = Global<CollisionGround>().instance;
-    if (instance.Get() == this) {
+    Handle<SceneObject>& instance = Global<CollisionGround>().instance;
+    if (instance.Get() == &Owner()) {
         instance = nullptr;
     }
 }

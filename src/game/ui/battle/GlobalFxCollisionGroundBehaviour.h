@@ -4,7 +4,8 @@
 
 namespace Halberd {
 
-/// Marks the battle scene's ground, on which the particles of shots bounce. One is enough; the last one enabled counts.
+/// Marks the battle scene's ground, on which the particles of shots bounce. The first one started counts; any later one
+/// removes its own object.
 class GlobalFxCollisionGroundBehaviour final : public Component
 {
     DECLARE_TYPE(GlobalFxCollisionGroundBehaviour, Component);
@@ -12,12 +13,12 @@ class GlobalFxCollisionGroundBehaviour final : public Component
 public:
     static void Describe(TypeBuilder<GlobalFxCollisionGroundBehaviour>& type) {}
 
-    /// Null while the scene has none.
-    static GlobalFxCollisionGroundBehaviour* Instance();
+    /// The ground's object, or null while there is none.
+    static SceneObject* Instance();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnStart() override;
+    void OnDestroy() override;
 };
 
 } // namespace Halberd

@@ -117,6 +117,7 @@ TEST_F(WeaponFxModuleTest, TheFlashsSparksBounceOnTheBattlesGround)
 {
     Engine::SceneObject& ground = Engine::SceneObject::Create("Ground");
     ground.AddComponent<GlobalFxCollisionGroundBehaviour>();
+    RunFrames(1); // The ground counts from its first start.
     const Ref<Quillon::Agent> shooter = SpawnSoldier({0, 0, 0});
     WeaponFxModule& fx = Arm(*shooter);
     const auto sparks = fx.Effect(0)->Owner().GetComponentsInChildren<Engine::ParticleSystem>();

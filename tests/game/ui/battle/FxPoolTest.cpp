@@ -70,7 +70,7 @@ TEST_F(FxPoolTest, APoolMakesItsCapacityUpFrontAndGrowsWhenItRunsDry)
     }
     EXPECT_EQ(pool->CreatedCount(), 4);
     for (AbstractInGameFxBehaviour* effect : out) {
-        EXPECT_EQ(effect->uniqueId(), effect->Owner().InstanceId());
+        EXPECT_EQ(effect->uniqueId, effect->Owner().InstanceId());
     }
     // The up-front instances come back hidden; the caller shows them.
     EXPECT_FALSE(out[0]->Owner().IsActiveSelf());
@@ -140,8 +140,8 @@ TEST_F(FxPoolTest, RemovingByPathTakesExactlyTheMatchingEffectsInTheirOrder)
     EXPECT_EQ(collection.GetFxBehaviourByPath("Fx/Aura"), nullptr);
     EXPECT_EQ(collection.GetFxBehaviourByPath("Fx/Spark"), added[1]);
 
-    EXPECT_EQ(collection.RemoveFxBehaviourById(added[3]->uniqueId()), added[3]);
-    EXPECT_EQ(collection.RemoveFxBehaviourById(added[3]->uniqueId()), nullptr);
+    EXPECT_EQ(collection.RemoveFxBehaviourById(added[3]->uniqueId), added[3]);
+    EXPECT_EQ(collection.RemoveFxBehaviourById(added[3]->uniqueId), nullptr);
     EXPECT_EQ(collection.RemoveFxBehaviour(nullptr), nullptr);
     EXPECT_TRUE(collection.RemoveFxBehaviourByType(FxType::DEATH_01).empty());
 

@@ -1,0 +1,74 @@
+#include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
+
+#include "engine/render/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "game/data/battle/SoldierAgent.h"
+
+namespace Halberd {
+namespace {
+
+constexpr char FOLLOWED_BONE[] = "Bip";
+
+/// Each child, then that child's own descendants, before the next child.
+SceneObject* FindBone(const SceneObject& parent)
+{
+    for (const Ref<SceneObject>& child : parent.Children()) {
+        if (child->name.find(FOLLOWED_BONE) != std::string::npos) {
+            return child.Get();
+        }
+        if (SceneObject* found = FindBone(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SoldierCanvasBehaviour::SetCanvasTransform(Engine::Camera* camera, SoldierAgent& soldierAgent,
+                                                Engine::RectTransform& panel)
+{
+    runtimeAgent = &soldierAgent;
+    behaviourTransform = Owner().GetComponent<Engine::RectTransform>();
+    this->panel = &panel;
+    uiCamera = camera;
+    SceneObject* body = soldierAgent.Actor();
+    SceneObject* bone = body ? FindBone(*body) : nullptr;
+    objectToFollow = bone ? bone : body;
+}
+
+void SoldierCanvasBehaviour::UpdateCamera(Engine::Camera* camera)
+{
+    uiCamera = camera;
+}
+
+void SoldierCanvasBehaviour::RepositionCanvas(float heightOffset)
+{
+    if (!uiCamera || !objectToFollow) {
+        return;
+    }
+    Vector3 point = uiCamera->WorldToScreenPoint(objectToFollow->transform.Position());
+    point.y += heightOffset;
+    if (point.z <= 0) {
+        point = Vector3(offScreenPosition, 0);
+    }
+    Owner().transform.SetPosition(point);
+}
+
+void SoldierCanvasBehaviour::SetSortingOrder()
+{
+    Owner().SetSiblingIndex(SortingOrder);
+}
+
+void SoldierCanvasBehaviour::ShowCanvas()
+{
+    Owner().SetActive(true);
+}
+
+void SoldierCanvasBehaviour::HideCanvas()
+{
+    Owner().SetActive(false);
+}
+
+} // namespace Halberd
