@@ -22,6 +22,7 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/previews/PreviewTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/shell/InGameLoadingView.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterGachaTypes(types);
     RegisterBattleHudTypes(types);
     RegisterCameraViewTypes(types);
+    RegisterPreviewTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();

@@ -17,6 +17,7 @@
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/decoration/graphics/SimpleImage.h"
 #include "game/ui/motion/tweens/ShapeTweens.h"
+#include "game/ui/shell/ShellViews.h"
 #include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
@@ -26,9 +27,11 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/buttons/standard/SwitchButtons.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "game/ui/tutorial/TutorialElementView.h"
 #include "support/engine/RecordedAudio.h"
 #include "support/engine/Taps.h"
 #include "support/engine/TestContent.h"
+#include "support/game/EventProbe.h"
 #include "support/game/SystemScreenTest.h"
 
 namespace Testing {
@@ -291,6 +294,29 @@ TEST_F(OrderButtons, ALaunchOrderButtonSlidesFromItsStartPosition)
     EXPECT_EQ(button.Owner().Find("Tactic")->RequireComponent<Text>().GetText(), "");
 }
 
+/// Each order button becomes the tutorial's element of its index, on its own rectangle, however often it is set up.
+TEST_F(OrderButtons, AnOrderButtonBecomesTheTutorialElementOfItsIndexOnce)
+{
+    auto& launch = Add<LaunchOrderButton>("UI/Orders/LaunchOrder", {-120, 0});
+    auto& battle = Add<BattleOrderButton>("UI/Orders/BattleOrder", {120, 0});
+    launch.InitTutorial(0);
+    launch.InitTutorial(0);
+    battle.InitTutorial(1);
+    RunFrames();
+
+    const std::vector<std::pair<AbstractButton*, std::string>> expected = {{&launch, "battle_order_0"},
+                                                                           {&battle, "battle_order_1"}};
+    for (const auto& [button, key] : expected) {
+        SCOPED_TRACE(key);
+        const std::vector<TutorialElementView*> elements = button->Owner().GetComponents<TutorialElementView>();
+        ASSERT_EQ(elements.size(), 1);
+        EXPECT_EQ(elements[0]->key(), key);
+        EXPECT_TRUE(elements[0]->isStatic);
+        EXPECT_EQ(elements[0]->FocusZone(), &button->GetRectTransform());
+        EXPECT_EQ(button->Owner().GetComponents<RegisterButtonView>().size(), 1);
+    }
+}
+
 TEST_F(OrderButtons, AnOrderSwitchGreysItsImagesUntilSelected)
 {
     auto& button = Add<HB_OrderSwitchButton>("UI/Orders/OrderSwitch");
@@ -372,6 +398,35 @@ TEST_F(OrderButtons, ASoldierSlotFollowsItsFlags)
 
 using SelectionButtons = OrderButtons;
 using ButtonCompanions = OrderButtons;
+
+/// Every state that a standard button enters is announced under its object's name, and a state set again is
+/// announced again.
+TEST_F(ButtonCompanions, AStandardButtonAnnouncesEachStateItEnters)
+{
+    auto& button = Add<HB_StandardButton>("UI/Buttons/Standard");
+    button.InitButton();
+    const std::string& name = button.Owner().name;
+    const std::pair<ButtonStateEnum, std::string> states[] = {
+        {ButtonStateEnum::LOCK, "EvLockButtonState"},
+        {ButtonStateEnum::LOCK_NOT_ENOUGH, "EvLockNotEnoughButtonState"},
+        {ButtonStateEnum::CALL_TO_ACTION, "EvCallToActionButtonState"},
+        {ButtonStateEnum::HIGHLIGHT, "EvHighlightButtonState"},
+        {ButtonStateEnum::BAD_ACTION, "EvBadActionButtonState"},
+        {ButtonStateEnum::NOT_ENOUGH, "EvNotEnoughButtonState"},
+        {ButtonStateEnum::DISABLED, "EvDisabledButtonState"},
+        {ButtonStateEnum::NORMAL, "EvNormalButtonState"},
+    };
+    for (const auto& [state, suffix] : states) {
+        SCOPED_TRACE(suffix);
+        EventProbe& probe = EventProbe::Create({name + suffix});
+        RunFrames();
+        ASSERT_TRUE(button.ChangeState(state));
+        EXPECT_TRUE(RunUntil([&] { return !probe.heard.empty(); }));
+        button.RefreshEvents();
+        EXPECT_TRUE(RunUntil([&] { return probe.heard.size() == 2; }));
+        probe.Owner().Destroy();
+    }
+}
 
 class ButtonSounds : public OrderButtons
 {

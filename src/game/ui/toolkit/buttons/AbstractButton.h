@@ -16,6 +16,9 @@ class Text;
 
 namespace Halberd {
 
+/// What a click of a game button raises: the state's id, or the index of a switch or tab.
+using ButtonClickedEvent = UIEvent<int>;
+
 /// The texts and images of a button, in hierarchy order unless its template lists them. The first text is its title
 /// and the first image its background.
 struct ButtonGraphics
@@ -70,7 +73,7 @@ public:
 
     void OnCanvasGroupChanged() override;
 
-    UIEvent<int> onClick;
+    ButtonClickedEvent onClick;
     UIEvent<bool> onPress;
     bool interactable = true;
 

@@ -20,6 +20,14 @@ Image* FindIcon(const ButtonGraphics& graphics)
 
 } // namespace
 
+void ButtonStateLook::Describe(TypeBuilder<ButtonStateLook>& type)
+{
+    type.Field("sprite", &ButtonStateLook::sprite);
+    type.Field("color", &ButtonStateLook::color);
+    type.Field("iconColor", &ButtonStateLook::iconColor);
+    type.Field("isInteractable", &ButtonStateLook::isInteractable);
+}
+
 StandardButtonState::StandardButtonState(ButtonStateId id, const ButtonStateLook& look)
     : IButtonState(id),
       title(look.title),

@@ -20,6 +20,9 @@ class ButtonIconComponent final : public Component
 /// What a state is made from. A sprite or colour that is left out is the button's default.
 struct ButtonStateLook
 {
+    /// A look written in content has no title: the screen gives it.
+    static void Describe(TypeBuilder<ButtonStateLook>& type);
+
     Ref<Sprite> sprite;
     std::optional<Color> color;
     /// Of a coloured state's title or icon.

@@ -43,7 +43,7 @@ public:
     void Press(bool isPressed) override;
 
     /// Raised before the state's listeners, whereas `onClick` comes after them.
-    UIEvent<int> onClickImmediate;
+    ButtonClickedEvent onClickImmediate;
 
 protected:
     void OnDestroy() override;

@@ -1,6 +1,5 @@
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
-#include "base/containers/Lists.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/ui/ButtonStateEnum.h"
@@ -89,9 +88,54 @@ void HB_BaseButton::InitStates()
 
 void HB_BaseButton::SendButtonStateUIEvents() const
 {
-    if (const int id = CurrentStateId().value; HasIndex(STATE_EVENTS, id)) {
-        SendButtonEvent(STATE_EVENTS[id], true);
+    switch (static_cast<ButtonStateEnum>(CurrentStateId().value)) {
+    case ButtonStateEnum::NORMAL:
+        SendNormalStateEvent();
+        break;
+    case ButtonStateEnum::LOCK:
+        SendLockStateEvent();
+        break;
+    case ButtonStateEnum::DISABLED:
+        SendDisabledStateEvent();
+        break;
+    case ButtonStateEnum::CALL_TO_ACTION:
+        SendCallToActionStateEvent();
+        break;
+    case ButtonStateEnum::SELECTED:
+        SendSelectedStateEvent();
+        break;
+    case ButtonStateEnum::COMPLETED:
+        SendCompletedStateEvent();
+        break;
+    case ButtonStateEnum::NOT_ENOUGH:
+        SendNotEnoughStateEvent();
+        break;
+    case ButtonStateEnum::COOLDOWN:
+        SendCooldownStateEvent();
+        break;
+    case ButtonStateEnum::SOON:
+        SendSoonStateEvent();
+        break;
+    case ButtonStateEnum::HIGHLIGHT:
+        SendHighlightStateEvent();
+        break;
+    case ButtonStateEnum::REFRESH:
+        SendRefreshStateEvent();
+        break;
+    case ButtonStateEnum::BAD_ACTION:
+        SendBadActionStateEvent();
+        break;
+    case ButtonStateEnum::LOCK_NOT_ENOUGH:
+        SendLockNotEnoughStateEvent();
+        break;
+    default:
+        break;
     }
+}
+
+void HB_BaseButton::SendStateEvent(ButtonStateEnum state) const
+{
+    SendButtonEvent(STATE_EVENTS.at(static_cast<size_t>(state)), true);
 }
 
 } // namespace Halberd

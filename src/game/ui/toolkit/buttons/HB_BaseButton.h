@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
+#include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/toolkit/buttons/AbstractStateButton.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
@@ -44,6 +45,20 @@ protected:
 
     virtual void InitStates();
     virtual void AdditionalInitialisation() {}
+    /// Each announces its state to the scene's animations, delayed. A subclass may announce a state otherwise.
+    virtual void SendNormalStateEvent() const { SendStateEvent(ButtonStateEnum::NORMAL); }
+    virtual void SendLockStateEvent() const { SendStateEvent(ButtonStateEnum::LOCK); }
+    virtual void SendDisabledStateEvent() const { SendStateEvent(ButtonStateEnum::DISABLED); }
+    virtual void SendCallToActionStateEvent() const { SendStateEvent(ButtonStateEnum::CALL_TO_ACTION); }
+    virtual void SendSelectedStateEvent() const { SendStateEvent(ButtonStateEnum::SELECTED); }
+    virtual void SendCompletedStateEvent() const { SendStateEvent(ButtonStateEnum::COMPLETED); }
+    virtual void SendNotEnoughStateEvent() const { SendStateEvent(ButtonStateEnum::NOT_ENOUGH); }
+    virtual void SendLockNotEnoughStateEvent() const { SendStateEvent(ButtonStateEnum::LOCK_NOT_ENOUGH); }
+    virtual void SendCooldownStateEvent() const { SendStateEvent(ButtonStateEnum::COOLDOWN); }
+    virtual void SendSoonStateEvent() const { SendStateEvent(ButtonStateEnum::SOON); }
+    virtual void SendHighlightStateEvent() const { SendStateEvent(ButtonStateEnum::HIGHLIGHT); }
+    virtual void SendRefreshStateEvent() const { SendStateEvent(ButtonStateEnum::REFRESH); }
+    virtual void SendBadActionStateEvent() const { SendStateEvent(ButtonStateEnum::BAD_ACTION); }
     /// Also runs when the current state is set again.
     virtual void OnCustomStateChanged(HB_ButtonState& state) {}
 
@@ -57,6 +72,7 @@ protected:
 
 private:
     void SendButtonStateUIEvents() const;
+    void SendStateEvent(ButtonStateEnum state) const;
 
     bool _isInitialized = false;
 };

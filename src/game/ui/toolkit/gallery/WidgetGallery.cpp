@@ -11,6 +11,7 @@
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
+#include "game/ui/toolkit/buttons/HB_StateButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/gallery/GalleryRow.h"
@@ -42,9 +43,18 @@ void WidgetGallery::ShownState::Describe(TypeBuilder<ShownState>& type)
     type.Field("state", &ShownState::state);
 }
 
+void WidgetGallery::AddedState::Describe(TypeBuilder<AddedState>& type)
+{
+    type.Field("button", &AddedState::button).Required();
+    type.Field("state", &AddedState::state);
+    type.Field("look", &AddedState::look);
+    type.Field("title", &AddedState::title).Required();
+}
+
 void WidgetGallery::Describe(TypeBuilder<WidgetGallery>& type)
 {
     type.Field("states", &Self::_states);
+    type.Field("addedStates", &Self::_addedStates);
     type.Field("priceButtons", &Self::_priceButtons);
     type.Field("currency", &Self::_currency).Required();
     type.Field("price", &Self::_price);
@@ -146,6 +156,12 @@ void WidgetGallery::ShowButtonStates()
         }
         shown.button->SetState(shown.state, {});
         shown.button->ChangeState(shown.state);
+    }
+    for (const AddedState& added : _addedStates) {
+        ButtonStateLook look = added.look;
+        look.title = added.title.ToUpper();
+        added.button->AddState(New<HB_State>(added.state, look), {});
+        added.button->ChangeState(added.state);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/toolkit/VantorComplientView.h"
+#include "game/ui/toolkit/buttons/ButtonStates.h"
 
 namespace Engine {
 class RectTransform;
@@ -22,6 +23,7 @@ class GenericCaroussel;
 class HB_BaseButton;
 class HB_BasicPriceButton;
 class HB_Slider;
+class HB_StateButton;
 class HB_StandardButton;
 class InfiniteScrollBehaviour;
 class ItemToolTipWidget;
@@ -47,6 +49,17 @@ public:
 
         Handle<HB_BaseButton> button;
         ButtonStateEnum state = ButtonStateEnum::NORMAL;
+    };
+
+    /// A state button of the page, given the one state that it shows as a screen would give it.
+    struct AddedState
+    {
+        static void Describe(TypeBuilder<AddedState>& type);
+
+        Handle<HB_StateButton> button;
+        ButtonStateEnum state = ButtonStateEnum::NORMAL;
+        ButtonStateLook look;
+        LocalizationKey title;
     };
 
     static void Describe(TypeBuilder<WidgetGallery>& type);
@@ -80,6 +93,7 @@ private:
     void CloseNotice();
 
     std::vector<ShownState> _states;
+    std::vector<AddedState> _addedStates;
 
     std::vector<Handle<HB_BasicPriceButton>> _priceButtons;
     Ref<Sprite> _currency;

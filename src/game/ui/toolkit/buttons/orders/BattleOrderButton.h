@@ -2,6 +2,7 @@
 
 #include "framework/signals/Signal.h"
 #include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/ui/toolkit/buttons/orders/OrderButtonTutorial.h"
 
 #include <cstdint>
 #include <limits>
@@ -65,6 +66,9 @@ public:
     void StartCooldownOverFeedback();
     void StartEmphasisFeedback();
 
+    /// Makes the button the tutorial's element "battle_order_" + index, once.
+    void InitTutorial(int index) { _tutorial.Init(*this, index); }
+
     Image& CooldownImage() const;
     Image& OrderIconImage() const;
     Image& GlitchOrderIconImage() const;
@@ -100,6 +104,7 @@ private:
     int _readyTriggerCode = 0;
     int _cooldownTriggerCode = 0;
     bool _isClickable = true;
+    OrderButtonTutorial _tutorial;
 };
 ENUM_NAMES(BattleOrderButton::ButtonStateEnum, LOCKED, READY, ACTIVE)
 

@@ -2,6 +2,7 @@
 
 #include "framework/signals/Signal.h"
 #include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/ui/toolkit/buttons/orders/OrderButtonTutorial.h"
 
 #include <cstdint>
 #include <limits>
@@ -52,6 +53,11 @@ public:
 
     void InitTactics(const std::vector<int>& tactics, const std::string& tacticOneText);
     void HideTactics();
+    /// The tactics of an order take no turns on this button: only the first one's text shows.
+    void ActivateTactic(int rank) {}
+
+    /// Makes the button the tutorial's element "battle_order_" + index, once.
+    void InitTutorial(int index) { _tutorial.Init(*this, index); }
 
     /// One flash for each wave, each wave starting at a flash's peak.
     void StartCooldownOverFeedback();
@@ -117,6 +123,7 @@ private:
     int _startedWaves = 0;
     int _shownWave = 0;
     bool _isClickable = true;
+    OrderButtonTutorial _tutorial;
 };
 ENUM_NAMES(LaunchOrderButton::ButtonStateEnum, LOCKED, READY, ACTIVE)
 
