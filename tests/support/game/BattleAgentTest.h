@@ -68,6 +68,10 @@ public:
 
         /// For AssembleSoldier: degrees to the right of the world's forward axis.
         float heading = 0;
+
+        /// The soldier's slot of the deployment grid, from 1 to 3, for the tests that give it one.
+        int row = 2;
+        int line = 1;
     };
 
     BattleAgentTest();

@@ -91,21 +91,17 @@ void FightTest::AddJobs()
     }
 }
 
-Quillon::Agent& FightTest::Enlist(const Recruit& recruit)
+Quillon::Agent& FightTest::Enlist(SoldierSetup setup)
 {
-    Halberd::SoldierPostAgentCreationController& assembly = AssembleSoldier({.name = recruit.name,
-                                                                             .team = recruit.team,
-                                                                             .position = recruit.position,
-                                                                             .preBattleBuffs = recruit.preBattleBuffs,
-                                                                             .gameTemplates = true,
-                                                                             .heading = recruit.heading});
+    setup.gameTemplates = true;
+    Halberd::SoldierPostAgentCreationController& assembly = AssembleSoldier(setup);
     // Always as many frames, so that a fight repeats in the next world even when its assets are loaded already.
     Tick(ASSEMBLY_FRAMES);
-    EXPECT_TRUE(assembly.initialize()) << recruit.name << " was never complete";
+    EXPECT_TRUE(assembly.initialize()) << setup.name << " was never complete";
     const Ref<Quillon::Agent> soldier = assembly.GetComponent<Quillon::AgentController>()->agent;
     Quillon::DataContainer& blackboard = *soldier->GetModule<Quillon::BlackboardModule>()->data;
-    blackboard.Set<int>(Halberd::BlackboardHelper::GRID_ROW, recruit.row);
-    blackboard.Set<int>(Halberd::BlackboardHelper::GRID_LINE, recruit.line);
+    blackboard.Set<int>(Halberd::BlackboardHelper::GRID_ROW, setup.row);
+    blackboard.Set<int>(Halberd::BlackboardHelper::GRID_LINE, setup.line);
     soldiers.push_back(soldier);
     return *soldier;
 }

@@ -25,20 +25,6 @@ class FightContext final : public Tessel::AbstractContext
 /// places each soldier on a slot of the grid and starts the fight itself.
 class FightTest : public BattleAgentTest
 {
-public:
-    struct Recruit
-    {
-        std::string_view name;
-        std::string_view team = "Blue";
-        Vector3 position;
-        /// Degrees to the right of the world's forward axis.
-        float heading = 0;
-        /// The soldier's slot of the deployment grid, from 1 to 3.
-        int row = 2;
-        int line = 1;
-        std::vector<Ref<Halberd::Buff>> preBattleBuffs;
-    };
-
 protected:
     FightTest();
     ~FightTest() override;
@@ -46,8 +32,9 @@ protected:
     /// A new world for the next fight, with the battle's jobs, and no soldiers.
     void RestartFight();
 
-    /// Assembles the soldier, runs frames until it is complete and gives it its slot of the grid.
-    Quillon::Agent& Enlist(const Recruit& recruit);
+    /// Assembles the soldier from the game's own files, runs frames until it is complete and gives it its slot of the
+    /// grid.
+    Quillon::Agent& Enlist(SoldierSetup setup);
 
     /// The battle is fought on this grid of the sample game, whose slots give their bonuses.
     void UseGrid(const std::string& gridId);

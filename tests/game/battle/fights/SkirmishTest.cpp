@@ -24,7 +24,7 @@ using Quillon::Agent;
 /// A soldier, where it enters the arena, and the cover of its slot of the grid.
 struct Post
 {
-    Testing::FightTest::Recruit recruit;
+    Testing::BattleAgentTest::SoldierSetup recruit;
     Vector3 spot;
 };
 

@@ -12,6 +12,7 @@
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "support/game/DuelLog.h"
 
 #include <gmock/gmock.h>
 
@@ -19,22 +20,8 @@ namespace Halberd {
 namespace {
 
 using Quillon::Agent;
-
-/// What one soldier's weapon and health went through, with the time of each since the fight began.
-struct DuelLog
-{
-    std::vector<float> shotTimes;
-    std::vector<float> reloadTimes;
-    std::vector<float> healthAfterHits;
-    std::vector<std::string> lines;
-};
-
-/// Every hit on target and no critical, so that a fight can be worked out by hand.
-std::vector<Ref<Buff>> SureShots()
-{
-    return {New<Buff>(static_cast<int>(StatType::WS_ACCURACY), 1.0f, 0.0f, false, false),
-            New<Buff>(static_cast<int>(StatType::WS_CRIT_CHANCE), -1.0f, 0.0f, false, false)};
-}
+using Testing::DuelLog;
+using Testing::SureShots;
 
 class SoldierDuelTest : public Testing::FightTest
 {
@@ -45,7 +32,7 @@ protected:
     {
         haddad = &Enlist({.name = "Haddad", .position = {0, 0, -4}, .preBattleBuffs = buffs});
         kowal =
-            &Enlist({.name = "Kowal", .team = "Red", .position = {0, 0, 4}, .heading = 180, .preBattleBuffs = buffs});
+            &Enlist({.name = "Kowal", .team = "Red", .position = {0, 0, 4}, .preBattleBuffs = buffs, .heading = 180});
         Record(*haddad, haddadLog);
         Record(*kowal, kowalLog);
         start = WorldTime();
@@ -61,25 +48,7 @@ protected:
 
     void Record(Agent& soldier, DuelLog& log)
     {
-        const auto weapon = soldier.GetModule<WeaponModule>();
-        const auto note = [this, &log, name = soldier.actor->sceneObject->name](const std::string& what) {
-            log.lines.push_back(fmt::format("{:.2f} {} {}", Now(), name, what));
-        };
-        weapon->shot.Bind({weapon.Get(), [this, &log, note](WeaponModule& shooter) {
-                               log.shotTimes.push_back(Now());
-                               note(fmt::format("shot {}", shooter.AmmoLeft()));
-                           }});
-        weapon->stateChanged.Bind({weapon.Get(), [this, &log, note](WeaponModule& changed) {
-                                       if (changed.State() == WeaponState::RELOADING) {
-                                           log.reloadTimes.push_back(Now());
-                                       }
-                                       note(std::string(EnumName(changed.State())));
-                                   }});
-        const auto health = soldier.GetModule<HealthModule>();
-        health->healthChanged.Bind({health.Get(), [&log, note](HealthModule& changed) {
-                                        log.healthAfterHits.push_back(changed.Health());
-                                        note(fmt::format("health {:.3f}", changed.Health()));
-                                    }});
+        log.Record(soldier, [this] { return Now(); });
     }
 
     /// Both soldiers' logs, Kowal's first.

@@ -6,6 +6,7 @@
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "support/game/BattleAgentTest.h"
+#include "support/game/DuelLog.h"
 
 #include <gmock/gmock.h>
 
@@ -13,25 +14,8 @@ namespace Halberd {
 namespace {
 
 using Quillon::Agent;
-
-/// What one soldier's weapon and health went through, with the world time of each.
-struct DuelLog
-{
-    std::vector<float> shotTimes;
-    std::vector<int> shotsMissed;
-    std::vector<bool> shotsCritical;
-    std::vector<float> reloadTimes;
-    std::vector<float> healthAfterHits;
-    std::vector<std::string> lines;
-    bool isMissing = false;
-};
-
-/// Every hit on target and no critical, so that a fight can be worked out by hand.
-std::vector<Ref<Buff>> SureShots()
-{
-    return {New<Buff>(static_cast<int>(StatType::WS_ACCURACY), 1.0f, 0.0f, false, false),
-            New<Buff>(static_cast<int>(StatType::WS_CRIT_CHANCE), -1.0f, 0.0f, false, false)};
-}
+using Testing::DuelLog;
+using Testing::SureShots;
 
 } // namespace
 
@@ -59,30 +43,7 @@ protected:
     void Record(Agent& soldier, DuelLog& log)
     {
         KillAtZeroHealth(soldier);
-        const auto weapon = soldier.GetModule<WeaponModule>();
-        const auto note = [this, &log, name = soldier.actor->sceneObject->name](const std::string& what) {
-            log.lines.push_back(fmt::format("{:.2f} {} {}", WorldTime(), name, what));
-        };
-        // A miss is told before its shot.
-        weapon->shotFailed.Bind({weapon.Get(), [&log](WeaponModule&) { log.isMissing = true; }});
-        weapon->shot.Bind({weapon.Get(), [this, &log, note](WeaponModule& shooter) {
-                               log.shotTimes.push_back(WorldTime());
-                               log.shotsMissed.push_back(log.isMissing ? 1 : 0);
-                               log.isMissing = false;
-                               log.shotsCritical.push_back(shooter.IsShotCritical());
-                               note(fmt::format("shot {}", shooter.AmmoLeft()));
-                           }});
-        weapon->stateChanged.Bind({weapon.Get(), [this, &log, note](WeaponModule& changed) {
-                                       if (changed.State() == WeaponState::RELOADING) {
-                                           log.reloadTimes.push_back(WorldTime());
-                                       }
-                                       note(std::string(EnumName(changed.State())));
-                                   }});
-        const auto health = soldier.GetModule<HealthModule>();
-        health->healthChanged.Bind({health.Get(), [&log, note](HealthModule& changed) {
-                                        log.healthAfterHits.push_back(changed.Health());
-                                        note(fmt::format("health {:.3f}", changed.Health()));
-                                    }});
+        log.Record(soldier, [this] { return WorldTime(); });
     }
 
     Ref<Agent> haddad;
