@@ -42,7 +42,9 @@ void InitializeBattleState::OnUnbind()
 
 void InitializeBattleState::OnStart()
 {
-    kpiTrackingService->StartMeasuring(LoadingMeasureName(*teamDeploymentModel));
+    if (kpiTrackingService) {
+        kpiTrackingService->StartMeasuring(LoadingMeasureName(*teamDeploymentModel));
+    }
     if (sceneModel->HasScene(BattleModel::GAMEPLAY_SCENE_NAME)) {
         completion |= BATTLE_SCENE_LOADED;
     }

@@ -50,7 +50,7 @@ void SoldierSetupBattleState::OnStart()
 void SoldierSetupBattleState::OnCompleted()
 {
     ABattleState::OnCompleted();
-    if (battleModel->IsFirstWave()) {
+    if (battleModel->IsFirstWave() && kpiTrackingService) {
         kpiTrackingService->TryStopAndSend(InitializeBattleState::LoadingMeasureName(*teamDeploymentModel));
     }
 }
