@@ -1,7 +1,7 @@
 #include "game/ui/battle/CastingFeedbackBehaviour.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "engine/ui/graphics/Image.h"
+#include "engine/effects/SpriteRenderer.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 
@@ -25,25 +25,31 @@ Color TypeColor(AbilityType type)
 
 void CastingFeedbackBehaviour::Describe(TypeBuilder<CastingFeedbackBehaviour>& type)
 {
-    type.Field("icon", &CastingFeedbackBehaviour::_icon);
-    type.Field("tintedImages", &CastingFeedbackBehaviour::_tintedImages);
-    type.Field("tintedParticles", &CastingFeedbackBehaviour::_tintedParticles);
+    type.Field("iconImage", &Self::iconImage);
+    type.Field("particleSystems", &Self::particleSystems);
+    type.Field("typeColorImages", &Self::typeColorImages);
+}
+
+void CastingFeedbackBehaviour::OnStart()
+{
+    particleSystemsCount = static_cast<int>(particleSystems.size());
+    typeColorImagesCount = static_cast<int>(typeColorImages.size());
 }
 
 void CastingFeedbackBehaviour::SetIcon(const AbilityConfig& config, Ref<Engine::Sprite> icon)
 {
-    if (_icon) {
-        _icon->SetSprite(std::move(icon));
+    if (iconImage) {
+        iconImage->sprite = std::move(icon);
     }
     const Color tint = TypeColor(config.type);
-    for (const Handle<Engine::Image>& image : _tintedImages) {
-        if (image) {
-            image->SetColor(tint);
+    for (int i = 0; i < typeColorImagesCount; ++i) {
+        if (Engine::SpriteRenderer* image = typeColorImages[static_cast<size_t>(i)].Get()) {
+            image->color = tint;
         }
     }
     // The particles keep their own transparency.
-    for (const Handle<Engine::ParticleSystem>& particles : _tintedParticles) {
-        if (particles) {
+    for (int i = 0; i < particleSystemsCount; ++i) {
+        if (Engine::ParticleSystem* particles = particleSystems[static_cast<size_t>(i)].Get()) {
             Engine::MinMax<Color>& start = particles->startColor;
             start = {tint.WithAlpha(start.min.a), tint.WithAlpha(start.max.a)};
         }

@@ -3,9 +3,9 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Image;
 class ParticleSystem;
 class Sprite;
+class SpriteRenderer;
 } // namespace Engine
 
 namespace Halberd {
@@ -23,10 +23,16 @@ public:
 
     void SetIcon(const AbilityConfig& config, Ref<Engine::Sprite> icon);
 
+    Handle<Engine::SpriteRenderer> iconImage;
+    std::vector<Handle<Engine::ParticleSystem>> particleSystems;
+    std::vector<Handle<Engine::SpriteRenderer>> typeColorImages;
+
 private:
-    Handle<Engine::Image> _icon;
-    std::vector<Handle<Engine::Image>> _tintedImages;
-    std::vector<Handle<Engine::ParticleSystem>> _tintedParticles;
+    void OnStart() override;
+
+    /// Taken when the component starts: only so many of the lists are tinted.
+    int particleSystemsCount = 0;
+    int typeColorImagesCount = 0;
 };
 
 } // namespace Halberd

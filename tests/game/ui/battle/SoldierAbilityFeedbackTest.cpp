@@ -128,6 +128,7 @@ TEST_F(SoldierAbilityFeedbackTest, TheCastEffectOfAnAbilityForEverybodyTakesTheH
     ASSERT_TRUE(particles);
     auto& glow = particles->RequireComponent<Engine::ParticleSystem>();
     glow.startColor = {Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0.25f)};
+    RunFrames(1);
 
     cast.SetIcon(*Ability(AbilityMode::ACTIVE, AbilityType::ALL), nullptr);
     EXPECT_EQ(glow.startColor.min, CustomColorHelper::COLOR_HEAL.WithAlpha(0.5f));
