@@ -125,10 +125,10 @@ void SoundModel::GetAlliesParameters(const std::string& totalAllyPath, const std
     _pourcentWomenAllyParameter = FindGlobalParameter(pourcentWomanAllyPath);
 }
 
-void SoundModel::UpdateAlliesValues(float allAllyCount, float womenAllyCount)
+void SoundModel::UpdateAlliesValues(float menAllyCount, float womenAllyCount)
 {
     SoundParameterSet& parameters = Global<SoundSystem>().parameters;
-    parameters.Set(_totalAllyParameter, allAllyCount, Seek::AT_ONCE);
+    parameters.Set(_totalAllyParameter, menAllyCount, Seek::AT_ONCE);
     parameters.Set(_pourcentWomenAllyParameter, womenAllyCount, Seek::AT_ONCE);
 }
 

@@ -31,7 +31,7 @@ public:
     void StopAllSounds();
 
     void GetAlliesParameters(const std::string& totalAllyPath, const std::string& pourcentWomanAllyPath);
-    void UpdateAlliesValues(float allAllyCount, float womenAllyCount);
+    void UpdateAlliesValues(float menAllyCount, float womenAllyCount);
 
 private:
     template <class Sound, class... Extra>
