@@ -24,6 +24,7 @@
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
+#include "game/ui/screens/soldiers/SoldierWidgetTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/shell/InGameLoadingView.h"
 #include "game/ui/shell/LoadingAppView.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterBattleHudTypes(types);
     RegisterCameraViewTypes(types);
     RegisterPreviewTypes(types);
+    RegisterSoldierWidgetTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();

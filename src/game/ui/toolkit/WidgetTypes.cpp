@@ -36,6 +36,7 @@
 #include "game/ui/toolkit/toggles/Sliders.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/toolkit/widgets/RadialChartWidget.h"
+#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
 
 namespace Halberd {
 
@@ -50,7 +51,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
 
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
-    types.Add<RadialChartWidget>();
+    types.Add<RadialChartWidget, StoreSoldierInfoWidget>();
     types.Add<WidgetGallery, GalleryRow>();
     types.Add<IncrementalProgressBarWidget, ProgressWidget>();
     types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();

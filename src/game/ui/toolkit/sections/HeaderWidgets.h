@@ -24,7 +24,7 @@ private:
 };
 
 /// A title with a second one beside it.
-class DoubleTitleHeaderWidget final : public BasicHeaderWidget
+class DoubleTitleHeaderWidget : public BasicHeaderWidget
 {
     DECLARE_TYPE(DoubleTitleHeaderWidget, BasicHeaderWidget);
 

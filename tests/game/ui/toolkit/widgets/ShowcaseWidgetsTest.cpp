@@ -1,15 +1,24 @@
 #include "base/math/Rotation.h"
+#include "base/text/Unicode.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/data/localization/Localization.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/store/StoreOffer.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/materials/ShaderModel.h"
 #include "game/ui/effects/LockedSoldierBehaviour.h"
+#include "game/ui/screens/soldiers/SoldierRankWidget.h"
+#include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/widgets/RadialChartWidget.h"
+#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 
@@ -158,6 +167,69 @@ TEST_F(ShowcaseWidgetsTest, ALockedSoldierKeepsItsLookFollowingItsFields)
     locked.lockedSpeed2 = 3;
     RunFrames(1);
     EXPECT_FLOAT_EQ(renderer.properties.GetFloat(ShaderModel::lockedSpeed2), 3);
+}
+
+/// How a row of rank stars reads: the enhanced stars in front, then what each base star shows.
+std::string StarsOf(SoldierRankWidget& widget)
+{
+    std::string row;
+    for (const Ref<SceneObject>& child : widget.Owner().Children()) {
+        const SceneObject& star = *child;
+        if (!star.IsActiveSelf()) {
+            continue;
+        }
+        const Image& image = star.RequireComponent<Image>();
+        if (!star.name.starts_with("Star")) {
+            row += "+";
+        } else if (image.GetColor() == CustomColorHelper::PUR_BLACK_ALPHA_03) {
+            row += ".";
+        } else {
+            row += image.GetColor() == CustomColorHelper::LOCKED_BLUE_02 ? "o" : "*";
+        }
+    }
+    return row;
+}
+
+TEST_F(ShowcaseWidgetsTest, RankStarsTurnIntoEnhancedStarsAboveFiveAndBackAgain)
+{
+    auto& widget =
+        Instantiate(*Resources::Require<Template>("UI/Soldiers/RankStars")).RequireComponent<SoldierRankWidget>();
+    const std::tuple<bool, int, std::string> rows[] = {
+        {true, 0, "....."}, {true, 3, "***.."},  {false, 3, "ooo.."}, {true, 5, "*****"},
+        {true, 7, "++***"}, {true, 12, "+++++"}, {true, 6, "+****"},  {false, 2, "oo..."},
+    };
+    for (const auto& [isUnlocked, rank, expected] : rows) {
+        widget.SetRank(isUnlocked, rank);
+        RunFrames();
+        EXPECT_EQ(StarsOf(widget), expected) << rank;
+        EXPECT_EQ(widget.Rank(), rank);
+    }
+    EXPECT_EQ(widget.getRankTransform(7).Owner().name, "Star2");
+}
+
+TEST_F(ShowcaseWidgetsTest, AStoreSoldierNamesTheSoldierAndShowsItsRankOnlyWhenAsked)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
+    const SoldierConfig& soldier = *soldiers.soldiersById.Values().front();
+    auto& info = Instantiate(*Resources::Require<Template>("UI/Soldiers/StoreSoldierInfo"))
+                     .RequireComponent<StoreSoldierInfoWidget>();
+    std::vector<int> clicks;
+    const ButtonCallback callback{&info, [&clicks](int id) { clicks.push_back(id); }};
+
+    info.SetUp({.soldierReference = soldier.id, .showRank = true, .rank = 7}, soldiers, callback, false);
+    EXPECT_EQ(info.soldierRankWidget->Rank(), 7);
+    EXPECT_TRUE(info.soldierRankWidget->Owner().IsActiveSelf());
+    SceneObject& header = info.soldierSheetHeaderWidget->Owner();
+    EXPECT_EQ(header.Find("Title")->RequireComponent<CustomText>().GetText(), Unicode::ToUpper(soldier.FullName()));
+    const std::string subRole = Localization::Get(soldiers.GetSoldierExpertise(soldier.id).name, true);
+    EXPECT_EQ(header.Find("Roles/SubRole")->RequireComponent<CustomText>().GetText(), subRole);
+    header.Find("Info")->RequireComponent<HB_StandardIconButton>().Click();
+    EXPECT_EQ(clicks, std::vector<int>{0});
+
+    info.SetUp({.soldierReference = soldier.id}, soldiers, callback, true);
+    EXPECT_FALSE(info.soldierRankWidget->Owner().IsActiveSelf());
+    EXPECT_FALSE(header.Find("Info")->IsActiveSelf());
 }
 
 } // namespace
