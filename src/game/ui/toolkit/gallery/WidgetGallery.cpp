@@ -8,6 +8,10 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Text.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/store/StoreOffer.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
@@ -25,6 +29,7 @@
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 #include "game/ui/toolkit/toggles/Sliders.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
+#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +81,9 @@ void WidgetGallery::Describe(TypeBuilder<WidgetGallery>& type)
     type.Field("foldable", &Self::_foldable).Required();
     type.Field("carousel", &Self::_carousel).Required();
     type.Field("carouselTitles", &Self::_carouselTitles);
+    type.Field("storeSoldier", &Self::_storeSoldier).Required();
+    type.Field("storeSoldierReference", &Self::_storeSoldierReference).Required();
+    type.Field("storeSoldierRank", &Self::_storeSoldierRank);
     type.Field("tooltip", &Self::_tooltip).Required();
     type.Field("tooltipTarget", &Self::_tooltipTarget).Required();
     type.Field("tooltipTitle", &Self::_tooltipTitle).Required();
@@ -121,6 +129,7 @@ void WidgetGallery::OnCustomGameInitialized()
     ShowTooltip();
     ShowPanels();
     ShowList();
+    ShowStoreSoldier();
     _dialogButton->InitButton();
     _dialogButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnDialogClicked}});
     _dialogButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
@@ -230,6 +239,20 @@ void WidgetGallery::ShowList()
         row->button->clicked.Add({this, [this, row] { OnRowClicked(*row); }});
         FillRow(*row, index);
     }
+}
+
+void WidgetGallery::ShowStoreSoldier()
+{
+    const SoldiersConfigModel& soldiers = *GetModel<SoldiersConfigModel>();
+    for (const Ref<SoldierConfig>& soldier : soldiers.soldiersById.Values()) {
+        if (soldier->referenceId == _storeSoldierReference) {
+            const StoreSoldierInfoConfig shown{
+                .soldierReference = soldier->id, .showRank = true, .rank = _storeSoldierRank};
+            _storeSoldier->SetUp(shown, soldiers, {}, false);
+            return;
+        }
+    }
+    LiveLogger::LogError("The gallery's store soldier is not in the soldier tables: " + _storeSoldierReference);
 }
 
 void WidgetGallery::FillRow(GalleryRow& row, int dataIndex)

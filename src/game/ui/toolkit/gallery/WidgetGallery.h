@@ -29,6 +29,7 @@ class InfiniteScrollBehaviour;
 class ItemToolTipWidget;
 class LineToggleWidget;
 class OnOffWidget;
+class StoreSoldierInfoWidget;
 class SwitchPanelWidget;
 
 template <class T>
@@ -81,6 +82,7 @@ private:
     void ShowTooltip();
     void ShowPanels();
     void ShowList();
+    void ShowStoreSoldier();
 
     void FillRow(GalleryRow& row, int dataIndex);
     void OnRowClicked(const GalleryRow& row);
@@ -120,6 +122,11 @@ private:
     Handle<FoldableInfoWidget> _foldable;
     Handle<GenericCaroussel> _carousel;
     std::vector<LocalizationKey> _carouselTitles;
+
+    Handle<StoreSoldierInfoWidget> _storeSoldier;
+    /// The soldier's reference in the soldier tables.
+    std::string _storeSoldierReference;
+    int _storeSoldierRank = 0;
 
     Handle<ItemToolTipWidget> _tooltip;
     /// What the tooltip points at.
