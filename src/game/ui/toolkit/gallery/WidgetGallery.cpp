@@ -16,6 +16,8 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/toolkit/buttons/HB_StateButton.h"
+#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/gallery/GalleryRow.h"
@@ -48,6 +50,12 @@ void WidgetGallery::ShownState::Describe(TypeBuilder<ShownState>& type)
     type.Field("state", &ShownState::state);
 }
 
+void WidgetGallery::OrderState::Describe(TypeBuilder<OrderState>& type)
+{
+    type.Field("button", &OrderState::button).Required();
+    type.Field("state", &OrderState::state);
+}
+
 void WidgetGallery::AddedState::Describe(TypeBuilder<AddedState>& type)
 {
     type.Field("button", &AddedState::button).Required();
@@ -60,6 +68,8 @@ void WidgetGallery::Describe(TypeBuilder<WidgetGallery>& type)
 {
     type.Field("states", &Self::_states);
     type.Field("addedStates", &Self::_addedStates);
+    type.Field("orderStates", &Self::_orderStates);
+    type.Field("readySoldierOrder", &Self::_readySoldierOrder).Required();
     type.Field("priceButtons", &Self::_priceButtons);
     type.Field("currency", &Self::_currency).Required();
     type.Field("price", &Self::_price);
@@ -123,6 +133,7 @@ void WidgetGallery::OnCustomGameInitialized()
 {
     Super::OnCustomGameInitialized();
     ShowButtonStates();
+    ShowOrders();
     ShowPrice();
     ShowToggles();
     ShowSwitches();
@@ -172,6 +183,25 @@ void WidgetGallery::ShowButtonStates()
         added.button->AddState(New<HB_State>(added.state, look), {});
         added.button->ChangeState(added.state);
     }
+}
+
+/// A battle order button is driven as the order panel drives it: it appears, shows its lock while locked, and plays
+/// its validation once active.
+void WidgetGallery::ShowOrders()
+{
+    for (const OrderState& shown : _orderStates) {
+        shown.button->ChangeState(shown.state);
+        auto* battleOrder = Cast<BattleOrderButton>(shown.button.Get());
+        if (!battleOrder) {
+            continue;
+        }
+        battleOrder->SetAppearing();
+        battleOrder->Lock(shown.state == static_cast<int>(BattleOrderButton::ButtonStateEnum::LOCKED));
+        if (shown.state == static_cast<int>(BattleOrderButton::ButtonStateEnum::ACTIVE)) {
+            battleOrder->Validate();
+        }
+    }
+    _readySoldierOrder->Ready(true);
 }
 
 void WidgetGallery::ShowPrice()

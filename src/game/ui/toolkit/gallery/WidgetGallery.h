@@ -22,6 +22,8 @@ class GalleryRow;
 class GenericCaroussel;
 class HB_BaseButton;
 class HB_BasicPriceButton;
+class AbstractStateButton;
+class HB_SelectSoldierOrderButton;
 class HB_Slider;
 class HB_StateButton;
 class HB_StandardButton;
@@ -52,6 +54,15 @@ public:
         ButtonStateEnum state = ButtonStateEnum::NORMAL;
     };
 
+    /// An order button of the page and the state of its own that it shows.
+    struct OrderState
+    {
+        static void Describe(TypeBuilder<OrderState>& type);
+
+        Handle<AbstractStateButton> button;
+        int state = 0;
+    };
+
     /// A state button of the page, given the one state that it shows as a screen would give it.
     struct AddedState
     {
@@ -76,6 +87,7 @@ private:
     void OnLateUpdate() override;
 
     void ShowButtonStates();
+    void ShowOrders();
     void ShowPrice();
     void ShowToggles();
     void ShowSwitches();
@@ -96,6 +108,8 @@ private:
 
     std::vector<ShownState> _states;
     std::vector<AddedState> _addedStates;
+    std::vector<OrderState> _orderStates;
+    Handle<HB_SelectSoldierOrderButton> _readySoldierOrder;
 
     std::vector<Handle<HB_BasicPriceButton>> _priceButtons;
     Ref<Sprite> _currency;
