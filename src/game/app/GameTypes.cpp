@@ -19,6 +19,7 @@
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/cameras/CameraViewTypes.h"
+#include "game/ui/campaigns/CampaignsTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -82,6 +83,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSystemScreenTypes(types);
     RegisterSoundViewTypes(types);
     RegisterSettingsTypes(types);
+    RegisterCampaignsTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);

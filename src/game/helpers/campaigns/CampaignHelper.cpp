@@ -36,7 +36,7 @@ MissionAvailability RunsOrNotEnough(int runs)
 
 bool HasAllStars(const PlayerProgressionModel& player, uint32_t missionId)
 {
-    return player.missionIdToObjectives.At(missionId) == MissionObjective::ALL;
+    return player.missionIdToObjectives.GetOr(missionId, 0) == MissionObjective::ALL;
 }
 
 /// Of the runs that could be played, those for which the player also has the tickets.
@@ -102,7 +102,7 @@ MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, 
         return RunsOrNotEnough(runsByEnergy);
     }
 
-    const int attemptsLeft = mission.attempts - player.missionIdToDailyCompletion.At(missionId);
+    const int attemptsLeft = mission.attempts - player.missionIdToDailyCompletion.GetOr(missionId, 0);
     if (attemptsLeft < 1) {
         return {runsByEnergy >= 1 ? NORMAL : LOCK_NOT_ENOUGH, 0};
     }

@@ -17,7 +17,7 @@ bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& ca
     if (isFirst && player.HasPlayerUnlockable(campaign.AsUnlockable())) {
         return true;
     }
-    return player.missionIdToUnlockState.At(mission.missionId);
+    return player.missionIdToUnlockState.GetOr(mission.missionId, false);
 }
 
 std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,

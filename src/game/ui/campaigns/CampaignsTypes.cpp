@@ -1,0 +1,19 @@
+#include "game/ui/campaigns/CampaignsTypes.h"
+
+#include "game/ui/campaigns/AbstractMissionChoiceView.h"
+#include "game/ui/campaigns/DetailledMissionTileWidget.h"
+#include "game/ui/campaigns/MissionTileWidget.h"
+#include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/campaigns/VerticalScrollTileWidget.h"
+
+namespace Halberd {
+
+void RegisterCampaignsTypes(TypeRegistry& types)
+{
+    types.Add<VerticalScrollTileContentWidget, VerticalScrollTileWidget, VerticalScrollTilePoolWidget>();
+    types.Add<MissionTileWidget, MissionBriefTileWidget>();
+    types.Add<NewEnemyTileWidget, DetailledMissionTileWidget>();
+    types.Add<AbstractMissionChoiceView, PVEMissionChoiceView>();
+}
+
+} // namespace Halberd

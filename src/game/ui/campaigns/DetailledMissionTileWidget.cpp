@@ -1,0 +1,116 @@
+#include "game/ui/campaigns/DetailledMissionTileWidget.h"
+
+#include "base/containers/Lists.h"
+#include "base/text/Unicode.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/decoration/text/TextGlitchAppear.h"
+#include "game/ui/effects/UIChromaticBehaviour.h"
+#include "game/ui/toolkit/text/CustomText.h"
+
+namespace Halberd {
+
+using namespace CustomColorHelper;
+
+void NewEnemyTileWidget::Describe(TypeBuilder<NewEnemyTileWidget>& type)
+{
+    type.Field("portraitImage", &Self::portraitImage).Required();
+    type.Field("background", &Self::background).Required();
+    type.Field("levelLabel", &Self::levelLabel).Required();
+    type.Field("statusLabel", &Self::statusLabel).Required();
+    type.Field("chromaticBehaviour", &Self::chromaticBehaviour).Required();
+    type.Field("lockedGlow", &Self::lockedGlow).Required();
+}
+
+void NewEnemyTileWidget::SetEnemytile(Ref<Sprite> portrait, bool isBoss, const std::string& level,
+                                      const std::string& status, bool unlocked)
+{
+    portraitImage->SetSprite(std::move(portrait));
+    chromaticBehaviour->isEffectEnabled = !unlocked;
+    if (unlocked) {
+        chromaticBehaviour->SetOff();
+    } else {
+        chromaticBehaviour->SetOn();
+    }
+    lockedGlow->Owner().SetActive(!unlocked);
+    levelLabel->SetText(level);
+
+    if (status.empty()) {
+        statusLabel->Owner().SetActive(false);
+        return;
+    }
+    statusLabel->SetText(status);
+    statusLabel->SetColor(isBoss ? ALERT_RED : ACTIVE_BLUE);
+    statusLabel->Owner().SetActive(true);
+}
+
+void NewEnemyTileWidget::Show(bool shouldShow)
+{
+    portraitImage->Owner().SetActive(shouldShow);
+    background->Owner().SetActive(shouldShow);
+    levelLabel->Owner().SetActive(shouldShow);
+    statusLabel->Owner().SetActive(shouldShow);
+}
+
+void DetailledMissionTileWidget::Describe(TypeBuilder<DetailledMissionTileWidget>& type)
+{
+    type.Field("missionName", &Self::missionName).Required();
+    type.Field("missionNameGlithAppear", &Self::missionNameGlithAppear).Required();
+    type.Field("arenaName", &Self::arenaName).Required();
+    type.Field("recommendedPower", &Self::recommendedPower).Required();
+    type.Field("numberOfEnemies", &Self::numberOfEnemies).Required();
+    type.Field("enemyTiles", &Self::enemyTiles);
+    type.Field("buttonParent", &Self::buttonParent).Required();
+    type.Field("lockedText", &Self::lockedText).Required();
+    type.Field("lockedTextBackground", &Self::lockedTextBackground).Required();
+    type.Field("topRewardLine", &Self::topRewardLine).Required();
+    type.Field("bottomRewardLine", &Self::bottomRewardLine).Required();
+}
+
+void DetailledMissionTileWidget::SetDetailedTile(const std::string& name, const std::string& arena, int power,
+                                                 const std::string& numberOfEnnemies)
+{
+    missionNameGlithAppear->ForceStopMotion();
+    missionName->SetText(name);
+    missionNameGlithAppear->Play(name);
+
+    arenaName->SetText(arena);
+    recommendedPower->SetText(std::to_string(power));
+    numberOfEnemies->SetText(Unicode::ToUpper(numberOfEnnemies));
+
+    const float alpha = topRewardLine->GetColor().a;
+    topRewardLine->SetColor(CYAN.WithAlpha(alpha));
+    bottomRewardLine->SetColor(CYAN.WithAlpha(alpha));
+}
+
+void DetailledMissionTileWidget::SetLockedDetails(const std::string& text)
+{
+    const bool isLocked = !text.empty();
+    if (isLocked) {
+        lockedText->SetText(text);
+    }
+    lockedTextBackground->SetActive(isLocked);
+    buttonParent->SetActive(!isLocked);
+}
+
+void DetailledMissionTileWidget::SetEnemy(int index, Ref<Sprite> portrait, bool isBoss, const std::string& status,
+                                          const std::string& level, bool unlocked)
+{
+    NewEnemyTileWidget& tile = *At(enemyTiles, index);
+    tile.Show(true);
+    tile.SetEnemytile(std::move(portrait), isBoss, level, status, unlocked);
+}
+
+void DetailledMissionTileWidget::HideEnemy(int index)
+{
+    At(enemyTiles, index)->Show(false);
+}
+
+int DetailledMissionTileWidget::GetNumberOfEnnemytiles() const
+{
+    return static_cast<int>(enemyTiles.size());
+}
+
+} // namespace Halberd

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Image;
+class Sprite;
+class Text;
+} // namespace Engine
+
+namespace Halberd {
+
+class CustomText;
+class TextGlitchAppear;
+class UIChromaticBehaviour;
+
+/// One enemy of the selected mission: portrait, level and status. A locked mission shows it through interference.
+class NewEnemyTileWidget final : public Component
+{
+    DECLARE_TYPE(NewEnemyTileWidget, Component);
+
+public:
+    static void Describe(TypeBuilder<NewEnemyTileWidget>& type);
+
+    void SetEnemytile(Ref<Sprite> portrait, bool isBoss, const std::string& level, const std::string& status,
+                      bool unlocked);
+
+    /// The parts of the tile, not its own object.
+    void Show(bool shouldShow);
+
+private:
+    Handle<Image> portraitImage;
+    Handle<Image> background;
+    Handle<CustomText> levelLabel;
+    Handle<CustomText> statusLabel;
+    Handle<UIChromaticBehaviour> chromaticBehaviour;
+    Handle<Image> lockedGlow;
+};
+
+/// The selected mission of a mission choice screen, laid out as the screen computed it: name, arena, recommended
+/// power, enemies, and the buttons or the reason why it cannot be played.
+class DetailledMissionTileWidget final : public Component
+{
+    DECLARE_TYPE(DetailledMissionTileWidget, Component);
+
+public:
+    static void Describe(TypeBuilder<DetailledMissionTileWidget>& type);
+
+    void SetDetailedTile(const std::string& missionName, const std::string& arenaName, int recommendedPower,
+                         const std::string& numberOfEnnemies);
+
+    /// An empty text shows the buttons.
+    void SetLockedDetails(const std::string& lockedText);
+
+    void SetEnemy(int index, Ref<Sprite> portrait, bool isBoss, const std::string& status, const std::string& level,
+                  bool unlocked);
+    void HideEnemy(int index);
+    int GetNumberOfEnnemytiles() const;
+
+private:
+    Handle<CustomText> missionName;
+    Handle<TextGlitchAppear> missionNameGlithAppear;
+    Handle<CustomText> arenaName;
+    Handle<CustomText> recommendedPower;
+    Handle<CustomText> numberOfEnemies;
+    std::vector<Handle<NewEnemyTileWidget>> enemyTiles;
+    Handle<SceneObject> buttonParent;
+    Handle<Text> lockedText;
+    Handle<SceneObject> lockedTextBackground;
+    Handle<Image> topRewardLine;
+    Handle<Image> bottomRewardLine;
+};
+
+} // namespace Halberd

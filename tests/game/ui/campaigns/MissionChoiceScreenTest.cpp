@@ -1,0 +1,172 @@
+#include "engine/scene/Scenes.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/MissionStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/ChapterConfig.h"
+#include "game/data/campaigns/MissionConfig.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/soldiers/SoldierLoadoutConfig.h"
+#include "game/ui/campaigns/AbstractMissionChoiceView.h"
+#include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+#include "support/game/SystemScreenTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* SCREEN = "MissionChoiceScreen";
+
+SceneObject& Object(std::string_view path)
+{
+    SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(path);
+    EXPECT_TRUE(found) << path;
+    return *found;
+}
+
+std::string TextOf(std::string_view path)
+{
+    return Object(path).RequireComponent<CustomText>().GetText();
+}
+
+ButtonStateEnum StateOf(std::string_view path)
+{
+    return static_cast<ButtonStateEnum>(Object(path).RequireComponent<HB_TitlePriceButton>().CurrentStateId().value);
+}
+
+/// Opens the screen of the first chapter on one of its missions, over a served or a drawing game.
+template <class Game>
+class MissionChoiceTest : public Game
+{
+protected:
+    void EnterChapter(int missionIndex)
+    {
+        const CampaignsConfigModel& campaigns = Game::template Get<CampaignsConfigModel>();
+        const ChapterConfig& chapter = *campaigns.chaptersById.Values().front();
+        GameAccessor::Execute(SelectMissionCommand{.missionId = chapter.missionsIds.at(missionIndex)});
+        Game::States().template ChangeState<PVEMissionChoiceState>();
+        ASSERT_TRUE(Game::RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        Game::RunSeconds(0.5);
+    }
+};
+
+/// The screen of the first chapter, for a new player of the real local server.
+class MissionChoiceScreen : public MissionChoiceTest<ServedGameTest>
+{
+protected:
+    MissionChoiceScreen()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        Connect();
+        // The level-up screen grants what the first level opens; this screen comes after it.
+        Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::NORMAL});
+    }
+
+    PVEMissionChoiceView& View() { return Object("MissionChoiceScreen").RequireComponent<PVEMissionChoiceView>(); }
+
+    static constexpr const char* TILES = "MissionChoiceScreen/Root/List/Scroll/Viewport/Content";
+    static constexpr const char* DETAILS = "MissionChoiceScreen/Root/Mission";
+};
+
+TEST_F(MissionChoiceScreen, ListsTheChapterAndDetailsTheSelectedMission)
+{
+    EnterChapter(0);
+    EXPECT_TRUE(Object("MissionChoiceScreen/Root").IsActiveInHierarchy());
+    EXPECT_TRUE(Object(fmt::format("{}/Briefing", TILES)).IsActiveInHierarchy());
+
+    // Every mission of the sample costs energy, so each has its tile, named after chapter and place.
+    const ChapterConfig& chapter = *Get<CampaignsConfigModel>().chaptersById.Values().front();
+    for (int index = 0; index < std::ssize(chapter.missionsIds); ++index) {
+        const std::string tile = fmt::format("{}/MissionTile_{}", TILES, index);
+        EXPECT_TRUE(Object(tile).IsActiveInHierarchy()) << tile;
+        EXPECT_EQ(TextOf(tile + "/Name"), fmt::format("01-{}", static_cast<char>('A' + index)));
+    }
+    EXPECT_EQ(TextOf(fmt::format("{}/Name", DETAILS)), "01-A");
+    EXPECT_FALSE(TextOf(fmt::format("{}/Arena", DETAILS)).empty());
+    EXPECT_TRUE(TextOf(fmt::format("{}/EnemiesTitle", DETAILS)).ends_with("ENEMIES"));
+
+    // A new player can fight the first mission, and may not clear it before all three stars are won.
+    EXPECT_EQ(StateOf(fmt::format("{}/Buttons/Fight", DETAILS)), ButtonStateEnum::CALL_TO_ACTION);
+    EXPECT_EQ(StateOf(fmt::format("{}/Buttons/Simulate", DETAILS)), ButtonStateEnum::LOCK);
+    EXPECT_TRUE(Object(fmt::format("{}/Buttons", DETAILS)).IsActiveInHierarchy());
+    EXPECT_FALSE(Object(fmt::format("{}/Locked", DETAILS)).IsActiveInHierarchy());
+}
+
+TEST_F(MissionChoiceScreen, ALockedMissionShowsWhyInPlaceOfItsButtons)
+{
+    EnterChapter(0);
+    Tap(Object(fmt::format("{}/MissionTile_2", TILES)));
+    // The name is revealed letter by letter.
+    RunSeconds(1);
+
+    EXPECT_EQ(TextOf(fmt::format("{}/Name", DETAILS)), "01-C");
+    EXPECT_FALSE(Object(fmt::format("{}/Buttons", DETAILS)).IsActiveInHierarchy());
+    EXPECT_TRUE(Object(fmt::format("{}/Locked", DETAILS)).IsActiveInHierarchy());
+    EXPECT_EQ(TextOf(fmt::format("{}/Locked/Text", DETAILS)), "COMPLETE THE PREVIOUS MISSION");
+}
+
+TEST_F(MissionChoiceScreen, TheBriefingTileShowsTheChapterText)
+{
+    EnterChapter(0);
+    Tap(Object(fmt::format("{}/Briefing", TILES)));
+    RunSeconds(0.5);
+
+    EXPECT_TRUE(Object("MissionChoiceScreen/Root/Briefing").IsActiveInHierarchy());
+    EXPECT_FALSE(Object(DETAILS).IsActiveInHierarchy());
+    EXPECT_TRUE(TextOf("MissionChoiceScreen/Root/Briefing/Content/Narrative").starts_with("The Tithe"));
+}
+
+TEST_F(MissionChoiceScreen, FightingLeadsToThePickTeamScreen)
+{
+    EnterChapter(0);
+    Tap(Object(fmt::format("{}/Buttons/Fight", DETAILS)));
+    EXPECT_TRUE(RunUntil([] { return !States().CurrentState()->Is<PVEMissionChoiceState>(); }));
+    EXPECT_FALSE(Object("MissionChoiceScreen/Root").IsActiveInHierarchy());
+}
+
+/// The strongest come first: boss, then elite, then the others, and the higher level first within each.
+TEST_F(MissionChoiceScreen, EnemiesAreShownStrongestFirstInEveryBattle)
+{
+    EnterChapter(0);
+    PVEMissionChoiceView& view = View();
+    const BattlesConfigModel& battles = Get<BattlesConfigModel>();
+    for (const auto& [missionId, mission] : Get<CampaignsConfigModel>().missionsById) {
+        view.SetCurrentMissionConfig(mission);
+        GameAccessor::Execute(SelectMissionCommand{.missionId = missionId});
+        RunFrames(2);
+        const BattleConfig& battle = *battles.battlesById.At(mission->battleId);
+        const std::vector<int64_t>& enemies = view.OrderedEnemies();
+        for (int index = 1; index < std::ssize(enemies); ++index) {
+            EXPECT_NE(view.CompareEnemies(battle, enemies[index - 1], enemies[index]), std::weak_ordering::less)
+                << "mission " << missionId << " at " << index;
+        }
+    }
+}
+
+/// Without a server, to be looked at.
+class MissionChoiceScreenLook : public MissionChoiceTest<SystemScreenTest>
+{
+};
+
+TEST_F(MissionChoiceScreenLook, Shots)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::NORMAL});
+    EnterChapter(0);
+    Shoot("mission-choice");
+    Tap(Object("MissionChoiceScreen/Root/List/Scroll/Viewport/Content/MissionTile_3"));
+    Shoot("mission-choice-locked");
+    Tap(Object("MissionChoiceScreen/Root/List/Scroll/Viewport/Content/Briefing"));
+    Shoot("mission-choice-briefing");
+}
+
+} // namespace
+} // namespace Testing
