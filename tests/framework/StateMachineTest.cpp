@@ -100,6 +100,15 @@ class RedirectTo final : public StateSwitchInterceptor
     const TypeInfo* TryIntercept(const TypeInfo*, const TypeInfo&) override { return &TypeOf<Target>(); }
 };
 
+template <class Refused>
+class Refuse final : public StateSwitchInterceptor
+{
+    DECLARE_TYPE(Refuse, StateSwitchInterceptor);
+
+    const TypeInfo* TryIntercept(const TypeInfo*, const TypeInfo&) override { return nullptr; }
+    bool TryRefuse(const TypeInfo& toState) override { return toState == TypeOf<Refused>(); }
+};
+
 class StateMachineTest : public Testing::EngineTest
 {
 protected:
@@ -186,6 +195,24 @@ TEST_F(StateMachineTest, TheFirstInterceptorDecidesButNotOverTheLaunchStateOrThe
     machine.SetLaunchState();
     EXPECT_EQ(Journal::Take(), "-Boot +Hub -Hub +Boot");
     EXPECT_EQ(History(), "Boot Store(0) Boot");
+}
+
+TEST_F(StateMachineTest, ARefusedStateLeavesTheCurrentOneAndTheHistoryAsTheyWere)
+{
+    machine.CreateInterceptors(TypesOf<Refuse<Store>>());
+    machine.ChangeState<Hub>();
+    Journal::Take();
+
+    machine.ChangeState<Store>();
+    machine.SetState(TypeOf<Store>(), false);
+    EXPECT_EQ(Journal::Take(), "");
+    EXPECT_TRUE(machine.IsCurrentState<Hub>());
+    EXPECT_EQ(History(), "Boot Hub");
+
+    machine.ChangeState<Deploy>();
+    EXPECT_TRUE(machine.TryRestoreState());
+    EXPECT_TRUE(machine.IsCurrentState<Hub>());
+    EXPECT_EQ(History(), "Boot Hub");
 }
 
 TEST_F(StateMachineTest, GoesBackThroughSubStatesFirstAndRestoresTheEditedContext)

@@ -56,6 +56,11 @@ Ref<SceneOperation> Scenes::Load(std::string_view name, SceneLoadMode mode)
     return Enqueue(scene, {&scene, [this, &scene, asset, mode] { Fill(scene, *asset, mode); }});
 }
 
+bool Scenes::Exists(std::string_view name)
+{
+    return FindSceneAsset(name) != nullptr;
+}
+
 Ref<SceneOperation> Scenes::Unload(std::string_view name)
 {
     Scene* scene = Find(name);

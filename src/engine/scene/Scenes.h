@@ -50,6 +50,9 @@ public:
     Ref<SceneOperation> Unload(std::string_view name);
     Ref<SceneOperation> Unload(Scene& scene);
 
+    /// Whether a scene of this name is built in or in a loaded bundle.
+    static bool Exists(std::string_view name);
+
     /// For the entry scene. Throws when no scene has this name.
     Scene& LoadNow(std::string_view name);
     Scene& CreateEmpty(std::string name);

@@ -81,6 +81,9 @@ void IStateMachine::ChangeState(const TypeInfo& stateType, Ref<StateContextData>
     if (CurrentStateType() == &stateType && _currentState->ContextIsEqualTo(context.Get())) {
         return;
     }
+    if (TryRefuse(stateType)) {
+        return;
+    }
     context = OrBlankContext(stateType, std::move(context));
     if (context && &context->GetType() != ContextTypeOf(stateType)) {
         context.Reset();
@@ -95,13 +98,23 @@ void IStateMachine::ChangeState(const TypeInfo& stateType, Ref<StateContextData>
 
 void IStateMachine::SetState(const TypeInfo& stateType, bool preserveHistory)
 {
-    if (CurrentStateType() == &stateType) {
+    if (CurrentStateType() == &stateType || TryRefuse(stateType)) {
         return;
     }
     if (!preserveHistory) {
         _history = {{&stateType}};
     }
     SwitchState(stateType, nullptr);
+}
+
+bool IStateMachine::TryRefuse(const TypeInfo& stateType)
+{
+    for (size_t index = 0; index < _interceptors.size(); ++index) {
+        if (_interceptors[index]->TryRefuse(stateType)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IStateMachine::TryRestoreState()

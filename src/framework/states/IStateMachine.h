@@ -26,8 +26,8 @@ public:
     void SetLaunchState();
     void SetRootState();
 
-    /// Enters the state and records it in the history, unless it is current with an equal context. Without a context
-    /// the state gets a blank one of the class it declares; a context of any other class is dropped.
+    /// Enters the state and records it in the history, unless it is current with an equal context or refused. Without a
+    /// context the state gets a blank one of the class it declares; a context of any other class is dropped.
     void ChangeState(const TypeInfo& stateType, Ref<StateContextData> context = nullptr);
 
     template <class S>
@@ -36,8 +36,8 @@ public:
         ChangeState(TypeOf<S>(), std::move(context));
     }
 
-    /// Enters the state without a context, unless it is current. The history is either left alone, so that it does not
-    /// tell of this switch, or replaced by this one state.
+    /// Enters the state without a context, unless it is current or refused. The history is either left alone, so that
+    /// it does not tell of this switch, or replaced by this one state.
     void SetState(const TypeInfo& stateType, bool preserveHistory);
 
     template <class S>
@@ -45,6 +45,9 @@ public:
     {
         SetState(TypeOf<S>(), true);
     }
+
+    /// Whether an interceptor keeps the machine from entering the state. The one that refuses tells the player.
+    bool TryRefuse(const TypeInfo& stateType);
 
     /// Goes back a step, among the current state's sub-states if it can. False when there is nowhere to go.
     bool TryRestoreState();

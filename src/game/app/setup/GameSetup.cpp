@@ -10,6 +10,7 @@
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/GuildStates.h"
 #include "game/app/states/HubStates.h"
+#include "game/app/states/MissingScreenGuard.h"
 #include "game/app/states/MissionStates.h"
 #include "game/app/states/NewSoldierAvailableInterceptor.h"
 #include "game/app/states/SoldierStates.h"
@@ -103,6 +104,7 @@
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/device/DynamicResolutionService.h"
 #include "game/presentation/device/PerformanceService.h"
+#include "game/presentation/floating-text/FloatingTextService.h"
 #include "game/presentation/header/HeaderService.h"
 #include "game/presentation/localization/LocalizationService.h"
 #include "game/presentation/registries/ButtonsService.h"
@@ -224,6 +226,7 @@ TypeList GameSetup::Services() const
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &TypeOf<FloatingTextService>(),
         &TypeOf<BadgeNotificationService>(),
         &TypeOf<VideoPlayerService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
@@ -303,6 +306,7 @@ TypeList GameSetup::Interceptors() const
 {
     return AvailableOnly({
         &TypeOf<NewSoldierAvailableInterceptor>(),
+        &TypeOf<MissingScreenGuard>(),
     });
 }
 

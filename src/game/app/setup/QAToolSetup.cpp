@@ -8,6 +8,7 @@
 #include "game/app/scenes/SceneServiceImplementationSwitcher.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/app/states/BattleStates.h"
+#include "game/app/states/MissingScreenGuard.h"
 #include "game/app/states/NewSoldierAvailableInterceptor.h"
 #include "game/app/states/StartupStates.h"
 #include "game/battle/deployment/TeamDeploymentService.h"
@@ -88,6 +89,7 @@
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/device/DynamicResolutionService.h"
 #include "game/presentation/device/PerformanceService.h"
+#include "game/presentation/floating-text/FloatingTextService.h"
 #include "game/presentation/localization/LocalizationService.h"
 #include "game/presentation/registries/ButtonsService.h"
 #include "game/presentation/registries/CameraService.h"
@@ -208,6 +210,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &TypeOf<FloatingTextService>(),
         &TypeOf<BadgeNotificationService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<ThirdPartyTrackingService>(),
@@ -235,6 +238,7 @@ TypeList QAToolSetup::Interceptors() const
 {
     return AvailableOnly({
         &TypeOf<NewSoldierAvailableInterceptor>(),
+        &TypeOf<MissingScreenGuard>(),
     });
 }
 

@@ -75,7 +75,8 @@ void ApplicationStateProxyService::PopPeekedStateWithCondition(FunctionRef<bool(
 void ApplicationStateProxyService::Begin(const TypeInfo& state, Ref<NetworkEvent> event, bool showsOverlay,
                                          Action completion)
 {
-    if (_nextState) {
+    // A refused state would otherwise cost a round trip to the server, and be refused only after it.
+    if (_nextState || StateMachine().TryRefuse(state)) {
         return;
     }
     _nextState = &state;

@@ -70,15 +70,9 @@ void TimelineState::Describe(TypeBuilder<TimelineState>& type)
     type.Mark(HeaderCurrencyAttribute{.currencyIds = {ARENA_ENERGY, CAMPAIGN_ENERGY, CASH, GOLD}});
 }
 
-void TimelineState::OnEnter()
-{
-    Dispatch(LoadSceneCommand{.sceneNames = {TIMELINE_SCREEN_SCENE_NAME}});
-}
+TimelineState::TimelineState() : ScreenState({TIMELINE_SCREEN_SCENE_NAME}) {}
 
-void TimelineUnlocksState::OnEnter()
-{
-    Dispatch(LoadSceneCommand{.sceneNames = {TIMELINE_UNLOCKS_SCREEN_SCENE_NAME}});
-}
+TimelineUnlocksState::TimelineUnlocksState() : ScreenState({TIMELINE_UNLOCKS_SCREEN_SCENE_NAME}) {}
 
 CreditsState::CreditsState() : ScreenState({CREDITS_SCREEN_SCENE_NAME}) {}
 

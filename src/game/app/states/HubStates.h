@@ -72,24 +72,29 @@ public:
 };
 
 /// What each level brings. The screen unloads its scene itself, when the player leaves the timeline.
-class TimelineState final : public StateController
+class TimelineState final : public ScreenState
 {
-    DECLARE_TYPE(TimelineState, StateController);
+    DECLARE_TYPE(TimelineState, ScreenState);
 
 public:
     static void Describe(TypeBuilder<TimelineState>& type);
 
+    TimelineState();
+
 private:
-    void OnEnter() override;
+    void OnExit() override {}
 };
 
 /// One level's unlocks, over the timeline, which unloads this scene too.
-class TimelineUnlocksState final : public StateController
+class TimelineUnlocksState final : public ScreenState
 {
-    DECLARE_TYPE(TimelineUnlocksState, StateController);
+    DECLARE_TYPE(TimelineUnlocksState, ScreenState);
+
+public:
+    TimelineUnlocksState();
 
 private:
-    void OnEnter() override;
+    void OnExit() override {}
 };
 
 /// Who made the game.

@@ -9,6 +9,9 @@ class ScreenState : public StateController
 {
     DECLARE_TYPE(ScreenState, StateController);
 
+public:
+    const std::vector<std::string>& SceneNames() const { return _sceneNames; }
+
 protected:
     explicit ScreenState(std::vector<std::string> sceneNames) : _sceneNames(std::move(sceneNames)) {}
 
