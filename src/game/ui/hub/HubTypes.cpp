@@ -1,12 +1,15 @@
 #include "game/ui/hub/HubTypes.h"
 
 #include "game/ui/hub/HUBView.h"
+#include "game/ui/hub/HubEntityViews.h"
 
 namespace Halberd {
 
 void RegisterHubTypes(TypeRegistry& types)
 {
-    types.Add<HUBView>();
+    types.Add<HUBView, HubCampaignCompletionWidget>();
+    types.Add<CampaignHUBEntityView, StoreHUBEntityView, GachaHUBEntityView>();
+    types.Add<ComingSoonHUBEntityView, CyclicShopHUBEntityView>();
 }
 
 } // namespace Halberd

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "game/ui/hub/AbstractHUBEntityView.h"
+
+namespace Engine {
+class RectTransform;
+class Template;
+} // namespace Engine
+
+namespace Halberd {
+
+class ApplicationStateProxyService;
+class CampaignsConfigModel;
+class KPITrackingService;
+
+/// One campaign's line on the campaign entry: its name and how much of it the player has done.
+class HubCampaignCompletionWidget final : public Component
+{
+    DECLARE_TYPE(HubCampaignCompletionWidget, Component);
+
+public:
+    static void Describe(TypeBuilder<HubCampaignCompletionWidget>& type);
+
+    /// Lines alternate between two colours, from the first.
+    void Init(const std::string& title, bool isAlternate);
+    void UpdateCompletion(int percent);
+
+private:
+    Handle<Text> _title;
+    Handle<Text> _completion;
+    Handle<Image> _background;
+};
+
+/// An entry whose feature is always open, and which has no unlock rule to ask for.
+class AlwaysOpenHUBEntityView : public AbstractHUBEntityView
+{
+    DECLARE_TYPE(AlwaysOpenHUBEntityView, AbstractHUBEntityView);
+
+public:
+    UnlockableType unlockableType() const override;
+
+protected:
+    bool IsUnlocked() const override { return true; }
+    bool IsComingSoon() const override { return false; }
+};
+
+/// The campaigns, with each one's completion.
+class CampaignHUBEntityView final : public AlwaysOpenHUBEntityView
+{
+    DECLARE_TYPE(CampaignHUBEntityView, AlwaysOpenHUBEntityView);
+
+public:
+    static void Describe(TypeBuilder<CampaignHUBEntityView>& type);
+
+    /// Whole percents, rounded down; none of nothing.
+    static int CompletionPercent(int completed, int total);
+
+private:
+    void InitializationComplete() override;
+    void OnCustomDestroy() override;
+    void OnNormalButtonClick(int index) override;
+
+    void InitCompletionLines();
+    void RefreshCompletion();
+    void OnLocalizationUpdated(const CultureInfoEx& culture);
+
+    Handle<RectTransform> _campaignCompletionParent;
+    Ref<Template> _campaignCompletionTemplate;
+    OrderedMap<uint32_t, Handle<HubCampaignCompletionWidget>> _campaignIdToCompletionWidget;
+    Handle<CampaignsConfigModel> _campaignModel;
+};
+
+/// The store.
+class StoreHUBEntityView final : public AlwaysOpenHUBEntityView
+{
+    DECLARE_TYPE(StoreHUBEntityView, AlwaysOpenHUBEntityView);
+
+private:
+    void OnNormalButtonClick(int index) override;
+};
+
+/// The gacha store.
+class GachaHUBEntityView final : public AlwaysOpenHUBEntityView
+{
+    DECLARE_TYPE(GachaHUBEntityView, AlwaysOpenHUBEntityView);
+
+private:
+    void OnNormalButtonClick(int index) override;
+};
+
+/// A feature that is only announced: it keeps the locked look and never opens.
+class ComingSoonHUBEntityView : public AbstractHUBEntityView
+{
+    DECLARE_TYPE(ComingSoonHUBEntityView, AbstractHUBEntityView);
+
+public:
+    UnlockableType unlockableType() const override;
+
+protected:
+    bool IsUnlocked() const override { return false; }
+    bool IsComingSoon() const override { return true; }
+    void OnNormalButtonClick(int) override {}
+};
+
+/// The shop whose offers come round again, announced for now.
+class CyclicShopHUBEntityView final : public ComingSoonHUBEntityView
+{
+    DECLARE_TYPE(CyclicShopHUBEntityView, ComingSoonHUBEntityView);
+};
+
+} // namespace Halberd
