@@ -1,5 +1,7 @@
 #include "game/ui/hub/HubTypes.h"
 
+#include "game/ui/header/CurrencyWidgets.h"
+#include "game/ui/header/HeaderView.h"
 #include "game/ui/hub/HUBView.h"
 #include "game/ui/hub/HubEntityViews.h"
 
@@ -10,6 +12,7 @@ void RegisterHubTypes(TypeRegistry& types)
     types.Add<HUBView, HubCampaignCompletionWidget>();
     types.Add<CampaignHUBEntityView, StoreHUBEntityView, GachaHUBEntityView>();
     types.Add<ComingSoonHUBEntityView, CyclicShopHUBEntityView>();
+    types.Add<HeaderView, CurrencyWidget, EnergyRefreshWidget, HeaderCurrencyWidget, HeaderTilePoolWidget>();
 }
 
 } // namespace Halberd

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "game/data/session/SoldierUpgradeType.h"
+#include "game/presentation/header/IHeaderView.h"
+#include "game/ui/toolkit/VantorComplientView.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Vantor {
+class BaseStateController;
+class StateController;
+class SubStateController;
+} // namespace Vantor
+
+namespace Halberd {
+
+class ApplicationStateProxyService;
+class BadgeNotificationModel;
+class DateModel;
+class HB_StandardIconButton;
+class HeaderCurrencyWidget;
+class HeaderTilePoolWidget;
+class ItemsConfigModel;
+class KPITrackingService;
+class ObjectiveModel;
+class ObjectivesConfigModel;
+class PlayerProgressionModel;
+class PlayerSessionModel;
+class StoreModel;
+class TeamDeploymentModel;
+
+/// The strip above the menus: the back button, the hub button (the settings button on the hub) and the tiles of the
+/// currencies that matter on the current screen. The header service says what to show; a tap on a tile leads to where
+/// more of that currency can be had.
+class HeaderView final : public VantorComplientView, public IHeaderView
+{
+    DECLARE_TYPE(HeaderView, VantorComplientView);
+
+public:
+    static void Describe(TypeBuilder<HeaderView>& type);
+
+    void UpdateButtons(HeaderButtonStatus status) override;
+    void UpdateCurrencies(const std::vector<uint32_t>& currencyIDs) override;
+    void UpdateMotionCurrencies(uint32_t id, float delta, const std::vector<uint32_t>& currencyIDs) override;
+
+    void CheckViewActivate(const BaseStateController* state) { ConstrainHeaderButtons(state); }
+    void RefreshCurrencyTiles(const BaseStateController* state, const std::vector<uint32_t>& currencyItemIds);
+    void DisplayCurrencyTiles(const std::vector<uint32_t>& currencyItemIds, bool overrideIsRefillable);
+    void SaveStoreStateAndUpdateCategory(const std::string& targetCategory);
+    void DisplayPopup(uint32_t currencyItemId);
+
+private:
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+
+    const BaseStateController* CurrentState() const;
+    bool HaveObjectiveToClaim() const;
+    void ShowDefaultLayout(bool haveObjectiveToClaim);
+    void ShowButton(HB_StandardIconButton& button, const Ref<Sprite>& icon);
+    void ShowHubBadge(bool haveObjectiveToClaim);
+    void ConstrainHeaderButtons(const BaseStateController* state);
+    void HideTiles();
+
+    void ApplicationStateChangedHandler(StateController* fromState, StateController& toState);
+    void SubStateChangedHandler(SubStateController* fromState, SubStateController& toState);
+    void OnItemQuantitiesChanged(uint32_t itemId, float quantity);
+    void OnObjectiveCompleted();
+    void OnSoldierUnlocked(uint32_t soldierId);
+    void OnCeremonyEnded(SoldierUpgradeType type, bool isForced);
+    void OnClickCurrencyTiles(uint32_t currencyItemId);
+    void OnBackClicked(int);
+    void OnHubClicked(int);
+    void GoToStore();
+    void GoToHub();
+    void SkipCeremonyThen(void (HeaderView::*continuation)(bool));
+    void GoToHubAfterCeremony(bool);
+    void GoToStoreAfterCeremony(bool);
+    void RestoreStoreState();
+
+    Handle<SceneObject> _root;
+    Ref<Sprite> _backIcon;
+    Ref<Sprite> _settingsIcon;
+    Ref<Sprite> _hubIcon;
+    Handle<HB_StandardIconButton> _backButton;
+    Handle<HB_StandardIconButton> _hubButton;
+    Handle<HeaderTilePoolWidget> _tilePool;
+
+    Handle<KPITrackingService> kpiTrackingService;
+    Handle<ApplicationStateProxyService> stateProxyService;
+    Handle<PlayerProgressionModel> _playerProgressionModel;
+    Handle<ItemsConfigModel> _itemsConfigModel;
+    Handle<PlayerSessionModel> _playerSessionModel;
+    Handle<StoreModel> _storeModel;
+    Handle<BadgeNotificationModel> _badgeNotificationModel;
+    Handle<ObjectivesConfigModel> _objectivesConfigModel;
+    Handle<DateModel> _dateModel;
+    Handle<ObjectiveModel> _objectiveModel;
+    Handle<TeamDeploymentModel> _teamDeploymentModel;
+
+    HeaderButtonStatus buttonStatus = HeaderButtonStatus::DEFAULT;
+    OrderedMap<uint32_t, Handle<HeaderCurrencyWidget>> currencyIdToWidget;
+    bool isPlayerInCurrencyPurchaseQuickFlow = false;
+    Handle<StateController> _subStateOwner;
+};
+
+} // namespace Halberd
