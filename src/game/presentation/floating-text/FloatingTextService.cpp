@@ -82,14 +82,22 @@ void FloatingTextService::OnReset()
     ClearTimer();
     StopRoutine(_routine);
     StateMachine().onStateChanged.RemoveAll(this);
+    // The next run makes a bubble of its own.
+    if (_bubble) {
+        _bubble->Destroy();
+    }
     _floatingTextWidget = nullptr;
     _currentTargetTransform = nullptr;
 }
 
 void FloatingTextService::Init(const InitFloatingTextServiceCommand&)
 {
+    if (_bubble) {
+        _bubble->Destroy();
+    }
     SceneObject& bubble = Instantiate(*Assets().Load<Template>(ConfigHelper::FLOATING_TEXT_PATH));
     bubble.MoveToScene(Global<Scenes>().Persistent());
+    _bubble = &bubble;
     _floatingTextWidget = bubble.GetComponentInChildren<FloatingTextWidget>(Inactive::INCLUDE);
     if (!_floatingTextWidget) {
         Console::Error(fmt::format("The template '{}' has no floating-text widget", ConfigHelper::FLOATING_TEXT_PATH));

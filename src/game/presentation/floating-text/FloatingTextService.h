@@ -65,6 +65,7 @@ private:
     void HideFloatinText(StateController* fromState, StateController& toState);
     void FadeOutFloatingText(Tessel::Timer& timer);
 
+    Handle<SceneObject> _bubble;
     Handle<FloatingTextWidget> _floatingTextWidget;
     Handle<PlayerSessionModel> _playerSessionModel;
     Handle<UIModel> _uiModel;
