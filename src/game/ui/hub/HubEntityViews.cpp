@@ -1,22 +1,33 @@
 #include "game/ui/hub/HubEntityViews.h"
 
+#include "base/object/Global.h"
+#include "engine/input/Input.h"
+#include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/GuildStates.h"
 #include "game/app/states/MissionStates.h"
 #include "game/app/states/StoreStates.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild/war/GuildPvpState.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/tracking/TrackingHelper.h"
+#include "game/wiring/events/HubEvents.h"
 
 namespace Halberd {
 namespace {
@@ -128,6 +139,116 @@ void CampaignHUBEntityView::OnNormalButtonClick(int index)
 {
     Super::OnNormalButtonClick(index);
     StateMachine().ChangeState<PVECampaignChoiceState>();
+}
+
+void GuildHUBEntityView::Describe(TypeBuilder<GuildHUBEntityView>& type)
+{
+    type.Field("guildTitle", &Self::guildTitle).Required();
+    type.Field("noGuildTitle", &Self::noGuildTitle).Required();
+    type.Field("guildWarState", &Self::guildWarState).Required();
+    type.Field("guildIcon", &Self::guildIcon).Required();
+}
+
+void GuildHUBEntityView::InitializationComplete()
+{
+    guildModel = GetModel<GuildModel>();
+    Super::InitializationComplete();
+    _playerProgressionModel->hubInfoUpdated.Bind({this, &Self::RefreshGuildInfo});
+    guildModel->onGuildLeave.Bind({this, &Self::RefreshGuildInfo});
+    RefreshGuildInfo();
+}
+
+void GuildHUBEntityView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    if (_playerProgressionModel) {
+        _playerProgressionModel->hubInfoUpdated.UnbindAll(this);
+    }
+    if (guildModel) {
+        guildModel->onGuildLeave.UnbindAll(this);
+    }
+}
+
+bool GuildHUBEntityView::IsUnlocked() const
+{
+    return Super::IsUnlocked() || guildModel->ownGuild != nullptr;
+}
+
+void GuildHUBEntityView::OnNormalButtonClick(int index)
+{
+    Super::OnNormalButtonClick(index);
+    if (Global<Input>().IsHeld(Key::LEFT_CONTROL)) {
+        StateMachine().ChangeState<GuildTestState>();
+    } else {
+        StateMachine().ChangeState<GuildHUBState>();
+    }
+}
+
+void GuildHUBEntityView::OnTimerLooped(Tessel::Timer&)
+{
+    RefreshGuildCountdown();
+}
+
+void GuildHUBEntityView::RefreshGuildInfo()
+{
+    const Ref<GuildConfig> guild = guildModel->ownGuild;
+    guildTitle->Owner().SetActive(guild != nullptr);
+    guildIcon->Owner().SetActive(guild != nullptr);
+    if (!guild) {
+        const bool showsNoGuild = IsUnlocked();
+        noGuildTitle->Owner().SetActive(showsNoGuild);
+        if (showsNoGuild) {
+            noGuildTitle->SetText(Localization::Get("NO_GUILD", true));
+        }
+        _timeRemaining->Owner().Parent()->SetActive(false);
+        return;
+    }
+    noGuildTitle->Owner().SetActive(false);
+    guildTitle->SetText(guild->name);
+    guildIcon->SetSprite(Assets().Load<Sprite>(PathHelper::GUILD_ICON_PATH + guild->icon));
+    RefreshGuildCountdown();
+}
+
+void GuildHUBEntityView::RefreshGuildCountdown()
+{
+    const Ref<GuildConfig> guild = guildModel->ownGuild;
+    if (guild) {
+        if (const std::optional<DateTime> end = DateTime::TryParse(guild->warStateEnd)) {
+            _timeRemaining->Owner().Parent()->SetActive(true);
+            remainingTime = static_cast<int>((*end - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
+        }
+        switch (guild->warState) {
+        case GuildPvpState::ENLISTMENT:
+            guildWarState->SetText(Localization::Get("GUILD_HUB_WAR_TITLE_ENLISTMENT", true));
+            break;
+        case GuildPvpState::MATCHMAKING_OK:
+            guildWarState->SetText(Localization::Get("GUILD_HUB_WAR_TITLE_FOUND", true));
+            break;
+        case GuildPvpState::WAR:
+            guildWarState->SetText(Localization::Get("GUILD_HUB_WAR_TITLE_START", true));
+            break;
+        default:
+            remainingTime = std::numeric_limits<int>::max();
+            _timeRemaining->Owner().Parent()->SetActive(false);
+            break;
+        }
+        if (remainingTime < 1) {
+            AskForFreshInfo();
+        }
+    }
+    UpdateCountdown(remainingTime);
+}
+
+/// Fresh information raises `hubInfoUpdated`, which counts down again: asking once for each end keeps a phase whose
+/// end is past, or unknown, from asking for ever.
+void GuildHUBEntityView::AskForFreshInfo()
+{
+    const std::string& end = guildModel->ownGuild->warStateEnd;
+    if (_askedForWarStateEnd == end) {
+        return;
+    }
+    _askedForWarStateEnd = end;
+    Dispatch(New<HubEvent>(HubEvent::HUB_GET_INFO));
 }
 
 void StoreHUBEntityView::OnNormalButtonClick(int)

@@ -12,6 +12,7 @@ namespace Halberd {
 
 class ApplicationStateProxyService;
 class CampaignsConfigModel;
+class GuildModel;
 class KPITrackingService;
 
 /// One campaign's line on the campaign entry: its name and how much of it the player has done.
@@ -87,6 +88,38 @@ class GachaHUBEntityView final : public AlwaysOpenHUBEntityView
 
 private:
     void OnNormalButtonClick(int index) override;
+};
+
+/// The player's guild: its name and icon, and the countdown of its war's current phase.
+class GuildHUBEntityView final : public AbstractHUBEntityWithTimerView
+{
+    DECLARE_TYPE(GuildHUBEntityView, AbstractHUBEntityWithTimerView);
+
+public:
+    static void Describe(TypeBuilder<GuildHUBEntityView>& type);
+
+    UnlockableType unlockableType() const override { return UnlockableType::GUILD_HUB; }
+
+private:
+    void InitializationComplete() override;
+    void OnCustomDestroy() override;
+    bool IsUnlocked() const override;
+    void OnNormalButtonClick(int index) override;
+    void OnTimerLooped(Tessel::Timer& timer) override;
+
+    void RefreshGuildInfo();
+    void RefreshGuildCountdown();
+    void AskForFreshInfo();
+
+    Handle<Text> guildTitle;
+    Handle<Text> noGuildTitle;
+    Handle<Text> guildWarState;
+    Handle<Image> guildIcon;
+    Handle<GuildModel> guildModel;
+    int remainingTime = 0;
+
+    /// The end of the war phase for which fresh hub information was asked, so that it is asked once for each.
+    std::optional<std::string> _askedForWarStateEnd;
 };
 
 /// A feature that is only announced: it keeps the locked look and never opens.

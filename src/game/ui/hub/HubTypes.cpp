@@ -10,7 +10,7 @@ namespace Halberd {
 void RegisterHubTypes(TypeRegistry& types)
 {
     types.Add<HUBView, HubCampaignCompletionWidget>();
-    types.Add<CampaignHUBEntityView, StoreHUBEntityView, GachaHUBEntityView>();
+    types.Add<CampaignHUBEntityView, StoreHUBEntityView, GachaHUBEntityView, GuildHUBEntityView>();
     types.Add<ComingSoonHUBEntityView, CyclicShopHUBEntityView>();
     types.Add<HeaderView, CurrencyWidget, EnergyRefreshWidget, HeaderCurrencyWidget, HeaderTilePoolWidget>();
 }
