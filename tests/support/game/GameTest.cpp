@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
 #include "game/app/setup/GameSetup.h"
+#include "game/app/states/MissingScreenGuard.h"
 #include "game/data/answers/NetworkResponseModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
@@ -13,6 +14,7 @@
 #include "game/net/protocol/TesselNetworkProtocol.h"
 #include "game/net/protocol/VantorObjectSynchronizer.h"
 #include "game/net/router/Network.h"
+#include "game/presentation/floating-text/InitFloatingTextServiceCommand.h"
 #include "game/startup/GameInitService.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/config/BattleConfigJobs.h"
@@ -40,6 +42,14 @@ class SetupWithoutStartup final : public GameSetup
     }
 
     TypeList ServerMocks() const override { return {}; }
+
+    /// Tests of states enter states whose screens the content does not have yet.
+    TypeList Interceptors() const override
+    {
+        TypeList interceptors = GameSetup::Interceptors();
+        std::erase(interceptors, &TypeOf<MissingScreenGuard>());
+        return interceptors;
+    }
 };
 
 } // namespace
@@ -59,6 +69,9 @@ void GameTest::CreateContext()
 {
     SceneObject::Create("Context").AddComponent<GameContextProxy>();
     RunFrames();
+
+    // What the start-up's job would ask for, so that floating texts have their bubble.
+    GameAccessor::Execute(InitFloatingTextServiceCommand());
 }
 
 void GameTest::FinishStartup()
