@@ -1,0 +1,16 @@
+#include "game/ui/battle/effects/BattleEffectTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "game/ui/battle/effects/ShotFxBehaviours.h"
+#include "game/ui/battle/effects/WeaponFxComponents.h"
+
+namespace Halberd {
+
+void RegisterBattleEffectTypes(TypeRegistry& types)
+{
+    types.Add<AbstractWeaponFxComponent, InitToWeaponPositionFxComponent, InitToWeaponRotationFxComponent>();
+    types.Add<AbstractFellowWeaponFxComponent, FellowWeaponPositionFxComponent, FellowWeaponRotationFxComponent>();
+    types.Add<AbstractAbilityShotFxBehaviour, BulletFxBehaviour, BulletWithSmokeFxBehaviour, XYZBulletFxBehaviour>();
+}
+
+} // namespace Halberd
