@@ -1,6 +1,8 @@
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/battle/effects/OverTimeBehaviours.h"
+#include "game/ui/battle/effects/QuadShotFxBehaviours.h"
 #include "game/ui/battle/effects/ShotFxBehaviours.h"
 #include "game/ui/battle/effects/WeaponFxComponents.h"
 
@@ -11,6 +13,10 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractWeaponFxComponent, InitToWeaponPositionFxComponent, InitToWeaponRotationFxComponent>();
     types.Add<AbstractFellowWeaponFxComponent, FellowWeaponPositionFxComponent, FellowWeaponRotationFxComponent>();
     types.Add<AbstractAbilityShotFxBehaviour, BulletFxBehaviour, BulletWithSmokeFxBehaviour, XYZBulletFxBehaviour>();
+    types.Add<AbstractQuadShotFxBehaviour, BulletFxExecuteBehaviour, BulletFxHeadShotBehaviour>();
+    types.Add<AbstractOverTimeBehaviour, AlphaOverTimeBehaviour, SingleColorOverTimeBehaviour>();
+    types.Add<DoubleColorOverTimeBehaviour, MoveOverTimeBehaviour, RotateOverTimeBehaviour, ScaleOverTimeBehaviour>();
+    types.Add<WarpOverTimeBehaviour>();
 }
 
 } // namespace Halberd

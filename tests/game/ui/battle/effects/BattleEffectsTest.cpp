@@ -4,13 +4,17 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/effects/EffectTypes.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/weapons/WeaponConfig.h"
+#include "game/presentation/materials/ShaderModel.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
+#include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -92,20 +96,29 @@ protected:
     std::vector<int> stops;
 };
 
-/// An effect template of the game, and the object of it that moves while it plays.
+/// An effect template of the game, the object of it that changes while it plays, and whether that object scrolls its
+/// texture rather than moves.
 struct EffectCase
 {
     const char* path;
     const char* moving;
+    bool scrolls = false;
 };
 
 class BattleEffectLifeCycleTest : public BattleEffectsTest, public testing::WithParamInterface<EffectCase>
 {
 protected:
-    Engine::SceneObject& Moving(AbstractInGameFxBehaviour& effect) const
+    /// Where the moving object stands, or how far its texture has scrolled.
+    Vector3 Progress(AbstractInGameFxBehaviour& effect) const
     {
         const std::string moving = GetParam().moving;
-        return moving.empty() ? effect.Owner() : *effect.Owner().FindDescendant(moving);
+        Engine::SceneObject& object = moving.empty() ? effect.Owner() : *effect.Owner().FindDescendant(moving);
+        if (!GetParam().scrolls) {
+            return object.transform.Position();
+        }
+        const Vector4 scroll =
+            object.GetComponent<Engine::MeshRenderer>()->properties.GetVector(ShaderModel::mainTexParam);
+        return {scroll.z, scroll.w, 0};
     }
 };
 
@@ -113,23 +126,23 @@ TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
 {
     AbstractInGameFxBehaviour& effect = Fetch(GetParam().path);
     RunFrames(3);
-    const Vector3 before = Moving(effect).transform.Position();
+    const Vector3 before = Progress(effect);
     effect.Pause();
     RunFrames(20);
-    EXPECT_TRUE(Testing::Near(Moving(effect).transform.Position(), before)) << "a pause holds the effect";
+    EXPECT_TRUE(Testing::Near(Progress(effect), before)) << "a pause holds the effect";
     EXPECT_TRUE(stops.empty());
     effect.Resume();
 
     EXPECT_LT(FramesUntilStopped(), 500);
     EXPECT_EQ(ends, std::vector{effect.uniqueId}) << "ended once, before it stopped";
     EXPECT_EQ(stops, std::vector{effect.uniqueId});
-    const Vector3 landed = Moving(effect).transform.Position();
+    const Vector3 landed = Progress(effect);
 
     AbstractInGameFxBehaviour& again = Fetch(GetParam().path);
     ASSERT_EQ(&again, &effect) << "the pool hands the same effect out again";
     EXPECT_EQ(service->PoolSize(GetParam().path), 1);
     RunFrames(1);
-    EXPECT_GT(Math::Distance(Moving(again).transform.Position(), landed), 5) << "a reused effect starts over";
+    EXPECT_GT(Math::Distance(Progress(again), landed), 5) << "a reused effect starts over";
     EXPECT_LT(FramesUntilStopped(), 500);
     EXPECT_EQ(ends.size(), 2) << "a reused effect tells its end again";
     EXPECT_EQ(stops.size(), 2);
@@ -138,7 +151,9 @@ TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
 INSTANTIATE_TEST_SUITE_P(Shots, BattleEffectLifeCycleTest,
                          testing::Values(EffectCase{"Fx/Shots/Bullet", ""},
                                          EffectCase{"Fx/Shots/SmokedBullet", "Bullet"},
-                                         EffectCase{"Fx/Shots/XYZBullet", "Bullet"}),
+                                         EffectCase{"Fx/Shots/XYZBullet", "Bullet"},
+                                         EffectCase{"Fx/Shots/ExecuteShot", "Smoke", true},
+                                         EffectCase{"Fx/Shots/HeadShot", "Beam", true}),
                          [](const auto& info) { return std::string(info.param.path).substr(9); });
 
 TEST_F(BattleEffectsTest, AShotTurnsOnlyAboutTheVerticalTowardsItsTarget)
@@ -212,6 +227,107 @@ TEST_F(BattleEffectsTest, AThreeDimensionalShotFliesToTheTargetsChest)
     }
     const Vector3 landed = bullet.transform.Position();
     EXPECT_TRUE(Testing::Near(landed, Vector3(0, 1.5f, 10) - aim * 0.2f, 0.8f));
+}
+
+TEST_F(BattleEffectsTest, AQuadShotLastsAsLongAsItsScrollNeedsToCoverTheDistance)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/HeadShot");
+    RunFrames(1);
+    // 50 texture widths a second over 9.5: the sum of steps of 0.01 s ends at 0.19 s.
+    EXPECT_NEAR(shot.lifetime, 0.19f, 1e-4f);
+    const Engine::Mesh* ribbon =
+        shot.Owner().FindDescendant("Beam")->GetComponent<Engine::MeshFilter>()->sharedMesh.Get();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(ribbon->name, "GeneratedBulletFxHeadShot");
+    EXPECT_NEAR(ribbon->Vertices().at(1).position.z, 9.5f, 1e-4f);
+    EXPECT_NEAR(ribbon->Vertices().at(0).position.y, 0.06f, 1e-6f) << "half the width above the muzzle";
+    const int frames = FramesUntilStopped();
+    EXPECT_NEAR(frames * TICK / 2, 0.19f, 2 * TICK) << "it ends by itself once the scroll is done";
+    EXPECT_EQ(ends.size(), 1);
+
+    Place(*target, {0, 0, 20.5f});
+    Fetch("Fx/Shots/HeadShot");
+    const Engine::Mesh* again =
+        shot.Owner().FindDescendant("Beam")->GetComponent<Engine::MeshFilter>()->sharedMesh.Get();
+    EXPECT_EQ(again, ribbon) << "a reused shot rewrites its own mesh";
+    EXPECT_NEAR(again->Vertices().at(1).position.z, 20, 1e-4f);
+    EXPECT_NEAR(shot.lifetime, 0.4f, 1e-4f);
+    FramesUntilStopped();
+
+    Place(*target, {0, 0, 0.5f});
+    Fetch("Fx/Shots/HeadShot");
+    EXPECT_EQ(shot.lifetime, 0) << "no distance, no scroll";
+    EXPECT_EQ(FramesUntilStopped(), 1) << "and a stop on the next frame";
+    EXPECT_EQ(ends.size(), 3);
+}
+
+TEST_F(BattleEffectsTest, AScrollThatNeverMovesStillEndsItsShot)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/HeadShot");
+    RunFrames(1);
+    shot.Stop();
+    shot.Owner().FindDescendant("Beam")->GetComponent<WarpOverTimeBehaviour>()->xSpeedMax = 0;
+    Fetch("Fx/Shots/HeadShot");
+    EXPECT_EQ(console.Take("[BulletFxHeadShotBehaviour] "), 1);
+    EXPECT_NEAR(shot.lifetime, 60, 1e-3f);
+}
+
+TEST_F(BattleEffectsTest, AnEffectGivenBackWhilePausedComesBackRunning)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/HeadShot");
+    RunFrames(2);
+    shot.Pause();
+    shot.Stop();
+    Fetch("Fx/Shots/HeadShot");
+    EXPECT_LT(FramesUntilStopped(), 500) << "neither the shot nor its scroll stays frozen";
+    EXPECT_EQ(ends.size(), 2);
+}
+
+/// Over-time looks on a scene object of their own, at frames of 20 ms.
+class OverTimeBehaviourTest : public Testing::EngineTest
+{
+protected:
+    OverTimeBehaviourTest()
+    {
+        RegisterBattleEffectTypes(Global<TypeRegistry>());
+        TestClock().frameTime = 0.02;
+    }
+
+    template <class T>
+    T& Make()
+    {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Look");
+        object.AddComponent<Engine::MeshFilter>();
+        object.AddComponent<Engine::MeshRenderer>();
+        return object.AddComponent<T>();
+    }
+};
+
+TEST_F(OverTimeBehaviourTest, ALookWaitsItsDelayAnimatesItsLifetimeAndHides)
+{
+    WarpOverTimeBehaviour& warp = Make<WarpOverTimeBehaviour>();
+    warp.delay = 0.1f;
+    warp.lifetime = 0.2f;
+    warp.xSpeedCurve = Curve::Constant(1);
+    int frames = 0;
+    while (warp.Owner().IsActiveSelf() && frames < 100) {
+        RunFrames(1);
+        ++frames;
+    }
+    // The wait counts 0.1 s and switches on the next frame; the scroll takes 11 steps to pass 0.2 s and hides on the
+    // last.
+    EXPECT_EQ(frames, 1 + 6 + 11);
+    EXPECT_NEAR(warp.param.z, -11 * 0.02f, 1e-4f);
+
+    warp.Reset();
+    EXPECT_TRUE(warp.Owner().IsActiveSelf());
+    EXPECT_EQ(warp.param.z, 0) << "a reset starts from the beginning";
+    warp.Pause();
+    RunFrames(20);
+    EXPECT_EQ(warp.param.z, 0);
+    warp.Reset();
+    RunFrames(10);
+    EXPECT_LT(warp.param.z, 0) << "a reset ends a pause";
 }
 
 } // namespace
