@@ -1,9 +1,12 @@
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/battle/effects/GunTrailComponent.h"
+#include "game/ui/battle/effects/LineFxBehaviours.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "game/ui/battle/effects/QuadShotFxBehaviours.h"
 #include "game/ui/battle/effects/ShotFxBehaviours.h"
+#include "game/ui/battle/effects/TrailFxBehaviours.h"
 #include "game/ui/battle/effects/WeaponFxComponents.h"
 
 namespace Halberd {
@@ -17,6 +20,8 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractOverTimeBehaviour, AlphaOverTimeBehaviour, SingleColorOverTimeBehaviour>();
     types.Add<DoubleColorOverTimeBehaviour, MoveOverTimeBehaviour, RotateOverTimeBehaviour, ScaleOverTimeBehaviour>();
     types.Add<WarpOverTimeBehaviour>();
+    types.Add<TrailFxBehaviour, WeaponTrailFxBehaviour, AnchorTrailFxBehaviour, StunGrenadeTrailFxBehaviour>();
+    types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }
 
 } // namespace Halberd

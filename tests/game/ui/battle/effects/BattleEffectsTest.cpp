@@ -3,10 +3,13 @@
 #include "base/containers/OrderedMap.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/effects/EffectTypes.h"
+#include "engine/effects/LineRenderers.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/weapons/WeaponConfig.h"
@@ -56,10 +59,10 @@ protected:
     }
 
     /// As a module takes an effect: it binds right after the fetch and gives the effect back when it stops.
-    AbstractInGameFxBehaviour& Fetch(const std::string& path)
+    AbstractInGameFxBehaviour& Fetch(const std::string& path, const FxParameters& parameters = {})
     {
         AbstractInGameFxBehaviour& effect =
-            *service->GetInGameFxBehaviour(path, shooter.Get(), target.Get(), -1, std::nullopt, {});
+            *service->GetInGameFxBehaviour(path, shooter.Get(), target.Get(), -1, std::nullopt, parameters);
         effect.stopped.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { OnStopped(uniqueId); }));
         effect.Ended.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { ends.push_back(uniqueId); }));
         fetched.Set(effect.uniqueId, &effect);
@@ -96,35 +99,70 @@ protected:
     std::vector<int> stops;
 };
 
-/// An effect template of the game, the object of it that changes while it plays, and whether that object scrolls its
-/// texture rather than moves.
+/// How a case's effect shows that it plays.
+enum class Look
+{
+    MOVES,
+    SCROLLS,
+    DRAWS_LINES
+};
+
+/// An effect template of the game, the object of it that changes while it plays, and what its launch gives.
 struct EffectCase
 {
     const char* path;
     const char* moving;
-    bool scrolls = false;
+    Look look = Look::MOVES;
+    /// Lines never tell their end.
+    bool tellsEnd = true;
+    /// The launch names a point of the ground.
+    bool aimsAtPoint = false;
 };
 
 class BattleEffectLifeCycleTest : public BattleEffectsTest, public testing::WithParamInterface<EffectCase>
 {
 protected:
-    /// Where the moving object stands, or how far its texture has scrolled.
+    BattleEffectLifeCycleTest()
+    {
+        Engine::SceneObject& camera = Engine::SceneObject::Create("Camera");
+        camera.AddComponent<Engine::Camera>();
+        camera.transform.SetPosition({0, 12, -8});
+    }
+
+    AbstractInGameFxBehaviour& FetchCase()
+    {
+        FxParameters parameters;
+        if (GetParam().look == Look::DRAWS_LINES) {
+            parameters = {FxAgents{target}, Ref<const AbilityConfig>()};
+        } else if (GetParam().aimsAtPoint) {
+            parameters = {Vector3(4, 0, 8)};
+        }
+        return Fetch(GetParam().path, parameters);
+    }
+
+    /// Where the moving object stands, how far its texture has scrolled, or where its first line ends.
     Vector3 Progress(AbstractInGameFxBehaviour& effect) const
     {
         const std::string moving = GetParam().moving;
         Engine::SceneObject& object = moving.empty() ? effect.Owner() : *effect.Owner().FindDescendant(moving);
-        if (!GetParam().scrolls) {
+        switch (GetParam().look) {
+        case Look::MOVES:
             return object.transform.Position();
+        case Look::SCROLLS: {
+            const Vector4 scroll =
+                object.GetComponent<Engine::MeshRenderer>()->properties.GetVector(ShaderModel::mainTexParam);
+            return {scroll.z, scroll.w, 0};
         }
-        const Vector4 scroll =
-            object.GetComponent<Engine::MeshRenderer>()->properties.GetVector(ShaderModel::mainTexParam);
-        return {scroll.z, scroll.w, 0};
+        case Look::DRAWS_LINES:
+            return object.GetComponent<Engine::LineRenderer>()->points.at(1);
+        }
+        return {};
     }
 };
 
 TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
 {
-    AbstractInGameFxBehaviour& effect = Fetch(GetParam().path);
+    AbstractInGameFxBehaviour& effect = FetchCase();
     RunFrames(3);
     const Vector3 before = Progress(effect);
     effect.Pause();
@@ -134,17 +172,18 @@ TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
     effect.Resume();
 
     EXPECT_LT(FramesUntilStopped(), 500);
-    EXPECT_EQ(ends, std::vector{effect.uniqueId}) << "ended once, before it stopped";
+    const std::vector<int> ended = GetParam().tellsEnd ? std::vector{effect.uniqueId} : std::vector<int>{};
+    EXPECT_EQ(ends, ended) << "ended once, before it stopped";
     EXPECT_EQ(stops, std::vector{effect.uniqueId});
     const Vector3 landed = Progress(effect);
 
-    AbstractInGameFxBehaviour& again = Fetch(GetParam().path);
+    AbstractInGameFxBehaviour& again = FetchCase();
     ASSERT_EQ(&again, &effect) << "the pool hands the same effect out again";
     EXPECT_EQ(service->PoolSize(GetParam().path), 1);
     RunFrames(1);
     EXPECT_GT(Math::Distance(Progress(again), landed), 5) << "a reused effect starts over";
     EXPECT_LT(FramesUntilStopped(), 500);
-    EXPECT_EQ(ends.size(), 2) << "a reused effect tells its end again";
+    EXPECT_EQ(ends.size(), 2 * ended.size()) << "a reused effect tells its end again";
     EXPECT_EQ(stops.size(), 2);
 }
 
@@ -152,9 +191,16 @@ INSTANTIATE_TEST_SUITE_P(Shots, BattleEffectLifeCycleTest,
                          testing::Values(EffectCase{"Fx/Shots/Bullet", ""},
                                          EffectCase{"Fx/Shots/SmokedBullet", "Bullet"},
                                          EffectCase{"Fx/Shots/XYZBullet", "Bullet"},
-                                         EffectCase{"Fx/Shots/ExecuteShot", "Smoke", true},
-                                         EffectCase{"Fx/Shots/HeadShot", "Beam", true}),
-                         [](const auto& info) { return std::string(info.param.path).substr(9); });
+                                         EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
+                                         EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS},
+                                         EffectCase{"Fx/Trails/Lob", ""}, EffectCase{"Fx/Trails/WeaponGrenade", ""},
+                                         EffectCase{"Fx/Trails/StunGrenade", ""},
+                                         EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
+                                         EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false}),
+                         [](const auto& info) {
+                             const std::string path = info.param.path;
+                             return path.substr(path.rfind('/') + 1);
+                         });
 
 TEST_F(BattleEffectsTest, AShotTurnsOnlyAboutTheVerticalTowardsItsTarget)
 {
@@ -281,6 +327,59 @@ TEST_F(BattleEffectsTest, AnEffectGivenBackWhilePausedComesBackRunning)
     Fetch("Fx/Shots/HeadShot");
     EXPECT_LT(FramesUntilStopped(), 500) << "neither the shot nor its scroll stays frozen";
     EXPECT_EQ(ends.size(), 2);
+}
+
+TEST_F(BattleEffectsTest, ATrailArcsOverTheStraightLineAndLandsOnTheTarget)
+{
+    // From 1.6 above the thrower to 0.1 above the target, 10 away: 1 + 2.5 * 10 / 12 higher at mid-way.
+    AbstractInGameFxBehaviour& lob = Fetch("Fx/Trails/Lob");
+    RunFrames(1);
+    const Vector3 start = lob.Owner().transform.Position();
+    float highest = start.y;
+    while (ends.empty()) {
+        RunFrames(1);
+        highest = std::max(highest, lob.Owner().transform.Position().y);
+    }
+    const Vector3 landed = lob.Owner().transform.Position();
+    EXPECT_NEAR(landed.y, 0.1f, 0.1f);
+    EXPECT_NEAR(landed.z, 10, 0.4f) << "at or just past the target";
+    const float middle = (start.y + 0.1f) / 2 + 1 + 2.5f * Math::Distance(start, Vector3(0, start.y, 10)) / 12;
+    EXPECT_NEAR(highest, middle, 0.05f);
+}
+
+TEST_F(BattleEffectsTest, ATrailThrownAtItsOwnFeetLandsThereAtOnce)
+{
+    Place(*target, {0.3f, 0, 0.3f});
+    AbstractInGameFxBehaviour& lob = Fetch("Fx/Trails/Lob");
+    EXPECT_EQ(FramesUntilStopped(), 1);
+    EXPECT_EQ(ends.size(), 1);
+    EXPECT_TRUE(Testing::Near(lob.Owner().transform.Position(), {0.3f, 0.1f, 0.3f})) << "on the target, not lost";
+}
+
+TEST_F(BattleEffectsTest, ADeadTargetLosesItsLineAndTheOthersMoveUp)
+{
+    Engine::SceneObject& camera = Engine::SceneObject::Create("Camera");
+    camera.AddComponent<Engine::Camera>();
+    std::vector<Ref<Quillon::Agent>> victims;
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+        const Ref<Quillon::Agent> victim = MakeAgent("Victim", {x, 0, 8});
+        victim->AddModule(New<HealthModule>(100.0f));
+        world->AddAgent(victim);
+        victims.push_back(victim);
+    }
+    AbstractInGameFxBehaviour& line = Fetch("Fx/Lines/AbilityLine", {FxAgents(victims), Ref<const AbilityConfig>()});
+    const Engine::LineRenderer& lines = *line.Owner().FindDescendant("Lines")->GetComponent<Engine::LineRenderer>();
+    RunFrames(1);
+    EXPECT_EQ(lines.points.size(), 6);
+
+    victims[1]->GetModule<HealthModule>()->Kill();
+    EXPECT_EQ(lines.points.size(), 4);
+    RunFrames(40);
+    EXPECT_TRUE(Testing::Near(lines.points.at(3), Vector3(4, 1.2f, 8))) << "the third target's line is now the second";
+    FramesUntilStopped();
+    EXPECT_TRUE(ends.empty()) << "a line never tells an end";
+    victims[0]->GetModule<HealthModule>()->Kill();
+    EXPECT_EQ(lines.points.size(), 4) << "a stopped line no longer listens";
 }
 
 /// Over-time looks on a scene object of their own, at frames of 20 ms.
