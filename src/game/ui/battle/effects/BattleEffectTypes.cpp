@@ -7,6 +7,7 @@
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "game/ui/battle/effects/QuadShotFxBehaviours.h"
 #include "game/ui/battle/effects/ShotFxBehaviours.h"
+#include "game/ui/battle/effects/SpreadBulletFxBehaviours.h"
 #include "game/ui/battle/effects/TargetFxComponents.h"
 #include "game/ui/battle/effects/TrailFxBehaviours.h"
 #include "game/ui/battle/effects/WeaponFxComponents.h"
@@ -26,6 +27,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<DoubleColorOverTimeBehaviour, MoveOverTimeBehaviour, RotateOverTimeBehaviour, ScaleOverTimeBehaviour>();
     types.Add<WarpOverTimeBehaviour>();
     types.Add<TrailFxBehaviour, WeaponTrailFxBehaviour, AnchorTrailFxBehaviour, StunGrenadeTrailFxBehaviour>();
+    types.Add<AbstractSpreadBulletFxBehaviour, HeavyGunnerFxBehaviour, SentryBulletFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }
 

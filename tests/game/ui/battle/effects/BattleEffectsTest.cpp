@@ -59,10 +59,11 @@ protected:
     }
 
     /// As a module takes an effect: it binds right after the fetch and gives the effect back when it stops.
-    AbstractInGameFxBehaviour& Fetch(const std::string& path, const FxParameters& parameters = {})
+    AbstractInGameFxBehaviour& Fetch(const std::string& path, const FxParameters& parameters = {}, float lifetime = -1,
+                                     Quillon::Agent* targeted = nullptr)
     {
-        AbstractInGameFxBehaviour& effect =
-            *service->GetInGameFxBehaviour(path, shooter.Get(), target.Get(), -1, std::nullopt, parameters);
+        AbstractInGameFxBehaviour& effect = *service->GetInGameFxBehaviour(
+            path, shooter.Get(), targeted ? targeted : target.Get(), lifetime, std::nullopt, parameters);
         effect.stopped.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { OnStopped(uniqueId); }));
         effect.Ended.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { ends.push_back(uniqueId); }));
         fetched.Set(effect.uniqueId, &effect);
@@ -380,6 +381,35 @@ TEST_F(BattleEffectsTest, ADeadTargetLosesItsLineAndTheOthersMoveUp)
     EXPECT_TRUE(ends.empty()) << "a line never tells an end";
     victims[0]->GetModule<HealthModule>()->Kill();
     EXPECT_EQ(lines.points.size(), 4) << "a stopped line no longer listens";
+}
+
+TEST_F(BattleEffectsTest, ASprayFliesItsLengthPastTheMuzzleAndEndsWithItsLifetime)
+{
+    // Launched on the gunner's own module, as the spray's nodes do.
+    AbstractInGameFxBehaviour& spray = Fetch("Fx/Spread/HeavyGunner", {2.5f, 11.0f}, 1, shooter.Get());
+    RunFrames(1);
+    const Engine::ParticleSystem& rounds = *spray.Owner().GetComponent<Engine::ParticleSystem>();
+    EXPECT_NEAR(rounds.startLifetime.max, (11 - 3) / 40.0f, 1e-6f);
+    EXPECT_EQ(rounds.shape.scale, Vector3(2.5f, 0.2f, 0.1f)) << "the width spreads it sideways only";
+    EXPECT_TRUE(Testing::Near(spray.Owner().transform.Position(), {0, 1.5f, 0.5f}));
+
+    Place(*shooter, {2, 0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(spray.Owner().transform.Position(), {2, 1.5f, 0.5f})) << "it keeps to the gun";
+    spray.Pause();
+    Place(*shooter, {4, 0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(spray.Owner().transform.Position(), {2, 1.5f, 0.5f})) << "and holds in a pause";
+    EXPECT_TRUE(rounds.IsPaused());
+
+    spray.Reset();
+    EXPECT_TRUE(rounds.IsPaused()) << "a pause outlasts a reset";
+    spray.Resume();
+    EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 1, 2 * TICK);
+    EXPECT_TRUE(ends.empty()) << "a spray tells no end";
+
+    Fetch("Fx/Spread/HeavyGunner", {2.5f, 2.0f}, 1, shooter.Get());
+    EXPECT_EQ(rounds.startLifetime.max, 0) << "nothing flies within the muzzle's clearance";
 }
 
 /// Over-time looks on a scene object of their own, at frames of 20 ms.
