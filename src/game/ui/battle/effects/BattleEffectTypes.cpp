@@ -5,6 +5,8 @@
 #include "game/ui/battle/effects/GunTrailComponent.h"
 #include "game/ui/battle/effects/LineFxBehaviours.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
+#include "game/ui/battle/effects/ParticleSystemFxBehaviours.h"
+#include "game/ui/battle/effects/ParticleSystemFxComponents.h"
 #include "game/ui/battle/effects/QuadShotFxBehaviours.h"
 #include "game/ui/battle/effects/ShotFxBehaviours.h"
 #include "game/ui/battle/effects/SpreadBulletFxBehaviours.h"
@@ -27,6 +29,9 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<DoubleColorOverTimeBehaviour, MoveOverTimeBehaviour, RotateOverTimeBehaviour, ScaleOverTimeBehaviour>();
     types.Add<WarpOverTimeBehaviour>();
     types.Add<TrailFxBehaviour, WeaponTrailFxBehaviour, AnchorTrailFxBehaviour, StunGrenadeTrailFxBehaviour>();
+    types.Add<AbstractParticleSystemFxComponent, ParticleSystemFxComponent, AutoParticleSystemFxComponent>();
+    types.Add<BurstingParticleSystemFxComponent>();
+    types.Add<StaticParticleSystemFxBehaviour, DynamicParticleSystemFxBehaviour, AutoParticleSystemFxBehaviour>();
     types.Add<AbstractSpreadBulletFxBehaviour, HeavyGunnerFxBehaviour, SentryBulletFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }

@@ -105,7 +105,9 @@ enum class Look
 {
     MOVES,
     SCROLLS,
-    DRAWS_LINES
+    DRAWS_LINES,
+    /// Its particles age.
+    EMITS
 };
 
 /// An effect template of the game, the object of it that changes while it plays, and what its launch gives.
@@ -156,6 +158,11 @@ protected:
         }
         case Look::DRAWS_LINES:
             return object.GetComponent<Engine::LineRenderer>()->points.at(1);
+        case Look::EMITS: {
+            const Engine::ParticleSystem& particles = *object.GetComponent<Engine::ParticleSystem>();
+            // Twenty times the seconds played, to be compared as a distance.
+            return {particles.PlaybackTime() * 20, 0, 0};
+        }
         }
         return {};
     }
@@ -197,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Shots, BattleEffectLifeCycleTest,
                                          EffectCase{"Fx/Trails/Lob", ""}, EffectCase{"Fx/Trails/WeaponGrenade", ""},
                                          EffectCase{"Fx/Trails/StunGrenade", ""},
                                          EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
-                                         EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false}),
+                                         EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
+                                         EffectCase{"Fx/Particles/Sparks", "", Look::EMITS}),
                          [](const auto& info) {
                              const std::string path = info.param.path;
                              return path.substr(path.rfind('/') + 1);
@@ -410,6 +418,21 @@ TEST_F(BattleEffectsTest, ASprayFliesItsLengthPastTheMuzzleAndEndsWithItsLifetim
 
     Fetch("Fx/Spread/HeavyGunner", {2.5f, 2.0f}, 1, shooter.Get());
     EXPECT_EQ(rounds.startLifetime.max, 0) << "nothing flies within the muzzle's clearance";
+}
+
+TEST_F(BattleEffectsTest, AParticleEffectLastsItsEmissionOrElseUntilStopped)
+{
+    Fetch("Fx/Particles/Sparks", {}, 5);
+    EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 0.3f, 2 * TICK) << "the emission's length, not the caller's";
+    EXPECT_EQ(ends.size(), 1);
+
+    AbstractInGameFxBehaviour& aura = Fetch("Fx/Particles/GroundAura");
+    EXPECT_EQ(FramesUntilStopped(), 500) << "a pulsing aura lasts until it is stopped";
+    const Engine::ParticleSystem& pulses = *aura.Owner().GetComponent<Engine::ParticleSystem>();
+    EXPECT_TRUE(pulses.IsPlaying()) << "it pulses again every second";
+    EXPECT_TRUE(Testing::Near(aura.Owner().transform.Position(), {0, 0, 10})) << "under its soldier";
+    aura.Stop();
+    EXPECT_EQ(ends.size(), 2);
 }
 
 /// Over-time looks on a scene object of their own, at frames of 20 ms.
