@@ -18,6 +18,7 @@
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/cameras/CameraViewTypes.h"
 #include "game/ui/campaigns/CampaignsTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterBattleHudTypes(types);
+    RegisterBattleEffectTypes(types);
     RegisterCameraViewTypes(types);
     RegisterPreviewTypes(types);
     RegisterSoldierWidgetTypes(types);

@@ -49,13 +49,18 @@ void AbstractInGameFxBehaviour::Reset()
         }
     }
 
+    BeginPlay();
+    Reseted.Execute(uniqueId);
+}
+
+void AbstractInGameFxBehaviour::BeginPlay()
+{
     _isPlaying = true;
     _hasEnded = false;
     for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
         particles->Clear(Engine::ChildSystems::SKIP);
         particles->Play(Engine::ChildSystems::SKIP);
     }
-    Reseted.Execute(uniqueId);
 }
 
 void AbstractInGameFxBehaviour::StartTimer()

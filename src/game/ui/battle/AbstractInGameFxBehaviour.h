@@ -55,6 +55,8 @@ public:
 protected:
     /// Raises `Ended`, once a play.
     void NotifyEnded();
+    /// Starts a new play: `Ended` may be raised again, and the particle systems start over.
+    void BeginPlay();
 
     void OnUpdate() override;
     void OnDestroy() override;

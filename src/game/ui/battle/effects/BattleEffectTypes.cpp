@@ -1,0 +1,39 @@
+#include "game/ui/battle/effects/BattleEffectTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "game/ui/battle/effects/AnchorFxComponents.h"
+#include "game/ui/battle/effects/GunTrailComponent.h"
+#include "game/ui/battle/effects/LineFxBehaviours.h"
+#include "game/ui/battle/effects/OverTimeBehaviours.h"
+#include "game/ui/battle/effects/ParticleSystemFxBehaviours.h"
+#include "game/ui/battle/effects/ParticleSystemFxComponents.h"
+#include "game/ui/battle/effects/QuadShotFxBehaviours.h"
+#include "game/ui/battle/effects/ShotFxBehaviours.h"
+#include "game/ui/battle/effects/SpreadBulletFxBehaviours.h"
+#include "game/ui/battle/effects/TargetFxComponents.h"
+#include "game/ui/battle/effects/TrailFxBehaviours.h"
+#include "game/ui/battle/effects/WeaponFxComponents.h"
+
+namespace Halberd {
+
+void RegisterBattleEffectTypes(TypeRegistry& types)
+{
+    types.Add<AbstractWeaponFxComponent, InitToWeaponPositionFxComponent, InitToWeaponRotationFxComponent>();
+    types.Add<AbstractFellowWeaponFxComponent, FellowWeaponPositionFxComponent, FellowWeaponRotationFxComponent>();
+    types.Add<FellowTargetPositionXZFxComponent, FellowTargetPositionYFxComponent, InitToTargetDirectionFxComponent>();
+    types.Add<InitToTargetPositionXZFxComponent, InitToTargetPositionRandomizeComponent>();
+    types.Add<AnchorPositionFxComponent, LinkedPositionFxComponent, LinkedFxBehaviour>();
+    types.Add<AbstractAbilityShotFxBehaviour, BulletFxBehaviour, BulletWithSmokeFxBehaviour, XYZBulletFxBehaviour>();
+    types.Add<AbstractQuadShotFxBehaviour, BulletFxExecuteBehaviour, BulletFxHeadShotBehaviour>();
+    types.Add<AbstractOverTimeBehaviour, AlphaOverTimeBehaviour, SingleColorOverTimeBehaviour>();
+    types.Add<DoubleColorOverTimeBehaviour, MoveOverTimeBehaviour, RotateOverTimeBehaviour, ScaleOverTimeBehaviour>();
+    types.Add<WarpOverTimeBehaviour>();
+    types.Add<TrailFxBehaviour, WeaponTrailFxBehaviour, AnchorTrailFxBehaviour, StunGrenadeTrailFxBehaviour>();
+    types.Add<AbstractParticleSystemFxComponent, ParticleSystemFxComponent, AutoParticleSystemFxComponent>();
+    types.Add<BurstingParticleSystemFxComponent>();
+    types.Add<StaticParticleSystemFxBehaviour, DynamicParticleSystemFxBehaviour, AutoParticleSystemFxBehaviour>();
+    types.Add<AbstractSpreadBulletFxBehaviour, HeavyGunnerFxBehaviour, SentryBulletFxBehaviour>();
+    types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
+}
+
+} // namespace Halberd

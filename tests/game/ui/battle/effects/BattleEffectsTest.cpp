@@ -1,0 +1,486 @@
+#include "ai/runtime/agents/Actor.h"
+#include "ai/runtime/agents/Agent.h"
+#include "base/containers/OrderedMap.h"
+#include "base/types/TypeRegistry.h"
+#include "engine/effects/EffectTypes.h"
+#include "engine/effects/LineRenderers.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/WeaponFxModule.h"
+#include "game/battle/services/HB_FxService.h"
+#include "game/data/weapons/WeaponConfig.h"
+#include "game/presentation/materials/ShaderModel.h"
+#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/battle/effects/BattleEffectTypes.h"
+#include "game/ui/battle/effects/OverTimeBehaviours.h"
+#include "support/ai/WorldTest.h"
+#include "support/engine/Near.h"
+#include "support/engine/TestContent.h"
+
+namespace Halberd {
+namespace {
+
+/// The game's own effect templates, played as the battle's nodes play them: from a shooter at the origin, whose muzzles
+/// are 1.5 high and 0.5 ahead, at a target 10 ahead.
+class BattleEffectsTest : public Quillon::WorldTest
+{
+protected:
+    BattleEffectsTest()
+    {
+        Engine::RegisterEffectTypes(Global<TypeRegistry>());
+        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterBattleEffectTypes(Global<TypeRegistry>());
+        Testing::MountGameContent();
+    }
+
+    Ref<Quillon::Agent> SpawnShooter(Vector3 position)
+    {
+        const Ref<Quillon::Agent> agent = MakeAgent("Shooter", position);
+        agent->AddModule(New<WeaponFxModule>(New<WeaponConfig>()));
+        world->AddAgent(agent);
+        Engine::SceneObject& body = *agent->actor->sceneObject;
+        for (const WeaponSlot slot : {WeaponSlot::MAIN, WeaponSlot::ACTIVE}) {
+            Engine::SceneObject& weapon = Engine::SceneObject::Create("Weapon", &body);
+            Engine::SceneObject::Create("BulletRoot", &weapon).transform.SetLocalPosition({0, 1.5f, 0.5f});
+            agent->GetModule<WeaponFxModule>()->AddWeaponAnchors(slot, weapon);
+        }
+        return agent;
+    }
+
+    static void Place(Quillon::Agent& agent, Vector3 position)
+    {
+        agent.actor->sceneObject->transform.SetPosition(position);
+        agent.actor->position = position;
+    }
+
+    /// As a module takes an effect: it binds right after the fetch and gives the effect back when it stops.
+    AbstractInGameFxBehaviour& Fetch(const std::string& path, const FxParameters& parameters = {}, float lifetime = -1,
+                                     Quillon::Agent* targeted = nullptr)
+    {
+        AbstractInGameFxBehaviour& effect = *service->GetInGameFxBehaviour(
+            path, shooter.Get(), targeted ? targeted : target.Get(), lifetime, std::nullopt, parameters);
+        effect.stopped.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { OnStopped(uniqueId); }));
+        effect.Ended.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { ends.push_back(uniqueId); }));
+        fetched.Set(effect.uniqueId, &effect);
+        return effect;
+    }
+
+    void OnStopped(int uniqueId)
+    {
+        stops.push_back(uniqueId);
+        AbstractInGameFxBehaviour* effect = fetched.At(uniqueId).Get();
+        effect->stopped.Dispose();
+        effect->Ended.Dispose();
+        effect->Stop();
+        service->ReleaseFxBehaviour(*effect);
+    }
+
+    /// Frames until the effect has stopped, at most 500.
+    int FramesUntilStopped()
+    {
+        const size_t before = stops.size();
+        int frames = 0;
+        while (stops.size() == before && frames < 500) {
+            RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
+
+    const Ref<Quillon::Agent> shooter = SpawnShooter({0, 0, 0});
+    const Ref<Quillon::Agent> target = SpawnAgent("Target", {0, 0, 10});
+    const Ref<HB_FxService> service = New<HB_FxService>();
+    OrderedMap<int, Handle<AbstractInGameFxBehaviour>> fetched;
+    std::vector<int> ends;
+    std::vector<int> stops;
+};
+
+/// How a case's effect shows that it plays.
+enum class Look
+{
+    MOVES,
+    SCROLLS,
+    DRAWS_LINES,
+    /// Its particles age.
+    EMITS
+};
+
+/// An effect template of the game, the object of it that changes while it plays, and what its launch gives.
+struct EffectCase
+{
+    const char* path;
+    const char* moving;
+    Look look = Look::MOVES;
+    /// Lines never tell their end.
+    bool tellsEnd = true;
+    /// The launch names a point of the ground.
+    bool aimsAtPoint = false;
+};
+
+class BattleEffectLifeCycleTest : public BattleEffectsTest, public testing::WithParamInterface<EffectCase>
+{
+protected:
+    BattleEffectLifeCycleTest()
+    {
+        Engine::SceneObject& camera = Engine::SceneObject::Create("Camera");
+        camera.AddComponent<Engine::Camera>();
+        camera.transform.SetPosition({0, 12, -8});
+    }
+
+    AbstractInGameFxBehaviour& FetchCase()
+    {
+        FxParameters parameters;
+        if (GetParam().look == Look::DRAWS_LINES) {
+            parameters = {FxAgents{target}, Ref<const AbilityConfig>()};
+        } else if (GetParam().aimsAtPoint) {
+            parameters = {Vector3(4, 0, 8)};
+        }
+        return Fetch(GetParam().path, parameters);
+    }
+
+    /// Where the moving object stands, how far its texture has scrolled, or where its first line ends.
+    Vector3 Progress(AbstractInGameFxBehaviour& effect) const
+    {
+        const std::string moving = GetParam().moving;
+        Engine::SceneObject& object = moving.empty() ? effect.Owner() : *effect.Owner().FindDescendant(moving);
+        switch (GetParam().look) {
+        case Look::MOVES:
+            return object.transform.Position();
+        case Look::SCROLLS: {
+            const Vector4 scroll =
+                object.GetComponent<Engine::MeshRenderer>()->properties.GetVector(ShaderModel::mainTexParam);
+            return {scroll.z, scroll.w, 0};
+        }
+        case Look::DRAWS_LINES:
+            return object.GetComponent<Engine::LineRenderer>()->points.at(1);
+        case Look::EMITS: {
+            const Engine::ParticleSystem& particles = *object.GetComponent<Engine::ParticleSystem>();
+            // Twenty times the seconds played, to be compared as a distance.
+            return {particles.PlaybackTime() * 20, 0, 0};
+        }
+        }
+        return {};
+    }
+};
+
+TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
+{
+    AbstractInGameFxBehaviour& effect = FetchCase();
+    RunFrames(3);
+    const Vector3 before = Progress(effect);
+    effect.Pause();
+    RunFrames(20);
+    EXPECT_TRUE(Testing::Near(Progress(effect), before)) << "a pause holds the effect";
+    EXPECT_TRUE(stops.empty());
+    effect.Resume();
+
+    EXPECT_LT(FramesUntilStopped(), 500);
+    const std::vector<int> ended = GetParam().tellsEnd ? std::vector{effect.uniqueId} : std::vector<int>{};
+    EXPECT_EQ(ends, ended) << "ended once, before it stopped";
+    EXPECT_EQ(stops, std::vector{effect.uniqueId});
+    const Vector3 landed = Progress(effect);
+
+    AbstractInGameFxBehaviour& again = FetchCase();
+    ASSERT_EQ(&again, &effect) << "the pool hands the same effect out again";
+    EXPECT_EQ(service->PoolSize(GetParam().path), 1);
+    RunFrames(1);
+    EXPECT_GT(Math::Distance(Progress(again), landed), 5) << "a reused effect starts over";
+    EXPECT_LT(FramesUntilStopped(), 500);
+    EXPECT_EQ(ends.size(), 2 * ended.size()) << "a reused effect tells its end again";
+    EXPECT_EQ(stops.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, BattleEffectLifeCycleTest,
+                         testing::Values(EffectCase{"Fx/Shots/Bullet", ""},
+                                         EffectCase{"Fx/Shots/SmokedBullet", "Bullet"},
+                                         EffectCase{"Fx/Shots/XYZBullet", "Bullet"},
+                                         EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
+                                         EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS},
+                                         EffectCase{"Fx/Trails/Lob", ""}, EffectCase{"Fx/Trails/WeaponGrenade", ""},
+                                         EffectCase{"Fx/Trails/StunGrenade", ""},
+                                         EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
+                                         EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
+                                         EffectCase{"Fx/Particles/Sparks", "", Look::EMITS}),
+                         [](const auto& info) {
+                             const std::string path = info.param.path;
+                             return path.substr(path.rfind('/') + 1);
+                         });
+
+TEST_F(BattleEffectsTest, AShotTurnsOnlyAboutTheVerticalTowardsItsTarget)
+{
+    struct Case
+    {
+        Vector3 target;
+        float yaw;
+    };
+    const std::vector<Case> cases = {{{0, 0, 10}, 0}, {{-10, 3, 0.5f}, -90}, {{0, 0, -10}, 180}, {{7, -2, 7.5f}, 45}};
+    for (const Case& place : cases) {
+        Place(*target, place.target);
+        AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/Bullet");
+        RunFrames(1);
+        const Vector3 turned = Math::FromEuler(0, place.yaw, 0) * Math::FORWARD;
+        EXPECT_TRUE(Testing::Near(shot.Owner().transform.Forward(), turned, 1e-4f)) << place.yaw;
+        shot.Stop();
+    }
+}
+
+TEST_F(BattleEffectsTest, ABulletStopsWhenItsFrontReachesTheTarget)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/Bullet");
+    RunFrames(1);
+    const float firstStep = 32 * TICK / 2;
+    EXPECT_TRUE(Testing::Near(shot.Owner().transform.Position(), {0, 1.5f, 0.7f + firstStep}))
+        << "from half a length ahead of the muzzle";
+    FramesUntilStopped();
+    const Vector3 landed = shot.Owner().transform.Position();
+    EXPECT_NEAR(landed.z, 10 - 0.2f, 0.7f) << "its centre half a length short of the target";
+    EXPECT_NEAR(landed.y, 1.5f, 1e-5f) << "level with the muzzle";
+
+    Place(*target, {0, 0, 0.6f});
+    Fetch("Fx/Shots/Bullet");
+    EXPECT_EQ(FramesUntilStopped(), 1) << "a target nearer than a length is reached on the first frame";
+}
+
+TEST_F(BattleEffectsTest, ASmokedShotTellsItsArrivalAndStopsOnceTheSmokeHasPlayedOut)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/SmokedBullet");
+    int frames = 0;
+    while (ends.empty() && frames < 500) {
+        RunFrames(1);
+        ++frames;
+    }
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_TRUE(stops.empty()) << "the smoke outlasts the flight";
+    EXPECT_FALSE(shot.Owner().FindDescendant("Bullet")->IsActiveSelf()) << "the bullet is gone on arrival";
+    EXPECT_TRUE(Testing::Near(shot.Owner().transform.Position(), {0, 1.5f, 0.5f})) << "the smoke stays at the muzzle";
+    EXPECT_LT(FramesUntilStopped(), 500);
+
+    Place(*target, {0, 0, 40});
+    Fetch("Fx/Shots/SmokedBullet");
+    FramesUntilStopped();
+    EXPECT_EQ(ends.size(), 2);
+    EXPECT_EQ(stops.size(), 2) << "a long flight stops on arrival, the smoke long gone";
+}
+
+TEST_F(BattleEffectsTest, AThreeDimensionalShotFliesToTheTargetsChest)
+{
+    Place(*shooter, {0, 4, 0});
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/XYZBullet");
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(shot.Owner().transform.Position(), {0, 4, 0})) << "the root stays with the shooter";
+    Engine::SceneObject& bullet = *shot.Owner().FindDescendant("Bullet");
+    const Vector3 aim = Math::Normalize(Vector3(0, 1.5f, 10) - Vector3(0, 5.5f, 0.5f));
+    EXPECT_TRUE(Testing::Near(bullet.transform.Forward(), aim, 1e-4f)) << "turned along its flight";
+
+    while (ends.empty()) {
+        RunFrames(1);
+    }
+    const Vector3 landed = bullet.transform.Position();
+    EXPECT_TRUE(Testing::Near(landed, Vector3(0, 1.5f, 10) - aim * 0.2f, 0.8f));
+}
+
+TEST_F(BattleEffectsTest, AQuadShotLastsAsLongAsItsScrollNeedsToCoverTheDistance)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/HeadShot");
+    RunFrames(1);
+    // 50 texture widths a second over 9.5: the sum of steps of 0.01 s ends at 0.19 s.
+    EXPECT_NEAR(shot.lifetime, 0.19f, 1e-4f);
+    const Engine::Mesh* ribbon =
+        shot.Owner().FindDescendant("Beam")->GetComponent<Engine::MeshFilter>()->sharedMesh.Get();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(ribbon->name, "GeneratedBulletFxHeadShot");
+    EXPECT_NEAR(ribbon->Vertices().at(1).position.z, 9.5f, 1e-4f);
+    EXPECT_NEAR(ribbon->Vertices().at(0).position.y, 0.06f, 1e-6f) << "half the width above the muzzle";
+    const int frames = FramesUntilStopped();
+    EXPECT_NEAR(frames * TICK / 2, 0.19f, 2 * TICK) << "it ends by itself once the scroll is done";
+    EXPECT_EQ(ends.size(), 1);
+
+    Place(*target, {0, 0, 20.5f});
+    Fetch("Fx/Shots/HeadShot");
+    const Engine::Mesh* again =
+        shot.Owner().FindDescendant("Beam")->GetComponent<Engine::MeshFilter>()->sharedMesh.Get();
+    EXPECT_EQ(again, ribbon) << "a reused shot rewrites its own mesh";
+    EXPECT_NEAR(again->Vertices().at(1).position.z, 20, 1e-4f);
+    EXPECT_NEAR(shot.lifetime, 0.4f, 1e-4f);
+    FramesUntilStopped();
+
+    Place(*target, {0, 0, 0.5f});
+    Fetch("Fx/Shots/HeadShot");
+    EXPECT_EQ(shot.lifetime, 0) << "no distance, no scroll";
+    EXPECT_EQ(FramesUntilStopped(), 1) << "and a stop on the next frame";
+    EXPECT_EQ(ends.size(), 3);
+}
+
+TEST_F(BattleEffectsTest, AScrollThatNeverMovesStillEndsItsShot)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/HeadShot");
+    RunFrames(1);
+    shot.Stop();
+    shot.Owner().FindDescendant("Beam")->GetComponent<WarpOverTimeBehaviour>()->xSpeedMax = 0;
+    Fetch("Fx/Shots/HeadShot");
+    EXPECT_EQ(console.Take("[BulletFxHeadShotBehaviour] "), 1);
+    EXPECT_NEAR(shot.lifetime, 60, 1e-3f);
+}
+
+TEST_F(BattleEffectsTest, AnEffectGivenBackWhilePausedComesBackRunning)
+{
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/HeadShot");
+    RunFrames(2);
+    shot.Pause();
+    shot.Stop();
+    Fetch("Fx/Shots/HeadShot");
+    EXPECT_LT(FramesUntilStopped(), 500) << "neither the shot nor its scroll stays frozen";
+    EXPECT_EQ(ends.size(), 2);
+}
+
+TEST_F(BattleEffectsTest, ATrailArcsOverTheStraightLineAndLandsOnTheTarget)
+{
+    // From 1.6 above the thrower to 0.1 above the target, 10 away: 1 + 2.5 * 10 / 12 higher at mid-way.
+    AbstractInGameFxBehaviour& lob = Fetch("Fx/Trails/Lob");
+    RunFrames(1);
+    const Vector3 start = lob.Owner().transform.Position();
+    float highest = start.y;
+    while (ends.empty()) {
+        RunFrames(1);
+        highest = std::max(highest, lob.Owner().transform.Position().y);
+    }
+    const Vector3 landed = lob.Owner().transform.Position();
+    EXPECT_NEAR(landed.y, 0.1f, 0.1f);
+    EXPECT_NEAR(landed.z, 10, 0.4f) << "at or just past the target";
+    const float middle = (start.y + 0.1f) / 2 + 1 + 2.5f * Math::Distance(start, Vector3(0, start.y, 10)) / 12;
+    EXPECT_NEAR(highest, middle, 0.05f);
+}
+
+TEST_F(BattleEffectsTest, ATrailThrownAtItsOwnFeetLandsThereAtOnce)
+{
+    Place(*target, {0.3f, 0, 0.3f});
+    AbstractInGameFxBehaviour& lob = Fetch("Fx/Trails/Lob");
+    EXPECT_EQ(FramesUntilStopped(), 1);
+    EXPECT_EQ(ends.size(), 1);
+    EXPECT_TRUE(Testing::Near(lob.Owner().transform.Position(), {0.3f, 0.1f, 0.3f})) << "on the target, not lost";
+}
+
+TEST_F(BattleEffectsTest, ADeadTargetLosesItsLineAndTheOthersMoveUp)
+{
+    Engine::SceneObject& camera = Engine::SceneObject::Create("Camera");
+    camera.AddComponent<Engine::Camera>();
+    std::vector<Ref<Quillon::Agent>> victims;
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+        const Ref<Quillon::Agent> victim = MakeAgent("Victim", {x, 0, 8});
+        victim->AddModule(New<HealthModule>(100.0f));
+        world->AddAgent(victim);
+        victims.push_back(victim);
+    }
+    AbstractInGameFxBehaviour& line = Fetch("Fx/Lines/AbilityLine", {FxAgents(victims), Ref<const AbilityConfig>()});
+    const Engine::LineRenderer& lines = *line.Owner().FindDescendant("Lines")->GetComponent<Engine::LineRenderer>();
+    RunFrames(1);
+    EXPECT_EQ(lines.points.size(), 6);
+
+    victims[1]->GetModule<HealthModule>()->Kill();
+    EXPECT_EQ(lines.points.size(), 4);
+    RunFrames(40);
+    EXPECT_TRUE(Testing::Near(lines.points.at(3), Vector3(4, 1.2f, 8))) << "the third target's line is now the second";
+    FramesUntilStopped();
+    EXPECT_TRUE(ends.empty()) << "a line never tells an end";
+    victims[0]->GetModule<HealthModule>()->Kill();
+    EXPECT_EQ(lines.points.size(), 4) << "a stopped line no longer listens";
+}
+
+TEST_F(BattleEffectsTest, ASprayFliesItsLengthPastTheMuzzleAndEndsWithItsLifetime)
+{
+    // Launched on the gunner's own module, as the spray's nodes do.
+    AbstractInGameFxBehaviour& spray = Fetch("Fx/Spread/HeavyGunner", {2.5f, 11.0f}, 1, shooter.Get());
+    RunFrames(1);
+    const Engine::ParticleSystem& rounds = *spray.Owner().GetComponent<Engine::ParticleSystem>();
+    EXPECT_NEAR(rounds.startLifetime.max, (11 - 3) / 40.0f, 1e-6f);
+    EXPECT_EQ(rounds.shape.scale, Vector3(2.5f, 0.2f, 0.1f)) << "the width spreads it sideways only";
+    EXPECT_TRUE(Testing::Near(spray.Owner().transform.Position(), {0, 1.5f, 0.5f}));
+
+    Place(*shooter, {2, 0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(spray.Owner().transform.Position(), {2, 1.5f, 0.5f})) << "it keeps to the gun";
+    spray.Pause();
+    Place(*shooter, {4, 0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(spray.Owner().transform.Position(), {2, 1.5f, 0.5f})) << "and holds in a pause";
+    EXPECT_TRUE(rounds.IsPaused());
+
+    spray.Reset();
+    EXPECT_TRUE(rounds.IsPaused()) << "a pause outlasts a reset";
+    spray.Resume();
+    EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 1, 2 * TICK);
+    EXPECT_TRUE(ends.empty()) << "a spray tells no end";
+
+    Fetch("Fx/Spread/HeavyGunner", {2.5f, 2.0f}, 1, shooter.Get());
+    EXPECT_EQ(rounds.startLifetime.max, 0) << "nothing flies within the muzzle's clearance";
+}
+
+TEST_F(BattleEffectsTest, AParticleEffectLastsItsEmissionOrElseUntilStopped)
+{
+    Fetch("Fx/Particles/Sparks", {}, 5);
+    EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 0.3f, 2 * TICK) << "the emission's length, not the caller's";
+    EXPECT_EQ(ends.size(), 1);
+
+    AbstractInGameFxBehaviour& aura = Fetch("Fx/Particles/GroundAura");
+    EXPECT_EQ(FramesUntilStopped(), 500) << "a pulsing aura lasts until it is stopped";
+    const Engine::ParticleSystem& pulses = *aura.Owner().GetComponent<Engine::ParticleSystem>();
+    EXPECT_TRUE(pulses.IsPlaying()) << "it pulses again every second";
+    EXPECT_TRUE(Testing::Near(aura.Owner().transform.Position(), {0, 0, 10})) << "under its soldier";
+    aura.Stop();
+    EXPECT_EQ(ends.size(), 2);
+}
+
+/// Over-time looks on a scene object of their own, at frames of 20 ms.
+class OverTimeBehaviourTest : public Testing::EngineTest
+{
+protected:
+    OverTimeBehaviourTest()
+    {
+        RegisterBattleEffectTypes(Global<TypeRegistry>());
+        TestClock().frameTime = 0.02;
+    }
+
+    template <class T>
+    T& Make()
+    {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Look");
+        object.AddComponent<Engine::MeshFilter>();
+        object.AddComponent<Engine::MeshRenderer>();
+        return object.AddComponent<T>();
+    }
+};
+
+TEST_F(OverTimeBehaviourTest, ALookWaitsItsDelayAnimatesItsLifetimeAndHides)
+{
+    WarpOverTimeBehaviour& warp = Make<WarpOverTimeBehaviour>();
+    warp.delay = 0.1f;
+    warp.lifetime = 0.2f;
+    warp.xSpeedCurve = Curve::Constant(1);
+    int frames = 0;
+    while (warp.Owner().IsActiveSelf() && frames < 100) {
+        RunFrames(1);
+        ++frames;
+    }
+    // The wait counts 0.1 s and switches on the next frame; the scroll takes 11 steps to pass 0.2 s and hides on the
+    // last.
+    EXPECT_EQ(frames, 1 + 6 + 11);
+    EXPECT_NEAR(warp.param.z, -11 * 0.02f, 1e-4f);
+
+    warp.Reset();
+    EXPECT_TRUE(warp.Owner().IsActiveSelf());
+    EXPECT_EQ(warp.param.z, 0) << "a reset starts from the beginning";
+    warp.Pause();
+    RunFrames(20);
+    EXPECT_EQ(warp.param.z, 0);
+    warp.Reset();
+    RunFrames(10);
+    EXPECT_LT(warp.param.z, 0) << "a reset ends a pause";
+}
+
+} // namespace
+} // namespace Halberd
