@@ -41,7 +41,10 @@ protected:
         object.SetActive(false);
         object.transform.SetPosition({-7.5f, 17, -35});
         object.transform.SetEulerAngles({24, 12, 0});
-        object.AddComponent<Camera>().fieldOfView = 40;
+        auto& camera = object.AddComponent<Camera>();
+        camera.fieldOfView = 40;
+        camera.clear = CameraClear::SOLID_COLOR;
+        camera.backgroundColor = Color::FromHex(0x5A6470);
         view = &object.AddComponent<BattleCameraView>();
         for (const Vector3& offset : {Vector3(-8, 17, -34), Vector3(8, 17, -34)}) {
             SceneObject& anchor = SceneObject::Create("Anchor", &object);
