@@ -2,8 +2,10 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
+#include "engine/render/scene/Renderer.h"
 #include "engine/render/textures/Bitmap.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/core/Game.h"
 #include "game/battle/fights/FightTest.h"
 #include "game/data/application/GameInitModel.h"
@@ -91,6 +93,11 @@ TEST_F(BattleCameraPictureTest, TheWholeFightIsInViewWithThePlayersSideOnTheRigh
     ASSERT_TRUE(view);
     RunFrames(90);
     ASSERT_TRUE(view);
+    // Bodies show once their soldiers deploy, which these never do.
+    for (Renderer* renderer : Global<Scenes>().FindComponents<Renderer>()) {
+        renderer->SetEnabled(true);
+    }
+    RunFrames(1);
     Keep(Global<RenderSystem>().ReadScreen());
 
     const Camera& camera = *view->GetCamera();
