@@ -1,6 +1,7 @@
 #include "game/ui/cameras/CameraViewTypes.h"
 
 #include "game/ui/cameras/BaseCameraView.h"
+#include "game/ui/cameras/BattleCameraView.h"
 #include "game/ui/cameras/BlurBackgroundView.h"
 #include "game/ui/cameras/BlurredBackgroundView.h"
 #include "game/ui/cameras/CameraCanvasView.h"
@@ -9,7 +10,8 @@ namespace Halberd {
 
 void RegisterCameraViewTypes(TypeRegistry& types)
 {
-    types.Add<BaseCameraView, PopupCameraView, CameraCanvasView, BlurBackgroundView, BlurredBackgroundView>();
+    types.Add<BaseCameraView, PopupCameraView, BattleCameraView, CameraCanvasView, BlurBackgroundView,
+              BlurredBackgroundView>();
 }
 
 } // namespace Halberd
