@@ -24,8 +24,8 @@ public:
     Handle<Environment> world;
 
 private:
-    void OnFixedUpdate() override { world->Update(static_cast<float>(Time::RealTime())); }
-    void OnLateUpdate() override { world->FrameUpdate(static_cast<float>(Time::RealTime())); }
+    void OnFixedUpdate() override { world->Update(Time::RealTime()); }
+    void OnLateUpdate() override { world->FrameUpdate(Time::RealTime()); }
 };
 
 class ResourceLibrary final : public Object, public IClientAssetLibrary<TextAsset>

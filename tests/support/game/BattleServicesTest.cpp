@@ -39,8 +39,8 @@ public:
     Handle<Quillon::Environment> world;
 
 private:
-    void OnFixedUpdate() override { world->Update(static_cast<float>(Time::RealTime())); }
-    void OnLateUpdate() override { world->FrameUpdate(static_cast<float>(Time::RealTime())); }
+    void OnFixedUpdate() override { world->Update(Time::RealTime()); }
+    void OnLateUpdate() override { world->FrameUpdate(Time::RealTime()); }
 };
 
 std::string Source(std::string_view path)

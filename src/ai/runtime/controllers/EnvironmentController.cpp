@@ -73,12 +73,12 @@ void EnvironmentController::OnStart()
 
 void EnvironmentController::OnFixedUpdate()
 {
-    environment->Update(static_cast<float>(Time::RealTime()));
+    environment->Update(Time::RealTime());
 }
 
 void EnvironmentController::OnLateUpdate()
 {
-    environment->FrameUpdate(static_cast<float>(Time::RealTime()));
+    environment->FrameUpdate(Time::RealTime());
 }
 
 void EnvironmentController::OnDestroy()

@@ -69,28 +69,28 @@ void Environment::Start()
     proxy->Start();
 }
 
-void Environment::Update(float time)
+void Environment::Update(double realTime)
 {
-    if (!_isDisposed && _clock.Step(time)) {
+    if (!_isDisposed && _clock.Step(realTime)) {
         Tick();
     }
 }
 
-void Environment::FrameUpdate(float time)
+void Environment::FrameUpdate(double realTime)
 {
-    _clock.Frame(time);
+    _clock.Frame(realTime);
     if (Running()) {
         frameUpdated.Execute(*this);
     }
 }
 
-void Environment::Pause(float realTime)
+void Environment::Pause(double realTime)
 {
     _clock.Pause(realTime);
     paused.Execute(*this);
 }
 
-void Environment::Resume(float realTime)
+void Environment::Resume(double realTime)
 {
     if (_clock.Resume(realTime)) {
         resumed.Execute(*this);

@@ -70,12 +70,12 @@ public:
     void Start();
 
     /// One fixed step, which runs a tick when one is due.
-    void Update(float time);
-    void FrameUpdate(float time);
-    void Pause(float realTime);
+    void Update(double realTime);
+    void FrameUpdate(double realTime);
+    void Pause(double realTime);
 
     /// Does nothing to a world that is running.
-    void Resume(float realTime);
+    void Resume(double realTime);
 
     /// Disposes all that lives here, and the loaded AI files of the whole process. It stays in the EnvironmentManager.
     void Dispose();

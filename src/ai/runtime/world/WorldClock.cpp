@@ -11,6 +11,11 @@ constexpr float BACKDATING = 0.02f;
 
 } // namespace
 
+WorldClock::WorldClock() : _creationTime(Time::RealTime())
+{
+    Restart();
+}
+
 void WorldClock::SetUpdateFrequency(int ticksPerSecond)
 {
     _updateFrequency = ticksPerSecond;
@@ -25,15 +30,16 @@ void WorldClock::SetTimeScale(float timeScale)
 
 void WorldClock::Restart()
 {
-    const auto now = static_cast<float>(Time::RealTime());
+    const float now = Local(Time::RealTime());
     _nextFixedUpdateTime = now + Period();
     _lastFrameTime = now - BACKDATING;
     _lastEnvUpdateTime = now - BACKDATING;
     _fixedLastFrameTime = now - BACKDATING;
 }
 
-bool WorldClock::Step(float time)
+bool WorldClock::Step(double realTime)
 {
+    const float time = Local(realTime);
     if (_pause) {
         if (_isStartingUp && _numFrame++ >= skippedFrames) {
             EndStartUp();
@@ -52,22 +58,24 @@ bool WorldClock::Step(float time)
     return true;
 }
 
-void WorldClock::Frame(float time)
+void WorldClock::Frame(double realTime)
 {
+    const float time = Local(realTime);
     _deltaTime = (time - _lastFrameTime) * _timeScale;
     _lastFrameTime = time;
     _fpsCounter.Update(_deltaTime);
 }
 
-void WorldClock::Pause(float realTime)
+void WorldClock::Pause(double realTime)
 {
-    _pauseTime = realTime;
+    _pauseTime = Local(realTime);
     _pause = true;
     _isStartingUp = false;
 }
 
-bool WorldClock::Resume(float realTime)
+bool WorldClock::Resume(double realTime)
 {
+    const float time = Local(realTime);
     if (!_pause) {
         return false;
     }
@@ -75,9 +83,9 @@ bool WorldClock::Resume(float realTime)
         EndStartUp();
         return false;
     }
-    _nextFixedUpdateTime += realTime - _pauseTime;
+    _nextFixedUpdateTime += time - _pauseTime;
     _deltaTime = 0.0f;
-    _lastEnvUpdateTime = realTime;
+    _lastEnvUpdateTime = time;
     _fixedLastFrameTime = _nextFixedUpdateTime - _fixedDeltaTime;
     _pause = false;
     return true;

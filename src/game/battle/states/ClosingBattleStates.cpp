@@ -27,7 +27,7 @@ void LastTutoBattleState::OnStart()
 {
     // The world stays paused until it is disposed of.
     if (environment) {
-        environment->Pause(static_cast<float>(Time::RealTime()));
+        environment->Pause(Time::RealTime());
     }
 }
 

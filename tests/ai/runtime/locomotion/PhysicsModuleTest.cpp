@@ -39,7 +39,7 @@ TEST_F(PhysicsModuleTest, TheRigidBodyIsDrivenAndHaltsWithTheLocomotionAndTheWor
     EXPECT_EQ(body->velocity.x, 0.0f);
     EXPECT_LT(body->velocity.y, -1.0f) << "it goes on falling";
 
-    world->Pause(static_cast<float>(Time::RealTime()));
+    world->Pause(Time::RealTime());
     EXPECT_EQ(body->velocity, Math::ZERO);
 }
 
@@ -56,7 +56,7 @@ TEST_F(PhysicsModuleTest, ContactsAreForwardedOnceAndNothingRunsAfterTheAgentHas
     world->RemoveAgent(*walker->owner);
     Tick(2);
     body->velocity = Math::UP;
-    world->Pause(static_cast<float>(Time::RealTime()));
+    world->Pause(Time::RealTime());
     EXPECT_EQ(body->velocity, Math::UP);
     EXPECT_FALSE(physics->HasCollisionEnter(onEnter));
 }

@@ -113,9 +113,9 @@ TEST_F(AuditionModuleTest, ResumesOnlyTheSoundsThatTheWorldsPauseHalted)
     Feet().clip = gravel;
     Mouth().clip = wood;
     Mouth().Play();
-    world->Pause(static_cast<float>(Time::RealTime()));
+    world->Pause(Time::RealTime());
     EXPECT_FALSE(Mouth().IsPlaying());
-    world->Resume(static_cast<float>(Time::RealTime()));
+    world->Resume(Time::RealTime());
     EXPECT_TRUE(Mouth().IsPlaying());
     EXPECT_FALSE(Feet().IsPlaying());
 }

@@ -41,7 +41,7 @@ TEST_F(EnvironmentTest, TicksAfterTheStartUpSkipAndNeverCatchesUp)
     const auto advance = [&](double seconds) {
         ++step;
         TestClock().Advance(seconds);
-        other.Update(static_cast<float>(Time::RealTime()));
+        other.Update(Time::RealTime());
     };
 
     while (step < 17) {
@@ -55,22 +55,48 @@ TEST_F(EnvironmentTest, TicksAfterTheStartUpSkipAndNeverCatchesUp)
 
 TEST_F(EnvironmentTest, APauseKeepsTheTimeLeftAndAStrayResumeDoesNothing)
 {
-    const float start = world->LastUpdateTime();
+    const double start = Time::RealTime();
     int resumes = 0;
     world->resumed.Bind({world.Get(), [&](Environment&) { ++resumes; }});
 
-    world->Pause(start + 0.02f);
-    world->Update(start + 3.0f);
-    world->Resume(start + 5.02f);
-    world->Update(start + 5.03f);
-    EXPECT_EQ(world->LastUpdateTime(), start + 5.02f);
-    world->Update(start + 5.04f);
+    world->Pause(start + 0.02);
+    world->Update(start + 3.0);
+    world->Resume(start + 5.02);
+    const float resumedAt = world->LastUpdateTime();
+    world->Update(start + 5.03);
+    EXPECT_EQ(world->LastUpdateTime(), resumedAt);
+    world->Update(start + 5.04);
     EXPECT_NEAR(world->UpdateDeltaTime(), 0.02f, 1e-4);
 
-    world->Resume(start + 5.05f);
-    world->Update(start + 5.08f);
-    EXPECT_EQ(world->LastUpdateTime(), start + 5.08f);
+    world->Resume(start + 5.05);
+    world->Update(start + 5.08);
+    EXPECT_NEAR(world->LastUpdateTime() - resumedAt, 0.06f, 1e-4);
     EXPECT_EQ(resumes, 1);
+}
+
+TEST_F(EnvironmentTest, AWorldMadeLateInALongRunStepsExactlyAsAnEarlyOne)
+{
+    // Frames of 1/60 s against ticks of 1/30 s: the ticks fall on frames, where rounding decides.
+    const auto steps = [this] {
+        Environment late(1);
+        late.SetSkippedFrames(0);
+        late.Start();
+        std::vector<std::pair<int, float>> ticks;
+        for (int frame = 0; frame < 600; ++frame) {
+            TestClock().Advance(1.0 / 60);
+            late.Update(Time::RealTime());
+            if (late.LastUpdateTime() != (ticks.empty() ? -1.0f : ticks.back().second)) {
+                ticks.emplace_back(frame, late.LastUpdateTime());
+            }
+        }
+        return ticks;
+    };
+    const auto early = steps();
+    TestClock().Advance(12345.678);
+    const auto late = steps();
+
+    EXPECT_GT(early.size(), 250u);
+    EXPECT_EQ(early, late);
 }
 
 TEST_F(EnvironmentTest, TheTimeScaleStretchesDeltasButNotTheTickRate)

@@ -51,9 +51,7 @@ protected:
 
     static bool IsAlive(const Quillon::Agent& soldier);
 
-    /// The log of the running test's fight, fought with this seed by another run of the test program, whose clocks
-    /// start where this one's do: a later world of one process starts at a later time, whose steps the world's clock
-    /// rounds a little differently, so only a fight that starts as early repeats exactly.
+    /// The log of the running test's fight, fought with this seed by another run of the test program.
     static std::vector<std::string> LogOfAnotherRun(int seed);
 
     /// In the run that LogOfAnotherRun started, the seed to fight with.

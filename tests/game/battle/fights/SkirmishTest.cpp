@@ -46,11 +46,12 @@ const Post POSTS[] = {
 class SkirmishTest : public Testing::FightTest
 {
 protected:
+    SkirmishTest() { UseGrid("DUG_IN"); }
+
     /// Both teams with mana to spare, their soldiers casting by themselves as soon as their cooldowns allow. Each
     /// deploys to its cover, and the fight begins once all are ready.
     void Muster(int seed)
     {
-        UseGrid("DUG_IN");
         AbilityModel& mana = *Vantor::GameAccessor::GetModel<AbilityModel>();
         mana.maxMana = 100;
         mana.playerMana = 100;
@@ -185,6 +186,23 @@ TEST_F(SkirmishTest, FiveAgainstFiveFightUntilOneTeamIsGoneAndTheSameSeedFightsT
 
     EXPECT_EQ(repeated, lines);
     EXPECT_NE(otherSeed, lines);
+}
+
+TEST_F(SkirmishTest, ALaterBattleOfTheSameProcessUnderTheSameSeedFightsTheSameWay)
+{
+    // The second world starts well after the first, at times that round otherwise.
+    constexpr int SEED = 11;
+    Muster(SEED);
+    FightToTheEnd();
+    const std::vector<std::string> first = lines;
+    RunFrames(997);
+    RestartFight();
+    lines.clear();
+    Muster(SEED);
+    FightToTheEnd();
+
+    ASSERT_GT(first.size(), 20u);
+    EXPECT_EQ(first, lines);
 }
 
 } // namespace

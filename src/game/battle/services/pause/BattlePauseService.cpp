@@ -16,7 +16,7 @@ void BattlePauseService::PauseBattle(float duration)
         _timedPausesLeft.push_back(duration);
     }
     if (_environment && _battleModel && _pauseSourceCount == 1) {
-        _environment->Pause(static_cast<float>(Time::RealTime()));
+        _environment->Pause(Time::RealTime());
         _battleModel->SetIsPaused(true);
     }
 }
@@ -51,7 +51,7 @@ void BattlePauseService::ForceResumeBattle()
     ClearTimedPauses();
     _pauseSourceCount = 0;
     if (_environment) {
-        _environment->Resume(static_cast<float>(Time::RealTime()));
+        _environment->Resume(Time::RealTime());
     }
     _battleModel->SetIsPaused(false);
 }
@@ -144,7 +144,7 @@ void BattlePauseService::OnGaveUp()
 {
     _pauseSourceCount = 0;
     if (_environment) {
-        _environment->Resume(static_cast<float>(Time::RealTime()));
+        _environment->Resume(Time::RealTime());
     }
     ClearTimedPauses();
     if (_battleModel) {

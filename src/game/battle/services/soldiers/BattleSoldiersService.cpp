@@ -1082,7 +1082,7 @@ void BattleSoldiersService::DisposeWorld(Quillon::Environment& world)
         world.paused.Dispose();
         world.resumed.Dispose();
     });
-    guarded("pause", [&] { world.Pause(static_cast<float>(Time::RealTime())); });
+    guarded("pause", [&] { world.Pause(Time::RealTime()); });
     guarded("agents", [&] { StopAgents(world); });
     guarded("orders", [&] { RemoveOrderSelection(); });
     guarded("deployed agents", [&] {
