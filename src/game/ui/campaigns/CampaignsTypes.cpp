@@ -1,9 +1,12 @@
 #include "game/ui/campaigns/CampaignsTypes.h"
 
+#include "game/ui/campaigns/AbstractCampaignChoiceView.h"
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
+#include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/campaigns/PveCampaignChoiceView.h"
 #include "game/ui/campaigns/VerticalScrollTileWidget.h"
 
 namespace Halberd {
@@ -14,6 +17,8 @@ void RegisterCampaignsTypes(TypeRegistry& types)
     types.Add<MissionTileWidget, MissionBriefTileWidget>();
     types.Add<NewEnemyTileWidget, DetailledMissionTileWidget>();
     types.Add<AbstractMissionChoiceView, PVEMissionChoiceView>();
+    types.Add<CampaignTileWidget, CampaignTilePoolWidget>();
+    types.Add<AbstractCampaignChoiceView, PveCampaignChoiceView>();
 }
 
 } // namespace Halberd
