@@ -7,6 +7,7 @@
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
 #include "game/ui/campaigns/PveCampaignChoiceView.h"
+#include "game/ui/campaigns/PveMissionChoiceHeaderView.h"
 #include "game/ui/campaigns/VerticalScrollTileWidget.h"
 
 namespace Halberd {
@@ -19,6 +20,7 @@ void RegisterCampaignsTypes(TypeRegistry& types)
     types.Add<AbstractMissionChoiceView, PVEMissionChoiceView>();
     types.Add<CampaignTileWidget, CampaignTilePoolWidget>();
     types.Add<AbstractCampaignChoiceView, PveCampaignChoiceView>();
+    types.Add<ChapterButtonPoolWidget, PveMissionChoiceHeaderView>();
 }
 
 } // namespace Halberd
