@@ -355,13 +355,17 @@ void AbstractMissionChoiceView::RefreshEnnemyTiles(int index, bool unlocked)
     orderedEnemies.clear();
     enemyIdToIndex.Clear();
     Ref<BattleConfig> battle = GetBattleConfig(index);
+    const int tileCount = _detailledMissionTile->GetNumberOfEnnemytiles();
     if (!battle) {
+        // Blank, so that the previous mission's enemies do not pass for this one's.
+        for (int tile = 0; tile < tileCount; ++tile) {
+            _detailledMissionTile->HideEnemy(tile);
+        }
         return;
     }
     PrepareEnemies(*battle, true);
     SortEnemies(*battle);
 
-    const int tileCount = _detailledMissionTile->GetNumberOfEnnemytiles();
     for (int tile = 0; tile < tileCount; ++tile) {
         if (tile >= Count(orderedEnemies)) {
             _detailledMissionTile->HideEnemy(tile);
