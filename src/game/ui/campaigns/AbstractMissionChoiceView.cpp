@@ -11,6 +11,7 @@
 #include "framework/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/MissionStates.h"
+#include "game/bundles/Bundles.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/campaigns/AMissionConfig.h"
@@ -127,6 +128,7 @@ void AbstractMissionChoiceView::OnCustomViewInitialized()
 void AbstractMissionChoiceView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
+    StopWaitingForBundles();
     currentlySelectedMissionIndex = 0;
     StateMachine().onStateChanged.RemoveAll(this);
 }
@@ -138,7 +140,11 @@ void AbstractMissionChoiceView::ApplicationStateChangedHandler(StateController*,
 
 void AbstractMissionChoiceView::CheckViewActivate(const StateController* state)
 {
-    _root->SetActive(IsMissionChoiceState(state));
+    const bool isShown = IsMissionChoiceState(state);
+    _root->SetActive(isShown);
+    if (!isShown) {
+        StopWaitingForBundles();
+    }
     if (!state || !IsStateCorrespondsView(*state)) {
         return;
     }
@@ -355,13 +361,20 @@ void AbstractMissionChoiceView::RefreshEnnemyTiles(int index, bool unlocked)
     orderedEnemies.clear();
     enemyIdToIndex.Clear();
     Ref<BattleConfig> battle = GetBattleConfig(index);
+    const int tileCount = _detailledMissionTile->GetNumberOfEnnemytiles();
     if (!battle) {
+        // Blank, so that the previous mission's enemies do not pass for this one's.
+        for (int tile = 0; tile < tileCount; ++tile) {
+            _detailledMissionTile->HideEnemy(tile);
+        }
         return;
     }
     PrepareEnemies(*battle, true);
     SortEnemies(*battle);
+    if (Bundles::Instance().Enabled()) {
+        CheckEnnemySoldierBundles(*battle);
+    }
 
-    const int tileCount = _detailledMissionTile->GetNumberOfEnnemytiles();
     for (int tile = 0; tile < tileCount; ++tile) {
         if (tile >= Count(orderedEnemies)) {
             _detailledMissionTile->HideEnemy(tile);
@@ -385,6 +398,43 @@ void AbstractMissionChoiceView::RefreshEnnemyTiles(int index, bool unlocked)
             Assets().LoadSubassetByIndex<Sprite>(soldier.portrait, PORTRAIT_SUBASSET_INDEX, PORTRAIT_FALLBACK_PATH);
         _detailledMissionTile->SetEnemy(tile, std::move(portrait), isBoss, statusText, levelText, unlocked);
     }
+}
+
+bool AbstractMissionChoiceView::CheckEnnemySoldierBundles(const BattleConfig& battleConfig)
+{
+    if (battleConfig.id == _lastBattleIdChecked) {
+        return true;
+    }
+    _lastBattleIdChecked = battleConfig.id;
+    Bundles::Names names;
+    for (int64_t enemyId : orderedEnemies) {
+        const SoldierLoadoutConfig& loadout = *battlesConfigModel->soldierLoadoutInstancesById.At(enemyId);
+        names.push_back(soldiersModel->GetSoldierConfigById(loadout.soldierProgression->soldierId)->bundleName);
+    }
+    Bundles::Names missing;
+    if (Bundles::Instance().HasAll(names, &missing)) {
+        pendingBundles.reset();
+        _lastBattleIdChecked = 0;
+        return true;
+    }
+    pendingBundles = std::move(missing);
+    Bundles::Instance().State().AddUpdated({this, &Self::OnBundleDownload});
+    return false;
+}
+
+void AbstractMissionChoiceView::OnBundleDownload(const LoadingSession& session)
+{
+    if (!session.HasSuccessfullyFinished() || !pendingBundles || !Bundles::Instance().HasAll(*pendingBundles)) {
+        return;
+    }
+    _lastBattleIdChecked = 0;
+    Bundles::Instance().State().RemoveUpdated({this, &Self::OnBundleDownload});
+    RefreshAll();
+}
+
+void AbstractMissionChoiceView::StopWaitingForBundles()
+{
+    Bundles::Instance().State().RemoveUpdated({this, &Self::OnBundleDownload});
 }
 
 int AbstractMissionChoiceView::ObjectiveMaskOf(uint32_t missionId) const

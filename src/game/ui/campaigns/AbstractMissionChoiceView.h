@@ -11,6 +11,7 @@ class Sprite;
 } // namespace Engine
 
 namespace Vantor {
+class LoadingSession;
 class StateController;
 } // namespace Vantor
 
@@ -61,6 +62,10 @@ public:
 
     Ref<Sprite> GetFirstSoldierRewardIcon(const std::vector<Ref<LootReward>>& rewards, uint32_t missionId) const;
     std::string GetFirstSoldierRewardText(const std::vector<Ref<LootReward>>& rewards, uint32_t missionId) const;
+
+    /// True when every enemy's bundle is there. Otherwise the screen refreshes itself once they have been downloaded.
+    bool CheckEnnemySoldierBundles(const BattleConfig& battleConfig);
+    void OnBundleDownload(const LoadingSession& session);
 
     /// The list is centred on the selected mission over the next frames.
     void RefreshScrollBar();
@@ -133,6 +138,8 @@ protected:
     std::vector<int64_t> orderedEnemies;
     OrderedMap<int64_t, EnemyPlace> enemyIdToIndex;
     bool isBriefingSelected = false;
+    /// The enemy bundles still missing for the battle being shown.
+    std::optional<std::vector<std::string>> pendingBundles;
 
     Handle<SceneObject> _root;
     Handle<SceneObject> _briefingPanel;
@@ -157,11 +164,15 @@ protected:
 
 private:
     void ApplicationStateChangedHandler(StateController* from, StateController& to);
+    void StopWaitingForBundles();
     void BindButtonStates();
     void SortEnemies(const BattleConfig& battleConfig);
     int ObjectiveMaskOf(uint32_t missionId) const;
     const LootReward* FindFirstSoldierReward(const std::vector<Ref<LootReward>>& rewards, uint32_t missionId) const;
     Task<> CentreList();
+
+    /// The battle whose enemy bundles are awaited, or 0.
+    int _lastBattleIdChecked = 0;
 };
 
 } // namespace Halberd

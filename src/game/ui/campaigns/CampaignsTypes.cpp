@@ -1,9 +1,13 @@
 #include "game/ui/campaigns/CampaignsTypes.h"
 
+#include "game/ui/campaigns/AbstractCampaignChoiceView.h"
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
+#include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/campaigns/PveCampaignChoiceView.h"
+#include "game/ui/campaigns/PveMissionChoiceHeaderView.h"
 #include "game/ui/campaigns/VerticalScrollTileWidget.h"
 
 namespace Halberd {
@@ -14,6 +18,9 @@ void RegisterCampaignsTypes(TypeRegistry& types)
     types.Add<MissionTileWidget, MissionBriefTileWidget>();
     types.Add<NewEnemyTileWidget, DetailledMissionTileWidget>();
     types.Add<AbstractMissionChoiceView, PVEMissionChoiceView>();
+    types.Add<CampaignTileWidget, CampaignTilePoolWidget>();
+    types.Add<AbstractCampaignChoiceView, PveCampaignChoiceView>();
+    types.Add<ChapterButtonPoolWidget, PveMissionChoiceHeaderView>();
 }
 
 } // namespace Halberd

@@ -4,7 +4,7 @@
 
 namespace Halberd {
 
-/// The campaign road's mission choice screen and its tiles.
+/// The campaign road's campaign and mission choice screens and their tiles.
 void RegisterCampaignsTypes(TypeRegistry& types);
 
 } // namespace Halberd

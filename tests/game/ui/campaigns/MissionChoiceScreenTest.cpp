@@ -12,6 +12,7 @@
 #include "game/data/soldiers/SoldierLoadoutConfig.h"
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
@@ -130,6 +131,28 @@ TEST_F(MissionChoiceScreen, FightingLeadsToThePickTeamScreen)
     Tap(Object(fmt::format("{}/Buttons/Fight", DETAILS)));
     EXPECT_TRUE(RunUntil([] { return !States().CurrentState()->Is<PVEMissionChoiceState>(); }));
     EXPECT_FALSE(Object("MissionChoiceScreen/Root").IsActiveInHierarchy());
+}
+
+TEST_F(MissionChoiceScreen, TheChapterBarNamesTheChapterAndSwitchesToAnother)
+{
+    EnterChapter(0);
+    const std::string bar = "MissionChoiceScreen/Root/Chapters";
+    EXPECT_EQ(TextOf(bar + "/Name"), "LOW WATER");
+    const auto stateOf = [&](int index) {
+        const auto& button = Object(fmt::format("{}/Buttons/Chapter_{}", bar, index)).RequireComponent<ChapterButton>();
+        return static_cast<ChapterButton::ChapterButtonStateEnum>(button.CurrentStateId().value);
+    };
+    EXPECT_EQ(stateOf(0), ChapterButton::ChapterButtonStateEnum::SELECTED);
+    EXPECT_EQ(stateOf(1), ChapterButton::ChapterButtonStateEnum::LOCK);
+
+    // A locked chapter can be looked at: its missions show as locked.
+    Tap(Object(fmt::format("{}/Buttons/Chapter_1", bar)));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(bar + "/Name"), "THE SLUICE");
+    EXPECT_EQ(stateOf(1), ChapterButton::ChapterButtonStateEnum::LOCK_SELECTED);
+    EXPECT_EQ(TextOf(fmt::format("{}/MissionTile_0/Name", TILES)), "02-A");
+    EXPECT_EQ(TextOf(fmt::format("{}/Name", DETAILS)), "02-A");
+    EXPECT_TRUE(Object(fmt::format("{}/Locked", DETAILS)).IsActiveInHierarchy());
 }
 
 /// The strongest come first: boss, then elite, then the others, and the higher level first within each.

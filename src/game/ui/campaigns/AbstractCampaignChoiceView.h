@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/ui/toolkit/VantorComplientView.h"
+
+namespace Vantor {
+class StateController;
+} // namespace Vantor
+
+namespace Halberd {
+
+class CampaignTilePoolWidget;
+class DoubleTitleHeaderWidget;
+class PlayerProgressionModel;
+class PlayerSessionModel;
+class UnlockablesConfigModel;
+
+/// The base of the campaign choice screens: it hides the screen outside the campaign choice states and wires every tile
+/// to the selection hooks. Showing and filling the screen is the subclass's work.
+class AbstractCampaignChoiceView : public VantorComplientView
+{
+    DECLARE_TYPE(AbstractCampaignChoiceView, VantorComplientView);
+
+public:
+    static void Describe(TypeBuilder<AbstractCampaignChoiceView>& type);
+
+protected:
+    void OnCustomTesselReady() override;
+    void OnCustomViewInitialized() override;
+    void OnCustomDestroy() override;
+
+    virtual void CheckViewActivate(const StateController* state);
+    virtual void RefreshHeader() = 0;
+    virtual void CheckTilePool(int index);
+    virtual void OnSelectCampaign(uint32_t campaignId) {}
+    virtual void OnCampaignInfoClick(uint32_t campaignId) {}
+
+    Handle<SceneObject> _root;
+    Handle<CampaignTilePoolWidget> _campaignTilePool;
+    Handle<DoubleTitleHeaderWidget> _titleHeader;
+    Handle<PlayerProgressionModel> _playerProgressionModel;
+    Handle<PlayerSessionModel> _playerSessionModel;
+    Handle<UnlockablesConfigModel> _unlockableModel;
+
+private:
+    void ApplicationStateChangedHandler(StateController* from, StateController& to);
+};
+
+} // namespace Halberd

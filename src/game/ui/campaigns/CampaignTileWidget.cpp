@@ -1,0 +1,295 @@
+#include "game/ui/campaigns/CampaignTileWidget.h"
+
+#include "base/object/Global.h"
+#include "base/text/Strings.h"
+#include "base/text/Unicode.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/loop/Time.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/core/GameAccessor.h"
+#include "framework/core/GameParts.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/presentation/communicator/CommunicatorCommands.h"
+#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+
+using namespace CustomColorHelper;
+
+namespace {
+
+/// Seconds between the appearance of one tile and that of the next.
+constexpr float APPEAR_DELAY_PER_TILE = 0.05f;
+
+void SetShown(const Handle<SceneObject>& object, bool isShown)
+{
+    if (object) {
+        object->SetActive(isShown);
+    }
+}
+
+template <class T>
+void SetShown(const Handle<T>& component, bool isShown)
+{
+    if (component) {
+        component->Owner().SetActive(isShown);
+    }
+}
+
+} // namespace
+
+void CampaignTileWidget::Describe(TypeBuilder<CampaignTileWidget>& type)
+{
+    type.Field("animator", &Self::animator);
+    type.Field("background", &Self::background).Required();
+    type.Field("lockedFilter", &Self::lockedFilter);
+    type.Field("headerBackground", &Self::headerBackground).Required();
+    type.Field("lockReasonBackground", &Self::lockReasonBackground).Required();
+    type.Field("requirementPanel", &Self::requirementPanel).Required();
+    type.Field("lockIcon", &Self::lockIcon).Required();
+    type.Field("timerBackground", &Self::timerBackground).Required();
+    type.Field("timerIcon", &Self::timerIcon).Required();
+    type.Field("borderImage", &Self::borderImage).Required();
+    type.Field("dotsImage", &Self::dotsImage);
+    type.Field("parallax1Image", &Self::parallax1Image).Mark(AutoCleanUpImage());
+    type.Field("parallax2Image", &Self::parallax2Image).Mark(AutoCleanUpImage());
+    type.Field("parallax3Image", &Self::parallax3Image).Mark(AutoCleanUpImage());
+    type.Field("availableFx", &Self::availableFx);
+    type.Field("lockedTextGlitch", &Self::lockedTextGlitch);
+    type.Field("lockedBackgroundGlitch", &Self::lockedBackgroundGlitch);
+    type.Field("unlockedSparksParticles", &Self::unlockedSparksParticles);
+    type.Field("progressionPanel", &Self::progressionPanel).Required();
+    type.Field("timerPanel", &Self::timerPanel).Required();
+    type.Field("tileButton", &Self::tileButton).Required();
+    type.Field("infoButton", &Self::infoButton).Required();
+    type.Field("lockReason", &Self::lockReason).Required();
+    type.Field("requirementText", &Self::requirementText).Required();
+    type.Field("titleText", &Self::titleText).Required();
+    type.Field("subtitleText", &Self::subtitleText).Required();
+    type.Field("timerText", &Self::timerText).Required();
+    type.Field("stateText", &Self::stateText).Required();
+    type.Field("campaignDetailsText", &Self::campaignDetailsText).Required();
+    type.Field("campaignCompletionText", &Self::campaignCompletionText).Required();
+}
+
+void CampaignTileWidget::Init()
+{
+    infoButton->onClick.Add({this, &Self::OnInfoClicked});
+    tileButton->onClick.Add({this, &Self::OnTileClicked});
+    background->SetColor(PUR_WHITE);
+    headerBackground->SetColor(TILE_NORMAL);
+    Owner().name = fmt::format("{}_{}", Owner().name, Owner().InstanceId());
+}
+
+void CampaignTileWidget::OnDestroy()
+{
+    Super::OnDestroy();
+    if (tileButton) {
+        tileButton->onClick.RemoveAll(this);
+    }
+    if (infoButton) {
+        infoButton->onClick.RemoveAll(this);
+    }
+}
+
+void CampaignTileWidget::OnTileClicked(int)
+{
+    onTileClick.Execute(currentCampaignID);
+}
+
+void CampaignTileWidget::OnInfoClicked(int)
+{
+    onInfoButtonClick.Execute(currentCampaignID);
+}
+
+void CampaignTileWidget::SetCommons(uint32_t campaignID, const std::string& title, const std::string& subTitle,
+                                    Ref<Sprite> backgroundSprite, const std::string& borderHexaColor,
+                                    const std::string& parallax1Path, const std::string& parallax2Path,
+                                    const std::string& parallax3Path, GameMode gameMode)
+{
+    currentCampaignID = campaignID;
+    titleText->SetText(Unicode::ToUpper(title));
+    subtitleText->SetText(Unicode::ToUpper(subTitle));
+    currentGameMode = gameMode;
+    parallax1ImagePath = parallax1Path;
+    parallax2ImagePath = parallax2Path;
+    parallax3ImagePath = parallax3Path;
+    backgroundImage = std::move(backgroundSprite);
+    tileBorderColor = borderHexaColor;
+
+    infoButton->Owner().SetActive(true);
+    tileButton->Owner().name = Owner().name + "_Mask";
+    stateText->SetColor(PUR_WHITE);
+    SetAnimations();
+}
+
+void CampaignTileWidget::SetAnimations()
+{
+    if (currentCampaignID != 0) {
+        borderImage->Owner().SetActive(false);
+        if (!tileBorderColor.empty()) {
+            if (const std::optional<Color> colour = Color::FromHtml(tileBorderColor)) {
+                borderImage->SetColor(*colour);
+                if (dotsImage) {
+                    dotsImage->SetColor(*colour);
+                }
+                subtitleText->SetColor(*colour);
+            }
+        }
+        background->Owner().SetActive(backgroundImage != nullptr);
+        if (backgroundImage) {
+            background->SetColor(PUR_WHITE);
+            background->SetSprite(backgroundImage);
+        }
+        ShowParallax(parallax1Image.Get(), parallax1ImagePath);
+        ShowParallax(parallax2Image.Get(), parallax2ImagePath);
+        ShowParallax(parallax3Image.Get(), parallax3ImagePath);
+    }
+    if (Global<QualitySettings>().Level() >= ANIMATIONS_MINQUALITYLEVEL && animator) {
+        StartRoutine(AppearInTurn());
+    }
+}
+
+void CampaignTileWidget::ShowParallax(Image* image, const std::string& path)
+{
+    if (!image) {
+        return;
+    }
+    image->Owner().SetActive(!path.empty());
+    if (!path.empty()) {
+        image->SetSprite(GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
+    }
+}
+
+Task<> CampaignTileWidget::AppearInTurn()
+{
+    co_await WaitSeconds(static_cast<float>(Owner().SiblingIndex()) * APPEAR_DELAY_PER_TILE);
+    animator->SetTrigger("Event_Appear");
+}
+
+void CampaignTileWidget::SetState(CampaignTileStateEnum state)
+{
+    using enum CampaignTileStateEnum;
+    tileState = state;
+    background->SetColor(PUR_WHITE);
+    titleText->SetColor(PUR_WHITE);
+    subtitleText->SetColor(ELECTRIC_BLUE);
+
+    const bool isAvailable = state == AVAILABLE;
+    const bool isLocked = state == LOCKED;
+    stateText->SetText(isAvailable ? "ENTER"_key.ToUpper() : "VIEW"_key.ToUpper());
+    if (!isAvailable) {
+        titleText->SetColor(PUR_WHITE);
+        subtitleText->SetColor(LOCKED_BLUE_02);
+        background->SetColor(PUR_WHITE);
+        SetShown(lockedTextGlitch, true);
+        SetShown(lockedBackgroundGlitch, true);
+        SetShown(lockIcon, true);
+        timerText->SetColor(LOCKED_BLUE_02);
+        timerBackground->SetColor(ALPHA_ZERO);
+        timerIcon->Owner().SetActive(false);
+        campaignDetailsText->SetColor(LOCKED_BLUE_02);
+    }
+
+    SetShown(lockReason, isLocked);
+    if (isLocked) {
+        lockReason->SetText("TILE_PLAYER_LEVEL"_key.ToUpper());
+    }
+    if (lockedFilter && state != ANNOUCED) {
+        lockedFilter->Owner().SetActive(isLocked);
+    }
+    SetShown(lockReasonBackground, isLocked);
+    if (isLocked) {
+        lockReasonBackground->SetColor(ALERT_RED);
+    }
+    if (isAvailable) {
+        requirementPanel->Owner().SetActive(false);
+    }
+    requirementText->Owner().SetActive(isLocked);
+    if (!isAvailable) {
+        requirementText->SetColor(PUR_WHITE);
+    }
+    if (isAvailable) {
+        SetShown(progressionPanel, true);
+        SetShown(availableFx, true);
+    }
+    SetShown(unlockedSparksParticles, isAvailable && currentGameMode == GameMode::CAMPAIGN);
+
+    if (state != ANNOUCED) {
+        const char* suffix = isAvailable ? "EvCampaignTileAvailable" : "EvCampaignTileLocked";
+        GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().name + suffix, .isDelayed = true});
+    }
+}
+
+void CampaignTileWidget::SetRequirement(const std::string& requirement)
+{
+    requirementText->SetText(Unicode::ToUpper(requirement));
+    requirementText->Owner().SetActive(true);
+    requirementPanel->Owner().SetActive(true);
+}
+
+void CampaignTileWidget::SetCompletion(int completion)
+{
+    campaignCompletionText->SetText(fmt::format("{}%", completion));
+}
+
+void CampaignTileWidget::SetTimer(const std::string& time, bool isFinishingSoon)
+{
+    std::string wording;
+    if (tileState == CampaignTileStateEnum::ANNOUCED) {
+        wording = "LABEL_STARTS_IN"_key.ToUpper();
+    } else {
+        wording = "HUB_BANNER_END_IN"_key.ToUpper();
+        if (isFinishingSoon) {
+            timerText->SetColor(ALERT_RED);
+        }
+    }
+    wording = Strings::Replace(wording, "{:Timer}", time);
+    timerText->SetText(Strings::Replace(wording, "{:TIMER}", time));
+}
+
+void CampaignTileWidget::ShowTimer()
+{
+    SetTimerShown(true);
+}
+
+void CampaignTileWidget::HideTimer()
+{
+    SetTimerShown(false);
+}
+
+void CampaignTileWidget::SetTimerShown(bool isShown)
+{
+    timerText->Owner().SetActive(isShown);
+    timerPanel->SetActive(isShown);
+}
+
+void CampaignTileWidget::SetHeader(const std::string& campaignDetails)
+{
+    headerBackground->Owner().SetActive(true);
+    campaignDetailsText->SetText(Unicode::ToUpper(campaignDetails));
+    campaignDetailsText->SetColor(ACTIVE_BLUE);
+    RectTransform::Of(*infoButton->Owner().Parent()).SetAnchoredPosition(INFO_BUTTON_POS_LOW);
+}
+
+void CampaignTileWidget::HideHeader()
+{
+    headerBackground->Owner().SetActive(false);
+    RectTransform::Of(*infoButton->Owner().Parent()).SetAnchoredPosition(INFO_BUTTON_POS_HIGH);
+}
+
+void CampaignTileWidget::HideInfoButton()
+{
+    infoButton->Owner().SetActive(false);
+}
+
+} // namespace Halberd

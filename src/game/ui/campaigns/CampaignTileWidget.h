@@ -1,0 +1,120 @@
+#pragma once
+
+#include "base/tasks/Task.h"
+#include "base/types/Enum.h"
+#include "framework/signals/Signal.h"
+#include "game/data/battle/GameMode.h"
+#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
+
+namespace Engine {
+class Animator;
+class Image;
+class Sprite;
+} // namespace Engine
+
+namespace Halberd {
+
+class CustomText;
+class HB_BaseButton;
+
+enum class CampaignTileStateEnum
+{
+    AVAILABLE,
+    LOCKED,
+    ANNOUCED,
+};
+ENUM_NAMES(CampaignTileStateEnum, AVAILABLE, LOCKED, ANNOUCED)
+
+/// A campaign, an event or a daily operation on a campaign choice screen: its title over layered artwork, whether it
+/// can be entered, its completion, its countdown and an information button.
+class CampaignTileWidget final : public BaseAutoCleanUpWidget
+{
+    DECLARE_TYPE(CampaignTileWidget, BaseAutoCleanUpWidget);
+
+public:
+    static void Describe(TypeBuilder<CampaignTileWidget>& type);
+
+    static constexpr int ANIMATIONS_MINQUALITYLEVEL = 2;
+    static constexpr Vector2 INFO_BUTTON_POS_HIGH{-16, -16};
+    static constexpr Vector2 INFO_BUTTON_POS_LOW{-16, -60};
+
+    /// Once, by whoever makes the tile.
+    void Init();
+
+    void SetCommons(uint32_t campaignID, const std::string& title, const std::string& subTitle,
+                    Ref<Sprite> backgroundSprite, const std::string& borderHexaColor, const std::string& parallax1Path,
+                    const std::string& parallax2Path, const std::string& parallax3Path, GameMode gameMode);
+    void SetState(CampaignTileStateEnum state);
+    void SetRequirement(const std::string& requirement);
+    void SetCompletion(int completion);
+    void SetTimer(const std::string& time, bool isFinishingSoon);
+    void ShowTimer();
+    void HideTimer();
+    void SetHeader(const std::string& campaignDetails);
+    void HideHeader();
+    void HideInfoButton();
+
+    uint32_t Id() const { return currentCampaignID; }
+    CampaignTileStateEnum TileState() const { return tileState; }
+
+    /// Both with the campaign's id.
+    Signal<uint32_t> onTileClick;
+    Signal<uint32_t> onInfoButtonClick;
+
+private:
+    void OnDestroy() override;
+    void SetAnimations();
+    void ShowParallax(Image* image, const std::string& path);
+    void SetTimerShown(bool isShown);
+    void OnTileClicked(int);
+    void OnInfoClicked(int);
+    Task<> AppearInTurn();
+
+    Handle<Animator> animator;
+    Handle<Image> background;
+    Handle<Image> lockedFilter;
+    Handle<Image> headerBackground;
+    Handle<Image> lockReasonBackground;
+    Handle<Image> requirementPanel;
+    Handle<Image> lockIcon;
+    Handle<Image> timerBackground;
+    Handle<Image> timerIcon;
+    Handle<Image> borderImage;
+    Handle<Image> dotsImage;
+    Handle<Image> parallax1Image;
+    Handle<Image> parallax2Image;
+    Handle<Image> parallax3Image;
+    Handle<SceneObject> availableFx;
+    Handle<SceneObject> lockedTextGlitch;
+    Handle<SceneObject> lockedBackgroundGlitch;
+    Handle<SceneObject> unlockedSparksParticles;
+    Handle<SceneObject> progressionPanel;
+    Handle<SceneObject> timerPanel;
+    Handle<HB_BaseButton> tileButton;
+    Handle<HB_BaseButton> infoButton;
+    Handle<CustomText> lockReason;
+    Handle<CustomText> requirementText;
+    Handle<CustomText> titleText;
+    Handle<CustomText> subtitleText;
+    Handle<CustomText> timerText;
+    Handle<CustomText> stateText;
+    Handle<CustomText> campaignDetailsText;
+    Handle<CustomText> campaignCompletionText;
+
+    uint32_t currentCampaignID = 0;
+    CampaignTileStateEnum tileState = CampaignTileStateEnum::AVAILABLE;
+    GameMode currentGameMode = GameMode::DEFAULT;
+    std::string tileBorderColor;
+    std::string parallax1ImagePath;
+    std::string parallax2ImagePath;
+    std::string parallax3ImagePath;
+    Ref<Sprite> backgroundImage;
+};
+
+class CampaignTilePoolWidget final : public TilePoolWidget<CampaignTileWidget>
+{
+    DECLARE_TYPE(CampaignTilePoolWidget, TilePoolWidget);
+};
+
+} // namespace Halberd

@@ -1,0 +1,91 @@
+#include "game/ui/campaigns/PveCampaignChoiceView.h"
+
+#include "base/text/Strings.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/GameParts.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/MissionStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/data/campaigns/CampaignConfig.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/localization/Localization.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/unlockables/UnlockableConfig.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/text/LocalizationHelper.h"
+#include "game/ui/campaigns/CampaignTileWidget.h"
+#include "game/ui/toolkit/sections/HeaderWidgets.h"
+
+namespace Halberd {
+
+void PveCampaignChoiceView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _campaignModel = GetModel<CampaignsConfigModel>();
+}
+
+void PveCampaignChoiceView::CheckViewActivate(const StateController* state)
+{
+    Super::CheckViewActivate(state);
+    if (!state || !state->Is<PVECampaignChoiceState>()) {
+        return;
+    }
+    _root->SetActive(true);
+    RefreshHeader();
+    RefreshAll();
+}
+
+void PveCampaignChoiceView::RefreshHeader()
+{
+    _titleHeader->SetHeader("CAMPAIGN_MODE_TITLE"_key.Get(), "CAMPAIGN_MODE_SUBTITLE"_key.Get());
+}
+
+/// Completion is whole percent, counted in integers so that 53 of 100 reads 53.
+void PveCampaignChoiceView::RefreshAll()
+{
+    int tileCount = 0;
+    for (const auto& [campaignId, campaign] : _campaignModel->campaignsById) {
+        if (!campaign->isVisible) {
+            continue;
+        }
+        CheckTilePool(tileCount);
+        CampaignTileWidget& tile = *_campaignTilePool->GetAllTiles()[tileCount];
+        ++tileCount;
+
+        Ref<Sprite> background =
+            Assets().Load<Sprite>(campaign->tileBackground, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
+        tile.SetCommons(campaignId, Localization::Get("CAMPAIGN_TITLE_" + campaign->id, true),
+                        Localization::Get("CAMPAIGN_SUBTITLE_" + campaign->id, true), std::move(background),
+                        campaign->tileBorderColor, campaign->parallaxImg1, campaign->parallaxImg2,
+                        campaign->parallaxImg3, GameMode::CAMPAIGN);
+
+        const int* completed = _playerProgressionModel->allCampaignCompletedCpt.Find(campaignId);
+        const int* total = _playerProgressionModel->allCampaignTotalCpt.Find(campaignId);
+        if (completed && total && *total > 0) {
+            tile.SetCompletion(*completed * 100 / *total);
+        }
+        tile.HideHeader();
+        tile.HideInfoButton();
+        tile.HideTimer();
+
+        if (_playerProgressionModel->HasPlayerUnlockable(campaign->AsUnlockable())) {
+            tile.SetState(CampaignTileStateEnum::AVAILABLE);
+            continue;
+        }
+        tile.SetState(CampaignTileStateEnum::LOCKED);
+        const int level = _unlockableModel->unlockablesByType.At(campaign->AsUnlockable())->value;
+        tile.SetRequirement(
+            Strings::Replace("MIN_LVL_REQUIREMENT"_key.Get(), LocalizationHelper::PLAYER_LEVEL, std::to_string(level)));
+    }
+    _campaignTilePool->EndOfRefresh(tileCount);
+}
+
+void PveCampaignChoiceView::OnSelectCampaign(uint32_t campaignId)
+{
+    Execute(SelectCampaignCommand{.campaignId = campaignId, .selectionType = PveFlowType::CAMPAIGN_LAST_MISSION});
+    StateMachine().ChangeState<PVEMissionChoiceState>();
+}
+
+} // namespace Halberd

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
+#include "game/ui/toolkit/pools/TilePoolWidget.h"
+
+namespace Vantor {
+class StateController;
+} // namespace Vantor
+
+namespace Halberd {
+
+class BattleContext;
+class CampaignConfig;
+class CampaignsConfigModel;
+class ChapterConfig;
+class CustomText;
+class PlayerProgressionModel;
+class PlayerSessionModel;
+class TeamDeploymentModel;
+
+class ChapterButtonPoolWidget final : public TilePoolWidget<ChapterButton>
+{
+    DECLARE_TYPE(ChapterButtonPoolWidget, TilePoolWidget);
+};
+
+/// The chapter bar above a campaign's missions: a numbered button per chapter, open, locked or current, and the name
+/// of the current chapter.
+class PveMissionChoiceHeaderView final : public VantorComplientView
+{
+    DECLARE_TYPE(PveMissionChoiceHeaderView, VantorComplientView);
+
+public:
+    static void Describe(TypeBuilder<PveMissionChoiceHeaderView>& type);
+
+    const Ref<ChapterConfig>& CurrentChapterConfig() const { return currentChapterConfig; }
+
+    /// Also takes the chapter's campaign. Setting the same chapter again does nothing.
+    void SetCurrentChapterConfig(Ref<ChapterConfig> chapter);
+
+    bool IsChapterUnlocked(uint32_t chapterId) const;
+
+private:
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+
+    void CheckViewActivate(const StateController* state);
+    void ApplicationStateChangedHandler(StateController* from, StateController& to);
+    void UnbindModels();
+    void InitializeFromContext();
+    void RefreshAll();
+    void RefreshChapterTiles();
+    void OnChapterTileClick(int index);
+    void CurrentChapterChanged(uint32_t chapterId);
+
+    Handle<SceneObject> _root;
+    Handle<ChapterButtonPoolWidget> _chapterButtons;
+    Handle<CustomText> _chapterName;
+
+    Handle<PlayerSessionModel> _playerSessionModel;
+    Handle<CampaignsConfigModel> _campaignsModel;
+    Handle<PlayerProgressionModel> _playerProgressionModel;
+    Handle<TeamDeploymentModel> _teamDeploymentModel;
+
+    Ref<BattleContext> currentContext;
+    Ref<ChapterConfig> currentChapterConfig;
+    Ref<CampaignConfig> campaignConfig;
+};
+
+} // namespace Halberd

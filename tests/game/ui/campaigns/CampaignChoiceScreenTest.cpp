@@ -1,0 +1,117 @@
+#include "engine/scene/Scenes.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/MissionStates.h"
+#include "game/data/campaigns/CampaignConfig.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/unlockables/UnlockableConfig.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/ui/campaigns/CampaignTileWidget.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+#include "support/game/SystemScreenTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* SCREEN = "CampaignChoiceScreen";
+constexpr const char* TILES = "CampaignChoiceScreen/Root/Tiles";
+
+SceneObject& Object(std::string_view path)
+{
+    SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(path);
+    EXPECT_TRUE(found) << path;
+    return *found;
+}
+
+/// The tiles in their order, whatever their unique names.
+std::vector<CampaignTileWidget*> Tiles()
+{
+    std::vector<CampaignTileWidget*> tiles;
+    for (const Ref<SceneObject>& child : Object(TILES).Children()) {
+        if (child->IsActiveInHierarchy()) {
+            tiles.push_back(&child->RequireComponent<CampaignTileWidget>());
+        }
+    }
+    return tiles;
+}
+
+std::string TextOf(const CampaignTileWidget& tile, std::string_view path)
+{
+    return tile.Owner().Find(path)->RequireComponent<CustomText>().GetText();
+}
+
+/// Opens the campaign choice over a served or a drawing game, for a player who has reached the first level.
+template <class Game>
+class CampaignChoiceTest : public Game
+{
+protected:
+    void Enter()
+    {
+        Game::template Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::NORMAL});
+        Game::States().template ChangeState<PVECampaignChoiceState>();
+        ASSERT_TRUE(Game::RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        Game::RunSeconds(0.5);
+    }
+};
+
+class CampaignChoiceScreen : public CampaignChoiceTest<ServedGameTest>
+{
+protected:
+    CampaignChoiceScreen()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        Connect();
+    }
+};
+
+TEST_F(CampaignChoiceScreen, ShowsEachVisibleCampaignOpenOrWithTheLevelThatOpensIt)
+{
+    Enter();
+    const std::vector<CampaignTileWidget*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 2u);
+
+    const CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
+    EXPECT_EQ(tiles[0]->Id(), static_cast<uint32_t>(UnlockableType::NORMAL));
+    EXPECT_EQ(tiles[0]->TileState(), CampaignTileStateEnum::AVAILABLE);
+    EXPECT_EQ(TextOf(*tiles[0], "Band/Title"), "THE REACH");
+    EXPECT_EQ(TextOf(*tiles[0], "Enter/Text"), "ENTER");
+
+    const CampaignConfig& hard = *campaigns.campaignsById.At(tiles[1]->Id());
+    const int level = Get<UnlockablesConfigModel>().unlockablesByType.At(hard.AsUnlockable())->value;
+    EXPECT_EQ(tiles[1]->TileState(), CampaignTileStateEnum::LOCKED);
+    EXPECT_EQ(TextOf(*tiles[1], "Requirement/Text"), fmt::format("REQUIRES LEVEL {}", level));
+    EXPECT_TRUE(tiles[1]->Owner().Find("Lock")->IsActiveInHierarchy());
+}
+
+TEST_F(CampaignChoiceScreen, ATileLeadsToTheCampaignsMissions)
+{
+    Enter();
+    // The tap area is named after its tile.
+    const CampaignTileWidget& tile = *Tiles()[0];
+    Tap(*tile.Owner().Find(tile.Owner().name + "_Mask"));
+    ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }));
+    EXPECT_EQ(Get<PlayerSessionModel>().CurrentPveCampaignConfig()->crcId,
+              static_cast<uint32_t>(UnlockableType::NORMAL));
+    EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("MissionChoiceScreen") != nullptr; }));
+}
+
+/// Without a server, to be looked at.
+class CampaignChoiceScreenLook : public CampaignChoiceTest<SystemScreenTest>
+{
+};
+
+TEST_F(CampaignChoiceScreenLook, Shots)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    Enter();
+    Shoot("campaign-choice");
+}
+
+} // namespace
+} // namespace Testing
