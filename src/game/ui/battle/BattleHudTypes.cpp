@@ -22,6 +22,7 @@
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
 #include "game/ui/battle/health/BossHealthBarView.h"
+#include "game/ui/battle/health/LifeBarComponent.h"
 #include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/health/SoldierHealthBarView.h"
 #include "game/ui/battle/mana/ManaView.h"
@@ -42,7 +43,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
-    types.Add<SoldierHealthBarView, BossHealthBarView>();
+    types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent>();
 }
 
 } // namespace Halberd
