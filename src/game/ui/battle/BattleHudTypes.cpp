@@ -21,6 +21,10 @@
 #include "game/ui/battle/canvases/BillboardComponents.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
+#include "game/ui/battle/health/BossHealthBarView.h"
+#include "game/ui/battle/health/LifeBarComponent.h"
+#include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
+#include "game/ui/battle/health/SoldierHealthBarView.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 
@@ -38,6 +42,8 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<CameraBillboard, LookAt>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
+    types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
+    types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent>();
 }
 
 } // namespace Halberd

@@ -10,6 +10,7 @@
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/TestPaths.h"
@@ -22,8 +23,8 @@
 namespace Testing {
 namespace {
 
-/// The battle's mana bar drawn off screen. The picture is kept as
-/// "pictures/battle-hud-mana.png" in the build's folder.
+/// The battle's mana bar and health bars drawn off screen. The pictures are kept as
+/// "pictures/battle-hud-mana.png" and "pictures/battle-hud-health.png" in the build's folder.
 class BattleHudPictureTest : public GameTest
 {
 protected:
@@ -45,10 +46,18 @@ protected:
         return {static_cast<int>(middle.x), static_cast<int>(middle.y)};
     }
 
-    static void Keep(const Bitmap& picture)
+    static void Keep(const Bitmap& picture, std::string_view name)
     {
         std::filesystem::create_directories(BuildPath("pictures"));
-        std::ofstream(BuildPath("pictures/battle-hud-mana.png"), std::ios::binary) << picture.ToPng();
+        std::ofstream(BuildPath(fmt::format("pictures/{}.png", name)), std::ios::binary) << picture.ToPng();
+    }
+
+    /// A screen point at a share of a rectangle's width, on its middle line.
+    static std::pair<int, int> AlongOf(const Engine::RectTransform& rect, float share)
+    {
+        const std::array<Vector3, 4> corners = rect.WorldCorners();
+        const float x = corners[0].x + (corners[2].x - corners[0].x) * share;
+        return {static_cast<int>(x), static_cast<int>((corners[0].y + corners[2].y) / 2.0f)};
     }
 
     Handle<ManaView> bar;
@@ -64,12 +73,39 @@ TEST_F(BattleHudPictureTest, TheManaBarFillsItsGaugesInTheActionColour)
     mana.AddMana(0.8f, TeamHelper::BLUE);
     RunFrames(2);
     const Bitmap picture = Global<RenderSystem>().ReadScreen();
-    Keep(picture);
+    Keep(picture, "battle-hud-mana");
 
     const auto [fullX, fullY] = MiddleOf(*bar->gauges[1]);
     EXPECT_TRUE(LooksLike(picture.At(fullX, fullY), Color::FromHex(0xFFB22E), 0.05f));
     const auto [emptyX, emptyY] = MiddleOf(bar->gauges[2]->Owner().Parent()->RequireComponent<Engine::Image>());
     EXPECT_FALSE(LooksLike(picture.At(emptyX, emptyY), Color::FromHex(0xFFB22E), 0.2f)) << "the third point is empty";
+}
+
+TEST_F(BattleHudPictureTest, AHealthBarShowsHealthInTheTeamColourAndAFreshHitInWhite)
+{
+    SceneObject& hud = SceneObject::Create("HealthBars");
+    hud.AddComponent<Engine::Canvas>();
+    SceneObject& soldierBar = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierHealthBar"), &hud);
+    soldierBar.RequireComponent<Engine::RectTransform>().SetAnchoredPosition({0, 60});
+    auto& soldier = soldierBar.RequireComponent<SoldierHealthBarBehaviour>();
+    SceneObject& bossBar = Instantiate(*Resources::Require<Template>("UI/Battle/BossHealthBar"), &hud);
+    auto& boss = bossBar.RequireComponent<BossHealthBarBehaviour>();
+    RunFrames(1);
+    soldier.Init(100, 100, {});
+    soldier.Damage(-40);
+    boss.Init(1000, 600, {});
+    boss.Shield(200);
+    RunFrames(2);
+    const Bitmap picture = Global<RenderSystem>().ReadScreen();
+    Keep(picture, "battle-hud-health");
+
+    const auto& soldierRect = soldierBar.RequireComponent<Engine::RectTransform>();
+    const auto [healthX, healthY] = AlongOf(soldierRect, 0.3f);
+    EXPECT_TRUE(LooksLike(picture.At(healthX, healthY), Color::FromHex(0x3D8DFF), 0.05f)) << "the player's blue";
+    const auto [hitX, hitY] = AlongOf(soldierRect, 0.75f);
+    EXPECT_TRUE(LooksLike(picture.At(hitX, hitY), Color::FromHex(0xE8F1F7), 0.05f)) << "the pending damage";
+    const auto [bossX, bossY] = AlongOf(bossBar.RequireComponent<Engine::RectTransform>(), 0.3f);
+    EXPECT_TRUE(LooksLike(picture.At(bossX, bossY), Color::FromHex(0xF0483E), 0.05f)) << "the boss's red";
 }
 
 } // namespace
