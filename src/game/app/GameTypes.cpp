@@ -21,6 +21,7 @@
 #include "game/ui/cameras/CameraViewTypes.h"
 #include "game/ui/campaigns/CampaignsTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
+#include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSoundViewTypes(types);
     RegisterSettingsTypes(types);
     RegisterCampaignsTypes(types);
+    RegisterDeploymentViewTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);

@@ -1,0 +1,199 @@
+#include "base/containers/Lists.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/Text.h"
+#include "game/app/states/HubStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/player/PlayerLoadout.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/ui/deployment/ClickablePortraitWidget.h"
+#include "game/ui/deployment/PickSoldierSelectedWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "server/Rules.h"
+#include "support/engine/Taps.h"
+#include "support/game/Roster.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Halberd {
+namespace {
+
+constexpr const char* SCREEN = "TeamDeploymentScreen";
+constexpr const char* PICK_TEAM = "TeamDeployment/Root/PickTeam";
+
+/// The pick-team screen of the first campaign mission, drawn from the real scene and driven by taps.
+class PickTeamScreenTest : public Testing::ServedGameTest
+{
+protected:
+    PickTeamScreenTest()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        UseEmptyScenes({SCREEN});
+        Connect();
+        Testing::FillRoster(player, session);
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+    }
+
+    void Open()
+    {
+        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_01");
+        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
+        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        RunFrames(4);
+        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+        ASSERT_TRUE(context);
+    }
+
+    SceneObject& Find(const std::string& path) const
+    {
+        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(std::string(PICK_TEAM) + "/" + path);
+        if (!found) {
+            throw std::runtime_error("no " + path);
+        }
+        return *found;
+    }
+
+    PickSoldierSelectedWidget& Slot(int number) const
+    {
+        return Find("Squad/Slots/Slot" + std::to_string(number)).RequireComponent<PickSoldierSelectedWidget>();
+    }
+
+    /// The list's tiles, in the order of the hierarchy, which the recycling changes.
+    std::vector<ClickablePortraitWidget*> Tiles() const
+    {
+        std::vector<ClickablePortraitWidget*> tiles;
+        for (const Ref<SceneObject>& cell : Find("Collection/List/Viewport/Content/Cells").Children()) {
+            if (auto* tile = cell->GetComponent<ClickablePortraitWidget>()) {
+                tiles.push_back(tile);
+            }
+        }
+        return tiles;
+    }
+
+    /// The tile that shows the list's portrait of this index.
+    ClickablePortraitWidget& Portrait(int index) const
+    {
+        const uint32_t soldierId = context->soldierSelectionData->portraitData.at(index).progression->soldierId;
+        for (ClickablePortraitWidget* tile : Tiles()) {
+            if (tile->SoldierId() == soldierId && tile->Owner().IsActiveInHierarchy()) {
+                return *tile;
+            }
+        }
+        throw std::runtime_error("no tile shows soldier " + std::to_string(soldierId));
+    }
+
+    bool IsListed(uint32_t soldierId) const
+    {
+        return std::ranges::any_of(Tiles(), [&](ClickablePortraitWidget* tile) {
+            return tile->SoldierId() == soldierId && tile->Owner().IsActiveInHierarchy();
+        });
+    }
+
+    std::vector<uint32_t> SlotSoldiers() const
+    {
+        std::vector<uint32_t> soldiers;
+        for (int number = 1; number <= 5; ++number) {
+            soldiers.push_back(Slot(number).SoldierID());
+        }
+        return soldiers;
+    }
+
+    std::vector<uint32_t> TeamIds() const
+    {
+        std::vector<uint32_t> ids = context->soldierTeamData.SoldierIds();
+        ids.resize(5, 0);
+        return ids;
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+    Ref<TeamDeploymentStateContext> context;
+};
+
+TEST_F(PickTeamScreenTest, TappingASoldierAddsItAndTappingItsPlaceTakesItOut)
+{
+    Open();
+    ASSERT_TRUE(context->soldierSelectionData);
+    ASSERT_FALSE(context->soldierSelectionData->portraitData.empty());
+    const int teamBefore = context->soldierTeamData.Count();
+    EXPECT_EQ(SlotSoldiers(), TeamIds());
+
+    const std::vector<PortraitData>& portraits = context->soldierSelectionData->portraitData;
+    const auto pickable = std::ranges::find(portraits, false, &PortraitData::couldFitHardGating);
+    ASSERT_NE(pickable, portraits.end());
+    const uint32_t picked = pickable->progression->soldierId;
+    // Every portrait has its tile, and the others are empty.
+    EXPECT_EQ(std::ranges::count_if(Tiles(), [](auto* tile) { return tile->SoldierId() != 0; }), Count(portraits));
+    Testing::Tap(Portrait(static_cast<int>(pickable - portraits.begin())).Owner());
+    RunFrames(3);
+    ASSERT_EQ(context->soldierTeamData.Count(), teamBefore + 1);
+    EXPECT_TRUE(context->soldierTeamData.HasSoldier(picked));
+    EXPECT_EQ(SlotSoldiers(), TeamIds());
+    // The list no longer offers a soldier of the team.
+    EXPECT_FALSE(IsListed(picked));
+
+    const std::vector<uint32_t> slots = SlotSoldiers();
+    const int placeOfPicked = static_cast<int>(std::ranges::find(slots, picked) - slots.begin());
+    Testing::Tap(Slot(placeOfPicked + 1).Owner());
+    RunFrames(3);
+    EXPECT_FALSE(context->soldierTeamData.HasSoldier(picked));
+    EXPECT_EQ(context->soldierTeamData.Count(), teamBefore);
+    EXPECT_EQ(SlotSoldiers(), TeamIds());
+    EXPECT_TRUE(IsListed(picked));
+}
+
+TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTactics)
+{
+    Open();
+    for (const uint32_t soldierId : std::vector(context->soldierTeamData.SoldierIds())) {
+        GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = soldierId});
+    }
+    RunFrames(3);
+    ASSERT_EQ(context->soldierTeamData.Count(), 0);
+    HB_StandardButton& tactics = Find("Squad/Tactics").RequireComponent<HB_StandardButton>();
+    EXPECT_EQ(tactics.CurrentStateId(), ButtonStateEnum::LOCK);
+    EXPECT_EQ(SlotSoldiers(), std::vector<uint32_t>(5, 0));
+    // A locked button explains itself and goes nowhere.
+    Testing::Tap(tactics.Owner());
+    RunFrames(3);
+    EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    EXPECT_TRUE(States().CurrentState()->SubStateMachine()->IsCurrentState<PickTeamSubState>());
+
+    Testing::Tap(Portrait(0).Owner());
+    RunFrames(3);
+    ASSERT_EQ(context->soldierTeamData.Count(), 1);
+    EXPECT_EQ(tactics.CurrentStateId(), ButtonStateEnum::CALL_TO_ACTION);
+    Testing::Tap(tactics.Owner());
+    RunFrames(3);
+    EXPECT_TRUE(States().CurrentState()->SubStateMachine()->IsCurrentState<TacticalDeploySubState>());
+}
+
+TEST_F(PickTeamScreenTest, HoldingASoldierOpensItsSheetOnlyOnceTheHoldIsLongEnough)
+{
+    Open();
+    ClickablePortraitWidget& first = Portrait(0);
+    const Vector2 point = Testing::ScreenCenterOf(first.Owner());
+    SceneObject& ring = Find("HoldRing");
+
+    Testing::PressAt(point);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(ring.IsActiveSelf());
+    Testing::ReleasePointer();
+    RunSeconds(0.7f);
+    EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+
+    Testing::PressAt(point);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(ring.IsActiveSelf());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(States().IsCurrentState<TeamDeploymentState>());
+    Testing::ReleasePointer();
+}
+
+} // namespace
+} // namespace Halberd
