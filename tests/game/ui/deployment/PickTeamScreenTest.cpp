@@ -1,4 +1,6 @@
 #include "base/containers/Lists.h"
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
@@ -6,6 +8,7 @@
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -13,9 +16,13 @@
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
+#include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/Roster.h"
+#include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
 namespace Halberd {
@@ -30,7 +37,9 @@ class PickTeamScreenTest : public Testing::ServedGameTest
 protected:
     PickTeamScreenTest()
     {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
         EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
         UseEmptyScenes({SCREEN});
         Connect();
         Testing::FillRoster(player, session);
@@ -51,7 +60,8 @@ protected:
 
     SceneObject& Find(const std::string& path) const
     {
-        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(std::string(PICK_TEAM) + "/" + path);
+        const std::string fullPath = path.empty() ? PICK_TEAM : std::string(PICK_TEAM) + "/" + path;
+        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(fullPath);
         if (!found) {
             throw std::runtime_error("no " + path);
         }
@@ -110,6 +120,23 @@ protected:
         return ids;
     }
 
+    /// Draws the screen at 16:9 and at 20:9 into build/<preset>/screens/; no text on it may be a raw key.
+    void Shoot(std::string_view name)
+    {
+        const std::filesystem::path folder = Testing::BuildPath("screens");
+        std::filesystem::create_directories(folder);
+        for (const auto& [shape, size] : {std::pair{"16x9", Vector2Int{1280, 720}}, {"20x9", Vector2Int{1600, 720}}}) {
+            Global<Screen>().SetNativeSize(size);
+            RunSeconds(0.5);
+            Global<RenderSystem>().SaveScreenshot(folder / (std::string(name) + "-" + shape + ".png"));
+            for (CustomText* text : Find("").GetComponentsInChildren<CustomText>()) {
+                if (text->Owner().IsActiveInHierarchy()) {
+                    EXPECT_EQ(text->GetText().find('_'), std::string::npos) << shape << " shows " << text->GetText();
+                }
+            }
+        }
+    }
+
     PlayerProgressionModel& player = Get<PlayerProgressionModel>();
     PlayerSessionModel& session = Get<PlayerSessionModel>();
     Ref<TeamDeploymentStateContext> context;
@@ -145,6 +172,17 @@ TEST_F(PickTeamScreenTest, TappingASoldierAddsItAndTappingItsPlaceTakesItOut)
     EXPECT_EQ(context->soldierTeamData.Count(), teamBefore);
     EXPECT_EQ(SlotSoldiers(), TeamIds());
     EXPECT_TRUE(IsListed(picked));
+}
+
+TEST_F(PickTeamScreenTest, TheScreenShowsTheSquadAndTheCollectionAtBothShapes)
+{
+    Open();
+    for (int index = 0; index < 3; ++index) {
+        Testing::Tap(Portrait(0).Owner());
+        RunFrames(3);
+    }
+    ASSERT_GE(context->soldierTeamData.Count(), 3);
+    Shoot("pick-team");
 }
 
 TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTactics)
