@@ -6,6 +6,9 @@
 #include "game/ui/deployment/PickTeamOrderView.h"
 #include "game/ui/deployment/SoldierSelectionWidget.h"
 #include "game/ui/deployment/SoldierTilesWidget.h"
+#include "game/ui/deployment/TacticalDeployGridWidget.h"
+#include "game/ui/deployment/TacticalDeployView.h"
+#include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamDeploymentView.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
@@ -17,6 +20,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TeamDeploymentView, PickTeamOrderView, TeamPowersWidget, PickTeamOrderHoldFeedbackWidget>();
     types.Add<SoldierSelectionWidget, ClickablePortraitWidget, ClickablePortraitPoolWidget>();
     types.Add<SoldierTilesWidget, PickSoldierSelectedWidget>();
+    types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget>();
     types.Add<SoldierPortraitWidget>();
 }
 

@@ -108,7 +108,8 @@ void PickTeamOrderView::Refresh(StateContextData* contextData, bool onStart)
     _stateContext = context;
 
     _soldierSelectionWidget->Owner().SetActive(context->soldierSelectionData.has_value());
-    if (context->soldierSelectionData) {
+    // Hidden behind the tactical step, the list waits for the next update that finds it shown.
+    if (context->soldierSelectionData && Owner().IsActiveInHierarchy()) {
         StopRoutine(_selectionWidgetUpdateRoutine);
         _selectionWidgetUpdateRoutine = StartRoutine(_soldierSelectionWidget->Refresh(_stateContext, onStart));
     }

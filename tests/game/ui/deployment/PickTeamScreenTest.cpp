@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
+#include "game/app/states/BattleStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
@@ -15,6 +16,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
+#include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "platform/graphics/GlDevice.h"
@@ -120,6 +122,19 @@ protected:
         return ids;
     }
 
+    /// A slot of the player's grid on the tactical step, by its index.
+    TacticalSlotWidget& GridSlot(int index) const
+    {
+        SceneObject* field = Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Field/Blue/Cells");
+        for (const Ref<SceneObject>& cell : field->Children()) {
+            auto* slot = cell->GetComponent<TacticalSlotWidget>();
+            if (slot && slot->GridSlotIndex() == index) {
+                return *slot;
+            }
+        }
+        throw std::runtime_error("no grid slot " + std::to_string(index));
+    }
+
     /// Draws the screen at 16:9 and at 20:9 into build/<preset>/screens/; no text on it may be a raw key.
     void Shoot(std::string_view name)
     {
@@ -129,7 +144,8 @@ protected:
             Global<Screen>().SetNativeSize(size);
             RunSeconds(0.5);
             Global<RenderSystem>().SaveScreenshot(folder / (std::string(name) + "-" + shape + ".png"));
-            for (CustomText* text : Find("").GetComponentsInChildren<CustomText>()) {
+            SceneObject& root = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root");
+            for (CustomText* text : root.GetComponentsInChildren<CustomText>()) {
                 if (text->Owner().IsActiveInHierarchy()) {
                     EXPECT_EQ(text->GetText().find('_'), std::string::npos) << shape << " shows " << text->GetText();
                 }
@@ -183,6 +199,45 @@ TEST_F(PickTeamScreenTest, TheScreenShowsTheSquadAndTheCollectionAtBothShapes)
     }
     ASSERT_GE(context->soldierTeamData.Count(), 3);
     Shoot("pick-team");
+}
+
+TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
+{
+    Open();
+    Testing::Tap(Portrait(0).Owner());
+    RunFrames(3);
+    Testing::Tap(Find("Squad/Tactics"));
+    RunSeconds(0.5);
+    SceneObject& tactical = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical");
+    ASSERT_TRUE(tactical.IsActiveInHierarchy());
+    EXPECT_FALSE(Find("").IsActiveInHierarchy());
+
+    // The grid shows the context's placement.
+    const SelectedGrid& grid = context->selectedGridPositions;
+    for (int index = 0; index < Count(grid); ++index) {
+        const uint32_t expected = grid[index] ? grid[index]->soldierProgression->soldierId : 0;
+        EXPECT_EQ(GridSlot(index).SoldierID(), expected) << "slot " << index;
+    }
+    const auto placed = std::ranges::find_if(grid, [](const auto& slot) { return slot.has_value(); });
+    const auto free = std::ranges::find_if(grid, [](const auto& slot) { return !slot.has_value(); });
+    ASSERT_TRUE(placed != grid.end() && free != grid.end());
+    const int from = static_cast<int>(placed - grid.begin());
+    const int to = static_cast<int>(free - grid.begin());
+    const uint32_t moved = (*placed)->soldierProgression->soldierId;
+
+    Testing::PressAt(Testing::ScreenCenterOf(GridSlot(from).Owner()));
+    Testing::MovePointerTo(Testing::ScreenCenterOf(GridSlot(to).Owner()));
+    Testing::ReleasePointer();
+    RunFrames(3);
+    ASSERT_TRUE(grid[to].has_value());
+    EXPECT_EQ(grid[to]->soldierProgression->soldierId, moved);
+    EXPECT_FALSE(grid[from].has_value());
+    EXPECT_EQ(GridSlot(to).SoldierID(), moved);
+    EXPECT_EQ(GridSlot(from).SoldierID(), 0u);
+    Shoot("tactical-deploy");
+
+    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Field/Fight"));
+    EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
 }
 
 TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTactics)
