@@ -1,6 +1,7 @@
 #include "game/ui/deployment/DeploymentViewTypes.h"
 
 #include "game/ui/deployment/ClickablePortraitWidget.h"
+#include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
 #include "game/ui/deployment/PickTeamOrderView.h"
@@ -19,6 +20,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
 {
     types.Add<TeamDeploymentView, PickTeamOrderView, TeamPowersWidget, PickTeamOrderHoldFeedbackWidget>();
     types.Add<SoldierSelectionWidget, ClickablePortraitWidget, ClickablePortraitPoolWidget>();
+    types.Add<GatingTypeWidget, GatingTypeLineWidget, GatingTypeLinePoolWidget>();
     types.Add<SoldierTilesWidget, PickSoldierSelectedWidget>();
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget>();
     types.Add<SoldierPortraitWidget>();

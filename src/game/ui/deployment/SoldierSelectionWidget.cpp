@@ -6,9 +6,11 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/localization/Localization.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
+#include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
@@ -18,12 +20,14 @@ void SoldierSelectionWidget::Describe(TypeBuilder<SoldierSelectionWidget>& type)
 {
     type.Field("noResultsText", &Self::_noResultsText).Required();
     type.Field("soldierPortraitsScrollView", &Self::_soldierPortraitsScrollView).Required();
+    type.Field("soldierGridGatingWidget", &Self::_soldierGridGatingWidget).Required();
 }
 
 void SoldierSelectionWidget::OnCreate()
 {
     Super::OnCreate();
     _noResultsText->SetColor(CustomColorHelper::CLEAR_BLUE);
+    _soldierGridGatingWidget->Init("GATING_REQUIRED_SOLDIERS"_key.ToUpper(), nullptr);
 }
 
 void SoldierSelectionWidget::OnDestroy()
@@ -42,6 +46,8 @@ Task<> SoldierSelectionWidget::Refresh(Ref<TeamDeploymentStateContext> context, 
         BuildList();
     }
     _infiniteScrollView->SetCapacity(PortraitCount());
+    StartRoutine(
+        RefreshGatings(_context->soldierSelectionData ? _context->soldierSelectionData->gatingData : std::nullopt));
     for (const auto& [index, tile] : _infiniteScrollView->GetActiveArea()) {
         if (index >= 0) {
             RefreshTile(*tile, index);
@@ -61,6 +67,24 @@ void SoldierSelectionWidget::BuildList()
     _infiniteScrollView =
         New<VerticalInfiniteGridScrollView<ClickablePortraitWidget>>(_soldierPortraitsScrollView, gridWidth);
     _infiniteScrollView->reindexed.Add({this, &Self::RefreshTile});
+}
+
+Task<> SoldierSelectionWidget::RefreshGatings(std::optional<std::vector<GatingData>> gatingData)
+{
+    co_await NextFrame();
+    if (!_soldierGridGatingWidget) {
+        co_return;
+    }
+    GatingTypeWidget& panel = *_soldierGridGatingWidget;
+    panel.ClearGatings();
+    panel.Owner().SetActive(gatingData && !gatingData->empty());
+    if (!gatingData) {
+        co_return;
+    }
+    for (const GatingData& gating : *gatingData) {
+        panel.AddGating(gating.paramTypeName, gating.paramName, gating.paramIcon, gating.type == GatingType::HARD,
+                        gating.gatingBonus);
+    }
 }
 
 int SoldierSelectionWidget::PortraitCount() const

@@ -5,6 +5,8 @@
 #include "framework/signals/Signal.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
+#include <optional>
+
 namespace Engine {
 class Text;
 }
@@ -12,8 +14,10 @@ class Text;
 namespace Halberd {
 
 class ClickablePortraitWidget;
+class GatingTypeWidget;
 class InfiniteScrollBehaviour;
 class TeamDeploymentStateContext;
+struct GatingData;
 struct SoldierSelectionData;
 
 /// The grid of soldiers from which the pick-team screen fills the team. It keeps its scroll position in the state's
@@ -41,6 +45,8 @@ private:
     void OnDestroy() override;
 
     void BuildList();
+    /// At the next frame; the panel may be gone by then.
+    Task<> RefreshGatings(std::optional<std::vector<GatingData>> gatingData);
     void RefreshTile(ClickablePortraitWidget& tile, int index);
     int PortraitCount() const;
 
@@ -50,6 +56,7 @@ private:
 
     Handle<Text> _noResultsText;
     Handle<InfiniteScrollBehaviour> _soldierPortraitsScrollView;
+    Handle<GatingTypeWidget> _soldierGridGatingWidget;
 
     Ref<VerticalInfiniteGridScrollView<ClickablePortraitWidget>> _infiniteScrollView;
     Ref<TeamDeploymentStateContext> _context;

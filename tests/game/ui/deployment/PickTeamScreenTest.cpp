@@ -15,6 +15,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
+#include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -49,9 +50,9 @@ protected:
         RunFrames(2);
     }
 
-    void Open()
+    void Open(std::string_view reference = "NORMAL_01_01")
     {
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_01");
+        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At(reference);
         GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
         GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
         ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
@@ -199,6 +200,43 @@ TEST_F(PickTeamScreenTest, TheScreenShowsTheSquadAndTheCollectionAtBothShapes)
     }
     ASSERT_GE(context->soldierTeamData.Count(), 3);
     Shoot("pick-team");
+}
+
+/// The visible texts under an object, in the order of the hierarchy.
+std::vector<std::string> ShownTexts(SceneObject& root)
+{
+    std::vector<std::string> texts;
+    for (const Ref<SceneObject>& child : root.Children()) {
+        auto* text = child->GetComponent<CustomText>();
+        if (child->IsActiveInHierarchy() && text) {
+            texts.push_back(text->GetText());
+        }
+        for (auto* inner : child->GetComponentsInChildren<CustomText>()) {
+            if (inner != text && inner->Owner().IsActiveInHierarchy()) {
+                texts.push_back(inner->GetText());
+            }
+        }
+    }
+    return texts;
+}
+
+TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
+{
+    Open();
+    // The first mission has no rule, so the panel stays away.
+    SceneObject& panel = Find("Squad/Gatings");
+    EXPECT_FALSE(panel.IsActiveSelf());
+
+    panel.SetActive(true);
+    GatingTypeWidget& gatings = panel.RequireComponent<GatingTypeWidget>();
+    gatings.ClearGatings();
+    EXPECT_EQ(ShownTexts(Find("Squad/Gatings/Lines")), std::vector<std::string>{"No rule"});
+    gatings.AddGating("Faction", "Wardens", nullptr, false, 15);
+    gatings.AddGating("Role", "Sniper", nullptr, true, std::nullopt);
+    gatings.AddGating("Faction", "Cinders", nullptr, false, 12.5f);
+    RunFrames(1);
+    const std::vector<std::string> expected = {"FACTION", "Wardens", "15%", "Cinders", "12.5%", "ROLE", "Sniper"};
+    EXPECT_EQ(ShownTexts(Find("Squad/Gatings/Lines")), expected);
 }
 
 TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
