@@ -17,6 +17,7 @@
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
+#include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -273,6 +274,27 @@ TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheB
     EXPECT_EQ(GridSlot(to).SoldierID(), moved);
     EXPECT_EQ(GridSlot(from).SoldierID(), 0u);
     Shoot("tactical-deploy");
+
+    // Each line shows its share of the threat that the soldiers draw by where they stand.
+    TacticalDeployGridWidget& blue = tactical.Find("Field/Blue")->RequireComponent<TacticalDeployGridWidget>();
+    const auto threats = [&] {
+        std::vector<std::string> shown;
+        for (int number = 1; number <= 3; ++number) {
+            shown.push_back(tactical.Find("Field/Blue/Threats/Threat" + std::to_string(number))
+                                ->RequireComponent<CustomText>()
+                                .GetText());
+        }
+        return shown;
+    };
+    SelectedGrid backAndFront;
+    backAndFront[1] = grid[to];
+    backAndFront[7] = grid[to];
+    blue.Populate({}, backAndFront, {1, 2, 3}, false, nullptr);
+    EXPECT_EQ(threats(), (std::vector<std::string>{"25%", "0%", "75%"}));
+    blue.Populate({}, SelectedGrid{}, {1, 2, 3}, false, nullptr);
+    EXPECT_EQ(threats(), (std::vector<std::string>{"0%", "0%", "0%"}));
+    context->NotifyContextUpdated();
+    RunFrames(1);
 
     Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Field/Fight"));
     EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
