@@ -2,13 +2,16 @@
 
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
@@ -35,6 +38,8 @@ void SetActive(SceneObject* object, bool isActive)
 
 void PickSoldierSelectedWidget::Describe(TypeBuilder<PickSoldierSelectedWidget>& type)
 {
+    type.Field("rankTemplate", &Self::_rankTemplate).Required();
+    type.Field("rankParent", &Self::_rankParent).Required();
     type.Field("tutorialElementView", &Self::_tutorialElementView);
     type.Field("detailledInfosParent", &Self::_detailledInfosParent).Required();
     type.Field("loadingRoot", &Self::_loadingRoot);
@@ -86,6 +91,9 @@ void PickSoldierSelectedWidget::InitWidget()
         _holdFeedbackAnchorTransform = &Owner();
     }
     _emptyLabel->SetColor(CustomColorHelper::ACTIVE_BLUE);
+    if (!_rankWidget) {
+        _rankWidget = &Instantiate(*_rankTemplate, _rankParent.Get()).RequireComponent<SoldierRankWidget>();
+    }
 }
 
 void PickSoldierSelectedWidget::OnDestroy()
@@ -130,6 +138,7 @@ void PickSoldierSelectedWidget::SetPickSoldierSelectedTile(const SoldierTeamElem
     if (_weaponRarity) {
         _weaponRarity->SetColor(element.rarityColor);
     }
+    _rankWidget->SetRank(true, element.rank);
     SetActive(_onSiteRoot.Get(), element.isPreselectedSoldier);
     _detailledInfosParent->SetActive(true);
 }

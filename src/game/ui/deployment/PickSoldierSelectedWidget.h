@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Image;
+class Template;
 class Text;
 } // namespace Engine
 
@@ -12,6 +13,7 @@ namespace Halberd {
 
 class HB_BaseButton;
 class HB_StandardButton;
+class SoldierRankWidget;
 class SoldierTeamElement;
 class TutorialElementView;
 
@@ -51,6 +53,8 @@ private:
     void OnUpgradeClicked(int);
     void OnAbilitiesClicked(int);
 
+    Ref<Template> _rankTemplate;
+    Handle<SceneObject> _rankParent;
     Handle<TutorialElementView> _tutorialElementView;
     Handle<SceneObject> _detailledInfosParent;
     Handle<SceneObject> _loadingRoot;
@@ -74,6 +78,7 @@ private:
     Handle<SceneObject> _onSiteRoot;
     Handle<SceneObject> _holdFeedbackAnchorTransform;
 
+    Handle<SoldierRankWidget> _rankWidget;
     Handle<HB_BaseButton> _tileButton;
     uint32_t _soldierID = 0;
 };
