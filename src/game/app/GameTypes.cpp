@@ -23,6 +23,7 @@
 #include "game/ui/campaigns/CampaignsTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/hub/HubTypes.h"
+#include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSettingsTypes(types);
     RegisterCampaignsTypes(types);
     RegisterHubTypes(types);
+    RegisterDeploymentViewTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);

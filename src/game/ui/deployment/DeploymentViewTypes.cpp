@@ -1,0 +1,29 @@
+#include "game/ui/deployment/DeploymentViewTypes.h"
+
+#include "game/ui/deployment/ClickablePortraitWidget.h"
+#include "game/ui/deployment/GatingTypeWidget.h"
+#include "game/ui/deployment/PickSoldierSelectedWidget.h"
+#include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
+#include "game/ui/deployment/PickTeamOrderView.h"
+#include "game/ui/deployment/SoldierSelectionWidget.h"
+#include "game/ui/deployment/SoldierTilesWidget.h"
+#include "game/ui/deployment/TacticalDeployGridWidget.h"
+#include "game/ui/deployment/TacticalDeployView.h"
+#include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/ui/deployment/TeamDeploymentView.h"
+#include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/soldiers/SoldierPortraitWidget.h"
+
+namespace Halberd {
+
+void RegisterDeploymentViewTypes(TypeRegistry& types)
+{
+    types.Add<TeamDeploymentView, PickTeamOrderView, TeamPowersWidget, PickTeamOrderHoldFeedbackWidget>();
+    types.Add<SoldierSelectionWidget, ClickablePortraitWidget, ClickablePortraitPoolWidget>();
+    types.Add<GatingTypeWidget, GatingTypeLineWidget, GatingTypeLinePoolWidget>();
+    types.Add<SoldierTilesWidget, PickSoldierSelectedWidget>();
+    types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget>();
+    types.Add<SoldierPortraitWidget>();
+}
+
+} // namespace Halberd

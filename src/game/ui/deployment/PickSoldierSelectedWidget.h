@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/signals/Signal.h"
+#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
+
+namespace Engine {
+class Image;
+class Template;
+class Text;
+} // namespace Engine
+
+namespace Halberd {
+
+class HB_BaseButton;
+class HB_StandardButton;
+class SoldierRankWidget;
+class SoldierTeamElement;
+class TutorialElementView;
+
+/// One place of the picked team: the soldier with its names, level, power, gear grade, weapon, role and abilities, and
+/// the soft gating rules it earns a bonus from; or the empty placeholder.
+class PickSoldierSelectedWidget final : public BaseAutoCleanUpWidget
+{
+    DECLARE_TYPE(PickSoldierSelectedWidget, BaseAutoCleanUpWidget);
+
+public:
+    static void Describe(TypeBuilder<PickSoldierSelectedWidget>& type);
+
+    void InitWidget();
+    void SetPickSoldierSelectedTile(const SoldierTeamElement& element);
+    void ClearPickSoldierSelectedTile();
+    void ShowSoldierSelectedTile(bool show);
+
+    /// A soft rule's line, without its own value: the text carries it.
+    void AddGating(int index, const std::string& paramName);
+    void EndOfRefreshGating(int length);
+
+    void DisplayLoading(bool isLoading);
+    bool IsTileUsed() const { return _soldierID != 0; }
+    uint32_t SoldierID() const { return _soldierID; }
+    Handle<SceneObject> HoldFeedbackAnchor() const { return _holdFeedbackAnchorTransform; }
+
+    Signal<uint32_t> onTileClicked;
+    Signal<bool, uint32_t, PickSoldierSelectedWidget&> onTilePressed;
+    Signal<uint32_t> onUpgradeButtonClicked;
+    Signal<uint32_t> onSoldierAbilitiesClicked;
+
+private:
+    void OnDestroy() override;
+
+    void OnTileButtonClicked(int);
+    void OnTileButtonPressed(bool pressed);
+    void OnUpgradeClicked(int);
+    void OnAbilitiesClicked(int);
+
+    Ref<Template> _rankTemplate;
+    Handle<SceneObject> _rankParent;
+    Handle<TutorialElementView> _tutorialElementView;
+    Handle<SceneObject> _detailledInfosParent;
+    Handle<SceneObject> _loadingRoot;
+    Handle<SceneObject> _emptySoldierTemplate;
+    Handle<Image> _weaponRarity;
+    Handle<Image> _weaponIcon;
+    Handle<Image> _roleIcon;
+    Handle<Image> _activeAbilityIcon;
+    Handle<Image> _passiveAbilityIcon;
+    Handle<SceneObject> _passiveAbilityLock;
+    Handle<Text> _soldierName;
+    Handle<Text> _soldierFirstName;
+    Handle<Text> _emptyLabel;
+    Handle<Text> _levelText;
+    Handle<Text> _powerText;
+    Handle<Text> _gearRankLabel;
+    Handle<HB_StandardButton> _upgradeButton;
+    Handle<HB_BaseButton> _abilitiesButton;
+    /// The soft rules' lines, as many as a mission may have.
+    std::vector<Handle<Text>> _gatingLines;
+    Handle<SceneObject> _onSiteRoot;
+    Handle<SceneObject> _holdFeedbackAnchorTransform;
+
+    Handle<SoldierRankWidget> _rankWidget;
+    Handle<HB_BaseButton> _tileButton;
+    uint32_t _soldierID = 0;
+};
+
+} // namespace Halberd

@@ -1,0 +1,169 @@
+#include "game/ui/deployment/PickTeamOrderView.h"
+
+#include "base/text/Unicode.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/localization/Localization.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
+#include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
+#include "game/ui/deployment/SoldierSelectionWidget.h"
+#include "game/ui/deployment/SoldierTilesWidget.h"
+#include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/sections/HeaderWidgets.h"
+
+namespace Halberd {
+
+namespace {
+
+/// The handler of the context's updates, among the overloads.
+constexpr void (PickTeamOrderView::*CONTEXT_UPDATED)(StateContextData&) = &PickTeamOrderView::Refresh;
+
+} // namespace
+
+void PickTeamOrderView::Describe(TypeBuilder<PickTeamOrderView>& type)
+{
+    type.Field("tacticsButton", &Self::_tacticsButton).Required();
+    type.Field("soldierSelectionWidget", &Self::_soldierSelectionWidget).Required();
+    type.Field("soldierTilesWidget", &Self::_soldierTilesWidget).Required();
+    type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
+    type.Field("headerTitleWidget", &Self::_headerTitleWidget).Required();
+    type.Field("holdFeedbackWidget", &Self::_holdFeedbackWidget).Required();
+}
+
+void PickTeamOrderView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _teamDeploymentState = GetState<TeamDeploymentState>();
+    _stateContext = _teamDeploymentState ? _teamDeploymentState->GetStateContext() : nullptr;
+    if (_stateContext) {
+        _stateContext->onUpdated.Add({this, CONTEXT_UPDATED});
+    }
+
+    if (_stateContext) {
+        _headerTitleWidget->SetSubTitleColor(CustomColorHelper::SUN_YELLOW);
+        _headerTitleWidget->SetSubTitle(Unicode::ToUpper(_stateContext->headerSubTitle));
+    }
+
+    SoldierSelectionWidget& list = *_soldierSelectionWidget;
+    list.handleSoldierHoldInput.Bind({this, &Self::OnSoldierHoldInput});
+    list.pickableSoldierTileClicked.Bind({this, &Self::OnPickableSoldierClicked});
+    list.couldFitSoldierTileClicked.Bind({this, &Self::OnUpgradeSoldier});
+    SoldierTilesWidget& slots = *_soldierTilesWidget;
+    slots.tilePressed.Bind({this, &Self::OnSoldierHoldInput});
+    slots.tileClicked.Bind({this, &Self::OnTeamSlotClicked});
+    slots.upgradeSoldier.Bind({this, &Self::OnUpgradeSoldier});
+
+    _soldierHoldHandler.holdFeedbackWidget = _holdFeedbackWidget;
+    _soldierHoldHandler.CleanUp();
+    _soldierHoldHandler.holdFeedback.Bind({this, &Self::OnHoldFeedback});
+
+    InitTacticsButton();
+    Refresh(_stateContext.Get(), true);
+}
+
+void PickTeamOrderView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    StopRoutine(_selectionWidgetUpdateRoutine);
+    if (_stateContext) {
+        _stateContext->onUpdated.RemoveAll(this);
+    }
+    _soldierHoldHandler.holdFeedback.UnbindAll(this);
+}
+
+void PickTeamOrderView::OnUpdate()
+{
+    _soldierHoldHandler.Update(Time::Delta());
+}
+
+/// Removing first keeps a second start from binding the actions twice.
+void PickTeamOrderView::InitTacticsButton()
+{
+    HB_StandardButton& button = *_tacticsButton;
+    button.InitButton();
+    button.RemoveStateListener(ButtonStateEnum::CALL_TO_ACTION, {this, &Self::OnTacticsClicked});
+    button.RemoveStateListener(ButtonStateEnum::LOCK, {this, &Self::OnTacticsLockedClicked});
+    button.RemoveStateListener(ButtonStateEnum::LOCK_NOT_ENOUGH, {this, &Self::OnTacticsNotEnoughClicked});
+    const std::string& title = "PICK_ORDER_TACTIC"_key.ToUpper();
+    button.SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnTacticsClicked}, .title = title});
+    button.SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnTacticsLockedClicked}, .title = title});
+    button.SetState(ButtonStateEnum::LOCK_NOT_ENOUGH,
+                    {.callback = {this, &Self::OnTacticsNotEnoughClicked}, .title = title});
+    button.SetState(ButtonStateEnum::DISABLED, {.title = "LABEL_LOADING"_key.ToUpper()});
+    button.ChangeState(ButtonStateEnum::CALL_TO_ACTION);
+}
+
+void PickTeamOrderView::Refresh(StateContextData* contextData, bool onStart)
+{
+    auto* context = dynamic_cast<TeamDeploymentStateContext*>(contextData);
+    if (!context) {
+        _stateContext = nullptr;
+        return;
+    }
+    _stateContext = context;
+
+    _soldierSelectionWidget->Owner().SetActive(context->soldierSelectionData.has_value());
+    // Hidden behind the tactical step, the list waits for the next update that finds it shown.
+    if (context->soldierSelectionData && Owner().IsActiveInHierarchy()) {
+        StopRoutine(_selectionWidgetUpdateRoutine);
+        _selectionWidgetUpdateRoutine = StartRoutine(_soldierSelectionWidget->Refresh(_stateContext, onStart));
+    }
+    _soldierTilesWidget->Refresh(*context);
+    if (context->teamPowersData) {
+        _teamPowersWidget->Refresh(*context->teamPowersData);
+    }
+
+    _tacticsButton->Owner().SetActive(context->tacticsButtonData.has_value());
+    if (context->tacticsButtonData) {
+        _tacticsButton->ChangeState(context->tacticsButtonData->buttonState);
+    }
+}
+
+void PickTeamOrderView::OnTacticsClicked(int)
+{
+    Dispatch(TeamDeploymentTacticsCommand());
+}
+
+void PickTeamOrderView::OnTacticsLockedClicked(int)
+{
+    Dispatch(TeamDeploymentThrowLockErrorCommand{.targetObject = &_tacticsButton->Owner()});
+}
+
+void PickTeamOrderView::OnTacticsNotEnoughClicked(int)
+{
+    Dispatch(DisplayFloatingTextCommand{
+        .transform = &_tacticsButton->Owner(), .text = "PICK_TEAM_GATING_COUNT_ERROR"_key.Get(), .duration = 1});
+}
+
+void PickTeamOrderView::OnPickableSoldierClicked(uint32_t soldierId)
+{
+    Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
+}
+
+void PickTeamOrderView::OnUpgradeSoldier(uint32_t soldierId)
+{
+    Dispatch(TeamDeploymentUpgradeSoldierCommand{.soldierId = soldierId});
+}
+
+void PickTeamOrderView::OnTeamSlotClicked(uint32_t soldierId)
+{
+    Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = soldierId});
+}
+
+void PickTeamOrderView::OnSoldierHoldInput(bool pressed, uint32_t soldierId, Vector3 anchorPosition)
+{
+    _soldierHoldHandler.HandleSoldierHoldInput(pressed, soldierId, anchorPosition);
+}
+
+void PickTeamOrderView::OnHoldFeedback(uint32_t soldierId)
+{
+    _soldierSelectionWidget->SaveScrollPositionToContext();
+    Dispatch(TeamDeploymentShowSoldierInfoCommand{.soldierId = soldierId});
+}
+
+} // namespace Halberd

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/ui/toolkit/VantorComplientView.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Halberd {
+
+class SoldiersConfigModel;
+class TacticalSlotWidget;
+
+/// One side's three-by-three deployment grid, with the share of the enemy's threat that each of its lines draws. The
+/// screen listens to the player's grid, where soldiers are dragged from slot to slot.
+class TacticalDeployGridWidget final : public VantorComplientView
+{
+    DECLARE_TYPE(TacticalDeployGridWidget, VantorComplientView);
+
+public:
+    static void Describe(TypeBuilder<TacticalDeployGridWidget>& type);
+
+    /// By soldier id; none for the player's grid and in PvP.
+    using Statuses = OrderedMap<uint32_t, int>;
+
+    void Populate(const TeamDeploymentStateContext::GridBonuses& gridBonuses, const SelectedGrid& selectedGridPositions,
+                  const std::vector<float>& gridThreats, bool isPvp, const Statuses* statuses);
+
+    void CalculateRowThreats();
+
+    const std::vector<Handle<TacticalSlotWidget>>& GetSlotViews() const { return _slots; }
+
+    Event<TacticalSlotWidget&> onSlotPointerDown;
+    Event<TacticalSlotWidget&> onSlotPointerUp;
+    /// With the slot that the drag started from, and the slot concerned.
+    Event<TacticalSlotWidget&, TacticalSlotWidget&> onItemDropToSlot;
+    Event<TacticalSlotWidget&, TacticalSlotWidget&> onSlotPointerEnter;
+
+private:
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+
+    void OnSlotPressed(TacticalSlotWidget& slot);
+    void OnSlotReleased(TacticalSlotWidget& slot);
+    void OnSlotEntered(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot);
+    void OnItemDropped(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot);
+
+    /// In slot order.
+    std::vector<Handle<TacticalSlotWidget>> _slots;
+    /// By line: back, mid, front.
+    std::vector<Handle<Text>> _rowThreatValues;
+
+    /// The threat weight of a soldier on each line.
+    std::vector<float> _gridThreatsData;
+    Handle<SoldiersConfigModel> _soldiersConfigModel;
+};
+
+} // namespace Halberd

@@ -1,0 +1,187 @@
+#include "game/ui/deployment/TacticalDeployView.h"
+
+#include "base/containers/Lists.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/localization/Localization.h"
+#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
+#include "game/ui/deployment/TacticalDeployGridWidget.h"
+#include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+
+namespace Halberd {
+
+namespace {
+
+constexpr const char* BLUE_TEAM = "Blue";
+constexpr const char* RED_TEAM = "Red";
+
+const TeamDeploymentStateContext::GridBonuses& BonusesOf(const TeamDeploymentStateContext& context,
+                                                         std::string_view teamName)
+{
+    static const TeamDeploymentStateContext::GridBonuses none;
+    const TeamDeploymentStateContext::GridBonuses* bonuses = context.gridBonusesByTeamName.Find(std::string(teamName));
+    return bonuses ? *bonuses : none;
+}
+
+} // namespace
+
+void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
+{
+    type.Field("fightButton", &Self::_fightButton).Required();
+    type.Field("freeFightButton", &Self::_freeFightButton).Required();
+    type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
+    type.Field("tacticalDeployGridWidget", &Self::_tacticalDeployGridWidget).Required();
+    type.Field("enemyTacticalDeployGridWidget", &Self::_enemyTacticalDeployGridWidget).Required();
+    type.Field("pvpLoadingWheel", &Self::_pvpLoadingWheel).Required();
+}
+
+void TacticalDeployView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
+    const Handle<TeamDeploymentState> state = GetState<TeamDeploymentState>();
+    _stateContext = state ? state->GetStateContext() : nullptr;
+    if (!_stateContext) {
+        return;
+    }
+    _stateContext->onUpdated.Add({this, &Self::Refresh});
+    _stateContext->onMatchesReceived.Add({this, &Self::OnMatchesReceived});
+    InitGrid();
+    InitFightButtons();
+    Refresh(*_stateContext);
+    SetEnemyWidgets(_stateContext->IsPVPMode());
+}
+
+void TacticalDeployView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    if (_stateContext) {
+        _stateContext->onUpdated.RemoveAll(this);
+        _stateContext->onMatchesReceived.RemoveAll(this);
+    }
+    if (_tacticalDeployGridWidget) {
+        TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
+        grid.onSlotPointerDown.RemoveAll(this);
+        grid.onSlotPointerUp.RemoveAll(this);
+        grid.onItemDropToSlot.RemoveAll(this);
+    }
+}
+
+void TacticalDeployView::InitGrid()
+{
+    TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
+    grid.onSlotPointerDown.Add({this, &Self::GridSlotPointerDownHandler});
+    grid.onSlotPointerUp.Add({this, &Self::GridSlotPointerUpHandler});
+    grid.onItemDropToSlot.Add({this, &Self::GridItemDropHandler});
+}
+
+/// Removing first keeps a second start from binding the actions twice.
+void TacticalDeployView::InitFightButtons()
+{
+    const std::string& title = "FIGHT"_key.ToUpper();
+    for (HB_StandardButton* button : {_fightButton.Get(), _freeFightButton.Get()}) {
+        button->InitButton();
+        button->RemoveStateListener(ButtonStateEnum::CALL_TO_ACTION, {this, &Self::OnFightButtonClick});
+        button->RemoveStateListener(ButtonStateEnum::LOCK, {this, &Self::OnFightButtonLockClick});
+        button->SetState(ButtonStateEnum::CALL_TO_ACTION,
+                         {.callback = {this, &Self::OnFightButtonClick}, .title = title});
+        button->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnFightButtonLockClick}, .title = title});
+        button->SetState(ButtonStateEnum::DISABLED, {.title = "LABEL_LOADING"_key.ToUpper()});
+        button->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
+    }
+}
+
+void TacticalDeployView::Refresh(StateContextData& contextData)
+{
+    auto* context = dynamic_cast<TeamDeploymentStateContext*>(&contextData);
+    if (!context) {
+        _stateContext = nullptr;
+        return;
+    }
+    _stateContext = context;
+    if (context->teamPowersData) {
+        _teamPowersWidget->Refresh(*context->teamPowersData);
+    }
+    if (!context->IsPVPMode()) {
+        RefreshEnemyGrid(context->selectedWaveIndex);
+    } else if (context->opponentsData) {
+        RefreshEnemyGrid(context->currentOpponentIndex);
+    }
+
+    _freeFightButton->Owner().SetActive(context->freeDeployButtonData.has_value());
+    if (context->freeDeployButtonData) {
+        _freeFightButton->ChangeState(context->freeDeployButtonData->buttonState);
+    }
+    _fightButton->Owner().SetActive(context->deployButtonData.has_value());
+    if (context->deployButtonData) {
+        _fightButton->ChangeState(context->deployButtonData->buttonState);
+    }
+    RefreshPlayerGrid();
+}
+
+void TacticalDeployView::SetEnemyWidgets(bool isLoading)
+{
+    _pvpLoadingWheel->SetActive(isLoading);
+}
+
+/// A wave outside PvP, an opponent in PvP; before the opponents arrive the grid stays as it is.
+void TacticalDeployView::RefreshEnemyGrid(int index)
+{
+    const TeamDeploymentStateContext& context = *_stateContext;
+    if (!context.enemiesGridPositions || index < 0 || index >= Count(*context.enemiesGridPositions)) {
+        return;
+    }
+    const bool isPvp = context.IsPVPMode();
+    const auto* statuses = !isPvp && index < Count(context.statuses) ? &context.statuses[index] : nullptr;
+    _enemyTacticalDeployGridWidget->Populate(BonusesOf(context, RED_TEAM), (*context.enemiesGridPositions)[index],
+                                             context.gridThreats, isPvp, statuses);
+}
+
+/// The deployment logic and the tutorial reach the player's slots through the context.
+void TacticalDeployView::RefreshPlayerGrid()
+{
+    TeamDeploymentStateContext& context = *_stateContext;
+    _tacticalDeployGridWidget->Populate(BonusesOf(context, BLUE_TEAM), context.selectedGridPositions,
+                                        context.gridThreats, context.IsPVPMode(), nullptr);
+    context.blueSlotViews = _tacticalDeployGridWidget->GetSlotViews();
+}
+
+void TacticalDeployView::GridSlotPointerDownHandler(TacticalSlotWidget& slot)
+{
+    _tacticalDeployModel->soldierDragged.Raise(slot.SoldierID());
+}
+
+void TacticalDeployView::GridItemDropHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot)
+{
+    Dispatch(PlaceSoldierOnGridPointCommand{.soldierId = fromSlot.SoldierID(),
+                                            .fromGridSlotIndex = fromSlot.GridSlotIndex(),
+                                            .toGridSlotIndex = toSlot.GridSlotIndex()});
+}
+
+void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
+{
+    _tacticalDeployModel->soldierDropped.Raise(slot.SoldierID(), slot.GridSlotIndex());
+}
+
+void TacticalDeployView::OnFightButtonClick(int)
+{
+    Dispatch(TeamDeploymentDeployCommand());
+}
+
+/// Only an empty team explains itself; a price or an attempt that is missing is shown elsewhere.
+void TacticalDeployView::OnFightButtonLockClick(int)
+{
+    if (!_stateContext || _stateContext->soldierTeamData.Count() > 0) {
+        return;
+    }
+    const HB_StandardButton& shown = _fightButton->Owner().IsActiveSelf() ? *_fightButton : *_freeFightButton;
+    Dispatch(
+        DisplayFloatingTextCommand{.transform = &shown.Owner(), .text = "PICK_TEAM_ERROR"_key.Get(), .duration = 1});
+}
+
+} // namespace Halberd

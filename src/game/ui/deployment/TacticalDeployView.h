@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/states/StateContextData.h"
+#include "game/ui/toolkit/VantorComplientView.h"
+
+namespace Halberd {
+
+class HB_StandardButton;
+class TacticalDeployGridWidget;
+class TacticalDeployModel;
+class TacticalSlotWidget;
+class TeamDeploymentStateContext;
+class TeamPowersWidget;
+
+/// The tactical step of the deployment: the player's grid facing the enemy's, on which the player drags soldiers from
+/// slot to slot, the team powers, and the fight buttons. Drops and taps become commands for the mode's strategy, and
+/// the screen redraws when the context says that it has changed.
+class TacticalDeployView final : public VantorComplientView
+{
+    DECLARE_TYPE(TacticalDeployView, VantorComplientView);
+
+public:
+    static void Describe(TypeBuilder<TacticalDeployView>& type);
+
+    void Refresh(StateContextData& contextData);
+
+private:
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+
+    void InitGrid();
+    void InitFightButtons();
+    void SetEnemyWidgets(bool isLoading);
+    void RefreshEnemyGrid(int index);
+    void RefreshPlayerGrid();
+
+    void OnMatchesReceived() { SetEnemyWidgets(false); }
+    void GridSlotPointerDownHandler(TacticalSlotWidget& slot);
+    void GridItemDropHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot);
+    void GridSlotPointerUpHandler(TacticalSlotWidget& slot);
+    void OnFightButtonClick(int);
+    void OnFightButtonLockClick(int);
+
+    Handle<HB_StandardButton> _fightButton;
+    Handle<HB_StandardButton> _freeFightButton;
+    Handle<TeamPowersWidget> _teamPowersWidget;
+    Handle<TacticalDeployGridWidget> _tacticalDeployGridWidget;
+    Handle<TacticalDeployGridWidget> _enemyTacticalDeployGridWidget;
+    Handle<SceneObject> _pvpLoadingWheel;
+
+    Ref<TeamDeploymentStateContext> _stateContext;
+    Handle<TacticalDeployModel> _tacticalDeployModel;
+};
+
+} // namespace Halberd

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "base/object/Event.h"
+#include "engine/ui/events/PointerHandlers.h"
+#include "game/data/deployment/DeploymentGridData.h"
+#include "game/ui/toolkit/VantorComplientView.h"
+
+#include <optional>
+
+namespace Engine {
+class Image;
+class Sprite;
+class Text;
+} // namespace Engine
+
+namespace Halberd {
+
+class TutorialModel;
+
+/// A slot of a deployment grid: the soldier who stands on it, or the slot's cell bonus. The player lifts a soldier out
+/// of a slot and drops it on another, which moves it there or exchanges the two.
+class TacticalSlotWidget final : public VantorComplientView,
+                                 public PressHandler,
+                                 public HoverHandler,
+                                 public DragHandler,
+                                 public DropHandler
+{
+    DECLARE_TYPE(TacticalSlotWidget, VantorComplientView);
+
+public:
+    static void Describe(TypeBuilder<TacticalSlotWidget>& type);
+
+    /// What a slot shows of its soldier, which a swap exchanges.
+    struct SoldierLook
+    {
+        uint32_t soldierId = 0;
+        Ref<Sprite> portrait;
+        int rank = 0;
+        int level = 0;
+        bool isPvp = false;
+        bool isElite = false;
+        bool isBoss = false;
+        Ref<Sprite> roleIcon;
+    };
+
+    void SetSlotData(int slotIndex, std::optional<GridSlotBonusData> bonusData);
+    void SetSoldierSlot(const SoldierLook& look);
+    void ClearSoldierSlot();
+    void SwapSoldier(TacticalSlotWidget& other);
+
+    void SetSoldierOccupation(bool isEnabled);
+    void SetCoverActive(bool isActive);
+    void SetEliteTagVisibility(bool isVisible);
+    void SetBossTagVisibility(bool isVisible);
+    void ShowCellDragHighlight();
+    void HideCellDragHighlight();
+    void ShowPlacementHighlight(bool isShown);
+
+    bool IsTileUsed() const { return _look.soldierId != 0; }
+    uint32_t SoldierID() const { return _look.soldierId; }
+    int GridSlotIndex() const { return _gridSlotIndex; }
+    bool IsSoldierOccupationEnabled() const { return _isSoldierOccupationEnabled; }
+    const std::optional<GridSlotBonusData>& BonusData() const { return _bonusData; }
+
+    bool IsDragStartDisabledByTutorial() const;
+    bool IsDropFinishDisabledByTutorial(uint32_t droppedSoldierId) const;
+
+    Event<TacticalSlotWidget&> onSlotPointerDown;
+    Event<TacticalSlotWidget&> onSlotPointerUp;
+    /// With the slot that the drag started from, and this one.
+    Event<TacticalSlotWidget&, TacticalSlotWidget&> onSlotPointerEnter;
+    Event<TacticalSlotWidget&, TacticalSlotWidget&> onItemDropToSlot;
+
+private:
+    void OnCustomTesselReady() override;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+    void OnDrop(const PointerEvent& event) override;
+
+    /// The slot that is being dragged, while it holds a soldier.
+    static TacticalSlotWidget* DraggedSlot(const PointerEvent& event);
+
+    void SetGridBonusToSoldier(bool show);
+    void RefreshCellBonus();
+
+    Handle<SceneObject> _soldierInfo;
+    Handle<SceneObject> _cellBonusRoot;
+    Handle<Text> _cellBonusName;
+    Handle<Text> _cellBonusValue;
+    Handle<Image> _cellBonusIcon;
+    Handle<SceneObject> _dragHighlight;
+    Handle<SceneObject> _arrowsHighlight;
+    Handle<SceneObject> _coverImage;
+    Handle<SceneObject> _objectsActiveSlot;
+    Handle<Image> _soldierPortrait;
+    Handle<Image> _soldierRoleIcon;
+    Handle<Text> _levelText;
+    Handle<Text> _bonusAmmount;
+    Handle<Text> _bonusStat;
+    Handle<Image> _bonusIcon;
+    Handle<SceneObject> _bonusLight;
+    Handle<SceneObject> _bonusBG;
+    Handle<SceneObject> _bossTagParent;
+    Handle<SceneObject> _eliteTagParent;
+
+    Handle<TutorialModel> _tutorialModel;
+    SoldierLook _look;
+    int _gridSlotIndex = 0;
+    std::optional<GridSlotBonusData> _bonusData;
+    bool _isSoldierOccupationEnabled = false;
+};
+
+} // namespace Halberd

@@ -1,0 +1,352 @@
+#include "base/containers/Lists.h"
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/Text.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerLoadout.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/ui/deployment/ClickablePortraitWidget.h"
+#include "game/ui/deployment/GatingTypeWidget.h"
+#include "game/ui/deployment/PickSoldierSelectedWidget.h"
+#include "game/ui/deployment/TacticalDeployGridWidget.h"
+#include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "platform/graphics/GlDevice.h"
+#include "server/Rules.h"
+#include "support/TestPaths.h"
+#include "support/engine/Taps.h"
+#include "support/game/Roster.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Halberd {
+namespace {
+
+constexpr const char* SCREEN = "TeamDeploymentScreen";
+constexpr const char* PICK_TEAM = "TeamDeployment/Root/PickTeam";
+
+/// The pick-team screen of the first campaign mission, drawn from the real scene and driven by taps.
+class PickTeamScreenTest : public Testing::ServedGameTest
+{
+protected:
+    PickTeamScreenTest()
+    {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
+        UseEmptyScenes({SCREEN});
+        Connect();
+        Testing::FillRoster(player, session);
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+    }
+
+    void Open(std::string_view reference = "NORMAL_01_01")
+    {
+        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At(reference);
+        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
+        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        RunFrames(4);
+        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+        ASSERT_TRUE(context);
+    }
+
+    SceneObject& Find(const std::string& path) const
+    {
+        const std::string fullPath = path.empty() ? PICK_TEAM : std::string(PICK_TEAM) + "/" + path;
+        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(fullPath);
+        if (!found) {
+            throw std::runtime_error("no " + path);
+        }
+        return *found;
+    }
+
+    PickSoldierSelectedWidget& Slot(int number) const
+    {
+        return Find("Squad/Slots/Slot" + std::to_string(number)).RequireComponent<PickSoldierSelectedWidget>();
+    }
+
+    /// The list's tiles, in the order of the hierarchy, which the recycling changes.
+    std::vector<ClickablePortraitWidget*> Tiles() const
+    {
+        std::vector<ClickablePortraitWidget*> tiles;
+        for (const Ref<SceneObject>& cell : Find("Collection/List/Viewport/Content/Cells").Children()) {
+            if (auto* tile = cell->GetComponent<ClickablePortraitWidget>()) {
+                tiles.push_back(tile);
+            }
+        }
+        return tiles;
+    }
+
+    /// The tile that shows the list's portrait of this index.
+    ClickablePortraitWidget& Portrait(int index) const
+    {
+        const uint32_t soldierId = context->soldierSelectionData->portraitData.at(index).progression->soldierId;
+        for (ClickablePortraitWidget* tile : Tiles()) {
+            if (tile->SoldierId() == soldierId && tile->Owner().IsActiveInHierarchy()) {
+                return *tile;
+            }
+        }
+        throw std::runtime_error("no tile shows soldier " + std::to_string(soldierId));
+    }
+
+    bool IsListed(uint32_t soldierId) const
+    {
+        return std::ranges::any_of(Tiles(), [&](ClickablePortraitWidget* tile) {
+            return tile->SoldierId() == soldierId && tile->Owner().IsActiveInHierarchy();
+        });
+    }
+
+    std::vector<uint32_t> SlotSoldiers() const
+    {
+        std::vector<uint32_t> soldiers;
+        for (int number = 1; number <= 5; ++number) {
+            soldiers.push_back(Slot(number).SoldierID());
+        }
+        return soldiers;
+    }
+
+    std::vector<uint32_t> TeamIds() const
+    {
+        std::vector<uint32_t> ids = context->soldierTeamData.SoldierIds();
+        ids.resize(5, 0);
+        return ids;
+    }
+
+    /// A slot of the player's grid on the tactical step, by its index.
+    TacticalSlotWidget& GridSlot(int index) const
+    {
+        SceneObject* field = Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Field/Blue/Cells");
+        for (const Ref<SceneObject>& cell : field->Children()) {
+            auto* slot = cell->GetComponent<TacticalSlotWidget>();
+            if (slot && slot->GridSlotIndex() == index) {
+                return *slot;
+            }
+        }
+        throw std::runtime_error("no grid slot " + std::to_string(index));
+    }
+
+    /// Draws the screen at 16:9 and at 20:9 into build/<preset>/screens/; no text on it may be a raw key.
+    void Shoot(std::string_view name)
+    {
+        const std::filesystem::path folder = Testing::BuildPath("screens");
+        std::filesystem::create_directories(folder);
+        for (const auto& [shape, size] : {std::pair{"16x9", Vector2Int{1280, 720}}, {"20x9", Vector2Int{1600, 720}}}) {
+            Global<Screen>().SetNativeSize(size);
+            RunSeconds(0.5);
+            Global<RenderSystem>().SaveScreenshot(folder / (std::string(name) + "-" + shape + ".png"));
+            SceneObject& root = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root");
+            for (CustomText* text : root.GetComponentsInChildren<CustomText>()) {
+                if (text->Owner().IsActiveInHierarchy()) {
+                    EXPECT_EQ(text->GetText().find('_'), std::string::npos) << shape << " shows " << text->GetText();
+                }
+            }
+        }
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+    Ref<TeamDeploymentStateContext> context;
+};
+
+TEST_F(PickTeamScreenTest, TappingASoldierAddsItAndTappingItsPlaceTakesItOut)
+{
+    Open();
+    ASSERT_TRUE(context->soldierSelectionData);
+    ASSERT_FALSE(context->soldierSelectionData->portraitData.empty());
+    const int teamBefore = context->soldierTeamData.Count();
+    EXPECT_EQ(SlotSoldiers(), TeamIds());
+
+    const std::vector<PortraitData>& portraits = context->soldierSelectionData->portraitData;
+    const auto pickable = std::ranges::find(portraits, false, &PortraitData::couldFitHardGating);
+    ASSERT_NE(pickable, portraits.end());
+    const uint32_t picked = pickable->progression->soldierId;
+    // Every portrait has its tile, and the others are empty.
+    EXPECT_EQ(std::ranges::count_if(Tiles(), [](auto* tile) { return tile->SoldierId() != 0; }), Count(portraits));
+    Testing::Tap(Portrait(static_cast<int>(pickable - portraits.begin())).Owner());
+    RunFrames(3);
+    ASSERT_EQ(context->soldierTeamData.Count(), teamBefore + 1);
+    EXPECT_TRUE(context->soldierTeamData.HasSoldier(picked));
+    EXPECT_EQ(SlotSoldiers(), TeamIds());
+    // The list no longer offers a soldier of the team.
+    EXPECT_FALSE(IsListed(picked));
+
+    const std::vector<uint32_t> slots = SlotSoldiers();
+    const int placeOfPicked = static_cast<int>(std::ranges::find(slots, picked) - slots.begin());
+    Testing::Tap(Slot(placeOfPicked + 1).Owner());
+    RunFrames(3);
+    EXPECT_FALSE(context->soldierTeamData.HasSoldier(picked));
+    EXPECT_EQ(context->soldierTeamData.Count(), teamBefore);
+    EXPECT_EQ(SlotSoldiers(), TeamIds());
+    EXPECT_TRUE(IsListed(picked));
+}
+
+TEST_F(PickTeamScreenTest, TheScreenShowsTheSquadAndTheCollectionAtBothShapes)
+{
+    Open();
+    for (int index = 0; index < 3; ++index) {
+        Testing::Tap(Portrait(0).Owner());
+        RunFrames(3);
+    }
+    ASSERT_GE(context->soldierTeamData.Count(), 3);
+    Shoot("pick-team");
+}
+
+/// The visible texts under an object, in the order of the hierarchy.
+std::vector<std::string> ShownTexts(SceneObject& root)
+{
+    std::vector<std::string> texts;
+    for (const Ref<SceneObject>& child : root.Children()) {
+        auto* text = child->GetComponent<CustomText>();
+        if (child->IsActiveInHierarchy() && text) {
+            texts.push_back(text->GetText());
+        }
+        for (auto* inner : child->GetComponentsInChildren<CustomText>()) {
+            if (inner != text && inner->Owner().IsActiveInHierarchy()) {
+                texts.push_back(inner->GetText());
+            }
+        }
+    }
+    return texts;
+}
+
+TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
+{
+    Open();
+    // The first mission has no rule, so the panel stays away.
+    SceneObject& panel = Find("Squad/Gatings");
+    EXPECT_FALSE(panel.IsActiveSelf());
+
+    panel.SetActive(true);
+    GatingTypeWidget& gatings = panel.RequireComponent<GatingTypeWidget>();
+    gatings.ClearGatings();
+    EXPECT_EQ(ShownTexts(Find("Squad/Gatings/Lines")), std::vector<std::string>{"No rule"});
+    gatings.AddGating("Faction", "Wardens", nullptr, false, 15);
+    gatings.AddGating("Role", "Sniper", nullptr, true, std::nullopt);
+    gatings.AddGating("Faction", "Cinders", nullptr, false, 12.5f);
+    RunFrames(1);
+    const std::vector<std::string> expected = {"FACTION", "Wardens", "15%", "Cinders", "12.5%", "ROLE", "Sniper"};
+    EXPECT_EQ(ShownTexts(Find("Squad/Gatings/Lines")), expected);
+}
+
+TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
+{
+    Open();
+    Testing::Tap(Portrait(0).Owner());
+    RunFrames(3);
+    Testing::Tap(Find("Squad/Tactics"));
+    RunSeconds(0.5);
+    SceneObject& tactical = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical");
+    ASSERT_TRUE(tactical.IsActiveInHierarchy());
+    EXPECT_FALSE(Find("").IsActiveInHierarchy());
+
+    // The grid shows the context's placement.
+    const SelectedGrid& grid = context->selectedGridPositions;
+    for (int index = 0; index < Count(grid); ++index) {
+        const uint32_t expected = grid[index] ? grid[index]->soldierProgression->soldierId : 0;
+        EXPECT_EQ(GridSlot(index).SoldierID(), expected) << "slot " << index;
+    }
+    const auto placed = std::ranges::find_if(grid, [](const auto& slot) { return slot.has_value(); });
+    const auto free = std::ranges::find_if(grid, [](const auto& slot) { return !slot.has_value(); });
+    ASSERT_TRUE(placed != grid.end() && free != grid.end());
+    const int from = static_cast<int>(placed - grid.begin());
+    const int to = static_cast<int>(free - grid.begin());
+    const uint32_t moved = (*placed)->soldierProgression->soldierId;
+
+    Testing::PressAt(Testing::ScreenCenterOf(GridSlot(from).Owner()));
+    Testing::MovePointerTo(Testing::ScreenCenterOf(GridSlot(to).Owner()));
+    Testing::ReleasePointer();
+    RunFrames(3);
+    ASSERT_TRUE(grid[to].has_value());
+    EXPECT_EQ(grid[to]->soldierProgression->soldierId, moved);
+    EXPECT_FALSE(grid[from].has_value());
+    EXPECT_EQ(GridSlot(to).SoldierID(), moved);
+    EXPECT_EQ(GridSlot(from).SoldierID(), 0u);
+    Shoot("tactical-deploy");
+
+    // Each line shows its share of the threat that the soldiers draw by where they stand.
+    TacticalDeployGridWidget& blue = tactical.Find("Field/Blue")->RequireComponent<TacticalDeployGridWidget>();
+    const auto threats = [&] {
+        std::vector<std::string> shown;
+        for (int number = 1; number <= 3; ++number) {
+            shown.push_back(tactical.Find("Field/Blue/Threats/Threat" + std::to_string(number))
+                                ->RequireComponent<CustomText>()
+                                .GetText());
+        }
+        return shown;
+    };
+    SelectedGrid backAndFront;
+    backAndFront[1] = grid[to];
+    backAndFront[7] = grid[to];
+    blue.Populate({}, backAndFront, {1, 2, 3}, false, nullptr);
+    EXPECT_EQ(threats(), (std::vector<std::string>{"25%", "0%", "75%"}));
+    blue.Populate({}, SelectedGrid{}, {1, 2, 3}, false, nullptr);
+    EXPECT_EQ(threats(), (std::vector<std::string>{"0%", "0%", "0%"}));
+    context->NotifyContextUpdated();
+    RunFrames(1);
+
+    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Field/Fight"));
+    EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
+}
+
+TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTactics)
+{
+    Open();
+    for (const uint32_t soldierId : std::vector(context->soldierTeamData.SoldierIds())) {
+        GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = soldierId});
+    }
+    RunFrames(3);
+    ASSERT_EQ(context->soldierTeamData.Count(), 0);
+    HB_StandardButton& tactics = Find("Squad/Tactics").RequireComponent<HB_StandardButton>();
+    EXPECT_EQ(tactics.CurrentStateId(), ButtonStateEnum::LOCK);
+    EXPECT_EQ(SlotSoldiers(), std::vector<uint32_t>(5, 0));
+    // A locked button explains itself and goes nowhere.
+    Testing::Tap(tactics.Owner());
+    RunFrames(3);
+    EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    EXPECT_TRUE(States().CurrentState()->SubStateMachine()->IsCurrentState<PickTeamSubState>());
+
+    Testing::Tap(Portrait(0).Owner());
+    RunFrames(3);
+    ASSERT_EQ(context->soldierTeamData.Count(), 1);
+    EXPECT_EQ(tactics.CurrentStateId(), ButtonStateEnum::CALL_TO_ACTION);
+    Testing::Tap(tactics.Owner());
+    RunFrames(3);
+    EXPECT_TRUE(States().CurrentState()->SubStateMachine()->IsCurrentState<TacticalDeploySubState>());
+}
+
+TEST_F(PickTeamScreenTest, HoldingASoldierOpensItsSheetOnlyOnceTheHoldIsLongEnough)
+{
+    Open();
+    ClickablePortraitWidget& first = Portrait(0);
+    const Vector2 point = Testing::ScreenCenterOf(first.Owner());
+    SceneObject& ring = Find("HoldRing");
+
+    Testing::PressAt(point);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(ring.IsActiveSelf());
+    Testing::ReleasePointer();
+    RunSeconds(0.7f);
+    EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+
+    Testing::PressAt(point);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(ring.IsActiveSelf());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(States().IsCurrentState<TeamDeploymentState>());
+    Testing::ReleasePointer();
+}
+
+} // namespace
+} // namespace Halberd
