@@ -476,6 +476,9 @@ TEST_F(TutorialScreen, TheGuidedDragShowsTheHandFromStartToEnd)
 
 TEST_F(TutorialScreen, TheMaskUncoversAtMostTenMarkedRectangles)
 {
+    // The mask starts hidden, since with nothing marked it covers the whole screen; a screen that needs it shows it.
+    Part("CutoutMask").SetActive(true);
+    RunFrames();
     auto& mask = Get<CutoutMaskModel>();
     auto& view = Part("CutoutMask").RequireComponent<CutoutMaskView>();
     target->Owner().AddComponent<CutoutMaskElementView>();
