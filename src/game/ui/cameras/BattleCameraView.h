@@ -72,26 +72,44 @@ public:
     bool IsOrderTransitionOut() const { return _isOrderTransitionOut; }
     bool IsCameraUpdateLocked() const { return _lockCameraUpdate; }
 
-    // Set with the scene
+    // Set with the scene; each comment is the field's help.
     Handle<Engine::Animator> animator;
+    /// "Camera speed (damped)"
     float cameraSpeed = 1;
+    /// "Top screen margin (%)"
     float topScreenMargin = 0;
+    /// "Bottom screen margin (%)"
     float bottomScreenMargin = 0;
+    /// "Left screen margin (%)"
     float leftScreenMargin = 0;
+    /// "Right screen margin (%)"
     float rightScreenMargin = 0;
+    /// "Minimum distance between camera and target (floor)"
     float minimumDistance = 1;
-    /// At least one. Each one's local position is the way from the ground target to the camera.
+    /// "Defines all rotation anchors": at least one. Each one's local position is the way from the ground target to
+    /// the camera.
     std::vector<Handle<SceneObject>> rotationAnchors;
     /// Keeps the framing's vectors for the scene overlay, and lets three keys shake the camera.
     bool IS_CAMERA_ENHANCED = false;
 
-    /// World units a second.
+    // "Select order target effect"
+    /// "Amount of vertical distance to add during the targeting effect", in world units a second.
     float orderEffectUpDistance = 7;
-    /// Slide units for a drag across the whole screen.
+
+    // "Rotation"
+    /// "Rotation speed (linear)": slide units for a drag across the whole screen.
     float rotationSpeed = 1;
+
+    // "Snapping"
+    /// "Snapping distance"
     float snappingDistance = 0;
+    /// "Snapping speed (damped)"
     float snappingSpeed = 1;
+
+    // "Shaking"
     Curve shakeStrenghOverTime;
+
+    // "Order Cinematic"
     float orderCinematicTransitionOutDuration = 1;
     Curve orderCinematicPositionTransitionOutCurve;
 
