@@ -10,6 +10,7 @@
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalDeployView.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/ui/deployment/TacticalThreatArrowWidget.h"
 #include "game/ui/deployment/TeamDeploymentView.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
@@ -22,7 +23,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<SoldierSelectionWidget, ClickablePortraitWidget, ClickablePortraitPoolWidget>();
     types.Add<GatingTypeWidget, GatingTypeLineWidget, GatingTypeLinePoolWidget>();
     types.Add<SoldierTilesWidget, PickSoldierSelectedWidget>();
-    types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget>();
+    types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();
 }
 

@@ -12,6 +12,9 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/ui/deployment/TacticalThreatArrowWidget.h"
+
+#include <algorithm>
 
 namespace Halberd {
 
@@ -33,6 +36,7 @@ void TacticalDeployGridWidget::Describe(TypeBuilder<TacticalDeployGridWidget>& t
 {
     type.Field("slots", &Self::_slots).Required();
     type.Field("rowThreatValues", &Self::_rowThreatValues).Required();
+    type.Field("arrowWidgets", &Self::_arrowWidgets);
 }
 
 void TacticalDeployGridWidget::OnCustomTesselReady()
@@ -111,6 +115,94 @@ void TacticalDeployGridWidget::CalculateRowThreats()
         const int percent = total > 0 ? Math::TruncateToInt(sums[line] / total * 100) : 0;
         _rowThreatValues[line]->SetText(std::to_string(percent) + "%");
     }
+}
+
+TacticalDeployGridWidget::GridPosition TacticalDeployGridWidget::GetGridPosition(int index)
+{
+    return {static_cast<uint32_t>(index % LINE_COUNT), static_cast<uint32_t>(index / LINE_COUNT)};
+}
+
+/// In the same row the front line comes first; across rows the nearest row, and of two as near the lower one.
+bool TacticalDeployGridWidget::GridPositionComparer(GridPosition ennemyPosition, GridPosition a, GridPosition b)
+{
+    const auto [rowA, lineA] = a;
+    const auto [rowB, lineB] = b;
+    if (rowA == rowB) {
+        return lineA > lineB;
+    }
+    const auto distance = [&](uint32_t row) {
+        return row > ennemyPosition.first ? row - ennemyPosition.first : ennemyPosition.first - row;
+    };
+    if (distance(rowA) != distance(rowB)) {
+        return distance(rowA) < distance(rowB);
+    }
+    return rowA < rowB;
+}
+
+/// A slot that will receive a soldier by the swap counts as occupied.
+bool TacticalDeployGridWidget::IsTargetable(const TacticalSlotWidget& slot, SwapingSlots swapingSlots)
+{
+    if (slot.IsTargetableSlot()) {
+        return true;
+    }
+    return swapingSlots.to && swapingSlots.from == &slot && swapingSlots.to->IsTileUsed();
+}
+
+std::vector<TacticalSlotWidget*>
+TacticalDeployGridWidget::GetOrderdedTargetableSlotsForEnemy(int enemyIndex, SwapingSlots swapingSlots) const
+{
+    const GridPosition ennemyPosition = GetGridPosition(enemyIndex);
+    std::vector<std::pair<GridPosition, TacticalSlotWidget*>> targetable;
+    for (int index = 0; index < Count(_slots); ++index) {
+        if (IsTargetable(*_slots[index], swapingSlots)) {
+            targetable.emplace_back(GetGridPosition(index), _slots[index].Get());
+        }
+    }
+    std::ranges::sort(targetable, [&](const auto& a, const auto& b) {
+        return GridPositionComparer(ennemyPosition, a.first, b.first);
+    });
+    std::vector<TacticalSlotWidget*> ordered;
+    for (const auto& [position, slot] : targetable) {
+        ordered.push_back(slot);
+    }
+    return ordered;
+}
+
+void TacticalDeployGridWidget::RefreshTargeting(TacticalDeployGridWidget& enemyGrid, SwapingSlots swapingSlots)
+{
+    enemyGrid.ResetTargetingArrows();
+    const std::vector<Handle<TacticalSlotWidget>> attackers = enemyGrid.GetSlotViews();
+    for (int index = 0; index < Count(attackers); ++index) {
+        TacticalSlotWidget& attacker = *attackers[index];
+        // A soldier who moves to an empty slot no longer stands here, and an empty slot aims at nothing.
+        const bool isMovingAway = swapingSlots.to && !swapingSlots.to->IsTileUsed() && swapingSlots.from == &attacker;
+        if (isMovingAway || (!attacker.IsTileUsed() && !attacker.IsHighlighted())) {
+            continue;
+        }
+        const std::vector<TacticalSlotWidget*> targets = GetOrderdedTargetableSlotsForEnemy(index, swapingSlots);
+        TacticalSlotWidget* target = targets.empty() ? nullptr : targets.front();
+        attacker.TargetSlot(target);
+        if (target) {
+            enemyGrid.RowTargetChangedHandler(index % LINE_COUNT, target->GridSlotIndex() % LINE_COUNT);
+        }
+    }
+}
+
+void TacticalDeployGridWidget::ResetTargetingArrows()
+{
+    for (const Handle<TacticalThreatArrowWidget>& arrow : _arrowWidgets) {
+        arrow->SetVisible(false);
+    }
+}
+
+void TacticalDeployGridWidget::RowTargetChangedHandler(int rowNumber, int targetRowNumber)
+{
+    if (rowNumber >= Count(_arrowWidgets)) {
+        return;
+    }
+    TacticalThreatArrowWidget& arrow = *_arrowWidgets[rowNumber];
+    arrow.SetVisible(true);
+    arrow.SetTargetRow(targetRowNumber);
 }
 
 void TacticalDeployGridWidget::OnSlotPressed(TacticalSlotWidget& slot)

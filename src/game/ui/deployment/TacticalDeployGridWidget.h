@@ -11,6 +11,7 @@ namespace Halberd {
 
 class SoldiersConfigModel;
 class TacticalSlotWidget;
+class TacticalThreatArrowWidget;
 
 /// One side's three-by-three deployment grid, with the share of the enemy's threat that each of its lines draws. The
 /// screen listens to the player's grid, where soldiers are dragged from slot to slot.
@@ -28,6 +29,27 @@ public:
                   const std::vector<float>& gridThreats, bool isPvp, const Statuses* statuses);
 
     void CalculateRowThreats();
+
+    /// The slot a drag started from and the one under the pointer; either may be absent.
+    struct SwapingSlots
+    {
+        TacticalSlotWidget* from = nullptr;
+        TacticalSlotWidget* to = nullptr;
+    };
+
+    /// Row and line; the line runs from 0 at the back to 2 at the front.
+    using GridPosition = std::pair<uint32_t, uint32_t>;
+    static GridPosition GetGridPosition(int index);
+    static bool GridPositionComparer(GridPosition ennemyPosition, GridPosition a, GridPosition b);
+    static bool IsTargetable(const TacticalSlotWidget& slot, SwapingSlots swapingSlots);
+
+    /// This grid's slots are the targets, those of `enemyGrid` the attackers.
+    void RefreshTargeting(TacticalDeployGridWidget& enemyGrid, SwapingSlots swapingSlots);
+    /// In the order in which the attacker at `enemyIndex` picks them.
+    std::vector<TacticalSlotWidget*> GetOrderdedTargetableSlotsForEnemy(int enemyIndex,
+                                                                        SwapingSlots swapingSlots) const;
+    void ResetTargetingArrows();
+    void RowTargetChangedHandler(int rowNumber, int targetRowNumber);
 
     const std::vector<Handle<TacticalSlotWidget>>& GetSlotViews() const { return _slots; }
 
@@ -50,6 +72,8 @@ private:
     std::vector<Handle<TacticalSlotWidget>> _slots;
     /// By line: back, mid, front.
     std::vector<Handle<Text>> _rowThreatValues;
+    /// By row.
+    std::vector<Handle<TacticalThreatArrowWidget>> _arrowWidgets;
 
     /// The threat weight of a soldier on each line.
     std::vector<float> _gridThreatsData;

@@ -69,6 +69,7 @@ void TacticalDeployView::OnCustomDestroy()
         grid.onSlotPointerDown.RemoveAll(this);
         grid.onSlotPointerUp.RemoveAll(this);
         grid.onItemDropToSlot.RemoveAll(this);
+        grid.onSlotPointerEnter.RemoveAll(this);
     }
 }
 
@@ -78,6 +79,7 @@ void TacticalDeployView::InitGrid()
     grid.onSlotPointerDown.Add({this, &Self::GridSlotPointerDownHandler});
     grid.onSlotPointerUp.Add({this, &Self::GridSlotPointerUpHandler});
     grid.onItemDropToSlot.Add({this, &Self::GridItemDropHandler});
+    grid.onSlotPointerEnter.Add({this, &Self::GridSlotPointerEnterHandler});
 }
 
 /// Removing first keeps a second start from binding the actions twice.
@@ -122,6 +124,7 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
         _fightButton->ChangeState(context->deployButtonData->buttonState);
     }
     RefreshPlayerGrid();
+    RefreshGridThreat();
 }
 
 void TacticalDeployView::SetEnemyWidgets(bool isLoading)
@@ -149,6 +152,19 @@ void TacticalDeployView::RefreshPlayerGrid()
     _tacticalDeployGridWidget->Populate(BonusesOf(context, BLUE_TEAM), context.selectedGridPositions,
                                         context.gridThreats, context.IsPVPMode(), nullptr);
     context.blueSlotViews = _tacticalDeployGridWidget->GetSlotViews();
+}
+
+void TacticalDeployView::RefreshGridThreat(TacticalSlotWidget* from, TacticalSlotWidget* to)
+{
+    TacticalDeployGridWidget& blue = *_tacticalDeployGridWidget;
+    TacticalDeployGridWidget& red = *_enemyTacticalDeployGridWidget;
+    red.RefreshTargeting(blue, {.from = from, .to = to});
+    blue.RefreshTargeting(red, {.from = from, .to = to});
+}
+
+void TacticalDeployView::GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot)
+{
+    RefreshGridThreat(&fromSlot, &slot);
 }
 
 void TacticalDeployView::GridSlotPointerDownHandler(TacticalSlotWidget& slot)

@@ -33,9 +33,12 @@ private:
     void SetEnemyWidgets(bool isLoading);
     void RefreshEnemyGrid(int index);
     void RefreshPlayerGrid();
+    /// Which slot each soldier of either grid aims at, as the soldiers stand or with a swap.
+    void RefreshGridThreat(TacticalSlotWidget* from = nullptr, TacticalSlotWidget* to = nullptr);
 
     void OnMatchesReceived() { SetEnemyWidgets(false); }
     void GridSlotPointerDownHandler(TacticalSlotWidget& slot);
+    void GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot);
     void GridItemDropHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot);
     void GridSlotPointerUpHandler(TacticalSlotWidget& slot);
     void OnFightButtonClick(int);

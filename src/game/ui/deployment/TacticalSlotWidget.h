@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/object/Event.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "game/data/deployment/DeploymentGridData.h"
 #include "game/ui/toolkit/VantorComplientView.h"
@@ -55,6 +56,13 @@ public:
     void ShowCellDragHighlight();
     void HideCellDragHighlight();
     void ShowPlacementHighlight(bool isShown);
+
+    bool IsHighlighted() const { return _arrowsHighlight && _arrowsHighlight->IsActiveSelf(); }
+    bool IsTargetableSlot() const { return _isSoldierOccupationEnabled || IsHighlighted(); }
+
+    /// Remembers the slot of the other grid that this slot's soldier aims at.
+    void TargetSlot(TacticalSlotWidget* widget) { _targetWidget = widget; }
+    Handle<TacticalSlotWidget> TargetWidget() const { return _targetWidget; }
 
     bool IsTileUsed() const { return _look.soldierId != 0; }
     uint32_t SoldierID() const { return _look.soldierId; }
@@ -111,6 +119,7 @@ private:
     int _gridSlotIndex = 0;
     std::optional<GridSlotBonusData> _bonusData;
     bool _isSoldierOccupationEnabled = false;
+    Handle<TacticalSlotWidget> _targetWidget;
 };
 
 } // namespace Halberd

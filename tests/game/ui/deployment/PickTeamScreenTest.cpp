@@ -264,8 +264,11 @@ TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheB
     const int to = static_cast<int>(free - grid.begin());
     const uint32_t moved = (*placed)->soldierProgression->soldierId;
 
-    Testing::PressAt(Testing::ScreenCenterOf(GridSlot(from).Owner()));
-    Testing::MovePointerTo(Testing::ScreenCenterOf(GridSlot(to).Owner()));
+    const Vector2 start = Testing::ScreenCenterOf(GridSlot(from).Owner());
+    const Vector2 end = Testing::ScreenCenterOf(GridSlot(to).Owner());
+    Testing::PressAt(start);
+    Testing::MovePointerTo((start + end) * 0.5f);
+    Testing::MovePointerTo(end);
     Testing::ReleasePointer();
     RunFrames(3);
     ASSERT_TRUE(grid[to].has_value());
@@ -273,6 +276,13 @@ TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheB
     EXPECT_FALSE(grid[from].has_value());
     EXPECT_EQ(GridSlot(to).SoldierID(), moved);
     EXPECT_EQ(GridSlot(from).SoldierID(), 0u);
+    // With one soldier in the squad, every enemy aims at it.
+    for (const Handle<TacticalSlotWidget>& enemy :
+         tactical.Find("Field/Red")->RequireComponent<TacticalDeployGridWidget>().GetSlotViews()) {
+        if (enemy->IsTileUsed()) {
+            EXPECT_EQ(enemy->TargetWidget().Get(), &GridSlot(to)) << "enemy slot " << enemy->GridSlotIndex();
+        }
+    }
     Shoot("tactical-deploy");
 
     // Each line shows its share of the threat that the soldiers draw by where they stand.
@@ -293,6 +303,21 @@ TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheB
     EXPECT_EQ(threats(), (std::vector<std::string>{"25%", "0%", "75%"}));
     blue.Populate({}, SelectedGrid{}, {1, 2, 3}, false, nullptr);
     EXPECT_EQ(threats(), (std::vector<std::string>{"0%", "0%", "0%"}));
+
+    // An attacker aims at its own row first, then the nearer rows, the lower of two as near; the front line first.
+    SelectedGrid full;
+    full.fill(grid[to]);
+    blue.Populate({}, full, {1, 1, 1}, false, nullptr);
+    const auto order = [&](int attackerIndex) {
+        std::vector<int> indexes;
+        for (TacticalSlotWidget* slot : blue.GetOrderdedTargetableSlotsForEnemy(attackerIndex, {})) {
+            indexes.push_back(slot->GridSlotIndex());
+        }
+        return indexes;
+    };
+    EXPECT_EQ(order(1), (std::vector<int>{7, 4, 1, 6, 3, 0, 8, 5, 2}));
+    EXPECT_EQ(order(5), (std::vector<int>{8, 5, 2, 7, 4, 1, 6, 3, 0}));
+    EXPECT_EQ(order(0), (std::vector<int>{6, 3, 0, 7, 4, 1, 8, 5, 2}));
     context->NotifyContextUpdated();
     RunFrames(1);
 
