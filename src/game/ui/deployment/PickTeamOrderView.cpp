@@ -35,9 +35,8 @@ void PickTeamOrderView::Describe(TypeBuilder<PickTeamOrderView>& type)
     type.Field("holdFeedbackWidget", &Self::_holdFeedbackWidget).Required();
 }
 
-void PickTeamOrderView::OnCustomTesselReady()
+void PickTeamOrderView::OnStart()
 {
-    Super::OnCustomTesselReady();
     _teamDeploymentState = GetState<TeamDeploymentState>();
     _stateContext = _teamDeploymentState ? _teamDeploymentState->GetStateContext() : nullptr;
     if (_stateContext) {

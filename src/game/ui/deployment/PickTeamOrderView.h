@@ -30,7 +30,8 @@ public:
     void Refresh(StateContextData* contextData, bool onStart);
 
 private:
-    void OnCustomTesselReady() override;
+    /// Its widgets are set up by then.
+    void OnStart() override;
     void OnCustomDestroy() override;
     void OnUpdate() override;
 

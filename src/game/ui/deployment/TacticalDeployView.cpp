@@ -44,6 +44,10 @@ void TacticalDeployView::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
     _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
+}
+
+void TacticalDeployView::OnStart()
+{
     const Handle<TeamDeploymentState> state = GetState<TeamDeploymentState>();
     _stateContext = state ? state->GetStateContext() : nullptr;
     if (!_stateContext) {
@@ -169,7 +173,9 @@ void TacticalDeployView::GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlo
 
 void TacticalDeployView::GridSlotPointerDownHandler(TacticalSlotWidget& slot)
 {
-    _tacticalDeployModel->soldierDragged.Raise(slot.SoldierID());
+    if (_tacticalDeployModel) {
+        _tacticalDeployModel->soldierDragged.Raise(slot.SoldierID());
+    }
 }
 
 void TacticalDeployView::GridItemDropHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot)
@@ -181,7 +187,9 @@ void TacticalDeployView::GridItemDropHandler(TacticalSlotWidget& fromSlot, Tacti
 
 void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
 {
-    _tacticalDeployModel->soldierDropped.Raise(slot.SoldierID(), slot.GridSlotIndex());
+    if (_tacticalDeployModel) {
+        _tacticalDeployModel->soldierDropped.Raise(slot.SoldierID(), slot.GridSlotIndex());
+    }
 }
 
 void TacticalDeployView::OnFightButtonClick(int)

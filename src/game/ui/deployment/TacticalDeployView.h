@@ -26,6 +26,8 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+    /// Its widgets are set up by then.
+    void OnStart() override;
     void OnCustomDestroy() override;
 
     void InitGrid();
