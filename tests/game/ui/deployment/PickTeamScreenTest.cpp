@@ -365,8 +365,20 @@ TEST_F(PickTeamScreenTest, HoldingASoldierOpensItsSheetOnlyOnceTheHoldIsLongEnou
     RunSeconds(0.7f);
     EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
 
+    // Scrolling the list up or down by more than a twentieth of the screen is no hold; moving sideways still is.
     Testing::PressAt(point);
-    RunSeconds(0.3f);
+    RunSeconds(0.2f);
+    Testing::MovePointerTo(point + Vector2(0, 50));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(ring.IsActiveSelf());
+    EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    Testing::ReleasePointer();
+    RunSeconds(0.2f);
+
+    Testing::PressAt(point);
+    RunSeconds(0.1f);
+    Testing::MovePointerTo(point + Vector2(20, 0));
+    RunSeconds(0.2f);
     EXPECT_TRUE(ring.IsActiveSelf());
     RunSeconds(0.4f);
     EXPECT_FALSE(States().IsCurrentState<TeamDeploymentState>());
