@@ -367,6 +367,9 @@ void LoadingAppView::TryBecomeTapToPlay()
     _progressColor = _loadImage->GetColor();
     _loadImage->SetColor(Color::GREEN);
     _tapToStart->Owner().SetActive(true);
+
+    // A connection error on the way here hid the screen, and the tap is the only way on.
+    DisplayRoot(true);
     _loadingScreenModel->FireOnToPlayReady();
 }
 
