@@ -79,6 +79,19 @@ TEST_F(ShellViews, ACountdownRunsOnTheRealClockAndEndsAtZero)
     EXPECT_EQ(timer.TimeLeft(), 0);
 }
 
+TEST_F(ShellViews, ACountdownSwitchedOffAndOnAgainGoesOnCounting)
+{
+    auto& timer = SceneObject::Create("Timer").AddComponent<TimerView>();
+    timer.SetTime(90);
+    timer.TryCountdown();
+    RunSeconds(10);
+    timer.Owner().SetActive(false);
+    RunSeconds(10);
+    timer.Owner().SetActive(true);
+    RunSeconds(10);
+    EXPECT_NEAR(timer.TimeLeft(), 60, 1.5);
+}
+
 TEST_F(ShellViews, AUniqueSuffixIsAddedOnceAndItsComponentGoes)
 {
     SceneObject& tile = SceneObject::Create("Tile");
