@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/app/scenes/SceneCommands.h"
 #include "game/data/ui/UIModel.h"
+#include "game/net/client/NetworkService.h"
 #include "game/ui/shell/RestartApplicationView.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "support/game/GameTest.h"
@@ -100,6 +101,41 @@ TEST_F(ShellViews, AUniqueSuffixIsAddedOnceAndItsComponentGoes)
     EXPECT_TRUE(tile.name.starts_with("Tile_"));
     EXPECT_GT(tile.name.size(), 5u);
     EXPECT_EQ(tile.GetComponent<AddUniqueSuffixToObjectNameBehaviour>(), nullptr);
+}
+
+/// The persistent loading screen, on empty hub scenes.
+class LoadingApp : public GameTest
+{
+protected:
+    LoadingApp()
+    {
+        UseEmptyScenes({"Game"});
+        Load({"Game"});
+        // The game is set up already, and the scene's own set-up says so.
+        console.Take("has already been created");
+    }
+
+    void Load(std::vector<std::string> names)
+    {
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = names});
+        EXPECT_TRUE(RunUntil([&] {
+            return std::ranges::all_of(names, [](const std::string& name) { return Global<Scenes>().Find(name); });
+        }));
+        RunFrames(2);
+    }
+
+    static SceneObject& Root() { return *Global<Scenes>().Find("Game")->Find("LoadingScreen/Root"); }
+};
+
+TEST_F(LoadingApp, AConnectionErrorOnTheWayHidesTheScreenAndTapToPlayShowsItAgain)
+{
+    ASSERT_TRUE(Root().IsActiveSelf());
+    Get<NetworkService>().lowConnection.Execute(ResponseInfo{});
+    EXPECT_FALSE(Root().IsActiveSelf());
+
+    Load({"HUBScreen_2D", "HUBScreen_3D"});
+    EXPECT_TRUE(Root().IsActiveSelf());
+    EXPECT_TRUE(Root().Find("TapToStart")->IsActiveInHierarchy());
 }
 
 } // namespace
