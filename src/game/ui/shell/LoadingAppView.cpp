@@ -264,11 +264,14 @@ void LoadingAppView::SetBattleBackground()
 {
     const std::vector<std::string>& backgrounds = _loadingScreenModel->backgroundPaths;
     const std::vector<std::string>& tips = _loadingScreenModel->tipsLocKeys;
+    // The screen outlives a restart, which may read shorter lists.
     if (!backgrounds.empty()) {
+        _loadingBackgroundsIndex %= static_cast<int>(backgrounds.size());
         _battleLoadingBackground->SetSprite(Assets().Load<Sprite>(backgrounds[_loadingBackgroundsIndex]));
         _loadingBackgroundsIndex = (_loadingBackgroundsIndex + 1) % static_cast<int>(backgrounds.size());
     }
     if (!tips.empty()) {
+        _loadingTipsIndex %= static_cast<int>(tips.size());
         _tipText->SetText(Localization::Get(tips[_loadingTipsIndex], /*toUpper=*/true));
         _loadingTipsIndex = (_loadingTipsIndex + 1) % static_cast<int>(tips.size());
     }

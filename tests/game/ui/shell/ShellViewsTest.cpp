@@ -3,6 +3,9 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/text/Text.h"
 #include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/data/application/LoadingScreenModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/net/client/NetworkService.h"
 #include "game/ui/shell/RestartApplicationView.h"
@@ -136,6 +139,27 @@ TEST_F(LoadingApp, AConnectionErrorOnTheWayHidesTheScreenAndTapToPlayShowsItAgai
     Load({"HUBScreen_2D", "HUBScreen_3D"});
     EXPECT_TRUE(Root().IsActiveSelf());
     EXPECT_TRUE(Root().Find("TapToStart")->IsActiveInHierarchy());
+}
+
+TEST_F(LoadingApp, ABattleTipIsTakenInTurnAndAShorterListStartsAgain)
+{
+    LoadingScreenModel& model = Get<LoadingScreenModel>();
+    const auto enterBattle = [this] {
+        States().ChangeState<BattleState>();
+        RunFrames(3);
+        States().ChangeState<HUBState>();
+        RunFrames(3);
+    };
+    model.tipsLocKeys = {"LOADING_SCREEN_1", "LOADING_SCREEN_2", "LOADING_SCREEN_3"};
+    enterBattle();
+    enterBattle();
+    const Text& tip = Root().Find("Tip/Text")->RequireComponent<Text>();
+    const std::string second = tip.GetText();
+    EXPECT_FALSE(second.empty());
+    model.tipsLocKeys = {"LOADING_SCREEN_4"};
+    enterBattle();
+    EXPECT_EQ(tip.GetText(), "UNROLLING THE CHARTS");
+    console.Take();
 }
 
 } // namespace
