@@ -2,7 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 namespace Base {
+namespace {
+
+/// A culture that writes a comma for the decimal point and a dot between thousands.
+struct CommaDecimals final : std::numpunct<char>
+{
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+} // namespace
 
 TEST(NumbersTest, WritesByPattern)
 {
@@ -56,6 +69,16 @@ TEST(NumbersTest, RoundsHalvesToEvenAndChecksTheRange)
     EXPECT_THROW(Numbers::RoundChecked<int>(2147483647.5), OverflowError);
     EXPECT_THROW(Numbers::RoundChecked<std::int64_t>(0x1p63), OverflowError);
     EXPECT_THROW(Numbers::RoundChecked<int>(NAN), OverflowError);
+}
+
+TEST(NumbersTest, TheDevicesCultureChangesNoNumber)
+{
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    EXPECT_EQ(Numbers::TryParse<float>("0.75"), 0.75f);
+    EXPECT_FALSE(Numbers::TryParse<float>("0,75"));
+    EXPECT_EQ(Numbers::Format(1234.5, "N1"), "1,234.5");
+    EXPECT_EQ(Numbers::ToText(0.75f), "0.75");
+    std::locale::global(previous);
 }
 
 } // namespace Base

@@ -264,11 +264,14 @@ void LoadingAppView::SetBattleBackground()
 {
     const std::vector<std::string>& backgrounds = _loadingScreenModel->backgroundPaths;
     const std::vector<std::string>& tips = _loadingScreenModel->tipsLocKeys;
+    // The screen outlives a restart, which may read shorter lists.
     if (!backgrounds.empty()) {
+        _loadingBackgroundsIndex %= static_cast<int>(backgrounds.size());
         _battleLoadingBackground->SetSprite(Assets().Load<Sprite>(backgrounds[_loadingBackgroundsIndex]));
         _loadingBackgroundsIndex = (_loadingBackgroundsIndex + 1) % static_cast<int>(backgrounds.size());
     }
     if (!tips.empty()) {
+        _loadingTipsIndex %= static_cast<int>(tips.size());
         _tipText->SetText(Localization::Get(tips[_loadingTipsIndex], /*toUpper=*/true));
         _loadingTipsIndex = (_loadingTipsIndex + 1) % static_cast<int>(tips.size());
     }
@@ -367,6 +370,9 @@ void LoadingAppView::TryBecomeTapToPlay()
     _progressColor = _loadImage->GetColor();
     _loadImage->SetColor(Color::GREEN);
     _tapToStart->Owner().SetActive(true);
+
+    // A connection error on the way here hid the screen, and the tap is the only way on.
+    DisplayRoot(true);
     _loadingScreenModel->FireOnToPlayReady();
 }
 

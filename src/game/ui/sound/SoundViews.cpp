@@ -277,6 +277,12 @@ void AnimationSoundView::OnCustomTesselReady()
     GameAccessor::Dispatch(ActionOnSoundLoadedCommand{.bankName = _bank, .action = {this, &Self::OnBankLoaded}});
 }
 
+void AnimationSoundView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    GameAccessor::Dispatch(StopActionOnSoundLoadedCommand{.bankName = _bank, .action = {this, &Self::OnBankLoaded}});
+}
+
 void AnimationSoundView::OnBankLoaded(const std::string&)
 {
     _isInitialized = true;

@@ -137,6 +137,7 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
 
     void OnBankLoaded(const std::string& bank);
 

@@ -1,5 +1,6 @@
 #include "engine/audio/SoundSystem.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/AudioSound.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "support/game/GameTest.h"
@@ -75,6 +76,31 @@ TEST_F(SoundServiceTest, TheStoredVolumeReachesItsBusAndAnInstanceParameterOfZer
     Handle(SoundActionCommand{
         .soundPath = "Music/Hub", .busType = AudioBusType::BGM, .actionType = SoundActionType::STOP});
     EXPECT_EQ(console.Take("Could not change the parameter"), 0);
+}
+
+TEST_F(SoundServiceTest, AWeaponLoopPlaysWhileAnyoneShootsAndStopAllSilencesItForGood)
+{
+    Handle(BaseSoundInitCommand());
+    AudioSound* loop = Get<SoundModel>().GetWeaponAutoAudioSound("UI/Confirm", AudioBusType::WEAPON);
+    auto& weapon = dynamic_cast<CumulativeAudioSound&>(*loop);
+    ASSERT_TRUE(weapon.eventInstance);
+    for (int shooter = 0; shooter < 3; ++shooter) {
+        weapon.Play();
+    }
+    EXPECT_FLOAT_EQ(weapon.AudioParameterValue(), 3);
+
+    Get<SoundModel>().StopAllSounds();
+    EXPECT_FLOAT_EQ(weapon.AudioParameterValue(), 0);
+    EXPECT_FALSE(weapon.eventInstance->IsPlaying());
+
+    // The shooters that were still firing stop in turn; the count must not go below zero.
+    weapon.Stop();
+    weapon.Stop();
+    EXPECT_FLOAT_EQ(weapon.AudioParameterValue(), 0);
+    weapon.Play();
+    EXPECT_TRUE(weapon.eventInstance->IsPlaying());
+    weapon.Stop();
+    EXPECT_FALSE(weapon.eventInstance->IsPlaying()) << "one shooter, one stop";
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "game/ui/toolkit/text/ClickableCustomText.h"
+#include "engine/device/Application.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "support/engine/Taps.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+/// A text whose only words are a link, so that a tap in its middle lands on it.
+class ClickableCustomTextTest : public GameTest
+{
+protected:
+    ClickableCustomTextTest()
+    {
+        SceneObject& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>().Owner();
+        RectTransform& rect = SceneObject::Create("Text", &canvas).AddComponent<RectTransform>();
+        rect.SetAnchors({}, {});
+        rect.SetOffsets({100, 100}, {140, 124});
+        text = &rect.Owner().AddComponent<ClickableCustomText>();
+        text->SetFontSize(20);
+        Global<Application>().urlOpened.Add({text, [this](const std::string& url) { opened.push_back(url); }});
+    }
+
+    void TapLink(std::string content)
+    {
+        text->SetText(std::move(content));
+        RunFrames();
+        Tap(text->Owner());
+    }
+
+    ClickableCustomText* text = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(ClickableCustomTextTest, OnlyWebLinksOpenAndAChangedTextIsReadAgain)
+{
+    TapLink("<a href=https://example.org/a>Here</a>");
+    TapLink("<a href=javascript:alert(1)>Here</a>");
+    TapLink("<a href=file:///etc/passwd>Here</a>");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/a"});
+
+    // The same words with another target, and then more links than before.
+    TapLink("<a href=http://example.org/b>Here</a>");
+    TapLink("<a href=https://example.org/c>Here</a><a href=x>!</a><a href=y>?</a>");
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/a", "http://example.org/b", "https://example.org/c"}));
+}
+
+} // namespace
+} // namespace Testing
