@@ -25,6 +25,10 @@
 #include "game/ui/battle/health/LifeBarComponent.h"
 #include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/health/SoldierHealthBarView.h"
+#include "game/ui/battle/indicators/IsTargetedBehaviour.h"
+#include "game/ui/battle/indicators/IsTargetedView.h"
+#include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
+#include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 
@@ -44,6 +48,8 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
     types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent>();
+    types.Add<IsTargetedView, IsTargetedBehaviour>();
+    types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
 }
 
 } // namespace Halberd
