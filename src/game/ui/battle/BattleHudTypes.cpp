@@ -31,6 +31,8 @@
 #include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
+#include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
+#include "game/ui/battle/statuses/SoldierStatusView.h"
 
 namespace Halberd {
 
@@ -50,6 +52,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent>();
     types.Add<IsTargetedView, IsTargetedBehaviour>();
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
+    types.Add<SoldierStatusView, SoldierStatusBehaviour>();
 }
 
 } // namespace Halberd
