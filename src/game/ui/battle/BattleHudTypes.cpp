@@ -45,7 +45,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
-    types.Add<CameraBillboard, LookAt>();
+    types.Add<CameraBillboard, LookAt, CanvasCharacterComponent>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
