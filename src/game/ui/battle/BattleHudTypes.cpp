@@ -22,6 +22,7 @@
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
 #include "game/ui/battle/health/BossHealthBarView.h"
+#include "game/ui/battle/health/HealthBarFeed.h"
 #include "game/ui/battle/health/LifeBarComponent.h"
 #include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/health/SoldierHealthBarView.h"
@@ -49,7 +50,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
-    types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent>();
+    types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent, HealthBarFeed>();
     types.Add<IsTargetedView, IsTargetedBehaviour>();
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
     types.Add<SoldierStatusView, SoldierStatusBehaviour>();
