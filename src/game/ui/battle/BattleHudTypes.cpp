@@ -22,11 +22,18 @@
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
 #include "game/ui/battle/health/BossHealthBarView.h"
+#include "game/ui/battle/health/HealthBarFeed.h"
 #include "game/ui/battle/health/LifeBarComponent.h"
 #include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/health/SoldierHealthBarView.h"
+#include "game/ui/battle/indicators/IsTargetedBehaviour.h"
+#include "game/ui/battle/indicators/IsTargetedView.h"
+#include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
+#include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
+#include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
+#include "game/ui/battle/statuses/SoldierStatusView.h"
 
 namespace Halberd {
 
@@ -39,11 +46,14 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
-    types.Add<CameraBillboard, LookAt>();
+    types.Add<CameraBillboard, LookAt, CanvasCharacterComponent>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
-    types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent>();
+    types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent, HealthBarFeed>();
+    types.Add<IsTargetedView, IsTargetedBehaviour>();
+    types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
+    types.Add<SoldierStatusView, SoldierStatusBehaviour>();
 }
 
 } // namespace Halberd

@@ -1,3 +1,5 @@
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/world/Environment.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/render/textures/Bitmap.h"
@@ -7,9 +9,14 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/StatusModule.h"
+#include "game/battle/modules/WeaponModule.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "platform/graphics/GlDevice.h"
@@ -106,6 +113,48 @@ TEST_F(BattleHudPictureTest, AHealthBarShowsHealthInTheTeamColourAndAFreshHitInW
     EXPECT_TRUE(LooksLike(picture.At(hitX, hitY), Color::FromHex(0xE8F1F7), 0.05f)) << "the pending damage";
     const auto [bossX, bossY] = AlongOf(bossBar.RequireComponent<Engine::RectTransform>(), 0.3f);
     EXPECT_TRUE(LooksLike(picture.At(bossX, bossY), Color::FromHex(0xF0483E), 0.05f)) << "the boss's red";
+}
+
+TEST_F(BattleHudPictureTest, ASoldiersCanvasKeepsItsWidgetsApart)
+{
+    SceneObject& hud = SceneObject::Create("Canvases");
+    hud.AddComponent<Engine::Canvas>();
+    SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"), &hud);
+    canvas.transform.SetLocalScale({3, 3, 1});
+    const auto world = New<Quillon::Environment>(64.0f, 0);
+    const auto soldier = New<Quillon::Agent>();
+    soldier->teamName = TeamHelper::BLUE;
+    const auto health = New<HealthModule>(100.0f);
+    const auto statuses = New<StatusModule>();
+    const auto weapon = New<WeaponModule>(New<WeaponConfig>());
+    soldier->AddModule(health);
+    soldier->AddModule(statuses);
+    soldier->AddModule(weapon);
+    world->AddAgent(soldier);
+    for (AbstractSoldierView* widget : canvas.GetComponentsInChildren<AbstractSoldierView>(Inactive::INCLUDE)) {
+        widget->SetAgent(*world, *soldier);
+    }
+    const auto running = New<FixedBattleState>(BattleStateType::BATTLE_RUNNING);
+    Get<BattleModel>().ChangeBattleState(*running);
+    RunFrames(1);
+    // Too small a hit to shake the bar out of its place.
+    health->DeltaHealth(-20, HealthModule::NO_AGENT, TeamHelper::RED, false, 0);
+    statuses->statusAdded.Execute(*statuses, StatusKind::STUN, 4.0f);
+    weapon->SetState(WeaponState::RELOADING);
+    RunFrames(2);
+    Keep(Global<RenderSystem>().ReadScreen(), "battle-hud-soldier-canvas");
+
+    const auto rectOf = [&canvas](std::string_view path) {
+        const std::array<Vector3, 4> corners =
+            canvas.Find(path)->Children().back()->RequireComponent<Engine::RectTransform>().WorldCorners();
+        return std::pair{corners[0], corners[2]};
+    };
+    const auto overlap = [](std::pair<Vector3, Vector3> one, std::pair<Vector3, Vector3> other) {
+        return one.first.x < other.second.x && other.first.x < one.second.x && one.first.y < other.second.y &&
+               other.first.y < one.second.y;
+    };
+    EXPECT_FALSE(overlap(rectOf("HealthBar"), rectOf("Reload")));
+    EXPECT_FALSE(overlap(rectOf("HealthBar"), rectOf("Status")));
 }
 
 } // namespace

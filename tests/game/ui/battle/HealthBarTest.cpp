@@ -22,6 +22,7 @@
 #include "game/ui/battle/health/BossHealthBarView.h"
 #include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/health/SoldierHealthBarView.h"
+#include "game/ui/tutorial/TutorialElementView.h"
 #include "support/engine/Near.h"
 #include "support/game/FixedBattleState.h"
 #include "support/game/GameTest.h"
@@ -193,6 +194,15 @@ TEST_F(SoldierHealthBarViewTest, TheBarShowsWhenTheBattleRunsAndHidesForGoodAtDe
     EXPECT_FALSE(Bar()->IsActiveSelf());
     Enter(BattleStateType::BATTLE_RUNNING);
     EXPECT_FALSE(Bar()->IsActiveSelf()) << "a dead soldier's bar stays hidden";
+}
+
+TEST_F(SoldierHealthBarViewTest, TheTutorialKnowsTheBarByTheSoldiersId)
+{
+    Bind(7);
+    const auto* element = Bar()->GetComponent<TutorialElementView>();
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->key(), "soldier_healthbar_7");
+    EXPECT_TRUE(element->isStatic);
 }
 
 TEST_F(SoldierHealthBarViewTest, ABarMadeWhileTheBattleRunsShowsAtOnce)

@@ -1,9 +1,12 @@
 #include "game/ui/battle/health/LifeBarComponent.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/ui/battle/canvases/BillboardComponents.h"
+#include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
 #include "support/engine/Near.h"
 #include "support/game/GameTest.h"
 
@@ -67,6 +70,29 @@ TEST_F(LifeBarComponentTest, ARiseShowsAsHealFirstAndDeathEmptiesEverything)
     EXPECT_FLOAT_EQ(FillOf(*bar.damageContainer), 0);
     RunSeconds(3);
     EXPECT_FLOAT_EQ(FillOf(*bar.damageContainer), 0) << "no trail is left to run";
+}
+
+TEST_F(LifeBarComponentTest, ACharacterCanvasFeedsItsLifeBarAndKeepsItsReloadGaugeTowardTheCamera)
+{
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.transform.SetPosition({0, 0, -10});
+    eye.AddComponent<Engine::Camera>().isMain = true;
+    auto& character = root.AddComponent<CanvasCharacterComponent>();
+    character.lifeBar = &bar;
+    SceneObject& holder = SceneObject::Create("ReloadHolder", &root);
+    holder.transform.SetPosition({0, 2, 0});
+    character.reload = &SceneObject::Create("Reload", &holder).AddComponent<ReloadComponent>();
+    character.topContainer = &SceneObject::Create("Top", &root);
+    RunFrames(1);
+
+    character.SetHealth(50);
+    EXPECT_FLOAT_EQ(FillOf(*bar.normalContainer), 0.25f);
+    EXPECT_NEAR(Math::Length(character.reload->Owner().transform.Position() - Vector3(0, 2, 0)), 1.25f, 1e-4f);
+    EXPECT_LT(character.reload->Owner().transform.Position().z, 0) << "toward the camera";
+    character.SetCrouchUI();
+    EXPECT_EQ(character.topContainer->transform.LocalPosition(), CanvasCharacterComponent::DELTA_HEIGHT_CROUCHING);
+    character.SetStandUI();
+    EXPECT_EQ(character.topContainer->transform.LocalPosition(), CanvasCharacterComponent::DELTA_HEIGHT_STANDING);
 }
 
 } // namespace

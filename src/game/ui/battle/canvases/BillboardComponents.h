@@ -4,6 +4,9 @@
 
 namespace Halberd {
 
+class LifeBarComponent;
+class ReloadComponent;
+
 /// Faces the way the main camera looks, each time it is enabled.
 class CameraBillboard final : public Component
 {
@@ -30,6 +33,32 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Turn();
+};
+
+/// A character canvas in the world: it faces the way the main camera looks, keeps its reload gauge between the
+/// character and the camera, and lowers its top widgets when the character crouches.
+class CanvasCharacterComponent final : public Component
+{
+    DECLARE_TYPE(CanvasCharacterComponent, Component);
+
+public:
+    static constexpr Vector3 DELTA_HEIGHT_STANDING{0, 180, 0};
+    static constexpr Vector3 DELTA_HEIGHT_CROUCHING{0, 120, 0};
+    /// How far toward the camera the reload gauge stands out of its parent.
+    static constexpr float RELOAD_DELTA_POSITION = 1.25f;
+
+    static void Describe(TypeBuilder<CanvasCharacterComponent>& type);
+
+    void SetHealth(int health);
+    void SetCrouchUI();
+    void SetStandUI();
+
+    Handle<LifeBarComponent> lifeBar;
+    Handle<ReloadComponent> reload;
+    Handle<SceneObject> topContainer;
+
+private:
+    void OnUpdate() override;
 };
 
 } // namespace Halberd

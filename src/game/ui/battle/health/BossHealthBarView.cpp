@@ -10,7 +10,6 @@
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/ShieldModule.h"
 #include "game/data/battle/BoundaryParser.h"
-#include "game/data/effects/Shield.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
@@ -124,17 +123,13 @@ void BossHealthBarView::OnAgentInitialized(Agent& agent)
     }
     UnbindModules();
     _healthModule = agent.GetModule<HealthModule>();
-    _healthModule->healthChanged.SetBound({this, &Self::OnHealthChanged}, true);
-    _healthModule->killed.SetBound({this, &Self::OnKilled}, true);
-    if (healthBarBehaviour) {
-        healthBarBehaviour->Init(_healthModule->MaxHealth(), _healthModule->Health(), {});
-    }
     _shieldModule = agent.GetModule<ShieldModule>();
-    _shieldModule->shieldAdded.SetBound({this, &Self::OnShieldAdded}, true);
-    _shieldModule->shieldChanged.SetBound({this, &Self::OnShieldChanged}, true);
-    _shieldModule->broken.SetBound({this, &Self::OnShieldBroken}, true);
-    _shieldModule->vanished.SetBound({this, &Self::OnShieldRemoved}, true);
-    _shieldModule->destroyed.SetBound({this, &Self::OnShieldRemoved}, true);
+    if (!_healthModule || !healthBarBehaviour) {
+        return;
+    }
+    _healthModule->killed.SetBound({this, &Self::OnKilled}, true);
+    healthBarBehaviour->Init(_healthModule->MaxHealth(), _healthModule->Health(), {});
+    _feed->Bind(*_healthModule, _shieldModule.Get(), *healthBarBehaviour);
     if (container) {
         container->SetActive(true);
     }
@@ -143,29 +138,9 @@ void BossHealthBarView::OnAgentInitialized(Agent& agent)
 void BossHealthBarView::UnbindModules()
 {
     if (_healthModule) {
-        _healthModule->healthChanged.Unbind({this, &Self::OnHealthChanged});
         _healthModule->killed.Unbind({this, &Self::OnKilled});
     }
-    if (_shieldModule) {
-        _shieldModule->shieldAdded.Unbind({this, &Self::OnShieldAdded});
-        _shieldModule->shieldChanged.Unbind({this, &Self::OnShieldChanged});
-        _shieldModule->broken.Unbind({this, &Self::OnShieldBroken});
-        _shieldModule->vanished.Unbind({this, &Self::OnShieldRemoved});
-        _shieldModule->destroyed.Unbind({this, &Self::OnShieldRemoved});
-    }
-}
-
-void BossHealthBarView::OnHealthChanged(HealthModule& module)
-{
-    if (!healthBarBehaviour) {
-        return;
-    }
-    const float delta = module.LastDamageDelta();
-    if (delta < 0) {
-        healthBarBehaviour->Damage(delta);
-    } else if (delta > 0) {
-        healthBarBehaviour->Heal(delta);
-    }
+    _feed->Unbind();
 }
 
 void BossHealthBarView::OnKilled(HealthModule& module)
@@ -173,39 +148,6 @@ void BossHealthBarView::OnKilled(HealthModule& module)
     module.killed.Unbind({this, &Self::OnKilled});
     if (container) {
         container->SetActive(false);
-    }
-}
-
-void BossHealthBarView::OnShieldAdded(ShieldModule&, Shield& shield)
-{
-    if (healthBarBehaviour) {
-        healthBarBehaviour->Shield(shield.CurrentValue());
-    }
-}
-
-void BossHealthBarView::OnShieldChanged(ShieldModule&, float delta)
-{
-    if (healthBarBehaviour) {
-        healthBarBehaviour->Damage(delta);
-    }
-}
-
-void BossHealthBarView::OnShieldBroken(ShieldModule&, float)
-{
-    if (healthBarBehaviour) {
-        healthBarBehaviour->ClearShield();
-    }
-}
-
-void BossHealthBarView::OnShieldRemoved(ShieldModule& module, Shield& shield)
-{
-    if (!healthBarBehaviour) {
-        return;
-    }
-    if (module.TotalShield() > 0) {
-        healthBarBehaviour->Damage(shield.CurrentValue());
-    } else {
-        healthBarBehaviour->ClearShield();
     }
 }
 

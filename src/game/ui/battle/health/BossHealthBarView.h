@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tessel/AbstractView.h"
+#include "game/ui/battle/health/HealthBarFeed.h"
 
 namespace Quillon {
 class Agent;
@@ -11,7 +12,6 @@ namespace Halberd {
 
 class HealthBarBehaviour;
 class HealthModule;
-class Shield;
 class ShieldModule;
 
 /// The boss panel of the battle screen: the boss's health, with the same bar as a soldier's. It shows once the boss is
@@ -37,18 +37,14 @@ private:
     void BindEnvironment(Quillon::Environment& world);
     void OnAgentAdded(Quillon::Agent& agent);
     void OnAgentInitialized(Quillon::Agent& agent);
-    void OnHealthChanged(HealthModule& module);
     void OnKilled(HealthModule& module);
-    void OnShieldAdded(ShieldModule& module, Shield& shield);
-    void OnShieldChanged(ShieldModule& module, float delta);
-    void OnShieldBroken(ShieldModule& module, float delta);
-    void OnShieldRemoved(ShieldModule& module, Shield& shield);
     void OnEnvironmentPaused(Quillon::Environment& world);
     void OnEnvironmentResumed(Quillon::Environment& world);
     void UnbindModules();
 
     Handle<HealthModule> _healthModule;
     Handle<ShieldModule> _shieldModule;
+    Ref<HealthBarFeed> _feed = New<HealthBarFeed>();
     bool _isEnvironmentAwaited = false;
     /// The soldiers whose assembly is still awaited.
     std::vector<Handle<Quillon::Agent>> _awaitedAgents;

@@ -15,7 +15,6 @@
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BoundaryParser.h"
-#include "game/data/effects/Shield.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
@@ -64,7 +63,6 @@ void SoldierHealthBarView::SetAgent(Environment& environment, Agent& agent)
     _agent = &agent;
     environment.paused.SetBound({this, &Self::OnEnvironmentPaused}, true);
     environment.resumed.SetBound({this, &Self::OnEnvironmentResumed}, true);
-    _healthModule->healthChanged.SetBound({this, &Self::OnHealthChanged}, true);
     _healthModule->killed.SetBound({this, &Self::OnKilled}, true);
     battleModel = GetTesselModel<BattleModel>(this);
     battleModel->battleStateChanged.SetBound({this, &Self::OnBattleStateChange}, true);
@@ -86,13 +84,7 @@ void SoldierHealthBarView::SetAgent(Environment& environment, Agent& agent)
     _healthBarBehaviour->Init(_healthModule->MaxHealth(), _healthModule->Health(), std::move(boundaries));
 
     _shieldModule = agent.GetModule<ShieldModule>();
-    if (_shieldModule) {
-        _shieldModule->shieldAdded.SetBound({this, &Self::OnShieldAdded}, true);
-        _shieldModule->shieldChanged.SetBound({this, &Self::OnShieldChanged}, true);
-        _shieldModule->broken.SetBound({this, &Self::OnShieldBroken}, true);
-        _shieldModule->vanished.SetBound({this, &Self::OnShieldRemoved}, true);
-        _shieldModule->destroyed.SetBound({this, &Self::OnShieldRemoved}, true);
-    }
+    _feed->Bind(*_healthModule, _shieldModule.Get(), *_healthBarBehaviour);
 
     if (config) {
         RegisterTutorialElement(config->id);
@@ -129,16 +121,9 @@ void SoldierHealthBarView::OnCustomDestroy()
         _agent->moduleAdded.Unbind({this, &Self::OnModuleAdded});
     }
     if (_healthModule) {
-        _healthModule->healthChanged.Unbind({this, &Self::OnHealthChanged});
         _healthModule->killed.Unbind({this, &Self::OnKilled});
     }
-    if (_shieldModule) {
-        _shieldModule->shieldAdded.Unbind({this, &Self::OnShieldAdded});
-        _shieldModule->shieldChanged.Unbind({this, &Self::OnShieldChanged});
-        _shieldModule->broken.Unbind({this, &Self::OnShieldBroken});
-        _shieldModule->vanished.Unbind({this, &Self::OnShieldRemoved});
-        _shieldModule->destroyed.Unbind({this, &Self::OnShieldRemoved});
-    }
+    _feed->Unbind();
     if (battleModel) {
         battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChange});
     }
@@ -159,57 +144,11 @@ void SoldierHealthBarView::OnBattleStateChange(BattleStateType state)
     }
 }
 
-void SoldierHealthBarView::OnHealthChanged(HealthModule& module)
-{
-    if (!_healthBarBehaviour) {
-        return;
-    }
-    const float delta = module.LastDamageDelta();
-    if (delta < 0) {
-        _healthBarBehaviour->Damage(delta);
-    } else if (delta > 0) {
-        _healthBarBehaviour->Heal(delta);
-    }
-}
-
 void SoldierHealthBarView::OnKilled(HealthModule& module)
 {
     module.killed.Unbind({this, &Self::OnKilled});
     if (_healthBarBehaviour) {
         _healthBarBehaviour->Owner().SetActive(false);
-    }
-}
-
-void SoldierHealthBarView::OnShieldAdded(ShieldModule&, Shield& shield)
-{
-    if (_healthBarBehaviour) {
-        _healthBarBehaviour->Shield(shield.CurrentValue());
-    }
-}
-
-void SoldierHealthBarView::OnShieldChanged(ShieldModule&, float delta)
-{
-    if (_healthBarBehaviour) {
-        _healthBarBehaviour->Damage(delta);
-    }
-}
-
-void SoldierHealthBarView::OnShieldBroken(ShieldModule&, float)
-{
-    if (_healthBarBehaviour) {
-        _healthBarBehaviour->ClearShield();
-    }
-}
-
-void SoldierHealthBarView::OnShieldRemoved(ShieldModule& module, Shield& shield)
-{
-    if (!_healthBarBehaviour) {
-        return;
-    }
-    if (module.TotalShield() > 0) {
-        _healthBarBehaviour->Damage(shield.CurrentValue());
-    } else {
-        _healthBarBehaviour->ClearShield();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/health/HealthBarFeed.h"
 
 namespace Engine {
 class Template;
@@ -16,7 +17,6 @@ namespace Halberd {
 class BattleModel;
 class HealthBarBehaviour;
 class HealthModule;
-class Shield;
 class ShieldModule;
 enum class BattleStateType;
 
@@ -41,12 +41,7 @@ private:
     void OnCustomDestroy() override;
 
     void OnBattleStateChange(BattleStateType state);
-    void OnHealthChanged(HealthModule& module);
     void OnKilled(HealthModule& module);
-    void OnShieldAdded(ShieldModule& module, Shield& shield);
-    void OnShieldChanged(ShieldModule& module, float delta);
-    void OnShieldBroken(ShieldModule& module, float delta);
-    void OnShieldRemoved(ShieldModule& module, Shield& shield);
     void OnEnvironmentPaused(Quillon::Environment& environment);
     void OnEnvironmentResumed(Quillon::Environment& environment);
     void OnModuleAdded(Quillon::Agent& agent, Quillon::AbstractModule& module);
@@ -61,6 +56,7 @@ private:
     Handle<HealthModule> _healthModule;
     Handle<ShieldModule> _shieldModule;
     Handle<HealthBarBehaviour> _healthBarBehaviour;
+    Ref<HealthBarFeed> _feed = New<HealthBarFeed>();
 };
 
 } // namespace Halberd
