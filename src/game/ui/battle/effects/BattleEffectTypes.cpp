@@ -2,7 +2,9 @@
 
 #include "base/types/TypeRegistry.h"
 #include "game/ui/battle/effects/AnchorFxComponents.h"
+#include "game/ui/battle/effects/ExplosionFxBehaviours.h"
 #include "game/ui/battle/effects/GunTrailComponent.h"
+#include "game/ui/battle/effects/ImpactFxBehaviours.h"
 #include "game/ui/battle/effects/LineFxBehaviours.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "game/ui/battle/effects/ParticleSystemFxBehaviours.h"
@@ -32,6 +34,9 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractParticleSystemFxComponent, ParticleSystemFxComponent, AutoParticleSystemFxComponent>();
     types.Add<BurstingParticleSystemFxComponent>();
     types.Add<StaticParticleSystemFxBehaviour, DynamicParticleSystemFxBehaviour, AutoParticleSystemFxBehaviour>();
+    types.Add<ImpactFxBehaviour, FocusImpactFxBehaviour, ImpactHeadShotBehaviour, ClipeusImpactFxBehaviour>();
+    types.Add<AbstractExplosionFxBehaviour, ExplosionFxBehaviour, BlackoutExplosionFxBehaviour>();
+    types.Add<EmpExplosionFxBehaviour, StandardExplosionFxBehaviour>();
     types.Add<AbstractSpreadBulletFxBehaviour, HeavyGunnerFxBehaviour, SentryBulletFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }

@@ -22,6 +22,8 @@
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
 
+#include <algorithm>
+
 namespace Halberd {
 namespace {
 
@@ -107,7 +109,8 @@ enum class Look
     SCROLLS,
     DRAWS_LINES,
     /// Its particles age.
-    EMITS
+    EMITS,
+    GROWS
 };
 
 /// An effect template of the game, the object of it that changes while it plays, and what its launch gives.
@@ -120,6 +123,8 @@ struct EffectCase
     bool tellsEnd = true;
     /// The launch names a point of the ground.
     bool aimsAtPoint = false;
+    /// What each play logs of the test's plain target.
+    const char* error = nullptr;
 };
 
 class BattleEffectLifeCycleTest : public BattleEffectsTest, public testing::WithParamInterface<EffectCase>
@@ -160,9 +165,10 @@ protected:
             return object.GetComponent<Engine::LineRenderer>()->points.at(1);
         case Look::EMITS: {
             const Engine::ParticleSystem& particles = *object.GetComponent<Engine::ParticleSystem>();
-            // Twenty times the seconds played, to be compared as a distance.
-            return {particles.PlaybackTime() * 20, 0, 0};
+            return {particles.PlaybackTime(), 0, 0};
         }
+        case Look::GROWS:
+            return object.transform.LocalScale();
         }
         return {};
     }
@@ -171,7 +177,9 @@ protected:
 TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
 {
     AbstractInGameFxBehaviour& effect = FetchCase();
-    RunFrames(3);
+    RunFrames(1);
+    const Vector3 start = Progress(effect);
+    RunFrames(2);
     const Vector3 before = Progress(effect);
     effect.Pause();
     RunFrames(20);
@@ -183,33 +191,42 @@ TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
     const std::vector<int> ended = GetParam().tellsEnd ? std::vector{effect.uniqueId} : std::vector<int>{};
     EXPECT_EQ(ends, ended) << "ended once, before it stopped";
     EXPECT_EQ(stops, std::vector{effect.uniqueId});
-    const Vector3 landed = Progress(effect);
+    EXPECT_FALSE(Testing::Near(Progress(effect), start)) << "it played";
 
     AbstractInGameFxBehaviour& again = FetchCase();
     ASSERT_EQ(&again, &effect) << "the pool hands the same effect out again";
     EXPECT_EQ(service->PoolSize(GetParam().path), 1);
     RunFrames(1);
-    EXPECT_GT(Math::Distance(Progress(again), landed), 5) << "a reused effect starts over";
+    EXPECT_TRUE(Testing::Near(Progress(again), start)) << "a reused effect starts over";
     EXPECT_LT(FramesUntilStopped(), 500);
     EXPECT_EQ(ends.size(), 2 * ended.size()) << "a reused effect tells its end again";
     EXPECT_EQ(stops.size(), 2);
+    if (GetParam().error) {
+        EXPECT_EQ(console.Take(GetParam().error), 2);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, BattleEffectLifeCycleTest,
-                         testing::Values(EffectCase{"Fx/Shots/Bullet", ""},
-                                         EffectCase{"Fx/Shots/SmokedBullet", "Bullet"},
-                                         EffectCase{"Fx/Shots/XYZBullet", "Bullet"},
-                                         EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
-                                         EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS},
-                                         EffectCase{"Fx/Trails/Lob", ""}, EffectCase{"Fx/Trails/WeaponGrenade", ""},
-                                         EffectCase{"Fx/Trails/StunGrenade", ""},
-                                         EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
-                                         EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
-                                         EffectCase{"Fx/Particles/Sparks", "", Look::EMITS}),
-                         [](const auto& info) {
-                             const std::string path = info.param.path;
-                             return path.substr(path.rfind('/') + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shots, BattleEffectLifeCycleTest,
+    testing::Values(EffectCase{"Fx/Shots/Bullet", ""}, EffectCase{"Fx/Shots/SmokedBullet", "Bullet"},
+                    EffectCase{"Fx/Shots/XYZBullet", "Bullet"},
+                    EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
+                    EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS}, EffectCase{"Fx/Trails/Lob", ""},
+                    EffectCase{"Fx/Trails/WeaponGrenade", ""}, EffectCase{"Fx/Trails/StunGrenade", ""},
+                    EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
+                    EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
+                    EffectCase{"Fx/Particles/Sparks", "", Look::EMITS},
+                    EffectCase{"Fx/Impacts/Bullet", "", Look::EMITS, true, false, " has no animation module."},
+                    EffectCase{"Fx/Impacts/HeadShotSplash", "Splash", Look::GROWS, false},
+                    EffectCase{"Fx/Explosions/Plain", "", Look::EMITS},
+                    EffectCase{"Fx/Explosions/Blackout", "Ground", Look::EMITS},
+                    EffectCase{"Fx/Explosions/Emp", "Arcs", Look::EMITS},
+                    EffectCase{"Fx/Explosions/Standard", "Smoke", Look::EMITS, false}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.path).substr(3);
+        std::ranges::replace(name, '/', '_');
+        return name;
+    });
 
 TEST_F(BattleEffectsTest, AShotTurnsOnlyAboutTheVerticalTowardsItsTarget)
 {
