@@ -17,6 +17,8 @@
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
+#include "game/ui/battle/effects/ExplosionFxBehaviours.h"
+#include "game/ui/battle/effects/ImpactFxBehaviours.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
@@ -450,6 +452,78 @@ TEST_F(BattleEffectsTest, AParticleEffectLastsItsEmissionOrElseUntilStopped)
     EXPECT_TRUE(Testing::Near(aura.Owner().transform.Position(), {0, 0, 10})) << "under its soldier";
     aura.Stop();
     EXPECT_EQ(ends.size(), 2);
+}
+
+TEST_F(BattleEffectsTest, AnImpactTakesItsShootersColoursAndStopsWhenTheShooterDies)
+{
+    const Ref<Quillon::Agent> gunner = SpawnAgent("Gunner", {0, 0, 0}, "Red");
+    gunner->AddModule(New<HealthModule>(100.0f));
+    AbstractInGameFxBehaviour& impact =
+        *service->GetInGameFxBehaviour("Fx/Impacts/Bullet", gunner.Get(), target.Get(), -1, std::nullopt, {true});
+    impact.stopped.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { stops.push_back(uniqueId); }));
+    RunFrames(1);
+    const auto& flash = *impact.Owner().GetComponent<Engine::ParticleSystem>();
+    const auto& streak = *impact.Owner().FindDescendant("Streak")->GetComponent<Engine::ParticleSystem>();
+    EXPECT_EQ(flash.startColor.max, Color::FromHex(0xFF5A4E));
+    EXPECT_EQ(streak.startColor.max, Color::FromHex(0xFFC2B8));
+    EXPECT_EQ(flash.startSize.min, 0.9f) << "a critical hit is larger";
+    EXPECT_EQ(streak.startSize.max, 0.04f) << "on its first system only";
+    EXPECT_NEAR(impact.Owner().transform.Position().z, 10 - 0.5f, 1e-4f) << "pulled towards the shooter";
+
+    gunner->GetModule<HealthModule>()->Kill();
+    EXPECT_EQ(stops, std::vector{impact.uniqueId}) << "the shooter's death ends it at once";
+    EXPECT_EQ(console.Take(" has no animation module."), 1);
+}
+
+TEST_F(BattleEffectsTest, AnEmpIsAsWideAsItsRadiusAndAsDenseAsItsEffectiveness)
+{
+    AbstractInGameFxBehaviour& emp = Fetch("Fx/Explosions/Emp", {2.0f});
+    RunFrames(1);
+    const auto particles = [&emp](const char* name) -> Engine::ParticleSystem& {
+        return *emp.Owner().FindDescendant(name)->GetComponent<Engine::ParticleSystem>();
+    };
+    EXPECT_EQ(particles("Arcs").shape.radius, 2);
+    EXPECT_EQ(particles("Impact").startSize.max, 4);
+    EXPECT_EQ(particles("Ground").startSize.max, 8);
+    dynamic_cast<EmpExplosionFxBehaviour&>(emp).SetEffectiveness(25);
+    EXPECT_EQ(particles("Arcs").emission.rateOverTime, 25);
+    EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 1, 2 * TICK) << "the length of its emission";
+    EXPECT_EQ(ends.size(), 1);
+}
+
+TEST_F(BattleEffectsTest, AShieldFlaresItsArcsInTurnAtEveryBlow)
+{
+    target->AddModule(New<HealthModule>(100.0f));
+    HealthModule& health = *target->GetModule<HealthModule>();
+    AbstractInGameFxBehaviour& flare = Fetch("Fx/Impacts/ShieldFlare");
+    RunFrames(1);
+    std::vector<std::string> played;
+    for (const float change : {-10.0f, -10.0f, 5.0f, -10.0f, -10.0f}) {
+        health.SetHealth(health.Health() + change);
+        for (const char* arc : {"Arc1", "Arc2", "Arc3"}) {
+            Engine::ParticleSystem& burst = *flare.Owner().FindDescendant(arc)->GetComponent<Engine::ParticleSystem>();
+            if (burst.IsPlaying()) {
+                played.emplace_back(arc);
+                burst.Stop();
+                burst.Clear();
+            }
+        }
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"Arc1", "Arc2", "Arc3", "Arc1"})) << "a heal plays nothing";
+}
+
+TEST_F(BattleEffectsTest, AFocusMarkDoublesAtEveryStepAndComesBackAtItsSize)
+{
+    auto& focus = dynamic_cast<FocusImpactFxBehaviour&>(Fetch("Fx/Impacts/Focus"));
+    RunFrames(1);
+    for (int step = 1; step <= 3; ++step) {
+        focus.SetFocusThreshold(step);
+    }
+    EXPECT_EQ(focus.Owner().transform.LocalScale(), Vector3(8));
+    focus.Stop();
+    Fetch("Fx/Impacts/Focus");
+    EXPECT_EQ(focus.Owner().transform.LocalScale(), Vector3(1));
+    EXPECT_EQ(focus.FocusThreshold(), 0);
 }
 
 /// Over-time looks on a scene object of their own, at frames of 20 ms.
