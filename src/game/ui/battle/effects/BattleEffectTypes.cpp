@@ -31,6 +31,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<DoubleColorOverTimeBehaviour, MoveOverTimeBehaviour, RotateOverTimeBehaviour, ScaleOverTimeBehaviour>();
     types.Add<WarpOverTimeBehaviour>();
     types.Add<TrailFxBehaviour, WeaponTrailFxBehaviour, AnchorTrailFxBehaviour, StunGrenadeTrailFxBehaviour>();
+    types.Add<ParticleTrailFxBehaviour>();
     types.Add<AbstractParticleSystemFxComponent, ParticleSystemFxComponent, AutoParticleSystemFxComponent>();
     types.Add<BurstingParticleSystemFxComponent>();
     types.Add<StaticParticleSystemFxBehaviour, DynamicParticleSystemFxBehaviour, AutoParticleSystemFxBehaviour>();

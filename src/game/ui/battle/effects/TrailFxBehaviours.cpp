@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/WeaponFxModule.h"
+#include "game/ui/battle/effects/ParticleSystemFxComponents.h"
 
 namespace Halberd {
 
@@ -123,6 +124,48 @@ void AnchorTrailFxBehaviour::Reset()
         Console::Warning("[AnchorTrailFxBehaviour] " + Owner().name + " was launched without its target position");
     }
     TrailFxBehaviour::Reset();
+}
+
+void ParticleTrailFxBehaviour::Initialize()
+{
+    lifetime = -1;
+    _particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
+    if (!_particleSystemFxComponent) {
+        Console::Warning("[ParticleTrailFxBehaviour] " + Owner().name + " has no particle system component");
+    }
+}
+
+void ParticleTrailFxBehaviour::Play()
+{
+    TrailFxBehaviour::Play();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Reset();
+    }
+}
+
+void ParticleTrailFxBehaviour::Pause()
+{
+    TrailFxBehaviour::Pause();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Pause();
+    }
+}
+
+void ParticleTrailFxBehaviour::Resume()
+{
+    TrailFxBehaviour::Resume();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Resume();
+    }
+}
+
+void ParticleTrailFxBehaviour::Stop()
+{
+    NotifyEnded();
+    TrailFxBehaviour::Stop();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Stop();
+    }
 }
 
 void StunGrenadeTrailFxBehaviour::Reset()

@@ -9,6 +9,8 @@ class TrailRenderer;
 
 namespace Halberd {
 
+class AbstractParticleSystemFxComponent;
+
 /// Something thrown: it flies in an arc from its source to its target, leaves a trail and tells `Ended` on landing,
 /// then stops. Its reset starts no lifetime.
 class TrailFxBehaviour : public AbstractInGameFxBehaviour
@@ -74,6 +76,24 @@ public:
     Vector3 GetTargetPosition() override { return anchorPosition; }
 
     Vector3 anchorPosition{0.0f};
+};
+
+/// A trail drawn by a particle component rather than a trail renderer; it tells `Ended` as it stops, too.
+class ParticleTrailFxBehaviour final : public TrailFxBehaviour
+{
+    DECLARE_TYPE(ParticleTrailFxBehaviour, TrailFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<ParticleTrailFxBehaviour>& type) {}
+
+    void Initialize() override;
+    void Play() override;
+    void Pause() override;
+    void Resume() override;
+    void Stop() override;
+
+private:
+    Handle<AbstractParticleSystemFxComponent> _particleSystemFxComponent;
 };
 
 /// A stun grenade, whose model lies a quarter turn across its flight.

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
                     EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS}, EffectCase{"Fx/Trails/Lob", ""},
                     EffectCase{"Fx/Trails/WeaponGrenade", ""}, EffectCase{"Fx/Trails/StunGrenade", ""},
-                    EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
+                    EffectCase{"Fx/Trails/Sparkler", ""}, EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
                     EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
                     EffectCase{"Fx/Particles/Sparks", "", Look::EMITS},
                     EffectCase{"Fx/Impacts/Bullet", "", Look::EMITS, true, false, " has no animation module."},
