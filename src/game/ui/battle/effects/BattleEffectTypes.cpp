@@ -6,6 +6,7 @@
 #include "game/ui/battle/effects/GunTrailComponent.h"
 #include "game/ui/battle/effects/ImpactFxBehaviours.h"
 #include "game/ui/battle/effects/LineFxBehaviours.h"
+#include "game/ui/battle/effects/MuzzleShotFxBehaviours.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "game/ui/battle/effects/ParticleSystemFxBehaviours.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
@@ -39,6 +40,8 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractExplosionFxBehaviour, ExplosionFxBehaviour, BlackoutExplosionFxBehaviour>();
     types.Add<EmpExplosionFxBehaviour, StandardExplosionFxBehaviour>();
     types.Add<AbstractSpreadBulletFxBehaviour, HeavyGunnerFxBehaviour, SentryBulletFxBehaviour>();
+    types.Add<AbstractConeBulletFxBehaviour, ClearThePathBulletFxBehaviour>();
+    types.Add<GoodFriendsBulletFxBehaviour, AbilityShotHudFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }
 

@@ -1,0 +1,154 @@
+#include "game/ui/battle/effects/MuzzleShotFxBehaviours.h"
+
+#include "ai/runtime/agents/Agent.h"
+#include "base/log/Console.h"
+#include "engine/scene/SceneObject.h"
+#include "game/ui/battle/effects/ParticleSystemFxComponents.h"
+#include "game/ui/battle/effects/WeaponFxComponents.h"
+
+namespace Halberd {
+namespace {
+
+constexpr size_t RADIUS_PARAMETER = 0;
+constexpr size_t ANGLE_PARAMETER = 1;
+
+} // namespace
+
+void AbstractConeBulletFxBehaviour::Reset()
+{
+    if (parameters.size() > ANGLE_PARAMETER && std::holds_alternative<float>(parameters[RADIUS_PARAMETER]) &&
+        std::holds_alternative<float>(parameters[ANGLE_PARAMETER])) {
+        radius = std::get<float>(parameters[RADIUS_PARAMETER]);
+        angle = std::get<float>(parameters[ANGLE_PARAMETER]);
+    }
+    AbstractInGameFxBehaviour::Reset();
+}
+
+void ClearThePathBulletFxBehaviour::Initialize()
+{
+    initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
+    particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
+    if (!initToWeaponPositionFxComponent || !particleSystemFxComponent) {
+        Console::Warning("[ClearThePathBulletFxBehaviour] " + Owner().name +
+                         " needs a weapon position and a particle system component");
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Reset()
+{
+    if (particleSystemFxComponent) {
+        const float particles = particleSystemFxComponent->ComputeLifetime();
+        if (particles > 0) {
+            lifetime = particles;
+        }
+    }
+    AbstractConeBulletFxBehaviour::Reset();
+    if (initToWeaponPositionFxComponent && targetedAgent) {
+        initToWeaponPositionFxComponent->Reset(*targetedAgent);
+    }
+    if (particleSystemFxComponent) {
+        particleSystemFxComponent->Reset();
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Stop()
+{
+    NotifyEnded();
+    AbstractConeBulletFxBehaviour::Stop();
+    if (particleSystemFxComponent) {
+        particleSystemFxComponent->Stop();
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Pause()
+{
+    if (initialized && particleSystemFxComponent) {
+        AbstractConeBulletFxBehaviour::Pause();
+        particleSystemFxComponent->Pause();
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Resume()
+{
+    if (initialized && particleSystemFxComponent) {
+        AbstractConeBulletFxBehaviour::Resume();
+        particleSystemFxComponent->Resume();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Initialize()
+{
+    _particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
+    _fellowWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
+    _fellowWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
+    if (!_particleSystemFxComponent || !_fellowWeaponPositionFxComponent || !_fellowWeaponRotationFxComponent) {
+        Console::Warning("[" + TypeName() + "] " + Owner().name +
+                         " needs a particle system component and both weapon followers");
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (targetedAgent) {
+        if (_fellowWeaponPositionFxComponent) {
+            _fellowWeaponPositionFxComponent->Reset(*targetedAgent);
+        }
+        if (_fellowWeaponRotationFxComponent) {
+            _fellowWeaponRotationFxComponent->Reset(*targetedAgent);
+        }
+    }
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Reset();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Stop();
+    }
+    if (_fellowWeaponPositionFxComponent) {
+        _fellowWeaponPositionFxComponent->Stop();
+    }
+    if (_fellowWeaponRotationFxComponent) {
+        _fellowWeaponRotationFxComponent->Stop();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Pause();
+    }
+    if (_fellowWeaponPositionFxComponent) {
+        _fellowWeaponPositionFxComponent->Pause();
+    }
+    if (_fellowWeaponRotationFxComponent) {
+        _fellowWeaponRotationFxComponent->Pause();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Resume();
+    }
+    if (_fellowWeaponPositionFxComponent) {
+        _fellowWeaponPositionFxComponent->Resume();
+    }
+    if (_fellowWeaponRotationFxComponent) {
+        _fellowWeaponRotationFxComponent->Resume();
+    }
+}
+
+void AbilityShotHudFxBehaviour::Reset()
+{
+    lifetime = _particleSystemFxComponent ? _particleSystemFxComponent->ComputeLifetime() : -1.0f;
+    GoodFriendsBulletFxBehaviour::Reset();
+}
+
+} // namespace Halberd

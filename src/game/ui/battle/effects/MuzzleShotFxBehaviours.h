@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+
+namespace Halberd {
+
+class AbstractParticleSystemFxComponent;
+class FellowWeaponPositionFxComponent;
+class FellowWeaponRotationFxComponent;
+class InitToWeaponPositionFxComponent;
+
+/// A shot shaped as a cone from the muzzle. The launch gives [radius, angle], which the launcher reads back.
+class AbstractConeBulletFxBehaviour : public AbstractInGameFxBehaviour
+{
+    DECLARE_TYPE(AbstractConeBulletFxBehaviour, AbstractInGameFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<AbstractConeBulletFxBehaviour>& type) {}
+
+    void Reset() override;
+
+    /// World units, and degrees.
+    float radius = 0;
+    float angle = 0;
+};
+
+/// A blast that clears the path ahead of its agent's muzzle, for as long as its particles play. It tells `Ended` as
+/// it stops.
+class ClearThePathBulletFxBehaviour final : public AbstractConeBulletFxBehaviour
+{
+    DECLARE_TYPE(ClearThePathBulletFxBehaviour, AbstractConeBulletFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<ClearThePathBulletFxBehaviour>& type) {}
+
+    void Initialize() override;
+    void Reset() override;
+    void Stop() override;
+    void Pause() override;
+    void Resume() override;
+
+    Handle<InitToWeaponPositionFxComponent> initToWeaponPositionFxComponent;
+    Handle<AbstractParticleSystemFxComponent> particleSystemFxComponent;
+
+protected:
+    void OnUpdate() override {}
+};
+
+/// A shot kept on its agent's muzzle while its particles play. A lifetime from the launch, if any, ends it.
+class GoodFriendsBulletFxBehaviour : public AbstractInGameFxBehaviour
+{
+    DECLARE_TYPE(GoodFriendsBulletFxBehaviour, AbstractInGameFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<GoodFriendsBulletFxBehaviour>& type) {}
+
+    void Initialize() override;
+    void Reset() override;
+    void Stop() override;
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnUpdate() override {}
+
+    Handle<AbstractParticleSystemFxComponent> _particleSystemFxComponent;
+    Handle<FellowWeaponPositionFxComponent> _fellowWeaponPositionFxComponent;
+    Handle<FellowWeaponRotationFxComponent> _fellowWeaponRotationFxComponent;
+};
+
+/// The same, ended by its particles' own length.
+class AbilityShotHudFxBehaviour final : public GoodFriendsBulletFxBehaviour
+{
+    DECLARE_TYPE(AbilityShotHudFxBehaviour, GoodFriendsBulletFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<AbilityShotHudFxBehaviour>& type) {}
+
+    void Reset() override;
+};
+
+} // namespace Halberd
