@@ -528,6 +528,16 @@ TEST_F(BattleEffectsTest, AFocusMarkDoublesAtEveryStepAndComesBackAtItsSize)
     EXPECT_EQ(focus.FocusThreshold(), 0);
 }
 
+TEST_F(BattleEffectsTest, TheGamesLibraryNamesATemplateForEveryTypeThatTreesPlay)
+{
+    service->InitLibraries();
+    for (const FxType type : {FxType::HEAVY_GUNNER_BULLET, FxType::SENTRY_BULLET, FxType::ABILITY_LINE_FEEDBACK}) {
+        const std::optional<std::string> path = service->ConvertFxTypeToFxPath(type);
+        ASSERT_TRUE(path) << EnumName(type);
+        EXPECT_NE(service->GetInGameFxBehaviour(*path, shooter.Get(), shooter.Get(), -1, std::nullopt, {}), nullptr);
+    }
+}
+
 /// Over-time looks on a scene object of their own, at frames of 20 ms.
 class OverTimeBehaviourTest : public Testing::EngineTest
 {
