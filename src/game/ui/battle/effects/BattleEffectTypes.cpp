@@ -2,6 +2,7 @@
 
 #include "base/types/TypeRegistry.h"
 #include "game/ui/battle/effects/AnchorFxComponents.h"
+#include "game/ui/battle/effects/AnimatorFxComponent.h"
 #include "game/ui/battle/effects/ExplosionFxBehaviours.h"
 #include "game/ui/battle/effects/GunTrailComponent.h"
 #include "game/ui/battle/effects/ImpactFxBehaviours.h"
@@ -42,6 +43,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractSpreadBulletFxBehaviour, HeavyGunnerFxBehaviour, SentryBulletFxBehaviour>();
     types.Add<AbstractConeBulletFxBehaviour, ClearThePathBulletFxBehaviour>();
     types.Add<GoodFriendsBulletFxBehaviour, AbilityShotHudFxBehaviour>();
+    types.Add<AnimatorFxComponent, KnifeThrowBladeFxBehaviour, MuzzleFlashFxBehaviour, DynamicMuzzleFlashFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }
 

@@ -3,6 +3,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "base/log/Console.h"
 #include "engine/scene/SceneObject.h"
+#include "game/ui/battle/effects/AnimatorFxComponent.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
 #include "game/ui/battle/effects/WeaponFxComponents.h"
 
@@ -149,6 +150,154 @@ void AbilityShotHudFxBehaviour::Reset()
 {
     lifetime = _particleSystemFxComponent ? _particleSystemFxComponent->ComputeLifetime() : -1.0f;
     GoodFriendsBulletFxBehaviour::Reset();
+}
+
+namespace {
+
+/// Finds the effect's animator component and hands it the effect to stop; logs when there is none.
+Handle<AnimatorFxComponent> TakeAnimator(AbstractInGameFxBehaviour& effect)
+{
+    AnimatorFxComponent* animator = effect.Owner().GetComponent<AnimatorFxComponent>();
+    if (!animator) {
+        Console::Warning("[" + effect.TypeName() + "] " + effect.Owner().name + " has no AnimatorFxComponent");
+        return nullptr;
+    }
+    animator->Initialize(&effect);
+    return animator;
+}
+
+void PauseAnimator(const Handle<AnimatorFxComponent>& animator, bool paused)
+{
+    if (!animator) {
+        return;
+    }
+    if (paused) {
+        animator->Pause();
+    } else {
+        animator->Resume();
+    }
+}
+
+} // namespace
+
+void KnifeThrowBladeFxBehaviour::Initialize()
+{
+    _animatorFxComponent = TakeAnimator(*this);
+}
+
+void KnifeThrowBladeFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Reset();
+    }
+}
+
+void KnifeThrowBladeFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Stop();
+    }
+}
+
+void KnifeThrowBladeFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    PauseAnimator(_animatorFxComponent, true);
+}
+
+void KnifeThrowBladeFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    PauseAnimator(_animatorFxComponent, false);
+}
+
+void MuzzleFlashFxBehaviour::Initialize()
+{
+    _animatorFxComponent = TakeAnimator(*this);
+    _initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
+    _initToWeaponRotationFxComponent = Owner().GetComponent<InitToWeaponRotationFxComponent>();
+}
+
+void MuzzleFlashFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (targetedAgent) {
+        if (_initToWeaponPositionFxComponent) {
+            _initToWeaponPositionFxComponent->Reset(*targetedAgent);
+        }
+        if (_initToWeaponRotationFxComponent) {
+            _initToWeaponRotationFxComponent->Reset(*targetedAgent);
+        }
+    }
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Reset();
+    }
+}
+
+void MuzzleFlashFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Stop();
+    }
+}
+
+void MuzzleFlashFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    PauseAnimator(_animatorFxComponent, true);
+}
+
+void MuzzleFlashFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    PauseAnimator(_animatorFxComponent, false);
+}
+
+void DynamicMuzzleFlashFxBehaviour::Initialize()
+{
+    _animatorFxComponent = TakeAnimator(*this);
+    _followWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
+    _followToWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
+}
+
+void DynamicMuzzleFlashFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (targetedAgent) {
+        if (_followWeaponPositionFxComponent) {
+            _followWeaponPositionFxComponent->Reset(*targetedAgent);
+        }
+        if (_followToWeaponRotationFxComponent) {
+            _followToWeaponRotationFxComponent->Reset(*targetedAgent);
+        }
+    }
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Reset();
+    }
+}
+
+// The followers go on following: only the animation stops or holds.
+void DynamicMuzzleFlashFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Stop();
+    }
+}
+
+void DynamicMuzzleFlashFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    PauseAnimator(_animatorFxComponent, true);
+}
+
+void DynamicMuzzleFlashFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    PauseAnimator(_animatorFxComponent, false);
 }
 
 } // namespace Halberd

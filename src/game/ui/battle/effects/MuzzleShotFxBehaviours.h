@@ -5,9 +5,11 @@
 namespace Halberd {
 
 class AbstractParticleSystemFxComponent;
+class AnimatorFxComponent;
 class FellowWeaponPositionFxComponent;
 class FellowWeaponRotationFxComponent;
 class InitToWeaponPositionFxComponent;
+class InitToWeaponRotationFxComponent;
 
 /// A shot shaped as a cone from the muzzle. The launch gives [radius, angle], which the launcher reads back.
 class AbstractConeBulletFxBehaviour : public AbstractInGameFxBehaviour
@@ -77,6 +79,73 @@ public:
     static void Describe(TypeBuilder<AbilityShotHudFxBehaviour>& type) {}
 
     void Reset() override;
+};
+
+/// A blade thrown by its animation, where the effect is placed; it ends when the animation does.
+class KnifeThrowBladeFxBehaviour final : public AbstractInGameFxBehaviour
+{
+    DECLARE_TYPE(KnifeThrowBladeFxBehaviour, AbstractInGameFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<KnifeThrowBladeFxBehaviour>& type) {}
+
+    void Initialize() override;
+    void Reset() override;
+    void Stop() override;
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnUpdate() override {}
+
+private:
+    Handle<AnimatorFxComponent> _animatorFxComponent;
+};
+
+/// A flash placed on its agent's muzzle once, and turned as it is; it ends with its animation.
+class MuzzleFlashFxBehaviour final : public AbstractInGameFxBehaviour
+{
+    DECLARE_TYPE(MuzzleFlashFxBehaviour, AbstractInGameFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<MuzzleFlashFxBehaviour>& type) {}
+
+    void Initialize() override;
+    void Reset() override;
+    void Stop() override;
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnUpdate() override {}
+
+private:
+    Handle<AnimatorFxComponent> _animatorFxComponent;
+    Handle<InitToWeaponPositionFxComponent> _initToWeaponPositionFxComponent;
+    Handle<InitToWeaponRotationFxComponent> _initToWeaponRotationFxComponent;
+};
+
+/// A flash that keeps to its agent's muzzle, even through a pause; it ends with its animation.
+class DynamicMuzzleFlashFxBehaviour final : public AbstractInGameFxBehaviour
+{
+    DECLARE_TYPE(DynamicMuzzleFlashFxBehaviour, AbstractInGameFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<DynamicMuzzleFlashFxBehaviour>& type) {}
+
+    void Initialize() override;
+    void Reset() override;
+    void Stop() override;
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnUpdate() override {}
+
+private:
+    Handle<AnimatorFxComponent> _animatorFxComponent;
+    Handle<FellowWeaponPositionFxComponent> _followWeaponPositionFxComponent;
+    Handle<FellowWeaponRotationFxComponent> _followToWeaponRotationFxComponent;
 };
 
 } // namespace Halberd

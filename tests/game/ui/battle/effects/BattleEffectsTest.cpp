@@ -217,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EffectCase{"Fx/Trails/WeaponGrenade", ""}, EffectCase{"Fx/Trails/StunGrenade", ""},
                     EffectCase{"Fx/Trails/Sparkler", ""}, EffectCase{"Fx/Muzzle/ClearThePath", "", Look::EMITS},
                     EffectCase{"Fx/Muzzle/AbilityShot", "", Look::EMITS, false},
+                    EffectCase{"Fx/Muzzle/Flash", "Flash", Look::GROWS, false},
+                    EffectCase{"Fx/Muzzle/DynamicFlash", "Flash", Look::GROWS, false},
+                    EffectCase{"Fx/Blades/ThrowingKnife", "Blade", Look::MOVES, false},
                     EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
                     EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
                     EffectCase{"Fx/Particles/Sparks", "", Look::EMITS},
@@ -350,13 +353,15 @@ TEST_F(BattleEffectsTest, AScrollThatNeverMovesStillEndsItsShot)
 
 TEST_F(BattleEffectsTest, AnEffectGivenBackWhilePausedComesBackRunning)
 {
-    AbstractInGameFxBehaviour& shot = Fetch("Fx/Shots/HeadShot");
-    RunFrames(2);
-    shot.Pause();
-    shot.Stop();
-    Fetch("Fx/Shots/HeadShot");
-    EXPECT_LT(FramesUntilStopped(), 500) << "neither the shot nor its scroll stays frozen";
-    EXPECT_EQ(ends.size(), 2);
+    for (const char* path : {"Fx/Shots/HeadShot", "Fx/Muzzle/Flash"}) {
+        AbstractInGameFxBehaviour& effect = Fetch(path);
+        RunFrames(2);
+        effect.Pause();
+        effect.Stop();
+        Fetch(path);
+        EXPECT_LT(FramesUntilStopped(), 500) << path << ": neither it nor its look stays frozen";
+    }
+    EXPECT_EQ(ends.size(), 2) << "the head shot tells its end, the flash does not";
 }
 
 TEST_F(BattleEffectsTest, ATrailArcsOverTheStraightLineAndLandsOnTheTarget)
