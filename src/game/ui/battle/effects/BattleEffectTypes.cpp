@@ -3,6 +3,7 @@
 #include "base/types/TypeRegistry.h"
 #include "game/ui/battle/effects/AnchorFxComponents.h"
 #include "game/ui/battle/effects/AnimatorFxComponent.h"
+#include "game/ui/battle/effects/BlinkFx.h"
 #include "game/ui/battle/effects/ExplosionFxBehaviours.h"
 #include "game/ui/battle/effects/GunTrailComponent.h"
 #include "game/ui/battle/effects/ImpactFxBehaviours.h"
@@ -43,6 +44,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractSpreadBulletFxBehaviour, HeavyGunnerFxBehaviour, SentryBulletFxBehaviour>();
     types.Add<AbstractConeBulletFxBehaviour, ClearThePathBulletFxBehaviour>();
     types.Add<GoodFriendsBulletFxBehaviour, AbilityShotHudFxBehaviour>();
+    types.Add<BlinkFxComponent>();
     types.Add<AnimatorFxComponent, KnifeThrowBladeFxBehaviour, MuzzleFlashFxBehaviour, DynamicMuzzleFlashFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }
