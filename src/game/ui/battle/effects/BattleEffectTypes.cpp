@@ -15,6 +15,7 @@
 #include "game/ui/battle/effects/QuadShotFxBehaviours.h"
 #include "game/ui/battle/effects/ShotFxBehaviours.h"
 #include "game/ui/battle/effects/SpreadBulletFxBehaviours.h"
+#include "game/ui/battle/effects/StrikeFxBehaviours.h"
 #include "game/ui/battle/effects/TargetFxComponents.h"
 #include "game/ui/battle/effects/TrailFxBehaviours.h"
 #include "game/ui/battle/effects/WeaponFxComponents.h"
@@ -45,6 +46,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractConeBulletFxBehaviour, ClearThePathBulletFxBehaviour>();
     types.Add<GoodFriendsBulletFxBehaviour, AbilityShotHudFxBehaviour>();
     types.Add<BlinkFxComponent>();
+    types.Add<DroneStrikeFxBehaviour, ExplosiveRoundsFxBehaviour, DeathFxBehaviour>();
     types.Add<AnimatorFxComponent, KnifeThrowBladeFxBehaviour, MuzzleFlashFxBehaviour, DynamicMuzzleFlashFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
 }

@@ -4,6 +4,7 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/effects/EffectTypes.h"
 #include "engine/effects/LineRenderers.h"
+#include "engine/effects/ParticleRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -210,25 +211,25 @@ TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
 
 INSTANTIATE_TEST_SUITE_P(
     Shots, BattleEffectLifeCycleTest,
-    testing::Values(EffectCase{"Fx/Shots/Bullet", ""}, EffectCase{"Fx/Shots/SmokedBullet", "Bullet"},
-                    EffectCase{"Fx/Shots/XYZBullet", "Bullet"},
-                    EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
-                    EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS}, EffectCase{"Fx/Trails/Lob", ""},
-                    EffectCase{"Fx/Trails/WeaponGrenade", ""}, EffectCase{"Fx/Trails/StunGrenade", ""},
-                    EffectCase{"Fx/Trails/Sparkler", ""}, EffectCase{"Fx/Muzzle/ClearThePath", "", Look::EMITS},
-                    EffectCase{"Fx/Muzzle/AbilityShot", "", Look::EMITS, false},
-                    EffectCase{"Fx/Muzzle/Flash", "Flash", Look::GROWS, false},
-                    EffectCase{"Fx/Muzzle/DynamicFlash", "Flash", Look::GROWS, false},
-                    EffectCase{"Fx/Blades/ThrowingKnife", "Blade", Look::MOVES, false},
-                    EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
-                    EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
-                    EffectCase{"Fx/Particles/Sparks", "", Look::EMITS},
-                    EffectCase{"Fx/Impacts/Bullet", "", Look::EMITS, true, false, " has no animation module."},
-                    EffectCase{"Fx/Impacts/HeadShotSplash", "Splash", Look::GROWS, false},
-                    EffectCase{"Fx/Explosions/Plain", "", Look::EMITS},
-                    EffectCase{"Fx/Explosions/Blackout", "Ground", Look::EMITS},
-                    EffectCase{"Fx/Explosions/Emp", "Arcs", Look::EMITS},
-                    EffectCase{"Fx/Explosions/Standard", "Smoke", Look::EMITS, false}),
+    testing::Values(
+        EffectCase{"Fx/Shots/Bullet", ""}, EffectCase{"Fx/Shots/SmokedBullet", "Bullet"},
+        EffectCase{"Fx/Shots/XYZBullet", "Bullet"}, EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
+        EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS}, EffectCase{"Fx/Trails/Lob", ""},
+        EffectCase{"Fx/Trails/WeaponGrenade", ""}, EffectCase{"Fx/Trails/StunGrenade", ""},
+        EffectCase{"Fx/Trails/Sparkler", ""}, EffectCase{"Fx/Muzzle/ClearThePath", "", Look::EMITS},
+        EffectCase{"Fx/Muzzle/AbilityShot", "", Look::EMITS, false},
+        EffectCase{"Fx/Muzzle/Flash", "Flash", Look::GROWS, false},
+        EffectCase{"Fx/Muzzle/DynamicFlash", "Flash", Look::GROWS, false},
+        EffectCase{"Fx/Blades/ThrowingKnife", "Blade", Look::MOVES, false},
+        EffectCase{"Fx/Strikes/ExplosiveRounds", "", Look::EMITS, false, false, " has no animation module."},
+        EffectCase{"Fx/Deaths/Marker", "", Look::EMITS}, EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
+        EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
+        EffectCase{"Fx/Particles/Sparks", "", Look::EMITS},
+        EffectCase{"Fx/Impacts/Bullet", "", Look::EMITS, true, false, " has no animation module."},
+        EffectCase{"Fx/Impacts/HeadShotSplash", "Splash", Look::GROWS, false},
+        EffectCase{"Fx/Explosions/Plain", "", Look::EMITS}, EffectCase{"Fx/Explosions/Blackout", "Ground", Look::EMITS},
+        EffectCase{"Fx/Explosions/Emp", "Arcs", Look::EMITS},
+        EffectCase{"Fx/Explosions/Standard", "Smoke", Look::EMITS, false}),
     [](const auto& info) {
         std::string name = std::string(info.param.path).substr(3);
         std::ranges::replace(name, '/', '_');
@@ -536,11 +537,34 @@ TEST_F(BattleEffectsTest, AFocusMarkDoublesAtEveryStepAndComesBackAtItsSize)
 TEST_F(BattleEffectsTest, TheGamesLibraryNamesATemplateForEveryTypeThatTreesPlay)
 {
     service->InitLibraries();
-    for (const FxType type : {FxType::HEAVY_GUNNER_BULLET, FxType::SENTRY_BULLET, FxType::ABILITY_LINE_FEEDBACK}) {
+    for (const FxType type : {FxType::HEAVY_GUNNER_BULLET, FxType::SENTRY_BULLET, FxType::ABILITY_LINE_FEEDBACK,
+                              FxType::DRONE_STRIKE, FxType::DEATH_01}) {
         const std::optional<std::string> path = service->ConvertFxTypeToFxPath(type);
         ASSERT_TRUE(path) << EnumName(type);
         EXPECT_NE(service->GetInGameFxBehaviour(*path, shooter.Get(), shooter.Get(), -1, std::nullopt, {}), nullptr);
     }
+}
+
+TEST_F(BattleEffectsTest, ADroneStrikeAimsFromItsGunAtAPointWithItsReflectionUnderTheGround)
+{
+    // From a muzzle 1.5 high at the origin down to a point ahead and to the right, which must not turn it sideways.
+    AbstractInGameFxBehaviour& strike = Fetch("Fx/Strikes/Drone", {Vector3(3, 0, 3.5f), 2.5f}, -1, shooter.Get());
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(strike.Owner().transform.Position(), {0, 1.5f, 0.5f}));
+    EXPECT_TRUE(Testing::Near(strike.Owner().transform.Forward(), Math::Normalize(Vector3(1, 0, 1)), 1e-4f));
+    Engine::SceneObject& reflection = *strike.Owner().FindDescendant("Reflection");
+    EXPECT_NEAR(reflection.transform.LocalPosition().y, -1.5f, 1e-5f);
+    EXPECT_EQ(reflection.GetComponent<Engine::ParticleSystem>()->GetRenderer().lengthScale, 2.5f);
+    EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 0.5f, 2 * TICK);
+    EXPECT_EQ(ends.size(), 1);
+}
+
+TEST_F(BattleEffectsTest, ADeathMarkLiesOnTheGroundUnderTheFallenSoldier)
+{
+    Place(*target, {2, 3, 7});
+    AbstractInGameFxBehaviour& mark = Fetch("Fx/Deaths/Marker");
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {2, 0.05f, 7}));
 }
 
 /// Over-time looks on a scene object of their own, at frames of 20 ms.
