@@ -1,6 +1,7 @@
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/battle/effects/AirSupportFxBehaviours.h"
 #include "game/ui/battle/effects/AnchorFxComponents.h"
 #include "game/ui/battle/effects/AnimatorFxComponent.h"
 #include "game/ui/battle/effects/BlinkFx.h"
@@ -46,6 +47,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractConeBulletFxBehaviour, ClearThePathBulletFxBehaviour>();
     types.Add<GoodFriendsBulletFxBehaviour, AbilityShotHudFxBehaviour>();
     types.Add<BlinkFxComponent>();
+    types.Add<AbstractAirSupportFxBehaviour, AirSupportShadowFxBehaviour, AirSupportImpactFxBehaviour>();
     types.Add<DroneStrikeFxBehaviour, ExplosiveRoundsFxBehaviour, DeathFxBehaviour>();
     types.Add<AnimatorFxComponent, KnifeThrowBladeFxBehaviour, MuzzleFlashFxBehaviour, DynamicMuzzleFlashFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();

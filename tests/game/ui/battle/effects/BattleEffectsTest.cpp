@@ -567,6 +567,25 @@ TEST_F(BattleEffectsTest, ADeathMarkLiesOnTheGroundUnderTheFallenSoldier)
     EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {2, 0.05f, 7}));
 }
 
+TEST_F(BattleEffectsTest, AnAirStrikeSweepsItsRunInItsDurationAndItsCratersOutlastIt)
+{
+    // From 2 to the left of the target, 8 along +x in 2 seconds.
+    const FxParameters run = {8.0f, Vector3(-2, 0, 0), Vector3(1, 0, 0)};
+    AbstractInGameFxBehaviour& shadow = Fetch("Fx/AirSupport/Shadow", run, 2);
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(shadow.Owner().transform.Position(), {-2, 0, 10}, 0.2f));
+    EXPECT_TRUE(Testing::Near(shadow.Owner().transform.Forward(), {1, 0, 0}, 1e-4f));
+    EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 2, 2 * TICK);
+    EXPECT_NEAR(shadow.Owner().transform.Position().x, 6, 0.2f);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        AbstractInGameFxBehaviour& impacts = Fetch("Fx/AirSupport/Impacts", run, launch == 0 ? 2 : -1);
+        RunFrames(1);
+        EXPECT_NEAR(impacts.lifetime, 2 + 1.5f, 1e-5f) << "the run and the craters, once, also on a reuse";
+        EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 3.5f, 2 * TICK);
+    }
+}
+
 /// Over-time looks on a scene object of their own, at frames of 20 ms.
 class OverTimeBehaviourTest : public Testing::EngineTest
 {
