@@ -6,6 +6,7 @@
 #include "game/ui/battle/effects/AnimatorFxComponent.h"
 #include "game/ui/battle/effects/BlinkFx.h"
 #include "game/ui/battle/effects/ExplosionFxBehaviours.h"
+#include "game/ui/battle/effects/GrenadeFxBehaviours.h"
 #include "game/ui/battle/effects/GunTrailComponent.h"
 #include "game/ui/battle/effects/ImpactFxBehaviours.h"
 #include "game/ui/battle/effects/LineFxBehaviours.h"
@@ -47,6 +48,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractConeBulletFxBehaviour, ClearThePathBulletFxBehaviour>();
     types.Add<GoodFriendsBulletFxBehaviour, AbilityShotHudFxBehaviour>();
     types.Add<BlinkFxComponent>();
+    types.Add<AbstractGrenadeFxBehaviour, GrenadeFxBehaviour, StunGrenadeFxBehaviour>();
     types.Add<AbstractAirSupportFxBehaviour, AirSupportShadowFxBehaviour, AirSupportImpactFxBehaviour>();
     types.Add<DroneStrikeFxBehaviour, ExplosiveRoundsFxBehaviour, DeathFxBehaviour>();
     types.Add<AnimatorFxComponent, KnifeThrowBladeFxBehaviour, MuzzleFlashFxBehaviour, DynamicMuzzleFlashFxBehaviour>();
