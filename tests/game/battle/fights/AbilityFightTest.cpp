@@ -2,7 +2,6 @@
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "base/math/Random.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/HealthModule.h"
@@ -16,6 +15,7 @@
 #include "game/data/battle/ExtraLife.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "support/game/FightTest.h"
 
 #include <gmock/gmock.h>
 

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/Game.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/cameras/CameraIgnoreAgentModel.h"
@@ -15,6 +14,7 @@
 #include "game/ui/cameras/BattleCameraView.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/TestPaths.h"
+#include "support/game/FightTest.h"
 
 #include <fstream>
 

@@ -1,10 +1,10 @@
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "base/math/Random.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "support/game/FightTest.h"
 
 #include <gmock/gmock.h>
 

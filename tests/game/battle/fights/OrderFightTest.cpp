@@ -3,7 +3,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "framework/tessel/ContextHandler.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
@@ -12,6 +11,7 @@
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/orders/SoldierOrdersModel.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "support/game/FightTest.h"
 
 namespace Testing {
 namespace {

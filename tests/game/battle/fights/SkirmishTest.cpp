@@ -2,7 +2,6 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "base/math/Random.h"
 #include "framework/core/GameAccessor.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/TargetModule.h"
@@ -11,10 +10,13 @@
 #include "game/data/abilities/AbilityHelper.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "support/game/FightTest.h"
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <set>
+#include <span>
 
 namespace Halberd {
 namespace {
@@ -50,7 +52,7 @@ protected:
 
     /// Both teams with mana to spare, their soldiers casting by themselves as soon as their cooldowns allow. Each
     /// deploys to its cover, and the fight begins once all are ready.
-    void Muster(int seed)
+    void Muster(int seed, std::span<const Post> posts = POSTS)
     {
         AbilityModel& mana = *Vantor::GameAccessor::GetModel<AbilityModel>();
         mana.maxMana = 100;
@@ -59,13 +61,13 @@ protected:
         mana.SetAutoMode(true, true);
         Global<Random>().Seed(seed);
         start = WorldTime();
-        for (const Post& post : POSTS) {
+        for (const Post& post : posts) {
             Agent& soldier = Enlist(post.recruit);
             Record(soldier);
             const Vector3 forward = soldier.teamName == "Blue" ? Vector3(0, 0, 1) : Vector3(0, 0, -1);
             DeployTo(soldier, post.spot, forward, post.recruit.row, post.recruit.line);
         }
-        for (int tick = 0; tick < 1500 && ReadyCount() < std::ssize(POSTS); ++tick) {
+        for (int tick = 0; tick < 1500 && ReadyCount() < std::ssize(posts); ++tick) {
             Tick();
         }
         readyCount = ReadyCount();
@@ -203,6 +205,53 @@ TEST_F(SkirmishTest, ALaterBattleOfTheSameProcessUnderTheSameSeedFightsTheSameWa
 
     ASSERT_GT(first.size(), 20u);
     EXPECT_EQ(first, lines);
+}
+
+/// The soldiers of the sample game's tables.
+constexpr std::string_view RECRUITS[] = {"Adeyemi",  "Anand",   "Bailiff", "Brannock", "Collector", "Duarte",
+                                         "Ferreira", "Garrity", "Grist",   "Haddad",   "Kowal",     "Lindqvist",
+                                         "Okoro",    "Picket",  "Sato",    "Surveyor", "Teague",    "Voss"};
+
+/// Ten soldiers drawn by the seed, on the posts of the skirmish.
+std::vector<Post> RandomTeams(int seed)
+{
+    std::vector<std::string_view> names(std::begin(RECRUITS), std::end(RECRUITS));
+    std::mt19937 draw(static_cast<uint32_t>(seed));
+    std::shuffle(names.begin(), names.end(), draw);
+    std::vector<Post> posts(std::begin(POSTS), std::end(POSTS));
+    for (size_t index = 0; index < posts.size(); ++index) {
+        posts[index].recruit.name = names[index];
+    }
+    return posts;
+}
+
+/// Three fights in every run; HALBERD_RANDOM_FIGHTS asks for more.
+int RandomFightCount()
+{
+    const char* count = std::getenv("HALBERD_RANDOM_FIGHTS");
+    return count ? std::stoi(count) : 3;
+}
+
+TEST_F(SkirmishTest, SeededFightsOfRandomTeamsAllEndWithEverySoldierDeployed)
+{
+    const int count = RandomFightCount();
+    int ended = 0;
+    for (int seed = 1; seed <= count; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        if (seed > 1) {
+            RestartFight();
+            lines.clear();
+        }
+        const std::vector<Post> posts = RandomTeams(seed);
+        Muster(seed, posts);
+        FightToTheEnd();
+
+        EXPECT_EQ(readyCount, std::ssize(posts)) << testing::PrintToString(lines);
+        const bool hasEnded = LivingOf("Blue") == 0 || LivingOf("Red") == 0;
+        EXPECT_TRUE(hasEnded) << testing::PrintToString(lines);
+        ended += hasEnded ? 1 : 0;
+    }
+    std::printf("%d of %d seeded fights ended\n", ended, count);
 }
 
 } // namespace

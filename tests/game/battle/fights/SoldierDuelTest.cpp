@@ -5,7 +5,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/TargetModule.h"
@@ -13,6 +12,7 @@
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "support/game/DuelLog.h"
+#include "support/game/FightTest.h"
 
 #include <gmock/gmock.h>
 

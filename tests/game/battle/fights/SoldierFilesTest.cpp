@@ -1,7 +1,6 @@
 #include "ai/runtime/brains/BrainFiles.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/animation/AnimatorOverwriterAsset.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -9,6 +8,7 @@
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/helpers/animation/AnimationClipHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
+#include "support/game/FightTest.h"
 
 #include <gmock/gmock.h>
 

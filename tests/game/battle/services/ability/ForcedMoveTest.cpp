@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
 #include "framework/tessel/AbstractContext.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/battle/services/ability/AbilityCommands.h"
 #include "game/battle/services/ability/AbilityService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
@@ -20,6 +19,7 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "support/game/FightTest.h"
 
 namespace Halberd {
 namespace {

@@ -1,6 +1,5 @@
 #include "framework/core/Game.h"
 #include "framework/tessel/AbstractContext.h"
-#include "game/battle/fights/FightTest.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/services/observers/ObserverService.h"
 #include "game/battle/services/recap/SaveBattleRecapService.h"
@@ -16,6 +15,7 @@
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
+#include "support/game/FightTest.h"
 #include "support/game/FixedBattleState.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "game/battle/fights/FightTest.h"
+#include "support/game/FightTest.h"
 
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/controllers/AgentController.h"
