@@ -3,6 +3,7 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/controllers/AgentController.h"
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
@@ -76,8 +77,20 @@ FightTest::~FightTest()
 
 void FightTest::RestartFight()
 {
+    // As the battle's disposal does: the last fight's bodies go after their world.
+    std::vector<Handle<SceneObject>> bodies;
+    for (const Ref<Quillon::Agent>& soldier : soldiers) {
+        if (soldier->HasBody()) {
+            bodies.push_back(soldier->actor->sceneObject);
+        }
+    }
     soldiers.clear();
     RestartWorld();
+    for (const Handle<SceneObject>& body : bodies) {
+        if (body) {
+            body->Destroy();
+        }
+    }
     // The new world's clock counts from its first tick, as the first world's did.
     WorldTime();
     AddJobs();
