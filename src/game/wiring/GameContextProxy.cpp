@@ -43,6 +43,7 @@
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/presentation/tooltips/InfoToolTipService.h"
 #include "game/wiring/events/ApplicationEvents.h"
 #include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/BuyEvent.h"
@@ -133,6 +134,7 @@ void GameContext::BindOwnServices()
     BindService<RenderSettingsService>();
     BindService<ApplicationStateProxyService>();
     BindService<RenderTextureService>();
+    BindService<InfoToolTipService>();
 }
 
 void GameContext::BindOwnControllers()

@@ -1,0 +1,127 @@
+#include "game/presentation/tooltips/ToolTipKinds.h"
+
+#include "base/text/Strings.h"
+#include "framework/core/GameAccessor.h"
+#include "game/data/gear/GearsConfigModel.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/localization/Localization.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierLayerConfig.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/soldiers/TokenItemConfig.h"
+#include "game/data/store/StoreModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/items/ItemHelper.h"
+#include "game/helpers/paths/ConfigHelper.h"
+#include "game/helpers/text/LocalizationHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
+
+namespace Halberd {
+namespace {
+
+struct RefillKeys
+{
+    uint32_t itemId;
+    const char* title;
+    const char* description;
+};
+
+/// The refills of attempts and of the cyclic shop have no configuration of their own.
+constexpr RefillKeys REFILL_KEYS[] = {
+    {ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, "CAMPAIGN_ATTEMPT_REFRESH_TITLE", "CAMPAIGN_ATTEMPT_REFRESH_DESC"},
+    {ItemIdHelper::EVENT_ATTEMPT_REFRESH, "EVENT_REFRESH_TITLE", "EVENT_REFRESH_DESC"},
+    {ItemIdHelper::CYCLIC_SHOP_REFRESH, "CONTEXTUAL_CYCLIC_SHOP_REFRESH", "CONTEXTUAL_CYCLIC_SHOP_REFRESH"},
+};
+
+} // namespace
+
+void ItemToolTip::Init()
+{
+    InstantiateWidget(ConfigHelper::ITEM_TOOL_TIP_PATH);
+}
+
+void ItemToolTip::PrepareToShow(RectTransform& target, uint32_t id, CanvasRenderMode renderMode)
+{
+    AbstractToolTip::PrepareToShow(target, renderMode);
+    for (const RefillKeys& refill : REFILL_KEYS) {
+        if (refill.itemId == id) {
+            toolTipWidget->SetInfoToolTip(Localization::Get(refill.title), Localization::Get(refill.description), "");
+            return;
+        }
+    }
+    const Ref<ItemConfig> item = ItemHelper::GetItem(id, *GameAccessor::GetModel<ItemsConfigModel>(),
+                                                     *GameAccessor::GetModel<GearsConfigModel>());
+    if (!item) {
+        return;
+    }
+    const std::string quantity = std::to_string(OwnedQuantity(id, item.Get()));
+    const std::string count =
+        Strings::Replace(Localization::Get("INVENTORY_COUNT"), LocalizationHelper::QUANTITY, quantity);
+    toolTipWidget->SetInfoToolTip(Localization::Get(item->name), Localization::Get(item->description), count);
+}
+
+int ItemToolTip::OwnedQuantity(uint32_t id, const ItemConfig* item)
+{
+    const Handle<PlayerProgressionModel> progression = GetTesselModel<PlayerProgressionModel>(nullptr);
+    if (id == ItemIdHelper::COMMANDER_XP) {
+        return progression->playerXp;
+    }
+    int quantity = progression->itemStock.GetQuantity(id);
+    const auto* token = dynamic_cast<const TokenItemConfig*>(item);
+    const Ref<GuildPvpWarConfig> war = token ? GameAccessor::GetModel<GuildModel>()->OwnWar() : nullptr;
+    if (war) {
+        quantity = war->shardCountBySoldierId.GetOr(token->soldierId, 0);
+    }
+    return quantity;
+}
+
+void PortraitToolTip::Init()
+{
+    InstantiateWidget(ConfigHelper::PORTRAIT_TOOL_TIP_PATH);
+}
+
+void PortraitToolTip::PrepareToShow(RectTransform& target, const ItemConfig& itemConfig, bool unlocked,
+                                    CanvasRenderMode renderMode)
+{
+    AbstractToolTip::PrepareToShow(target, renderMode);
+    toolTipWidget->SetInfoToolTip(Localization::Get(itemConfig.name), Localization::Get(itemConfig.description),
+                                  Localization::Get(unlocked ? "UNLOCKED" : "LOCKED", /*toUpper=*/true));
+}
+
+void OddsCategoryToolTip::Init()
+{
+    InstantiateWidget(ConfigHelper::ITEM_TOOL_TIP_PATH);
+}
+
+void OddsCategoryToolTip::PrepareToShow(RectTransform& target, uint32_t, CanvasRenderMode renderMode)
+{
+    AbstractToolTip::PrepareToShow(target, renderMode);
+    const GachaOddsConfig& odds = storeModel->currentGachaOddsConfig;
+    const std::string rate = StringFormatHelper::ToPercentage(storeModel->currentGachaOddsDropRate);
+    toolTipWidget->SetInfoToolTip(
+        Localization::Get(odds.name), Localization::Get(odds.description),
+        Strings::Replace(Localization::Get("DROP_TOOLTIP_PERCENT"), LocalizationHelper::NUMBER, rate));
+}
+
+void TeamBonusTooltip::Init()
+{
+    InstantiateWidget(ConfigHelper::FORMATION_BONUS_TOOL_TIP_PATH);
+}
+
+void TeamBonusTooltip::PrepareToShow(RectTransform& target, uint32_t soldierId, CanvasRenderMode renderMode)
+{
+    AbstractToolTip::PrepareToShow(target, renderMode);
+    const Handle<SoldiersConfigModel> soldiers = GameAccessor::GetModel<SoldiersConfigModel>();
+    const Ref<SoldierConfig> soldier = soldiers->GetSoldierConfigById(soldierId);
+    if (!soldier) {
+        return;
+    }
+    toolTipWidget->SetInfoToolTip(soldier->FullName(), Localization::Get(soldiers->GetSoldierFaction(soldierId).name),
+                                  Localization::Get(soldiers->GetSoldierExpertise(soldierId).name));
+}
+
+} // namespace Halberd

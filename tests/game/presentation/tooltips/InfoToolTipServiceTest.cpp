@@ -1,0 +1,134 @@
+#include "game/presentation/tooltips/InfoToolTipService.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+TEST(ToolTipPlacementTest, TheContentStaysInsideTheScreenWhileTheFrameStaysAtTheElement)
+{
+    struct Case
+    {
+        Vector2 tip;
+        Vector2 frame;
+        Vector2 offset;
+        float scaleY;
+    };
+    const Vector2 content(200, 100);
+    const Vector2 screen(1000, 600);
+    const Case cases[] = {
+        {{500, 200}, {500, 200}, {0, 0}, 1},    // room everywhere
+        {{10, 200}, {10, 200}, {98, 0}, 1},     // 100 - 10 + 8 from the left edge
+        {{950, 200}, {950, 200}, {-58, 0}, 1},  // ends 8 inside the right edge
+        {{500, 500}, {500, 470}, {0, 100}, -1}, // near the top: below the element, mirrored
+        {{500, 590}, {500, 560}, {0, 100}, -1}, // 590 - 60 / 2
+        {{500, 480}, {500, 480}, {0, 0}, 1},    // 480 + 100 + 12 + 8 is not past 600
+    };
+    for (const Case& test : cases) {
+        const ToolTipPlacement placement = AbstractToolTip::Place(test.tip, content, screen, 60);
+        EXPECT_EQ(placement.framePosition, test.frame) << test.tip.x << ", " << test.tip.y;
+        EXPECT_EQ(placement.contentOffset, test.offset) << test.tip.x << ", " << test.tip.y;
+        EXPECT_EQ(placement.scale, Vector2(1, test.scaleY)) << test.tip.x << ", " << test.tip.y;
+    }
+}
+
+class InfoToolTipServiceTest : public GameTest
+{
+protected:
+    InfoToolTipServiceTest()
+    {
+        service.OnTooltipDisplay.Bind({&service, [this] { ++displays; }});
+        service.OnTooltipHide.Bind({&service, [this] { ++hides; }});
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        SceneObject& tile = SceneObject::Create("Tile");
+        tile.SetParent(&canvas);
+        target = &tile.AddComponent<RectTransform>();
+        target->SetSizeDelta({100, 100});
+    }
+
+    bool ItemToolTipShown() const
+    {
+        // The item's tooltip is made first; the odds categories' has the same widget.
+        for (const Ref<SceneObject>& root : Global<Scenes>().Persistent().Roots()) {
+            if (const auto* widget = root->GetComponentInChildren<ItemToolTipWidget>(Inactive::INCLUDE)) {
+                return widget->tooltipTransform->Owner().IsActiveSelf();
+            }
+        }
+        return false;
+    }
+
+    void Press()
+    {
+        service.RequestDisplayItemToolTip(*target, ItemIdHelper::GOLD, CanvasRenderMode::SCREEN_SPACE_OVERLAY);
+    }
+
+    InfoToolTipService& service = Get<InfoToolTipService>();
+    RectTransform* target = nullptr;
+    int displays = 0;
+    int hides = 0;
+};
+
+TEST_F(InfoToolTipServiceTest, AHeldElementShowsItsTooltipAfterTheHoldAndHidesOnRelease)
+{
+    Press();
+    RunSeconds(0.1);
+    EXPECT_FALSE(ItemToolTipShown());
+    EXPECT_EQ(displays, 0);
+
+    RunSeconds(0.15);
+    EXPECT_TRUE(ItemToolTipShown());
+    EXPECT_EQ(displays, 1);
+
+    service.HideInfoToolTip();
+    RunFrames(1);
+    EXPECT_FALSE(ItemToolTipShown());
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(InfoToolTipServiceTest, AReleaseBeforeTheHoldShowsNothing)
+{
+    Press();
+    RunSeconds(0.1);
+    service.HideInfoToolTip();
+    RunSeconds(0.5);
+    EXPECT_FALSE(ItemToolTipShown());
+    EXPECT_EQ(displays, 0);
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(InfoToolTipServiceTest, AnotherPressDuringTheHoldStartsItAgain)
+{
+    Press();
+    RunSeconds(0.15);
+    Press();
+    RunSeconds(0.1);
+    EXPECT_FALSE(ItemToolTipShown());
+    RunSeconds(0.15);
+    EXPECT_TRUE(ItemToolTipShown());
+    EXPECT_EQ(displays, 1);
+}
+
+TEST_F(InfoToolTipServiceTest, AnIdOfNothingPreparesNoTooltip)
+{
+    service.RequestDisplayItemToolTip(*target, 0, CanvasRenderMode::SCREEN_SPACE_OVERLAY);
+    RunSeconds(0.3);
+    EXPECT_EQ(displays, 0);
+}
+
+TEST_F(InfoToolTipServiceTest, TheCommanderExperienceCountsThePlayersExperience)
+{
+    Get<PlayerProgressionModel>().playerXp = 1234;
+    Get<PlayerProgressionModel>().itemStock.itemIdToQuantity.Set(ItemIdHelper::GOLD, 7);
+    EXPECT_EQ(ItemToolTip::OwnedQuantity(ItemIdHelper::COMMANDER_XP, nullptr), 1234);
+    EXPECT_EQ(ItemToolTip::OwnedQuantity(ItemIdHelper::GOLD, nullptr), 7);
+    EXPECT_EQ(ItemToolTip::OwnedQuantity(ItemIdHelper::CASH, nullptr), 0);
+}
+
+} // namespace
+} // namespace Testing
