@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/app/states/HubStates.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
@@ -112,6 +113,19 @@ TEST_F(InfoToolTipServiceTest, AnotherPressDuringTheHoldStartsItAgain)
     RunSeconds(0.15);
     EXPECT_TRUE(ItemToolTipShown());
     EXPECT_EQ(displays, 1);
+}
+
+TEST_F(InfoToolTipServiceTest, AChangeOfStateHidesTheShownTooltip)
+{
+    UseEmptyScenes();
+    Press();
+    RunSeconds(0.25);
+    ASSERT_TRUE(ItemToolTipShown());
+
+    States().ChangeState<CreditsState>();
+    RunFrames(1);
+    EXPECT_FALSE(ItemToolTipShown());
+    EXPECT_EQ(hides, 1);
 }
 
 TEST_F(InfoToolTipServiceTest, AnIdOfNothingPreparesNoTooltip)
