@@ -2,9 +2,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/app/states/HubStates.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/ui/toolkit/buttons/HB_Button.h"
+#include "game/ui/toolkit/tooltips/IItemId.h"
+#include "game/ui/toolkit/tooltips/InfoToolTipView.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
 #include "support/game/GameTest.h"
 
@@ -123,6 +127,33 @@ TEST_F(InfoToolTipServiceTest, AChangeOfStateHidesTheShownTooltip)
     ASSERT_TRUE(ItemToolTipShown());
 
     States().ChangeState<CreditsState>();
+    RunFrames(1);
+    EXPECT_FALSE(ItemToolTipShown());
+    EXPECT_EQ(hides, 1);
+}
+
+/// An icon of gold.
+class GoldIcon final : public Component, public IItemId
+{
+    DECLARE_TYPE(GoldIcon, Component);
+
+public:
+    uint32_t ItemId() const override { return ItemIdHelper::GOLD; }
+};
+
+TEST_F(InfoToolTipServiceTest, AHeldIconShowsItsItemsTooltipUntilItIsReleased)
+{
+    SceneObject& icon = target->Owner();
+    icon.AddComponent<Image>();
+    icon.AddComponent<GoldIcon>();
+    auto& button = icon.AddComponent<HB_Button>();
+    icon.AddComponent<InfoToolTipView>();
+
+    button.onPress.Raise(true);
+    RunSeconds(0.25);
+    EXPECT_TRUE(ItemToolTipShown());
+
+    button.onPress.Raise(false);
     RunFrames(1);
     EXPECT_FALSE(ItemToolTipShown());
     EXPECT_EQ(hides, 1);
