@@ -254,8 +254,12 @@ void SoldierAnimationModule::OnStandEntered()
     // Getting up out of cover starts the path; reaching the stand state from a gait ends it.
     if (isGettingUp) {
         SwitchToFirstGait();
-    } else {
-        PathAnimationPlayedHandler();
+        return;
+    }
+    PathAnimationPlayedHandler();
+    // A cover taken while the last steps played, or as the soldier stopped, keeps it crouched.
+    if (wantsCrouch) {
+        SwitchPose(SoldierPoseHelper::CROUCH);
     }
 }
 
