@@ -19,6 +19,8 @@
 #include "support/game/ArenaBattleTest.h"
 
 #include <gmock/gmock.h>
+#include <map>
+#include <string>
 
 namespace Halberd {
 namespace {
@@ -57,19 +59,28 @@ protected:
         Get<TacticalDeployModel>().selectedSoldiersGridPositions.Set(cell, config->id);
     }
 
-    /// The enemies of the first wave, on the first slots of their grid.
+    /// The enemies of every wave, on the first slots of their grid.
     void PlaceEnemies()
     {
-        TacticalDeployModel::GridPositions slots;
-        for (const uint32_t soldierId : battle.CurrentConfig()->soldiers.at(0)) {
-            slots.Set(slots.Size(), soldierId);
+        auto& waves = Get<TacticalDeployModel>().enemySoldiersGridPositions;
+        waves.clear();
+        for (const auto& wave : battle.CurrentConfig()->soldiers) {
+            TacticalDeployModel::GridPositions slots;
+            for (const uint32_t soldierId : wave) {
+                slots.Set(slots.Size(), soldierId);
+            }
+            waves.push_back(slots);
         }
-        Get<TacticalDeployModel>().enemySoldiersGridPositions = {slots};
     }
 
     void OnState(BattleStateType state)
     {
         states.push_back(state);
+        if (state == BattleStateType::END_WAVE && aliveAtFirstWaveEnd.empty()) {
+            for (const Ref<SoldierAgent>& soldier : Get<BattleSoldiersModel>().AliveSoldierAgents()) {
+                aliveAtFirstWaveEnd[soldier->TeamName()] += 1;
+            }
+        }
         if (state != BattleStateType::PRE_BATTLE_START) {
             return;
         }
@@ -83,9 +94,10 @@ protected:
     BattleModel& battle = Get<BattleModel>();
     std::vector<BattleStateType> states;
     int readyCount = 0;
+    std::map<std::string, int> aliveAtFirstWaveEnd;
 };
 
-TEST_F(BattleFlowTest, TheBattlesPhasesSpawnBothTeamsFromTheGameFilesDeployThemAndBeginTheFight)
+TEST_F(BattleFlowTest, TheBattlesPhasesSpawnBothTeamsFromTheGameFilesDeployThemAndFightUntilOneTeamIsGone)
 {
     int cell = 0;
     for (const char* name : {"Haddad", "Okoro", "Lindqvist", "Brannock", "Duarte"}) {
@@ -108,6 +120,10 @@ TEST_F(BattleFlowTest, TheBattlesPhasesSpawnBothTeamsFromTheGameFilesDeployThemA
         EXPECT_TRUE(tags->HasTag("BATTLE_RUNNING")) << soldier->Name();
         EXPECT_FALSE(tags->HasTag(TagHelper::DEPLOY)) << soldier->Name();
     }
+
+    // Turning, walking and shooting on the real animator, the first wave ends once a team has no one left standing.
+    ASSERT_TRUE(RunUntil([&] { return !aliveAtFirstWaveEnd.empty(); }, 240));
+    EXPECT_EQ(aliveAtFirstWaveEnd.size(), 1u) << "one team gone, the other still standing";
 }
 
 } // namespace
