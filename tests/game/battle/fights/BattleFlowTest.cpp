@@ -1,6 +1,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "game/app/states/BattleStates.h"
+#include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
@@ -21,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Halberd {
 namespace {
@@ -39,6 +41,13 @@ protected:
         Get<SoundModel>().InitBus();
         battle.battleStateChanged.Bind(
             Signal<BattleStateType>::Listener::Unowned([this](BattleStateType state) { OnState(state); }));
+    }
+
+    ~BattleFlowTest() override
+    {
+        for (const Ref<SoldierAnimationModule>& animation : turning) {
+            animation->soldierTurnOnSpotChangedHandler.UnbindAll(animation->owner.Get());
+        }
     }
 
     void Pick(std::string_view name, int cell)
@@ -73,6 +82,18 @@ protected:
         }
     }
 
+    /// Counts the turns on the spot that the soldiers begin and end.
+    void WatchTurns()
+    {
+        for (const Ref<SoldierAgent>& soldier : Get<BattleSoldiersModel>().AliveSoldierAgents()) {
+            const auto animation = soldier->quilAgent->GetModule<SoldierAnimationModule>();
+            animation->soldierTurnOnSpotChangedHandler.Bind(
+                {soldier->quilAgent.Get(),
+                 [this](ITurnOnSpotSource& source) { ++(source.IsWaitingTurnOnSpot() ? turnsBegun : turnsEnded); }});
+            turning.push_back(animation);
+        }
+    }
+
     void OnState(BattleStateType state)
     {
         states.push_back(state);
@@ -95,6 +116,9 @@ protected:
     std::vector<BattleStateType> states;
     int readyCount = 0;
     std::map<std::string, int> aliveAtFirstWaveEnd;
+    std::vector<Ref<SoldierAnimationModule>> turning;
+    int turnsBegun = 0;
+    int turnsEnded = 0;
 };
 
 TEST_F(BattleFlowTest, TheBattlesPhasesSpawnBothTeamsFromTheGameFilesDeployThemAndFightUntilOneTeamIsGone)
@@ -121,9 +145,14 @@ TEST_F(BattleFlowTest, TheBattlesPhasesSpawnBothTeamsFromTheGameFilesDeployThemA
         EXPECT_FALSE(tags->HasTag(TagHelper::DEPLOY)) << soldier->Name();
     }
 
+    WatchTurns();
+
     // Turning, walking and shooting on the real animator, the first wave ends once a team has no one left standing.
     ASSERT_TRUE(RunUntil([&] { return !aliveAtFirstWaveEnd.empty(); }, 240));
     EXPECT_EQ(aliveAtFirstWaveEnd.size(), 1u) << "one team gone, the other still standing";
+    // The soldiers had to turn on the spot to face their targets, and their turns played to the end.
+    EXPECT_GT(turnsBegun, 0);
+    EXPECT_GT(turnsEnded, 0);
 }
 
 } // namespace
