@@ -85,6 +85,8 @@ void FightTest::RestartFight()
         }
     }
     soldiers.clear();
+    // Its pooled turrets and the like belong to the old world and go before it, or the next fight deploys a dead one.
+    GetTesselModel<Halberd::DeployedAgentModel>(nullptr)->Reset();
     RestartWorld();
     for (const Handle<SceneObject>& body : bodies) {
         if (body) {

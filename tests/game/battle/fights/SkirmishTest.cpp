@@ -225,11 +225,12 @@ std::vector<Post> RandomTeams(int seed)
     return posts;
 }
 
-/// Three fights in every run; HALBERD_RANDOM_FIGHTS asks for more.
+/// Five fights in every run, so that a turret of the fourth is deployed again in the fifth; HALBERD_RANDOM_FIGHTS
+/// asks for more.
 int RandomFightCount()
 {
     const char* count = std::getenv("HALBERD_RANDOM_FIGHTS");
-    return count ? std::stoi(count) : 3;
+    return count ? std::stoi(count) : 5;
 }
 
 TEST_F(SkirmishTest, SeededFightsOfRandomTeamsAllEndWithEverySoldierDeployed)
