@@ -13,6 +13,7 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/screens/soldiers/AbilitiesTooltipWidget.h"
 #include "game/ui/screens/soldiers/AbilityWidget.h"
+#include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/toolkit/buttons/HB_Button.h"
 #include "game/ui/toolkit/tooltips/IItemId.h"
 #include "game/ui/toolkit/tooltips/InfoToolTipView.h"
@@ -279,6 +280,25 @@ TEST_F(AbilitiesToolTipTest, ASoldierThePlayerHasNoProgressionForLeavesTheRowsEm
     RunSeconds(0.25);
     EXPECT_EQ(ShownRow("Active").name, "");
     EXPECT_EQ(ShownRow("Active").level, "UNLOCKED AT LEVEL 3");
+}
+
+TEST_F(AbilitiesToolTipTest, AnAbilityCardOfASoldierNotOwnedDimsItsIconAndShowsTheLock)
+{
+    PressSoldier(SOLDIER);
+    SceneObject& card = *Widget()->contentRectTransform->Owner().Find("Active");
+    SceneObject& ability = card.GetComponentInChildren<AbilityWidget>(Inactive::INCLUDE)->Owner();
+    SceneObject& lockMark = *card.Find("Icon")->FindDescendant("Lock")->Parent();
+    auto& widget = *card.GetComponent<SoldierInfoSheetAbilityWidget>();
+    const auto type = SoldierInfoSheetAbilityWidget::AbilityType::ACTIVE_ABILITY;
+
+    widget.SetAbilityData(true, "Shield wall", true, nullptr, "", Color(1, 0, 0, 1), type);
+    EXPECT_FLOAT_EQ(ability.Find("Icon")->GetComponent<Image>()->GetColor().a, 0.4f);
+    EXPECT_FLOAT_EQ(ability.Find("Outline")->GetComponent<Image>()->GetColor().a, 0.4f);
+    EXPECT_TRUE(lockMark.IsActiveSelf());
+
+    widget.SetAbilityData(false, "Shield wall", true, nullptr, "", Color(1, 0, 0, 1), type);
+    EXPECT_FLOAT_EQ(ability.Find("Icon")->GetComponent<Image>()->GetColor().a, 1.0f);
+    EXPECT_FALSE(lockMark.IsActiveSelf());
 }
 
 } // namespace

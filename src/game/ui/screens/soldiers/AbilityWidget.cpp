@@ -3,6 +3,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/extensions/ImageExtensions.h"
 #include "game/ui/screens/soldiers/LockWidget.h"
 
 namespace Halberd {
@@ -25,6 +26,17 @@ void AbilityWidget::RefreshLockAbility(bool isLocked, std::string_view lockRank)
 {
     _lockRank->SetText(std::string(lockRank));
     _lockWidget->SetLockFeedback(isLocked);
+}
+
+void AbilityWidget::ReleaseSprite(bool forceUnload)
+{
+    for (const Image* image : {_icon.Get(), _outlineColor.Get()}) {
+        if (forceUnload) {
+            ImageExtensions::ForceUnload(image);
+        } else {
+            ImageExtensions::Unload(image);
+        }
+    }
 }
 
 } // namespace Halberd

@@ -24,6 +24,9 @@ public:
     void SetAbilityIcon(Ref<Sprite> icon, Color outlineColor);
     void RefreshLockAbility(bool isLocked, std::string_view lockRank);
 
+    /// Owners call it when they are destroyed.
+    void ReleaseSprite(bool forceUnload);
+
 private:
     Handle<Image> _icon;
     Handle<Image> _outlineColor;

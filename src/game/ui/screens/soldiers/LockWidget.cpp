@@ -1,6 +1,7 @@
 #include "game/ui/screens/soldiers/LockWidget.h"
 
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/Text.h"
 #include "game/helpers/battle/GameplayConfigHelper.h"
 
 namespace Halberd {
@@ -44,6 +45,18 @@ void LockWidget::ShowObjects(bool isLocked)
         if (object) {
             object->SetActive(isLocked);
         }
+    }
+}
+
+void AbilityLockWidget::Describe(TypeBuilder<AbilityLockWidget>& type)
+{
+    type.Field("unlockLevel", &Self::_unlockLevel);
+}
+
+void AbilityLockWidget::SetAbilityUnlockLevel(int unlockLevel)
+{
+    if (_unlockLevel) {
+        _unlockLevel->SetText(std::to_string(unlockLevel));
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Graphic;
+class Text;
 } // namespace Engine
 
 namespace Halberd {
@@ -27,6 +28,20 @@ public:
 
 private:
     std::vector<Handle<SceneObject>> _objectToHide;
+};
+
+/// The lock of an ability, which can also show the level at which the ability unlocks.
+class AbilityLockWidget final : public LockWidget
+{
+    DECLARE_TYPE(AbilityLockWidget, LockWidget);
+
+public:
+    static void Describe(TypeBuilder<AbilityLockWidget>& type);
+
+    void SetAbilityUnlockLevel(int unlockLevel);
+
+private:
+    Handle<Text> _unlockLevel;
 };
 
 } // namespace Halberd

@@ -12,7 +12,7 @@ namespace Halberd {
 void RegisterSoldierWidgetTypes(TypeRegistry& types)
 {
     types.Add<SoldierRankWidget, SoldierSheetHeaderWidget>();
-    types.Add<LockWidget, AbilityWidget, SoldierInfoSheetAbilityWidget, AbilitiesTooltipWidget>();
+    types.Add<LockWidget, AbilityLockWidget, AbilityWidget, SoldierInfoSheetAbilityWidget, AbilitiesTooltipWidget>();
 }
 
 } // namespace Halberd
