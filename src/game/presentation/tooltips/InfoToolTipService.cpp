@@ -30,7 +30,11 @@ void InfoToolTipService::OnCustomTesselReady()
     if (!_teamBonusViewer) {
         _teamBonusViewer = New<TeamBonusTooltip>();
     }
-    _abstractToolTipViewers = {_itemToolTipViewer, _portraitToolTip, _oddsCategoryViewer, _teamBonusViewer};
+    if (!abilitiesToolTip) {
+        abilitiesToolTip = New<AbilitiesToolTip>();
+    }
+    _abstractToolTipViewers = {_itemToolTipViewer, _portraitToolTip, _oddsCategoryViewer, _teamBonusViewer,
+                               abilitiesToolTip};
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
 }
 
@@ -81,6 +85,16 @@ void InfoToolTipService::RequestDisplayTeamBonusToolTip(RectTransform& rectTrans
     }
     _teamBonusViewer->PrepareToShow(rectTransform, id, renderMode);
     Prepared(*_teamBonusViewer);
+}
+
+void InfoToolTipService::RequestDisplayAbilitiesToolTip(RectTransform& rectTransform, uint32_t soldierId,
+                                                        CanvasRenderMode renderMode)
+{
+    if (soldierId == 0) {
+        return;
+    }
+    abilitiesToolTip->PrepareToShow(rectTransform, soldierId, renderMode);
+    Prepared(*abilitiesToolTip);
 }
 
 /// The hold starts again from nothing with each request.

@@ -28,6 +28,7 @@ public:
                                        CanvasRenderMode renderMode);
     void RequestDisplayOddsCategoryToolTip(RectTransform& rectTransform, uint32_t id, CanvasRenderMode renderMode);
     void RequestDisplayTeamBonusToolTip(RectTransform& rectTransform, uint32_t id, CanvasRenderMode renderMode);
+    void RequestDisplayAbilitiesToolTip(RectTransform& rectTransform, uint32_t soldierId, CanvasRenderMode renderMode);
 
     /// A pending tooltip never shows.
     void HideInfoToolTip();
@@ -53,6 +54,7 @@ private:
     Ref<PortraitToolTip> _portraitToolTip;
     Ref<OddsCategoryToolTip> _oddsCategoryViewer;
     Ref<TeamBonusTooltip> _teamBonusViewer;
+    Ref<AbilitiesToolTip> abilitiesToolTip;
     std::vector<Ref<AbstractToolTip>> _abstractToolTipViewers;
     Handle<AbstractToolTip> _currentToolTipViewer;
 };

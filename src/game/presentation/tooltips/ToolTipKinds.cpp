@@ -12,12 +12,14 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/soldiers/TokenItemConfig.h"
 #include "game/data/store/StoreModel.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/ui/screens/soldiers/AbilitiesTooltipWidget.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
 
 namespace Halberd {
@@ -122,6 +124,43 @@ void TeamBonusTooltip::PrepareToShow(RectTransform& target, uint32_t soldierId, 
     }
     toolTipWidget->SetInfoToolTip(soldier->FullName(), Localization::Get(soldiers->GetSoldierFaction(soldierId).name),
                                   Localization::Get(soldiers->GetSoldierExpertise(soldierId).name));
+}
+
+void AbilitiesToolTip::Init()
+{
+    InstantiateWidget(ConfigHelper::ABILITIES_TOOL_TIP_PATH);
+}
+
+void AbilitiesToolTip::PrepareToShow(RectTransform& target, uint32_t soldierId, CanvasRenderMode renderMode)
+{
+    auto& widget = static_cast<AbilitiesTooltipWidget&>(*toolTipWidget);
+    const int activeLevel = UnlockLevel(UnlockableType::ABILITY_ACTIVE_ONE);
+    const int passiveLevel = UnlockLevel(UnlockableType::ABILITY_PASSIVE_ONE);
+    if (!_initialized) {
+        widget.Initialize(Localization::Get("SOLDIER_ABILITIES"), activeLevel, passiveLevel);
+        _initialized = true;
+    }
+    AbstractToolTip::PrepareToShow(target, renderMode);
+
+    const Handle<SoldiersConfigModel> soldiers = GameAccessor::GetModel<SoldiersConfigModel>();
+    const Ref<SoldierConfig> soldier = soldiers->GetSoldierConfigById(soldierId);
+    const Handle<PlayerProgressionModel> progressions = GetTesselModel<PlayerProgressionModel>(nullptr);
+    const Ref<SoldierProgression> progression = progressions->soldierIdToSoldierProgression.GetOr(soldierId, nullptr);
+    if (!soldier || !progression || soldier->abilityConfigs.size() < 2) {
+        return;
+    }
+    const std::string active = soldiers->GetAbilityBalancingDescription(
+        soldierId, Localization::Get(soldier->abilityConfigs[0]->loc_description));
+    const std::string passive = soldiers->GetAbilityBalancingDescription(
+        soldierId, Localization::Get(soldier->abilityConfigs[1]->loc_description));
+    widget.SetAbilityContent(*soldier, *progression, activeLevel, active, false, passiveLevel, passive);
+}
+
+int AbilitiesToolTip::UnlockLevel(UnlockableType type)
+{
+    const Handle<UnlockablesConfigModel> unlockables = GameAccessor::GetModel<UnlockablesConfigModel>();
+    const Ref<UnlockableConfig> config = unlockables->unlockablesByType.GetOr(type, nullptr);
+    return config ? config->value : 0;
 }
 
 } // namespace Halberd

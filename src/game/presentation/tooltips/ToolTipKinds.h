@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/unlockables/UnlockableType.h"
 #include "game/presentation/tooltips/AbstractToolTip.h"
 
 namespace Halberd {
@@ -61,6 +62,25 @@ public:
     void Init() override;
     using AbstractToolTip::PrepareToShow;
     void PrepareToShow(RectTransform& targetTransform, uint32_t soldierId, CanvasRenderMode renderMode);
+};
+
+/// A soldier's active and passive abilities, and the levels at which they unlock.
+class AbilitiesToolTip final : public AbstractToolTip
+{
+    DECLARE_TYPE(AbilitiesToolTip, AbstractToolTip);
+
+public:
+    AbilitiesToolTip() { Init(); }
+
+    void Init() override;
+    using AbstractToolTip::PrepareToShow;
+    void PrepareToShow(RectTransform& targetTransform, uint32_t soldierId, CanvasRenderMode renderMode);
+
+private:
+    /// The unlock level of an ability, 0 without a rule for it.
+    static int UnlockLevel(UnlockableType type);
+
+    bool _initialized = false;
 };
 
 } // namespace Halberd

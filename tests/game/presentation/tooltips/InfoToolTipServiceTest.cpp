@@ -1,16 +1,25 @@
 #include "game/presentation/tooltips/InfoToolTipService.h"
+#include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/app/states/HubStates.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/ui/screens/soldiers/AbilitiesTooltipWidget.h"
+#include "game/ui/screens/soldiers/AbilityWidget.h"
+#include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/toolkit/buttons/HB_Button.h"
 #include "game/ui/toolkit/tooltips/IItemId.h"
 #include "game/ui/toolkit/tooltips/InfoToolTipView.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
 #include "support/game/GameTest.h"
+#include "support/game/SampleConfig.h"
 
 namespace Testing {
 namespace {
@@ -173,6 +182,123 @@ TEST_F(InfoToolTipServiceTest, TheCommanderExperienceCountsThePlayersExperience)
     EXPECT_EQ(ItemToolTip::OwnedQuantity(ItemIdHelper::COMMANDER_XP, nullptr), 1234);
     EXPECT_EQ(ItemToolTip::OwnedQuantity(ItemIdHelper::GOLD, nullptr), 7);
     EXPECT_EQ(ItemToolTip::OwnedQuantity(ItemIdHelper::CASH, nullptr), 0);
+}
+
+class AbilitiesToolTipTest : public InfoToolTipServiceTest
+{
+protected:
+    static constexpr uint32_t SOLDIER = 77;
+
+    AbilitiesToolTipTest()
+    {
+        TextTable texts = ReadSampleTexts();
+        texts.Set("TEST_SHIELD_WALL", "Shield wall");
+        texts.Set("TEST_SECOND_WIND", "Second wind");
+        Get<LocalizationModel>().AddContent(texts);
+
+        auto& unlockables = Get<UnlockablesConfigModel>().unlockablesByType;
+        unlockables.Set(UnlockableType::ABILITY_ACTIVE_ONE, New<UnlockableConfig>())->value = 3;
+        unlockables.Set(UnlockableType::ABILITY_PASSIVE_ONE, New<UnlockableConfig>())->value = 9;
+
+        const auto soldier = New<SoldierConfig>();
+        soldier->id = SOLDIER;
+        soldier->abilityConfigs = {Ability("TEST_SHIELD_WALL", "UI/Icons/Star"),
+                                   Ability("TEST_SECOND_WIND", "UI/Missing")};
+        Get<SoldiersConfigModel>().soldiersById.Set(SOLDIER, soldier);
+    }
+
+    static Ref<AbilityConfig> Ability(std::string nameKey, std::string spritePath)
+    {
+        const auto ability = New<AbilityConfig>();
+        ability->loc_name = std::move(nameKey);
+        ability->spritePath = std::move(spritePath);
+        return ability;
+    }
+
+    static AbilitiesTooltipWidget* Widget()
+    {
+        for (const Ref<SceneObject>& root : Global<Scenes>().Persistent().Roots()) {
+            if (auto* widget = root->GetComponentInChildren<AbilitiesTooltipWidget>(Inactive::INCLUDE)) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+
+    struct Row
+    {
+        std::string name;
+        std::string level;
+        std::string icon;
+    };
+
+    static Row ShownRow(std::string_view card)
+    {
+        SceneObject& body = Widget()->contentRectTransform->Owner();
+        SceneObject& row = *body.Find(card);
+        SceneObject& ability = row.GetComponentInChildren<AbilityWidget>(Inactive::INCLUDE)->Owner();
+        const Ref<Sprite>& icon = ability.Find("Icon")->GetComponent<Image>()->GetSprite();
+        return {row.Find("Name")->GetComponent<Text>()->GetText(), row.Find("Cap")->GetComponent<Text>()->GetText(),
+                icon ? icon->name : ""};
+    }
+
+    void PressSoldier(uint32_t soldierId)
+    {
+        service.RequestDisplayAbilitiesToolTip(*target, soldierId, CanvasRenderMode::SCREEN_SPACE_OVERLAY);
+    }
+};
+
+TEST_F(AbilitiesToolTipTest, AHeldSoldierShowsBothAbilitiesWithTheirIconsAndUnlockLevels)
+{
+    auto progression = New<SoldierProgression>();
+    Get<PlayerProgressionModel>().soldierIdToSoldierProgression.Set(SOLDIER, progression);
+
+    PressSoldier(SOLDIER);
+    RunSeconds(0.1);
+    ASSERT_NE(Widget(), nullptr);
+    EXPECT_FALSE(Widget()->tooltipTransform->Owner().IsActiveSelf());
+
+    RunSeconds(0.15);
+    EXPECT_TRUE(Widget()->tooltipTransform->Owner().IsActiveSelf());
+    EXPECT_EQ(displays, 1);
+
+    const Row active = ShownRow("Active");
+    EXPECT_EQ(active.name, "SHIELD WALL");
+    EXPECT_EQ(active.level, "UNLOCKED AT LEVEL 3");
+    EXPECT_EQ(active.icon, "Star");
+
+    // An icon that cannot be loaded falls back to the generic one.
+    const Row passive = ShownRow("Passive");
+    EXPECT_EQ(passive.name, "SECOND WIND");
+    EXPECT_EQ(passive.level, "UNLOCKED AT LEVEL 9");
+    EXPECT_EQ(passive.icon, "AbilityIconActiveGeneric");
+}
+
+TEST_F(AbilitiesToolTipTest, ASoldierThePlayerHasNoProgressionForLeavesTheRowsEmpty)
+{
+    PressSoldier(SOLDIER);
+    RunSeconds(0.25);
+    EXPECT_EQ(ShownRow("Active").name, "");
+    EXPECT_EQ(ShownRow("Active").level, "UNLOCKED AT LEVEL 3");
+}
+
+TEST_F(AbilitiesToolTipTest, AnAbilityCardOfASoldierNotOwnedDimsItsIconAndShowsTheLock)
+{
+    PressSoldier(SOLDIER);
+    SceneObject& card = *Widget()->contentRectTransform->Owner().Find("Active");
+    SceneObject& ability = card.GetComponentInChildren<AbilityWidget>(Inactive::INCLUDE)->Owner();
+    SceneObject& lockMark = *card.Find("Icon")->FindDescendant("Lock")->Parent();
+    auto& widget = *card.GetComponent<SoldierInfoSheetAbilityWidget>();
+    const auto type = SoldierInfoSheetAbilityWidget::AbilityType::ACTIVE_ABILITY;
+
+    widget.SetAbilityData(true, "Shield wall", true, nullptr, "", Color(1, 0, 0, 1), type);
+    EXPECT_FLOAT_EQ(ability.Find("Icon")->GetComponent<Image>()->GetColor().a, 0.4f);
+    EXPECT_FLOAT_EQ(ability.Find("Outline")->GetComponent<Image>()->GetColor().a, 0.4f);
+    EXPECT_TRUE(lockMark.IsActiveSelf());
+
+    widget.SetAbilityData(false, "Shield wall", true, nullptr, "", Color(1, 0, 0, 1), type);
+    EXPECT_FLOAT_EQ(ability.Find("Icon")->GetComponent<Image>()->GetColor().a, 1.0f);
+    EXPECT_FALSE(lockMark.IsActiveSelf());
 }
 
 } // namespace

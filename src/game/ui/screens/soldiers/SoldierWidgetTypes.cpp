@@ -1,5 +1,9 @@
 #include "game/ui/screens/soldiers/SoldierWidgetTypes.h"
 
+#include "game/ui/screens/soldiers/AbilitiesTooltipWidget.h"
+#include "game/ui/screens/soldiers/AbilityWidget.h"
+#include "game/ui/screens/soldiers/LockWidget.h"
+#include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
 
@@ -8,6 +12,7 @@ namespace Halberd {
 void RegisterSoldierWidgetTypes(TypeRegistry& types)
 {
     types.Add<SoldierRankWidget, SoldierSheetHeaderWidget>();
+    types.Add<LockWidget, AbilityLockWidget, AbilityWidget, SoldierInfoSheetAbilityWidget, AbilitiesTooltipWidget>();
 }
 
 } // namespace Halberd
