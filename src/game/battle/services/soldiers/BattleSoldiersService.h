@@ -182,7 +182,6 @@ private:
     Quillon::ArchetypeModule* ArchetypeOf(Quillon::Agent& agent);
     static bool AbilityIsRunning(const SoldierAgent& soldier);
     bool AllowedByTutorial() const;
-    void RegisterFloatingTextStacks();
 
     Handle<Quillon::Environment> _environment;
     int _soldierLeftToSpawn = 0;
