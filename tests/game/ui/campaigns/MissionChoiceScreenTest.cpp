@@ -114,6 +114,23 @@ TEST_F(MissionChoiceScreen, ALockedMissionShowsWhyInPlaceOfItsButtons)
     EXPECT_EQ(TextOf(fmt::format("{}/Locked/Text", DETAILS)), "COMPLETE THE PREVIOUS MISSION");
 }
 
+TEST_F(MissionChoiceScreen, AMissionWithoutBattleShowsNoneOfThePreviousEnemies)
+{
+    EnterChapter(0);
+    EXPECT_TRUE(Object(fmt::format("{}/Enemies/Enemy0/Portrait", DETAILS)).IsActiveInHierarchy());
+    const ChapterConfig& chapter = *Get<CampaignsConfigModel>().chaptersById.Values().front();
+    const int battleId = Get<CampaignsConfigModel>().missionsById.At(chapter.missionsIds.at(1))->battleId;
+    Get<BattlesConfigModel>().battlesById.Remove(battleId);
+
+    Tap(Object(fmt::format("{}/MissionTile_1", TILES)));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(fmt::format("{}/Name", DETAILS)), "01-B");
+    EXPECT_EQ(TextOf(fmt::format("{}/EnemiesTitle", DETAILS)), "0 ENEMIES");
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_FALSE(Object(fmt::format("{}/Enemies/Enemy{}/Portrait", DETAILS, index)).IsActiveInHierarchy());
+    }
+}
+
 TEST_F(MissionChoiceScreen, TheBriefingTileShowsTheChapterText)
 {
     EnterChapter(0);
