@@ -140,7 +140,8 @@ void BattleSceneSpawnView::GameOver()
         Dispatch(New<NetworkEvent>(NetworkEvent::GUILD_PLAY));
         break;
     default:
-        // Nothing would ever answer, so go back at once instead of waiting for a synchronisation.
+        // A mode with no play request has no battle on the server: nothing would ever answer, so go back at once
+        // instead of waiting for a synchronisation.
         Console::Log("Game mode not implemented");
         _applicationStateProxyService->RestoreState();
         return;

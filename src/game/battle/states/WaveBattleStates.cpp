@@ -113,6 +113,7 @@ float BattleRunningBattleState::BattleTimeOut() const
         return constantModel->constantsById.At(ConstantsIdHelper::SPVP_BATTLE_DURATION);
     }
     const GameMode mode = context ? context->mode : teamDeploymentModel->CurrentGameMode();
+    // The modes without a mission of their own fight until one side is gone, and the log says so.
     if (mode != GameMode::CAMPAIGN && mode != GameMode::EVENT && mode != GameMode::GUILD_ENLIST) {
         LiveLogger::LogWarning(
             fmt::format("This gameMode '{}' has no timeout for now. Timer is set to {}s", EnumName(mode), NO_TIMEOUT));

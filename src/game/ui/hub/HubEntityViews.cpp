@@ -34,6 +34,8 @@ namespace {
 
 constexpr char CAMPAIGN_TITLE_KEY_PREFIX[] = "CAMPAIGN_TITLE_";
 
+/// The campaign, store, gacha and announced signs have no unlockable type; none of them carries a level gauge that
+/// would ask for one, so a question is a caller's mistake.
 [[noreturn]] void ThrowNoUnlockable()
 {
     throw InvalidOperationError("not implemented");

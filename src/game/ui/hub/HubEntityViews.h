@@ -136,7 +136,7 @@ protected:
     void OnNormalButtonClick(int) override {}
 };
 
-/// The shop whose offers come round again, announced for now.
+/// The shop whose offers come round again. Its sign always reads "coming soon" and never opens.
 class CyclicShopHUBEntityView final : public ComingSoonHUBEntityView
 {
     DECLARE_TYPE(CyclicShopHUBEntityView, ComingSoonHUBEntityView);
