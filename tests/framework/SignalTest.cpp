@@ -165,6 +165,21 @@ TEST_F(SignalTest, AListenerMayDestroyTheSignal)
     EXPECT_EQ(calls, "a");
 }
 
+TEST_F(SignalTest, AListenerMayReplaceTheSignal)
+{
+    signal.Bind(a.Listener());
+    signal.Bind(b.Listener());
+    a.next = [&] {
+        Signal<int> fresh;
+        fresh.Bind(c.Listener());
+        signal = std::move(fresh);
+    };
+    signal.Execute(0);
+    EXPECT_EQ(calls, "a");
+    signal.Execute(0);
+    EXPECT_EQ(calls, "ac");
+}
+
 TEST_F(SignalTest, EachListenerGetsItsOwnCopyOfTheValues)
 {
     Signal<std::string> texts;

@@ -26,8 +26,20 @@ public:
 
     Signal() = default;
     Signal(Signal&&) = default;
-    Signal& operator=(Signal&&) = default;
-    ~Signal() { Dispose(); }
+    ~Signal()
+    {
+        Dispose();
+        Release();
+    }
+
+    Signal& operator=(Signal&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            _state = std::move(other._state);
+        }
+        return *this;
+    }
 
     /// Ignores a listener that is already bound, except during a run.
     void Bind(Listener callback)
@@ -35,6 +47,7 @@ public:
         State& state = EnsureState();
         if (state.isRunning) {
             state.toAdd.push_back(std::move(callback));
+            state.hasPending = true;
         } else if (!HasCallback(callback)) {
             state.Add(std::move(callback));
         }
@@ -47,6 +60,7 @@ public:
         }
         if (_state->isRunning) {
             _state->toRemove.push_back(callback);
+            _state->hasPending = true;
         } else {
             _state->Remove(callback);
         }
@@ -88,8 +102,7 @@ public:
         if (!_state) {
             return;
         }
-        const Ref<State> keep = _state;
-        State& state = *keep;
+        State& state = *_state;
         const uint32_t run = ++state.runId;
         state.isRunning = true;
         const ScopeExit finish([&state] { state.EndRun(); });
@@ -165,8 +178,12 @@ private:
         {
             isRunning = false;
             isStopped = false;
-            if (!toRemove.empty() || !toAdd.empty()) [[unlikely]] {
+            if (hasPending) [[unlikely]] {
                 ApplyPending();
+            }
+            if (orphan) [[unlikely]] {
+                // The signal went during the run: this is the last owner, and nothing touches the state after it.
+                const Ref<State> last = std::move(orphan);
             }
         }
 
@@ -180,6 +197,7 @@ private:
             }
             toAdd.clear();
             toRemove.clear();
+            hasPending = false;
         }
 
         Listeners callbacks;
@@ -188,8 +206,22 @@ private:
         uint32_t runId = 0;
         bool isRunning = false;
         bool isStopped = false;
+        bool hasPending = false;
         std::string log;
+
+        /// Holds the state while a run outlives its signal.
+        Ref<State> orphan;
     };
+
+    /// Ends a run in progress, which keeps the state until it returns without paying for a reference of its own.
+    void Release()
+    {
+        if (_state && _state->isRunning) {
+            ++_state->runId;
+            _state->orphan = std::move(_state);
+        }
+        _state.Reset();
+    }
 
     State& EnsureState()
     {
