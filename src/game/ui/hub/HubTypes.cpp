@@ -3,7 +3,9 @@
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/header/HeaderView.h"
 #include "game/ui/hub/HUBView.h"
+#include "game/ui/hub/HubCameraViews.h"
 #include "game/ui/hub/HubEntityViews.h"
+#include "game/ui/hub/HubSceneViews.h"
 
 namespace Halberd {
 
@@ -12,6 +14,7 @@ void RegisterHubTypes(TypeRegistry& types)
     types.Add<HUBView, HubCampaignCompletionWidget>();
     types.Add<CampaignHUBEntityView, StoreHUBEntityView, GachaHUBEntityView, GuildHUBEntityView>();
     types.Add<ComingSoonHUBEntityView, CyclicShopHUBEntityView>();
+    types.Add<HubCameraView, MenuCameraView, HubContextBackgroundView, ClockView>();
     types.Add<HeaderView, CurrencyWidget, EnergyRefreshWidget, HeaderCurrencyWidget, HeaderTilePoolWidget>();
 }
 
