@@ -25,9 +25,11 @@
 #include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/items/ItemTypes.h"
+#include "game/ui/levelup/LevelUpTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
+#include "game/ui/profile/ProfileTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
 #include "game/ui/screens/soldiers/SoldierWidgetTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
@@ -90,6 +92,8 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterCampaignsTypes(types);
     RegisterHubTypes(types);
     RegisterItemTypes(types);
+    RegisterProfileTypes(types);
+    RegisterLevelUpTypes(types);
     RegisterDeploymentViewTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();

@@ -1,0 +1,13 @@
+#include "game/ui/profile/ProfileTypes.h"
+
+#include "game/ui/profile/PlayerDataShortWidget.h"
+#include "game/ui/profile/PlayerPortraitWidget.h"
+
+namespace Halberd {
+
+void RegisterProfileTypes(TypeRegistry& types)
+{
+    types.Add<PlayerPortraitWidget, PlayerDataShortWidget>();
+}
+
+} // namespace Halberd
