@@ -13,6 +13,7 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/battle/services/death/SoldierDeathService.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/AbilityModel.h"
@@ -64,6 +65,7 @@ FightTest::FightTest()
     Halberd::ProtoFSMLibrary().Load();
     MountGameContent();
     Vantor::Game::Instance().models.CreateModels(TypesOf<Halberd::AbilityModel>());
+    Vantor::Game::Instance().services.CreateService<Halberd::SoldierDeathService>();
     _context = New<FightContext>();
     _context->Setup();
     _context->ContextInitializationComplete();
