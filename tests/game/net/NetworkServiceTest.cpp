@@ -60,10 +60,11 @@ protected:
         client = Tessel::IContextAccessor::GetService<NetworkService>();
 
         const std::pair<const char*, Signal<const ResponseInfo&>*> signals[] = {
-            {"pullDenied", &client->pullDenied},   {"activityDenied", &client->activityDenied},
-            {"low", &client->lowConnection},       {"lost", &client->connectionLost},
-            {"error", &client->networkError},      {"custom", &client->customError},
-            {"maintenance", &client->maintenance}, {"soft", &client->softException},
+            {"pullDenied", &client->pullDenied}, {"activityDenied", &client->activityDenied},
+            {"low", &client->lowConnection},     {"lost", &client->connectionLost},
+            {"back", &client->connectionBack},   {"error", &client->networkError},
+            {"custom", &client->customError},    {"maintenance", &client->maintenance},
+            {"soft", &client->softException},
         };
         for (const auto& [name, signal] : signals) {
             signal->Bind({purse.Get(), [this, name](const ResponseInfo& info) {
@@ -122,10 +123,19 @@ TEST_F(NetworkServiceTest, EachOutcomeGivesItsSignalCallsEveryoneBackAndLeavesTh
 {
     const HttpResponse silence = {.outcome = HttpOutcome::NO_ANSWER};
     const HttpResponse unreached = {.outcome = HttpOutcome::CONNECTION_TIMED_OUT};
-    const std::pair<std::deque<HttpResponse>, std::string> cases[] = {
-        {{silence, silence, silence}, "low:LOW_CONNECTION lost:NO_CONNECTION (false,-1) (false,-1)"},
-        {{unreached, unreached, unreached}, "low:LOW_CONNECTION lost:CONNECTION_LOST (false,-1) (false,-1)"},
-        {{silence, {.status = 200, .body = "{}"}}, "low:LOW_CONNECTION (true,-1) (true,-1)"},
+    struct Case
+    {
+        std::deque<HttpResponse> answers;
+        std::string expected;
+        /// The next request is answered at once; after a lost connection it also tells that it is back.
+        std::string next = "(true,-1)";
+    };
+    const std::string back = "back:SUCCESS (true,-1)";
+    const Case cases[] = {
+        {{silence, silence, silence}, "low:LOW_CONNECTION lost:NO_CONNECTION (false,-1) (false,-1)", back},
+        {{unreached, unreached, unreached}, "low:LOW_CONNECTION lost:CONNECTION_LOST (false,-1) (false,-1)", back},
+        {{silence, {.status = 200, .body = "{}"}}, "low:LOW_CONNECTION back:SUCCESS (true,-1) (true,-1)"},
+        {{silence, {.status = 503}}, "low:LOW_CONNECTION back:SUCCESS maintenance:MAINTENANCE (false,-1) (false,-1)"},
         {{{.outcome = HttpOutcome::TIMED_OUT}}, "error:NETWORK_ERROR (false,-1) (false,-1)"},
         {{{.outcome = HttpOutcome::FAILED}}, "error:CONNECTION_LOST (false,-1) (false,-1)"},
         {{{.status = 403}}, "activityDenied:ACTIVITY_DENIED (false,-1) (false,-1)"},
@@ -140,16 +150,16 @@ TEST_F(NetworkServiceTest, EachOutcomeGivesItsSignalCallsEveryoneBackAndLeavesTh
     };
     Login();
     http.respond = [](const HttpMessage&) { return HttpResponse{.status = 200, .body = "{}"}; };
-    for (const auto& [answers, expected] : cases) {
-        http.answers = answers;
+    for (const Case& test : cases) {
+        http.answers = test.answers;
         client->PushActivity({.name = "piece.craft", .model = purse}, Noting());
         client->PullModel(purse, nullptr, Noting(), true);
         RunSeconds(4);
-        EXPECT_EQ(Journal::Take(), expected);
+        EXPECT_EQ(Journal::Take(), test.expected);
 
         client->PushActivity({"next"}, Noting());
         RunFrames();
-        EXPECT_EQ(Journal::Take(), "(true,-1)") << expected;
+        EXPECT_EQ(Journal::Take(), test.next) << test.expected;
     }
     EXPECT_EQ(purse->gold, 0);
     console.Take("resulted in");

@@ -13,6 +13,7 @@
 #include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatBTLoader.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
+#include "game/battle/services/death/SoldierDeathService.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/AbilityModel.h"
@@ -41,8 +42,6 @@ namespace {
 constexpr char BATTLE_RUNNING[] = "BATTLE_RUNNING";
 constexpr char DEPLOY_COVER[] = "DeployCover";
 constexpr int ASSEMBLY_FRAMES = 10;
-constexpr char SEED_VARIABLE[] = "HALBERD_FIGHT_SEED";
-constexpr std::string_view LOG_PREFIX = "fight| ";
 
 } // namespace
 
@@ -64,6 +63,7 @@ FightTest::FightTest()
     Halberd::ProtoFSMLibrary().Load();
     MountGameContent();
     Vantor::Game::Instance().models.CreateModels(TypesOf<Halberd::AbilityModel>());
+    Vantor::Game::Instance().services.CreateService<Halberd::SoldierDeathService>();
     _context = New<FightContext>();
     _context->Setup();
     _context->ContextInitializationComplete();
@@ -166,39 +166,6 @@ void FightTest::HoldFire(bool isHeld)
 bool FightTest::IsAlive(const Quillon::Agent& soldier)
 {
     return soldier.GetModule<HealthModule>()->IsAlive();
-}
-
-std::vector<std::string> FightTest::LogOfAnotherRun(int seed)
-{
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string command = fmt::format("{}={} '{}' --gtest_filter={}.{} 2>&1", SEED_VARIABLE, seed, program,
-                                            test.test_suite_name(), test.name());
-    FILE* output = popen(command.c_str(), "r");
-    EXPECT_TRUE(output) << command;
-    std::vector<std::string> log;
-    char buffer[512];
-    while (output && fgets(buffer, sizeof(buffer), output)) {
-        const std::string_view line = buffer;
-        if (line.starts_with(LOG_PREFIX) && line.ends_with('\n')) {
-            log.emplace_back(line.substr(LOG_PREFIX.size(), line.size() - LOG_PREFIX.size() - 1));
-        }
-    }
-    EXPECT_EQ(output ? pclose(output) : -1, 0) << command;
-    return log;
-}
-
-std::optional<int> FightTest::SeedOfAnotherRun()
-{
-    const char* seed = std::getenv(SEED_VARIABLE);
-    return seed ? std::optional(std::stoi(seed)) : std::nullopt;
-}
-
-void FightTest::PrintForAnotherRun(const std::vector<std::string>& log)
-{
-    for (const std::string& line : log) {
-        std::printf("%s%s\n", LOG_PREFIX.data(), line.c_str());
-    }
 }
 
 } // namespace Testing

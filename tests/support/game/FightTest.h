@@ -2,6 +2,7 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "framework/tessel/AbstractContext.h"
+#include "support/game/AnotherRun.h"
 #include "support/game/BattleAgentTest.h"
 
 namespace Halberd {
@@ -23,7 +24,7 @@ class FightContext final : public Tessel::AbstractContext
 /// game's animator, with every node and watcher of the game. The world has the battle's three jobs, the models of the
 /// teams' mana, of the battle, of its log and of the deployed agents. The battle's services are left out: a test
 /// places each soldier on a slot of the grid and starts the fight itself.
-class FightTest : public BattleAgentTest
+class FightTest : public BattleAgentTest, public AnotherRun
 {
 protected:
     FightTest();
@@ -50,15 +51,6 @@ protected:
     void HoldFire(bool isHeld);
 
     static bool IsAlive(const Quillon::Agent& soldier);
-
-    /// The log of the running test's fight, fought with this seed by another run of the test program.
-    static std::vector<std::string> LogOfAnotherRun(int seed);
-
-    /// In the run that LogOfAnotherRun started, the seed to fight with.
-    static std::optional<int> SeedOfAnotherRun();
-
-    /// In that run, gives the log back.
-    static void PrintForAnotherRun(const std::vector<std::string>& log);
 
     std::vector<Ref<Quillon::Agent>> soldiers;
 

@@ -5,6 +5,8 @@
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "ai/runtime/world/Environment.h"
+#include "framework/core/GameAccessor.h"
+#include "game/battle/services/death/SoldierDeathService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
@@ -82,10 +84,8 @@ void ExtraLifeModule::RemoveAllExtraLife()
     if (!owner) {
         return;
     }
-    // At once, as the soldier's death service would: the battle model drops every life this soldier offers.
-    if (const Handle<BattleModel> battle = GetTesselModel<BattleModel>(this)) {
-        battle->RemoveExtraLife(owner->id);
-    }
+    // At once, so that no team mate falls on one of these lives in the same frame.
+    GameAccessor::Execute(RemoveAgentExtraLivesCommand{.agent = owner});
 }
 
 void ExtraLifeModule::OnDispose()

@@ -160,6 +160,10 @@ void FeedbackModule::OnDispose()
     if (_environment) {
         _environment->agentRemoved.UnbindAll(this);
     }
+    // A world disposed of as a whole removes none of its agents, so the marker goes with the module.
+    if (_soldierMarker) {
+        _soldierMarker->Owner().Destroy();
+    }
     _soldierMarker = nullptr;
     _locomotionModule = nullptr;
     _environment = nullptr;

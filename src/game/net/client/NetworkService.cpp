@@ -258,7 +258,11 @@ NetworkService::Verdict NetworkService::CheckSuccess(ResponseInfo& info)
 
     switch (response.outcome) {
     case HttpOutcome::FINISHED:
-        _retryCounter = 0;
+        if (std::exchange(_retryCounter, 0) > 0) {
+            // The resend was answered: whoever showed the low connection may take it away.
+            ResponseInfo back = info;
+            Announce(back, ResponseResult::SUCCESS, &NetworkService::connectionBack);
+        }
         return CheckAnswer(info);
     case HttpOutcome::NO_ANSWER:
         Console::Log(fmt::format("Request {} : no connection", info.action));

@@ -61,7 +61,7 @@ public:
     Signal<const ResponseInfo&> lowConnection;
     Signal<const ResponseInfo&> connectionLost;
 
-    /// For other raisers: the client itself never executes it.
+    /// A request that was resent after a low connection has been answered.
     Signal<const ResponseInfo&> connectionBack;
     Signal<const ResponseInfo&> networkError;
     Signal<const ResponseInfo&> customError;

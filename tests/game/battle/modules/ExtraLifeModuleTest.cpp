@@ -2,9 +2,11 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "framework/core/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/modules/SoldierHealthModule.h"
+#include "game/battle/services/death/SoldierDeathService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
@@ -40,6 +42,8 @@ class ExtraLifeModuleTest : public Testing::BattleAgentTest
 protected:
     ExtraLifeModuleTest()
     {
+        // A soldier's death withdraws its lives through the game's service.
+        Vantor::Game::Instance().services.CreateService<SoldierDeathService>();
         context->Setup();
         context->ContextInitializationComplete();
         battle = GetTesselModel<BattleModel>(nullptr);

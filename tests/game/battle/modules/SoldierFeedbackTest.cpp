@@ -160,6 +160,20 @@ TEST_F(SoldierFeedbackTest, TheMarkerFollowsItsSoldierShowsOnOrderAndGoesWithIt)
     EXPECT_FALSE(markerObject);
 }
 
+TEST_F(SoldierFeedbackTest, TheMarkerGoesWithAWorldDisposedOfAsAWhole)
+{
+    // The battle's disposal removes no agent one by one: it disposes of the world, and with it every module.
+    const Ref<Quillon::Agent> soldier = SpawnSoldier({.name = "Haddad", .team = "Blue"});
+    Engine::SceneObject& ring = Engine::SceneObject::Create("Marker");
+    auto& marker = ring.AddComponent<SoldierMarkerComponent>();
+    soldier->AddModule(New<FeedbackModule>(&marker, nullptr, nullptr));
+
+    const Handle<Engine::SceneObject> markerObject = &ring;
+    RestartWorld();
+    RunFrames(1);
+    EXPECT_FALSE(markerObject);
+}
+
 TEST_F(SoldierFeedbackTest, TheMarkersCastEffectShowsTheAbilitysState)
 {
     Engine::RegisterEffectTypes(Global<TypeRegistry>());
