@@ -41,7 +41,7 @@ void PassSoldier(vec3 position, vec3 normal)
     vec3 albedo = aColor.rgb * _Color.rgb * mix(vec3(1.0), _MaskColor.rgb, aMask);
     PassLighting(position, normal, albedo, aGlow * _GlobalEmissionPower);
     float facing = max(dot(normal, _FlashDirection.xyz), 0.0);
-    vShadeColor += _FlashColor.rgb * (_FlashIntensity * facing * 0.6);
+    vShadeColor += _FlashColor.rgb * (_FlashIntensity * facing * 0.3);
     vHeight = HeightAboveFeet(position);
     PassFog(position);
 }

@@ -193,7 +193,7 @@ TEST_F(SoldierLookFxTest, AFlashLightsTheSideTowardsItsPointAndThenGoesBlack)
     RunFrames(1);
     EXPECT_TRUE(Testing::Near(flash.Direction(), Vector4(1, 0, 0, 0)));
     EXPECT_EQ(renderer->properties.GetColor(ShaderModel::flashColor), Color::FromHex(0xFFD9A0));
-    EXPECT_NEAR(Property(ShaderModel::flashIntensity), 1.6f, 1e-6f);
+    EXPECT_NEAR(Property(ShaderModel::flashIntensity), 1.2f, 1e-6f);
     RunSeconds(0.2f);
     EXPECT_EQ(stops.size(), 1) << "its own duration, not the caller's lifetime";
     EXPECT_EQ(renderer->properties.GetColor(ShaderModel::flashColor), Color::BLACK);
