@@ -53,7 +53,7 @@ void HB_FxService::InitLibraries()
         Console::Error(fmt::format("Cannot load the effect libraries' configuration ({})", FXLIBRARIES_CONFIG_PATH));
         return;
     }
-    for (const std::string& path : FxLibraryParser::ParseLibraryPaths(config->Text())) {
+    for (const std::string& path : FxLibraryParser::Parse(config->Text(), FxLibraryParser::DEFAULT_ROOT)) {
         const Ref<FxLibrary> library = Engine::Resources::Load<FxLibrary>(path);
         if (!library) {
             Console::Error("Cannot load this FxLibrary (" + path + ")");
