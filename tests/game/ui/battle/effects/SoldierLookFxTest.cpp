@@ -208,5 +208,22 @@ TEST_F(SoldierLookFxTest, AFlashLightsTheSideTowardsItsPointAndThenGoesBlack)
     EXPECT_EQ(stops.size(), 2);
 }
 
+TEST_F(SoldierLookFxTest, ACinematicBurstIsFetchedPlainlyAndLastsAsLongAsItsParticles)
+{
+    AbstractFxBehaviour& burst = *service->GetFxBehaviour("Fx/Cinematic/Burst", 0);
+    int stopped = 0;
+    burst.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
+    RunFrames(1);
+    EXPECT_EQ(burst.lifetime, 0.8f) << "the particles' duration, for information";
+    RunSeconds(2);
+    EXPECT_EQ(stopped, 0) << "no timer ends it: its caller does";
+    burst.Stop();
+    EXPECT_EQ(stopped, 1);
+    service->ReleaseFxBehaviour(burst);
+    EXPECT_EQ(service->GetFxBehaviour("Fx/Cinematic/Burst", 0), &burst) << "and it is pooled like the others";
+    EXPECT_EQ(service->GetInGameFxBehaviour("Fx/Cinematic/Burst", nullptr, nullptr, -1, std::nullopt, {}), nullptr);
+    EXPECT_EQ(console.Take("is no effect of the battle's world"), 1);
+}
+
 } // namespace
 } // namespace Halberd
