@@ -5,17 +5,22 @@
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Team.h"
+#include "engine/assets/Resources.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/modules/InGameFxCollection.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/arenas/ArenaConfig.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/device/DeviceParamsProviderModel.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/ui/battle/effects/EnvironmentFxViews.h"
+#include "support/engine/TestContent.h"
 #include "support/game/FixedBattleState.h"
 #include "support/game/GameTest.h"
 
@@ -165,6 +170,29 @@ TEST_F(FxViewsTest, SceneryFreezesWithTheWorldEvenWhenItCameFirst)
     EXPECT_TRUE(smoke.IsPaused());
     world->Resume(0);
     EXPECT_FALSE(smoke.IsPaused());
+}
+
+TEST_F(FxViewsTest, TheSceneryEffectsArePlacedOnlyWhereTheDeviceAllowsThem)
+{
+    ScratchContent content;
+    content.Mount({{"Vents.template.yaml", R"(
+EnvironmentFxSpawnerView:
+  templates: [Fx/Ambient/Steam, Fx/Ambient/Steam]
+  positions: [[1, 2, 3], [4, 5, 6]]
+  rotations: [[0, 90, 0], [0, 0, 0]]
+  scales: [[1, 1, 1], [2, 2, 2]]
+)"}});
+    const auto place = [] {
+        SceneObject& vents = Instantiate(*Resources::Require<Template>("Vents"));
+        return vents.GetComponent<EnvironmentFxSpawnerView>()->SpawnedSceneObjects();
+    };
+    EXPECT_TRUE(place().empty()) << "without \"FX_Environment\"";
+    Get<DeviceParamsProviderModel>().fxEnvironment = true;
+    const std::vector<Handle<SceneObject>> placed = place();
+    ASSERT_EQ(placed.size(), 2);
+    EXPECT_EQ(placed[1]->transform.LocalPosition(), Vector3(4, 5, 6));
+    EXPECT_EQ(placed[1]->transform.LocalScale(), Vector3(2, 2, 2));
+    EXPECT_NEAR(placed[0]->transform.LocalEulerAngles().y, 90, 1e-3f);
 }
 
 } // namespace
