@@ -14,11 +14,6 @@ void AbstractHoldFxBehaviour::Describe(TypeBuilder<AbstractHoldFxBehaviour>& typ
     type.Field("particleSystem", &Self::_particleSystem).Required();
 }
 
-void AbstractHoldFxBehaviour::Reset()
-{
-    AbstractInGameFxBehaviour::Reset();
-}
-
 void AbstractHoldFxBehaviour::Play()
 {
     Owner().SetActive(true);

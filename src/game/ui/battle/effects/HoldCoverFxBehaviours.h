@@ -18,7 +18,6 @@ class AbstractHoldFxBehaviour : public AbstractInGameFxBehaviour
 public:
     static void Describe(TypeBuilder<AbstractHoldFxBehaviour>& type);
 
-    void Reset() override;
     void Stop() override;
     void Pause() override;
     void Resume() override;

@@ -186,6 +186,25 @@ TEST_F(SoldierLookFxTest, AColourSweepRunsOnceWithoutALifetimeAndRepeatsWithOne)
     EXPECT_LT(Property(ShaderModel::colorWarpingHeight), 0) << "the band is hidden";
 }
 
+TEST_F(SoldierLookFxTest, AColourBandStoppedTwiceLetsGoOfItsKeywordOnce)
+{
+    for (const char* path : {"Fx/Warps/Generic", "Fx/Warps/Pulse", "Fx/Support/Heal", "Fx/Shields/Shield"}) {
+        shields->AddShield(soldier->id, 10);
+        AbstractInGameFxBehaviour& band = Fetch(path, 5);
+        RunFrames(2);
+        ASSERT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD)) << path;
+        // Another effect on the same body holds the keyword too.
+        ShaderModel::EnableKeyWord(*renderer, ShaderModel::COLOR_WARPING_FX_KEYWORD);
+        band.Stop();
+        band.Stop();
+        EXPECT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD)) << path << ": the other hold stays";
+        ShaderModel::DisableKeyWord(*renderer, ShaderModel::COLOR_WARPING_FX_KEYWORD);
+        EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD)) << path;
+        shields->DestroyAllShields(1);
+    }
+    EXPECT_EQ(ShaderName(), "Characters/Soldier");
+}
+
 TEST_F(SoldierLookFxTest, AFlashLightsTheSideTowardsItsPointAndThenGoesBlack)
 {
     const FxParameters fromTheRight{Vector3(3, 0, 0), false, false, false, 0.0f, Color::MAGENTA, 0.0f};
