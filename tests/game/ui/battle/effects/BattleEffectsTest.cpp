@@ -124,7 +124,9 @@ enum class Look
     /// The target's body is lit from one side.
     LIGHTS,
     /// A picture spreads on the ground.
-    PROJECTS
+    PROJECTS,
+    /// The target's body takes another colour.
+    TINTS
 };
 
 /// An effect template of the game, the object of it that changes while it plays, and what its launch gives.
@@ -209,6 +211,10 @@ protected:
         }
         case Look::PROJECTS:
             return {object.GetComponent<Engine::GroundProjector>()->orthographicSize, 0, 0};
+        case Look::TINTS: {
+            const Color tint = TargetBody().GetColor(ShaderModel::color);
+            return {tint.r, tint.g, tint.b};
+        }
         }
         return {};
     }
@@ -284,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Fx/Warps/Pulse", "", Look::WARPS, false},
         EffectCase{"Fx/Shields/Siege", "Impacts", Look::EMITS, true, false, nullptr, 2},
         EffectCase{"Fx/Stealth/Stealth", "", Look::STEALTHS, false, false, nullptr, 2},
+        EffectCase{"Fx/Stealth/Variant", "", Look::TINTS, false, false, nullptr, 2},
         EffectCase{"Fx/Hold/Activation", "", Look::EMITS, false, false, nullptr, -1, false},
         EffectCase{"Fx/Hold/Desactivation", "", Look::EMITS, false},
         EffectCase{"Fx/Hold/Duration", "Gauge", Look::EMITS, false, false, nullptr, 2},
