@@ -52,6 +52,9 @@ void FlashFxBehaviour::Reset()
     AbstractInGameFxBehaviour::Reset();
 
     _renderers.clear();
+    _elapsedTime = 0;
+    _isPlaying = true;
+    // Without a body there is nothing to light, but the flash still ends on time.
     if (!targetedAgent || !targetedAgent->HasBody()) {
         return;
     }
@@ -65,8 +68,6 @@ void FlashFxBehaviour::Reset()
         block.SetColor(ShaderModel::flashColor, overrideColor ? color : _color);
         block.SetFloat(ShaderModel::flashIntensity, overrideIntensity ? intensity : _intensity);
     }
-    _elapsedTime = 0;
-    _isPlaying = true;
 }
 
 void FlashFxBehaviour::OnUpdate()

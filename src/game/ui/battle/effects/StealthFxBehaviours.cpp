@@ -92,7 +92,10 @@ void StealthFxBehaviour::OnUpdate()
             _stealthParams.w = 0;
             _elapsedTime = 0;
             _isStarting = false;
-            _renderers.ReleaseKeyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD);
+            // A stealth that ended during the fade-in fades out next, with the transition still on.
+            if (!_isEnding) {
+                _renderers.ReleaseKeyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD);
+            }
         } else {
             _stealthParams.w = 1 - _elapsedTime;
         }

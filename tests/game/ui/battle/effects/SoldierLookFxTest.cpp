@@ -158,6 +158,20 @@ TEST_F(SoldierLookFxTest, StealthFadesInHoldsAndFadesOutOnlyWithALifetime)
     EXPECT_EQ(stopped, 0);
 }
 
+TEST_F(SoldierLookFxTest, AStealthEndedDuringItsFadeInFadesOutWithTheTransitionOn)
+{
+    statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);
+    auto& stealth = dynamic_cast<StealthFxBehaviour&>(Fetch("Fx/Stealth/Stealth", 20));
+    RunSeconds(0.5f);
+    statuses->RemoveStatus(StatusKind::STEALTH);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Keyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD)) << "the fade-out follows the fade-in";
+    EXPECT_GT(stealth.StealthParams().w, 0);
+    RunSeconds(1);
+    EXPECT_EQ(stops.size(), 1);
+    EXPECT_FALSE(Keyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD));
+}
+
 TEST_F(SoldierLookFxTest, StealthWithoutALifetimeRestoresTheSoldierAtOnce)
 {
     statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);
@@ -225,6 +239,16 @@ TEST_F(SoldierLookFxTest, AFlashLightsTheSideTowardsItsPointAndThenGoesBlack)
     EXPECT_EQ(stops.size(), 1);
     RunSeconds(0.3f);
     EXPECT_EQ(stops.size(), 2);
+
+    // Played on a soldier that has lost its body, it still ends.
+    const Ref<Quillon::Agent> ghost = SpawnAgent("Ghost", {5, 0, 0});
+    ghost->actor = nullptr;
+    AbstractInGameFxBehaviour& unseen =
+        *service->GetInGameFxBehaviour("Fx/Support/Flash", ghost.Get(), ghost.Get(), -1, std::nullopt, fromTheRight);
+    int stopped = 0;
+    unseen.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
+    RunSeconds(0.3f);
+    EXPECT_EQ(stopped, 1);
 }
 
 TEST_F(SoldierLookFxTest, ACinematicBurstIsFetchedPlainlyAndLastsAsLongAsItsParticles)
