@@ -46,6 +46,7 @@
 #include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "support/ai/SampleNavmeshes.h"
 #include "support/engine/TestContent.h"
 
@@ -65,6 +66,7 @@ struct AssemblyContent
         TypeRegistry& types = Global<TypeRegistry>();
         RegisterEffectTypes(types);
         RegisterBattleHudTypes(types);
+        RegisterBattleEffectTypes(types);
         RegisterAnimationDataTypes(types);
         RegisterAssemblyTypes(types);
         types.Add<ThreatConfig>();

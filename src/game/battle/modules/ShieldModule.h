@@ -41,6 +41,8 @@ public:
     ~ShieldModule() override;
 
     float TotalShield() const { return _shield; }
+    /// Seconds that a shield lasts; 0 when the constant is missing.
+    float ShieldDuration() const { return _constants.GetOr(SHIELD_LIFETIME_ID, 0.0f); }
 
     /// The newest first.
     const std::vector<Ref<Shield>>& Shields() const { return _shields; }

@@ -53,7 +53,7 @@ void HB_FxService::InitLibraries()
         Console::Error(fmt::format("Cannot load the effect libraries' configuration ({})", FXLIBRARIES_CONFIG_PATH));
         return;
     }
-    for (const std::string& path : FxLibraryParser::ParseLibraryPaths(config->Text())) {
+    for (const std::string& path : FxLibraryParser::Parse(config->Text(), FxLibraryParser::DEFAULT_ROOT)) {
         const Ref<FxLibrary> library = Engine::Resources::Load<FxLibrary>(path);
         if (!library) {
             Console::Error("Cannot load this FxLibrary (" + path + ")");
@@ -101,7 +101,14 @@ AbstractInGameFxBehaviour* HB_FxService::GetInGameFxBehaviour(const std::string&
     if (!pool) {
         return nullptr;
     }
-    AbstractInGameFxBehaviour& effect = pool->Fetch();
+    AbstractFxBehaviour& pooled = pool->Fetch();
+    auto* inGame = Cast<AbstractInGameFxBehaviour>(&pooled);
+    if (!inGame) {
+        LiveLogger::LogError("FX " + fxPath + " is no effect of the battle's world");
+        pool->Store(pooled);
+        return nullptr;
+    }
+    AbstractInGameFxBehaviour& effect = *inGame;
     effect.fxPath = fxPath;
     // A fetch without a lifetime of its own keeps that of the previous use, or the template's.
     if (lifetime > 0) {
@@ -117,6 +124,30 @@ AbstractInGameFxBehaviour* HB_FxService::GetInGameFxBehaviour(const std::string&
     }
     effect.Owner().SetActive(true);
     return &effect;
+}
+
+AbstractFxBehaviour* HB_FxService::GetFxBehaviour(const std::string& fxPath, float lifetime)
+{
+    FxPool* pool = FindOrCreatePool(fxPath);
+    if (!pool) {
+        return nullptr;
+    }
+    AbstractFxBehaviour& effect = pool->Fetch();
+    effect.fxPath = fxPath;
+    if (lifetime > 0) {
+        effect.lifetime = lifetime;
+    }
+    if (effect.initialized) {
+        effect.Reset();
+    }
+    effect.Owner().SetActive(true);
+    return &effect;
+}
+
+AbstractFxBehaviour* HB_FxService::GetFxBehaviour(FxType fxType, float lifetime)
+{
+    const std::optional<std::string> path = ConvertFxTypeToFxPath(fxType);
+    return path ? GetFxBehaviour(*path, lifetime) : nullptr;
 }
 
 FxPool* HB_FxService::FindOrCreatePool(const std::string& fxPath)
@@ -137,7 +168,7 @@ FxPool* HB_FxService::FindOrCreatePool(const std::string& fxPath)
     return pool.Get();
 }
 
-void HB_FxService::ReleaseFxBehaviour(AbstractInGameFxBehaviour& effect)
+void HB_FxService::ReleaseFxBehaviour(AbstractFxBehaviour& effect)
 {
     if (Ref<FxPool>* pool = _pools.Find(effect.fxPath)) {
         (*pool)->Store(effect);

@@ -16,6 +16,7 @@ class Agent;
 
 namespace Halberd {
 
+class AbstractFxBehaviour;
 class AbstractInGameFxBehaviour;
 class FxLibrary;
 class FxPool;
@@ -50,8 +51,13 @@ public:
                                                     Quillon::Agent* targetedAgent, float lifetime,
                                                     std::optional<Vector3> position, const FxParameters& parameters);
 
+    /// A free effect of that template played outside the battle's world, such as a cinematic's, reset and activated; it
+    /// has no agents and no lifetime timer, and its caller stops it and gives it back. Null when there is no template.
+    AbstractFxBehaviour* GetFxBehaviour(const std::string& fxPath, float lifetime);
+    AbstractFxBehaviour* GetFxBehaviour(FxType fxType, float lifetime);
+
     /// Back to its pool, hidden.
-    void ReleaseFxBehaviour(AbstractInGameFxBehaviour& effect);
+    void ReleaseFxBehaviour(AbstractFxBehaviour& effect);
 
     /// Effects made so far for the path, in use or free.
     int PoolSize(const std::string& fxPath) const;

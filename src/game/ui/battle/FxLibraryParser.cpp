@@ -6,27 +6,37 @@ namespace Halberd::FxLibraryParser {
 
 namespace {
 
-struct LibraryEntry
+struct FxLibrary
 {
-    static void Describe(TypeBuilder<LibraryEntry>& type) { type.Field("path", &LibraryEntry::path); }
+    static void Describe(TypeBuilder<FxLibrary>& type) { type.Field("path", &FxLibrary::path); }
 
     std::string path;
 };
 
-struct LibrariesRoot
+struct RootObject
 {
-    static void Describe(TypeBuilder<LibrariesRoot>& type) { type.Field(ROOT_NAME, &LibrariesRoot::libraries); }
+    static void Describe(TypeBuilder<RootObject>& type)
+    {
+        type.Field(DEFAULT_ROOT, &RootObject::FxLibraries);
+        type.Field(LOW_ROOT, &RootObject::FxLibraries_Low);
+        type.Field(MEDIUM_ROOT, &RootObject::FxLibraries_Medium);
+    }
 
-    std::vector<LibraryEntry> libraries;
+    std::vector<FxLibrary> FxLibraries;
+    std::vector<FxLibrary> FxLibraries_Low;
+    std::vector<FxLibrary> FxLibraries_Medium;
 };
 
 } // namespace
 
-std::vector<std::string> ParseLibraryPaths(std::string_view json)
+std::vector<std::string> Parse(std::string_view json, std::string_view root)
 {
-    const auto root = ConvertingReader().Read<LibrariesRoot>(Json::Parse(json));
+    const auto libraries = ConvertingReader().Read<RootObject>(Json::Parse(json));
     std::vector<std::string> paths;
-    for (const LibraryEntry& entry : root.libraries) {
+    if (root != DEFAULT_ROOT) {
+        return paths;
+    }
+    for (const FxLibrary& entry : libraries.FxLibraries) {
         paths.push_back(entry.path);
     }
     return paths;

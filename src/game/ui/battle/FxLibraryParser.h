@@ -4,13 +4,16 @@
 #include <string_view>
 #include <vector>
 
-/// Reads the effect-library configuration: an object whose array "FxLibraries" lists objects with the resource "path"
-/// of each library. The arrays of the lower qualities, "FxLibraries_Low" and "FxLibraries_Medium", are not read.
+/// Reads the effect-library configuration: an object whose arrays "FxLibraries", "FxLibraries_Low" and
+/// "FxLibraries_Medium" list objects with the resource "path" of each library. Only the default array is ever loaded,
+/// whatever the device's quality.
 namespace Halberd::FxLibraryParser {
 
-inline constexpr char ROOT_NAME[] = "FxLibraries";
+inline constexpr char DEFAULT_ROOT[] = "FxLibraries";
+inline constexpr char LOW_ROOT[] = "FxLibraries_Low";
+inline constexpr char MEDIUM_ROOT[] = "FxLibraries_Medium";
 
-/// In the file's order.
-std::vector<std::string> ParseLibraryPaths(std::string_view json);
+/// The paths of the default array in the file's order, duplicates and empty ones kept; none for any other root.
+std::vector<std::string> Parse(std::string_view json, std::string_view root);
 
 } // namespace Halberd::FxLibraryParser

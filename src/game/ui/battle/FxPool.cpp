@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/logging/SharedSymbols.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/AbstractFxBehaviour.h"
 
 #include <filesystem>
 
@@ -20,13 +20,13 @@ FxPool::FxPool(std::string fxTemplatePath, Ref<Engine::Template> fxTemplate, int
       _fxTemplatePath(std::move(fxTemplatePath))
 {
     for (int i = 0; i < _initialCapacity; ++i) {
-        AbstractInGameFxBehaviour& made = InternalInstanciate();
+        AbstractFxBehaviour& made = InternalInstanciate();
         made.Owner().SetActive(false);
         _fxBehaviours.emplace_back(&made);
     }
 }
 
-AbstractInGameFxBehaviour& FxPool::InternalInstanciate()
+AbstractFxBehaviour& FxPool::InternalInstanciate()
 {
     Engine::SceneObject* parent = _parent.Get();
     if (Global<SharedSymbols>().IS_IN_EDITOR) {
@@ -39,16 +39,16 @@ AbstractInGameFxBehaviour& FxPool::InternalInstanciate()
     Engine::SceneObject& made = Engine::Instantiate(*_fxTemplate, Vector3(0), Math::IDENTITY, parent);
     ++_createdCount;
     // A template without an effect at its root is an authoring fault: this throws.
-    AbstractInGameFxBehaviour& fxBehaviour = made.RequireComponent<AbstractInGameFxBehaviour>();
+    AbstractFxBehaviour& fxBehaviour = made.RequireComponent<AbstractFxBehaviour>();
     fxBehaviour.uniqueId = made.InstanceId();
     return fxBehaviour;
 }
 
-AbstractInGameFxBehaviour& FxPool::Fetch()
+AbstractFxBehaviour& FxPool::Fetch()
 {
     // Instances destroyed with their scene while idle are passed over.
     while (!_fxBehaviours.empty()) {
-        const Handle<AbstractInGameFxBehaviour> oldest = _fxBehaviours.front();
+        const Handle<AbstractFxBehaviour> oldest = _fxBehaviours.front();
         _fxBehaviours.pop_front();
         if (oldest) {
             return *oldest;
@@ -57,9 +57,9 @@ AbstractInGameFxBehaviour& FxPool::Fetch()
     return InternalInstanciate();
 }
 
-void FxPool::Store(AbstractInGameFxBehaviour& fxBehaviour)
+void FxPool::Store(AbstractFxBehaviour& fxBehaviour)
 {
-    const Handle<AbstractInGameFxBehaviour> handle = &fxBehaviour;
+    const Handle<AbstractFxBehaviour> handle = &fxBehaviour;
     // Queued twice, one instance would be handed to two owners.
     if (std::ranges::find(_fxBehaviours, handle) != _fxBehaviours.end()) {
         return;
@@ -70,7 +70,7 @@ void FxPool::Store(AbstractInGameFxBehaviour& fxBehaviour)
 
 void FxPool::Clear()
 {
-    for (const Handle<AbstractInGameFxBehaviour>& idle : std::exchange(_fxBehaviours, {})) {
+    for (const Handle<AbstractFxBehaviour>& idle : std::exchange(_fxBehaviours, {})) {
         if (idle) {
             idle->Owner().Destroy();
         }

@@ -14,7 +14,7 @@ class Template;
 
 namespace Halberd {
 
-class AbstractInGameFxBehaviour;
+class AbstractFxBehaviour;
 
 /// The idle instances of one effect template, oldest first. An instance leaves the pool when it is fetched and comes
 /// back, hidden, when it is stored; only idle instances are destroyed by `Clear`.
@@ -31,10 +31,10 @@ public:
 
     /// The oldest idle instance, made when none is idle. It comes back as it was stored, inactive: the caller resets
     /// and activates it.
-    AbstractInGameFxBehaviour& Fetch();
+    AbstractFxBehaviour& Fetch();
 
     /// Hides the instance and queues it; an instance that is already idle is left where it is.
-    void Store(AbstractInGameFxBehaviour& fxBehaviour);
+    void Store(AbstractFxBehaviour& fxBehaviour);
 
     /// Destroys the idle instances and forgets the template.
     void Clear();
@@ -46,11 +46,11 @@ public:
     int CreatedCount() const { return _createdCount; }
 
 private:
-    AbstractInGameFxBehaviour& InternalInstanciate();
+    AbstractFxBehaviour& InternalInstanciate();
 
     Handle<Engine::SceneObject> _parent;
     Handle<Engine::SceneObject> _fxRoot;
-    std::deque<Handle<AbstractInGameFxBehaviour>> _fxBehaviours;
+    std::deque<Handle<AbstractFxBehaviour>> _fxBehaviours;
     Ref<Engine::Template> _fxTemplate;
     int _initialCapacity = 0;
     int _createdCount = 0;

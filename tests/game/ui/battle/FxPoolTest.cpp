@@ -64,12 +64,12 @@ TEST_F(FxPoolTest, APoolMakesItsCapacityUpFrontAndGrowsWhenItRunsDry)
     EXPECT_EQ(pool->IdleCount(), 3);
     EXPECT_EQ(pool->CreatedCount(), 3);
 
-    std::vector<AbstractInGameFxBehaviour*> out;
+    std::vector<AbstractFxBehaviour*> out;
     for (int i = 0; i < 4; ++i) {
         out.push_back(&pool->Fetch());
     }
     EXPECT_EQ(pool->CreatedCount(), 4);
-    for (AbstractInGameFxBehaviour* effect : out) {
+    for (AbstractFxBehaviour* effect : out) {
         EXPECT_EQ(effect->uniqueId, effect->Owner().InstanceId());
     }
     // The up-front instances come back hidden; the caller shows them.
@@ -81,8 +81,8 @@ TEST_F(FxPoolTest, APoolMakesItsCapacityUpFrontAndGrowsWhenItRunsDry)
 TEST_F(FxPoolTest, FetchHandsOutTheOldestIdleInstanceAndStoringTwiceQueuesOnce)
 {
     const Ref<FxPool> pool = MakePool(0);
-    AbstractInGameFxBehaviour& first = pool->Fetch();
-    AbstractInGameFxBehaviour& second = pool->Fetch();
+    AbstractFxBehaviour& first = pool->Fetch();
+    AbstractFxBehaviour& second = pool->Fetch();
     first.Owner().SetActive(true);
     pool->Store(first);
     pool->Store(second);
@@ -100,8 +100,8 @@ TEST_F(FxPoolTest, FetchHandsOutTheOldestIdleInstanceAndStoringTwiceQueuesOnce)
 TEST_F(FxPoolTest, ClearDestroysTheIdleInstancesOnly)
 {
     const Ref<FxPool> pool = MakePool(2);
-    const Handle<AbstractInGameFxBehaviour> out = &pool->Fetch();
-    const Handle<AbstractInGameFxBehaviour> idle = &pool->Fetch();
+    const Handle<AbstractFxBehaviour> out = &pool->Fetch();
+    const Handle<AbstractFxBehaviour> idle = &pool->Fetch();
     pool->Store(*idle);
     pool->Clear();
     RunFrames();
@@ -114,7 +114,7 @@ TEST_F(FxPoolTest, InTheEditorInstancesAreGroupedUnderARootNamedAfterTheTemplate
 {
     Global<SharedSymbols>().IS_IN_EDITOR = true;
     const Ref<FxPool> pool = MakePool(1);
-    AbstractInGameFxBehaviour& effect = pool->Fetch();
+    AbstractFxBehaviour& effect = pool->Fetch();
     const Handle<Engine::SceneObject> root = effect.Owner().Parent();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->name, "Aura_FXROOT");

@@ -2,10 +2,13 @@
 #include "ai/runtime/agents/Agent.h"
 #include "base/containers/OrderedMap.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/effects/EffectTypes.h"
+#include "engine/effects/GroundProjector.h"
 #include "engine/effects/LineRenderers.h"
 #include "engine/effects/ParticleRenderer.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/scene/Camera.h"
@@ -113,7 +116,17 @@ enum class Look
     DRAWS_LINES,
     /// Its particles age.
     EMITS,
-    GROWS
+    GROWS,
+    /// A band of colour climbs the target's body.
+    WARPS,
+    /// The target's body fades into stealth.
+    STEALTHS,
+    /// The target's body is lit from one side.
+    LIGHTS,
+    /// A picture spreads on the ground.
+    PROJECTS,
+    /// The target's body takes another colour.
+    TINTS
 };
 
 /// An effect template of the game, the object of it that changes while it plays, and what its launch gives.
@@ -128,6 +141,10 @@ struct EffectCase
     bool aimsAtPoint = false;
     /// What each play logs of the test's plain target.
     const char* error = nullptr;
+    /// What the launch gives; effects that last until stopped need one.
+    float lifetime = -1;
+    /// Some bursts go on through a pause of the world.
+    bool holdsInPause = true;
 };
 
 class BattleEffectLifeCycleTest : public BattleEffectsTest, public testing::WithParamInterface<EffectCase>
@@ -138,6 +155,16 @@ protected:
         Engine::SceneObject& camera = Engine::SceneObject::Create("Camera");
         camera.AddComponent<Engine::Camera>();
         camera.transform.SetPosition({0, 12, -8});
+        // The effects that redraw a soldier need a body to draw on.
+        Engine::SceneObject& body = Engine::SceneObject::Create("Body", target->actor->sceneObject.Get());
+        body.AddComponent<Engine::MeshFilter>();
+        body.AddComponent<Engine::MeshRenderer>().sharedMaterial =
+            Engine::Resources::Load<Engine::Material>("Materials/Soldiers/Blue");
+    }
+
+    Engine::PropertyBlock& TargetBody() const
+    {
+        return target->actor->sceneObject->FindDescendant("Body")->GetComponent<Engine::MeshRenderer>()->properties;
     }
 
     AbstractInGameFxBehaviour& FetchCase()
@@ -148,7 +175,7 @@ protected:
         } else if (GetParam().aimsAtPoint) {
             parameters = {Vector3(4, 0, 8)};
         }
-        return Fetch(GetParam().path, parameters);
+        return Fetch(GetParam().path, parameters, GetParam().lifetime);
     }
 
     /// Where the moving object stands, how far its texture has scrolled, or where its first line ends.
@@ -172,6 +199,22 @@ protected:
         }
         case Look::GROWS:
             return object.transform.LocalScale();
+        case Look::WARPS:
+            return {TargetBody().GetFloat(ShaderModel::colorWarpingHeight), 0, 0};
+        case Look::STEALTHS: {
+            const Vector4 stealth = TargetBody().GetVector(ShaderModel::stealthParams);
+            return {stealth.w, TargetBody().GetFloat(ShaderModel::CUSTOM_TIME), 0};
+        }
+        case Look::LIGHTS: {
+            const Color light = TargetBody().GetColor(ShaderModel::flashColor);
+            return {light.r, light.g, light.b};
+        }
+        case Look::PROJECTS:
+            return {object.GetComponent<Engine::GroundProjector>()->orthographicSize, 0, 0};
+        case Look::TINTS: {
+            const Color tint = TargetBody().GetColor(ShaderModel::color);
+            return {tint.r, tint.g, tint.b};
+        }
         }
         return {};
     }
@@ -186,7 +229,9 @@ TEST_P(BattleEffectLifeCycleTest, AnEffectPlaysPausesEndsOnceAndComesBackClean)
     const Vector3 before = Progress(effect);
     effect.Pause();
     RunFrames(20);
-    EXPECT_TRUE(Testing::Near(Progress(effect), before)) << "a pause holds the effect";
+    if (GetParam().holdsInPause) {
+        EXPECT_TRUE(Testing::Near(Progress(effect), before)) << "a pause holds the effect";
+    }
     EXPECT_TRUE(stops.empty());
     effect.Resume();
 
@@ -232,7 +277,33 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Fx/Impacts/HeadShotSplash", "Splash", Look::GROWS, false},
         EffectCase{"Fx/Explosions/Plain", "", Look::EMITS}, EffectCase{"Fx/Explosions/Blackout", "Ground", Look::EMITS},
         EffectCase{"Fx/Explosions/Emp", "Arcs", Look::EMITS},
-        EffectCase{"Fx/Explosions/Standard", "Smoke", Look::EMITS, false}),
+        EffectCase{"Fx/Explosions/Standard", "Smoke", Look::EMITS, false},
+        EffectCase{"Fx/Statuses/Charmed", "", Look::EMITS, false, false, nullptr, 2},
+        EffectCase{"Fx/Statuses/Taunted", "", Look::EMITS, false, false, " has no animation module.", 2},
+        EffectCase{"Fx/Statuses/BuffDebuff", "Sign", Look::MOVES, false},
+        EffectCase{"Fx/Statuses/Cleanse", "Burst", Look::EMITS, false, false, nullptr, 2.5f},
+        EffectCase{"Fx/Support/Heal", "", Look::WARPS, false, false, nullptr, 2},
+        EffectCase{"Fx/Support/OracleScan", "", Look::PROJECTS, false},
+        EffectCase{"Fx/Support/CallingSMI", "Spiral", Look::MOVES, false},
+        EffectCase{"Fx/Support/ReceivingSMI", "Ring", Look::MOVES, false},
+        EffectCase{"Fx/Support/Flash", "", Look::LIGHTS, false}, EffectCase{"Fx/Warps/Generic", "", Look::WARPS, false},
+        EffectCase{"Fx/Warps/Pulse", "", Look::WARPS, false},
+        EffectCase{"Fx/Shields/Siege", "Impacts", Look::EMITS, true, false, nullptr, 2},
+        EffectCase{"Fx/Stealth/Stealth", "", Look::STEALTHS, false, false, nullptr, 2},
+        EffectCase{"Fx/Stealth/Variant", "", Look::TINTS, false, false, nullptr, 2},
+        EffectCase{"Fx/Hold/Activation", "", Look::EMITS, false, false, nullptr, -1, false},
+        EffectCase{"Fx/Hold/Desactivation", "", Look::EMITS, false},
+        EffectCase{"Fx/Hold/Duration", "Gauge", Look::EMITS, false, false, nullptr, 2},
+        EffectCase{"Fx/Areas/Grenade", "Ground", Look::GROWS, false},
+        EffectCase{"Fx/Areas/HealStation", "Ground", Look::GROWS, false},
+        EffectCase{"Fx/Areas/StickyBomb", "Ground", Look::GROWS, false},
+        EffectCase{"Fx/Areas/ClearThePath", "Ground", Look::GROWS, false},
+        EffectCase{"Fx/Areas/PiercingRound", "Ground", Look::GROWS, false},
+        EffectCase{"Fx/Areas/Sentry", "Ground", Look::GROWS, false, false, nullptr, 2},
+        EffectCase{"Fx/Areas/AirSupport", "Ground", Look::GROWS, false, false, nullptr, 2},
+        EffectCase{"Fx/Areas/Quenrix", "Ring0", Look::EMITS},
+        EffectCase{"Fx/Orders/Focused", "", Look::EMITS, true, false, nullptr, 2},
+        EffectCase{"Fx/Orders/Burst", "", Look::EMITS}),
     [](const auto& info) {
         std::string name = std::string(info.param.path).substr(3);
         std::ranges::replace(name, '/', '_');

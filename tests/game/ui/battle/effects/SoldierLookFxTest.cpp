@@ -1,0 +1,272 @@
+#include "ai/runtime/agents/Agent.h"
+#include "base/containers/OrderedMap.h"
+#include "base/types/TypeRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/effects/EffectTypes.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Shader.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/modules/ShieldModule.h"
+#include "game/battle/modules/StatusModule.h"
+#include "game/battle/services/HB_FxService.h"
+#include "game/data/effects/Shield.h"
+#include "game/presentation/materials/ShaderModel.h"
+#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/BattleHudTypes.h"
+#include "game/ui/battle/effects/BattleEffectTypes.h"
+#include "game/ui/battle/effects/FlashFxBehaviour.h"
+#include "game/ui/battle/effects/StealthFxBehaviours.h"
+#include "support/ai/WorldTest.h"
+#include "support/engine/Near.h"
+#include "support/engine/TestContent.h"
+
+namespace Halberd {
+namespace {
+
+/// The effects that redraw a soldier, on a soldier of one body renderer whose shields last 10 s.
+class SoldierLookFxTest : public Quillon::WorldTest
+{
+protected:
+    SoldierLookFxTest()
+    {
+        Engine::RegisterEffectTypes(Global<TypeRegistry>());
+        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterBattleEffectTypes(Global<TypeRegistry>());
+        Testing::MountGameContent();
+        soldier->AddModule(shields);
+        soldier->AddModule(statuses);
+        Engine::SceneObject& body = Engine::SceneObject::Create("Body", soldier->actor->sceneObject.Get());
+        body.AddComponent<Engine::MeshFilter>();
+        renderer = &body.AddComponent<Engine::MeshRenderer>();
+        renderer->sharedMaterial = Engine::Resources::Load<Engine::Material>("Materials/Soldiers/Blue");
+        ownShader = renderer->sharedMaterial->shader;
+    }
+
+    /// As a module takes an effect: it binds right after the fetch and gives the effect back when it stops.
+    AbstractInGameFxBehaviour& Fetch(const std::string& path, float lifetime = -1, const FxParameters& parameters = {})
+    {
+        AbstractInGameFxBehaviour& effect =
+            *service->GetInGameFxBehaviour(path, soldier.Get(), soldier.Get(), lifetime, std::nullopt, parameters);
+        effect.stopped.Bind(Signal<int>::Listener::Unowned([this, &effect](int uniqueId) {
+            stops.push_back(uniqueId);
+            effect.stopped.Dispose();
+            effect.Ended.Dispose();
+            effect.Stop();
+            service->ReleaseFxBehaviour(effect);
+        }));
+        effect.Ended.Bind(Signal<int>::Listener::Unowned([this](int uniqueId) { ends.push_back(uniqueId); }));
+        return effect;
+    }
+
+    bool Keyword(const char* keyword) const { return renderer->sharedMaterial->IsKeywordEnabled(keyword); }
+    std::string ShaderName() const { return renderer->sharedMaterial->shader->name; }
+    float Property(PropertyId id) const { return renderer->properties.GetFloat(id); }
+
+    const Ref<Quillon::Agent> soldier = SpawnAgent("Soldier", {0, 0, 0});
+    const Ref<ShieldModule> shields =
+        New<ShieldModule>(OrderedMap<uint32_t, float>{{ShieldModule::SHIELD_LIFETIME_ID, 10.0f}});
+    const Ref<StatusModule> statuses = New<StatusModule>();
+    const Ref<HB_FxService> service = New<HB_FxService>();
+    Engine::MeshRenderer* renderer = nullptr;
+    Ref<Engine::Shader> ownShader;
+    std::vector<int> stops;
+    std::vector<int> ends;
+};
+
+TEST_F(SoldierLookFxTest, AShieldSweepsOutlinesAndGivesTheSoldierItsLookBackOnceWhenItBreaks)
+{
+    shields->AddShield(soldier->id, 50);
+    AbstractInGameFxBehaviour& shield = Fetch("Fx/Shields/Shield");
+    RunFrames(1);
+    EXPECT_EQ(ShaderName(), "Characters/SoldierOutline");
+    EXPECT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+    RunSeconds(0.3f);
+    EXPECT_GT(Property(ShaderModel::colorWarpingHeight), 0) << "the band climbs";
+    EXPECT_GT(Property(ShaderModel::outlineHeight), 0);
+
+    // Another effect holds the band's keyword on the same renderer: the shield must not let that hold go.
+    ShaderModel::EnableKeyWord(*renderer, ShaderModel::COLOR_WARPING_FX_KEYWORD);
+    float damage = -80;
+    shields->AbsorbDeltaDamage(damage);
+    EXPECT_EQ(ShaderName(), "Characters/Soldier") << "the break gives the soldier's own shader back";
+    EXPECT_EQ(Property(ShaderModel::outlineHeight), -1);
+    EXPECT_TRUE(stops.empty()) << "the break burst plays first";
+    RunSeconds(1);
+    EXPECT_EQ(stops, std::vector{shield.uniqueId}) << "it stops once the burst has played";
+    shield.Stop();
+    EXPECT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD)) << "the other effect's hold is intact";
+    ShaderModel::DisableKeyWord(*renderer, ShaderModel::COLOR_WARPING_FX_KEYWORD);
+    EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+    EXPECT_TRUE(ends.empty());
+}
+
+TEST_F(SoldierLookFxTest, AShieldLastsWhileAnyShieldHoldsAndTakesTheStealthOutlineInStealth)
+{
+    shields->AddShield(soldier->id, 20);
+    shields->AddShield(soldier->id, 20);
+    Fetch("Fx/Shields/Shield");
+    RunFrames(1);
+    statuses->AddStatus(StatusKind::STEALTH, 5, *soldier);
+    EXPECT_EQ(ShaderName(), "Characters/SoldierStealthOutline");
+    statuses->RemoveStatus(StatusKind::STEALTH);
+    EXPECT_EQ(ShaderName(), "Characters/SoldierOutline");
+
+    shields->DestroyShield(*shields->Shields().front(), 1);
+    EXPECT_TRUE(stops.empty()) << "another shield still holds";
+    shields->DestroyShield(*shields->Shields().front(), 1);
+    EXPECT_EQ(stops.size(), 1) << "the last one gone ends the effect at once";
+    EXPECT_EQ(ShaderName(), "Characters/Soldier");
+    EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+
+    statuses->AddStatus(StatusKind::STEALTH, 5, *soldier);
+    shields->AddShield(soldier->id, 20);
+    Fetch("Fx/Shields/Shield");
+    EXPECT_EQ(ShaderName(), "Characters/SoldierStealthOutline") << "a reused shield on a stealthed soldier";
+}
+
+TEST_F(SoldierLookFxTest, StealthFadesInHoldsAndFadesOutOnlyWithALifetime)
+{
+    statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);
+    auto& stealth = dynamic_cast<StealthFxBehaviour&>(Fetch("Fx/Stealth/Stealth", 20));
+    RunFrames(1);
+    EXPECT_EQ(ShaderName(), "Characters/SoldierStealth");
+    EXPECT_TRUE(Keyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD));
+    RunSeconds(0.25f);
+    EXPECT_NEAR(stealth.StealthParams().w, 0.75f, 0.05f);
+    RunSeconds(1);
+    EXPECT_EQ(stealth.StealthParams().w, 0);
+    EXPECT_FALSE(Keyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD));
+
+    statuses->RemoveStatus(StatusKind::STEALTH);
+    EXPECT_EQ(ends, std::vector{stealth.uniqueId}) << "the fade-out begins";
+    EXPECT_TRUE(stops.empty());
+    RunSeconds(1.2f);
+    EXPECT_EQ(stops, std::vector{stealth.uniqueId});
+    EXPECT_EQ(ShaderName(), "Characters/Soldier");
+
+    // Reused without a lifetime of its own it keeps 20 s: the first use's timer must not stop this one.
+    const Ref<Quillon::Agent> other = SpawnAgent("Other", {4, 0, 0});
+    other->AddModule(New<StatusModule>());
+    AbstractInGameFxBehaviour& again =
+        *service->GetInGameFxBehaviour("Fx/Stealth/Stealth", other.Get(), other.Get(), -1, std::nullopt, {});
+    ASSERT_EQ(&again, &stealth);
+    int stopped = 0;
+    again.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
+    RunSeconds(2);
+    EXPECT_EQ(stopped, 0);
+}
+
+TEST_F(SoldierLookFxTest, AStealthEndedDuringItsFadeInFadesOutWithTheTransitionOn)
+{
+    statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);
+    auto& stealth = dynamic_cast<StealthFxBehaviour&>(Fetch("Fx/Stealth/Stealth", 20));
+    RunSeconds(0.5f);
+    statuses->RemoveStatus(StatusKind::STEALTH);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Keyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD)) << "the fade-out follows the fade-in";
+    EXPECT_GT(stealth.StealthParams().w, 0);
+    RunSeconds(1);
+    EXPECT_EQ(stops.size(), 1);
+    EXPECT_FALSE(Keyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD));
+}
+
+TEST_F(SoldierLookFxTest, StealthWithoutALifetimeRestoresTheSoldierAtOnce)
+{
+    statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);
+    Fetch("Fx/Stealth/Variant");
+    RunFrames(1);
+    EXPECT_EQ(ShaderName(), "Characters/SoldierStealth");
+    statuses->RemoveStatus(StatusKind::STEALTH);
+    EXPECT_EQ(stops.size(), 1);
+    EXPECT_EQ(ShaderName(), "Characters/Soldier");
+}
+
+TEST_F(SoldierLookFxTest, AColourSweepRunsOnceWithoutALifetimeAndRepeatsWithOne)
+{
+    Fetch("Fx/Warps/Generic");
+    RunFrames(1);
+    EXPECT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+    RunSeconds(1);
+    EXPECT_EQ(stops.size(), 1) << "one sweep, and the sweep stops its effect";
+    EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+
+    Fetch("Fx/Warps/Generic", 5);
+    RunSeconds(3);
+    EXPECT_EQ(stops.size(), 1) << "it sweeps again while its lifetime lasts";
+    RunSeconds(2.2f);
+    EXPECT_EQ(stops.size(), 2);
+    EXPECT_LT(Property(ShaderModel::colorWarpingHeight), 0) << "the band is hidden";
+}
+
+TEST_F(SoldierLookFxTest, AColourBandStoppedTwiceLetsGoOfItsKeywordOnce)
+{
+    for (const char* path : {"Fx/Warps/Generic", "Fx/Warps/Pulse", "Fx/Support/Heal", "Fx/Shields/Shield"}) {
+        shields->AddShield(soldier->id, 10);
+        AbstractInGameFxBehaviour& band = Fetch(path, 5);
+        RunFrames(2);
+        ASSERT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD)) << path;
+        // Another effect on the same body holds the keyword too.
+        ShaderModel::EnableKeyWord(*renderer, ShaderModel::COLOR_WARPING_FX_KEYWORD);
+        band.Stop();
+        band.Stop();
+        EXPECT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD)) << path << ": the other hold stays";
+        ShaderModel::DisableKeyWord(*renderer, ShaderModel::COLOR_WARPING_FX_KEYWORD);
+        EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD)) << path;
+        shields->DestroyAllShields(1);
+    }
+    EXPECT_EQ(ShaderName(), "Characters/Soldier");
+}
+
+TEST_F(SoldierLookFxTest, AFlashLightsTheSideTowardsItsPointAndThenGoesBlack)
+{
+    const FxParameters fromTheRight{Vector3(3, 0, 0), false, false, false, 0.0f, Color::MAGENTA, 0.0f};
+    auto& flash = dynamic_cast<FlashFxBehaviour&>(Fetch("Fx/Support/Flash", 5, fromTheRight));
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(flash.Direction(), Vector4(1, 0, 0, 0)));
+    EXPECT_EQ(renderer->properties.GetColor(ShaderModel::flashColor), Color::FromHex(0xFFD9A0));
+    EXPECT_NEAR(Property(ShaderModel::flashIntensity), 1.2f, 1e-6f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(stops.size(), 1) << "its own duration, not the caller's lifetime";
+    EXPECT_EQ(renderer->properties.GetColor(ShaderModel::flashColor), Color::BLACK);
+
+    const FxParameters overridden{Vector3(0, 0, -2), true, true, true, 3.0f, Color::WHITE, 0.5f};
+    Fetch("Fx/Support/Flash", -1, overridden);
+    EXPECT_EQ(renderer->properties.GetColor(ShaderModel::flashColor), Color::WHITE);
+    EXPECT_EQ(Property(ShaderModel::flashIntensity), 3);
+    RunSeconds(0.3f);
+    EXPECT_EQ(stops.size(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(stops.size(), 2);
+
+    // Played on a soldier that has lost its body, it still ends.
+    const Ref<Quillon::Agent> ghost = SpawnAgent("Ghost", {5, 0, 0});
+    ghost->actor = nullptr;
+    AbstractInGameFxBehaviour& unseen =
+        *service->GetInGameFxBehaviour("Fx/Support/Flash", ghost.Get(), ghost.Get(), -1, std::nullopt, fromTheRight);
+    int stopped = 0;
+    unseen.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
+    RunSeconds(0.3f);
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(SoldierLookFxTest, ACinematicBurstIsFetchedPlainlyAndLastsAsLongAsItsParticles)
+{
+    AbstractFxBehaviour& burst = *service->GetFxBehaviour("Fx/Cinematic/Burst", 0);
+    int stopped = 0;
+    burst.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
+    RunFrames(1);
+    EXPECT_EQ(burst.lifetime, 0.8f) << "the particles' duration, for information";
+    RunSeconds(2);
+    EXPECT_EQ(stopped, 0) << "no timer ends it: its caller does";
+    burst.Stop();
+    EXPECT_EQ(stopped, 1);
+    service->ReleaseFxBehaviour(burst);
+    EXPECT_EQ(service->GetFxBehaviour("Fx/Cinematic/Burst", 0), &burst) << "and it is pooled like the others";
+    EXPECT_EQ(service->GetInGameFxBehaviour("Fx/Cinematic/Burst", nullptr, nullptr, -1, std::nullopt, {}), nullptr);
+    EXPECT_EQ(console.Take("is no effect of the battle's world"), 1);
+}
+
+} // namespace
+} // namespace Halberd
