@@ -24,6 +24,7 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/hub/HubTypes.h"
+#include "game/ui/items/ItemTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
@@ -88,6 +89,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSettingsTypes(types);
     RegisterCampaignsTypes(types);
     RegisterHubTypes(types);
+    RegisterItemTypes(types);
     RegisterDeploymentViewTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();

@@ -1,0 +1,15 @@
+#include "game/ui/items/ItemTypes.h"
+
+#include "game/ui/items/ItemPoolWidget.h"
+#include "game/ui/items/TileDecorationWidgets.h"
+
+namespace Halberd {
+
+void RegisterItemTypes(TypeRegistry& types)
+{
+    types.Add<ItemTileWidget, BasicItemPoolWidget, ItemPoolWidget>();
+    types.Add<PricePanelWidget, VIPPanelWidget, ClassicTileEffectWidget, BonusItemTileWidget, PointTileWidget>();
+    types.Add<AbstractStoreSubTileWidget>();
+}
+
+} // namespace Halberd

@@ -1,0 +1,193 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/data/items/ItemTileConfig.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/items/ItemPoolWidget.h"
+#include "game/ui/items/TileDecorationWidgets.h"
+#include "game/ui/motion/MotionSequence.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/game/GameTest.h"
+
+#include <optional>
+
+namespace Testing {
+namespace {
+
+class ItemTiles : public GameTest
+{
+protected:
+    ItemTiles()
+    {
+        UseEmptyScenes();
+        _canvas.AddComponent<Canvas>();
+        RectTransform::Of(_canvas).SetSizeDelta({1136, 640});
+    }
+
+    SceneObject& Make(std::string_view templatePath)
+    {
+        const Ref<Template> tileTemplate = Resources::Load<Template>(templatePath);
+        SceneObject& object = Instantiate(*tileTemplate, &_canvas);
+        RunFrames(1);
+        return object;
+    }
+
+    ItemTileWidget& MakeTile() { return Make("UI/Items/ItemTile").RequireComponent<ItemTileWidget>(); }
+
+    static CustomText& Text(ItemTileWidget& tile, std::string_view path)
+    {
+        return tile.Owner().Find(path)->RequireComponent<CustomText>();
+    }
+
+    static bool IsGreyed(ItemTileWidget& tile) { return tile.itemIcon()->GetColor() != Color::WHITE; }
+
+    SceneObject& _canvas = SceneObject::Create("Canvas");
+};
+
+TEST_F(ItemTiles, TheFirstQuantityFlagDecidesTheTexts)
+{
+    using namespace ItemTileStyleEnum;
+    struct Case
+    {
+        int quantity;
+        int secondQuantity;
+        int mask;
+        std::string amount;
+        std::string over;                 // empty when hidden
+        std::optional<Color> amountColor; // none where it keeps the colour it had
+        bool greyed;
+    };
+    const Case cases[] = {
+        {12345, 20000, QUANTITY_GOAL | QUANTITY_STOCK, "12.3K", "/20000", CustomColorHelper::ALERT_RED, true},
+        {30, 20, QUANTITY_GOAL | QUANTITY_PROBA, "30", "/20", CustomColorHelper::PUR_WHITE, false},
+        {5, 3, QUANTITY_STOCK | QUANTITY_PROBA, "5", "/3", CustomColorHelper::DISABLE_GREY, true},
+        {3, 5, QUANTITY_STOCK, "3", "/5", CustomColorHelper::PUR_WHITE, false},
+        {1500, 2500, QUANTITY_PROBA | QUANTITY_TRESHOLD, "1.5K-2.5K", "", std::nullopt, false},
+        {4, 10, QUANTITY_TRESHOLD, "10", "", CustomColorHelper::ALERT_RED, true},
+        {10, 10, QUANTITY_TRESHOLD, "10", "", CustomColorHelper::PUR_WHITE, false},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.amount);
+        ItemTileWidget& tile = MakeTile();
+        const Color authored = tile.itemText().GetColor();
+        tile.SetItemTile(nullptr, entry.quantity, entry.secondQuantity, 7, entry.mask, CraftableItemStateEnum::OWNED,
+                         true);
+        EXPECT_EQ(tile.itemText().GetText(), entry.amount);
+        EXPECT_EQ(tile.itemText().GetColor(), entry.amountColor.value_or(authored));
+        CustomText& over = Text(tile, "Quantity/Over");
+        EXPECT_EQ(over.Owner().IsActiveSelf(), !entry.over.empty());
+        if (!entry.over.empty()) {
+            EXPECT_EQ(over.GetText(), entry.over);
+            EXPECT_EQ(over.GetColor(), ItemTileWidget::QUANTITY_BLUE);
+        }
+        EXPECT_EQ(IsGreyed(tile), entry.greyed);
+        EXPECT_EQ(tile.CraftingState(), CraftableItemStateEnum::OWNED);
+    }
+}
+
+TEST_F(ItemTiles, AShortGoalIsLargerAndAQuantityWithoutFormatShowsBothInMagenta)
+{
+    ItemTileWidget& tile = MakeTile();
+    tile.SetItemTile(nullptr, 2, 9, 7, ItemTileStyleEnum::QUANTITY_GOAL, CraftableItemStateEnum::NULL_STATE, true);
+    EXPECT_FLOAT_EQ(tile.itemText().Owner().transform.LocalScale().x, ItemTileWidget::SHORT_OF_GOAL_SCALE);
+
+    tile.SetItemTile(nullptr, 2, 9, 7, ItemTileStyleEnum::NAKED, CraftableItemStateEnum::NULL_STATE, true);
+    EXPECT_EQ(tile.itemText().GetText(), "2");
+    EXPECT_EQ(tile.itemText().GetColor(), Color::MAGENTA);
+    EXPECT_EQ(Text(tile, "Quantity/Over").GetText(), "9");
+    EXPECT_EQ(Text(tile, "Quantity/Over").GetColor(), Color::MAGENTA);
+}
+
+TEST_F(ItemTiles, ATileTellsItsCompanionAndGreysOutOnlyWhileLocked)
+{
+    ItemTileWidget& tile = MakeTile();
+    std::vector<uint32_t> told;
+    tile.tileSetted().Bind({&tile, [&](ItemTileWidget& setted) { told.push_back(setted.ItemId()); }});
+
+    tile.SetItemTile(nullptr, 1234567, 42, ItemTileStyleEnum::NAKED, false);
+    EXPECT_TRUE(IsGreyed(tile));
+    EXPECT_EQ(tile.itemText().GetText(), "1.23M");
+    EXPECT_FALSE(Text(tile, "Quantity/Over").Owner().IsActiveSelf());
+
+    tile.SetItemTileWithRange(nullptr, 5, 5, 43, ItemTileStyleEnum::NAKED, true);
+    EXPECT_FALSE(IsGreyed(tile));
+    EXPECT_EQ(tile.itemText().GetText(), "5");
+    EXPECT_EQ(told, (std::vector<uint32_t>{42, 43}));
+}
+
+TEST_F(ItemTiles, TheBandTheBorderAndTheTierShowWhenAsked)
+{
+    ItemTileWidget& tile = MakeTile();
+    SceneObject& top = *tile.Owner().Find("Top");
+    SceneObject& gauge = *tile.Owner().Find("Top/Gauge");
+
+    tile.SetTileTop(CustomColorHelper::SUN_YELLOW, CustomColorHelper::PUR_BLACK, "FIRST", -1);
+    EXPECT_TRUE(top.IsActiveSelf());
+    EXPECT_FALSE(gauge.IsActiveSelf());
+    EXPECT_EQ(top.RequireComponent<Image>().GetColor(), CustomColorHelper::SUN_YELLOW);
+
+    tile.SetTileTop(CustomColorHelper::SUN_YELLOW, CustomColorHelper::PUR_WHITE, "3/6", 0.5f);
+    EXPECT_TRUE(gauge.IsActiveSelf());
+    EXPECT_EQ(top.RequireComponent<Image>().GetColor(), CustomColorHelper::PUR_BLACK);
+    EXPECT_FLOAT_EQ(gauge.RequireComponent<Image>().FillAmount(), 0.5f);
+    EXPECT_EQ(Text(tile, "Top/Label").GetText(), "3/6");
+
+    SceneObject& border = *tile.Owner().Find("Border");
+    tile.SetBorder(CraftableItemStateEnum::CAN_CRAFT);
+    EXPECT_TRUE(border.IsActiveSelf());
+    EXPECT_EQ(border.RequireComponent<Image>().GetColor(), CustomColorHelper::SUN_YELLOW);
+    for (const auto hidden : {CraftableItemStateEnum::LOCKED, CraftableItemStateEnum::NULL_STATE}) {
+        tile.SetBorder(CraftableItemStateEnum::OWNED);
+        tile.SetBorder(hidden);
+        EXPECT_FALSE(border.IsActiveSelf());
+    }
+
+    tile.SetTier("III");
+    EXPECT_TRUE(Text(tile, "Tier").Owner().IsActiveSelf());
+    EXPECT_EQ(Text(tile, "Tier").GetText(), "III");
+}
+
+TEST_F(ItemTiles, APoolCentresWhatFitsScrollsWhatOverflowsAndCountsItsPointTile)
+{
+    SceneObject& object = Make("UI/Items/ItemPool");
+    auto& pool = object.RequireComponent<ItemPoolWidget>();
+    pool.Init(true, false, true);
+    EXPECT_EQ(RectTransform::Of(object).SizeDelta(), Vector2(0, 112)) << "a row is as high as its tiles";
+    RectTransform::Of(object).SetSizeDelta({-736, 112}); // 400 wide
+    RectTransform& content = *object.GetComponentInChildren<ScrollView>()->content;
+
+    const auto fill = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            pool.GetTile(index).SetItemTile(nullptr, index + 1, 100 + index, ItemTileStyleEnum::NAKED, true);
+        }
+    };
+    pool.SetPointTile("", "50");
+    fill(2);
+    pool.EndOfRefresh(3);
+    EXPECT_EQ(content.Pivot(), Vector2(0.5f, 0)) << "two tiles fit in 400";
+    EXPECT_FALSE(content.Owner().Child(0).Find("Amounts/Min")->IsActiveSelf());
+
+    fill(6);
+    pool.EndOfRefresh(6);
+    EXPECT_EQ(content.Pivot(), Vector2(0, 0)) << "five tiles do not";
+    int shown = 0;
+    for (const auto& tile : pool.GetAllTiles()) {
+        shown += tile->Owner().IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 0) << "the appearance hides the five tiles that it reveals";
+
+    pool.motionSequence()->PlayForward();
+    RunSeconds(2);
+    shown = 0;
+    for (const auto& tile : pool.GetAllTiles()) {
+        shown += tile->Owner().IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 5) << "each tile shows as its tween begins, and the sixth stays hidden";
+}
+
+} // namespace
+} // namespace Testing
