@@ -29,6 +29,7 @@
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
+#include "game/ui/results/ResultsTypes.h"
 #include "game/ui/screens/soldiers/SoldierWidgetTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/shell/InGameLoadingView.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterCampaignsTypes(types);
     RegisterHubTypes(types);
     RegisterItemTypes(types);
+    RegisterResultsTypes(types);
     RegisterDeploymentViewTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
