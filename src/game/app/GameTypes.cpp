@@ -31,6 +31,7 @@
 #include "game/ui/previews/PreviewTypes.h"
 #include "game/ui/profile/ProfileTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
+#include "game/ui/results/ResultsTypes.h"
 #include "game/ui/screens/soldiers/SoldierWidgetTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/shell/InGameLoadingView.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterItemTypes(types);
     RegisterProfileTypes(types);
     RegisterLevelUpTypes(types);
+    RegisterResultsTypes(types);
     RegisterDeploymentViewTypes(types);
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();

@@ -1,0 +1,355 @@
+#include "base/text/Unicode.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "framework/logging/SharedSymbols.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/MissionStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/CharacterRecap.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/ChapterConfig.h"
+#include "game/data/campaigns/MissionConfig.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/player/RewardModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/results/recap/BattleRecapPopup.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+#include "support/game/SystemScreenTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* SCREEN = "RewardScreen_2D";
+constexpr const char* ROOT = "Root";
+
+SceneObject& Object(std::string_view path)
+{
+    SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(fmt::format("RewardScreen/{}", path));
+    EXPECT_TRUE(found) << path;
+    return *found;
+}
+
+bool IsShown(std::string_view path)
+{
+    return Object(path).IsActiveInHierarchy();
+}
+
+CustomText& Text(std::string_view path)
+{
+    return Object(path).RequireComponent<CustomText>();
+}
+
+ButtonStateEnum StateOf(std::string_view path)
+{
+    return static_cast<ButtonStateEnum>(Object(path).RequireComponent<HB_StandardButton>().CurrentStateId().value);
+}
+
+int ActiveChildren(std::string_view path)
+{
+    int count = 0;
+    for (const Ref<SceneObject>& child : Object(path).Children()) {
+        count += child->IsActiveSelf() ? 1 : 0;
+    }
+    return count;
+}
+
+Ref<CharacterRecap> Recap(const Ref<SoldierConfig>& soldier, std::string_view team, float damage, bool isDead)
+{
+    Ref<CharacterRecap> recap = New<CharacterRecap>();
+    recap->soldierConfig = soldier;
+    recap->teamName = std::string(team);
+    recap->damage = damage;
+    recap->damagePerSecond = damage / 10;
+    recap->kill = 2;
+    recap->isDead = isDead;
+    return recap;
+}
+
+/// A campaign battle just ended on a mission of the first chapter, and the game goes to its result.
+template <class Game>
+class ResultTest : public Game
+{
+protected:
+    const ChapterConfig& FirstChapter()
+    {
+        return *Game::template Get<CampaignsConfigModel>().chaptersById.Values().front();
+    }
+
+    const MissionConfig& Mission(int index)
+    {
+        const uint32_t missionId = FirstChapter().missionsIds.at(index);
+        return *Game::template Get<CampaignsConfigModel>().missionsById.At(missionId);
+    }
+
+    /// The battle took `overrun` seconds longer than the time objective; one ally of two died.
+    void EndBattle(int missionIndex, bool won, int objectives, int previousObjectives, float overrun = 10)
+    {
+        GameAccessor::Execute(SelectMissionCommand{.missionId = FirstChapter().missionsIds.at(missionIndex)});
+        Game::States().template ChangeState<PVEMissionChoiceState>();
+        ASSERT_TRUE(Game::RunUntil([] { return Game::States().CurrentState()->template Is<PVEMissionChoiceState>(); }));
+
+        const auto& soldiers = Game::template Get<SoldiersConfigModel>().soldiersById.Values();
+        BattleModel& battle = Game::template Get<BattleModel>();
+        battle.SetBattleWon(won);
+        battle.missionObjective = objectives;
+        battle.previousMissionObjective = previousObjectives;
+        battle.battleDuration = Mission(missionIndex).objectiveTimeOut + overrun;
+        battle.alliesCharacterRecaps = {Recap(soldiers.at(0), "Blue", 400, false),
+                                        Recap(soldiers.at(1), "Blue", 100, true)};
+        battle.enemiesCharacterRecaps = {Recap(soldiers.at(2), "Red", 200, true)};
+        battle.mvpCharacterRecap = battle.alliesCharacterRecaps.front();
+        RewardModel& rewards = Game::template Get<RewardModel>();
+        rewards.battleRewards.Clear();
+        rewards.battleRewards.Set(ItemIdHelper::COMMANDER_XP, 50);
+        rewards.battleRewards.Set(ItemIdHelper::CASH, 120);
+
+        Game::States().template ChangeState<RewardBattlePVEState>();
+        ASSERT_TRUE(Game::RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        Game::RunFrames(3);
+    }
+};
+
+/// For a new player of the real local server.
+class ResultScreen : public ResultTest<ServedGameTest>
+{
+protected:
+    ResultScreen()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        Connect();
+        Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::NORMAL});
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+    }
+
+    ~ResultScreen() override { Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = false; }
+};
+
+TEST_F(ResultScreen, AVictoryShowsTheOutcomeThenTheObjectivesAndRewardsThenTheRecap)
+{
+    EndBattle(0, true, 0b011, 0);
+    EXPECT_TRUE(IsShown(ROOT));
+    EXPECT_EQ(Text("Root/Right/Outcome/BigTitle").GetText(), "VICTORY");
+    EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
+    EXPECT_FALSE(IsShown("Root/Right/Rewards/List"));
+    EXPECT_FALSE(IsShown("Root/Right/Recap"));
+
+    // The result page: the objectives met light up, and the rewards come.
+    RunSeconds(2.2f);
+    EXPECT_TRUE(IsShown("Root/Right/Outcome/Stars"));
+    EXPECT_TRUE(IsShown("Root/Right/Rewards/List"));
+    EXPECT_EQ(ActiveChildren("Root/Right/Rewards/List/Scroll/Content"), 2);
+    EXPECT_FALSE(IsShown("Root/Right/Recap"));
+
+    // The recap page.
+    RunSeconds(2.2f);
+    EXPECT_FALSE(IsShown("Root/Right/Outcome/BigTitle"));
+    EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetText(), "VICTORY");
+    EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetColor(), CustomColorHelper::SUN_YELLOW);
+    EXPECT_FALSE(IsShown("Root/Right/Outcome/DefeatText"));
+    EXPECT_TRUE(IsShown("Root/Right/Recap"));
+    EXPECT_EQ(Text("Root/Right/Recap/Mission").GetText(), "01-A");
+    EXPECT_FALSE(Text("Root/Right/Recap/Arena").GetText().empty());
+
+    // Ten seconds over the time objective, and one soldier lost.
+    const std::string header = "Root/Right/Recap/Objectives/Header";
+    EXPECT_EQ(Text(header + "/Time/Name").GetText(),
+              StringFormatHelper::SecondToTime(static_cast<int>(Mission(0).objectiveTimeOut)));
+    EXPECT_EQ(Text(header + "/Time/Difference").GetText(), "-" + StringFormatHelper::SecondToTime(10));
+    EXPECT_EQ(ActiveChildren(header + "/Survive/Deaths"), 1);
+    EXPECT_EQ(Text(header + "/Win/Name").GetColor(), CustomColorHelper::SUN_YELLOW);
+    EXPECT_EQ(Text(header + "/Time/Name").GetColor(), CustomColorHelper::LOCKED_BLUE_03);
+
+    EXPECT_TRUE(IsShown("Root/Right/Recap/Player"));
+    EXPECT_FALSE(IsShown("Root/Right/Recap/DefeatBlock"));
+    EXPECT_EQ(Text("Root/Right/Recap/Player/Won").GetText(), "+50");
+    EXPECT_TRUE(IsShown("Root/LeftSide"));
+    const SoldierConfig& mvp = *Get<BattleModel>().mvpCharacterRecap->soldierConfig;
+    EXPECT_EQ(Text("Root/LeftSide/Name").GetText(), Unicode::ToUpper(mvp.FullName()));
+    EXPECT_EQ(Text("Root/LeftSide/Name").GetColor(), CustomColorHelper::PUR_WHITE);
+
+    EXPECT_EQ(StateOf("Root/Right/Buttons/Continue"), ButtonStateEnum::CALL_TO_ACTION);
+    EXPECT_EQ(StateOf("Root/Right/Buttons/Soldiers"), ButtonStateEnum::NORMAL);
+    EXPECT_TRUE(IsShown("Root/Right/Buttons/Recap"));
+    EXPECT_FALSE(IsShown("Root/Skip"));
+}
+
+TEST_F(ResultScreen, ADefeatShowsWhyAndOffersTheSoldiersFirst)
+{
+    EndBattle(0, false, 0, 0);
+    EXPECT_EQ(Text("Root/Right/Outcome/BigTitle").GetText(), "DEFEAT");
+    RunSeconds(4.5f);
+    EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetText(), "DEFEAT");
+    EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetColor(), CustomColorHelper::ALERT_RED);
+    EXPECT_TRUE(IsShown("Root/Right/Outcome/DefeatText"));
+    EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
+    EXPECT_TRUE(IsShown("Root/Right/Recap/DefeatBlock"));
+    EXPECT_FALSE(IsShown("Root/Right/Recap/Player"));
+    EXPECT_FALSE(IsShown("Root/Right/Recap/Objectives"));
+    EXPECT_FALSE(IsShown("Root/Right/Rewards/Title"));
+    EXPECT_EQ(StateOf("Root/Right/Buttons/Continue"), ButtonStateEnum::NORMAL);
+    EXPECT_EQ(StateOf("Root/Right/Buttons/Soldiers"), ButtonStateEnum::CALL_TO_ACTION);
+}
+
+TEST_F(ResultScreen, ASkipGoesStraightToTheRecapAndTheRewardsStillShow)
+{
+    EndBattle(0, true, 0b111, 0b111);
+    Tap(Object("Root/Skip"));
+    RunFrames(3);
+    EXPECT_TRUE(IsShown("Root/Right/Recap"));
+    EXPECT_FALSE(IsShown("Root/Right/Outcome/BigTitle"));
+    EXPECT_TRUE(IsShown("Root/Right/Rewards/List"));
+    // The result page never came.
+    EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
+    RunSeconds(5);
+    EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
+}
+
+TEST_F(ResultScreen, AFirstClearSelectsTheCampaignAndAReplayDoesNot)
+{
+    struct Case
+    {
+        int objectives;
+        int previous;
+        bool selects;
+    };
+    for (const Case& test : {Case{0b001, 0, true}, Case{0b011, 0b001, false}, Case{0, 0, false}}) {
+        EndBattle(0, test.objectives != 0, test.objectives, test.previous);
+        const Ref<BattleContext> before = Get<TeamDeploymentModel>().CurrentBattleContext();
+        RunSeconds(4.5f);
+        EXPECT_EQ(Get<TeamDeploymentModel>().CurrentBattleContext() != before, test.selects) << test.objectives;
+    }
+}
+
+TEST_F(ResultScreen, ContinueGoesBackToTheMissionList)
+{
+    EndBattle(0, true, 0b001, 0b001);
+    RunSeconds(4.5f);
+    Tap(Object("Root/Right/Buttons/Continue"));
+    EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }));
+    EXPECT_FALSE(Get<PlayerSessionModel>().isChapterEndCinematic);
+}
+
+/// The chapter's last mission, won with narrative videos on, but no clip that plays: the player goes on at once.
+TEST_F(ResultScreen, AChapterEndWithoutAClipThatPlaysStillLetsThePlayerLeave)
+{
+    Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = true;
+    ChapterConfig& chapter = *Get<CampaignsConfigModel>().chaptersById.Values().front();
+    chapter.outroVideoPath = "Video/NoSuchClip";
+    const int last = static_cast<int>(chapter.missionsIds.size()) - 1;
+    EndBattle(last, true, 0b001, 0b001);
+    RunSeconds(4.5f);
+    Tap(Object("Root/Right/Buttons/Continue"));
+    EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }));
+    EXPECT_EQ(Global<Preferences>().GetInt(PrefHelper::FormatChapterCinematic(chapter.id)), 1);
+}
+
+TEST_F(ResultScreen, TheRecapButtonComparesBothTeams)
+{
+    EndBattle(0, true, 0b001, 0);
+    RunSeconds(4.5f);
+    Tap(Object("Root/Right/Buttons/Recap"));
+    EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+    SceneObject& popup = Game::Instance().popup.CurrentPopup()->Owner();
+    const auto rowsOf = [&](std::string_view column) {
+        int count = 0;
+        for (const Ref<SceneObject>& row : popup.Find(column)->Children()) {
+            count += row->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(rowsOf("Root/Squad"), 2);
+    EXPECT_EQ(rowsOf("Root/Enemies"), 1);
+}
+
+/// The gauge of the damage tab against the best figure of the battle, on either side.
+TEST_F(ResultScreen, GaugesCompareWithTheBestFigureOfTheBattle)
+{
+    EndBattle(0, true, 0b001, 0);
+    RunSeconds(4.5f);
+    Tap(Object("Root/Right/Buttons/Recap"));
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+    auto& popup = static_cast<BattleRecapPopup&>(*Game::Instance().popup.CurrentPopup());
+    const auto& soldiers = Get<SoldiersConfigModel>().soldiersById.Values();
+
+    // Sorted descending, so each side's first row sets its best.
+    popup.SetPopupContent({Recap(soldiers.at(0), "Blue", 50, false), Recap(soldiers.at(1), "Red", 200, false),
+                           Recap(soldiers.at(2), "Red", 100, false)},
+                          {});
+    popup.SetContent(0);
+    EXPECT_FLOAT_EQ(popup.GetGaugePercentage(*Recap(soldiers.at(2), "Red", 100, false), 100), 0.5f);
+    EXPECT_FLOAT_EQ(popup.GetGaugePercentage(*Recap(soldiers.at(0), "Blue", 50, false), 50), 0.25f);
+
+    // Without enemies a side compares with itself; a tab of zeros gives no quotient.
+    popup.SetPopupContent({Recap(soldiers.at(0), "Blue", 40, false), Recap(soldiers.at(1), "Blue", 10, false)}, {});
+    EXPECT_FLOAT_EQ(popup.GetGaugePercentage(*Recap(soldiers.at(1), "Blue", 10, false), 10), 0.25f);
+    popup.SetContent(2);
+    EXPECT_FLOAT_EQ(popup.GetGaugePercentage(*Recap(soldiers.at(1), "Blue", 0, false), 0), 0);
+}
+
+/// Without a server, to be looked at.
+class ResultScreenLook : public ResultTest<SystemScreenTest>
+{
+protected:
+    ResultScreenLook()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+        player.AddPlayerUnlockables({UnlockableType::NORMAL});
+        player.portrait = Get<ItemsConfigModel>().portraitItemsById.Keys().front();
+        player.playerLevel = 2;
+        player.playerXp = 140;
+        player.levelUpThresholds = {0, 100, 300};
+        // The soldiers are not the player's, so their models carry the weapon of their first tier.
+        for (const Ref<SoldierConfig>& soldier : Get<SoldiersConfigModel>().soldiersById.Values()) {
+            Ref<SoldierProgression> progression = New<SoldierProgression>();
+            progression->soldierId = soldier->id;
+            player.soldierIdToSoldierProgression.Set(soldier->id, progression);
+        }
+    }
+};
+
+TEST_F(ResultScreenLook, Shots)
+{
+    EndBattle(0, true, 0b011, 0);
+    // Each shot takes a second.
+    Shoot("result-outcome");
+    RunSeconds(1.2f);
+    Shoot("result-objectives");
+    RunSeconds(1.5f);
+    Shoot("result-recap");
+    Tap(Object("Root/Right/Buttons/Recap"));
+    RunSeconds(1);
+    Shoot("result-battle-recap");
+}
+
+TEST_F(ResultScreenLook, DefeatShots)
+{
+    EndBattle(0, false, 0, 0);
+    RunSeconds(4.5f);
+    Shoot("result-defeat");
+}
+
+} // namespace
+} // namespace Testing
