@@ -9,6 +9,7 @@
 
 uniform vec4 _Color = vec4(1.0);
 uniform vec4 _MaskColor = vec4(1.0);
+uniform vec4 _EmissionColor = vec4(0.0);
 uniform float _GlobalEmissionPower = 1.0;
 
 uniform vec4 _FlashDirection = vec4(0.0);
@@ -40,6 +41,7 @@ void PassSoldier(vec3 position, vec3 normal)
 {
     vec3 albedo = aColor.rgb * _Color.rgb * mix(vec3(1.0), _MaskColor.rgb, aMask);
     PassLighting(position, normal, albedo, aGlow * _GlobalEmissionPower);
+    vShadeColor += _EmissionColor.rgb * _GlobalEmissionPower;
     float facing = max(dot(normal, _FlashDirection.xyz), 0.0);
     vShadeColor += _FlashColor.rgb * (_FlashIntensity * facing * 0.3);
     vHeight = HeightAboveFeet(position);
