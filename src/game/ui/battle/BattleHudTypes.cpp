@@ -31,6 +31,9 @@
 #include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
 #include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
+#include "game/ui/battle/orders/BattleOrderView.h"
+#include "game/ui/battle/orders/OrderCandidateBehaviours.h"
+#include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
@@ -45,6 +48,8 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
+    types.Add<BattleOrderView>();
+    types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
     types.Add<CameraBillboard, LookAt, CanvasCharacterComponent>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();

@@ -1,0 +1,137 @@
+#include "game/ui/battle/orders/BattleOrderView.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/orders/Order.h"
+#include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/orders/OrdersModel.h"
+#include "game/helpers/battle/TeamHelper.h"
+#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "support/game/ArenaBattleTest.h"
+
+namespace Testing {
+namespace {
+
+using ButtonState = BattleOrderButton::ButtonStateEnum;
+
+/// The battle scene of the game's content with the player's Focus Fire, which needs a target, and Hold, which does
+/// not, stepped through the battle's states by hand.
+class BattleOrderViewTest : public ArenaBattleTest
+{
+protected:
+    BattleOrderViewTest()
+    {
+        const OrdersConfigModel& configs = *GameAccessor::GetModel<OrdersConfigModel>();
+        for (const char* tag : {"ORDER_INIT_FOCUS_FIRE", "ORDER_INIT_HOLD"}) {
+            for (const auto& [id, config] : configs.ordersById) {
+                if (config->tagInit == tag) {
+                    ids.push_back(id);
+                }
+            }
+        }
+        orders.SetOrdersSelection(configs, TeamHelper::BLUE, ids);
+        battle.waveCount = 2;
+        battle.supervisorsInstantiated.Bind(Signal<>::Listener::Unowned([this] { ++announcements; }));
+        EXPECT_TRUE(LoadScene("GameplayStory"));
+        RunFrames(1);
+        view = Global<Scenes>().FindObject("/HUD/Orders")->GetComponent<BattleOrderView>();
+        Enter(BattleStateType::ARENA_SETUP);
+        EXPECT_TRUE(RunUntil([&] { return announcements > 0; }));
+        Enter(BattleStateType::INTRO);
+    }
+
+    /// Runs until the first wave has freed the orders.
+    void StartWave()
+    {
+        Enter(BattleStateType::BATTLE_RUNNING);
+        EXPECT_TRUE(RunUntil([&] { return !Order(0).IsLocked(); }, 2));
+    }
+
+    Halberd::Order& Order(int slot) const { return *orders.FindOrder(TeamHelper::BLUE, ids.at(slot)); }
+    BattleOrderButton& Button(int slot) const { return *view->Buttons().at(slot); }
+
+    BattleModel& battle = Get<BattleModel>();
+    OrdersModel& orders = Get<OrdersModel>();
+    BattlePauseService& pause = Get<BattlePauseService>();
+    std::vector<uint32_t> ids;
+    Handle<BattleOrderView> view;
+    int announcements = 0;
+};
+
+TEST_F(BattleOrderViewTest, TheButtonsAreLockedUntilTheFirstWaveRuns)
+{
+    ASSERT_EQ(view->Buttons().size(), 2u);
+    EXPECT_EQ(Button(0).CurrentStateId(), ButtonState::LOCKED);
+    EXPECT_TRUE(Order(1).IsLocked());
+    StartWave();
+    EXPECT_EQ(Button(0).CurrentStateId(), ButtonState::READY);
+    EXPECT_EQ(Button(1).CurrentStateId(), ButtonState::READY);
+    EXPECT_TRUE(Button(0).Owner().IsActiveSelf());
+    RunFrames(10);
+    EXPECT_TRUE(Button(1).Owner().IsActiveSelf()) << "the second comes a little later";
+}
+
+TEST_F(BattleOrderViewTest, AnOrderWithoutTargetPausesForItsSplashAndThenRuns)
+{
+    StartWave();
+    Button(1).Click();
+    ASSERT_TRUE(RunUntil([&] { return Order(1).State() == OrderState::SPLASH; }, 1));
+    EXPECT_EQ(Button(1).CurrentStateId(), ButtonState::ACTIVE);
+    EXPECT_TRUE(Order(0).IsLocked()) << "one order at a time";
+    EXPECT_TRUE(battle.IsPaused());
+
+    Button(0).Click();
+    EXPECT_EQ(Order(0).State(), OrderState::READY) << "a locked button launches nothing";
+    ASSERT_TRUE(RunUntil([&] { return Order(1).State() == OrderState::ACTIVE; }, 3));
+    EXPECT_FALSE(battle.IsPaused());
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+}
+
+TEST_F(BattleOrderViewTest, ATargetSelectionHoldsOnePauseUntilTheTapOnItsButtonCancelsIt)
+{
+    StartWave();
+    Button(0).Click();
+    ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::TARGET_SELECTION; }, 1));
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    pause.PauseBattle();
+    EXPECT_EQ(Button(0).CurrentStateId(), ButtonState::ACTIVE);
+
+    orders.allowCancel = false;
+    Button(0).Click();
+    EXPECT_EQ(Order(0).State(), OrderState::TARGET_SELECTION) << "the order may not be called off";
+
+    orders.allowCancel = true;
+    Button(0).Click();
+    EXPECT_EQ(Order(0).State(), OrderState::READY);
+    EXPECT_FALSE(Order(1).IsLocked());
+    EXPECT_EQ(pause.PauseSourceCount(), 1) << "the other source is not the view's to release";
+    pause.ResumeBattle();
+    RunFrames(2);
+    EXPECT_EQ(Order(0).State(), OrderState::READY) << "the battle running on does not launch the order";
+}
+
+TEST_F(BattleOrderViewTest, AWipedOutTeamCallsOffOnlyATargetSelectionOrAnActiveOrder)
+{
+    StartWave();
+    Button(0).Click();
+    ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::TARGET_SELECTION; }, 1));
+    Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
+    EXPECT_EQ(Order(0).State(), OrderState::READY);
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+
+    orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(1)), OrderState::COOLDOWN);
+    pause.PauseBattle();
+    Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
+    EXPECT_EQ(Order(1).State(), OrderState::COOLDOWN) << "a cooldown is not cut short";
+    EXPECT_EQ(pause.PauseSourceCount(), 1) << "nor is a pause that someone else holds";
+
+    pause.ResumeBattle();
+    orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(0)), OrderState::ACTIVE);
+    Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
+    EXPECT_EQ(Order(0).State(), OrderState::STOP);
+}
+
+} // namespace
+} // namespace Testing
