@@ -1,13 +1,25 @@
 #include "game/ui/battle/orders/BattleOrderView.h"
+#include "ai/runtime/agents/Actor.h"
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/agents/AgentSet.h"
+#include "ai/runtime/world/Environment.h"
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "ai/runtime/world/Team.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/ui/battle/orders/OrderCandidateBehaviours.h"
+#include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "support/game/ArenaBattleTest.h"
 
@@ -131,6 +143,66 @@ TEST_F(BattleOrderViewTest, AWipedOutTeamCallsOffOnlyATargetSelectionOrAnActiveO
     orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(0)), OrderState::ACTIVE);
     Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
     EXPECT_EQ(Order(0).State(), OrderState::STOP);
+}
+
+/// An enemy soldier with a canvas of the game's content, of which only the order candidate is bound.
+class OrderTargetTest : public BattleOrderViewTest
+{
+protected:
+    OrderTargetTest()
+    {
+        SceneObject& body = SceneObject::Create("Enemy");
+        enemy->jobName = "Soldier";
+        enemy->actor = New<Quillon::Actor>(body);
+        world.AddAgent(enemy);
+        world.GetTeamByName(TeamHelper::RED)->Add(*enemy);
+        Get<BattleSoldiersModel>().AddAgent(*enemy, New<SoldierConfig>(), world);
+        SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"));
+        candidate = canvas.Find("OrderCandidate")->GetComponent<SoldierOrderCandidateView>();
+        RunFrames(1);
+        candidate->SetAgent(world, *enemy);
+        StartWave();
+    }
+
+    void SelectTarget()
+    {
+        Button(0).Click();
+        ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::TARGET_SELECTION; }, 1));
+        orders.SetOrderCandidates(orders.FindOrder(TeamHelper::BLUE, ids.at(0)),
+                                  New<Quillon::AgentSet>(Quillon::AgentList{enemy}));
+    }
+
+    void Tap() const { static_cast<Engine::PressHandler&>(*candidate->Marker()).OnPointerClick({}); }
+
+    Quillon::Environment& world = *Quillon::EnvironmentManager::Instance().GetEnvironment(0);
+    Ref<Quillon::Agent> enemy = New<Quillon::Agent>();
+    Handle<SoldierOrderCandidateView> candidate;
+};
+
+TEST_F(OrderTargetTest, ATapOnACandidateConfirmsItAsTheOrdersTargetAndTheOrderRuns)
+{
+    Tap();
+    EXPECT_EQ(Order(0).State(), OrderState::READY) << "an idle marker offers nothing";
+
+    SelectTarget();
+    ASSERT_TRUE(candidate->Marker()->IsPlaying());
+    Tap();
+    EXPECT_EQ(Order(0).mainAgentId, enemy->id);
+    EXPECT_FALSE(candidate->Marker()->IsPlaying()) << "it has played its validation";
+    ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::ACTIVE; }, 1));
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+}
+
+TEST_F(OrderTargetTest, ACancelAfterTheSoldierWasTouchedLaunchesNothing)
+{
+    SelectTarget();
+    Get<BattleSoldiersModel>().SetSelection(Get<BattleSoldiersModel>().GetSoldierAgent(enemy->id), false);
+    Button(0).Click();
+    RunFrames(3);
+    EXPECT_EQ(Order(0).State(), OrderState::READY);
+    EXPECT_EQ(Order(0).mainAgentId, Order::NO_AGENT);
+    EXPECT_FALSE(candidate->Marker()->IsPlaying());
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
 }
 
 } // namespace
