@@ -1,5 +1,6 @@
 #include "game/ui/popups/PopupTypes.h"
 
+#include "game/ui/popups/battle/GamePausePopup.h"
 #include "game/ui/popups/components/PopupAnimationComponent.h"
 #include "game/ui/popups/components/PopupBackgrounds.h"
 #include "game/ui/popups/components/PopupCloseButtonComponent.h"
@@ -11,6 +12,7 @@ namespace Halberd {
 void RegisterPopupTypes(TypeRegistry& types)
 {
     types.Add<YesPopup, YesNoPopup, YesNoWithFeedbackPopup, ExternalURLPopup>();
+    types.Add<GamePausePopup>();
     types.Add<PopupAnimationComponent, PopupCloseButtonComponent>();
     types.Add<PopupBigBackgroundView, PopupBigBackgroundComponent>();
     types.Add<PopupMediumBackgroundView, PopupMediumBackgroundComponent>();

@@ -1,0 +1,109 @@
+#include "game/ui/battle/panels/GamePauseView.h"
+#include "engine/device/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/ui/popups/battle/GamePausePopup.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "support/game/ArenaBattleTest.h"
+
+namespace Testing {
+namespace {
+
+/// The battle scene of the game's content, with its popups, stepped through the battle's states by hand.
+class GamePauseViewTest : public ArenaBattleTest
+{
+protected:
+    GamePauseViewTest()
+    {
+        EXPECT_TRUE(LoadScene("Popup"));
+        EXPECT_TRUE(LoadScene("GameplayStory"));
+        RunFrames(1);
+        SceneObject& button = *Global<Scenes>().FindObject("/HUD/Pause");
+        EXPECT_TRUE(button.GetComponent<GamePauseView>());
+        pauseButton = button.GetComponent<HB_BaseButton>();
+        Enter(BattleStateType::BATTLE_RUNNING);
+    }
+
+    static GamePausePopup* ShownPopup()
+    {
+        return dynamic_cast<GamePausePopup*>(GameAccessor::Popup().CurrentPopup().Get());
+    }
+
+    /// Taps the popup's resume button and lets it close.
+    void Resume()
+    {
+        ASSERT_TRUE(ShownPopup());
+        ShownPopup()->Owner().Find("Root/Buttons/Confirm")->RequireComponent<HB_StandardButton>().Click();
+        RunFrames(30);
+    }
+
+    void LoseFocus(bool isLost)
+    {
+        Global<Application>().NotifyFocusChanged(!isLost);
+        RunFrames(30);
+    }
+
+    BattlePauseService& pause = Get<BattlePauseService>();
+    Handle<HB_BaseButton> pauseButton;
+};
+
+TEST_F(GamePauseViewTest, TheButtonPausesUntilThePopupResumesOnce)
+{
+    pauseButton->Click();
+    RunFrames(30);
+    ASSERT_TRUE(ShownPopup());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    pause.PauseBattle();
+    Resume();
+    EXPECT_FALSE(ShownPopup());
+    EXPECT_EQ(pause.PauseSourceCount(), 1) << "the other source is not the player's";
+}
+
+TEST_F(GamePauseViewTest, ComingBackLeavesThePopupOpenAndASecondAbsenceAddsNothing)
+{
+    LoseFocus(true);
+    ASSERT_TRUE(ShownPopup());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    LoseFocus(false);
+    EXPECT_TRUE(ShownPopup());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    LoseFocus(true);
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    Resume();
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+    EXPECT_FALSE(ShownPopup());
+}
+
+TEST_F(GamePauseViewTest, FocusChangesOutsideTheRunningBattleReleaseNoOneElsesPause)
+{
+    Enter(BattleStateType::END_WAVE);
+    pause.PauseBattle();
+    LoseFocus(true);
+    LoseFocus(false);
+    EXPECT_FALSE(ShownPopup());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+}
+
+TEST_F(GamePauseViewTest, AResumeElsewhereClosesThePopupWithoutASecondRelease)
+{
+    pauseButton->Click();
+    RunFrames(30);
+    pause.PauseBattle();
+    pause.UserResumeBattle();
+    RunFrames(30);
+    EXPECT_FALSE(ShownPopup());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+}
+
+TEST_F(GamePauseViewTest, ThePauseButtonWorksOnlyWhileTheBattleGoesOn)
+{
+    Enter(BattleStateType::OUTRO);
+    EXPECT_FALSE(pauseButton->IsInteractable());
+    Enter(BattleStateType::END_TRANSITION);
+    EXPECT_TRUE(pauseButton->IsInteractable());
+}
+
+} // namespace
+} // namespace Testing
