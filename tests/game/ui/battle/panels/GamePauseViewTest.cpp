@@ -20,7 +20,7 @@ protected:
         EXPECT_TRUE(LoadScene("Popup"));
         EXPECT_TRUE(LoadScene("GameplayStory"));
         RunFrames(1);
-        SceneObject& button = *Global<Scenes>().FindObject("/HUD/Pause");
+        SceneObject& button = *Global<Scenes>().FindObject("/HUD/Controls/Pause");
         EXPECT_TRUE(button.GetComponent<GamePauseView>());
         pauseButton = button.GetComponent<HB_BaseButton>();
         Enter(BattleStateType::BATTLE_RUNNING);
