@@ -35,6 +35,7 @@
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
+#include "game/ui/battle/panels/BattleAudioViews.h"
 #include "game/ui/battle/panels/BattleSwitches.h"
 #include "game/ui/battle/panels/GamePauseView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
@@ -52,6 +53,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<ManaView, SoldierOrdersView>();
     types.Add<BattleOrderView>();
     types.Add<GamePauseView>();
+    types.Add<BattleAudioClipView, BattleStateAudioClipView>();
     types.Add<SpeedUpBattleSwitcherView, AutoSwitcherView, ActionCamSwitcher, CameraSwitcherView>();
     types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
