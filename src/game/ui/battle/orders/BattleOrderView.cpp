@@ -270,6 +270,8 @@ void BattleOrderView::BuildButtons()
 BattleOrderButton& BattleOrderView::CreateButton(int slot)
 {
     SceneObject& object = Instantiate(*_battleOrderButtonTemplate, &Owner());
+    // A button shows only once its wave runs.
+    object.SetActive(false);
     auto& button = object.RequireComponent<BattleOrderButton>();
     _battleOrderButtons.push_back(&button);
     object.transform.SetLocalScale(Vector3{1, 1, 1});

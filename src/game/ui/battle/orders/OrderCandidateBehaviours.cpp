@@ -111,6 +111,7 @@ void SoldierOrderCandidateBehaviour::Deactivate()
 {
     // An idle marker, a validated one too, neither shows nor takes the touches that move the soldier beneath it.
     SetImagesEnabled(false);
+    Owner().SetActive(false);
     if (!_isPlaying) {
         return;
     }

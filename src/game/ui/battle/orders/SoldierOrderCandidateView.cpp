@@ -48,8 +48,9 @@ void SoldierOrderCandidateView::SetAgent(Quillon::Environment& environment, Quil
     _agent = &agent;
     soldierAgent = battleSoldiersModel->GetSoldierAgent(agent.id).Get();
 
+    // Every marker waits hidden until a candidates set names its soldier, the player's soldiers' too.
     SceneObject& marker = Instantiate(*_orderCandidateTemplate, &Owner());
-    marker.SetActive(agent.teamName == TeamHelper::BLUE);
+    marker.SetActive(false);
     _orderCandidateBehaviour = &marker.RequireComponent<SoldierOrderCandidateBehaviour>();
     _orderCandidateBehaviour->tapped.SetBound({this, &Self::OnCandidateTapped}, true);
     SceneObject& reticle = Instantiate(*_reticleTemplate, reticleContainer.Get());

@@ -18,6 +18,7 @@
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
@@ -45,6 +46,8 @@ protected:
         }
         orders.SetOrdersSelection(configs, TeamHelper::BLUE, ids);
         battle.waveCount = 2;
+        // The music is muted through its bus while the battle is paused.
+        GameAccessor::Dispatch(BaseSoundInitCommand{});
         battle.supervisorsInstantiated.Bind(Signal<>::Listener::Unowned([this] { ++announcements; }));
         EXPECT_TRUE(LoadScene("GameplayStory"));
         RunFrames(1);

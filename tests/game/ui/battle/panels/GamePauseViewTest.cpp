@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/popups/battle/GamePausePopup.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "support/game/ArenaBattleTest.h"
@@ -18,6 +19,8 @@ protected:
     GamePauseViewTest()
     {
         EXPECT_TRUE(LoadScene("Popup"));
+        // The music is muted through its bus while the battle is paused.
+        GameAccessor::Dispatch(BaseSoundInitCommand{});
         EXPECT_TRUE(LoadScene("GameplayStory"));
         RunFrames(1);
         SceneObject& button = *Global<Scenes>().FindObject("/HUD/Controls/Pause");
