@@ -36,8 +36,11 @@
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 #include "game/ui/battle/panels/BattleAudioViews.h"
+#include "game/ui/battle/panels/BattlePlayerView.h"
 #include "game/ui/battle/panels/BattleSwitches.h"
+#include "game/ui/battle/panels/BattleTimerView.h"
 #include "game/ui/battle/panels/GamePauseView.h"
+#include "game/ui/battle/panels/WaveIndicatorView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
 
@@ -54,6 +57,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<BattleOrderView>();
     types.Add<GamePauseView>();
     types.Add<BattleAudioClipView, BattleStateAudioClipView>();
+    types.Add<BattleTimerView, WaveIndicatorView, BattlePlayerView>();
     types.Add<SpeedUpBattleSwitcherView, AutoSwitcherView, ActionCamSwitcher, CameraSwitcherView>();
     types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
