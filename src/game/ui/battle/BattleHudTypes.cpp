@@ -33,6 +33,7 @@
 #include "game/ui/battle/mana/ManaView.h"
 #include "game/ui/battle/orders/BattleOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
+#include "game/ui/battle/orders/OrderCutoutMaskView.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 #include "game/ui/battle/panels/BattleAudioViews.h"
@@ -54,7 +55,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
-    types.Add<BattleOrderView>();
+    types.Add<BattleOrderView, OrderCutoutMaskView>();
     types.Add<GamePauseView>();
     types.Add<BattleAudioClipView, BattleStateAudioClipView>();
     types.Add<BattleTimerView, WaveIndicatorView, BattlePlayerView>();

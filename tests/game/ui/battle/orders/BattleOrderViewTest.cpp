@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
@@ -146,6 +147,25 @@ TEST_F(BattleOrderViewTest, AWipedOutTeamCallsOffOnlyATargetSelectionOrAnActiveO
     orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(0)), OrderState::ACTIVE);
     Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
     EXPECT_EQ(Order(0).State(), OrderState::STOP);
+}
+
+TEST_F(BattleOrderViewTest, TheMaskDarkensTheFieldOnlyWhileATargetIsPicked)
+{
+    const Engine::Image& mask = Global<Scenes>().FindObject("/HUD/CutoutMask")->RequireComponent<Engine::Image>();
+    StartWave();
+    orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(1)), OrderState::READY);
+    RunSeconds(1);
+    EXPECT_FALSE(mask.IsEnabled()) << "a READY that follows no target selection changes nothing";
+
+    Button(0).Click();
+    ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::TARGET_SELECTION; }, 1));
+    RunSeconds(1);
+    EXPECT_TRUE(mask.IsEnabled());
+    EXPECT_GT(mask.GetColor().a, 0.5f);
+
+    Button(0).Click();
+    RunSeconds(1);
+    EXPECT_FALSE(mask.IsEnabled());
 }
 
 /// An enemy soldier with a canvas of the game's content, of which only the order candidate is bound.
