@@ -34,8 +34,11 @@
 #include "game/ui/battle/orders/BattleOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/OrderCutoutMaskView.h"
+#include "game/ui/battle/orders/OrderPanelBehaviours.h"
+#include "game/ui/battle/orders/OrderRefereeViews.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
+#include "game/ui/battle/orders/StartingOrderView.h"
 #include "game/ui/battle/panels/BattleAudioViews.h"
 #include "game/ui/battle/panels/BattlePlayerView.h"
 #include "game/ui/battle/panels/BattleSwitches.h"
@@ -56,6 +59,8 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
     types.Add<BattleOrderView, OrderCutoutMaskView>();
+    types.Add<StartingOrderView, StartingOrderBehaviour, OrderTacticBehaviour, OrderEfficiencyBehaviour>();
+    types.Add<AbstractOrderRefereeView, OrderTacticView, OrderEfficiencyView>();
     types.Add<GamePauseView>();
     types.Add<BattleAudioClipView, BattleStateAudioClipView>();
     types.Add<BattleTimerView, WaveIndicatorView, BattlePlayerView>();

@@ -11,17 +11,23 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/MeshModifiers.h"
+#include "engine/ui/text/Text.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/helpers/ids/OrderIdHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
+#include "game/ui/battle/orders/OrderPanelBehaviours.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
+#include "game/ui/battle/orders/StartingOrderView.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "support/game/ArenaBattleTest.h"
 
@@ -46,6 +52,10 @@ protected:
             }
         }
         orders.SetOrdersSelection(configs, TeamHelper::BLUE, ids);
+        for (const uint32_t id : ids) {
+            Get<PlayerProgressionModel>().orderRankUnlocked.Set(OrderIdHelper::OrderIdToCRC().At(static_cast<int>(id)),
+                                                                1);
+        }
         battle.waveCount = 2;
         // The music is muted through its bus while the battle is paused.
         GameAccessor::Dispatch(BaseSoundInitCommand{});
@@ -166,6 +176,67 @@ TEST_F(BattleOrderViewTest, TheMaskDarkensTheFieldOnlyWhileATargetIsPicked)
     Button(0).Click();
     RunSeconds(1);
     EXPECT_FALSE(mask.IsEnabled());
+}
+
+/// The panels that go with the player's orders, in the same battle scene.
+class OrderPanelsTest : public BattleOrderViewTest
+{
+protected:
+    OrderPanelsTest()
+    {
+        panels = Global<Scenes>().FindObject("/HUD/OrderPanels")->GetComponent<StartingOrderView>();
+        StartWave();
+    }
+
+    OrderTacticBehaviour& Tactics() const { return *panels->orderTacticInstance(); }
+    OrderEfficiencyBehaviour& Efficiency() const { return *panels->orderEfficiencyInstance(); }
+    bool IsAskingForTarget() const { return panels->startingOrderInstance()->RootSceneObject->IsActiveSelf(); }
+
+    Handle<StartingOrderView> panels;
+};
+
+TEST_F(OrderPanelsTest, TheTacticPanelShowsTheChosenTacticOfEachRankFromTheSecondRank)
+{
+    Tactics().Init(1, {0, 0, 1, 0}, nullptr);
+    EXPECT_FALSE(Tactics().Owner().IsActiveSelf());
+
+    Tactics().Init(3, {1, -1, 0, 1}, nullptr);
+    ASSERT_TRUE(Tactics().Owner().IsActiveSelf());
+    EXPECT_FALSE(Tactics().tacticLetters.at(0)->Owner().IsActiveSelf());
+    EXPECT_EQ(Tactics().tacticLetters.at(1)->GetText(), "A");
+    EXPECT_EQ(Tactics().tacticLetters.at(2)->GetText(), "B");
+    Tactics().Active(3);
+    EXPECT_TRUE(Tactics().lettersShadows.at(2)->IsEnabled());
+}
+
+TEST_F(OrderPanelsTest, AFlawlessRunShowsAtOnceAndAnExcellentOneWaitsForTheCooldown)
+{
+    const auto isShown = [&] { return Efficiency().title->Owner().IsActiveInHierarchy(); };
+    Efficiency().Init("HOLD");
+    Efficiency().AchieveEfficiency(OrderEfficiencyBehaviour::EXCELENT_EFFICIENCY);
+    EXPECT_FALSE(isShown());
+    Efficiency().AchieveEfficiency(OrderEfficiencyBehaviour::FLAWLESS_EFFICIENCY);
+    EXPECT_TRUE(isShown());
+    Efficiency().AchieveEfficiency(OrderEfficiencyBehaviour::EXCELENT_EFFICIENCY);
+    EXPECT_EQ(Efficiency().Efficiency(), OrderEfficiencyBehaviour::FLAWLESS_EFFICIENCY);
+
+    Efficiency().Init("HOLD");
+    Efficiency().AchieveEfficiency(OrderEfficiencyBehaviour::EXCELENT_EFFICIENCY);
+    orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(1)), OrderState::COOLDOWN);
+    EXPECT_TRUE(isShown());
+    EXPECT_EQ(Efficiency().title->GetText(), Efficiency().excelentText);
+}
+
+TEST_F(OrderPanelsTest, ATargetSelectionThatLastsAsksForATarget)
+{
+    Button(0).Click();
+    ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::TARGET_SELECTION; }, 1));
+    RunSeconds(3);
+    EXPECT_FALSE(IsAskingForTarget());
+    RunSeconds(2);
+    EXPECT_TRUE(IsAskingForTarget());
+    Button(0).Click();
+    EXPECT_FALSE(IsAskingForTarget());
 }
 
 /// An enemy soldier with a canvas of the game's content, of which only the order candidate is bound.
