@@ -44,6 +44,8 @@
 #include "game/ui/battle/panels/BattleSwitches.h"
 #include "game/ui/battle/panels/BattleTimerView.h"
 #include "game/ui/battle/panels/GamePauseView.h"
+#include "game/ui/battle/panels/TeamBonusBattleView.h"
+#include "game/ui/battle/panels/TeamBonusBattleWidget.h"
 #include "game/ui/battle/panels/WaveIndicatorView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
@@ -64,6 +66,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<GamePauseView>();
     types.Add<BattleAudioClipView, BattleStateAudioClipView>();
     types.Add<BattleTimerView, WaveIndicatorView, BattlePlayerView>();
+    types.Add<TeamBonusBattleView, TeamBonusBattleWidget>();
     types.Add<SpeedUpBattleSwitcherView, AutoSwitcherView, ActionCamSwitcher, CameraSwitcherView>();
     types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
