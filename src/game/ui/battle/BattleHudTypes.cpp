@@ -32,6 +32,7 @@
 #include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
 #include "game/ui/battle/orders/BattleOrderView.h"
+#include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/OrderCutoutMaskView.h"
 #include "game/ui/battle/orders/OrderPanelBehaviours.h"
@@ -60,7 +61,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
-    types.Add<BattleOrderView, OrderCutoutMaskView>();
+    types.Add<BattleOrderView, LaunchOrderView, OrderCutoutMaskView>();
     types.Add<StartingOrderView, StartingOrderBehaviour, OrderTacticBehaviour, OrderEfficiencyBehaviour>();
     types.Add<AbstractOrderRefereeView, OrderTacticView, OrderEfficiencyView>();
     types.Add<GamePauseView>();

@@ -5,6 +5,7 @@
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Team.h"
+#include "ai/runtime/world/Timer.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -24,11 +25,13 @@
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/ids/OrderIdHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
+#include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/OrderPanelBehaviours.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/StartingOrderView.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {
@@ -237,6 +240,42 @@ TEST_F(OrderPanelsTest, ATargetSelectionThatLastsAsksForATarget)
     EXPECT_TRUE(IsAskingForTarget());
     Button(0).Click();
     EXPECT_FALSE(IsAskingForTarget());
+}
+
+/// The launch buttons in place of the scene's battle order buttons.
+class LaunchOrderViewTest : public BattleOrderViewTest
+{
+protected:
+    LaunchOrderViewTest()
+    {
+        view->Owner().Destroy();
+        launch = Instantiate(*Resources::Require<Template>("UI/Battle/Orders/LaunchOrders"),
+                             Global<Scenes>().FindObject("/HUD"))
+                     .GetComponent<LaunchOrderView>();
+        RunFrames(1);
+        Enter(BattleStateType::INTRO);
+        Enter(BattleStateType::BATTLE_RUNNING);
+        EXPECT_TRUE(RunUntil([&] { return !Order(0).IsLocked(); }, 2));
+    }
+
+    Handle<LaunchOrderView> launch;
+};
+
+TEST_F(LaunchOrderViewTest, ACancelledTargetSelectionCoolsDownOnceAndShortly)
+{
+    ASSERT_EQ(launch->Buttons().size(), 2u);
+    ASSERT_NE(Order(0).config->noSelectionCooldown, Order(0).config->cooldown);
+    launch->Buttons().at(0)->Click();
+    ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::TARGET_SELECTION; }, 1));
+    RunFrames(2);
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+
+    launch->Buttons().at(0)->Click();
+    RunFrames(3);
+    EXPECT_EQ(Order(0).State(), OrderState::COOLDOWN);
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+    EXPECT_EQ(Order(0).Timer()->Time(), Order(0).config->noSelectionCooldown)
+        << "the cancel's resume sends no second, full cooldown";
 }
 
 /// An enemy soldier with a canvas of the game's content, of which only the order candidate is bound.

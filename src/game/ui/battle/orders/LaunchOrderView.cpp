@@ -1,0 +1,578 @@
+#include "game/ui/battle/orders/LaunchOrderView.h"
+
+#include "ai/runtime/world/Environment.h"
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "ai/runtime/world/Timer.h"
+#include "base/containers/Lists.h"
+#include "base/tasks/Waits.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/localization/Localization.h"
+#include "game/data/orders/Order.h"
+#include "game/data/orders/OrdersModel.h"
+#include "game/data/pvp/PvpMatch.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
+#include "game/wiring/events/OrderEvents.h"
+
+namespace Halberd {
+
+using Quillon::EnvironmentManager;
+using ButtonState = LaunchOrderButton::ButtonStateEnum;
+
+namespace {
+
+constexpr int BUILT_LOCK = 2;
+constexpr int LAUNCH_LOCK = 4;
+
+} // namespace
+
+void LaunchOrderView::Describe(TypeBuilder<LaunchOrderView>& type)
+{
+    type.Field("_launchOrderButtonTemplate", &Self::_launchOrderButtonTemplate).Required();
+    type.Field("_playerNameText", &Self::_playerNameText);
+    type.Field("_team", &Self::_team);
+    type.Field("_button0LocalStartPosition", &Self::_button0LocalStartPosition);
+    type.Field("_button1LocalStartPosition", &Self::_button1LocalStartPosition);
+}
+
+void LaunchOrderView::OnCustomTesselReady()
+{
+    VantorComplientView::OnCustomTesselReady();
+    _battlePauseService = GetService<BattlePauseService>();
+    _ordersModel = GetTesselModel<OrdersModel>(this);
+    _battleModel = GetTesselModel<BattleModel>(this);
+    teamDeploymentModel = GetModel<TeamDeploymentModel>();
+    _pvpModel = GetModel<PvpModel>();
+    _guildModel = GetModel<GuildModel>();
+
+    EnvironmentManager& worlds = EnvironmentManager::Instance();
+    _environment = worlds.GetEnvironment(0);
+    if (!_environment) {
+        _isEnvironmentAwaited = true;
+        worlds.environmentAdded.SetBound({this, &Self::OnEnvironmentAdded}, true);
+    }
+    _battleModel->battleStateChanged.SetBound({this, &Self::OnBattleStateChanged}, true);
+    _ordersModel->disableOrder.SetBound({this, &Self::OnDisableOrder}, true);
+    _ordersModel->mainAgentChanged.SetBound({this, &Self::OnMainAgentChanged}, true);
+
+    const ConstantsConfigModel::Table& constants = GetModel<ConstantsConfigModel>()->constantsById;
+    _splashDuration = constants.At(ConstantsIdHelper::ORDER_SPLASH_DURATION);
+    _redOrderEmphasisDuration = constants.At(ConstantsIdHelper::RED_ORDER_START_EMPHASIS_DURATION);
+    _redOrderInitDelay = constants.At(ConstantsIdHelper::RED_ORDER_START_DELAY_DURATION);
+    _teamName = _team == TeamEnum::RED ? TeamHelper::RED : _team == TeamEnum::BLUE ? TeamHelper::BLUE : "";
+}
+
+void LaunchOrderView::OnCustomDestroy()
+{
+    VantorComplientView::OnCustomDestroy();
+    if (_tacticDisplayTimer) {
+        _tacticDisplayTimer->stopped.Unbind({this, &Self::OnTacticDisplayTimerStopped});
+        _tacticDisplayTimer->Stop();
+    }
+    if (_battleModel) {
+        _battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChanged});
+        _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
+        _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
+    }
+    if (_ordersModel) {
+        _ordersModel->disableOrder.Unbind({this, &Self::OnDisableOrder});
+        _ordersModel->mainAgentChanged.Unbind({this, &Self::OnMainAgentChanged});
+        for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
+            if (LaunchOrderButton* button = ButtonAt(slot)) {
+                button->pressed.Unbind({this, &Self::OnButtonPressed});
+                button->released.Unbind({this, &Self::OnButtonReleased});
+                button->clicked.Unbind({this, &Self::OnButtonClicked});
+            }
+            BindOrder(_teamOrderConfigs[slot]->id, false);
+        }
+    }
+    if (_isEnvironmentAwaited) {
+        EnvironmentManager::Instance().environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
+    }
+}
+
+void LaunchOrderView::OnEnvironmentAdded(int layerId)
+{
+    EnvironmentManager& worlds = EnvironmentManager::Instance();
+    worlds.environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
+    _isEnvironmentAwaited = false;
+    _environment = worlds.GetEnvironment(layerId);
+}
+
+void LaunchOrderView::OnBattleStateChanged(BattleStateType state)
+{
+    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
+    if (!context || (!IsBlue() && !context->IsPvp())) {
+        return;
+    }
+    switch (state) {
+    case BattleStateType::ARENA_SETUP:
+        for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
+            HideSlot(slot);
+        }
+        SetNamePanelShown(false);
+        break;
+    case BattleStateType::INTRO:
+    case BattleStateType::BATTLE_RUNNING:
+        if (state == BattleStateType::INTRO) {
+            BuildButtons();
+            if (!IsBlue()) {
+                FillOpponentName();
+            }
+        }
+        if (IsBlue()) {
+            MoveButtons(true);
+        }
+        for (int slot = 0; slot < Count(_launchOrderButtons); ++slot) {
+            ShowSlot(slot);
+        }
+        SetNamePanelShown(!IsBlue() && IsPvpBattle());
+        if (state == BattleStateType::BATTLE_RUNNING) {
+            Dispatch(New<OrderEvent>(OrderEvent::RESUME_BATTLE));
+        }
+        break;
+    case BattleStateType::TRANSITIONNING:
+        if (IsBlue()) {
+            MoveButtons(false);
+        }
+        break;
+    case BattleStateType::CLEAN:
+        for (const Handle<LaunchOrderButton>& button : _launchOrderButtons) {
+            if (button) {
+                button->Owner().SetActive(false);
+            }
+        }
+        SetNamePanelShown(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void LaunchOrderView::OnDisableOrder(int index, bool isDisabled)
+{
+    const int slot = index == 0 ? 0 : 1;
+    if (isDisabled) {
+        HideSlot(slot);
+    } else {
+        ShowSlot(slot);
+    }
+}
+
+void LaunchOrderView::BuildButtons()
+{
+    _idToIndex.Clear();
+    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(_teamName);
+    if (!configs) {
+        return;
+    }
+    _teamOrderConfigs = *configs;
+    for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
+        const OrderConfig& config = *_teamOrderConfigs[slot];
+        _idToIndex.Set(config.id, slot);
+        LaunchOrderButton& button = slot < Count(_launchOrderButtons) ? *_launchOrderButtons[slot] : CreateButton(slot);
+        if (!IsBlue()) {
+            _hasOrderPlaying = false;
+        }
+        button.InitTutorial(slot);
+        button.orderId = config.id;
+        if (button.orderIconImage) {
+            button.orderIconImage->SetSprite(config.sprite);
+        }
+        button.ForegroundFillImage().SetFillAmount(1);
+        BindOrder(config.id, true);
+        LockOrder(config.id, true, BUILT_LOCK);
+    }
+    if (_ordersModel->disableSecondOrder) {
+        HideSlot(1);
+    }
+    if (_ordersModel->disableFirstOrder) {
+        HideSlot(0);
+    }
+}
+
+LaunchOrderButton& LaunchOrderView::CreateButton(int slot)
+{
+    SceneObject& object = Instantiate(*_launchOrderButtonTemplate, &Owner());
+    auto& button = object.RequireComponent<LaunchOrderButton>();
+    _launchOrderButtons.push_back(&button);
+    object.transform.SetLocalScale(Vector3{1, 1, 1});
+    if (!IsBlue()) {
+        button.SetClickable(false);
+        return button;
+    }
+    if (slot <= 1) {
+        button.startPosition = slot == 1 ? _button1LocalStartPosition : _button0LocalStartPosition;
+        object.transform.SetLocalPosition(button.startPosition);
+    }
+    button.pressed.SetBound({this, &Self::OnButtonPressed}, true);
+    button.released.SetBound({this, &Self::OnButtonReleased}, true);
+    button.clicked.SetBound({this, &Self::OnButtonClicked}, true);
+    return button;
+}
+
+void LaunchOrderView::MoveButtons(bool isIntoView)
+{
+    if (LaunchOrderButton* first = ButtonAt(0); first && !_ordersModel->disableFirstOrder) {
+        first->StartMotion(FIRST_ORDER_OFFSET, 0, 0, !isIntoView);
+    }
+    if (LaunchOrderButton* second = ButtonAt(1); second && !_ordersModel->disableSecondOrder) {
+        second->StartMotion(SECOND_ORDER_OFFSET, 0, 0, !isIntoView);
+    }
+}
+
+void LaunchOrderView::ShowSlot(int slot)
+{
+    if (!IsBlue() && !IsPvpBattle()) {
+        return;
+    }
+    LaunchOrderButton* button = ButtonAt(slot);
+    if (!button || IsSlotDisabled(slot)) {
+        return;
+    }
+    button->Owner().SetActive(true);
+    button->HideCooldownOverEffect();
+}
+
+void LaunchOrderView::HideSlot(int slot)
+{
+    LaunchOrderButton* button = ButtonAt(slot);
+    if (!button) {
+        LiveLogger::LogWarning("Cannot hide launch order buttons " + std::to_string(slot) + " because it was not set.");
+        return;
+    }
+    button->HideCooldownOverEffect();
+    button->Owner().SetActive(false);
+}
+
+bool LaunchOrderView::IsSlotDisabled(int slot) const
+{
+    if (slot == 0) {
+        return _ordersModel->disableFirstOrder;
+    }
+    return slot == 1 && _ordersModel->disableSecondOrder;
+}
+
+void LaunchOrderView::SetNamePanelShown(bool isShown)
+{
+    if (_playerNameText && _playerNameText->Owner().Parent()) {
+        _playerNameText->Owner().Parent()->SetActive(isShown);
+    }
+}
+
+void LaunchOrderView::FillOpponentName()
+{
+    if (!_playerNameText) {
+        return;
+    }
+    const GameMode mode = teamDeploymentModel->CurrentBattleContext()->mode;
+    if (mode == GameMode::GUILD_PVP) {
+        _playerNameText->SetText(At(_guildModel->pvpMatchs, _guildModel->pvpMatchIndex)->UniqueName());
+    } else if (mode == GameMode::PVP) {
+        _playerNameText->SetText(At(_pvpModel->opponentMatchs, _pvpModel->OpponentMatchIndex())->UniqueName());
+    }
+}
+
+void LaunchOrderView::BindOrder(uint32_t orderId, bool isBound)
+{
+    const Ref<Order> order = _ordersModel->FindOrder(_teamName, orderId);
+    if (!order) {
+        return;
+    }
+    order->lockUpdated.SetBound({this, &Self::OnOrderLockUpdated}, isBound);
+    order->stateChanged.SetBound({this, &Self::OnOrderStateChanged}, isBound);
+    order->timerTicked.SetBound({this, &Self::OnOrderTimerTicked}, isBound);
+    order->timerStopped.SetBound({this, &Self::OnOrderTimerStopped}, isBound);
+}
+
+void LaunchOrderView::OnButtonPressed(LaunchOrderButton& button, uint32_t)
+{
+    button.Hold(true);
+}
+
+void LaunchOrderView::OnButtonReleased(LaunchOrderButton& button, uint32_t)
+{
+    button.Hold(false);
+}
+
+void LaunchOrderView::OnButtonClicked(LaunchOrderButton& button, uint32_t orderId)
+{
+    if (button.CurrentStateId() == ButtonState::LOCKED) {
+        return;
+    }
+    const OrderState state = _ordersModel->GetOrderState(_teamName, orderId);
+    if (state == OrderState::TARGET_SELECTION && button.CurrentStateId() == ButtonState::ACTIVE) {
+        // One cooldown for the cancel: the battle running on must not send the full one as well.
+        ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::COOLDOWN);
+        ReleaseTargetSelectionPause();
+        return;
+    }
+    if (state == OrderState::NONE || state == OrderState::READY) {
+        ChangeOrderState(orderId, OrderState::INIT);
+    }
+}
+
+void LaunchOrderView::OnOrderStateChanged(const OrderConfig& config, OrderState state)
+{
+    const int slot = SlotOf(config.id);
+    LaunchOrderButton* button = ButtonAt(slot);
+    switch (state) {
+    case OrderState::COOLDOWN:
+        if (slot >= 0) {
+            LockOrder(OtherOrderId(slot), false, LAUNCH_LOCK);
+        }
+        if (!IsBlue() && IsBattleRunning()) {
+            _hasOrderPlaying = false;
+            StartRoutine(RelaunchRedOrder());
+        }
+        break;
+    case OrderState::READY:
+        _ordersModel->ordersAvailable.Execute();
+        if (!IsBlue() && IsBattleRunning()) {
+            StartRoutine(RelaunchRedOrder());
+        }
+        break;
+    case OrderState::INIT:
+        if (button) {
+            button->ChangeState(ButtonState::ACTIVE);
+        }
+        if (slot >= 0) {
+            LockOrder(OtherOrderId(slot), true, LAUNCH_LOCK);
+        }
+        if (IsBlue() && button) {
+            ShowTactics(*button, config);
+        }
+        break;
+    case OrderState::SPLASH:
+        if (button) {
+            button->Hold(false);
+        }
+        if (IsBlue()) {
+            StartSplashPause();
+            break;
+        }
+        StartRoutine(EmphasizeRedOrder());
+        if (button) {
+            button->StartEmphasisFeedback();
+        }
+        break;
+    case OrderState::TARGET_SELECTION:
+        if (button) {
+            button->Hold(false);
+        }
+        StartRoutine(PauseForTargetAtFrameEnd());
+        if (IsBlue()) {
+            StartTacticDisplayTimer();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void LaunchOrderView::ShowTactics(LaunchOrderButton& button, const OrderConfig& config)
+{
+    const Ref<Order> order = _ordersModel->FindOrder(_teamName, config.id);
+    const std::vector<int> tactics = order ? order->selectedTactics : std::vector<int>{};
+    std::string text;
+    if (tactics.size() >= 2 && tactics[0] >= 0 && !config.ranks.empty() &&
+        HasIndex(config.ranks[0].tactics, tactics[0])) {
+        const std::string& key = config.ranks[0].tactics[tactics[0]].shortDescriptionKey;
+        text = key.empty() ? "" : Localization::Get(key);
+    }
+    button.InitTactics(tactics, text);
+}
+
+void LaunchOrderView::StartTacticDisplayTimer()
+{
+    if (!_tacticDisplayTimer) {
+        _tacticDisplayTimer =
+            New<Quillon::Timer>(TIMER_TACTIC, TACTIC_END_DISPLAY_DURATION, TIME_TICK, false, _environment);
+        _tacticDisplayTimer->stopped.Bind({this, &Self::OnTacticDisplayTimerStopped});
+    } else {
+        _tacticDisplayTimer->Reset(false);
+    }
+    _tacticDisplayTimer->Start();
+}
+
+void LaunchOrderView::OnTacticDisplayTimerStopped(Quillon::Timer&)
+{
+    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(TeamHelper::BLUE);
+    if (!configs) {
+        return;
+    }
+    _teamOrderConfigs = *configs;
+    for (const Ref<OrderConfig>& config : _teamOrderConfigs) {
+        if (LaunchOrderButton* button = ButtonAt(SlotOf(config->id))) {
+            button->HideTactics();
+        }
+    }
+}
+
+void LaunchOrderView::OnOrderTimerTicked(const OrderConfig& config, Quillon::Timer& timer)
+{
+    LaunchOrderButton* button = ButtonAt(SlotOf(config.id));
+    if (!button || timer.Time() <= 0) {
+        return;
+    }
+    const float spent = timer.TotalTime() / timer.Time();
+    const OrderState state = _ordersModel->GetOrderState(_teamName, config.id);
+    if (state == OrderState::COOLDOWN) {
+        button->ForegroundFillImage().SetFillAmount(spent);
+    } else if (state == OrderState::ACTIVE) {
+        button->ForegroundFillImage().SetFillAmount(1 - spent);
+    }
+}
+
+void LaunchOrderView::OnOrderTimerStopped(const OrderConfig& config, Quillon::Timer&)
+{
+    LaunchOrderButton* button = ButtonAt(SlotOf(config.id));
+    const OrderState state = _ordersModel->GetOrderState(_teamName, config.id);
+    if (button && (state == OrderState::READY || state == OrderState::TARGET_SELECTION)) {
+        button->StartCooldownOverFeedback();
+    }
+}
+
+void LaunchOrderView::OnOrderLockUpdated(const OrderConfig& config, bool isLocked)
+{
+    LaunchOrderButton* button = ButtonAt(SlotOf(config.id));
+    if (!button) {
+        return;
+    }
+    if (isLocked) {
+        button->Hold(false);
+    }
+    button->ChangeState(isLocked ? ButtonState::LOCKED : ButtonState::READY);
+}
+
+void LaunchOrderView::OnMainAgentChanged(std::string_view team, uint32_t)
+{
+    if (team == _teamName) {
+        _isTargetSelectionPauseHeld = false;
+    }
+}
+
+void LaunchOrderView::StartSplashPause()
+{
+    _battlePauseService->PauseBattle(_splashDuration);
+    _battleModel->paused.SetBound({this, &Self::OnSplashPauseChanged}, true);
+}
+
+void LaunchOrderView::OnSplashPauseChanged(bool isPaused)
+{
+    if (isPaused) {
+        return;
+    }
+    _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
+    ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::ACTIVE);
+}
+
+Task<> LaunchOrderView::PauseForTargetAtFrameEnd()
+{
+    co_await EndOfFrame();
+    // The player may have called the order off within the frame.
+    if (_ordersModel->GetPlayingOrderState(_teamName) == OrderState::TARGET_SELECTION) {
+        StartTargetSelectionPause();
+    }
+}
+
+void LaunchOrderView::StartTargetSelectionPause()
+{
+    _battlePauseService->PauseBattle(0);
+    _isTargetSelectionPauseHeld = true;
+    _battleModel->paused.SetBound({this, &Self::OnTargetSelectionPauseChanged}, true);
+}
+
+void LaunchOrderView::OnTargetSelectionPauseChanged(bool isPaused)
+{
+    if (isPaused) {
+        return;
+    }
+    _isTargetSelectionPauseHeld = false;
+    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
+    const Ref<Order> playing = _ordersModel->PlayingOrder(_teamName);
+    if (playing) {
+        const bool hasTarget = playing->mainAgentId != Order::NO_AGENT;
+        ChangeOrderState(playing->config->id, hasTarget ? OrderState::ACTIVE : OrderState::COOLDOWN);
+    }
+}
+
+void LaunchOrderView::ReleaseTargetSelectionPause()
+{
+    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
+    if (!_isTargetSelectionPauseHeld) {
+        return;
+    }
+    _isTargetSelectionPauseHeld = false;
+    _battlePauseService->ResumeBattle();
+}
+
+Task<> LaunchOrderView::EmphasizeRedOrder()
+{
+    co_await Engine::WaitSeconds(_redOrderEmphasisDuration);
+    ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::ACTIVE);
+}
+
+Task<> LaunchOrderView::RelaunchRedOrder()
+{
+    co_await Engine::WaitSeconds(_redOrderInitDelay);
+    for (const Ref<OrderConfig>& config : _teamOrderConfigs) {
+        const Ref<Order> order = _ordersModel->FindOrder(_teamName, config->id);
+        if (order && !order->IsLocked() && !_hasOrderPlaying) {
+            _hasOrderPlaying = true;
+            ChangeOrderState(config->id, OrderState::INIT);
+        }
+    }
+}
+
+void LaunchOrderView::ChangeOrderState(uint32_t orderId, OrderState state) const
+{
+    Dispatch(New<OrderStateEvent>(OrderStateEvent::CHANGE_STATE, _teamName, orderId, state));
+}
+
+void LaunchOrderView::LockOrder(uint32_t orderId, bool apply, int mask) const
+{
+    Dispatch(New<OrderBoolEvent>(OrderBoolEvent::ORDER_LOCK, _teamName, orderId, apply, mask));
+}
+
+LaunchOrderButton* LaunchOrderView::ButtonAt(int slot) const
+{
+    return HasIndex(_launchOrderButtons, slot) ? _launchOrderButtons[slot].Get() : nullptr;
+}
+
+int LaunchOrderView::SlotOf(uint32_t orderId) const
+{
+    return _idToIndex.GetOr(orderId, -1);
+}
+
+uint32_t LaunchOrderView::OtherOrderId(int slot) const
+{
+    const int other = slot == 0 ? 1 : 0;
+    return HasIndex(_teamOrderConfigs, other) ? _teamOrderConfigs[other]->id : OrdersModel::NO_ORDER;
+}
+
+bool LaunchOrderView::IsBattleRunning() const
+{
+    return _battleModel->BattleState() == BattleStateType::BATTLE_RUNNING;
+}
+
+bool LaunchOrderView::IsPvpBattle() const
+{
+    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
+    return context && context->IsPvp();
+}
+
+} // namespace Halberd
