@@ -48,6 +48,7 @@
 #include "game/ui/battle/panels/TeamBonusBattleView.h"
 #include "game/ui/battle/panels/TeamBonusBattleWidget.h"
 #include "game/ui/battle/panels/WaveIndicatorView.h"
+#include "game/ui/battle/panels/WaveScreenView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
 
@@ -66,7 +67,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<AbstractOrderRefereeView, OrderTacticView, OrderEfficiencyView>();
     types.Add<GamePauseView>();
     types.Add<BattleAudioClipView, BattleStateAudioClipView>();
-    types.Add<BattleTimerView, WaveIndicatorView, BattlePlayerView>();
+    types.Add<BattleTimerView, WaveIndicatorView, WaveScreenView, BattlePlayerView>();
     types.Add<TeamBonusBattleView, TeamBonusBattleWidget>();
     types.Add<SpeedUpBattleSwitcherView, AutoSwitcherView, ActionCamSwitcher, CameraSwitcherView>();
     types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();

@@ -89,5 +89,18 @@ TEST_F(BattlePanelsTest, TheWaveShowsItsNumberOutOfTheWaves)
     EXPECT_EQ(TextOf(*wave, "Panel/Value"), "03/05");
 }
 
+TEST_F(BattlePanelsTest, TheWaveScreenShowsTheWaveToComeBetweenWavesAndGoesWithTheOutro)
+{
+    SceneObject& screen = Instantiate(*Resources::Require<Template>("UI/Battle/WaveScreen"));
+    RunFrames(1);
+    battle.EndWave(true);
+    Enter(BattleStateType::TRANSITIONNING);
+    EXPECT_TRUE(Part(screen, "Panel").IsActiveSelf());
+    EXPECT_EQ(TextOf(screen, "Panel/Waves/Previous"), "01");
+    EXPECT_EQ(TextOf(screen, "Panel/Waves/Next"), "02");
+    Enter(BattleStateType::OUTRO);
+    EXPECT_FALSE(Part(screen, "Panel").IsActiveSelf());
+}
+
 } // namespace
 } // namespace Testing
