@@ -9,7 +9,9 @@
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/helpers/ids/OrderIdHelper.h"
 #include "support/game/FixedBattleState.h"
 
 namespace Testing {
@@ -18,6 +20,10 @@ ArenaBattleTest::ArenaBattleTest()
 {
     EXPECT_TRUE(LoadConfiguration());
     Get<OrdersModel>().teamToConfigs.Set(TeamHelper::BLUE, {});
+    // The player has the first rank of every order, as a new profile has.
+    for (const uint32_t crc : OrderIdHelper::OrderIdToCRC().Values()) {
+        Get<PlayerProgressionModel>().orderRankUnlocked.Set(crc, 1);
+    }
     const MissionConfig& mission = *GameAccessor::GetModel<CampaignsConfigModel>()->missionsById.Values().front();
     Get<TeamDeploymentModel>().AddBattleContext(
         New<BattleContext>(GameMode::CAMPAIGN, mission.missionId, mission.chapterId));

@@ -35,6 +35,7 @@
 #include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/OrderCutoutMaskView.h"
+#include "game/ui/battle/orders/OrderFxViews.h"
 #include "game/ui/battle/orders/OrderPanelBehaviours.h"
 #include "game/ui/battle/orders/OrderRefereeViews.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
@@ -65,6 +66,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<BattleOrderView, LaunchOrderView, OrderCutoutMaskView>();
     types.Add<StartingOrderView, StartingOrderBehaviour, OrderTacticBehaviour, OrderEfficiencyBehaviour>();
     types.Add<AbstractOrderRefereeView, OrderTacticView, OrderEfficiencyView>();
+    types.Add<FireSupportOrderView, FocusOrderView, HoldOrderView, EmpOrderView, AgainOrderView, SoldierDeathView>();
     types.Add<GamePauseView>();
     types.Add<BattleAudioClipView, BattleStateAudioClipView>();
     types.Add<BattleTimerView, WaveIndicatorView, WaveScreenView, BattlePlayerView>();

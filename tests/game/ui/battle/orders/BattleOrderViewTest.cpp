@@ -23,7 +23,6 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/helpers/ids/OrderIdHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
@@ -55,10 +54,6 @@ protected:
             }
         }
         orders.SetOrdersSelection(configs, TeamHelper::BLUE, ids);
-        for (const uint32_t id : ids) {
-            Get<PlayerProgressionModel>().orderRankUnlocked.Set(OrderIdHelper::OrderIdToCRC().At(static_cast<int>(id)),
-                                                                1);
-        }
         battle.waveCount = 2;
         // The music is muted through its bus while the battle is paused.
         GameAccessor::Dispatch(BaseSoundInitCommand{});
