@@ -106,7 +106,7 @@ void FireSupportOrderView::OnBattleWaveEnded()
 {
     if (_isActive) {
         ClearAllAgents();
-        ReleaseFxBehaviour(FxType::ORDER_FIRE_SUPPORT_DURATION_01);
+        ReleaseFxBehaviour(ORDER_FIRE_SUPPORT_DURATION);
     }
     _isActive = false;
 }
@@ -125,7 +125,7 @@ void FireSupportOrderView::OnFireSupportActivated(OrderFxModule& module, bool ac
     _isActive = active;
     if (!active) {
         ClearAllAgents();
-        ReleaseFxBehaviour(FxType::ORDER_FIRE_SUPPORT_DURATION_01);
+        ReleaseFxBehaviour(ORDER_FIRE_SUPPORT_DURATION);
         return;
     }
     _assistingAgents.clear();
@@ -183,10 +183,8 @@ void FireSupportOrderView::StartFireSupportDuration()
             }
         }
     }
-    PlayInGameFxBehaviour(FxType::ORDER_FIRE_SUPPORT_DURATION_01, nullptr, _mainAgent.Get(), TEMPLATE_LIFETIME,
-                          std::nullopt, {});
-    auto* effect =
-        EffectOf<FireSupportDurationFxBehaviour>(_fxCollection.Get(), FxType::ORDER_FIRE_SUPPORT_DURATION_01);
+    PlayInGameFxBehaviour(ORDER_FIRE_SUPPORT_DURATION, nullptr, _mainAgent.Get(), TEMPLATE_LIFETIME, std::nullopt, {});
+    auto* effect = EffectOf<FireSupportDurationFxBehaviour>(_fxCollection.Get(), ORDER_FIRE_SUPPORT_DURATION);
     if (!effect) {
         return;
     }
@@ -207,8 +205,7 @@ void FireSupportOrderView::OnTargetHealthChanged(HealthModule& health)
     for (const ScalingData& data : _agentIdToScalingData.Values()) {
         total += data.totalDamage;
     }
-    auto* effect =
-        EffectOf<FireSupportDurationFxBehaviour>(_fxCollection.Get(), FxType::ORDER_FIRE_SUPPORT_DURATION_01);
+    auto* effect = EffectOf<FireSupportDurationFxBehaviour>(_fxCollection.Get(), ORDER_FIRE_SUPPORT_DURATION);
     if (effect) {
         effect->SetFireSupportThreshold(
             RaiseThreeStepLevel(effect->FireSupportThreshold(), _scalingCurve.Evaluate(total)));
@@ -581,7 +578,7 @@ void SoldierDeathView::OnSoldierInitialized(Agent& agent)
 
 void SoldierDeathView::OnBattleCleaned()
 {
-    ReleaseFxBehaviour(FxType::DEATH_01);
+    ReleaseFxBehaviour(DEATH_FX);
 }
 
 void SoldierDeathView::OnDestroy()
@@ -598,7 +595,7 @@ void SoldierDeathView::OnSoldierKilled(HealthModule& health)
 {
     // A revived soldier gets no second death effect from here.
     health.killed.Unbind({this, &Self::OnSoldierKilled});
-    PlayInGameFxBehaviour(FxType::DEATH_01, nullptr, health.owner.Get(), TEMPLATE_LIFETIME, std::nullopt, {});
+    PlayInGameFxBehaviour(DEATH_FX, nullptr, health.owner.Get(), TEMPLATE_LIFETIME, std::nullopt, {});
 }
 
 } // namespace Halberd

@@ -40,6 +40,8 @@ class FireSupportOrderView final : public HB_AbstractFxView
     DECLARE_TYPE(FireSupportOrderView, HB_AbstractFxView);
 
 public:
+    static constexpr FxType ORDER_FIRE_SUPPORT_DURATION = FxType::ORDER_FIRE_SUPPORT_DURATION_01;
+
     static void Describe(TypeBuilder<FireSupportOrderView>& type);
 
     bool IsFireSupportAgent(Quillon::AgentId agentId) const;
@@ -200,6 +202,8 @@ class SoldierDeathView final : public HB_AbstractFxView
     DECLARE_TYPE(SoldierDeathView, HB_AbstractFxView);
 
 public:
+    static constexpr FxType DEATH_FX = FxType::DEATH_01;
+
     static void Describe(TypeBuilder<SoldierDeathView>& type) {}
 
 private:
