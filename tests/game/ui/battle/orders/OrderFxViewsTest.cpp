@@ -1,11 +1,16 @@
 #include "game/ui/battle/orders/OrderFxViews.h"
+#include "ai/runtime/agents/AgentSet.h"
+#include "ai/runtime/modules/BlackboardModule.h"
+#include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/InGameFxCollection.h"
 #include "game/battle/services/HB_FxService.h"
+#include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
+#include "game/ui/battle/effects/AreaFxBehaviours.h"
 #include "game/ui/battle/effects/ImpactFxBehaviours.h"
 #include "support/game/FightTest.h"
 
@@ -49,6 +54,7 @@ protected:
         SceneObject& views = SceneObject::Create("OrderEffects");
         death = &views.AddComponent<SoldierDeathView>();
         focus = &views.AddComponent<FocusOrderView>();
+        fireSupport = &views.AddComponent<FireSupportOrderView>();
         RunFrames(2);
         red = &Enlist({.name = "Picket", .team = "Red", .position = {0, 0, 4}, .heading = 180});
         HoldFire(true);
@@ -59,6 +65,7 @@ protected:
 
     Handle<SoldierDeathView> death;
     Handle<FocusOrderView> focus;
+    Handle<FireSupportOrderView> fireSupport;
     Agent* blue = nullptr;
     Agent* red = nullptr;
 };
@@ -84,6 +91,38 @@ TEST_F(OrderFxViewsTest, TheFocusMarkStaysWithTheFocusedSoldierUntilTheFocusEnds
     order.focusedActivated.Execute(order, false);
     RunFrames(2);
     EXPECT_FALSE(focus->Collection()->GetFxBehaviourByType(FxType::ORDER_FOCUSED_IMPACT_01));
+}
+
+TEST_F(OrderFxViewsTest, FireSupportStartsFromThePositionsOfItsOwnActivation)
+{
+    // The red soldier gives the order, which the view hears of. The blue one stands in for an assisting soldier whose
+    // firing spot is known, and the red one for one whose spot never comes.
+    SceneObject& spotObject = SceneObject::Create("Spot");
+    spotObject.transform.SetPosition({3, 0, 3});
+    const auto spot = New<Quillon::SmartObject>("Spot", "Cover", 0.5f, &spotObject);
+    blue->GetModule<Quillon::BlackboardModule>()->data->Set<Quillon::SmartObject>(
+        BlackboardHelper::ASSISTING_AGENT_POSITION, spot);
+    const Ref<Quillon::BlackboardModule> board = red->GetModule<Quillon::BlackboardModule>();
+    const auto assist = [&](Quillon::AgentList agents) {
+        board->data->Set<Quillon::AgentSet>(BlackboardHelper::ASSISTING_AGENTS, New<Quillon::AgentSet>(agents));
+    };
+    OrderFxModule& order = *red->GetModule<OrderFxModule>();
+
+    assist({blue, red});
+    order.fireSupportActivated.Execute(order, true);
+    RunFrames(2);
+    EXPECT_FALSE(fireSupport->Collection()->GetFxBehaviourByType(FxType::ORDER_FIRE_SUPPORT_DURATION_01))
+        << "one spot is still to come";
+    order.fireSupportActivated.Execute(order, false);
+
+    assist({blue});
+    order.fireSupportActivated.Execute(order, true);
+    RunFrames(2);
+
+    auto* strips = Cast<FireSupportDurationFxBehaviour>(
+        fireSupport->Collection()->GetFxBehaviourByType(FxType::ORDER_FIRE_SUPPORT_DURATION_01));
+    ASSERT_TRUE(strips) << "the spot of the earlier activation does not count";
+    EXPECT_EQ(strips->AssistingPositions()->items.size(), 1u);
 }
 
 } // namespace
