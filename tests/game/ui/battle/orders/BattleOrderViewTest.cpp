@@ -97,6 +97,16 @@ TEST_F(BattleOrderViewTest, TheButtonsAreLockedUntilTheFirstWaveRuns)
     EXPECT_TRUE(Button(1).Owner().IsActiveSelf()) << "the second comes a little later";
 }
 
+TEST_F(BattleOrderViewTest, TheOpponentsButtonsStayAwayOutsidePvp)
+{
+    orders.SetOrdersSelection(*GameAccessor::GetModel<OrdersConfigModel>(), TeamHelper::RED, ids);
+    Enter(BattleStateType::INTRO);
+    StartWave();
+    const auto& red = *Global<Scenes>().FindObject("/HUD/OpponentOrders")->GetComponent<BattleOrderView>();
+    EXPECT_TRUE(red.Buttons().empty()) << "a campaign battle has no opponent's orders to show";
+    EXPECT_FALSE(orders.FindOrder(TeamHelper::RED, ids.at(0))->IsLocked());
+}
+
 TEST_F(BattleOrderViewTest, AnOrderWithoutTargetPausesForItsSplashAndThenRuns)
 {
     StartWave();
