@@ -1,10 +1,13 @@
 #include "game/ui/battle/panels/GamePauseView.h"
+#include "engine/audio/SoundBus.h"
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/presentation/sound/AudioBus.h"
 #include "game/presentation/sound/SoundCommands.h"
+#include "game/presentation/sound/SoundModel.h"
 #include "game/ui/popups/battle/GamePausePopup.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "support/game/ArenaBattleTest.h"
@@ -106,6 +109,27 @@ TEST_F(GamePauseViewTest, ThePauseButtonWorksOnlyWhileTheBattleGoesOn)
     EXPECT_FALSE(pauseButton->IsInteractable());
     Enter(BattleStateType::END_TRANSITION);
     EXPECT_TRUE(pauseButton->IsInteractable());
+}
+
+TEST_F(GamePauseViewTest, TheMusicRestsWhileTheBattleIsPausedUntilTheBattlesEnd)
+{
+    const auto isMusicMuted = [] {
+        const AudioBus* music = Get<SoundModel>().GetAudioBusFromType(AudioBusType::MUSIC);
+        return music && music->bus && music->bus->isMuted;
+    };
+    Enter(BattleStateType::ARENA_SETUP);
+    Enter(BattleStateType::BATTLE_RUNNING);
+    pause.PauseBattle();
+    RunFrames(2);
+    EXPECT_TRUE(isMusicMuted());
+    pause.ResumeBattle();
+    RunFrames(2);
+    EXPECT_FALSE(isMusicMuted());
+
+    Enter(BattleStateType::BATTLE_END);
+    pause.PauseBattle();
+    RunFrames(2);
+    EXPECT_FALSE(isMusicMuted());
 }
 
 } // namespace
