@@ -1,10 +1,13 @@
 #include "game/ui/battle/panels/GamePauseView.h"
 #include "engine/audio/SoundBus.h"
 #include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/ui/ButtonStateEnum.h"
+#include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/sound/AudioBus.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/presentation/sound/SoundModel.h"
@@ -109,6 +112,34 @@ TEST_F(GamePauseViewTest, ThePauseButtonWorksOnlyWhileTheBattleGoesOn)
     EXPECT_FALSE(pauseButton->IsInteractable());
     Enter(BattleStateType::END_TRANSITION);
     EXPECT_TRUE(pauseButton->IsInteractable());
+}
+
+TEST_F(GamePauseViewTest, GivingUpLetsTheBattleRunBeforeItEndsAndTheFirstBattlesMayNotBeGivenUp)
+{
+    const auto giveUpButton = [] {
+        return ShownPopup()
+            ->Owner()
+            .Find("Root/Buttons/Cancel")
+            ->RequireComponent<HB_StandardButton>()
+            .CurrentStateId();
+    };
+    Global<Preferences>().DeleteKey(PrefHelper::TUTORIAL_COMPLETED);
+    pauseButton->Click();
+    RunFrames(30);
+    ASSERT_TRUE(ShownPopup());
+    EXPECT_EQ(giveUpButton(), ButtonStateEnum::DISABLED);
+    Resume();
+
+    Global<Preferences>().SetInt(PrefHelper::TUTORIAL_COMPLETED, 1);
+    pauseButton->Click();
+    RunFrames(30);
+    ASSERT_TRUE(ShownPopup());
+    EXPECT_EQ(giveUpButton(), ButtonStateEnum::BAD_ACTION);
+    ShownPopup()->Owner().Find("Root/Buttons/Cancel")->RequireComponent<HB_StandardButton>().Click();
+    RunFrames(30);
+    EXPECT_TRUE(Get<BattleModel>().giveUp);
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+    EXPECT_FALSE(ShownPopup());
 }
 
 TEST_F(GamePauseViewTest, TheMusicRestsWhileTheBattleIsPausedUntilTheBattlesEnd)
