@@ -51,10 +51,10 @@ protected:
         running->timer->ticked.Execute(*running->timer);
     }
 
-    SceneObject& Part(SceneObject& panel, std::string_view path) const { return *panel.Find(path); }
+    SceneObject& Child(SceneObject& panel, std::string_view path) const { return *panel.Find(path); }
     std::string TextOf(SceneObject& panel, std::string_view path) const
     {
-        return Part(panel, path).RequireComponent<Engine::Text>().GetText();
+        return Child(panel, path).RequireComponent<Engine::Text>().GetText();
     }
 
     BattleModel& battle = Get<BattleModel>();
@@ -67,15 +67,15 @@ TEST_F(BattlePanelsTest, TheObjectiveCountsDownFirstAndTheBattlesEndShowsInItsLa
 {
     RunBattle();
     Tick(20.4f);
-    EXPECT_TRUE(Part(*timer, "Background/Objective").IsActiveSelf());
+    EXPECT_TRUE(Child(*timer, "Background/Objective").IsActiveSelf());
     EXPECT_EQ(TextOf(*timer, "Background/Objective/Value"), "00:40");
-    EXPECT_FALSE(Part(*timer, "Background/End").IsActiveSelf());
+    EXPECT_FALSE(Child(*timer, "Background/End").IsActiveSelf());
 
     Tick(150.5f);
-    EXPECT_FALSE(Part(*timer, "Background/Objective").IsActiveSelf());
-    EXPECT_TRUE(Part(*timer, "Background/End").IsActiveSelf());
+    EXPECT_FALSE(Child(*timer, "Background/Objective").IsActiveSelf());
+    EXPECT_TRUE(Child(*timer, "Background/End").IsActiveSelf());
     EXPECT_EQ(TextOf(*timer, "Background/End/Value"), "00:29");
-    EXPECT_EQ(Part(*timer, "Background/End/Value").RequireComponent<Engine::Text>().GetColor(),
+    EXPECT_EQ(Child(*timer, "Background/End/Value").RequireComponent<Engine::Text>().GetColor(),
               CustomColorHelper::ALERT_RED);
 }
 
@@ -85,7 +85,7 @@ TEST_F(BattlePanelsTest, TheWaveShowsItsNumberOutOfTheWaves)
     battle.EndWave(true);
     battle.EndWave(true);
     RunBattle();
-    EXPECT_TRUE(Part(*wave, "Panel").IsActiveSelf());
+    EXPECT_TRUE(Child(*wave, "Panel").IsActiveSelf());
     EXPECT_EQ(TextOf(*wave, "Panel/Value"), "03/05");
 }
 
@@ -95,11 +95,11 @@ TEST_F(BattlePanelsTest, TheWaveScreenShowsTheWaveToComeBetweenWavesAndGoesWithT
     RunFrames(1);
     battle.EndWave(true);
     Enter(BattleStateType::TRANSITIONNING);
-    EXPECT_TRUE(Part(screen, "Panel").IsActiveSelf());
+    EXPECT_TRUE(Child(screen, "Panel").IsActiveSelf());
     EXPECT_EQ(TextOf(screen, "Panel/Waves/Previous"), "01");
     EXPECT_EQ(TextOf(screen, "Panel/Waves/Next"), "02");
     Enter(BattleStateType::OUTRO);
-    EXPECT_FALSE(Part(screen, "Panel").IsActiveSelf());
+    EXPECT_FALSE(Child(screen, "Panel").IsActiveSelf());
 }
 
 } // namespace
