@@ -31,6 +31,9 @@
 #include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
 #include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
+#include "game/ui/battle/numbers/FloatingTextStack.h"
+#include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
+#include "game/ui/battle/numbers/SoldierDamageView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
@@ -54,6 +57,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<IsTargetedView, IsTargetedBehaviour>();
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
     types.Add<SoldierStatusView, SoldierStatusBehaviour>();
+    types.Add<SoldierDamageView, SoldierDamageBehaviour, FloatingTextStack>();
 }
 
 } // namespace Halberd

@@ -81,6 +81,7 @@
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/ui/battle/numbers/FloatingTextStack.h"
 
 namespace Halberd {
 
@@ -166,6 +167,8 @@ void BattleSoldiersService::OnTesselReady()
     _observerService = GetTesselService<ObserverService>();
     _pauseService = GetTesselService<BattlePauseService>();
     _tutorialModel = GetModel<TutorialModel>();
+    // The damage numbers of every soldier are taken from these and go back to them.
+    FloatingTextStack::RegisterAll();
 
     EnvironmentManager& worlds = EnvironmentManager::Instance();
     worlds.environmentAdded.SetBound({this, &BattleSoldiersService::OnEnvironmentAdded}, true);
@@ -660,6 +663,7 @@ void BattleSoldiersService::RemoveOrderSelection()
 void BattleSoldiersService::SceneUnloadedHandler(const std::string& sceneName)
 {
     if (sceneName == BattleModel::GAMEPLAY_SCENE_NAME) {
+        FloatingTextStack::ClearAll();
         _sceneModel->sceneUnloaded.Remove({this, &BattleSoldiersService::SceneUnloadedHandler});
     }
 }
