@@ -37,6 +37,10 @@
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
+#include "game/ui/battle/touch/MovePointBehaviour.h"
+#include "game/ui/battle/touch/SoldierControlsBehaviour.h"
+#include "game/ui/battle/touch/SoldierControlsView.h"
+#include "game/ui/battle/touch/SoldierSelectionBehaviour.h"
 
 namespace Halberd {
 
@@ -58,6 +62,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
     types.Add<SoldierStatusView, SoldierStatusBehaviour>();
     types.Add<SoldierDamageView, SoldierDamageBehaviour, FloatingTextStack>();
+    types.Add<SoldierSelectionBehaviour, SoldierControlsBehaviour, SoldierControlsView, MovePointBehaviour>();
 }
 
 } // namespace Halberd

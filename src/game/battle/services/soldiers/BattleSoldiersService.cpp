@@ -297,9 +297,19 @@ void BattleSoldiersService::OnSoldierDragCommand(const SoldierDragCommand& comma
     if (_soldiersModel->CurrentSoldier() != command.soldierAgent) {
         _soldiersModel->SetSelection(command.soldierAgent, false);
     }
-    if (CanBeDragged() && _soldiersModel->CurrentSoldier() == command.soldierAgent && command.data) {
-        _soldiersModel->soldierDragged.Raise(*command.soldierAgent, command.draggingState, *command.data);
+    // A drag that was let start is always let end, or its move would keep the battle paused.
+    const bool endsStartedDrag =
+        command.draggingState == DraggingState::DragEnded && _draggedSoldier == command.soldierAgent;
+    const bool isAllowed = CanBeDragged() && _soldiersModel->CurrentSoldier() == command.soldierAgent;
+    if (!command.data || (!isAllowed && !endsStartedDrag)) {
+        return;
     }
+    if (command.draggingState == DraggingState::DragStarted) {
+        _draggedSoldier = command.soldierAgent;
+    } else if (command.draggingState == DraggingState::DragEnded) {
+        _draggedSoldier = nullptr;
+    }
+    _soldiersModel->soldierDragged.Raise(*command.soldierAgent, command.draggingState, *command.data);
 }
 
 void BattleSoldiersService::OnRequestCameraChangeCommand(const RequestCameraChangeCommand&)

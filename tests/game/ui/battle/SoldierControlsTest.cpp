@@ -1,0 +1,189 @@
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/modules/BlackboardModule.h"
+#include "ai/runtime/smart-objects/SmartObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "game/battle/services/ArenaCommands.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/battle/AbilityModel.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/battle/SoldierAgent.h"
+#include "game/data/deployment/TacticalDeployModel.h"
+#include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/SoldierAgentExtension.h"
+#include "game/helpers/battle/TagHelper.h"
+#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/touch/MovePointBehaviour.h"
+#include "game/ui/battle/touch/SoldierControlsBehaviour.h"
+#include "game/ui/battle/touch/SoldierControlsView.h"
+#include "game/ui/battle/touch/SoldierSelectionBehaviour.h"
+#include "support/game/BattleServicesTest.h"
+#include "support/game/FixedBattleState.h"
+
+namespace Testing {
+namespace {
+
+using Quillon::SmartObject;
+
+/// Two of the player's soldiers of the game's own bodies in a running fight, each under the game's soldier canvas,
+/// and the nine spots of the player's grid.
+class SoldierControlsTest : public BattleServicesTest
+{
+protected:
+    SoldierControlsTest() : BattleServicesTest(false)
+    {
+        Pick("Okoro");
+        Pick("Haddad");
+        EXPECT_TRUE(SpawnWave());
+        console.Take("Game mode not handled in battle soldier service");
+        Get<BattleModel>().ChangeBattleState(*running);
+        for (int slot = 0; slot < 9; slot++) {
+            const auto spot = New<SmartObject>(fmt::format("Spot{}", slot), "Cover", 0.5f, nullptr);
+            world->AddSmartObject(spot);
+            spot->SetPosition(Vector3(static_cast<float>(slot % 3) * 3, 0, static_cast<float>(slot / 3) * -3),
+                              Quaternion());
+            spots.push_back(spot);
+        }
+        Get<TacticalDeployModel>().deploymentGridData.Set("Blue", spots);
+        for (const Ref<SoldierAgent>& soldier : Get<BattleSoldiersModel>().BlueTeam()) {
+            SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"));
+            for (AbstractSoldierView* widget : canvas.GetComponentsInChildren<AbstractSoldierView>(Inactive::INCLUDE)) {
+                widget->SetAgent(*world, *soldier->quilAgent);
+            }
+            canvases.push_back(&canvas);
+        }
+        RunSeconds(1);
+    }
+
+    SoldierAgent& Okoro() const { return *Get<BattleSoldiersModel>().BlueTeam()[0]; }
+    SoldierControlsView& Controls(int index) const
+    {
+        return *canvases.at(index)->GetComponentInChildren<SoldierControlsView>(Inactive::INCLUDE);
+    }
+    SoldierSelectionBehaviour& Body() const { return Okoro().Actor()->RequireComponent<SoldierSelectionBehaviour>(); }
+    static int Pauses() { return Get<BattlePauseService>().PauseSourceCount(); }
+
+    /// The finger goes down on the soldier and moves a little.
+    void BeginDrag()
+    {
+        Engine::PointerEvent pointer{.position = {400, 300}};
+        Body().OnBeginDrag(pointer);
+        pointer.position += Vector2(30, 0);
+        pointer.delta = {30, 0};
+        Body().OnDrag(pointer);
+        RunFrames(1);
+    }
+
+    /// The finger comes up over that object, or over nothing.
+    void EndDrag(SceneObject* over)
+    {
+        Engine::PointerEvent pointer{.position = {430, 300}};
+        pointer.hit.object = over;
+        Body().OnEndDrag(pointer);
+        RunFrames(1);
+    }
+
+    SceneObject* SpotMarker(int slot) const
+    {
+        for (MovePointBehaviour* point : Global<Scenes>().FindComponents<MovePointBehaviour>()) {
+            if (point->SoldierSpot() == spots.at(slot)) {
+                return &point->Owner();
+            }
+        }
+        return nullptr;
+    }
+
+    Ref<FixedBattleState> running = New<FixedBattleState>(BattleStateType::BATTLE_RUNNING);
+    std::vector<Ref<SmartObject>> spots;
+    std::vector<Handle<SceneObject>> canvases;
+};
+
+TEST_F(SoldierControlsTest, ADropOnASpotSendsTheSoldierThereAndTheBattleGoesOn)
+{
+    ASSERT_TRUE(SoldierAgentExtension::CanBeForceMove(&Okoro())) << "the soldier stands still";
+    BeginDrag();
+    EXPECT_EQ(Pauses(), 1) << "the battle waits while the player picks a spot";
+    EXPECT_EQ(Controls(0).CandidateCount(), 9);
+    EXPECT_EQ(Get<AbilityModel>().State(), BattleActionState::MOVE);
+
+    SceneObject* target = SpotMarker(4);
+    ASSERT_TRUE(target);
+    EndDrag(target);
+    EXPECT_EQ(Pauses(), 0);
+    EXPECT_EQ(Get<AbilityModel>().State(), BattleActionState::NONE);
+    EXPECT_TRUE(Okoro().GetModule<Quillon::ArchetypeModule>()->HasTag(TagHelper::FORCED_MOVE));
+    auto& blackboard = *Okoro().GetModule<Quillon::BlackboardModule>()->data;
+    EXPECT_EQ(blackboard.Get<Vector3>(BlackboardHelper::DESTINATION), spots[4]->Position());
+    RunFrames(1);
+    EXPECT_EQ(Controls(0).CandidateCount(), 0) << "the spots go at once";
+}
+
+TEST_F(SoldierControlsTest, ADropElsewhereResumesAndANewDragWaitsForTheSpotsToGo)
+{
+    BeginDrag();
+    EndDrag(nullptr);
+    EXPECT_EQ(Pauses(), 0);
+    EXPECT_FALSE(Okoro().GetModule<Quillon::ArchetypeModule>()->HasTag(TagHelper::FORCED_MOVE));
+    EXPECT_TRUE(Controls(0).isDestroyingSpotCandidate);
+
+    BeginDrag();
+    EXPECT_EQ(Pauses(), 0) << "within 0.2 s no new move starts";
+    EndDrag(nullptr);
+    RunSeconds(0.3);
+    EXPECT_FALSE(Controls(0).isDestroyingSpotCandidate);
+    BeginDrag();
+    EXPECT_EQ(Pauses(), 1);
+    EndDrag(nullptr);
+    EXPECT_EQ(Pauses(), 0);
+}
+
+TEST_F(SoldierControlsTest, AMoveThatStartedEndsOnceWhateverBecomesOfTheDrag)
+{
+    // The soldier is held mid-drag: the rules would no longer let its drag through.
+    BeginDrag();
+    Okoro().GetModule<Quillon::ArchetypeModule>()->AddTag(TagHelper::TUTORIAL_ROOT);
+    EndDrag(nullptr);
+    EXPECT_EQ(Pauses(), 0);
+    EXPECT_EQ(Get<AbilityModel>().State(), BattleActionState::NONE);
+    Okoro().GetModule<Quillon::ArchetypeModule>()->RemoveTag(TagHelper::TUTORIAL_ROOT);
+    RunSeconds(0.3);
+
+    // The canvas goes mid-drag.
+    BeginDrag();
+    ASSERT_EQ(Pauses(), 1);
+    canvases[0]->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Pauses(), 0);
+    EXPECT_EQ(Get<AbilityModel>().State(), BattleActionState::NONE);
+}
+
+TEST_F(SoldierControlsTest, ASoldierThatCannotMoveIsNotDraggedAndItsSpotIsShownUsed)
+{
+    // The tag that the tutorial holds a soldier with; the statuses' own tags follow their statuses.
+    Okoro().GetModule<Quillon::ArchetypeModule>()->AddTag(TagHelper::TUTORIAL_ROOT);
+    BeginDrag();
+    EXPECT_EQ(Pauses(), 0);
+    EXPECT_EQ(Controls(0).CandidateCount(), 0);
+    EndDrag(nullptr);
+    Okoro().GetModule<Quillon::ArchetypeModule>()->RemoveTag(TagHelper::TUTORIAL_ROOT);
+    RunSeconds(0.3);
+
+    // Haddad holds spot 2 and is rooted: dragging Okoro shows that spot with no collider to drop on.
+    SoldierAgent& haddad = *Get<BattleSoldiersModel>().BlueTeam()[1];
+    spots[2]->Activate(*haddad.quilAgent, false);
+    haddad.GetModule<Quillon::ArchetypeModule>()->AddTag(TagHelper::TUTORIAL_ROOT);
+    BeginDrag();
+    ASSERT_EQ(Controls(0).CandidateCount(), 9);
+    EXPECT_FALSE(SpotMarker(2)->GetComponent<Engine::Collider>());
+    EXPECT_TRUE(SpotMarker(3)->GetComponent<Engine::Collider>());
+    EndDrag(nullptr);
+}
+
+} // namespace
+} // namespace Testing
