@@ -13,8 +13,11 @@
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/TemplateSceneView.h"
 #include "game/ui/battle/WeaponFxConfig.h"
+#include "game/ui/battle/abilities/SoldierAbilityChannelBehaviour.h"
+#include "game/ui/battle/abilities/SoldierAbilityGaugeBehaviour.h"
 #include "game/ui/battle/abilities/SoldierAbilityTargetBehaviour.h"
 #include "game/ui/battle/abilities/SoldierAbilityTargetView.h"
+#include "game/ui/battle/abilities/SoldierActiveAbilityView.h"
 #include "game/ui/battle/abilities/SoldierPassiveAbilityBehaviour.h"
 #include "game/ui/battle/abilities/SoldierPassiveAbilityView.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
@@ -56,6 +59,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<CameraBillboard, LookAt, CanvasCharacterComponent>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
+    types.Add<SoldierActiveAbilityView, SoldierAbilityChannelBehaviour, SoldierAbilityGaugeBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
     types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent, HealthBarFeed>();
     types.Add<IsTargetedView, IsTargetedBehaviour>();
