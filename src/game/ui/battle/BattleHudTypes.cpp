@@ -20,6 +20,10 @@
 #include "game/ui/battle/abilities/SoldierActiveAbilityView.h"
 #include "game/ui/battle/abilities/SoldierPassiveAbilityBehaviour.h"
 #include "game/ui/battle/abilities/SoldierPassiveAbilityView.h"
+#include "game/ui/battle/buffs/BuffStackBehaviour.h"
+#include "game/ui/battle/buffs/BuffTravelingIconBehaviour.h"
+#include "game/ui/battle/buffs/SoldierBuffDebuffBehaviour.h"
+#include "game/ui/battle/buffs/SoldierBuffDebuffView.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/canvases/BillboardComponents.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
@@ -60,6 +64,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
     types.Add<SoldierActiveAbilityView, SoldierAbilityChannelBehaviour, SoldierAbilityGaugeBehaviour>();
+    types.Add<SoldierBuffDebuffView, SoldierBuffDebuffBehaviour, BuffStackBehaviour, BuffTravelingIconBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
     types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent, HealthBarFeed>();
     types.Add<IsTargetedView, IsTargetedBehaviour>();

@@ -40,8 +40,8 @@ public:
     void Pause();
     void Stop();
 
-    SoldierAbilityChannelBehaviour* abilityChannelBehaviour() const { return _abilityChannelBehaviour.Get(); }
-    SoldierAbilityGaugeBehaviour* abilityGaugeBehaviour() const { return _abilityGaugeBehaviour.Get(); }
+    const Handle<SoldierAbilityChannelBehaviour>& abilityChannelBehaviour() const { return _abilityChannelBehaviour; }
+    const Handle<SoldierAbilityGaugeBehaviour>& abilityGaugeBehaviour() const { return _abilityGaugeBehaviour; }
 
 private:
     void OnCustomTesselReady() override;
