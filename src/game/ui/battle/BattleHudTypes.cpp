@@ -27,6 +27,8 @@
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/canvases/BillboardComponents.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
+#include "game/ui/battle/canvases/SoldierInfoBehaviour.h"
+#include "game/ui/battle/canvases/SoldierInfoView.h"
 #include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
 #include "game/ui/battle/health/BossHealthBarView.h"
 #include "game/ui/battle/health/HealthBarFeed.h"
@@ -61,6 +63,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<ManaView, SoldierOrdersView>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
     types.Add<CameraBillboard, LookAt, CanvasCharacterComponent>();
+    types.Add<SoldierInfoView, SoldierInfoBehaviour, SoldierNameView, SoldierNameBehaviour>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
     types.Add<SoldierActiveAbilityView, SoldierAbilityChannelBehaviour, SoldierAbilityGaugeBehaviour>();
