@@ -1,23 +1,34 @@
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "ai/runtime/world/EnvironmentManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/battle/modules/AbilityModule.h"
+#include "game/battle/modules/FeedbackModule.h"
+#include "game/battle/modules/StatusModule.h"
 #include "game/battle/services/ArenaCommands.h"
+#include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/abilities/Ability.h"
+#include "game/data/abilities/AbilityConfig.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
 #include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/SoldierAgentExtension.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/touch/MovePointBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"
@@ -25,6 +36,7 @@
 #include "game/ui/battle/touch/SoldierSelectionBehaviour.h"
 #include "support/game/BattleServicesTest.h"
 #include "support/game/FixedBattleState.h"
+#include "support/game/GameTest.h"
 
 namespace Testing {
 namespace {
@@ -183,6 +195,90 @@ TEST_F(SoldierControlsTest, ASoldierThatCannotMoveIsNotDraggedAndItsSpotIsShownU
     EXPECT_FALSE(SpotMarker(2)->GetComponent<Engine::Collider>());
     EXPECT_TRUE(SpotMarker(3)->GetComponent<Engine::Collider>());
     EndDrag(nullptr);
+}
+
+/// A soldier of each team with a ready active ability, in a running fight, each under the game's soldier canvas.
+class SoldierCastTest : public GameTest
+{
+protected:
+    SoldierCastTest()
+    {
+        FinishStartup();
+        Quillon::EnvironmentManager::Instance().AddEnvironment(0, world);
+        Get<PlayerSessionModel>().SetCinematicEnable(false);
+        Get<AbilityModel>().SetAutoMode(false, true);
+        Get<AbilityModel>().playerMana = 3;
+        active->mode = AbilityMode::ACTIVE;
+        Get<BattleModel>().ChangeBattleState(*running);
+    }
+
+    ~SoldierCastTest() override { Quillon::EnvironmentManager::Instance().Dispose(); }
+
+    Ref<SoldierAgent> Spawn(std::string team)
+    {
+        const Ref<Quillon::Agent> agent = New<Quillon::Agent>();
+        agent->teamName = std::move(team);
+        agent->AddModule(New<StatusModule>());
+        agent->AddModule(New<Quillon::ArchetypeModule>(New<Quillon::Archetype>()));
+        agent->AddModule(New<FeedbackModule>(nullptr, nullptr, nullptr));
+        using namespace ConstantsIdHelper;
+        const AbilityModule::Constants constants = {{ABILITY_CHANNEL_VALUE, 1.5f},
+                                                    {ABILITY_START_CHARGE_PERCENT, 0.5f},
+                                                    {ABILITY_CAST_AUTO_MODE_DELAY_DURATION, 2},
+                                                    {ABILITY_TRANSITION_VIGOR_DEBUFF, 0.2f},
+                                                    {ABILITY_TRANSITION_PERCENT_IF_CHANNELED, 0.5f},
+                                                    {ABILITY_TRANSITION_PERCENT_IF_USED, 0.25f}};
+        agent->AddModule(New<AbilityModule>(std::vector{active}, constants, true, true));
+        world->AddAgent(agent);
+        agent->GetModule<AbilityModule>()->EndCooldown(active->BtName(), false);
+        const auto config = New<SoldierConfig>();
+        config->abilityConfigs = {active};
+        const Ref<SoldierAgent> soldier = Get<BattleSoldiersModel>().AddAgent(*agent, config, *world);
+        SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"));
+        for (AbstractSoldierView* widget : canvas.GetComponentsInChildren<AbstractSoldierView>(Inactive::INCLUDE)) {
+            widget->SetAgent(*world, *agent);
+        }
+        RunFrames(1);
+        return soldier;
+    }
+
+    void Tap(const Ref<SoldierAgent>& soldier)
+    {
+        GameAccessor::Dispatch(SelectSoldierCommand{.soldierAgent = soldier});
+        RunFrames(1);
+    }
+
+    AbilityState ActiveState(const SoldierAgent& soldier) const
+    {
+        return soldier.GetModule<AbilityModule>()->GetAbilityState(AbilityMode::ACTIVE);
+    }
+
+    Ref<Quillon::Environment> world = New<Quillon::Environment>(64.0f, 0);
+    Ref<AbilityConfig> active = New<AbilityConfig>();
+    Ref<FixedBattleState> running = New<FixedBattleState>(BattleStateType::BATTLE_RUNNING);
+};
+
+TEST_F(SoldierCastTest, ATapCastsTheSoldiersReadyAbilityOnlyWhileNothingElseIsUnderWay)
+{
+    const Ref<SoldierAgent> player = Spawn("Blue");
+    AbilityModel& model = Get<AbilityModel>();
+    model.UpdateAbilityState(BattleActionState::MOVE);
+    Tap(player);
+    EXPECT_EQ(ActiveState(*player), AbilityState::COOLDOWN_ENDED) << "a move is under way";
+    EXPECT_EQ(model.playerMana, 3);
+
+    model.UpdateAbilityState(BattleActionState::NONE);
+    Get<BattleSoldiersModel>().SetSelection(nullptr, false);
+    Tap(player);
+    EXPECT_NE(ActiveState(*player), AbilityState::COOLDOWN_ENDED) << "it was cast";
+    EXPECT_EQ(model.playerMana, 2);
+}
+
+TEST_F(SoldierCastTest, AnEnemyHasNoControls)
+{
+    const Ref<SoldierAgent> enemy = Spawn("Red");
+    RunFrames(1);
+    EXPECT_TRUE(Global<Scenes>().FindComponents<SoldierControlsView>().empty());
 }
 
 } // namespace
