@@ -32,14 +32,17 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/stats/StatType.h"
+#include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/SoldierAgentExtension.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/tutorial/TutorialDragCommands.h"
 #include "game/ui/battle/touch/IBattleCoverPoint.h"
 #include "game/ui/battle/touch/MovePointBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"
+#include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {
@@ -251,6 +254,13 @@ void SoldierControlsView::OnSoldierClicked(SoldierAgent& soldier)
         soldier.Id() != soldierAgent->Id()) {
         return;
     }
+    // A guided step that points at this soldier's cast goes on with the tap.
+    const TutorialInfoConfig* step =
+        tutorialModel && tutorialModel->IsTutorialRunning() ? tutorialModel->CurrentInfo() : nullptr;
+    auto* element = _soldierControlsBehaviour->Owner().GetComponent<TutorialElementView>();
+    if (step && element && element->key() == step->inputName && element->targetButton()) {
+        element->targetButton()->onClick.Raise(-1);
+    }
     const SoldierConfig* config = soldier.soldierConfig.Get();
     if (!abilityModel || abilityModel->State() != BattleActionState::NONE || !config ||
         config->abilityConfigs.empty()) {
@@ -364,6 +374,9 @@ void SoldierControlsView::OnSoldierDragStart(SoldierAgent& soldier, Vector3)
 {
     if (!SoldierAgentExtension::CanBeForceMove(&soldier) || isDestroyingSpotCandidate || _movingSoldier) {
         return;
+    }
+    if (tutorialModel && tutorialModel->IsDragTutorialRunning()) {
+        Dispatch(StartDraggingTutorialSoldierCommand());
     }
     _movingSoldier = &soldier;
     Execute(StartMoveProcessCommand(&soldier));
@@ -522,6 +535,9 @@ void SoldierControlsView::MoveSoldier(const Ref<SmartObject>& spot)
 Task<> SoldierControlsView::TakeCoverLater()
 {
     co_await WaitSeconds(DELAY_COVER);
+    if (tutorialModel && tutorialModel->IsDragTutorialRunning()) {
+        Dispatch(FinishTutorialDragCommand());
+    }
     const Ref<Quillon::SmartObjectModule> objects = _agent ? _agent->GetModule<Quillon::SmartObjectModule>() : nullptr;
     if (objects && currentCover) {
         objects->Use(currentCover);
