@@ -43,6 +43,7 @@
 #include "game/ui/battle/numbers/FloatingTextStack.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 #include "game/ui/battle/numbers/SoldierDamageView.h"
+#include "game/ui/battle/numbers/TextIndicatorComponents.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
@@ -74,6 +75,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
     types.Add<SoldierStatusView, SoldierStatusBehaviour>();
     types.Add<SoldierDamageView, SoldierDamageBehaviour, FloatingTextStack>();
+    types.Add<TextIndicatorComponent, TextIndicatorManagerComponent>();
     types.Add<SoldierSelectionBehaviour, SoldierControlsBehaviour, SoldierControlsView, MovePointBehaviour>();
 }
 
