@@ -178,5 +178,21 @@ TEST_F(SoldierActiveAbilityViewTest, ASoldiersDeathHidesBothWidgetsForGood)
     EXPECT_FALSE(enemy.Cooldown().Owner().IsActiveSelf());
 }
 
+TEST_F(SoldierActiveAbilityViewTest, TheHeadOfTheManaQueueIsYellowAndTheOthersThatWaitAreGrey)
+{
+    const Soldier first = Spawn("Blue");
+    const Soldier second = Spawn("Blue");
+    const Soldier enemy = Spawn("Red");
+    for (const Soldier* soldier : {&first, &second, &enemy}) {
+        soldier->abilities->EndCooldown(active->BtName(), false);
+        soldier->Cooldown().SetNextAbilityMode();
+    }
+    AbilityModel& model = Get<AbilityModel>();
+    model.RegisterInManaQueue(first.agent->id, "Blue");
+    EXPECT_EQ(first.Cooldown().ForegroundColor(), Gauge::READY_COLOR);
+    EXPECT_EQ(second.Cooldown().ForegroundColor(), Gauge::DISABLED_COLOR);
+    EXPECT_EQ(enemy.Cooldown().ForegroundColor(), Gauge::READY_COLOR) << "the other team's queue is not its own";
+}
+
 } // namespace
 } // namespace Testing
