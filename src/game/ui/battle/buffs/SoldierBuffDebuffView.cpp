@@ -125,11 +125,13 @@ void SoldierBuffDebuffView::OnBuffRemoved(StatModule&, Buff& buff, bool endedNat
 
 Vector3 SoldierBuffDebuffView::SourcePoint(bool fromHealthbar)
 {
-    if (fromHealthbar && Owner().Parent()) {
-        auto* active = Owner().Parent()->GetComponentInChildren<SoldierActiveAbilityView>(Inactive::INCLUDE);
-        const Handle<SoldierAbilityChannelBehaviour> channel =
-            active ? active->abilityChannelBehaviour() : Handle<SoldierAbilityChannelBehaviour>();
-        if (Engine::Image* icon = channel ? channel->GetIcon() : nullptr) {
+    if (fromHealthbar && !channelingBehaviour && Owner().Parent()) {
+        if (auto* active = Owner().Parent()->GetComponentInChildren<SoldierActiveAbilityView>(Inactive::INCLUDE)) {
+            channelingBehaviour = active->abilityChannelBehaviour();
+        }
+    }
+    if (fromHealthbar) {
+        if (Engine::Image* icon = channelingBehaviour ? channelingBehaviour->GetIcon() : nullptr) {
             return icon->Owner().transform.Position() + _activeIconOffset;
         }
     }

@@ -21,6 +21,7 @@ class Buff;
 class BuffStackBehaviour;
 class BuffTravelingIconBehaviour;
 class HealthModule;
+class SoldierAbilityChannelBehaviour;
 class SoldierBuffDebuffBehaviour;
 template <class T>
 class GenericPool;
@@ -80,6 +81,8 @@ private:
     Handle<AbilityModule> _abilityModule;
     Handle<HealthModule> _healthModule;
     Handle<SoldierBuffDebuffBehaviour> _buffDebuffBehaviour;
+    /// The active ability's channel of the same canvas, looked up on first need.
+    Handle<SoldierAbilityChannelBehaviour> channelingBehaviour;
     Ref<GenericPool<BattleUIPoolObject>> _pool;
 };
 
