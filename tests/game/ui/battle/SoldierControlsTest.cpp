@@ -1,4 +1,5 @@
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
@@ -23,6 +24,7 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
 #include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/orders/OrdersModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
@@ -273,6 +275,30 @@ TEST_F(SoldierCastTest, ATapCastsTheSoldiersReadyAbilityOnlyWhileNothingElseIsUn
     Tap(player);
     EXPECT_NE(ActiveState(*player), AbilityState::COOLDOWN_ENDED) << "it was cast";
     EXPECT_EQ(model.playerMana, 2);
+}
+
+TEST_F(SoldierCastTest, ATargetingTakesTheSoldiersInputOnlyUntilItEnds)
+{
+    const Ref<SoldierAgent> player = Spawn("Blue");
+    const auto& controls = *Global<Scenes>().FindComponent<SoldierControlsView>()->soldierControlsBehaviour();
+    OrdersModel& orders = Get<OrdersModel>();
+    const auto offered = New<Quillon::AgentSet>(Quillon::AgentList{player->quilAgent});
+    const struct
+    {
+        const char* end;
+        std::function<void()> run;
+    } ends[] = {
+        {"the offer is withdrawn", [&] { orders.candidatesChanged.Execute(nullptr); }},
+        {"the main agent is chosen", [&] { orders.mainAgentChanged.Execute("Blue", player->Id()); }},
+        {"the ability cast by hand is done", [&] { orders.manualAbilityCompleted.Execute(true); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.end);
+        orders.candidatesChanged.Execute(offered.Get());
+        EXPECT_FALSE(controls.AllowUserInputs);
+        end.run();
+        EXPECT_TRUE(controls.AllowUserInputs);
+    }
 }
 
 TEST_F(SoldierCastTest, AnEnemyHasNoControls)
