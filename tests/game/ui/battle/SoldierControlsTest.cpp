@@ -7,6 +7,10 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/render/pipeline/RenderSystem.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/Light.h"
+#include "engine/render/textures/Bitmap.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -36,9 +40,13 @@
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsView.h"
 #include "game/ui/battle/touch/SoldierSelectionBehaviour.h"
+#include "platform/graphics/GlDevice.h"
+#include "support/TestPaths.h"
 #include "support/game/BattleServicesTest.h"
 #include "support/game/FixedBattleState.h"
 #include "support/game/GameTest.h"
+
+#include <fstream>
 
 namespace Testing {
 namespace {
@@ -197,6 +205,47 @@ TEST_F(SoldierControlsTest, ASoldierThatCannotMoveIsNotDraggedAndItsSpotIsShownU
     ASSERT_EQ(Controls(0).CandidateCount(), 9);
     EXPECT_FALSE(SpotMarker(2)->GetComponent<Engine::Collider>());
     EXPECT_TRUE(SpotMarker(3)->GetComponent<Engine::Collider>());
+    EndDrag(nullptr);
+}
+
+/// The same, filmed from above the player's grid. The picture is kept as "pictures/battle-hud-soldier-drag.png".
+class SoldierDragPictureTest : public SoldierControlsTest
+{
+protected:
+    SoldierDragPictureTest()
+    {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        SceneObject& sun = SceneObject::Create("Sun");
+        sun.transform.SetEulerAngles({50, -30, 0});
+        sun.AddComponent<Engine::Light>();
+        SceneObject& object = SceneObject::Create("Camera");
+        object.transform.SetPosition({3, 11, -17});
+        object.transform.SetEulerAngles({38, 0, 0});
+        auto& camera = object.AddComponent<Engine::Camera>();
+        camera.isMain = true;
+        camera.fieldOfView = 40;
+        camera.clear = Engine::CameraClear::SOLID_COLOR;
+        camera.backgroundColor = Color::FromHex(0x5A6470);
+        RunFrames(1);
+    }
+};
+
+TEST_F(SoldierDragPictureTest, ADragShowsTheSpotsTheLineAndTheGhost)
+{
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Vector3 over = camera.WorldToScreenPoint(spots[5]->Position());
+    Engine::PointerEvent pointer{.position = {400, 300}};
+    Body().OnBeginDrag(pointer);
+    pointer.position = Vector2(over);
+    pointer.delta = {30, 0};
+    Body().OnDrag(pointer);
+    RunFrames(3);
+    const auto& controls = *Controls(0).soldierControlsBehaviour();
+    ASSERT_TRUE(controls.Line());
+    EXPECT_TRUE(controls.Ghost() && controls.Ghost()->IsActiveSelf());
+    const Bitmap picture = Global<RenderSystem>().ReadScreen();
+    std::filesystem::create_directories(BuildPath("pictures"));
+    std::ofstream(BuildPath("pictures/battle-hud-soldier-drag.png"), std::ios::binary) << picture.ToPng();
     EndDrag(nullptr);
 }
 
