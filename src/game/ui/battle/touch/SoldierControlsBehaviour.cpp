@@ -120,6 +120,9 @@ void SoldierControlsBehaviour::OnSoldierDragged(SoldierAgent& soldier, DraggingS
         break;
     case DraggingState::Dragging:
         camera = Engine::Camera::Main();
+        if (!camera && !Engine::Camera::All().empty()) {
+            camera = Engine::Camera::All().back();
+        }
         if (camera && IsValidDragging && event.delta != Vector2(0)) {
             DrawLineAndShadow(event.position);
         }
