@@ -208,6 +208,34 @@ TEST_F(SoldierControlsTest, ASoldierThatCannotMoveIsNotDraggedAndItsSpotIsShownU
     EndDrag(nullptr);
 }
 
+TEST_F(SoldierControlsTest, AFingerOverASpotLightsItAndSwellsTheGhostUnlessTheSpotIsLocked)
+{
+    BeginDrag();
+    auto& point = SpotMarker(4)->RequireComponent<MovePointBehaviour>();
+    const auto& controls = *Controls(0).soldierControlsBehaviour();
+    point.OnPointerEnter({});
+    RunFrames(6);
+    EXPECT_TRUE(point.Owner().Find("Highlight")->IsActiveSelf());
+    EXPECT_TRUE(controls.isOnTarget) << "the spot told the dragged soldier's relay";
+    point.OnPointerExit({});
+    RunFrames(6);
+    EXPECT_FALSE(point.Owner().Find("Highlight")->IsActiveSelf());
+    EXPECT_FALSE(controls.isOnTarget);
+
+    // A first release on the spot aims at nothing yet, a second at the spot.
+    point.OnPointerUp({});
+    EXPECT_EQ(Get<AbilityModel>().targetMovePosition, Vector3(0));
+    point.OnPointerUp({});
+    EXPECT_EQ(Get<AbilityModel>().targetMovePosition, point.Owner().transform.Position());
+
+    point.ToggleLocked();
+    point.OnPointerEnter({});
+    RunFrames(6);
+    EXPECT_FALSE(point.Owner().Find("Highlight")->IsActiveSelf());
+    EXPECT_FALSE(controls.isOnTarget);
+    EndDrag(nullptr);
+}
+
 /// The same, filmed from above the player's grid. The picture is kept as "pictures/battle-hud-soldier-drag.png".
 class SoldierDragPictureTest : public SoldierControlsTest
 {
