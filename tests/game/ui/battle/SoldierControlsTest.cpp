@@ -378,6 +378,18 @@ TEST_F(SoldierCastTest, ATargetingTakesTheSoldiersInputOnlyUntilItEnds)
     }
 }
 
+TEST_F(SoldierCastTest, TurningAutomaticModeOnQueuesAReadyAbilityForOneMana)
+{
+    const Ref<SoldierAgent> player = Spawn("Blue");
+    AbilityModel& model = Get<AbilityModel>();
+    model.SetAutoMode(true, false);
+    EXPECT_EQ(model.playerMana, 2);
+    EXPECT_EQ(ActiveState(*player), AbilityState::WAITING_FOR_QUEUE);
+    model.SetAutoMode(false, false);
+    model.SetAutoMode(true, false);
+    EXPECT_EQ(model.playerMana, 2) << "an ability that waits already spends nothing more";
+}
+
 TEST_F(SoldierCastTest, AnEnemyHasNoControls)
 {
     const Ref<SoldierAgent> enemy = Spawn("Red");
