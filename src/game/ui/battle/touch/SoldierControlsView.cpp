@@ -200,10 +200,11 @@ void SoldierControlsView::OnCustomDestroy()
 
 void SoldierControlsView::OnUpdate()
 {
-    if (!isAbilityPauseMode || !_agent || !_environment) {
+    // The soldier's trees go on while the world stands still for its ability; a running world ticks them itself.
+    const bool isStill = battleModel && battleModel->IsPaused();
+    if (!isAbilityPauseMode || !isStill || !_agent || !_environment) {
         return;
     }
-    // The soldier's trees go on while the world stands still for its ability.
     if (const Ref<Quillon::BehaviourModule> behaviour = _agent->GetModule<Quillon::BehaviourModule>()) {
         behaviour->Update(*_environment);
     }
