@@ -9,4 +9,14 @@ struct CancelDraggingTutorialSoldierCommand : Command
 {
 };
 
+/// The guided drag has begun on the soldier that it asked for.
+struct StartDraggingTutorialSoldierCommand : Command
+{
+};
+
+/// The soldier of the guided drag has taken the place it was to be dropped on.
+struct FinishTutorialDragCommand : Command
+{
+};
+
 } // namespace Halberd

@@ -13,13 +13,22 @@
 #include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/TemplateSceneView.h"
 #include "game/ui/battle/WeaponFxConfig.h"
+#include "game/ui/battle/abilities/SoldierAbilityChannelBehaviour.h"
+#include "game/ui/battle/abilities/SoldierAbilityGaugeBehaviour.h"
 #include "game/ui/battle/abilities/SoldierAbilityTargetBehaviour.h"
 #include "game/ui/battle/abilities/SoldierAbilityTargetView.h"
+#include "game/ui/battle/abilities/SoldierActiveAbilityView.h"
 #include "game/ui/battle/abilities/SoldierPassiveAbilityBehaviour.h"
 #include "game/ui/battle/abilities/SoldierPassiveAbilityView.h"
+#include "game/ui/battle/buffs/BuffStackBehaviour.h"
+#include "game/ui/battle/buffs/BuffTravelingIconBehaviour.h"
+#include "game/ui/battle/buffs/SoldierBuffDebuffBehaviour.h"
+#include "game/ui/battle/buffs/SoldierBuffDebuffView.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/canvases/BillboardComponents.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
+#include "game/ui/battle/canvases/SoldierInfoBehaviour.h"
+#include "game/ui/battle/canvases/SoldierInfoView.h"
 #include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
 #include "game/ui/battle/health/BossHealthBarView.h"
 #include "game/ui/battle/health/HealthBarFeed.h"
@@ -31,6 +40,10 @@
 #include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
 #include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
+#include "game/ui/battle/numbers/FloatingTextStack.h"
+#include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
+#include "game/ui/battle/numbers/SoldierDamageView.h"
+#include "game/ui/battle/numbers/TextIndicatorComponents.h"
 #include "game/ui/battle/orders/BattleOrderView.h"
 #include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
@@ -52,6 +65,10 @@
 #include "game/ui/battle/panels/WaveScreenView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "game/ui/battle/statuses/SoldierStatusView.h"
+#include "game/ui/battle/touch/MovePointBehaviour.h"
+#include "game/ui/battle/touch/SoldierControlsBehaviour.h"
+#include "game/ui/battle/touch/SoldierControlsView.h"
+#include "game/ui/battle/touch/SoldierSelectionBehaviour.h"
 
 namespace Halberd {
 
@@ -75,13 +92,19 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
     types.Add<CameraBillboard, LookAt, CanvasCharacterComponent>();
+    types.Add<SoldierInfoView, SoldierInfoBehaviour, SoldierNameView, SoldierNameBehaviour>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();
+    types.Add<SoldierActiveAbilityView, SoldierAbilityChannelBehaviour, SoldierAbilityGaugeBehaviour>();
+    types.Add<SoldierBuffDebuffView, SoldierBuffDebuffBehaviour, BuffStackBehaviour, BuffTravelingIconBehaviour>();
     types.Add<HealthBarBehaviour, SoldierHealthBarBehaviour, BossHealthBarBehaviour>();
     types.Add<SoldierHealthBarView, BossHealthBarView, LifeBarComponent, HealthBarFeed>();
     types.Add<IsTargetedView, IsTargetedBehaviour>();
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
     types.Add<SoldierStatusView, SoldierStatusBehaviour>();
+    types.Add<SoldierDamageView, SoldierDamageBehaviour, FloatingTextStack>();
+    types.Add<TextIndicatorComponent, TextIndicatorManagerComponent>();
+    types.Add<SoldierSelectionBehaviour, SoldierControlsBehaviour, SoldierControlsView, MovePointBehaviour>();
 }
 
 } // namespace Halberd

@@ -9,16 +9,26 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/battle/modules/AbilityModule.h"
+#include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/WeaponModule.h"
+#include "game/data/abilities/AbilityConfig.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/effects/Buff.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/health/SoldierHealthBarBehaviour.h"
 #include "game/ui/battle/mana/ManaView.h"
+#include "game/ui/battle/numbers/FloatingTextStack.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/TestPaths.h"
 #include "support/engine/GraphicsTest.h"
@@ -155,6 +165,72 @@ TEST_F(BattleHudPictureTest, ASoldiersCanvasKeepsItsWidgetsApart)
     };
     EXPECT_FALSE(overlap(rectOf("HealthBar"), rectOf("Reload")));
     EXPECT_FALSE(overlap(rectOf("HealthBar"), rectOf("Status")));
+}
+
+TEST_F(BattleHudPictureTest, ASoldiersCanvasShowsItsAbilityItsChangesAndTheNumbersOverIt)
+{
+    FloatingTextStack::RegisterAll();
+    SceneObject& hud = SceneObject::Create("Canvases");
+    hud.AddComponent<Engine::Canvas>();
+    const auto world = New<Quillon::Environment>(64.0f, 0);
+    const SoldierConfig& config = *Get<SoldiersConfigModel>().soldiersById.Values().front();
+    const auto active = New<AbilityConfig>();
+    active->mode = AbilityMode::ACTIVE;
+    active->type = AbilityType::OFFENSIVE;
+    active->cooldownDuration = 4;
+    active->channelDuration = 2;
+    using namespace ConstantsIdHelper;
+    const AbilityModule::Constants constants = {{ABILITY_CHANNEL_VALUE, 1.5f},
+                                                {ABILITY_START_CHARGE_PERCENT, 0.5f},
+                                                {ABILITY_CAST_AUTO_MODE_DELAY_DURATION, 2},
+                                                {ABILITY_TRANSITION_VIGOR_DEBUFF, 0.2f},
+                                                {ABILITY_TRANSITION_PERCENT_IF_CHANNELED, 0.5f},
+                                                {ABILITY_TRANSITION_PERCENT_IF_USED, 0.25f}};
+    std::vector<Ref<HealthModule>> healths;
+    std::vector<Ref<StatModule>> stats;
+    std::vector<Ref<AbilityModule>> abilities;
+    for (const char* team : {TeamHelper::BLUE, TeamHelper::RED}) {
+        SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"), &hud);
+        canvas.transform.SetLocalScale({3, 3, 1});
+        canvas.RequireComponent<Engine::RectTransform>().SetAnchoredPosition(
+            {team == TeamHelper::BLUE ? 300 : -300, 0});
+        const auto soldier = New<Quillon::Agent>();
+        soldier->teamName = team;
+        healths.push_back(New<HealthModule>(100.0f));
+        stats.push_back(New<StatModule>(config, New<SoldierProgression>(config), config.rawStat,
+                                        std::vector<Ref<Buff>>(), OrderedMap<uint32_t, float>()));
+        abilities.push_back(New<AbilityModule>(std::vector{active}, constants, true, true));
+        soldier->AddModule(healths.back());
+        soldier->AddModule(stats.back());
+        soldier->AddModule(abilities.back());
+        soldier->AddModule(New<FeedbackModule>(nullptr, nullptr, nullptr));
+        world->AddAgent(soldier);
+        for (AbstractSoldierView* widget : canvas.GetComponentsInChildren<AbstractSoldierView>(Inactive::INCLUDE)) {
+            widget->SetAgent(*world, *soldier);
+        }
+    }
+    const auto running = New<FixedBattleState>(BattleStateType::BATTLE_RUNNING);
+    Get<BattleModel>().ChangeBattleState(*running);
+    RunFrames(1);
+    for (size_t i = 0; i < healths.size(); i++) {
+        abilities[i]->StartCooldown(active->BtName());
+        const auto stat = [&](int id, StatType type, bool isBuff, float value, float duration) {
+            return StatModule::BuffRequest(nullptr, id, static_cast<int>(type), true, true, isBuff, false, value, 0,
+                                           duration, false);
+        };
+        stats[i]->buffAdditionStarted.Execute(stat(1, StatType::BS_DMG, true, 10, 6));
+        stats[i]->buffAdditionStarted.Execute(stat(2, StatType::BS_ARMOR, false, -10, 0));
+        stats[i]->buffAdditionStarted.Execute(stat(3, StatType::WS_CRIT_CHANCE, true, 5, 6));
+    }
+    RunSeconds(1);
+    healths[0]->DeltaHealth(-18, DamageType::NORMAL, HealthModule::NO_AGENT, TeamHelper::RED, false, 0, {});
+    healths[1]->DeltaHealth(-35, DamageType::NORMAL_CRITICAL, HealthModule::NO_AGENT, TeamHelper::BLUE, false, 0, {});
+    RunFrames(3);
+    healths[1]->DeltaHealth(-12, DamageType::ABILITY, HealthModule::NO_AGENT, TeamHelper::BLUE, false, 0, {});
+    healths[0]->DeltaHealth(20, DamageType::HEAL, HealthModule::NO_AGENT, TeamHelper::BLUE, false, 0, {});
+    abilities[1]->ChannelByBTName(active->BtName());
+    RunSeconds(0.6);
+    Keep(Global<RenderSystem>().ReadScreen(), "battle-hud-soldier-ability");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     void End(StatusKind kind) { statuses->statusEnded.Execute(*statuses, kind); }
 
     SceneObject& Widget() const { return *canvas.Find("Status")->Children().back(); }
-    Engine::Image& Icon() const { return Widget().Find("Icon")->RequireComponent<Engine::Image>(); }
+    Engine::Image& Icon() const { return Widget().Find("Gauge/Icon")->RequireComponent<Engine::Image>(); }
     Engine::Image& Gauge() const { return Widget().Find("Gauge")->RequireComponent<Engine::Image>(); }
     bool ShowsIcon(std::string_view sprite) const
     {

@@ -51,6 +51,14 @@ struct StopMoveProcessCommand : Command
     Ref<SoldierAgent> soldierAgent;
 };
 
+/// Shows and enables the soldier's cast button by the rules of the moment.
+struct UpdateAbilityCastButtonCommand : Command
+{
+    bool operator==(const UpdateAbilityCastButtonCommand&) const = default;
+
+    Ref<SoldierAgent> soldierAgent;
+};
+
 /// Whether the player's soldiers cast by themselves.
 struct SwitchAutoModeCommand : Command
 {

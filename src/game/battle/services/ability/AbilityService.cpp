@@ -71,6 +71,7 @@ AbilityService::AbilityService()
     BindCommand(&AbilityService::OnSwitchAutoModeCommand);
     BindCommand(&AbilityService::OnUpdateTargetMovePositionCommand);
     BindCommand(&AbilityService::OnCancelAbilityCommand);
+    BindCommand(&AbilityService::OnUpdateAbilityCastButtonCommand);
     _abilityModel = GetModel<AbilityModel>();
     _soldiersModel = GetModel<BattleSoldiersModel>();
     _soldiersModel->agentAdded.Add({this, &AbilityService::OnAgentAdded});
@@ -301,6 +302,13 @@ void AbilityService::OnSwitchAutoModeCommand(const SwitchAutoModeCommand& comman
 void AbilityService::OnUpdateTargetMovePositionCommand(const UpdateTargetMovePositionCommand& command)
 {
     _abilityModel->UpdateTargetPosition(command.targetPosition);
+}
+
+void AbilityService::OnUpdateAbilityCastButtonCommand(const UpdateAbilityCastButtonCommand& command)
+{
+    if (command.soldierAgent) {
+        UpdateAbilityCastButton(*command.soldierAgent);
+    }
 }
 
 void AbilityService::OnCancelAbilityCommand(const CancelAbilityCommand&)

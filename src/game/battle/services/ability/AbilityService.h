@@ -25,6 +25,7 @@ struct StartMoveProcessCommand;
 struct StopMoveProcessCommand;
 struct SwitchAutoModeCommand;
 struct TriggerAbilityCommand;
+struct UpdateAbilityCastButtonCommand;
 struct UpdateTargetMovePositionCommand;
 
 /// Carries out what the player does to his own soldiers in a battle: casting a soldier's active ability, dragging a
@@ -63,6 +64,7 @@ private:
     void OnSwitchAutoModeCommand(const SwitchAutoModeCommand& command);
     void OnUpdateTargetMovePositionCommand(const UpdateTargetMovePositionCommand& command);
     void OnCancelAbilityCommand(const CancelAbilityCommand& command);
+    void OnUpdateAbilityCastButtonCommand(const UpdateAbilityCastButtonCommand& command);
 
     void OnAgentAdded(SoldierAgent& soldier);
     void OnAgentRemoved(SoldierAgent& soldier);

@@ -81,6 +81,7 @@
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/ui/battle/numbers/FloatingTextStack.h"
 
 namespace Halberd {
 
@@ -166,6 +167,8 @@ void BattleSoldiersService::OnTesselReady()
     _observerService = GetTesselService<ObserverService>();
     _pauseService = GetTesselService<BattlePauseService>();
     _tutorialModel = GetModel<TutorialModel>();
+    // The damage numbers of every soldier are taken from these and go back to them.
+    FloatingTextStack::RegisterAll();
 
     EnvironmentManager& worlds = EnvironmentManager::Instance();
     worlds.environmentAdded.SetBound({this, &BattleSoldiersService::OnEnvironmentAdded}, true);
@@ -294,9 +297,19 @@ void BattleSoldiersService::OnSoldierDragCommand(const SoldierDragCommand& comma
     if (_soldiersModel->CurrentSoldier() != command.soldierAgent) {
         _soldiersModel->SetSelection(command.soldierAgent, false);
     }
-    if (CanBeDragged() && _soldiersModel->CurrentSoldier() == command.soldierAgent && command.data) {
-        _soldiersModel->soldierDragged.Raise(*command.soldierAgent, command.draggingState, *command.data);
+    // A drag that was let start is always let end, or its move would keep the battle paused.
+    const bool endsStartedDrag =
+        command.draggingState == DraggingState::DragEnded && _draggedSoldier == command.soldierAgent;
+    const bool isAllowed = CanBeDragged() && _soldiersModel->CurrentSoldier() == command.soldierAgent;
+    if (!command.data || (!isAllowed && !endsStartedDrag)) {
+        return;
     }
+    if (command.draggingState == DraggingState::DragStarted) {
+        _draggedSoldier = command.soldierAgent;
+    } else if (command.draggingState == DraggingState::DragEnded) {
+        _draggedSoldier = nullptr;
+    }
+    _soldiersModel->soldierDragged.Raise(*command.soldierAgent, command.draggingState, *command.data);
 }
 
 void BattleSoldiersService::OnRequestCameraChangeCommand(const RequestCameraChangeCommand&)
@@ -660,6 +673,7 @@ void BattleSoldiersService::RemoveOrderSelection()
 void BattleSoldiersService::SceneUnloadedHandler(const std::string& sceneName)
 {
     if (sceneName == BattleModel::GAMEPLAY_SCENE_NAME) {
+        FloatingTextStack::ClearAll();
         _sceneModel->sceneUnloaded.Remove({this, &BattleSoldiersService::SceneUnloadedHandler});
     }
 }

@@ -193,6 +193,8 @@ private:
         BattleStateType::BATTLE_RUNNING, BattleStateType::START_TRANSITION, BattleStateType::TRANSITIONNING,
         BattleStateType::END_TRANSITION};
     BattleStateType _previousBattleState = BattleStateType::ARENA_SETUP;
+    /// Whose drag was let start and has not ended.
+    Ref<SoldierAgent> _draggedSoldier;
     Quillon::AgentTable<Handle<Quillon::ArchetypeModule>> _archetypeModuleByAgentId;
 
     /// What the enemy's orders are cleared with at the battle's end.

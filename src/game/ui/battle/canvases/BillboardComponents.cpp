@@ -1,4 +1,5 @@
 #include "game/ui/battle/canvases/BillboardComponents.h"
+#include "game/ui/battle/numbers/TextIndicatorComponents.h"
 
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -48,6 +49,7 @@ void CanvasCharacterComponent::Describe(TypeBuilder<CanvasCharacterComponent>& t
     type.Field("lifeBar", &Self::lifeBar);
     type.Field("reload", &Self::reload);
     type.Field("topContainer", &Self::topContainer);
+    type.Field("textIndicatorManager", &Self::textIndicatorManager);
 }
 
 void CanvasCharacterComponent::SetHealth(int health)

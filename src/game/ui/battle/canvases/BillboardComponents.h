@@ -5,6 +5,7 @@
 namespace Halberd {
 
 class LifeBarComponent;
+class TextIndicatorManagerComponent;
 class ReloadComponent;
 
 /// Faces the way the main camera looks, each time it is enabled.
@@ -56,6 +57,8 @@ public:
     Handle<LifeBarComponent> lifeBar;
     Handle<ReloadComponent> reload;
     Handle<SceneObject> topContainer;
+    /// Nothing launches texts through it.
+    Handle<TextIndicatorManagerComponent> textIndicatorManager;
 
 private:
     void OnUpdate() override;

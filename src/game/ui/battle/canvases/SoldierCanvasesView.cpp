@@ -26,6 +26,7 @@
 #include "game/helpers/battle/TagHelper.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
+#include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 
 #include <cmath>
 
@@ -143,6 +144,10 @@ void SoldierCanvasesView::OnSoldierDeployStart(Quillon::ArchetypeModule& module)
     const Ref<SoldierCanvas>* record = soldierCanvasesById.Find(module.owner->id);
     if (!record || !(*record)->SoldierCanvasComponent) {
         return;
+    }
+    SceneObject& canvas = (*record)->SoldierCanvasComponent->Owner();
+    if (auto* numbers = canvas.GetComponentInChildren<SoldierDamageBehaviour>(Inactive::INCLUDE)) {
+        numbers->ResetText();
     }
     (*record)->SoldierCanvasComponent->ShowCanvas();
 }

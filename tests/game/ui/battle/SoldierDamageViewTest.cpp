@@ -1,0 +1,206 @@
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/archetypes/Archetype.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/world/Environment.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/MeshModifiers.h"
+#include "engine/ui/text/Text.h"
+#include "game/battle/modules/FeedbackModule.h"
+#include "game/battle/modules/HealthModule.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/helpers/battle/JobHelper.h"
+#include "game/helpers/battle/TagHelper.h"
+#include "game/helpers/battle/TeamHelper.h"
+#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/numbers/FloatingTextStack.h"
+#include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using Quillon::Agent;
+
+/// The game's soldier canvas over a "Blue" soldier of 1000 hit points, with the battle's stacks of texts.
+class SoldierDamageViewTest : public GameTest
+{
+protected:
+    SoldierDamageViewTest()
+    {
+        FloatingTextStack::RegisterAll();
+        LocalizationModel::Find()->AddContent({{"DAMAGE_MISSED", "Missed"}, {"DAMAGE_BLOCKED", "Blocked"}});
+        soldier->teamName = TeamHelper::BLUE;
+        soldier->AddModule(health);
+        soldier->AddModule(feedback);
+        world->AddAgent(soldier);
+        enemy->teamName = TeamHelper::RED;
+        enemy->jobName = JobHelper::SOLDIER;
+        world->AddAgent(enemy);
+        for (AbstractSoldierView* widget : canvas.GetComponentsInChildren<AbstractSoldierView>(Inactive::INCLUDE)) {
+            widget->SetAgent(*world, *soldier);
+        }
+        RunFrames(1);
+    }
+
+    void Hit(float delta, DamageType type, const Agent* origin = nullptr)
+    {
+        const Quillon::AgentId id = origin ? origin->id : HealthModule::NO_AGENT;
+        health->DeltaHealth(delta, type, id, origin ? origin->teamName : "", false, 0, {});
+    }
+
+    SoldierDamageBehaviour& Numbers() const
+    {
+        return *canvas.GetComponentInChildren<SoldierDamageBehaviour>(Inactive::INCLUDE);
+    }
+    FloatingText& Last() const { return *Numbers().SpawnedTexts().back(); }
+    Engine::Text& LastText() const { return *Last().textComponent; }
+
+    Ref<Quillon::Environment> world = New<Quillon::Environment>(64.0f, 0);
+    Ref<Agent> soldier = New<Agent>();
+    Ref<Agent> enemy = New<Agent>();
+    Ref<HealthModule> health = New<HealthModule>(1000.0f);
+    Ref<FeedbackModule> feedback = New<FeedbackModule>(nullptr, nullptr, nullptr);
+    SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"));
+};
+
+TEST_F(SoldierDamageViewTest, ANumberTakesTheScaleOfItsShareAndTheSizeOfItsType)
+{
+    struct Case
+    {
+        float delta;
+        DamageType type;
+        float scale;
+        int fontSize;
+        const char* written;
+    };
+    const Case cases[] = {
+        {-400, DamageType::NORMAL, 0.4f, 33, "400"},
+        {-350, DamageType::NORMAL_CRITICAL, 0.9f, 36, "350"},
+        {-100, DamageType::ABILITY_CRITICAL, 0.6f, 36, "100"},
+        {-200, DamageType::TRUE_DAMAGE, 0.7f, 33, "200"},
+    };
+    for (const Case& hit : cases) {
+        SCOPED_TRACE(EnumName(hit.type));
+        health->SetHealth(1000);
+        Hit(hit.delta, hit.type, enemy.Get());
+        EXPECT_EQ(Last().increasedScale, hit.scale);
+        EXPECT_EQ(LastText().FontSize(), hit.fontSize);
+        EXPECT_EQ(LastText().GetText(), hit.written);
+        EXPECT_EQ(LastText().Owner().name, EnumName(hit.type)) << "the name picks the stack it goes back to";
+    }
+    health->SetHealth(500);
+    Hit(500, DamageType::HEAL, soldier.Get());
+    EXPECT_EQ(Last().increasedScale, 1.1f) << "a heal of half the health";
+    health->SetHealth(500);
+    Hit(1, DamageType::HEAL, soldier.Get());
+    EXPECT_EQ(Last().increasedScale, 0.6f) << "a heal of a thousandth";
+}
+
+TEST_F(SoldierDamageViewTest, QuickNumbersStackInAColumnOfFourAndALateOneStartsAgain)
+{
+    std::vector<float> offsets;
+    for (int i = 0; i < 5; i++) {
+        Hit(-10, DamageType::NORMAL, enemy.Get());
+        offsets.push_back(Last().decalY);
+        RunFrames(1);
+    }
+    // Each plain number is 25 * 0.4 high with a margin of 7.
+    EXPECT_EQ(offsets, (std::vector<float>{0, 17, 34, 51, 0}));
+
+    RunSeconds(0.3);
+    Hit(-10, DamageType::NORMAL, enemy.Get());
+    EXPECT_EQ(Last().decalY, 0) << "0.3 s after the last one";
+}
+
+TEST_F(SoldierDamageViewTest, MissesBlocksAndShieldsShowTheirWords)
+{
+    health->shotFailedOnTarget.Execute();
+    EXPECT_EQ(LastText().GetText(), "MISSED");
+    EXPECT_EQ(Last().increasedScale, 0.4f);
+    EXPECT_FALSE(LastText().Owner().GetComponent<Engine::Outline>()->IsEnabled());
+    const size_t shown = Numbers().SpawnedTexts().size();
+
+    Hit(0, DamageType::NORMAL, soldier.Get());
+    EXPECT_EQ(Numbers().SpawnedTexts().size(), shown) << "a change of nothing from an ally shows nothing";
+    Hit(0, DamageType::NORMAL, enemy.Get());
+    EXPECT_EQ(LastText().GetText(), "BLOCKED");
+
+    Hit(-20, DamageType::NONE);
+    EXPECT_EQ(LastText().GetText(), "BLOCKED") << "an untyped change from nobody known shows nothing";
+    const auto tags = New<Quillon::ArchetypeModule>(New<Quillon::Archetype>());
+    enemy->AddModule(tags);
+    tags->AddTag(TagHelper::BURST);
+    Hit(-20, DamageType::NONE, enemy.Get());
+    EXPECT_EQ(LastText().GetText(), "20");
+    EXPECT_EQ(LastText().Owner().name, "NONE");
+}
+
+TEST_F(SoldierDamageViewTest, ATextEndsInItsStackOutsideTheCanvasAndAnotherSoldierTakesItUp)
+{
+    Hit(-30, DamageType::NORMAL, enemy.Get());
+    const Ref<FloatingText> text = &Last();
+    RunSeconds(2);
+    EXPECT_TRUE(Numbers().SpawnedTexts().empty());
+    EXPECT_EQ(FloatingTextStack::Of("NORMAL")->Count(), 1);
+    EXPECT_EQ(text->textComponent->Owner().Parent(), nullptr) << "it outlives the canvas";
+
+    canvas.Destroy();
+    RunFrames(1);
+    ASSERT_TRUE(text->textComponent) << "the canvas went, the idle text stays";
+
+    const auto enemyHealth = New<HealthModule>(100.0f);
+    enemy->AddModule(enemyHealth);
+    SceneObject& other = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"));
+    for (AbstractSoldierView* widget : other.GetComponentsInChildren<AbstractSoldierView>(Inactive::INCLUDE)) {
+        widget->SetAgent(*world, *enemy);
+    }
+    enemyHealth->DeltaHealth(-5, DamageType::NORMAL, soldier->id, soldier->teamName, false, 0, {});
+    const auto& numbers = *other.GetComponentInChildren<SoldierDamageBehaviour>(Inactive::INCLUDE);
+    ASSERT_EQ(numbers.SpawnedTexts().size(), 1u);
+    EXPECT_EQ(numbers.SpawnedTexts()[0], text) << "the enemy's canvas took it up";
+    EXPECT_EQ(text->textComponent->GetText(), "5");
+    EXPECT_EQ(FloatingTextStack::Of("NORMAL")->Count(), 0);
+}
+
+TEST_F(SoldierDamageViewTest, ANumberOnAHiddenCanvasWaitsForTheCanvas)
+{
+    canvas.SetActive(false);
+    Hit(-30, DamageType::NORMAL, enemy.Get());
+    RunSeconds(2);
+    ASSERT_EQ(Numbers().SpawnedTexts().size(), 1u) << "it has not moved on";
+    canvas.SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(LastText().Owner().IsActiveInHierarchy());
+    RunSeconds(2);
+    EXPECT_TRUE(Numbers().SpawnedTexts().empty());
+}
+
+TEST_F(SoldierDamageViewTest, TacticTextsComeOneAfterAnotherAndAStandardTextReusesItsObject)
+{
+    RunSeconds(1);
+    feedback->LaunchText("FLANK", {}, FeedbackEnum::ORDER_TACTIC_TEXT);
+    feedback->LaunchText("HOLD", {}, FeedbackEnum::ORDER_TACTIC_TEXT);
+    const auto& texts = Numbers().SpawnedTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->delayTime, 0);
+    EXPECT_NEAR(texts[1]->delayTime, 0.6f, 0.02f);
+    RunSeconds(0.3);
+    EXPECT_TRUE(texts[0]->textComponent->Owner().IsActiveSelf());
+    EXPECT_FALSE(texts[1]->textComponent->Owner().IsActiveSelf());
+    RunSeconds(0.5);
+    EXPECT_TRUE(texts[1]->textComponent->Owner().IsActiveSelf());
+
+    feedback->LaunchText("ONE", {}, FeedbackEnum::STANDARD_TEXT);
+    const Ref<FloatingText> standard = texts.back();
+    RunSeconds(0.5);
+    feedback->LaunchText("TWO", {}, FeedbackEnum::STANDARD_TEXT);
+    EXPECT_EQ(texts.back(), standard) << "the one standard text is rewritten";
+    EXPECT_EQ(standard->textComponent->GetText(), "TWO");
+    EXPECT_LT(standard->elapsedTime, 0.1f) << "and its motion starts again";
+}
+
+} // namespace
+} // namespace Testing
