@@ -13,6 +13,11 @@
 #include "game/ui/deployment/TacticalThreatArrowWidget.h"
 #include "game/ui/deployment/TeamDeploymentView.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/orders/OrderTacticWidgets.h"
+#include "game/ui/deployment/orders/OrderTileWidget.h"
+#include "game/ui/deployment/orders/OrdersWidget.h"
+#include "game/ui/deployment/orders/PickOrderPopup.h"
+#include "game/ui/deployment/orders/PickOrderTreeWidget.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
 
 namespace Halberd {
@@ -25,6 +30,8 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<SoldierTilesWidget, PickSoldierSelectedWidget>();
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();
+    types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
+    types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();
 }
 
 } // namespace Halberd

@@ -7,10 +7,12 @@
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/meta/badges/BadgeCommands.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/orders/OrdersWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
@@ -35,6 +37,7 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("fightButton", &Self::_fightButton).Required();
     type.Field("freeFightButton", &Self::_freeFightButton).Required();
     type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
+    type.Field("ordersWidget", &Self::_ordersWidget).Required();
     type.Field("tacticalDeployGridWidget", &Self::_tacticalDeployGridWidget).Required();
     type.Field("enemyTacticalDeployGridWidget", &Self::_enemyTacticalDeployGridWidget).Required();
     type.Field("pvpLoadingWheel", &Self::_pvpLoadingWheel).Required();
@@ -55,6 +58,8 @@ void TacticalDeployView::OnStart()
     }
     _stateContext->onUpdated.Add({this, &Self::Refresh});
     _stateContext->onMatchesReceived.Add({this, &Self::OnMatchesReceived});
+    _ordersWidget->orderButtonClicked.Bind({this, &Self::OrdersWidgetOnOrderButtonClicked});
+    Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
     InitGrid();
     InitFightButtons();
     Refresh(*_stateContext);
@@ -67,6 +72,9 @@ void TacticalDeployView::OnCustomDestroy()
     if (_stateContext) {
         _stateContext->onUpdated.RemoveAll(this);
         _stateContext->onMatchesReceived.RemoveAll(this);
+    }
+    if (_ordersWidget) {
+        _ordersWidget->orderButtonClicked.UnbindAll(this);
     }
     if (_tacticalDeployGridWidget) {
         TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
@@ -113,6 +121,8 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
     if (context->teamPowersData) {
         _teamPowersWidget->Refresh(*context->teamPowersData);
     }
+    // The slots follow the loadout's orders; otherwise they stay locked and the orders can never be chosen.
+    _ordersWidget->Refresh(context->ordersData);
     if (!context->IsPVPMode()) {
         RefreshEnemyGrid(context->selectedWaveIndex);
     } else if (context->opponentsData) {
@@ -195,6 +205,12 @@ void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
 void TacticalDeployView::OnFightButtonClick(int)
 {
     Dispatch(TeamDeploymentDeployCommand());
+}
+
+void TacticalDeployView::OrdersWidgetOnOrderButtonClicked(int index)
+{
+    Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
+    Dispatch(TeamDeploymentOrderClickedCommand{.buttonIndex = index});
 }
 
 /// Only an empty team explains itself; a price or an attempt that is missing is shown elsewhere.

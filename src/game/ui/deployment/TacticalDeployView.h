@@ -6,6 +6,7 @@
 namespace Halberd {
 
 class HB_StandardButton;
+class OrdersWidget;
 class TacticalDeployGridWidget;
 class TacticalDeployModel;
 class TacticalSlotWidget;
@@ -45,10 +46,12 @@ private:
     void GridSlotPointerUpHandler(TacticalSlotWidget& slot);
     void OnFightButtonClick(int);
     void OnFightButtonLockClick(int);
+    void OrdersWidgetOnOrderButtonClicked(int index);
 
     Handle<HB_StandardButton> _fightButton;
     Handle<HB_StandardButton> _freeFightButton;
     Handle<TeamPowersWidget> _teamPowersWidget;
+    Handle<OrdersWidget> _ordersWidget;
     Handle<TacticalDeployGridWidget> _tacticalDeployGridWidget;
     Handle<TacticalDeployGridWidget> _enemyTacticalDeployGridWidget;
     Handle<SceneObject> _pvpLoadingWheel;
