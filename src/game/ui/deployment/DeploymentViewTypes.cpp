@@ -18,6 +18,7 @@
 #include "game/ui/deployment/orders/OrdersWidget.h"
 #include "game/ui/deployment/orders/PickOrderPopup.h"
 #include "game/ui/deployment/orders/PickOrderTreeWidget.h"
+#include "game/ui/deployment/simulation/SimulationPopup.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
 
 namespace Halberd {
@@ -31,6 +32,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();
     types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
+    types.Add<SimulationPopup>();
     types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();
 }
 
