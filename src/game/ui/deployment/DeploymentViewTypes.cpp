@@ -19,6 +19,7 @@
 #include "game/ui/deployment/orders/PickOrderPopup.h"
 #include "game/ui/deployment/orders/PickOrderTreeWidget.h"
 #include "game/ui/deployment/simulation/SimulationPopup.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
 
 namespace Halberd {
@@ -32,7 +33,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();
     types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
-    types.Add<SimulationPopup>();
+    types.Add<SimulationPopup, BattleTechInfoPopup, BattleTechTileWidget, BattleTechWidget>();
     types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();
 }
 

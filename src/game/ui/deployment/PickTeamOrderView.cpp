@@ -13,6 +13,7 @@
 #include "game/ui/deployment/SoldierSelectionWidget.h"
 #include "game/ui/deployment/SoldierTilesWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 
@@ -33,6 +34,7 @@ void PickTeamOrderView::Describe(TypeBuilder<PickTeamOrderView>& type)
     type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
     type.Field("headerTitleWidget", &Self::_headerTitleWidget).Required();
     type.Field("holdFeedbackWidget", &Self::_holdFeedbackWidget).Required();
+    type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
 }
 
 void PickTeamOrderView::OnStart()
@@ -62,6 +64,7 @@ void PickTeamOrderView::OnStart()
     _soldierHoldHandler.holdFeedback.Bind({this, &Self::OnHoldFeedback});
 
     InitTacticsButton();
+    _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
     Refresh(_stateContext.Get(), true);
 }
 
@@ -116,6 +119,7 @@ void PickTeamOrderView::Refresh(StateContextData* contextData, bool onStart)
     if (context->teamPowersData) {
         _teamPowersWidget->Refresh(*context->teamPowersData);
     }
+    _battleTechWidget->Populate(context->battleTechData);
 
     _tacticsButton->Owner().SetActive(context->tacticsButtonData.has_value());
     if (context->tacticsButtonData) {
@@ -157,6 +161,13 @@ void PickTeamOrderView::OnTeamSlotClicked(uint32_t soldierId)
 void PickTeamOrderView::OnSoldierHoldInput(bool pressed, uint32_t soldierId, Vector3 anchorPosition)
 {
     _soldierHoldHandler.HandleSoldierHoldInput(pressed, soldierId, anchorPosition);
+}
+
+void PickTeamOrderView::OnBattleTechPressed(int)
+{
+    if (_stateContext) {
+        BattleTechInfoPopup::Open()->Populate(_stateContext->battleTechData);
+    }
 }
 
 void PickTeamOrderView::OnHoldFeedback(uint32_t soldierId)

@@ -7,6 +7,7 @@
 
 namespace Halberd {
 
+class BattleTechWidget;
 class DoubleTitleHeaderWidget;
 class HB_StandardButton;
 class PickTeamOrderHoldFeedbackWidget;
@@ -16,9 +17,9 @@ class TeamDeploymentState;
 class TeamDeploymentStateContext;
 class TeamPowersWidget;
 
-/// The pick-team step of the deployment: the soldier list, the five places of the team, the team powers and the
-/// tactics button. Every tap becomes a command for the mode's strategy, and the screen redraws when the context says
-/// that it has changed.
+/// The pick-team step of the deployment: the soldier list, the five places of the team, the team powers, the battle
+/// techs and the tactics button. Every tap becomes a command for the mode's strategy, and the screen redraws when the
+/// context says that it has changed.
 class PickTeamOrderView final : public VantorComplientView
 {
     DECLARE_TYPE(PickTeamOrderView, VantorComplientView);
@@ -45,6 +46,7 @@ private:
     void OnTeamSlotClicked(uint32_t soldierId);
     void OnSoldierHoldInput(bool pressed, uint32_t soldierId, Vector3 anchorPosition);
     void OnHoldFeedback(uint32_t soldierId);
+    void OnBattleTechPressed(int);
 
     Handle<HB_StandardButton> _tacticsButton;
     Handle<SoldierSelectionWidget> _soldierSelectionWidget;
@@ -52,6 +54,7 @@ private:
     Handle<TeamPowersWidget> _teamPowersWidget;
     Handle<DoubleTitleHeaderWidget> _headerTitleWidget;
     Handle<PickTeamOrderHoldFeedbackWidget> _holdFeedbackWidget;
+    Handle<BattleTechWidget> _battleTechWidget;
 
     SoldierHoldHandler _soldierHoldHandler;
     Handle<TeamDeploymentState> _teamDeploymentState;

@@ -13,6 +13,7 @@
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
 #include "game/ui/deployment/orders/OrdersWidget.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
@@ -38,6 +39,7 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("freeFightButton", &Self::_freeFightButton).Required();
     type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
     type.Field("ordersWidget", &Self::_ordersWidget).Required();
+    type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
     type.Field("tacticalDeployGridWidget", &Self::_tacticalDeployGridWidget).Required();
     type.Field("enemyTacticalDeployGridWidget", &Self::_enemyTacticalDeployGridWidget).Required();
     type.Field("pvpLoadingWheel", &Self::_pvpLoadingWheel).Required();
@@ -62,6 +64,7 @@ void TacticalDeployView::OnStart()
     Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
     InitGrid();
     InitFightButtons();
+    _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
     Refresh(*_stateContext);
     SetEnemyWidgets(_stateContext->IsPVPMode());
 }
@@ -123,6 +126,7 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
     }
     // The slots follow the loadout's orders; otherwise they stay locked and the orders can never be chosen.
     _ordersWidget->Refresh(context->ordersData);
+    _battleTechWidget->Populate(context->battleTechData);
     if (!context->IsPVPMode()) {
         RefreshEnemyGrid(context->selectedWaveIndex);
     } else if (context->opponentsData) {
@@ -211,6 +215,13 @@ void TacticalDeployView::OrdersWidgetOnOrderButtonClicked(int index)
 {
     Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
     Dispatch(TeamDeploymentOrderClickedCommand{.buttonIndex = index});
+}
+
+void TacticalDeployView::OnBattleTechPressed(int)
+{
+    if (_stateContext) {
+        BattleTechInfoPopup::Open()->Populate(_stateContext->battleTechData);
+    }
 }
 
 /// Only an empty team explains itself; a price or an attempt that is missing is shown elsewhere.

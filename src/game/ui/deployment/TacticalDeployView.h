@@ -5,6 +5,7 @@
 
 namespace Halberd {
 
+class BattleTechWidget;
 class HB_StandardButton;
 class OrdersWidget;
 class TacticalDeployGridWidget;
@@ -47,11 +48,13 @@ private:
     void OnFightButtonClick(int);
     void OnFightButtonLockClick(int);
     void OrdersWidgetOnOrderButtonClicked(int index);
+    void OnBattleTechPressed(int);
 
     Handle<HB_StandardButton> _fightButton;
     Handle<HB_StandardButton> _freeFightButton;
     Handle<TeamPowersWidget> _teamPowersWidget;
     Handle<OrdersWidget> _ordersWidget;
+    Handle<BattleTechWidget> _battleTechWidget;
     Handle<TacticalDeployGridWidget> _tacticalDeployGridWidget;
     Handle<TacticalDeployGridWidget> _enemyTacticalDeployGridWidget;
     Handle<SceneObject> _pvpLoadingWheel;
