@@ -13,6 +13,8 @@
 #include "game/ui/deployment/TacticalThreatArrowWidget.h"
 #include "game/ui/deployment/TeamDeploymentView.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/info/DeploymentInfoWidgets.h"
+#include "game/ui/deployment/info/ThreatRulesPopup.h"
 #include "game/ui/deployment/orders/OrderTacticWidgets.h"
 #include "game/ui/deployment/orders/OrderTileWidget.h"
 #include "game/ui/deployment/orders/OrdersWidget.h"
@@ -33,6 +35,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();
     types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
+    types.Add<ThreatRulesPopup, DeploymentInfoButtonWidget, ThreatRuleWidget, EnnemyTeamInfoWidget>();
     types.Add<SimulationPopup, BattleTechInfoPopup, BattleTechTileWidget, BattleTechWidget>();
     types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();
 }

@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
+#include "game/app/states/MissingScreenGuard.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
@@ -12,6 +13,8 @@
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/info/DeploymentInfoWidgets.h"
+#include "game/ui/deployment/info/ThreatRulesPopup.h"
 #include "game/ui/deployment/orders/OrdersWidget.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -40,6 +43,9 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
     type.Field("ordersWidget", &Self::_ordersWidget).Required();
     type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
+    type.Field("threatRuleWidget", &Self::_threatRuleWidget).Required();
+    type.Field("blueTeamInfoWidget", &Self::_blueTeamInfoWidget).Required();
+    type.Field("ennemyTeamInfoWidget", &Self::_ennemyTeamInfoWidget).Required();
     type.Field("tacticalDeployGridWidget", &Self::_tacticalDeployGridWidget).Required();
     type.Field("enemyTacticalDeployGridWidget", &Self::_enemyTacticalDeployGridWidget).Required();
     type.Field("pvpLoadingWheel", &Self::_pvpLoadingWheel).Required();
@@ -65,6 +71,7 @@ void TacticalDeployView::OnStart()
     InitGrid();
     InitFightButtons();
     _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
+    InitInfoWidgets();
     Refresh(*_stateContext);
     SetEnemyWidgets(_stateContext->IsPVPMode());
 }
@@ -78,6 +85,13 @@ void TacticalDeployView::OnCustomDestroy()
     }
     if (_ordersWidget) {
         _ordersWidget->orderButtonClicked.UnbindAll(this);
+    }
+    const std::array<DeploymentInfoButtonWidget*, 3> infoWidgets = {_threatRuleWidget.Get(), _blueTeamInfoWidget.Get(),
+                                                                    _ennemyTeamInfoWidget.Get()};
+    for (DeploymentInfoButtonWidget* widget : infoWidgets) {
+        if (widget) {
+            widget->clicked.UnbindAll(this);
+        }
     }
     if (_tacticalDeployGridWidget) {
         TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
@@ -215,6 +229,33 @@ void TacticalDeployView::OrdersWidgetOnOrderButtonClicked(int index)
 {
     Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
     Dispatch(TeamDeploymentOrderClickedCommand{.buttonIndex = index});
+}
+
+/// Unbinding first keeps a second start from binding the clicks twice.
+void TacticalDeployView::InitInfoWidgets()
+{
+    _threatRuleWidget->Initialize("THREAT_RULES"_key.Get());
+    _ennemyTeamInfoWidget->Initialize("ENEMY_TEAM"_key.Get());
+    _blueTeamInfoWidget->Initialize("PLAYER_TEAM"_key.Get());
+    _threatRuleWidget->clicked.UnbindAll(this);
+    _threatRuleWidget->clicked.Bind({this, &Self::OnThreatRuleWidgetClicked});
+    _blueTeamInfoWidget->clicked.UnbindAll(this);
+    _blueTeamInfoWidget->clicked.Bind({this, &Self::OnBlueTeamInfoWidgetClicked});
+    _ennemyTeamInfoWidget->clicked.UnbindAll(this);
+    _ennemyTeamInfoWidget->clicked.Bind({this, &Self::OnEnnemyTeamInfoWidgetClicked});
+}
+
+void TacticalDeployView::OnThreatRuleWidgetClicked()
+{
+    ThreatRulesPopup::Open();
+}
+
+/// The popup reads which squad to show from the model.
+void TacticalDeployView::OpenSquadAbilities(bool isEnemy)
+{
+    _tacticalDeployModel->showEnemiesAbilityInfo = isEnemy;
+    _tacticalDeployModel->abilitiesSoldierIdClicked.reset();
+    MissingScreenGuard::TryOpenPopup("SquadAbilitiesInfoPopup");
 }
 
 void TacticalDeployView::OnBattleTechPressed(int)

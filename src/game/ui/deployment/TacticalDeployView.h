@@ -6,6 +6,7 @@
 namespace Halberd {
 
 class BattleTechWidget;
+class EnnemyTeamInfoWidget;
 class HB_StandardButton;
 class OrdersWidget;
 class TacticalDeployGridWidget;
@@ -13,6 +14,7 @@ class TacticalDeployModel;
 class TacticalSlotWidget;
 class TeamDeploymentStateContext;
 class TeamPowersWidget;
+class ThreatRuleWidget;
 
 /// The tactical step of the deployment: the player's grid facing the enemy's, on which the player drags soldiers from
 /// slot to slot, the team powers, and the fight buttons. Drops and taps become commands for the mode's strategy, and
@@ -49,12 +51,20 @@ private:
     void OnFightButtonLockClick(int);
     void OrdersWidgetOnOrderButtonClicked(int index);
     void OnBattleTechPressed(int);
+    void InitInfoWidgets();
+    void OnThreatRuleWidgetClicked();
+    void OnBlueTeamInfoWidgetClicked() { OpenSquadAbilities(false); }
+    void OnEnnemyTeamInfoWidgetClicked() { OpenSquadAbilities(true); }
+    void OpenSquadAbilities(bool isEnemy);
 
     Handle<HB_StandardButton> _fightButton;
     Handle<HB_StandardButton> _freeFightButton;
     Handle<TeamPowersWidget> _teamPowersWidget;
     Handle<OrdersWidget> _ordersWidget;
     Handle<BattleTechWidget> _battleTechWidget;
+    Handle<ThreatRuleWidget> _threatRuleWidget;
+    Handle<EnnemyTeamInfoWidget> _blueTeamInfoWidget;
+    Handle<EnnemyTeamInfoWidget> _ennemyTeamInfoWidget;
     Handle<TacticalDeployGridWidget> _tacticalDeployGridWidget;
     Handle<TacticalDeployGridWidget> _enemyTacticalDeployGridWidget;
     Handle<SceneObject> _pvpLoadingWheel;
