@@ -3,16 +3,19 @@
 #include "base/text/Unicode.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "game/app/states/MissingScreenGuard.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
 #include "game/ui/deployment/SoldierSelectionWidget.h"
 #include "game/ui/deployment/SoldierTilesWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
@@ -35,6 +38,7 @@ void PickTeamOrderView::Describe(TypeBuilder<PickTeamOrderView>& type)
     type.Field("headerTitleWidget", &Self::_headerTitleWidget).Required();
     type.Field("holdFeedbackWidget", &Self::_holdFeedbackWidget).Required();
     type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
+    type.Field("teamBonusesWidget", &Self::_teamBonusesWidget).Required();
 }
 
 void PickTeamOrderView::OnStart()
@@ -64,6 +68,9 @@ void PickTeamOrderView::OnStart()
     _soldierHoldHandler.holdFeedback.Bind({this, &Self::OnHoldFeedback});
 
     InitTacticsButton();
+    _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
+    _teamBonusesWidget->bonusClicked.UnbindAll(this);
+    _teamBonusesWidget->bonusClicked.Bind({this, &Self::OnTeamBonusClicked});
     _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
     Refresh(_stateContext.Get(), true);
 }
@@ -76,6 +83,9 @@ void PickTeamOrderView::OnCustomDestroy()
         _stateContext->onUpdated.RemoveAll(this);
     }
     _soldierHoldHandler.holdFeedback.UnbindAll(this);
+    if (_teamBonusesWidget) {
+        _teamBonusesWidget->bonusClicked.UnbindAll(this);
+    }
 }
 
 void PickTeamOrderView::OnUpdate()
@@ -118,6 +128,9 @@ void PickTeamOrderView::Refresh(StateContextData* contextData, bool onStart)
     _soldierTilesWidget->Refresh(*context);
     if (context->teamPowersData) {
         _teamPowersWidget->Refresh(*context->teamPowersData);
+    }
+    if (context->teamBonusesData) {
+        _teamBonusesWidget->Refresh(*context->teamBonusesData);
     }
     _battleTechWidget->Populate(context->battleTechData);
 
@@ -168,6 +181,16 @@ void PickTeamOrderView::OnBattleTechPressed(int)
     if (_stateContext) {
         BattleTechInfoPopup::Open()->Populate(_stateContext->battleTechData);
     }
+}
+
+/// The team bonus popup reads the bonus from the session.
+void PickTeamOrderView::OnTeamBonusClicked(uint32_t bonusId, int activatedIndex)
+{
+    if (_playerSessionModel) {
+        _playerSessionModel->selectedTeamBonus = bonusId;
+        _playerSessionModel->teamBonusActivatedIndex = activatedIndex;
+    }
+    MissingScreenGuard::TryOpenPopup("TeamBonusPopup");
 }
 
 void PickTeamOrderView::OnHoldFeedback(uint32_t soldierId)

@@ -11,15 +11,17 @@ class BattleTechWidget;
 class DoubleTitleHeaderWidget;
 class HB_StandardButton;
 class PickTeamOrderHoldFeedbackWidget;
+class PlayerSessionModel;
 class SoldierSelectionWidget;
 class SoldierTilesWidget;
 class TeamDeploymentState;
 class TeamDeploymentStateContext;
+class TeamBonusesWidget;
 class TeamPowersWidget;
 
-/// The pick-team step of the deployment: the soldier list, the five places of the team, the team powers, the battle
-/// techs and the tactics button. Every tap becomes a command for the mode's strategy, and the screen redraws when the
-/// context says that it has changed.
+/// The pick-team step of the deployment: the soldier list, the five places of the team, the team powers, the team
+/// bonuses, the battle techs and the tactics button. Every tap becomes a command for the mode's strategy, and the
+/// screen redraws when the context says that it has changed.
 class PickTeamOrderView final : public VantorComplientView
 {
     DECLARE_TYPE(PickTeamOrderView, VantorComplientView);
@@ -47,6 +49,7 @@ private:
     void OnSoldierHoldInput(bool pressed, uint32_t soldierId, Vector3 anchorPosition);
     void OnHoldFeedback(uint32_t soldierId);
     void OnBattleTechPressed(int);
+    void OnTeamBonusClicked(uint32_t bonusId, int activatedIndex);
 
     Handle<HB_StandardButton> _tacticsButton;
     Handle<SoldierSelectionWidget> _soldierSelectionWidget;
@@ -55,10 +58,12 @@ private:
     Handle<DoubleTitleHeaderWidget> _headerTitleWidget;
     Handle<PickTeamOrderHoldFeedbackWidget> _holdFeedbackWidget;
     Handle<BattleTechWidget> _battleTechWidget;
+    Handle<TeamBonusesWidget> _teamBonusesWidget;
 
     SoldierHoldHandler _soldierHoldHandler;
     Handle<TeamDeploymentState> _teamDeploymentState;
     Ref<TeamDeploymentStateContext> _stateContext;
+    Handle<PlayerSessionModel> _playerSessionModel;
     Handle<Routine> _selectionWidgetUpdateRoutine;
 };
 
