@@ -15,6 +15,7 @@
 #include "game/ui/deployment/TeamPowersWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
+#include "game/ui/deployment/grid/TacticalDeployWidgets.h"
 #include "game/ui/deployment/info/DeploymentInfoWidgets.h"
 #include "game/ui/deployment/info/ThreatRulesPopup.h"
 #include "game/ui/deployment/orders/OrderTacticWidgets.h"
@@ -39,6 +40,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
     types.Add<TeamBonusWidget, TeamBonusTierDescriptionWidget, TeamBonusIconWidget, TeamBonusBattleWidget>();
     types.Add<TeamBonusSoldierPortraitWidget, MinimalTeamBonusIconWidget, TeamBonusesWidget>();
+    types.Add<TacticalDeploySelectWaveWidget, TacticalDeploySoldierPointerWidget>();
     types.Add<ThreatRulesPopup, DeploymentInfoButtonWidget, ThreatRuleWidget, EnnemyTeamInfoWidget>();
     types.Add<SimulationPopup, BattleTechInfoPopup, BattleTechTileWidget, BattleTechWidget>();
     types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();

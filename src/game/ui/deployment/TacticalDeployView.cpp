@@ -13,6 +13,7 @@
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/grid/TacticalDeployWidgets.h"
 #include "game/ui/deployment/info/DeploymentInfoWidgets.h"
 #include "game/ui/deployment/info/ThreatRulesPopup.h"
 #include "game/ui/deployment/orders/OrdersWidget.h"
@@ -42,6 +43,8 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("freeFightButton", &Self::_freeFightButton).Required();
     type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
     type.Field("ordersWidget", &Self::_ordersWidget).Required();
+    type.Field("soldierPointer", &Self::_soldierPointer).Required();
+    type.Field("selectWaveWidget", &Self::_selectWaveWidget).Required();
     type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
     type.Field("threatRuleWidget", &Self::_threatRuleWidget).Required();
     type.Field("blueTeamInfoWidget", &Self::_blueTeamInfoWidget).Required();
@@ -100,10 +103,19 @@ void TacticalDeployView::OnCustomDestroy()
         grid.onItemDropToSlot.RemoveAll(this);
         grid.onSlotPointerEnter.RemoveAll(this);
     }
+    if (_selectWaveWidget) {
+        _selectWaveWidget->onWaveChanged.UnbindAll(this);
+    }
 }
 
 void TacticalDeployView::InitGrid()
 {
+    _soldierPointer->Owner().SetActive(false);
+    if (!_stateContext->IsPVPMode()) {
+        _selectWaveWidget->Init(EnemyWaveCount());
+        _selectWaveWidget->onWaveChanged.UnbindAll(this);
+        _selectWaveWidget->onWaveChanged.Bind({this, &Self::SelectedWaveChangedHandler});
+    }
     TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
     grid.onSlotPointerDown.Add({this, &Self::GridSlotPointerDownHandler});
     grid.onSlotPointerUp.Add({this, &Self::GridSlotPointerUpHandler});
@@ -162,6 +174,23 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
 void TacticalDeployView::SetEnemyWidgets(bool isLoading)
 {
     _pvpLoadingWheel->SetActive(isLoading);
+    _selectWaveWidget->Owner().SetActive(_stateContext && !_stateContext->IsPVPMode() && EnemyWaveCount() > 1);
+}
+
+int TacticalDeployView::EnemyWaveCount() const
+{
+    return _stateContext && _stateContext->enemiesGridPositions ? Count(*_stateContext->enemiesGridPositions) : 0;
+}
+
+/// Waves count from 1 on the selector, from 0 in the context.
+void TacticalDeployView::SelectedWaveChangedHandler(int wave)
+{
+    if (!_stateContext) {
+        return;
+    }
+    _stateContext->selectedWaveIndex = wave - 1;
+    RefreshEnemyGrid(_stateContext->selectedWaveIndex);
+    RefreshGridThreat();
 }
 
 /// A wave outside PvP, an opponent in PvP; before the opponents arrive the grid stays as it is.
@@ -201,6 +230,7 @@ void TacticalDeployView::GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlo
 
 void TacticalDeployView::GridSlotPointerDownHandler(TacticalSlotWidget& slot)
 {
+    _soldierPointer->SetPointer(slot.SoldierPortrait());
     if (_tacticalDeployModel) {
         _tacticalDeployModel->soldierDragged.Raise(slot.SoldierID());
     }
@@ -215,6 +245,7 @@ void TacticalDeployView::GridItemDropHandler(TacticalSlotWidget& fromSlot, Tacti
 
 void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
 {
+    _soldierPointer->DisablePointer();
     if (_tacticalDeployModel) {
         _tacticalDeployModel->soldierDropped.Raise(slot.SoldierID(), slot.GridSlotIndex());
     }

@@ -10,6 +10,8 @@ class EnnemyTeamInfoWidget;
 class HB_StandardButton;
 class OrdersWidget;
 class TacticalDeployGridWidget;
+class TacticalDeploySelectWaveWidget;
+class TacticalDeploySoldierPointerWidget;
 class TacticalDeployModel;
 class TacticalSlotWidget;
 class TeamDeploymentStateContext;
@@ -47,6 +49,8 @@ private:
     void GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot);
     void GridItemDropHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot);
     void GridSlotPointerUpHandler(TacticalSlotWidget& slot);
+    void SelectedWaveChangedHandler(int wave);
+    int EnemyWaveCount() const;
     void OnFightButtonClick(int);
     void OnFightButtonLockClick(int);
     void OrdersWidgetOnOrderButtonClicked(int index);
@@ -61,6 +65,8 @@ private:
     Handle<HB_StandardButton> _freeFightButton;
     Handle<TeamPowersWidget> _teamPowersWidget;
     Handle<OrdersWidget> _ordersWidget;
+    Handle<TacticalDeploySoldierPointerWidget> _soldierPointer;
+    Handle<TacticalDeploySelectWaveWidget> _selectWaveWidget;
     Handle<BattleTechWidget> _battleTechWidget;
     Handle<ThreatRuleWidget> _threatRuleWidget;
     Handle<EnnemyTeamInfoWidget> _blueTeamInfoWidget;

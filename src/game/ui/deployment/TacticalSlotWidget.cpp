@@ -63,6 +63,11 @@ void TacticalSlotWidget::OnCustomTesselReady()
     _tutorialModel = GetModel<TutorialModel>();
 }
 
+const Image& TacticalSlotWidget::SoldierPortrait() const
+{
+    return *_soldierPortrait;
+}
+
 void TacticalSlotWidget::SetSlotData(int slotIndex, std::optional<GridSlotBonusData> bonusData)
 {
     _gridSlotIndex = slotIndex;

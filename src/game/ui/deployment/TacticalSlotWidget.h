@@ -58,6 +58,7 @@ public:
     void ShowPlacementHighlight(bool isShown);
 
     bool IsHighlighted() const { return _arrowsHighlight && _arrowsHighlight->IsActiveSelf(); }
+    const Image& SoldierPortrait() const;
     bool IsTargetableSlot() const { return _isSoldierOccupationEnabled || IsHighlighted(); }
 
     /// Remembers the slot of the other grid that this slot's soldier aims at.
