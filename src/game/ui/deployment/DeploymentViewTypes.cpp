@@ -24,6 +24,8 @@
 #include "game/ui/deployment/orders/PickOrderPopup.h"
 #include "game/ui/deployment/orders/PickOrderTreeWidget.h"
 #include "game/ui/deployment/simulation/SimulationPopup.h"
+#include "game/ui/deployment/squad/GripPositionFeedbackWidget.h"
+#include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
 
@@ -40,6 +42,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
     types.Add<TeamBonusWidget, TeamBonusTierDescriptionWidget, TeamBonusIconWidget, TeamBonusBattleWidget>();
     types.Add<TeamBonusSoldierPortraitWidget, MinimalTeamBonusIconWidget, TeamBonusesWidget>();
+    types.Add<SquadAbilitiesInfoPopup, GripPositionFeedbackWidget, GridPositionSlotFeedbackWidget>();
     types.Add<TacticalDeploySelectWaveWidget, TacticalDeploySoldierPointerWidget>();
     types.Add<ThreatRulesPopup, DeploymentInfoButtonWidget, ThreatRuleWidget, EnnemyTeamInfoWidget>();
     types.Add<SimulationPopup, BattleTechInfoPopup, BattleTechTileWidget, BattleTechWidget>();
