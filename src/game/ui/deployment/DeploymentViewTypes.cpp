@@ -16,6 +16,7 @@
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
 #include "game/ui/deployment/grid/TacticalDeployWidgets.h"
+#include "game/ui/deployment/grid/ThreatLineWidget.h"
 #include "game/ui/deployment/info/DeploymentInfoWidgets.h"
 #include "game/ui/deployment/info/ThreatRulesPopup.h"
 #include "game/ui/deployment/orders/OrderTacticWidgets.h"
@@ -43,7 +44,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TeamBonusWidget, TeamBonusTierDescriptionWidget, TeamBonusIconWidget, TeamBonusBattleWidget>();
     types.Add<TeamBonusSoldierPortraitWidget, MinimalTeamBonusIconWidget, TeamBonusesWidget>();
     types.Add<SquadAbilitiesInfoPopup, GripPositionFeedbackWidget, GridPositionSlotFeedbackWidget>();
-    types.Add<TacticalDeploySelectWaveWidget, TacticalDeploySoldierPointerWidget>();
+    types.Add<TacticalDeploySelectWaveWidget, TacticalDeploySoldierPointerWidget, ThreatLineWidget>();
     types.Add<ThreatRulesPopup, DeploymentInfoButtonWidget, ThreatRuleWidget, EnnemyTeamInfoWidget>();
     types.Add<SimulationPopup, BattleTechInfoPopup, BattleTechTileWidget, BattleTechWidget>();
     types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();

@@ -215,17 +215,21 @@ void TacticalDeployView::RefreshPlayerGrid()
     context.blueSlotViews = _tacticalDeployGridWidget->GetSlotViews();
 }
 
-void TacticalDeployView::RefreshGridThreat(TacticalSlotWidget* from, TacticalSlotWidget* to)
+void TacticalDeployView::RefreshGridThreat()
 {
     TacticalDeployGridWidget& blue = *_tacticalDeployGridWidget;
     TacticalDeployGridWidget& red = *_enemyTacticalDeployGridWidget;
-    red.RefreshTargeting(blue, {.from = from, .to = to});
-    blue.RefreshTargeting(red, {.from = from, .to = to});
+    red.RefreshTargeting(blue, {});
+    blue.RefreshTargeting(red, {});
 }
 
+/// The lines show which enemies would aim at the dragged soldier in its new place.
 void TacticalDeployView::GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot)
 {
-    RefreshGridThreat(&fromSlot, &slot);
+    TacticalDeployGridWidget& blue = *_tacticalDeployGridWidget;
+    TacticalDeployGridWidget& red = *_enemyTacticalDeployGridWidget;
+    red.RefreshTargeting(blue, {.from = &fromSlot, .to = &slot});
+    blue.RefreshTargeting(red, {.from = &fromSlot, .to = &slot}, true);
 }
 
 void TacticalDeployView::GridSlotPointerDownHandler(TacticalSlotWidget& slot)
@@ -246,6 +250,8 @@ void TacticalDeployView::GridItemDropHandler(TacticalSlotWidget& fromSlot, Tacti
 void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
 {
     _soldierPointer->DisablePointer();
+    _tacticalDeployGridWidget->ClearThreatLines();
+    _enemyTacticalDeployGridWidget->ClearThreatLines();
     if (_tacticalDeployModel) {
         _tacticalDeployModel->soldierDropped.Raise(slot.SoldierID(), slot.GridSlotIndex());
     }

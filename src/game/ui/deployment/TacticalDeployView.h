@@ -41,8 +41,8 @@ private:
     void SetEnemyWidgets(bool isLoading);
     void RefreshEnemyGrid(int index);
     void RefreshPlayerGrid();
-    /// Which slot each soldier of either grid aims at, as the soldiers stand or with a swap.
-    void RefreshGridThreat(TacticalSlotWidget* from = nullptr, TacticalSlotWidget* to = nullptr);
+    /// Which slot each soldier of either grid aims at, as the soldiers stand.
+    void RefreshGridThreat();
 
     void OnMatchesReceived() { SetEnemyWidgets(false); }
     void GridSlotPointerDownHandler(TacticalSlotWidget& slot);

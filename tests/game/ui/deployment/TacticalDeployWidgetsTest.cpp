@@ -1,7 +1,11 @@
+#include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
@@ -13,6 +17,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/ui/deployment/grid/ThreatLineWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
@@ -143,12 +148,57 @@ TEST_F(TacticalDeployWidgetsTest, AMissionOfOneWaveHasNoSelectorAndTheDraggedSol
     Testing::PressAt(start);
     Testing::MovePointerTo(start + Vector2(30, 20));
     RunFrames(2);
+    // Over another slot, each enemy that would aim at the soldier there draws its line.
+    TacticalSlotWidget* other = nullptr;
+    for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
+        if (slot.Get() != placed) {
+            other = slot.Get();
+            break;
+        }
+    }
+    const Vector2 over = Testing::ScreenCenterOf(other->Owner());
+    Testing::MovePointerTo(over);
+    RunFrames(3);
+    SceneObject& canvas = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment");
+    EXPECT_FALSE(canvas.GetComponentsInChildren<ThreatLineWidget>().empty());
+    Global<RenderSystem>().SaveScreenshot(Testing::BuildPath("screens") / "tactical-drag-lines.png");
+    Testing::MovePointerTo(start + Vector2(30, 20));
+    RunFrames(2);
     EXPECT_TRUE(pointer.IsActiveSelf());
     EXPECT_EQ(pointer.Find("Portrait")->RequireComponent<Image>().GetSprite(), placed->SoldierPortrait().GetSprite());
     EXPECT_NEAR(Testing::ScreenCenterOf(pointer).x, start.x + 30, 2);
     Testing::ReleasePointer();
     RunFrames(2);
     EXPECT_FALSE(pointer.IsActiveSelf());
+    EXPECT_TRUE(canvas.GetComponentsInChildren<ThreatLineWidget>().empty());
+}
+
+TEST_F(TacticalDeployWidgetsTest, AThreatLineRunsFromItsLeftEndAndLeavesItsMiddleToTheIcon)
+{
+    struct Case
+    {
+        bool withIcon;
+        float half;
+    };
+    for (const Case test : {Case{true, 55}, Case{false, 100}}) {
+        SCOPED_TRACE(test.withIcon ? "with the icon" : "without the icon");
+        SceneObject& object = Instantiate(*Resources::Require<Template>("UI/Deployment/ThreatLine"));
+        ThreatLineWidget& line = object.RequireComponent<ThreatLineWidget>();
+        line.SetCanvasScale(2);
+        line.SetPointA({500, 100, 0}, true);
+        line.SetPointB({100, 100, 0}, false);
+        test.withIcon ? line.SplitLine() : line.SetLinesFullWidth();
+        line.RefreshLine();
+        EXPECT_EQ(line.PointA(), Vector3(100, 100, 0));
+        EXPECT_FALSE(line.IsAAttacker());
+        EXPECT_TRUE(line.IsBAttacker());
+        EXPECT_TRUE(object.Find("LeftAnchor/Arrow")->IsActiveSelf());
+        EXPECT_FALSE(object.Find("RightAnchor/Arrow")->IsActiveSelf());
+        EXPECT_FLOAT_EQ(object.RequireComponent<RectTransform>().Size().x, 200);
+        EXPECT_FLOAT_EQ(object.Find("Left")->RequireComponent<RectTransform>().Size().x, test.half);
+        EXPECT_FLOAT_EQ(object.Find("Right")->RequireComponent<RectTransform>().Size().x, test.half);
+        object.Destroy();
+    }
 }
 
 } // namespace
