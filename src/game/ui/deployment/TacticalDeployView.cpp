@@ -6,6 +6,7 @@
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/meta/badges/BadgeCommands.h"
@@ -13,6 +14,7 @@
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/deployment/grid/TacticalDeployWidgets.h"
 #include "game/ui/deployment/info/DeploymentInfoWidgets.h"
 #include "game/ui/deployment/info/ThreatRulesPopup.h"
@@ -46,6 +48,8 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("soldierPointer", &Self::_soldierPointer).Required();
     type.Field("selectWaveWidget", &Self::_selectWaveWidget).Required();
     type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
+    type.Field("enemyTeamBonusesWidgets", &Self::_enemyTeamBonusesWidgets).Required();
+    type.Field("teamBonusSeparator", &Self::_teamBonusSeparator).Required();
     type.Field("threatRuleWidget", &Self::_threatRuleWidget).Required();
     type.Field("blueTeamInfoWidget", &Self::_blueTeamInfoWidget).Required();
     type.Field("ennemyTeamInfoWidget", &Self::_ennemyTeamInfoWidget).Required();
@@ -151,6 +155,10 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
         _teamPowersWidget->Refresh(*context->teamPowersData);
     }
     // The slots follow the loadout's orders; otherwise they stay locked and the orders can never be chosen.
+    for (const Handle<TeamBonusWidget>& widget : _enemyTeamBonusesWidgets) {
+        widget->Hide();
+    }
+    RefreshEnemyTeamBonuses();
     _ordersWidget->Refresh(context->ordersData);
     _battleTechWidget->Populate(context->battleTechData);
     if (!context->IsPVPMode()) {
@@ -169,6 +177,45 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
     }
     RefreshPlayerGrid();
     RefreshGridThreat();
+}
+
+/// Faction bonuses first, then the separator, then trait bonuses; within each kind, the higher match count first.
+void TacticalDeployView::RefreshEnemyTeamBonuses()
+{
+    if (!_stateContext->enemyTeamBonusesData) {
+        _teamBonusSeparator->SetActive(false);
+        return;
+    }
+    std::vector<TeamBonusData>& bonuses = _stateContext->enemyTeamBonusesData->teamBonuses;
+    std::erase_if(bonuses, [](const TeamBonusData& bonus) {
+        return !bonus.config || bonus.teamBonus.activatedThresholdIndex < 1;
+    });
+    std::ranges::stable_sort(bonuses, {}, [](const TeamBonusData& bonus) { return bonus.teamBonus.matchCount; });
+
+    int factions = 0;
+    int traits = 0;
+    const int shown = std::min(Count(bonuses), Count(_enemyTeamBonusesWidgets));
+    for (int index = 0; index < shown; ++index) {
+        const TeamBonusData& bonus = bonuses[index];
+        TeamBonusWidget& widget = *_enemyTeamBonusesWidgets[index];
+        widget.SetTeamBonusIcon(LoadTeamBonusIcon(*bonus.config), bonus.config->bonusType,
+                                bonus.teamBonus.activatedThresholdIndex);
+        if (bonus.config->bonusType == TeamBonusType::FACTION) {
+            widget.Owner().SetSiblingIndex(0);
+            ++factions;
+        } else {
+            widget.Owner().SetSiblingIndex(factions);
+            ++traits;
+        }
+    }
+    const bool showsBoth = factions > 0 && traits > 0;
+    if (showsBoth) {
+        _teamBonusSeparator->SetSiblingIndex(factions);
+    }
+    _teamBonusSeparator->SetActive(showsBoth);
+    for (int index = Count(bonuses); index < Count(_enemyTeamBonusesWidgets); ++index) {
+        _enemyTeamBonusesWidgets[index]->Hide();
+    }
 }
 
 void TacticalDeployView::SetEnemyWidgets(bool isLoading)

@@ -15,6 +15,7 @@ class TacticalDeploySoldierPointerWidget;
 class TacticalDeployModel;
 class TacticalSlotWidget;
 class TeamDeploymentStateContext;
+class TeamBonusWidget;
 class TeamPowersWidget;
 class ThreatRuleWidget;
 
@@ -41,6 +42,7 @@ private:
     void SetEnemyWidgets(bool isLoading);
     void RefreshEnemyGrid(int index);
     void RefreshPlayerGrid();
+    void RefreshEnemyTeamBonuses();
     /// Which slot each soldier of either grid aims at, as the soldiers stand.
     void RefreshGridThreat();
 
@@ -68,6 +70,8 @@ private:
     Handle<TacticalDeploySoldierPointerWidget> _soldierPointer;
     Handle<TacticalDeploySelectWaveWidget> _selectWaveWidget;
     Handle<BattleTechWidget> _battleTechWidget;
+    std::vector<Handle<TeamBonusWidget>> _enemyTeamBonusesWidgets;
+    Handle<SceneObject> _teamBonusSeparator;
     Handle<ThreatRuleWidget> _threatRuleWidget;
     Handle<EnnemyTeamInfoWidget> _blueTeamInfoWidget;
     Handle<EnnemyTeamInfoWidget> _ennemyTeamInfoWidget;

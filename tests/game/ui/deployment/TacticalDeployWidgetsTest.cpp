@@ -10,6 +10,8 @@
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/abilities/TeamBonusConfig.h"
+#include "game/data/deployment/MatchupData.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -171,6 +173,37 @@ TEST_F(TacticalDeployWidgetsTest, AMissionOfOneWaveHasNoSelectorAndTheDraggedSol
     RunFrames(2);
     EXPECT_FALSE(pointer.IsActiveSelf());
     EXPECT_TRUE(canvas.GetComponentsInChildren<ThreatLineWidget>().empty());
+}
+
+TEST_F(TacticalDeployWidgetsTest, TheOpponentsBonusesShowFactionsThenTraitsAndNoneBelowTheFirstTier)
+{
+    OpenTactics("NORMAL_01_01");
+    const auto bonus = [](std::string name, TeamBonusType type, int matches, int tier) {
+        auto config = New<TeamBonusConfig>();
+        config->teamBonusId = std::move(name);
+        config->bonusType = type;
+        config->t1Threshold = 2;
+        return TeamBonusData{.teamBonus = {.matchCount = matches, .activatedThresholdIndex = tier}, .config = config};
+    };
+    context->enemyTeamBonusesData = TeamBonusesData{{
+        bonus("trait", TeamBonusType::TRAIT, 2, 1),
+        bonus("faction of three", TeamBonusType::FACTION, 3, 1),
+        bonus("none", TeamBonusType::FACTION, 1, 0),
+        bonus("faction of two", TeamBonusType::FACTION, 2, 1),
+    }};
+    context->NotifyContextUpdated();
+    RunFrames(2);
+
+    // Tier 0 is left out, and the list keeps the order by match count that it was given.
+    ASSERT_EQ(std::ssize(context->enemyTeamBonusesData->teamBonuses), 3);
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& child : Field("EnemyBonuses").Children()) {
+        if (child->IsActiveSelf()) {
+            shown.push_back(child->name);
+        }
+    }
+    // Bonus1 to Bonus3 took the sorted bonuses: the trait of two, the faction of two, the faction of three.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bonus3", "Bonus2", "Separator", "Bonus1"}));
 }
 
 TEST_F(TacticalDeployWidgetsTest, AThreatLineRunsFromItsLeftEndAndLeavesItsMiddleToTheIcon)
