@@ -11,6 +11,8 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
+#include "game/ui/deployment/info/SoldierCollectionTiles.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
@@ -143,6 +145,29 @@ TEST_F(SquadAbilitiesInfoPopupTest, TheEnemySquadGoesWaveByWave)
     EXPECT_EQ(TabCount(), Placed(context->enemiesGridPositions->at(1)));
     EXPECT_TRUE(InPopup("Root/Soldier/Position/RedGrid").IsActiveSelf());
     EXPECT_FALSE(InPopup("Root/Soldier/Position/BlueGrid").IsActiveSelf());
+}
+
+TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveThreeToARow)
+{
+    Open("EnemyTeamInfo");
+    Testing::Tap(InPopup("Root/EnemyList"));
+    const auto list = [] { return dynamic_cast<EnemyTeamInfoPopup*>(GameAccessor::Popup().CurrentPopup().Get()); };
+    ASSERT_TRUE(RunUntil([&] { return list() && list()->IsShowed(); }));
+    RunFrames(3);
+    const int enemies = Placed(context->enemiesGridPositions->at(0)) + Placed(context->enemiesGridPositions->at(1));
+    ASSERT_EQ(std::ssize(list()->EnemySoldiers()), enemies);
+
+    // The rows show the soldiers in order, and the last one only as many tiles as are left.
+    std::vector<int> shownByRow;
+    for (const Ref<SceneObject>& row : list()->Owner().Find("Root/List/Viewport/Content")->Children()) {
+        if (const auto* tiles = row->GetComponent<SoldierCollectionRow>(); tiles && row->IsActiveSelf()) {
+            shownByRow.push_back(static_cast<int>(
+                std::ranges::count_if(tiles->Tiles(), [](const auto& tile) { return tile->Owner().IsActiveSelf(); })));
+        }
+    }
+    ASSERT_GE(std::ssize(shownByRow), 2);
+    EXPECT_EQ(shownByRow[0], 3);
+    EXPECT_EQ(shownByRow[1], enemies - 3);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
+#include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
 #include "game/ui/deployment/squad/GripPositionFeedbackWidget.h"
 #include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
@@ -105,6 +106,7 @@ void SquadAbilitiesInfoPopup::Describe(TypeBuilder<SquadAbilitiesInfoPopup>& typ
     type.Field("passiveAbility", &Self::_passiveAbility).Required();
     type.Field("animator", &Self::_animator);
     type.Field("positionBonusPanel", &Self::_positionBonusPanel).Required();
+    type.Field("enemyListButton", &Self::_enemyListButton);
 }
 
 void SquadAbilitiesInfoPopup::Initialize()
@@ -135,6 +137,12 @@ void SquadAbilitiesInfoPopup::Initialize()
             button->SetState(ButtonStateEnum::NORMAL, {.callback = callback});
             button->ChangeState(ButtonStateEnum::NORMAL);
         }
+    }
+    if (_enemyListButton) {
+        _enemyListButton->InitButton();
+        _enemyListButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnEnemyListClicked}});
+        _enemyListButton->ChangeState(ButtonStateEnum::NORMAL);
+        _enemyListButton->Owner().SetActive(_tacticalDeployModel->showEnemiesAbilityInfo);
     }
     InitTabs();
     RefreshBackgrounds(_tacticalDeployModel->showEnemiesAbilityInfo);
@@ -298,6 +306,13 @@ void SquadAbilitiesInfoPopup::OnNextWaveClicked(int)
     if (_animator) {
         _animator->SetTrigger("NextWave");
     }
+}
+
+/// The list takes this popup's place: of two popups of one priority, the older would hide the newer.
+void SquadAbilitiesInfoPopup::OnEnemyListClicked(int)
+{
+    Close();
+    EnemyTeamInfoPopup::Open();
 }
 
 void SquadAbilitiesInfoPopup::OnTabSwitched(int tab)

@@ -59,6 +59,7 @@ private:
     void OnTabSwitched(int tab);
     void OnPrevWaveClicked(int);
     void OnNextWaveClicked(int);
+    void OnEnemyListClicked(int);
 
     Handle<CustomText> _title;
     Handle<SceneObject> _wavePanel;
@@ -90,6 +91,8 @@ private:
     Handle<SoldierInfoSheetAbilityWidget> _passiveAbility;
     Handle<Animator> _animator;
     Handle<GripPositionFeedbackWidget> _positionBonusPanel;
+    /// Opens the list of every enemy of the mission; shown with the enemy squad.
+    Handle<HB_BaseButton> _enemyListButton;
 
     Handle<TacticalDeployModel> _tacticalDeployModel;
     Handle<BattleModel> _battleModel;
