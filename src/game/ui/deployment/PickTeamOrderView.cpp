@@ -7,6 +7,7 @@
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -16,6 +17,7 @@
 #include "game/ui/deployment/SoldierTilesWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
+#include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
@@ -62,6 +64,7 @@ void PickTeamOrderView::OnStart()
     slots.tilePressed.Bind({this, &Self::OnSoldierHoldInput});
     slots.tileClicked.Bind({this, &Self::OnTeamSlotClicked});
     slots.upgradeSoldier.Bind({this, &Self::OnUpgradeSoldier});
+    slots.showAbilities.Bind({this, &Self::OnShowAbilities});
 
     _soldierHoldHandler.holdFeedbackWidget = _holdFeedbackWidget;
     _soldierHoldHandler.CleanUp();
@@ -69,6 +72,7 @@ void PickTeamOrderView::OnStart()
 
     InitTacticsButton();
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
+    _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
     _teamBonusesWidget->bonusClicked.UnbindAll(this);
     _teamBonusesWidget->bonusClicked.Bind({this, &Self::OnTeamBonusClicked});
     _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
@@ -181,6 +185,16 @@ void PickTeamOrderView::OnBattleTechPressed(int)
     if (_stateContext) {
         BattleTechInfoPopup::Open()->Populate(_stateContext->battleTechData);
     }
+}
+
+/// The popup reads from the model which squad to show, and opens on this soldier's tab.
+void PickTeamOrderView::OnShowAbilities(uint32_t soldierId)
+{
+    if (_tacticalDeployModel) {
+        _tacticalDeployModel->showEnemiesAbilityInfo = false;
+        _tacticalDeployModel->abilitiesSoldierIdClicked = soldierId;
+    }
+    SquadAbilitiesInfoPopup::Open();
 }
 
 /// The team bonus popup reads the bonus from the session.

@@ -14,6 +14,7 @@ class PickTeamOrderHoldFeedbackWidget;
 class PlayerSessionModel;
 class SoldierSelectionWidget;
 class SoldierTilesWidget;
+class TacticalDeployModel;
 class TeamDeploymentState;
 class TeamDeploymentStateContext;
 class TeamBonusesWidget;
@@ -50,6 +51,7 @@ private:
     void OnHoldFeedback(uint32_t soldierId);
     void OnBattleTechPressed(int);
     void OnTeamBonusClicked(uint32_t bonusId, int activatedIndex);
+    void OnShowAbilities(uint32_t soldierId);
 
     Handle<HB_StandardButton> _tacticsButton;
     Handle<SoldierSelectionWidget> _soldierSelectionWidget;
@@ -64,6 +66,7 @@ private:
     Handle<TeamDeploymentState> _teamDeploymentState;
     Ref<TeamDeploymentStateContext> _stateContext;
     Handle<PlayerSessionModel> _playerSessionModel;
+    Handle<TacticalDeployModel> _tacticalDeployModel;
     Handle<Routine> _selectionWidgetUpdateRoutine;
 };
 
