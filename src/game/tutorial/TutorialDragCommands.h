@@ -4,6 +4,11 @@
 
 namespace Halberd {
 
+/// The player has taken hold of a soldier while the guided drag runs.
+struct StartDraggingTutorialSoldierCommand : Command
+{
+};
+
 /// The soldier that the guided drag asked for was let go outside the place it was to be dropped on.
 struct CancelDraggingTutorialSoldierCommand : Command
 {

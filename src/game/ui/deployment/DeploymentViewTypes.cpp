@@ -13,6 +13,23 @@
 #include "game/ui/deployment/TacticalThreatArrowWidget.h"
 #include "game/ui/deployment/TeamDeploymentView.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
+#include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
+#include "game/ui/deployment/grid/TacticalDeployWidgets.h"
+#include "game/ui/deployment/grid/ThreatLineWidget.h"
+#include "game/ui/deployment/info/DeploymentInfoWidgets.h"
+#include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
+#include "game/ui/deployment/info/SoldierCollectionTiles.h"
+#include "game/ui/deployment/info/ThreatRulesPopup.h"
+#include "game/ui/deployment/orders/OrderTacticWidgets.h"
+#include "game/ui/deployment/orders/OrderTileWidget.h"
+#include "game/ui/deployment/orders/OrdersWidget.h"
+#include "game/ui/deployment/orders/PickOrderPopup.h"
+#include "game/ui/deployment/orders/PickOrderTreeWidget.h"
+#include "game/ui/deployment/simulation/SimulationPopup.h"
+#include "game/ui/deployment/squad/GripPositionFeedbackWidget.h"
+#include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
 
 namespace Halberd {
@@ -25,6 +42,16 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<SoldierTilesWidget, PickSoldierSelectedWidget>();
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();
+    types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
+    types.Add<TeamBonusWidget, TeamBonusTierDescriptionWidget, TeamBonusIconWidget, TeamBonusBattleWidget>();
+    types.Add<TeamBonusSoldierPortraitWidget, MinimalTeamBonusIconWidget, TeamBonusesWidget>();
+    types.Add<SquadAbilitiesInfoPopup, GripPositionFeedbackWidget, GridPositionSlotFeedbackWidget>();
+    types.Add<TacticalDeploySelectWaveWidget, TacticalDeploySoldierPointerWidget, ThreatLineWidget>();
+    types
+        .Add<EnemyTeamInfoPopup, SoldierCollectionTileWidget, EnemySoldierCollectionTileWidget, SoldierCollectionRow>();
+    types.Add<ThreatRulesPopup, DeploymentInfoButtonWidget, ThreatRuleWidget, EnnemyTeamInfoWidget>();
+    types.Add<SimulationPopup, BattleTechInfoPopup, BattleTechTileWidget, BattleTechWidget>();
+    types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();
 }
 
 } // namespace Halberd

@@ -7,10 +7,12 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/tutorial/TutorialElementView.h"
@@ -48,6 +50,8 @@ void PickSoldierSelectedWidget::Describe(TypeBuilder<PickSoldierSelectedWidget>&
     type.Field("weaponIcon", &Self::_weaponIcon);
     type.Field("roleIcon", &Self::_roleIcon);
     type.Field("activeAbilityIcon", &Self::_activeAbilityIcon);
+    type.Field("factionIcon", &Self::_factionIcon);
+    type.Field("traitIcon", &Self::_traitIcon);
     type.Field("passiveAbilityIcon", &Self::_passiveAbilityIcon);
     type.Field("passiveAbilityLock", &Self::_passiveAbilityLock);
     type.Field("soldierName", &Self::_soldierName).Required();
@@ -132,6 +136,16 @@ void PickSoldierSelectedWidget::SetPickSoldierSelectedTile(const SoldierTeamElem
     SetIcon(_activeAbilityIcon.Get(), element.activeAbilityIcon);
     SetIcon(_passiveAbilityIcon.Get(), element.passiveAbilityIcon);
     SetActive(_passiveAbilityLock.Get(), !element.isPassiveAbilityUnlocked);
+    for (const auto& [icon, config] :
+         {std::pair{_factionIcon, element.factionBonusConfig}, std::pair{_traitIcon, element.traitBonusConfig}}) {
+        if (!icon) {
+            continue;
+        }
+        icon->Owner().SetActive(config != nullptr);
+        if (config) {
+            icon->SetBonus(*config);
+        }
+    }
     if (_weaponIcon) {
         _weaponIcon->SetColor(element.rarityColor);
     }

@@ -13,6 +13,7 @@ namespace Halberd {
 
 class HB_BaseButton;
 class HB_StandardButton;
+class MinimalTeamBonusIconWidget;
 class SoldierRankWidget;
 class SoldierTeamElement;
 class TutorialElementView;
@@ -65,6 +66,8 @@ private:
     Handle<Image> _activeAbilityIcon;
     Handle<Image> _passiveAbilityIcon;
     Handle<SceneObject> _passiveAbilityLock;
+    Handle<MinimalTeamBonusIconWidget> _factionIcon;
+    Handle<MinimalTeamBonusIconWidget> _traitIcon;
     Handle<Text> _soldierName;
     Handle<Text> _soldierFirstName;
     Handle<Text> _emptyLabel;

@@ -3,16 +3,22 @@
 #include "base/text/Unicode.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "game/app/states/MissingScreenGuard.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
 #include "game/ui/deployment/SoldierSelectionWidget.h"
 #include "game/ui/deployment/SoldierTilesWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
+#include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 
@@ -33,6 +39,8 @@ void PickTeamOrderView::Describe(TypeBuilder<PickTeamOrderView>& type)
     type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
     type.Field("headerTitleWidget", &Self::_headerTitleWidget).Required();
     type.Field("holdFeedbackWidget", &Self::_holdFeedbackWidget).Required();
+    type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
+    type.Field("teamBonusesWidget", &Self::_teamBonusesWidget).Required();
 }
 
 void PickTeamOrderView::OnStart()
@@ -56,12 +64,18 @@ void PickTeamOrderView::OnStart()
     slots.tilePressed.Bind({this, &Self::OnSoldierHoldInput});
     slots.tileClicked.Bind({this, &Self::OnTeamSlotClicked});
     slots.upgradeSoldier.Bind({this, &Self::OnUpgradeSoldier});
+    slots.showAbilities.Bind({this, &Self::OnShowAbilities});
 
     _soldierHoldHandler.holdFeedbackWidget = _holdFeedbackWidget;
     _soldierHoldHandler.CleanUp();
     _soldierHoldHandler.holdFeedback.Bind({this, &Self::OnHoldFeedback});
 
     InitTacticsButton();
+    _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
+    _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
+    _teamBonusesWidget->bonusClicked.UnbindAll(this);
+    _teamBonusesWidget->bonusClicked.Bind({this, &Self::OnTeamBonusClicked});
+    _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
     Refresh(_stateContext.Get(), true);
 }
 
@@ -73,6 +87,9 @@ void PickTeamOrderView::OnCustomDestroy()
         _stateContext->onUpdated.RemoveAll(this);
     }
     _soldierHoldHandler.holdFeedback.UnbindAll(this);
+    if (_teamBonusesWidget) {
+        _teamBonusesWidget->bonusClicked.UnbindAll(this);
+    }
 }
 
 void PickTeamOrderView::OnUpdate()
@@ -116,6 +133,10 @@ void PickTeamOrderView::Refresh(StateContextData* contextData, bool onStart)
     if (context->teamPowersData) {
         _teamPowersWidget->Refresh(*context->teamPowersData);
     }
+    if (context->teamBonusesData) {
+        _teamBonusesWidget->Refresh(*context->teamBonusesData);
+    }
+    _battleTechWidget->Populate(context->battleTechData);
 
     _tacticsButton->Owner().SetActive(context->tacticsButtonData.has_value());
     if (context->tacticsButtonData) {
@@ -157,6 +178,33 @@ void PickTeamOrderView::OnTeamSlotClicked(uint32_t soldierId)
 void PickTeamOrderView::OnSoldierHoldInput(bool pressed, uint32_t soldierId, Vector3 anchorPosition)
 {
     _soldierHoldHandler.HandleSoldierHoldInput(pressed, soldierId, anchorPosition);
+}
+
+void PickTeamOrderView::OnBattleTechPressed(int)
+{
+    if (_stateContext) {
+        BattleTechInfoPopup::Open()->Populate(_stateContext->battleTechData);
+    }
+}
+
+/// The popup reads from the model which squad to show, and opens on this soldier's tab.
+void PickTeamOrderView::OnShowAbilities(uint32_t soldierId)
+{
+    if (_tacticalDeployModel) {
+        _tacticalDeployModel->showEnemiesAbilityInfo = false;
+        _tacticalDeployModel->abilitiesSoldierIdClicked = soldierId;
+    }
+    SquadAbilitiesInfoPopup::Open();
+}
+
+/// The team bonus popup reads the bonus from the session.
+void PickTeamOrderView::OnTeamBonusClicked(uint32_t bonusId, int activatedIndex)
+{
+    if (_playerSessionModel) {
+        _playerSessionModel->selectedTeamBonus = bonusId;
+        _playerSessionModel->teamBonusActivatedIndex = activatedIndex;
+    }
+    MissingScreenGuard::TryOpenPopup("TeamBonusPopup");
 }
 
 void PickTeamOrderView::OnHoldFeedback(uint32_t soldierId)

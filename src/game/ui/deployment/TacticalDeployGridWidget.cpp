@@ -168,7 +168,8 @@ TacticalDeployGridWidget::GetOrderdedTargetableSlotsForEnemy(int enemyIndex, Swa
     return ordered;
 }
 
-void TacticalDeployGridWidget::RefreshTargeting(TacticalDeployGridWidget& enemyGrid, SwapingSlots swapingSlots)
+void TacticalDeployGridWidget::RefreshTargeting(TacticalDeployGridWidget& enemyGrid, SwapingSlots swapingSlots,
+                                                bool drawLines)
 {
     enemyGrid.ResetTargetingArrows();
     const std::vector<Handle<TacticalSlotWidget>> attackers = enemyGrid.GetSlotViews();
@@ -181,10 +182,17 @@ void TacticalDeployGridWidget::RefreshTargeting(TacticalDeployGridWidget& enemyG
         }
         const std::vector<TacticalSlotWidget*> targets = GetOrderdedTargetableSlotsForEnemy(index, swapingSlots);
         TacticalSlotWidget* target = targets.empty() ? nullptr : targets.front();
-        attacker.TargetSlot(target);
+        attacker.TargetSlot(target, drawLines);
         if (target) {
             enemyGrid.RowTargetChangedHandler(index % LINE_COUNT, target->GridSlotIndex() % LINE_COUNT);
         }
+    }
+}
+
+void TacticalDeployGridWidget::ClearThreatLines()
+{
+    for (const Handle<TacticalSlotWidget>& slot : _slots) {
+        slot->DestroyLines();
     }
 }
 

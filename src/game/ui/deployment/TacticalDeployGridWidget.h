@@ -44,7 +44,9 @@ public:
     static bool IsTargetable(const TacticalSlotWidget& slot, SwapingSlots swapingSlots);
 
     /// This grid's slots are the targets, those of `enemyGrid` the attackers.
-    void RefreshTargeting(TacticalDeployGridWidget& enemyGrid, SwapingSlots swapingSlots);
+    /// With `drawLines`, each aiming soldier of the enemy grid draws a line to its target.
+    void RefreshTargeting(TacticalDeployGridWidget& enemyGrid, SwapingSlots swapingSlots, bool drawLines = false);
+    void ClearThreatLines();
     /// In the order in which the attacker at `enemyIndex` picks them.
     std::vector<TacticalSlotWidget*> GetOrderdedTargetableSlotsForEnemy(int enemyIndex,
                                                                         SwapingSlots swapingSlots) const;

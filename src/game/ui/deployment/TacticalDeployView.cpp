@@ -2,15 +2,24 @@
 
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
+#include "game/app/states/MissingScreenGuard.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/meta/badges/BadgeCommands.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
+#include "game/ui/deployment/grid/TacticalDeployWidgets.h"
+#include "game/ui/deployment/info/DeploymentInfoWidgets.h"
+#include "game/ui/deployment/info/ThreatRulesPopup.h"
+#include "game/ui/deployment/orders/OrdersWidget.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
@@ -35,6 +44,15 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("fightButton", &Self::_fightButton).Required();
     type.Field("freeFightButton", &Self::_freeFightButton).Required();
     type.Field("teamPowersWidget", &Self::_teamPowersWidget).Required();
+    type.Field("ordersWidget", &Self::_ordersWidget).Required();
+    type.Field("soldierPointer", &Self::_soldierPointer).Required();
+    type.Field("selectWaveWidget", &Self::_selectWaveWidget).Required();
+    type.Field("battleTechWidget", &Self::_battleTechWidget).Required();
+    type.Field("enemyTeamBonusesWidgets", &Self::_enemyTeamBonusesWidgets).Required();
+    type.Field("teamBonusSeparator", &Self::_teamBonusSeparator).Required();
+    type.Field("threatRuleWidget", &Self::_threatRuleWidget).Required();
+    type.Field("blueTeamInfoWidget", &Self::_blueTeamInfoWidget).Required();
+    type.Field("ennemyTeamInfoWidget", &Self::_ennemyTeamInfoWidget).Required();
     type.Field("tacticalDeployGridWidget", &Self::_tacticalDeployGridWidget).Required();
     type.Field("enemyTacticalDeployGridWidget", &Self::_enemyTacticalDeployGridWidget).Required();
     type.Field("pvpLoadingWheel", &Self::_pvpLoadingWheel).Required();
@@ -55,8 +73,12 @@ void TacticalDeployView::OnStart()
     }
     _stateContext->onUpdated.Add({this, &Self::Refresh});
     _stateContext->onMatchesReceived.Add({this, &Self::OnMatchesReceived});
+    _ordersWidget->orderButtonClicked.Bind({this, &Self::OrdersWidgetOnOrderButtonClicked});
+    Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
     InitGrid();
     InitFightButtons();
+    _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
+    InitInfoWidgets();
     Refresh(*_stateContext);
     SetEnemyWidgets(_stateContext->IsPVPMode());
 }
@@ -68,6 +90,16 @@ void TacticalDeployView::OnCustomDestroy()
         _stateContext->onUpdated.RemoveAll(this);
         _stateContext->onMatchesReceived.RemoveAll(this);
     }
+    if (_ordersWidget) {
+        _ordersWidget->orderButtonClicked.UnbindAll(this);
+    }
+    const std::array<DeploymentInfoButtonWidget*, 3> infoWidgets = {_threatRuleWidget.Get(), _blueTeamInfoWidget.Get(),
+                                                                    _ennemyTeamInfoWidget.Get()};
+    for (DeploymentInfoButtonWidget* widget : infoWidgets) {
+        if (widget) {
+            widget->clicked.UnbindAll(this);
+        }
+    }
     if (_tacticalDeployGridWidget) {
         TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
         grid.onSlotPointerDown.RemoveAll(this);
@@ -75,10 +107,19 @@ void TacticalDeployView::OnCustomDestroy()
         grid.onItemDropToSlot.RemoveAll(this);
         grid.onSlotPointerEnter.RemoveAll(this);
     }
+    if (_selectWaveWidget) {
+        _selectWaveWidget->onWaveChanged.UnbindAll(this);
+    }
 }
 
 void TacticalDeployView::InitGrid()
 {
+    _soldierPointer->Owner().SetActive(false);
+    if (!_stateContext->IsPVPMode()) {
+        _selectWaveWidget->Init(EnemyWaveCount());
+        _selectWaveWidget->onWaveChanged.UnbindAll(this);
+        _selectWaveWidget->onWaveChanged.Bind({this, &Self::SelectedWaveChangedHandler});
+    }
     TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
     grid.onSlotPointerDown.Add({this, &Self::GridSlotPointerDownHandler});
     grid.onSlotPointerUp.Add({this, &Self::GridSlotPointerUpHandler});
@@ -113,6 +154,13 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
     if (context->teamPowersData) {
         _teamPowersWidget->Refresh(*context->teamPowersData);
     }
+    // The slots follow the loadout's orders; otherwise they stay locked and the orders can never be chosen.
+    for (const Handle<TeamBonusWidget>& widget : _enemyTeamBonusesWidgets) {
+        widget->Hide();
+    }
+    RefreshEnemyTeamBonuses();
+    _ordersWidget->Refresh(context->ordersData);
+    _battleTechWidget->Populate(context->battleTechData);
     if (!context->IsPVPMode()) {
         RefreshEnemyGrid(context->selectedWaveIndex);
     } else if (context->opponentsData) {
@@ -131,9 +179,65 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
     RefreshGridThreat();
 }
 
+/// Faction bonuses first, then the separator, then trait bonuses; within each kind, the higher match count first.
+void TacticalDeployView::RefreshEnemyTeamBonuses()
+{
+    if (!_stateContext->enemyTeamBonusesData) {
+        _teamBonusSeparator->SetActive(false);
+        return;
+    }
+    std::vector<TeamBonusData>& bonuses = _stateContext->enemyTeamBonusesData->teamBonuses;
+    std::erase_if(bonuses, [](const TeamBonusData& bonus) {
+        return !bonus.config || bonus.teamBonus.activatedThresholdIndex < 1;
+    });
+    std::ranges::stable_sort(bonuses, {}, [](const TeamBonusData& bonus) { return bonus.teamBonus.matchCount; });
+
+    int factions = 0;
+    int traits = 0;
+    const int shown = std::min(Count(bonuses), Count(_enemyTeamBonusesWidgets));
+    for (int index = 0; index < shown; ++index) {
+        const TeamBonusData& bonus = bonuses[index];
+        TeamBonusWidget& widget = *_enemyTeamBonusesWidgets[index];
+        widget.SetTeamBonusIcon(LoadTeamBonusIcon(*bonus.config), bonus.config->bonusType,
+                                bonus.teamBonus.activatedThresholdIndex);
+        if (bonus.config->bonusType == TeamBonusType::FACTION) {
+            widget.Owner().SetSiblingIndex(0);
+            ++factions;
+        } else {
+            widget.Owner().SetSiblingIndex(factions);
+            ++traits;
+        }
+    }
+    const bool showsBoth = factions > 0 && traits > 0;
+    if (showsBoth) {
+        _teamBonusSeparator->SetSiblingIndex(factions);
+    }
+    _teamBonusSeparator->SetActive(showsBoth);
+    for (int index = Count(bonuses); index < Count(_enemyTeamBonusesWidgets); ++index) {
+        _enemyTeamBonusesWidgets[index]->Hide();
+    }
+}
+
 void TacticalDeployView::SetEnemyWidgets(bool isLoading)
 {
     _pvpLoadingWheel->SetActive(isLoading);
+    _selectWaveWidget->Owner().SetActive(_stateContext && !_stateContext->IsPVPMode() && EnemyWaveCount() > 1);
+}
+
+int TacticalDeployView::EnemyWaveCount() const
+{
+    return _stateContext && _stateContext->enemiesGridPositions ? Count(*_stateContext->enemiesGridPositions) : 0;
+}
+
+/// Waves count from 1 on the selector, from 0 in the context.
+void TacticalDeployView::SelectedWaveChangedHandler(int wave)
+{
+    if (!_stateContext) {
+        return;
+    }
+    _stateContext->selectedWaveIndex = wave - 1;
+    RefreshEnemyGrid(_stateContext->selectedWaveIndex);
+    RefreshGridThreat();
 }
 
 /// A wave outside PvP, an opponent in PvP; before the opponents arrive the grid stays as it is.
@@ -158,21 +262,26 @@ void TacticalDeployView::RefreshPlayerGrid()
     context.blueSlotViews = _tacticalDeployGridWidget->GetSlotViews();
 }
 
-void TacticalDeployView::RefreshGridThreat(TacticalSlotWidget* from, TacticalSlotWidget* to)
+void TacticalDeployView::RefreshGridThreat()
 {
     TacticalDeployGridWidget& blue = *_tacticalDeployGridWidget;
     TacticalDeployGridWidget& red = *_enemyTacticalDeployGridWidget;
-    red.RefreshTargeting(blue, {.from = from, .to = to});
-    blue.RefreshTargeting(red, {.from = from, .to = to});
+    red.RefreshTargeting(blue, {});
+    blue.RefreshTargeting(red, {});
 }
 
+/// The lines show which enemies would aim at the dragged soldier in its new place.
 void TacticalDeployView::GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot)
 {
-    RefreshGridThreat(&fromSlot, &slot);
+    TacticalDeployGridWidget& blue = *_tacticalDeployGridWidget;
+    TacticalDeployGridWidget& red = *_enemyTacticalDeployGridWidget;
+    red.RefreshTargeting(blue, {.from = &fromSlot, .to = &slot});
+    blue.RefreshTargeting(red, {.from = &fromSlot, .to = &slot}, true);
 }
 
 void TacticalDeployView::GridSlotPointerDownHandler(TacticalSlotWidget& slot)
 {
+    _soldierPointer->SetPointer(slot.SoldierPortrait());
     if (_tacticalDeployModel) {
         _tacticalDeployModel->soldierDragged.Raise(slot.SoldierID());
     }
@@ -187,6 +296,9 @@ void TacticalDeployView::GridItemDropHandler(TacticalSlotWidget& fromSlot, Tacti
 
 void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
 {
+    _soldierPointer->DisablePointer();
+    _tacticalDeployGridWidget->ClearThreatLines();
+    _enemyTacticalDeployGridWidget->ClearThreatLines();
     if (_tacticalDeployModel) {
         _tacticalDeployModel->soldierDropped.Raise(slot.SoldierID(), slot.GridSlotIndex());
     }
@@ -195,6 +307,46 @@ void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
 void TacticalDeployView::OnFightButtonClick(int)
 {
     Dispatch(TeamDeploymentDeployCommand());
+}
+
+void TacticalDeployView::OrdersWidgetOnOrderButtonClicked(int index)
+{
+    Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
+    Dispatch(TeamDeploymentOrderClickedCommand{.buttonIndex = index});
+}
+
+/// Unbinding first keeps a second start from binding the clicks twice.
+void TacticalDeployView::InitInfoWidgets()
+{
+    _threatRuleWidget->Initialize("THREAT_RULES"_key.Get());
+    _ennemyTeamInfoWidget->Initialize("ENEMY_TEAM"_key.Get());
+    _blueTeamInfoWidget->Initialize("PLAYER_TEAM"_key.Get());
+    _threatRuleWidget->clicked.UnbindAll(this);
+    _threatRuleWidget->clicked.Bind({this, &Self::OnThreatRuleWidgetClicked});
+    _blueTeamInfoWidget->clicked.UnbindAll(this);
+    _blueTeamInfoWidget->clicked.Bind({this, &Self::OnBlueTeamInfoWidgetClicked});
+    _ennemyTeamInfoWidget->clicked.UnbindAll(this);
+    _ennemyTeamInfoWidget->clicked.Bind({this, &Self::OnEnnemyTeamInfoWidgetClicked});
+}
+
+void TacticalDeployView::OnThreatRuleWidgetClicked()
+{
+    ThreatRulesPopup::Open();
+}
+
+/// The popup reads which squad to show from the model.
+void TacticalDeployView::OpenSquadAbilities(bool isEnemy)
+{
+    _tacticalDeployModel->showEnemiesAbilityInfo = isEnemy;
+    _tacticalDeployModel->abilitiesSoldierIdClicked.reset();
+    MissingScreenGuard::TryOpenPopup("SquadAbilitiesInfoPopup");
+}
+
+void TacticalDeployView::OnBattleTechPressed(int)
+{
+    if (_stateContext) {
+        BattleTechInfoPopup::Open()->Populate(_stateContext->battleTechData);
+    }
 }
 
 /// Only an empty team explains itself; a price or an attempt that is missing is shown elsewhere.

@@ -2,13 +2,17 @@
 
 #include "base/math/Scalar.h"
 #include "engine/render/textures/Sprite.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameParts.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/ui/deployment/grid/ThreatLineWidget.h"
 
 namespace Halberd {
 
@@ -55,12 +59,60 @@ void TacticalSlotWidget::Describe(TypeBuilder<TacticalSlotWidget>& type)
     type.Field("bonusBG", &Self::_bonusBG);
     type.Field("bossTagParent", &Self::_bossTagParent);
     type.Field("eliteTagParent", &Self::_eliteTagParent);
+    type.Field("threatLineTemplate", &Self::_threatLineTemplate);
 }
 
 void TacticalSlotWidget::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
     _tutorialModel = GetModel<TutorialModel>();
+}
+
+void TacticalSlotWidget::TargetSlot(TacticalSlotWidget* widget, bool drawLine)
+{
+    DestroyLines();
+    _targetWidget = widget;
+    if (widget && drawLine) {
+        DrawLine(widget->Owner().transform.Position(), true);
+    }
+}
+
+/// The line lives on the screen's canvas, above both grids.
+void TacticalSlotWidget::DrawLine(Vector3 target, bool isLineBidirectional)
+{
+    Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+    if (!_threatLineTemplate || !canvas) {
+        return;
+    }
+    Canvas& root = canvas->Root();
+    SceneObject& line = Instantiate(*_threatLineTemplate, &root.Owner());
+    ThreatLineWidget& widget = line.RequireComponent<ThreatLineWidget>();
+    widget.SetCanvasScale(root.ScaleFactor());
+    widget.SetPointA(Owner().transform.Position(), isLineBidirectional);
+    widget.SetPointB(target, true);
+    widget.SetIconVisibility(false);
+    _threatLines.push_back(&line);
+}
+
+void TacticalSlotWidget::DestroyLines()
+{
+    for (const Handle<SceneObject>& line : _threatLines) {
+        if (line) {
+            line->Destroy();
+        }
+    }
+    _threatLines.clear();
+}
+
+void TacticalSlotWidget::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    DestroyLines();
+}
+
+const Image& TacticalSlotWidget::SoldierPortrait() const
+{
+    return *_soldierPortrait;
 }
 
 void TacticalSlotWidget::SetSlotData(int slotIndex, std::optional<GridSlotBonusData> bonusData)

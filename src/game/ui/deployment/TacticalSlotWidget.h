@@ -11,6 +11,7 @@
 namespace Engine {
 class Image;
 class Sprite;
+class Template;
 class Text;
 } // namespace Engine
 
@@ -58,10 +59,14 @@ public:
     void ShowPlacementHighlight(bool isShown);
 
     bool IsHighlighted() const { return _arrowsHighlight && _arrowsHighlight->IsActiveSelf(); }
+    const Image& SoldierPortrait() const;
     bool IsTargetableSlot() const { return _isSoldierOccupationEnabled || IsHighlighted(); }
 
-    /// Remembers the slot of the other grid that this slot's soldier aims at.
-    void TargetSlot(TacticalSlotWidget* widget) { _targetWidget = widget; }
+    /// Remembers the slot of the other grid that this slot's soldier aims at, and draws the line to it if asked.
+    void TargetSlot(TacticalSlotWidget* widget, bool drawLine = false);
+    /// A line from this slot to the target, with an arrowhead at the target and one here when both aim.
+    void DrawLine(Vector3 target, bool isLineBidirectional);
+    void DestroyLines();
     Handle<TacticalSlotWidget> TargetWidget() const { return _targetWidget; }
 
     bool IsTileUsed() const { return _look.soldierId != 0; }
@@ -81,6 +86,7 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -120,6 +126,8 @@ private:
     std::optional<GridSlotBonusData> _bonusData;
     bool _isSoldierOccupationEnabled = false;
     Handle<TacticalSlotWidget> _targetWidget;
+    Ref<Template> _threatLineTemplate;
+    std::vector<Handle<SceneObject>> _threatLines;
 };
 
 } // namespace Halberd

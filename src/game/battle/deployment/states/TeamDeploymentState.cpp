@@ -3,6 +3,7 @@
 #include "framework/states/StateMachine.h"
 #include "game/app/lifetime/UnloadResourcesCommand.h"
 #include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/StateMarks.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/meta/training/TrainingCommands.h"
@@ -24,6 +25,17 @@ std::vector<std::string> DeploymentScenes()
 
 } // namespace
 
+void PickTeamSubState::Describe(TypeBuilder<PickTeamSubState>& type)
+{
+    type.Mark(HeaderButtonsAttribute{HeaderButtonStatus::DEFAULT});
+}
+
+/// A PvP squad is matched by now: going back would leave the opponents waiting.
+void TacticalDeploySubState::Describe(TypeBuilder<TacticalDeploySubState>& type)
+{
+    type.Mark(HeaderButtonsAttribute{HeaderButtonStatus::DEFAULT_UNLESS_PVP});
+}
+
 void TacticalDeploySubState::OnEnter()
 {
     Dispatch(SendSingleEventCommand{.eventName = TO_TACTICAL_DEPLOY_EVENT});
@@ -32,6 +44,7 @@ void TacticalDeploySubState::OnEnter()
 void TeamDeploymentState::Describe(TypeBuilder<TeamDeploymentState>& type)
 {
     type.Mark(StateContextProvider::Of<TeamDeploymentStateContext>());
+    type.Mark(HeaderButtonsAttribute{HeaderButtonStatus::DEFAULT});
 }
 
 TeamDeploymentState::TeamDeploymentState()

@@ -10,12 +10,18 @@ class TeamDeploymentStateContext;
 class PickTeamSubState final : public SubStateController
 {
     DECLARE_TYPE(PickTeamSubState, SubStateController);
+
+public:
+    static void Describe(TypeBuilder<PickTeamSubState>& type);
 };
 
 /// Placing the team on the grid, and going to fight.
 class TacticalDeploySubState final : public SubStateController
 {
     DECLARE_TYPE(TacticalDeploySubState, SubStateController);
+
+public:
+    static void Describe(TypeBuilder<TacticalDeploySubState>& type);
 
 private:
     void OnEnter() override;

@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/data/ui/ButtonStateEnum.h"
+#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
 
 namespace Halberd {
@@ -107,6 +108,13 @@ void TabPanelWidget::HideTab(int tabIndex, bool isHidden)
         button->Owner().SetActive(!isHidden);
     }
     SetContentActive(tabIndex, !isHidden);
+}
+
+void TabPanelWidget::SetTabIcon(int tabIndex, Ref<Sprite> icon)
+{
+    if (auto* button = GetTabButton(tabIndex).Owner().GetComponent<HB_OrderSwitchButton>()) {
+        button->ChangeIcon(std::move(icon));
+    }
 }
 
 void TabPanelWidget::SetTabTitle(int tabIndex, const std::string& title)

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Canvas;
+class Sprite;
 } // namespace Engine
 
 namespace Halberd {
@@ -50,6 +51,8 @@ public:
     void HideTabContent(int index) { SetContentActive(index, false); }
 
     void SetTabTitle(int tabIndex, const std::string& title);
+    /// The icon of a tab whose button is an order switch; other tabs have none.
+    void SetTabIcon(int tabIndex, Ref<Sprite> icon);
 
     void InitBadgeNotification(int tabIndex, Handle<BadgeNotificationModel> model,
                                BadgeNotificationTypeEnum notificationType);

@@ -1,0 +1,199 @@
+#include "game/ui/deployment/simulation/SimulationPopup.h"
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "framework/popups/PopupManager.h"
+#include "game/app/states/HubStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/ChapterConfig.h"
+#include "game/data/campaigns/MissionConfig.h"
+#include "game/data/campaigns/MissionObjective.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/player/RewardModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/scenes/SceneHelper.h"
+#include "game/ui/items/ItemTileWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "platform/graphics/GlDevice.h"
+#include "server/Rules.h"
+#include "support/TestPaths.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Halberd {
+namespace {
+
+using namespace ItemIdHelper;
+
+constexpr const char* MISSION = "NORMAL_01_02";
+
+/// The auto-win popup of a three-star campaign mission, driven by taps against the real local server.
+class SimulationPopupTest : public Testing::ServedGameTest
+{
+protected:
+    SimulationPopupTest()
+    {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
+        UseEmptyScenes({SceneHelper::POP_UPS_SCENE_NAME});
+        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
+        Connect();
+        mission = ServerRules().campaigns.missionsById.At(ServerRules().campaigns.missionIdsByReference.At(MISSION));
+    }
+
+    /// Every mission of the first chapter has its three stars, and the player has this many tickets.
+    void MasterTheChapter(int tickets)
+    {
+        const ChapterConfig& chapter = *ServerRules().campaigns.chaptersById.At(mission->chapterId);
+        Arrange([&](GameServer::Player& edited) {
+            for (const uint32_t missionId : chapter.missionsIds) {
+                edited.record.missionIdToObjectives.Set(missionId, MissionObjective::ALL);
+            }
+            edited.Give(AUTOWIN_TOKEN, tickets - edited.Quantity(AUTOWIN_TOKEN));
+        });
+    }
+
+    void Open()
+    {
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+        auto context = New<SimulateContext>(GameMode::CAMPAIGN, mission->missionId, 0, mission->chapterId);
+        GameAccessor::Dispatch(SimulateTeamDeploymentBattleCommand{.context = std::move(context)});
+        ASSERT_TRUE(RunUntil([] { return Shown() && Shown()->IsShowed(); }));
+        popup = Shown();
+        RunFrames(2);
+    }
+
+    /// The popup in front, if it is this one: a refusal puts its notice in front of it.
+    static SimulationPopup* Shown()
+    {
+        return dynamic_cast<SimulationPopup*>(GameAccessor::Popup().CurrentPopup().Get());
+    }
+
+    SimulationPopup* Popup() const { return popup.Get(); }
+
+    SceneObject& InPopup(const std::string& path) const
+    {
+        SceneObject* found = Popup()->Owner().Find(path);
+        if (!found) {
+            throw std::runtime_error("no " + path);
+        }
+        return *found;
+    }
+
+    std::string Text(const std::string& path) const { return InPopup(path).RequireComponent<CustomText>().GetText(); }
+    /// Whether the popup shows it, even while the popup waits behind another.
+    bool IsShown(const std::string& path) const { return InPopup(path).IsActiveSelf(); }
+
+    std::vector<bool> ShownButtons() const
+    {
+        return {IsShown("Root/Buttons/Min"), IsShown("Root/Buttons/Average"), IsShown("Root/Buttons/Max")};
+    }
+
+    int Quantity(uint32_t itemId) const { return Get<PlayerProgressionModel>().GetItemQuantity(itemId); }
+
+    void Shoot(std::string_view name)
+    {
+        const std::filesystem::path folder = Testing::BuildPath("screens");
+        std::filesystem::create_directories(folder);
+        for (const auto& [shape, size] : {std::pair{"16x9", Vector2Int{1280, 720}}, {"20x9", Vector2Int{1600, 720}}}) {
+            Global<Screen>().SetNativeSize(size);
+            RunSeconds(0.5);
+            Global<RenderSystem>().SaveScreenshot(folder / (std::string(name) + "-" + shape + ".png"));
+            for (CustomText* text : Popup()->Owner().GetComponentsInChildren<CustomText>()) {
+                EXPECT_EQ(text->GetText().find('_'), std::string::npos) << shape << " shows " << text->GetText();
+            }
+        }
+    }
+
+    Ref<MissionConfig> mission;
+    Handle<SimulationPopup> popup;
+};
+
+TEST_F(SimulationPopupTest, ThreeRunsArePaidAndRewardedAsTheServerCountsThem)
+{
+    MasterTheChapter(5);
+    Open();
+    const int energy = Quantity(CAMPAIGN_ENERGY);
+    ASSERT_GE(energy, 3 * mission->entryPrice.amount);
+    // Five tickets allow four runs at most, if the energy does: then all three buttons show.
+    const int max = Popup()->GetMaxNumberOfAutoWin();
+    ASSERT_GT(max, 3);
+    EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Text("Root/Buttons/Max/Title"), "X" + std::to_string(std::min(max, 20)));
+    EXPECT_EQ(Text("Root/Buttons/Average/Price/Amount1"), std::to_string(3 * mission->entryPrice.amount));
+    EXPECT_TRUE(IsShown("Root/Rewards/Explanation"));
+    EXPECT_FALSE(IsShown("Root/Heading/Count"));
+    Shoot("simulation-popup");
+
+    Testing::Tap(InPopup("Root/Buttons/Average"));
+    EXPECT_TRUE(Popup()->IsSimulating());
+    EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, false}));
+    ASSERT_TRUE(RunUntil([this] { return !Popup()->IsSimulating(); }));
+    RunFrames(2);
+
+    EXPECT_TRUE(Text("Root/Heading/Title").ends_with(" : "));
+    EXPECT_EQ(Text("Root/Heading/Count"), "X3");
+    EXPECT_FALSE(IsShown("Root/Rewards/Explanation"));
+    EXPECT_TRUE(IsShown("Root/Rewards/List"));
+    const OrderedMap<uint32_t, int>& rewards = Get<RewardModel>().battleRewards;
+    ASSERT_GT(rewards.Size(), 0);
+    const std::vector<ItemTileWidget*> tiles = InPopup("Root/Rewards/List").GetComponentsInChildren<ItemTileWidget>();
+    EXPECT_EQ(std::ssize(tiles), std::ssize(rewards.Keys()));
+
+    // Client and server agree on what the runs took and brought.
+    const GameServer::PlayerRecord saved = Saved();
+    for (const uint32_t itemId : {CAMPAIGN_ENERGY, AUTOWIN_TOKEN, GOLD, CASH}) {
+        EXPECT_EQ(Quantity(itemId), saved.itemIdToQuantity.GetOr(itemId, 0)) << EnumName(ItemIdHelper::Id(itemId));
+    }
+    EXPECT_EQ(Quantity(AUTOWIN_TOKEN), 5 - 3 * mission->simulationPrice.amount);
+    EXPECT_EQ(Get<PlayerProgressionModel>().missionIdToDailyCompletion.GetOr(mission->missionId, 0),
+              saved.missionIdToDailyCompletion.GetOr(mission->missionId, 0));
+    RunSeconds(2);
+    Shoot("simulation-popup-rewards");
+}
+
+TEST_F(SimulationPopupTest, ARequestThatCannotBeSentOrIsRefusedGivesTheButtonsBack)
+{
+    MasterTheChapter(5);
+    Open();
+    const int tokens = Quantity(AUTOWIN_TOKEN);
+
+    // More runs than the player can pay: nothing is sent and the buttons stay.
+    Popup()->OnSimulateButtonClick(Popup()->GetMaxNumberOfAutoWin() + 1);
+    EXPECT_FALSE(Popup()->IsSimulating());
+    EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, true}));
+
+    // The server no longer counts the stars: it refuses, and the popup comes back to the choice.
+    Server().EditPlayer(Get<PlayerProgressionModel>().id, [&](GameServer::Player& edited) {
+        edited.record.missionIdToObjectives.Remove(mission->missionId);
+    });
+    Testing::Tap(InPopup("Root/Buttons/Min"));
+    EXPECT_TRUE(Popup()->IsSimulating());
+    ASSERT_TRUE(RunUntil([this] { return !Popup()->IsSimulating(); }));
+    RunFrames(2);
+    EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(IsShown("Root/Rewards/Explanation"));
+    EXPECT_FALSE(IsShown("Root/Heading/Count"));
+    EXPECT_EQ(Quantity(AUTOWIN_TOKEN), tokens);
+    EXPECT_EQ(Saved().itemIdToQuantity.GetOr(AUTOWIN_TOKEN, 0), tokens);
+}
+
+TEST_F(SimulationPopupTest, WithTicketsForOneRunOnlyTheLastButtonShows)
+{
+    MasterTheChapter(mission->simulationPrice.amount);
+    Open();
+    EXPECT_EQ(Popup()->GetMaxNumberOfAutoWin(), 1);
+    EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Text("Root/Buttons/Max/Title"), "X1");
+}
+
+} // namespace
+} // namespace Halberd

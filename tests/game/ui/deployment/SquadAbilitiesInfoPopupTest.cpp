@@ -1,0 +1,174 @@
+#include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "framework/popups/PopupManager.h"
+#include "game/app/states/HubStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/SoldierSelectionData.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/helpers/scenes/SceneHelper.h"
+#include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
+#include "game/ui/deployment/info/SoldierCollectionTiles.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "platform/graphics/GlDevice.h"
+#include "server/Rules.h"
+#include "support/engine/Taps.h"
+#include "support/game/Roster.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Halberd {
+namespace {
+
+constexpr const char* SCREEN = "TeamDeploymentScreen";
+constexpr const char* FIELD = "TeamDeployment/Root/Tactical/Field/";
+/// The slot of the first line's middle row, which gives armour on the open grid.
+constexpr int ARMOUR_SLOT = 1;
+
+/// The squad abilities popup, opened from the tactical step of a mission of two waves on the open grid.
+class SquadAbilitiesInfoPopupTest : public Testing::ServedGameTest
+{
+protected:
+    SquadAbilitiesInfoPopupTest()
+    {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
+        UseEmptyScenes({SCREEN, SceneHelper::POP_UPS_SCENE_NAME});
+        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
+        Connect();
+        Testing::FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+
+        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_02");
+        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        RunFrames(4);
+        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+        soldierId = context->soldierSelectionData->portraitData.at(0).progression->soldierId;
+        GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
+        RunFrames(3);
+        GameAccessor::Dispatch(TeamDeploymentTacticsCommand());
+        RunSeconds(0.5);
+    }
+
+    void Open(const std::string& button)
+    {
+        Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find(FIELD + button));
+        ASSERT_TRUE(RunUntil([] { return Popup() && Popup()->IsShowed(); }));
+        RunFrames(2);
+    }
+
+    static SquadAbilitiesInfoPopup* Popup()
+    {
+        return dynamic_cast<SquadAbilitiesInfoPopup*>(GameAccessor::Popup().CurrentPopup().Get());
+    }
+
+    static SceneObject& InPopup(const std::string& path)
+    {
+        SceneObject* found = Popup()->Owner().Find(path);
+        if (!found) {
+            throw std::runtime_error("no " + path);
+        }
+        return *found;
+    }
+
+    static std::string Text(const std::string& path) { return InPopup(path).RequireComponent<CustomText>().GetText(); }
+
+    /// The tabs that show.
+    static int TabCount()
+    {
+        int shown = 0;
+        for (int number = 1; number <= SquadAbilitiesInfoPopup::TAB_COUNT; ++number) {
+            shown += InPopup("Root/Tabs/Tab" + std::to_string(number)).IsActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    static int Placed(const SelectedGrid& grid)
+    {
+        return static_cast<int>(std::ranges::count_if(grid, [](const auto& slot) { return slot.has_value(); }));
+    }
+
+    Ref<TeamDeploymentStateContext> context;
+    uint32_t soldierId = 0;
+};
+
+TEST_F(SquadAbilitiesInfoPopupTest, TheSquadShowsOneTabForItsSoldierAndTheBonusOfItsSlot)
+{
+    const SelectedGrid& grid = context->selectedGridPositions;
+    const auto placed = std::ranges::find_if(grid, [](const auto& slot) { return slot.has_value(); });
+    ASSERT_NE(placed, grid.end());
+    const int from = static_cast<int>(placed - grid.begin());
+    if (from != ARMOUR_SLOT) {
+        GameAccessor::Dispatch(PlaceSoldierOnGridPointCommand{
+            .soldierId = soldierId, .fromGridSlotIndex = from, .toGridSlotIndex = ARMOUR_SLOT});
+        RunFrames(3);
+    }
+
+    Open("BlueTeamInfo");
+    EXPECT_EQ(Text("Root/Title"), "ABILITIES");
+    EXPECT_EQ(TabCount(), 1);
+    EXPECT_FALSE(InPopup("Root/Waves").IsActiveSelf());
+    ASSERT_TRUE(InPopup("Root/Soldier/Position").IsActiveSelf());
+    EXPECT_TRUE(InPopup("Root/Soldier/Position/Bonus").IsActiveSelf());
+    EXPECT_EQ(Text("Root/Soldier/Position/Bonus/Value"), "20%");
+    EXPECT_TRUE(InPopup("Root/Soldier/Position/BlueGrid/C4/Used").IsActiveSelf());
+    EXPECT_FALSE(InPopup("Root/Soldier/Position/BlueGrid/C1/Used").IsActiveSelf());
+    // A soldier of the player's own shows rank and gear grade.
+    EXPECT_TRUE(InPopup("Root/Soldier/Details/Gear").IsActiveSelf());
+}
+
+TEST_F(SquadAbilitiesInfoPopupTest, TheEnemySquadGoesWaveByWave)
+{
+    ASSERT_EQ(std::ssize(*context->enemiesGridPositions), 2);
+    Open("EnemyTeamInfo");
+    EXPECT_EQ(Text("Root/Title"), "ENEMY SQUAD");
+    ASSERT_TRUE(InPopup("Root/Waves").IsActiveSelf());
+    EXPECT_EQ(Text("Root/Waves/Label"), "WAVE 01 / 02");
+    EXPECT_FALSE(InPopup("Root/Waves/Previous").IsActiveSelf());
+    EXPECT_EQ(TabCount(), Placed(context->enemiesGridPositions->at(0)));
+    // Enemies outside PvP show neither gear grade nor rank.
+    EXPECT_FALSE(InPopup("Root/Soldier/Details/Gear").IsActiveSelf());
+
+    Testing::Tap(InPopup("Root/Waves/Next"));
+    RunFrames(2);
+    EXPECT_EQ(Popup()->CurrentWave(), 1u);
+    EXPECT_EQ(Text("Root/Waves/Label"), "WAVE 02 / 02");
+    EXPECT_FALSE(InPopup("Root/Waves/Next").IsActiveSelf());
+    EXPECT_EQ(TabCount(), Placed(context->enemiesGridPositions->at(1)));
+    EXPECT_TRUE(InPopup("Root/Soldier/Position/RedGrid").IsActiveSelf());
+    EXPECT_FALSE(InPopup("Root/Soldier/Position/BlueGrid").IsActiveSelf());
+}
+
+TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveThreeToARow)
+{
+    Open("EnemyTeamInfo");
+    Testing::Tap(InPopup("Root/EnemyList"));
+    const auto list = [] { return dynamic_cast<EnemyTeamInfoPopup*>(GameAccessor::Popup().CurrentPopup().Get()); };
+    ASSERT_TRUE(RunUntil([&] { return list() && list()->IsShowed(); }));
+    RunFrames(3);
+    const int enemies = Placed(context->enemiesGridPositions->at(0)) + Placed(context->enemiesGridPositions->at(1));
+    ASSERT_EQ(std::ssize(list()->EnemySoldiers()), enemies);
+
+    // The rows show the soldiers in order, and the last one only as many tiles as are left.
+    std::vector<int> shownByRow;
+    for (const Ref<SceneObject>& row : list()->Owner().Find("Root/List/Viewport/Content")->Children()) {
+        if (const auto* tiles = row->GetComponent<SoldierCollectionRow>(); tiles && row->IsActiveSelf()) {
+            shownByRow.push_back(static_cast<int>(
+                std::ranges::count_if(tiles->Tiles(), [](const auto& tile) { return tile->Owner().IsActiveSelf(); })));
+        }
+    }
+    ASSERT_GE(std::ssize(shownByRow), 2);
+    EXPECT_EQ(shownByRow[0], 3);
+    EXPECT_EQ(shownByRow[1], enemies - 3);
+}
+
+} // namespace
+} // namespace Halberd

@@ -1,0 +1,238 @@
+#include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/app/states/HubStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/abilities/TeamBonusConfig.h"
+#include "game/data/deployment/MatchupData.h"
+#include "game/data/deployment/SoldierSelectionData.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/ui/deployment/TacticalDeployGridWidget.h"
+#include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/ui/deployment/grid/ThreatLineWidget.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "platform/graphics/GlDevice.h"
+#include "server/Rules.h"
+#include "support/TestPaths.h"
+#include "support/engine/Taps.h"
+#include "support/game/Roster.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Halberd {
+namespace {
+
+constexpr const char* SCREEN = "TeamDeploymentScreen";
+constexpr const char* FIELD = "TeamDeployment/Root/Tactical/Field";
+
+/// The wave selector and the soldier pointer of the tactical step, on the real scene, for a mission of two waves.
+class TacticalDeployWidgetsTest : public Testing::ServedGameTest
+{
+protected:
+    TacticalDeployWidgetsTest()
+    {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
+        UseEmptyScenes({SCREEN});
+        Connect();
+        Testing::FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+    }
+
+    void OpenTactics(std::string_view reference)
+    {
+        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At(reference);
+        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
+        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
+        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        RunFrames(4);
+        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+        ASSERT_TRUE(context && context->soldierSelectionData);
+        const uint32_t soldierId = context->soldierSelectionData->portraitData.at(0).progression->soldierId;
+        GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
+        RunFrames(3);
+        GameAccessor::Dispatch(TeamDeploymentTacticsCommand());
+        RunSeconds(0.5);
+    }
+
+    SceneObject& Field(const std::string& path) const
+    {
+        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(std::string(FIELD) + "/" + path);
+        if (!found) {
+            throw std::runtime_error("no " + path);
+        }
+        return *found;
+    }
+
+    /// The soldiers that the enemy grid shows, by slot.
+    std::vector<uint32_t> EnemyGrid() const
+    {
+        std::vector<uint32_t> shown(9, 0);
+        for (const Handle<TacticalSlotWidget>& slot :
+             Field("Red").RequireComponent<TacticalDeployGridWidget>().GetSlotViews()) {
+            shown.at(slot->GridSlotIndex()) = slot->SoldierID();
+        }
+        return shown;
+    }
+
+    std::vector<uint32_t> Wave(int index) const
+    {
+        std::vector<uint32_t> soldiers(9, 0);
+        const SelectedGrid& grid = context->enemiesGridPositions->at(index);
+        for (int slot = 0; slot < std::ssize(grid); ++slot) {
+            soldiers.at(slot) = grid[slot] ? grid[slot]->soldierProgression->soldierId : 0;
+        }
+        return soldiers;
+    }
+
+    Ref<TeamDeploymentStateContext> context;
+};
+
+TEST_F(TacticalDeployWidgetsTest, TheWaveSelectorPagesThroughTheEnemyWaves)
+{
+    OpenTactics("NORMAL_01_02");
+    ASSERT_EQ(std::ssize(*context->enemiesGridPositions), 2);
+    ASSERT_TRUE(Field("Waves").IsActiveInHierarchy());
+    EXPECT_EQ(Field("Waves/Label").RequireComponent<CustomText>().GetText(), "WAVE 1");
+    EXPECT_TRUE(Field("Waves/Next").IsActiveSelf());
+    EXPECT_FALSE(Field("Waves/Previous").IsActiveSelf());
+    EXPECT_EQ(EnemyGrid(), Wave(0));
+
+    Testing::Tap(Field("Waves/Next"));
+    RunFrames(2);
+    EXPECT_EQ(Field("Waves/Label").RequireComponent<CustomText>().GetText(), "WAVE 2");
+    EXPECT_EQ(context->selectedWaveIndex, 1);
+    EXPECT_EQ(EnemyGrid(), Wave(1));
+    EXPECT_FALSE(Field("Waves/Next").IsActiveSelf());
+    EXPECT_TRUE(Field("Waves/Previous").IsActiveSelf());
+    for (const auto& [shape, size] : {std::pair{"16x9", Vector2Int{1280, 720}}, {"20x9", Vector2Int{1600, 720}}}) {
+        Global<Engine::Screen>().SetNativeSize(size);
+        RunSeconds(0.5);
+        std::filesystem::create_directories(Testing::BuildPath("screens"));
+        Global<RenderSystem>().SaveScreenshot(Testing::BuildPath("screens") /
+                                              (std::string("tactical-waves-") + shape + ".png"));
+    }
+
+    Testing::Tap(Field("Waves/Previous"));
+    RunFrames(2);
+    EXPECT_EQ(context->selectedWaveIndex, 0);
+    EXPECT_EQ(EnemyGrid(), Wave(0));
+}
+
+TEST_F(TacticalDeployWidgetsTest, AMissionOfOneWaveHasNoSelectorAndTheDraggedSoldiersPortraitFollowsTheFinger)
+{
+    OpenTactics("NORMAL_01_01");
+    EXPECT_FALSE(Field("Waves").IsActiveSelf());
+
+    SceneObject& pointer = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Pointer");
+    TacticalDeployGridWidget& blue = Field("Blue").RequireComponent<TacticalDeployGridWidget>();
+    TacticalSlotWidget* placed = nullptr;
+    for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
+        if (slot->SoldierID() != 0) {
+            placed = slot.Get();
+            break;
+        }
+    }
+    ASSERT_NE(placed, nullptr);
+    const Vector2 start = Testing::ScreenCenterOf(placed->Owner());
+    Testing::PressAt(start);
+    Testing::MovePointerTo(start + Vector2(30, 20));
+    RunFrames(2);
+    // Over another slot, each enemy that would aim at the soldier there draws its line.
+    TacticalSlotWidget* other = nullptr;
+    for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
+        if (slot.Get() != placed) {
+            other = slot.Get();
+            break;
+        }
+    }
+    const Vector2 over = Testing::ScreenCenterOf(other->Owner());
+    Testing::MovePointerTo(over);
+    RunFrames(3);
+    SceneObject& canvas = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment");
+    EXPECT_FALSE(canvas.GetComponentsInChildren<ThreatLineWidget>().empty());
+    Global<RenderSystem>().SaveScreenshot(Testing::BuildPath("screens") / "tactical-drag-lines.png");
+    Testing::MovePointerTo(start + Vector2(30, 20));
+    RunFrames(2);
+    EXPECT_TRUE(pointer.IsActiveSelf());
+    EXPECT_EQ(pointer.Find("Portrait")->RequireComponent<Image>().GetSprite(), placed->SoldierPortrait().GetSprite());
+    EXPECT_NEAR(Testing::ScreenCenterOf(pointer).x, start.x + 30, 2);
+    Testing::ReleasePointer();
+    RunFrames(2);
+    EXPECT_FALSE(pointer.IsActiveSelf());
+    EXPECT_TRUE(canvas.GetComponentsInChildren<ThreatLineWidget>().empty());
+}
+
+TEST_F(TacticalDeployWidgetsTest, TheOpponentsBonusesShowFactionsThenTraitsAndNoneBelowTheFirstTier)
+{
+    OpenTactics("NORMAL_01_01");
+    const auto bonus = [](std::string name, TeamBonusType type, int matches, int tier) {
+        auto config = New<TeamBonusConfig>();
+        config->teamBonusId = std::move(name);
+        config->bonusType = type;
+        config->t1Threshold = 2;
+        return TeamBonusData{.teamBonus = {.matchCount = matches, .activatedThresholdIndex = tier}, .config = config};
+    };
+    context->enemyTeamBonusesData = TeamBonusesData{{
+        bonus("trait", TeamBonusType::TRAIT, 2, 1),
+        bonus("faction of three", TeamBonusType::FACTION, 3, 1),
+        bonus("none", TeamBonusType::FACTION, 1, 0),
+        bonus("faction of two", TeamBonusType::FACTION, 2, 1),
+    }};
+    context->NotifyContextUpdated();
+    RunFrames(2);
+
+    // Tier 0 is left out, and the list keeps the order by match count that it was given.
+    ASSERT_EQ(std::ssize(context->enemyTeamBonusesData->teamBonuses), 3);
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& child : Field("EnemyBonuses").Children()) {
+        if (child->IsActiveSelf()) {
+            shown.push_back(child->name);
+        }
+    }
+    // Bonus1 to Bonus3 took the sorted bonuses: the trait of two, the faction of two, the faction of three.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bonus3", "Bonus2", "Separator", "Bonus1"}));
+}
+
+TEST_F(TacticalDeployWidgetsTest, AThreatLineRunsFromItsLeftEndAndLeavesItsMiddleToTheIcon)
+{
+    struct Case
+    {
+        bool withIcon;
+        float half;
+    };
+    for (const Case test : {Case{true, 55}, Case{false, 100}}) {
+        SCOPED_TRACE(test.withIcon ? "with the icon" : "without the icon");
+        SceneObject& object = Instantiate(*Resources::Require<Template>("UI/Deployment/ThreatLine"));
+        ThreatLineWidget& line = object.RequireComponent<ThreatLineWidget>();
+        line.SetCanvasScale(2);
+        line.SetPointA({500, 100, 0}, true);
+        line.SetPointB({100, 100, 0}, false);
+        test.withIcon ? line.SplitLine() : line.SetLinesFullWidth();
+        line.RefreshLine();
+        EXPECT_EQ(line.PointA(), Vector3(100, 100, 0));
+        EXPECT_FALSE(line.IsAAttacker());
+        EXPECT_TRUE(line.IsBAttacker());
+        EXPECT_TRUE(object.Find("LeftAnchor/Arrow")->IsActiveSelf());
+        EXPECT_FALSE(object.Find("RightAnchor/Arrow")->IsActiveSelf());
+        EXPECT_FLOAT_EQ(object.RequireComponent<RectTransform>().Size().x, 200);
+        EXPECT_FLOAT_EQ(object.Find("Left")->RequireComponent<RectTransform>().Size().x, test.half);
+        EXPECT_FLOAT_EQ(object.Find("Right")->RequireComponent<RectTransform>().Size().x, test.half);
+        object.Destroy();
+    }
+}
+
+} // namespace
+} // namespace Halberd
