@@ -1,5 +1,6 @@
 #include "game/ui/profile/ProfileTypes.h"
 
+#include "game/ui/profile/PlayerCartoucheWidget.h"
 #include "game/ui/profile/PlayerDataShortWidget.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
 
@@ -7,7 +8,7 @@ namespace Halberd {
 
 void RegisterProfileTypes(TypeRegistry& types)
 {
-    types.Add<PlayerPortraitWidget, PlayerDataShortWidget>();
+    types.Add<PlayerPortraitWidget, PlayerDataShortWidget, PlayerCartoucheWidget>();
 }
 
 } // namespace Halberd
