@@ -171,6 +171,30 @@ TEST_F(LevelUpScreens, ABigUnlockShowsItsFeaturesBeforeTheRewards)
     EXPECT_TRUE(UnlockOfLevel(5).isActiveIdle()) << "it stays lit behind the detail view";
 }
 
+TEST_F(LevelUpScreens, OpenedFromTheHubItShowsWhereThePlayerStandsWithoutRewards)
+{
+    Get<PlayerSessionModel>().oldPlayerLevel = 1;
+    States().ChangeState<TimelineState>();
+    ASSERT_TRUE(RunUntil([] { return IsShown("TimelineScreen", "TimelineScreen/Root/Bottom/Buttons/Continue"); }));
+    EXPECT_FALSE(IsShown("TimelineScreen", fmt::format("{}/Caps/List", BOTTOM)));
+    EXPECT_FALSE(IsShown("TimelineScreen", fmt::format("{}/Rewards/Row", BOTTOM)));
+    EXPECT_EQ(Get<PlayerSessionModel>().oldPlayerLevel, 1) << "nothing to remember without a level-up";
+
+    // Below the first entry every item is closed and the line has not begun.
+    auto& strip = Find("TimelineScreen", "TimelineScreen/Root/Strip")->RequireComponent<TimelineWidget>();
+    EXPECT_FLOAT_EQ(strip.SliderValue(), 0);
+    EXPECT_EQ(UnlockOfLevel(2).state(), PlayerLevelUpUnlockState::LOCKED);
+    EXPECT_EQ(strip.minLevel(), 2);
+
+    // A level between two entries lies in proportion between their centres; beyond the ends, at the ends.
+    const float third = strip.GetItemCenterHorizontalPosition(3);
+    const float fifth = strip.GetItemCenterHorizontalPosition(5);
+    EXPECT_FLOAT_EQ(strip.GetItemCenterHorizontalPosition(4), (third + fifth) / 2);
+    EXPECT_FLOAT_EQ(strip.GetItemCenterHorizontalPosition(1), strip.GetItemCenterHorizontalPosition(0));
+    EXPECT_FLOAT_EQ(strip.GetItemCenterHorizontalPosition(99), strip.GetItemCenterHorizontalPosition(20));
+    EXPECT_EQ(strip.LevelToIndex(5), 2);
+}
+
 /// The same screens drawn, for a look at each step.
 class LevelUpScreensLook : public LevelUpTest<SystemScreenTest>
 {
