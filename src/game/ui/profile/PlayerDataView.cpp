@@ -1,6 +1,5 @@
 #include "game/ui/profile/PlayerDataView.h"
 
-#include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -18,9 +17,6 @@
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/helpers/paths/PortraitHelper.h"
-#include "game/helpers/pvp/PvpHelper.h"
 #include "game/ui/motion/MotionGroup.h"
 #include "game/ui/motion/MotionSequence.h"
 #include "game/ui/motion/tweens/ValueTweens.h"
@@ -69,6 +65,7 @@ void PlayerDataView::OnCustomTesselReady()
 
     SceneObject& portrait = Instantiate(*_playerPortraitTemplate, _playerPortraitParent.Get());
     _playerPortrait = &portrait.RequireComponent<PlayerPortraitWidget>();
+    _portraitFacade = New<PlayerPortraitFacade>(*_playerPortrait, *_playerProgressionModel, *_pvpModel);
     _playerDataButton->InitButton();
     _playerDataButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnClickPlayerPortrait}});
 
@@ -129,19 +126,9 @@ void PlayerDataView::RefreshAll()
     RefreshPlayerXP();
 }
 
-/// An empty path gives no image.
 void PlayerDataView::RefreshPortrait()
 {
-    const PvpModel& pvp = *_pvpModel;
-    const auto load = [](const std::string& path) {
-        return path.empty() ? nullptr : Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-    };
-    const PlayerProgressionModel& player = *_playerProgressionModel;
-    _playerPortrait->SetPlayerPortrait(
-        player.id, PortraitHelper::LoadPortrait(player.portrait),
-        load(PvpHelper::GetRankBorderPathFromRankingPoints(pvp.rankingPoints, pvp.ranks, GameMode::PVP)),
-        load(PvpHelper::GetRankIconPathFromRankingPoints(pvp.rankingPoints, pvp.ranks, GameMode::PVP, false)),
-        player.playerLevel, 0, true);
+    _portraitFacade->SetPlayerPortrait(_playerProgressionModel->playerLevel, 0);
 }
 
 void PlayerDataView::RefrehPlayerName()

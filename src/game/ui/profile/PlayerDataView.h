@@ -19,6 +19,7 @@ class MotionGroup;
 class MotionSequence;
 class NumberCounterMotionTween;
 class PlayerModel;
+class PlayerPortraitFacade;
 class PlayerPortraitWidget;
 class PlayerProgressionModel;
 class PlayerSessionModel;
@@ -73,6 +74,7 @@ private:
     Handle<FillAmountMotionTween> _xpGaugeTween;
     Handle<NumberCounterMotionTween> _xpCounterTween;
     Handle<PlayerPortraitWidget> _playerPortrait;
+    Ref<PlayerPortraitFacade> _portraitFacade;
 
     Handle<PlayerProgressionModel> _playerProgressionModel;
     Handle<PlayerModel> playerModel;
