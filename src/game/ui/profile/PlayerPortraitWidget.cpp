@@ -26,9 +26,6 @@ namespace {
 /// Nothing for an empty path.
 Ref<Sprite> LoadFromCommonAssets(const std::string& path)
 {
-    if (path.empty()) {
-        return nullptr;
-    }
     return GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
 }
 
