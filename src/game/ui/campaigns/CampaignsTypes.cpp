@@ -2,8 +2,10 @@
 
 #include "game/ui/campaigns/AbstractCampaignChoiceView.h"
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
+#include "game/ui/campaigns/BackgroundView.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
+#include "game/ui/campaigns/GatingPanelView.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
 #include "game/ui/campaigns/PveCampaignChoiceView.h"
@@ -21,6 +23,7 @@ void RegisterCampaignsTypes(TypeRegistry& types)
     types.Add<CampaignTileWidget, CampaignTilePoolWidget>();
     types.Add<AbstractCampaignChoiceView, PveCampaignChoiceView>();
     types.Add<ChapterButtonPoolWidget, PveMissionChoiceHeaderView>();
+    types.Add<BackgroundView, GatingPanelView>();
 }
 
 } // namespace Halberd

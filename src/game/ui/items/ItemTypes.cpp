@@ -1,6 +1,7 @@
 #include "game/ui/items/ItemTypes.h"
 
 #include "game/ui/items/ItemPoolWidget.h"
+#include "game/ui/items/ItemTileView.h"
 #include "game/ui/items/RewardsWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 
@@ -8,7 +9,7 @@ namespace Halberd {
 
 void RegisterItemTypes(TypeRegistry& types)
 {
-    types.Add<ItemTileWidget, BasicItemPoolWidget, ItemPoolWidget, RewardsWidget>();
+    types.Add<ItemTileWidget, ItemTileView, BasicItemPoolWidget, ItemPoolWidget, RewardsWidget>();
     types.Add<PricePanelWidget, VIPPanelWidget, ClassicTileEffectWidget, BonusItemTileWidget, PointTileWidget>();
     types.Add<AbstractStoreSubTileWidget>();
 }

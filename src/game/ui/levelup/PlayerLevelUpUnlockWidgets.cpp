@@ -159,6 +159,11 @@ void PlayerLevelUpUnlockContainerWidget::Initialize(Ref<PlayerLevelUpUnlockConfi
     Owner().name = "UnlockForLevel_" + level;
 }
 
+TimelineLevelNumWidget& PlayerLevelUpUnlockContainerWidget::levelText() const
+{
+    return *_levelText;
+}
+
 void PlayerLevelUpUnlockContainerWidget::PrepareWidgetBeforeActivate()
 {
     _currentWidget->SetInfo(*_config);

@@ -77,7 +77,7 @@ public:
     void SetContentState(PlayerLevelUpUnlockState state);
 
     PlayerLevelUpUnlockWidget& unlockWidget() const { return *_currentWidget; }
-    TimelineLevelNumWidget& levelText() const { return *_levelText; }
+    TimelineLevelNumWidget& levelText() const;
     int level() const { return _config->value; }
 
 private:

@@ -26,9 +26,6 @@ namespace {
 /// Nothing for an empty path.
 Ref<Sprite> LoadFromCommonAssets(const std::string& path)
 {
-    if (path.empty()) {
-        return nullptr;
-    }
     return GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
 }
 
@@ -85,14 +82,24 @@ void PlayerPortraitWidget::SetPlayerPortrait(const std::string& playerId, Ref<Sp
     _playerId = playerId;
 }
 
+/// A hidden portrait, which runs no routine, takes the picture at once.
 void PlayerPortraitWidget::SetPlayerPortrait(Ref<Sprite> portrait, bool /*playAnim*/)
 {
-    StartRoutine(ShowPortraitLater(std::move(portrait)));
+    if (IsActiveAndEnabled()) {
+        StartRoutine(ShowPortraitLater(std::move(portrait)));
+    } else {
+        ShowPortrait(std::move(portrait));
+    }
 }
 
 Task<> PlayerPortraitWidget::ShowPortraitLater(Ref<Sprite> portrait)
 {
     co_await WaitSeconds(PORTRAIT_DELAY);
+    ShowPortrait(std::move(portrait));
+}
+
+void PlayerPortraitWidget::ShowPortrait(Ref<Sprite> portrait)
+{
     if (!portrait) {
         LiveLogger::LogError("Cannot assign null player portrait image. Do you have it in bundles ?");
     }

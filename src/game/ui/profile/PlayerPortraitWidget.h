@@ -52,6 +52,7 @@ public:
 
 private:
     Task<> ShowPortraitLater(Ref<Sprite> portrait);
+    void ShowPortrait(Ref<Sprite> portrait);
     void OnClickPortrait(int state);
 
     Handle<Image> _playerPortrait;

@@ -2,8 +2,10 @@
 #include "base/types/JsonReader.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/MissionStates.h"
 #include "game/data/cameras/CameraModel.h"
@@ -170,6 +172,43 @@ TEST_F(HubCamera, TheTutorialTurnsItToTheSignThatItPointsAtInTheHubOnly)
     EXPECT_NEAR(view().Position(), 0.5f, 1e-4f) << "a key of no sign";
     point("hub_guild");
     EXPECT_NEAR(view().Position(), 0.65f, 1e-4f);
+}
+
+/// The hub's room as the game loads it.
+class HubRoom : public GameTest
+{
+protected:
+    HubRoom()
+    {
+        UseEmptyScenes({"HUBScreen_3D"});
+        States().ChangeState<HUBState>();
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("HUBScreen_3D") != nullptr; }));
+        RunSeconds(0.5);
+    }
+
+    static SceneObject& Find(std::string_view path) { return *Global<Scenes>().Find("HUBScreen_3D")->Find(path); }
+
+    static float HoursAngle() { return Find("Room/Clock/Head/Hours").transform.LocalEulerAngles().z; }
+};
+
+TEST_F(HubRoom, ItsCameraIsTheHubsAndItsClockKeepsLocalTimeWhileThePlayerIsThere)
+{
+    EXPECT_EQ(Get<CameraModel>().ActiveCameraKind(), CameraKind::HUB);
+    const DateTime now = Time::LocalNow();
+    EXPECT_NEAR(HoursAngle(), ClockView::HourHandAngle(now.Hour(), now.Minute()), 0.01f);
+
+    States().ChangeState<PVECampaignChoiceState>();
+    RunFrames(2);
+    EXPECT_EQ(Get<CameraModel>().ActiveCameraKind(), CameraKind::MENU);
+    const float away = HoursAngle();
+    RunSeconds(3 * 3600);
+    EXPECT_FLOAT_EQ(HoursAngle(), away) << "the clock stands still outside the hub";
+
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    const DateTime later = Time::LocalNow();
+    EXPECT_NEAR(HoursAngle(), ClockView::HourHandAngle(later.Hour(), later.Minute()), 0.01f);
+    EXPECT_NE(HoursAngle(), away);
 }
 
 TEST(HubClock, TheHandsShowTheHourAndTheMinute)

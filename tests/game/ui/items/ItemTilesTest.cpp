@@ -6,12 +6,18 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/data/items/ItemTileConfig.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 #include "game/ui/motion/MotionSequence.h"
+#include "game/ui/motion/tweens/ShapeTweens.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
+#include "support/game/SampleConfig.h"
 
 #include <optional>
 
@@ -149,6 +155,33 @@ TEST_F(ItemTiles, TheBandTheBorderAndTheTierShowWhenAsked)
     tile.SetTier("III");
     EXPECT_TRUE(Text(tile, "Tier").Owner().IsActiveSelf());
     EXPECT_EQ(Text(tile, "Tier").GetText(), "III");
+}
+
+TEST_F(ItemTiles, ItsViewShowsTheFirstClearBandAndHooksTheExperienceTile)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    Get<LocalizationModel>().AddContent(ReadSampleTexts());
+    ItemTileWidget& tile = MakeTile();
+    SceneObject& top = *tile.Owner().Find("Top");
+    tile.SetItemTile(nullptr, 50, ItemIdHelper::GOLD, ItemTileStyleEnum::IS_FIRST_CLEAR, true);
+    EXPECT_TRUE(top.IsActiveSelf());
+    EXPECT_EQ(Text(tile, "Top/Label").GetText(), "FIRST_CLEAR_REWARD"_key.ToUpper());
+    tile.SetItemTile(nullptr, 50, ItemIdHelper::GOLD, ItemTileStyleEnum::NAKED, true);
+    EXPECT_FALSE(top.IsActiveSelf());
+
+    int shown = 0;
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+    session.xpTileDisplayed.Bind({&tile, [&] { ++shown; }});
+    tile.SetItemTile(nullptr, 12, ItemIdHelper::COMMANDER_XP, ItemTileStyleEnum::NAKED, true);
+    EXPECT_EQ(session.lastXpIconDisplayed.Get(), tile.itemIcon());
+    tile.scaleMotionTween->PlayForward();
+    RunSeconds(0.2);
+    EXPECT_EQ(shown, 1) << "the hub's gauge moves as the experience tile comes in";
+
+    tile.SetItemTile(nullptr, 50, ItemIdHelper::GOLD, ItemTileStyleEnum::NAKED, true);
+    tile.scaleMotionTween->PlayForward();
+    RunSeconds(0.2);
+    EXPECT_EQ(shown, 1) << "another item's tile does not";
 }
 
 TEST_F(ItemTiles, APoolCentresWhatFitsScrollsWhatOverflowsAndCountsItsPointTile)
