@@ -14,11 +14,6 @@ struct CancelDraggingTutorialSoldierCommand : Command
 {
 };
 
-/// The guided drag has begun on the soldier that it asked for.
-struct StartDraggingTutorialSoldierCommand : Command
-{
-};
-
 /// The soldier of the guided drag has taken the place it was to be dropped on.
 struct FinishTutorialDragCommand : Command
 {
