@@ -60,7 +60,6 @@
 #include "game/ui/battle/panels/BattleTimerView.h"
 #include "game/ui/battle/panels/GamePauseView.h"
 #include "game/ui/battle/panels/TeamBonusBattleView.h"
-#include "game/ui/battle/panels/TeamBonusBattleWidget.h"
 #include "game/ui/battle/panels/WaveIndicatorView.h"
 #include "game/ui/battle/panels/WaveScreenView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
@@ -87,7 +86,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<GamePauseView>();
     types.Add<BattleAudioClipView, BattleStateAudioClipView>();
     types.Add<BattleTimerView, WaveIndicatorView, WaveScreenView, BattlePlayerView>();
-    types.Add<TeamBonusBattleView, TeamBonusBattleWidget>();
+    types.Add<TeamBonusBattleView>();
     types.Add<SpeedUpBattleSwitcherView, AutoSwitcherView, ActionCamSwitcher, CameraSwitcherView>();
     types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();

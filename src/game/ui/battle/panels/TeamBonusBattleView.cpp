@@ -25,7 +25,7 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/battle/panels/TeamBonusBattleWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 
 namespace Halberd {
 
@@ -182,7 +182,7 @@ void TeamBonusBattleView::OnSupervisorsInstantiated()
 void TeamBonusBattleView::OnTeamBonusChanged(const std::string& teamBonusId, FeedbackEnum type)
 {
     for (const Handle<TeamBonusBattleWidget>& widget : teamBonusBattleWidgets) {
-        if (!widget || widget->TeamBonusId != teamBonusId) {
+        if (!widget || widget->TeamBonusId() != teamBonusId) {
             continue;
         }
         switch (type) {

@@ -6,7 +6,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/ui/battle/panels/TeamBonusBattleWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {
@@ -51,13 +51,13 @@ TEST_F(TeamBonusBattleViewTest, FactionsComeBeforeTraitsAndThePanelShowsOnlyWhil
         const TeamBonusBattleWidget& widget = child->RequireComponent<TeamBonusBattleWidget>();
         const TeamBonusConfig* config = nullptr;
         for (const Ref<TeamBonusConfig>& bonus : soldiers.teamBonusesById.Values()) {
-            config = bonus->teamBonusId == widget.TeamBonusId ? bonus.Get() : config;
+            config = bonus->teamBonusId == widget.TeamBonusId() ? bonus.Get() : config;
         }
         ASSERT_TRUE(config);
         if (config->bonusType == TeamBonusType::TRAIT) {
             isInTraits = true;
         }
-        EXPECT_EQ(config->bonusType == TeamBonusType::TRAIT, isInTraits) << widget.TeamBonusId;
+        EXPECT_EQ(config->bonusType == TeamBonusType::TRAIT, isInTraits) << widget.TeamBonusId();
     }
 }
 
