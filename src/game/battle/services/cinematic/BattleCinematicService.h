@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/runtime/agents/Agent.h"
+#include "game/battle/services/pause/BattlePauseToken.h"
 #include "game/data/cinematics/CinematicConfig.h"
 #include "game/data/effects/FxType.h"
 #include "game/net/bridge/VantorComplientService.h"
@@ -110,6 +111,10 @@ public:
     Signal<bool> cinematicPlayed;
     Signal<> cameraTransitionCut;
     Signal<> resetCameraTransition;
+
+    /// The battle's pause while a player's order cinematic plays. The order's view takes it; the camera that blends
+    /// back claims it and gives it back when it is there, and the view gives back what no camera claimed.
+    BattlePauseToken orderCinematicPause;
 
 private:
     void Start() override;
