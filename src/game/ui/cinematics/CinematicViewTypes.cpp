@@ -1,7 +1,9 @@
 #include "game/ui/cinematics/CinematicViewTypes.h"
 
+#include "game/ui/cinematics/BTOrderCinematicView.h"
 #include "game/ui/cinematics/CinematicFlashView.h"
 #include "game/ui/cinematics/CinematicTimelineView.h"
+#include "game/ui/cinematics/OrderCinematicFxBehaviours.h"
 #include "game/ui/cinematics/SkipCinematicCanvasView.h"
 
 namespace Halberd {
@@ -9,6 +11,8 @@ namespace Halberd {
 void RegisterCinematicViewTypes(TypeRegistry& types)
 {
     types.Add<CinematicFlashView, SkipCinematicCanvasView, CinematicTimelineView>();
+    types.Add<BTOrderCinematicView, OrderCinematicFxBehaviour, FocusOrderFxBehaviour, AirStrikeCinematicFxBehavior,
+              OrderActivationFxBehaviour, AirStrikeOrderPointerBehaviour>();
 }
 
 } // namespace Halberd

@@ -85,6 +85,10 @@ public:
     void StopOrderCinematic(FxType fxType, bool byEnemy);
     void StartOrderCinematicCameraTransitionOut(Engine::Transform& effectTransform, bool wasSkipped);
 
+    /// The look of the battle's cinematics, and the battle's own again.
+    void ApplyCinematicRenderSettings() { ApplyRenderSettings(_cinematicRenderSettings); }
+    void ApplyBattleRenderSettings();
+
     // The timeline player's camera requests
     void CutCameraTransition() { cameraTransitionCut.Execute(); }
     void ResetCameraTransition() { resetCameraTransition.Execute(); }
@@ -138,8 +142,6 @@ private:
     void StopRunningOrderCinematic();
     void PlayJingle(const std::string& path, bool play) const;
     void ApplyRenderSettings(const Ref<RenderConfig>& settings);
-    void ApplyCinematicRenderSettings() { ApplyRenderSettings(_cinematicRenderSettings); }
-    void ApplyBattleRenderSettings();
     std::string BossJinglePath() const;
 
     int _skipCount = 0;
