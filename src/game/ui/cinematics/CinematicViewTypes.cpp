@@ -1,10 +1,12 @@
 #include "game/ui/cinematics/CinematicViewTypes.h"
 
+#include "game/ui/cinematics/AbstractSoldierCinematicView.h"
 #include "game/ui/cinematics/BTOrderCinematicView.h"
 #include "game/ui/cinematics/CinematicFlashView.h"
 #include "game/ui/cinematics/CinematicTimelineView.h"
 #include "game/ui/cinematics/OrderCinematicFxBehaviours.h"
 #include "game/ui/cinematics/SkipCinematicCanvasView.h"
+#include "game/ui/cinematics/SoldierCinematicViews.h"
 
 namespace Halberd {
 
@@ -13,6 +15,8 @@ void RegisterCinematicViewTypes(TypeRegistry& types)
     types.Add<CinematicFlashView, SkipCinematicCanvasView, CinematicTimelineView>();
     types.Add<BTOrderCinematicView, OrderCinematicFxBehaviour, FocusOrderFxBehaviour, AirStrikeCinematicFxBehavior,
               OrderActivationFxBehaviour, AirStrikeOrderPointerBehaviour>();
+    types.Add<AbstractSoldierCinematicView, SoldierCinematicCanvasView, SoldierAbilityCinematicView,
+              SoldierBossEntryCinematicView>();
 }
 
 } // namespace Halberd
