@@ -4,6 +4,7 @@
 #include "game/ui/cinematics/BTOrderCinematicView.h"
 #include "game/ui/cinematics/CinematicFlashView.h"
 #include "game/ui/cinematics/CinematicTimelineView.h"
+#include "game/ui/cinematics/DuelSoldierViews.h"
 #include "game/ui/cinematics/OrderCinematicFxBehaviours.h"
 #include "game/ui/cinematics/SkipCinematicCanvasView.h"
 #include "game/ui/cinematics/SoldierCinematicViews.h"
@@ -17,6 +18,7 @@ void RegisterCinematicViewTypes(TypeRegistry& types)
               OrderActivationFxBehaviour, AirStrikeOrderPointerBehaviour>();
     types.Add<AbstractSoldierCinematicView, SoldierCinematicCanvasView, SoldierAbilityCinematicView,
               SoldierBossEntryCinematicView>();
+    types.Add<AbstractDuelSoldierView, LastEnemyDeathDuelSoldierView>();
 }
 
 } // namespace Halberd
