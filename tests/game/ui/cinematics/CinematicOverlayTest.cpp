@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
+#include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/ui/cinematics/CinematicFlashView.h"
 #include "game/ui/cinematics/SkipCinematicCanvasView.h"
@@ -89,9 +90,11 @@ TEST_F(CinematicOverlayTest, TheSkipHintShowsWhileTheIntroTheDuelOrADueOrderCine
 {
     auto& service = Get<BattleCinematicService>();
     EXPECT_FALSE(Hint().IsActiveSelf());
-    service.soldiersIntroCinematicTriggered.Execute(ArenaCinematicInfo{});
+    const ArenaCinematicInfo intro{.cinematicKey =
+                                       GameAccessor::GetModel<ArenaConfigModel>()->cinematicsById.Keys().front()};
+    service.soldiersIntroCinematicTriggered.Execute(intro);
     EXPECT_TRUE(Hint().IsActiveSelf());
-    service.soldiersIntroCinematicStopped.Execute(0);
+    service.soldiersIntroCinematicStopped.Execute(intro.cinematicKey);
     EXPECT_FALSE(Hint().IsActiveSelf());
 
     service.duelSoldierCinematicTriggered.Execute();
