@@ -5,6 +5,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorOverrideController.h"
 #include "engine/animation/clips/AnimationClip.h"
+#include "engine/loop/Time.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
@@ -106,7 +107,22 @@ void AbstractSoldierCinematicView::LaunchCinematic(uint32_t soldierId)
         StopCinematic();
         return;
     }
+    // A skip ends the cinematic already while its preview loads.
+    if (_battleCinematicService) {
+        _battleCinematicService->cinematicSkipped.SetBound({this, &Self::CinematicSkipedHandler}, true);
+    }
     InstantiateSoldier();
+}
+
+Task<> AbstractSoldierCinematicView::GiveUpWithoutPreview()
+{
+    co_await WaitRealSeconds(PREVIEW_WAIT_LIMIT);
+    if (!_isWaitingForPreview) {
+        co_return;
+    }
+    Console::Warning("The preview of soldier " + std::to_string(_soldierConfig ? _soldierConfig->id : 0) +
+                     " did not come: its cinematic ends");
+    StopCinematic();
 }
 
 void AbstractSoldierCinematicView::InstantiateSoldier()
@@ -129,11 +145,13 @@ void AbstractSoldierCinematicView::InstantiateSoldier()
     }
     const Handle<StateController> state = StateMachine().CurrentState();
     Dispatch(RequestSoldierPreviewCommand(state ? &state->GetType() : nullptr, {_soldierConfig}));
+    _previewWait = StartRoutine(GiveUpWithoutPreview());
 }
 
 void AbstractSoldierCinematicView::OnSoldierPreviewReady(UISoldier& soldier)
 {
     _isWaitingForPreview = false;
+    StopRoutine(_previewWait);
     uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
     RemovePlaceholder(soldier.soldierConfig.Get());
     soldier.SetLayerOnRenderers(Engine::Layer::Named(CINEMATIC_LAYER).index);
@@ -197,6 +215,7 @@ void AbstractSoldierCinematicView::StopCinematic()
         uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
         _isWaitingForPreview = false;
     }
+    StopRoutine(_previewWait);
     if (soldierUIData) {
         soldierUIData->SetLayerOnRenderers(Engine::Layer::Named(CHARACTER_LAYER).index);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "game/battle/services/pause/BattlePauseToken.h"
 #include "game/ui/previews/AbstractSoldierPreviewView.h"
 
@@ -32,6 +33,9 @@ class AbstractSoldierCinematicView : public AbstractSoldierPreviewView
     DECLARE_TYPE(AbstractSoldierCinematicView, AbstractSoldierPreviewView);
 
 public:
+    /// Real seconds to wait for the soldier's preview before the cinematic gives up.
+    static constexpr float PREVIEW_WAIT_LIMIT = 10;
+
     static void Describe(TypeBuilder<AbstractSoldierCinematicView>& type);
 
     AbstractSoldierCinematicView();
@@ -78,7 +82,10 @@ protected:
     std::vector<Handle<Engine::Canvas>> _canvasRootChild;
 
 private:
+    Task<> GiveUpWithoutPreview();
+
     bool _isWaitingForPreview = false;
+    Handle<Routine> _previewWait;
     bool _isShowing = false;
     BattlePauseToken _pause;
 };

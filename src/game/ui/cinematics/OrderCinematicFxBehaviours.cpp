@@ -167,7 +167,8 @@ void AirStrikeCinematicFxBehavior::SpawnAgentsTargets()
     for (size_t i = 0; i < agents.size(); ++i) {
         const HealthModule* health = agents[i] ? FindHealthModule(*agents[i]) : nullptr;
         if (health && health->IsAlive()) {
-            StartRoutine(SpawnTargetDelayed(_timeBeforeTargetsSpawn, _timeBetweenTargetSpawn * static_cast<float>(i)));
+            StartRoutine(SpawnTargetDelayed(_timeBeforeTargetsSpawn, _timeBetweenTargetSpawn * static_cast<float>(i),
+                                            agents[i]));
         }
     }
     if (_targetCountText) {
@@ -175,7 +176,7 @@ void AirStrikeCinematicFxBehavior::SpawnAgentsTargets()
     }
 }
 
-Task<> AirStrikeCinematicFxBehavior::SpawnTargetDelayed(float firstDelay, float secondDelay)
+Task<> AirStrikeCinematicFxBehavior::SpawnTargetDelayed(float firstDelay, float secondDelay, Handle<Agent> agent)
 {
     co_await WaitSeconds(firstDelay);
     co_await WaitSeconds(secondDelay);
@@ -184,7 +185,8 @@ Task<> AirStrikeCinematicFxBehavior::SpawnTargetDelayed(float firstDelay, float 
         if (auto* pointer = marker->GetComponent<AirStrikeOrderPointerBehaviour>()) {
             pointer->Initialize();
         }
-        _currentTargetRectTransforms.emplace_back(marker);
+        // The marker keeps its own agent: skipped dead agents would otherwise shift markers onto the wrong ones.
+        _currentTargetRectTransforms.push_back({marker, agent});
     }
     co_await NextFrame();
 }
@@ -206,11 +208,9 @@ void AirStrikeCinematicFxBehavior::OnUpdate()
     if (!camera) {
         return;
     }
-    const std::vector<Handle<Agent>>& agents = affectedAgents();
-    for (size_t k = 0; k < _currentTargetRectTransforms.size() && k < agents.size(); ++k) {
-        const Handle<Engine::RectTransform>& marker = _currentTargetRectTransforms[k];
-        if (marker && agents[k] && agents[k]->HasBody()) {
-            marker->Owner().transform.SetLocalPosition(GetAgentScreenPosition(*camera, *agents[k]));
+    for (const ShownTarget& shown : _currentTargetRectTransforms) {
+        if (shown.marker && shown.agent && shown.agent->HasBody()) {
+            shown.marker->Owner().transform.SetLocalPosition(GetAgentScreenPosition(*camera, *shown.agent));
         }
     }
 }
@@ -229,7 +229,8 @@ void AirStrikeCinematicFxBehavior::Stop()
 
 void AirStrikeCinematicFxBehavior::CleanAgentsTargets()
 {
-    for (const Handle<Engine::RectTransform>& marker : _currentTargetRectTransforms) {
+    for (const ShownTarget& shown : _currentTargetRectTransforms) {
+        const Handle<Engine::RectTransform>& marker = shown.marker;
         if (!marker) {
             continue;
         }

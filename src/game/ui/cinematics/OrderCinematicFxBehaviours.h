@@ -115,11 +115,17 @@ private:
     void OnAffectedAgentsAdded() override;
     void OnUpdate() override;
     void SpawnAgentsTargets();
-    Task<> SpawnTargetDelayed(float firstDelay, float secondDelay);
+    Task<> SpawnTargetDelayed(float firstDelay, float secondDelay, Handle<Quillon::Agent> agent);
     Engine::RectTransform* GetAvailableTargetRectTransform() const;
     void CleanAgentsTargets();
 
-    std::vector<Handle<Engine::RectTransform>> _currentTargetRectTransforms;
+    /// A marker shown, and the agent that it marks.
+    struct ShownTarget
+    {
+        Handle<Engine::RectTransform> marker;
+        Handle<Quillon::Agent> agent;
+    };
+    std::vector<ShownTarget> _currentTargetRectTransforms;
 };
 
 /// The particles of an order's activation, a little above the ground. They play on through a pause of the battle.

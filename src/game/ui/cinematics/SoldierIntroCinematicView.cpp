@@ -267,11 +267,13 @@ void SoldierIntroCinematicView::PlaceSoldiers(uint32_t key, const CinematicAnima
         }
         SceneObject& actor = *agent->actor->sceneObject;
         _agentIdToDeployPosition.Set(agent->id, actor.transform.Position());
-        // Fewer spawn points than soldiers: the others wait where they stand.
+        // Fewer spawn points than soldiers: the others wait on their deployment places.
         if (i < static_cast<int>(roots.size()) && roots[i]) {
             actor.SetParent(roots[i].Get());
             actor.transform.SetLocalPosition(Math::ZERO);
             actor.transform.SetLocalRotation(Math::IDENTITY);
+        } else {
+            Console::Warning(agent->Name() + " has no spawn point in the intro and waits on its place");
         }
         Engine::Animator* animator = FirstAnimator(*agent);
         if (animator) {

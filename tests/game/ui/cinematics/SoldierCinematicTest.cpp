@@ -79,6 +79,29 @@ TEST_F(SoldierCinematicTest, AnUnknownSoldierEndsTheCinematicAtOnceAndTheBattleG
     EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
 }
 
+TEST_F(SoldierCinematicTest, APreviewThatNeverComesEndsTheCinematicOrASkipDoesSooner)
+{
+    soldier->templatePath.clear();
+    for (const bool skips : {true, false}) {
+        SCOPED_TRACE(skips ? "skipped while it loads" : "given up");
+        Global<Preferences>().DeleteAll();
+        cinematics.LaunchSoldierAbilityCinematic(soldier->id, FxType::NONE, nullptr, "", 0);
+        RunFrames(2);
+        EXPECT_EQ(pause.PauseSourceCount(), 1);
+        if (skips) {
+            cinematics.cinematicSkipped.Execute();
+        } else {
+            RunSeconds(AbstractSoldierCinematicView::PREVIEW_WAIT_LIMIT + 0.5);
+        }
+        RunFrames(1);
+        EXPECT_FALSE(ability->IsShowing());
+        EXPECT_EQ(pause.PauseSourceCount(), 0);
+        EXPECT_FALSE(Get<BattleModel>().IsPaused());
+        EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
+        EXPECT_EQ(console.Take("Failed to instantiate the"), 1);
+    }
+}
+
 TEST_F(SoldierCinematicTest, ABossIsApproachedThenFlashedOntoTheStageAndMarkedAsIntroducedWhenSkipped)
 {
     const std::string introduced = PrefHelper::FormatBossCinematic(soldier->id);
