@@ -21,6 +21,7 @@
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/cameras/CameraViewTypes.h"
 #include "game/ui/campaigns/CampaignsTypes.h"
+#include "game/ui/cinematics/CinematicViewTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/hub/HubTypes.h"
@@ -103,6 +104,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterBattleHudTypes(types);
     RegisterBattleEffectTypes(types);
     RegisterCameraViewTypes(types);
+    RegisterCinematicViewTypes(types);
     RegisterPreviewTypes(types);
     RegisterSoldierWidgetTypes(types);
     RegisterAnimationDataTypes(types);

@@ -1,5 +1,6 @@
 #include "game/data/previews/UISoldiersPool.h"
 
+#include "ai/runtime/controllers/AgentController.h"
 #include "base/object/Global.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorOverrideController.h"
@@ -60,6 +61,11 @@ Ref<UISoldier> CreatePreview(SoldierConfig& config, const Template& original, ui
 {
     SceneObject& root = InstantiateHidden(original, nullptr);
     root.name = config.EditorName();
+    // The soldier's template is its body in battle too: a preview shown during a battle must not join the fight.
+    for (Quillon::AgentController* controller :
+         root.GetComponentsInChildren<Quillon::AgentController>(Inactive::INCLUDE)) {
+        controller->SetEnabled(false);
+    }
     root.transform.SetLocalScale(Math::ONE);
 
     const auto soldier = New<UISoldier>();

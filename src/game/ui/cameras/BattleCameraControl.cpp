@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/logging/SharedSymbols.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/cameras/CameraModel.h"
@@ -294,6 +295,10 @@ void BattleCameraView::OrderCinematicCameraStoppedHandler(Engine::Transform& eff
     }
     _orderTransitionOutTimer = 0;
     _isOrderTransitionOut = true;
+    // The order's pause ends when this way back does, unless the rig camera gives it back first.
+    if (_battleCinematicService) {
+        _battleCinematicService->orderCinematicPause.Claim();
+    }
 }
 
 void BattleCameraView::OrderCinematicTransitionOutUpdate()
@@ -310,8 +315,8 @@ void BattleCameraView::OrderCinematicTransitionOutUpdate()
     const bool hasArrived = Math::Distance(transform.Position(), _beforeOrderCinematicPosition) < ORDER_RETURN_ARRIVAL;
     if (hasArrived || _orderTransitionOutTimer > orderCinematicTransitionOutDuration) {
         _isOrderTransitionOut = false;
-        if (_battlePauseService) {
-            _battlePauseService->ResumeBattle();
+        if (_battleCinematicService) {
+            _battleCinematicService->orderCinematicPause.Release();
         }
     }
 }

@@ -200,13 +200,13 @@ TEST_F(BattleCameraViewTest, TheWayBackFromAnOrdersCinematicEndsAtTheFramingAndR
     RunFrames(30);
     auto& pause = Get<BattlePauseService>();
     pause.PauseBattle();
-    pause.PauseBattle();
+    Get<BattleCinematicService>().orderCinematicPause.Take(pause);
     SceneObject& effect = SceneObject::Create("OrderEffect");
     effect.transform.SetPosition({0, 0, 20});
     Get<BattleCinematicService>().orderCinematicCameraStopped.Execute(effect.transform, false);
     EXPECT_EQ(CameraTransform().Position(), Vector3(0, 2, 20)) << "the way back starts over the order's effect";
     ASSERT_TRUE(RunUntil([&] { return !view->IsOrderTransitionOut(); }));
-    EXPECT_EQ(pause.PauseSourceCount(), 1) << "one source is given back, and only one";
+    EXPECT_EQ(pause.PauseSourceCount(), 1) << "the order's source is given back, and no other";
     RunFrames(5);
     EXPECT_EQ(pause.PauseSourceCount(), 1);
 }

@@ -11,9 +11,10 @@ namespace {
 
 using BattleSceneCamerasTest = ArenaBattleTest;
 
-TEST_F(BattleSceneCamerasTest, TheBattleSceneCarriesTheBattleCameraAndOneCameraForEachShot)
+TEST_F(BattleSceneCamerasTest, TheBattleScenesCarryTheBattleCamerasAndOneCameraForEachShot)
 {
     ASSERT_TRUE(LoadScene("GameplayStory"));
+    ASSERT_TRUE(LoadScene("InBattle_Cinematic"));
     CameraModel& cameras = Get<CameraModel>();
     for (const TypeInfo* type :
          {&TypeOf<BattleCameraView>(), &TypeOf<CinematicCameraView>(), &TypeOf<OrderCinematicCameraView>(),

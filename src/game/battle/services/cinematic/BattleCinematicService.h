@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/runtime/agents/Agent.h"
+#include "game/battle/services/pause/BattlePauseToken.h"
 #include "game/data/cinematics/CinematicConfig.h"
 #include "game/data/effects/FxType.h"
 #include "game/net/bridge/VantorComplientService.h"
@@ -84,6 +85,10 @@ public:
     void StopOrderCinematic(FxType fxType, bool byEnemy);
     void StartOrderCinematicCameraTransitionOut(Engine::Transform& effectTransform, bool wasSkipped);
 
+    /// The look of the battle's cinematics, and the battle's own again.
+    void ApplyCinematicRenderSettings() { ApplyRenderSettings(_cinematicRenderSettings); }
+    void ApplyBattleRenderSettings();
+
     // The timeline player's camera requests
     void CutCameraTransition() { cameraTransitionCut.Execute(); }
     void ResetCameraTransition() { resetCameraTransition.Execute(); }
@@ -111,6 +116,10 @@ public:
     Signal<> cameraTransitionCut;
     Signal<> resetCameraTransition;
 
+    /// The battle's pause while a player's order cinematic plays. The order's view takes it; the camera that blends
+    /// back claims it and gives it back when it is there, and the view gives back what no camera claimed.
+    BattlePauseToken orderCinematicPause;
+
 private:
     void Start() override;
     void OnCustomTesselReady() override;
@@ -133,8 +142,6 @@ private:
     void StopRunningOrderCinematic();
     void PlayJingle(const std::string& path, bool play) const;
     void ApplyRenderSettings(const Ref<RenderConfig>& settings);
-    void ApplyCinematicRenderSettings() { ApplyRenderSettings(_cinematicRenderSettings); }
-    void ApplyBattleRenderSettings();
     std::string BossJinglePath() const;
 
     int _skipCount = 0;

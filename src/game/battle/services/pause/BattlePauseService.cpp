@@ -50,6 +50,7 @@ void BattlePauseService::ForceResumeBattle()
     }
     ClearTimedPauses();
     _pauseSourceCount = 0;
+    ++_generation;
     if (_environment) {
         _environment->Resume(Time::RealTime());
     }
@@ -143,6 +144,7 @@ void BattlePauseService::OnBattleStateChanged(BattleStateType state)
 void BattlePauseService::OnGaveUp()
 {
     _pauseSourceCount = 0;
+    ++_generation;
     if (_environment) {
         _environment->Resume(Time::RealTime());
     }

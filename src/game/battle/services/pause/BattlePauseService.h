@@ -39,6 +39,10 @@ public:
     void ChangeTimeScale(float timeScale);
 
     int PauseSourceCount() const { return _pauseSourceCount; }
+
+    /// Counts the times every source was dropped at once (a forced resume, a give-up), so that a holder can tell that
+    /// its source is gone.
+    int Generation() const { return _generation; }
     bool HasTimedPause() const { return !_timedPausesLeft.empty(); }
 
     /// Raised when the player pauses or resumes, before the pause changes.
@@ -59,6 +63,7 @@ private:
     Handle<Quillon::Environment> _environment;
     Handle<BattleModel> _battleModel;
     int _pauseSourceCount = 0;
+    int _generation = 0;
 
     /// Seconds left to each timed source, oldest first. They run down only while every source held is timed.
     std::vector<float> _timedPausesLeft;

@@ -1,0 +1,192 @@
+#include "game/ui/cameras/BattleRigCameraView.h"
+#include "engine/animation/rig/CameraStages.h"
+#include "engine/animation/rig/VirtualCamera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/cameras/CameraModel.h"
+#include "support/game/ArenaBattleTest.h"
+
+namespace Testing {
+namespace {
+
+using State = BattleRigCameraBlendState;
+
+/// The battle's scenes as the battle loads them, with the rig camera of the cinematic scene beside the framing camera
+/// of the battle scene.
+class BattleRigCameraViewTest : public ArenaBattleTest
+{
+protected:
+    BattleRigCameraViewTest()
+    {
+        EXPECT_TRUE(LoadScene("GameplayStory"));
+        EXPECT_TRUE(LoadScene("InBattle_Cinematic"));
+        const std::vector<BattleRigCameraView*> rigs = Global<Scenes>().FindComponents<BattleRigCameraView>();
+        EXPECT_EQ(rigs.size(), 1u);
+        rig = rigs.empty() ? nullptr : rigs[0];
+    }
+
+    /// Through the intro's deploy shot and its blend, to the fight.
+    void StartFight()
+    {
+        Enter(BattleStateType::ARENA_SETUP);
+        Enter(BattleStateType::INTRO);
+        RunSeconds(4);
+        Enter(BattleStateType::BATTLE_RUNNING);
+        RunFrames(2);
+    }
+
+    Engine::VirtualCamera& Shot(std::string_view path) const
+    {
+        return *rig->Owner().Find(path)->GetComponent<Engine::VirtualCamera>();
+    }
+
+    Handle<BattleRigCameraView> rig;
+};
+
+TEST_F(BattleRigCameraViewTest, TheIntroFliesTheDeployShotThenBlendsToTheMainCameraWhichAloneMayBeDragged)
+{
+    ASSERT_TRUE(rig);
+    Enter(BattleStateType::ARENA_SETUP);
+    Enter(BattleStateType::INTRO);
+    RunFrames(2);
+    EXPECT_EQ(Get<CameraModel>().ActiveCameraKind(), CameraKind::BATTLE);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Deploy"));
+    EXPECT_FALSE(rig->CanTouchRotate());
+
+    RunSeconds(2.6);
+    EXPECT_EQ(rig->CurrentBlendState(), State::DEPLOY_BLEND_OUT) << "the deploy shot lasts 2.5 s";
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
+    EXPECT_FALSE(rig->CanTouchRotate());
+
+    RunSeconds(1.3);
+    EXPECT_EQ(rig->CurrentBlendState(), State::NONE) << "after the deploy blend's 1.2 s";
+    EXPECT_TRUE(rig->CanTouchRotate());
+}
+
+TEST_F(BattleRigCameraViewTest, TheSwitchGoesRoundTheMainCamerasAndAShakeTakesTheStrongestLatestRequest)
+{
+    ASSERT_TRUE(rig);
+    StartFight();
+    Get<BattleSoldiersModel>().onCameraSwitcherClicked.Raise();
+    EXPECT_EQ(rig->CameraIndex(), 1);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Close"));
+    Get<BattleSoldiersModel>().onCameraSwitcherClicked.Raise();
+    EXPECT_EQ(rig->CameraIndex(), 0);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
+
+    CameraModel& cameras = Get<CameraModel>();
+    cameras.AddCameraShakeConfig({.intensity = 0.5f, .duration = 3, .loopCount = 1});
+    cameras.AddCameraShakeConfig({.intensity = 2, .duration = 3, .loopCount = 2});
+    cameras.AddCameraShakeConfig({.intensity = 2, .duration = 1, .loopCount = 4});
+    const auto& noise = *Shot("Rig/Main").GetComponent<Engine::CameraNoise>();
+    EXPECT_TRUE(rig->IsShaking());
+    EXPECT_EQ(noise.amplitudeGain, 2);
+    EXPECT_EQ(noise.frequencyGain, 4) << "ties go to the later request";
+    RunSeconds(1.1);
+    EXPECT_FALSE(rig->IsShaking());
+    EXPECT_EQ(noise.amplitudeGain, 1);
+}
+
+TEST_F(BattleRigCameraViewTest, AMoveGoesOutStaysAndComesBackAndASecondRequestMeanwhileIsDropped)
+{
+    ASSERT_TRUE(rig);
+    StartFight();
+    CameraModel& cameras = Get<CameraModel>();
+    cameras.AddCameraMoveConfig({.targetPosition = {0, 0, 5},
+                                 .offsetPosition = {0, 6, -8},
+                                 .lerpInDuration = 0.5f,
+                                 .stayDuration = 1,
+                                 .lerpOutDuration = 0.5f});
+    RunFrames(1);
+    EXPECT_EQ(rig->CurrentBlendState(), State::MOVE_CONFIG_BLEND_IN);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Move"));
+    cameras.AddCameraMoveConfig({.targetPosition = {9, 0, 9}, .lerpInDuration = 5});
+    RunSeconds(0.6);
+    EXPECT_EQ(rig->CurrentBlendState(), State::MOVE_CONFIG_STAY);
+    RunSeconds(1);
+    EXPECT_EQ(rig->CurrentBlendState(), State::MOVE_CONFIG_BLEND_OUT);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
+    RunSeconds(0.6);
+    EXPECT_EQ(rig->CurrentBlendState(), State::NONE);
+
+    cameras.AddCameraMoveConfig({.targetPosition = {0, 0, 5}, .lerpInDuration = 0.2f, .stayDuration = 9});
+    RunSeconds(0.3);
+    EXPECT_EQ(rig->CurrentBlendState(), State::NONE) << "without a way back the stay is skipped";
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
+}
+
+/// How an order's cinematic ends, and what else holds the battle meanwhile.
+struct OrderEnd
+{
+    const char* name;
+    bool cinematicRunning;
+    bool skipped;
+    bool playerPauses;
+    /// Every source dropped at once, as the game does when it resumes by force.
+    bool forcedResume;
+    /// The order's source is still held right after the cinematic's end, and gone a second later.
+    bool heldDuringBlend;
+};
+
+TEST_F(BattleRigCameraViewTest, TheOrdersPauseGoesBackOnceWhicheverWayItsCinematicEnds)
+{
+    ASSERT_TRUE(rig);
+    StartFight();
+    BattlePauseService& pause = Get<BattlePauseService>();
+    BattleCinematicService& cinematics = Get<BattleCinematicService>();
+    BattleModel& battle = Get<BattleModel>();
+    SceneObject& effect = SceneObject::Create("OrderEffect");
+    effect.transform.SetPosition({3, 0, 2});
+
+    const OrderEnd ends[] = {
+        {"finished", true, false, false, false, true},
+        {"skipped", true, true, false, false, false},
+        {"finished while the player pauses", true, false, true, false, true},
+        {"skipped while the player pauses", true, true, true, false, false},
+        {"finished after a forced resume", true, false, false, true, false},
+        {"arriving while the rig is busy, with the framing camera to blend back", false, false, true, false, true},
+    };
+    for (const OrderEnd& end : ends) {
+        SCOPED_TRACE(end.name);
+        ASSERT_EQ(rig->CurrentBlendState(), State::NONE);
+        ASSERT_EQ(pause.PauseSourceCount(), 0);
+        if (!end.cinematicRunning) {
+            Get<CameraModel>().AddCameraMoveConfig(
+                {.lerpInDuration = 0.5f, .stayDuration = 1, .lerpOutDuration = 0.5f});
+            RunFrames(1);
+        }
+        // What the order's view does when its cinematic starts.
+        cinematics.orderCinematicPause.Take(pause);
+        cinematics.orderCinematicTriggered.Execute({}, FxType::ORDER_HOLD_ACTIVATION, "HOLD");
+        RunFrames(1);
+        EXPECT_EQ(rig->CurrentBlendState() == State::ORDER_CINEMATIC_IDLE, end.cinematicRunning);
+        if (end.playerPauses) {
+            pause.UserPauseBattle();
+        }
+        if (end.forcedResume) {
+            pause.ForceResumeBattle();
+        }
+        // What the order's view does when the cinematic part is over: the cameras claim what they give back later.
+        cinematics.StartOrderCinematicCameraTransitionOut(effect.transform, end.skipped);
+        cinematics.orderCinematicPause.ReleaseUnclaimed();
+        RunFrames(1);
+        const int playerSource = end.playerPauses && !end.forcedResume ? 1 : 0;
+        EXPECT_EQ(pause.PauseSourceCount(), playerSource + (end.heldDuringBlend ? 1 : 0));
+        RunSeconds(3);
+        EXPECT_EQ(pause.PauseSourceCount(), playerSource) << "once and only once";
+        EXPECT_EQ(battle.IsPaused(), playerSource > 0);
+        EXPECT_EQ(rig->CurrentBlendState(), State::NONE);
+        if (end.playerPauses) {
+            pause.UserResumeBattle();
+        }
+        EXPECT_FALSE(battle.IsPaused());
+        EXPECT_EQ(Get<CameraModel>().ActiveCameraKind(), CameraKind::BATTLE);
+    }
+}
+
+} // namespace
+} // namespace Testing

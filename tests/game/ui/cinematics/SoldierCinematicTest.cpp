@@ -1,0 +1,127 @@
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/services/cinematic/BattleCinematicService.h"
+#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/cameras/CameraModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/presentation/sound/SoundModel.h"
+#include "game/ui/cinematics/CinematicFlashView.h"
+#include "game/ui/cinematics/SoldierCinematicViews.h"
+#include "support/game/ArenaBattleTest.h"
+
+namespace Testing {
+namespace {
+
+/// The battle's scenes in a running fight, with the soldier cinematics' stage of the game's content.
+class SoldierCinematicTest : public ArenaBattleTest
+{
+protected:
+    SoldierCinematicTest()
+    {
+        EXPECT_TRUE(LoadScene("GameplayStory"));
+        EXPECT_TRUE(LoadScene("InBattle_Cinematic"));
+        ability = Global<Scenes>().FindComponents<SoldierAbilityCinematicView>().at(0);
+        boss = Global<Scenes>().FindComponents<SoldierBossEntryCinematicView>().at(0);
+        Enter(BattleStateType::ARENA_SETUP);
+        Enter(BattleStateType::INTRO);
+        RunSeconds(4);
+        Enter(BattleStateType::BATTLE_RUNNING);
+        RunFrames(2);
+        soldier = GameAccessor::GetModel<SoldiersConfigModel>()->soldiersById.Values().front();
+        // What the player's profile and the sound's start-up give the game: the soldier's weapon and the jingles' bus.
+        Get<PlayerProgressionModel>().soldierIdToSoldierProgression.Set(soldier->id, New<SoldierProgression>());
+        Get<SoundModel>().InitBus();
+    }
+
+    CameraKind ActiveKind() const { return Get<CameraModel>().ActiveCameraKind(); }
+    SceneObject& Stage() const { return *ability->_root; }
+
+    BattleCinematicService& cinematics = Get<BattleCinematicService>();
+    BattlePauseService& pause = Get<BattlePauseService>();
+    Handle<SoldierAbilityCinematicView> ability;
+    Handle<SoldierBossEntryCinematicView> boss;
+    Ref<SoldierConfig> soldier;
+};
+
+TEST_F(SoldierCinematicTest, AnAbilitysCinematicHoldsTheBattleOnItsStageUntilItIsSkipped)
+{
+    cinematics.LaunchSoldierAbilityCinematic(soldier->id, FxType::NONE, nullptr, "", 0);
+    ASSERT_TRUE(RunUntil([&] { return ability->IsShowing(); }, 10)) << "the preview comes";
+    RunFrames(1);
+    EXPECT_EQ(ActiveKind(), CameraKind::SOLDIER_CINEMATIC);
+    EXPECT_TRUE(Stage().IsActiveInHierarchy());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    RunSeconds(5);
+    EXPECT_TRUE(ability->IsShowing()) << "only a skip ends it";
+
+    cinematics.cinematicSkipped.Execute();
+    RunFrames(1);
+    EXPECT_FALSE(ability->IsShowing());
+    EXPECT_FALSE(Stage().IsActiveInHierarchy());
+    EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+    EXPECT_FALSE(Get<BattleModel>().IsPaused());
+}
+
+TEST_F(SoldierCinematicTest, AnUnknownSoldierEndsTheCinematicAtOnceAndTheBattleGoesOn)
+{
+    cinematics.soldierAbilityCinematicTriggered.Execute(0xFFFFFFF0u);
+    RunFrames(1);
+    EXPECT_FALSE(ability->IsShowing());
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+    EXPECT_FALSE(Get<BattleModel>().IsPaused());
+    EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
+}
+
+TEST_F(SoldierCinematicTest, APreviewThatNeverComesEndsTheCinematicOrASkipDoesSooner)
+{
+    soldier->templatePath.clear();
+    for (const bool skips : {true, false}) {
+        SCOPED_TRACE(skips ? "skipped while it loads" : "given up");
+        Global<Preferences>().DeleteAll();
+        cinematics.LaunchSoldierAbilityCinematic(soldier->id, FxType::NONE, nullptr, "", 0);
+        RunFrames(2);
+        EXPECT_EQ(pause.PauseSourceCount(), 1);
+        if (skips) {
+            cinematics.cinematicSkipped.Execute();
+        } else {
+            RunSeconds(AbstractSoldierCinematicView::PREVIEW_WAIT_LIMIT + 0.5);
+        }
+        RunFrames(1);
+        EXPECT_FALSE(ability->IsShowing());
+        EXPECT_EQ(pause.PauseSourceCount(), 0);
+        EXPECT_FALSE(Get<BattleModel>().IsPaused());
+        EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
+        EXPECT_EQ(console.Take("Failed to instantiate the"), 1);
+    }
+}
+
+TEST_F(SoldierCinematicTest, ABossIsApproachedThenFlashedOntoTheStageAndMarkedAsIntroducedWhenSkipped)
+{
+    const std::string introduced = PrefHelper::FormatBossCinematic(soldier->id);
+    Global<Preferences>().SetInt(introduced, 0);
+    cinematics.LaunchBossEntryCinematic(0, soldier->id);
+    RunFrames(1);
+    EXPECT_EQ(pause.PauseSourceCount(), 0) << "the camera flies to the boss while the fight goes on";
+    const CinematicFlashView& flash = *Global<Scenes>().FindComponents<CinematicFlashView>().at(0);
+    ASSERT_TRUE(RunUntil([&] { return flash.CurrentState() != CinematicFlashStateEnum::NONE; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return boss->IsShowing(); }, 10));
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    EXPECT_EQ(ActiveKind(), CameraKind::SOLDIER_CINEMATIC);
+
+    cinematics.cinematicSkipped.Execute();
+    RunFrames(1);
+    EXPECT_FALSE(boss->IsShowing());
+    EXPECT_EQ(Global<Preferences>().GetInt(introduced), 1);
+    EXPECT_EQ(pause.PauseSourceCount(), 0);
+    EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
+}
+
+} // namespace
+} // namespace Testing
