@@ -8,6 +8,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/cameras/CameraModel.h"
+#include "game/presentation/sound/SoundCommands.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {
@@ -22,6 +23,9 @@ class BattleRigCameraViewTest : public ArenaBattleTest
 protected:
     BattleRigCameraViewTest()
     {
+        // The battle's HUD holds the pause popup, and mutes the music through its bus.
+        EXPECT_TRUE(LoadScene("Popup"));
+        GameAccessor::Dispatch(BaseSoundInitCommand{});
         EXPECT_TRUE(LoadScene("GameplayStory"));
         EXPECT_TRUE(LoadScene("InBattle_Cinematic"));
         const std::vector<BattleRigCameraView*> rigs = Global<Scenes>().FindComponents<BattleRigCameraView>();

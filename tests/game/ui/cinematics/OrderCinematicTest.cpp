@@ -5,6 +5,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/cameras/CameraModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/cameras/BattleRigCameraView.h"
 #include "game/ui/cinematics/BTOrderCinematicView.h"
 #include "game/ui/cinematics/OrderCinematicFxBehaviours.h"
@@ -22,6 +23,9 @@ class OrderCinematicTest : public ArenaBattleTest
 protected:
     OrderCinematicTest()
     {
+        // The battle's HUD holds the pause popup, and mutes the music through its bus.
+        EXPECT_TRUE(LoadScene("Popup"));
+        GameAccessor::Dispatch(BaseSoundInitCommand{});
         EXPECT_TRUE(LoadScene("GameplayStory"));
         EXPECT_TRUE(LoadScene("InBattle_Cinematic"));
         view = Global<Scenes>().FindComponents<BTOrderCinematicView>().at(0);
