@@ -1,19 +1,27 @@
 #include "game/ui/campaigns/PveMissionChoiceHeaderView.h"
 
 #include "base/containers/Lists.h"
+#include "base/tasks/Waits.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/MissionStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/ui/motion/MotionGroup.h"
+#include "game/ui/results/chapters/ChapterRewardPopUp.h"
+#include "game/ui/results/chapters/CompletionPanelWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "game/wiring/events/MissionEvents.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +32,7 @@ using ChapterState = ChapterButton::ChapterButtonStateEnum;
 void PveMissionChoiceHeaderView::Describe(TypeBuilder<PveMissionChoiceHeaderView>& type)
 {
     type.Field("root", &Self::_root).Required();
+    type.Field("chapterCompletion", &Self::_chapterCompletion).Required();
     type.Field("chapterButtons", &Self::_chapterButtons).Required();
     type.Field("chapterName", &Self::_chapterName).Required();
 }
@@ -35,6 +44,9 @@ void PveMissionChoiceHeaderView::OnCustomTesselReady()
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
     _campaignsModel = GetModel<CampaignsConfigModel>();
     _teamDeploymentModel = GetModel<TeamDeploymentModel>();
+    _badgeNotificationModel = GetModel<BadgeNotificationModel>();
+    _lootTablesModel = GetModel<LootTablesConfigModel>();
+    _chapterCompletion->Init({this, &Self::OnClaimRewardClicked}, /*displayMilestones=*/false);
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckViewActivate(StateMachine().CurrentState().Get());
 }
@@ -50,6 +62,9 @@ void PveMissionChoiceHeaderView::UnbindModels()
 {
     if (_playerSessionModel) {
         _playerSessionModel->currentPveChapterChanged.UnbindAll(this);
+    }
+    if (_playerProgressionModel) {
+        _playerProgressionModel->chapterRewardClaim.UnbindAll(this);
     }
 }
 
@@ -69,6 +84,7 @@ void PveMissionChoiceHeaderView::CheckViewActivate(const StateController* state)
     RefreshAll();
     _root->SetActive(true);
     _playerSessionModel->currentPveChapterChanged.SetBound({this, &Self::CurrentChapterChanged}, true);
+    _playerProgressionModel->chapterRewardClaim.SetBound({this, &Self::ChapterRewardClaimedHandler}, true);
 }
 
 void PveMissionChoiceHeaderView::SetCurrentChapterConfig(Ref<ChapterConfig> chapter)
@@ -101,6 +117,7 @@ void PveMissionChoiceHeaderView::InitializeFromContext()
 void PveMissionChoiceHeaderView::RefreshAll()
 {
     RefreshChapterTiles();
+    RefreshChapterCompletion();
     _chapterName->SetText(currentChapterConfig ? Localization::Get(currentChapterConfig->name, true) : std::string());
 }
 
@@ -150,6 +167,51 @@ void PveMissionChoiceHeaderView::RefreshChapterTiles()
         }
     }
     _chapterButtons->EndOfRefresh(Count(chapterIds));
+}
+
+void PveMissionChoiceHeaderView::RefreshChapterCompletion()
+{
+    if (!currentChapterConfig || !_lootTablesModel->lootRewardsByChapterId.Contains(currentChapterConfig->id)) {
+        _chapterCompletion->Owner().SetActive(false);
+        return;
+    }
+    _chapterCompletion->Owner().SetActive(true);
+    const uint32_t chapterId = currentChapterConfig->id;
+    const int gathered = _playerProgressionModel->chapterIdToObjectivesCount.GetOr(chapterId, 0);
+    const int total = _campaignsModel->GetChapterObjectivesCount(chapterId);
+    if (_playerProgressionModel->playMissionProgressionAnimation) {
+        _chapterCompletion->AnimateProgression(_playerSessionModel->previousChapterCompletion, gathered, total);
+        _chapterCompletion->Motion().PlayForward();
+        // The mission list reads the flag too, whichever of the two refreshes first.
+        StartRoutine(ResetProgressionAnimationAtEndOfFrame());
+    } else if (Contains(_playerProgressionModel->chapterIdRewarded, chapterId)) {
+        _chapterCompletion->SetRewardClaimed("COMPLETED"_key.ToUpper());
+    } else {
+        _chapterCompletion->SetProgression(gathered, total);
+    }
+    _chapterCompletion->BadgeNotification().Init(_badgeNotificationModel, BadgeNotificationEnum::CHAPTER_COMPLETE,
+                                                 std::to_string(currentChapterConfig->campaignId));
+}
+
+Task<> PveMissionChoiceHeaderView::ResetProgressionAnimationAtEndOfFrame()
+{
+    co_await EndOfFrame();
+    Dispatch(New<CampaignEvent>(CampaignEvent::RESET_PROGRESSION_ANIMATION, 0));
+}
+
+void PveMissionChoiceHeaderView::OnClaimRewardClicked()
+{
+    if (!currentChapterConfig) {
+        return;
+    }
+    _badgeNotificationModel->SetAsSeen(BadgeNotificationEnum::CHAPTER_COMPLETE,
+                                       std::to_string(currentChapterConfig->campaignId));
+    ChapterRewardPopUp::Open();
+}
+
+void PveMissionChoiceHeaderView::ChapterRewardClaimedHandler(uint32_t)
+{
+    RefreshChapterCompletion();
 }
 
 void PveMissionChoiceHeaderView::OnChapterTileClick(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "game/ui/toolkit/VantorComplientView.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
@@ -10,11 +11,14 @@ class StateController;
 
 namespace Halberd {
 
+class BadgeNotificationModel;
 class BattleContext;
 class CampaignConfig;
 class CampaignsConfigModel;
 class ChapterConfig;
+class CompletionPanelWidget;
 class CustomText;
+class LootTablesConfigModel;
 class PlayerProgressionModel;
 class PlayerSessionModel;
 class TeamDeploymentModel;
@@ -50,10 +54,15 @@ private:
     void InitializeFromContext();
     void RefreshAll();
     void RefreshChapterTiles();
+    void RefreshChapterCompletion();
+    Task<> ResetProgressionAnimationAtEndOfFrame();
+    void OnClaimRewardClicked();
+    void ChapterRewardClaimedHandler(uint32_t chapterId);
     void OnChapterTileClick(int index);
     void CurrentChapterChanged(uint32_t chapterId);
 
     Handle<SceneObject> _root;
+    Handle<CompletionPanelWidget> _chapterCompletion;
     Handle<ChapterButtonPoolWidget> _chapterButtons;
     Handle<CustomText> _chapterName;
 
@@ -61,6 +70,8 @@ private:
     Handle<CampaignsConfigModel> _campaignsModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
     Handle<TeamDeploymentModel> _teamDeploymentModel;
+    Handle<BadgeNotificationModel> _badgeNotificationModel;
+    Handle<LootTablesConfigModel> _lootTablesModel;
 
     Ref<BattleContext> currentContext;
     Ref<ChapterConfig> currentChapterConfig;

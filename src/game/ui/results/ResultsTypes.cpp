@@ -6,7 +6,10 @@
 #include "game/ui/results/VictoryScreenWidget.h"
 #include "game/ui/results/camera/MVPSoldierPreviewView.h"
 #include "game/ui/results/camera/RewardCameraView.h"
+#include "game/ui/results/chapters/ChapterRewardPopUp.h"
+#include "game/ui/results/chapters/CompletionPanelWidget.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
+#include "game/ui/results/objectives/ObjectiveWidgets.h"
 #include "game/ui/results/recap/BattleRecapPopup.h"
 #include "game/ui/results/recap/BattleRecapView.h"
 #include "game/ui/results/recap/TeamBattleRecapWidget.h"
@@ -21,6 +24,7 @@ void RegisterResultsTypes(TypeRegistry& types)
     types.Add<PveVictoryRecapWidget, VictoryScreenWidget>();
     types.Add<AbstractVictoryView, PVEVictoryView>();
     types.Add<RewardCameraView, MVPSoldierPreviewView>();
+    types.Add<ObjectiveWidget, ObjectiveListWidget, CompletionPanelWidget, ChapterRewardPopUp>();
 }
 
 } // namespace Halberd

@@ -1,0 +1,266 @@
+#include "game/ui/results/objectives/ObjectiveWidgets.h"
+
+#include "base/text/Strings.h"
+#include "base/text/Unicode.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/core/GameAccessor.h"
+#include "game/data/localization/Localization.h"
+#include "game/data/objectives/ObjectiveUIData.h"
+#include "game/helpers/text/LocalizationHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/presentation/communicator/CommunicatorCommands.h"
+#include "game/ui/items/ItemPoolWidget.h"
+#include "game/ui/motion/MotionSequence.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/tutorial/TutorialElementView.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+namespace {
+
+/// The token band and the searched item's highlight.
+constexpr int REWARD_TILE_MASK = 5;
+
+} // namespace
+
+// ObjectiveWidget
+
+void ObjectiveWidget::Describe(TypeBuilder<ObjectiveWidget>& type)
+{
+    type.Field("iconImage", &Self::_iconImage).Required();
+    type.Field("progressionImage", &Self::_progressionImage).Required();
+    type.Field("nameText", &Self::_nameText).Required();
+    type.Field("descriptionText", &Self::_descriptionText).Required();
+    type.Field("requiredLevelText", &Self::_requiredLevelText).Required();
+    type.Field("currentQuantityText", &Self::_currentQuantityText).Required();
+    type.Field("quantityText", &Self::_quantityText).Required();
+    type.Field("collectedText", &Self::_collectedText).Required();
+    type.Field("progressionContainer", &Self::_progressionContainer).Required();
+    type.Field("buttonParent", &Self::_buttonParent).Required();
+    type.Field("lockedTextContainer", &Self::_lockedTextContainer).Required();
+    type.Field("collectedTextContainer", &Self::_collectedTextContainer).Required();
+    type.Field("iconBackground", &Self::_iconBackground).Required();
+    type.Field("lineParent", &Self::lineParent);
+    type.Field("rewardPool", &Self::_rewardPool).Required();
+    type.Field("buttonTemplate", &Self::_buttonTemplate).Required();
+    type.Field("animator", &Self::animator);
+    type.Field("initMotionSequence", &Self::_initMotionSequence).Required();
+    type.Field("tutorialElement", &Self::_tutorialElement);
+}
+
+void ObjectiveWidget::OnDestroy()
+{
+    _onClaimReward.Dispose();
+    _onGoToLink.Dispose();
+    _onLockClicked.Dispose();
+}
+
+void ObjectiveWidget::Initialize()
+{
+    _initMotionSequence->InitClipCollection();
+    // The UI events addressed to a row must reach that row alone.
+    const int number = Owner().InstanceId();
+    Owner().name = fmt::format("{}_{}", Owner().name, number);
+
+    SceneObject& buttonObject = Instantiate(*_buttonTemplate, _buttonParent.Get());
+    _button = &buttonObject.RequireComponent<HB_StandardButton>();
+    _button->InitButton();
+    _button->SetState(ButtonStateEnum::HIGHLIGHT, {.callback = {this, &Self::OnClaimHandler}});
+    _button->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnGoToLinkHandler}});
+    _button->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnLockedClickedHandler}});
+    _button->interactable = true;
+    buttonObject.name = fmt::format("{}_{}", buttonObject.name, number);
+    buttonObject.transform.SetLocalScale(Math::ONE);
+    RectTransform::Of(buttonObject).SetAnchoredPosition({0, 0});
+
+    _rewardPool->Init(/*isDynamicallyAlign=*/false, /*containSearchedItem=*/true, /*containPointTile=*/false);
+    _isInitialized = true;
+    _collectedText->SetText("COMPLETED"_key.Get());
+}
+
+void ObjectiveWidget::SendEvent(std::string_view suffix, bool isDelayed, const SceneObject& named) const
+{
+    GameAccessor::Dispatch(
+        SendSingleEventCommand{.eventName = named.name + std::string(suffix), .isDelayed = isDelayed});
+}
+
+void ObjectiveWidget::SetContent(const ObjectiveUIData& data, bool isIninfiteScrollViewScrolling)
+{
+    _objectiveId = data.id;
+    if (_tutorialElement) {
+        _tutorialElement->SetRef(data.id);
+    }
+    if (data.iconSprite) {
+        _iconImage->SetSprite(data.iconSprite);
+    }
+    _iconBackground->SetActive(data.iconSprite != nullptr);
+    SendEvent(isIninfiteScrollViewScrolling ? "EvObjectiveDefaultShow" : "EvAnimObjectiveAppear", false, Owner());
+
+    _nameText->SetText(Unicode::ToUpper(data.name));
+    _descriptionText->SetText(data.description);
+    SetProgress(data);
+
+    const Color nameColor = data.isLocked ? CustomColorHelper::WARM_GREY : CustomColorHelper::PUR_WHITE;
+    _nameText->SetColor(nameColor);
+    _iconImage->SetColor(nameColor);
+
+    _lockedTextContainer->SetActive(data.isLocked);
+    const bool needsLevel = data.isLocked && data.minLevel != 0;
+    _requiredLevelText->Owner().SetActive(needsLevel);
+    if (needsLevel) {
+        const std::string text =
+            Strings::Replace(data.requiredLevelText, LocalizationHelper::PLAYER_LEVEL, std::to_string(data.minLevel));
+        _requiredLevelText->SetText(Unicode::ToUpper(text));
+    }
+
+    SetRewards(data);
+    const bool isOpen = !data.isLocked && !data.isCollected;
+    _buttonParent->SetActive(isOpen);
+    _collectedTextContainer->SetActive(data.isCollected);
+    _progressionContainer->SetActive(!data.isCollected);
+    SendEvent(data.isCollected ? "EvObjectiveCompleted" : "EvObjectiveNotCompleted", true, Owner());
+    _button->interactable = !data.isCollected;
+    if (isOpen) {
+        SetButton(data);
+    }
+    if (lineParent) {
+        lineParent->SetActive(data.needLine);
+    }
+}
+
+void ObjectiveWidget::SetProgress(const ObjectiveUIData& data)
+{
+    const bool showsQuantities = !data.isLocked && !data.isCollected;
+    _currentQuantityText->Owner().SetActive(showsQuantities);
+    _quantityText->Owner().SetActive(showsQuantities);
+    if (data.isLocked) {
+        _progressionImage->SetFillAmount(0);
+    } else if (data.isCollected) {
+        _progressionImage->SetFillAmount(1);
+    } else {
+        // A goal of 0 is met from the start.
+        const float fill =
+            data.quantity > 0 ? static_cast<float>(data.currentQuantity) / static_cast<float>(data.quantity) : 1.0f;
+        _progressionImage->SetFillAmount(fill);
+        _currentQuantityText->SetText(std::to_string(data.currentQuantity));
+        _quantityText->SetText(fmt::format("{}{}", SEPARATOR, data.quantity));
+    }
+}
+
+void ObjectiveWidget::SetRewards(const ObjectiveUIData& data)
+{
+    _rewardPool->ResetContentPosition();
+    const int count = static_cast<int>(data.rewardSprites.size());
+    for (int index = 0; index < count; ++index) {
+        _rewardPool->GetTile(index).SetItemTile(data.rewardSprites[index], data.rewardQuantities.at(index),
+                                                data.rewardItemIds.at(index), REWARD_TILE_MASK, /*isUnlocked=*/true);
+    }
+    _rewardPool->EndOfRefresh(count);
+}
+
+void ObjectiveWidget::SetButton(const ObjectiveUIData& data)
+{
+    ButtonStateEnum state = ButtonStateEnum::LOCK;
+    std::string title = data.claimText;
+    if (data.currentQuantity >= data.quantity) {
+        state = data.isForcedLocked ? ButtonStateEnum::LOCK : ButtonStateEnum::HIGHLIGHT;
+    } else if (data.hasLink) {
+        state = ButtonStateEnum::CALL_TO_ACTION;
+        title = data.goText;
+    }
+    _button->ChangeState(state);
+    _button->RefreshTitle(Unicode::ToUpper(title));
+}
+
+void ObjectiveWidget::LockButton()
+{
+    _button->interactable = false;
+    _button->ChangeState(ButtonStateEnum::LOCK);
+}
+
+void ObjectiveWidget::PlayMotionList()
+{
+    _initMotionSequence->PlayForward();
+}
+
+void ObjectiveWidget::HideIcon(bool isHiden)
+{
+    _iconBackground->SetActive(!isHiden);
+}
+
+void ObjectiveWidget::OnClaimHandler(int)
+{
+    SendEvent("EvClaimAnimationReward", true, Owner());
+    SendEvent("EvClaimAnimationButton", true, _button->Owner());
+    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = "EvTestClaimFull", .isDelayed = true});
+    _onClaimReward.Execute(_objectiveId);
+    _button->interactable = false;
+}
+
+void ObjectiveWidget::OnGoToLinkHandler(int)
+{
+    _onGoToLink.Execute(_objectiveId);
+}
+
+void ObjectiveWidget::OnLockedClickedHandler(int)
+{
+    _onLockClicked.Execute(&_button->Owner());
+}
+
+// ObjectiveListWidget
+
+void ObjectiveListWidget::Describe(TypeBuilder<ObjectiveListWidget>& type)
+{
+    type.Field("objectiveListRoot", &Self::_objectiveListRoot).Required();
+    type.Field("masterObjectiveWidgetTemplate", &Self::_masterObjectiveWidgetTemplate).Required();
+}
+
+void ObjectiveListWidget::SetObjective(int index, const ObjectiveUIData& data, const IdCallback& onClaimReward,
+                                       const IdCallback& onGoToLink, const AnchorCallback& onLockClicked)
+{
+    while (index >= std::ssize(_objectivesList)) {
+        SceneObject& row = Instantiate(*_masterObjectiveWidgetTemplate, _objectiveListRoot.Get());
+        row.SetActive(false);
+        _objectivesList.push_back(&row.RequireComponent<ObjectiveWidget>());
+    }
+    ObjectiveWidget& row = *_objectivesList[index];
+    if (!row.isInitialized()) {
+        row.Initialize();
+        row.onClaimReward().Bind(onClaimReward);
+        row.onGoToLink().Bind(onGoToLink);
+        row.onLockClicked().Bind(onLockClicked);
+    }
+    row.Owner().SetActive(true);
+    row.SetContent(data, false);
+}
+
+void ObjectiveListWidget::Clear()
+{
+    for (const Handle<ObjectiveWidget>& row : _objectivesList) {
+        row->Owner().SetActive(false);
+        row->ClearContent();
+    }
+}
+
+void ObjectiveListWidget::LockButtons()
+{
+    for (const Handle<ObjectiveWidget>& row : _objectivesList) {
+        row->LockButton();
+    }
+}
+
+void ObjectiveListWidget::RunMotion()
+{
+    for (const Handle<ObjectiveWidget>& row : _objectivesList) {
+        row->PlayMotionList();
+    }
+}
+
+} // namespace Halberd

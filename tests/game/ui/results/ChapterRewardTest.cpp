@@ -1,0 +1,187 @@
+#include "engine/scene/Scenes.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/MissionStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/ChapterConfig.h"
+#include "game/data/campaigns/MissionObjective.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/ui/results/chapters/ChapterRewardPopUp.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+#include "support/game/SystemScreenTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* COMPLETION = "MissionChoiceScreen/Root/Chapters/Completion";
+
+SceneObject& InScreen(std::string_view path)
+{
+    SceneObject* found = Global<Scenes>().Find("MissionChoiceScreen")->Find(path);
+    EXPECT_TRUE(found) << path;
+    return *found;
+}
+
+ButtonStateEnum StateOf(const HB_AbstractStateButton& button)
+{
+    return static_cast<ButtonStateEnum>(button.CurrentStateId().value);
+}
+
+/// The chapter bar of the first chapter, for a new player of the real local server, and the popup it opens.
+class ChapterRewards : public ServedGameTest
+{
+protected:
+    ChapterRewards()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+        Connect();
+        Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::NORMAL});
+    }
+
+    const ChapterConfig& FirstChapter() { return *Get<CampaignsConfigModel>().chaptersById.Values().front(); }
+
+    void EnterChapter()
+    {
+        // As the start-up records it once the chapter's first mission is won.
+        Get<PlayerProgressionModel>().chapterIdToUnlockState.Set(FirstChapter().id, true);
+        GameAccessor::Execute(SelectMissionCommand{.missionId = FirstChapter().missionsIds.front()});
+        States().ChangeState<PVEMissionChoiceState>();
+        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("MissionChoiceScreen") != nullptr; }));
+        RunSeconds(0.5);
+    }
+
+    /// Every mission of the first chapter won with all its objectives.
+    void CompleteFirstChapter()
+    {
+        const std::vector<uint32_t> missions = FirstChapter().missionsIds;
+        Arrange([&](GameServer::Player& edited) {
+            for (const uint32_t missionId : missions) {
+                edited.record.missionIdToObjectives.Set(missionId, MissionObjective::ALL);
+            }
+        });
+        // The start-up counts the objectives of each chapter from the missions'.
+        const uint32_t chapterId = FirstChapter().id;
+        Get<PlayerProgressionModel>().chapterIdToObjectivesCount.Set(
+            chapterId, Get<CampaignsConfigModel>().GetChapterObjectivesCount(chapterId));
+    }
+
+    HB_StandardIconButton& Chest() { return *InScreen(COMPLETION).GetComponentInChildren<HB_StandardIconButton>(); }
+
+    ChapterRewardPopUp& OpenPopup()
+    {
+        Tap(Chest().Owner());
+        EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+        RunSeconds(0.5);
+        return static_cast<ChapterRewardPopUp&>(*Game::Instance().popup.CurrentPopup());
+    }
+
+    /// The rows shown, top to bottom.
+    static std::vector<SceneObject*> Rows(ChapterRewardPopUp& popup)
+    {
+        std::vector<SceneObject*> rows;
+        for (const Ref<SceneObject>& row : popup.Owner().Find("Root/List/Viewport/Content")->Children()) {
+            if (row->IsActiveSelf()) {
+                rows.push_back(row.Get());
+            }
+        }
+        return rows;
+    }
+
+    static std::string Name(SceneObject& row) { return row.Find("Name")->RequireComponent<CustomText>().GetText(); }
+    static HB_StandardButton& Button(SceneObject& row)
+    {
+        return *row.Find("Button")->GetComponentInChildren<HB_StandardButton>();
+    }
+};
+
+TEST_F(ChapterRewards, TheChapterBarShowsItsProgressAndOpensTheRewardsOfEveryChapter)
+{
+    EnterChapter();
+    ASSERT_TRUE(InScreen(COMPLETION).IsActiveInHierarchy());
+    const int total = Get<CampaignsConfigModel>().GetChapterObjectivesCount(FirstChapter().id);
+    EXPECT_EQ(
+        InScreen("MissionChoiceScreen/Root/Chapters/Completion/Progress/Text").RequireComponent<CustomText>().GetText(),
+        fmt::format("0/{}", total));
+    EXPECT_EQ(StateOf(Chest()), ButtonStateEnum::NORMAL);
+
+    ChapterRewardPopUp& popup = OpenPopup();
+    const std::vector<SceneObject*> rows = Rows(popup);
+    ASSERT_EQ(rows.size(), 2u);
+    // The first chapter is under way, with a way to play it; the second is locked.
+    EXPECT_EQ(Name(*rows[0]), "CHAPTER 01");
+    EXPECT_EQ(StateOf(Button(*rows[0])), ButtonStateEnum::CALL_TO_ACTION);
+    EXPECT_TRUE(rows[1]->Find("Locked")->IsActiveInHierarchy());
+    EXPECT_FALSE(rows[1]->Find("Button")->IsActiveInHierarchy());
+    EXPECT_FALSE(rows[0]->Find("RewardsArea/Rewards/Scroll/Content")->Children().empty());
+
+    Tap(Button(*rows[0]).Owner());
+    EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() == nullptr; }));
+}
+
+TEST_F(ChapterRewards, AFullChapterIsClaimedFirstThenListedAsCollected)
+{
+    CompleteFirstChapter();
+    EnterChapter();
+    EXPECT_EQ(StateOf(Chest()), ButtonStateEnum::CALL_TO_ACTION);
+
+    ChapterRewardPopUp& popup = OpenPopup();
+    std::vector<SceneObject*> rows = Rows(popup);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(Name(*rows[0]), "CHAPTER 01");
+    EXPECT_EQ(StateOf(Button(*rows[0])), ButtonStateEnum::HIGHLIGHT);
+
+    Tap(Button(*rows[0]).Owner());
+    ASSERT_TRUE(RunUntil([] { return !Get<PlayerProgressionModel>().chapterIdRewarded.empty(); }));
+    // The rows lock at once, and are filled again a second later.
+    for (SceneObject* row : Rows(popup)) {
+        EXPECT_EQ(StateOf(Button(*row)), ButtonStateEnum::LOCK);
+    }
+    RunSeconds(1.2f);
+    rows = Rows(popup);
+    EXPECT_EQ(Name(*rows.back()), "CHAPTER 01");
+    EXPECT_TRUE(rows.back()->Find("Collected")->IsActiveInHierarchy());
+    EXPECT_EQ(Saved().chapterIdRewarded, std::vector<uint32_t>{FirstChapter().id});
+}
+
+/// Without a server, to be looked at: the first chapter done but for one objective, the second one unlocked.
+class ChapterRewardsLook : public SystemScreenTest
+{
+};
+
+TEST_F(ChapterRewardsLook, Shots)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    player.AddPlayerUnlockables({UnlockableType::NORMAL});
+    const CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
+    const std::vector<Ref<ChapterConfig>> chapters = campaigns.chaptersById.Values();
+    player.chapterIdToUnlockState.Set(chapters.at(0)->id, true);
+    player.chapterIdToObjectivesCount.Set(chapters.at(0)->id, campaigns.GetChapterObjectivesCount(chapters.at(0)->id));
+    player.chapterIdToUnlockState.Set(chapters.at(1)->id, true);
+    player.chapterIdToObjectivesCount.Set(chapters.at(1)->id, 2);
+
+    GameAccessor::Execute(SelectMissionCommand{.missionId = chapters.at(0)->missionsIds.front()});
+    States().ChangeState<PVEMissionChoiceState>();
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("MissionChoiceScreen") != nullptr; }));
+    RunSeconds(0.5);
+    Shoot("mission-choice-chapter-complete");
+    Tap(*InScreen(COMPLETION).GetComponentInChildren<HB_StandardIconButton>()->Owner().Parent());
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    // The reward tiles come in one after another.
+    RunSeconds(3);
+    Shoot("chapter-rewards");
+}
+
+} // namespace
+} // namespace Testing
