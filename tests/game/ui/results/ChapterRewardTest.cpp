@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/scenes/SceneCommands.h"
@@ -9,6 +10,7 @@
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
@@ -152,6 +154,29 @@ TEST_F(ChapterRewards, AFullChapterIsClaimedFirstThenListedAsCollected)
     EXPECT_EQ(Name(*rows.back()), "CHAPTER 01");
     EXPECT_TRUE(rows.back()->Find("Collected")->IsActiveInHierarchy());
     EXPECT_EQ(Saved().chapterIdRewarded, std::vector<uint32_t>{FirstChapter().id});
+}
+
+/// After a battle that won an objective, the bar counts up from the count before it, and the flag is cleared once the
+/// screen has refreshed.
+TEST_F(ChapterRewards, TheBarCountsUpAfterABattle)
+{
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    Get<PlayerSessionModel>().previousChapterCompletion = 2;
+    player.chapterIdToObjectivesCount.Set(FirstChapter().id, 3);
+    player.playMissionProgressionAnimation = true;
+
+    GameAccessor::Execute(SelectMissionCommand{.missionId = FirstChapter().missionsIds.front()});
+    Get<PlayerProgressionModel>().chapterIdToUnlockState.Set(FirstChapter().id, true);
+    States().ChangeState<PVEMissionChoiceState>();
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("MissionChoiceScreen") != nullptr; }));
+    RunSeconds(2);
+    EXPECT_FALSE(player.playMissionProgressionAnimation);
+    const int total = Get<CampaignsConfigModel>().GetChapterObjectivesCount(FirstChapter().id);
+    const CustomText& text =
+        InScreen("MissionChoiceScreen/Root/Chapters/Completion/Progress/Text").RequireComponent<CustomText>();
+    EXPECT_EQ(text.GetText(), fmt::format("3/{}", total));
+    const Image& gauge = InScreen("MissionChoiceScreen/Root/Chapters/Completion/Gauge/Fill").RequireComponent<Image>();
+    EXPECT_FLOAT_EQ(gauge.FillAmount(), 3.0f / static_cast<float>(total));
 }
 
 /// Without a server, to be looked at: the first chapter done but for one objective, the second one unlocked.
