@@ -10,6 +10,7 @@
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/CharacterRecap.h"
+#include "game/data/cameras/CameraModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionConfig.h"
@@ -18,14 +19,18 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
+#include "game/data/previews/UISoldier.h"
+#include "game/data/previews/UISoldiersModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/results/camera/RewardCameraView.h"
 #include "game/ui/results/recap/BattleRecapPopup.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -238,6 +243,42 @@ TEST_F(ResultScreen, AFirstClearSelectsTheCampaignAndAReplayDoesNot)
         RunSeconds(4.5f);
         EXPECT_EQ(Get<TeamDeploymentModel>().CurrentBattleContext() != before, test.selects) << test.objectives;
     }
+}
+
+/// The camera plays its move for the soldier, and the soldier shows once the camera has reached its victory state,
+/// after a defeat too.
+TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcome)
+{
+    for (const bool won : {true, false}) {
+        EndBattle(0, won, won ? 0b001 : 0, 0b001);
+        RunSeconds(4.5f);
+        const SoldierConfig& mvp = *Get<BattleModel>().mvpCharacterRecap->soldierConfig;
+        {
+            const Ref<UISoldier> p = Get<UISoldiersModel>().GetSoldier(mvp.id);
+            const int last = Get<CameraModel>().GetLastAnimatorEnterState<RewardCameraView>();
+            std::cerr << "DEBUG preview=" << (p != nullptr) << " root=" << (p && p->soldierRoot)
+                      << " active=" << (p && p->soldierRoot && p->soldierRoot->IsActiveSelf())
+                      << " path=" << (p && p->soldierRoot ? p->soldierRoot->Path() : "") << " last=" << last
+                      << " stand=" << AnimatorHelper::CAMERA_STAND
+                      << " victory=" << AnimatorHelper::CAMERA_VICTORY_FULL_HASH
+                      << " nothing=" << AnimatorHelper::CAMERA_NOTHING << "\n";
+        }
+        ASSERT_TRUE(RunUntil([&] {
+            const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
+            return preview && preview->soldierRoot && preview->soldierRoot->IsActiveInHierarchy();
+        })) << won;
+        const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
+        EXPECT_TRUE(preview->soldierRoot->Parent()->Path().starts_with("Stage/")) << preview->soldierRoot->Path();
+        EXPECT_EQ(Get<CameraModel>().GetLastAnimatorEnterState<RewardCameraView>(),
+                  AnimatorHelper::CAMERA_VICTORY_FULL_HASH);
+        EXPECT_TRUE(Get<CameraModel>().IsActiveCamera(CameraKind::REWARD));
+    }
+    // Leaving the result hides the soldier.
+    Tap(Object("Root/Right/Buttons/Continue"));
+    ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }));
+    const SoldierConfig& mvp = *Get<BattleModel>().mvpCharacterRecap->soldierConfig;
+    const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
+    EXPECT_TRUE(!preview || !preview->soldierRoot || !preview->soldierRoot->IsActiveInHierarchy());
 }
 
 TEST_F(ResultScreen, ContinueGoesBackToTheMissionList)

@@ -94,9 +94,14 @@ void MVPSoldierPreviewView::CheckViewActivate(const StateController* state)
     uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
     if (currentSoldier) {
         RemovePlaceholder(currentSoldier.Get());
-        if (const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(currentSoldier->id);
-            preview && preview->soldierRoot) {
+        const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(currentSoldier->id);
+        if (preview && preview->soldierRoot) {
             preview->soldierRoot->SetActive(false);
+            // It stands on this scene's stage, which goes with the reward state: without its body the preview would
+            // be found again and never shown.
+            if (preview->soldierRoot->IsWithin(Owner())) {
+                Execute(RemoveSoldierPreviewCommand({currentSoldier}));
+            }
         }
         currentSoldier = nullptr;
     }
