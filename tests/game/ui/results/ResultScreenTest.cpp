@@ -123,8 +123,10 @@ protected:
         battle.mvpCharacterRecap = battle.alliesCharacterRecaps.front();
         RewardModel& rewards = Game::template Get<RewardModel>();
         rewards.battleRewards.Clear();
-        rewards.battleRewards.Set(ItemIdHelper::COMMANDER_XP, 50);
-        rewards.battleRewards.Set(ItemIdHelper::CASH, 120);
+        if (won) {
+            rewards.battleRewards.Set(ItemIdHelper::COMMANDER_XP, 50);
+            rewards.battleRewards.Set(ItemIdHelper::CASH, 120);
+        }
 
         Game::States().template ChangeState<RewardBattlePVEState>();
         ASSERT_TRUE(Game::RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
@@ -211,6 +213,7 @@ TEST_F(ResultScreen, ADefeatShowsWhyAndOffersTheSoldiersFirst)
     EXPECT_FALSE(IsShown("Root/Right/Recap/Player"));
     EXPECT_FALSE(IsShown("Root/Right/Recap/Objectives"));
     EXPECT_FALSE(IsShown("Root/Right/Rewards/Title"));
+    EXPECT_TRUE(IsShown("Root/Right/Rewards/None"));
     EXPECT_EQ(StateOf("Root/Right/Buttons/Continue"), ButtonStateEnum::NORMAL);
     EXPECT_EQ(StateOf("Root/Right/Buttons/Soldiers"), ButtonStateEnum::CALL_TO_ACTION);
 }
