@@ -6,6 +6,7 @@
 #include "framework/states/StateMachine.h"
 #include "game/app/scenes/SceneCommands.h"
 #include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
 #include "game/app/states/MissionStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/battle/BattleModel.h"
@@ -291,6 +292,16 @@ TEST_F(ResultScreen, ContinueGoesBackToTheMissionList)
     Tap(Object("Root/Right/Buttons/Continue"));
     EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }));
     EXPECT_FALSE(Get<PlayerSessionModel>().isChapterEndCinematic);
+}
+
+/// The header's hub button fires the trigger while the result shows, and the result goes to the hub.
+TEST_F(ResultScreen, TheHeadersHubButtonLeadsToTheHub)
+{
+    EndBattle(0, true, 0b001, 0b001);
+    RunSeconds(4.5f);
+    ASSERT_TRUE(Get<PlayerSessionModel>().isChapterEndCinematic);
+    Get<PlayerSessionModel>().chapterEndCinematicTrigger.Execute();
+    EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<HUBState>(); }));
 }
 
 /// The chapter's last mission, won with narrative videos on, but no clip that plays: the player goes on at once.
