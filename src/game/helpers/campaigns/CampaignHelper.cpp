@@ -5,7 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
 #include "framework/tessel/Dispatcher.h"
+#include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/localization/LocalizationKey.h"
@@ -158,6 +160,18 @@ bool IsEventPlayable(const EventConfig* event, const DateModel& date, const Play
 std::string GetMissionName(int chapterId, int missionIndex)
 {
     return fmt::format("{:02}-{}", chapterId + 1, ToLetters(missionIndex));
+}
+
+bool IsChapterUnlocked(uint32_t chapterId, const CampaignsConfigModel& campaigns, const PlayerProgressionModel& player)
+{
+    const ChapterConfig& chapter = *campaigns.chaptersById.At(chapterId);
+    if (chapter.previousChapterId == 0) {
+        const CampaignConfig& campaign = *campaigns.campaignsById.At(chapter.campaignId);
+        if (player.HasPlayerUnlockable(campaign.AsUnlockable())) {
+            return true;
+        }
+    }
+    return player.chapterIdToUnlockState.GetOr(chapterId, false);
 }
 
 bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,

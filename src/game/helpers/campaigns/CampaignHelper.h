@@ -56,6 +56,9 @@ bool IsEventPlayable(const EventConfig* event, const DateModel& date, const Play
 /// Both count from 0: chapter 11 and mission 2 give "12-C". After "Z" come "AA", "AB" and so on.
 std::string GetMissionName(int chapterId, int missionIndex);
 
+/// A campaign's first chapter is open once the campaign is; any other once the player has reached it.
+bool IsChapterUnlocked(uint32_t chapterId, const CampaignsConfigModel& campaigns, const PlayerProgressionModel& player);
+
 /// Propose the purchase that would allow an auto-win, with a message at the parent of its button. False when there is
 /// nothing to propose.
 bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,

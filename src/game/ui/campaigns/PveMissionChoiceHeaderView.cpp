@@ -16,6 +16,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/ui/motion/MotionGroup.h"
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
 #include "game/ui/results/chapters/CompletionPanelWidget.h"
@@ -123,14 +124,7 @@ void PveMissionChoiceHeaderView::RefreshAll()
 
 bool PveMissionChoiceHeaderView::IsChapterUnlocked(uint32_t chapterId) const
 {
-    const ChapterConfig& chapter = *_campaignsModel->chaptersById.At(chapterId);
-    if (chapter.previousChapterId == 0) {
-        const CampaignConfig& campaign = *_campaignsModel->campaignsById.At(chapter.campaignId);
-        if (_playerProgressionModel->HasPlayerUnlockable(campaign.AsUnlockable())) {
-            return true;
-        }
-    }
-    return _playerProgressionModel->chapterIdToUnlockState.GetOr(chapterId, false);
+    return CampaignHelper::IsChapterUnlocked(chapterId, *_campaignsModel, *_playerProgressionModel);
 }
 
 void PveMissionChoiceHeaderView::RefreshChapterTiles()

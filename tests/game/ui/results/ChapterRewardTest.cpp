@@ -55,8 +55,6 @@ protected:
 
     void EnterChapter()
     {
-        // As the start-up records it once the chapter's first mission is won.
-        Get<PlayerProgressionModel>().chapterIdToUnlockState.Set(FirstChapter().id, true);
         GameAccessor::Execute(SelectMissionCommand{.missionId = FirstChapter().missionsIds.front()});
         States().ChangeState<PVEMissionChoiceState>();
         ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("MissionChoiceScreen") != nullptr; }));
@@ -120,7 +118,7 @@ TEST_F(ChapterRewards, TheChapterBarShowsItsProgressAndOpensTheRewardsOfEveryCha
     ChapterRewardPopUp& popup = OpenPopup();
     const std::vector<SceneObject*> rows = Rows(popup);
     ASSERT_EQ(rows.size(), 2u);
-    // The first chapter is under way, with a way to play it; the second is locked.
+    // The first chapter is under way from the start, with a way to play it; the second is locked.
     EXPECT_EQ(Name(*rows[0]), "CHAPTER 01");
     EXPECT_EQ(StateOf(Button(*rows[0])), ButtonStateEnum::CALL_TO_ACTION);
     EXPECT_TRUE(rows[1]->Find("Locked")->IsActiveInHierarchy());
@@ -166,7 +164,6 @@ TEST_F(ChapterRewards, TheBarCountsUpAfterABattle)
     player.playMissionProgressionAnimation = true;
 
     GameAccessor::Execute(SelectMissionCommand{.missionId = FirstChapter().missionsIds.front()});
-    Get<PlayerProgressionModel>().chapterIdToUnlockState.Set(FirstChapter().id, true);
     States().ChangeState<PVEMissionChoiceState>();
     ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("MissionChoiceScreen") != nullptr; }));
     RunSeconds(2);

@@ -20,6 +20,7 @@
 #include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
@@ -80,7 +81,7 @@ void ChapterRewardPopUp::RefreshAll(uint32_t)
         const PlayerProgressionModel& player = *_playerProgressionModel;
         for (const uint32_t chapterId : campaign.orderedChapterIds) {
             const Ref<ChapterConfig>& chapter = _campaignModel->chaptersById.At(chapterId);
-            if (!player.chapterIdToUnlockState.GetOr(chapterId, false)) {
+            if (!CampaignHelper::IsChapterUnlocked(chapterId, *_campaignModel, player)) {
                 locked.push_back(chapter);
             } else if (Contains(player.chapterIdRewarded, chapterId)) {
                 collected.push_back(chapter);
@@ -130,7 +131,7 @@ void ChapterRewardPopUp::RefreshObjectivesFromChapterConfigs(const std::vector<R
         data.iconSprite = nullptr;
         data.currentQuantity = player.chapterIdToObjectivesCount.GetOr(chapter.id, 0);
         data.quantity = _campaignModel->GetChapterObjectivesCount(chapter.id);
-        data.isLocked = !player.chapterIdToUnlockState.GetOr(chapter.id, false);
+        data.isLocked = !CampaignHelper::IsChapterUnlocked(chapter.id, *_campaignModel, player);
         data.minLevel = 0;
         data.isCollected = Contains(player.chapterIdRewarded, chapter.id);
         data.lastItemIdSearched = 0;
