@@ -9,9 +9,11 @@
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/objectives/ObjectiveUIData.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
+#include "game/ui/results/objectives/ObjectiveWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -174,6 +176,63 @@ TEST_F(ChapterRewards, TheBarCountsUpAfterABattle)
     EXPECT_EQ(text.GetText(), fmt::format("3/{}", total));
     const Image& gauge = InScreen("MissionChoiceScreen/Root/Chapters/Completion/Gauge/Fill").RequireComponent<Image>();
     EXPECT_FLOAT_EQ(gauge.FillAmount(), 3.0f / static_cast<float>(total));
+}
+
+/// Each form of a row, from its record alone.
+TEST_F(ChapterRewards, ARowTakesItsFormFromItsRecord)
+{
+    EnterChapter();
+    ChapterRewardPopUp& popup = OpenPopup();
+    ObjectiveListWidget& list = popup.Owner().RequireComponent<ObjectiveListWidget>();
+    struct Case
+    {
+        const char* form;
+        ObjectiveUIData data;
+        bool showsButton;
+        ButtonStateEnum state;
+        bool showsLocked;
+        bool showsLevel;
+        bool showsCollected;
+    };
+    const auto record = [](int current, int goal, bool hasLink) {
+        return ObjectiveUIData{.name = "Step",
+                               .currentQuantity = current,
+                               .quantity = goal,
+                               .hasLink = hasLink,
+                               .claimText = "Claim",
+                               .goText = "Go",
+                               .requiredLevelText = "Reach level {:PlayerLevel}"};
+    };
+    std::vector<Case> cases = {
+        {"under way, with a link", record(1, 3, true), true, ButtonStateEnum::CALL_TO_ACTION, false, false, false},
+        {"under way, without a link", record(1, 3, false), true, ButtonStateEnum::LOCK, false, false, false},
+        {"at its goal, with a link", record(3, 3, true), true, ButtonStateEnum::HIGHLIGHT, false, false, false},
+    };
+    Case forced{"at its goal, forced locked", record(3, 3, true), true, ButtonStateEnum::LOCK, false, false, false};
+    forced.data.isForcedLocked = true;
+    Case locked{"locked without a level", record(0, 3, true), false, ButtonStateEnum::LOCK, true, false, false};
+    locked.data.isLocked = true;
+    Case level{"locked with a level", record(0, 3, true), false, ButtonStateEnum::LOCK, true, true, false};
+    level.data.isLocked = true;
+    level.data.minLevel = 5;
+    Case collected{"collected, link or not", record(3, 3, true), false, ButtonStateEnum::LOCK, false, false, true};
+    collected.data.isCollected = true;
+    cases.insert(cases.end(), {forced, locked, level, collected});
+
+    for (const Case& test : cases) {
+        list.SetObjective(0, test.data, {}, {}, {});
+        SceneObject& row = list.Rows().front()->Owner();
+        EXPECT_EQ(row.Find("Button")->IsActiveInHierarchy(), test.showsButton) << test.form;
+        if (test.showsButton) {
+            EXPECT_EQ(StateOf(Button(row)), test.state) << test.form;
+        }
+        EXPECT_EQ(row.Find("Locked")->IsActiveInHierarchy(), test.showsLocked) << test.form;
+        EXPECT_EQ(row.Find("Locked/Level")->IsActiveInHierarchy(), test.showsLevel) << test.form;
+        EXPECT_EQ(row.Find("Collected")->IsActiveInHierarchy(), test.showsCollected) << test.form;
+        EXPECT_EQ(row.Find("Progression")->IsActiveInHierarchy(), !test.data.isCollected) << test.form;
+    }
+    EXPECT_EQ(list.Rows().front()->Owner().Find("Locked/Level")->RequireComponent<CustomText>().GetText(),
+              "REACH LEVEL 5");
 }
 
 /// Without a server, to be looked at: the first chapter done but for one objective, the second one unlocked.
