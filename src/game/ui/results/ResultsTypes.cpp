@@ -8,6 +8,7 @@
 #include "game/ui/results/camera/RewardCameraView.h"
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
 #include "game/ui/results/chapters/CompletionPanelWidget.h"
+#include "game/ui/results/chapters/MilestoneRewardsPopup.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
 #include "game/ui/results/recap/BattleRecapPopup.h"
@@ -25,6 +26,7 @@ void RegisterResultsTypes(TypeRegistry& types)
     types.Add<AbstractVictoryView, PVEVictoryView>();
     types.Add<RewardCameraView, MVPSoldierPreviewView>();
     types.Add<ObjectiveWidget, ObjectiveListWidget, CompletionPanelWidget, ChapterRewardPopUp>();
+    types.Add<MilestoneRewardsPopup>();
 }
 
 } // namespace Halberd
