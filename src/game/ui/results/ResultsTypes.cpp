@@ -25,7 +25,8 @@ void RegisterResultsTypes(TypeRegistry& types)
     types.Add<PveVictoryRecapWidget, VictoryScreenWidget>();
     types.Add<AbstractVictoryView, PVEVictoryView>();
     types.Add<RewardCameraView, MVPSoldierPreviewView>();
-    types.Add<ObjectiveWidget, ObjectiveListWidget, CompletionPanelWidget, ChapterRewardPopUp>();
+    types.Add<ObjectiveWidget, ObjectiveListWidget, ObjectiveScrollItem, ObjectiveGroupTileWidget>();
+    types.Add<CompletionPanelWidget, ChapterRewardPopUp>();
     types.Add<MilestoneRewardsPopup>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
+#include "base/time/DateTime.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
@@ -11,13 +12,16 @@
 #include "framework/core/GameAccessor.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/objectives/ObjectiveUIData.h"
+#include "game/data/time/DateModel.h"
 #include "game/helpers/text/LocalizationHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/motion/MotionSequence.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 #include <fmt/format.h>
@@ -261,6 +265,163 @@ void ObjectiveListWidget::RunMotion()
     for (const Handle<ObjectiveWidget>& row : _objectivesList) {
         row->PlayMotionList();
     }
+}
+
+// ObjectiveScrollItem
+
+void ObjectiveScrollItem::Describe(TypeBuilder<ObjectiveScrollItem>& type)
+{
+    type.Field("masterObjective", &Self::masterObjective).Required();
+    type.Field("subObjective", &Self::subObjective).Required();
+}
+
+void ObjectiveScrollItem::InitTile(const ObjectiveListWidget::IdCallback& onClaimReward,
+                                   const ObjectiveListWidget::IdCallback& onGoToLink,
+                                   const ObjectiveListWidget::AnchorCallback& onLockClicked)
+{
+    for (ObjectiveWidget* row : {masterObjective.Get(), subObjective.Get()}) {
+        if (row->isInitialized()) {
+            continue;
+        }
+        row->Initialize();
+        row->onClaimReward().Bind(onClaimReward);
+        row->onGoToLink().Bind(onGoToLink);
+        row->onLockClicked().Bind(onLockClicked);
+    }
+}
+
+void ObjectiveScrollItem::UnbindTile()
+{
+    for (ObjectiveWidget* row : {masterObjective.Get(), subObjective.Get()}) {
+        row->onClaimReward().Dispose();
+        row->onGoToLink().Dispose();
+        row->onLockClicked().Dispose();
+    }
+}
+
+void ObjectiveScrollItem::SetWidgetContent(const ObjectiveUIData* data, bool isInfiniteScrollViewScrolling)
+{
+    Owner().SetActive(data != nullptr);
+    if (!data) {
+        return;
+    }
+    masterObjective->Owner().SetActive(data->isMaster);
+    subObjective->Owner().SetActive(!data->isMaster);
+    (data->isMaster ? masterObjective : subObjective)->SetContent(*data, isInfiniteScrollViewScrolling);
+}
+
+// ObjectiveGroupTileWidget
+
+void ObjectiveGroupTileWidget::Describe(TypeBuilder<ObjectiveGroupTileWidget>& type)
+{
+    type.Field("background", &Self::_background).Required();
+    type.Field("lockIconImage", &Self::_lockIconImage).Required();
+    type.Field("completionGauge", &Self::_completionGauge).Required();
+    type.Field("timerBackground", &Self::_timerBackground).Required();
+    type.Field("completedFeedback", &Self::_completedFeedback).Required();
+    type.Field("groupName", &Self::_groupName).Required();
+    type.Field("lockedText", &Self::_lockedText).Required();
+    type.Field("objectivesCompletedText", &Self::_objectivesCompletedText).Required();
+    type.Field("totalObjectivesText", &Self::_totalObjectivesText).Required();
+    type.Field("timer", &Self::_timer).Required();
+    type.Field("badgeNotification", &Self::badgeNotification).Required();
+    type.Field("tutorialElement", &Self::_tutorialElement);
+}
+
+BadgeNotificationWidget& ObjectiveGroupTileWidget::BadgeNotification() const
+{
+    return *badgeNotification;
+}
+
+void ObjectiveGroupTileWidget::InitVerticalScrollTileContent()
+{
+    _lockIconImage->SetColor(CustomColorHelper::LOCKED_BLUE_02);
+}
+
+void ObjectiveGroupTileWidget::BindToTutorial(uint32_t missionId)
+{
+    if (_tutorialElement) {
+        _tutorialElement->SetRef(missionId);
+    }
+}
+
+void ObjectiveGroupTileWidget::SetGroupTile(uint32_t groupId, const std::string& groupName, bool isUnlocked,
+                                            int nbObjectivesCompleted, int nbObjectivesTotal, bool isSelected,
+                                            Ref<Sprite> background, const std::string& refreshTime,
+                                            const std::string& endTime, bool isTimeZoneGlobal, Handle<DateModel> model)
+{
+    BindToTutorial(groupId);
+    _groupId = groupId;
+    dateModel = std::move(model);
+    _refreshTime = refreshTime;
+    _endTime = endTime;
+    _isTimeZoneGlobal = isTimeZoneGlobal;
+
+    _groupName->SetText(groupName);
+    _objectivesCompletedText->SetText(std::to_string(nbObjectivesCompleted));
+    _totalObjectivesText->SetText(fmt::format("{}{}", ObjectiveWidget::SEPARATOR, nbObjectivesTotal));
+    UpdateTimeLeft();
+
+    const Color textColor = isUnlocked || isSelected ? CustomColorHelper::PUR_WHITE : CustomColorHelper::LOCKED_BLUE_01;
+    _groupName->SetColor(textColor);
+    _lockedText->SetColor(textColor);
+    _lockIconImage->SetColor(textColor);
+    _background->SetColor(isUnlocked ? CustomColorHelper::PUR_WHITE : CustomColorHelper::LOCKED_BLUE_03);
+    _completionGauge->SetColor(CustomColorHelper::PUR_WHITE);
+
+    _background->Owner().SetActive(background != nullptr);
+    if (background) {
+        _background->SetSprite(std::move(background));
+    }
+    _lockIconImage->Owner().SetActive(!isUnlocked);
+
+    // A group without objectives is done.
+    const float fill = nbObjectivesTotal > 0
+                           ? static_cast<float>(nbObjectivesCompleted) / static_cast<float>(nbObjectivesTotal)
+                           : 1.0f;
+    _completionGauge->SetFillAmount(fill);
+    _completedFeedback->SetActive(nbObjectivesCompleted == nbObjectivesTotal);
+
+    const bool isTimed = !endTime.empty() || !refreshTime.empty();
+    _completionGauge->Owner().SetActive(isTimed);
+    if (SceneObject* gaugeParent = _completionGauge->Owner().Parent()) {
+        gaugeParent->SetActive(isTimed);
+    }
+    _objectivesCompletedText->Owner().SetActive(isTimed);
+    _totalObjectivesText->Owner().SetActive(isTimed);
+    Owner().SetActive(true);
+}
+
+void ObjectiveGroupTileWidget::RefreshTimer(const std::string& refreshTime)
+{
+    _refreshTime = refreshTime;
+    UpdateTimeLeft();
+}
+
+void ObjectiveGroupTileWidget::UpdateTimeLeft()
+{
+    const bool hasTimes = !_refreshTime.empty() || !_endTime.empty();
+    _timer->Owner().SetActive(hasTimes);
+    _timerBackground->Owner().SetActive(hasTimes);
+    if (!hasTimes) {
+        return;
+    }
+    const DateTime now = dateModel->GetCurrentDateTime(_isTimeZoneGlobal);
+    const std::optional<DateTime> refresh = _refreshTime.empty() ? std::nullopt : DateTime::TryParse(_refreshTime);
+    const std::optional<DateTime> end = _endTime.empty() ? std::nullopt : DateTime::TryParse(_endTime);
+    DateTime target = now;
+    if (refresh && (!end || *refresh < *end)) {
+        target = *refresh;
+        _timer->SetColor(CustomColorHelper::LIGHT_YELLOW);
+    } else if (end) {
+        target = *end;
+        _timer->SetColor(CustomColorHelper::ALERT_RED);
+    }
+    if (!_isTimeZoneGlobal) {
+        target = target.ToLocalTime();
+    }
+    const auto seconds = static_cast<int>((target - now).TotalSeconds());
+    _timer->SetText(StringFormatHelper::SecondToTime(seconds));
 }
 
 } // namespace Halberd

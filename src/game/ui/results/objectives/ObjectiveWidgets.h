@@ -3,17 +3,22 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "framework/signals/Signal.h"
+#include "game/ui/campaigns/VerticalScrollTileWidget.h"
+#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 
 #include <vector>
 
 namespace Engine {
 class Animator;
 class Image;
+class Sprite;
 } // namespace Engine
 
 namespace Halberd {
 
+class BadgeNotificationWidget;
 class CustomText;
+class DateModel;
 class HB_StandardButton;
 class ItemPoolWidget;
 class MotionSequence;
@@ -113,6 +118,70 @@ private:
     Ref<Template> _masterObjectiveWidgetTemplate;
 
     std::vector<Handle<ObjectiveWidget>> _objectivesList;
+};
+
+/// One entry of the objectives screen's recycling list: a main objective's row or a sub-objective's.
+class ObjectiveScrollItem final : public InfiniteScrollItem
+{
+    DECLARE_TYPE(ObjectiveScrollItem, InfiniteScrollItem);
+
+public:
+    static void Describe(TypeBuilder<ObjectiveScrollItem>& type);
+
+    /// The callbacks are bound once, when a row is first initialised.
+    void InitTile(const ObjectiveListWidget::IdCallback& onClaimReward,
+                  const ObjectiveListWidget::IdCallback& onGoToLink,
+                  const ObjectiveListWidget::AnchorCallback& onLockClicked);
+    /// Removes every listener of both rows.
+    void UnbindTile();
+    /// With no data the item hides.
+    void SetWidgetContent(const ObjectiveUIData* data, bool isInfiniteScrollViewScrolling);
+
+    Handle<ObjectiveWidget> masterObjective;
+    Handle<ObjectiveWidget> subObjective;
+};
+
+/// The tile of one objective group: its name, how many of its objectives are done, and for a timed group the time
+/// left to its refresh or its end.
+class ObjectiveGroupTileWidget final : public VerticalScrollTileContentWidget
+{
+    DECLARE_TYPE(ObjectiveGroupTileWidget, VerticalScrollTileContentWidget);
+
+public:
+    static void Describe(TypeBuilder<ObjectiveGroupTileWidget>& type);
+
+    void InitVerticalScrollTileContent() override;
+
+    /// Dates are texts; an empty one is none.
+    void SetGroupTile(uint32_t groupId, const std::string& groupName, bool isUnlocked, int nbObjectivesCompleted,
+                      int nbObjectivesTotal, bool isSelected, Ref<Sprite> background, const std::string& refreshTime,
+                      const std::string& endTime, bool isTimeZoneGlobal, Handle<DateModel> dateModel);
+    void RefreshTimer(const std::string& refreshTime);
+    void UpdateTimeLeft();
+    void BindToTutorial(uint32_t missionId);
+
+    uint32_t groupId() const { return _groupId; }
+    BadgeNotificationWidget& BadgeNotification() const;
+
+private:
+    Handle<Image> _background;
+    Handle<Image> _lockIconImage;
+    Handle<Image> _completionGauge;
+    Handle<Image> _timerBackground;
+    Handle<SceneObject> _completedFeedback;
+    Handle<CustomText> _groupName;
+    Handle<CustomText> _lockedText;
+    Handle<CustomText> _objectivesCompletedText;
+    Handle<CustomText> _totalObjectivesText;
+    Handle<CustomText> _timer;
+    Handle<BadgeNotificationWidget> badgeNotification;
+    Handle<TutorialElementView> _tutorialElement;
+
+    Handle<DateModel> dateModel;
+    uint32_t _groupId = 0;
+    std::string _refreshTime;
+    std::string _endTime;
+    bool _isTimeZoneGlobal = false;
 };
 
 } // namespace Halberd
