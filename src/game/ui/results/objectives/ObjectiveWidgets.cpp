@@ -4,6 +4,7 @@
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -31,6 +32,9 @@ namespace {
 
 /// The token band and the searched item's highlight.
 constexpr int REWARD_TILE_MASK = 5;
+
+/// Seconds between the appearance of two rows.
+constexpr float APPEAR_DELAY_PER_ROW = 0.1f;
 
 } // namespace
 
@@ -197,6 +201,14 @@ void ObjectiveWidget::PlayMotionList()
 void ObjectiveWidget::HideIcon(bool isHiden)
 {
     _iconBackground->SetActive(!isHiden);
+}
+
+Task<> ObjectiveWidget::PlayAppearAnimationAfterDelay(std::string animatorTrigger)
+{
+    co_await WaitSeconds(APPEAR_DELAY_PER_ROW * static_cast<float>(Owner().SiblingIndex()));
+    if (animator) {
+        animator->SetTrigger(animatorTrigger);
+    }
 }
 
 void ObjectiveWidget::OnClaimHandler(int)

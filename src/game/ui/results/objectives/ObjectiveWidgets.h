@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "framework/signals/Signal.h"
@@ -43,6 +44,8 @@ public:
     void PlayMotionList();
     void ClearContent() { _objectiveId = 0; }
     void HideIcon(bool isHiden);
+    /// Rows appear one after another, a tenth of a second apart in the order of their siblings.
+    Task<> PlayAppearAnimationAfterDelay(std::string animatorTrigger);
 
     uint32_t objectiveId() const { return _objectiveId; }
     bool isInitialized() const { return _isInitialized; }
