@@ -285,6 +285,27 @@ TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcom
     EXPECT_TRUE(!preview || !preview->soldierRoot || !preview->soldierRoot->IsActiveInHierarchy());
 }
 
+/// Saved at the first showing, a result comes back after a restart into the reward state, which finds no most
+/// valuable soldier in memory.
+TEST_F(ResultScreen, AResultShownAgainAfterARestartIsRestoredFromTheDevice)
+{
+    EndBattle(0, true, 0b011, 0b001);
+    RunSeconds(4.5f);
+    States().ChangeState<PVEMissionChoiceState>();
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) == nullptr; }));
+
+    BattleModel& battle = Get<BattleModel>();
+    battle.mvpCharacterRecap = nullptr;
+    battle.missionObjective = 0;
+    Get<RewardModel>().battleRewards.Clear();
+    States().ChangeState<RewardBattlePVEState>();
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+    RunSeconds(4.5f);
+    EXPECT_EQ(battle.missionObjective, 0b011);
+    EXPECT_EQ(Get<RewardModel>().battleRewards.GetOr(ItemIdHelper::CASH, 0), 120);
+    EXPECT_TRUE(IsShown("Root/Right/Recap"));
+}
+
 TEST_F(ResultScreen, ContinueGoesBackToTheMissionList)
 {
     EndBattle(0, true, 0b001, 0b001);
