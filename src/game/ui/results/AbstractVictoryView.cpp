@@ -65,6 +65,14 @@ constexpr char VICTORY_SCREEN_LOADING[] = "VICTORY_SCREEN";
 void AbstractVictoryView::Describe(TypeBuilder<AbstractVictoryView>& type)
 {
     type.Field("victoryScreen", &Self::_victoryScreen).Required();
+    type.Method("OnBonusMissionMotionFinished", &Self::OnBonusMissionMotionFinished);
+}
+
+void AbstractVictoryView::OnBonusMissionMotionFinished()
+{
+    if (rewardModel->battleRewards.IsEmpty()) {
+        _victoryScreen->SetRewardListActive(false);
+    }
 }
 
 void AbstractVictoryView::OnCustomTesselReady()

@@ -55,6 +55,9 @@ public:
     /// The battle's result, after the screen's phases.
     void SkipMotion(int = 0);
 
+    /// The end of the bonus mission's motion, bound in the scene: without rewards, their title goes.
+    void OnBonusMissionMotionFinished();
+
 protected:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
