@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/scenes/SceneCommands.h"
@@ -233,6 +234,16 @@ TEST_F(ChapterRewards, ARowTakesItsFormFromItsRecord)
     }
     EXPECT_EQ(list.Rows().front()->Owner().Find("Locked/Level")->RequireComponent<CustomText>().GetText(),
               "REACH LEVEL 5");
+}
+
+/// Once the bar has shown its chapter, an idle mission list lays nothing out again.
+TEST_F(ChapterRewards, AnIdleMissionListWithItsChapterBarLaysNothingOut)
+{
+    EnterChapter();
+    RunSeconds(3);
+    const int before = Layout::RebuildCount();
+    RunSeconds(2);
+    EXPECT_EQ(Layout::RebuildCount(), before);
 }
 
 /// Without a server, to be looked at: the first chapter done but for one objective, the second one unlocked.
