@@ -1,6 +1,7 @@
 #include "base/text/Unicode.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/logging/SharedSymbols.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
@@ -304,6 +305,16 @@ TEST_F(ResultScreen, AResultShownAgainAfterARestartIsRestoredFromTheDevice)
     EXPECT_EQ(battle.missionObjective, 0b011);
     EXPECT_EQ(Get<RewardModel>().battleRewards.GetOr(ItemIdHelper::CASH, 0), 120);
     EXPECT_TRUE(IsShown("Root/Right/Recap"));
+}
+
+/// Once its motions have played, the recap lays nothing out again.
+TEST_F(ResultScreen, AnIdleRecapLaysNothingOut)
+{
+    EndBattle(0, true, 0b011, 0);
+    RunSeconds(8);
+    const int before = Layout::RebuildCount();
+    RunSeconds(2);
+    EXPECT_EQ(Layout::RebuildCount(), before);
 }
 
 TEST_F(ResultScreen, ContinueGoesBackToTheMissionList)
