@@ -242,6 +242,7 @@ TEST_F(ChapterRewards, AnIdleMissionListWithItsChapterBarLaysNothingOut)
     EnterChapter();
     RunSeconds(3);
     const int before = Layout::RebuildCount();
+    ASSERT_GT(before, 0);
     RunSeconds(2);
     EXPECT_EQ(Layout::RebuildCount(), before);
 }

@@ -311,8 +311,10 @@ TEST_F(ResultScreen, AResultShownAgainAfterARestartIsRestoredFromTheDevice)
 TEST_F(ResultScreen, AnIdleRecapLaysNothingOut)
 {
     EndBattle(0, true, 0b011, 0);
+    const int shown = Layout::RebuildCount();
     RunSeconds(8);
     const int before = Layout::RebuildCount();
+    EXPECT_GT(before, shown) << "the recap's appearance is laid out";
     RunSeconds(2);
     EXPECT_EQ(Layout::RebuildCount(), before);
 }
