@@ -431,6 +431,8 @@ TEST_F(ResultScreenLook, Shots)
     Tap(Object("Root/Right/Buttons/Recap"));
     RunSeconds(1);
     Shoot("result-battle-recap");
+    TapOn("BattleRecapPopup/Root/Tabs/Bar/Control");
+    Shoot("result-battle-recap-control");
 }
 
 TEST_F(ResultScreenLook, DefeatShots)
