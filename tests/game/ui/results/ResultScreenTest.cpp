@@ -1,4 +1,5 @@
 #include "base/text/Unicode.h"
+#include "engine/animation/animator/Animator.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/layout/Layout.h"
@@ -258,16 +259,6 @@ TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcom
         EndBattle(0, won, won ? 0b001 : 0, 0b001);
         RunSeconds(4.5f);
         const SoldierConfig& mvp = *Get<BattleModel>().mvpCharacterRecap->soldierConfig;
-        {
-            const Ref<UISoldier> p = Get<UISoldiersModel>().GetSoldier(mvp.id);
-            const int last = Get<CameraModel>().GetLastAnimatorEnterState<RewardCameraView>();
-            std::cerr << "DEBUG preview=" << (p != nullptr) << " root=" << (p && p->soldierRoot)
-                      << " active=" << (p && p->soldierRoot && p->soldierRoot->IsActiveSelf())
-                      << " path=" << (p && p->soldierRoot ? p->soldierRoot->Path() : "") << " last=" << last
-                      << " stand=" << AnimatorHelper::CAMERA_STAND
-                      << " victory=" << AnimatorHelper::CAMERA_VICTORY_FULL_HASH
-                      << " nothing=" << AnimatorHelper::CAMERA_NOTHING << "\n";
-        }
         ASSERT_TRUE(RunUntil([&] {
             const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
             return preview && preview->soldierRoot && preview->soldierRoot->IsActiveInHierarchy();
@@ -277,6 +268,12 @@ TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcom
         EXPECT_EQ(Get<CameraModel>().GetLastAnimatorEnterState<RewardCameraView>(),
                   AnimatorHelper::CAMERA_VICTORY_FULL_HASH);
         EXPECT_TRUE(Get<CameraModel>().IsActiveCamera(CameraKind::REWARD));
+        // A win cheers; a loss stays at rest.
+        const Handle<Animator> body = preview->soldierAnimator;
+        ASSERT_TRUE(body);
+        const int victory = AnimationHash("Base Layer.Victory");
+        EXPECT_EQ(static_cast<bool>(RunUntil([&] { return body->GetCurrentState(0).fullPathHash == victory; }, 1)), won)
+            << won;
     }
     // Leaving the result hides the soldier.
     Tap(Object("Root/Right/Buttons/Continue"));
