@@ -29,6 +29,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/animation/AnimatorHelper.h"
+#include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
@@ -392,6 +393,18 @@ TEST_F(ResultScreen, GaugesCompareWithTheBestFigureOfTheBattle)
     EXPECT_FLOAT_EQ(popup.GetGaugePercentage(*Recap(soldiers.at(1), "Blue", 10, false), 10), 0.25f);
     popup.SetContent(2);
     EXPECT_FLOAT_EQ(popup.GetGaugePercentage(*Recap(soldiers.at(1), "Blue", 0, false), 0), 0);
+
+    // A column holds a team's size of rows at most.
+    std::vector<Ref<CharacterRecap>> six;
+    for (int index = 0; index < 6; ++index) {
+        six.push_back(Recap(soldiers.at(index), "Blue", 10.0f * static_cast<float>(index), false));
+    }
+    popup.SetPopupContent(six, {});
+    int rows = 0;
+    for (const Ref<SceneObject>& row : popup.Owner().Find("Root/Squad")->Children()) {
+        rows += row->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(rows, BattleHelper::TEAM_SIZE);
 }
 
 /// Without a server, to be looked at.
