@@ -9,10 +9,14 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/objectives/ObjectiveUIData.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -263,6 +267,16 @@ TEST_F(ChapterRewardsLook, Shots)
     player.chapterIdToObjectivesCount.Set(chapters.at(0)->id, campaigns.GetChapterObjectivesCount(chapters.at(0)->id));
     player.chapterIdToUnlockState.Set(chapters.at(1)->id, true);
     player.chapterIdToObjectivesCount.Set(chapters.at(1)->id, 2);
+    // The server gives a progression for every soldier, the locked ones too; a soldier's tokens are shown by it.
+    for (const Ref<SoldierConfig>& soldier : Get<SoldiersConfigModel>().soldiersById.Values()) {
+        Ref<SoldierProgression> progression = New<SoldierProgression>();
+        progression->soldierId = soldier->id;
+        player.soldierIdToSoldierProgression.Set(soldier->id, progression);
+    }
+    // And a stock line for each soldier's tokens.
+    for (const uint32_t tokenId : Get<ItemsConfigModel>().tokenIdsBySoldierId.Values()) {
+        player.itemStock.itemIdToQuantity.Set(tokenId, 0);
+    }
 
     GameAccessor::Execute(SelectMissionCommand{.missionId = chapters.at(0)->missionsIds.front()});
     States().ChangeState<PVEMissionChoiceState>();
