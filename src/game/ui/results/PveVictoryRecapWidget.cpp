@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/ui/motion/tweens/ValueTweens.h"
+#include "game/ui/profile/PlayerPortraitWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
@@ -16,20 +17,11 @@ float Fraction(int value, int goal)
     return goal > 0 ? static_cast<float>(value) / static_cast<float>(goal) : 1.0f;
 }
 
-void ShowSprite(Image& image, Ref<Sprite> sprite)
-{
-    image.Owner().SetActive(sprite != nullptr);
-    image.SetSprite(std::move(sprite));
-}
-
 } // namespace
 
 void PveVictoryRecapWidget::Describe(TypeBuilder<PveVictoryRecapWidget>& type)
 {
-    type.Field("portraitImage", &Self::_portraitImage).Required();
-    type.Field("portraitOutline", &Self::_portraitOutline).Required();
-    type.Field("portraitRankIcon", &Self::_portraitRankIcon).Required();
-    type.Field("portraitLevel", &Self::_portraitLevel).Required();
+    type.Field("playerPortrait", &Self::_playerPortrait).Required();
     type.Field("currentPlayerExp", &Self::_currentPlayerExp).Required();
     type.Field("goalPlayerExp", &Self::_goalPlayerExp).Required();
     type.Field("expWon", &Self::_expWon).Required();
@@ -39,12 +31,13 @@ void PveVictoryRecapWidget::Describe(TypeBuilder<PveVictoryRecapWidget>& type)
     type.Field("playerExpIcon", &Self::_playerExpIcon).Required();
 }
 
-void PveVictoryRecapWidget::SetPveVictoryRecapInfos(const std::string&, Ref<Sprite> playerPortrait,
+void PveVictoryRecapWidget::SetPveVictoryRecapInfos(const std::string& playerId, Ref<Sprite> playerPortrait,
                                                     Ref<Sprite> rankOutline, Ref<Sprite> rankIcon, int level,
                                                     int newLevel, int currentPlayerExp, int goalPlayerExp, int expWon,
                                                     Ref<Sprite> playerExpIcon)
 {
-    SetPlayerPortrait(std::move(playerPortrait), std::move(rankOutline), std::move(rankIcon), level, newLevel);
+    _playerPortrait->SetPlayerPortrait(playerId, std::move(playerPortrait), std::move(rankOutline), std::move(rankIcon),
+                                       level, newLevel, /*enableButton=*/true);
     _playerExpIcon->SetSprite(std::move(playerExpIcon));
 
     _expWon->SetText(fmt::format("+{}", expWon));
@@ -59,15 +52,6 @@ void PveVictoryRecapWidget::SetPveVictoryRecapInfos(const std::string&, Ref<Spri
         tween->to = after;
         tween->PlayForward();
     }
-}
-
-void PveVictoryRecapWidget::SetPlayerPortrait(Ref<Sprite> playerPortrait, Ref<Sprite> rankOutline, Ref<Sprite> rankIcon,
-                                              int level, int newLevel)
-{
-    _portraitImage->SetSprite(std::move(playerPortrait));
-    ShowSprite(*_portraitOutline, std::move(rankOutline));
-    ShowSprite(*_portraitRankIcon, std::move(rankIcon));
-    _portraitLevel->SetText(fmt::format("{}", newLevel > 0 ? newLevel : level));
 }
 
 } // namespace Halberd

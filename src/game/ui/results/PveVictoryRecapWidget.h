@@ -13,6 +13,7 @@ namespace Halberd {
 
 class CustomText;
 class FillAmountMotionTween;
+class PlayerPortraitWidget;
 
 /// The player's portrait and the experience that a campaign victory brought, filling the bar from before to after.
 class PveVictoryRecapWidget final : public Component
@@ -22,20 +23,13 @@ class PveVictoryRecapWidget final : public Component
 public:
     static void Describe(TypeBuilder<PveVictoryRecapWidget>& type);
 
-    /// A `newLevel` of 0 shows `level`. A goal of 0 shows a full bar.
+    /// A goal of 0 shows a full bar.
     void SetPveVictoryRecapInfos(const std::string& playerId, Ref<Sprite> playerPortrait, Ref<Sprite> rankOutline,
                                  Ref<Sprite> rankIcon, int level, int newLevel, int currentPlayerExp, int goalPlayerExp,
                                  int expWon, Ref<Sprite> playerExpIcon);
 
 private:
-    void SetPlayerPortrait(Ref<Sprite> playerPortrait, Ref<Sprite> rankOutline, Ref<Sprite> rankIcon, int level,
-                           int newLevel);
-
-    // The player's portrait: picture, PvP rank frame and icon, level.
-    Handle<Image> _portraitImage;
-    Handle<Image> _portraitOutline;
-    Handle<Image> _portraitRankIcon;
-    Handle<CustomText> _portraitLevel;
+    Handle<PlayerPortraitWidget> _playerPortrait;
 
     Handle<CustomText> _currentPlayerExp;
     Handle<CustomText> _goalPlayerExp;
