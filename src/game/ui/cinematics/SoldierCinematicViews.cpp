@@ -123,7 +123,7 @@ void SoldierAbilityCinematicView::SetCanvasInfo()
     if (_abilityNameText) {
         _abilityNameText->SetText(Unicode::ToUpper(Localization::Get(ability.loc_name)));
     }
-    if (_abilityTypeText) {
+    if (_abilityTypeText && !ability.typeName.empty()) {
         _abilityTypeText->SetText(Unicode::ToUpper(Localization::Get(ability.typeName)));
         _abilityTypeText->SetColor(ability.GetColor());
     }
