@@ -30,6 +30,7 @@ protected:
     CinematicPicturesTest()
     {
         SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        Get<SoundModel>().InitBus();
         EXPECT_TRUE(LoadScene("GameplayStory"));
         EXPECT_TRUE(LoadScene("InBattle_Cinematic"));
         SceneObject& sun = SceneObject::Create("Sun");
@@ -71,7 +72,6 @@ TEST_F(CinematicPicturesTest, TheAbilityCinematicShowsTheSoldierOnItsStage)
 {
     const Ref<SoldierConfig> soldier = GameAccessor::GetModel<SoldiersConfigModel>()->soldiersById.Values().front();
     Get<PlayerProgressionModel>().soldierIdToSoldierProgression.Set(soldier->id, New<SoldierProgression>());
-    Get<SoundModel>().InitBus();
     const Handle<SoldierAbilityCinematicView> view =
         Global<Scenes>().FindComponents<SoldierAbilityCinematicView>().at(0);
     cinematics.LaunchSoldierAbilityCinematic(soldier->id, FxType::NONE, nullptr, "", 0);
