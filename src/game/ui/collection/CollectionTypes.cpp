@@ -1,0 +1,14 @@
+#include "game/ui/collection/CollectionTypes.h"
+
+#include "game/ui/collection/SoldierFilterPopup.h"
+#include "game/ui/collection/SoldierFilterTileWidgets.h"
+
+namespace Halberd {
+
+void RegisterCollectionTypes(TypeRegistry& types)
+{
+    types.Add<SoldierFilterTileBasicWidget, SoldierFilterTileWidget, SoldierFilterTileRoleWidget>();
+    types.Add<SoldierFilterPopup>();
+}
+
+} // namespace Halberd
