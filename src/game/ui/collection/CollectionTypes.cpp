@@ -1,5 +1,8 @@
 #include "game/ui/collection/CollectionTypes.h"
 
+#include "game/ui/collection/BasicGearWidget.h"
+#include "game/ui/collection/CollectionTilePoolWidget.h"
+#include "game/ui/collection/SoldierCollectionTileWidget.h"
 #include "game/ui/collection/SoldierFilterPopup.h"
 #include "game/ui/collection/SoldierFilterTileWidgets.h"
 
@@ -9,6 +12,7 @@ void RegisterCollectionTypes(TypeRegistry& types)
 {
     types.Add<SoldierFilterTileBasicWidget, SoldierFilterTileWidget, SoldierFilterTileRoleWidget>();
     types.Add<SoldierFilterPopup>();
+    types.Add<BasicGearWidget, SoldierCollectionTileWidget, CollectionTilePoolWidget>();
 }
 
 } // namespace Halberd
