@@ -4,20 +4,24 @@
 
 namespace Halberd {
 
+void CollectionTileArgs::Apply(SoldierCollectionTileWidget& tile) const
+{
+    if (onClicked) {
+        tile.onTileClicked.Bind(onClicked);
+    }
+    if (onActivated) {
+        tile.onActivateClicked.Bind(onActivated);
+    }
+    if (onPressed) {
+        tile.onTilePressed.Bind(onPressed);
+    }
+    tile.InitTile(gearSlotCount, activateKeyword);
+}
+
 void CollectionTilePoolWidget::AddTile(int index, const CollectionTileArgs& args)
 {
     Super::AddTile(index, args);
-    SoldierCollectionTileWidget& tile = *_tiles.back();
-    if (args.onClicked) {
-        tile.onTileClicked.Bind(args.onClicked);
-    }
-    if (args.onActivated) {
-        tile.onActivateClicked.Bind(args.onActivated);
-    }
-    if (args.onPressed) {
-        tile.onTilePressed.Bind(args.onPressed);
-    }
-    tile.InitTile(args.gearSlotCount, args.activateKeyword);
+    args.Apply(*_tiles.back());
 }
 
 void CollectionTilePoolWidget::OnDestroy()

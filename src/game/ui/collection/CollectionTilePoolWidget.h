@@ -13,6 +13,9 @@ struct CollectionTileArgs
     Delegate<void(SoldierCollectionTileWidget&, bool, uint32_t)> onPressed;
     int gearSlotCount = 0;
     std::string activateKeyword;
+
+    /// Binds the listeners that are given and sets the new tile up.
+    void Apply(SoldierCollectionTileWidget& tile) const;
 };
 
 /// A pool of soldier collection tiles, each bound to the owner's listeners and set up once when it is made. Whoever

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/core/GameParts.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
@@ -23,6 +25,7 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/collection/CollectionTilePoolWidget.h"
+#include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "platform/graphics/GlDevice.h"
@@ -271,6 +274,41 @@ TEST_F(SoldierCollectionTileTest, TheShortFormHidesTheWeaponAndThePoolBindsItsTi
     Testing::Tap(tile.Owner());
     RunFrames(1);
     EXPECT_EQ(clicked, std::vector{soldier});
+}
+
+TEST_F(SoldierCollectionTileTest, ARowMakesTheTilesThatFitItsViewport)
+{
+    AddResources({{"Row.template", R"({"name": "Viewport", "components": [{"$type": "RectTransform"}],
+        "children": [{"name": "List", "components": [{"$type": "RectTransform"}, {"$type": "VerticalLayoutGroup"}],
+            "children": [{"name": "Row", "components": [{"$type": "RectTransform"}, {"$type": "GridLayoutGroup"},
+                {"$type": "SoldierCollectionRow", "parentLayoutGroup": "..:VerticalLayoutGroup",
+                 "viewPortRectTransform": "../..:RectTransform", "gridLayoutGroup": ".:GridLayoutGroup",
+                 "tileTemplate": "UI/Collection/SoldierTile"}]}]}]})"}});
+    struct Case
+    {
+        float viewportWidth;
+        int tiles;
+    };
+    // Padding 10 and 20, cells of 188 with 12 between them.
+    const Case cases[] = {{1000, 4}, {818, 4}, {817, 3}, {218, 1}, {100, 0}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.viewportWidth);
+        SceneObject& viewport = Instantiate(*Resources::Load<Template>("Row"), &_canvas);
+        RectTransform::Of(viewport).SetSizeDelta({entry.viewportWidth, 300});
+        viewport.Find("List")->RequireComponent<VerticalLayoutGroup>().SetPadding({.left = 10, .right = 20});
+        SceneObject& rowObject = *viewport.Find("List/Row");
+        auto& grid = rowObject.RequireComponent<GridLayoutGroup>();
+        grid.SetCellSize({188, 268});
+        grid.SetSpacing({12, 0});
+        auto& row = rowObject.RequireComponent<SoldierCollectionRow>();
+        row.InitRow({.gearSlotCount = GEAR_SLOT_COUNT, .activateKeyword = "GO"});
+        ASSERT_EQ(std::ssize(row.Tiles()), entry.tiles);
+
+        row.ReloadRow(entry.tiles + 2);
+        EXPECT_TRUE(std::ranges::all_of(row.Tiles(), [](auto& tile) { return tile->Owner().IsActiveSelf(); }));
+        row.ReloadRow(0);
+        EXPECT_TRUE(std::ranges::none_of(row.Tiles(), [](auto& tile) { return tile->Owner().IsActiveSelf(); }));
+    }
 }
 
 } // namespace
