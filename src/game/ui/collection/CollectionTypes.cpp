@@ -6,6 +6,10 @@
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
 #include "game/ui/collection/SoldierFilterPopup.h"
 #include "game/ui/collection/SoldierFilterTileWidgets.h"
+#include "game/ui/collection/SoldierUpgradeMotionStatWidget.h"
+#include "game/ui/collection/StatUpgradeLineWidgets.h"
+#include "game/ui/collection/StatWidgets.h"
+#include "game/ui/collection/TrainingMatWidget.h"
 
 namespace Halberd {
 
@@ -13,6 +17,9 @@ void RegisterCollectionTypes(TypeRegistry& types)
 {
     types.Add<SoldierFilterTileBasicWidget, SoldierFilterTileWidget, SoldierFilterTileRoleWidget>();
     types.Add<SoldierFilterPopup>();
+    types.Add<StatWidget, UpgradeStatWidget, StatsChangeWidget>();
+    types.Add<StatUpgradeLineWithoutGainWidget, StatUpgradeLineWidget>();
+    types.Add<SoldierUpgradeMotionStatWidget, TrainingMatWidget>();
     types.Add<BasicGearWidget, SoldierCollectionTileWidget, CollectionTilePoolWidget, SoldierCollectionRow>();
 }
 
