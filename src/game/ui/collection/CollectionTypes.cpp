@@ -2,6 +2,7 @@
 
 #include "game/ui/collection/BasicGearWidget.h"
 #include "game/ui/collection/CollectionTilePoolWidget.h"
+#include "game/ui/collection/GearWidgets.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
 #include "game/ui/collection/SoldierFilterPopup.h"
@@ -20,6 +21,7 @@ void RegisterCollectionTypes(TypeRegistry& types)
     types.Add<StatWidget, UpgradeStatWidget, StatsChangeWidget>();
     types.Add<StatUpgradeLineWithoutGainWidget, StatUpgradeLineWidget>();
     types.Add<SoldierUpgradeMotionStatWidget, TrainingMatWidget>();
+    types.Add<CraftItemTileWidget, GearSlotHistoryWidget, GearStatsChangeWidget>();
     types.Add<BasicGearWidget, SoldierCollectionTileWidget, CollectionTilePoolWidget, SoldierCollectionRow>();
 }
 
