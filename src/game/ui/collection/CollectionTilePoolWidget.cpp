@@ -6,14 +6,14 @@ namespace Halberd {
 
 void CollectionTileArgs::Apply(SoldierCollectionTileWidget& tile) const
 {
-    if (onClicked) {
-        tile.onTileClicked.Bind(onClicked);
+    if (onSoldierTileClicked) {
+        tile.onTileClicked.Bind(onSoldierTileClicked);
     }
-    if (onActivated) {
-        tile.onActivateClicked.Bind(onActivated);
+    if (onSoldierTileActivated) {
+        tile.onActivateClicked.Bind(onSoldierTileActivated);
     }
-    if (onPressed) {
-        tile.onTilePressed.Bind(onPressed);
+    if (onSoldierTilePressed) {
+        tile.onTilePressed.Bind(onSoldierTilePressed);
     }
     tile.InitTile(gearSlotCount, activateKeyword);
 }

@@ -8,9 +8,9 @@ namespace Halberd {
 /// What a collection tile is told when the pool makes it.
 struct CollectionTileArgs
 {
-    Delegate<void(SoldierCollectionTileWidget&, uint32_t)> onClicked;
-    Delegate<void(SoldierCollectionTileWidget&, uint32_t)> onActivated;
-    Delegate<void(SoldierCollectionTileWidget&, bool, uint32_t)> onPressed;
+    Delegate<void(SoldierCollectionTileWidget&, uint32_t)> onSoldierTileClicked;
+    Delegate<void(SoldierCollectionTileWidget&, uint32_t)> onSoldierTileActivated;
+    Delegate<void(SoldierCollectionTileWidget&, bool, uint32_t)> onSoldierTilePressed;
     int gearSlotCount = 0;
     std::string activateKeyword;
 

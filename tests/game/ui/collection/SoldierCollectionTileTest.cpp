@@ -259,9 +259,12 @@ TEST_F(SoldierCollectionTileTest, TheShortFormHidesTheWeaponAndThePoolBindsItsTi
     CollectionTilePoolWidget& pool = _canvas.AddComponent<CollectionTilePoolWidget>();
     pool.Init(Resources::Load<Template>("UI/Collection/SoldierTile"), &_canvas);
     std::vector<uint32_t> clicked;
-    const auto onClicked = [&](SoldierCollectionTileWidget&, uint32_t soldierId) { clicked.push_back(soldierId); };
-    SoldierCollectionTileWidget& tile =
-        pool.GetTile(0, {.onClicked = {&pool, onClicked}, .gearSlotCount = GEAR_SLOT_COUNT, .activateKeyword = "GO"});
+    const auto onSoldierTileClicked = [&](SoldierCollectionTileWidget&, uint32_t soldierId) {
+        clicked.push_back(soldierId);
+    };
+    SoldierCollectionTileWidget& tile = pool.GetTile(0, {.onSoldierTileClicked = {&pool, onSoldierTileClicked},
+                                                         .gearSlotCount = GEAR_SLOT_COUNT,
+                                                         .activateKeyword = "GO"});
     RunFrames(1);
     EXPECT_EQ(tile.Owner().Find("Gear/Slots")->Children().size(), 4u);
 
