@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/states/HubStates.h"
+#include "game/app/states/SoldierStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -279,6 +280,47 @@ TEST_F(SoldierFilterPopupTest, KindsNarrowTheCountWhileChoicesOfOneKindWidenIt)
     EXPECT_EQ(CountText().GetText(), CountLabel(session.unlockedSoldiersIdsSortByPower.size()));
     EXPECT_FALSE(TileOf(wardens).IsSelected());
     EXPECT_EQ(StateOf("DeselectAll"), ButtonStateId(ButtonStateEnum::DISABLED));
+}
+
+TEST_F(SoldierFilterPopupTest, InTheCollectionTheBoxKeepsOwnedSoldiersAndConfirmingFiltersTheCollection)
+{
+    States().ChangeState<SoldierCollectionState>();
+    RunFrames(2);
+    SoldierFilterPopup::Open();
+    RunSeconds(1);
+    EXPECT_TRUE(InPopup("Footer/OwnedOnly").IsActiveInHierarchy());
+    EXPECT_EQ(CountText().GetText(), CountLabel(session.allSoldiersIdsSortByPower.size()));
+
+    TapOn("Footer/OwnedOnly/Box");
+    EXPECT_EQ(CountText().GetText(), CountLabel(session.unlockedSoldiersIdsSortByPower.size()));
+    EXPECT_EQ(StateOf("DeselectAll"), ButtonStateId(ButtonStateEnum::NORMAL)) << "the box alone is a filter here";
+    const uint32_t striker = LayerId(soldiers.subRoleLayerIds, "STRIKER");
+    TapTile(striker);
+    const std::vector<uint32_t> strikers =
+        OwnedSoldiersWhere([&](const SoldierConfig& soldier) { return soldier.subRoleId == striker; });
+    EXPECT_EQ(CountText().GetText(), CountLabel(strikers.size()));
+
+    const std::vector<uint32_t> collectionBefore = session.SortedSoldierIds();
+    TapOn("Footer/Buttons/Confirm");
+    RunFrames(4);
+    EXPECT_EQ(session.soldierCollectionFilterLayerIds, std::vector{striker});
+    EXPECT_TRUE(session.soldierCollectionFilterLock);
+    EXPECT_TRUE(session.soldierPickTeamFilterLayerIds.empty()) << "the pick-team filter is another one";
+    std::vector<uint32_t> expected;
+    for (const uint32_t id : collectionBefore) {
+        if (std::ranges::find(strikers, id) != strikers.end()) {
+            expected.push_back(id);
+        }
+    }
+    EXPECT_EQ(session.SortedSoldierIds(), expected) << "in the order the collection had";
+
+    // Opened again, it shows the registered choice; clearing all counts the whole roster.
+    SoldierFilterPopup::Open();
+    RunSeconds(1);
+    EXPECT_TRUE(TileOf(striker).IsSelected());
+    TapOn("Footer/Buttons/DeselectAll");
+    EXPECT_EQ(CountText().GetText(), CountLabel(session.allSoldiersIdsSortByPower.size()));
+    EXPECT_EQ(StateOf("Confirm"), ButtonStateId(ButtonStateEnum::CALL_TO_ACTION));
 }
 
 } // namespace
