@@ -7,6 +7,7 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/campaigns/GatingConfig.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -321,6 +322,27 @@ TEST_F(SoldierFilterPopupTest, InTheCollectionTheBoxKeepsOwnedSoldiersAndConfirm
     TapOn("Footer/Buttons/DeselectAll");
     EXPECT_EQ(CountText().GetText(), CountLabel(session.allSoldiersIdsSortByPower.size()));
     EXPECT_EQ(StateOf("Confirm"), ButtonStateId(ButtonStateEnum::CALL_TO_ACTION));
+}
+
+TEST_F(SoldierFilterPopupTest, AHardRuleOnALayerLiftsThePickTeamLock)
+{
+    OpenPickTeam();
+    const uint32_t wardens = LayerId(soldiers.factionLayerIds, "WARDENS");
+    context->gatingConfigs = std::vector{
+        GatingConfig{.type = GatingType::HARD, .paramType = GatingParamType::RANK, .paramValue = 1},
+        GatingConfig{.type = GatingType::HARD, .paramType = GatingParamType::FACTION, .paramValue = wardens},
+    };
+    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/PickTeam/Collection/Filter"));
+    RunSeconds(1);
+    EXPECT_FALSE(session.soldierPickTeamFilterLock) << "soldiers to unlock may meet the rule";
+    EXPECT_EQ(CountText().GetText(), CountLabel(session.allSoldiersIdsSortByPower.size()));
+    EXPECT_EQ(StateOf("DeselectAll"), ButtonStateId(ButtonStateEnum::DISABLED)) << "the box does not count here";
+
+    TapTile(wardens);
+    TapOn("Footer/Buttons/Confirm");
+    RunFrames(4);
+    EXPECT_EQ(session.soldierPickTeamFilterLayerIds, std::vector{wardens});
+    EXPECT_FALSE(session.soldierPickTeamFilterLock);
 }
 
 } // namespace
