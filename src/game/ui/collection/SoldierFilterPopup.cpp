@@ -142,8 +142,8 @@ void SoldierFilterPopup::InitTiles()
     for (const uint32_t id : soldiers.subRoleLayerIds) {
         const uint32_t roleId = soldiers.roleIdBySubroleId.At(id);
         const auto roleIndex = std::ranges::find(soldiers.roleLayerIds, roleId) - soldiers.roleLayerIds.begin();
-        if (static_cast<size_t>(roleIndex) >= roleCount) {
-            LiveLogger::LogWarning("The soldier filter has no tile for the role of sub-role " + std::to_string(id));
+        if (static_cast<size_t>(roleIndex) >= roleCount || !_filterRoles[roleIndex]->HasRoomForSubRole()) {
+            LiveLogger::LogWarning("The soldier filter has no tile for sub-role " + std::to_string(id));
             continue;
         }
         const SoldierLayerConfig& subRole = soldiers.layersById.At(id);

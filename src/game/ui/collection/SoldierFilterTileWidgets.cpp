@@ -84,10 +84,10 @@ void SoldierFilterTileRoleWidget::InitRole(uint32_t idRole, Ref<Sprite> roleIcon
 SoldierFilterTileBasicWidget&
 SoldierFilterTileRoleWidget::InitSubRole(uint32_t idSubRole, const std::string& subRoleName, Ref<Sprite> subRoleIcon)
 {
-    const size_t position = _filterSubRoles.size();
-    if (position >= SUB_ROLE_COUNT || position >= _filterSubRoleParents.size()) {
+    if (!HasRoomForSubRole()) {
         throw std::out_of_range(Owner().name + " has room for two sub-roles only");
     }
+    const size_t position = _filterSubRoles.size();
     SceneObject& object = Instantiate(*_filterSubRoleTemplate, _filterSubRoleParents[position].Get());
     auto& tile = object.RequireComponent<SoldierFilterTileBasicWidget>();
     _filterSubRoles.emplace_back(&tile);
@@ -101,6 +101,11 @@ SoldierFilterTileRoleWidget::InitSubRole(uint32_t idSubRole, const std::string& 
     tile.Init(idSubRole, subRoleName, std::move(subRoleIcon));
     tile.onFilterClicked.Bind({this, &Self::OnSubRoleClicked});
     return tile;
+}
+
+bool SoldierFilterTileRoleWidget::HasRoomForSubRole() const
+{
+    return _filterSubRoles.size() < std::min<size_t>(SUB_ROLE_COUNT, _filterSubRoleParents.size());
 }
 
 void SoldierFilterTileRoleWidget::SetRoleFilter(bool filterBySubRole1, bool filterBySubRole2)

@@ -84,6 +84,7 @@ public:
     static void Describe(TypeBuilder<SoldierFilterTileRoleWidget>& type);
 
     void InitRole(uint32_t idRole, Ref<Sprite> roleIcon, const std::string& roleName);
+    bool HasRoomForSubRole() const;
     /// Makes the next sub-role tile, at most twice.
     SoldierFilterTileBasicWidget& InitSubRole(uint32_t idSubRole, const std::string& subRoleName,
                                               Ref<Sprite> subRoleIcon);

@@ -345,5 +345,32 @@ TEST_F(SoldierFilterPopupTest, AHardRuleOnALayerLiftsThePickTeamLock)
     EXPECT_FALSE(session.soldierPickTeamFilterLock);
 }
 
+TEST_F(SoldierFilterPopupTest, OnlyTapsRaiseARoleTilesSignalWithTheStateOfWhatWasTapped)
+{
+    OpenFilter();
+    auto& role = InPopup("Content/Roles/Tiles/Role1").RequireComponent<SoldierFilterTileRoleWidget>();
+    std::vector<bool> raised;
+    role.onFilterClicked.Bind({&role, [&](bool isSelected) { raised.push_back(isSelected); }});
+    const uint32_t guardian = LayerId(soldiers.subRoleLayerIds, "GUARDIAN");
+
+    role.SetRoleFilter(true, true);
+    TileOf(guardian).SetSelection(false);
+    role.RefreshRoleStatus();
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(TileOf(role.GetFilterValue(1)).IsSelected());
+    EXPECT_EQ(role.GetFilterValue(0), 0u);
+    EXPECT_NE(role.GetFilterValue(1), 0u) << "the enforcers are the second sub-role";
+    EXPECT_FALSE(role.HasRoomForSubRole());
+
+    TapTile(guardian);
+    EXPECT_EQ(raised, std::vector{true}) << "the sub-role's own state";
+    TapTile(guardian);
+    EXPECT_EQ(raised, (std::vector{true, false})) << "the role stays chosen, yet the tap cleared a sub-role";
+    EXPECT_TRUE(TileOf(LayerId(soldiers.roleLayerIds, "TANK")).IsSelected());
+    TapTile(LayerId(soldiers.roleLayerIds, "TANK"));
+    EXPECT_EQ(raised, (std::vector{true, false, false})) << "the role was chosen, so the tap clears it";
+    EXPECT_EQ(role.GetFilterValue(1), 0u);
+}
+
 } // namespace
 } // namespace Halberd
