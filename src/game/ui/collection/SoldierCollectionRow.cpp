@@ -21,8 +21,17 @@ void SoldierCollectionRow::Describe(TypeBuilder<SoldierCollectionRow>& type)
     type.Field("tileTemplate", &Self::_tileTemplate).Required();
 }
 
-void SoldierCollectionRow::InitRow(const CollectionTileArgs& args)
+void SoldierCollectionRow::InitRow(TileHandler onSoldierTileClicked, TileHandler onSoldierTileActivated,
+                                   PressHandler onSoldierTilePressed, int gearSlotCount,
+                                   const std::string& activateKeyword)
 {
+    const CollectionTileArgs args{
+        .onSoldierTileClicked = std::move(onSoldierTileClicked),
+        .onSoldierTileActivated = std::move(onSoldierTileActivated),
+        .onSoldierTilePressed = std::move(onSoldierTilePressed),
+        .gearSlotCount = gearSlotCount,
+        .activateKeyword = activateKeyword,
+    };
     _elementCount = CalculateElementCount();
     for (int index = 0; index < _elementCount; ++index) {
         AddTile(args);

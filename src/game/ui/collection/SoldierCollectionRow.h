@@ -27,8 +27,12 @@ public:
     /// In creation order.
     const std::vector<Handle<SoldierCollectionTileWidget>>& Tiles() const { return _tiles; }
 
-    /// Makes as many tiles as fit.
-    void InitRow(const CollectionTileArgs& args);
+    using TileHandler = Delegate<void(SoldierCollectionTileWidget&, uint32_t)>;
+    using PressHandler = Delegate<void(SoldierCollectionTileWidget&, bool, uint32_t)>;
+
+    /// Makes as many tiles as fit, each bound to the handlers and set up with the gear slots and the keyword.
+    void InitRow(TileHandler onSoldierTileClicked, TileHandler onSoldierTileActivated,
+                 PressHandler onSoldierTilePressed, int gearSlotCount, const std::string& activateKeyword);
     void AddTile(const CollectionTileArgs& args);
     /// Tiles that fit the viewport's width; zero or less when not even one does.
     int CalculateElementCount() const;

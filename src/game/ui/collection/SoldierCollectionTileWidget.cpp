@@ -20,6 +20,8 @@ using namespace CustomColorHelper;
 
 namespace {
 
+// A variant of the card may leave any of its parts out but the names, the power, the portrait and the button.
+
 void SetActive(SceneObject* object, bool isActive)
 {
     if (object) {
@@ -27,44 +29,58 @@ void SetActive(SceneObject* object, bool isActive)
     }
 }
 
+void SetText(Text* text, const std::string& value)
+{
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void SetColor(Graphic* graphic, Color color)
+{
+    if (graphic) {
+        graphic->SetColor(color);
+    }
+}
+
 } // namespace
 
 void SoldierCollectionTileWidget::Describe(TypeBuilder<SoldierCollectionTileWidget>& type)
 {
-    type.Field("rankGauge", &Self::_rankGauge).Required();
-    type.Field("rankGaugeCompleted", &Self::_rankGaugeCompleted).Required();
+    type.Field("rankGauge", &Self::_rankGauge);
+    type.Field("rankGaugeCompleted", &Self::_rankGaugeCompleted);
     type.Field("nameText", &Self::_nameText).Required();
-    type.Field("firstName", &Self::_firstName).Required();
-    type.Field("gearLevelText", &Self::_gearLevelText).Required();
+    type.Field("firstName", &Self::_firstName);
+    type.Field("gearLevelText", &Self::_gearLevelText);
     type.Field("powerText", &Self::_powerText).Required();
-    type.Field("tokenCompletion", &Self::_tokenCompletion).Required();
+    type.Field("tokenCompletion", &Self::_tokenCompletion);
     type.Field("tokenImage", &Self::_tokenImage);
-    type.Field("soldierLevel", &Self::_soldierLevel).Required();
-    type.Field("powerPanel", &Self::_powerPanel).Required();
-    type.Field("levelPanel", &Self::_levelPanel).Required();
+    type.Field("soldierLevel", &Self::_soldierLevel);
+    type.Field("powerPanel", &Self::_powerPanel);
+    type.Field("levelPanel", &Self::_levelPanel);
     type.Field("soldierPortrait", &Self::_soldierPortrait).Mark(AutoCleanUpImage()).Required();
-    type.Field("background", &Self::_background).Required();
-    type.Field("weaponImage", &Self::_weaponImage).Required();
-    type.Field("weaponRarity", &Self::_weaponRarity).Required();
-    type.Field("rankGaugeFiller", &Self::_rankGaugeFiller).Required();
-    type.Field("factionIcon", &Self::_factionIcon).Required();
-    type.Field("roleIcon", &Self::_roleIcon).Required();
+    type.Field("background", &Self::_background);
+    type.Field("weaponImage", &Self::_weaponImage);
+    type.Field("weaponRarity", &Self::_weaponRarity);
+    type.Field("rankGaugeFiller", &Self::_rankGaugeFiller);
+    type.Field("factionIcon", &Self::_factionIcon);
+    type.Field("roleIcon", &Self::_roleIcon);
     type.Field("perkFactionIcon", &Self::_perkFactionIcon);
     type.Field("perkTraitIcon", &Self::_perkTraitIcon);
-    type.Field("newWeaponIcon", &Self::_newWeaponIcon).Required();
-    type.Field("rankParent", &Self::_rankParent).Required();
-    type.Field("gearParent", &Self::_gearParent).Required();
-    type.Field("rankTemplate", &Self::_rankTemplate).Required();
-    type.Field("basicGearTemplate", &Self::_basicGearTemplate).Required();
-    type.Field("activateButton", &Self::_activateButton).Required();
+    type.Field("newWeaponIcon", &Self::_newWeaponIcon);
+    type.Field("rankParent", &Self::_rankParent);
+    type.Field("gearParent", &Self::_gearParent);
+    type.Field("rankTemplate", &Self::_rankTemplate);
+    type.Field("basicGearTemplate", &Self::_basicGearTemplate);
+    type.Field("activateButton", &Self::_activateButton);
     type.Field("tileButton", &Self::_tileButton).Required();
-    type.Field("newText", &Self::_newText).Required();
-    type.Field("newGlow", &Self::_newGlow).Required();
-    type.Field("lockedGlitch", &Self::_lockedGlitch).Required();
-    type.Field("unlockedBackgroundSprite", &Self::_unlockedBackgroundSprite).Required();
-    type.Field("lockedBackgroundSprite", &Self::_lockedBackgroundSprite).Required();
-    type.Field("ActivateBackgroundSprite", &Self::_activateBackgroundSprite).Required();
-    type.Field("badgeNotification", &Self::badgeNotification).Required();
+    type.Field("newText", &Self::_newText);
+    type.Field("newGlow", &Self::_newGlow);
+    type.Field("lockedGlitch", &Self::_lockedGlitch);
+    type.Field("unlockedBackgroundSprite", &Self::_unlockedBackgroundSprite);
+    type.Field("lockedBackgroundSprite", &Self::_lockedBackgroundSprite);
+    type.Field("ActivateBackgroundSprite", &Self::_activateBackgroundSprite);
+    type.Field("badgeNotification", &Self::badgeNotification);
 }
 
 void SoldierCollectionTileWidget::OnCreate()
@@ -84,58 +100,74 @@ void SoldierCollectionTileWidget::OnDestroy()
 
 void SoldierCollectionTileWidget::InitTile(int nbGearPerSoldier, const std::string& activateKeyword)
 {
-    SceneObject& rank = Instantiate(*_rankTemplate, _rankParent.Get());
-    rank.transform.SetLocalScale(Math::ONE);
-    auto& rankRect = rank.RequireComponent<RectTransform>();
-    rankRect.SetAnchor(Anchor::FILL);
-    rankRect.SetOffsets({0, 0}, {0, 0});
-    _rankWidget = &rank.RequireComponent<SoldierRankWidget>();
+    if (_rankTemplate && _rankParent) {
+        SceneObject& rank = Instantiate(*_rankTemplate, _rankParent.Get());
+        rank.transform.SetLocalScale(Math::ONE);
+        auto& rankRect = rank.RequireComponent<RectTransform>();
+        rankRect.SetAnchor(Anchor::FILL);
+        rankRect.SetOffsets({0, 0}, {0, 0});
+        _rankWidget = &rank.RequireComponent<SoldierRankWidget>();
+    }
 
     Owner().name += "_" + std::to_string(Owner().InstanceId());
 
-    for (int slot = 0; slot < nbGearPerSoldier; ++slot) {
-        SceneObject& gear = Instantiate(*_basicGearTemplate, _gearParent.Get());
-        gear.transform.SetLocalScale(Math::ONE);
-        _gearWidgets.emplace_back(&gear.RequireComponent<BasicGearWidget>());
+    if (_basicGearTemplate && _gearParent) {
+        for (int slot = 0; slot < nbGearPerSoldier; ++slot) {
+            SceneObject& gear = Instantiate(*_basicGearTemplate, _gearParent.Get());
+            gear.transform.SetLocalScale(Math::ONE);
+            _gearWidgets.emplace_back(&gear.RequireComponent<BasicGearWidget>());
+        }
     }
 
     _powerText->SetColor(PUR_WHITE);
 
-    _activateButton->InitButton();
-    _activateButton->SetState(ButtonStateEnum::HIGHLIGHT,
-                              {.callback = {this, &Self::OnActivateClicked}, .title = activateKeyword});
-    _activateButton->ChangeState(ButtonStateEnum::HIGHLIGHT);
-    _activateFeedback = &_activateButton->Owner();
+    if (_activateButton) {
+        _activateButton->InitButton();
+        _activateButton->SetState(ButtonStateEnum::HIGHLIGHT,
+                                  {.callback = {this, &Self::OnActivateClicked}, .title = activateKeyword});
+        _activateButton->ChangeState(ButtonStateEnum::HIGHLIGHT);
+        _activateFeedback = &_activateButton->Owner();
+    }
 }
 
 void SoldierCollectionTileWidget::SetSoldierTile(const Content& content)
 {
     _soldierID = content.soldierID;
     _nameText->SetText(content.name);
-    _firstName->SetText(content.firstName);
+    SetText(_firstName.Get(), content.firstName);
     ImageExtensions::SetSprite(_soldierPortrait.Get(), content.portrait);
-    _weaponRarity->SetColor(content.weaponTierColor);
+    SetColor(_weaponRarity.Get(), content.weaponTierColor);
 
-    if (content.weaponIcon) {
-        ImageExtensions::SetSprite(_weaponImage.Get(), content.weaponIcon);
+    if (_weaponImage) {
+        if (content.weaponIcon) {
+            ImageExtensions::SetSprite(_weaponImage.Get(), content.weaponIcon);
+        }
+        _weaponImage->Owner().SetActive(true);
     }
-    _weaponImage->Owner().SetActive(true);
 
-    _tokenCompletion->SetText(content.tokenCount);
-    _rankGaugeFiller->SetFillAmount(content.rankCompletion);
-    _rankGaugeFiller->SetColor(content.rankCompletion >= 1 ? LIGHT_YELLOW_02 : PUR_WHITE);
+    SetText(_tokenCompletion.Get(), content.tokenCount);
+    if (_rankGaugeFiller) {
+        _rankGaugeFiller->SetFillAmount(content.rankCompletion);
+        _rankGaugeFiller->SetColor(content.rankCompletion >= 1 ? LIGHT_YELLOW_02 : PUR_WHITE);
+    }
 
     ShowSprite(_factionIcon.Get(), content.factionIcon);
     ShowSprite(_roleIcon.Get(), content.roleIcon);
 
-    _rankWidget->SetRank(content.isUnlocked, content.rank);
+    if (_rankWidget) {
+        _rankWidget->SetRank(content.isUnlocked, content.rank);
+    }
 
-    _soldierLevel->SetText(content.soldierLevel);
-    _soldierLevel->Owner().SetActive(content.isUnlocked);
-    _gearParent->SetActive(content.isUnlocked);
-    _gearLevelText->SetText(content.gearGrade);
-    _gearLevelText->Owner().SetActive(content.isUnlocked);
-    _newWeaponIcon->SetActive(content.newWeapon);
+    if (_soldierLevel) {
+        _soldierLevel->SetText(content.soldierLevel);
+        _soldierLevel->Owner().SetActive(content.isUnlocked);
+    }
+    SetActive(_gearParent.Get(), content.isUnlocked);
+    if (_gearLevelText) {
+        _gearLevelText->SetText(content.gearGrade);
+        _gearLevelText->Owner().SetActive(content.isUnlocked);
+    }
+    SetActive(_newWeaponIcon.Get(), content.newWeapon);
     _powerText->SetColor(PUR_WHITE);
 
     if (content.gearStates) {
@@ -162,15 +194,9 @@ void SoldierCollectionTileWidget::SetSoldierTile(const Content& content)
 
     SetTutorialReferences(content.index);
 
-    if (_tokenImage) {
-        ShowSprite(_tokenImage.Get(), content.tokenIcon);
-    }
-    if (_perkFactionIcon) {
-        ShowSprite(_perkFactionIcon.Get(), content.bonusFactionIcon);
-    }
-    if (_perkTraitIcon) {
-        ShowSprite(_perkTraitIcon.Get(), content.bonusTraitIcon);
-    }
+    ShowSprite(_tokenImage.Get(), content.tokenIcon);
+    ShowSprite(_perkFactionIcon.Get(), content.bonusFactionIcon);
+    ShowSprite(_perkTraitIcon.Get(), content.bonusTraitIcon);
 }
 
 void SoldierCollectionTileWidget::SetSoldierTile(int index, uint32_t soldierID, bool isUnlocked,
@@ -194,9 +220,11 @@ void SoldierCollectionTileWidget::SetSoldierTile(int index, uint32_t soldierID, 
         .factionIcon = std::move(factionIcon),
         .roleIcon = std::move(roleIcon),
     });
-    _activateFeedback->SetActive(false);
-    _newText->SetActive(false);
-    _weaponImage->Owner().SetActive(false);
+    SetActive(_activateFeedback.Get(), false);
+    SetActive(_newText.Get(), false);
+    if (_weaponImage) {
+        _weaponImage->Owner().SetActive(false);
+    }
     _powerText->Owner().SetActive(rankCompletion >= 1 || isUnlocked);
 }
 
@@ -206,10 +234,10 @@ void SoldierCollectionTileWidget::ApplyLook(Look look, bool isMaxRank)
     const bool ready = look == Look::READY_TO_ACTIVATE;
     const bool locked = look == Look::LOCKED;
 
-    _rankGauge->SetActive(!owned || !isMaxRank);
-    _rankGaugeCompleted->SetActive(ready);
-    _activateFeedback->SetActive(ready);
-    if (ready) {
+    SetActive(_rankGauge.Get(), !owned || !isMaxRank);
+    SetActive(_rankGaugeCompleted.Get(), ready);
+    SetActive(_activateFeedback.Get(), ready);
+    if (ready && _activateFeedback) {
         if (auto* marker = _activateFeedback->GetComponentInChildren<TutorialElementView>()) {
             marker->SetRef(_soldierID);
         }
@@ -218,37 +246,38 @@ void SoldierCollectionTileWidget::ApplyLook(Look look, bool isMaxRank)
                             : ready ? _activateBackgroundSprite
                                     : _lockedBackgroundSprite);
     RefreshWeaponRarity(locked ? DISABLED_ALPHA_02 : NORMAL_ALPHA);
-    _weaponImage->SetColor(locked ? LOCKED_BLUE_02 : PUR_WHITE);
-    _powerPanel->SetColor(owned ? POWER_PANEL : ready ? POWER_PANEL_NEW : POWER_PANEL_LOCKED);
+    SetColor(_weaponImage.Get(), locked ? LOCKED_BLUE_02 : PUR_WHITE);
+    SetColor(_powerPanel.Get(), owned ? POWER_PANEL : ready ? POWER_PANEL_NEW : POWER_PANEL_LOCKED);
     if (owned) {
         _powerText->SetColor(ELECTRIC_BLUE);
     } else {
         _powerText->Owner().SetActive(false);
     }
-    _levelPanel->Owner().SetActive(owned);
-    _tokenCompletion->SetColor(ready ? LIGHT_YELLOW : PUR_WHITE);
-    _soldierPortrait->SetColor(locked ? LOCKED_PORTRAIT_BLUE : PUR_WHITE);
-    for (Image* perk : {_perkFactionIcon.Get(), _perkTraitIcon.Get()}) {
-        if (perk) {
-            perk->SetColor(locked ? LOCKED_BLUE_02 : PUR_WHITE);
-        }
+    if (_levelPanel) {
+        _levelPanel->Owner().SetActive(owned);
     }
-    _newText->SetActive(ready);
-    _newGlow->SetActive(ready);
-    _lockedGlitch->SetActive(locked);
-    _gearParent->SetActive(owned);
-    _factionIcon->SetColor(owned   ? COLLECTION_FACTION_ICON
-                           : ready ? COLLECTION_FACTION_ICON_NEW
-                                   : COLLECTION_FACTION_ICON_LOCKED);
-    _roleIcon->SetColor(locked ? LOCKED_BLUE_02 : PUR_WHITE);
+    SetColor(_tokenCompletion.Get(), ready ? LIGHT_YELLOW : PUR_WHITE);
+    _soldierPortrait->SetColor(locked ? LOCKED_PORTRAIT_BLUE : PUR_WHITE);
+    SetColor(_perkFactionIcon.Get(), locked ? LOCKED_BLUE_02 : PUR_WHITE);
+    SetColor(_perkTraitIcon.Get(), locked ? LOCKED_BLUE_02 : PUR_WHITE);
+    SetActive(_newText.Get(), ready);
+    SetActive(_newGlow.Get(), ready);
+    SetActive(_lockedGlitch.Get(), locked);
+    SetActive(_gearParent.Get(), owned);
+    SetColor(_factionIcon.Get(), owned   ? COLLECTION_FACTION_ICON
+                                 : ready ? COLLECTION_FACTION_ICON_NEW
+                                         : COLLECTION_FACTION_ICON_LOCKED);
+    SetColor(_roleIcon.Get(), locked ? LOCKED_BLUE_02 : PUR_WHITE);
     _nameText->SetColor(locked ? LOCKED_BLUE_02 : PUR_WHITE);
-    _firstName->SetColor(locked ? LOCKED_BLUE_02 : PUR_WHITE);
+    SetColor(_firstName.Get(), locked ? LOCKED_BLUE_02 : PUR_WHITE);
 }
 
 void SoldierCollectionTileWidget::SetTutorialReferences(int index)
 {
-    if (auto* marker = _background->Owner().GetComponentInChildren<TutorialElementView>()) {
-        marker->SetRef(static_cast<uint32_t>(index));
+    if (_background) {
+        if (auto* marker = _background->Owner().GetComponentInChildren<TutorialElementView>()) {
+            marker->SetRef(static_cast<uint32_t>(index));
+        }
     }
     if (auto* marker = Owner().GetComponent<TutorialElementView>()) {
         marker->SetRef(_soldierID);
@@ -257,6 +286,9 @@ void SoldierCollectionTileWidget::SetTutorialReferences(int index)
 
 void SoldierCollectionTileWidget::ShowSprite(Image* image, Ref<Sprite> sprite)
 {
+    if (!image) {
+        return;
+    }
     const bool hasSprite = sprite != nullptr;
     if (hasSprite) {
         image->SetSprite(std::move(sprite));
@@ -284,7 +316,9 @@ void SoldierCollectionTileWidget::SetTokenInfoVisibility(bool isVisible)
 
 void SoldierCollectionTileWidget::RefreshBackgroundSprite(Ref<Sprite> sprite)
 {
-    ImageExtensions::SetSprite(_background.Get(), std::move(sprite));
+    if (_background && sprite) {
+        ImageExtensions::SetSprite(_background.Get(), std::move(sprite));
+    }
 }
 
 BadgeNotificationWidget& SoldierCollectionTileWidget::BadgeNotification() const
@@ -294,7 +328,9 @@ BadgeNotificationWidget& SoldierCollectionTileWidget::BadgeNotification() const
 
 void SoldierCollectionTileWidget::RefreshWeaponRarity(float alpha)
 {
-    _weaponRarity->SetAlpha(alpha);
+    if (_weaponRarity) {
+        _weaponRarity->SetAlpha(alpha);
+    }
 }
 
 } // namespace Halberd

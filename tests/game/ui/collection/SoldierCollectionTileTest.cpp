@@ -304,7 +304,7 @@ TEST_F(SoldierCollectionTileTest, ARowMakesTheTilesThatFitItsViewport)
         grid.SetCellSize({188, 268});
         grid.SetSpacing({12, 0});
         auto& row = rowObject.RequireComponent<SoldierCollectionRow>();
-        row.InitRow({.gearSlotCount = GEAR_SLOT_COUNT, .activateKeyword = "GO"});
+        row.InitRow({}, {}, {}, GEAR_SLOT_COUNT, "GO");
         ASSERT_EQ(std::ssize(row.Tiles()), entry.tiles);
 
         row.ReloadRow(entry.tiles + 2);
