@@ -372,5 +372,19 @@ TEST_F(SoldierFilterPopupTest, OnlyTapsRaiseARoleTilesSignalWithTheStateOfWhatWa
     EXPECT_EQ(role.GetFilterValue(1), 0u);
 }
 
+TEST_F(SoldierFilterPopupTest, ARegisteredIdWithoutATileIsLeftOut)
+{
+    const uint32_t tank = LayerId(soldiers.roleLayerIds, "TANK");
+    const uint32_t wardens = LayerId(soldiers.factionLayerIds, "WARDENS");
+    OpenPickTeam();
+    session.soldierPickTeamFilterLayerIds = {tank, wardens};
+    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/PickTeam/Collection/Filter"));
+    RunSeconds(1);
+    EXPECT_TRUE(TileOf(wardens).IsSelected());
+    EXPECT_FALSE(TileOf(tank).IsSelected()) << "a role never filters by itself";
+    const auto popup = GameAccessor::Popup().CurrentPopup();
+    EXPECT_EQ(static_cast<SoldierFilterPopup&>(*popup).ResultList(), std::vector{wardens});
+}
+
 } // namespace
 } // namespace Halberd
