@@ -41,6 +41,8 @@ namespace {
 using GearState = BasicGearWidget::BasicGearState;
 
 constexpr int GEAR_SLOT_COUNT = 4;
+/// The portrait of a card, among the three pictures of a soldier's portrait.
+constexpr int PORTRAIT_SUBASSET_INDEX = 1;
 
 /// Collection tiles filled from the sample game's soldiers as the server gives them to a new player.
 class SoldierCollectionTileTest : public Testing::ServedGameTest
@@ -102,7 +104,8 @@ protected:
             .powerText = power,
             .rank = progression.rank,
             .rankCompletion = completion,
-            .portrait = Icon(config.portrait),
+            .portrait = GameAccessor::Assets().LoadSubassetByIndex<Sprite>(
+                config.portrait, PORTRAIT_SUBASSET_INDEX, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),
             .factionIcon = Icon(soldiers.layersById.At(config.factionId).icon),
             .roleIcon = Icon(soldiers.layersById.At(soldiers.roleIdBySubroleId.At(config.subRoleId)).icon),
             .gearStates = gears,
