@@ -22,6 +22,7 @@
 #include "game/ui/cameras/CameraViewTypes.h"
 #include "game/ui/campaigns/CampaignsTypes.h"
 #include "game/ui/cinematics/CinematicViewTypes.h"
+#include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/hub/HubTypes.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterCinematicViewTypes(types);
     RegisterPreviewTypes(types);
     RegisterSoldierWidgetTypes(types);
+    RegisterCollectionTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();

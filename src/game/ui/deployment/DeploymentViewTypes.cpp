@@ -18,8 +18,8 @@
 #include "game/ui/deployment/grid/TacticalDeployWidgets.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
 #include "game/ui/deployment/info/DeploymentInfoWidgets.h"
+#include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
 #include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
-#include "game/ui/deployment/info/SoldierCollectionTiles.h"
 #include "game/ui/deployment/info/ThreatRulesPopup.h"
 #include "game/ui/deployment/orders/OrderTacticWidgets.h"
 #include "game/ui/deployment/orders/OrderTileWidget.h"
@@ -47,8 +47,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TeamBonusSoldierPortraitWidget, MinimalTeamBonusIconWidget, TeamBonusesWidget>();
     types.Add<SquadAbilitiesInfoPopup, GripPositionFeedbackWidget, GridPositionSlotFeedbackWidget>();
     types.Add<TacticalDeploySelectWaveWidget, TacticalDeploySoldierPointerWidget, ThreatLineWidget>();
-    types
-        .Add<EnemyTeamInfoPopup, SoldierCollectionTileWidget, EnemySoldierCollectionTileWidget, SoldierCollectionRow>();
+    types.Add<EnemyTeamInfoPopup, EnemySoldierCollectionTileWidget>();
     types.Add<ThreatRulesPopup, DeploymentInfoButtonWidget, ThreatRuleWidget, EnnemyTeamInfoWidget>();
     types.Add<SimulationPopup, BattleTechInfoPopup, BattleTechTileWidget, BattleTechWidget>();
     types.Add<OrderTacticChoiceWidget, OrderTacticChoiceTacticWidget, OrderTacticPoolWidget, OrderTacticInGameWidget>();

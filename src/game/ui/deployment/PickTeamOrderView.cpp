@@ -12,6 +12,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
+#include "game/ui/collection/SoldierFilterPopup.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
 #include "game/ui/deployment/SoldierSelectionWidget.h"
 #include "game/ui/deployment/SoldierTilesWidget.h"
@@ -33,6 +34,7 @@ constexpr void (PickTeamOrderView::*CONTEXT_UPDATED)(StateContextData&) = &PickT
 
 void PickTeamOrderView::Describe(TypeBuilder<PickTeamOrderView>& type)
 {
+    type.Field("filterButton", &Self::_filterButton).Required();
     type.Field("tacticsButton", &Self::_tacticsButton).Required();
     type.Field("soldierSelectionWidget", &Self::_soldierSelectionWidget).Required();
     type.Field("soldierTilesWidget", &Self::_soldierTilesWidget).Required();
@@ -70,6 +72,7 @@ void PickTeamOrderView::OnStart()
     _soldierHoldHandler.CleanUp();
     _soldierHoldHandler.holdFeedback.Bind({this, &Self::OnHoldFeedback});
 
+    InitFilterButton();
     InitTacticsButton();
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
@@ -98,6 +101,19 @@ void PickTeamOrderView::OnUpdate()
 }
 
 /// Removing first keeps a second start from binding the actions twice.
+void PickTeamOrderView::InitFilterButton()
+{
+    _filterButton->InitButton();
+    _filterButton->SetState(ButtonStateEnum::NORMAL,
+                            {.callback = {this, &Self::OnFilterClicked}, .title = "FILTERS"_key.ToUpper()});
+    _filterButton->ChangeState(ButtonStateEnum::NORMAL);
+}
+
+void PickTeamOrderView::OnFilterClicked(int)
+{
+    SoldierFilterPopup::Open();
+}
+
 void PickTeamOrderView::InitTacticsButton()
 {
     HB_StandardButton& button = *_tacticsButton;

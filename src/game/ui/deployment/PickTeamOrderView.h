@@ -40,7 +40,9 @@ private:
     void OnUpdate() override;
 
     void InitTacticsButton();
+    void InitFilterButton();
 
+    void OnFilterClicked(int);
     void OnTacticsClicked(int);
     void OnTacticsLockedClicked(int);
     void OnTacticsNotEnoughClicked(int);
@@ -53,6 +55,7 @@ private:
     void OnTeamBonusClicked(uint32_t bonusId, int activatedIndex);
     void OnShowAbilities(uint32_t soldierId);
 
+    Handle<HB_StandardButton> _filterButton;
     Handle<HB_StandardButton> _tacticsButton;
     Handle<SoldierSelectionWidget> _soldierSelectionWidget;
     Handle<SoldierTilesWidget> _soldierTilesWidget;

@@ -26,7 +26,8 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/tooltips/InfoToolTipService.h"
-#include "game/ui/deployment/info/SoldierCollectionTiles.h"
+#include "game/ui/collection/SoldierCollectionRow.h"
+#include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
@@ -184,17 +185,17 @@ void EnemyTeamInfoPopup::RefreshSoldierTile(const SelectedGridPointData& soldier
 
     tile.SetSoldierTile({
         .index = index,
-        .soldierId = progression.soldierId,
+        .soldierID = progression.soldierId,
         .isUnlocked = true,
         .name = Unicode::ToUpper(soldier.FirstName()),
         .firstName = Unicode::ToUpper(soldier.SecondName()),
         .weaponName = Localization::Get(item->name, true),
-        .weaponTierColor = CustomColorHelper::GetRarityColor(rarity),
         .soldierLevel = Unicode::ToUpper("LABEL_LEVEL"_key.Get() + " " + std::to_string(progression.soldierLevel)),
         .gearGrade = Unicode::ToUpper(StringFormatHelper::ToRoman(progression.gearLevel + 1)),
         .powerText = std::to_string(progression.power),
         .rank = progression.rank,
         .isMaxRank = rankMax <= static_cast<float>(progression.rank),
+        .weaponTierColor = CustomColorHelper::GetRarityColor(rarity),
         .portrait = Assets().LoadSubassetByIndex<Sprite>(soldier.portrait, PORTRAIT_SUBASSET_INDEX, FALLBACK_ICON),
         .weaponIcon = weapon ? LoadIcon(weapon->smallIconPath) : nullptr,
         .factionIcon = LoadIcon(_soldiersConfigModel->GetSoldierFaction(soldier.id).icon),
@@ -213,14 +214,14 @@ void EnemyTeamInfoPopup::RefreshSoldierTile(const SelectedGridPointData& soldier
     }
 }
 
-void EnemyTeamInfoPopup::OnSoldierTilePressed(SoldierCollectionTileWidget* sender, bool pressed, uint32_t soldierId)
+void EnemyTeamInfoPopup::OnSoldierTilePressed(SoldierCollectionTileWidget& sender, bool pressed, uint32_t soldierId)
 {
     const Ref<SoldierConfig>* soldier = _soldiersConfigModel->soldiersById.Find(soldierId);
     if (!soldier || (*soldier)->isNpc || !_tooltipService) {
         return;
     }
     if (pressed) {
-        _tooltipService->RequestDisplayAbilitiesToolTip(sender->Owner().RequireComponent<RectTransform>(), soldierId,
+        _tooltipService->RequestDisplayAbilitiesToolTip(sender.Owner().RequireComponent<RectTransform>(), soldierId,
                                                         CanvasRenderMode::SCREEN_SPACE_OVERLAY);
     } else {
         _tooltipService->HideInfoToolTip();

@@ -42,9 +42,9 @@ private:
     void TrySetScrollCapacity(const SoldierCollectionRow& row);
     void RefreshSoldierTile(const SelectedGridPointData& soldierData, int index, SoldierCollectionTileWidget& tile);
 
-    void OnSoldierTilePressed(SoldierCollectionTileWidget* sender, bool pressed, uint32_t soldierId);
-    void OnSoldierTileClicked(SoldierCollectionTileWidget*, uint32_t) {}
-    void OnSoldierTileActivated(SoldierCollectionTileWidget*, uint32_t) {}
+    void OnSoldierTilePressed(SoldierCollectionTileWidget& sender, bool pressed, uint32_t soldierId);
+    void OnSoldierTileClicked(SoldierCollectionTileWidget&, uint32_t) {}
+    void OnSoldierTileActivated(SoldierCollectionTileWidget&, uint32_t) {}
 
     Handle<CustomText> _ennemyTeamTitle;
     Handle<InfiniteScrollBehaviour> _infiniteScrollBehaviour;

@@ -1,0 +1,69 @@
+#include "game/ui/collection/SoldierCollectionRow.h"
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include <cmath>
+
+namespace Halberd {
+
+void SoldierCollectionRow::Describe(TypeBuilder<SoldierCollectionRow>& type)
+{
+    type.Field("canvas", &Self::_canvas);
+    type.Field("parentLayoutGroup", &Self::_parentLayoutGroup).Required();
+    type.Field("viewPortRectTransform", &Self::_viewPortRectTransform).Required();
+    type.Field("gridLayoutGroup", &Self::_gridLayoutGroup).Required();
+    type.Field("tileTemplate", &Self::_tileTemplate).Required();
+}
+
+void SoldierCollectionRow::InitRow(TileHandler onSoldierTileClicked, TileHandler onSoldierTileActivated,
+                                   PressHandler onSoldierTilePressed, int gearSlotCount,
+                                   const std::string& activateKeyword)
+{
+    const CollectionTileArgs args{
+        .onSoldierTileClicked = std::move(onSoldierTileClicked),
+        .onSoldierTileActivated = std::move(onSoldierTileActivated),
+        .onSoldierTilePressed = std::move(onSoldierTilePressed),
+        .gearSlotCount = gearSlotCount,
+        .activateKeyword = activateKeyword,
+    };
+    _elementCount = CalculateElementCount();
+    for (int index = 0; index < _elementCount; ++index) {
+        AddTile(args);
+    }
+}
+
+void SoldierCollectionRow::AddTile(const CollectionTileArgs& args)
+{
+    SceneObject& object = Instantiate(*_tileTemplate, &Owner());
+    auto& tile = object.RequireComponent<SoldierCollectionTileWidget>();
+    object.transform.SetLocalScale(_helperVector);
+    auto& rect = RectTransform::Of(object);
+    rect.SetAnchoredPosition3D({rect.AnchoredPosition().x, rect.AnchoredPosition().y, 0});
+    args.Apply(tile);
+    object.SetActive(false);
+    _tiles.emplace_back(&tile);
+}
+
+int SoldierCollectionRow::CalculateElementCount() const
+{
+    const float width = _viewPortRectTransform->Size().x;
+    const Insets padding = _parentLayoutGroup->Padding();
+    const float spacing = _gridLayoutGroup->Spacing().x;
+    const float cell = _gridLayoutGroup->CellSize().x;
+    return static_cast<int>(std::floor((spacing + width - padding.left - padding.right) / (spacing + cell)));
+}
+
+void SoldierCollectionRow::ReloadRow(int numberOfTiles)
+{
+    for (int index = 0; index < std::ssize(_tiles); ++index) {
+        _tiles[index]->Owner().SetActive(index < numberOfTiles);
+    }
+}
+
+} // namespace Halberd

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/ui/collection/CollectionTilePoolWidget.h"
+#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
+
+#include <vector>
+
+namespace Engine {
+class Canvas;
+class GridLayoutGroup;
+class LayoutGroup;
+class RectTransform;
+class Template;
+} // namespace Engine
+
+namespace Halberd {
+
+/// One row of the soldier collection list: as many collection tiles as fit the list's width, made once and then
+/// refilled as the list scrolls.
+class SoldierCollectionRow final : public InfiniteScrollItem
+{
+    DECLARE_TYPE(SoldierCollectionRow, InfiniteScrollItem);
+
+public:
+    static void Describe(TypeBuilder<SoldierCollectionRow>& type);
+
+    /// In creation order.
+    const std::vector<Handle<SoldierCollectionTileWidget>>& Tiles() const { return _tiles; }
+
+    using TileHandler = Delegate<void(SoldierCollectionTileWidget&, uint32_t)>;
+    using PressHandler = Delegate<void(SoldierCollectionTileWidget&, bool, uint32_t)>;
+
+    /// Makes as many tiles as fit, each bound to the handlers and set up with the gear slots and the keyword.
+    void InitRow(TileHandler onSoldierTileClicked, TileHandler onSoldierTileActivated,
+                 PressHandler onSoldierTilePressed, int gearSlotCount, const std::string& activateKeyword);
+    void AddTile(const CollectionTileArgs& args);
+    /// Tiles that fit the viewport's width; zero or less when not even one does.
+    int CalculateElementCount() const;
+    /// Shows the first tiles and hides the others, for the screen to fill.
+    void ReloadRow(int numberOfTiles);
+
+private:
+    Handle<Canvas> _canvas;
+    Handle<LayoutGroup> _parentLayoutGroup;
+    Handle<RectTransform> _viewPortRectTransform;
+    Handle<GridLayoutGroup> _gridLayoutGroup;
+    Ref<Template> _tileTemplate;
+
+    Vector3 _helperVector{1, 1, 1};
+    int _elementCount = 0;
+    std::vector<Handle<SoldierCollectionTileWidget>> _tiles;
+};
+
+} // namespace Halberd
