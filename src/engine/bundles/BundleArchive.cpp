@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <memory>
+#include <vector>
 #include <zip.h>
 
 namespace Engine {
@@ -43,13 +44,23 @@ Zip Open(const Source& source, int flags)
 
 std::string ReadEntry(zip_t* zip, const zip_stat_t& entry)
 {
-    // Reading on to the end is what makes libzip compare the checksum.
-    std::string bytes(entry.size + 1, '\0');
+    // The claimed size is believed only as far as the bytes come: a few bytes may claim a gigabyte. Reading on to the
+    // end is what makes libzip compare the checksum.
+    constexpr size_t CHUNK_BYTES = 64 * 1024;
     const ZipEntry file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
-    const bool isWhole = file && std::cmp_equal(zip_fread(file.get(), bytes.data(), bytes.size()), entry.size) &&
-                         zip_fread(file.get(), &bytes.back(), 1) == 0;
-    Require(isWhole, fmt::format("has a damaged file '{}'", entry.name));
-    bytes.pop_back();
+    const std::string damaged = fmt::format("has a damaged file '{}'", entry.name);
+    Require(file != nullptr, damaged);
+    std::string bytes;
+    std::vector<char> chunk(CHUNK_BYTES);
+    for (;;) {
+        const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size());
+        Require(count >= 0 && bytes.size() + static_cast<uint64_t>(count) <= entry.size, damaged);
+        if (count == 0) {
+            break;
+        }
+        bytes.append(chunk.data(), static_cast<size_t>(count));
+    }
+    Require(bytes.size() == entry.size, damaged);
     return bytes;
 }
 
