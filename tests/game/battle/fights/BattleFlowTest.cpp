@@ -146,12 +146,16 @@ protected:
         agent.GetModule<AbilityModule>()->abilityStarted.Bind(
             {&agent, [this](AbilityModule&, const AbilityConfig& config) { ++casts[config.mode]; }});
         agent.GetModule<WeaponModule>()->shot.Bind({&agent, [this](WeaponModule&) { ++shots; }});
-        agent.GetModule<TargetModule>()->targetAgentChanged.Bind({&agent, [this, &agent](TargetModule& changed) {
-                                                                      if (const Ref<Quillon::Agent> enemy =
-                                                                              changed.TargetAgent().Lock()) {
-                                                                          targetsOf[agent.id].insert(enemy->id);
-                                                                      }
-                                                                  }});
+        const Quillon::AgentId id = agent.id;
+        agent.GetModule<TargetModule>()->targetAgentChanged.Bind(
+            {&agent, [this, id](TargetModule& changed) { NoteTarget(id, changed); }});
+    }
+
+    void NoteTarget(Quillon::AgentId soldier, const TargetModule& changed)
+    {
+        if (const Ref<Quillon::Agent> enemy = changed.TargetAgent().Lock()) {
+            targetsOf[soldier].insert(enemy->id);
+        }
     }
 
     /// What every soldier that took part has lost so far, and the battle's log.
