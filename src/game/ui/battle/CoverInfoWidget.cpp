@@ -32,7 +32,10 @@ void CoverInfoWidget::SetBonusIcon(Ref<Sprite> sprite)
 
 void CoverInfoWidget::PlayHoverMotion(bool isHover)
 {
-    animator->SetBool(IS_SELECTED, isHover);
+    // A label without an animator of its own still glitches its text in.
+    if (animator) {
+        animator->SetBool(IS_SELECTED, isHover);
+    }
     if (isHover && textGlitch && textGlitch->Owner().IsActiveInHierarchy()) {
         textGlitch->Play(infoTextString);
     }

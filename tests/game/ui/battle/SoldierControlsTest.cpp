@@ -35,6 +35,7 @@
 #include "game/helpers/battle/SoldierAgentExtension.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/ui/battle/CoverInfoWidget.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/touch/MovePointBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"
@@ -234,6 +235,22 @@ TEST_F(SoldierControlsTest, AFingerOverASpotLightsItAndSwellsTheGhostUnlessTheSp
     EXPECT_FALSE(point.Owner().Find("Highlight")->IsActiveSelf());
     EXPECT_FALSE(controls.isOnTarget);
     EndDrag(nullptr);
+}
+
+/// The bonus label that a spot of the real grid shows while a soldier is dragged over it.
+class CoverInfoTest : public GameTest
+{
+protected:
+    CoverInfoTest() { FinishStartup(); }
+};
+
+TEST_F(CoverInfoTest, TheBonusLabelOfASpotTakesTheFingerWithoutAnAnimatorOfItsOwn)
+{
+    SceneObject& label = Instantiate(*Resources::Require<Template>("UI/Battle/CoverInfo"));
+    auto& widget = label.RequireComponent<CoverInfoWidget>();
+    widget.SetBonusTexts("15%", "COVER");
+    EXPECT_NO_THROW(widget.PlayHoverMotion(true));
+    EXPECT_NO_THROW(widget.PlayHoverMotion(false));
 }
 
 /// The same, filmed from above the player's grid. The picture is kept as "pictures/battle-hud-soldier-drag.png".
