@@ -31,6 +31,7 @@
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
+#include "game/helpers/paths/ConfigHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
@@ -39,8 +40,6 @@ namespace Halberd {
 namespace {
 
 using enum BadgeNotificationEnum;
-
-constexpr char BADGE_TEMPLATE[] = "Prefabs/UI/NotifPrefab";
 
 std::string ParamOf(uint32_t id)
 {
@@ -100,7 +99,7 @@ void BadgeNotificationService::OnTesselReady()
     player.hubInfoUpdated.Bind({this, &BadgeNotificationService::HubInfoUpdated});
     player.chapterObjectivesCountChanged.Bind({this, &BadgeNotificationService::ChapterObjectivesCountChangedHandler});
     player.playerPortraitAvailable.Bind({this, &BadgeNotificationService::PlayerPortraitAvailableHandler});
-    _badgeModel->badgeTemplate = Assets().Load<Template>(BADGE_TEMPLATE);
+    _badgeModel->badgeTemplate = Assets().Load<Template>(ConfigHelper::BADGE_NOTIF_PATH);
 }
 
 void BadgeNotificationService::LoadNotificationDatas()

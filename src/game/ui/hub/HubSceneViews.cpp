@@ -50,6 +50,34 @@ void HubContextBackgroundView::CheckState(const StateController* state)
     _loadingWheelSequence->ResetClip(true);
 }
 
+void HubEntriesView::Describe(TypeBuilder<HubEntriesView>& type)
+{
+    type.Field("root", &Self::_root).Required();
+}
+
+void HubEntriesView::OnCustomTesselReady()
+{
+    VantorComplientView::OnCustomTesselReady();
+    StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
+    CheckState(StateMachine().CurrentState().Get());
+}
+
+void HubEntriesView::OnCustomDestroy()
+{
+    VantorComplientView::OnCustomDestroy();
+    StateMachine().onStateChanged.RemoveAll(this);
+}
+
+void HubEntriesView::OnStateChanged(StateController* /*fromState*/, StateController& toState)
+{
+    CheckState(&toState);
+}
+
+void HubEntriesView::CheckState(const StateController* state)
+{
+    _root->SetActive(state && state->Is<HUBState>());
+}
+
 void ClockView::Describe(TypeBuilder<ClockView>& type)
 {
     type.Field("hours", &Self::_hours).Required();

@@ -34,6 +34,25 @@ private:
     Handle<MotionSequence> _loadingWheelSequence;
 };
 
+/// The feature signs' canvas: shown only while the hub is the current state. The hub's scenes stay loaded under the
+/// screens that open from it and under the result screens, whose backgrounds let an overlay canvas show through.
+class HubEntriesView final : public VantorComplientView
+{
+    DECLARE_TYPE(HubEntriesView, VantorComplientView);
+
+public:
+    static void Describe(TypeBuilder<HubEntriesView>& type);
+
+private:
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+
+    void OnStateChanged(Vantor::StateController* fromState, Vantor::StateController& toState);
+    void CheckState(const Vantor::StateController* state);
+
+    Handle<SceneObject> _root;
+};
+
 /// The hub's wall clock: its hands show the device's local time, ticking while the hub is the current state.
 class ClockView final : public VantorComplientView
 {

@@ -14,7 +14,7 @@ void RegisterHubTypes(TypeRegistry& types)
     types.Add<HUBView, HubCampaignCompletionWidget>();
     types.Add<CampaignHUBEntityView, StoreHUBEntityView, GachaHUBEntityView, GuildHUBEntityView>();
     types.Add<ComingSoonHUBEntityView, CyclicShopHUBEntityView>();
-    types.Add<HubCameraView, MenuCameraView, HubContextBackgroundView, ClockView>();
+    types.Add<HubCameraView, MenuCameraView, HubContextBackgroundView, HubEntriesView, ClockView>();
     types.Add<HeaderView, CurrencyWidget, EnergyRefreshWidget, HeaderCurrencyWidget, HeaderTilePoolWidget>();
 }
 
