@@ -93,17 +93,25 @@ private:
     }
 };
 
-/// Frames of a screen that nothing changes, each drawn.
+/// Frames of a screen that nothing changes, each drawn. The allocations of the frame loop and those of drawing its
+/// picture are counted apart.
 void CountIdleFrames(benchmark::State& state)
 {
     Road::DrawFrame();
-    const int64_t allocationsBefore = Testing::allocationCount;
+    int64_t loopAllocations = 0;
+    int64_t drawAllocations = 0;
     const int layoutsBefore = Layout::RebuildCount();
     for (auto _ : state) {
-        Road::DrawFrame();
+        const int64_t before = Testing::allocationCount;
+        Global<FrameLoop>().RunFrame();
+        const int64_t ran = Testing::allocationCount;
+        Global<RenderSystem>().CaptureScreen().ReadPixels({0, 0, 1, 1});
+        loopAllocations += ran - before;
+        drawAllocations += Testing::allocationCount - ran;
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocations"] = static_cast<double>(Testing::allocationCount - allocationsBefore) / frames;
+    state.counters["allocations"] = static_cast<double>(loopAllocations + drawAllocations) / frames;
+    state.counters["allocations_drawing"] = static_cast<double>(drawAllocations) / frames;
     state.counters["layouts"] = static_cast<double>(Layout::RebuildCount() - layoutsBefore) / frames;
     state.counters["drawCalls"] = Global<RenderSystem>().statistics.drawCalls;
 }
