@@ -44,6 +44,7 @@
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 #include "game/ui/battle/numbers/SoldierDamageView.h"
 #include "game/ui/battle/numbers/TextIndicatorComponents.h"
+#include "game/ui/battle/orders/AbstractOrderButtonsView.h"
 #include "game/ui/battle/orders/BattleOrderView.h"
 #include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
@@ -79,7 +80,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView>();
-    types.Add<BattleOrderView, LaunchOrderView, OrderCutoutMaskView>();
+    types.Add<AbstractOrderButtonsView, BattleOrderView, LaunchOrderView, OrderCutoutMaskView>();
     types.Add<StartingOrderView, StartingOrderBehaviour, OrderTacticBehaviour, OrderEfficiencyBehaviour>();
     types.Add<AbstractOrderRefereeView, OrderTacticView, OrderEfficiencyView>();
     types.Add<FireSupportOrderView, FocusOrderView, HoldOrderView, EmpOrderView, AgainOrderView, SoldierDeathView>();

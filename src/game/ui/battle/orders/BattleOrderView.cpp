@@ -41,9 +41,7 @@ constexpr int LAUNCH_LOCK = 4;
 void BattleOrderView::Describe(TypeBuilder<BattleOrderView>& type)
 {
     type.Field("_battleOrderButtonTemplate", &Self::_battleOrderButtonTemplate).Required();
-    type.Field("_playerNameText", &Self::_playerNameText);
     type.Field("_shadow", &Self::_shadow);
-    type.Field("_team", &Self::_team);
     type.Field("ordersEnabled", &Self::ordersEnabled);
     type.Field("blueButton0anchoredPosition", &Self::blueButton0anchoredPosition);
     type.Field("blueButton1anchoredPosition", &Self::blueButton1anchoredPosition);
@@ -119,14 +117,6 @@ void BattleOrderView::OnCustomDestroy()
         }
         BindOrder(_teamOrderConfigs[slot]->id, false);
     }
-}
-
-void BattleOrderView::OnEnvironmentAdded(int layerId)
-{
-    EnvironmentManager& worlds = EnvironmentManager::Instance();
-    worlds.environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
-    _isEnvironmentAwaited = false;
-    _environment = worlds.GetEnvironment(layerId);
 }
 
 void BattleOrderView::OnBattleStateChanged(BattleStateType state)
@@ -226,16 +216,6 @@ void BattleOrderView::OnTeamAnnihilated(std::string_view)
     }
 }
 
-void BattleOrderView::OnDisableOrder(int index, bool isDisabled)
-{
-    const int slot = index == 0 ? 0 : 1;
-    if (isDisabled) {
-        HideSlot(slot);
-    } else {
-        ShowSlot(slot);
-    }
-}
-
 void BattleOrderView::BuildButtons()
 {
     _idToIndex.Clear();
@@ -319,27 +299,6 @@ void BattleOrderView::HideSlot(int slot)
     }
 }
 
-bool BattleOrderView::IsSlotDisabled(int slot) const
-{
-    if (slot == 0) {
-        return _ordersModel->disableFirstOrder;
-    }
-    return slot == 1 && _ordersModel->disableSecondOrder;
-}
-
-void BattleOrderView::FillOpponentName()
-{
-    if (!_playerNameText) {
-        return;
-    }
-    const GameMode mode = teamDeploymentModel->CurrentBattleContext()->mode;
-    if (mode == GameMode::GUILD_PVP) {
-        _playerNameText->SetText(At(_guildModel->pvpMatchs, _guildModel->pvpMatchIndex)->UniqueName());
-    } else if (mode == GameMode::PVP) {
-        _playerNameText->SetText(At(_pvpModel->opponentMatchs, _pvpModel->OpponentMatchIndex())->UniqueName());
-    }
-}
-
 void BattleOrderView::SetNamePanelShown(bool isShown)
 {
     if (_playerNameText && _playerNameText->Owner().Parent()) {
@@ -348,18 +307,6 @@ void BattleOrderView::SetNamePanelShown(bool isShown)
     if (_shadow) {
         _shadow->SetActive(isShown);
     }
-}
-
-void BattleOrderView::BindOrder(uint32_t orderId, bool isBound)
-{
-    const Ref<Order> order = _ordersModel->FindOrder(_teamName, orderId);
-    if (!order) {
-        return;
-    }
-    order->lockUpdated.SetBound({this, &Self::OnOrderLockUpdated}, isBound);
-    order->stateChanged.SetBound({this, &Self::OnOrderStateChanged}, isBound);
-    order->timerTicked.SetBound({this, &Self::OnOrderTimerTicked}, isBound);
-    order->timerStopped.SetBound({this, &Self::OnOrderTimerStopped}, isBound);
 }
 
 void BattleOrderView::OnButtonPressed(BattleOrderButton& button, uint32_t)
@@ -530,21 +477,6 @@ void BattleOrderView::OnMainAgentChanged(std::string_view team, uint32_t)
     }
 }
 
-void BattleOrderView::StartSplashPause()
-{
-    _battlePauseService->PauseBattle(_splashDuration);
-    _battleModel->paused.SetBound({this, &Self::OnSplashPauseChanged}, true);
-}
-
-void BattleOrderView::OnSplashPauseChanged(bool isPaused)
-{
-    if (isPaused) {
-        return;
-    }
-    _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
-    ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::ACTIVE);
-}
-
 void BattleOrderView::StartTargetSelectionPause()
 {
     _battlePauseService->PauseBattle(0);
@@ -583,34 +515,6 @@ Task<> BattleOrderView::ShowSecondSlotLater()
     ShowSlot(1);
 }
 
-Task<> BattleOrderView::EmphasizeRedOrder()
-{
-    co_await Engine::WaitSeconds(_redOrderEmphasisDuration);
-    ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::ACTIVE);
-}
-
-Task<> BattleOrderView::RelaunchRedOrder()
-{
-    co_await Engine::WaitSeconds(_redOrderInitDelay);
-    for (const Ref<OrderConfig>& config : _teamOrderConfigs) {
-        const Ref<Order> order = _ordersModel->FindOrder(_teamName, config->id);
-        if (order && !order->IsLocked() && !_hasOrderPlaying) {
-            _hasOrderPlaying = true;
-            ChangeOrderState(config->id, OrderState::INIT);
-        }
-    }
-}
-
-void BattleOrderView::ChangeOrderState(uint32_t orderId, OrderState state) const
-{
-    Dispatch(New<OrderStateEvent>(OrderStateEvent::CHANGE_STATE, _teamName, orderId, state));
-}
-
-void BattleOrderView::LockOrder(uint32_t orderId, bool apply, int mask) const
-{
-    Dispatch(New<OrderBoolEvent>(OrderBoolEvent::ORDER_LOCK, _teamName, orderId, apply, mask));
-}
-
 void BattleOrderView::SendButtonEvent(const BattleOrderButton& button, std::string_view suffix) const
 {
     GameAccessor::Dispatch(SendSingleEventCommand{.eventName = button.Owner().name + std::string(suffix)});
@@ -622,28 +526,6 @@ BattleOrderButton* BattleOrderView::ButtonAt(int slot) const
         return nullptr;
     }
     return _battleOrderButtons[slot].Get();
-}
-
-int BattleOrderView::SlotOf(uint32_t orderId) const
-{
-    return _idToIndex.GetOr(orderId, -1);
-}
-
-uint32_t BattleOrderView::OtherOrderId(int slot) const
-{
-    const int other = slot == 0 ? 1 : 0;
-    return HasIndex(_teamOrderConfigs, other) ? _teamOrderConfigs[other]->id : OrdersModel::NO_ORDER;
-}
-
-bool BattleOrderView::IsBattleRunning() const
-{
-    return _battleModel->BattleState() == BattleStateType::BATTLE_RUNNING;
-}
-
-bool BattleOrderView::IsPvpBattle() const
-{
-    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
-    return context && context->IsPvp();
 }
 
 } // namespace Halberd

@@ -42,8 +42,6 @@ constexpr int LAUNCH_LOCK = 4;
 void LaunchOrderView::Describe(TypeBuilder<LaunchOrderView>& type)
 {
     type.Field("_launchOrderButtonTemplate", &Self::_launchOrderButtonTemplate).Required();
-    type.Field("_playerNameText", &Self::_playerNameText);
-    type.Field("_team", &Self::_team);
     type.Field("_button0LocalStartPosition", &Self::_button0LocalStartPosition);
     type.Field("_button1LocalStartPosition", &Self::_button1LocalStartPosition);
 }
@@ -104,14 +102,6 @@ void LaunchOrderView::OnCustomDestroy()
     }
 }
 
-void LaunchOrderView::OnEnvironmentAdded(int layerId)
-{
-    EnvironmentManager& worlds = EnvironmentManager::Instance();
-    worlds.environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
-    _isEnvironmentAwaited = false;
-    _environment = worlds.GetEnvironment(layerId);
-}
-
 void LaunchOrderView::OnBattleStateChanged(BattleStateType state)
 {
     const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
@@ -159,16 +149,6 @@ void LaunchOrderView::OnBattleStateChanged(BattleStateType state)
         break;
     default:
         break;
-    }
-}
-
-void LaunchOrderView::OnDisableOrder(int index, bool isDisabled)
-{
-    const int slot = index == 0 ? 0 : 1;
-    if (isDisabled) {
-        HideSlot(slot);
-    } else {
-        ShowSlot(slot);
     }
 }
 
@@ -258,44 +238,11 @@ void LaunchOrderView::HideSlot(int slot)
     button->Owner().SetActive(false);
 }
 
-bool LaunchOrderView::IsSlotDisabled(int slot) const
-{
-    if (slot == 0) {
-        return _ordersModel->disableFirstOrder;
-    }
-    return slot == 1 && _ordersModel->disableSecondOrder;
-}
-
 void LaunchOrderView::SetNamePanelShown(bool isShown)
 {
     if (_playerNameText && _playerNameText->Owner().Parent()) {
         _playerNameText->Owner().Parent()->SetActive(isShown);
     }
-}
-
-void LaunchOrderView::FillOpponentName()
-{
-    if (!_playerNameText) {
-        return;
-    }
-    const GameMode mode = teamDeploymentModel->CurrentBattleContext()->mode;
-    if (mode == GameMode::GUILD_PVP) {
-        _playerNameText->SetText(At(_guildModel->pvpMatchs, _guildModel->pvpMatchIndex)->UniqueName());
-    } else if (mode == GameMode::PVP) {
-        _playerNameText->SetText(At(_pvpModel->opponentMatchs, _pvpModel->OpponentMatchIndex())->UniqueName());
-    }
-}
-
-void LaunchOrderView::BindOrder(uint32_t orderId, bool isBound)
-{
-    const Ref<Order> order = _ordersModel->FindOrder(_teamName, orderId);
-    if (!order) {
-        return;
-    }
-    order->lockUpdated.SetBound({this, &Self::OnOrderLockUpdated}, isBound);
-    order->stateChanged.SetBound({this, &Self::OnOrderStateChanged}, isBound);
-    order->timerTicked.SetBound({this, &Self::OnOrderTimerTicked}, isBound);
-    order->timerStopped.SetBound({this, &Self::OnOrderTimerStopped}, isBound);
 }
 
 void LaunchOrderView::OnButtonPressed(LaunchOrderButton& button, uint32_t)
@@ -465,21 +412,6 @@ void LaunchOrderView::OnMainAgentChanged(std::string_view team, uint32_t)
     }
 }
 
-void LaunchOrderView::StartSplashPause()
-{
-    _battlePauseService->PauseBattle(_splashDuration);
-    _battleModel->paused.SetBound({this, &Self::OnSplashPauseChanged}, true);
-}
-
-void LaunchOrderView::OnSplashPauseChanged(bool isPaused)
-{
-    if (isPaused) {
-        return;
-    }
-    _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
-    ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::ACTIVE);
-}
-
 Task<> LaunchOrderView::PauseForTargetAtFrameEnd()
 {
     co_await EndOfFrame();
@@ -520,59 +452,9 @@ void LaunchOrderView::ReleaseTargetSelectionPause()
     _battlePauseService->ResumeBattle();
 }
 
-Task<> LaunchOrderView::EmphasizeRedOrder()
-{
-    co_await Engine::WaitSeconds(_redOrderEmphasisDuration);
-    ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::ACTIVE);
-}
-
-Task<> LaunchOrderView::RelaunchRedOrder()
-{
-    co_await Engine::WaitSeconds(_redOrderInitDelay);
-    for (const Ref<OrderConfig>& config : _teamOrderConfigs) {
-        const Ref<Order> order = _ordersModel->FindOrder(_teamName, config->id);
-        if (order && !order->IsLocked() && !_hasOrderPlaying) {
-            _hasOrderPlaying = true;
-            ChangeOrderState(config->id, OrderState::INIT);
-        }
-    }
-}
-
-void LaunchOrderView::ChangeOrderState(uint32_t orderId, OrderState state) const
-{
-    Dispatch(New<OrderStateEvent>(OrderStateEvent::CHANGE_STATE, _teamName, orderId, state));
-}
-
-void LaunchOrderView::LockOrder(uint32_t orderId, bool apply, int mask) const
-{
-    Dispatch(New<OrderBoolEvent>(OrderBoolEvent::ORDER_LOCK, _teamName, orderId, apply, mask));
-}
-
 LaunchOrderButton* LaunchOrderView::ButtonAt(int slot) const
 {
     return HasIndex(_launchOrderButtons, slot) ? _launchOrderButtons[slot].Get() : nullptr;
-}
-
-int LaunchOrderView::SlotOf(uint32_t orderId) const
-{
-    return _idToIndex.GetOr(orderId, -1);
-}
-
-uint32_t LaunchOrderView::OtherOrderId(int slot) const
-{
-    const int other = slot == 0 ? 1 : 0;
-    return HasIndex(_teamOrderConfigs, other) ? _teamOrderConfigs[other]->id : OrdersModel::NO_ORDER;
-}
-
-bool LaunchOrderView::IsBattleRunning() const
-{
-    return _battleModel->BattleState() == BattleStateType::BATTLE_RUNNING;
-}
-
-bool LaunchOrderView::IsPvpBattle() const
-{
-    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
-    return context && context->IsPvp();
 }
 
 } // namespace Halberd

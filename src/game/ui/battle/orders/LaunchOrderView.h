@@ -4,7 +4,7 @@
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/orders/OrderState.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/ui/battle/orders/AbstractOrderButtonsView.h"
 
 namespace Engine {
 class Template;
@@ -30,9 +30,9 @@ class TeamDeploymentModel;
 /// The orders of one side as launch buttons: the same rules as the battle order buttons, on buttons that slide into
 /// view as each wave starts and back as it ends, show the first rank's tactic while their order is launched, and flash
 /// when their cooldown is over. The player's side always builds its buttons; the opponent's, in PvP battles only.
-class LaunchOrderView final : public VantorComplientView
+class LaunchOrderView final : public AbstractOrderButtonsView
 {
-    DECLARE_TYPE(LaunchOrderView, VantorComplientView);
+    DECLARE_TYPE(LaunchOrderView, AbstractOrderButtonsView);
 
 public:
     static constexpr char TIMER_TACTIC[] = "LaunchOrderTactic";
@@ -51,76 +51,39 @@ private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
 
-    void OnEnvironmentAdded(int layerId);
     void OnBattleStateChanged(BattleStateType state);
-    void OnDisableOrder(int index, bool isDisabled);
     void BuildButtons();
     LaunchOrderButton& CreateButton(int slot);
     void MoveButtons(bool isIntoView);
-    void ShowSlot(int slot);
-    void HideSlot(int slot);
-    bool IsSlotDisabled(int slot) const;
+    void ShowSlot(int slot) override;
+    void HideSlot(int slot) override;
     void SetNamePanelShown(bool isShown);
-    void FillOpponentName();
-    void BindOrder(uint32_t orderId, bool isBound);
 
     void OnButtonPressed(LaunchOrderButton& button, uint32_t orderId);
     void OnButtonReleased(LaunchOrderButton& button, uint32_t orderId);
     void OnButtonClicked(LaunchOrderButton& button, uint32_t orderId);
-    void OnOrderStateChanged(const OrderConfig& config, OrderState state);
-    void OnOrderTimerTicked(const OrderConfig& config, Quillon::Timer& timer);
-    void OnOrderTimerStopped(const OrderConfig& config, Quillon::Timer& timer);
-    void OnOrderLockUpdated(const OrderConfig& config, bool isLocked);
+    void OnOrderStateChanged(const OrderConfig& config, OrderState state) override;
+    void OnOrderTimerTicked(const OrderConfig& config, Quillon::Timer& timer) override;
+    void OnOrderTimerStopped(const OrderConfig& config, Quillon::Timer& timer) override;
+    void OnOrderLockUpdated(const OrderConfig& config, bool isLocked) override;
     void OnMainAgentChanged(std::string_view team, uint32_t agentId);
     void OnTacticDisplayTimerStopped(Quillon::Timer& timer);
 
     void ShowTactics(LaunchOrderButton& button, const OrderConfig& config);
     void StartTacticDisplayTimer();
-    void StartSplashPause();
-    void OnSplashPauseChanged(bool isPaused);
     void StartTargetSelectionPause();
     void OnTargetSelectionPauseChanged(bool isPaused);
     void ReleaseTargetSelectionPause();
     Task<> PauseForTargetAtFrameEnd();
-    Task<> EmphasizeRedOrder();
-    Task<> RelaunchRedOrder();
 
-    void ChangeOrderState(uint32_t orderId, OrderState state) const;
-    void LockOrder(uint32_t orderId, bool apply, int mask) const;
     LaunchOrderButton* ButtonAt(int slot) const;
-    int SlotOf(uint32_t orderId) const;
-    uint32_t OtherOrderId(int slot) const;
-    bool IsBlue() const { return _team == TeamEnum::BLUE; }
-    bool IsBattleRunning() const;
-    bool IsPvpBattle() const;
 
     Ref<Engine::Template> _launchOrderButtonTemplate;
-    Handle<Engine::Text> _playerNameText;
-    TeamEnum _team = TeamEnum::BLUE;
     Vector3 _button0LocalStartPosition{96, 64, 0};
     Vector3 _button1LocalStartPosition{124, 64, 0};
 
     std::vector<Handle<LaunchOrderButton>> _launchOrderButtons;
-    std::vector<Ref<OrderConfig>> _teamOrderConfigs;
-    OrderedMap<uint32_t, int> _idToIndex;
     Ref<Quillon::Timer> _tacticDisplayTimer;
-
-    Handle<BattlePauseService> _battlePauseService;
-    Handle<OrdersModel> _ordersModel;
-    Handle<PvpModel> _pvpModel;
-    Handle<GuildModel> _guildModel;
-    Handle<BattleModel> _battleModel;
-    Handle<TeamDeploymentModel> teamDeploymentModel;
-    Handle<Quillon::Environment> _environment;
-    bool _isEnvironmentAwaited = false;
-
-    float _splashDuration = 0;
-    float _redOrderEmphasisDuration = 0;
-    float _redOrderInitDelay = 0;
-    std::string _teamName;
-    bool _hasOrderPlaying = false;
-    /// As on the battle order buttons: one source of the pause while the player picks a target.
-    bool _isTargetSelectionPauseHeld = false;
 };
 
 } // namespace Halberd
