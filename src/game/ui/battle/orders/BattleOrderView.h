@@ -1,32 +1,16 @@
 #pragma once
 
-#include "base/tasks/Task.h"
 #include "game/data/battle/BattleStateType.h"
-#include "game/data/orders/OrderState.h"
-#include "game/helpers/battle/TeamHelper.h"
 #include "game/ui/battle/orders/AbstractOrderButtonsView.h"
 
 namespace Engine {
 class Template;
-class Text;
 } // namespace Engine
-
-namespace Quillon {
-class Environment;
-class Timer;
-} // namespace Quillon
 
 namespace Halberd {
 
-class BattleModel;
 class BattleOrderButton;
-class BattlePauseService;
 class BattleSoldiersModel;
-class GuildModel;
-class OrderConfig;
-class OrdersModel;
-class PvpModel;
-class TeamDeploymentModel;
 
 /// One side's tactical orders as order buttons. The player's side launches its orders by tapping them; the view pauses
 /// the battle for an order's splash and while the player picks its target, fills the buttons with the cooldown and the

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "base/tasks/Task.h"
 #include "game/data/battle/BattleStateType.h"
-#include "game/data/orders/OrderState.h"
-#include "game/helpers/battle/TeamHelper.h"
 #include "game/ui/battle/orders/AbstractOrderButtonsView.h"
 
 namespace Engine {
 class Template;
-class Text;
 } // namespace Engine
-
-namespace Quillon {
-class Environment;
-class Timer;
-} // namespace Quillon
 
 namespace Halberd {
 
-class BattleModel;
-class BattlePauseService;
-class GuildModel;
 class LaunchOrderButton;
-class OrderConfig;
-class OrdersModel;
-class PvpModel;
-class TeamDeploymentModel;
 
 /// The orders of one side as launch buttons: the same rules as the battle order buttons, on buttons that slide into
 /// view as each wave starts and back as it ends, show the first rank's tactic while their order is launched, and flash
