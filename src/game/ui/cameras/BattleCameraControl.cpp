@@ -194,37 +194,15 @@ void BattleCameraView::UnbindOnBattlePause()
 
 void BattleCameraView::BindOrders()
 {
-    if (!_ordersModel) {
-        return;
-    }
-    if (const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(TeamHelper::BLUE)) {
-        for (const Ref<OrderConfig>& config : *configs) {
-            const Ref<Order> order = _ordersModel->FindOrder(TeamHelper::BLUE, config->id);
-            if (order && !Contains(_boundOrders, order)) {
-                order->stateChanged.SetBound({this, &Self::OnOrderStateChange}, true);
-                _boundOrders.push_back(order);
-            }
-        }
-    }
-    if (!_areManualAbilitySignalsBound) {
-        _areManualAbilitySignalsBound = true;
-        _ordersModel->manualAbilityCandidatesChanged.SetBound({this, &Self::ManualAbilityCandidatesChangedHandler},
-                                                              true);
-        _ordersModel->manualAbilityCompleted.SetBound({this, &Self::ManualAbilityCompletedHandler}, true);
-    }
+    _playerOrders.Bind(_ordersModel.Get(),
+                       {.orderStateChanged = {this, &Self::OnOrderStateChange},
+                        .manualAbilityCandidatesChanged = {this, &Self::ManualAbilityCandidatesChangedHandler},
+                        .manualAbilityCompleted = {this, &Self::ManualAbilityCompletedHandler}});
 }
 
 void BattleCameraView::UnbindOrders()
 {
-    for (const Ref<Order>& order : _boundOrders) {
-        order->stateChanged.Unbind({this, &Self::OnOrderStateChange});
-    }
-    _boundOrders.clear();
-    if (_areManualAbilitySignalsBound && _ordersModel) {
-        _ordersModel->manualAbilityCandidatesChanged.Unbind({this, &Self::ManualAbilityCandidatesChangedHandler});
-        _ordersModel->manualAbilityCompleted.Unbind({this, &Self::ManualAbilityCompletedHandler});
-    }
-    _areManualAbilitySignalsBound = false;
+    _playerOrders.Unbind();
 }
 
 void BattleCameraView::OnOrderStateChange(const OrderConfig&, OrderState state)

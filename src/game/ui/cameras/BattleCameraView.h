@@ -6,6 +6,7 @@
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/cameras/CameraRequests.h"
 #include "game/ui/cameras/BaseCameraView.h"
+#include "game/ui/cameras/PlayerOrdersListener.h"
 
 #include <optional>
 
@@ -29,7 +30,6 @@ class BattleCinematicService;
 class BattleModel;
 class BattlePauseService;
 class CameraIgnoreAgentModel;
-class Order;
 class OrderConfig;
 class OrdersModel;
 enum class OrderState;
@@ -259,8 +259,7 @@ private:
     int _shakeLoopCount = 0;
 
     // Order lift
-    std::vector<Ref<Order>> _boundOrders;
-    bool _areManualAbilitySignalsBound = false;
+    PlayerOrdersListener _playerOrders;
     bool _lockCameraUpdate = false;
     bool _playOrderEffect = false;
 

@@ -342,39 +342,15 @@ void BattleRigCameraView::UnbindAgents()
 
 void BattleRigCameraView::BindOnOrdersStateChange()
 {
-    if (!_ordersModel) {
-        return;
-    }
-    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(TeamHelper::BLUE);
-    if (!configs) {
-        return;
-    }
-    for (const Ref<OrderConfig>& config : *configs) {
-        const Ref<Order> order = _ordersModel->FindOrder(TeamHelper::BLUE, config->id);
-        if (order && !Contains(_boundOrders, order)) {
-            order->stateChanged.SetBound({this, &Self::OnOrderStateChange}, true);
-            _boundOrders.push_back(order);
-        }
-    }
-    if (!_areManualAbilitySignalsBound) {
-        _areManualAbilitySignalsBound = true;
-        _ordersModel->manualAbilityCandidatesChanged.SetBound({this, &Self::ManualAbilityCandidatesChangedHandler},
-                                                              true);
-        _ordersModel->manualAbilityCompleted.SetBound({this, &Self::ManualAbilityCompletedHandler}, true);
-    }
+    _playerOrders.Bind(_ordersModel.Get(),
+                       {.orderStateChanged = {this, &Self::OnOrderStateChange},
+                        .manualAbilityCandidatesChanged = {this, &Self::ManualAbilityCandidatesChangedHandler},
+                        .manualAbilityCompleted = {this, &Self::ManualAbilityCompletedHandler}});
 }
 
 void BattleRigCameraView::UnbindOnOrdersStateChange()
 {
-    for (const Ref<Order>& order : _boundOrders) {
-        order->stateChanged.Unbind({this, &Self::OnOrderStateChange});
-    }
-    _boundOrders.clear();
-    if (_areManualAbilitySignalsBound && _ordersModel) {
-        _ordersModel->manualAbilityCandidatesChanged.Unbind({this, &Self::ManualAbilityCandidatesChangedHandler});
-        _ordersModel->manualAbilityCompleted.Unbind({this, &Self::ManualAbilityCompletedHandler});
-    }
-    _areManualAbilitySignalsBound = false;
+    _playerOrders.Unbind();
 }
 
 void BattleRigCameraView::OnOrderStateChange(const OrderConfig&, OrderState state)

@@ -7,6 +7,7 @@
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/cameras/CameraRequests.h"
 #include "game/ui/cameras/BaseCameraView.h"
+#include "game/ui/cameras/PlayerOrdersListener.h"
 
 #include <optional>
 
@@ -39,7 +40,6 @@ class BattleModel;
 class BattlePauseService;
 class BattleSoldiersModel;
 class CameraIgnoreAgentModel;
-class Order;
 class OrderConfig;
 class OrdersModel;
 class PlayerSessionModel;
@@ -229,8 +229,7 @@ private:
     Handle<Quillon::Environment> _environment;
     bool _isEnvironmentAwaited = false;
     bool _isBattleFollowed = false;
-    std::vector<Ref<Order>> _boundOrders;
-    bool _areManualAbilitySignalsBound = false;
+    PlayerOrdersListener _playerOrders;
 };
 
 } // namespace Halberd

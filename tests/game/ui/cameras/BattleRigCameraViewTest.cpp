@@ -8,6 +8,10 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/cameras/CameraModel.h"
+#include "game/data/orders/Order.h"
+#include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/orders/OrdersModel.h"
+#include "game/helpers/battle/TeamHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "support/game/ArenaBattleTest.h"
 
@@ -190,6 +194,34 @@ TEST_F(BattleRigCameraViewTest, TheOrdersPauseGoesBackOnceWhicheverWayItsCinemat
         EXPECT_FALSE(battle.IsPaused());
         EXPECT_EQ(Get<CameraModel>().ActiveCameraKind(), CameraKind::BATTLE);
     }
+}
+
+TEST_F(BattleRigCameraViewTest, TheMainCameraRisesWhileTheOrdersLookForATargetUntilTheBattleEnds)
+{
+    ASSERT_TRUE(rig);
+    OrdersModel& orders = Get<OrdersModel>();
+    const OrdersConfigModel& configs = *GameAccessor::GetModel<OrdersConfigModel>();
+    const std::vector<uint32_t> ids = {configs.ordersById.Keys().at(0)};
+    orders.SetOrdersSelection(configs, TeamHelper::BLUE, ids);
+    const Ref<Order> order = orders.FindOrder(TeamHelper::BLUE, ids.at(0));
+    ASSERT_TRUE(order);
+    StartFight();
+    const auto& dolly = *rig->Owner().Find("Rig/Main")->GetComponent<Engine::TrackedDolly>();
+    const Vector3 lifted = Math::UP * 7.0f;
+
+    orders.SetOrderState(order, OrderState::INIT);
+    EXPECT_EQ(dolly.pathOffset, lifted);
+    orders.SetOrderState(order, OrderState::READY);
+    EXPECT_EQ(dolly.pathOffset, Vector3(0));
+    orders.manualAbilityCandidatesChanged.Execute(nullptr);
+    EXPECT_EQ(dolly.pathOffset, lifted);
+    orders.manualAbilityCompleted.Execute(true);
+    EXPECT_EQ(dolly.pathOffset, Vector3(0));
+
+    Enter(BattleStateType::BATTLE_END);
+    orders.SetOrderState(order, OrderState::INIT);
+    orders.manualAbilityCandidatesChanged.Execute(nullptr);
+    EXPECT_EQ(dolly.pathOffset, Vector3(0)) << "the rig no longer listens";
 }
 
 } // namespace
