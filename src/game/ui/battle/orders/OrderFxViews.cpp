@@ -8,12 +8,14 @@
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Timer.h"
 #include "base/containers/Lists.h"
+#include "base/text/Unicode.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
+#include "framework/logging/SharedConditionalLogger.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
@@ -42,6 +44,16 @@ template <class Effect>
 Effect* EffectOf(const InGameFxCollection* collection, FxType type)
 {
     return collection ? Cast<Effect>(collection->GetFxBehaviourByType(type)) : nullptr;
+}
+
+/// How the order logs call a soldier: its body's name in capitals, or its id when it has no body.
+std::string LogName(const Quillon::Environment* world, Quillon::AgentId agentId)
+{
+    const Ref<Agent> agent = world ? world->GetAgentById(agentId) : nullptr;
+    if (!agent || !agent->HasBody() || agent->actor->sceneObject->name.empty()) {
+        return std::to_string(agentId);
+    }
+    return Unicode::ToUpper(agent->actor->sceneObject->name);
 }
 
 template <class View>
@@ -77,6 +89,21 @@ int RaiseSteppedLevel(int level, float value, int keyCount)
 void FireSupportOrderView::Describe(TypeBuilder<FireSupportOrderView>& type)
 {
     type.Field("_scalingCurve", &Self::_scalingCurve).Required();
+}
+
+std::string FireSupportOrderView::ScalingResultText() const
+{
+    std::string text;
+    for (const auto& [agentId, data] : _agentIdToScalingData) {
+        text += fmt::format("FIRE SUPPORT; DAMAGE INFLICTED TO {}= {}\n", LogName(_environment.Get(), agentId),
+                            data.totalDamage);
+    }
+    return text;
+}
+
+void FireSupportOrderView::ConditionalLogScalingResult() const
+{
+    LOG_TOPIC(LogOrders, "{}", ScalingResultText());
 }
 
 bool FireSupportOrderView::IsFireSupportAgent(Quillon::AgentId agentId) const
@@ -205,6 +232,7 @@ void FireSupportOrderView::OnTargetHealthChanged(HealthModule& health)
     for (const ScalingData& data : _agentIdToScalingData.Values()) {
         total += data.totalDamage;
     }
+    ConditionalLogScalingResult();
     auto* effect = EffectOf<FireSupportDurationFxBehaviour>(_fxCollection.Get(), ORDER_FIRE_SUPPORT_DURATION);
     if (effect) {
         effect->SetFireSupportThreshold(
@@ -280,6 +308,7 @@ void FocusOrderView::OnFocusedActivated(OrderFxModule& module, bool active)
         ReleaseFxBehaviour(FxType::ORDER_FOCUSED_IMPACT_01);
         return;
     }
+    LogPreviousAgent(module.owner->id);
     _agentIdToScalingData.Set(module.owner->id, {.baseHp = health->Health(), .totalDamage = 0});
     health->healthChanged.SetBound({this, &Self::OnHealthChanged}, true);
     health->killed.SetBound({this, &Self::OnKilled}, true);
@@ -301,8 +330,22 @@ void FocusOrderView::OnHealthChanged(HealthModule& health)
         // A soldier focused at no health has no share to lose.
         const float ratio = data->baseHp > 0 ? damage / data->baseHp : 0;
         effect->SetFocusThreshold(RaiseThreeStepLevel(effect->FocusThreshold(), _scalingCurve.Evaluate(ratio)));
+        ConditionalLogFocusDamage(*health.owner, damage, ratio, effect->FocusThreshold());
     }
     data->totalDamage = damage;
+}
+
+void FocusOrderView::LogPreviousAgent(Quillon::AgentId agentId) const
+{
+    const ScalingData* previous = _agentIdToScalingData.Find(agentId);
+    LOG_TOPIC(LogOrders, "FOCUS; PREVIOUS AGENT {} {}", LogName(_environment.Get(), agentId),
+              previous ? fmt::format("TOOK {} OF {}", previous->totalDamage, previous->baseHp) : "WAS NEVER FOCUSED");
+}
+
+void FocusOrderView::ConditionalLogFocusDamage(const Agent& agent, float totalDamage, float ratio, int level) const
+{
+    LOG_TOPIC(LogOrders, "FOCUS; DAMAGE INFLICTED TO {}= {} ({} OF ITS HEALTH), LEVEL {}",
+              LogName(_environment.Get(), agent.id), totalDamage, ratio, level);
 }
 
 void FocusOrderView::OnKilled(HealthModule& health)

@@ -46,6 +46,9 @@ public:
 
     bool IsFireSupportAgent(Quillon::AgentId agentId) const;
 
+    /// The damage that fire support has dealt so far to each enemy, a line per soldier.
+    std::string ScalingResultText() const;
+
 private:
     struct ScalingData
     {
@@ -65,6 +68,7 @@ private:
     void StartFireSupportDuration();
     void OnTargetHealthChanged(HealthModule& health);
     void ClearAllAgents();
+    void ConditionalLogScalingResult() const;
 
     Curve _scalingCurve;
     Handle<Quillon::Agent> _mainAgent;
@@ -100,6 +104,8 @@ private:
     void OnFocusedActivated(OrderFxModule& module, bool active);
     void OnHealthChanged(HealthModule& health);
     void OnKilled(HealthModule& health);
+    void LogPreviousAgent(Quillon::AgentId agentId) const;
+    void ConditionalLogFocusDamage(const Quillon::Agent& agent, float totalDamage, float ratio, int level) const;
 
     Curve _scalingCurve;
     OrderedMap<Quillon::AgentId, ScalingData> _agentIdToScalingData;

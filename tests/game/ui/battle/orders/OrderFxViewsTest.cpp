@@ -125,5 +125,24 @@ TEST_F(OrderFxViewsTest, FireSupportStartsFromThePositionsOfItsOwnActivation)
     EXPECT_EQ(strips->AssistingPositions()->items.size(), 1u);
 }
 
+TEST_F(OrderFxViewsTest, FireSupportCountsOnlyTheDamageOfItsOwnSoldiersAndNamesEachEnemyInItsLog)
+{
+    // A blue soldier who joins after the views calls fire support alone; the red one takes a heal, two hits from
+    // elsewhere and two of his.
+    Agent& caller = Enlist({.name = "Brannock", .position = {3, 0, -4}});
+    RunFrames(3);
+    OrderFxModule& order = *caller.GetModule<OrderFxModule>();
+    order.fireSupportActivated.Execute(order, true);
+    RunFrames(2);
+    HealthModule& health = *red->GetModule<HealthModule>();
+    health.DeltaHealth(-40, HealthModule::NO_AGENT, "Red", false, 0);
+    health.DeltaHealth(-40, blue->id, "Blue", false, 0);
+    health.DeltaHealth(25, caller.id, "Blue", false, 0);
+    EXPECT_EQ(fireSupport->ScalingResultText(), "");
+    health.DeltaHealth(-30, caller.id, "Blue", false, 0);
+    health.DeltaHealth(-20, caller.id, "Blue", false, 0);
+    EXPECT_EQ(fireSupport->ScalingResultText(), "FIRE SUPPORT; DAMAGE INFLICTED TO PICKET= 50\n");
+}
+
 } // namespace
 } // namespace Testing
