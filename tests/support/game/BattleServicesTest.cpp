@@ -12,8 +12,13 @@
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/DisposeBattleCommand.h"
 #include "game/battle/services/HB_FxService.h"
+#include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
@@ -108,6 +113,18 @@ void BattleServicesTest::MountEveryBody()
 BattleServicesTest::~BattleServicesTest()
 {
     Quillon::EnvironmentManager::Instance().Dispose();
+}
+
+void BattleServicesTest::ChooseFirstMission()
+{
+    const CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
+    const auto& [missionId, mission] = *campaigns.missionsById.begin();
+    const ChapterConfig& chapter = *campaigns.chaptersById.At(campaigns.chapterIdsByMissionId.At(missionId));
+    Get<TeamDeploymentModel>().AddBattleContext(
+        New<BattleContext>(GameMode::CAMPAIGN, missionId, chapter.id, chapter.campaignId));
+    const Ref<BattleConfig> battle = Get<BattlesConfigModel>().battlesById.At(mission->battleId);
+    Get<BattleModel>().SetCurrentConfig(battle);
+    Get<BattleModel>().waveCount = static_cast<int>(battle->waves.size());
 }
 
 void BattleServicesTest::Pick(std::string_view name)

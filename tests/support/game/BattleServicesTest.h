@@ -19,6 +19,9 @@ protected:
     /// Every soldier of the configuration gets a body, weapons and animation overrides.
     void MountEveryBody();
 
+    /// The campaign's first mission, chosen as the deployment would: its waves bring the enemies.
+    static void ChooseFirstMission();
+
     /// The player picks the soldier, by the name that the tables use.
     void Pick(std::string_view name);
 

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/StatusModule.h"
@@ -41,6 +42,7 @@
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsView.h"
 #include "game/ui/battle/touch/SoldierSelectionBehaviour.h"
+#include "game/ui/deployment/grid/ThreatLineWidget.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/TestPaths.h"
 #include "support/game/BattleServicesTest.h"
@@ -59,8 +61,12 @@ using Quillon::SmartObject;
 class SoldierControlsTest : public BattleServicesTest
 {
 protected:
-    SoldierControlsTest() : BattleServicesTest(false)
+    /// With enemies, the first mission's first wave comes too.
+    explicit SoldierControlsTest(bool withEnemies = false) : BattleServicesTest(false)
     {
+        if (withEnemies) {
+            ChooseFirstMission();
+        }
         Pick("Okoro");
         Pick("Haddad");
         EXPECT_TRUE(SpawnWave());
@@ -234,6 +240,57 @@ TEST_F(SoldierControlsTest, AFingerOverASpotLightsItAndSwellsTheGhostUnlessTheSp
     RunFrames(6);
     EXPECT_FALSE(point.Owner().Find("Highlight")->IsActiveSelf());
     EXPECT_FALSE(controls.isOnTarget);
+    EndDrag(nullptr);
+}
+
+/// The same against the first wave's enemies, seen by a camera above the player's grid, with a screen canvas for the
+/// spots' lines.
+class MovePointThreatTest : public SoldierControlsTest
+{
+protected:
+    MovePointThreatTest() : SoldierControlsTest(true)
+    {
+        SceneObject& eye = SceneObject::Create("Camera");
+        eye.transform.SetPosition({3, 11, -17});
+        eye.transform.SetEulerAngles({38, 0, 0});
+        eye.AddComponent<Engine::Camera>().isMain = true;
+        hud = &SceneObject::Create("HUD").AddComponent<Engine::Canvas>();
+    }
+
+    Handle<Engine::Canvas> hud;
+};
+
+TEST_F(MovePointThreatTest, ASpotUnderTheFingerDrawsALineToEachEnemyThatWouldAimAtItUntilThatEnemyLeaves)
+{
+    const BattleSoldiersModel::Soldiers enemies = Get<BattleSoldiersModel>().RedTeam();
+    ASSERT_GE(enemies.size(), 2u);
+    BeginDrag();
+    // The first enemy stands just before spot 4, the second just before Haddad, far off the spot.
+    const auto place = [](const SoldierAgent& soldier, Vector3 position) {
+        soldier.Actor()->transform.SetPosition(position);
+        soldier.quilAgent->actor->position = position;
+    };
+    place(*Get<BattleSoldiersModel>().BlueTeam()[1], {6, 0, -9});
+    place(*enemies[0], {3, 0, -2});
+    place(*enemies[1], {6, 0, -8.5f});
+    auto& point = SpotMarker(4)->RequireComponent<MovePointBehaviour>();
+    point.SetAgents(*world, *Okoro().quilAgent, hud.Get());
+
+    point.OnPointerEnter({});
+    ASSERT_EQ(point.ThreatenedBy().size(), 1u);
+    EXPECT_EQ(point.ThreatenedBy()[0].Get(), enemies[0].Get());
+    RunFrames(1);
+    EXPECT_EQ(Global<Scenes>().FindComponents<ThreatLineWidget>().size(), 1u);
+
+    Get<BattleSoldiersModel>().RemoveAgent(*enemies[0]->quilAgent);
+    RunFrames(1);
+    EXPECT_TRUE(point.ThreatenedBy().empty()) << "the line leaves with its enemy";
+    EXPECT_TRUE(Global<Scenes>().FindComponents<ThreatLineWidget>().empty());
+
+    point.OnPointerEnter({});
+    point.OnPointerExit({});
+    RunFrames(1);
+    EXPECT_TRUE(Global<Scenes>().FindComponents<ThreatLineWidget>().empty());
     EndDrag(nullptr);
 }
 

@@ -45,19 +45,6 @@ protected:
         RunFrames(1);
     }
 
-    /// The campaign's first mission, chosen as the deployment would.
-    static void ChooseFirstMission()
-    {
-        const CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
-        const auto& [missionId, mission] = *campaigns.missionsById.begin();
-        const ChapterConfig& chapter = *campaigns.chaptersById.At(campaigns.chapterIdsByMissionId.At(missionId));
-        Get<TeamDeploymentModel>().AddBattleContext(
-            New<BattleContext>(GameMode::CAMPAIGN, missionId, chapter.id, chapter.campaignId));
-        const Ref<BattleConfig> battle = Get<BattlesConfigModel>().battlesById.At(mission->battleId);
-        Get<BattleModel>().SetCurrentConfig(battle);
-        Get<BattleModel>().waveCount = static_cast<int>(battle->waves.size());
-    }
-
     SoldierInfoView& Info(size_t index) const
     {
         return *canvases.at(index)->GetComponentInChildren<SoldierInfoView>(Inactive::INCLUDE);

@@ -1,7 +1,10 @@
 #include "game/ui/battle/touch/MovePointBehaviour.h"
 
+#include "ai/nodes/trees/BattleGridHelper.h"
+#include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
+#include "base/log/Console.h"
 #include "base/text/Numbers.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/render/scene/Camera.h"
@@ -18,6 +21,7 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/battle/CoverInfoWidget.h"
+#include "game/ui/deployment/grid/ThreatLineWidget.h"
 
 namespace Halberd {
 
@@ -27,6 +31,7 @@ void MovePointBehaviour::Describe(TypeBuilder<MovePointBehaviour>& type)
     type.Field("highlight", &Self::_highlight);
     type.Field("targetingSprite", &Self::targetingSprite);
     type.Field("bonusLabelTemplate", &Self::_bonusLabelTemplate);
+    type.Field("threatLineTemplate", &Self::_threatLineTemplate);
 }
 
 void MovePointBehaviour::SetAgents(Quillon::Environment& world, Quillon::Agent& selectedAgent,
@@ -110,9 +115,78 @@ void MovePointBehaviour::ToggleHover(bool isHover)
     if (_bonusWidget) {
         _bonusWidget->PlayHoverMotion(isHover);
     }
-    if (!isHover && targetingSprite) {
+    if (isHover) {
+        DrawThreatLines();
+    } else {
+        RemoveThreatLines();
+    }
+}
+
+/// A line goes to each living enemy whose first target, among the squad but the dragged soldier, would be this spot.
+void MovePointBehaviour::DrawThreatLines()
+{
+    if (!battleSoldiersModel || !soldierAgent) {
+        return;
+    }
+    Quillon::AgentList squad;
+    for (const Ref<SoldierAgent>& soldier : battleSoldiersModel->BlueTeam()) {
+        if (soldier->quilAgent) {
+            squad.push_back(soldier->quilAgent);
+        }
+    }
+    for (const Ref<SoldierAgent>& enemy : BattleSoldiersModel::Soldiers(battleSoldiersModel->RedTeam())) {
+        if (!enemy->IsAlive() || !enemy->quilAgent->HasBody() || agentToLineRenderer.Contains(enemy->Id())) {
+            continue;
+        }
+        const std::vector<Handle<SceneObject>> targets = Quillon::BattleGridHelper::GetTargetAgentsObjectForPosition(
+            squad, enemy->quilAgent->actor->position, soldierAgent->quilAgent.Get(), &Owner());
+        if (!targets.empty() && targets.front() == &Owner()) {
+            DrawThreatLine(*enemy);
+        }
+    }
+}
+
+void MovePointBehaviour::DrawThreatLine(SoldierAgent& enemy)
+{
+    if (!_threatLineTemplate) {
+        Console::Error(MISSING_THREAT_LINE);
+        return;
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera || !soldiersCanvasTransform) {
+        return;
+    }
+    const Vector3 spot = camera->WorldToScreenPoint(Owner().transform.Position());
+    const Vector3 attacker = camera->WorldToScreenPoint(enemy.quilAgent->actor->position + Math::UP * ENEMY_AIM_HEIGHT);
+    SceneObject& line = Instantiate(*_threatLineTemplate, soldiersCanvasTransform.Get());
+    ThreatLineWidget& widget = line.RequireComponent<ThreatLineWidget>();
+    widget.SetCanvasScale(soldiersCanvasScale);
+    widget.SetPointA(spot, false);
+    widget.SetPointB(attacker, true);
+    widget.SetIconVisibility(false);
+    agentToLineRenderer.Set(enemy.Id(), {.enemy = &enemy, .line = &line});
+}
+
+void MovePointBehaviour::RemoveThreatLines()
+{
+    for (const ThreatLine& threat : agentToLineRenderer.Values()) {
+        if (threat.line) {
+            threat.line->Destroy();
+        }
+    }
+    agentToLineRenderer.Clear();
+    if (targetingSprite) {
         targetingSprite->SetActive(false);
     }
+}
+
+std::vector<Handle<SoldierAgent>> MovePointBehaviour::ThreatenedBy() const
+{
+    std::vector<Handle<SoldierAgent>> enemies;
+    for (const ThreatLine& threat : agentToLineRenderer.Values()) {
+        enemies.push_back(threat.enemy);
+    }
+    return enemies;
 }
 
 void MovePointBehaviour::OnPointerEnter(const Engine::PointerEvent&)
@@ -144,18 +218,24 @@ void MovePointBehaviour::OnPointerUp(const Engine::PointerEvent&)
     _isSelected = true;
 }
 
-void MovePointBehaviour::OnAgentRemoved(SoldierAgent&)
+void MovePointBehaviour::OnAgentRemoved(SoldierAgent& soldier)
 {
-    if (targetingSprite) {
+    const ThreatLine* threat = agentToLineRenderer.Find(soldier.Id());
+    if (!threat) {
+        return;
+    }
+    if (threat->line) {
+        threat->line->Destroy();
+    }
+    agentToLineRenderer.Remove(soldier.Id());
+    if (agentToLineRenderer.IsEmpty() && targetingSprite) {
         targetingSprite->SetActive(false);
     }
 }
 
 void MovePointBehaviour::OnDisable()
 {
-    if (targetingSprite) {
-        targetingSprite->SetActive(false);
-    }
+    RemoveThreatLines();
     if (_bonusWidget) {
         _bonusWidget->Owner().Destroy();
         _bonusWidget = nullptr;
