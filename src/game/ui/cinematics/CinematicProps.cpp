@@ -108,4 +108,22 @@ void CameraBlendingClipBehaviour::ProcessFrame(float)
     }
 }
 
+void SoldierCanvasClipAsset::Describe(TypeBuilder<SoldierCanvasClipAsset>& type)
+{
+    type.Field("showUI", &Self::showUI);
+    type.Field("showBossUI", &Self::showBossUI);
+}
+
+Ref<Engine::TimelineBehaviour> SoldierCanvasClipAsset::BeginOn(SceneObject& object) const
+{
+    return New<SoldierCanvasClipBehaviour>(object.GetComponent<CinematicTimelineView>(), showUI, showBossUI);
+}
+
+void SoldierCanvasClipBehaviour::ProcessFrame(float)
+{
+    if (clipDirectorView) {
+        clipDirectorView->ShowUI(showUI, showBossUI);
+    }
+}
+
 } // namespace Halberd

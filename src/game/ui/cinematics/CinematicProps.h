@@ -78,4 +78,37 @@ public:
     bool blendCut = false;
 };
 
+/// A timeline clip that, while it plays, shows or hides the soldiers' canvases and the boss panel as an action camera
+/// does.
+class SoldierCanvasClipAsset final : public Engine::TargetedTimelineClip
+{
+    DECLARE_TYPE(SoldierCanvasClipAsset, TargetedTimelineClip);
+
+public:
+    static void Describe(TypeBuilder<SoldierCanvasClipAsset>& type);
+
+    bool showUI = true;
+    bool showBossUI = true;
+
+private:
+    Ref<Engine::TimelineBehaviour> BeginOn(SceneObject& object) const override;
+};
+
+/// One play of a soldier canvas clip.
+class SoldierCanvasClipBehaviour final : public Engine::TimelineBehaviour
+{
+public:
+    SoldierCanvasClipBehaviour(Handle<CinematicTimelineView> clipDirectorView, bool showUI, bool showBossUI)
+        : clipDirectorView(clipDirectorView), showUI(showUI), showBossUI(showBossUI)
+    {
+    }
+
+    void ProcessFrame(float seconds) override;
+
+    /// The target's timeline bridge, or none.
+    Handle<CinematicTimelineView> clipDirectorView;
+    bool showUI = true;
+    bool showBossUI = true;
+};
+
 } // namespace Halberd

@@ -21,7 +21,7 @@ void RegisterCinematicViewTypes(TypeRegistry& types)
     types.Add<AbstractSoldierCinematicView, SoldierCinematicCanvasView, SoldierAbilityCinematicView,
               SoldierBossEntryCinematicView>();
     types.Add<AbstractDuelSoldierView, LastEnemyDeathDuelSoldierView>();
-    types.Add<SoldierIntroCinematicView, CinematicPropsBehaviour, CameraBlendingClipAsset>();
+    types.Add<SoldierIntroCinematicView, CinematicPropsBehaviour, CameraBlendingClipAsset, SoldierCanvasClipAsset>();
 }
 
 } // namespace Halberd

@@ -146,10 +146,10 @@ void SoldierCanvasesView::OnSoldierDeployStart(Quillon::ArchetypeModule& module)
         return;
     }
     SceneObject& canvas = (*record)->SoldierCanvasComponent->Owner();
-    if (auto* numbers = canvas.GetComponentInChildren<SoldierDamageBehaviour>(Inactive::INCLUDE)) {
+    canvas.SetActive(true);
+    for (SoldierDamageBehaviour* numbers : canvas.GetComponentsInChildren<SoldierDamageBehaviour>(Inactive::INCLUDE)) {
         numbers->ResetText();
     }
-    (*record)->SoldierCanvasComponent->ShowCanvas();
 }
 
 void SoldierCanvasesView::DestroyCanvas(SoldierAgent& agent)
