@@ -83,6 +83,21 @@ TEST_F(HealthBarBehaviourTest, DamageWaitsThenDrainsAndBurstsOnlyOnALargeShare)
     EXPECT_EQ(Ends(), (std::array<float, 4>{0, 0, 0, 0}));
 }
 
+TEST_F(HealthBarBehaviourTest, ABurstShakesTheAbilityGaugeBesideTheBarAndPutsItBackWhenTheDamageHasDrained)
+{
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    SceneObject& gauge = Instantiate(*Resources::Require<Template>("UI/Battle/AbilityGauge"), &canvas);
+    gauge.transform.SetLocalPosition({0, 30, 0});
+    object.SetParent(&canvas);
+    bar.Damage(-40);
+    RunFrames(3);
+    ASSERT_TRUE(bar.bursted);
+    EXPECT_NE(gauge.transform.LocalPosition(), Vector3(0, 30, 0)) << "the gauge shakes with the bar";
+    RunSeconds(4);
+    EXPECT_FALSE(bar.bursted);
+    EXPECT_EQ(gauge.transform.LocalPosition(), Vector3(0, 30, 0));
+}
+
 TEST_F(HealthBarBehaviourTest, AHealFirstUndoesDamageAndNeverExceedsTheMaximum)
 {
     bar.Heal(20);

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/presentation/materials/ShaderModel.h"
+#include "game/ui/battle/abilities/SoldierAbilityGaugeBehaviour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +237,13 @@ void SoldierHealthBarBehaviour::StepPendingDamage(float deltaTime)
     }
     const float share = damage / hpMax;
     if (!bursted && share >= burstThreshold) {
+        SceneObject* parent = Owner().Parent();
+        if (!gaugeBehaviour && parent) {
+            gaugeBehaviour = parent->GetComponentInChildren<SoldierAbilityGaugeBehaviour>(Inactive::INCLUDE);
+            if (gaugeBehaviour) {
+                gaugePosition = gaugeBehaviour->Owner().transform.LocalPosition();
+            }
+        }
         if (burstFxImage) {
             const float scale = burstFxStartingScaleCurve.Evaluate(share);
             burstFxImage->GetTransform().SetLocalScale(Vector3(scale));
@@ -264,7 +272,10 @@ void SoldierHealthBarBehaviour::StepDamageTrail(float deltaTime)
     }
     animatedDamage = AtLeastZero(animatedDamage - deltaTime * damageAnimationSpeed);
     if (animatedDamage == 0) {
-        // The bar keeps the offset of its last shaken frame.
+        // The bar keeps the offset of its last shaken frame; the gauge goes back to its place.
+        if (gaugeBehaviour) {
+            gaugeBehaviour->Owner().transform.SetLocalPosition(gaugePosition);
+        }
         SetImageActive(burstFxImage, false);
         SetImageActive(damageFxImage, false);
         bursted = false;
@@ -294,6 +305,9 @@ void SoldierHealthBarBehaviour::Shake(float deltaTime)
     const float amplitude = AtLeastZero((1 - shakingElapsedTime) * 5);
     const Vector3 offset{0, std::sin(shakingElapsedTime * 1000) * amplitude, 0};
     GetTransform().SetLocalPosition(position + offset);
+    if (gaugeBehaviour) {
+        gaugeBehaviour->Owner().transform.SetLocalPosition(gaugePosition + offset);
+    }
     shakingElapsedTime += deltaTime;
 }
 

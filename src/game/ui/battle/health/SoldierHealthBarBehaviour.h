@@ -11,6 +11,8 @@ class RectTransform;
 
 namespace Halberd {
 
+class SoldierAbilityGaugeBehaviour;
+
 /// Four layers drawn from one left edge: health, pending heal, shield and pending damage, each as long as the sum of
 /// the layers up to it over the bar's maximum. A heal waits, then fills the health in whole points; damage waits, then
 /// drains; a lost shield drains as a trail. A hit that takes a large share at once makes the bar burst and shake.
@@ -77,6 +79,9 @@ public:
     bool bursted = false;
     /// The bar's resting place; the shake moves it around that.
     Vector3 position{0};
+    /// The ability gauge beside the bar, found at the first burst, which shakes with it; and its resting place.
+    Handle<SoldierAbilityGaugeBehaviour> gaugeBehaviour;
+    Vector3 gaugePosition{0};
     Handle<Engine::RectTransform> rectTransform;
 
 private:

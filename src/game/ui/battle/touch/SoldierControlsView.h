@@ -43,8 +43,6 @@ class SoldierControlsView final : public AbstractSoldierView
     DECLARE_TYPE(SoldierControlsView, AbstractSoldierView);
 
 public:
-    /// Rows per line of the deployment grid.
-    static constexpr int SQUARE_GRID_EDGE_SIZE = 3;
     /// Seconds after the move command at which the soldier takes its spot, and after which the spots go.
     static constexpr float DELAY_COVER = 0.1f;
     static constexpr float DELAY_DESTROY = 0.2f;
