@@ -243,17 +243,23 @@ TEST_F(SoldierControlsTest, AFingerOverASpotLightsItAndSwellsTheGhostUnlessTheSp
     EndDrag(nullptr);
 }
 
-/// The same against the first wave's enemies, seen by a camera above the player's grid, with a screen canvas for the
-/// spots' lines.
+/// The same against the first wave's enemies, filmed from above the player's grid, with a screen canvas for the
+/// spots' lines. The picture is kept as "pictures/battle-hud-threat-lines.png".
 class MovePointThreatTest : public SoldierControlsTest
 {
 protected:
     MovePointThreatTest() : SoldierControlsTest(true)
     {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        SceneObject::Create("Sun").AddComponent<Engine::Light>().Owner().transform.SetEulerAngles({50, -30, 0});
         SceneObject& eye = SceneObject::Create("Camera");
         eye.transform.SetPosition({3, 11, -17});
         eye.transform.SetEulerAngles({38, 0, 0});
-        eye.AddComponent<Engine::Camera>().isMain = true;
+        auto& camera = eye.AddComponent<Engine::Camera>();
+        camera.isMain = true;
+        camera.fieldOfView = 40;
+        camera.clear = Engine::CameraClear::SOLID_COLOR;
+        camera.backgroundColor = Color::FromHex(0x5A6470);
         hud = &SceneObject::Create("HUD").AddComponent<Engine::Canvas>();
     }
 
@@ -265,13 +271,13 @@ TEST_F(MovePointThreatTest, ASpotUnderTheFingerDrawsALineToEachEnemyThatWouldAim
     const BattleSoldiersModel::Soldiers enemies = Get<BattleSoldiersModel>().RedTeam();
     ASSERT_GE(enemies.size(), 2u);
     BeginDrag();
-    // The first enemy stands just before spot 4, the second just before Haddad, far off the spot.
+    // The first enemy stands across the field from spot 4, the second just before Haddad, who stands far off the spot.
     const auto place = [](const SoldierAgent& soldier, Vector3 position) {
         soldier.Actor()->transform.SetPosition(position);
         soldier.quilAgent->actor->position = position;
     };
     place(*Get<BattleSoldiersModel>().BlueTeam()[1], {6, 0, -9});
-    place(*enemies[0], {3, 0, -2});
+    place(*enemies[0], {3, 0, 4});
     place(*enemies[1], {6, 0, -8.5f});
     auto& point = SpotMarker(4)->RequireComponent<MovePointBehaviour>();
     point.SetAgents(*world, *Okoro().quilAgent, hud.Get());
@@ -279,8 +285,11 @@ TEST_F(MovePointThreatTest, ASpotUnderTheFingerDrawsALineToEachEnemyThatWouldAim
     point.OnPointerEnter({});
     ASSERT_EQ(point.ThreatenedBy().size(), 1u);
     EXPECT_EQ(point.ThreatenedBy()[0].Get(), enemies[0].Get());
-    RunFrames(1);
+    RunFrames(3);
     EXPECT_EQ(Global<Scenes>().FindComponents<ThreatLineWidget>().size(), 1u);
+    const Bitmap picture = Global<RenderSystem>().ReadScreen();
+    std::filesystem::create_directories(BuildPath("pictures"));
+    std::ofstream(BuildPath("pictures/battle-hud-threat-lines.png"), std::ios::binary) << picture.ToPng();
 
     Get<BattleSoldiersModel>().RemoveAgent(*enemies[0]->quilAgent);
     RunFrames(1);
