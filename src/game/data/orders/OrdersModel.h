@@ -40,6 +40,8 @@ public:
 
     Ref<Order> FindOrder(std::string_view team, uint32_t id) const;
     Ref<Order> PlayingOrder(std::string_view team) const { return _teamToPlayingOrder.GetOr(team, nullptr); }
+    /// Whatever its state: the playing order is the one that last entered INIT.
+    bool IsAnyOrderPlayingForTeam(std::string_view team) const { return PlayingOrder(team) != nullptr; }
 
     // For an absent order these give NO_ORDER, false and NONE.
     uint32_t GetPlayingOrderId(std::string_view team) const;
