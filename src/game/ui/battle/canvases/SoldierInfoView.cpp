@@ -245,7 +245,7 @@ void SoldierInfoView::OnManualAbilityCompeled(bool)
 
 void SoldierInfoView::OnOrderStateChanged(const OrderConfig&, OrderState state)
 {
-    const bool isPlaying = _ordersModel && _ordersModel->PlayingOrder(TeamHelper::BLUE);
+    const bool isPlaying = _ordersModel && _ordersModel->IsAnyOrderPlayingForTeam(TeamHelper::BLUE);
     if (!isPlaying || state == OrderState::TARGET_VALIDATION) {
         Show(false);
     }

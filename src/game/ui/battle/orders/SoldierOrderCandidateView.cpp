@@ -149,7 +149,7 @@ void SoldierOrderCandidateView::OnOrderStateChanged(const OrderConfig&, OrderSta
     if (!_orderCandidateBehaviour || !_agent) {
         return;
     }
-    if (!IsBlueOrderPlaying()) {
+    if (!_ordersModel->IsAnyOrderPlayingForTeam(TeamHelper::BLUE)) {
         _orderCandidateBehaviour->Deactivate();
     }
     // Only a confirmed choice goes on as the order's target: a READY is a cancel or a cooldown's end, and must not
@@ -210,20 +210,6 @@ bool SoldierOrderCandidateView::Holds(const Quillon::AgentSet* candidates) const
         }
     }
     return false;
-}
-
-bool SoldierOrderCandidateView::IsBlueOrderPlaying() const
-{
-    switch (_ordersModel->GetPlayingOrderState(TeamHelper::BLUE)) {
-    case OrderState::INIT:
-    case OrderState::SPLASH:
-    case OrderState::TARGET_SELECTION:
-    case OrderState::TARGET_VALIDATION:
-    case OrderState::ACTIVE:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace Halberd

@@ -50,7 +50,6 @@ private:
     void OnCandidateTapped();
     void BindBlueOrders(bool isBound);
     bool Holds(const Quillon::AgentSet* candidates) const;
-    bool IsBlueOrderPlaying() const;
 
     Ref<Engine::Template> _orderCandidateTemplate;
     Ref<Engine::Template> _reticleTemplate;
