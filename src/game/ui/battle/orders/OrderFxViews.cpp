@@ -592,7 +592,9 @@ void AgainOrderView::OnTimerStopped(Quillon::Timer&)
 void AgainOrderView::ClearOrderUI()
 {
     if (_timer) {
+        // Its stop then reaches no one.
         _timer->stopped.Unbind({this, &Self::OnTimerStopped});
+        _timer->CleanUp();
         _timer->Stop();
     }
     if (_mainAgent) {

@@ -3,15 +3,26 @@
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/EnvironmentManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/core/GameAccessor.h"
+#include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/InGameFxCollection.h"
 #include "game/battle/services/HB_FxService.h"
+#include "game/data/abilities/AbilityConfig.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/constants/ConstantsConfigModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/battle/effects/AreaFxBehaviours.h"
 #include "game/ui/battle/effects/ImpactFxBehaviours.h"
+#include "support/engine/TestContent.h"
 #include "support/game/FightTest.h"
 
 namespace Testing {
@@ -142,6 +153,50 @@ TEST_F(OrderFxViewsTest, FireSupportCountsOnlyTheDamageOfItsOwnSoldiersAndNamesE
     health.DeltaHealth(-30, caller.id, "Blue", false, 0);
     health.DeltaHealth(-20, caller.id, "Blue", false, 0);
     EXPECT_EQ(fireSupport->ScalingResultText(), "FIRE SUPPORT; DAMAGE INFLICTED TO PICKET= 50\n");
+}
+
+TEST_F(OrderFxViewsTest, AnAgainOrderShowsItsBarsForTheChannelTimeAndADyingSoldierTakesThemAtOnce)
+{
+    ScratchContent content;
+    content.Mount(
+        {{"AgainOrder.template.yaml",
+          "AgainOrderView: {_gaugeTemplate: UI/Battle/AgainGauge, _channelTemplate: UI/Battle/AgainChannel}"}});
+    Instantiate(*Resources::Require<Template>("AgainOrder"));
+    RunFrames(2);
+    Agent& soldier = Enlist({.name = "Brannock", .position = {3, 0, -4}});
+    RunFrames(3);
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    GetTesselModel<BattleModel>(nullptr)->agentIdToSoldierCanvasSceneObject.Set(soldier.id, &canvas);
+    OrderFxModule& order = *soldier.GetModule<OrderFxModule>();
+    AbilityModule& abilities = *soldier.GetModule<AbilityModule>();
+    const AbilityConfig& ability = *abilities.GetAbilityByMode(AbilityMode::ACTIVE)->config;
+    const auto shownBars = [&] {
+        int shown = 0;
+        for (const Ref<SceneObject>& child : canvas.Children()) {
+            shown += child->IsActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+
+    order.againActivated.Execute(order, true);
+    EXPECT_EQ(canvas.Children().size(), 2u);
+    EXPECT_EQ(shownBars(), 0) << "placed, hidden until the channel starts";
+    abilities.abilityChannelStarted.Execute(abilities, ability);
+    EXPECT_EQ(shownBars(), 2);
+    const float channel =
+        GameAccessor::GetModel<ConstantsConfigModel>()->abilityModuleById.At(ConstantsIdHelper::ABILITY_CHANNEL_VALUE);
+    RunSeconds(channel * 0.5f);
+    EXPECT_EQ(shownBars(), 2);
+    RunSeconds(channel);
+    EXPECT_TRUE(canvas.Children().empty()) << "the timer's end takes them";
+
+    order.againActivated.Execute(order, true);
+    abilities.abilityChannelStarted.Execute(abilities, ability);
+    EXPECT_EQ(shownBars(), 2);
+    soldier.GetModule<HealthModule>()->Neutralize();
+    EXPECT_TRUE(canvas.Children().empty());
+    RunSeconds(channel * 2);
+    EXPECT_TRUE(canvas.Children().empty());
 }
 
 } // namespace
