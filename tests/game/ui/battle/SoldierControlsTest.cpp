@@ -96,6 +96,23 @@ protected:
         return *canvases.at(index)->GetComponentInChildren<SoldierControlsView>(Inactive::INCLUDE);
     }
     SoldierSelectionBehaviour& Body() const { return Okoro().Actor()->RequireComponent<SoldierSelectionBehaviour>(); }
+
+    /// A sun, and a main camera above the player's grid that draws offscreen.
+    static void FilmTheGrid()
+    {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
+        SceneObject& sun = SceneObject::Create("Sun");
+        sun.transform.SetEulerAngles({50, -30, 0});
+        sun.AddComponent<Engine::Light>();
+        SceneObject& object = SceneObject::Create("Camera");
+        object.transform.SetPosition({3, 11, -17});
+        object.transform.SetEulerAngles({38, 0, 0});
+        auto& camera = object.AddComponent<Engine::Camera>();
+        camera.isMain = true;
+        camera.fieldOfView = 40;
+        camera.clear = Engine::CameraClear::SOLID_COLOR;
+        camera.backgroundColor = Color::FromHex(0x5A6470);
+    }
     static int Pauses() { return Get<BattlePauseService>().PauseSourceCount(); }
 
     /// The finger goes down on the soldier and moves a little.
@@ -250,16 +267,7 @@ class MovePointThreatTest : public SoldierControlsTest
 protected:
     MovePointThreatTest() : SoldierControlsTest(true)
     {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        SceneObject::Create("Sun").AddComponent<Engine::Light>().Owner().transform.SetEulerAngles({50, -30, 0});
-        SceneObject& eye = SceneObject::Create("Camera");
-        eye.transform.SetPosition({3, 11, -17});
-        eye.transform.SetEulerAngles({38, 0, 0});
-        auto& camera = eye.AddComponent<Engine::Camera>();
-        camera.isMain = true;
-        camera.fieldOfView = 40;
-        camera.clear = Engine::CameraClear::SOLID_COLOR;
-        camera.backgroundColor = Color::FromHex(0x5A6470);
+        FilmTheGrid();
         hud = &SceneObject::Create("HUD").AddComponent<Engine::Canvas>();
     }
 
@@ -325,18 +333,7 @@ class SoldierDragPictureTest : public SoldierControlsTest
 protected:
     SoldierDragPictureTest()
     {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        SceneObject& sun = SceneObject::Create("Sun");
-        sun.transform.SetEulerAngles({50, -30, 0});
-        sun.AddComponent<Engine::Light>();
-        SceneObject& object = SceneObject::Create("Camera");
-        object.transform.SetPosition({3, 11, -17});
-        object.transform.SetEulerAngles({38, 0, 0});
-        auto& camera = object.AddComponent<Engine::Camera>();
-        camera.isMain = true;
-        camera.fieldOfView = 40;
-        camera.clear = Engine::CameraClear::SOLID_COLOR;
-        camera.backgroundColor = Color::FromHex(0x5A6470);
+        FilmTheGrid();
         RunFrames(1);
     }
 };
