@@ -145,8 +145,8 @@ void SoldierCanvasesView::OnSoldierDeployStart(Quillon::ArchetypeModule& module)
     if (!record || !(*record)->SoldierCanvasComponent) {
         return;
     }
+    (*record)->SoldierCanvasComponent->ShowCanvas();
     SceneObject& canvas = (*record)->SoldierCanvasComponent->Owner();
-    canvas.SetActive(true);
     for (SoldierDamageBehaviour* numbers : canvas.GetComponentsInChildren<SoldierDamageBehaviour>(Inactive::INCLUDE)) {
         numbers->ResetText();
     }
