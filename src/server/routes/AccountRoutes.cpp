@@ -52,6 +52,8 @@ void AccountRoutes::Register(RouteTable& table)
 {
     table.Activity(RouteHelper::PLAYER_USERNAME, &AccountRoutes::Rename);
     table.Activity(RouteHelper::PLAYER_NOTIFICATION, &AccountRoutes::ChooseNotifications);
+    table.Activity(RouteHelper::PLAYER_PORTRAIT, &AccountRoutes::ChoosePortrait);
+    table.Pull(RouteHelper::PLAYER, &AccountRoutes::DescribeProfile);
 }
 
 Json AccountRoutes::Login(bool offersLoginRewards)
@@ -93,6 +95,30 @@ Json AccountRoutes::Rename()
 void AccountRoutes::ChooseNotifications()
 {
     _record.notificationMask = _form.Get<int>("mask");
+}
+
+void AccountRoutes::ChoosePortrait()
+{
+    const uint32_t portrait = _form.Get<uint32_t>(RouteHelper::PORTRAIT);
+    Require(_rules.items.portraitItemsById.Contains(portrait), RuleCode::UNKNOWN_REFERENCE,
+            "There is no such portrait");
+    Require(_player.Quantity(portrait) > 0, RuleCode::LOCKED, "The player does not own the portrait");
+    _record.portrait = portrait;
+}
+
+/// No one plays the arena or is in a guild here, so the profile has no record of either. The favourite soldier is the
+/// strongest, since battles are not counted by soldier.
+Json AccountRoutes::DescribeProfile()
+{
+    uint32_t favoriteSoldier = 0;
+    int bestPower = 0;
+    for (const auto& [soldierId, soldier] : _record.soldierIdToSoldierProgression) {
+        if (soldier->unlocked && (favoriteSoldier == 0 || soldier->power > bestPower)) {
+            favoriteSoldier = soldierId;
+            bestPower = soldier->power;
+        }
+    }
+    return Json::Members{{"favoriteSoldier", favoriteSoldier}};
 }
 
 Json AccountRoutes::DescribePlayer()

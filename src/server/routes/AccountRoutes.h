@@ -18,6 +18,8 @@ public:
 private:
     Json Rename();
     void ChooseNotifications();
+    void ChoosePortrait();
+    Json DescribeProfile();
 
     Json DescribePlayer();
     Json CountUnlockedOrderRanks() const;
