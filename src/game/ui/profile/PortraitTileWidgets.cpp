@@ -4,6 +4,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/presentation/materials/ShaderModel.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
@@ -41,7 +42,11 @@ void PlayerProfilePortraitsCollectionItemTileWidget::SetLocked(bool isLocked)
         return;
     }
     _lock->SetActive(isLocked);
-    _portrait->SetMaterial(isLocked ? _desaturateMaterial : nullptr);
+    if (isLocked && !_greyMaterial) {
+        _greyMaterial = _desaturateMaterial->Copy();
+        _greyMaterial->EnableKeyword(ShaderModel::DESATURATE_KEYWORD);
+    }
+    _portrait->SetMaterial(isLocked ? _greyMaterial : nullptr);
 }
 
 bool PlayerProfilePortraitsCollectionItemTileWidget::Selected() const

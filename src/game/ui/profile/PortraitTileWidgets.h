@@ -41,6 +41,8 @@ private:
     Handle<SceneObject> _selectionObject;
     Handle<SceneObject> _lock;
     Ref<Material> _desaturateMaterial;
+    /// A copy of the above with its grey look switched on, made on first need.
+    Ref<Material> _greyMaterial;
     Handle<BadgeNotificationWidget> badgeNotification;
     int _index = -1;
 };

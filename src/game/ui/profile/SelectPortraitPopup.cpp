@@ -17,6 +17,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/materials/ShaderModel.h"
 #include "game/presentation/tooltips/InfoToolTipService.h"
 #include "game/ui/profile/PortraitTileWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -85,6 +86,8 @@ void SelectPortraitPopup::Initialize()
     badgeNotificationModel = GetModel<BadgeNotificationModel>();
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
     _infoToolTipService = GetTesselService<InfoToolTipService>();
+    _greyMaterial = _desaturateMaterial->Copy();
+    _greyMaterial->EnableKeyword(ShaderModel::DESATURATE_KEYWORD);
 
     _tabs->InitTabs();
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
@@ -182,7 +185,7 @@ void SelectPortraitPopup::DoOnSelectPortrait(int index, bool asSeen)
     const bool isOwned = IsOwned(portrait);
 
     _preview->SetSprite(Assets().Load<Sprite>(portrait.iconPath, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
-    _preview->SetMaterial(isOwned ? nullptr : _desaturateMaterial);
+    _preview->SetMaterial(isOwned ? nullptr : _greyMaterial);
     _name->SetHeader(Localization::Get(portrait.name));
     _description->SetHeader(Localization::Get(portrait.description));
     _saveButton->ChangeState(isOwned ? ButtonStateEnum::NORMAL : ButtonStateEnum::LOCK);

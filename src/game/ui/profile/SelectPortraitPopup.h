@@ -65,6 +65,8 @@ private:
     Handle<PlayerProfilePortraitsCollectionTilePoolWidget> _pool;
     Handle<ScrollView> _portraitsScroolRect;
     Ref<Material> _desaturateMaterial;
+    /// The above with its grey look switched on.
+    Ref<Material> _greyMaterial;
     Handle<BadgeNotificationModel> badgeNotificationModel;
     Handle<ItemsConfigModel> _itemsModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
