@@ -1,0 +1,282 @@
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/HubStates.h"
+#include "game/data/campaigns/CampaignConfig.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/MissionObjective.h"
+#include "game/data/items/ItemConfig.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/paths/PortraitHelper.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/ui/profile/AnotherUserPlayerProfilePopup.h"
+#include "game/ui/profile/PlayerProfileView.h"
+#include "game/ui/profile/SelectPortraitPopup.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "game/wiring/events/PlayerEvents.h"
+#include "server/http/Responses.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* OVERVIEW = "PlayerProfileScreen/Root/Overview/Content";
+
+uint32_t ItemId(std::string_view name)
+{
+    for (const auto& [id, item] : GameAccessor::GetModel<ItemsConfigModel>()->portraitItemsById) {
+        if (item->excelRawName == name) {
+            return id;
+        }
+    }
+    throw KeyNotFoundError(std::string(name));
+}
+
+/// The profile of a new player of the real local server, in its own state.
+class OwnProfile : public ServedGameTest
+{
+protected:
+    OwnProfile()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+        Connect();
+        // As the start-up grants it at the first level.
+        player.AddPlayerUnlockables({UnlockableType::NORMAL});
+        player.levelUpThresholds = SampleConfig().levelUpThresholds;
+        States().ChangeState<HUBState>();
+    }
+
+    void OpenProfile()
+    {
+        Get<ApplicationStateProxyService>().ChangeState<PlayerProfileState>();
+        ASSERT_TRUE(RunUntil([] { return Find("") && Find("")->IsActiveInHierarchy(); }));
+    }
+
+    static SceneObject* Find(std::string_view path)
+    {
+        Scene* scene = Global<Scenes>().Find("PlayerProfileScreen");
+        return scene ? scene->Find(fmt::format("{}{}", OVERVIEW, path)) : nullptr;
+    }
+
+    static std::string TextOf(std::string_view path) { return Find(path)->RequireComponent<CustomText>().GetText(); }
+    static bool IsShown(std::string_view path) { return Find(path)->IsActiveInHierarchy(); }
+    static const Sprite* Avatar()
+    {
+        return Find("/Identity/Avatar/Portrait")->RequireComponent<Image>().GetSprite().Get();
+    }
+
+    SelectPortraitPopup& OpenPortraits()
+    {
+        Tap(*Find("/Identity/Portrait"));
+        EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+        RunSeconds(0.5);
+        return static_cast<SelectPortraitPopup&>(*Game::Instance().popup.CurrentPopup());
+    }
+
+    static SceneObject& Tile(SelectPortraitPopup& popup, int index)
+    {
+        return *popup.Owner().Find(fmt::format("Root/Portraits/Content/PortraitTile_{}", index));
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+};
+
+TEST_F(OwnProfile, TheCampaignsCountOnlyTheMissionsWonWithEveryObjective)
+{
+    const CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
+    const CampaignConfig& reach = *campaigns.campaignsById.At(CampaignsConfigModel::NORMAL_CAMPAIGN_ID);
+    const std::vector<uint32_t> missions = campaigns.GetMissionIds(reach);
+    ASSERT_GE(missions.size(), 3u);
+    Arrange([&](GameServer::Player& edited) {
+        edited.record.missionIdToObjectives.Set(missions[0], MissionObjective::ALL);
+        edited.record.missionIdToObjectives.Set(missions[1], 3);
+        edited.record.missionIdToObjectives.Set(missions[2], 5);
+    });
+    OpenProfile();
+
+    int total = 0;
+    for (const auto& [id, campaign] : campaigns.campaignsById) {
+        total += campaigns.CountMissionsInCampaign(id);
+    }
+    const int reachCount = std::ssize(missions);
+    EXPECT_EQ(TextOf("/Modes/Content/Campaigns/Total"), fmt::format("{}%", 100 / total)) << "locked ones count too";
+    EXPECT_EQ(TextOf("/Modes/Content/Campaigns/Rows/CampaignRow/Progress/Percent"),
+              fmt::format("{}%", 100 / reachCount));
+    EXPECT_EQ(TextOf("/Modes/Content/Campaigns/Rows/CampaignRow/Title"), "THE REACH");
+    SceneObject& hard = *Find("/Modes/Content/Campaigns/Rows")->Children().at(1);
+    EXPECT_TRUE(hard.Find("Lock")->IsActiveInHierarchy());
+    EXPECT_FALSE(hard.Find("Progress/Percent")->IsActiveInHierarchy());
+}
+
+TEST_F(OwnProfile, ItShowsTheSquadTheNextUnlockAndNoGuild)
+{
+    OpenProfile();
+    EXPECT_EQ(TextOf("/Identity/Name"), "Commander");
+    EXPECT_EQ(TextOf("/Identity/Hashtag"), "#1");
+    EXPECT_EQ(TextOf("/Identity/Avatar/Level/Value"), "1");
+    EXPECT_EQ(TextOf("/Identity/Xp/Numbers/Goal"), fmt::format("/{}", player.levelUpThresholds.at(1)));
+
+    // The player's soldiers of the three playable factions count, and those of the enemy's none.
+    int owned = 0;
+    int counted = 0;
+    const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
+    for (const auto& [id, soldier] : player.soldierIdToSoldierProgression) {
+        const uint32_t faction = soldiers.GetSoldierFaction(id).id;
+        if (std::ranges::find(soldiers.factionLayerIds, faction) != soldiers.factionLayerIds.end()) {
+            ++counted;
+            owned += soldier->unlocked ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(TextOf("/Soldiers/Collection/Completion"), fmt::format("{}/{}", owned, counted));
+    EXPECT_EQ(Find("/Soldiers/Collection/Factions")->Children().size(), 3u);
+    EXPECT_FALSE(TextOf("/Soldiers/Favorite/Name").empty()) << "the server names the strongest soldier";
+
+    // A first-tier unlock shows its sub-name before its name, and no picture.
+    EXPECT_EQ(TextOf("/Identity/Upcoming/Name/Text"), "NEW FEATURE TACTICS");
+    EXPECT_EQ(TextOf("/Identity/Upcoming/Level/Text"), "LV. 2");
+    EXPECT_FALSE(IsShown("/Identity/Upcoming/Image"));
+
+    EXPECT_EQ(TextOf("/Modes/Content/Guild/Name/Text"), "NO GUILD YET");
+    EXPECT_FALSE(IsShown("/Modes/Content/Guild/Stats"));
+    EXPECT_FALSE(IsShown("/Modes/Content/Guild/Loading"));
+    EXPECT_EQ(TextOf("/Modes/Content/Arena/Stats/Best/Value"), "Unranked");
+}
+
+TEST_F(OwnProfile, ItHidesOutsideItsStateAndRedrawsOnTheWayBack)
+{
+    OpenProfile();
+    player.playerLevel = 2;
+    States().SetState<TimelineState>();
+    RunFrames();
+    EXPECT_TRUE(!Find("") || !Find("")->IsActiveInHierarchy());
+    States().SetState<PlayerProfileState>();
+    ASSERT_TRUE(RunUntil([] { return Find("") && Find("")->IsActiveInHierarchy(); }));
+    EXPECT_EQ(TextOf("/Identity/Avatar/Level/Value"), "2");
+}
+
+TEST_F(OwnProfile, ThePortraitsListTheOwnedFirstAndTheServerKeepsTheOneWorn)
+{
+    OpenProfile();
+    const Sprite* before = Avatar();
+    SelectPortraitPopup& popup = OpenPortraits();
+    const ItemsConfigModel& items = Get<ItemsConfigModel>();
+    std::vector<std::string> names;
+    for (const Ref<ItemConfig>& portrait : SelectPortraitPopup::PreparePortraits(0, items, player)) {
+        names.push_back(portrait->excelRawName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Halberd", "Vanguard", "Lighthouse"}));
+    EXPECT_EQ(SelectPortraitPopup::PreparePortraits(2, items, player).size(), 1u);
+    EXPECT_EQ(popup.selectedConfig()->id, player.portrait) << "the one worn is selected";
+    EXPECT_TRUE(Tile(popup, 0).Find("Selection")->IsActiveSelf());
+    EXPECT_TRUE(Tile(popup, 2).Find("Lock")->IsActiveSelf());
+
+    // A portrait not owned is shown, but cannot be worn.
+    Tap(Tile(popup, 2));
+    Tap(*popup.Owner().Find("Root/Selected/Save"));
+    RunSeconds(1);
+    EXPECT_EQ(Game::Instance().popup.CurrentPopup(), &popup);
+
+    Tap(Tile(popup, 1));
+    EXPECT_FALSE(Tile(popup, 0).Find("Selection")->IsActiveSelf());
+    Tap(*popup.Owner().Find("Root/Selected/Save"));
+    ASSERT_TRUE(RunUntil([&] { return player.portrait == ItemId("Vanguard"); }));
+    RunSeconds(0.5);
+    EXPECT_EQ(Saved().portrait, ItemId("Vanguard"));
+    EXPECT_EQ(Game::Instance().popup.CurrentPopup(), nullptr);
+    EXPECT_NE(Avatar(), before);
+}
+
+TEST_F(OwnProfile, APortraitThatTheServerRefusesStaysOff)
+{
+    const uint32_t lighthouse = ItemId("Lighthouse");
+    const uint32_t worn = Saved().portrait;
+    OpenProfile();
+    const Sprite* before = Avatar();
+    player.AddItems(lighthouse, 1);
+    DispatchTessel(nullptr, PlayerEvent::CreatePortraitEvent(lighthouse, nullptr));
+    RunSeconds(1);
+    EXPECT_EQ(Saved().portrait, worn) << "the server knows that the player does not own it";
+    EXPECT_EQ(player.portrait, worn);
+    EXPECT_EQ(Avatar(), before);
+    console.Take();
+}
+
+/// Another player's profile, as a tap on their portrait opens it.
+class AnotherProfile : public OwnProfile
+{
+protected:
+    AnotherUserPlayerProfilePopup& Open(std::string playerId)
+    {
+        const Handle<AnotherUserPlayerProfilePopup> popup = AnotherUserPlayerProfilePopup::Open(std::move(playerId));
+        RunSeconds(1);
+        return *popup;
+    }
+
+    static std::string TextIn(AnotherUserPlayerProfilePopup& popup, std::string_view path)
+    {
+        return popup.Owner()
+            .Find(fmt::format("Root/Overview/Content{}", path))
+            ->RequireComponent<CustomText>()
+            .GetText();
+    }
+};
+
+TEST_F(AnotherProfile, ItShowsWhatTheServerSaysOfThem)
+{
+    const SoldierConfig& soldier = *Get<SoldiersConfigModel>().soldiersById.Values().front();
+    const Json profile = Json::Parse(fmt::format(
+        R"({{"player": {{"username": "Ann", "hashtag": 42, "portrait": "junk", "level": 7, "pvpPoints": 0}},
+            "guild": {{"name": "Tide", "icon": "", "playerRank": 2, "leaderboardPlace": 12,
+                       "totalMatch": 9, "winMatch": 4}},
+            "soldiers": {{"soldierIdToSoldierProgression": [{{"soldierId": {}, "soldierLevel": 3}}],
+                         "mostUsed": {{"soldierRef": {}, "soldierPower": 321}}}}}})",
+        soldier.id, soldier.id));
+    Server().faults.Add(
+        {.response = GameServer::JsonResponse(Json::Members{{"response", profile}}), .path = "player/p2"});
+
+    AnotherUserPlayerProfilePopup& popup = Open("p2");
+    ASSERT_TRUE(popup.Owner().Find("Root/Overview/Content")->IsActiveInHierarchy());
+    EXPECT_EQ(TextIn(popup, "/Identity/Name"), "Ann");
+    EXPECT_EQ(TextIn(popup, "/Identity/Hashtag"), "#42");
+    EXPECT_EQ(TextIn(popup, "/Identity/Avatar/Level/Value"), "7");
+    EXPECT_EQ(TextIn(popup, "/Soldiers/Favorite/Power/Amount"), "321");
+    EXPECT_EQ(TextIn(popup, "/Modes/Content/Guild/Name/Text"), "TIDE");
+    EXPECT_EQ(TextIn(popup, "/Modes/Content/Guild/Seniority/Text"), "OFFICER");
+    EXPECT_EQ(TextIn(popup, "/Modes/Content/Guild/Stats/Best/Value"), "#12") << "their current place";
+    EXPECT_EQ(TextIn(popup, "/Modes/Content/Campaigns/Total"), "0%") << "none of their missions is locked";
+    EXPECT_TRUE(TextIn(popup, "/Soldiers/Collection/Completion").starts_with("1/"));
+}
+
+TEST_F(AnotherProfile, WithoutAnAnswerItShowsNothingOfThem)
+{
+    Server().faults.Add({.response = GameServer::CustomError(3), .path = "player/p3"});
+    AnotherUserPlayerProfilePopup& popup = Open("p3");
+    EXPECT_FALSE(popup.Owner().Find("Root/Overview/Content")->IsActiveInHierarchy());
+    EXPECT_EQ(Game::Instance().popup.CurrentPopup(), &popup) << "it waits for the player to close it";
+    console.Take();
+}
+
+TEST(ProfileFigures, TheCampaignShareIsRoundedDownAndNoneOfNothing)
+{
+    const std::tuple<int, int, int> cases[] = {{15, 30, 50}, {2, 3, 66}, {0, 0, 0}, {53, 100, 53}};
+    for (const auto& [completed, total, percents] : cases) {
+        EXPECT_EQ(PlayerProfileView::CampaignTotalPercents(completed, total), percents) << completed << "/" << total;
+    }
+}
+
+} // namespace
+} // namespace Testing
