@@ -1,29 +1,39 @@
 #include "game/ui/hub/AbstractHUBEntityView.h"
 
+#include "base/tasks/Waits.h"
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
 #include "framework/tessel/Timer.h"
 #include "game/app/states/HubStates.h"
+#include "game/bundles/Bundles.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/previews/UISoldier.h"
+#include "game/data/previews/UISoldiersModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/unlockables/UnlockableConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/helpers/soldiers/SoldierPreviewHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/presentation/materials/ShaderModel.h"
+#include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 #include "game/ui/effects/UIChromaticBehaviour.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
@@ -34,6 +44,14 @@ namespace {
 constexpr char FLOATING_TEXT_ANCHOR_NAME[] = "FloatingTextAnchorForHubEntityViews";
 constexpr float MINUTE_PERIOD = 60;
 constexpr float SECOND_PERIOD = 1;
+
+Task<> ActivateAtEndOfFrame(Handle<SceneObject> object)
+{
+    co_await EndOfFrame();
+    if (object) {
+        object->SetActive(true);
+    }
+}
 
 void Tint(Image& image, Color color)
 {
@@ -419,6 +437,140 @@ void AbstractHUBEntityWithTimerView::ApplicationStateChangedHandler(StateControl
         }
     }
     OnCustomApplicationStateChanged(fromState, toState);
+}
+
+void AbstractHUBEntityWithSoldierView::Describe(TypeBuilder<AbstractHUBEntityWithSoldierView>& type)
+{
+    type.Field("seasonSoldierRoot", &Self::_seasonSoldierRoot).Required();
+}
+
+void AbstractHUBEntityWithSoldierView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    soldiersModel = GetModel<SoldiersConfigModel>();
+    uiSoldiersModel = GetModel<UISoldiersModel>();
+}
+
+void AbstractHUBEntityWithSoldierView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    FollowPreviews(false);
+    Dispatch(ClearSoldiersPreviewCommand());
+}
+
+void AbstractHUBEntityWithSoldierView::FollowPreviews(bool isFollowing)
+{
+    if (!uiSoldiersModel) {
+        return;
+    }
+    uiSoldiersModel->onSoldierPreviewReady.Remove({this, &Self::OnSoldierPreviewReady});
+    if (isFollowing) {
+        uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+    }
+}
+
+void AbstractHUBEntityWithSoldierView::UpdateHubSoldier()
+{
+    if (!IsHubSoldierDataValid()) {
+        if (currentSoldierId != 0) {
+            const Ref<SoldierConfig> shown = soldiersModel->soldiersById.GetOr(currentSoldierId, nullptr);
+            Dispatch(RemoveSoldierPreviewCommand(shown ? std::vector{shown} : std::vector<Ref<SoldierConfig>>()));
+        }
+        return;
+    }
+    const uint32_t reference = GetHubSoldierReference();
+    if (const Ref<UISoldier> ready = uiSoldiersModel->GetSoldier(reference); ready && ready->soldierRoot) {
+        ShowPreview(*ready);
+        return;
+    }
+    FollowPreviews(true);
+    const Ref<SoldierConfig> config = soldiersModel->soldiersById.GetOr(reference, nullptr);
+    if (Bundles::Instance().Enabled()) {
+        ShowPlaceholder(config.Get());
+    }
+    if (currentSoldierId != 0) {
+        const Ref<SoldierConfig> shown = soldiersModel->soldiersById.GetOr(currentSoldierId, nullptr);
+        Dispatch(RemoveSoldierPreviewCommand(shown ? std::vector{shown} : std::vector<Ref<SoldierConfig>>()));
+    }
+    const Handle<StateController> state = StateMachine().CurrentState();
+    std::vector<Ref<SoldierConfig>> requested;
+    if (config) {
+        requested.push_back(config);
+    }
+    Dispatch(RequestSoldierPreviewCommand(state ? &state->GetType() : nullptr, std::move(requested)));
+}
+
+void AbstractHUBEntityWithSoldierView::ShowPreview(UISoldier& soldier)
+{
+    SceneObject& root = *soldier.soldierRoot;
+    for (const Ref<SceneObject>& child : std::vector(_seasonSoldierRoot->Children())) {
+        child->SetParent(nullptr);
+    }
+    currentSoldierObject = &root;
+    currentSoldierId = soldier.SoldierId();
+    root.SetParent(_seasonSoldierRoot.Get());
+    root.transform.SetLocalScale(Math::ONE);
+    root.transform.SetLocalRotation(Math::IDENTITY);
+    root.transform.SetLocalPosition(Math::ZERO);
+    // Shown again a frame later, once it stands in its place.
+    root.SetActive(false);
+    StartRoutine(ActivateAtEndOfFrame(currentSoldierObject));
+}
+
+void AbstractHUBEntityWithSoldierView::ShowPlaceholder(const SoldierConfig* config)
+{
+    if (!config) {
+        LiveLogger::LogWarning("Cannot instanciate placeholder soldier for null related soldier config.");
+        return;
+    }
+    if (placeholderSoldiersById.Contains(config->id)) {
+        return;
+    }
+    const Ref<Template>& original = uiSoldiersModel->placeholderTemplate;
+    SceneObject* placeholder =
+        SoldierPreviewHelper::GetPlaceholderSoldier(original ? &original->Root() : nullptr, Owner().name);
+    if (!placeholder) {
+        LiveLogger::LogWarning(fmt::format("No placeholder could be made for the soldier {} from the template {}",
+                                           config->id, original ? original->name : "none"));
+        return;
+    }
+    placeholderSoldiersById.Set(config->id, placeholder);
+    placeholder->SetParent(nullptr);
+    placeholder->transform.SetLocalPosition(Math::ZERO);
+    placeholder->transform.SetLocalRotation(Math::IDENTITY);
+    placeholder->transform.SetLocalScale(Math::ONE);
+}
+
+void AbstractHUBEntityWithSoldierView::DestroyPlaceholder(uint32_t soldierId)
+{
+    const Handle<SceneObject> placeholder = placeholderSoldiersById.GetOr(soldierId, {});
+    if (placeholderSoldiersById.Remove(soldierId) && placeholder) {
+        placeholder->Destroy();
+    }
+}
+
+void AbstractHUBEntityWithSoldierView::OnSoldierPreviewReady(UISoldier& soldier)
+{
+    if (soldier.SoldierId() != GetHubSoldierReference()) {
+        return;
+    }
+    FollowPreviews(false);
+    DestroyPlaceholder(soldier.SoldierId());
+    if (soldier.soldierRoot) {
+        ShowPreview(soldier);
+    }
+}
+
+void AbstractHUBEntityWithSoldierView::OnCustomApplicationStateChanged(StateController*, StateController& toState)
+{
+    if (toState.Is<HUBState>()) {
+        return;
+    }
+    FollowPreviews(false);
+    const uint32_t reference = GetHubSoldierReference();
+    if (Bundles::Instance().Enabled() && soldiersModel->soldiersById.Contains(reference)) {
+        DestroyPlaceholder(reference);
+    }
 }
 
 } // namespace Halberd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/OrderedMap.h"
 #include "game/data/localization/TranslationTuple.h"
 #include "game/data/unlockables/UnlockableType.h"
 #include "game/ui/toolkit/VantorComplientView.h"
@@ -28,6 +29,10 @@ class HB_BaseButton;
 class LocalizationModel;
 class PlayerProgressionModel;
 class PlayerSessionModel;
+class SoldierConfig;
+class SoldiersConfigModel;
+class UISoldier;
+class UISoldiersModel;
 class UIChromaticBehaviour;
 class UnlockablesConfigModel;
 struct CultureInfoEx;
@@ -140,6 +145,41 @@ private:
 
     Ref<Tessel::Timer> _timer;
     Ref<Tessel::Timer> _lastTimer;
+};
+
+/// A timed entry with a featured soldier standing beside it in the room, shown only in the hub. A placeholder stands
+/// in while the soldier's preview loads.
+class AbstractHUBEntityWithSoldierView : public AbstractHUBEntityWithTimerView
+{
+    DECLARE_TYPE(AbstractHUBEntityWithSoldierView, AbstractHUBEntityWithTimerView);
+
+public:
+    static void Describe(TypeBuilder<AbstractHUBEntityWithSoldierView>& type);
+
+protected:
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+    void OnCustomApplicationStateChanged(StateController* fromState, StateController& toState) override;
+
+    virtual bool IsHubSoldierDataValid() const = 0;
+    virtual uint32_t GetHubSoldierReference() const = 0;
+
+    void UpdateHubSoldier();
+
+    Handle<SoldiersConfigModel> soldiersModel;
+    Handle<UISoldiersModel> uiSoldiersModel;
+
+private:
+    void ShowPreview(UISoldier& soldier);
+    void ShowPlaceholder(const SoldierConfig* config);
+    void DestroyPlaceholder(uint32_t soldierId);
+    void OnSoldierPreviewReady(UISoldier& soldier);
+    void FollowPreviews(bool isFollowing);
+
+    Handle<SceneObject> _seasonSoldierRoot;
+    Handle<SceneObject> currentSoldierObject;
+    uint32_t currentSoldierId = 0;
+    OrderedMap<uint32_t, Handle<SceneObject>> placeholderSoldiersById;
 };
 
 } // namespace Halberd

@@ -5,6 +5,7 @@
 #include "game/ui/hub/HUBView.h"
 #include "game/ui/hub/HubCameraViews.h"
 #include "game/ui/hub/HubEntityViews.h"
+#include "game/ui/hub/HubModeEntityViews.h"
 #include "game/ui/hub/HubSceneViews.h"
 
 namespace Halberd {
@@ -14,6 +15,7 @@ void RegisterHubTypes(TypeRegistry& types)
     types.Add<HUBView, HubCampaignCompletionWidget>();
     types.Add<CampaignHUBEntityView, StoreHUBEntityView, GachaHUBEntityView, GuildHUBEntityView>();
     types.Add<ComingSoonHUBEntityView, CyclicShopHUBEntityView>();
+    types.Add<EventHUBEntityView, DailyOpsHUBEntityView, PVPHUBEntityView>();
     types.Add<HubCameraView, MenuCameraView, HubContextBackgroundView, HubEntriesView, ClockView>();
     types.Add<HeaderView, CurrencyWidget, EnergyRefreshWidget, HeaderCurrencyWidget, HeaderTilePoolWidget>();
 }
