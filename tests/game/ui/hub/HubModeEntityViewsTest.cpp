@@ -1,0 +1,144 @@
+#include "game/ui/hub/HubModeEntityViews.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/HubStates.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/engine/Taps.h"
+#include "support/game/GameTest.h"
+#include "support/game/SampleConfig.h"
+
+namespace Testing {
+namespace {
+
+Ref<EventConfig> MakeEvent(uint32_t id, EventKind kind)
+{
+    auto event = New<EventConfig>();
+    event->eventId = id;
+    event->type = kind;
+    return event;
+}
+
+/// The hub's signs over the sample configuration, for a player of level 1.
+class HubSigns : public GameTest
+{
+protected:
+    HubSigns()
+    {
+        UseEmptyScenes({"HUBScreen_3D"});
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        player.playerLevel = 1;
+        player.playerUnlockables = {UnlockableType::NORMAL};
+        proxy.requestStarted.Bind({&proxy, [this] { ++requests; }});
+    }
+
+    void EnterHub()
+    {
+        States().ChangeState<HUBState>();
+        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("HUBScreen_3D") != nullptr; }));
+        FinishStartup();
+        RunSeconds(0.5);
+    }
+
+    static SceneObject& Sign(std::string_view name)
+    {
+        return *Global<Scenes>().Find("HUBScreen_3D")->Find(fmt::format("HubEntries/Root/Grid/{}/Button", name));
+    }
+
+    static ButtonStateEnum StateOf(std::string_view name)
+    {
+        return static_cast<ButtonStateEnum>(Sign(name).RequireComponent<HB_BaseButton>().CurrentStateId().value);
+    }
+
+    static std::string LockText(std::string_view name)
+    {
+        return Sign(name).Find("Locked/Label")->RequireComponent<CustomText>().GetText();
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    ApplicationStateProxyService& proxy = Get<ApplicationStateProxyService>();
+    int requests = 0;
+};
+
+TEST_F(HubSigns, AnAnnouncedSignNeverOpensItsFeatureEvenForAPlayerWhoHasIt)
+{
+    Get<UnlockablesConfigModel>().unlockablesByType.Remove(UnlockableType::EVENT_HUB);
+    player.playerUnlockables.push_back(UnlockableType::EVENT_HUB);
+    EnterHub();
+    EXPECT_EQ(StateOf("Event"), ButtonStateEnum::LOCK);
+    EXPECT_EQ(LockText("Event"), "COMING SOON");
+
+    Tap(Sign("Event"));
+    player.AddPlayerUnlockables({UnlockableType::EVENT_HUB});
+    RunFrames();
+    EXPECT_EQ(StateOf("Event"), ButtonStateEnum::LOCK) << "it follows no unlock";
+    Tap(Sign("Event"));
+    RunSeconds(1);
+    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(States().IsCurrentState<HUBState>());
+}
+
+TEST_F(HubSigns, ALockedSignTellsItsLevelAndOpensOnceThePlayerReachesIt)
+{
+    EnterHub();
+    const struct
+    {
+        const char* sign;
+        const char* lockText;
+        UnlockableType unlockable;
+    } signs[] = {
+        {"Daily", "REACH LEVEL 4", UnlockableType::DAILY_HUB},
+        {"Pvp", "REACH LEVEL 7", UnlockableType::PVP},
+        {"Event", "REACH LEVEL 11", UnlockableType::EVENT_HUB},
+    };
+    for (const auto& [sign, lockText, unlockable] : signs) {
+        SCOPED_TRACE(sign);
+        EXPECT_EQ(StateOf(sign), ButtonStateEnum::LOCK);
+        EXPECT_EQ(LockText(sign), lockText);
+        Tap(Sign(sign));
+        RunSeconds(0.5);
+        EXPECT_EQ(requests, 0);
+
+        player.AddPlayerUnlockables({unlockable});
+        RunFrames();
+        EXPECT_EQ(StateOf(sign), ButtonStateEnum::NORMAL);
+        Tap(Sign(sign));
+        EXPECT_EQ(requests, 1) << "the feature's state is asked for";
+        proxy.CancelStateChange();
+        requests = 0;
+        RunFrames();
+    }
+    console.Take();
+}
+
+TEST(HubEventSign, TheEventsTakeTurnsAndTheDailyOperationsStayOff)
+{
+    EventModel events;
+    const Ref<EventConfig> a = MakeEvent(1, EventKind::POINTS);
+    const Ref<EventConfig> daily = MakeEvent(2, EventKind::DAILY_FARM);
+    const Ref<EventConfig> b = MakeEvent(3, EventKind::PERMANENT);
+    events.activeEvents = {daily, a, b};
+    events.idToEventConfig = {{1, a}, {2, daily}, {3, b}};
+    events.orderedEventIds = {2, 1, 3};
+
+    EXPECT_EQ(EventHUBEntityView::FirstEvent(events), a);
+    EXPECT_EQ(EventHUBEntityView::NextEventInRotation(events, 0), a) << "none remembered";
+    EXPECT_EQ(EventHUBEntityView::NextEventInRotation(events, 1), b);
+    EXPECT_EQ(EventHUBEntityView::NextEventInRotation(events, 3), a) << "round again";
+    EXPECT_EQ(EventHUBEntityView::NextEventInRotation(events, 2), a) << "a daily operation is never remembered";
+
+    events.activeEvents = {daily};
+    events.orderedEventIds = {2};
+    EXPECT_EQ(EventHUBEntityView::FirstEvent(events), nullptr);
+    EXPECT_EQ(EventHUBEntityView::NextEventInRotation(events, 1), nullptr);
+}
+
+} // namespace
+} // namespace Testing
