@@ -1,5 +1,6 @@
 #include "game/ui/profile/ProfileTypes.h"
 
+#include "game/ui/profile/AccountProfileWidget.h"
 #include "game/ui/profile/AnotherUserPlayerProfilePopup.h"
 #include "game/ui/profile/PlayerCartoucheWidget.h"
 #include "game/ui/profile/PlayerDataShortWidget.h"
@@ -21,6 +22,7 @@ void RegisterProfileTypes(TypeRegistry& types)
     types.Add<PlayerProfileSoildersCollectionItemTileWidget, PlayerProfileSoildersCollectionTilePoolWidget>();
     types.Add<PlayerProfilePortraitsCollectionItemTileWidget, PlayerProfilePortraitsCollectionTilePoolWidget>();
     types.Add<PlayerProfileOverviewWidget, PlayerProfileView, AnotherUserPlayerProfilePopup, SelectPortraitPopup>();
+    types.Add<AccountProfileWidget>();
 }
 
 } // namespace Halberd

@@ -24,9 +24,12 @@ protected:
 
 TEST_F(ProfileControllersTest, TheOwnProfileOpensItsScreenAndAnotherOpensItsPopup)
 {
+    Answer(Outcome::SUCCESS, R"({"player": {}})");
     Send<ShowProfileEvent>(ShowProfileEvent::SHOW_PROFILE, "p2");
     EXPECT_EQ(console.Take("Trying to open profile popup for id: p2"), 1);
-    EXPECT_TRUE(http.sent.empty());
+    const auto& other = Get<AnotherUserPlayerProfileModel>();
+    ASSERT_TRUE(RunUntil([&] { return other.State() == Tessel::ModelState::READY; }));
+    EXPECT_EQ(SentPath(0), "player/p2") << "the popup asks for their profile";
     EXPECT_TRUE(States().IsCurrentState<HUBState>());
 
     for (const Outcome outcome : ALL_OUTCOMES) {

@@ -18,6 +18,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/ui/profile/AccountProfileWidget.h"
 #include "game/ui/profile/AnotherUserPlayerProfilePopup.h"
 #include "game/ui/profile/PlayerProfileView.h"
 #include "game/ui/profile/SelectPortraitPopup.h"
@@ -25,6 +26,7 @@
 #include "game/wiring/events/PlayerEvents.h"
 #include "server/http/Responses.h"
 #include "support/engine/Taps.h"
+#include "support/game/LocalizedTest.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
@@ -49,6 +51,7 @@ class OwnProfile : public ServedGameTest
 protected:
     OwnProfile()
     {
+        UseEmptyScenes({"PlayerProfileScreen", "Popup"});
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
@@ -276,6 +279,29 @@ TEST(ProfileFigures, TheCampaignShareIsRoundedDownAndNoneOfNothing)
     for (const auto& [completed, total, percents] : cases) {
         EXPECT_EQ(PlayerProfileView::CampaignTotalPercents(completed, total), percents) << completed << "/" << total;
     }
+}
+
+class AccountCard : public LocalizedTest
+{
+};
+
+TEST_F(AccountCard, ItCountsTheSoldiersOwnedAndShowsTheStrongestAlone)
+{
+    Texts().AddContent(ReadSampleTexts());
+    PlayerProgressionModel progression;
+    progression.playerLevel = 12;
+    progression.playerXp = 340;
+    const std::pair<int, bool> soldiers[] = {{100, true}, {250, true}, {80, true}, {999, false}};
+    uint32_t soldierId = 1;
+    for (const auto& [power, unlocked] : soldiers) {
+        auto soldier = New<SoldierProgression>();
+        soldier->soldierId = soldierId;
+        soldier->power = power;
+        soldier->unlocked = unlocked;
+        progression.soldierIdToSoldierProgression.Set(soldierId++, soldier);
+    }
+    EXPECT_EQ(AccountProfileWidget::SumUp("Ann", progression),
+              "NAME: ANN\nLEVEL: 12\nEXPERIENCE: 340\nSOLDIERS: 3\nSQUAD POWER: 250");
 }
 
 } // namespace
