@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
+#include "engine/scene/SceneObject.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -9,6 +10,13 @@
 #include "game/helpers/text/LocalizationHelper.h"
 
 namespace Halberd::UIHelper {
+
+void SetShown(const Handle<SceneObject>& object, bool isShown)
+{
+    if (object) {
+        object->SetActive(isShown);
+    }
+}
 
 bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& campaign,
                           const PlayerProgressionModel& player)

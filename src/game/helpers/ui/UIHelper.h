@@ -1,8 +1,13 @@
 #pragma once
 
 #include "base/Namespaces.h"
+#include "base/object/Handle.h"
 
 #include <string>
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Halberd {
 class CampaignConfig;
@@ -24,5 +29,15 @@ bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& ca
 /// What the player must do first, in upper case. Empty for a mission that is open.
 std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,
                                     const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables);
+
+/// Shows or hides an object that may be absent.
+void SetShown(const Handle<SceneObject>& object, bool isShown);
+
+/// Shows or hides the object of a component that may be absent.
+template <class T>
+void SetShown(const Handle<T>& component, bool isShown)
+{
+    SetShown(component ? Handle<SceneObject>(&component->Owner()) : Handle<SceneObject>(), isShown);
+}
 
 } // namespace Halberd::UIHelper

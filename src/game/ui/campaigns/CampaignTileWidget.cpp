@@ -15,6 +15,7 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/helpers/ui/UIHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -29,21 +30,6 @@ namespace {
 
 /// Seconds between the appearance of one tile and that of the next.
 constexpr float APPEAR_DELAY_PER_TILE = 0.05f;
-
-void SetShown(const Handle<SceneObject>& object, bool isShown)
-{
-    if (object) {
-        object->SetActive(isShown);
-    }
-}
-
-template <class T>
-void SetShown(const Handle<T>& component, bool isShown)
-{
-    if (component) {
-        component->Owner().SetActive(isShown);
-    }
-}
 
 } // namespace
 
@@ -191,23 +177,23 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
         titleText->SetColor(PUR_WHITE);
         subtitleText->SetColor(LOCKED_BLUE_02);
         background->SetColor(PUR_WHITE);
-        SetShown(lockedTextGlitch, true);
-        SetShown(lockedBackgroundGlitch, true);
-        SetShown(lockIcon, true);
+        UIHelper::SetShown(lockedTextGlitch, true);
+        UIHelper::SetShown(lockedBackgroundGlitch, true);
+        UIHelper::SetShown(lockIcon, true);
         timerText->SetColor(LOCKED_BLUE_02);
         timerBackground->SetColor(ALPHA_ZERO);
         timerIcon->Owner().SetActive(false);
         campaignDetailsText->SetColor(LOCKED_BLUE_02);
     }
 
-    SetShown(lockReason, isLocked);
+    UIHelper::SetShown(lockReason, isLocked);
     if (isLocked) {
         lockReason->SetText("TILE_PLAYER_LEVEL"_key.ToUpper());
     }
     if (lockedFilter && state != ANNOUCED) {
         lockedFilter->Owner().SetActive(isLocked);
     }
-    SetShown(lockReasonBackground, isLocked);
+    UIHelper::SetShown(lockReasonBackground, isLocked);
     if (isLocked) {
         lockReasonBackground->SetColor(ALERT_RED);
     }
@@ -219,10 +205,10 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
         requirementText->SetColor(PUR_WHITE);
     }
     if (isAvailable) {
-        SetShown(progressionPanel, true);
-        SetShown(availableFx, true);
+        UIHelper::SetShown(progressionPanel, true);
+        UIHelper::SetShown(availableFx, true);
     }
-    SetShown(unlockedSparksParticles, isAvailable && currentGameMode == GameMode::CAMPAIGN);
+    UIHelper::SetShown(unlockedSparksParticles, isAvailable && currentGameMode == GameMode::CAMPAIGN);
 
     if (state != ANNOUCED) {
         const char* suffix = isAvailable ? "EvCampaignTileAvailable" : "EvCampaignTileLocked";
