@@ -7,6 +7,7 @@
 #include "framework/extensions/ImageExtensions.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/helpers/ui/UIHelper.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
@@ -15,20 +16,7 @@
 namespace Halberd {
 namespace {
 
-void SetShown(const Handle<SceneObject>& object, bool isShown)
-{
-    if (object) {
-        object->SetActive(isShown);
-    }
-}
-
-template <class T>
-void SetShown(const Handle<T>& component, bool isShown)
-{
-    if (component) {
-        component->Owner().SetActive(isShown);
-    }
-}
+using UIHelper::SetShown;
 
 /// Whole percents, rounded down; none of nothing.
 int Percents(int part, int whole)
