@@ -9,6 +9,9 @@
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionObjective.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildMemberConfig.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -157,6 +160,35 @@ TEST_F(OwnProfile, ItShowsTheSquadTheNextUnlockAndNoGuild)
     EXPECT_FALSE(IsShown("/Modes/Content/Guild/Stats"));
     EXPECT_FALSE(IsShown("/Modes/Content/Guild/Loading"));
     EXPECT_EQ(TextOf("/Modes/Content/Arena/Stats/Best/Value"), "Unranked");
+}
+
+TEST_F(OwnProfile, ItAsksForThePlayersGuildAndWaitsForIt)
+{
+    GuildModel& guilds = Get<GuildModel>();
+    auto own = New<GuildConfig>();
+    own->id = "g1";
+    guilds.ownGuild = own;
+    Server().faults.Add({.response = GameServer::CustomError(3), .path = "player/guild"});
+    OpenProfile();
+    EXPECT_TRUE(IsShown("/Modes/Content/Guild/Loading")) << "no answer has come";
+    EXPECT_FALSE(IsShown("/Modes/Content/Guild/Stats"));
+    EXPECT_EQ(TextOf("/Modes/Content/Guild/Name/Text"), "");
+
+    auto selected = New<GuildConfig>();
+    selected->id = "g1";
+    selected->name = "Tide";
+    auto me = New<GuildMemberConfig>();
+    me->id = player.id;
+    me->rank = GuildRank::OFFICER;
+    selected->members.Set(player.id, me);
+    guilds.selectedGuild = selected;
+    guilds.selectedGuildUpdated.Execute();
+    RunFrames();
+    EXPECT_FALSE(IsShown("/Modes/Content/Guild/Loading"));
+    EXPECT_TRUE(IsShown("/Modes/Content/Guild/Stats"));
+    EXPECT_EQ(TextOf("/Modes/Content/Guild/Name/Text"), "TIDE");
+    EXPECT_EQ(TextOf("/Modes/Content/Guild/Seniority/Text"), "OFFICER");
+    console.Take();
 }
 
 TEST_F(OwnProfile, ItHidesOutsideItsStateAndRedrawsOnTheWayBack)
