@@ -28,26 +28,30 @@ AutomationAgent& AutomationAgent::Require()
 
 void AutomationAgent::Tap(Vector2 point, float heldSeconds)
 {
-    _gesture = StartRoutine(Stroke(point, point, 0, heldSeconds));
+    _gesture = StartRoutine(Stroke(point, Goal::Unowned([point] { return point; }), 0, heldSeconds));
 }
 
-void AutomationAgent::Drag(Vector2 from, Vector2 to, float seconds)
+void AutomationAgent::Drag(Vector2 from, Goal to, float seconds)
 {
-    _gesture = StartRoutine(Stroke(from, to, seconds, DRAG_REST_SECONDS));
+    _gesture = StartRoutine(Stroke(from, std::move(to), seconds, DRAG_REST_SECONDS));
 }
 
-Task<> AutomationAgent::Stroke(Vector2 from, Vector2 to, float seconds, float restSeconds)
+Task<> AutomationAgent::Stroke(Vector2 from, Goal to, float seconds, float restSeconds)
 {
     Input& input = Global<Input>();
     input.PostMouseMove(from);
     input.PostPress(MouseButton::LEFT);
     _isDown = true;
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
-        input.PostMouseMove(Math::Lerp(from, to, elapsed / seconds));
+        input.PostMouseMove(Math::Lerp(from, to(), elapsed / seconds));
         co_await NextFrame();
     }
-    input.PostMouseMove(to);
-    co_await WaitRealSeconds(restSeconds);
+    // The finger keeps to its goal while it rests, for one frame at least.
+    const double restEnd = Time::RealTime() + restSeconds;
+    do {
+        input.PostMouseMove(to());
+        co_await NextFrame();
+    } while (Time::RealTime() < restEnd);
     input.PostRelease(MouseButton::LEFT);
     _isDown = false;
 }

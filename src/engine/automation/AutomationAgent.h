@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/Delegate.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -15,15 +16,18 @@ public:
 
     // Points are screen pixels, and seconds are real ones.
 
+    /// Where a drag is headed, asked again at each frame, since the camera may move the goal under the finger.
+    using Goal = Delegate<Vector2()>;
+
     void Tap(Vector2 point, float heldSeconds = 0);
-    /// Comes to rest before it lets go, so that nothing is flung.
-    void Drag(Vector2 from, Vector2 to, float seconds);
+    /// Comes to rest on the goal before it lets go, so that nothing is flung.
+    void Drag(Vector2 from, Goal to, float seconds);
 
     /// True until the finger has been lifted.
     bool IsBusy() const { return static_cast<bool>(_gesture); }
 
 private:
-    Task<> Stroke(Vector2 from, Vector2 to, float seconds, float restSeconds);
+    Task<> Stroke(Vector2 from, Goal to, float seconds, float restSeconds);
     void OnDisable() override;
 
     Handle<Routine> _gesture;

@@ -64,10 +64,18 @@ ScriptTarget::ScriptTarget(ScriptLine& line)
     }
 }
 
-bool ScriptTarget::IsActive() const
+SceneObject* ScriptTarget::FindActive() const
 {
-    const auto matches = [this](const SceneObject* object) { return Matches(*object); };
-    return std::ranges::count_if(Global<Scenes>().Objects(), matches) >= _ordinal;
+    if (_position) {
+        return nullptr;
+    }
+    int count = 0;
+    for (SceneObject* object : Global<Scenes>().Objects()) {
+        if (Matches(*object) && ++count == _ordinal) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 ScriptTarget::Search ScriptTarget::Find(bool mustBeTouchable) const

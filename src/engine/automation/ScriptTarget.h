@@ -26,7 +26,9 @@ public:
     /// Passes over whatever a touch would not reach.
     Search FindTouchable() const { return Find(true); }
     /// Whether it is in a scene and active, seen or not.
-    bool IsActive() const;
+    bool IsActive() const { return FindActive() != nullptr; }
+    /// The object of that name, active and in a scene, seen or not; null for a text or a position.
+    SceneObject* FindActive() const;
 
 private:
     Search Find(bool mustBeTouchable) const;

@@ -13,14 +13,31 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 namespace {
 
 constexpr float DRAG_SECONDS = 0.4f;
+/// How far apart, on the ground, two objects may be and still be near each other.
+constexpr float NEAR_METRES = 1.0f;
 
 Finding ToFinding(ScriptTarget::Search search)
 {
     return {search.point.has_value(), std::move(search.report)};
+}
+
+/// Whether two objects of the world stand on the same spot of the ground, whatever their heights.
+Finding IsNear(const ScriptTarget& target, const ScriptTarget& place)
+{
+    const SceneObject* object = target.FindActive();
+    const SceneObject* spot = place.FindActive();
+    if (!object || !spot) {
+        return {false, fmt::format("there is no active {}", object ? "place" : "object")};
+    }
+    const Vector3 offset = object->transform.Position() - spot->transform.Position();
+    const float distance = Math::Length(Vector2(offset.x, offset.z));
+    return {distance <= NEAR_METRES, fmt::format("{} is {:.1f} m from {}", object->Path(), distance, spot->Path())};
 }
 
 Finding IsNot(ScriptLine& line)
@@ -113,8 +130,14 @@ void Drag(ScriptPlayer& player, ScriptLine& line)
         },
         player.timeout);
 
+    // The goal is looked for again as the finger moves, and its last place is kept should it go out of sight.
+    Vector2 goal = *to.FindVisible().point;
+    const auto follow = AutomationAgent::Goal::Unowned([to, goal]() mutable {
+        goal = to.FindVisible().point.value_or(goal);
+        return goal;
+    });
     AutomationAgent& agent = AutomationAgent::Require();
-    agent.Drag(*from.FindTouchable().point, *to.FindVisible().point, seconds);
+    agent.Drag(*from.FindTouchable().point, follow, seconds);
     FinishGesture(player, &agent);
 }
 
@@ -220,7 +243,11 @@ Finding ScriptVocabulary::Test(ScriptLine& line) const
             return condition(line);
         }
     }
-    return ToFinding(ScriptTarget(line).FindVisible());
+    const ScriptTarget target(line);
+    if (line.TryTake("near")) {
+        return IsNear(target, ScriptTarget(line));
+    }
+    return ToFinding(target.FindVisible());
 }
 
 } // namespace Engine

@@ -121,6 +121,17 @@ TEST_F(ScriptPlayerTest, TheGameAddsWordsAndItsErrorsFailThePlayUnlessExpected)
     EXPECT_EQ(console.Take("Broke"), 3);
 }
 
+TEST_F(ScriptPlayerTest, AnObjectIsNearAPlaceOnTheGroundWhateverTheirHeights)
+{
+    SceneObject::Create("Crate").transform.SetPosition({1, 0, 1});
+    SceneObject::Create("Ledge").transform.SetPosition({1.5f, 3, 1.5f});
+    SceneObject::Create("Dock").transform.SetPosition({3, 0, 1});
+
+    EXPECT_EQ(Play("expect Crate near Ledge\nexpect no Crate near Dock\nexpect no Crate near Shed"), "");
+    EXPECT_THAT(Play("expect Crate near Dock"), HasSubstr("Crate is 2.0 m from Dock"));
+    EXPECT_THAT(Play("expect Shed near Dock"), HasSubstr("there is no active object"));
+}
+
 TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
 {
     Files::Write(folder / "start.steps", "scene Menu\nseed 7\nunbundled\nsuspend 100");
