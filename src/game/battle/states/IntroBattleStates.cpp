@@ -162,7 +162,7 @@ void IntroBattleState::OnUnbind()
 void IntroBattleState::OnStart()
 {
     battleDeployService->UnlockUI();
-    battleDeployService->StartDeployerSupervisor();
+    // The deployer tags the soldiers "DEPLOY" as soon as it starts, so a boss of the first wave is watched before.
     const std::optional<BattleHelper::BossEntry> boss =
         BattleHelper::TryGetBossEntryCinematic(*battleSoldiersModel, *soldiersConfigModel, *battleModel);
 
@@ -180,6 +180,7 @@ void IntroBattleState::OnStart()
         archetype->BindTagAdded(TagHelper::IDLE, {this, &IntroBattleState::OnAgentIdle});
         _watched.emplace_back(archetype);
     }
+    battleDeployService->StartDeployerSupervisor();
 
     Execute(UpdateAllyCountCommand());
     Dispatch(ActivateCameraCommand{.cameraKind = CameraKind::BATTLE});

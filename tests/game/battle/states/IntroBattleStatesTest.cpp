@@ -143,6 +143,23 @@ TEST_F(IntroBattleStateTest, ABossThatStartsToDeployEntersWithItsCinematic)
     EXPECT_EQ(entries, (std::vector<std::pair<Quillon::AgentId, uint32_t>>{{kowal->Id(), kowalId}}));
 }
 
+TEST_F(IntroBattleStateTest, ABossOfTheFirstWaveIsWatchedBeforeTheDeployerSendsItToCover)
+{
+    const uint32_t kowalId = config.Soldier("Kowal").id;
+    battle->CurrentConfig()->isBossBattle = true;
+    battle->CurrentConfig()->soldiers = {{kowalId}};
+    battle->CurrentConfig()->statuses = {{EnemyStatus::BOSS}};
+    std::vector<Quillon::AgentId> entries;
+    GetTesselService<BattleCinematicService>()->soldierBossEntryCinematicTriggered.Bind(
+        {battle.Get(), [&entries](Quillon::AgentId agent, uint32_t) { entries.push_back(agent); }});
+    const Ref<SoldierAgent> kowal = Enlist("Kowal", "Red");
+    // The deployer's tree runs as soon as the deployer is tagged, and tags the soldiers in the same call.
+    const Ref<Quillon::ArchetypeModule> tags = deployer->GetModule<Quillon::ArchetypeModule>();
+    tags->BindTagAdded("DEPLOY", {battle.Get(), [&kowal](Quillon::ArchetypeModule&) { kowal->AddTag("DEPLOY"); }});
+    Enter<IntroBattleState>();
+    EXPECT_EQ(entries, std::vector{kowal->Id()});
+}
+
 TEST_F(IntroBattleStateTest, AGiveUpEndsTheBattleLost)
 {
     SendToCover("Okoro", "Blue");
