@@ -112,17 +112,20 @@ uint32_t GetWeaponIdForSoldier(const PlayerProgressionModel& playerModel, const 
                                const ItemsConfigModel& itemsModel, const BattlesConfigModel& battlesModel,
                                const SoldierConfig& soldier)
 {
-    const SoldierProgression& progression = *playerModel.soldierIdToSoldierProgression.At(soldier.id);
-
     if (const int place = battle ? IndexOf(battle->preselectedSoldierIds, soldier.id) : -1; place >= 0) {
         const int loadoutId = At(battle->preselectedLoadoutIds, place);
         const int64_t key = SoldierLoadoutConfig::MergeSoldierLoadoutID(loadoutId, soldier.ReferenceNumber());
         return battlesModel.soldierLoadoutInstancesById.At(key)->soldierProgression->selectedWeaponId;
     }
-    if (!playerModel.HasSoldier(soldier.id)) {
-        return itemsModel.GetWeaponId(soldier, progression.selectedWeaponTier);
+    // An enemy shown on a stage of its own, a boss on its entry, has no progression: it holds its chain's first weapon.
+    const Ref<SoldierProgression>* progression = playerModel.soldierIdToSoldierProgression.Find(soldier.id);
+    if (!progression) {
+        return itemsModel.GetWeaponId(soldier, UNSET_INT);
     }
-    return progression.selectedWeaponId;
+    if (!playerModel.HasSoldier(soldier.id)) {
+        return itemsModel.GetWeaponId(soldier, (*progression)->selectedWeaponTier);
+    }
+    return (*progression)->selectedWeaponId;
 }
 
 } // namespace Halberd::SoldierConfigHelper
