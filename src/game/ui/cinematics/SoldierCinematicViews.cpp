@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
+#include "game/battle/assembly/TeamLookComponent.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/battle/BattleModel.h"
@@ -24,6 +25,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/animation/MorphologyHelper.h"
+#include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/rendering/RenderConfig.h"
 #include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
@@ -288,6 +290,11 @@ void SoldierBossEntryCinematicView::OnSoldierPreviewReady(UISoldier& soldier)
     }
     if (_camera && placement) {
         _camera->Owner().transform.SetLocalPosition(placement->transform.LocalPosition());
+    }
+    // A preview wears the player's colours unless told otherwise, and a boss is always the enemy's.
+    if (TeamLookComponent* look =
+            soldier.soldierRoot ? soldier.soldierRoot->GetComponent<TeamLookComponent>() : nullptr) {
+        look->Dress(TeamHelper::RED);
     }
     if (soldier.soldierAnimator) {
         soldier.soldierAnimator->SetTrigger(TRIGGER_VICTORY_ANIM);
