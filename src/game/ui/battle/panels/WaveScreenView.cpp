@@ -57,8 +57,26 @@ void WaveScreenView::OnCustomTesselReady()
     _cameraModel = GetModel<CameraModel>();
     _arenaModel = GetTesselModel<ArenaModel>(this);
     _sceneName->SetColor(CustomColorHelper::SUN_YELLOW);
+    InitMotions();
     _battleModel->battleStateChanged.SetBound({this, &Self::OnBattleStateChanged}, true);
     OnBattleStateChanged(_battleModel->BattleState());
+}
+
+/// A motion plays nothing until it is initialised: without this the band would never fade out and would hide the
+/// next wave's fight.
+void WaveScreenView::InitMotions()
+{
+    for (const Handle<MotionGroup>& group :
+         {_appearMotionGroup, _indexMotionGroup, _endMotionGroup, _bossMotionGroup}) {
+        if (group) {
+            group->InitClipCollection();
+        }
+    }
+    _motionSequence->InitClipCollection();
+    _bossMotionSequence->InitClipCollection();
+    if (_particleSystem) {
+        _particleSystem->Init();
+    }
 }
 
 void WaveScreenView::OnCustomDestroy()

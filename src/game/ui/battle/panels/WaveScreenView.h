@@ -35,6 +35,7 @@ private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
     void OnBattleStateChanged(BattleStateType state);
+    void InitMotions();
     void ShowTransition();
     bool IsBossWave() const;
     Task<> ShakeLater();

@@ -3,6 +3,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/IBattleState.h"
@@ -98,6 +99,11 @@ TEST_F(BattlePanelsTest, TheWaveScreenShowsTheWaveToComeBetweenWavesAndGoesWithT
     EXPECT_TRUE(Child(screen, "Panel").IsActiveSelf());
     EXPECT_EQ(TextOf(screen, "Panel/Waves/Previous"), "01");
     EXPECT_EQ(TextOf(screen, "Panel/Waves/Next"), "02");
+    RunSeconds(0.5);
+    const auto& band = Child(screen, "Panel").RequireComponent<Engine::CanvasGroup>();
+    EXPECT_GT(band.Alpha(), 0.5f) << "the band comes in";
+    RunSeconds(2.5);
+    EXPECT_LT(band.Alpha(), 0.01f) << "and fades out, leaving the next wave's fight to be seen";
     Enter(BattleStateType::OUTRO);
     EXPECT_FALSE(Child(screen, "Panel").IsActiveSelf());
 }
