@@ -204,6 +204,13 @@ TEST_F(AbilityNodesTest, AnInterruptedPauseResumesOnlyItsLatestModules)
     // Without a parameter the running agent is paused.
     EXPECT_EQ(SUCCESS, Run("Combat/Ability/Pause Ability Module"));
     EXPECT_TRUE(abilities->modulePaused);
+
+    // A running agent that has lost its body is no target.
+    me->actor->sceneObject->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(FAILURE, Run("Combat/Ability/Resume Ability Module"));
+    EXPECT_EQ(1, console.Take("Nodes target param was deemed invalid therefore the bt has failed."));
+    EXPECT_TRUE(abilities->modulePaused);
 }
 
 TEST_F(AbilityNodesTest, TheActiveAbilityIsAskedItsTypeAndState)

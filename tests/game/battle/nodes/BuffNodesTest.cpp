@@ -295,4 +295,24 @@ TEST_F(GridBuffNodeTest, TheBonusOfTheSoldiersSlotIsRead)
     EXPECT_EQ(FAILURE, Run("Combat/Buff/Get Grid Buff Info", {me}));
 }
 
+TEST_F(GridBuffNodeTest, AGridOrABonusMissingFromTheConfigurationIsReported)
+{
+    const Ref<Quillon::DataContainer> data = me->GetModule<Quillon::BlackboardModule>()->data;
+    data->Set<int>(BlackboardHelper::GRID_ROW, 1);
+    data->Set<int>(BlackboardHelper::GRID_LINE, 2);
+    const std::string bonusId = grids->idToGridConfig.At("DUG_IN")->GetBonusIdBySlot("Blue", 2, 1);
+    ASSERT_TRUE(grids->idToBonus.Remove(bonusId));
+    EXPECT_EQ(FAILURE, Run("Combat/Buff/Get Grid Buff Info", {me}));
+    EXPECT_EQ(1,
+              console.Take("Cannot get grid bonus data for agent  Id: 0 Name: Okoro of team Blue using grid bonus id " +
+                           bonusId));
+
+    const auto elsewhere = New<BattleConfig>();
+    elsewhere->gridId = "NOWHERE";
+    battle->SetCurrentConfig(elsewhere);
+    EXPECT_EQ(FAILURE, Run("Combat/Buff/Get Grid Buff Info", {me}));
+    EXPECT_EQ(
+        1, console.Take("Cannot get grid config data for agent  Id: 0 Name: Okoro of team Blue using grid id NOWHERE"));
+}
+
 } // namespace Halberd

@@ -64,6 +64,12 @@ TEST_F(ShieldAndHealthNodesTest, AShieldIsMadeOfTheAmountTimesTheModifierFromThe
 
     EXPECT_EQ(FAILURE, Run("Combat/Get Last Shield", {enemy}));
     EXPECT_EQ(1, console.Take("Adeyemi has no shields at "));
+
+    // A tree that gives the value nowhere to go.
+    Build("Combat/Get Last Shield", {mate});
+    node->dataProxy->outputs.clear();
+    EXPECT_EQ(FAILURE, Walk());
+    EXPECT_EQ(1, console.Take("Missing output on GetLastShieldValue. Current Agent is  Id: 0 Name: Okoro"));
 }
 
 TEST_F(ShieldAndHealthNodesTest, DestroyingTakesAShareOfEveryShieldOrTheEarliest)

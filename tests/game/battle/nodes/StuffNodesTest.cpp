@@ -127,6 +127,12 @@ TEST_F(StuffNodesTest, AMissingItemOnlyLogsAndANodeWithoutModulesDoesNothing)
     soldier->RemoveModule<StuffModule>();
     EXPECT_EQ(BehaviourState::SUCCESS, Run(New<UseExtraStuffActionNode>(), 0, false));
     EXPECT_FALSE(smartObjects->GetCurrentSmartObject(SmartObjectHelper::EXTRA_LAYER));
+
+    // A soldier without a body takes nothing in hand.
+    soldier->actor->sceneObject->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(BehaviourState::FAILURE, Run(New<UseExtraStuffActionNode>(), 0, false));
+    EXPECT_EQ(1, console.Take("UseExtraStuffActionNode agent target was deemed invalid therefore the bt has failed."));
 }
 
 TEST_F(StuffNodesTest, AnUnparentedItemStaysWhereItWasLeft)
