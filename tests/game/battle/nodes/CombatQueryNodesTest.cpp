@@ -48,6 +48,11 @@ TEST_F(CombatQueryNodesTest, AStatIsReadWithItsBuffs)
     enemy->RemoveModule<StatModule>();
     EXPECT_EQ(FAILURE, Run("Agent/Get/Stat", {Enum(StatType::BS_ARMOR), enemy}));
     EXPECT_EQ(1, console.Take("Kowal has no stat module."));
+
+    Build("Agent/Get/Stat", {Enum(StatType::BS_DMG)});
+    node->dataProxy->outputs.clear();
+    EXPECT_EQ(FAILURE, Walk());
+    EXPECT_EQ(1, console.Take("GetAgentStatActionNode : Node should have an ouput float member at 0."));
 }
 
 /// A log of three blows of the same moment: Blue's me and mate hit Red's enemy for 30 and 20, the enemy hits me for 5,

@@ -116,6 +116,18 @@ TEST_F(DeploymentNodesTest, APreparedAgentIsDeployedAtOnceAtTheOriginWithoutAPla
     EXPECT_FALSE(prepared->team) << "it joins the soldier's team only when asked";
 }
 
+TEST_F(DeploymentNodesTest, AnAgentWithoutSmartObjectsIsDeployedAloneWhenOneIsAsked)
+{
+    Build("Combat/Action/Deploy agent", {"Sentry", false, Vector3(1, 0, 1)});
+    // The tree gives output 1 a content, so it awaits the sentry's smart object, which never comes.
+    node->dataProxy->outputs[1]->content = Ref<Object>();
+    EXPECT_EQ(SUCCESS, Finish());
+    EXPECT_TRUE(Output<Agent>());
+    EXPECT_FALSE(HasOutput<Quillon::SmartObject>(1));
+    EXPECT_EQ(1, console.Take("Can't assign New Smart Object from deployed agent Sentry as SmartObjectController is "
+                              "missing"));
+}
+
 TEST_F(DeploymentNodesTest, TwoSoldiersOnOneNodeEachGetTheirOwnAgent)
 {
     Build("Combat/Action/Deploy agent", {"Sentry"});
