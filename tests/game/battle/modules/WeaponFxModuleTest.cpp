@@ -17,7 +17,7 @@ namespace Halberd {
 namespace {
 
 /// One effect of each kind, and shots that land exactly where they aim unless they miss. A miss strikes any cover
-/// within 3 metres, and otherwise flies off 1 to the side and 2 along z, 2 high.
+/// within 3 metres, and otherwise flies off 1 to the side and 2 along z, 2 high. The shotgun's deflection is missing.
 constexpr char CONFIG[] = R"(
 WeaponFxConfig:
   CoverHitChance: 1
@@ -28,6 +28,7 @@ WeaponFxConfig:
   GroundImpactRandomZDistance: 2
   AirImpactHeight: 2
   ARFx: {muzzleFlash: Flash, bullet: Tracer, characterImpact: Hit, groundImpact: Dust, reflectBullet: Deflect}
+  SGFx: {muzzleFlash: Flash, bullet: Tracer, characterImpact: Hit, groundImpact: Dust, reflectBullet: Gone}
 )";
 
 class WeaponFxModuleTest : public Quillon::WorldTest
@@ -48,7 +49,8 @@ protected:
     }
 
     /// A soldier with a spine and a head, and a rifle whose muzzle is at 1.5 m.
-    Ref<Quillon::Agent> SpawnSoldier(Vector3 position, bool hasHead = true, bool hasSpine = true)
+    Ref<Quillon::Agent> SpawnSoldier(Vector3 position, bool hasHead = true, bool hasSpine = true,
+                                     WeaponFamily family = WeaponFamily::AR)
     {
         const Ref<Quillon::Agent> agent = MakeAgent("Soldier", position);
         Engine::SceneObject& body = *agent->actor->sceneObject;
@@ -61,7 +63,7 @@ protected:
         agent->AddModule(New<HealthModule>(100.0f));
         agent->AddModule(New<TargetModule>());
         const auto rifle = New<WeaponConfig>();
-        rifle->weaponFamilyId = static_cast<uint32_t>(WeaponFamily::AR);
+        rifle->weaponFamilyId = static_cast<uint32_t>(family);
         agent->AddModule(New<WeaponFxModule>(rifle));
         world->AddAgent(agent);
         return agent;
@@ -138,6 +140,22 @@ TEST_F(WeaponFxModuleTest, AReflectingTargetDeflectsInsteadOfBeingStruck)
     EXPECT_EQ(Emitted(fx, 2), 0);
     EXPECT_EQ(Emitted(fx, 4), 1);
     EXPECT_TRUE(Testing::Near(Where(fx, 4), (Vector3{0, 1.2f, 10}), 1e-4f));
+}
+
+TEST_F(WeaponFxModuleTest, AMissingTemplateIsReportedAndLeavesOnlyItsOwnPartOfTheShotOut)
+{
+    const Ref<Quillon::Agent> shooter = SpawnSoldier({0, 0, 0}, true, true, WeaponFamily::SG);
+    WeaponFxModule& fx = Arm(*shooter);
+    EXPECT_EQ(1, console.Take("No effect template exists at Fx/Weapons/ReflectBullet/Gone"));
+    EXPECT_FALSE(fx.Effect(4));
+
+    const Ref<Quillon::Agent> target = SpawnSoldier({0, 0, 10});
+    target->GetModule<WeaponFxModule>()->isReflecting = true;
+    shooter->GetModule<TargetModule>()->SetTargetAgent(target.Get());
+    fx.ActivateShootingFX(false, false);
+    EXPECT_EQ(Emitted(fx, 0), 1);
+    EXPECT_EQ(Emitted(fx, 1), 1);
+    EXPECT_EQ(Emitted(fx, 2), 0);
 }
 
 TEST_F(WeaponFxModuleTest, AMissStrikesANearCoverOrFliesOff)
