@@ -44,17 +44,6 @@ bool IsSoftBlockerSet(int blockers)
     return blockers != WeaponModule::NO_BLOCKERS && (blockers & ~SOFT) == 0;
 }
 
-template <class T>
-T* FindPart(const Quillon::Agent& agent)
-{
-    for (const Ref<Quillon::AbstractModule>& module : agent.Modules()) {
-        if (auto* part = dynamic_cast<T*>(module.Get())) {
-            return part;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 WeaponModule::WeaponModule(Ref<WeaponConfig> config)
