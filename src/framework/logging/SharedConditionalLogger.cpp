@@ -46,4 +46,25 @@ void InitializationConditionalLogger::Report() const
                              duration, frame - _startFrame, frame));
 }
 
+void AIModuleConditionalLogger::Begin(std::string_view firstLine)
+{
+    _coverScoreLog.clear();
+    Append(firstLine);
+}
+
+void AIModuleConditionalLogger::Append(std::string_view line)
+{
+    _coverScoreLog += "\n";
+    _coverScoreLog += line;
+}
+
+void AIModuleConditionalLogger::Report(std::string_view agentName, std::string_view nodeTypeName) const
+{
+    if (!Global<Engine::Application>().isDevelopmentBuild) {
+        return;
+    }
+    Console::Log(fmt::format("<color=#FF8888>No Valid cover for {0} on node {1}</color> at frame {2}{3}", agentName,
+                             nodeTypeName, Engine::Time::FrameCount(), _coverScoreLog));
+}
+
 } // namespace Base

@@ -140,4 +140,41 @@ private:
     std::string _requesterName;
 };
 
+/// Why an AI module's search came to nothing, while its switch is on: a search starts the log with a line, adds one
+/// line per candidate, and prints it all only when no candidate would do.
+class AIModuleConditionalLogger
+{
+public:
+    static constexpr bool IS_COVER_SCORE_ON = IsLogSwitchOn("LOG_COVER_SCORE");
+
+    static void InitCoverScoreLog(std::string_view firstLine)
+    {
+        if constexpr (IS_COVER_SCORE_ON) {
+            Global<AIModuleConditionalLogger>().Begin(firstLine);
+        }
+    }
+
+    static void AppendLineToCoverScoreLog(std::string_view line)
+    {
+        if constexpr (IS_COVER_SCORE_ON) {
+            Global<AIModuleConditionalLogger>().Append(line);
+        }
+    }
+
+    /// Prints the lines gathered since the search began, in a development build.
+    static void LogNoValidCover(std::string_view agentName, std::string_view nodeTypeName)
+    {
+        if constexpr (IS_COVER_SCORE_ON) {
+            Global<AIModuleConditionalLogger>().Report(agentName, nodeTypeName);
+        }
+    }
+
+private:
+    void Begin(std::string_view firstLine);
+    void Append(std::string_view line);
+    void Report(std::string_view agentName, std::string_view nodeTypeName) const;
+
+    std::string _coverScoreLog;
+};
+
 } // namespace Base

@@ -3,6 +3,7 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/logging/SharedConditionalLogger.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/assembly/OptimalCoverFinderPostAgentCreationController.h"
 #include "game/data/weapons/WeaponConfig.h"
@@ -136,8 +137,16 @@ void AbstractMoveToOptimalCoverActionNode::Search(Quillon::Agent& agent, Quillon
 {
     Ref<AbstractCoverSmartObjectComponent> chosen;
     int bestScore = 0;
+    if constexpr (AIModuleConditionalLogger::IS_COVER_SCORE_ON) {
+        AIModuleConditionalLogger::InitCoverScoreLog(fmt::format("{0} against {1}:", agent.Name(), target.Name()));
+    }
     for (const Ref<AbstractCoverSmartObjectComponent>& candidate : GetCovers()) {
         const int score = Score(*candidate, agent, target);
+        if constexpr (AIModuleConditionalLogger::IS_COVER_SCORE_ON) {
+            const Ref<Quillon::SmartObject> spot = candidate->smartObject();
+            AIModuleConditionalLogger::AppendLineToCoverScoreLog(
+                fmt::format("{0} scored {1}", spot ? spot->ToString() : "a spot without smart object", score));
+        }
         if (score > bestScore) {
             bestScore = score;
             chosen = candidate;
@@ -145,6 +154,7 @@ void AbstractMoveToOptimalCoverActionNode::Search(Quillon::Agent& agent, Quillon
     }
 
     if (!chosen) {
+        AIModuleConditionalLogger::LogNoValidCover(agent.Name(), TypeName());
         Fail();
         UnbindArrival(agent);
         if (held) {
