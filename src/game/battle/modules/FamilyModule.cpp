@@ -6,7 +6,8 @@ namespace Halberd {
 
 void FamilyModule::SetParent(Quillon::Agent& parent)
 {
-    if (HasParent() && _parentId == parent.id) {
+    // After a reset the id stays but the agent is gone: the same parent is then taken again.
+    if (_parent && _parentId == parent.id) {
         return;
     }
     _parentId = parent.id;

@@ -179,6 +179,14 @@ TEST_F(MitigationTest, ADeployedAgentsDamageIsCreditedToItsParent)
     EXPECT_EQ(attacker->id, health->LastOriginAgentId());
     EXPECT_EQ(turret->id, health->LastRawOriginAgentId());
     EXPECT_FLOAT_EQ(110, parentHealth->Health());
+
+    // A reset forgets the parent and keeps its id; the same parent set again is taken back, and its lifesteal with it.
+    family->Reset();
+    EXPECT_FALSE(family->Parent());
+    family->SetParent(*attacker);
+    EXPECT_EQ(attacker.Get(), family->Parent().Get());
+    health->DeltaHealth(-40, DamageType::TRUE_DAMAGE, turret->id, turret->teamName, false, 0.25f, {});
+    EXPECT_FLOAT_EQ(120, parentHealth->Health());
 }
 
 TEST_F(MitigationTest, AReflectionSendsItsShareBackAsTrueDamage)
