@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/device/Application.h"
 #include "engine/device/CrashReporter.h"
+#include "engine/loop/Time.h"
 #include "framework/logging/LiveLogger.h"
 #include "framework/logging/SharedConditionalLogger.h"
 #include "framework/logging/SharedSymbols.h"
@@ -100,6 +101,26 @@ TEST_F(SwitchesTest, ATopicWritesToItsOwnOutput)
     SharedConditionalLogger::AppendToFxDumpFile.Write("c");
     EXPECT_THAT(console.Lines(), ElementsAre(FieldsAre(LogChannel::INFO, "[TUTO] a")));
     EXPECT_EQ(Files::Read(profile / "DebugLogFx.txt"), "b\nc\n");
+}
+
+TEST_F(SwitchesTest, AFruitlessCoverSearchPrintsTheLinesOfItsOwnSearchOnly)
+{
+    AIModuleConditionalLogger log;
+    log.Begin("Vance against Mori:");
+    log.Append("an earlier spot");
+    log.Begin("Ada against Mori:");
+    log.Append("Cover 1 scored -3");
+    log.Append("Cover 2 scored -7");
+    log.Report("Ada", "MoveToOptimalCoverActionNode");
+    const std::string expected = fmt::format("<color=#FF8888>No Valid cover for Ada on node "
+                                             "MoveToOptimalCoverActionNode</color> at frame {}\n"
+                                             "Ada against Mori:\nCover 1 scored -3\nCover 2 scored -7",
+                                             Engine::Time::FrameCount());
+    EXPECT_THAT(console.Lines(), ElementsAre(FieldsAre(LogChannel::INFO, expected)));
+
+    Global<Engine::Application>().isDevelopmentBuild = false;
+    log.Report("Ada", "MoveToOptimalCoverActionNode");
+    EXPECT_EQ(1, console.Lines().size());
 }
 
 TEST_F(SwitchesTest, OnlyAPhoneOutsideTheEditorIsADevice)

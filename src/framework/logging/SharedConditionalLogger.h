@@ -169,11 +169,12 @@ public:
         }
     }
 
-private:
+    /// The log's own work, which the calls above reach only while the switch is on.
     void Begin(std::string_view firstLine);
     void Append(std::string_view line);
     void Report(std::string_view agentName, std::string_view nodeTypeName) const;
 
+private:
     std::string _coverScoreLog;
 };
 
