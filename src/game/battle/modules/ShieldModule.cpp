@@ -87,7 +87,8 @@ void ShieldModule::DestroyShield(Shield& shield, float modifier)
         return;
     }
     if (modifier != 1) {
-        const float taken = shield.CurrentValue() * modifier;
+        // A share above the whole takes the whole: a shield in debt would let more damage through than came in.
+        const float taken = std::min(shield.CurrentValue(), shield.CurrentValue() * modifier);
         _shield -= taken;
         shield.ApplyDamage(taken);
         ClampTotal();

@@ -87,6 +87,18 @@ TEST_F(ShieldModuleTest, DestroyingTakesAShareOrTheWholeShield)
     EXPECT_THAT(heard, ElementsAre("changed -50", "destroyed 50", "destroyed 60"));
 }
 
+TEST_F(ShieldModuleTest, AShareAboveTheWholeTakesNoMoreThanTheShieldHolds)
+{
+    shields->AddShield(soldier->id, 100);
+    shields->AddShield(soldier->id, 40);
+    shields->DestroyMostRecentShield(2);
+    EXPECT_EQ(0, shields->Shields().back()->CurrentValue());
+    EXPECT_EQ(40, shields->TotalShield());
+    EXPECT_EQ(0, Absorb(10)) << "the emptied shield lets through no more than came in";
+    EXPECT_EQ(30, shields->TotalShield());
+    EXPECT_THAT(heard, ElementsAre("changed -100", "changed -10"));
+}
+
 TEST_F(ShieldModuleTest, AShieldThatRunsOutWithPointsLeftVanishes)
 {
     shields->AddShield(soldier->id, 20);
