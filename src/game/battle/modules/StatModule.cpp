@@ -96,6 +96,8 @@ void StatModule::AddBuffRequest(const BuffRequest& request)
 void StatModule::AddBuff(int buffId, int buffStatIndex, float statFlatValue, float statPercentValue, float duration,
                          bool isRemovable, bool isDuplicable)
 {
+    // A new buff under the id of an active one takes its place: kept, the old one's share would stay for good.
+    RemoveBuff(buffId, false);
     const auto buff =
         New<Buff>(buffId, buffStatIndex, statFlatValue, statPercentValue, duration, isRemovable, isDuplicable);
     _buffIdToBuff.GetOrAdd(buffId) = buff;

@@ -117,6 +117,20 @@ TEST_F(StatModuleTest, ARequestForAnActiveIdEditsItAndRestartsItsFirstDuration)
     EXPECT_THAT(heard, ElementsAre("added 31", "edited 31", "ran out 31"));
 }
 
+TEST_F(StatModuleTest, ABuffAddedUnderAnActiveIdReplacesIt)
+{
+    const float armor = stats->Stat().bsArmor;
+    stats->AddBuff(41, ARMOR, 2, 0, 1, true, true);
+    stats->AddBuff(41, ARMOR, 3, 0, 0, true, true);
+    EXPECT_FLOAT_EQ(armor + 3, stats->Stat().bsArmor);
+    Tick(40);
+    EXPECT_TRUE(stats->HasBuff(41)) << "the first one's timer went with it";
+    stats->RemoveBuff(41, false);
+    EXPECT_FLOAT_EQ(armor, stats->Stat().bsArmor);
+    EXPECT_FALSE(stats->IsBuffed());
+    EXPECT_THAT(heard, ElementsAre("added 41", "removed 41", "added 41", "removed 41"));
+}
+
 TEST_F(StatModuleTest, ADeadSoldierGetsNoBuffAndNoAnnouncement)
 {
     std::vector<int> announced;
