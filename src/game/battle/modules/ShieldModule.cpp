@@ -33,7 +33,8 @@ void ShieldModule::AddShield(Quillon::AgentId originAgentId, float baseValue)
     _lastOriginAgentId = originAgentId;
     const float lifetime = _constants.At(SHIELD_LIFETIME_ID);
     const float received = _statModule ? _statModule->Stat().shieldReceived : 0.0f;
-    const float value = baseValue + baseValue * received;
+    // A shield in debt would let through more damage than came in.
+    const float value = std::max(0.0f, baseValue + baseValue * received);
     const auto shield = New<Shield>(lifetime, value);
     shield->ended.Bind({this, &ShieldModule::OnShieldEnded});
     _shield += value;

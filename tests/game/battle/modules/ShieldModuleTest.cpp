@@ -72,6 +72,13 @@ TEST_F(ShieldModuleTest, ShieldReceivedGrowsANewShield)
     shields->AddShield(7, 100);
     EXPECT_EQ(150, shields->TotalShield());
     EXPECT_EQ(7, shields->LastOriginAgentId());
+
+    // Shrunk below nothing, it holds nothing.
+    soldier->GetModule<StatModule>()->Stat().shieldReceived = -1.5f;
+    shields->AddShield(7, 100);
+    EXPECT_EQ(0, shields->Shields().front()->CurrentValue());
+    EXPECT_EQ(150, shields->TotalShield());
+    EXPECT_EQ(10, Absorb(160));
 }
 
 TEST_F(ShieldModuleTest, DestroyingTakesAShareOrTheWholeShield)
