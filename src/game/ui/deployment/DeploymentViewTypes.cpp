@@ -13,6 +13,7 @@
 #include "game/ui/deployment/TacticalThreatArrowWidget.h"
 #include "game/ui/deployment/TeamDeploymentView.h"
 #include "game/ui/deployment/TeamPowersWidget.h"
+#include "game/ui/deployment/bonuses/TeamBonusPopup.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
 #include "game/ui/deployment/grid/TacticalDeployWidgets.h"
@@ -44,7 +45,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<SoldierPortraitWidget>();
     types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();
     types.Add<TeamBonusWidget, TeamBonusTierDescriptionWidget, TeamBonusIconWidget, TeamBonusBattleWidget>();
-    types.Add<TeamBonusSoldierPortraitWidget, MinimalTeamBonusIconWidget, TeamBonusesWidget>();
+    types.Add<TeamBonusSoldierPortraitWidget, MinimalTeamBonusIconWidget, TeamBonusesWidget, TeamBonusPopup>();
     types.Add<SquadAbilitiesInfoPopup, GripPositionFeedbackWidget, GridPositionSlotFeedbackWidget>();
     types.Add<TacticalDeploySelectWaveWidget, TacticalDeploySoldierPointerWidget, ThreatLineWidget>();
     types.Add<EnemyTeamInfoPopup, EnemySoldierCollectionTileWidget>();
