@@ -3,6 +3,7 @@
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
+#include "game/ui/deployment/PickTeam3DView.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
 #include "game/ui/deployment/PickTeamOrderView.h"
 #include "game/ui/deployment/SoldierSelectionWidget.h"
@@ -40,7 +41,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TeamDeploymentView, PickTeamOrderView, TeamPowersWidget, PickTeamOrderHoldFeedbackWidget>();
     types.Add<SoldierSelectionWidget, ClickablePortraitWidget, ClickablePortraitPoolWidget>();
     types.Add<GatingTypeWidget, GatingTypeLineWidget, GatingTypeLinePoolWidget>();
-    types.Add<SoldierTilesWidget, PickSoldierSelectedWidget>();
+    types.Add<SoldierTilesWidget, PickSoldierSelectedWidget, PickTeam3DView>();
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();
     types.Add<OrdersWidget, PickOrderPopup, PickOrderTreeWidget, OrderTileWidget>();

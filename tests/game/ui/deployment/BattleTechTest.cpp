@@ -26,7 +26,7 @@ namespace Halberd {
 namespace {
 
 constexpr const char* SCREEN = "TeamDeploymentScreen";
-constexpr const char* PICK_TEAM_TECHS = "TeamDeployment/Root/PickTeam/Squad/BattleTechs";
+constexpr const char* PICK_TEAM_TECHS = "TeamDeployment/Root/PickTeam/Squad/Top/BattleTechs";
 
 /// The battle techs of the team deployment screens and their popup, on the real scenes.
 class BattleTechTest : public Testing::ServedGameTest

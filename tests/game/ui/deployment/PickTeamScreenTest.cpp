@@ -81,7 +81,7 @@ protected:
     std::vector<ClickablePortraitWidget*> Tiles() const
     {
         std::vector<ClickablePortraitWidget*> tiles;
-        for (const Ref<SceneObject>& cell : Find("Collection/List/Viewport/Content/Cells").Children()) {
+        for (const Ref<SceneObject>& cell : Find("Collection/Body/List/Viewport/Content/Cells").Children()) {
             if (auto* tile = cell->GetComponent<ClickablePortraitWidget>()) {
                 tiles.push_back(tile);
             }
@@ -225,19 +225,19 @@ TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
 {
     Open();
     // The first mission has no rule, so the panel stays away.
-    SceneObject& panel = Find("Squad/Gatings");
+    SceneObject& panel = Find("Collection/Body/Gatings");
     EXPECT_FALSE(panel.IsActiveSelf());
 
     panel.SetActive(true);
     GatingTypeWidget& gatings = panel.RequireComponent<GatingTypeWidget>();
     gatings.ClearGatings();
-    EXPECT_EQ(ShownTexts(Find("Squad/Gatings/Lines")), std::vector<std::string>{"No rule"});
+    EXPECT_EQ(ShownTexts(Find("Collection/Body/Gatings/Lines")), std::vector<std::string>{"No rule"});
     gatings.AddGating("Faction", "Wardens", nullptr, false, 15);
     gatings.AddGating("Role", "Sniper", nullptr, true, std::nullopt);
     gatings.AddGating("Faction", "Cinders", nullptr, false, 12.5f);
     RunFrames(1);
     const std::vector<std::string> expected = {"FACTION", "Wardens", "15%", "Cinders", "12.5%", "ROLE", "Sniper"};
-    EXPECT_EQ(ShownTexts(Find("Squad/Gatings/Lines")), expected);
+    EXPECT_EQ(ShownTexts(Find("Collection/Body/Gatings/Lines")), expected);
 }
 
 TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
@@ -245,7 +245,7 @@ TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheB
     Open();
     Testing::Tap(Portrait(0).Owner());
     RunFrames(3);
-    Testing::Tap(Find("Squad/Tactics"));
+    Testing::Tap(Find("Squad/Top/Tactics"));
     RunSeconds(0.5);
     SceneObject& tactical = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical");
     ASSERT_TRUE(tactical.IsActiveInHierarchy());
@@ -333,7 +333,7 @@ TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTac
     }
     RunFrames(3);
     ASSERT_EQ(context->soldierTeamData.Count(), 0);
-    HB_StandardButton& tactics = Find("Squad/Tactics").RequireComponent<HB_StandardButton>();
+    HB_StandardButton& tactics = Find("Squad/Top/Tactics").RequireComponent<HB_StandardButton>();
     EXPECT_EQ(tactics.CurrentStateId(), ButtonStateEnum::LOCK);
     EXPECT_EQ(SlotSoldiers(), std::vector<uint32_t>(5, 0));
     // A locked button explains itself and goes nowhere.

@@ -34,7 +34,7 @@ namespace Halberd {
 namespace {
 
 constexpr const char* SCREEN = "TeamDeploymentScreen";
-constexpr const char* BONUSES = "TeamDeployment/Root/PickTeam/Squad/Bonuses";
+constexpr const char* BONUSES = "TeamDeployment/Root/PickTeam/Squad/Top/Bonuses";
 
 /// The team bonus popup, opened by tapping a bonus of the first mission's squad on the pick-team screen.
 class TeamBonusPopupTest : public Testing::ServedGameTest
