@@ -1,7 +1,5 @@
 #include "game/ui/results/PVEVictoryView.h"
 
-#include "base/containers/Lists.h"
-#include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
 #include "framework/logging/SharedSymbols.h"
@@ -21,7 +19,6 @@
 #include "game/data/player/RewardModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
@@ -95,15 +92,10 @@ void PVEVictoryView::RefreshMissionNames()
     _victoryScreen->SetMissionName(arenaName, missionName);
 }
 
-/// The name that the mission list gives it: the configured name is a key without text of its own.
+/// The configured name is a text key.
 std::string PVEVictoryView::MissionName(uint32_t missionId) const
 {
-    const uint32_t* chapterId = campaignModel->chapterIdsByMissionId.Find(missionId);
-    const Ref<ChapterConfig>* chapter = chapterId ? campaignModel->chaptersById.Find(*chapterId) : nullptr;
-    if (!chapter) {
-        return Unicode::ToUpper(campaignModel->missionsById.At(missionId)->name);
-    }
-    return CampaignHelper::GetMissionName((*chapter)->index, IndexOf((*chapter)->missionsIds, missionId));
+    return Localization::Get(campaignModel->missionsById.At(missionId)->name, true);
 }
 
 /// The names are read first: the selection replaces the battle context.

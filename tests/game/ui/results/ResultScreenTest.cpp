@@ -178,7 +178,7 @@ TEST_F(ResultScreen, AVictoryShowsTheOutcomeThenTheObjectivesAndRewardsThenTheRe
     EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetColor(), CustomColorHelper::SUN_YELLOW);
     EXPECT_FALSE(IsShown("Root/Right/Outcome/DefeatText"));
     EXPECT_TRUE(IsShown("Root/Right/Recap"));
-    EXPECT_EQ(Text("Root/Right/Recap/Mission").GetText(), "01-A");
+    EXPECT_EQ(Text("Root/Right/Recap/Mission").GetText(), "LANDFALL");
     EXPECT_FALSE(Text("Root/Right/Recap/Arena").GetText().empty());
 
     // Ten seconds over the time objective, and one soldier lost.
