@@ -333,8 +333,12 @@ void TimelineScreenView::OnContinueClicked(int /*state*/)
     _stateProxyService->RestoreState();
 }
 
+/// A refused switch leaves the player on the timeline, which must then stay loaded.
 void TimelineScreenView::OnSoldierClicked(int /*state*/)
 {
+    if (StateMachine().TryRefuse(TypeOf<SoldierCollectionState>())) {
+        return;
+    }
     UnloadScenes();
     StateMachine().ChangeState<SoldierCollectionState>();
 }

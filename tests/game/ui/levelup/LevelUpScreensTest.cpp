@@ -1,9 +1,12 @@
+#include "base/types/TypeRegistry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Slider.h"
 #include "framework/states/StateMachine.h"
+#include "framework/states/StateSwitchInterceptor.h"
 #include "game/app/states/HubStates.h"
+#include "game/app/states/SoldierStates.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -193,6 +196,29 @@ TEST_F(LevelUpScreens, OpenedFromTheHubItShowsWhereThePlayerStandsWithoutRewards
     EXPECT_FLOAT_EQ(strip.GetItemCenterHorizontalPosition(1), strip.GetItemCenterHorizontalPosition(0));
     EXPECT_FLOAT_EQ(strip.GetItemCenterHorizontalPosition(99), strip.GetItemCenterHorizontalPosition(20));
     EXPECT_EQ(strip.LevelToIndex(5), 2);
+}
+
+/// Refuses the soldier collection, as the game does while its screen is not built.
+class RefuseSoldierCollection final : public StateSwitchInterceptor
+{
+    DECLARE_TYPE(RefuseSoldierCollection, StateSwitchInterceptor);
+
+public:
+    const TypeInfo* TryIntercept(const TypeInfo*, const TypeInfo&) override { return nullptr; }
+    bool TryRefuse(const TypeInfo& toState) override { return toState.IsA(TypeOf<SoldierCollectionState>()); }
+};
+
+TEST_F(LevelUpScreens, ASoldiersButtonThatMeetsTheGuardLeavesTheTimelineInPlace)
+{
+    States().ChangeState<TimelineState>();
+    ASSERT_TRUE(RunUntil([] { return IsShown("TimelineScreen", "TimelineScreen/Root/Bottom/Buttons/Soldiers"); }));
+    Global<TypeRegistry>().Add<RefuseSoldierCollection>();
+    States().CreateInterceptor(TypeOf<RefuseSoldierCollection>());
+    Button("TimelineScreen", fmt::format("{}/Buttons/Soldiers", BOTTOM)).Click();
+    RunFrames(5);
+    EXPECT_TRUE(States().IsCurrentState<TimelineState>());
+    ASSERT_TRUE(Global<Scenes>().Find("TimelineScreen"));
+    EXPECT_TRUE(IsShown("TimelineScreen", "TimelineScreen/Root/Bottom/Buttons/Continue"));
 }
 
 /// The same screens drawn, for a look at each step.
