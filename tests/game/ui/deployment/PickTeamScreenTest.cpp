@@ -351,6 +351,31 @@ TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTac
     EXPECT_TRUE(States().CurrentState()->SubStateMachine()->IsCurrentState<TacticalDeploySubState>());
 }
 
+TEST_F(PickTeamScreenTest, GoingBackFromTheTacticalStepBringsThePickingPanelsBack)
+{
+    Open();
+    Testing::Tap(Portrait(0).Owner());
+    RunFrames(3);
+    Testing::Tap(Find("Squad/Top/Tactics"));
+    RunSeconds(0.5);
+    SceneObject& tactical = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical");
+    ASSERT_TRUE(tactical.IsActiveInHierarchy());
+
+    // Where the header's back button and the device's back key lead: a step back in the state's history.
+    ASSERT_TRUE(States().TryRestoreState());
+    RunSeconds(0.5);
+    ASSERT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    EXPECT_TRUE(States().CurrentState()->SubStateMachine()->IsCurrentState<PickTeamSubState>());
+    EXPECT_TRUE(Find("").IsActiveInHierarchy());
+    EXPECT_FALSE(tactical.IsActiveInHierarchy());
+
+    // And on to the tactical step again.
+    Testing::Tap(Find("Squad/Top/Tactics"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(tactical.IsActiveInHierarchy());
+    EXPECT_FALSE(Find("").IsActiveInHierarchy());
+}
+
 TEST_F(PickTeamScreenTest, HoldingASoldierOpensItsSheetOnlyOnceTheHoldIsLongEnough)
 {
     Open();
