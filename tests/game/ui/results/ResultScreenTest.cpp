@@ -265,7 +265,7 @@ TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcom
             return preview && preview->soldierRoot && preview->soldierRoot->IsActiveInHierarchy();
         })) << won;
         const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
-        EXPECT_TRUE(preview->soldierRoot->Parent()->Path().starts_with("Stage/")) << preview->soldierRoot->Path();
+        EXPECT_TRUE(preview->soldierRoot->Parent()->Path().starts_with("Room/Stage/")) << preview->soldierRoot->Path();
         EXPECT_EQ(Get<CameraModel>().GetLastAnimatorEnterState<RewardCameraView>(),
                   AnimatorHelper::CAMERA_VICTORY_FULL_HASH);
         EXPECT_TRUE(Get<CameraModel>().IsActiveCamera(CameraKind::REWARD));
