@@ -77,7 +77,7 @@ void PickTeamOrderView::OnStart()
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
     _teamBonusesWidget->bonusClicked.UnbindAll(this);
-    _teamBonusesWidget->bonusClicked.Bind({this, &Self::OnTeamBonusClicked});
+    _teamBonusesWidget->bonusClicked.Bind({this, &Self::OnBonusClicked});
     _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});
     Refresh(_stateContext.Get(), true);
 }
@@ -214,7 +214,7 @@ void PickTeamOrderView::OnShowAbilities(uint32_t soldierId)
 }
 
 /// The team bonus popup reads the bonus from the session.
-void PickTeamOrderView::OnTeamBonusClicked(uint32_t bonusId, int activatedIndex)
+void PickTeamOrderView::OnBonusClicked(uint32_t bonusId, int activatedIndex)
 {
     if (_playerSessionModel) {
         _playerSessionModel->selectedTeamBonus = bonusId;

@@ -52,7 +52,7 @@ private:
     void OnSoldierHoldInput(bool pressed, uint32_t soldierId, Vector3 anchorPosition);
     void OnHoldFeedback(uint32_t soldierId);
     void OnBattleTechPressed(int);
-    void OnTeamBonusClicked(uint32_t bonusId, int activatedIndex);
+    void OnBonusClicked(uint32_t bonusId, int activatedIndex);
     void OnShowAbilities(uint32_t soldierId);
 
     Handle<HB_StandardButton> _filterButton;

@@ -50,11 +50,10 @@ constexpr char FACTION_OR_TRAIT_PLACEHOLDER[] = "{:FactionOrTrait}";
 constexpr int LARGE_PORTRAIT_SUBASSET = 0;
 constexpr int SMALL_PORTRAIT_SUBASSET = 1;
 
+/// An empty path, as that of a soldier without a trait bonus, shows the generic icon too.
 Ref<Sprite> LoadOrGeneric(std::string_view path)
 {
-    IAssets& assets = GameAccessor::Assets();
-    Ref<Sprite> sprite = path.empty() ? nullptr : assets.Load<Sprite>(path);
-    return sprite ? sprite : assets.Load<Sprite>(GENERIC_ICON);
+    return GameAccessor::Assets().Load<Sprite>(path.empty() ? GENERIC_ICON : path, GENERIC_ICON);
 }
 
 } // namespace
@@ -263,7 +262,7 @@ Ref<Sprite> TeamBonusPopup::GetPortrait(uint32_t soldierId) const
 {
     const Ref<SoldierConfig> config = _soldiersConfigModel->soldiersById.GetOr(soldierId, nullptr);
     if (!config) {
-        return GameAccessor::Assets().Load<Sprite>(PORTRAIT_FALLBACK);
+        return LoadOrGeneric(PORTRAIT_FALLBACK);
     }
     return Assets().LoadSubassetByIndex<Sprite>(config->portrait, LARGE_PORTRAIT_SUBASSET, PORTRAIT_FALLBACK);
 }
