@@ -114,6 +114,20 @@ TEST_F(MissionChoiceScreen, ALockedMissionShowsWhyInPlaceOfItsButtons)
     EXPECT_EQ(TextOf(fmt::format("{}/Locked/Text", DETAILS)), "COMPLETE THE PREVIOUS MISSION");
 }
 
+TEST_F(MissionChoiceScreen, EveryEnemyOfAMissionOfManyWavesHasItsPortrait)
+{
+    EnterChapter(0);
+    // The fifth mission sends eight soldiers in three waves.
+    Tap(Object(fmt::format("{}/MissionTile_4", TILES)));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(fmt::format("{}/EnemiesTitle", DETAILS)), "8 ENEMIES");
+    int shown = 0;
+    for (int index = 0; index < 10; ++index) {
+        shown += Object(fmt::format("{}/Enemies/Enemy{}/Portrait", DETAILS, index)).IsActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 8);
+}
+
 TEST_F(MissionChoiceScreen, AMissionWithoutBattleShowsNoneOfThePreviousEnemies)
 {
     EnterChapter(0);
@@ -126,7 +140,7 @@ TEST_F(MissionChoiceScreen, AMissionWithoutBattleShowsNoneOfThePreviousEnemies)
     RunSeconds(1);
     EXPECT_EQ(TextOf(fmt::format("{}/Name", DETAILS)), "01-B");
     EXPECT_EQ(TextOf(fmt::format("{}/EnemiesTitle", DETAILS)), "0 ENEMIES");
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < 10; ++index) {
         EXPECT_FALSE(Object(fmt::format("{}/Enemies/Enemy{}/Portrait", DETAILS, index)).IsActiveInHierarchy());
     }
 }
