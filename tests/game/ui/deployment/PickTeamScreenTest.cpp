@@ -238,6 +238,8 @@ TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
     RunFrames(1);
     const std::vector<std::string> expected = {"FACTION", "Wardens", "15%", "Cinders", "12.5%", "ROLE", "Sniper"};
     EXPECT_EQ(ShownTexts(Find("Collection/Body/Gatings/Lines")), expected);
+    // The rules take the bottom of the collection, which gives them the room.
+    Shoot("pick-team-gatings");
 }
 
 TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
