@@ -2,6 +2,7 @@
 
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"
+#include "base/log/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/logging/SharedConditionalLogger.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
@@ -173,7 +174,10 @@ void AbstractMoveToOptimalCoverActionNode::Search(Quillon::Agent& agent, Quillon
         _agentIdToDestination.For(agent) = Progress::ARRIVED;
         UnbindArrival(agent);
     } else {
-        // The held cover, when it is still the best one, is walked back to as any other.
+        if (chosen == held) {
+            // Still the best cover, but the soldier has left it: it is walked back to as any other.
+            Console::Warning(agent.Name() + " too far from his previous cover. What should we doing in this case ?");
+        }
         RequestPath(agent, *chosen);
     }
     if (chosen != held) {

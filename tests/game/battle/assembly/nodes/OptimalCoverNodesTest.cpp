@@ -1,6 +1,7 @@
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
+#include "base/log/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "support/game/CoverBattleTest.h"
@@ -163,6 +164,25 @@ TEST_F(OptimalCoverNodesTest, ANewTargetInRangeKeepsTheCoverAndTheSoldierGoesBac
     EXPECT_EQ(Restart(*haddad), BehaviourState::IN_PROGRESS);
     EXPECT_EQ(RunToTheEnd(*haddad), BehaviourState::SUCCESS);
     EXPECT_LT(Math::Distance(Position(*haddad), {10, 0, 8}), 0.5f);
+    EXPECT_EQ(HeldCover(*haddad), best);
+}
+
+TEST_F(OptimalCoverNodesTest, ASearchThatFindsTheHeldCoverAgainSaysTheSoldierLeftItAndWalksItBack)
+{
+    const auto move = New<MoveToOptimalCoverActionNode>();
+    Start(move, *haddad, PARAMETERS);
+    ASSERT_EQ(RunToTheEnd(*haddad), BehaviourState::SUCCESS);
+    WalkUntilStopped(*haddad);
+    haddad->GetModule<SoldierAnimationModule>()->FollowNewPath({{10, 0, 5}}, false);
+    WalkUntilStopped(*haddad);
+
+    // A target at the rifle's very reach of the cover: a search, which the cover still passes.
+    const Ref<Agent> adeyemi = SpawnCoverSoldier("Adeyemi", "Red", {10, 0, 23});
+    haddad->GetModule<TargetModule>()->SetTargetAgent(adeyemi.Get());
+    ConsoleCapture console(ConsoleCapture::Terminal::MUTE);
+    EXPECT_EQ(Restart(*haddad), BehaviourState::IN_PROGRESS);
+    EXPECT_EQ(console.Take("Haddad too far from his previous cover. What should we doing in this case ?"), 1);
+    EXPECT_EQ(RunToTheEnd(*haddad), BehaviourState::SUCCESS);
     EXPECT_EQ(HeldCover(*haddad), best);
 }
 
