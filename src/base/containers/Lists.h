@@ -143,20 +143,40 @@ bool RemoveFirst(std::vector<T>& list, const Item& item)
     return true;
 }
 
+namespace Detail {
+
+/// Up to this length a list is sorted by insertion, which is as quick there and, unlike `std::stable_sort`, allocates
+/// no buffer: drawing sorts its few cameras and lights every frame.
+inline constexpr std::ptrdiff_t SHORT_LIST = 16;
+
+template <typename Iterator, typename Less>
+void StableSort(Iterator first, Iterator last, Less less)
+{
+    if (last - first > SHORT_LIST) {
+        std::stable_sort(first, last, less);
+        return;
+    }
+    for (Iterator next = first; next != last; ++next) {
+        std::rotate(std::upper_bound(first, next, *next, less), next, std::next(next));
+    }
+}
+
+} // namespace Detail
+
 /// Sorts by ascending key, which a function or a member pointer gives. Return a tuple for several keys.
 template <typename List, typename GetKey>
 void StableSortBy(List& list, GetKey key)
 {
-    std::stable_sort(std::begin(list), std::end(list),
-                     [&](const auto& a, const auto& b) { return std::invoke(key, a) < std::invoke(key, b); });
+    Detail::StableSort(std::begin(list), std::end(list),
+                       [&](const auto& a, const auto& b) { return std::invoke(key, a) < std::invoke(key, b); });
 }
 
 /// Items with equal keys keep their order here too.
 template <typename List, typename GetKey>
 void StableSortByDescending(List& list, GetKey key)
 {
-    std::stable_sort(std::begin(list), std::end(list),
-                     [&](const auto& a, const auto& b) { return std::invoke(key, b) < std::invoke(key, a); });
+    Detail::StableSort(std::begin(list), std::end(list),
+                       [&](const auto& a, const auto& b) { return std::invoke(key, b) < std::invoke(key, a); });
 }
 
 } // namespace Base

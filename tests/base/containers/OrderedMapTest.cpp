@@ -58,4 +58,46 @@ TEST(ListsTest, IndicesAreChecked)
     EXPECT_EQ(Last(list), 3);
 }
 
+namespace {
+
+struct Entry
+{
+    int key = 0;
+    int place = 0;
+
+    bool operator==(const Entry&) const = default;
+};
+
+std::vector<Entry> RandomEntries(int count, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> keys(0, 3);
+    std::vector<Entry> entries;
+    for (int place = 0; place < count; ++place) {
+        entries.push_back({keys(random), place});
+    }
+    return entries;
+}
+
+TEST(ListsTest, StableSortsKeepTheOrderOfTiesOnShortAndLongLists)
+{
+    std::mt19937 random(7);
+    for (const int count : {0, 1, 2, 5, 16, 17, 40}) {
+        for (int round = 0; round < 20; ++round) {
+            std::vector<Entry> ascending = RandomEntries(count, random);
+            std::vector<Entry> descending = ascending;
+            std::vector<Entry> expectedAscending = ascending;
+            std::vector<Entry> expectedDescending = ascending;
+            std::ranges::stable_sort(expectedAscending, std::less(), &Entry::key);
+            std::ranges::stable_sort(expectedDescending, std::greater(), &Entry::key);
+
+            StableSortBy(ascending, &Entry::key);
+            StableSortByDescending(descending, &Entry::key);
+            EXPECT_EQ(ascending, expectedAscending) << count;
+            EXPECT_EQ(descending, expectedDescending) << count;
+        }
+    }
+}
+
+} // namespace
+
 } // namespace Base
