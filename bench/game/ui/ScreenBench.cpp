@@ -94,7 +94,7 @@ private:
 };
 
 /// Frames of a screen that nothing changes, each drawn. The allocations of the frame loop and those of drawing its
-/// picture are counted apart.
+/// picture are counted apart; the pixel read that waits for the picture is the benchmark's own, and is not counted.
 void CountIdleFrames(benchmark::State& state)
 {
     Road::DrawFrame();
@@ -105,9 +105,10 @@ void CountIdleFrames(benchmark::State& state)
         const int64_t before = Testing::allocationCount;
         Global<FrameLoop>().RunFrame();
         const int64_t ran = Testing::allocationCount;
-        Global<RenderSystem>().CaptureScreen().ReadPixels({0, 0, 1, 1});
+        RenderTexture& picture = Global<RenderSystem>().CaptureScreen();
         loopAllocations += ran - before;
         drawAllocations += Testing::allocationCount - ran;
+        picture.ReadPixels({0, 0, 1, 1});
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocations"] = static_cast<double>(loopAllocations + drawAllocations) / frames;

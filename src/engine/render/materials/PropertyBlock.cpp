@@ -12,14 +12,17 @@ template <class Entry>
 const Entry* Find(const std::vector<Entry>& entries, PropertyId id)
 {
     const auto found = std::ranges::find(entries, id, &Entry::id);
-    return found == entries.end() ? nullptr : &*found;
+    return found == entries.end() || !found->isSet ? nullptr : &*found;
 }
 
+/// A cleared entry of the same id comes back with its memory.
 template <class Entry>
 Entry& FindOrAdd(std::vector<Entry>& entries, PropertyId id)
 {
     const auto found = std::ranges::find(entries, id, &Entry::id);
-    return found == entries.end() ? entries.emplace_back(Entry{id}) : *found;
+    Entry& entry = found == entries.end() ? entries.emplace_back(Entry{id}) : *found;
+    entry.isSet = true;
+    return entry;
 }
 
 } // namespace
@@ -86,8 +89,14 @@ bool PropertyBlock::HasProperty(PropertyId id) const
 
 void PropertyBlock::Clear()
 {
-    _numbers.clear();
-    _pictures.clear();
+    for (Numbers& numbers : _numbers) {
+        numbers.values.clear();
+        numbers.isSet = false;
+    }
+    for (Picture& picture : _pictures) {
+        picture.texture = nullptr;
+        picture.isSet = false;
+    }
 }
 
 } // namespace Engine

@@ -31,6 +31,7 @@ public:
     std::span<const Vector4> GetVectors(PropertyId id) const;
 
     bool HasProperty(PropertyId id) const;
+    /// Keeps the memory of what was set, so that a block filled afresh for every draw allocates only at first.
     void Clear();
 
 private:
@@ -38,12 +39,15 @@ private:
     {
         PropertyId id;
         std::vector<Vector4> values;
+        /// False once cleared.
+        bool isSet = true;
     };
 
     struct Picture
     {
         PropertyId id;
         Ref<Texture> texture;
+        bool isSet = true;
     };
 
     std::vector<Numbers> _numbers;

@@ -49,6 +49,7 @@ class KeywordSet
 public:
     void Set(PropertyId keyword, bool isEnabled);
     bool Contains(PropertyId keyword) const;
+    void Clear() { _enabled.clear(); }
 
 private:
     std::vector<PropertyId> _enabled;

@@ -63,22 +63,23 @@ CameraLighting::CameraLighting(GraphicsDevice& device, const DrawList& list)
 {
     for (const Light* light : Global<RenderSystem>().lights) {
         if (light->intensity > 0.0f && light->cullingMask.Overlaps(list.camera->cullingMask)) {
-            (light->kind == LightKind::DIRECTIONAL ? _directionalLights : _pointLights).push_back(light);
+            (light->kind == LightKind::DIRECTIONAL ? *_directionalLights : *_pointLights).push_back(light);
         }
     }
-    StableSortByDescending(_directionalLights, &Light::intensity);
-    if (!_directionalLights.empty()) {
-        _shadows = ShadowMap::Draw(device, list, *_directionalLights.front());
+    StableSortByDescending(*_directionalLights, &Light::intensity);
+    if (!_directionalLights->empty()) {
+        _shadows = ShadowMap::Draw(device, list, *_directionalLights->front());
     }
 }
 
 void CameraLighting::SetViewValues(Painter& painter) const
 {
-    if (HasIndex(_directionalLights, 0)) {
-        SetDirectionalLight(painter.values, "uSun", *_directionalLights[0]);
+    const std::vector<const Light*>& directionalLights = *_directionalLights;
+    if (HasIndex(directionalLights, 0)) {
+        SetDirectionalLight(painter.values, "uSun", *directionalLights[0]);
     }
-    if (HasIndex(_directionalLights, 1)) {
-        SetDirectionalLight(painter.values, "uFill", *_directionalLights[1]);
+    if (HasIndex(directionalLights, 1)) {
+        SetDirectionalLight(painter.values, "uFill", *directionalLights[1]);
     }
     if (_shadows) {
         _shadows->SetValues(painter.values);
@@ -95,8 +96,8 @@ void CameraLighting::SetCallValues(Painter& painter, const DrawCall& call) const
     Vector4 places[MAX_POINT_LIGHTS];
     Vector4 colors[MAX_POINT_LIGHTS];
     int count = 0;
-    for (size_t index = 0; index < _pointLights.size() && count < limit; ++index) {
-        const Light& light = *_pointLights[index];
+    for (size_t index = 0; index < _pointLights->size() && count < limit; ++index) {
+        const Light& light = *(*_pointLights)[index];
         const Vector3 position = light.GetTransform().Position();
         if (Math::Distance(call.bounds->ClosestPoint(position), position) < light.range) {
             places[count] = {position, 1.0f / (light.range * light.range)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/pipeline/Scratch.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
 namespace Engine {
@@ -20,8 +21,8 @@ public:
 
 private:
     /// The brightest first.
-    std::vector<const Light*> _directionalLights;
-    std::vector<const Light*> _pointLights;
+    Scratch<std::vector<const Light*>> _directionalLights;
+    Scratch<std::vector<const Light*>> _pointLights;
     std::optional<ShadowMap> _shadows;
 };
 

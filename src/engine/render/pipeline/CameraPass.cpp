@@ -1,10 +1,10 @@
 #include "engine/render/pipeline/CameraPass.h"
 
-#include "base/containers/Lists.h"
 #include "engine/render/Blit.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/pipeline/CameraLighting.h"
 #include "engine/render/pipeline/Painter.h"
+#include "engine/render/pipeline/Scratch.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/RenderSettings.h"
 #include "engine/render/textures/RenderTexture.h"
@@ -22,28 +22,29 @@ struct SortedCall
     int queue = 0;
     /// Negated for transparent calls.
     float distance = 0.0f;
+    /// In the list, so that calls that tie keep their order and the key is unique: sorting then needs no buffer.
+    size_t index = 0;
 
-    auto Key() const { return std::tuple(isTransparent, sortingOrder, queue, distance); }
+    auto Key() const { return std::tuple(isTransparent, sortingOrder, queue, distance, index); }
 };
 
-std::vector<SortedCall> CullAndSort(const DrawList& list)
+void CullAndSort(const DrawList& list, std::vector<SortedCall>& sorted)
 {
     const Frustum frustum = list.camera->ViewFrustum();
     const Transform& eye = list.camera->GetTransform();
     const Plane lens = Plane::FromNormalAndPoint(eye.Forward(), eye.Position());
 
-    std::vector<SortedCall> sorted;
-    sorted.reserve(list.calls.size());
-    for (const DrawCall& call : list.calls) {
+    for (size_t index = 0; index < list.calls.size(); ++index) {
+        const DrawCall& call = list.calls[index];
         if (call.bounds && !frustum.Intersects(*call.bounds)) {
             continue;
         }
         const float distance = Math::IsFinite(call.sortPosition) ? lens.SignedDistance(call.sortPosition) : 0.0f;
         const bool isTransparent = call.queue > RenderQueue::LAST_OPAQUE;
-        sorted.push_back({&call, isTransparent, call.sortingOrder, *call.queue, isTransparent ? -distance : distance});
+        const float sortDistance = isTransparent ? -distance : distance;
+        sorted.push_back({&call, isTransparent, call.sortingOrder, *call.queue, sortDistance, index});
     }
-    StableSortBy(sorted, &SortedCall::Key);
-    return sorted;
+    std::ranges::sort(sorted, {}, &SortedCall::Key);
 }
 
 bool KeepsEarlierPicture(const Camera& camera)
@@ -71,17 +72,18 @@ void DrawScene(GraphicsDevice& device, const DrawList& list, RenderTexture& targ
         painter.Clear(KeepsEarlierPicture(camera) ? std::nullopt : std::optional(camera.backgroundColor));
     }
 
-    const std::vector<SortedCall> sorted = CullAndSort(list);
-    const auto firstTransparent = std::ranges::find_if(sorted, &SortedCall::isTransparent);
+    const Scratch<std::vector<SortedCall>> sorted;
+    CullAndSort(list, *sorted);
+    const auto firstTransparent = std::ranges::find_if(*sorted, &SortedCall::isTransparent);
     const auto draw = [&](const SortedCall& entry) {
         lighting.SetCallValues(painter, *entry.call);
         painter.Draw(*entry.call);
     };
-    std::for_each(sorted.begin(), firstTransparent, draw);
+    std::for_each(sorted->begin(), firstTransparent, draw);
     if (camera.clear == CameraClear::SKY) {
         painter.Draw({.mesh = &Painter::FullScreenQuad(), .material = RenderSettings::Current().skybox.Get()});
     }
-    std::for_each(firstTransparent, sorted.end(), draw);
+    std::for_each(firstTransparent, sorted->end(), draw);
 }
 
 } // namespace
@@ -93,9 +95,10 @@ void DrawCameraPass(GraphicsDevice& device, DrawList& list, RenderTexture& desti
         call.queue = call.queue.value_or(call.material->Queue());
     }
 
-    std::vector<ImageEffect*> effects = list.camera->Owner().GetComponents<ImageEffect>();
-    std::erase_if(effects, [](ImageEffect* effect) { return !effect->IsEnabled() || !effect->PrepareEffect(); });
-    if (effects.empty()) {
+    const Scratch<std::vector<ImageEffect*>> effects;
+    list.camera->Owner().CollectComponents(*effects);
+    std::erase_if(*effects, [](ImageEffect* effect) { return !effect->IsEnabled() || !effect->PrepareEffect(); });
+    if (effects->empty()) {
         DrawScene(device, list, destination);
         return;
     }
@@ -106,9 +109,9 @@ void DrawCameraPass(GraphicsDevice& device, DrawList& list, RenderTexture& desti
         Blit(destination, *source);
     }
     DrawScene(device, list, *source);
-    for (ImageEffect* effect : effects) {
+    for (ImageEffect* effect : *effects) {
         const Ref<RenderTexture> result =
-            effect == effects.back() ? &destination : RenderTexture::Temporary(destination.Size());
+            effect == effects->back() ? &destination : RenderTexture::Temporary(destination.Size());
         effect->OnRenderImage(*source, *result);
         source = result;
     }

@@ -3,6 +3,7 @@
 #include "engine/render/materials/PropertyBlock.h"
 #include "engine/render/materials/Shader.h"
 #include "engine/render/pipeline/DrawList.h"
+#include "engine/render/pipeline/Scratch.h"
 
 namespace Engine {
 
@@ -11,6 +12,10 @@ class RenderTexture;
 /// Carries out draw calls into one target, as seen from one place.
 class Painter
 {
+    // Borrowed before the fields that refer to them are bound.
+    Scratch<PropertyBlock> _values;
+    Scratch<KeywordSet> _keywords;
+
 public:
     Painter(GraphicsDevice& device, RenderTexture& target, const Matrix4& worldToClip = Matrix4());
 
@@ -24,8 +29,8 @@ public:
     void DrawPass(const DrawCall& call, int pass);
 
     /// What the engine tells shaders of the view. It may change between calls.
-    PropertyBlock values;
-    KeywordSet keywords;
+    PropertyBlock& values = *_values;
+    KeywordSet& keywords = *_keywords;
 
 private:
     void SetUniforms(const DrawCall& call, const Shader::Variant& variant);

@@ -1,15 +1,17 @@
 #include "engine/render/pipeline/RenderSystem.h"
 
-#include "base/containers/Lists.h"
 #include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/CameraPass.h"
 #include "engine/render/pipeline/Painter.h"
+#include "engine/render/pipeline/Scratch.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/render/textures/RenderTexture.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -69,7 +71,9 @@ void RenderSystem::OnDrawPhase()
     }
     if (cameraRendered.ListenerCount() > 0) {
         // A listener may destroy cameras, but their memory stays until the frame ends.
-        for (Camera* camera : Camera::All()) {
+        const Scratch<std::vector<Camera*>> cameras;
+        Camera::CollectAll(*cameras);
+        for (Camera* camera : *cameras) {
             cameraRendered.Raise(*camera);
         }
     }
@@ -93,7 +97,9 @@ void RenderSystem::DrawFrame()
     }
 
     device->Clear(screen.OnDevice(*device), Color::BLACK);
-    for (Camera* camera : Camera::All()) {
+    const Scratch<std::vector<Camera*>> cameras;
+    Camera::CollectAll(*cameras);
+    for (Camera* camera : *cameras) {
         Console::Guard("Drawing", [&] { Render(*camera); });
     }
     DrawOverlay();
@@ -106,10 +112,17 @@ void RenderSystem::DrawOverlay()
         return;
     }
 
-    StableSortBy(_list.calls, &DrawCall::sortingOrder);
+    // By sorting order, and in the order of the list where that ties; a unique key sorts without a buffer.
+    const Scratch<std::vector<std::pair<int, size_t>>> order;
+    for (size_t index = 0; index < _list.calls.size(); ++index) {
+        order->emplace_back(_list.calls[index].sortingOrder, index);
+    }
+    std::ranges::sort(*order);
+
     Painter painter(Global<GraphicsDevice>(), *_screenTarget, OverlayProjection(_list.targetSize));
     painter.Clear();
-    for (DrawCall& call : _list.calls) {
+    for (const auto& [sortingOrder, index] : *order) {
+        DrawCall& call = _list.calls[index];
         call.ignoresDepth = true;
         painter.Draw(call);
     }

@@ -5,6 +5,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/pipeline/EngineMaterials.h"
 #include "engine/render/pipeline/Painter.h"
+#include "engine/render/pipeline/Scratch.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/RenderSettings.h"
@@ -71,7 +72,7 @@ std::optional<ShadowMap> ShadowMap::Draw(GraphicsDevice& device, const DrawList&
 
     const Matrix4 worldToLight = Math::Compose(Math::ZERO, Math::Inverse(sun.GetTransform().Rotation()), Math::ONE);
     const Bounds view = ShadowedView(*list.camera, worldToLight);
-    std::vector<DrawCall> casters;
+    const Scratch<std::vector<DrawCall>> casters;
     Bounds casterBox;
     for (const DrawCall& call : list.calls) {
         if (!call.castsShadows || !call.bounds || call.queue > RenderQueue::LAST_OPAQUE) {
@@ -79,12 +80,12 @@ std::optional<ShadowMap> ShadowMap::Draw(GraphicsDevice& device, const DrawList&
         }
         const Bounds box = call.bounds->Transformed(worldToLight);
         if (Outline(box).Overlaps(Outline(view)) && box.Min().z < view.Max().z) {
-            casterBox = casters.empty() ? box : casterBox;
+            casterBox = casters->empty() ? box : casterBox;
             casterBox.Encapsulate(box);
-            casters.emplace_back(call).material = Global<EngineMaterials>().shadowCaster.Get();
+            casters->emplace_back(call).material = Global<EngineMaterials>().shadowCaster.Get();
         }
     }
-    if (casters.empty()) {
+    if (casters->empty()) {
         return std::nullopt;
     }
 
@@ -99,7 +100,7 @@ std::optional<ShadowMap> ShadowMap::Draw(GraphicsDevice& device, const DrawList&
 
     Painter painter(device, *map._depth, map._worldToClip);
     painter.Clear();
-    for (const DrawCall& caster : casters) {
+    for (const DrawCall& caster : *casters) {
         painter.Draw(caster);
     }
     return map;

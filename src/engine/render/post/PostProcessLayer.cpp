@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/render/Blit.h"
 #include "engine/render/pipeline/EngineMaterials.h"
+#include "engine/render/pipeline/Scratch.h"
 #include "engine/render/post/PostProcessVolume.h"
 #include "engine/render/textures/RenderTexture.h"
 
@@ -41,14 +42,15 @@ void PostProcessLayer::Describe(TypeBuilder<PostProcessLayer>& type)
 
 bool PostProcessLayer::PrepareEffect()
 {
-    std::vector<PostProcessVolume*> volumes = PostProcessVolume::All();
-    std::erase_if(volumes, [this](const PostProcessVolume* volume) {
+    const Scratch<std::vector<PostProcessVolume*>> volumes;
+    PostProcessVolume::CollectAll(*volumes);
+    std::erase_if(*volumes, [this](const PostProcessVolume* volume) {
         return !volume->sharedProfile || !volumeLayers.Contains(volume->Owner().layer);
     });
-    _bloom = Blend<Bloom>(volumes);
-    _aberration = Blend<ChromaticAberration>(volumes);
-    _vignette = Blend<Vignette>(volumes);
-    _grading = Blend<ColorGrading>(volumes);
+    _bloom = Blend<Bloom>(*volumes);
+    _aberration = Blend<ChromaticAberration>(*volumes);
+    _vignette = Blend<Vignette>(*volumes);
+    _grading = Blend<ColorGrading>(*volumes);
 
     return antialiasing != Antialiasing::NONE || _bloom.intensity > 0.0f || _aberration.intensity > 0.0f ||
            _vignette.intensity > 0.0f || _grading.ToMatrix() != ColorGrading().ToMatrix();

@@ -35,11 +35,10 @@ void PostProcessVolume::Describe(TypeBuilder<PostProcessVolume>& type)
     type.Field("priority", &PostProcessVolume::priority);
 }
 
-std::vector<PostProcessVolume*> PostProcessVolume::All()
+void PostProcessVolume::CollectAll(std::vector<PostProcessVolume*>& volumes)
 {
-    std::vector<PostProcessVolume*> volumes = Global<EnabledVolumes>().volumes;
+    volumes = Global<EnabledVolumes>().volumes;
     StableSortBy(volumes, &PostProcessVolume::priority);
-    return volumes;
 }
 
 void PostProcessVolume::OnEnable()

@@ -45,8 +45,8 @@ class PostProcessVolume final : public Component
 public:
     static void Describe(TypeBuilder<PostProcessVolume>& type);
 
-    /// The enabled volumes, from the lowest priority up.
-    static std::vector<PostProcessVolume*> All();
+    /// The enabled volumes, from the lowest priority up, into a list that the caller keeps. It is emptied first.
+    static void CollectAll(std::vector<PostProcessVolume*>& volumes);
 
     Ref<PostProcessProfile> sharedProfile;
     /// How far the profile replaces those of lower priority, 0..1.

@@ -1,5 +1,6 @@
 #include "engine/render/scene/Camera.h"
 
+#include "base/containers/Lists.h"
 #include "base/types/MathCodecs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
@@ -34,10 +35,15 @@ Camera* Camera::Main()
 
 std::vector<Camera*> Camera::All()
 {
-    std::vector<Camera*> cameras = Global<RenderSystem>().cameras;
-    std::ranges::stable_sort(cameras, {},
-                             [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    std::vector<Camera*> cameras;
+    CollectAll(cameras);
     return cameras;
+}
+
+void Camera::CollectAll(std::vector<Camera*>& cameras)
+{
+    cameras = Global<RenderSystem>().cameras;
+    StableSortBy(cameras, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
 }
 
 Vector2Int Camera::PixelSize() const

@@ -36,6 +36,8 @@ public:
     static Camera* Main();
     /// The enabled cameras, in the order in which they draw.
     static std::vector<Camera*> All();
+    /// The same into a list that the caller keeps, which is emptied first.
+    static void CollectAll(std::vector<Camera*>& cameras);
 
     /// Of the target texture, or else of the screen.
     Vector2Int PixelSize() const;

@@ -1,5 +1,7 @@
 #include "game/meta/time/RefillWorker.h"
 
+#include <utility>
+
 namespace Halberd {
 
 void RefillWorker::Start()
@@ -24,10 +26,10 @@ void RefillWorker::Stop()
     }
 }
 
-void RefillWorker::Publish(RefillSnapshot snapshot)
+void RefillWorker::Publish(RefillSnapshot& snapshot)
 {
     const std::lock_guard lock(_mutex);
-    _snapshot = std::move(snapshot);
+    std::swap(_snapshot, snapshot);
 }
 
 void RefillWorker::Pulse()

@@ -30,8 +30,8 @@ public:
     void Stop();
     bool IsAlive() const { return _thread.joinable(); }
 
-    /// The next pass sees this one.
-    void Publish(RefillSnapshot snapshot);
+    /// The next pass sees this one. The caller gets the one published before, to fill again without allocating.
+    void Publish(RefillSnapshot& snapshot);
 
     /// In lock step: one pass now.
     void Pulse();

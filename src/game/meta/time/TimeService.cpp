@@ -18,6 +18,20 @@
 
 namespace Halberd {
 
+namespace {
+
+/// The next entry of a list that is filled again in place, so that its entries' texts keep their memory.
+template <class Entry>
+Entry& NextEntry(std::vector<Entry>& entries, size_t& count)
+{
+    if (count == entries.size()) {
+        entries.emplace_back();
+    }
+    return entries[count++];
+}
+
+} // namespace
+
 TimeService::TimeService()
     : _timeModel(GetModel<TimeModel>()),
       _lifeTimeModel(GetModel<LifetimeModel>()),
@@ -85,7 +99,8 @@ void TimeService::OnGameInitialized()
         _refillsToApply.clear();
         _applier = std::make_unique<RefillApplier>(_playerProgressionModel, _itemsModel, _eventModel);
         _refillWorker = std::make_unique<RefillWorker>(Global<Scheduler>().isLockStep);
-        _refillWorker->Publish(TakeSnapshot());
+        TakeSnapshot(_snapshot);
+        _refillWorker->Publish(_snapshot);
         _lastPulseTime = Time::RealTime();
         _refillWorker->Start();
         if (Global<Scheduler>().isLockStep) {
@@ -137,45 +152,51 @@ void TimeService::TickClock()
     }
 }
 
-RefillSnapshot TimeService::TakeSnapshot() const
+void TimeService::TakeSnapshot(RefillSnapshot& snapshot) const
 {
-    RefillSnapshot snapshot{
-        .serverUtcNow = _serverTimeModel->GetCurrentServerUtcDateTime(),
-        .playerNow = _serverTimeModel->CurrentPlayerTimeZoneDateTime(),
-    };
+    snapshot.serverUtcNow = _serverTimeModel->GetCurrentServerUtcDateTime();
+    snapshot.playerNow = _serverTimeModel->CurrentPlayerTimeZoneDateTime();
+
+    size_t itemCount = 0;
     for (const uint32_t itemId : _refillableItemIds) {
         const ItemRefreshConfig* rule = _itemsModel->itemRefreshesById.Find(itemId);
         if (!rule) {
             continue;
         }
-        snapshot.items.push_back({
-            .itemId = itemId,
-            .quantity = _playerProgressionModel->GetItemQuantity(itemId),
-            .cap = ItemHelper::GetItemCap(*_playerProgressionModel, *_itemsModel, itemId),
-            .regenTimeInSec = rule->RegenTimeInSec(),
-            .refillDate = _playerProgressionModel->itemIdToRefillDate.GetOr(itemId, ""),
-        });
+        ItemRefillSnapshot& item = NextEntry(snapshot.items, itemCount);
+        item.itemId = itemId;
+        item.quantity = _playerProgressionModel->GetItemQuantity(itemId);
+        item.cap = ItemHelper::GetItemCap(*_playerProgressionModel, *_itemsModel, itemId);
+        item.regenTimeInSec = rule->RegenTimeInSec();
+        if (const std::string* refillDate = _playerProgressionModel->itemIdToRefillDate.Find(itemId)) {
+            item.refillDate.assign(*refillDate);
+        } else {
+            item.refillDate.clear();
+        }
     }
+    snapshot.items.resize(itemCount);
+
+    size_t eventCount = 0;
     for (const uint32_t eventId : _refillableEventIds) {
         // An event that has left the model keeps its end date, in case it comes back.
         const Ref<EventConfig>* event = _eventModel->idToEventConfig.Find(eventId);
         if (!event) {
             continue;
         }
-        snapshot.events.push_back({
-            .eventId = eventId,
-            .canBeRefilled = (*event)->CanBeRefilled(*_serverTimeModel),
-            .isTimeZoneGlobal = (*event)->isTimeZoneGlobal,
-            .startingTime = (*event)->startingTime,
-            .refreshRate = (*event)->refreshRate,
-        });
+        EventRefillSnapshot& entry = NextEntry(snapshot.events, eventCount);
+        entry.eventId = eventId;
+        entry.canBeRefilled = (*event)->CanBeRefilled(*_serverTimeModel);
+        entry.isTimeZoneGlobal = (*event)->isTimeZoneGlobal;
+        entry.startingTime.assign((*event)->startingTime);
+        entry.refreshRate = (*event)->refreshRate;
     }
-    return snapshot;
+    snapshot.events.resize(eventCount);
 }
 
 void TimeService::RunWorker()
 {
-    _refillWorker->Publish(TakeSnapshot());
+    TakeSnapshot(_snapshot);
+    _refillWorker->Publish(_snapshot);
     if (!Global<Scheduler>().isLockStep || Time::RealTime() - _lastPulseTime < UPDATE_TIME) {
         return;
     }

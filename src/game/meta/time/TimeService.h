@@ -45,7 +45,8 @@ private:
     void StoreRefillableEventIds();
 
     void TickClock();
-    RefillSnapshot TakeSnapshot() const;
+    /// Fills in the memory of the snapshot taken before.
+    void TakeSnapshot(RefillSnapshot& snapshot) const;
     void RunWorker();
     void CollectWorkerResults();
     void ApplyRefills();
@@ -61,6 +62,8 @@ private:
     std::vector<uint32_t> _refillableItemIds;
     std::vector<uint32_t> _refillableEventIds;
     std::unique_ptr<RefillWorker> _refillWorker;
+    /// Published every frame, and handed back by the worker to be filled again.
+    RefillSnapshot _snapshot;
     /// Real time of the last pass that this thread asked for, in lock step.
     double _lastPulseTime = 0;
     std::vector<RefillContext> _refillsToApply;

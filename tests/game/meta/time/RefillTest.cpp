@@ -129,11 +129,12 @@ TEST_F(Refills, AWorkerThatGoesOnWhileTheGameStandsStillOvershootsTheCapByLessTh
 {
     player.itemStock.itemIdToQuantity.Set(ENERGY, 4);
     RefillWorker worker(true);
-    worker.Publish(At(NOW, {{.itemId = ENERGY,
-                             .quantity = 4,
-                             .cap = 5,
-                             .regenTimeInSec = 60,
-                             .refillDate = NOW.AddSeconds(-600).ToIsoText()}}));
+    RefillSnapshot snapshot = At(NOW, {{.itemId = ENERGY,
+                                        .quantity = 4,
+                                        .cap = 5,
+                                        .regenTimeInSec = 60,
+                                        .refillDate = NOW.AddSeconds(-600).ToIsoText()}});
+    worker.Publish(snapshot);
     worker.Start();
     for (int pass = 0; pass < 5; ++pass) {
         worker.WaitUntilIdle();
