@@ -113,6 +113,23 @@ TEST_F(DrawingTest, TheSunLightsByAngleAndCastsShadowsFromOutOfView)
     EXPECT_TRUE(LooksLike(PixelAt(0, 0), lit));
 }
 
+TEST_F(DrawingTest, ShadowCastersShareOneDrawCallAndAMirroredOneStillCasts)
+{
+    RenderSettings::Current().ambientLight = {0.2f, 0.2f, 0.2f};
+    Light& sun = SceneObject::Create("Sun").AddComponent<Light>();
+    sun.GetTransform().SetEulerAngles({0, 60, 0});
+    AddSquare("Lit", Color::WHITE, {}, 10);
+    AddSquare("Lit", Color::WHITE, {-8.66f, 0, -5}).GetTransform().SetLocalScale({-1, 1, 1});
+    AddSquare("Lit", Color::WHITE, {-8.66f, 4, -5});
+
+    DrawFrame();
+    const int callsWithoutShadows = Global<RenderSystem>().statistics.drawCalls;
+    sun.castsShadows = true;
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), {0.2f, 0.2f, 0.2f}));
+    EXPECT_TRUE(LooksLike(PixelAt(0, 4), {0.2f, 0.2f, 0.2f}));
+    EXPECT_EQ(Global<RenderSystem>().statistics.drawCalls, callsWithoutShadows + 1);
+}
+
 TEST_F(DrawingTest, APointLightFadesOutWithinItsRange)
 {
     RenderSettings::Current().ambientLight = Color::BLACK;

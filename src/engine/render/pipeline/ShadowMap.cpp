@@ -6,6 +6,7 @@
 #include "engine/render/pipeline/EngineMaterials.h"
 #include "engine/render/pipeline/Painter.h"
 #include "engine/render/pipeline/Scratch.h"
+#include "engine/render/pipeline/ShadowCasterBatch.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/RenderSettings.h"
@@ -72,26 +73,35 @@ std::optional<ShadowMap> ShadowMap::Draw(GraphicsDevice& device, const DrawList&
 
     const Matrix4 worldToLight = Math::Compose(Math::ZERO, Math::Inverse(sun.GetTransform().Rotation()), Math::ONE);
     const Bounds view = ShadowedView(*list.camera, worldToLight);
-    const Scratch<std::vector<DrawCall>> casters;
-    Bounds casterBox;
+    Material& casterMaterial = *Global<EngineMaterials>().shadowCaster;
+    ShadowCasterBatch& batch = Global<ShadowCasterBatch>();
+    batch.Clear();
+    const Scratch<std::vector<DrawCall>> alone;
+    std::optional<Bounds> casterBox;
     for (const DrawCall& call : list.calls) {
         if (!call.castsShadows || !call.bounds || call.queue > RenderQueue::LAST_OPAQUE) {
             continue;
         }
         const Bounds box = call.bounds->Transformed(worldToLight);
-        if (Outline(box).Overlaps(Outline(view)) && box.Min().z < view.Max().z) {
-            casterBox = casters->empty() ? box : casterBox;
-            casterBox.Encapsulate(box);
-            casters->emplace_back(call).material = Global<EngineMaterials>().shadowCaster.Get();
+        if (!Outline(box).Overlaps(Outline(view)) || box.Min().z >= view.Max().z) {
+            continue;
+        }
+        if (casterBox) {
+            casterBox->Encapsulate(box);
+        } else {
+            casterBox = box;
+        }
+        if (!batch.Add(call)) {
+            alone->emplace_back(call).material = &casterMaterial;
         }
     }
-    if (casters->empty()) {
+    if (!casterBox) {
         return std::nullopt;
     }
 
-    const Rect area = MapArea(view, casterBox, quality);
+    const Rect area = MapArea(view, *casterBox, quality);
     const Matrix4 projection = glm::orthoLH_NO(area.x, area.XMax(), area.y, area.YMax(),
-                                               casterBox.Min().z - DEPTH_MARGIN, casterBox.Max().z + DEPTH_MARGIN);
+                                               casterBox->Min().z - DEPTH_MARGIN, casterBox->Max().z + DEPTH_MARGIN);
     ShadowMap map;
     map._depth = RenderTexture::Temporary(Vector2Int(quality.ShadowResolution()), TargetFormat::SHADOW_MAP);
     map._worldToClip = projection * worldToLight;
@@ -100,7 +110,10 @@ std::optional<ShadowMap> ShadowMap::Draw(GraphicsDevice& device, const DrawList&
 
     Painter painter(device, *map._depth, map._worldToClip);
     painter.Clear();
-    for (const DrawCall& caster : *casters) {
+    if (const std::optional<DrawCall> joined = batch.Call(casterMaterial)) {
+        painter.Draw(*joined);
+    }
+    for (const DrawCall& caster : *alone) {
         painter.Draw(caster);
     }
     return map;
