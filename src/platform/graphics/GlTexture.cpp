@@ -11,6 +11,77 @@ namespace {
 /// Textures are made and filled on a unit of their own, so that this can happen while a draw is being set up.
 constexpr int SPARE_UNIT = 15;
 
+/// Pixels of one level of a texture, those of `area` alone, rows from the bottom up.
+struct LevelPart
+{
+    const Pixel* first = nullptr;
+    /// Pixels from one row to the next.
+    int stride = 0;
+    /// In the level's own pixels.
+    PixelRect area;
+
+    /// Outside the area, the nearest pixel inside.
+    const Pixel& At(int x, int y) const
+    {
+        x = std::clamp(x, area.x, area.x + area.width - 1);
+        y = std::clamp(y, area.y, area.y + area.height - 1);
+        return first[static_cast<size_t>(y - area.y) * stride + (x - area.x)];
+    }
+};
+
+uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+{
+    return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+}
+
+/// The part of the next level down that `larger` covers, each pixel the mean of the two by two above it.
+std::vector<Pixel> Shrink(const LevelPart& larger, PixelRect area)
+{
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<size_t>(area.width) * area.height);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const Pixel& a = larger.At(2 * x, 2 * y);
+            const Pixel& b = larger.At(2 * x + 1, 2 * y);
+            const Pixel& c = larger.At(2 * x, 2 * y + 1);
+            const Pixel& d = larger.At(2 * x + 1, 2 * y + 1);
+            pixels.push_back({Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
+                              Mean(a.a, b.a, c.a, d.a)});
+        }
+    }
+    return pixels;
+}
+
+/// Grows the area outwards to multiples of `step`, within the texture, so that each smaller level's pixels come from
+/// the area alone.
+PixelRect AlignOutwards(PixelRect area, int step, Vector2Int size)
+{
+    const int left = area.x / step * step;
+    const int bottom = area.y / step * step;
+    const int right = std::min((area.x + area.width + step - 1) / step * step, size.x);
+    const int top = std::min((area.y + area.height + step - 1) / step * step, size.y);
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// The pixels of `area` at one level, whose own size is `levelSize`, from those of the same area of level 0.
+PixelRect AreaAtLevel(PixelRect area, int level, Vector2Int levelSize)
+{
+    const int scale = 1 << level;
+    const int left = area.x / scale;
+    const int bottom = area.y / scale;
+    const int right = std::min((area.x + area.width + scale - 1) / scale, levelSize.x);
+    const int top = std::min((area.y + area.height + scale - 1) / scale, levelSize.y);
+    return {left, bottom, std::max(right - left, 1), std::max(top - bottom, 1)};
+}
+
+void UploadLevel(int level, const LevelPart& part)
+{
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, part.stride);
+    glTexSubImage2D(GL_TEXTURE_2D, level, part.area.x, part.area.y, part.area.width, part.area.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, part.first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 } // namespace
 
 GlTexture::GlTexture(GlContext& context, Vector2Int size, Sampling sampling) : _context(&context), _size(size)
@@ -51,12 +122,30 @@ GlTexture::~GlTexture()
 void GlTexture::Upload(const Bitmap& bitmap, PixelRect area)
 {
     BindToUnit(SPARE_UNIT);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.Width());
+    if (_levelCount > 1) {
+        UploadMipmaps(bitmap, area);
+        return;
+    }
     const Pixel* first = &bitmap.Pixels()[static_cast<size_t>(area.y) * bitmap.Width() + area.x];
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, first);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (_hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    UploadLevel(0, {first, bitmap.Width(), area});
+}
+
+/// Made here rather than by the driver, which would make every level of the whole texture again, and which on a
+/// software renderer first compiles a shader for it: a sprite pasted into an atlas page changes only its own part.
+void GlTexture::UploadMipmaps(const Bitmap& bitmap, PixelRect area)
+{
+    area = AlignOutwards(area, 1 << (_levelCount - 1), _size);
+    const Pixel* first = &bitmap.Pixels()[static_cast<size_t>(area.y) * bitmap.Width() + area.x];
+    LevelPart larger{first, bitmap.Width(), area};
+    UploadLevel(0, larger);
+
+    std::vector<Pixel> pixels;
+    for (int level = 1; level < _levelCount; ++level) {
+        const Vector2Int levelSize(std::max(_size.x >> level, 1), std::max(_size.y >> level, 1));
+        const PixelRect levelArea = AreaAtLevel(area, level, levelSize);
+        pixels = Shrink(larger, levelArea);
+        larger = {pixels.data(), levelArea.width, levelArea};
+        UploadLevel(level, larger);
     }
 }
 
@@ -75,17 +164,16 @@ void GlTexture::BindAsTarget() const
 void GlTexture::Allocate(unsigned storageFormat, Sampling sampling)
 {
     const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(_size.x, _size.y)));
-    const int levels = std::clamp(sampling.mipmapCount + 1, 1, possibleLevels);
-    _hasMipmaps = levels > 1;
+    _levelCount = std::clamp(sampling.mipmapCount + 1, 1, possibleLevels);
 
     glGenTextures(1, &_texture);
     BindToUnit(SPARE_UNIT);
-    glTexStorage2D(GL_TEXTURE_2D, levels, storageFormat, _size.x, _size.y);
+    glTexStorage2D(GL_TEXTURE_2D, _levelCount, storageFormat, _size.x, _size.y);
 
     const GLint filter = sampling.filter == FilterMode::POINT ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = sampling.wrap == WrapMode::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _levelCount > 1 ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

@@ -23,10 +23,12 @@ public:
 
 private:
     void Allocate(unsigned storageFormat, Sampling sampling);
+    void UploadMipmaps(const Bitmap& bitmap, PixelRect area);
 
     Handle<GlContext> _context;
     Vector2Int _size;
-    bool _hasMipmaps = false;
+    /// The picture and its smaller copies.
+    int _levelCount = 1;
     unsigned _texture = 0;
     unsigned _frameBuffer = 0;
     unsigned _depthBuffer = 0;

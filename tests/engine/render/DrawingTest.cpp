@@ -89,6 +89,28 @@ TEST_F(DrawingTest, KeywordsTexturesAndMeshesTakeEffectWhenTheyChange)
     EXPECT_TRUE(LooksLike(PixelAt(3.5f, 0.5f), Color::GREEN));
 }
 
+TEST_F(DrawingTest, AShrunkenTextureShowsTheMeanOfItsPixelsAndFollowsAPaste)
+{
+    // Stripes one pixel wide, drawn so small that a smaller level shows: those are a mean of both colours.
+    Bitmap stripes({64, 64});
+    for (int y = 0; y < stripes.Height(); ++y) {
+        for (int x = 0; x < stripes.Width(); ++x) {
+            stripes.At(x, y) = Pixel::FromColor(x % 2 == 0 ? Color::RED : Color::BLUE);
+        }
+    }
+    const Ref<Texture2D> texture = New<Texture2D>(stripes, Sampling{.mipmapCount = 16});
+    MeshRenderer& square = AddSquare("Lit", Color::WHITE, {});
+    square.sharedMaterial->SetTexture("_MainTex", texture);
+    square.sharedMaterial->EnableKeyword("TEXTURED");
+    const Color mean(0.5f, 0.0f, 0.5f);
+    EXPECT_TRUE(LooksLike(PixelAt(-0.5f, 0.0f), mean));
+    EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.0f), mean));
+
+    texture->Paste(Bitmap({29, 64}, Color::GREEN), {35, 0});
+    EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.0f), Color::GREEN));
+    EXPECT_TRUE(LooksLike(PixelAt(-0.5f, 0.0f), mean));
+}
+
 TEST_F(DrawingTest, TheSunLightsByAngleAndCastsShadowsFromOutOfView)
 {
     RenderSettings::Current().ambientLight = {0.2f, 0.2f, 0.2f};
