@@ -143,6 +143,8 @@ void HubToMissionList(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Road road;
+        // A window draws every frame, so the hub has been drawn before it asks.
+        Road::DrawFrame();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         road.AskForTheMissionList();
