@@ -48,6 +48,14 @@ struct DrawCall
     StencilState stencil;
     /// In pixels of the target.
     std::optional<PixelRect> scissor;
+
+    /// True when the place turns the mesh inside out, so that its faces' corners run the other way round. A skinned
+    /// call goes by its first bone.
+    bool IsMirrored() const
+    {
+        const std::span<const Vector4> axes = boneRows.empty() ? std::span(&objectToWorld[0], 3) : boneRows;
+        return Math::Dot(Math::Cross(Vector3(axes[0]), Vector3(axes[1])), Vector3(axes[2])) < 0.0f;
+    }
 };
 
 /// What one camera is about to draw, or what goes over all cameras.

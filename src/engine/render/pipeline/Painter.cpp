@@ -36,12 +36,6 @@ Vector4 SizeAndInverse(Vector2 size)
     return {size, 1.0f / size};
 }
 
-bool IsMirrored(const DrawCall& call)
-{
-    const std::span<const Vector4> axes = call.boneRows.empty() ? std::span(&call.objectToWorld[0], 3) : call.boneRows;
-    return Math::Dot(Math::Cross(Vector3(axes[0]), Vector3(axes[1])), Vector3(axes[2])) < 0.0f;
-}
-
 IndexRange IndicesOf(const DrawCall& call)
 {
     const auto count = static_cast<uint32_t>(call.mesh->Indices().size());
@@ -168,7 +162,7 @@ RenderState Painter::StateOf(const DrawCall& call, const ShaderPass& pass) const
     choose(state.blend.source, pass.sourceBlendProperty);
     choose(state.blend.destination, pass.destinationBlendProperty);
     choose(state.cull, pass.cullProperty);
-    if (state.cull != CullMode::OFF && IsMirrored(call)) {
+    if (state.cull != CullMode::OFF && call.IsMirrored()) {
         state.cull = state.cull == CullMode::BACK ? CullMode::FRONT : CullMode::BACK;
     }
     if (call.ignoresDepth) {

@@ -8,13 +8,6 @@ namespace {
 
 constexpr size_t ROWS_PER_BONE = 3;
 
-/// As the painter decides whether to turn the culling round.
-bool IsMirrored(const DrawCall& call)
-{
-    const std::span<const Vector4> axes = call.boneRows.empty() ? std::span(&call.objectToWorld[0], 3) : call.boneRows;
-    return Math::Dot(Math::Cross(Vector3(axes[0]), Vector3(axes[1])), Vector3(axes[2])) < 0.0f;
-}
-
 /// Where the vertex lies in the world, as the shaders place it; nothing when it names a bone the call lacks.
 std::optional<Vector3> WorldPosition(const DrawCall& call, const Vertex& vertex)
 {
@@ -77,7 +70,7 @@ bool ShadowCasterBatch::Add(const DrawCall& call)
         joined.push_back(base + indices[index]);
     }
     // The batch is drawn unmirrored, so a mirrored caster's faces are turned round here instead.
-    if (IsMirrored(call)) {
+    if (call.IsMirrored()) {
         for (size_t corner = firstIndex; corner + 2 < joined.size(); corner += 3) {
             std::swap(joined[corner + 1], joined[corner + 2]);
         }
