@@ -1,9 +1,9 @@
 #include "game/battle/deployment/modules/TDSoldierSelectionModule.h"
 
+#include "base/log/Console.h"
 #include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
@@ -112,7 +112,7 @@ std::vector<PortraitData> TDSoldierSelectionModule::PreparePortraitData(const So
         }
         const Ref<SoldierProgression>* found = player.soldierIdToSoldierProgression.Find(soldierId);
         if (!found) {
-            LiveLogger::LogWarning(fmt::format("Enable to find the progression of soldier id {}", soldierId));
+            Console::Warning(fmt::format("Enable to find the progression of soldier id {}", soldierId));
             continue;
         }
         const Ref<SoldierProgression>& progression = *found;
