@@ -14,6 +14,7 @@
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventMissionConfig.h"
@@ -25,13 +26,16 @@
 #include "game/data/guild/war/GuildPvpPlayerConfig.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/wiring/events/SoldierEvents.h"
 #include "server/Rules.h"
@@ -398,6 +402,57 @@ TEST_F(TeamDeploymentTest, EveryPickIsSavedIntoTheLoadoutAndASixthSoldierIsRefus
     RunFrames(1);
     EXPECT_EQ(context->soldierTeamData.Count(), 5);
     EXPECT_FALSE(Contains(loadout.selectedSoldierByGridIndex.Values(), outsider));
+}
+
+TEST_F(TeamDeploymentTest, TwoPreselectedSoldiersTakeTheLastSlotsOfTheTeamAndAreNeverSaved)
+{
+    const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+    BattlesConfigModel& battles = *GameAccessor::GetModel<BattlesConfigModel>();
+    const SoldiersConfigModel& soldiers = *GameAccessor::GetModel<SoldiersConfigModel>();
+    const Ref<MissionConfig>& mission = campaigns.missionsById.At(Mission("NORMAL_01_01"));
+    const uint32_t campaignId = campaigns.chaptersById.At(mission->chapterId)->campaignId;
+    const PlayerLoadout& loadout = *player.GetPlayerLoadout(GameMode::CAMPAIGN, campaignId);
+    const std::vector<uint32_t> saved = loadout.selectedSoldierByGridIndex.Values();
+    ASSERT_EQ(saved.size(), 5u);
+
+    // The mission brings two soldiers of its own, from outside the saved team.
+    std::vector<uint32_t> guests;
+    for (const uint32_t soldierId : soldiers.soldiersById.Keys()) {
+        if (guests.size() < 2 && !Contains(saved, soldierId)) {
+            guests.push_back(soldierId);
+        }
+    }
+    ASSERT_EQ(guests.size(), 2u);
+    const int loadoutId = static_cast<int>(battles.soldierLoadoutsById.Keys().front());
+    BattleConfig& battle = *battles.battlesById.At(mission->battleId);
+    battle.preselectedSoldierIds = guests;
+    battle.preselectedLoadoutIds = {loadoutId, loadoutId};
+    for (const uint32_t guest : guests) {
+        SoldierLoadoutConfigHelper::GetOrCreateSoldierLoadout(loadoutId, guest, soldiers, battles,
+                                                              *GameAccessor::GetModel<ItemsConfigModel>());
+    }
+
+    Select({.mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"});
+    const Ref<TeamDeploymentStateContext> context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+    ASSERT_TRUE(context);
+    const SoldierTeamData& team = context->soldierTeamData;
+    EXPECT_EQ(team.Count(), 5);
+    for (size_t index = 0; index < guests.size(); ++index) {
+        const Ref<SoldierTeamElement> guest = team.GetSoldierTeamElement(guests[index]);
+        ASSERT_TRUE(guest);
+        EXPECT_EQ(guest->slot, 3 + static_cast<int>(index));
+        EXPECT_TRUE(guest->isPreselectedSoldier);
+    }
+    // The last two of the saved team made room, and the guests are left out of what is saved.
+    EXPECT_FALSE(team.HasSoldier(saved[3]));
+    EXPECT_FALSE(team.HasSoldier(saved[4]));
+    EXPECT_THAT(loadout.selectedSoldierByGridIndex.Values(),
+                testing::UnorderedElementsAre(saved[0], saved[1], saved[2]));
+
+    // A preselected soldier cannot be taken out of the team.
+    GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = guests[0]});
+    RunFrames(1);
+    EXPECT_TRUE(team.HasSoldier(guests[0]));
 }
 
 TEST_F(TeamDeploymentTest, TheTacticsStepIsEnteredOnceAndTheSwapOfTwoSlotsReachesTheBattle)
