@@ -10,8 +10,7 @@
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/WeaponModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
-#include "game/battle/nodes/CombatBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
 #include "game/battle/services/death/SoldierDeathService.h"
 #include "game/data/battle-config/BattleConfig.h"
@@ -58,8 +57,7 @@ FightTest::FightTest()
 {
     // Deployed agents come from the mounted templates.
     Halberd::BuiltInAssets::Install();
-    Halberd::CombatBTLoader().Load();
-    Halberd::BattleBTLoader().Load();
+    Halberd::ProtoBehaviourNodeLibrary().Load();
     Halberd::ProtoFSMLibrary().Load();
     MountGameContent();
     Vantor::Game::Instance().models.CreateModels(TypesOf<Halberd::AbilityModel>());

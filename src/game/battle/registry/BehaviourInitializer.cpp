@@ -2,8 +2,7 @@
 
 #include "ai/nodes/state-machines/FSMLibrary.h"
 #include "ai/nodes/trees/BTLibrary.h"
-#include "game/battle/nodes/BattleBTLoader.h"
-#include "game/battle/nodes/CombatBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/battle/registry/ProtoFSMLibrary.h"
 #include "game/battle/registry/ProtoSymbolLibrary.h"
 #include "game/battle/registry/ProtoWatcherLibrary.h"
@@ -13,8 +12,7 @@ namespace Halberd {
 void BehaviourInitializer::OnRuntimeMethodLoad()
 {
     Quillon::BTLibrary().Load();
-    CombatBTLoader().Load();
-    BattleBTLoader().Load();
+    ProtoBehaviourNodeLibrary().Load();
     ProtoWatcherLibrary().Load();
     Quillon::FSMLibrary().Load();
     ProtoFSMLibrary().Load();

@@ -7,8 +7,8 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/modules/WeaponModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/TesselStateModel.h"
@@ -29,7 +29,7 @@ using Quillon::Agent;
 class AbilityAnimationNodesTest : public CombatNodeTest
 {
 protected:
-    AbilityAnimationNodesTest() { BattleBTLoader().Load(); }
+    AbilityAnimationNodesTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     Quillon::AnimationModule& Animation() const { return *me->GetModule<Quillon::AnimationModule>(); }
     Engine::Animator& Animator() const { return *Animation().GetAnimator(0); }
@@ -151,7 +151,7 @@ class PauseContext final : public Tessel::AbstractContext
 class StanceSwitchTest : public Testing::CoverBattleTest
 {
 protected:
-    StanceSwitchTest() { BattleBTLoader().Load(); }
+    StanceSwitchTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     ~StanceSwitchTest() override
     {

@@ -1,7 +1,7 @@
 #include "game/battle/nodes/BlackboardNodes.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
 #include "game/battle/nodes/AbstractLogActionNode.h"
-#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "support/game/BattleNodeTest.h"
@@ -44,7 +44,7 @@ class BlackboardNodesTest : public Testing::BattleNodeTest
 protected:
     BlackboardNodesTest()
     {
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         Quillon::AbstractBTLoader::LoadBTAction<KillLogProbe>("Test/Kill Log");
     }
 

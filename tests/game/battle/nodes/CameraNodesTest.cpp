@@ -5,8 +5,8 @@
 #include "base/math/Curve.h"
 #include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/cameras/CameraIgnoreAgentModel.h"
 #include "game/data/cameras/CameraModel.h"
 
@@ -22,7 +22,7 @@ class CameraNodesTest : public CombatNodeTest
 protected:
     CameraNodesTest()
     {
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         Vantor::Game::Instance().models.CreateModels(TypesOf<CameraModel, CameraIgnoreAgentModel>());
         ignored().onIgnoreAgentAdded.Add({&ignored(), [this](Quillon::AgentId id) { added.push_back(id); }});
         ignored().onIgnoreAgentRemoved.Add({&ignored(), [this](Quillon::AgentId id) { removed.push_back(id); }});

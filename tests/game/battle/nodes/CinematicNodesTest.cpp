@@ -5,8 +5,8 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/logging/SharedSymbols.h"
 #include "framework/tessel/AbstractContext.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/application/GameInitModel.h"
@@ -41,7 +41,7 @@ class CinematicContext final : public Tessel::AbstractContext
 class CinematicNodesTest : public CombatNodeTest
 {
 protected:
-    CinematicNodesTest() { BattleBTLoader().Load(); }
+    CinematicNodesTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     ~CinematicNodesTest() override { Global<Preferences>().DeleteKey(SeenKey()); }
 

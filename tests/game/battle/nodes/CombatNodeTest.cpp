@@ -1,13 +1,13 @@
 #include "game/battle/nodes/CombatNodeTest.h"
 
 #include "game/battle/modules/StatModule.h"
-#include "game/battle/nodes/CombatBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 
 namespace Halberd {
 
 CombatNodeTest::CombatNodeTest()
 {
-    CombatBTLoader().Load();
+    ProtoBehaviourNodeLibrary().Load();
     me->actor->sceneObject->transform.SetPosition({5, 0, 0});
     me->actor->position = {5, 0, 0};
     ClearStats(*me);

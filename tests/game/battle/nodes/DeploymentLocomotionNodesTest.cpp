@@ -5,8 +5,8 @@
 #include "base/math/Rotation.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/NonInPlaceModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 
 namespace Halberd {
 
@@ -15,7 +15,7 @@ using Quillon::Agent;
 class DeploymentLocomotionNodesTest : public CombatNodeTest
 {
 protected:
-    DeploymentLocomotionNodesTest() { BattleBTLoader().Load(); }
+    DeploymentLocomotionNodesTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     Quillon::LocomotionModule& Locomotion() const { return *me->GetModule<Quillon::LocomotionModule>(); }
     Quillon::ArchetypeModule& Archetype() const { return *me->GetModule<Quillon::ArchetypeModule>(); }

@@ -12,7 +12,7 @@
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
@@ -42,7 +42,7 @@ protected:
                                            "tagCard": {"archetype": "Sentry"}},
                                           {"$type": "DeployedAgentPostAgentCreationController",
                                            "destroyAfterInitialization": false, "_canBeTargeted": true}]})"}});
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         StartBattleContext();
         pool = GetTesselModel<DeployedAgentModel>(nullptr);
     }

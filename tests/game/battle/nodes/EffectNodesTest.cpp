@@ -6,8 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/nodes/AreaEffectNodes.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
@@ -24,7 +24,7 @@ class EffectNodesTest : public CombatNodeTest
 protected:
     EffectNodesTest()
     {
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         RegisterBattleHudTypes(Global<TypeRegistry>());
         content.Mount({{"Fx/Aura.template.yaml", Testing::AURA_EFFECT}});
         for (const FxType type : {FxType::FLASH, FxType::DRONE_STRIKE, FxType::SENTRY_BULLET,

@@ -1,8 +1,8 @@
 #include "ai/runtime/world/Job.h"
 #include "framework/core/Game.h"
 #include "game/battle/modules/FeedbackModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "support/game/SoundProbe.h"
 
@@ -20,7 +20,7 @@ class FeedbackNodesTest : public CombatNodeTest
 protected:
     FeedbackNodesTest()
     {
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         Vantor::Game::Instance().models.CreateModel<LocalizationModel>();
         LocalizationModel::Find()->AddContent({{"FEEDBACK_RALLY", "Rally!"}});
         for (const Ref<Agent>& soldier : {me, mate, enemy}) {

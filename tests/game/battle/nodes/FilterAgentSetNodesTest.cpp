@@ -10,7 +10,7 @@
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "support/game/BattleNodeTest.h"
@@ -26,7 +26,7 @@ using Quillon::AgentSet;
 class FilterAgentSetNodesTest : public Testing::BattleNodeTest
 {
 protected:
-    FilterAgentSetNodesTest() { BattleBTLoader().Load(); }
+    FilterAgentSetNodesTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     /// Runs a filter whose outputs hold sets, as a tree's symbols do.
     BehaviourState Filter(std::string_view path, const Arguments& arguments, int setOutputs = 2)

@@ -3,7 +3,7 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "support/game/BattleNodeTest.h"
@@ -19,7 +19,7 @@ using Quillon::SmartObject;
 class PlacementNodesTest : public Testing::BattleNodeTest
 {
 protected:
-    PlacementNodesTest() { BattleBTLoader().Load(); }
+    PlacementNodesTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     Ref<SmartObject> AddAnchor(const std::string& name, Vector3 position, bool occupied = false)
     {

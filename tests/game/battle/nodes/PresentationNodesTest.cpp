@@ -12,8 +12,8 @@
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
@@ -34,7 +34,7 @@ class PresentationNodesTest : public CombatNodeTest
 protected:
     PresentationNodesTest()
     {
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         RegisterBattleHudTypes(Global<TypeRegistry>());
         content.Mount({
             {"Fx/Spark.template.yaml", Testing::SPARK_EFFECT},
@@ -214,7 +214,7 @@ TEST_F(PresentationNodesTest, StopAndWaitEndsAtOnceForASoldierStandingStill)
 class LocomotionPresentationTest : public Testing::CoverBattleTest
 {
 protected:
-    LocomotionPresentationTest() { BattleBTLoader().Load(); }
+    LocomotionPresentationTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     static Ref<Quillon::ActionBehaviourNode> Published(std::string_view path)
     {

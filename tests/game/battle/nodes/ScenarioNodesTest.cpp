@@ -4,8 +4,8 @@
 #include "framework/core/GameAccessor.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FeedbackModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "support/engine/TestContent.h"
@@ -22,7 +22,7 @@ protected:
     ScenarioNodesTest()
     {
         BuiltInAssets::Install();
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
     }
 
     Ref<Quillon::SmartObject> Anchor(Vector3 position)

@@ -1,6 +1,6 @@
 #include "ai/foundation/registries/Provider.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/TargetIsAliveBehaviourNodeDecorator.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "support/game/BattleNodeTest.h"
 
 namespace Halberd {
@@ -11,7 +11,7 @@ using Quillon::Agent;
 class TargetIsAliveDecoratorTest : public Testing::BattleNodeTest
 {
 protected:
-    TargetIsAliveDecoratorTest() { BattleBTLoader().Load(); }
+    TargetIsAliveDecoratorTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     /// Walks the decorated wait for the first time.
     BehaviourState StartWaitWhileAlive(const Argument& targets)

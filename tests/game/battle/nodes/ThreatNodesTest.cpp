@@ -4,8 +4,8 @@
 #include "framework/core/Game.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/TargetModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
 #include "game/battle/nodes/TargetNodes.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/threat/Threat.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "support/game/BattleNodeTest.h"
@@ -22,7 +22,7 @@ class ThreatNodesTest : public Testing::BattleNodeTest
 protected:
     ThreatNodesTest()
     {
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         Vantor::Game::Instance().models.CreateModel<ConstantsConfigModel>().constantsById =
             config.constants->constantsById;
     }

@@ -3,7 +3,7 @@
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/TargetModule.h"
-#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/IBattleState.h"
 #include "support/game/BattleNodeTest.h"
@@ -24,7 +24,7 @@ using FixedState = Testing::FixedBattleState;
 class WaitNodesTest : public Testing::BattleNodeTest
 {
 protected:
-    WaitNodesTest() { BattleBTLoader().Load(); }
+    WaitNodesTest() { ProtoBehaviourNodeLibrary().Load(); }
 
     /// The world's ticks until the node ends for that agent, after the step that started it; -1 after 100.
     int TicksUntilDone(Agent& agent)

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
-#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
@@ -31,7 +31,7 @@ class DeployNodesTest : public Testing::BattleNodeTest
 protected:
     DeployNodesTest()
     {
-        BattleBTLoader().Load();
+        ProtoBehaviourNodeLibrary().Load();
         StartBattleContext();
         deploy = GetTesselModel<TacticalDeployModel>(nullptr);
     }

@@ -1,31 +1,47 @@
-#include "game/battle/nodes/BattleBTLoader.h"
+#include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "game/battle/assembly/nodes/DeployNodes.h"
 #include "game/battle/assembly/nodes/NearestCoverNodes.h"
 #include "game/battle/assembly/nodes/OptimalCoverNodes.h"
 #include "game/battle/nodes/AbilityAnimationNodes.h"
+#include "game/battle/nodes/AbilityNodes.h"
 #include "game/battle/nodes/AreaEffectNodes.h"
 #include "game/battle/nodes/BlackboardNodes.h"
+#include "game/battle/nodes/BuffNodes.h"
 #include "game/battle/nodes/CameraNodes.h"
 #include "game/battle/nodes/CinematicNodes.h"
+#include "game/battle/nodes/CombatQueryNodes.h"
 #include "game/battle/nodes/DeploymentLocomotionNodes.h"
 #include "game/battle/nodes/DeploymentNodes.h"
 #include "game/battle/nodes/EffectNodes.h"
 #include "game/battle/nodes/FeedbackNodes.h"
 #include "game/battle/nodes/FilterAgentSetNodes.h"
+#include "game/battle/nodes/HealthChangeNodes.h"
 #include "game/battle/nodes/MovementNodes.h"
+#include "game/battle/nodes/OrderNodes.h"
 #include "game/battle/nodes/PresentationNodes.h"
 #include "game/battle/nodes/ScenarioNodes.h"
+#include "game/battle/nodes/ShieldAndHealthNodes.h"
+#include "game/battle/nodes/StatusNodes.h"
+#include "game/battle/nodes/StuffNodes.h"
 #include "game/battle/nodes/TargetIsAliveBehaviourNodeDecorator.h"
 #include "game/battle/nodes/TargetNodes.h"
 #include "game/battle/nodes/ThreatNodes.h"
 #include "game/battle/nodes/WaitNodes.h"
+#include "game/battle/nodes/WeaponNodes.h"
 
 namespace Halberd {
 
-void BattleBTLoader::Load()
+void ProtoBehaviourNodeLibrary::Load()
 {
+    LoadHealthActions();
+    LoadWeaponActions();
+    LoadBuffActions();
+    LoadStatusActions();
+    LoadQueryActions();
+    LoadAbilityActions();
+    LoadOrderActions();
     LoadTargetActions();
     LoadAgentSetActions();
     LoadSymbolActions();
@@ -41,7 +57,113 @@ void BattleBTLoader::Load()
     LoadEffectActions();
 }
 
-void BattleBTLoader::LoadTargetActions()
+void ProtoBehaviourNodeLibrary::LoadHealthActions()
+{
+    LoadBTAction<DamageActionNode>("Combat/Damage");
+    LoadBTAction<HealActionNode>("Combat/Heal");
+    LoadBTAction<AddShieldActionNode>("Combat/Shield");
+    LoadBTAction<DestroyShieldsActionNode>("Combat/Destroy Shields");
+    LoadBTAction<GetLastShieldValue>("Combat/Get Last Shield");
+    LoadBTAction<KillTargetActionNode>("Combat/Action/Kill Target");
+    LoadBTAction<KillHealthModuleActionNode>("Agent/Manage/Kill Healthmodule");
+    LoadBTAction<NeutralizeHealthModuleActionNode>("Agent/Manage/Neutralize HealthModule");
+    LoadBTAction<SetAgentAsImmortalActionNode>("Agent/Manage/Set Agent as Immortal");
+    LoadBTAction<RegisterExtraLifeActionNode>("Combat/Register ExtraLife");
+}
+
+void ProtoBehaviourNodeLibrary::LoadWeaponActions()
+{
+    LoadBTAction<ReloadActionNode>("Combat/Weapon/Reload");
+    LoadBTAction<EmptyMagazineActionNode>("Combat/Weapon/Empty magazine");
+    LoadBTAction<IsMagazineEmptyActionNode>("Combat/Weapon/Is Magazine Empty");
+    LoadBTAction<IsWeaponBreakActionNode>("Combat/Weapon/Is Weapon Break");
+    LoadBTAction<IsWeaponFireTypeActionNode>("Combat/Weapon/Is Weapon Fire Type");
+    LoadBTAction<SetWeaponStateActionNode>("Combat/Weapon/Set weapon state");
+    LoadBTAction<WaitWeaponStateActionNode>("Combat/Weapon/Wait weapon state");
+    LoadBTAction<DeactivateWeaponActionNode>("Combat/Weapon/Deactivate Weapon");
+    LoadBTAction<ReactivateWeaponActionNode>("Combat/Weapon/Reativate Weapon");
+    LoadBTAction<UseWeaponActionNode>("Combat/Weapon/Use Weapon");
+    LoadBTAction<CeaseWeaponActionNode>("Combat/Weapon/Cease Weapon");
+    LoadBTAction<WriteMaxRangeActionNode>("Agent/Modify/Write Max Range");
+    LoadBTAction<DefineBurstTargetActionNode>("Combat/Order/Burst/Define Burst Target");
+    LoadBTAction<UseExtraStuffActionNode>("Combat/Stuff/Use Extra");
+    LoadBTAction<UnparentExtraStuffActionNode>("Combat/Stuff/Unparent Extra");
+}
+
+void ProtoBehaviourNodeLibrary::LoadBuffActions()
+{
+    LoadBTAction<AddBuffActionNode>("Combat/Buff/Add Buff");
+    LoadBTAction<AddDebuffActionNode>("Combat/Buff/Add Debuff");
+    LoadBTAction<RemoveBuffOrDebuffActionNode>("Combat/Buff/Remove Buff or Debuff");
+    LoadBTAction<CopyBuffsFromLogsActionNode>("Combat/Buff/Copy buffs from historic");
+    LoadBTAction<BuffDebuffFeedbackActionNode>("Combat/Buff/Show Buff Debuff Transition Feedback");
+    LoadBTAction<GetGridBuffInfoActionNode>("Combat/Buff/Get Grid Buff Info");
+    LoadBTAction<RemoveGridBuffActionNode>("Combat/Buff/Remove Grid Buff");
+    LoadBTAction<AddDamageReflectionActionNode>("Combat/Action/Damage reflection");
+    LoadBTAction<IsImmuneToStatusNode>("Combat/Target/Is Immune");
+}
+
+void ProtoBehaviourNodeLibrary::LoadStatusActions()
+{
+    LoadBTAction<AddStatusTargetActionNode>("Combat/Action/Status/Add Status");
+    LoadBTAction<RemoveStatusTargetActionNode>("Combat/Action/Status/Remove Status");
+    LoadBTAction<WaitEndStatusActionNode>("Combat/Action/Status/Wait End Status");
+    LoadBTAction<RemoveAllNegativeStatusesActionNode>("Combat/Action/Status/Remove All Negative Statuses");
+    LoadBTAction<RemoveAllPositiveStatusesActionNode>("Combat/Action/Status/Remove All Positive Statuses");
+}
+
+void ProtoBehaviourNodeLibrary::LoadQueryActions()
+{
+    LoadBTAction<GetAgentHealthActionNode>("Agent/Get/Current Health");
+    LoadBTAction<GetAgentStatActionNode>("Agent/Get/Stat");
+    LoadBTAction<GetDamageRecountActionNode>("Combat/Get Recount/Damage");
+    LoadBTAction<GetHealRecountActionNode>("Combat/Get Recount/Heal");
+}
+
+void ProtoBehaviourNodeLibrary::LoadAbilityActions()
+{
+    LoadBTAction<StartAbilityActionNode>("Combat/Ability/Start Ability");
+    LoadBTAction<EndAbilityActionNode>("Combat/Ability/End Ability");
+    LoadBTAction<ChannelAbilityActionNode>("Combat/Ability/Channel Ability");
+    LoadBTAction<WaitAbilityDurationActionNode>("Combat/Ability/Wait Ability Duration");
+    LoadBTAction<ReloadAbilityActionNode>("Combat/Ability/Reload ability");
+    LoadBTAction<AddAbilityChargeActionNode>("Combat/Ability/Add Ability Charge");
+    LoadBTAction<RemoveAbilityChargeActionNode>("Combat/Ability/Remove Ability Charge");
+    LoadBTAction<ForceWaitChannelActionNode>("Combat/Ability/Force wait channel");
+    LoadBTAction<PauseAbilityModuleActionNode>("Combat/Ability/Pause Ability Module");
+    LoadBTAction<ResumeAbilityModuleActionNode>("Combat/Ability/Resume Ability Module");
+    LoadBTAction<IsAgentActiveAbilityTypeActionNode>("Combat/Ability/Is active ability type");
+    LoadBTAction<GetCurrentCooldownActionNode>("Agent/Get/Current Cooldown");
+    LoadBTAction<FilterAgentsByActiveAbilityStateActionNode>("AgentSet/Filter/[ActiveAbilityState]");
+    LoadBTAction<SetAbilityTargetActionNode>("Combat/Ability/Set ability target");
+    LoadBTAction<AddManaActionNode>("Combat/Ability/Add Mana");
+    LoadBTAction<CancelLastChannelingAbilityActionNode>("Combat/Ability/Cancel last channelling ability");
+    LoadBTAction<CancelTargetTeamAbilitiesActionNode>("Combat/Ability/Cancel target team channelling ability");
+    LoadBTAction<GetLastAbilityLogActionNode>("Combat/Ability/Get last ability historic");
+}
+
+void ProtoBehaviourNodeLibrary::LoadOrderActions()
+{
+    LoadBTAction<StartOrderSplashActionNode>("Combat/Order/Start splash order");
+    LoadBTAction<StartOrderTargetSelectionActionNode>("Combat/Order/Start target selection order");
+    LoadBTAction<StartOrderCooldownActionNode>("Combat/Order/Start cooldown order");
+    LoadBTAction<ReadyOrderActionNode>("Combat/Order/Ready order");
+    LoadBTAction<ReduceOrderActiveCooldownActionNode>("Combat/Order/Reduce Order Active Cooldown");
+    LoadBTAction<GetOrderCandidatesActionNode>("Combat/Order/Get order candidates");
+    LoadBTAction<SetOrderCandidatesActionNode>("Combat/Order/Set order candidates");
+    LoadBTAction<GetOrderMainAgentActionNode>("Combat/Order/Get order main agent");
+    LoadBTAction<SetOrderMainAgentActionNode>("Combat/Order/Set order main agent");
+    LoadBTAction<ExpendOrderDurationActionNode>("Combat/Order/Expend order duration");
+    LoadBTAction<ReduceOrderNextCooldownActionNode>("Combat/Order/Reduce order next cooldown");
+    LoadBTAction<IsTacticActiveActionNode>("Combat/Order/Is tactic active");
+    LoadBTAction<EnableDisableOrderActionNode>("Combat/Order/Enable-Disable battle order");
+    LoadBTAction<EnableDisableOrderCancelActionNode>("Combat/Order/Enable-Disable Order Cancel");
+    LoadBTAction<EnableIndividualAutoActionNode>("Combat/SoldierOrders/Enable-Disable Individual Auto");
+    LoadBTAction<EnableSwitchModeActionNode>("Combat/SoldierOrders/Enable-Disable Switch Mode Button");
+    LoadBTAction<SetAutoModeActionNode>("Combat/SoldierOrders/Set All Auto Mode");
+}
+
+void ProtoBehaviourNodeLibrary::LoadTargetActions()
 {
     LoadBTAction<GenerateThreatActionNode>("Combat/Threat/Generate Threat");
     LoadBTAction<RemoveThreatActionNode>("Combat/Threat/Remove Threat");
@@ -59,7 +181,7 @@ void BattleBTLoader::LoadTargetActions()
     LoadBTDecorator<TargetIsAliveBehaviourNodeDecorator>("Combat/Target/Target Is Alive?");
 }
 
-void BattleBTLoader::LoadAgentSetActions()
+void ProtoBehaviourNodeLibrary::LoadAgentSetActions()
 {
     LoadBTAction<FilterAgentSetByCoverActionNode>("AgentSet/Filter/[Cover]");
     LoadBTAction<FilterAgentSetByTagActionNode>("AgentSet/Filter/[Tag]");
@@ -79,7 +201,7 @@ void BattleBTLoader::LoadAgentSetActions()
     LoadBTAction<FindAgentByNameActionNode>("Agent/Find/Find Agent [Name]");
 }
 
-void BattleBTLoader::LoadSymbolActions()
+void ProtoBehaviourNodeLibrary::LoadSymbolActions()
 {
     using Quillon::Agent;
     using Quillon::AgentSet;
@@ -104,7 +226,7 @@ void BattleBTLoader::LoadSymbolActions()
     LoadBTAction<PrintSymbolActionNode<Quillon::SmartObject>>("Debug/Print/SmartObject");
 }
 
-void BattleBTLoader::LoadStructureActions()
+void ProtoBehaviourNodeLibrary::LoadStructureActions()
 {
     LoadBTAction<WaitQuilActionNode>("Structure/Quil Wait");
     LoadBTAction<HBWaitActionNode>("Structure/HB Wait");
@@ -114,7 +236,7 @@ void BattleBTLoader::LoadStructureActions()
     LoadBTAction<CounterTimePassedActionNode>("Structure/Counter time passed");
 }
 
-void BattleBTLoader::LoadDeploymentActions()
+void ProtoBehaviourNodeLibrary::LoadDeploymentActions()
 {
     LoadBTAction<DeployAgentActionNode>("Combat/Action/Deploy agent");
     LoadBTAction<PrepareAgentActionNode>("Combat/Action/Prepare agent");
@@ -133,7 +255,7 @@ void BattleBTLoader::LoadDeploymentActions()
     LoadBTAction<RemoveTagAfterBTEndingActionNode>("Locomotion/RemoveTagAfterBTEnding");
 }
 
-void BattleBTLoader::LoadCoverActions()
+void ProtoBehaviourNodeLibrary::LoadCoverActions()
 {
     LoadBTAction<MoveToOptimalCoverActionNode>("Locomotion/Cover/Move To Optimal Cover");
     LoadBTAction<MoveToOptimalOutOfCoverActionNode>("Locomotion/Cover/Move To Optimal Out Of Cover");
@@ -149,7 +271,7 @@ void BattleBTLoader::LoadCoverActions()
     LoadBTDecorator<AtCoverBehaviourDecorator>("Locomotion/Cover/At Cover");
 }
 
-void BattleBTLoader::LoadMovementActions()
+void ProtoBehaviourNodeLibrary::LoadMovementActions()
 {
     LoadBTAction<RunAwayActionNode>("Locomotion/Agent/Run Away From [Agent]");
     LoadBTAction<LastMoveActionNode>("Locomotion/Last Move [Agent]");
@@ -160,7 +282,7 @@ void BattleBTLoader::LoadMovementActions()
     LoadBTAction<FindArenaAnchorActionNode>("Art/Arena/Find Anchor");
 }
 
-void BattleBTLoader::LoadPresentationActions()
+void ProtoBehaviourNodeLibrary::LoadPresentationActions()
 {
     LoadBTAction<PlayShootingFxActionNode>("Art/Fx/Play/Play Shooting Effect");
     LoadBTAction<SetBulletReflectionFxActionNode>("Art/Fx/Play/Set Bullet Reflection Effect");
@@ -179,7 +301,7 @@ void BattleBTLoader::LoadPresentationActions()
     LoadBTAction<SetHpActionNode>("Scenario/Action/Set Hp");
 }
 
-void BattleBTLoader::LoadAnimationActions()
+void ProtoBehaviourNodeLibrary::LoadAnimationActions()
 {
     LoadBTAction<PlayAbilityAnimationActionNode>("Art/Animation/Ability/Play Ability Animation");
     LoadBTAction<EndAbilityAnimationActionNode>("Art/Animation/Ability/End Ability Animation");
@@ -196,7 +318,7 @@ void BattleBTLoader::LoadAnimationActions()
     LoadBTAction<StartSoldierCinematicActionNode>("Art/Animation/Cinematic/Soldier Cinematic");
 }
 
-void BattleBTLoader::LoadFeedbackActions()
+void ProtoBehaviourNodeLibrary::LoadFeedbackActions()
 {
     LoadBTAction<ShowFeedbackActionNode>("Art/Feedback/Show Feedback");
     LoadBTAction<ShowTeamBonusFeedbackActionNode>("Art/Feedback/Show Team Bonus Feedback");
@@ -204,7 +326,7 @@ void BattleBTLoader::LoadFeedbackActions()
     LoadBTAction<PlayQuickSoundActionNode>("Art/Sfx/Play Quick Sound");
 }
 
-void BattleBTLoader::LoadCameraActions()
+void ProtoBehaviourNodeLibrary::LoadCameraActions()
 {
     LoadBTAction<AddIgnoredAgentsToCameraActionNode>("Scenario/Action/Add Ignored Agent To Camera");
     LoadBTAction<RemoveIgnoredAgentsToCameraActionNode>("Scenario/Action/Remove Ignored Agent To Camera");
@@ -213,7 +335,7 @@ void BattleBTLoader::LoadCameraActions()
     LoadBTAction<StartBlendedLookAtActionNode>("Locomotion/Agent/Start Blended Lookat");
 }
 
-void BattleBTLoader::LoadScenarioActions()
+void ProtoBehaviourNodeLibrary::LoadScenarioActions()
 {
     LoadBTAction<AttachTransformAgentToAgentActionNode>("Scenario/Manage Soldier/Attach Agent Transform To Agent");
     LoadBTAction<StartAbilityInSandboxActionNode>("Scenario/Action/Start Ability In Sandbox");
@@ -222,7 +344,7 @@ void BattleBTLoader::LoadScenarioActions()
     LoadBTAction<CreateArenaObjectActionNode>("Art/Arena/Create Object");
 }
 
-void BattleBTLoader::LoadEffectActions()
+void ProtoBehaviourNodeLibrary::LoadEffectActions()
 {
     LoadBTAction<PlayFxActionNode>("Art/Fx/Play/Play Effect");
     LoadBTAction<PlayOrderFxActionNode>("Art/Fx/Play/Play Order Effect");
