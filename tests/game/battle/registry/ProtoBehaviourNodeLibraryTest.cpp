@@ -17,6 +17,9 @@ TEST_F(ProtoBehaviourNodeLibraryTest, EveryNodeIsPublishedUnderItsPathAndClonesT
     ProtoBehaviourNodeLibrary().Load();
 
     const std::vector<std::pair<std::string, std::string>> pathToClass{
+        {"Combat/Weapon/Reativate Weapon", "ReactivateWeaponActionNode"},
+        {"Agent/Manage/Kill Healthmodule", "KillHealthModuleActionNode"},
+        {"Agent/Manage/Neutralize HealthModule", "NeutralizeHealthModuleActionNode"},
         {"Combat/Threat/Generate Threat", "GenerateThreatActionNode"},
         {"Combat/Threat/Remove Threat", "RemoveThreatActionNode"},
         {"Combat/Threat/Set Threat", "SetThreatActionNode"},
@@ -119,6 +122,12 @@ TEST_F(ProtoBehaviourNodeLibraryTest, EveryNodeIsPublishedUnderItsPathAndClonesT
         const Ref<Quillon::ActionBehaviourNode> prototype = actions.Get(path);
         ASSERT_TRUE(prototype) << path;
         EXPECT_EQ(className, prototype->Clone()->TypeName()) << path;
+    }
+
+    // Tree files spell these paths so; a tidier spelling must not be published in their place.
+    for (const char* unpublished : {"Combat/Weapon/Reactivate Weapon", "Agent/Manage/Kill HealthModule",
+                                    "Agent/Manage/Neutralize Healthmodule"}) {
+        EXPECT_FALSE(actions.Get(unpublished)) << unpublished;
     }
 
     const Ref<Quillon::AbstractBehaviourNodeDecorator> atCover =
