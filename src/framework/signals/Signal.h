@@ -96,8 +96,9 @@ public:
         return _state && _state->Find(callback) != _state->callbacks.end();
     }
 
-    /// Allocates nothing. An exception from a listener ends the run and passes on.
-    void Execute(Args... values)
+    /// Allocates nothing. An exception from a listener ends the run and passes on. Inlined into its caller, which a
+    /// loop over plain functions is too: a run's own call and saved registers cost as much as one listener.
+    [[gnu::always_inline]] void Execute(Args... values)
     {
         if (!_state) {
             return;
@@ -178,10 +179,18 @@ private:
         {
             isRunning = false;
             isStopped = false;
-            if (hasPending) [[unlikely]] {
+            if (hasPending || orphan) [[unlikely]] {
+                EndChangedRun();
+            }
+        }
+
+        /// Kept out of the runs, which are inlined into their callers.
+        [[gnu::noinline]] void EndChangedRun()
+        {
+            if (hasPending) {
                 ApplyPending();
             }
-            if (orphan) [[unlikely]] {
+            if (orphan) {
                 // The signal went during the run: this is the last owner, and nothing touches the state after it.
                 const Ref<State> last = std::move(orphan);
             }
