@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/object/Handle.h"
+#include "base/object/InstanceCounter.h"
 
 #include <array>
 #include <bit>
@@ -9,6 +10,9 @@ namespace Base {
 
 template <class Signature>
 class Delegate;
+
+/// The tag under which delegates of every signature are counted together.
+struct AnyDelegate;
 
 /// A callback: a receiver and one of its methods, or a lambda together with the object that owns it.
 ///
@@ -117,6 +121,7 @@ private:
     MethodBits _method = {};
     Ref<Object> _closure;
     bool _isUnowned = false;
+    [[no_unique_address]] InstanceCounter<AnyDelegate> _instances;
 };
 
 using Action = Delegate<void()>;

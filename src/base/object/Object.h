@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Error.h"
+#include "base/object/InstanceCounter.h"
 
 #include <cstdint>
 #include <string_view>
@@ -86,6 +87,7 @@ private:
     uint32_t _referenceCount = 1;
     ObjectId _id;
     bool _isExpired = false;
+    [[no_unique_address]] InstanceCounter<Object> _instances;
 };
 
 namespace Detail {

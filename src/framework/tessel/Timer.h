@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/InstanceCounter.h"
 #include "base/types/Type.h"
 #include "framework/signals/Signal.h"
 
@@ -63,6 +64,7 @@ private:
     int _numTick = 0;
     int _numLoop = 0;
     bool _isRunning = false;
+    [[no_unique_address]] InstanceCounter<Timer> _instances;
 };
 
 } // namespace Tessel

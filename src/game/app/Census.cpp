@@ -1,13 +1,19 @@
 #include "game/app/Census.h"
 
+#include "ai/runtime/world/Timer.h"
+#include "base/files/Files.h"
 #include "base/object/Global.h"
+#include "base/object/InstanceCounter.h"
 #include "base/tasks/Scheduler.h"
+#include "base/text/Numbers.h"
+#include "base/text/Strings.h"
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/Timer.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
@@ -16,6 +22,8 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace Halberd {
 
@@ -23,6 +31,10 @@ namespace {
 
 /// Where the system lists the threads of this process; absent elsewhere than on Linux.
 constexpr char THREAD_FOLDER[] = "/proc/self/task";
+/// The sizes of this process's memory, in pages: all of it, then what is resident. Absent elsewhere than on Linux.
+constexpr char MEMORY_FILE[] = "/proc/self/statm";
+
+constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
 
 int CountThreads()
 {
@@ -33,6 +45,24 @@ int CountThreads()
         ++count;
     }
     return count;
+}
+
+size_t MeasureResidentBytes()
+{
+    const std::optional<std::string> text = Files::TryRead(MEMORY_FILE);
+    if (!text) {
+        return 0;
+    }
+    const std::vector<std::string> sizes = Strings::Split(*text, ' ');
+    const auto pages = sizes.size() > 1 ? Numbers::TryParse<size_t>(sizes[1]) : std::nullopt;
+    return pages.value_or(0) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// What malloc has handed out, in its arenas and in blocks mapped apart.
+size_t MeasureHeapBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 /// Of the Tessel context, which a soft restart makes anew. The core services last for the process.
@@ -74,23 +104,41 @@ Census Census::Take()
 {
     return {
         .threads = CountThreads(),
+        .objects = InstanceCounter<Object>::Count(),
         .sceneObjects = static_cast<int>(Global<Scenes>().Objects(Inactive::INCLUDE).size()),
         .routines = Global<Scheduler>().RoutineCount(),
+        .timers = InstanceCounter<Quillon::Timer>::Count() + InstanceCounter<Tessel::Timer>::Count(),
         .services = CountServices(),
+        .callbacks = InstanceCounter<AnyDelegate>::Count(),
         .listeners = CountListeners(),
+        .residentBytes = MeasureResidentBytes(),
+        .heapBytes = MeasureHeapBytes(),
     };
 }
 
-bool Census::IsWithin(const Census& reference) const
+bool Census::IsWithin(const Census& reference, float percent) const
 {
-    return threads <= reference.threads && sceneObjects <= reference.sceneObjects && routines <= reference.routines &&
-           services <= reference.services && listeners <= reference.listeners;
+    const auto isWithin = [percent](int count, int referenceCount) {
+        return count <= referenceCount + static_cast<int>(referenceCount * percent / 100.0f);
+    };
+    return isWithin(threads, reference.threads) && isWithin(objects, reference.objects) &&
+           isWithin(sceneObjects, reference.sceneObjects) && isWithin(routines, reference.routines) &&
+           isWithin(timers, reference.timers) && isWithin(services, reference.services) &&
+           isWithin(callbacks, reference.callbacks) && isWithin(listeners, reference.listeners);
+}
+
+bool Census::IsMemoryWithin(const Census& reference, float percent) const
+{
+    const double factor = 1.0 + percent / 100.0;
+    return residentBytes <= reference.residentBytes * factor && heapBytes <= reference.heapBytes * factor;
 }
 
 std::string Census::ToString() const
 {
-    return fmt::format("{} threads, {} scene objects, {} routines, {} services and {} listeners", threads, sceneObjects,
-                       routines, services, listeners);
+    return fmt::format("{} threads, {} objects, {} scene objects, {} routines, {} timers, {} services, {} callbacks, "
+                       "{} listeners, {:.1f} MB resident and {:.1f} MB of heap",
+                       threads, objects, sceneObjects, routines, timers, services, callbacks, listeners,
+                       residentBytes / BYTES_PER_MEGABYTE, heapBytes / BYTES_PER_MEGABYTE);
 }
 
 } // namespace Halberd

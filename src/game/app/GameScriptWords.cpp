@@ -1,6 +1,7 @@
 #include "game/app/GameScriptWords.h"
 
 #include "base/containers/Lists.h"
+#include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptVocabulary.h"
@@ -76,20 +77,39 @@ struct RecordedCensus
     std::optional<Census> census;
 };
 
+/// Logs what it counted, so that a play leaves the figures of each census behind.
 void TakeCensus(ScriptPlayer&, ScriptLine&)
 {
-    Global<RecordedCensus>().census = Census::Take();
+    const Census census = Census::Take();
+    Console::Log("Census: " + census.ToString());
+    Global<RecordedCensus>().census = census;
 }
 
-Finding IsWithinCensus(ScriptLine&)
+/// Compares the run as it is now with the last census, by one of the census's own tests.
+Finding CompareWithLastCensus(bool (Census::*isWithin)(const Census&, float) const, float percent)
 {
     const std::optional<Census>& reference = Global<RecordedCensus>().census;
     if (!reference) {
         return {false, "no census has been taken"};
     }
     const Census now = Census::Take();
-    return {now.IsWithin(*reference),
+    return {(now.*isWithin)(*reference, percent),
             fmt::format("the run holds {}, against {}", now.ToString(), reference->ToString())};
+}
+
+/// "census", or "census within 1" for counts that may shift by that many percent.
+Finding IsWithinCensus(ScriptLine& line)
+{
+    const float percent = line.TryTake("within") ? line.TakeNumber() : 0.0f;
+    return CompareWithLastCensus(&Census::IsWithin, percent);
+}
+
+/// "memory within 2": neither the resident memory nor the heap has grown by more than that many percent since the last
+/// census.
+Finding IsMemoryWithin(ScriptLine& line)
+{
+    line.Require("within");
+    return CompareWithLastCensus(&Census::IsMemoryWithin, line.TakeNumber());
 }
 
 } // namespace
@@ -101,6 +121,7 @@ void AddGameScriptWords()
     vocabulary.conditions.Add("popup", IsPopupShown);
     vocabulary.conditions.Add("jobs", HaveJobsFinished);
     vocabulary.conditions.Add("census", IsWithinCensus);
+    vocabulary.conditions.Add("memory", IsMemoryWithin);
     vocabulary.conditions.Add("player", IsPlayer);
     vocabulary.steps.Add("restart", Restart);
     vocabulary.steps.Add("census", TakeCensus);

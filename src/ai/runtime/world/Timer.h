@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/InstanceCounter.h"
 #include "framework/signals/Signal.h"
 
 namespace Quillon {
@@ -79,6 +80,7 @@ private:
     bool _isListed = false;
     bool _isJoining = false;
     bool _isLeaving = false;
+    [[no_unique_address]] InstanceCounter<Timer> _instances;
 };
 
 } // namespace Quillon
