@@ -97,6 +97,26 @@ void Expect(ScriptPlayer& player, ScriptLine& line)
     }
 }
 
+/// Runs the step after "then" only when the condition holds now, for screens that come only at times, such as a
+/// level-up after a battle.
+void If(ScriptPlayer& player, ScriptLine& line)
+{
+    const bool holds = Global<ScriptVocabulary>().Test(line).holds;
+    line.Require("then");
+    const std::string name = line.Take();
+    const ScriptVocabulary::Step* step = Global<ScriptVocabulary>().steps.Find(name);
+    if (!step) {
+        throw FormatError(fmt::format("There is no step '{}'", name));
+    }
+    if (holds) {
+        (*step)(player, line);
+        return;
+    }
+    while (!line.IsAtEnd()) {
+        line.Take();
+    }
+}
+
 void FinishGesture(ScriptPlayer& player, Handle<AutomationAgent> agent)
 {
     while ((agent && agent->IsBusy()) || Global<Input>().HasPendingEvents()) {
@@ -222,6 +242,7 @@ ScriptVocabulary::ScriptVocabulary()
 
     steps.Add("wait", &WaitStep);
     steps.Add("expect", &Expect);
+    steps.Add("if", &If);
     steps.Add("tap", &Tap);
     steps.Add("drag", &Drag);
     steps.Add("press", &Press);

@@ -89,6 +89,19 @@ TEST_F(ScriptPlayerTest, ACoveredButtonIsPressedOnlyOnceItsCoverHasGone)
               "");
 }
 
+TEST_F(ScriptPlayerTest, AStepUnderAConditionIsTakenOnlyWhenItHolds)
+{
+    EXPECT_EQ(Play(R"(
+        if active Menu/Started then tap "OK"
+        expect active Menu/Popup
+        if active Menu/Popup then tap "OK"
+        expect no active Menu/Popup
+        if no tappable /Menu/Play then wait for "Level *"
+        if tappable /Menu/Play then tap /Menu/Play
+        expect "Level *")"),
+              "");
+}
+
 TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -102,6 +115,8 @@ TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
         {"expect \"Ghost\"", "Menu/Faded is not visible"},
         {"expect error \"Boom\"", "The expected error 'Boom' never came"},
         {"include test.play", "without end"},
+        {"if active Popup tap \"OK\"", "Expected 'then'"},
+        {"if active Started then tapp \"OK\"", "There is no step 'tapp'"},
     };
     for (const auto& [script, message] : cases) {
         EXPECT_THAT(Play(script), HasSubstr(message));
