@@ -2,6 +2,7 @@
 
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/IPreResetModule.h"
+#include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/controllers/AgentController.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
@@ -615,6 +616,15 @@ void BattleSoldiersService::DisposeWorld(Quillon::Environment& world)
         }
     });
     guarded("world", [&] { world.Dispose(); });
+    // The world forgets the trees it loaded itself, but the soldiers' archetypes are read once for the whole run.
+    // Disposed, their trees forget this battle's agents, and serve the next battle afresh.
+    guarded("archetypes", [&] {
+        if (_archetypes) {
+            for (const Ref<Quillon::Archetype>& archetype : _archetypes->archetypesByPath.Values()) {
+                archetype->Dispose();
+            }
+        }
+    });
     EnvironmentManager& worlds = EnvironmentManager::Instance();
     if (worlds.GetEnvironment(world.layer).Get() == &world) {
         worlds.RemoveEnvironment(world);
