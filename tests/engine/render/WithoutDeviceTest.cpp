@@ -109,6 +109,36 @@ TEST_F(WithoutDeviceTest, SpritesKeepTheirOwnPixelsOnSharedPages)
     }
 }
 
+TEST_F(WithoutDeviceTest, ASpriteFileLoadedAgainTakesThePlaceItHadOnItsPage)
+{
+    const auto makeSprite = [](std::string path, Color color) {
+        const Ref<Sprite> sprite = New<Sprite>(New<Texture2D>(Bitmap({32, 32}, color)));
+        sprite->path = std::move(path);
+        sprite->name = "Star";
+        sprite->mayJoinAtlas = true;
+        return sprite;
+    };
+    // Keeps the page alive while the screen that showed the first star is gone.
+    const Ref<Sprite> neighbour = makeSprite("UI/Neighbour.sprite", Color::BLUE);
+    const SpriteRegion neighbourRegion = neighbour->Region();
+    Ref<Sprite> first = makeSprite("UI/Icons.sprite", Color::RED);
+    const SpriteRegion firstRegion = first->Region();
+    first.Reset();
+
+    const SpriteRegion again = makeSprite("UI/Icons.sprite", Color::RED)->Region();
+    EXPECT_EQ(again.texture, firstRegion.texture);
+    EXPECT_EQ(again.uv, firstRegion.uv);
+
+    // Another picture under the same name, as a new bundle may bring, and a sprite made in play, get places of their
+    // own.
+    const SpriteRegion changed = makeSprite("UI/Icons.sprite", Color::GREEN)->Region();
+    EXPECT_NE(changed.uv, firstRegion.uv);
+    const SpriteRegion made = makeSprite("", Color::RED)->Region();
+    const SpriteRegion madeAgain = makeSprite("", Color::RED)->Region();
+    EXPECT_NE(made.uv, madeAgain.uv);
+    EXPECT_NE(neighbourRegion.uv, firstRegion.uv);
+}
+
 TEST_F(WithoutDeviceTest, ADamagedAssetGivesOneErrorThatNamesIt)
 {
     Mesh mesh;

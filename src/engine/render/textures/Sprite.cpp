@@ -3,6 +3,8 @@
 #include "base/object/Global.h"
 #include "engine/render/textures/SpriteAtlas.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 
 namespace {
@@ -30,12 +32,20 @@ Sprite& Sprite::White()
     return *Global<WhiteSprite>().sprite;
 }
 
+std::string Sprite::AtlasKey() const
+{
+    if (path.empty()) {
+        return {};
+    }
+    return fmt::format("{}:{}:{},{},{},{}", path, name, _area.x, _area.y, _area.width, _area.height);
+}
+
 const SpriteRegion& Sprite::Region()
 {
     if (!_region) {
         const Texture2D* pixels = Cast<Texture2D>(_texture);
         if (mayJoinAtlas && pixels && SpriteAtlas::Accepts(_area.Size())) {
-            _region = Global<SpriteAtlas>().Add(pixels->Pixels().Crop(_area));
+            _region = Global<SpriteAtlas>().Add(pixels->Pixels().Crop(_area), AtlasKey());
         } else {
             _region = SpriteRegion{_texture, _area.AsFractionOf(_texture->Size())};
         }

@@ -56,6 +56,9 @@ public:
     bool mayJoinAtlas = false;
 
 private:
+    /// Names the same picture of the same file after the file has been loaded again; empty for a sprite made in play.
+    std::string AtlasKey() const;
+
     Ref<Texture> _texture;
     PixelRect _area;
     std::optional<SpriteRegion> _region;

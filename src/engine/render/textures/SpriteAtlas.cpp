@@ -37,8 +37,16 @@ bool SpriteAtlas::Accepts(Vector2Int size)
     return size.x <= MAX_SPRITE_SIDE && size.y <= MAX_SPRITE_SIDE;
 }
 
-SpriteRegion SpriteAtlas::Add(const Bitmap& picture)
+SpriteRegion SpriteAtlas::Add(const Bitmap& picture, const std::string& key)
 {
+    if (const Placed* placed = _keyToPlaced.Find(key)) {
+        // A file that a new bundle has brought may hold another picture under the same name.
+        const Ref<Texture2D> page = placed->page.Lock();
+        if (page && std::ranges::equal(page->Pixels().Crop(placed->area).Pixels(), picture.Pixels())) {
+            return {page, placed->area.AsFractionOf(page->Size())};
+        }
+    }
+
     const Bitmap padded = WithMargin(picture);
     std::optional<Vector2Int> origin = _packer.Reserve(padded.Size());
     if (!origin) {
@@ -48,11 +56,24 @@ SpriteRegion SpriteAtlas::Add(const Bitmap& picture)
     _page->Paste(padded, origin.value());
 
     const PixelRect area{origin->x + MARGIN, origin->y + MARGIN, picture.Width(), picture.Height()};
+    if (!key.empty()) {
+        _keyToPlaced.Set(key, {_page, area});
+    }
     return {_page, area.AsFractionOf(_page->Size())};
 }
 
 void SpriteAtlas::OpenPage()
 {
+    // What lay on pages that have gone must be copied again.
+    std::vector<std::string> gone;
+    for (const auto& [key, placed] : _keyToPlaced) {
+        if (!placed.page) {
+            gone.push_back(key);
+        }
+    }
+    for (const std::string& key : gone) {
+        _keyToPlaced.Remove(key);
+    }
     _page = New<Texture2D>(Bitmap({PAGE_SIDE, PAGE_SIDE}), Sampling{.mipmapCount = MIPMAP_COUNT});
     _page->name = "SpriteAtlas";
     _packer = ShelfPacker(_page->Size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/OrderedMap.h"
 #include "engine/render/textures/ShelfPacker.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/render/textures/Texture2D.h"
@@ -13,13 +14,24 @@ class SpriteAtlas
 public:
     static bool Accepts(Vector2Int size);
 
-    SpriteRegion Add(const Bitmap& picture);
+    /// The same picture under the same key, such as its file and its place there, keeps the place that it was given for
+    /// as long as that page lives: a screen that loads its sprites again, as each return to it does, fills no new page.
+    /// An empty key always takes a new place.
+    SpriteRegion Add(const Bitmap& picture, const std::string& key = {});
 
 private:
+    struct Placed
+    {
+        Handle<Texture2D> page;
+        /// Without the margin.
+        PixelRect area;
+    };
+
     void OpenPage();
 
     Ref<Texture2D> _page;
     ShelfPacker _packer;
+    OrderedMap<std::string, Placed> _keyToPlaced;
 };
 
 } // namespace Engine
