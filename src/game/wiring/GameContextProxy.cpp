@@ -44,6 +44,7 @@
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/presentation/tooltips/InfoToolTipService.h"
+#include "game/tracking/NetworkConnectionErrorTrackingService.h"
 #include "game/wiring/events/ApplicationEvents.h"
 #include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/BuyEvent.h"
@@ -135,6 +136,7 @@ void GameContext::BindOwnServices()
     BindService<ApplicationStateProxyService>();
     BindService<RenderTextureService>();
     BindService<InfoToolTipService>();
+    BindService<NetworkConnectionErrorTrackingService>();
 }
 
 void GameContext::BindOwnControllers()
