@@ -50,6 +50,8 @@ struct UpdateAllyCountCommand : Command
 /// Gives a living soldier its world-space canvas.
 struct AssignSoldierCanvasCommand : Command
 {
+    AssignSoldierCanvasCommand(uint32_t soldier, Handle<Engine::SceneObject> canvas);
+
     uint32_t soldierId = 0;
     Handle<Engine::SceneObject> soldierCanvas;
 };
@@ -61,6 +63,8 @@ struct SkipBattleCommand : Command
 
 struct SelectSoldierCommand : Command
 {
+    explicit SelectSoldierCommand(Ref<SoldierAgent> soldier);
+
     bool operator==(const SelectSoldierCommand&) const = default;
 
     Ref<SoldierAgent> soldierAgent;
@@ -69,6 +73,8 @@ struct SelectSoldierCommand : Command
 /// A drag of a soldier on the screen. Drags at different places are different commands.
 struct SoldierDragCommand : Command
 {
+    SoldierDragCommand(Ref<SoldierAgent> soldier, DraggingState state, const Engine::PointerEvent* pointer);
+
     bool operator==(const SoldierDragCommand& other) const;
 
     Ref<SoldierAgent> soldierAgent;

@@ -404,7 +404,7 @@ protected:
 
     void Tap(const Ref<SoldierAgent>& soldier)
     {
-        GameAccessor::Dispatch(SelectSoldierCommand{.soldierAgent = soldier});
+        GameAccessor::Dispatch(SelectSoldierCommand(soldier));
         RunFrames(1);
     }
 

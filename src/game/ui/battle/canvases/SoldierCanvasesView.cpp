@@ -137,7 +137,7 @@ void SoldierCanvasesView::InstantiateCanvas(SoldierAgent& agent)
         tags->BindTagAdded(TagHelper::DEPLOY, {this, &Self::OnSoldierDeployStart});
         tags->BindTagAdded(TagHelper::DEPLOY_TANK, {this, &Self::OnSoldierDeployStart});
     }
-    Dispatch(AssignSoldierCanvasCommand{.soldierId = agent.Id(), .soldierCanvas = &canvasRoot});
+    Dispatch(AssignSoldierCanvasCommand(agent.Id(), &canvasRoot));
 }
 
 void SoldierCanvasesView::OnSoldierDeployStart(Quillon::ArchetypeModule& module)

@@ -31,7 +31,7 @@ void SoldierSelectionBehaviour::OnPointerClick(const Engine::PointerEvent&)
 {
     SoldierAgent* soldier = FindSoldier();
     if (soldier && soldier->IsBlueMember()) {
-        GameAccessor::Dispatch(SelectSoldierCommand{.soldierAgent = soldier});
+        GameAccessor::Dispatch(SelectSoldierCommand(soldier));
     }
 }
 
@@ -58,7 +58,7 @@ void SoldierSelectionBehaviour::SendDrag(DraggingState state, const Engine::Poin
     }
     Engine::PointerEvent& kept = _pointerEvents.at(static_cast<size_t>(state));
     kept = event;
-    GameAccessor::Dispatch(SoldierDragCommand{.soldierAgent = soldier, .draggingState = state, .data = &kept});
+    GameAccessor::Dispatch(SoldierDragCommand(soldier, state, &kept));
 }
 
 } // namespace Halberd

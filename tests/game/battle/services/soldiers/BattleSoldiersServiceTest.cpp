@@ -130,12 +130,12 @@ TEST_F(BattleSoldiersServiceTest, ASoldierIsSelectedOnlyWhileTheFightRuns)
     BattleSoldiersModel& soldiers = Get<BattleSoldiersModel>();
     const Ref<SoldierAgent> okoro = soldiers.BlueTeam()[0];
 
-    GameAccessor::Execute(SelectSoldierCommand{.soldierAgent = okoro});
+    GameAccessor::Execute(SelectSoldierCommand(okoro));
     EXPECT_FALSE(soldiers.CurrentSoldier());
 
     const auto running = New<FixedBattleState>(BattleStateType::BATTLE_RUNNING);
     Get<BattleModel>().ChangeBattleState(*running);
-    GameAccessor::Execute(SelectSoldierCommand{.soldierAgent = okoro});
+    GameAccessor::Execute(SelectSoldierCommand(okoro));
     EXPECT_EQ(soldiers.CurrentSoldier(), okoro);
     EXPECT_TRUE(okoro->GetModule<Quillon::ArchetypeModule>()->HasTag("BATTLE_RUNNING"));
 
