@@ -38,7 +38,7 @@ std::string ResourcePathOf(const std::string& templatePath)
 
 std::optional<std::string> HB_FxService::ConvertFxTypeToFxPath(FxType type) const
 {
-    const std::string* path = _typeToPath.Find(type);
+    const std::string* path = _fxTypeToFxPath.Find(type);
     return path ? std::optional(*path) : std::nullopt;
 }
 
@@ -79,7 +79,7 @@ void HB_FxService::LoadFxLibrary(const FxLibrary& library)
             continue;
         }
         const auto type = static_cast<FxType>(typeValue);
-        if (_typeToPath.Find(type)) {
+        if (_fxTypeToFxPath.Find(type)) {
             Console::Warning(fmt::format("FxType already loaded ({})", EnumName(type)));
             continue;
         }
@@ -88,7 +88,7 @@ void HB_FxService::LoadFxLibrary(const FxLibrary& library)
                                        library.name));
             continue;
         }
-        _typeToPath.Set(type, path);
+        _fxTypeToFxPath.Set(type, path);
     }
 }
 
@@ -108,22 +108,9 @@ AbstractInGameFxBehaviour* HB_FxService::GetInGameFxBehaviour(const std::string&
         pool->Store(pooled);
         return nullptr;
     }
-    AbstractInGameFxBehaviour& effect = *inGame;
-    effect.fxPath = fxPath;
-    // A fetch without a lifetime of its own keeps that of the previous use, or the template's.
-    if (lifetime > 0) {
-        effect.lifetime = lifetime;
-    }
-    effect.sourceAgent = sourceAgent;
-    effect.targetedAgent = targetedAgent;
-    effect.position = position;
-    effect.parameters = parameters;
-    // A new instance is reset by its first start, once its owner has bound to it.
-    if (effect.initialized) {
-        effect.Reset();
-    }
-    effect.Owner().SetActive(true);
-    return &effect;
+    ResetInGameFxBehaviour(*inGame, fxPath, sourceAgent, targetedAgent, lifetime, position, parameters);
+    Activate(*inGame);
+    return inGame;
 }
 
 AbstractFxBehaviour* HB_FxService::GetFxBehaviour(const std::string& fxPath, float lifetime)
@@ -133,14 +120,8 @@ AbstractFxBehaviour* HB_FxService::GetFxBehaviour(const std::string& fxPath, flo
         return nullptr;
     }
     AbstractFxBehaviour& effect = pool->Fetch();
-    effect.fxPath = fxPath;
-    if (lifetime > 0) {
-        effect.lifetime = lifetime;
-    }
-    if (effect.initialized) {
-        effect.Reset();
-    }
-    effect.Owner().SetActive(true);
+    ResetFxBehaviour(effect, fxPath, lifetime);
+    Activate(effect);
     return &effect;
 }
 
@@ -150,9 +131,39 @@ AbstractFxBehaviour* HB_FxService::GetFxBehaviour(FxType fxType, float lifetime)
     return path ? GetFxBehaviour(*path, lifetime) : nullptr;
 }
 
+void HB_FxService::ResetFxBehaviour(AbstractFxBehaviour& effect, const std::string& fxPath, float lifetime)
+{
+    effect.fxPath = fxPath;
+    // A fetch without a lifetime of its own keeps that of the previous use, or the template's.
+    if (lifetime > 0) {
+        effect.lifetime = lifetime;
+    }
+}
+
+void HB_FxService::ResetInGameFxBehaviour(AbstractInGameFxBehaviour& effect, const std::string& fxPath,
+                                          Quillon::Agent* sourceAgent, Quillon::Agent* targetedAgent, float lifetime,
+                                          std::optional<Vector3> position, const FxParameters& parameters)
+{
+    ResetFxBehaviour(effect, fxPath, lifetime);
+    effect.sourceAgent = sourceAgent;
+    effect.targetedAgent = targetedAgent;
+    effect.position = position;
+    // Each kind of effect takes its own values from the list, in the order fixed for its kind.
+    effect.parameters = parameters;
+}
+
+void HB_FxService::Activate(AbstractFxBehaviour& effect)
+{
+    // A new instance is reset by its first start, once its owner has bound to it.
+    if (effect.initialized) {
+        effect.Reset();
+    }
+    effect.Owner().SetActive(true);
+}
+
 FxPool* HB_FxService::FindOrCreatePool(const std::string& fxPath)
 {
-    if (Ref<FxPool>* pool = _pools.Find(fxPath)) {
+    if (Ref<FxPool>* pool = _fxPathToFxPools.Find(fxPath)) {
         return pool->Get();
     }
     // A path without a template gets no pool, and so no effect.
@@ -164,36 +175,36 @@ FxPool* HB_FxService::FindOrCreatePool(const std::string& fxPath)
     }
     // Pools start empty and grow as more effects of the path run at once.
     const Ref<FxPool> pool = New<FxPool>(fxPath, original, -1, _root);
-    _pools.Set(fxPath, pool);
+    _fxPathToFxPools.Set(fxPath, pool);
     return pool.Get();
 }
 
 void HB_FxService::ReleaseFxBehaviour(AbstractFxBehaviour& effect)
 {
-    if (Ref<FxPool>* pool = _pools.Find(effect.fxPath)) {
+    if (Ref<FxPool>* pool = _fxPathToFxPools.Find(effect.fxPath)) {
         (*pool)->Store(effect);
     }
 }
 
 int HB_FxService::PoolSize(const std::string& fxPath) const
 {
-    const Ref<FxPool>* pool = _pools.Find(fxPath);
+    const Ref<FxPool>* pool = _fxPathToFxPools.Find(fxPath);
     return pool ? (*pool)->CreatedCount() : 0;
 }
 
 void HB_FxService::ClearFxPools()
 {
-    for (const auto& [path, pool] : _pools) {
+    for (const auto& [path, pool] : _fxPathToFxPools) {
         pool->Clear();
     }
-    _pools.Clear();
+    _fxPathToFxPools.Clear();
 }
 
 void HB_FxService::Dispose()
 {
     ClearFxPools();
     _fxDefaultLibraries.clear();
-    _typeToPath.Clear();
+    _fxTypeToFxPath.Clear();
 }
 
 } // namespace Halberd

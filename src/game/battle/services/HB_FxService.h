@@ -34,7 +34,7 @@ public:
     explicit HB_FxService(Handle<Engine::SceneObject> root = nullptr) : _root(root) {}
 
     /// Which template each type plays.
-    void SetFxPath(FxType type, std::string templatePath) { _typeToPath.Set(type, std::move(templatePath)); }
+    void SetFxPath(FxType type, std::string templatePath) { _fxTypeToFxPath.Set(type, std::move(templatePath)); }
 
     /// Loads the configured libraries into the table, once. A library that cannot be loaded is skipped.
     void InitLibraries();
@@ -68,13 +68,18 @@ public:
     void Dispose();
 
 private:
+    static void ResetFxBehaviour(AbstractFxBehaviour& effect, const std::string& fxPath, float lifetime);
+    static void ResetInGameFxBehaviour(AbstractInGameFxBehaviour& effect, const std::string& fxPath,
+                                       Quillon::Agent* sourceAgent, Quillon::Agent* targetedAgent, float lifetime,
+                                       std::optional<Vector3> position, const FxParameters& parameters);
+    static void Activate(AbstractFxBehaviour& effect);
     FxPool* FindOrCreatePool(const std::string& fxPath);
 
     Handle<Engine::SceneObject> _root;
     bool _librariesLoaded = false;
     std::vector<Ref<FxLibrary>> _fxDefaultLibraries;
-    OrderedMap<FxType, std::string> _typeToPath;
-    OrderedMap<std::string, Ref<FxPool>> _pools;
+    OrderedMap<FxType, std::string> _fxTypeToFxPath;
+    OrderedMap<std::string, Ref<FxPool>> _fxPathToFxPools;
 };
 
 } // namespace Halberd
