@@ -54,6 +54,8 @@ void AccountRoutes::Register(RouteTable& table)
     table.Activity(RouteHelper::PLAYER_NOTIFICATION, &AccountRoutes::ChooseNotifications);
     table.Activity(RouteHelper::PLAYER_PORTRAIT, &AccountRoutes::ChoosePortrait);
     table.Pull(RouteHelper::PLAYER, &AccountRoutes::DescribeProfile);
+    table.Activity(RouteHelper::SOCIAL_CONNECT, &AccountRoutes::ConnectSocial);
+    table.Activity(RouteHelper::SOCIAL_DISCONNECT, &AccountRoutes::DisconnectSocial);
 }
 
 Json AccountRoutes::Login(bool offersLoginRewards)
@@ -119,6 +121,20 @@ Json AccountRoutes::DescribeProfile()
         }
     }
     return Json::Members{{"favoriteSoldier", favoriteSoldier}};
+}
+
+/// This server keeps one account for each profile, so every social identity leads to the player's own progression,
+/// and there is never another to choose. The identity is a token of the platform, which is not kept.
+Json AccountRoutes::ConnectSocial()
+{
+    Require(!_form.Text(RouteHelper::SERVICE).empty(), RuleCode::INVALID_CHOICE, "No social service is named");
+    return Json::Members{{"result", DescribePlayer()}};
+}
+
+Json AccountRoutes::DisconnectSocial()
+{
+    Require(!_form.Text(RouteHelper::SERVICE).empty(), RuleCode::INVALID_CHOICE, "No social service is named");
+    return Json::Members{{"result", true}};
 }
 
 Json AccountRoutes::DescribePlayer()

@@ -4,7 +4,7 @@
 
 namespace GameServer {
 
-/// The login, and the player's name and preferences.
+/// The login, the player's name and preferences, and the social accounts bound to it.
 class AccountRoutes final : public Routes
 {
 public:
@@ -20,6 +20,8 @@ private:
     void ChooseNotifications();
     void ChoosePortrait();
     Json DescribeProfile();
+    Json ConnectSocial();
+    Json DisconnectSocial();
 
     Json DescribePlayer();
     Json CountUnlockedOrderRanks() const;
