@@ -165,10 +165,11 @@ void Launch(const Options& options, FunctionRef<void()> run)
 
 void PlayScript(Options options)
 {
-    const Script script = Script::Read(options.scriptFile);
+    Script script = Script::Read(options.scriptFile);
     const std::filesystem::path buildFolder = InstalledContentFolder().parent_path();
     const std::filesystem::path outputFolder = buildFolder / "played" / options.scriptFile.stem();
-    options.seed = options.seed.value_or(script.seed);
+    script.seed = options.seed.value_or(script.seed);
+    options.seed = script.seed;
     if (!script.scene.empty()) {
         options.scene = script.scene;
     }

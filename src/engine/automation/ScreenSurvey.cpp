@@ -134,6 +134,23 @@ std::optional<std::string> FindObstacle(SceneObject& object, Vector2 point)
     return std::nullopt;
 }
 
+std::vector<Touchable> Touchables()
+{
+    std::vector<Touchable> touchables;
+    for (SceneObject* object : Global<Scenes>().Objects()) {
+        const bool isControl = FindEnabled<PressHandler>(*object) || FindEnabled<DragHandler>(*object);
+        const bool isSolid = FindEnabled<Collider>(*object) && !object->GetComponentInParent<Canvas>();
+        if (!isControl && !isSolid) {
+            continue;
+        }
+        const std::optional<Vector2> point = VisiblePoint(*object);
+        if (point && !FindObstacle(*object, *point)) {
+            touchables.push_back({object, *point});
+        }
+    }
+    return touchables;
+}
+
 std::string List()
 {
     std::string lines = "On the screen:";

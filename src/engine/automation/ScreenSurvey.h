@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <optional>
+#include <vector>
 
 /// What a player could see and touch just now.
 namespace Engine::ScreenSurvey {
@@ -16,6 +17,17 @@ std::string TextOf(const SceneObject& object);
 
 /// Why a touch at this point would not reach the object, or nothing if it would.
 std::optional<std::string> FindObstacle(SceneObject& object, Vector2 point);
+
+struct Touchable
+{
+    SceneObject* object = nullptr;
+    /// In pixels.
+    Vector2 point;
+};
+
+/// What a touch would reach just now: the controls that take presses or drags, and the objects of the world that have
+/// colliders, in the order of the hierarchy.
+std::vector<Touchable> Touchables();
 
 /// A line for each visible text and each visible thing that takes presses or drags.
 std::string List();

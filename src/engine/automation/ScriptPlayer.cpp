@@ -50,7 +50,7 @@ void ScriptPlayer::Finish()
 {
     CheckLog();
     for (const ExpectedError& error : _expectedErrors) {
-        if (!error.hasCome) {
+        if (error.mustCome && !error.hasCome) {
             throw InvalidOperationError(fmt::format("The expected error '{}' never came", error.text));
         }
     }
@@ -87,6 +87,13 @@ void ScriptPlayer::RunUntil(FunctionRef<Finding()> test, float timeoutSeconds)
 void ScriptPlayer::RequestRelaunch(float afterSeconds)
 {
     _relaunchTime = Time::UtcNow().AddSeconds(afterSeconds);
+}
+
+void ScriptPlayer::ResumeAfterRelaunch(int progress)
+{
+    RequestRelaunch(0);
+    _resumedProgress = progress;
+    --_nextStep;
 }
 
 void ScriptPlayer::RunStep(ScriptLine line)

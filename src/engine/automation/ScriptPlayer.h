@@ -6,6 +6,7 @@
 #include "engine/automation/ScriptVocabulary.h"
 
 #include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -32,8 +33,17 @@ public:
     void RunSeconds(float seconds);
     void RunUntil(FunctionRef<Finding()> test, float timeoutSeconds);
     /// From now on, error lines that contain `text` fail nothing, and one must come.
-    void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
+    void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), true}); }
+    /// From now on, error lines that contain `text` fail nothing, though none need come.
+    void AllowError(std::string text) { _expectedErrors.push_back({std::move(text), false}); }
     void RequestRelaunch(float afterSeconds);
+    /// Ends this launch at once and plays the current step again on the next, which TakeResumedProgress tells how far
+    /// it came: for a step that the game's own quitting cuts short.
+    void ResumeAfterRelaunch(int progress);
+    /// What the current step passed to ResumeAfterRelaunch on the launch before, or 0.
+    int TakeResumedProgress() { return std::exchange(_resumedProgress, 0); }
+    /// The play's random seed: the script's, or the one that the command line gave.
+    uint64_t Seed() const { return _script.seed; }
     const std::filesystem::path& OutputFolder() const { return _outputFolder; }
 
     /// How long a step waits, in real seconds.
@@ -43,6 +53,7 @@ private:
     struct ExpectedError
     {
         std::string text;
+        bool mustCome = true;
         bool hasCome = false;
     };
 
@@ -54,6 +65,7 @@ private:
     std::filesystem::path _outputFolder;
     size_t _nextStep = 0;
     std::optional<DateTime> _relaunchTime;
+    int _resumedProgress = 0;
     ConsoleCapture _log;
     std::vector<ExpectedError> _expectedErrors;
 };

@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "engine/automation/AutomationAgent.h"
+#include "engine/automation/Monkey.h"
 #include "engine/automation/ScreenSurvey.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptTarget.h"
@@ -115,6 +116,19 @@ void If(ScriptPlayer& player, ScriptLine& line)
     while (!line.IsAtEnd()) {
         line.Take();
     }
+}
+
+void Allow(ScriptPlayer& player, ScriptLine& line)
+{
+    line.Require("error");
+    player.AllowError(line.Take());
+}
+
+void PlayMonkey(ScriptPlayer& player, ScriptLine& line)
+{
+    const auto stepCount = static_cast<int>(line.TakeNumber());
+    line.Require("steps");
+    Monkey(player, line.Place()).Play(player.TakeResumedProgress(), stepCount);
 }
 
 void FinishGesture(ScriptPlayer& player, Handle<AutomationAgent> agent)
@@ -243,6 +257,7 @@ ScriptVocabulary::ScriptVocabulary()
     steps.Add("wait", &WaitStep);
     steps.Add("expect", &Expect);
     steps.Add("if", &If);
+    steps.Add("allow", &Allow);
     steps.Add("tap", &Tap);
     steps.Add("drag", &Drag);
     steps.Add("press", &Press);
@@ -253,6 +268,7 @@ ScriptVocabulary::ScriptVocabulary()
     steps.Add("size", &Resize);
     steps.Add("screenshot", &Screenshot);
     steps.Add("relaunch", &Relaunch);
+    steps.Add("monkey", &PlayMonkey);
     steps.Add("list", [](ScriptPlayer&, ScriptLine&) { Console::Log(ScreenSurvey::List()); });
     steps.Add("timeout", [](ScriptPlayer& player, ScriptLine& line) { player.timeout = line.TakeNumber(); });
 }
