@@ -234,7 +234,13 @@ Task<> Bundles::FetchPack(Ref<Request> packUrlRequest)
         throw InvalidOperationError("The address of the bundle pack has not arrived");
     }
     _includedBundles = IncludedBundles::Load(Global<Application>().streamingAssetsFolder);
-    co_await SendAndWait(New<GetVennicPackRequest>(_getPackUrl->url));
+    const Ref<GetVennicPackRequest> packRequest = New<GetVennicPackRequest>(_getPackUrl->url);
+    co_await SendAndWait(packRequest);
+    // Without any description every bundle would be unknown, and the start could never end: it waits for the retry
+    // that the player has been offered.
+    if (packRequest->protocolErrorData && _packContent->AllNames().empty()) {
+        throw InvalidOperationError("The description of the bundle pack has not arrived");
+    }
 
     // After a restart the earlier description serves, if no new one has come.
     if (_metadatas.IsEmpty()) {

@@ -45,9 +45,14 @@ void BundlesFixture::Launch()
         {outcomes.Get(), [this](NetworkErrorEventArgs& error) { outcomes->errors.emplace_back(&error); }});
 }
 
-void BundlesFixture::InitBundles(const std::string& address)
+void BundlesFixture::StartBundles(const std::string& address)
 {
     StartRoutine(*outcomes, Bundles::Instance().Init<FixedPackUrl>(RuntimePlatform::Android, address));
+}
+
+void BundlesFixture::InitBundles(const std::string& address)
+{
+    StartBundles(address);
     ASSERT_TRUE(RunUntil([] { return Bundles::Instance().IsReady(); }));
 }
 

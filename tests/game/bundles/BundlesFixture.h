@@ -30,7 +30,8 @@ protected:
     /// Starts a new process on the same profile, with the built-in assets only.
     void Launch();
 
-    /// Gives the manager the address of the pack's folder, and runs until it is ready.
+    /// Gives the manager the address of the pack's folder; InitBundles also runs until it is ready.
+    void StartBundles(const std::string& address);
     void InitBundles(const std::string& address);
 
     void Load(const std::string& bundleName);

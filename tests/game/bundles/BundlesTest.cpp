@@ -118,13 +118,24 @@ TEST_F(BundlesTest, AMultiRequestSucceedsOnceAndTheSessionFollowsIt)
     EXPECT_EQ(bundles.State().Progress().DownloadedBytes(), targetBytes);
 }
 
-TEST_F(BundlesTest, WithoutAPackEveryRequestFails)
+TEST_F(BundlesTest, WithoutAPackTheStartStopsAndTheRouterTellsOfIt)
 {
     http->Answer("", 503);
-    Init();
-    LoadAndWait({"texts"});
-    EXPECT_THAT(outcomes->failed, ElementsAre("texts"));
-    EXPECT_EQ(console.Take("doesn't exist"), 1);
+    StartBundles("https://bundles.example/DEV");
+    ASSERT_TRUE(RunUntil([&] { return !outcomes->errors.empty(); }));
+    RunFrames(3);
+    EXPECT_EQ(console.Take("The description of the bundle pack has not arrived"), 1);
+    EXPECT_FALSE(Bundles::Instance().IsReady());
+
+    using namespace DownloadingProtocolErrorKeys;
+    ASSERT_EQ(outcomes->errors.size(), 1);
+    EXPECT_EQ(outcomes->errors[0]->TryGetUserdata<std::string>(STRING_NAME), "pack");
+    EXPECT_EQ(outcomes->errors[0]->TryGetUserdata<std::string>(STRING_ERROR), "503");
+
+    // A request waits for a start that only a restart can give; none is refused as unknown meanwhile.
+    Load("texts");
+    RunFrames(10);
+    EXPECT_THAT(outcomes->failed, IsEmpty());
 }
 
 TEST_F(BundlesTest, AShippedBundleIsOnTheDeviceAndIsNeverFetched)

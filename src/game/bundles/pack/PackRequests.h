@@ -34,6 +34,9 @@ class GetVennicPackRequest final : public HttpRequest
     DECLARE_TYPE(GetVennicPackRequest, HttpRequest);
 
 public:
+    /// What a failure names in place of a bundle.
+    static constexpr std::string_view PACK_NAME = "pack";
+
     explicit GetVennicPackRequest(std::string url) : _url(std::move(url)) {}
 
     void OnResponse(const HttpResponse& response) override;
