@@ -28,10 +28,10 @@ struct ServerFailure
 };
 
 /// The ways that the game's server is made to fail. The server refuses only activities softly: a pull that it refuses
-/// so would be answered without its model.
+/// so would be answered without its model. A 503 is left out: it says that the server is being serviced, and the game
+/// then waits, as it should, for the player to come back later.
 constexpr std::array SERVER_FAILURES = {
     ServerFailure{"", "500"},
-    ServerFailure{"", "503"},
     ServerFailure{"", "403"},
     ServerFailure{"", "no answer"},
     ServerFailure{"player/activity/", "soft error 1"},
