@@ -10,6 +10,7 @@
 #include "game/app/states/HubStates.h"
 #include "game/app/states/SoldierStates.h"
 #include "game/data/application/GameInitModel.h"
+#include "game/data/application/LifetimeModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/tutorial/TutorialModel.h"
@@ -62,7 +63,8 @@ void BackActionService::BackActionCommandHandler(const BackActionCommand&)
 
 bool BackActionService::IsBackButtonAllowed() const
 {
-    if (!_uiModel || !GetModel<GameInitModel>()->IsInitialized()) {
+    // A restart takes the popups and screens down over several frames, while the state is still the old one.
+    if (!_uiModel || !GetModel<GameInitModel>()->IsInitialized() || GetModel<LifetimeModel>()->isRestarting) {
         return false;
     }
     const Handle<TutorialModel> tutorial = GetModel<TutorialModel>();
