@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
+#include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/Timer.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -170,6 +171,11 @@ Vector2 FloatingTextService::TipPosition(const RectTransform& target) const
 void FloatingTextService::StartTimer()
 {
     ClearTimer();
+    // A restart has taken the context, which keeps the timers, before the bubble has finished coming in.
+    if (!Tessel::IContextAccessor::Context()) {
+        HideFloatingText();
+        return;
+    }
     _timer = New<Tessel::Timer>(_customDuration, false);
     _timer->stopped.Bind({this, &Self::FadeOutFloatingText});
     _timer->Start();
