@@ -8,11 +8,13 @@
 #include "framework/logging/LiveLogger.h"
 #include "game/app/lifetime/UnloadResourcesCommand.h"
 #include "game/battle/services/DisposeBattleCommand.h"
+#include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/online/services/QorvservicesManager.h"
+#include "game/startup/JobSequence.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 
 namespace Halberd {
@@ -141,6 +143,11 @@ void RestartApplicationService::StopSession()
     }
     Dispatch(DisposeBattleCommand());
     RoutineManager::StopAllRoutines();
+
+    // A start-up still under way would go on starting jobs while the context is taken down.
+    if (const Handle<JobSequence> jobs = GetModel<GameInitModel>()->progress.Get().sequence) {
+        jobs->Clear();
+    }
 }
 
 void RestartApplicationService::SetRestarting(bool isRestarting)
