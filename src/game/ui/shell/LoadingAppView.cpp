@@ -378,6 +378,10 @@ void LoadingAppView::TryBecomeTapToPlay()
 
 void LoadingAppView::TapToStart(int)
 {
+    // A restart takes the context down while the screen is still there, and the tap belongs to the run that ends.
+    if (!_loadingScreenModel) {
+        return;
+    }
     _hasTappedToStart = true;
     _tapToStart->onClick.Remove({this, &Self::TapToStart});
     _tapToStart->Owner().SetActive(false);
