@@ -1,6 +1,6 @@
 #include "game/battle/registry/ProtoFSMLibrary.h"
 
-#include "game/battle/nodes/LifeFSMNodes.h"
+#include "game/battle/nodes/combat/LifeFSMNodes.h"
 
 namespace Halberd {
 

@@ -1,4 +1,4 @@
-#include "game/battle/nodes/CameraNodes.h"
+#include "game/battle/nodes/art/CameraNodes.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/modules/BodyModule.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"

@@ -1,4 +1,4 @@
-#include "game/battle/nodes/StuffNodes.h"
+#include "game/battle/nodes/combat/StuffNodes.h"
 #include "ai/nodes/trees/StructureNodes.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/smart-objects/SmartObject.h"

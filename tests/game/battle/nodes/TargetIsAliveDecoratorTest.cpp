@@ -1,5 +1,5 @@
 #include "ai/foundation/registries/Provider.h"
-#include "game/battle/nodes/TargetIsAliveBehaviourNodeDecorator.h"
+#include "game/battle/nodes/combat/TargetIsAliveBehaviourNodeDecorator.h"
 #include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "support/game/BattleNodeTest.h"
 

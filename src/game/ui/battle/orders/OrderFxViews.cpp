@@ -26,10 +26,10 @@
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/ui/battle/effects/AreaFxBehaviours.h"
-#include "game/ui/battle/effects/ExplosionFxBehaviours.h"
-#include "game/ui/battle/effects/HoldCoverFxBehaviours.h"
-#include "game/ui/battle/effects/ImpactFxBehaviours.h"
+#include "game/ui/battle/effects/areas/AreaFxBehaviours.h"
+#include "game/ui/battle/effects/shots/ExplosionFxBehaviours.h"
+#include "game/ui/battle/effects/shots/ImpactFxBehaviours.h"
+#include "game/ui/battle/effects/soldiers/HoldCoverFxBehaviours.h"
 
 namespace Halberd {
 

@@ -1,4 +1,4 @@
-#include "game/ui/battle/effects/BlinkFx.h"
+#include "game/ui/battle/effects/soldiers/BlinkFx.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"

@@ -20,8 +20,8 @@
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/ui/battle/effects/AreaFxBehaviours.h"
-#include "game/ui/battle/effects/ImpactFxBehaviours.h"
+#include "game/ui/battle/effects/areas/AreaFxBehaviours.h"
+#include "game/ui/battle/effects/shots/ImpactFxBehaviours.h"
 #include "support/engine/TestContent.h"
 #include "support/game/FightTest.h"
 

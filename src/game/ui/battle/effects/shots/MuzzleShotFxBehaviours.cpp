@@ -1,0 +1,303 @@
+#include "game/ui/battle/effects/shots/MuzzleShotFxBehaviours.h"
+
+#include "ai/runtime/agents/Agent.h"
+#include "base/log/Console.h"
+#include "engine/scene/SceneObject.h"
+#include "game/ui/battle/effects/AnimatorFxComponent.h"
+#include "game/ui/battle/effects/ParticleSystemFxComponents.h"
+#include "game/ui/battle/effects/shots/WeaponFxComponents.h"
+
+namespace Halberd {
+namespace {
+
+constexpr size_t RADIUS_PARAMETER = 0;
+constexpr size_t ANGLE_PARAMETER = 1;
+
+} // namespace
+
+void AbstractConeBulletFxBehaviour::Reset()
+{
+    if (parameters.size() > ANGLE_PARAMETER && std::holds_alternative<float>(parameters[RADIUS_PARAMETER]) &&
+        std::holds_alternative<float>(parameters[ANGLE_PARAMETER])) {
+        radius = std::get<float>(parameters[RADIUS_PARAMETER]);
+        angle = std::get<float>(parameters[ANGLE_PARAMETER]);
+    }
+    AbstractInGameFxBehaviour::Reset();
+}
+
+void ClearThePathBulletFxBehaviour::Initialize()
+{
+    initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
+    particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
+    if (!initToWeaponPositionFxComponent || !particleSystemFxComponent) {
+        Console::Warning("[ClearThePathBulletFxBehaviour] " + Owner().name +
+                         " needs a weapon position and a particle system component");
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Reset()
+{
+    if (particleSystemFxComponent) {
+        const float particles = particleSystemFxComponent->ComputeLifetime();
+        if (particles > 0) {
+            lifetime = particles;
+        }
+    }
+    AbstractConeBulletFxBehaviour::Reset();
+    if (initToWeaponPositionFxComponent && targetedAgent) {
+        initToWeaponPositionFxComponent->Reset(*targetedAgent);
+    }
+    if (particleSystemFxComponent) {
+        particleSystemFxComponent->Reset();
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Stop()
+{
+    NotifyEnded();
+    AbstractConeBulletFxBehaviour::Stop();
+    if (particleSystemFxComponent) {
+        particleSystemFxComponent->Stop();
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Pause()
+{
+    if (initialized && particleSystemFxComponent) {
+        AbstractConeBulletFxBehaviour::Pause();
+        particleSystemFxComponent->Pause();
+    }
+}
+
+void ClearThePathBulletFxBehaviour::Resume()
+{
+    if (initialized && particleSystemFxComponent) {
+        AbstractConeBulletFxBehaviour::Resume();
+        particleSystemFxComponent->Resume();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Initialize()
+{
+    _particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
+    _fellowWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
+    _fellowWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
+    if (!_particleSystemFxComponent || !_fellowWeaponPositionFxComponent || !_fellowWeaponRotationFxComponent) {
+        Console::Warning("[" + TypeName() + "] " + Owner().name +
+                         " needs a particle system component and both weapon followers");
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (targetedAgent) {
+        if (_fellowWeaponPositionFxComponent) {
+            _fellowWeaponPositionFxComponent->Reset(*targetedAgent);
+        }
+        if (_fellowWeaponRotationFxComponent) {
+            _fellowWeaponRotationFxComponent->Reset(*targetedAgent);
+        }
+    }
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Reset();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Stop();
+    }
+    if (_fellowWeaponPositionFxComponent) {
+        _fellowWeaponPositionFxComponent->Stop();
+    }
+    if (_fellowWeaponRotationFxComponent) {
+        _fellowWeaponRotationFxComponent->Stop();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Pause();
+    }
+    if (_fellowWeaponPositionFxComponent) {
+        _fellowWeaponPositionFxComponent->Pause();
+    }
+    if (_fellowWeaponRotationFxComponent) {
+        _fellowWeaponRotationFxComponent->Pause();
+    }
+}
+
+void GoodFriendsBulletFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    if (_particleSystemFxComponent) {
+        _particleSystemFxComponent->Resume();
+    }
+    if (_fellowWeaponPositionFxComponent) {
+        _fellowWeaponPositionFxComponent->Resume();
+    }
+    if (_fellowWeaponRotationFxComponent) {
+        _fellowWeaponRotationFxComponent->Resume();
+    }
+}
+
+void AbilityShotHudFxBehaviour::Reset()
+{
+    lifetime = _particleSystemFxComponent ? _particleSystemFxComponent->ComputeLifetime() : -1.0f;
+    GoodFriendsBulletFxBehaviour::Reset();
+}
+
+namespace {
+
+/// Finds the effect's animator component and hands it the effect to stop; logs when there is none.
+Handle<AnimatorFxComponent> TakeAnimator(AbstractInGameFxBehaviour& effect)
+{
+    AnimatorFxComponent* animator = effect.Owner().GetComponent<AnimatorFxComponent>();
+    if (!animator) {
+        Console::Warning("[" + effect.TypeName() + "] " + effect.Owner().name + " has no AnimatorFxComponent");
+        return nullptr;
+    }
+    animator->Initialize(&effect);
+    return animator;
+}
+
+void PauseAnimator(const Handle<AnimatorFxComponent>& animator, bool paused)
+{
+    if (!animator) {
+        return;
+    }
+    if (paused) {
+        animator->Pause();
+    } else {
+        animator->Resume();
+    }
+}
+
+} // namespace
+
+void KnifeThrowBladeFxBehaviour::Initialize()
+{
+    _animatorFxComponent = TakeAnimator(*this);
+}
+
+void KnifeThrowBladeFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Reset();
+    }
+}
+
+void KnifeThrowBladeFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Stop();
+    }
+}
+
+void KnifeThrowBladeFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    PauseAnimator(_animatorFxComponent, true);
+}
+
+void KnifeThrowBladeFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    PauseAnimator(_animatorFxComponent, false);
+}
+
+void MuzzleFlashFxBehaviour::Initialize()
+{
+    _animatorFxComponent = TakeAnimator(*this);
+    _initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
+    _initToWeaponRotationFxComponent = Owner().GetComponent<InitToWeaponRotationFxComponent>();
+}
+
+void MuzzleFlashFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (targetedAgent) {
+        if (_initToWeaponPositionFxComponent) {
+            _initToWeaponPositionFxComponent->Reset(*targetedAgent);
+        }
+        if (_initToWeaponRotationFxComponent) {
+            _initToWeaponRotationFxComponent->Reset(*targetedAgent);
+        }
+    }
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Reset();
+    }
+}
+
+void MuzzleFlashFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Stop();
+    }
+}
+
+void MuzzleFlashFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    PauseAnimator(_animatorFxComponent, true);
+}
+
+void MuzzleFlashFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    PauseAnimator(_animatorFxComponent, false);
+}
+
+void DynamicMuzzleFlashFxBehaviour::Initialize()
+{
+    _animatorFxComponent = TakeAnimator(*this);
+    _followWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
+    _followToWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
+}
+
+void DynamicMuzzleFlashFxBehaviour::Reset()
+{
+    AbstractInGameFxBehaviour::Reset();
+    if (targetedAgent) {
+        if (_followWeaponPositionFxComponent) {
+            _followWeaponPositionFxComponent->Reset(*targetedAgent);
+        }
+        if (_followToWeaponRotationFxComponent) {
+            _followToWeaponRotationFxComponent->Reset(*targetedAgent);
+        }
+    }
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Reset();
+    }
+}
+
+// The followers go on following: only the animation stops or holds.
+void DynamicMuzzleFlashFxBehaviour::Stop()
+{
+    AbstractInGameFxBehaviour::Stop();
+    if (_animatorFxComponent) {
+        _animatorFxComponent->Stop();
+    }
+}
+
+void DynamicMuzzleFlashFxBehaviour::Pause()
+{
+    AbstractInGameFxBehaviour::Pause();
+    PauseAnimator(_animatorFxComponent, true);
+}
+
+void DynamicMuzzleFlashFxBehaviour::Resume()
+{
+    AbstractInGameFxBehaviour::Resume();
+    PauseAnimator(_animatorFxComponent, false);
+}
+
+} // namespace Halberd

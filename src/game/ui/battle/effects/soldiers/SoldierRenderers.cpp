@@ -1,0 +1,106 @@
+#include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
+
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Shader.h"
+#include "engine/render/scene/Renderer.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+#include "game/presentation/materials/ShaderModel.h"
+
+namespace Halberd {
+
+std::vector<Handle<Engine::Renderer>> SoldierRenderers::Collect(Engine::SceneObject& body)
+{
+    const int effectsLayer = Engine::Layer::Named(ShaderModel::FX_LAYER_NAME).index;
+    std::vector<Handle<Engine::Renderer>> renderers;
+    for (Engine::Renderer* renderer : body.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::INCLUDE)) {
+        if (renderer->Owner().layer != effectsLayer) {
+            renderers.emplace_back(renderer);
+        }
+    }
+    return renderers;
+}
+
+void SoldierRenderers::Take(Engine::SceneObject* body, uint32_t agentId)
+{
+    _agentId = agentId;
+    _renderers = body ? Collect(*body) : std::vector<Handle<Engine::Renderer>>();
+}
+
+void SoldierRenderers::Take(std::vector<Handle<Engine::Renderer>> renderers, uint32_t agentId)
+{
+    _agentId = agentId;
+    _renderers = std::move(renderers);
+}
+
+void SoldierRenderers::PushShader(const Ref<Engine::Shader>& shader, int priority)
+{
+    if (_pushedShader || !shader) {
+        return;
+    }
+    _pushedShader = shader;
+    for (const Handle<Engine::Renderer>& renderer : _renderers) {
+        if (!renderer || !renderer->sharedMaterial) {
+            continue;
+        }
+        ShaderModel::InitAgentShader(_agentId, *renderer, renderer->sharedMaterial->shader);
+        ShaderModel::PushAgentShader(_agentId, *renderer, shader, priority);
+        ShowTop(*renderer);
+    }
+}
+
+void SoldierRenderers::PopShader()
+{
+    if (!_pushedShader) {
+        return;
+    }
+    const Ref<Engine::Shader> shader = std::move(_pushedShader);
+    _pushedShader = nullptr;
+    for (const Handle<Engine::Renderer>& renderer : _renderers) {
+        if (renderer && renderer->sharedMaterial) {
+            ShaderModel::PopAgentShader(_agentId, *renderer, shader);
+            ShowTop(*renderer);
+        }
+    }
+}
+
+void SoldierRenderers::SwapShader(const Ref<Engine::Shader>& shader, int priority)
+{
+    PopShader();
+    PushShader(shader, priority);
+}
+
+void SoldierRenderers::HoldKeyword(std::string_view keyword)
+{
+    if (HoldsKeyword()) {
+        return;
+    }
+    _keyword = keyword;
+    for (const Handle<Engine::Renderer>& renderer : _renderers) {
+        if (renderer && renderer->sharedMaterial) {
+            ShaderModel::EnableKeyWord(*renderer, keyword);
+        }
+    }
+}
+
+void SoldierRenderers::ReleaseKeyword(std::string_view keyword)
+{
+    if (_keyword != keyword) {
+        return;
+    }
+    _keyword.clear();
+    for (const Handle<Engine::Renderer>& renderer : _renderers) {
+        if (renderer && renderer->sharedMaterial) {
+            ShaderModel::DisableKeyWord(*renderer, keyword);
+        }
+    }
+}
+
+void SoldierRenderers::ShowTop(Engine::Renderer& renderer) const
+{
+    if (const Ref<Engine::Shader> top = ShaderModel::PeekAgentShader(_agentId, renderer)) {
+        renderer.OwnMaterial().shader = top;
+    }
+}
+
+} // namespace Halberd
