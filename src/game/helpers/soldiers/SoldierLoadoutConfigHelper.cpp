@@ -1,7 +1,6 @@
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Numbers.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
@@ -97,11 +96,6 @@ Loadouts GetAllSoldierLoadouts(const BattleModel& battleModel, const SoldiersCon
         AddRange(loadouts, GetWaveSoldierLoadout(waveIndex, battleModel, soldiersModel, battlesModel, itemsModel));
     }
     return loadouts;
-}
-
-int ConvertNameReferenceToId(std::string_view name)
-{
-    return Numbers::TryParse<int>(name.substr(0, name.find_first_not_of("0123456789"))).value_or(0);
 }
 
 } // namespace Halberd::SoldierLoadoutConfigHelper

@@ -38,9 +38,6 @@ std::vector<Ref<SoldierProgression>> GetCurrentWaveSoldierProgressions(const Bat
 Loadouts GetAllSoldierLoadouts(const BattleModel& battleModel, const SoldiersConfigModel& soldiersModel,
                                BattlesConfigModel& battlesModel, const ItemsConfigModel& itemsModel);
 
-/// The number that a loadout's name starts with, or 0.
-int ConvertNameReferenceToId(std::string_view name);
-
 } // namespace Halberd::SoldierLoadoutConfigHelper
 
 namespace Halberd::SoldierConfigHelper {
