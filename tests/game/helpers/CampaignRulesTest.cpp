@@ -189,6 +189,10 @@ TEST_F(CampaignRulesTest, ProposesAttemptsThenEnergyThenTickets)
     EXPECT_EQ(attempts->message->text, "Too few");
     EXPECT_EQ(attempts->message->transform.Get(), button.Parent());
 
+    // The server counts only the missions run today.
+    player.missionIdToDailyCompletion.Remove(MISSION);
+    EXPECT_EQ(propose()->Missing(), 4);
+
     // No daily limit, and not run today: that is not "used up".
     mission->attempts = 0;
     player.missionIdToDailyCompletion.Set(MISSION, 0);

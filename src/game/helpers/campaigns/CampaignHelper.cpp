@@ -181,7 +181,9 @@ bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const Play
         return false;
     }
 
-    if (mission->attempts >= 1 && mission->attempts == player.missionIdToDailyCompletion.At(mission->missionId)) {
+    // The server counts only the missions run today.
+    const int runsToday = player.missionIdToDailyCompletion.GetOr(mission->missionId, 0);
+    if (mission->attempts >= 1 && mission->attempts == runsToday) {
         const auto missionId = static_cast<int>(mission->missionId);
         const Price refresh(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1);
         Propose(dispatcher,
