@@ -55,6 +55,20 @@ TEST_F(PointPathsTest, AGridPathIsSimplifiedToItsBends)
     EXPECT_EQ(NavigationGrid::GetNeighbours(nodes[1], 1), (std::vector{nodes[0], nodes[2], nodes[3]}));
 }
 
+TEST_F(PointPathsTest, AGridStopsIndexingAtANodeBeyondItsReachAndSaysWhich)
+{
+    NavigationGrid grid("far", MakeChain({{0, 0, 0}, {1e9f, 0, 0}, {1, 0, 0}}, false));
+    grid.size = Vector3(8);
+    grid.sampling = 1;
+    grid.ComputeOctTree();
+
+    // The message, the call stack, the node, and the size and origin of the grid.
+    const std::vector<LogLine> lines = console.Take();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2].text, "node 1");
+    EXPECT_EQ(grid.GetNearestNodeFrom({1, 0, 0}), grid.graph->Nodes()[0]);
+}
+
 TEST_F(PointPathsTest, TheFlatSearchMovesAlongTheAxesThroughFreeCells)
 {
     FlatMatrix<std::uint8_t> grid(3, 3, {1, 0, 0, 0, 0, 0, 0, 0, 0});

@@ -1,6 +1,7 @@
 #include "ai/navigation/supports/NavigationGrid.h"
 
 #include "ai/foundation/geometry/GeometryUtils.h"
+#include "base/log/CallStack.h"
 #include "base/log/Console.h"
 
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ void NavigationGrid::ComputeOctTree()
         }
     } catch (const ArgumentError& error) {
         Console::Log(error.what());
+        Console::Log(CurrentCallStack());
         Console::Log(fmt::format("node {}", slot));
         Console::Log(Math::ToText(size));
         Console::Log(Math::ToText(origin));
