@@ -25,6 +25,7 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
+#include "game/data/connection/SimulateConnectionErrorModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
@@ -68,7 +69,6 @@ bool IsSceneLoaded(std::string_view sceneName)
     return scene && scene->IsLoaded();
 }
 
-/// "12.5", "3": at most one decimal, and none for a whole amount.
 template <class State>
 bool IsState(const StateController* state)
 {
@@ -118,6 +118,12 @@ void LoadingAppView::OnCustomTesselReady()
     _assetBundleModel->bundleDownloadRequired.Add({this, &Self::OnBundleDownloadRequired});
     _assetBundleModel->bundleDownloadLaunched.Add({this, &Self::OnBundleDownloadLaunched});
     Network::Instance().onError.Add({this, &Self::OnRouterError});
+    // The errors a tester makes up in the editor must show as well.
+    if (Global<SharedSymbols>().IS_IN_EDITOR) {
+        _networkErrorModel = GetModel<NetworkErrorModel>();
+        _networkErrorModel->onSimulateNetworkConnectionError.Bind({this, &Self::OnSimulatedConnectionError});
+        _networkErrorModel->onSimulateSoftError.Bind({this, &Self::OnSimulatedSoftError});
+    }
     _socialModel = SocialStrategyPickHelper::GetSocialModel();
     _socialModel->loginStarted.Add({this, &Self::OnSocialLoginStarted});
     _socialModel->loginCompleted.Add({this, &Self::OnSocialLoginCompleted});
@@ -156,6 +162,10 @@ void LoadingAppView::OnCustomDestroy()
         _assetBundleModel->bundleDownloadRequired.RemoveAll(this);
         _assetBundleModel->bundleDownloadLaunched.RemoveAll(this);
     }
+    if (_networkErrorModel) {
+        _networkErrorModel->onSimulateNetworkConnectionError.UnbindAll(this);
+        _networkErrorModel->onSimulateSoftError.UnbindAll(this);
+    }
     if (_socialModel) {
         _socialModel->loginStarted.RemoveAll(this);
         _socialModel->loginCompleted.RemoveAll(this);
@@ -187,6 +197,10 @@ void LoadingAppView::BindTesselParts()
     for (const auto signal : NETWORK_ERROR_SIGNALS) {
         ((*_networkService).*signal).Bind({this, &Self::OnNetworkError});
     }
+    if (Global<SharedSymbols>().IS_RESTART_ENABLED) {
+        _simulateConnectionErrorModel = GetTesselModel<SimulateConnectionErrorModel>(&Owner());
+        _simulateConnectionErrorModel->onSimulateNetworkError.Bind({this, &Self::OnSimulatedConnectionError});
+    }
 }
 
 void LoadingAppView::UnbindTesselParts()
@@ -203,6 +217,9 @@ void LoadingAppView::UnbindTesselParts()
         for (const auto signal : NETWORK_ERROR_SIGNALS) {
             ((*_networkService).*signal).UnbindAll(this);
         }
+    }
+    if (_simulateConnectionErrorModel) {
+        _simulateConnectionErrorModel->onSimulateNetworkError.UnbindAll(this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/math/Color.h"
 #include "base/tasks/Routine.h"
 #include "game/data/battle/BattleStateType.h"
+#include "game/data/connection/NetworkErrorModel.h"
 #include "game/startup/JobSequenceProgress.h"
 #include "game/ui/toolkit/VantorComplientView.h"
 
@@ -28,6 +29,7 @@ class HB_BaseButton;
 class LoadingScreenModel;
 class NetworkService;
 class SceneModel;
+class SimulateConnectionErrorModel;
 class SocialModel;
 class TesselStateModel;
 class TutorialModel;
@@ -85,6 +87,8 @@ private:
     void OnBundleDownloadLaunched() { DisplayRoot(true); }
     void OnNetworkError(const ResponseInfo&) { DisplayRoot(false); }
     void OnRouterError(NetworkErrorEventArgs&) { DisplayRoot(false); }
+    void OnSimulatedConnectionError(NetworkConnectionErrorEnum) { DisplayRoot(false); }
+    void OnSimulatedSoftError(CustomSoftErrorEnum) { DisplayRoot(false); }
 
     static void SetOpaque(Image* image, float alpha);
     static void CrossFade(Image* image, float alpha, float seconds);
@@ -116,6 +120,8 @@ private:
     Handle<TutorialModel> _tutorialModel;
     Handle<GameInitModel> _gameInitModel;
     Handle<AssetBundleModel> _assetBundleModel;
+    Handle<NetworkErrorModel> _networkErrorModel;
+    Handle<SimulateConnectionErrorModel> _simulateConnectionErrorModel;
     Handle<ApplicationStateProxyService> _stateProxy;
     Handle<NetworkService> _networkService;
     Handle<BattleModel> _battleModel;

@@ -2,12 +2,19 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/text/Text.h"
+#include "framework/logging/SharedSymbols.h"
 #include "game/app/scenes/SceneCommands.h"
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/HubStates.h"
+#include "game/bundles/download/DownloadingProgressCalculator.h"
+#include "game/data/application/GameInitModel.h"
 #include "game/data/application/LoadingScreenModel.h"
+#include "game/data/connection/NetworkErrorModel.h"
+#include "game/data/connection/SimulateConnectionErrorModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/helpers/device/FileHelper.h"
 #include "game/net/client/NetworkService.h"
+#include "game/ui/shell/DownloadingText.h"
 #include "game/ui/shell/RestartApplicationView.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "support/game/GameTest.h"
@@ -110,8 +117,12 @@ TEST_F(ShellViews, AUniqueSuffixIsAddedOnceAndItsComponentGoes)
 class LoadingApp : public GameTest
 {
 protected:
-    LoadingApp()
+    LoadingApp() : GameTest(ContextStart::LATER)
     {
+        // A build for testers, in which errors can be made up.
+        Global<SharedSymbols>().IS_IN_EDITOR = true;
+        Global<SharedSymbols>().IS_RESTART_ENABLED = true;
+        CreateContext();
         UseEmptyScenes({"Game"});
         Load({"Game"});
         // The game is set up already, and the scene's own set-up says so.
@@ -139,6 +150,52 @@ TEST_F(LoadingApp, AConnectionErrorOnTheWayHidesTheScreenAndTapToPlayShowsItAgai
     Load({"HUBScreen_2D", "HUBScreen_3D"});
     EXPECT_TRUE(Root().IsActiveSelf());
     EXPECT_TRUE(Root().Find("TapToStart")->IsActiveInHierarchy());
+}
+
+TEST_F(LoadingApp, EveryErrorATesterMakesUpHidesTheScreenAsARealOneDoes)
+{
+    const std::vector<std::function<void()>> errors = {
+        [] {
+            Get<NetworkErrorModel>().onSimulateNetworkConnectionError.Execute(NetworkConnectionErrorEnum::MAINTENANCE);
+        },
+        [] { Get<NetworkErrorModel>().onSimulateSoftError.Execute(CustomSoftErrorEnum::PLAYER_BANNED); },
+        [] { Get<SimulateConnectionErrorModel>().SimulateNetworkError(NetworkConnectionErrorEnum::CONNECTION_LOST); },
+    };
+    for (size_t i = 0; i < errors.size(); ++i) {
+        Root().SetActive(true);
+        errors[i]();
+        EXPECT_FALSE(Root().IsActiveSelf()) << "error " << i;
+    }
+    console.Take();
+}
+
+TEST_F(LoadingApp, TheProgressShowsWholePercentsAndAHalfGoesToTheEvenOne)
+{
+    const Text& percent = Root().Find("Progress/Percent")->RequireComponent<Text>();
+    for (const auto& [progress, shown] : {std::pair{0.125f, "12%"}, {0.375f, "38%"}, {1.f, "100%"}, {0.f, "0%"}}) {
+        Get<GameInitModel>().progress.Set({.progress = progress});
+        EXPECT_EQ(percent.GetText(), shown) << progress;
+    }
+}
+
+TEST_F(LoadingApp, TheDownloadTellsSizesInOneUnitWithOneDecimalAtMostAndTheFiles)
+{
+    struct Row
+    {
+        uint64_t targetBytes;
+        uint64_t downloadedBytes;
+        const char* shown;
+    };
+    for (const Row& row :
+         {Row{3 * FileHelper::megabytes, FileHelper::megabytes * 5 / 4, "DOWNLOADING 1.3 / 3 MB (2 / 5)"},
+          Row{0, 0, "DOWNLOADING (2 / 5)"}}) {
+        DownloadingProgressCalculator progress;
+        progress.SetTargetFilesCount(5);
+        progress.SetTargetBytes(row.targetBytes);
+        progress.SetDownloadedFilesCount(2);
+        progress.SetDownloadedBytes(row.downloadedBytes);
+        EXPECT_EQ(DownloadingText(progress), row.shown);
+    }
 }
 
 TEST_F(LoadingApp, ABattleTipIsTakenInTurnAndAShorterListStartsAgain)
