@@ -33,4 +33,7 @@ inline constexpr std::array AllCultures{FR_FR, EN_US, ES_ES, ZH_TW, DE_DE, IT_IT
 const CultureInfoEx& GetCultureByLanguage(DeviceLanguage language);
 const CultureInfoEx& GetCultureByName(std::string_view name);
 
+/// How the culture writes a date with its time in short, as DateTime::Format takes it: "dd.MM.yyyy HH:mm" in German.
+std::string_view ShortDateTimePattern(const CultureInfoEx& culture);
+
 } // namespace Halberd::CultureHelper
