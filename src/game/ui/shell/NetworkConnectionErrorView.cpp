@@ -10,6 +10,7 @@
 #include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/connection/SimulateConnectionErrorModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/network/CustomNetworkErrorCodeHelper.h"
 #include "game/net/answers/VantorErrorNetworkHandler.h"
@@ -46,7 +47,9 @@ Ban ReadBan(const ResponseInfo& info)
     try {
         ban.reason = Upper(info.responseDataInfo.At("banishmentReason").AsText());
         const DateTime until = DateTime::Parse(info.responseDataInfo.At("banishedUntil").AsText());
-        ban.endTime = until.Format("dd/MM/yyyy HH:mm");
+        const LocalizationModel* localization = LocalizationModel::Find();
+        const CultureInfoEx& culture = localization ? localization->Culture() : CultureHelper::DEFAULT;
+        ban.endTime = until.Format(CultureHelper::ShortDateTimePattern(culture));
     } catch (const std::exception&) {
         LiveLogger::LogWarning(fmt::format("Error {} does not contains any banishment informations.",
                                            EnumName(CustomSoftErrorEnum::PLAYER_BANNED)));

@@ -76,6 +76,14 @@ TEST_F(NetworkConnectionErrorViewTest, ABanWithoutAnEndGivesTheReasonAndLogs)
     EXPECT_EQ(console.Take("Error PLAYER_BANNED does not contains any banishment informations."), 1);
 }
 
+TEST_F(NetworkConnectionErrorViewTest, ABanEndsOnADateWrittenAsThePlayersLanguageWritesIt)
+{
+    Report(&NetworkService::softException,
+           {.codeError = 113,
+            .responseDataInfo = {{"banishmentReason", "BAN_REASON_CHEAT"}, {"banishedUntil", "2027-03-05T18:30:00Z"}}});
+    EXPECT_EQ(TextOf("ExternalURLPopup/Root/Description"), "REASON: CHEATING\nSUSPENDED UNTIL: 3/5/2027 6:30 PM");
+}
+
 TEST_F(NetworkConnectionErrorViewTest, ALowConnectionKeepsOnePopupUntilItIsBack)
 {
     Report(&NetworkService::lowConnection, {});
