@@ -1,6 +1,8 @@
 #include "ai/runtime/world/Timer.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/render/materials/Material.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +20,7 @@
 #include "game/ui/decoration/graphics/SimpleImage.h"
 #include "game/ui/motion/tweens/ShapeTweens.h"
 #include "game/ui/shell/ShellViews.h"
+#include "game/ui/toolkit/buttons/ButtonsModel.h"
 #include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
@@ -398,6 +401,74 @@ TEST_F(OrderButtons, ASoldierSlotFollowsItsFlags)
 
 using SelectionButtons = OrderButtons;
 using ButtonCompanions = OrderButtons;
+using ClickGate = OrderButtons;
+
+/// Counts the clicks and presses of a standard button.
+struct ClickCount
+{
+    explicit ClickCount(HB_StandardButton& button)
+    {
+        button.InitButton();
+        button.onClick.Add({&button, [this](int) { ++clicks; }});
+        button.onPress.Add({&button, [this](bool isPressed) { presses += isPressed ? 1 : 0; }});
+    }
+
+    int clicks = 0;
+    int presses = 0;
+};
+
+TEST_F(ClickGate, AReleaseTooFarFromItsPressIsADragAndNoClick)
+{
+    auto& button = Add<HB_StandardButton>("UI/Buttons/Standard");
+    ClickCount count(button);
+    const float reach = AbstractButton::DRAG_THRESHOLD * static_cast<float>(Global<Screen>().Width());
+    const Vector2 center = ScreenCenterOf(button.Owner());
+    for (const auto& [moved, clicks] : {std::pair{reach - 2, 1}, {reach + 1, 1}}) {
+        PressAt(center);
+        MovePointerTo(center + Vector2(moved, 0));
+        ReleasePointer();
+        EXPECT_EQ(count.clicks, clicks) << "moved by " << moved;
+    }
+}
+
+TEST_F(ClickGate, WhileTimeStandsStillAButtonClicksOnce)
+{
+    auto& button = Add<HB_StandardButton>("UI/Buttons/Standard");
+    ClickCount count(button);
+    Time::SetScale(0);
+    Tap(button.Owner());
+    Tap(button.Owner());
+    EXPECT_EQ(count.clicks, 1);
+    Time::SetScale(1);
+    Tap(button.Owner());
+    EXPECT_EQ(count.clicks, 2);
+}
+
+TEST_F(ClickGate, OneButtonHoldsThePressAndTheTutorialsButtonAloneClicks)
+{
+    auto& held = Add<HB_StandardButton>("UI/Buttons/Standard", {-200, 0});
+    auto& other = Add<HB_StandardButton>("UI/Buttons/Standard", {200, 0});
+    ClickCount heldCount(held);
+    ClickCount otherCount(other);
+    ButtonsModel& buttons = *GameAccessor::GetModel<ButtonsModel>();
+
+    // A second finger on another button gets nothing, and the first still clicks.
+    held.OnPointerDown({});
+    Tap(other.Owner());
+    held.OnPointerUp({});
+    held.OnPointerClick({});
+    EXPECT_EQ(otherCount.presses, 0);
+    EXPECT_EQ(otherCount.clicks, 0);
+    EXPECT_EQ(heldCount.clicks, 1);
+
+    buttons.targetButtonToWait = &held;
+    Tap(other.Owner());
+    EXPECT_EQ(otherCount.presses, 1);
+    EXPECT_EQ(otherCount.clicks, 0) << "the tutorial waits for the other one";
+    Tap(held.Owner());
+    EXPECT_EQ(heldCount.clicks, 2);
+    buttons.targetButtonToWait = nullptr;
+}
 
 /// Every state that a standard button enters is announced under its object's name, and a state set again is
 /// announced again.
