@@ -14,21 +14,29 @@ namespace {
 constexpr float SCALE_NORMAL = 24;
 constexpr float SCALE_HUB = 48;
 
+// Where each type of badge sits in its widget's corner, in canvas units.
+constexpr Vector2 CLASSIC_MARGIN_VECTOR{-6, -3};
+constexpr Vector2 CLASSIC_WITH_SHADOW_MARGIN_VECTOR{2, 4};
+constexpr Vector2 ICON_MARGIN_VECTOR{-12, -24};
+constexpr Vector2 ICON_SMALL_MARGIN_VECTOR{-6, 0};
+constexpr Vector2 TEXT_MARGIN_VECTOR{26, 12};
+constexpr Vector2 HEADER_HUB_BUTTON{-100, -12};
+
 Vector2 MarginOf(BadgeNotificationTypeEnum type)
 {
     switch (type) {
     case BadgeNotificationTypeEnum::CLASSIC_WITH_SHADOW:
-        return {2, 4};
+        return CLASSIC_WITH_SHADOW_MARGIN_VECTOR;
     case BadgeNotificationTypeEnum::ICON:
-        return {-12, -24};
+        return ICON_MARGIN_VECTOR;
     case BadgeNotificationTypeEnum::ICON_SMALL:
-        return {-6, 0};
+        return ICON_SMALL_MARGIN_VECTOR;
     case BadgeNotificationTypeEnum::TEXT:
-        return {26, 12};
+        return TEXT_MARGIN_VECTOR;
     case BadgeNotificationTypeEnum::HEADER_BUTTON:
-        return {-100, -12};
+        return HEADER_HUB_BUTTON;
     default:
-        return {-6, -3};
+        return CLASSIC_MARGIN_VECTOR;
     }
 }
 
