@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/device/Preferences.h"
 #include "framework/logging/LiveLogger.h"
+#include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 
 #include <fmt/format.h>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr char EMPTY_EVENT[] = "event:/Empty";
 constexpr char WEAPON_PARAMETER[] = "Weapon";
-constexpr char SILENCED_KEY_PREFIX[] = "RA1_QMVR_Audio_Is_Silenced";
 
 std::string FindGlobalParameter(const std::string& name)
 {
@@ -52,12 +52,12 @@ Ref<SoundInstance> SoundModel::CreateEmptyInstance()
 
 bool SoundModel::IsMarkedAsSilenced(const std::string& key)
 {
-    return Global<Preferences>().GetInt(SILENCED_KEY_PREFIX + key, 1) == 1;
+    return Global<Preferences>().GetInt(PrefHelper::AUDIO_IS_SILENCED + key, 1) == 1;
 }
 
 void SoundModel::MarkAsUnsilenced(const std::string& key)
 {
-    Global<Preferences>().SetInt(SILENCED_KEY_PREFIX + key, 0);
+    Global<Preferences>().SetInt(PrefHelper::AUDIO_IS_SILENCED + key, 0);
 }
 
 void SoundModel::InitBus()
