@@ -12,6 +12,7 @@
 #include "game/app/states/MissingScreenGuard.h"
 #include "game/app/states/MissionStates.h"
 #include "game/app/states/SoldierStates.h"
+#include "game/app/states/StateContexts.h"
 #include "game/app/states/StateUtils.h"
 #include "game/app/states/StoreStates.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
@@ -373,6 +374,9 @@ void HeaderView::OnClickCurrencyTiles(uint32_t currencyItemId)
     case ARENA_ENERGY:
     case CAMPAIGN_ENERGY:
         DisplayPopup(currencyItemId);
+        break;
+    case RAID_TOKENS:
+        stateProxyService->ChangeState<FindItemState>({.stateData = New<FindItemStateContext>(RAID_TOKENS)});
         break;
     case CASH:
     case GOLD:

@@ -1,0 +1,70 @@
+#include "game/ui/header/HeaderView.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/SoldierStates.h"
+#include "game/app/states/StateContexts.h"
+#include "game/app/states/StoreStates.h"
+#include "game/data/store/StoreModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/ui/header/CurrencyWidgets.h"
+#include "support/engine/Taps.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+/// The header of the game in front of empty screens, shown on the hub.
+class HeaderViewTest : public GameTest
+{
+protected:
+    HeaderViewTest()
+    {
+        UseEmptyScenes({"Header"});
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Header"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Header") != nullptr; }));
+        RunFrames(2);
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+    }
+
+    static HeaderView& Header() { return *Global<Scenes>().FindComponent<HeaderView>(); }
+
+    static SceneObject& Tile(int index)
+    {
+        return *Global<Scenes>().Find("Header")->Find("Header/Root/Currencies")->Children().at(index);
+    }
+};
+
+TEST_F(HeaderViewTest, RaidTokensLeadToWhereTheyCanBeFound)
+{
+    Header().DisplayCurrencyTiles({ItemIdHelper::RAID_TOKENS}, true);
+    RunFrames(2);
+    Tap(Tile(0));
+    RunFrames(2);
+
+    ASSERT_TRUE(States().CurrentState()->Is<FindItemState>()) << States().CurrentState()->TypeName();
+    EXPECT_EQ(States().GetState<FindItemState>()->GetStateContext()->findItemId, ItemIdHelper::RAID_TOKENS);
+}
+
+TEST_F(HeaderViewTest, InTheStoreTheCurrenciesOfferNoWayToMore)
+{
+    States().ChangeState<StoreState>();
+    RunFrames(2);
+    Header().RefreshCurrencyTiles(States().CurrentState().Get(), {ItemIdHelper::GOLD});
+    RunFrames(2);
+    EXPECT_FALSE(Tile(0).Find("Plus")->IsActiveSelf());
+    Tap(Tile(0));
+    RunFrames(2);
+    EXPECT_EQ(Get<StoreModel>().CurrentStoreCategoryId(), "") << "a tap would have opened the currencies";
+
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    Header().RefreshCurrencyTiles(States().CurrentState().Get(), {ItemIdHelper::GOLD});
+    RunFrames(2);
+    EXPECT_TRUE(Tile(0).Find("Plus")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Testing
