@@ -470,6 +470,34 @@ TEST_F(ClickGate, OneButtonHoldsThePressAndTheTutorialsButtonAloneClicks)
     buttons.targetButtonToWait = nullptr;
 }
 
+/// A click runs the immediate listeners, then every callback the state was given, then the plain listeners.
+TEST_F(ButtonCompanions, AClickRunsItsListenersInTurnAndAPressIsAnnouncedOnceEachWay)
+{
+    auto& button = Add<HB_StandardButton>("UI/Buttons/Standard");
+    button.InitButton();
+    std::string heard;
+    const ButtonCallback fromState{&button, [&heard](int id) { heard += fmt::format("state {} ", id); }};
+    button.SetState(ButtonStateEnum::NORMAL, {.callback = fromState});
+    button.SetState(ButtonStateEnum::NORMAL, {.callback = fromState});
+    button.SetState(ButtonStateEnum::LOCK, {.title = "LOCKED"});
+    button.onClickImmediate.Add({&button, [&heard](int id) { heard += fmt::format("immediate {} ", id); }});
+    button.onClick.Add({&button, [&heard](int id) { heard += fmt::format("click {} ", id); }});
+
+    Tap(button.Owner());
+    EXPECT_EQ(heard, "immediate 0 state 0 state 0 click 0 ");
+    ASSERT_NE(button.GetText(0), nullptr);
+    EXPECT_NE(button.GetText(0)->GetText(), "LOCKED") << "not the state shown";
+
+    const std::string& name = button.Owner().name;
+    EventProbe& probe = EventProbe::Create({name + "EvButtonPressed", name + "EvButtonReleased"});
+    RunFrames();
+    button.Press(true);
+    button.Press(false);
+    button.Press(false);
+    RunFrames(2);
+    EXPECT_EQ(probe.Take(), name + "EvButtonPressed " + name + "EvButtonReleased");
+}
+
 /// Every state that a standard button enters is announced under its object's name, and a state set again is
 /// announced again.
 TEST_F(ButtonCompanions, AStandardButtonAnnouncesEachStateItEnters)
