@@ -107,6 +107,8 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .appStorePageUrl = Url::Resolve(serverUrl, "/pages/store"),
         .communityUrl = Url::Resolve(serverUrl, "/pages/community"),
         .termsOfUseUrl = Url::Resolve(serverUrl, "/pages/terms"),
+        .eulaUrl = Url::Resolve(serverUrl, "/pages/eula"),
+        .privacyPolicyUrl = Url::Resolve(serverUrl, "/pages/privacy"),
     };
 }
 

@@ -51,10 +51,12 @@ struct DeploymentSettings
     /// The game's page in the platform's app store, which the rating prompt opens.
     std::string appStorePageUrl;
 
-    /// The pages that the error popups and the settings open besides the store's: the players' community and the terms
-    /// of use.
+    /// The pages that the hub, the consent popup, the error popups and the settings open besides the store's: the
+    /// players' community and the maker's terms of use, licence agreement and privacy policy.
     std::string communityUrl;
     std::string termsOfUseUrl;
+    std::string eulaUrl;
+    std::string privacyPolicyUrl;
 
     /// The pack service, in front of the path of a pack's address, for a build that asks it directly.
     std::string packServiceUrl;

@@ -9,7 +9,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/ui/UIModel.h"
-#include "game/helpers/paths/URLHelper.h"
+#include "game/net/deployment/DeploymentSettings.h"
 #include "game/ui/system/consent/GDPRPopup.h"
 #include "game/ui/system/downloads/DownloadAllPopup.h"
 #include "game/ui/system/widgets/ShellWidgets.h"
@@ -191,17 +191,17 @@ void SettingsView::ShowDownloadAllButtonIfBundlesAreMissing()
 
 void SettingsView::OpenTermOfUse(int)
 {
-    ApplicationModel::OpenURL(URLHelper::TERMS_OF_USE_URL);
+    ApplicationModel::OpenURL(Global<DeploymentSettings>().termsOfUseUrl);
 }
 
 void SettingsView::OpenEULA(int)
 {
-    ApplicationModel::OpenURL(URLHelper::EULA_URL);
+    ApplicationModel::OpenURL(Global<DeploymentSettings>().eulaUrl);
 }
 
 void SettingsView::OpenPrivacyPolicy(int)
 {
-    ApplicationModel::OpenURL(URLHelper::PRIVACY_POLICY_URL);
+    ApplicationModel::OpenURL(Global<DeploymentSettings>().privacyPolicyUrl);
 }
 
 } // namespace Halberd

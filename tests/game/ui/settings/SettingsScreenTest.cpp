@@ -35,6 +35,7 @@
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
 #include "game/ui/settings/OnlineSettingsView.h"
+#include "game/ui/settings/SettingsView.h"
 #include "game/ui/support/SupdeskManager.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -458,6 +459,22 @@ TEST_F(SettingsTabs, AnIosBuildOffersTheAchievementsOnceSignedInAndTheirResetBeh
     Get<GameCenterModel>().isLoggedIn = false;
     Object("SettingsScreen/Root/Tabs/Online/Content").RequireComponent<OnlineSettingsView>().RefreshAll();
     EXPECT_EQ(button.CurrentStateId(), ButtonStateEnum::DISABLED);
+}
+
+TEST_F(SettingsTabs, TheMakersPagesAreTheInstallationsOwn)
+{
+    DeploymentSettings& pages = Global<DeploymentSettings>();
+    pages.termsOfUseUrl = "https://legal.test/terms";
+    pages.eulaUrl = "https://legal.test/eula";
+    pages.privacyPolicyUrl = "https://legal.test/privacy";
+    Enter();
+    auto& view = *Global<Scenes>().FindComponent<SettingsView>();
+    view.OpenTermOfUse(0);
+    view.OpenEULA(0);
+    view.OpenPrivacyPolicy(0);
+    RunFrames(2);
+    EXPECT_EQ(host->openedUrls, (std::vector<std::string>{"https://legal.test/terms", "https://legal.test/eula",
+                                                          "https://legal.test/privacy"}));
 }
 
 TEST_F(SettingsTabs, OffADeviceTheIdentifierHasNoProfileAndTheSupportLeadsToTheCommunity)
