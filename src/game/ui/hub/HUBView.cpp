@@ -29,6 +29,7 @@
 #include "game/meta/find-item/FindItemCommands.h"
 #include "game/meta/hub-popups/HubPopupCommands.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
+#include "game/net/deployment/DeploymentSettings.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/tracking/TrackingHelper.h"
@@ -218,7 +219,7 @@ void HUBView::OnObjectivesClicked(int)
 
 void HUBView::OnCommunityClicked(int)
 {
-    ApplicationModel::OpenURL(URLHelper::EXTERNAL_URL_COMMUNITY_CHAT);
+    ApplicationModel::OpenURL(Global<DeploymentSettings>().communityUrl);
 }
 
 void HUBView::OnSurveyClicked(int)

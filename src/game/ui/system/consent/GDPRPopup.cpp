@@ -4,7 +4,7 @@
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/helpers/paths/URLHelper.h"
+#include "game/net/deployment/DeploymentSettings.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
@@ -127,17 +127,17 @@ void GDPRPopup::OnTargetedAdsTrackingClicked(bool isChecked)
 
 void GDPRPopup::OnTermOfUse(int)
 {
-    ApplicationModel::OpenURL(URLHelper::TERMS_OF_USE_URL);
+    ApplicationModel::OpenURL(Global<DeploymentSettings>().termsOfUseUrl);
 }
 
 void GDPRPopup::OnEULA(int)
 {
-    ApplicationModel::OpenURL(URLHelper::EULA_URL);
+    ApplicationModel::OpenURL(Global<DeploymentSettings>().eulaUrl);
 }
 
 void GDPRPopup::OnPrivatePolicy(int)
 {
-    ApplicationModel::OpenURL(URLHelper::PRIVACY_POLICY_URL);
+    ApplicationModel::OpenURL(Global<DeploymentSettings>().privacyPolicyUrl);
 }
 
 } // namespace Halberd
