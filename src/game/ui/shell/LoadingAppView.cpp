@@ -69,12 +69,6 @@ bool IsSceneLoaded(std::string_view sceneName)
     return scene && scene->IsLoaded();
 }
 
-template <class State>
-bool IsState(const StateController* state)
-{
-    return state && state->GetType().IsA(TypeOf<State>());
-}
-
 } // namespace
 
 void LoadingAppView::Describe(TypeBuilder<LoadingAppView>& type)
@@ -253,7 +247,7 @@ void LoadingAppView::ShowAnimatedLoading(bool display)
 
 void LoadingAppView::CheckViewActivate(const StateController* state)
 {
-    if (IsState<NetworkConnectionState>(state)) {
+    if (state && state->Is<NetworkConnectionState>()) {
         SetOpaque(_loadingBackground.Get(), 0);
         SendUIEvent(ANIMATED_LOADING_EVENT);
         _loadingBackground->SetColor(Color::BLACK.WithAlpha(0));
@@ -263,7 +257,7 @@ void LoadingAppView::CheckViewActivate(const StateController* state)
         _flavorRoutine = StartRoutine(CycleFlavorTexts());
         return;
     }
-    if (IsState<BattleState>(state) && _battleModel->BattleState() != BattleStateType::MANUAL_SETUP) {
+    if (state && state->Is<BattleState>() && _battleModel->BattleState() != BattleStateType::MANUAL_SETUP) {
         DisplayRoot(true);
         _loadingText->SetActive(true);
         _tipBackground->SetActive(true);
@@ -360,7 +354,7 @@ void LoadingAppView::OnSceneLoadCompleted(const std::string&)
         TryBecomeTapToPlay();
         return;
     }
-    if (!IsState<BattleState>(StateMachine().CurrentState().Get()) && _sceneModel->loadingSceneCount == 0) {
+    if (!StateMachine().IsCurrentState<BattleState>() && _sceneModel->loadingSceneCount == 0) {
         StartFadeOut();
     }
 }
@@ -448,7 +442,7 @@ void LoadingAppView::OnSocialLoginCompleted()
 /// The sign-in may ask the player something on the tap-to-play screen, and the game must not go on meanwhile.
 void LoadingAppView::EnableTapWhileSigningIn(bool isEnabled)
 {
-    if (!IsState<TapToPlayState>(StateMachine().CurrentState().Get())) {
+    if (!StateMachine().IsCurrentState<TapToPlayState>()) {
         return;
     }
     if (_uiModel) {
@@ -507,7 +501,7 @@ Task<> LoadingAppView::FadeIn()
     SetOpaque(_loadingBackground.Get(), 0);
     CrossFade(_loadingBackground.Get(), 1, FADE_IN_TIME);
     co_await WaitSeconds(FADE_IN_TIME);
-    while (IsState<BattleState>(StateMachine().CurrentState().Get())) {
+    while (StateMachine().IsCurrentState<BattleState>()) {
         co_await EndOfFrame();
     }
     DisplayRoot(false);
