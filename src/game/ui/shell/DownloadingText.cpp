@@ -1,10 +1,10 @@
 #include "game/ui/shell/DownloadingText.h"
 
+#include "base/text/Numbers.h"
 #include "game/bundles/download/DownloadingProgressCalculator.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/device/FileHelper.h"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace Halberd {
@@ -12,11 +12,7 @@ namespace Halberd {
 namespace {
 
 /// One decimal at most, and none when it would be 0.
-std::string FormatAmount(float amount)
-{
-    const float rounded = std::round(amount * 10) / 10;
-    return rounded == std::trunc(rounded) ? fmt::format("{:.0f}", rounded) : fmt::format("{:.1f}", rounded);
-}
+constexpr char AMOUNT_PATTERN[] = "0.#";
 
 } // namespace
 
@@ -26,8 +22,9 @@ std::string DownloadingText(const DownloadingProgressCalculator& progress)
     if (progress.TargetBytes() != 0) {
         const FileHelper::FileSize target = FileHelper::SimplifyByteSize(progress.TargetBytes());
         const float downloaded = FileHelper::ConvertBytesToUnit(progress.DownloadedBytes(), target.unit);
-        text += fmt::format(" {} / {} {}", FormatAmount(downloaded), FormatAmount(target.amount),
-                            FileHelper::FileSizeUnitToString(target.unit));
+        text +=
+            fmt::format(" {} / {} {}", Numbers::Format(downloaded, AMOUNT_PATTERN),
+                        Numbers::Format(target.amount, AMOUNT_PATTERN), FileHelper::FileSizeUnitToString(target.unit));
     }
     text += fmt::format(" ({} / {})", progress.DownloadedFilesCount(), progress.TargetFilesCount());
     return text;
