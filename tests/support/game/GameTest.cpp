@@ -105,7 +105,7 @@ void GameTest::LogIn()
     http.sent.clear();
 }
 
-void GameTest::UseEmptyScenes(std::initializer_list<std::string_view> realScenes)
+void GameTest::UseEmptyScenes(const std::vector<std::string_view>& realScenes)
 {
     std::vector<std::string> names = SceneHelper::SceneNameToSceneEnum().Keys();
     names.insert(names.end(), {SceneHelper::SOLDIER_SHEET_SCENE_NAME, SceneHelper::VIDEO_PLAYER_SCENE_NAME});

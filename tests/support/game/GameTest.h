@@ -5,6 +5,9 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
 
+#include <string_view>
+#include <vector>
+
 namespace Testing {
 
 using namespace Halberd;
@@ -35,7 +38,7 @@ protected:
     void LogIn();
 
     /// Hides every scene of the game behind an empty one, for a test of states and not of their screens.
-    void UseEmptyScenes(std::initializer_list<std::string_view> realScenes = {});
+    void UseEmptyScenes(const std::vector<std::string_view>& realScenes = {});
 
     /// Empty scenes but for the popups' canvas, which is loaded, so that the game's popups can show.
     void UseEmptyScenesWithPopups();
