@@ -3,13 +3,9 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/app/states/HubStates.h"
 #include "game/app/states/SoldierStates.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/campaigns/GatingConfig.h"
-#include "game/data/localization/LocalizationModel.h"
-#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -19,54 +15,27 @@
 #include "game/ui/collection/SoldierFilterTileWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 #include <functional>
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr const char* POPUP = "SoldierFilterPopup/Root/";
 
 /// The filter popup opened by the pick-team screen's filter button, over the real roster of the sample game.
-class SoldierFilterPopupTest : public Testing::ServedGameTest
+class SoldierFilterPopupTest : public Testing::TeamDeploymentTest
 {
 protected:
-    SoldierFilterPopupTest()
-    {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN, SceneHelper::POP_UPS_SCENE_NAME});
-        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
-        Connect();
-        Testing::FillRoster(player, session);
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-    }
-
-    void OpenPickTeam()
-    {
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_01");
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
-        RunFrames(4);
-        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
-        ASSERT_TRUE(context);
-    }
+    SoldierFilterPopupTest() : TeamDeploymentTest({SceneHelper::POP_UPS_SCENE_NAME}) {}
 
     void OpenFilter()
     {
-        OpenPickTeam();
-        Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/PickTeam/Collection/Filter"));
+        OpenTeamDeployment();
+        Testing::Tap(InScreen("TeamDeployment/Root/PickTeam/Collection/Filter"));
         ASSERT_TRUE(RunUntil([] { return GameAccessor::Popup().IsShowingPopup(); }));
         RunSeconds(1);
     }
@@ -162,10 +131,8 @@ protected:
         }
     }
 
-    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
     PlayerSessionModel& session = Get<PlayerSessionModel>();
     const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
-    Ref<TeamDeploymentStateContext> context;
 };
 
 TEST_F(SoldierFilterPopupTest, WithoutAFilterNothingIsChosenAndEveryOwnedSoldierCounts)
@@ -223,7 +190,7 @@ TEST_F(SoldierFilterPopupTest, ARoleChoosesItsTwoSubRolesAndConfirmingFiltersThe
     EXPECT_EQ(ListedSoldiers(), expectedList);
 
     // Opened again, the popup shows the registered choice.
-    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/PickTeam/Collection/Filter"));
+    Testing::Tap(InScreen("TeamDeployment/Root/PickTeam/Collection/Filter"));
     RunSeconds(1);
     EXPECT_TRUE(TileOf(tank).IsSelected());
     EXPECT_TRUE(TileOf(expectedLayers[0]).IsSelected());
@@ -326,13 +293,13 @@ TEST_F(SoldierFilterPopupTest, InTheCollectionTheBoxKeepsOwnedSoldiersAndConfirm
 
 TEST_F(SoldierFilterPopupTest, AHardRuleOnALayerLiftsThePickTeamLock)
 {
-    OpenPickTeam();
+    OpenTeamDeployment();
     const uint32_t wardens = LayerId(soldiers.factionLayerIds, "WARDENS");
     context->gatingConfigs = std::vector{
         GatingConfig{.type = GatingType::HARD, .paramType = GatingParamType::RANK, .paramValue = 1},
         GatingConfig{.type = GatingType::HARD, .paramType = GatingParamType::FACTION, .paramValue = wardens},
     };
-    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/PickTeam/Collection/Filter"));
+    Testing::Tap(InScreen("TeamDeployment/Root/PickTeam/Collection/Filter"));
     RunSeconds(1);
     EXPECT_FALSE(session.soldierPickTeamFilterLock) << "soldiers to unlock may meet the rule";
     EXPECT_EQ(CountText().GetText(), CountLabel(session.allSoldiersIdsSortByPower.size()));
@@ -376,9 +343,9 @@ TEST_F(SoldierFilterPopupTest, ARegisteredIdWithoutATileIsLeftOut)
 {
     const uint32_t tank = LayerId(soldiers.roleLayerIds, "TANK");
     const uint32_t wardens = LayerId(soldiers.factionLayerIds, "WARDENS");
-    OpenPickTeam();
+    OpenTeamDeployment();
     session.soldierPickTeamFilterLayerIds = {tank, wardens};
-    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/PickTeam/Collection/Filter"));
+    Testing::Tap(InScreen("TeamDeployment/Root/PickTeam/Collection/Filter"));
     RunSeconds(1);
     EXPECT_TRUE(TileOf(wardens).IsSelected());
     EXPECT_FALSE(TileOf(tank).IsSelected()) << "a role never filters by itself";

@@ -1,67 +1,31 @@
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/states/HubStates.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/battle-config/BattleTechConfig.h"
-#include "game/data/localization/LocalizationModel.h"
-#include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr const char* PICK_TEAM_TECHS = "TeamDeployment/Root/PickTeam/Squad/Top/BattleTechs";
 
 /// The battle techs of the team deployment screens and their popup, on the real scenes.
-class BattleTechTest : public Testing::ServedGameTest
+class BattleTechTest : public Testing::TeamDeploymentTest
 {
 protected:
-    BattleTechTest()
-    {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN, SceneHelper::POP_UPS_SCENE_NAME});
-        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
-        Connect();
-        Testing::FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-    }
+    BattleTechTest() : TeamDeploymentTest({SceneHelper::POP_UPS_SCENE_NAME}) {}
 
     void Open(std::string_view reference)
     {
         std::filesystem::create_directories(Testing::BuildPath("screens"));
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At(reference);
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
-        RunFrames(4);
-    }
-
-    SceneObject& Screen(const std::string& path) const
-    {
-        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(path);
-        if (!found) {
-            throw std::runtime_error("no " + path);
-        }
-        return *found;
+        OpenTeamDeployment(reference);
     }
 
     static BattleTechInfoPopup* Popup()
@@ -92,7 +56,7 @@ protected:
 TEST_F(BattleTechTest, AReinforcedMissionShowsItsTechAndTheButtonExplainsIt)
 {
     Open("HARD_01_06");
-    SceneObject& widget = Screen(PICK_TEAM_TECHS);
+    SceneObject& widget = InScreen(PICK_TEAM_TECHS);
     ASSERT_TRUE(widget.IsActiveInHierarchy());
     EXPECT_EQ(Shown(widget, "Icons/Tech"), (std::vector<bool>{true, false, false}));
 
@@ -115,16 +79,15 @@ TEST_F(BattleTechTest, AReinforcedMissionShowsItsTechAndTheButtonExplainsIt)
 TEST_F(BattleTechTest, AMissionWithoutTechsHidesTheWidget)
 {
     Open("NORMAL_01_01");
-    EXPECT_FALSE(Screen(PICK_TEAM_TECHS).IsActiveSelf());
-    GameAccessor::Dispatch(TeamDeploymentTacticsCommand());
-    RunSeconds(0.5);
-    EXPECT_FALSE(Screen("TeamDeployment/Root/Tactical/Field/BattleTechs").IsActiveSelf());
+    EXPECT_FALSE(InScreen(PICK_TEAM_TECHS).IsActiveSelf());
+    GoToTactics();
+    EXPECT_FALSE(InScreen("TeamDeployment/Root/Tactical/Field/BattleTechs").IsActiveSelf());
 }
 
 TEST_F(BattleTechTest, ATechThatIsNotVisibleLeavesItsSlotEmptyAndOnlyThreeShow)
 {
     Open("NORMAL_01_01");
-    SceneObject& widgetObject = Screen(PICK_TEAM_TECHS);
+    SceneObject& widgetObject = InScreen(PICK_TEAM_TECHS);
     BattleTechWidget& widget = widgetObject.RequireComponent<BattleTechWidget>();
     widget.Populate({Tech("Hidden", false), Tech("Shown", true)});
     EXPECT_TRUE(widgetObject.IsActiveSelf());

@@ -1,11 +1,7 @@
 #include "game/ui/deployment/orders/PickOrderPopup.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/states/HubStates.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
-#include "game/data/localization/LocalizationModel.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -16,17 +12,12 @@
 #include "game/ui/deployment/orders/OrderTileWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr uint32_t FOCUS_FIRE = 1;
 constexpr uint32_t HOLD = 2;
 constexpr uint32_t COMBAT_AID = 7;
@@ -34,18 +25,10 @@ constexpr int RANK_1_COST = 10;
 
 /// The order popup of the first campaign mission, opened from the tactical step's first order slot and driven by taps,
 /// against the real local server.
-class PickOrderPopupTest : public Testing::ServedGameTest
+class PickOrderPopupTest : public Testing::TeamDeploymentTest
 {
 protected:
-    PickOrderPopupTest()
-    {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN, SceneHelper::POP_UPS_SCENE_NAME});
-        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
-        Connect();
-    }
+    PickOrderPopupTest() : TeamDeploymentTest({SceneHelper::POP_UPS_SCENE_NAME}) {}
 
     /// Goes to the tactical step and taps the order slot.
     void Open(int slot = 0)
@@ -57,30 +40,11 @@ protected:
         PlayerProgressionModel& player = Get<PlayerProgressionModel>();
         player.playerUnlockables =
             Get<UnlockablesConfigModel>().GetReached(UpgradeMetric::PLAYER_LEVEL, player.playerLevel);
-        Testing::FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_01");
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
-        RunFrames(4);
-        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
-        ASSERT_TRUE(context);
-        GameAccessor::Dispatch(TeamDeploymentTacticsCommand());
-        RunSeconds(0.5);
-        Testing::Tap(Screen("TeamDeployment/Root/Tactical/Field/Orders/Slots/Order" + std::to_string(slot + 1)));
+        OpenTeamDeployment();
+        GoToTactics();
+        Testing::Tap(InScreen("TeamDeployment/Root/Tactical/Field/Orders/Slots/Order" + std::to_string(slot + 1)));
         ASSERT_TRUE(RunUntil([] { return Popup() != nullptr && Popup()->IsShowed(); }));
         RunFrames(2);
-    }
-
-    SceneObject& Screen(const std::string& path) const
-    {
-        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(path);
-        if (!found) {
-            throw std::runtime_error("no " + path);
-        }
-        return *found;
     }
 
     static PickOrderPopup* Popup() { return dynamic_cast<PickOrderPopup*>(GameAccessor::Popup().CurrentPopup().Get()); }
@@ -141,8 +105,6 @@ protected:
     }
 
     const PlayerLoadout& Loadout() const { return *Get<PlayerProgressionModel>().playerLoadouts.at(0); }
-
-    Ref<TeamDeploymentStateContext> context;
 };
 
 TEST_F(PickOrderPopupTest, PickingTheOtherSlotsOrderSwapsTheSlotsAndOnlySavingKeepsIt)
@@ -186,7 +148,7 @@ TEST_F(PickOrderPopupTest, PickingTheOtherSlotsOrderSwapsTheSlotsAndOnlySavingKe
     EXPECT_FALSE(Get<PlayerSessionModel>().isPickOrderOpen);
 
     // The second slot opens on its own order.
-    Testing::Tap(Screen("TeamDeployment/Root/Tactical/Field/Orders/Slots/Order2"));
+    Testing::Tap(InScreen("TeamDeployment/Root/Tactical/Field/Orders/Slots/Order2"));
     ASSERT_TRUE(RunUntil([] { return Popup() != nullptr && Popup()->IsShowed(); }));
     EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 2 : FOCUS FIRE");
 }

@@ -7,29 +7,19 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/deployment/PickTeam3DModel.h"
-#include "game/data/localization/LocalizationModel.h"
-#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/previews/UISoldier.h"
 #include "game/data/previews/UISoldiersModel.h"
-#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
-#include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr const char* ROOM = SceneHelper::PICK_TEAM_ORDER_SCREEN_3D_SCENE_NAME;
 
 SoldierConfig Soldier(WeaponFamily family, std::string morphology)
@@ -63,34 +53,15 @@ TEST(PickTeam3DViewDepthTest, ShieldCarriersStandBehindAndOthersByBodyType)
 }
 
 /// The pick-team screen with the room behind it, where the picked soldiers stand in 3D.
-class PickTeam3DViewTest : public Testing::ServedGameTest
+class PickTeam3DViewTest : public Testing::TeamDeploymentTest
 {
 protected:
-    PickTeam3DViewTest()
-    {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN, ROOM});
-        Connect();
-        Testing::FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_01");
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) && Global<Scenes>().Find(ROOM); }));
-        RunFrames(4);
-        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
-    }
+    PickTeam3DViewTest() : TeamDeploymentTest({ROOM}) { OpenTeamDeployment(); }
 
     void Pick(int count)
     {
         for (int index = 0; index < count; ++index) {
-            const uint32_t soldierId = context->soldierSelectionData->portraitData.at(0).progression->soldierId;
-            GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
-            RunFrames(3);
+            AddFirstListedSoldier();
         }
         RunFrames(3);
     }
@@ -111,8 +82,7 @@ protected:
 
     SceneObject& Card(int slot) const
     {
-        return *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/PickTeam/Squad/Slots/Slot" +
-                                                    std::to_string(slot + 1));
+        return InScreen("TeamDeployment/Root/PickTeam/Squad/Slots/Slot" + std::to_string(slot + 1));
     }
 
     /// The preview of each picked soldier, with the slot it stands in.
@@ -127,8 +97,6 @@ protected:
         }
         return previews;
     }
-
-    Ref<TeamDeploymentStateContext> context;
 };
 
 TEST_F(PickTeam3DViewTest, EachPickedSoldierStandsOverItsCardAtTheDepthOfItsKind)

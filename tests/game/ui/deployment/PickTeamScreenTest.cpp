@@ -2,17 +2,12 @@
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
 #include "game/app/states/BattleStates.h"
-#include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
-#include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerLoadout.h"
-#include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
@@ -21,55 +16,22 @@
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr const char* PICK_TEAM = "TeamDeployment/Root/PickTeam";
 
 /// The pick-team screen of the first campaign mission, drawn from the real scene and driven by taps.
-class PickTeamScreenTest : public Testing::ServedGameTest
+class PickTeamScreenTest : public Testing::TeamDeploymentTest
 {
 protected:
-    PickTeamScreenTest()
-    {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN});
-        Connect();
-        Testing::FillRoster(player, session);
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-    }
-
-    void Open(std::string_view reference = "NORMAL_01_01")
-    {
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At(reference);
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
-        RunFrames(4);
-        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
-        ASSERT_TRUE(context);
-    }
-
     SceneObject& Find(const std::string& path) const
     {
-        const std::string fullPath = path.empty() ? PICK_TEAM : std::string(PICK_TEAM) + "/" + path;
-        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(fullPath);
-        if (!found) {
-            throw std::runtime_error("no " + path);
-        }
-        return *found;
+        return InScreen(path.empty() ? PICK_TEAM : std::string(PICK_TEAM) + "/" + path);
     }
 
     PickSoldierSelectedWidget& Slot(int number) const
@@ -127,8 +89,8 @@ protected:
     /// A slot of the player's grid on the tactical step, by its index.
     TacticalSlotWidget& GridSlot(int index) const
     {
-        SceneObject* field = Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Field/Blue/Cells");
-        for (const Ref<SceneObject>& cell : field->Children()) {
+        SceneObject& field = InScreen("TeamDeployment/Root/Tactical/Field/Blue/Cells");
+        for (const Ref<SceneObject>& cell : field.Children()) {
             auto* slot = cell->GetComponent<TacticalSlotWidget>();
             if (slot && slot->GridSlotIndex() == index) {
                 return *slot;
@@ -146,7 +108,7 @@ protected:
             Global<Screen>().SetNativeSize(size);
             RunSeconds(0.5);
             Global<RenderSystem>().SaveScreenshot(folder / (std::string(name) + "-" + shape + ".png"));
-            SceneObject& root = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root");
+            SceneObject& root = InScreen("TeamDeployment/Root");
             for (CustomText* text : root.GetComponentsInChildren<CustomText>()) {
                 if (text->Owner().IsActiveInHierarchy()) {
                     EXPECT_EQ(text->GetText().find('_'), std::string::npos) << shape << " shows " << text->GetText();
@@ -154,15 +116,11 @@ protected:
             }
         }
     }
-
-    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
-    PlayerSessionModel& session = Get<PlayerSessionModel>();
-    Ref<TeamDeploymentStateContext> context;
 };
 
 TEST_F(PickTeamScreenTest, TappingASoldierAddsItAndTappingItsPlaceTakesItOut)
 {
-    Open();
+    OpenTeamDeployment();
     ASSERT_TRUE(context->soldierSelectionData);
     ASSERT_FALSE(context->soldierSelectionData->portraitData.empty());
     const int teamBefore = context->soldierTeamData.Count();
@@ -194,7 +152,7 @@ TEST_F(PickTeamScreenTest, TappingASoldierAddsItAndTappingItsPlaceTakesItOut)
 
 TEST_F(PickTeamScreenTest, TheScreenShowsTheSquadAndTheCollectionAtBothShapes)
 {
-    Open();
+    OpenTeamDeployment();
     for (int index = 0; index < 3; ++index) {
         Testing::Tap(Portrait(0).Owner());
         RunFrames(3);
@@ -223,7 +181,7 @@ std::vector<std::string> ShownTexts(SceneObject& root)
 
 TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
 {
-    Open();
+    OpenTeamDeployment();
     // The first mission has no rule, so the panel stays away.
     SceneObject& panel = Find("Collection/Body/Gatings");
     EXPECT_FALSE(panel.IsActiveSelf());
@@ -244,12 +202,12 @@ TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
 
 TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
 {
-    Open();
+    OpenTeamDeployment();
     Testing::Tap(Portrait(0).Owner());
     RunFrames(3);
     Testing::Tap(Find("Squad/Top/Tactics"));
     RunSeconds(0.5);
-    SceneObject& tactical = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical");
+    SceneObject& tactical = InScreen("TeamDeployment/Root/Tactical");
     ASSERT_TRUE(tactical.IsActiveInHierarchy());
     EXPECT_FALSE(Find("").IsActiveInHierarchy());
 
@@ -323,13 +281,13 @@ TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheB
     context->NotifyContextUpdated();
     RunFrames(1);
 
-    Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Field/Fight"));
+    Testing::Tap(InScreen("TeamDeployment/Root/Tactical/Field/Fight"));
     EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
 }
 
 TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTactics)
 {
-    Open();
+    OpenTeamDeployment();
     for (const uint32_t soldierId : std::vector(context->soldierTeamData.SoldierIds())) {
         GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = soldierId});
     }
@@ -355,12 +313,12 @@ TEST_F(PickTeamScreenTest, AnEmptyTeamLocksTheTacticsButtonAndAFullOneLeadsToTac
 
 TEST_F(PickTeamScreenTest, GoingBackFromTheTacticalStepBringsThePickingPanelsBack)
 {
-    Open();
+    OpenTeamDeployment();
     Testing::Tap(Portrait(0).Owner());
     RunFrames(3);
     Testing::Tap(Find("Squad/Top/Tactics"));
     RunSeconds(0.5);
-    SceneObject& tactical = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical");
+    SceneObject& tactical = InScreen("TeamDeployment/Root/Tactical");
     ASSERT_TRUE(tactical.IsActiveInHierarchy());
 
     // Where the header's back button and the device's back key lead: a step back in the state's history.
@@ -380,7 +338,7 @@ TEST_F(PickTeamScreenTest, GoingBackFromTheTacticalStepBringsThePickingPanelsBac
 
 TEST_F(PickTeamScreenTest, HoldingASoldierOpensItsSheetOnlyOnceTheHoldIsLongEnough)
 {
-    Open();
+    OpenTeamDeployment();
     ClickablePortraitWidget& first = Portrait(0);
     const Vector2 point = Testing::ScreenCenterOf(first.Owner());
     SceneObject& ring = Find("HoldRing");

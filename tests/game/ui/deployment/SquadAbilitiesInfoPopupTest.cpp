@@ -1,67 +1,38 @@
 #include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/states/HubStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/deployment/SoldierSelectionData.h"
-#include "game/data/localization/LocalizationModel.h"
-#include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/session/PlayerSessionModel.h"
-#include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
 #include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr const char* FIELD = "TeamDeployment/Root/Tactical/Field/";
 /// The slot of the first line's middle row, which gives armour on the open grid.
 constexpr int ARMOUR_SLOT = 1;
 
 /// The squad abilities popup, opened from the tactical step of a mission of two waves on the open grid.
-class SquadAbilitiesInfoPopupTest : public Testing::ServedGameTest
+class SquadAbilitiesInfoPopupTest : public Testing::TeamDeploymentTest
 {
 protected:
-    SquadAbilitiesInfoPopupTest()
+    SquadAbilitiesInfoPopupTest() : TeamDeploymentTest({SceneHelper::POP_UPS_SCENE_NAME})
     {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN, SceneHelper::POP_UPS_SCENE_NAME});
-        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
-        Connect();
-        Testing::FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_02");
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
-        RunFrames(4);
-        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
-        soldierId = context->soldierSelectionData->portraitData.at(0).progression->soldierId;
-        GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
-        RunFrames(3);
-        GameAccessor::Dispatch(TeamDeploymentTacticsCommand());
-        RunSeconds(0.5);
+        OpenTeamDeployment("NORMAL_01_02");
+        soldierId = AddFirstListedSoldier();
+        GoToTactics();
     }
 
     void Open(const std::string& button)
     {
-        Testing::Tap(*Global<Scenes>().Find(SCREEN)->Find(FIELD + button));
+        Testing::Tap(InScreen(FIELD + button));
         ASSERT_TRUE(RunUntil([] { return Popup() && Popup()->IsShowed(); }));
         RunFrames(2);
     }
@@ -97,7 +68,6 @@ protected:
         return static_cast<int>(std::ranges::count_if(grid, [](const auto& slot) { return slot.has_value(); }));
     }
 
-    Ref<TeamDeploymentStateContext> context;
     uint32_t soldierId = 0;
 };
 

@@ -3,78 +3,39 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/app/states/HubStates.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/deployment/SoldierSelectionData.h"
-#include "game/data/localization/LocalizationModel.h"
-#include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr const char* FIELD = "TeamDeployment/Root/Tactical/Field";
 
 /// The wave selector and the soldier pointer of the tactical step, on the real scene, for a mission of two waves.
-class TacticalDeployWidgetsTest : public Testing::ServedGameTest
+class TacticalDeployWidgetsTest : public Testing::TeamDeploymentTest
 {
 protected:
-    TacticalDeployWidgetsTest()
-    {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN});
-        Connect();
-        Testing::FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-    }
-
     void OpenTactics(std::string_view reference)
     {
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At(reference);
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
-        RunFrames(4);
-        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
-        ASSERT_TRUE(context && context->soldierSelectionData);
-        const uint32_t soldierId = context->soldierSelectionData->portraitData.at(0).progression->soldierId;
-        GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
-        RunFrames(3);
-        GameAccessor::Dispatch(TeamDeploymentTacticsCommand());
-        RunSeconds(0.5);
+        OpenTeamDeployment(reference);
+        AddFirstListedSoldier();
+        GoToTactics();
     }
 
-    SceneObject& Field(const std::string& path) const
-    {
-        SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(std::string(FIELD) + "/" + path);
-        if (!found) {
-            throw std::runtime_error("no " + path);
-        }
-        return *found;
-    }
+    SceneObject& Field(const std::string& path) const { return InScreen(std::string(FIELD) + "/" + path); }
 
     /// The soldiers that the enemy grid shows, by slot.
     std::vector<uint32_t> EnemyGrid() const
@@ -96,8 +57,6 @@ protected:
         }
         return soldiers;
     }
-
-    Ref<TeamDeploymentStateContext> context;
 };
 
 TEST_F(TacticalDeployWidgetsTest, TheWaveSelectorPagesThroughTheEnemyWaves)
@@ -136,7 +95,7 @@ TEST_F(TacticalDeployWidgetsTest, AMissionOfOneWaveHasNoSelectorAndTheDraggedSol
     OpenTactics("NORMAL_01_01");
     EXPECT_FALSE(Field("Waves").IsActiveSelf());
 
-    SceneObject& pointer = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment/Root/Tactical/Pointer");
+    SceneObject& pointer = InScreen("TeamDeployment/Root/Tactical/Pointer");
     TacticalDeployGridWidget& blue = Field("Blue").RequireComponent<TacticalDeployGridWidget>();
     TacticalSlotWidget* placed = nullptr;
     for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
@@ -161,7 +120,7 @@ TEST_F(TacticalDeployWidgetsTest, AMissionOfOneWaveHasNoSelectorAndTheDraggedSol
     const Vector2 over = Testing::ScreenCenterOf(other->Owner());
     Testing::MovePointerTo(over);
     RunFrames(3);
-    SceneObject& canvas = *Global<Scenes>().Find(SCREEN)->Find("TeamDeployment");
+    SceneObject& canvas = InScreen("TeamDeployment");
     EXPECT_FALSE(canvas.GetComponentsInChildren<ThreatLineWidget>().empty());
     Global<RenderSystem>().SaveScreenshot(Testing::BuildPath("screens") / "tactical-drag-lines.png");
     Testing::MovePointerTo(start + Vector2(30, 20));

@@ -4,15 +4,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/states/HubStates.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/localization/Localization.h"
-#include "game/data/localization/LocalizationModel.h"
-#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -22,54 +17,32 @@
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "platform/graphics/GlDevice.h"
-#include "server/Rules.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
-#include "support/game/Roster.h"
-#include "support/game/SampleConfig.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/TeamDeploymentTest.h"
 
 namespace Halberd {
 namespace {
 
-constexpr const char* SCREEN = "TeamDeploymentScreen";
 constexpr const char* BONUSES = "TeamDeployment/Root/PickTeam/Squad/Top/Bonuses";
 
 /// The team bonus popup, opened by tapping a bonus of the first mission's squad on the pick-team screen.
-class TeamBonusPopupTest : public Testing::ServedGameTest
+class TeamBonusPopupTest : public Testing::TeamDeploymentTest
 {
 protected:
-    TeamBonusPopupTest()
+    TeamBonusPopupTest() : TeamDeploymentTest({SceneHelper::POP_UPS_SCENE_NAME})
     {
-        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
-        UseEmptyScenes({SCREEN, SceneHelper::POP_UPS_SCENE_NAME});
-        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
-        Connect();
-        Testing::FillRoster(Get<PlayerProgressionModel>(), session);
-        States().ChangeState<HUBState>();
-        RunFrames(2);
-
-        const uint32_t mission = ServerRules().campaigns.missionIdsByReference.At("NORMAL_01_01");
-        GameAccessor::Dispatch(SelectMissionCommand{.missionId = mission, .mode = GameMode::CAMPAIGN});
-        GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
-        RunFrames(4);
-        context = States().TryGetCurrentStateContext<TeamDeploymentStateContext>();
+        OpenTeamDeployment();
         // Four of the strongest, which share at least one faction and one trait.
         for (int index = 0; context && index < 4 && context->soldierTeamData.Count() < 4; ++index) {
-            const uint32_t soldierId = context->soldierSelectionData->portraitData.at(0).progression->soldierId;
-            GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
-            RunFrames(3);
+            AddFirstListedSoldier();
         }
     }
 
     /// The first shown bonus icon of that row.
     static TeamBonusIconWidget& Icon(std::string_view row)
     {
-        SceneObject& bonuses = *Global<Scenes>().Find(SCREEN)->Find(BONUSES);
+        SceneObject& bonuses = InScreen(BONUSES);
         for (int number = 1; number <= 5; ++number) {
             SceneObject& icon = *bonuses.Find(std::string(row) + std::to_string(number));
             if (icon.IsActiveInHierarchy()) {
@@ -121,7 +94,6 @@ protected:
 
     PlayerSessionModel& session = Get<PlayerSessionModel>();
     SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
-    Ref<TeamDeploymentStateContext> context;
 };
 
 TEST_F(TeamBonusPopupTest, AFactionBonusShowsTheSquadsShareTheTiersAndEverySoldierOfTheFaction)
