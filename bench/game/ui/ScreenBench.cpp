@@ -14,6 +14,9 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/startup/JobSequence.h"
+#include "game/startup/config/InitPlayerJob.h"
+#include "game/startup/config/LoginAnswerJobs.h"
 #include "platform/window/GameWindow.h"
 #include "support/AllocationCount.h"
 #include "support/game/SampleConfig.h"
@@ -42,6 +45,7 @@ public:
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts());
         Connect();
+        ReadTheLogin();
         // The level-up screen grants what the first level opens; the mission list comes after it.
         Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::NORMAL});
         States().ChangeState<HUBState>();
@@ -51,6 +55,16 @@ public:
     }
 
     void TestBody() override {}
+
+    /// What the start-up does with the login's answer, in its order: the server's dates, the MOTD, the player's
+    /// records with the PvP season's span (without which the hub's PvP entry asks the server for a season), the store.
+    void ReadTheLogin()
+    {
+        const auto jobs =
+            New<JobSequence>(TypesOf<InitDateConfigJob, InitMotdConfigJob, InitPlayerJob, InitStoreConfigJob>());
+        jobs->Run();
+        EXPECT_TRUE(RunUntil([&] { return jobs->AreAllJobDone(); }, 2));
+    }
 
     /// Asks for the first chapter's mission list, as its campaign tile does.
     void AskForTheMissionList()
