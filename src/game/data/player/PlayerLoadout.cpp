@@ -97,7 +97,9 @@ void PlayerLoadout::SyncOrders(const OrderLoadout& orderLoadout, const OrdersCon
     }
 
     for (const auto& [reference, loadout] : orderLoadout.orderToTactics) {
-        const Ref<OrderConfig> order = ordersConfig.ordersById.GetOr(ToOrderId(reference), nullptr);
+        // A reference that names no order of this build is misconfigured like any other, not a reason to throw.
+        const int orderId = OrderIdHelper::OrderCRCToId().GetOr(reference, 0);
+        const Ref<OrderConfig> order = ordersConfig.ordersById.GetOr(static_cast<uint32_t>(orderId), nullptr);
         if (!TrySyncTactics(order.Get(), loadout.tactics)) {
             LiveLogger::LogWarning(fmt::format("Order : {} is not correcly configured", reference));
             return;

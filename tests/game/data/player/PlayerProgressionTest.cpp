@@ -104,6 +104,10 @@ TEST_F(PlayerProgressionTest, ALoadoutGoesFromTheServersFormAndBack)
     EXPECT_EQ(console.Take("is not correcly configured"), 1);
     EXPECT_EQ(loadout.orderIdToTactics.At(5), (Tactics{1, 0, -1, -1}));
     EXPECT_EQ(loadout.orderIdToTactics.At(1).front(), 0);
+
+    saved.orderToTactics = {{0x12345678, {{100}}}};
+    loadout.SyncOrders(saved, orders);
+    EXPECT_EQ(console.Take("Order : 305419896 is not correcly configured"), 1);
 }
 
 TEST_F(PlayerProgressionTest, RewardsGoToTheStockButForExperience)
