@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/object/FunctionRef.h"
 #include "base/types/Type.h"
 #include "game/data/battle/GameMode.h"
 
 namespace Halberd {
+
+class OrdersConfigModel;
 
 /// The id of the tactic chosen at each unlocked rank of an order, the first rank first.
 struct TacticLoadout
@@ -17,6 +20,12 @@ struct TacticLoadout
 struct OrderLoadout
 {
     static void Describe(TypeBuilder<OrderLoadout>& type);
+
+    /// Hands over, order by order and rank by rank, whether the saved tactic is the rank's first (0) or second (1).
+    /// At the first order or rank that the configuration lacks it warns and stops: the orders before it keep their
+    /// choices. False then.
+    bool ForEachTacticChoice(const OrdersConfigModel& ordersConfig,
+                             FunctionRef<void(uint32_t orderId, int rank, int choice)> choose) const;
 
     GameMode gameMode{};
     std::vector<uint32_t> orders;

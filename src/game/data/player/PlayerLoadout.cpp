@@ -1,7 +1,6 @@
 #include "game/data/player/PlayerLoadout.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/orders/OrderLoadout.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldierLoadout.h"
@@ -9,13 +8,10 @@
 #include "game/helpers/ids/OrderIdHelper.h"
 #include "game/net/SyncMarks.h"
 
-#include <fmt/format.h>
-
 namespace Halberd {
 namespace {
 
 constexpr int FIRST_TACTIC = 0;
-constexpr int SECOND_TACTIC = 1;
 
 PlayerLoadout::Tactics LockedTactics()
 {
@@ -96,27 +92,9 @@ void PlayerLoadout::SyncOrders(const OrderLoadout& orderLoadout, const OrdersCon
         At(selectedOrderIds, slot) = ToOrderId(At(orderLoadout.orders, slot));
     }
 
-    for (const auto& [reference, loadout] : orderLoadout.orderToTactics) {
-        // A reference that names no order of this build is misconfigured like any other, not a reason to throw.
-        const int orderId = OrderIdHelper::OrderCRCToId().GetOr(reference, 0);
-        const Ref<OrderConfig> order = ordersConfig.ordersById.GetOr(static_cast<uint32_t>(orderId), nullptr);
-        if (!TrySyncTactics(order.Get(), loadout.tactics)) {
-            LiveLogger::LogWarning(fmt::format("Order : {} is not correcly configured", reference));
-            return;
-        }
-    }
-}
-
-bool PlayerLoadout::TrySyncTactics(const OrderConfig* order, const std::vector<uint32_t>& tacticIds)
-{
-    for (int rank = 0; rank < Count(tacticIds); ++rank) {
-        if (!order || !HasIndex(order->ranks, rank) || At(order->ranks, rank).tactics.empty()) {
-            return false;
-        }
-        const bool isFirst = At(tacticIds, rank) == At(order->ranks, rank).tactics.front().id;
-        At(orderIdToTactics.At(order->id), rank) = isFirst ? FIRST_TACTIC : SECOND_TACTIC;
-    }
-    return true;
+    orderLoadout.ForEachTacticChoice(ordersConfig, [this](uint32_t orderId, int rank, int choice) {
+        At(orderIdToTactics.At(orderId), rank) = choice;
+    });
 }
 
 bool PlayerLoadout::AreOrdersNotInitialized() const

@@ -56,9 +56,6 @@ public:
     std::vector<uint32_t> selectedOrderIds = std::vector<uint32_t>(ORDER_MAX_COUNT);
     OrderedMap<uint32_t, Tactics> orderIdToTactics;
     uint32_t lastMissionId = 0;
-
-private:
-    bool TrySyncTactics(const OrderConfig* order, const std::vector<uint32_t>& tacticIds);
 };
 
 } // namespace Halberd

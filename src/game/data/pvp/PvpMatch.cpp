@@ -1,7 +1,6 @@
 #include "game/data/pvp/PvpMatch.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ids/OrderIdHelper.h"
@@ -63,27 +62,9 @@ void PvpMatch::ConvertServerIntoClientOrderLoadout(const OrdersConfigModel& orde
         selectedOrderIds[slot] = ToOrderId(orders[slot]);
     }
 
-    for (const auto& [reference, loadout] : orderLoadout.orderToTactics) {
-        if (!ConvertTactics(reference, loadout, ordersConfig)) {
-            LiveLogger::LogWarning(fmt::format("Order : {} is not correcly configured", reference));
-            return;
-        }
-    }
-}
-
-bool PvpMatch::ConvertTactics(uint32_t reference, const TacticLoadout& loadout, const OrdersConfigModel& ordersConfig)
-{
-    const uint32_t orderId = ToOrderId(reference);
-    const Ref<OrderConfig> order = ordersConfig.ordersById.GetOr(orderId, nullptr);
-
-    for (size_t rank = 0; rank < loadout.tactics.size(); ++rank) {
-        if (!order || !HasIndex(order->ranks, rank) || order->ranks[rank].tactics.empty()) {
-            return false;
-        }
-        const bool isFirstTactic = loadout.tactics[rank] == order->ranks[rank].tactics.front().id;
-        At(orderIdToTactics.At(orderId), rank) = isFirstTactic ? 0 : 1;
-    }
-    return true;
+    orderLoadout.ForEachTacticChoice(ordersConfig, [this](uint32_t orderId, int rank, int choice) {
+        At(orderIdToTactics.At(orderId), rank) = choice;
+    });
 }
 
 } // namespace Halberd

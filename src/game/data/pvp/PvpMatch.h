@@ -49,9 +49,6 @@ public:
     std::array<uint32_t, 2> selectedOrderIds{};
     std::array<uint32_t, 2> orders{};
     OrderedMap<uint32_t, std::array<int, OrderConfig::RANK_COUNT>> orderIdToTactics;
-
-private:
-    bool ConvertTactics(uint32_t reference, const TacticLoadout& loadout, const OrdersConfigModel& ordersConfig);
 };
 
 } // namespace Halberd
