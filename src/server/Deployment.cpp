@@ -98,8 +98,9 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .signingKey = SigningKey(),
         .environmentFile = WriteEnvironmentFile(apiUrl),
         .environmentFileKey = _settings.environmentPublicKey,
-        .qorvservicesProductionUrl = Url::Resolve(serverUrl, "/services/production/"),
-        .qorvservicesTestUrl = Url::Resolve(serverUrl, "/services/test/"),
+        // The game puts its paths after these, from a slash on.
+        .qorvservicesProductionUrl = Url::Resolve(serverUrl, "/services/production"),
+        .qorvservicesTestUrl = Url::Resolve(serverUrl, "/services/test"),
         .appId = _settings.appId,
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,

@@ -17,6 +17,9 @@ public:
     /// Raw bytes.
     std::string SigningKey() const;
 
+    /// The game's space at the online services, whose moderation this server stands in for.
+    const std::string& SpaceId() const { return _settings.spaceId; }
+
     /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and signs an
     /// environment file.
     void ConfigureGame(std::string_view serverUrl) const;

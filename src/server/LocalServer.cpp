@@ -4,6 +4,7 @@
 #include "base/text/Encodings.h"
 #include "base/text/Strings.h"
 #include "engine/bundles/PackedContent.h"
+#include "server/Deployment.h"
 #include "server/GameApi.h"
 #include "server/http/Responses.h"
 
@@ -25,6 +26,7 @@ std::string Describe(const HttpMessage& request)
 LocalServer::LocalServer(const ServerOptions& options)
     : _api(std::make_unique<GameApi>(options)),
       _delivery(PackedContent(options.contentFolder).packFolder),
+      _moderation(Deployment(options.profileFolder).SpaceId()),
       _listener(options.port)
 {
     _listener.Start([this](const HttpMessage& request) { return Serve(request); });
@@ -69,6 +71,9 @@ HttpResponse LocalServer::Answer(const HttpMessage& request)
 
 HttpResponse LocalServer::Route(const HttpMessage& request)
 {
+    if (request.url.starts_with(ModerationRoutes::PREFIX)) {
+        return _moderation.Post(request);
+    }
     if (!request.url.starts_with(API_PREFIX)) {
         return _delivery.Get(request.url, Url());
     }

@@ -5,6 +5,7 @@
 #include "server/http/Faults.h"
 #include "server/http/HttpListener.h"
 #include "server/routes/DeliveryRoutes.h"
+#include "server/routes/ModerationRoutes.h"
 
 namespace GameServer {
 
@@ -38,6 +39,7 @@ private:
 
     std::unique_ptr<GameApi> _api;
     DeliveryRoutes _delivery;
+    ModerationRoutes _moderation;
 
     /// Last, so that its threads end before what they use.
     HttpListener _listener;

@@ -263,6 +263,21 @@ TEST_F(ServerProtocolTest, ItAnswersAllThatALaunchAsks)
     EXPECT_EQ(std::ssize(file.body), bundle.At("size").AsInt64());
 }
 
+TEST_F(ServerProtocolTest, ItModeratesTheTextsOfTheGamesOwnSpaceAndPassesThemAll)
+{
+    const DeploymentSettings& settings = Global<DeploymentSettings>();
+    const std::string spaces = settings.qorvservicesTestUrl + "/v1/spaces/";
+    const std::string address = spaces + settings.spaceId + "/moderation?returnRedactedText=True";
+    const HttpResponse verdict = Fetch(address, {}, R"({"text": "Marlowe"})");
+    ASSERT_EQ(verdict.status, HttpCodes::OK);
+    const Json answer = Json::Parse(verdict.body);
+    EXPECT_EQ(answer.At("status"), true);
+    EXPECT_EQ(answer.At("redactedText"), "Marlowe");
+
+    EXPECT_EQ(Fetch(spaces + "elsewhere/moderation", {}, R"({"text": "Marlowe"})").status, HttpCodes::NOT_FOUND);
+    EXPECT_EQ(Fetch(address, {}, R"({"words": "Marlowe"})").status, BAD_REQUEST);
+}
+
 TEST_F(ServerProtocolTest, TheKeysArePrivateAndLastAndTheEnvironmentFileIsSigned)
 {
     const std::string key = Global<DeploymentSettings>().signingKey;

@@ -1,0 +1,46 @@
+#include "server/routes/ModerationRoutes.h"
+
+#include "base/containers/Lists.h"
+#include "base/text/Strings.h"
+#include "server/Refusals.h"
+#include "server/http/Responses.h"
+
+namespace GameServer {
+namespace {
+
+constexpr std::string_view ENVIRONMENTS[] = {"production", "test"};
+
+bool IsModeration(const std::vector<std::string>& parts, std::string_view spaceId)
+{
+    return parts.size() == 5 && Contains(ENVIRONMENTS, parts[0]) && parts[1] == "v1" && parts[2] == "spaces" &&
+           parts[3] == spaceId && parts[4] == "moderation";
+}
+
+std::string ReadText(const std::string& body)
+{
+    try {
+        const Json request = Json::Parse(body);
+        if (const Json* text = request.IsObject() ? request.Find("text") : nullptr; text && text->IsText()) {
+            return text->AsText();
+        }
+    } catch (const FormatError&) {
+        // Refused below, like any body without its text.
+    }
+    throw RequestError(BAD_REQUEST, "A moderation request needs a text");
+}
+
+} // namespace
+
+ModerationRoutes::ModerationRoutes(std::string spaceId) : _spaceId(std::move(spaceId)) {}
+
+HttpResponse ModerationRoutes::Post(const HttpMessage& request) const
+{
+    const std::vector<std::string> parts = Strings::Split(std::string_view(request.url).substr(PREFIX.size()), '/');
+    if (request.method != HttpMethod::POST || !IsModeration(parts, _spaceId)) {
+        throw RequestError(HttpCodes::NOT_FOUND, "No such service");
+    }
+    const std::string text = ReadText(request.body);
+    return JsonResponse(Json::Members{{"status", true}, {"isError", false}, {"redactedText", text}, {"text", text}});
+}
+
+} // namespace GameServer
