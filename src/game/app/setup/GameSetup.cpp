@@ -96,6 +96,7 @@
 #include "game/net/mocks/LocalTutorialMocks.h"
 #include "game/net/mocks/MissionPlayMock.h"
 #include "game/net/mocks/OfferPurchaseMock.h"
+#include "game/online/moderation/ProfanityCheckerService.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
@@ -235,6 +236,7 @@ TypeList GameSetup::Services() const
         &TypeOf<StoreService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<PlayerService>(),
+        &TypeOf<ProfanityCheckerService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<SoundService>(),

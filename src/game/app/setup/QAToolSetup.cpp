@@ -81,6 +81,7 @@
 #include "game/net/answers/NetworkCommonResponseService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/mocks/DebugPushActivityMock.h"
+#include "game/online/moderation/ProfanityCheckerService.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
@@ -216,6 +217,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<StoreService>(),
         &TypeOf<PlayerService>(),
+        &TypeOf<ProfanityCheckerService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
         &TypeOf<SoundService>(),
