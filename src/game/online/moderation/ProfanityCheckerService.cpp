@@ -76,9 +76,9 @@ Task<> ProfanityCheckerService::Check(Ref<ProfanityCheckerRequest> check, bool a
         co_return;
     }
 
-    const QorvservicesManager& services = QorvservicesManager::Instance();
-    co_await WaitUntil([&] { return services.Status() != QorvservicesStatus::NotInitialized; }, "the online services");
-    if (services.Status() == QorvservicesStatus::Failed) {
+    const auto status = [] { return QorvservicesManager::Instance().Status(); };
+    co_await WaitUntil([&] { return status() != QorvservicesStatus::NotInitialized; }, "the online services");
+    if (status() == QorvservicesStatus::Failed) {
         LiveLogger::LogError("[ProfanityCheckerService] QorvservicesManager is not correctly initialized",
                              InvalidOperationError("Qorvservices exception"));
         if (allowSoftError) {
