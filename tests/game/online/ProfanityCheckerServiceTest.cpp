@@ -43,7 +43,7 @@ protected:
 
         Get<ProfanityCheckerModel>().profanityChecked.Add(
             {sender.Get(), [this](Object* from, const ProfanityCheckerResponse& verdict) {
-                 EXPECT_EQ(from, sender.Get());
+                 askers.push_back(from);
                  verdicts.push_back(verdict);
              }});
         Get<NetworkService>().softException.Bind(
@@ -74,6 +74,7 @@ protected:
     }
 
     const Ref<Sender> sender = New<Sender>();
+    std::vector<Object*> askers;
     std::vector<ProfanityCheckerResponse> verdicts;
     std::vector<int> softErrorCodes;
 };
@@ -99,6 +100,7 @@ TEST_F(ProfanityCheckerServiceTest, ALongTextGoesInPiecesAndPassesOnlyIfEveryPie
         EXPECT_TRUE(Engine::FindHeader(request.headers, "Authorization")->starts_with("qorv_v1 t="));
     }
     ASSERT_EQ(verdicts.size(), 1u);
+    EXPECT_EQ(askers, std::vector<Object*>{sender.Get()});
     EXPECT_FALSE(verdicts[0].status);
     EXPECT_FALSE(verdicts[0].isError);
     EXPECT_EQ(verdicts[0].redactedText, "abc");
@@ -134,6 +136,21 @@ TEST_F(ProfanityCheckerServiceTest, WithoutOnlineServicesTheCheckFailsAndRaisesA
     }
     EXPECT_TRUE(http.sent.empty());
     EXPECT_EQ(softErrorCodes, std::vector{1000});
+}
+
+TEST_F(ProfanityCheckerServiceTest, ARepeatOfAWaitingRequestIsNotTakenButAnotherSendersIs)
+{
+    StartOnlineServices(true);
+    const Ref<Sender> other = New<Sender>();
+    for (const Ref<Sender>& asker : {sender, sender, other}) {
+        GameAccessor::Dispatch(RequestProfanityCheckCommand{.sender = asker, .text = "Marlowe"});
+    }
+    http.respond = [](const Engine::HttpMessage&) {
+        return Engine::HttpResponse{.status = 200, .body = Verdict(true, "")};
+    };
+    RunFrames(3);
+    EXPECT_EQ(http.sent.size(), 2u);
+    EXPECT_EQ(askers, (std::vector<Object*>{sender.Get(), other.Get()}));
 }
 
 TEST_F(ProfanityCheckerServiceTest, AnEmptyTextIsNotChecked)

@@ -8,6 +8,12 @@ namespace Halberd {
 /// ProfanityCheckerModel::profanityChecked, with the sender.
 struct RequestProfanityCheckCommand : Command
 {
+    /// A second request of one sender for one text, while the first waits in the queue, is not taken.
+    bool operator==(const RequestProfanityCheckCommand& other) const
+    {
+        return sender == other.sender && text == other.text;
+    }
+
     Handle<Object> sender;
     std::string text;
     bool isRedactedTextRequired = false;
