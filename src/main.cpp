@@ -17,6 +17,7 @@
 #include "game/app/SamplePresets.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/tools/console/ConsoleSettings.h"
 #include "platform/MediaReaders.h"
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
@@ -155,6 +156,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     SetUpServer(options);
     ApplySamplePresets();
     AddGameScriptWords();
+    Pellam::EnableDebugConsole();
     Global<Scenes>().LoadNow(options.scene);
     run();
     if (!options.screenshotFile.empty()) {

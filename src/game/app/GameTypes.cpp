@@ -16,6 +16,7 @@
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/tools/console/ConsoleTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
@@ -59,6 +60,7 @@ namespace Halberd {
 
 void RegisterGameTypes(TypeRegistry& types)
 {
+    Pellam::RegisterConsoleTypes(types);
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     RegisterMotionTypes(types);
