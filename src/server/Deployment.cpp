@@ -94,6 +94,7 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
     Global<DeploymentSettings>() = {
         .serverUrls = {{EnvironmentEnum::LOCAL, apiUrl}, {EnvironmentEnum::LIVE, apiUrl}},
         .environmentSwitcherUrl = Url::Resolve(serverUrl, "/"),
+        .developmentServerHost = Url::Parse(serverUrl).Host(),
         .productId = _settings.productId,
         .signingKey = SigningKey(),
         .environmentFile = WriteEnvironmentFile(apiUrl),

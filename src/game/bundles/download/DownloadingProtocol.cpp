@@ -52,7 +52,7 @@ void DownloadingProtocol::DoUpdate()
 void DownloadingProtocol::AdvanceRequests()
 {
     int index = 0;
-    for (int calls = 0; calls < MAX_PARALLEL_REQUESTS && index < Count(_requests); ++calls) {
+    for (int calls = 0; calls < maxParallelRequests && index < Count(_requests); ++calls) {
         const Ref<AssetBundleSmartRequest> request = _requests[index];
         request->Proceed();
         if (request->IsFinished()) {

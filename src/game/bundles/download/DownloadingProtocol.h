@@ -25,6 +25,9 @@ public:
     /// The requests stay: the manager cancels them, so that each is called back.
     void Reset() override {}
 
+    /// How many of the queued requests advance at each update.
+    int maxParallelRequests = MAX_PARALLEL_REQUESTS;
+
 private:
     void SendPreparedRequest(AssetBundleSmartRequest& request) override;
     void DoUpdate();

@@ -20,6 +20,11 @@ struct DeploymentSettings
     OrderedMap<EnvironmentEnum, std::string> serverUrls;
     std::string environmentSwitcherUrl;
 
+    /// Where the console's "server" cheat points the game: the development machine, which serves a port for each
+    /// build, and the domain under which the hosted servers are named ("qc", "staging", "live").
+    std::string developmentServerHost;
+    std::string environmentsDomain;
+
     /// The game's name on the maker's back end.
     std::string productId;
 

@@ -28,6 +28,9 @@ public:
 
     void BindProtocol(Ref<Protocol> protocol);
 
+    /// In the order in which they were bound.
+    const std::vector<Ref<Protocol>>& Protocols() const { return _protocols; }
+
     template <class T>
     void UnbindProtocol()
     {

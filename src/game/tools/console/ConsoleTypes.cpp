@@ -1,6 +1,7 @@
 #include "game/tools/console/ConsoleTypes.h"
 
 #include "game/tools/console/Console.h"
+#include "game/tools/console/ConsoleCheats.h"
 #include "game/tools/console/ConsoleCommands.h"
 #include "game/tools/console/ConsoleSettings.h"
 #include "game/tools/console/DefaultFactory.h"
@@ -16,6 +17,8 @@ void RegisterConsoleTypes(TypeRegistry& types)
     types.Add<Console, ConsoleView, MainBehaviour, History, DefaultEventSystem>();
     types.Add<F12KeyDownTrigger, FourTouchesTrigger>();
     types.Add<ClearCache, Close, EnqueueForNextLounch, Help, NewLine, QuitCommand, RunCommandsEnqueuedForNextLaunch>();
+    types.Add<SetLoadingAppViewFadeInTime, SetMaxParallelBundleRequests, SwitchServerCheat>();
+    types.Add<ResetButtonsModelOnConsoleBecameVisible, RestoreButtonsModelOnConsoleBecameInvisible>();
 }
 
 } // namespace Halberd::Pellam

@@ -6,6 +6,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/BaseGameSetup.h"
+#include "framework/core/Game.h"
 #include "game/app/GameTypes.h"
 #include "game/tools/console/Console.h"
 #include "game/tools/console/ConsoleCommands.h"
@@ -14,6 +16,8 @@
 #include "game/tools/console/DefaultFactory.h"
 #include "game/tools/console/History.h"
 #include "game/tools/console/MainBehaviour.h"
+#include "game/ui/toolkit/buttons/ButtonsModel.h"
+#include "game/ui/toolkit/buttons/HB_Button.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
 
@@ -203,6 +207,39 @@ TEST_F(DebugConsole, HelpListsEveryCommandInAColumnAndTheLogShowsTheNewestLinesA
     EXPECT_EQ(newest.size(), shown.size());
     EXPECT_EQ(newest.front(), std::to_string(40 - Count(newest)));
     EXPECT_EQ(newest.back(), "39");
+}
+
+struct ButtonsSetup final : BaseGameSetup
+{
+    TypeList Models() const override { return TypesOf<ButtonsModel>(); }
+};
+
+TEST_F(DebugConsole, TheRegisteredButtonsHearNoClickWhileItIsOpenAndAllOfThemHearAgainOnceItCloses)
+{
+    Game::Instance().Setup(ButtonsSetup());
+    ButtonsModel& buttons = *GameAccessor::GetModel<ButtonsModel>();
+    int clicks = 0;
+    const auto addButton = [&](std::string name) -> AbstractButton& {
+        AbstractButton& button = SceneObject::Create(std::move(name)).AddComponent<HB_Button>();
+        button.onClick.Add({&button, [&](int) { ++clicks; }});
+        buttons.AddButton(&button);
+        return button;
+    };
+    AbstractButton& before = addButton("Before");
+    Launch();
+    before.Click();
+    EXPECT_EQ(clicks, 1) << "the hide at start puts nothing aside";
+
+    Press(Key::F12);
+    AbstractButton& during = addButton("During");
+    before.Click();
+    during.Click();
+    EXPECT_EQ(clicks, 1);
+
+    Run("close");
+    before.Click();
+    during.Click();
+    EXPECT_EQ(clicks, 3);
 }
 
 } // namespace

@@ -1,0 +1,265 @@
+#include "game/tools/console/ConsoleCheats.h"
+
+#include "base/log/Console.h"
+#include "base/object/Global.h"
+#include "base/text/Numbers.h"
+#include "base/text/Unicode.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "engine/web/Url.h"
+#include "framework/core/GameAccessor.h"
+#include "game/app/restart/RestartApplicationCommand.h"
+#include "game/bundles/download/DownloadingProtocol.h"
+#include "game/net/client/NetworkService.h"
+#include "game/net/deployment/DeploymentSettings.h"
+#include "game/net/router/Network.h"
+#include "game/tools/console/ConsoleMarks.h"
+#include "game/ui/shell/LoadingAppView.h"
+#include "game/ui/toolkit/buttons/AbstractButton.h"
+#include "game/ui/toolkit/buttons/ButtonsModel.h"
+
+#include <fmt/format.h>
+
+namespace Halberd::Pellam {
+namespace {
+
+constexpr int HELP_NAME_WIDTH = 25;
+constexpr std::array NAMED_SERVERS = {"live", "qc-next", "qc-next2", "qc", "staging", "qc2"};
+constexpr std::array HELP_WORDS = {"help", "-h", "/h", "/?"};
+
+template <class T>
+void MarkCheat(TypeBuilder<T>& type)
+{
+    type.Mark(DisplayName{T::NAME, T::DESCRIPTION});
+    type.Mark(SingleInstanceAttribute());
+}
+
+bool IsOneOf(std::string_view word, std::span<const char* const> words)
+{
+    return std::ranges::find(words, word) != words.end();
+}
+
+/// The buttons' click events while the console is open; none while it is closed.
+struct ClickedEvents
+{
+    std::optional<std::vector<std::pair<Handle<AbstractButton>, ButtonClickedEvent>>> saved;
+};
+
+void PutClickAside(AbstractButton& button)
+{
+    Global<ClickedEvents>().saved->emplace_back(&button, std::exchange(button.onClick, {}));
+}
+
+} // namespace
+
+void SwitchServerCheat::Describe(TypeBuilder<SwitchServerCheat>& type)
+{
+    MarkCheat(type);
+}
+
+void SwitchServerCheat::Run(std::string_view parameters)
+{
+    _console = nullptr;
+    TrySwitchServer(parameters);
+}
+
+void SwitchServerCheat::Run(std::string_view parameters, History& history)
+{
+    _console = &history;
+    TrySwitchServer(parameters);
+}
+
+void SwitchServerCheat::TrySwitchServer(std::string_view parameters)
+{
+    try {
+        const std::string word = Unicode::ToLower(parameters);
+        const DeploymentSettings& deployment = Global<DeploymentSettings>();
+        if (Numbers::TryParse<int>(word)) {
+            if (deployment.developmentServerHost.empty()) {
+                throw InvalidOperationError("This installation names no development server");
+            }
+            OverrideConfiguration(fmt::format("http://{}:{}/api/", deployment.developmentServerHost, word));
+            RestartApplication();
+        } else if (Url::Parse(word).IsAbsolute()) {
+            OverrideConfiguration(word);
+            RestartApplication();
+        } else if (IsOneOf(word, NAMED_SERVERS)) {
+            if (deployment.environmentsDomain.empty()) {
+                throw InvalidOperationError("This installation names no domain for its servers");
+            }
+            OverrideConfiguration(fmt::format("https://{}.{}/api/", parameters, deployment.environmentsDomain));
+            RestartApplication();
+        } else if (IsOneOf(word, HELP_WORDS)) {
+            PrintHelp();
+        } else if (word == "clear" || word == "reset") {
+            OverrideConfiguration("");
+            RestartApplication();
+        } else if (word == "restart") {
+            RestartApplication();
+        } else {
+            const GameServerEndpoint& endpoint = Global<GameServerEndpoint>();
+            LogToConsole(fmt::format("Platform: {0}", EnumName(endpoint.platform)));
+            LogToConsole(fmt::format("Server: {0}", endpoint.environmentUrl));
+        }
+    } catch (const std::exception& exception) {
+        Base::Console::Error("[Cheats] " + Base::Console::Describe(exception));
+    }
+}
+
+void SwitchServerCheat::OverrideConfiguration(const std::string& url)
+{
+    LogToConsole("Setting server url: " + url);
+    Preferences& preferences = Global<Preferences>();
+    preferences.DeleteAll();
+    preferences.SetString(NETWORK_SERVICE_ENVIRONMENT_URL_OVERRIDE_KEY, url);
+    preferences.Save();
+}
+
+void SwitchServerCheat::RestartApplication()
+{
+    LogToConsole("Restarting the app...");
+    GameAccessor::Dispatch(RestartApplicationCommand());
+}
+
+void SwitchServerCheat::PrintHelp()
+{
+    const std::string host = Global<DeploymentSettings>().developmentServerHost;
+    const std::pair<std::string, std::string> lines[] = {
+        {"server", "prints current server"},
+        {"server <url>", "sets new server"},
+        {"server <port>", fmt::format("sets {} with port", host)},
+        {"server <name>", "sets QC, QC-NEXT, STAGING or LIVE servers"},
+        {"server reset", "removes URL override"},
+        {"server help", "prints this help"},
+        {"server restart", "restarts the app"},
+    };
+    for (const auto& [usage, meaning] : lines) {
+        LogToConsole(fmt::format("{:<{}}{}", usage, HELP_NAME_WIDTH, meaning));
+    }
+}
+
+void SwitchServerCheat::LogToConsole(const std::string& message)
+{
+    Base::Console::Log("[Cheats] " + message);
+    if (_console) {
+        _console->PushRecord({HistoryRecordType::Output, message});
+    }
+}
+
+void SetMaxParallelBundleRequests::Describe(TypeBuilder<SetMaxParallelBundleRequests>& type)
+{
+    MarkCheat(type);
+}
+
+void SetMaxParallelBundleRequests::Run(std::string_view parameters)
+{
+    for (const Ref<Protocol>& protocol : Network::Instance().Protocols()) {
+        if (protocol->TypeName() == "DownloadingProtocol") {
+            CastOrThrow<DownloadingProtocol>(*protocol).maxParallelRequests = Numbers::Parse<int>(parameters);
+            return;
+        }
+    }
+    throw KeyNotFoundError("No protocol downloads the asset bundles");
+}
+
+void SetMaxParallelBundleRequests::Run(std::string_view parameters, History&, bool& succeed)
+{
+    try {
+        Run(parameters);
+        succeed = true;
+    } catch (const Error& error) {
+        _lastErrorMessage = error.what();
+        succeed = false;
+    }
+}
+
+HistoryRecord SetMaxParallelBundleRequests::GetFailedHistoryRecord() const
+{
+    return {HistoryRecordType::Output, _lastErrorMessage};
+}
+
+void SetLoadingAppViewFadeInTime::Describe(TypeBuilder<SetLoadingAppViewFadeInTime>& type)
+{
+    MarkCheat(type);
+}
+
+void SetLoadingAppViewFadeInTime::Run(std::string_view parameters)
+{
+    // The loading view keeps its fade-in as a constant, until it describes a setting of this name.
+    const FieldInfo* setting = TypeOf<LoadingAppView>().FindField("FadeInTime");
+    if (!setting) {
+        throw KeyNotFoundError("LoadingAppView has no settable FadeInTime");
+    }
+    const float seconds = Numbers::Parse<float>(parameters);
+    for (LoadingAppView* view : Global<Scenes>().FindComponents<LoadingAppView>(Inactive::INCLUDE)) {
+        setting->Edit(view, [&](void* value) { *static_cast<float*>(value) = seconds; });
+    }
+}
+
+void SetLoadingAppViewFadeInTime::Run(std::string_view parameters, History&, bool& succeed)
+{
+    try {
+        Run(parameters);
+        succeed = true;
+    } catch (const Error& error) {
+        _lastErrorMessage = error.what();
+        succeed = false;
+    }
+}
+
+HistoryRecord SetLoadingAppViewFadeInTime::GetFailedHistoryRecord() const
+{
+    return {HistoryRecordType::Output, _lastErrorMessage};
+}
+
+void ResetButtonsModelOnConsoleBecameVisible::Describe(TypeBuilder<ResetButtonsModelOnConsoleBecameVisible>& type)
+{
+    type.Mark(ReactionBinding{EventType::ConsoleBecameVisible});
+    type.Mark(SingleInstanceAttribute());
+}
+
+void ResetButtonsModelOnConsoleBecameVisible::Fire()
+{
+    const Handle<ButtonsModel> buttons = GameAccessor::GetModel<ButtonsModel>();
+    if (!buttons) {
+        return;
+    }
+    Global<ClickedEvents>().saved.emplace();
+    for (const Handle<AbstractButton>& button : std::vector(buttons->Buttons())) {
+        if (button) {
+            PutClickAside(*button);
+        }
+    }
+    buttons->buttonAdded.Remove({this, &Self::DoOnButtonAdded});
+    buttons->buttonAdded.Add({this, &Self::DoOnButtonAdded});
+}
+
+void ResetButtonsModelOnConsoleBecameVisible::DoOnButtonAdded(AbstractButton& button)
+{
+    if (Global<ClickedEvents>().saved) {
+        PutClickAside(button);
+    }
+}
+
+void RestoreButtonsModelOnConsoleBecameInvisible::Describe(
+    TypeBuilder<RestoreButtonsModelOnConsoleBecameInvisible>& type)
+{
+    type.Mark(ReactionBinding{EventType::ConsoleBehaveInvisible});
+    type.Mark(SingleInstanceAttribute());
+}
+
+void RestoreButtonsModelOnConsoleBecameInvisible::Fire()
+{
+    auto& saved = Global<ClickedEvents>().saved;
+    if (!saved) {
+        return;
+    }
+    for (auto& [button, clicked] : *saved) {
+        if (button) {
+            button->onClick = std::move(clicked);
+        }
+    }
+    saved.reset();
+}
+
+} // namespace Halberd::Pellam

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/tools/console/ConsoleCommands.h"
+
+namespace Halberd {
+class AbstractButton;
+}
+
+namespace Halberd::Pellam {
+
+/// "server": tells which game server the game talks to, or points it at another and restarts. The choice stays in the
+/// device preferences, which it empties first, so that the next start begins afresh on that server.
+class SwitchServerCheat final : public ICommand
+{
+    DECLARE_TYPE(SwitchServerCheat, ICommand);
+
+public:
+    static constexpr char NAME[] = "server";
+    static constexpr char DESCRIPTION[] = "If no parameter specified, it prints to console current server URL, if "
+                                          "specified - changes URL and restarts the game";
+    static constexpr char NETWORK_SERVICE_ENVIRONMENT_URL_OVERRIDE_KEY[] = "Cheats.environmentUrl";
+
+    static void Describe(TypeBuilder<SwitchServerCheat>& type);
+
+    void Run(std::string_view parameters) override;
+    void Run(std::string_view parameters, History& history) override;
+
+private:
+    void TrySwitchServer(std::string_view parameters);
+    void OverrideConfiguration(const std::string& url);
+    void RestartApplication();
+    void PrintHelp();
+
+    /// To the engine's log, and to the console when the line came from there.
+    void LogToConsole(const std::string& message);
+
+    Handle<History> _console;
+};
+
+/// "setParallelBundles": how many asset-bundle requests advance at once.
+class SetMaxParallelBundleRequests final : public SucceedOrFailedCommand
+{
+    DECLARE_TYPE(SetMaxParallelBundleRequests, SucceedOrFailedCommand);
+
+public:
+    static constexpr char NAME[] = "setParallelBundles";
+    static constexpr char DESCRIPTION[] = "set max number of asset bundle requests handling simultaneously";
+
+    static void Describe(TypeBuilder<SetMaxParallelBundleRequests>& type);
+
+    using SucceedOrFailedCommand::Run;
+    void Run(std::string_view parameters) override;
+
+private:
+    void Run(std::string_view parameters, History& history, bool& succeed) override;
+    HistoryRecord GetFailedHistoryRecord() const override;
+
+    std::string _lastErrorMessage;
+};
+
+/// "setFadeInTime": the loading screen's fade-in, in seconds, where the loading view lets it be set.
+class SetLoadingAppViewFadeInTime final : public SucceedOrFailedCommand
+{
+    DECLARE_TYPE(SetLoadingAppViewFadeInTime, SucceedOrFailedCommand);
+
+public:
+    static constexpr char NAME[] = "setFadeInTime";
+    static constexpr char DESCRIPTION[] = "set fade in time";
+
+    static void Describe(TypeBuilder<SetLoadingAppViewFadeInTime>& type);
+
+    using SucceedOrFailedCommand::Run;
+    void Run(std::string_view parameters) override;
+
+private:
+    void Run(std::string_view parameters, History& history, bool& succeed) override;
+    HistoryRecord GetFailedHistoryRecord() const override;
+
+    std::string _lastErrorMessage;
+};
+
+/// While the console is open the game's buttons hear no click: their click events are put aside until it closes.
+class ResetButtonsModelOnConsoleBecameVisible final : public IReaction
+{
+    DECLARE_TYPE(ResetButtonsModelOnConsoleBecameVisible, IReaction);
+
+public:
+    static void Describe(TypeBuilder<ResetButtonsModelOnConsoleBecameVisible>& type);
+
+    void Fire() override;
+
+private:
+    void DoOnButtonAdded(AbstractButton& button);
+};
+
+/// Gives the buttons their click events back, those registered while the console was open included.
+class RestoreButtonsModelOnConsoleBecameInvisible final : public IReaction
+{
+    DECLARE_TYPE(RestoreButtonsModelOnConsoleBecameInvisible, IReaction);
+
+public:
+    static void Describe(TypeBuilder<RestoreButtonsModelOnConsoleBecameInvisible>& type);
+
+    void Fire() override;
+};
+
+} // namespace Halberd::Pellam
