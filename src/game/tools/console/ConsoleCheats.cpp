@@ -1,19 +1,31 @@
 #include "game/tools/console/ConsoleCheats.h"
 
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/world/EnvironmentManager.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
+#include "base/tasks/Routine.h"
+#include "base/tasks/Waits.h"
 #include "base/text/Numbers.h"
 #include "base/text/Unicode.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/Preferences.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "engine/web/Url.h"
 #include "framework/core/GameAccessor.h"
 #include "game/app/restart/RestartApplicationCommand.h"
 #include "game/bundles/download/DownloadingProtocol.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/battle/SoldierAgent.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/net/router/Network.h"
 #include "game/tools/console/ConsoleMarks.h"
+#include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
@@ -24,6 +36,8 @@ namespace Halberd::Pellam {
 namespace {
 
 constexpr int HELP_NAME_WIDTH = 25;
+constexpr char LABEL_FONT[] = "Fonts/Body";
+constexpr int LABEL_FONT_SIZE = 14;
 constexpr std::array NAMED_SERVERS = {"live", "qc-next", "qc-next2", "qc", "staging", "qc2"};
 constexpr std::array HELP_WORDS = {"help", "-h", "/h", "/?"};
 
@@ -210,6 +224,105 @@ void SetLoadingAppViewFadeInTime::Run(std::string_view parameters, History&, boo
 HistoryRecord SetLoadingAppViewFadeInTime::GetFailedHistoryRecord() const
 {
     return {HistoryRecordType::Output, _lastErrorMessage};
+}
+
+void ShowSoldierNamesCheat::Describe(TypeBuilder<ShowSoldierNamesCheat>& type)
+{
+    MarkCheat(type);
+}
+
+void ShowSoldierNamesCheat::Run(std::string_view)
+{
+    ToggleSoldierIds();
+}
+
+void ShowSoldierNamesCheat::Run(std::string_view, History&)
+{
+    ToggleSoldierIds();
+}
+
+void ShowSoldierNamesCheat::ToggleSoldierIds()
+{
+    try {
+        const Ref<Quillon::Environment> world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
+        if (world != _environment.Get()) {
+            _isVisible = false;
+            _environment = world.Get();
+        }
+        if (_isVisible) {
+            HideAll();
+        } else {
+            ShowAll();
+        }
+    } catch (const std::exception& exception) {
+        Base::Console::Error("[Cheats] " + Base::Console::Describe(exception));
+    }
+    _isVisible = !_isVisible;
+}
+
+void ShowSoldierNamesCheat::ShowAll()
+{
+    BattleSoldiersModel& soldiers = *GameAccessor::GetModel<BattleSoldiersModel>();
+    soldiers.agentAdded.Remove({this, &Self::OnAgentAdded});
+    soldiers.agentAdded.Add({this, &Self::OnAgentAdded});
+    for (const Ref<SoldierAgent>& soldier : soldiers.AliveSoldierAgents()) {
+        StartRoutine(*this, CreateDebugInfoLabel(soldier));
+    }
+}
+
+void ShowSoldierNamesCheat::HideAll()
+{
+    if (const Handle<BattleSoldiersModel> soldiers = GameAccessor::GetModel<BattleSoldiersModel>()) {
+        soldiers->agentAdded.Remove({this, &Self::OnAgentAdded});
+    }
+    for (Image* image : Global<Scenes>().FindComponents<Image>(Inactive::INCLUDE)) {
+        if (image->Owner().name == SOLDIER_DEBUG_VIEW_TAG) {
+            image->Owner().Destroy();
+        }
+    }
+}
+
+void ShowSoldierNamesCheat::OnAgentAdded(SoldierAgent& agent)
+{
+    if (_isVisible) {
+        StartRoutine(*this, CreateDebugInfoLabel(&agent));
+    }
+}
+
+Task<> ShowSoldierNamesCheat::CreateDebugInfoLabel(Ref<SoldierAgent> agent)
+{
+    const double giveUpTime = Time::RealTime() + CANVAS_WAIT_SECONDS;
+    co_await WaitUntil([&] { return agent->soldierCanvas || Time::RealTime() >= giveUpTime; }, "a soldier's canvas");
+    SoldierCanvasBehaviour* canvas =
+        agent->soldierCanvas ? agent->soldierCanvas->GetComponentInChildren<SoldierCanvasBehaviour>() : nullptr;
+    if (!canvas) {
+        Base::Console::Log(fmt::format("[Cheats] Agent canvas does not exist: {}", agent->Id()));
+        co_return;
+    }
+    const Quillon::Agent& quilAgent = *agent->quilAgent;
+    const std::string bodyName = quilAgent.HasBody() ? quilAgent.actor->sceneObject->name : "";
+
+    SceneObject& label = SceneObject::Create(SOLDIER_DEBUG_VIEW_TAG, &canvas->Owner());
+    RectTransform& labelRect = RectTransform::Of(label);
+    labelRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    labelRect.SetAnchoredPosition({0, 33});
+    labelRect.SetSizeDelta({120, 15});
+    label.AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+
+    SceneObject& textObject = SceneObject::Create("Text", &label);
+    RectTransform& textRect = RectTransform::Of(textObject);
+    textRect.SetAnchors({0, 0}, {1, 1});
+    textRect.SetAnchoredPosition({0, 0});
+    textRect.SetSizeDelta({0, 0});
+    Text& text = textObject.AddComponent<Text>();
+    text.SetColor({1, 1, 1, 0.5f});
+    TextSettings settings = text.Settings();
+    settings.font = Resources::Load<Font>(LABEL_FONT);
+    settings.fontSize = LABEL_FONT_SIZE;
+    settings.bestFit = true;
+    settings.alignment = Alignment::MIDDLE_CENTER;
+    text.SetSettings(settings);
+    text.SetText(fmt::format("[{}] {}", agent->Id(), bodyName));
 }
 
 void ResetButtonsModelOnConsoleBecameVisible::Describe(TypeBuilder<ResetButtonsModelOnConsoleBecameVisible>& type)

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "game/tools/console/ConsoleCommands.h"
+
+namespace Quillon {
+class Environment;
+}
 
 namespace Halberd {
 class AbstractButton;
-}
+class SoldierAgent;
+} // namespace Halberd
 
 namespace Halberd::Pellam {
 
@@ -77,6 +83,36 @@ private:
     HistoryRecord GetFailedHistoryRecord() const override;
 
     std::string _lastErrorMessage;
+};
+
+/// "soldier_name": shows or hides, over each soldier of the battle, its agent's id and name. A new battle starts
+/// hidden.
+class ShowSoldierNamesCheat final : public ICommand
+{
+    DECLARE_TYPE(ShowSoldierNamesCheat, ICommand);
+
+public:
+    static constexpr char NAME[] = "soldier_name";
+    static constexpr char DESCRIPTION[] = "Identifies soldiers by showing numeric IDs and names over them";
+    static constexpr char SOLDIER_DEBUG_VIEW_TAG[] = "SoldierDebugInfo";
+
+    /// Real seconds that a soldier's canvas has to appear in.
+    static constexpr float CANVAS_WAIT_SECONDS = 30;
+
+    static void Describe(TypeBuilder<ShowSoldierNamesCheat>& type);
+
+    void Run(std::string_view parameters) override;
+    void Run(std::string_view parameters, History& history) override;
+
+private:
+    void ToggleSoldierIds();
+    void ShowAll();
+    void HideAll();
+    void OnAgentAdded(SoldierAgent& agent);
+    Task<> CreateDebugInfoLabel(Ref<SoldierAgent> agent);
+
+    Handle<Quillon::Environment> _environment;
+    bool _isVisible = false;
 };
 
 /// While the console is open the game's buttons hear no click: their click events are put aside until it closes.
