@@ -72,6 +72,11 @@ const std::string& ApplicationModel::BundlesCategory()
     return Global<ApplicationRun>().environment.bundlesCategory;
 }
 
+void ApplicationModel::SetBundlesCategory(std::string category)
+{
+    Global<ApplicationRun>().environment.bundlesCategory = std::move(category);
+}
+
 const std::string& ApplicationModel::ServerUrl()
 {
     return Global<ApplicationRun>().environment.serverUrl;

@@ -40,6 +40,8 @@ public:
     static bool IsEnvironmentProduction();
     static RuntimePlatform Platform();
     static const std::string& BundlesCategory();
+    /// For the rest of the run, and so for the bundles that start-up is about to look for.
+    static void SetBundlesCategory(std::string category);
     static const std::string& ServerUrl();
     static const std::string& QorvservicesUrl();
     static const std::string& QorvservicesGameVersion();

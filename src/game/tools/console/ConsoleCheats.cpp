@@ -2,11 +2,13 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/EnvironmentManager.h"
+#include "base/containers/Lists.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
 #include "base/text/Numbers.h"
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Preferences.h"
@@ -19,11 +21,15 @@
 #include "framework/core/GameAccessor.h"
 #include "game/app/restart/RestartApplicationCommand.h"
 #include "game/bundles/download/DownloadingProtocol.h"
+#include "game/data/application/ApplicationModel.h"
+#include "game/data/application/GameInitModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/net/router/Network.h"
+#include "game/startup/JobSequence.h"
+#include "game/startup/jobs/BundleJobs.h"
 #include "game/tools/console/ConsoleMarks.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/shell/LoadingAppView.h"
@@ -158,6 +164,76 @@ void SwitchServerCheat::LogToConsole(const std::string& message)
     if (_console) {
         _console->PushRecord({HistoryRecordType::Output, message});
     }
+}
+
+void ChangeBundleCategoryCheat::Describe(TypeBuilder<ChangeBundleCategoryCheat>& type)
+{
+    MarkCheat(type);
+}
+
+void ChangeBundleCategoryCheat::Run(std::string_view parameters)
+{
+    _history = nullptr;
+    Run(parameters, *New<History>());
+}
+
+void ChangeBundleCategoryCheat::Run(std::string_view parameters, History& history)
+{
+    _history = &history;
+    const std::vector<std::string> parts = ParseParameters(parameters);
+    switch (Count(parts)) {
+    case PRINT_CURRENT_CATEGORY_PARAMETERS_COUNT:
+        PrintCurrentCategoryName();
+        return;
+    case SCHEDULE_CATEGORY_SET_PARAMETERS_COUNT:
+        ScheduleCategoryNameSet(parts.front());
+        return;
+    case SET_CATEGORY_PARAMETERS_COUNT:
+        StartRoutine(*this, SetCategoryName(parts));
+        return;
+    default:
+        throw ArgumentError("wrong parameters");
+    }
+}
+
+std::vector<std::string> ChangeBundleCategoryCheat::ParseParameters(std::string_view parameters)
+{
+    return Strings::IsBlank(parameters) ? std::vector<std::string>() : Strings::Split(parameters, separator);
+}
+
+void ChangeBundleCategoryCheat::PrintCurrentCategoryName()
+{
+    _history->PushRecord(
+        {HistoryRecordType::Output, "Current Bundles Category " + ApplicationModel::BundlesCategory()});
+}
+
+void ChangeBundleCategoryCheat::ScheduleCategoryNameSet(const std::string& category)
+{
+    const std::string line = fmt::format("{} {}{}{}", Name(), category, separator, queuedSuffix);
+    New<EnqueueForNextLounch>()->Run(line);
+    New<QuitCommand>()->Run("");
+}
+
+Task<> ChangeBundleCategoryCheat::SetCategoryName(std::vector<std::string> parts)
+{
+    if (parts.at(1) != queuedSuffix) {
+        Base::Console::Log("[Cheats] category wasn't cnanged");
+        co_return;
+    }
+    _targetCategory = parts.at(0);
+    const DependsOn* parents = TypeOf<InitBundlesJob>().FindMark<DependsOn>();
+    _initBundleJobDependencies = parents ? parents->parentJobs : std::vector<const TypeInfo*>();
+    co_await WaitUntil([] { return GameAccessor::GetModel<GameInitModel>() != nullptr; }, "the game's models");
+    GameAccessor::GetModel<GameInitModel>()->progress.Listen({this, &Self::GameInitProgressUpdated});
+}
+
+void ChangeBundleCategoryCheat::GameInitProgressUpdated(const JobSequenceProgress& report)
+{
+    if (!report.sequence || !report.sequence->AreJobDone(_initBundleJobDependencies)) {
+        return;
+    }
+    GameAccessor::GetModel<GameInitModel>()->progress.Remove({this, &Self::GameInitProgressUpdated});
+    ApplicationModel::SetBundlesCategory(_targetCategory);
 }
 
 void SetMaxParallelBundleRequests::Describe(TypeBuilder<SetMaxParallelBundleRequests>& type)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "game/startup/JobSequenceProgress.h"
 #include "game/tools/console/ConsoleCommands.h"
 
 namespace Quillon {
@@ -41,6 +42,39 @@ private:
     void LogToConsole(const std::string& message);
 
     Handle<History> _console;
+};
+
+/// "bundlecat": tells the asset bundles' category, or changes it from the next start on: the line comes back through
+/// the next-launch queue with a marker, and sets the category once the jobs before the bundles' start-up have finished.
+class ChangeBundleCategoryCheat final : public ICommand
+{
+    DECLARE_TYPE(ChangeBundleCategoryCheat, ICommand);
+
+public:
+    static constexpr char NAME[] = "bundlecat";
+    static constexpr char DESCRIPTION[] = "get or set bundle category";
+    static constexpr char separator = '^';
+    static constexpr char queuedSuffix[] = "queued_6f1d0c9a4e2b47d8a3c5e9f1b7d2a604";
+    static constexpr int PRINT_CURRENT_CATEGORY_PARAMETERS_COUNT = 0;
+    static constexpr int SCHEDULE_CATEGORY_SET_PARAMETERS_COUNT = 1;
+    static constexpr int SET_CATEGORY_PARAMETERS_COUNT = 2;
+
+    static void Describe(TypeBuilder<ChangeBundleCategoryCheat>& type);
+
+    void Run(std::string_view parameters) override;
+    void Run(std::string_view parameters, History& history) override;
+
+private:
+    static std::vector<std::string> ParseParameters(std::string_view parameters);
+
+    void PrintCurrentCategoryName();
+    void ScheduleCategoryNameSet(const std::string& category);
+    Task<> SetCategoryName(std::vector<std::string> parts);
+    void GameInitProgressUpdated(const JobSequenceProgress& report);
+
+    Handle<History> _history;
+    std::string _targetCategory;
+    std::vector<const TypeInfo*> _initBundleJobDependencies;
 };
 
 /// "setParallelBundles": how many asset-bundle requests advance at once.

@@ -17,7 +17,8 @@ void RegisterConsoleTypes(TypeRegistry& types)
     types.Add<Console, ConsoleView, MainBehaviour, History, DefaultEventSystem>();
     types.Add<F12KeyDownTrigger, FourTouchesTrigger>();
     types.Add<ClearCache, Close, EnqueueForNextLounch, Help, NewLine, QuitCommand, RunCommandsEnqueuedForNextLaunch>();
-    types.Add<SetLoadingAppViewFadeInTime, SetMaxParallelBundleRequests, ShowSoldierNamesCheat, SwitchServerCheat>();
+    types.Add<ChangeBundleCategoryCheat, SetLoadingAppViewFadeInTime, SetMaxParallelBundleRequests,
+              ShowSoldierNamesCheat, SwitchServerCheat>();
     types.Add<ResetButtonsModelOnConsoleBecameVisible, RestoreButtonsModelOnConsoleBecameInvisible>();
 }
 

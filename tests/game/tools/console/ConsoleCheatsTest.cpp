@@ -1,6 +1,8 @@
 #include "game/tools/console/ConsoleCheats.h"
 #include "base/text/Strings.h"
+#include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
+#include "game/data/application/ApplicationModel.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "support/engine/EngineTest.h"
@@ -75,6 +77,30 @@ TEST_F(ConsoleCheats, ServerHelpNamesTheDevelopmentServerAndAMissingSettingIsAnE
     EXPECT_EQ(Server("8080"), "none / GUID");
     EXPECT_EQ(console.Take("names no development server"), 1);
     console.Take("[Cheats]");
+}
+
+TEST_F(ConsoleCheats, BundlecatTellsTheCategoryOrKeepsTheChangeForTheNextLaunchAndQuits)
+{
+    ApplicationModel::SetBundlesCategory("summer");
+    const Ref<History> history = New<History>();
+    const Ref<ChangeBundleCategoryCheat> cheat = New<ChangeBundleCategoryCheat>();
+    cheat->Run("  ", *history);
+    HistoryRecord record;
+    ASSERT_TRUE(history->TryGetRecord(History::LatestIndex, record));
+    EXPECT_EQ(Strings::Join(record.text, "|"), "Current Bundles Category summer");
+
+    EXPECT_THROW(cheat->Run("a^b^c", *history), ArgumentError);
+    EXPECT_FALSE(Global<Application>().IsQuitRequested());
+
+    cheat->Run("winter ", *history);
+    EXPECT_EQ(Global<Preferences>().GetString(Prefs::COMMANDS_QUEUE_FOR_NEXT_LUNCH),
+              std::string("bundlecat winter ^") + ChangeBundleCategoryCheat::queuedSuffix);
+    EXPECT_TRUE(Global<Application>().IsQuitRequested());
+
+    cheat->Run("winter^not the marker", *history);
+    RunFrames();
+    EXPECT_EQ(ApplicationModel::BundlesCategory(), "summer");
+    EXPECT_EQ(console.Take("category wasn't cnanged"), 1);
 }
 
 } // namespace
