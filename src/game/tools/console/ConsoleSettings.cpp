@@ -123,7 +123,11 @@ void Launcher::CreatePellam()
 
 void EnableDebugConsole()
 {
-    const Ref<Launcher> launcher = Resources::Require<Launcher>(Launcher::PATH);
+    // Content that does not carry the console's settings has no console.
+    const Ref<Launcher> launcher = Resources::Load<Launcher>(Launcher::PATH);
+    if (!launcher) {
+        return;
+    }
     Global<EnabledLauncher>().launcher = launcher;
     launcher->OnEnable();
 }

@@ -91,7 +91,7 @@ private:
     bool _launched = false;
 };
 
-/// Loads the launcher and keeps it for the run. Call it before the first scene loads.
+/// Loads the launcher, where the content has one, and keeps it for the run. Call it before the first scene loads.
 void EnableDebugConsole();
 
 } // namespace Halberd::Pellam
