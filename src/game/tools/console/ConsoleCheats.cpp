@@ -19,7 +19,9 @@
 #include "engine/ui/text/Text.h"
 #include "engine/web/Url.h"
 #include "framework/core/GameAccessor.h"
+#include "framework/tessel/AbstractContext.h"
 #include "game/app/restart/RestartApplicationCommand.h"
+#include "game/app/restart/ShowDesyncPopupAndRestartCommand.h"
 #include "game/bundles/download/DownloadingProtocol.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
@@ -35,6 +37,7 @@
 #include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
+#include "game/wiring/events/TutorialEvents.h"
 
 #include <fmt/format.h>
 
@@ -71,6 +74,44 @@ void PutClickAside(AbstractButton& button)
 }
 
 } // namespace
+
+void SkipTutorialCheat::Describe(TypeBuilder<SkipTutorialCheat>& type)
+{
+    MarkCheat(type);
+}
+
+void SkipTutorialCheat::Run(std::string_view)
+{
+    SkipTutorial();
+}
+
+void SkipTutorialCheat::Run(std::string_view, History&)
+{
+    SkipTutorial();
+}
+
+void SkipTutorialCheat::SkipTutorial()
+{
+    try {
+        InitializeTutorialServices();
+        MarkFtueTutorialAsCompleted();
+        _contextDispatcher->Dispatch(RegisterTutorialEvent::Save(/*saveApplicationState=*/true));
+    } catch (const std::exception& exception) {
+        Base::Console::Error("[Cheats] " + Base::Console::Describe(exception));
+    }
+}
+
+void SkipTutorialCheat::InitializeTutorialServices()
+{
+    const Handle<Tessel::AbstractContext> context = Tessel::IContextAccessor::Context();
+    _contextDispatcher = context ? context->dispatcher.Get() : nullptr;
+}
+
+void SkipTutorialCheat::MarkFtueTutorialAsCompleted()
+{
+    // The popup's handler marks the forced tutorial complete, and restarts the game once the popup is closed.
+    GameAccessor::Dispatch(ShowDesyncPopupAndRestartCommand());
+}
 
 void SwitchServerCheat::Describe(TypeBuilder<SwitchServerCheat>& type)
 {

@@ -8,12 +8,39 @@ namespace Quillon {
 class Environment;
 }
 
+namespace Tessel {
+class Dispatcher;
+}
+
 namespace Halberd {
 class AbstractButton;
 class SoldierAgent;
 } // namespace Halberd
 
 namespace Halberd::Pellam {
+
+/// "skipftue": ends the forced tutorial at once: the desynchronisation popup marks it complete and restarts the game,
+/// and the tutorial's progress is saved.
+class SkipTutorialCheat final : public ICommand
+{
+    DECLARE_TYPE(SkipTutorialCheat, ICommand);
+
+public:
+    static constexpr char NAME[] = "skipftue";
+    static constexpr char DESCRIPTION[] = "Skips forced tutorial completely (does not fast-forward)";
+
+    static void Describe(TypeBuilder<SkipTutorialCheat>& type);
+
+    void Run(std::string_view parameters) override;
+    void Run(std::string_view parameters, History& history) override;
+
+private:
+    void SkipTutorial();
+    void InitializeTutorialServices();
+    void MarkFtueTutorialAsCompleted();
+
+    Handle<Tessel::Dispatcher> _contextDispatcher;
+};
 
 /// "server": tells which game server the game talks to, or points it at another and restarts. The choice stays in the
 /// device preferences, which it empties first, so that the next start begins afresh on that server.

@@ -18,7 +18,7 @@ void RegisterConsoleTypes(TypeRegistry& types)
     types.Add<F12KeyDownTrigger, FourTouchesTrigger>();
     types.Add<ClearCache, Close, EnqueueForNextLounch, Help, NewLine, QuitCommand, RunCommandsEnqueuedForNextLaunch>();
     types.Add<ChangeBundleCategoryCheat, SetLoadingAppViewFadeInTime, SetMaxParallelBundleRequests,
-              ShowSoldierNamesCheat, SwitchServerCheat>();
+              ShowSoldierNamesCheat, SkipTutorialCheat, SwitchServerCheat>();
     types.Add<ResetButtonsModelOnConsoleBecameVisible, RestoreButtonsModelOnConsoleBecameInvisible>();
 }
 
