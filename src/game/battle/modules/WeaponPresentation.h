@@ -35,6 +35,21 @@ using FxParameter = std::variant<std::monostate, bool, int, float, std::string, 
                                  Ref<const AbilityConfig>>;
 using FxParameters = std::vector<FxParameter>;
 
+/// The parameter at `index` when it holds a T; null when the list is shorter or holds another kind there.
+template <class T>
+const T* FxParameterAt(const FxParameters& parameters, size_t index)
+{
+    return index < parameters.size() ? std::get_if<T>(&parameters[index]) : nullptr;
+}
+
+/// The same, or `fallback`.
+template <class T>
+T FxParameterOr(const FxParameters& parameters, size_t index, T fallback)
+{
+    const T* value = FxParameterAt<T>(parameters, index);
+    return value ? *value : fallback;
+}
+
 /// Knows whether the soldier waits to turn on the spot before it may aim again.
 class ITurnOnSpotSource
 {

@@ -279,8 +279,8 @@ void QuenrixAreaFxBehaviour::Initialize()
 
 void QuenrixAreaFxBehaviour::Reset()
 {
-    if (!parameters.empty() && std::holds_alternative<float>(parameters[0])) {
-        radius = std::get<float>(parameters[0]);
+    if (const float* given = FxParameterAt<float>(parameters, 0)) {
+        radius = *given;
     }
     if (lifetime < 0 && _particleSystemFxComponent) {
         lifetime = _particleSystemFxComponent->ComputeLifetime();

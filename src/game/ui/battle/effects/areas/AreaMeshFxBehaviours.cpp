@@ -19,16 +19,6 @@ constexpr float PI = 3.1415927f;
 constexpr float DEG_TO_RAD = 0.017453292f;
 constexpr float HALF_PI = 1.5707964f;
 
-template <class T>
-bool TakeParameter(const FxParameters& parameters, size_t index, T& value)
-{
-    if (index < parameters.size() && std::holds_alternative<T>(parameters[index])) {
-        value = std::get<T>(parameters[index]);
-        return true;
-    }
-    return false;
-}
-
 Engine::Vertex AreaVertex(Vector3 position, Vector2 uv)
 {
     Engine::Vertex vertex;
@@ -128,9 +118,8 @@ void AbstractCircleAreaFxBehaviour::SetRadius(float radius)
 
 void AbstractCircleAreaFxBehaviour::Reset()
 {
-    float radius = _radius;
-    if (TakeParameter(parameters, 0, radius)) {
-        SetRadius(radius);
+    if (const float* radius = FxParameterAt<float>(parameters, 0)) {
+        SetRadius(*radius);
     }
     AbstractAreaFxBehaviour::Reset();
 }
@@ -211,21 +200,17 @@ void AbstractConeAreaFxBehaviour::Initialize()
 
 void AbstractConeAreaFxBehaviour::Reset()
 {
-    float radius = _radius;
-    float angle = _angle;
-    Vector3 target = _targetPosition;
-    Vector3 source = _sourcePosition;
-    if (TakeParameter(parameters, 0, radius)) {
-        SetRadius(radius);
+    if (const float* radius = FxParameterAt<float>(parameters, 0)) {
+        SetRadius(*radius);
     }
-    if (TakeParameter(parameters, 1, angle)) {
-        SetAngle(angle);
+    if (const float* angle = FxParameterAt<float>(parameters, 1)) {
+        SetAngle(*angle);
     }
-    if (TakeParameter(parameters, 2, target)) {
-        SetTargetPosition(target);
+    if (const Vector3* target = FxParameterAt<Vector3>(parameters, 2)) {
+        SetTargetPosition(*target);
     }
-    if (TakeParameter(parameters, 3, source)) {
-        SetSourcePosition(source);
+    if (const Vector3* source = FxParameterAt<Vector3>(parameters, 3)) {
+        SetSourcePosition(*source);
     }
     AbstractAreaFxBehaviour::Reset();
     // The apex replaces the placement and the offset.
@@ -307,24 +292,21 @@ void AbstractRectangularAreaFxBehaviour::SetCentered(bool centered)
 
 void AbstractRectangularAreaFxBehaviour::Reset()
 {
-    float width = _width;
-    float length = _length;
-    Vector3 offset = _offset;
-    bool centered = _centered;
-    if (TakeParameter(parameters, 0, width)) {
-        SetWidth(width);
+    if (const float* width = FxParameterAt<float>(parameters, 0)) {
+        SetWidth(*width);
     }
-    if (TakeParameter(parameters, 1, length)) {
-        SetLength(length);
+    if (const float* length = FxParameterAt<float>(parameters, 1)) {
+        SetLength(*length);
     }
-    if (TakeParameter(parameters, 2, offset)) {
-        SetOffset(offset);
+    if (const Vector3* offset = FxParameterAt<Vector3>(parameters, 2)) {
+        SetOffset(*offset);
     }
-    if (TakeParameter(parameters, 3, dir)) {
+    if (const Vector2* direction = FxParameterAt<Vector2>(parameters, 3)) {
+        dir = *direction;
         _isDirty = true;
     }
-    if (TakeParameter(parameters, 4, centered)) {
-        SetCentered(centered);
+    if (const bool* centered = FxParameterAt<bool>(parameters, 4)) {
+        SetCentered(*centered);
     }
     AbstractAreaFxBehaviour::Reset();
     const Vector3 direction(dir.x, 0, dir.y);

@@ -16,10 +16,7 @@ constexpr size_t RADIUS_PARAMETER = 0;
 
 void AbstractExplosionFxBehaviour::TakeRadius()
 {
-    radius = 0;
-    if (!parameters.empty() && std::holds_alternative<float>(parameters[RADIUS_PARAMETER])) {
-        radius = std::get<float>(parameters[RADIUS_PARAMETER]);
-    }
+    radius = FxParameterOr(parameters, RADIUS_PARAMETER, 0.0f);
 }
 
 void AbstractExplosionFxBehaviour::Reset()

@@ -12,15 +12,6 @@ namespace {
 
 constexpr size_t PARAMETER_COUNT = 7;
 
-template <class T>
-T ParameterAt(const FxParameters& parameters, size_t index, T fallback)
-{
-    if (index < parameters.size() && std::holds_alternative<T>(parameters[index])) {
-        return std::get<T>(parameters[index]);
-    }
-    return fallback;
-}
-
 } // namespace
 
 void FlashFxBehaviour::Describe(TypeBuilder<FlashFxBehaviour>& type)
@@ -35,13 +26,13 @@ void FlashFxBehaviour::TakeParameters()
     if (parameters.size() != PARAMETER_COUNT) {
         Console::Warning("[" + TypeName() + "] expects 7 parameters, not " + std::to_string(parameters.size()));
     }
-    flashPosition = ParameterAt(parameters, 0, Vector3(0.0f));
-    overrideIntensity = ParameterAt(parameters, 1, false);
-    overrideColor = ParameterAt(parameters, 2, false);
-    overrideLifetime = ParameterAt(parameters, 3, false);
-    intensity = ParameterAt(parameters, 4, 0.0f);
-    color = ParameterAt(parameters, 5, Color::MAGENTA);
-    customLifetime = ParameterAt(parameters, 6, 0.0f);
+    flashPosition = FxParameterOr(parameters, 0, Vector3(0.0f));
+    overrideIntensity = FxParameterOr(parameters, 1, false);
+    overrideColor = FxParameterOr(parameters, 2, false);
+    overrideLifetime = FxParameterOr(parameters, 3, false);
+    intensity = FxParameterOr(parameters, 4, 0.0f);
+    color = FxParameterOr(parameters, 5, Color::MAGENTA);
+    customLifetime = FxParameterOr(parameters, 6, 0.0f);
 }
 
 void FlashFxBehaviour::Reset()

@@ -65,8 +65,7 @@ void ImpactFxBehaviour::Initialize()
 
 void ImpactFxBehaviour::Reset()
 {
-    criticalImpact = !parameters.empty() && std::holds_alternative<bool>(parameters[CRITICAL_PARAMETER]) &&
-                     std::get<bool>(parameters[CRITICAL_PARAMETER]);
+    criticalImpact = FxParameterOr(parameters, CRITICAL_PARAMETER, false);
     DynamicParticleSystemFxBehaviour::Reset();
     UnbindShooter();
     _sourceHealthModule = sourceAgent ? sourceAgent->GetModule<HealthModule>().Get() : nullptr;

@@ -118,8 +118,8 @@ Vector3 WeaponTrailFxBehaviour::GetSourcePosition()
 
 void AnchorTrailFxBehaviour::Reset()
 {
-    if (!parameters.empty() && std::holds_alternative<Vector3>(parameters.front())) {
-        anchorPosition = std::get<Vector3>(parameters.front());
+    if (const Vector3* target = FxParameterAt<Vector3>(parameters, 0)) {
+        anchorPosition = *target;
     } else {
         Console::Warning("[AnchorTrailFxBehaviour] " + Owner().name + " was launched without its target position");
     }
