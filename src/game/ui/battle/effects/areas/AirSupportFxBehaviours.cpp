@@ -22,17 +22,16 @@ constexpr size_t DIRECTION_PARAMETER = 2;
 
 bool AbstractAirSupportFxBehaviour::TakeLaunchParameters()
 {
-    const bool given = parameters.size() > DIRECTION_PARAMETER &&
-                       std::holds_alternative<float>(parameters[LENGTH_PARAMETER]) &&
-                       std::holds_alternative<Vector3>(parameters[OFFSET_PARAMETER]) &&
-                       std::holds_alternative<Vector3>(parameters[DIRECTION_PARAMETER]);
-    if (!given) {
+    const float* givenLength = FxParameterAt<float>(parameters, LENGTH_PARAMETER);
+    const Vector3* givenOffset = FxParameterAt<Vector3>(parameters, OFFSET_PARAMETER);
+    const Vector3* givenDirection = FxParameterAt<Vector3>(parameters, DIRECTION_PARAMETER);
+    if (!givenLength || !givenOffset || !givenDirection) {
         Console::Warning("[" + TypeName() + "] " + Owner().name + " was launched without its length, offset and way");
         return false;
     }
-    length = std::get<float>(parameters[LENGTH_PARAMETER]);
-    offset = std::get<Vector3>(parameters[OFFSET_PARAMETER]);
-    dir = std::get<Vector3>(parameters[DIRECTION_PARAMETER]);
+    length = *givenLength;
+    offset = *givenOffset;
+    dir = *givenDirection;
     return true;
 }
 

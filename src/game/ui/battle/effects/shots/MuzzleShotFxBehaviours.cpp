@@ -17,10 +17,11 @@ constexpr size_t ANGLE_PARAMETER = 1;
 
 void AbstractConeBulletFxBehaviour::Reset()
 {
-    if (parameters.size() > ANGLE_PARAMETER && std::holds_alternative<float>(parameters[RADIUS_PARAMETER]) &&
-        std::holds_alternative<float>(parameters[ANGLE_PARAMETER])) {
-        radius = std::get<float>(parameters[RADIUS_PARAMETER]);
-        angle = std::get<float>(parameters[ANGLE_PARAMETER]);
+    const float* givenRadius = FxParameterAt<float>(parameters, RADIUS_PARAMETER);
+    const float* givenAngle = FxParameterAt<float>(parameters, ANGLE_PARAMETER);
+    if (givenRadius && givenAngle) {
+        radius = *givenRadius;
+        angle = *givenAngle;
     }
     AbstractInGameFxBehaviour::Reset();
 }

@@ -24,15 +24,14 @@ void AbstractSpreadBulletFxBehaviour::Describe(TypeBuilder<AbstractSpreadBulletF
 
 void AbstractSpreadBulletFxBehaviour::TakeLaunchParameters()
 {
-    const bool given = parameters.size() > LENGTH_PARAMETER &&
-                       std::holds_alternative<float>(parameters[WIDTH_PARAMETER]) &&
-                       std::holds_alternative<float>(parameters[LENGTH_PARAMETER]);
-    if (!given) {
+    const float* givenWidth = FxParameterAt<float>(parameters, WIDTH_PARAMETER);
+    const float* givenLength = FxParameterAt<float>(parameters, LENGTH_PARAMETER);
+    if (!givenWidth || !givenLength) {
         Console::Warning("[" + TypeName() + "] " + Owner().name + " was launched without its width and length");
         return;
     }
-    width = std::get<float>(parameters[WIDTH_PARAMETER]);
-    length = std::get<float>(parameters[LENGTH_PARAMETER]);
+    width = *givenWidth;
+    length = *givenLength;
 }
 
 void AbstractSpreadBulletFxBehaviour::Reset()

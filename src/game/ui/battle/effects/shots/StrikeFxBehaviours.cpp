@@ -71,10 +71,11 @@ void DroneStrikeFxBehaviour::Initialize()
 
 void DroneStrikeFxBehaviour::Reset()
 {
-    if (parameters.size() > LENGTH_PARAMETER && std::holds_alternative<Vector3>(parameters[TARGET_PARAMETER]) &&
-        std::holds_alternative<float>(parameters[LENGTH_PARAMETER])) {
-        targetPosition = std::get<Vector3>(parameters[TARGET_PARAMETER]);
-        length = std::get<float>(parameters[LENGTH_PARAMETER]);
+    const Vector3* givenTarget = FxParameterAt<Vector3>(parameters, TARGET_PARAMETER);
+    const float* givenLength = FxParameterAt<float>(parameters, LENGTH_PARAMETER);
+    if (givenTarget && givenLength) {
+        targetPosition = *givenTarget;
+        length = *givenLength;
     } else {
         Console::Warning("[DroneStrikeFxBehaviour] " + Owner().name + " was launched without its point and length");
     }

@@ -55,14 +55,15 @@ void LineFxBehaviour::TakeLaunchParameters()
     if (parameters.empty()) {
         return;
     }
-    if (parameters.size() <= ABILITY_PARAMETER || !std::holds_alternative<FxAgents>(parameters[TARGETS_PARAMETER])) {
+    const FxAgents* givenTargets = FxParameterAt<FxAgents>(parameters, TARGETS_PARAMETER);
+    if (parameters.size() <= ABILITY_PARAMETER || !givenTargets) {
         Console::Warning("[LineFxBehaviour] " + Owner().name + " was launched without its targets and ability");
         return;
     }
-    for (const Ref<Quillon::Agent>& agent : std::get<FxAgents>(parameters[TARGETS_PARAMETER])) {
+    for (const Ref<Quillon::Agent>& agent : *givenTargets) {
         targets.emplace_back(agent.Get());
     }
-    if (const auto* ability = std::get_if<Ref<const AbilityConfig>>(&parameters[ABILITY_PARAMETER])) {
+    if (const auto* ability = FxParameterAt<Ref<const AbilityConfig>>(parameters, ABILITY_PARAMETER)) {
         abilityConfig = *ability;
     }
 }
