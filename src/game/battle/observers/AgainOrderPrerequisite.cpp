@@ -139,7 +139,15 @@ void AgainOrderPrerequisite::OnCooldownEnded(AbilityModule& module, const Abilit
 void AgainOrderPrerequisite::OnKilled(HealthModule& module)
 {
     const Ref<Quillon::Agent> soldier = module.owner.Lock();
-    if (soldier && RemoveCandidate(soldier->id) && _candidateIds.empty()) {
+    if (!soldier) {
+        return;
+    }
+    // A soldier is dying before it is killed, so the last candidate is among the dying by then: its death must close
+    // the order all the same, or the order stays open with no soldier to cast again.
+    module.revived.Unbind({this, &AgainOrderPrerequisite::OnRevived});
+    const bool wasDying = std::erase(_dyingCanditateIds, soldier->id) > 0;
+    const bool wasCandidate = RemoveCandidate(soldier->id);
+    if ((wasDying || wasCandidate) && _candidateIds.empty()) {
         LockAgain(module, true);
     }
 }

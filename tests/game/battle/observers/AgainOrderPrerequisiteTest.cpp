@@ -131,6 +131,21 @@ TEST_F(AgainOrderPrerequisiteTest, ADyingCandidateComesBackWhenRevivedAndIsDropp
     EXPECT_TRUE(again->IsLocked());
 }
 
+TEST_F(AgainOrderPrerequisiteTest, TheLastCandidatesDeathClosesTheOrderThoughItWasDyingFirst)
+{
+    const Soldier first = Spawn();
+    const Soldier second = Spawn();
+    Ended(first);
+    Ended(second);
+    for (const Soldier* soldier : {&first, &second}) {
+        soldier->health->dying.Execute(*soldier->health);
+        EXPECT_FALSE(again->IsLocked()) << "a dying soldier may yet be revived";
+        soldier->health->killed.Execute(*soldier->health);
+    }
+    EXPECT_TRUE(prerequisite.dyingCandidateIds().empty());
+    EXPECT_TRUE(again->IsLocked());
+}
+
 TEST_F(AgainOrderPrerequisiteTest, AnAttachmentBeforeTheModelsListensToTheBattleOnceTheyAreThereUntilItsEnd)
 {
     Tessel::ContextHandler::GetInstance().models.AddModel<BattleModel>();
