@@ -89,6 +89,11 @@ void EndTransitionBattleState::OnUnbind()
 
 void EndTransitionBattleState::OnStart()
 {
+    // The player may give up while the battle is paused between waves, where no state listens: the battle ends here.
+    if (battleModel->giveUp) {
+        OnBattleGaveUp();
+        return;
+    }
     // Only the living play their intro: a dying soldier in the list would take a living one's turn, and the count of
     // intros would never reach 0.
     BattleSoldiersModel::Soldiers living;

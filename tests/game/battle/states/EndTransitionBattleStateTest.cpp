@@ -106,6 +106,17 @@ TEST_F(EndTransitionBattleStateTest, AGiveUpEndsTheBattleLost)
     EXPECT_FALSE(battle->BattleWon());
 }
 
+TEST_F(EndTransitionBattleStateTest, AGiveUpMadeWhileTheWaveWasOnItsWayEndsTheBattleWhenItArrives)
+{
+    Arrive("Kowal");
+    battle->GiveUp();
+    Enter<EndTransitionBattleState>();
+    RunFrames(2);
+    EXPECT_TRUE(IsIn<LastTutoBattleState>());
+    EXPECT_FALSE(battle->BattleWon());
+    EXPECT_TRUE(intros.empty()) << "nobody arrives in a battle given up";
+}
+
 TEST_F(EndTransitionBattleStateTest, ABattleLeftDuringTheArrivalLendsNoIdleEnemyToTheNext)
 {
     const Ref<SoldierAgent> kowal = Arrive("Kowal");
