@@ -84,6 +84,11 @@ void BattleRunningBattleState::OnStart()
         Dispatch(ChangeAliveSoldiersVisibilityCommand{.isVisible = true, .impact = TeamEnum::ALL});
     }
     ArmSoldiers();
+    // The player's last soldier may have fallen between waves, to a burn or a bleeding, while no state listened: the
+    // fight would wait for the clock with nobody on the player's side.
+    if (battleSoldiersModel->BlueCount() == 0) {
+        OnTeamAnnilihated(TeamHelper::BLUE);
+    }
 }
 
 BattleTransition BattleRunningBattleState::GetTransition()

@@ -23,6 +23,7 @@ protected:
         CreateStates<EndTransitionBattleState, BattleRunningBattleState, LastTutoBattleState, CleanBattleState>();
         StartBattle(2);
         deployer = AddDeployer();
+        Enlist("Okoro", "Blue");
         battle->EndWave(true);
         ReportState(BattleStateType::TRANSITIONNING);
     }

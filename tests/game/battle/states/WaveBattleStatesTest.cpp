@@ -28,6 +28,7 @@ protected:
         GameAccessor::GetModel<CampaignsConfigModel>()->missionsById.Add(11, mission);
         deployment.AddBattleContext(New<BattleContext>(GameMode::CAMPAIGN, 11));
         StartBattle(3);
+        Enlist("Okoro", "Blue");
     }
 
     float TimeLeft() const { return battle->Timer()->RemainingTime(); }
@@ -87,6 +88,18 @@ TEST_F(WaveBattleStatesTest, OnlyTheFirstEndOfAWaveCounts)
     EXPECT_TRUE(battle->BattleWon());
     RunFrames(3);
     EXPECT_TRUE(IsIn<SoldierSetupBattleState>());
+}
+
+TEST_F(WaveBattleStatesTest, AWaveThatFindsThePlayersSquadGoneIsLostAtOnce)
+{
+    Enter<BattleRunningBattleState>();
+    soldiers.teamAnnihilated.Raise(TeamHelper::RED);
+    RunFrames(3);
+    soldiers.RemoveAgent(*soldiers.BlueTeam().front()->quilAgent);
+    Enter<BattleRunningBattleState>();
+    EXPECT_EQ(battle->WaveIndex(), 2);
+    EXPECT_FALSE(battle->BattleWon());
+    EXPECT_FALSE(battle->Timer()) << "the battle is over";
 }
 
 TEST_F(WaveBattleStatesTest, AModeWithoutATimeLimitIsWarnedOfAndRunsOnTheLongClock)
