@@ -3,6 +3,7 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Timer.h"
 #include "base/tasks/Waits.h"
+#include "base/text/Strings.h"
 #include "framework/core/Routiner.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
@@ -11,6 +12,26 @@
 namespace Halberd {
 
 using Quillon::EnvironmentManager;
+
+/// Holds until the state is complete, and names what it still misses when that takes too long.
+class ABattleState::CompletionWait final : public Base::Wait
+{
+public:
+    explicit CompletionWait(ABattleState& state) : _state(state) {}
+
+    bool await_ready() { return IsOver(); }
+    bool IsOver() override { return _state.IsCompleted(); }
+
+    std::string_view Subject() const override
+    {
+        _subject = _state.MissingConditions();
+        return _subject;
+    }
+
+private:
+    ABattleState& _state;
+    mutable std::string _subject;
+};
 
 void ABattleState::Start()
 {
@@ -115,6 +136,17 @@ void ABattleState::OnEnvironmentAdded(int /*layerId*/)
     environment = EnvironmentManager::Instance().GetEnvironment(0);
 }
 
+std::string ABattleState::Missing(std::string_view what, uint8_t completion, std::span<const Condition> conditions)
+{
+    std::vector<std::string> missing;
+    for (const Condition& condition : conditions) {
+        if ((completion & condition.bit) == 0) {
+            missing.emplace_back(condition.name);
+        }
+    }
+    return missing.empty() ? std::string() : std::string(what) + ": " + Strings::Join(missing, ", ");
+}
+
 Task<> ABattleState::WaitToEvaluate()
 {
     co_await EndOfFrame();
@@ -150,7 +182,7 @@ Task<> ABattleState::Evaluate()
 {
     co_await WaitToEvaluate();
     OnEvaluate();
-    co_await WaitUntil([this] { return IsCompleted(); });
+    co_await CompletionWait(*this);
     Complete();
 }
 

@@ -5,6 +5,9 @@
 #include "game/battle/states/BattleTransition.h"
 #include "game/data/battle/IBattleState.h"
 
+#include <span>
+#include <string>
+
 namespace Base {
 class Routine;
 }
@@ -58,6 +61,20 @@ protected:
     virtual void OnUnbind() {}
     virtual bool IsCompleted() { return false; }
 
+    /// What the state still waits for, named in the log when its completion is long in coming. Empty for a state that
+    /// may rightly last, as the fight does, or one that the player may pause.
+    virtual std::string MissingConditions() const { return {}; }
+
+    /// One bit of a state's completion mask, and what brings it.
+    struct Condition
+    {
+        uint8_t bit;
+        const char* name;
+    };
+
+    /// "what: a, b", naming the conditions whose bits `completion` lacks; empty when it lacks none.
+    static std::string Missing(std::string_view what, uint8_t completion, std::span<const Condition> conditions);
+
     /// Waited for once before the first OnEvaluate: one end of frame.
     virtual Task<> WaitToEvaluate();
     virtual void OnEvaluate() {}
@@ -87,6 +104,8 @@ protected:
     Handle<Base::Routine> evaluateRoutine;
 
 private:
+    class CompletionWait;
+
     void OnBattleStateMachineStateChanged(Vantor::SubStateController* previous, Vantor::SubStateController& next);
     Task<> Evaluate();
     void BindEnvironmentAdded();

@@ -67,6 +67,11 @@ void CleanBattleState::OnCompleted()
     battleModel->End(battleModel->BattleWon());
 }
 
+std::string CleanBattleState::MissingConditions() const
+{
+    return battleDisposed ? std::string() : "the battle's clean-up: the removal of its AI world";
+}
+
 BattleTransition CleanBattleState::GetTransition()
 {
     return BattleTransition::Sibling<FinalizeBattleState>();

@@ -48,6 +48,7 @@ private:
     void OnStart() override;
     void OnEnvironmentRemoved(int layerId) override;
     bool IsCompleted() override { return battleDisposed; }
+    std::string MissingConditions() const override;
     void OnCompleted() override;
     BattleTransition GetTransition() override;
     void OnDispose() override;

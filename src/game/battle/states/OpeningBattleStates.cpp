@@ -64,6 +64,15 @@ void InitializeBattleState::OnCompleted()
     completion = 0;
 }
 
+std::string InitializeBattleState::MissingConditions() const
+{
+    static constexpr Condition CONDITIONS[] = {
+        {BATTLE_SCENE_LOADED, "the battle scene"},
+        {ENVIRONMENT_LOADED, "the AI world"},
+    };
+    return Missing("the battle's opening", completion, CONDITIONS);
+}
+
 BattleTransition InitializeBattleState::GetTransition()
 {
     return BattleTransition::Sibling<ArenaSetupBattleState>();
@@ -143,6 +152,19 @@ void ArenaSetupBattleState::OnCompleted()
     ABattleState::OnCompleted();
     completion = 0;
     battleModel->ResetWave();
+}
+
+std::string ArenaSetupBattleState::MissingConditions() const
+{
+    static constexpr Condition CONDITIONS[] = {
+        {SCENES_LOADED, "the arena and template scenes"},
+        {ARENA_LOADED, "the arena's entry"},
+        {SUPERVISORS_LOADED, "the supervisors"},
+        {COVERS_LOADED, "the covers"},
+        {NAVIGATION_LOADED, "a room of the world named as the template scene"},
+        {PRESET_LOADED, "the light preset"},
+    };
+    return Missing("the arena's set-up", completion, CONDITIONS);
 }
 
 BattleTransition ArenaSetupBattleState::GetTransition()

@@ -38,6 +38,7 @@ private:
     /// Only notes that the world exists: this state keeps no hold on it.
     void OnEnvironmentAdded(int layerId) override;
     bool IsCompleted() override { return completion == COMPLETED; }
+    std::string MissingConditions() const override;
     void OnCompleted() override;
     BattleTransition GetTransition() override;
     void OnDispose() override;
@@ -75,6 +76,7 @@ private:
     void OnUnbind() override;
     void OnStart() override;
     bool IsCompleted() override { return completion == STATE_COMPLETED; }
+    std::string MissingConditions() const override;
     void OnCompleted() override;
     BattleTransition GetTransition() override;
     void OnDispose() override;

@@ -55,6 +55,16 @@ void SoldierSetupBattleState::OnCompleted()
     }
 }
 
+std::string SoldierSetupBattleState::MissingConditions() const
+{
+    static constexpr Condition CONDITIONS[] = {
+        {TEAM_COMPLETED, "the wave's spawn"},
+        {DEPLOY_AGENT_COMPLETED, "the deployed agents' preload"},
+        {SOLDIER_CANVAS_COMPLETED, "a canvas for every soldier"},
+    };
+    return Missing("the soldiers' set-up", initializationCompeted, CONDITIONS);
+}
+
 BattleTransition SoldierSetupBattleState::GetTransition()
 {
     if (battleModel->IsFirstWave()) {

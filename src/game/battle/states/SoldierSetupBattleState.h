@@ -30,6 +30,7 @@ private:
     void OnBind() override;
     void OnStart() override;
     bool IsCompleted() override { return initializationCompeted == SETUP_COMPLETED; }
+    std::string MissingConditions() const override;
     void OnCompleted() override;
     BattleTransition GetTransition() override;
     void OnUnbind() override;

@@ -2,6 +2,7 @@
 #include "BattleStateTest.h"
 #include "ai/runtime/rooms/EnvironmentRoom.h"
 #include "ai/runtime/rooms/RoomManager.h"
+#include "base/tasks/Scheduler.h"
 #include "game/battle/states/SoldierSetupBattleState.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/arenas/ArenaModel.h"
@@ -91,6 +92,8 @@ TEST_F(OpeningBattleStatesTest, TheArenaWaitsForTheRoomOfItsTemplateAndThenOpens
     ReportArenaButItsNavigation();
     RunFrames(3);
     EXPECT_TRUE(IsIn<ArenaSetupBattleState>());
+    RunSeconds(Base::Scheduler::LONG_WAIT + 1);
+    EXPECT_EQ(console.Take("still waits for the arena's set-up: a room of the world named as the template scene"), 1);
 
     AddRoom("Template");
     RunFrames(2);
