@@ -84,10 +84,12 @@ void BattleRunningBattleState::OnStart()
         Dispatch(ChangeAliveSoldiersVisibilityCommand{.isVisible = true, .impact = TeamEnum::ALL});
     }
     ArmSoldiers();
-    // The player's last soldier may have fallen between waves, to a burn or a bleeding, while no state listened: the
-    // fight would wait for the clock with nobody on the player's side.
+    // A team may have fallen before the fight, while no state listened: the player's last soldier to a burn between
+    // waves, or every enemy during its arrival. The fight would wait for the clock with one side empty.
     if (battleSoldiersModel->BlueCount() == 0) {
         OnTeamAnnilihated(TeamHelper::BLUE);
+    } else if (battleSoldiersModel->RedCount() == 0) {
+        OnTeamAnnilihated(TeamHelper::RED);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/states/ClosingBattleStates.h"
+#include "game/battle/states/EndWaveBattleState.h"
 #include "game/battle/states/WaveBattleStates.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
@@ -20,7 +21,8 @@ protected:
     EndTransitionBattleStateTest()
     {
         SetConstant(ConstantsIdHelper::WAVE_TRANSITION_SHOOTING_DELAY, 1);
-        CreateStates<EndTransitionBattleState, BattleRunningBattleState, LastTutoBattleState, CleanBattleState>();
+        CreateStates<EndTransitionBattleState, BattleRunningBattleState, EndWaveBattleState, LastTutoBattleState,
+                     CleanBattleState>();
         StartBattle(2);
         deployer = AddDeployer();
         Enlist("Okoro", "Blue");
@@ -90,11 +92,16 @@ TEST_F(EndTransitionBattleStateTest, AnEnemyHeldByAStatusThatOutranksItsDeployme
     EXPECT_TRUE(IsIn<BattleRunningBattleState>());
 }
 
-TEST_F(EndTransitionBattleStateTest, AWaveWithoutEnemiesResumesAfterTheShootingDelay)
+TEST_F(EndTransitionBattleStateTest, AWaveWhoseEnemiesAllFellOnTheirWayInIsWonAfterTheShootingDelay)
 {
+    Arrive("Kowal")->GetModule<SoldierHealthModule>()->Kill();
+    soldiers.RemoveAgent(*soldiers.RedTeam().front()->quilAgent);
     Enter<EndTransitionBattleState>();
-    RunSeconds(1.2);
-    EXPECT_TRUE(IsIn<BattleRunningBattleState>());
+    RunSeconds(0.9);
+    EXPECT_TRUE(IsIn<EndTransitionBattleState>());
+    EXPECT_TRUE(RunUntil([this] { return IsIn<EndWaveBattleState>(); }, 1));
+    EXPECT_TRUE(battle->BattleWon());
+    EXPECT_EQ(battle->WaveIndex(), 2);
 }
 
 TEST_F(EndTransitionBattleStateTest, AGiveUpEndsTheBattleLost)

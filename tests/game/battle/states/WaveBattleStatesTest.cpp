@@ -29,6 +29,7 @@ protected:
         deployment.AddBattleContext(New<BattleContext>(GameMode::CAMPAIGN, 11));
         StartBattle(3);
         Enlist("Okoro", "Blue");
+        Enlist("Kowal", "Red");
     }
 
     float TimeLeft() const { return battle->Timer()->RemainingTime(); }
