@@ -7,6 +7,7 @@
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
+#include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/meta/badges/BadgeCommands.h"
@@ -21,6 +22,7 @@
 #include "game/ui/deployment/orders/OrdersWidget.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 
@@ -56,12 +58,14 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("tacticalDeployGridWidget", &Self::_tacticalDeployGridWidget).Required();
     type.Field("enemyTacticalDeployGridWidget", &Self::_enemyTacticalDeployGridWidget).Required();
     type.Field("pvpLoadingWheel", &Self::_pvpLoadingWheel).Required();
+    type.Field("orderBadgeNotification", &Self::_orderBadgeNotification).Required();
 }
 
 void TacticalDeployView::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
     _tacticalDeployModel = GetTesselModel<TacticalDeployModel>(this);
+    _badgeNotificationModel = GetModel<BadgeNotificationModel>();
 }
 
 void TacticalDeployView::OnStart()
@@ -74,7 +78,9 @@ void TacticalDeployView::OnStart()
     _stateContext->onUpdated.Add({this, &Self::Refresh});
     _stateContext->onMatchesReceived.Add({this, &Self::OnMatchesReceived});
     _ordersWidget->orderButtonClicked.Bind({this, &Self::OrdersWidgetOnOrderButtonClicked});
+    // Coming here counts as having seen the new orders; the badge then marks those that come while the screen is open.
     Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
+    _orderBadgeNotification->Init(_badgeNotificationModel);
     InitGrid();
     InitFightButtons();
     _battleTechWidget->InitButton({this, &Self::OnBattleTechPressed});

@@ -5,6 +5,8 @@
 
 namespace Halberd {
 
+class BadgeNotificationModel;
+class BadgeNotificationWidget;
 class BattleTechWidget;
 class EnnemyTeamInfoWidget;
 class HB_StandardButton;
@@ -78,9 +80,11 @@ private:
     Handle<TacticalDeployGridWidget> _tacticalDeployGridWidget;
     Handle<TacticalDeployGridWidget> _enemyTacticalDeployGridWidget;
     Handle<SceneObject> _pvpLoadingWheel;
+    Handle<BadgeNotificationWidget> _orderBadgeNotification;
 
     Ref<TeamDeploymentStateContext> _stateContext;
     Handle<TacticalDeployModel> _tacticalDeployModel;
+    Handle<BadgeNotificationModel> _badgeNotificationModel;
 };
 
 } // namespace Halberd

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
+#include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -191,6 +192,23 @@ TEST_F(TacticalDeployWidgetsTest, AThreatLineRunsFromItsLeftEndAndLeavesItsMiddl
         EXPECT_FLOAT_EQ(object.Find("Right")->RequireComponent<RectTransform>().Size().x, test.half);
         object.Destroy();
     }
+}
+
+TEST_F(TacticalDeployWidgetsTest, TheOrdersCountAsSeenOnArrivalAndANewOneMarksTheOrdersAgain)
+{
+    OpenTactics("NORMAL_01_01");
+    BadgeNotificationModel& badges = Get<BadgeNotificationModel>();
+    // The badge is the label's only child.
+    const auto marked = [&] {
+        return std::ranges::any_of(Field("Orders/Label").Children(),
+                                   [](const Ref<SceneObject>& child) { return child->IsActiveSelf(); });
+    };
+    EXPECT_FALSE(badges.IsNew(BadgeNotificationEnum::ORDER));
+    EXPECT_FALSE(marked());
+
+    badges.SetAsNew(BadgeNotificationEnum::ORDER);
+    RunFrames(1);
+    EXPECT_TRUE(marked());
 }
 
 } // namespace
