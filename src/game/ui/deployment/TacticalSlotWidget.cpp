@@ -12,6 +12,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/tutorial/TutorialDragCommands.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
 
 namespace Halberd {
@@ -296,6 +297,10 @@ void TacticalSlotWidget::OnDrop(const PointerEvent& event)
     TacticalSlotWidget* fromSlot = DraggedSlot(event);
     if (!fromSlot || IsDropFinishDisabledByTutorial(fromSlot->SoldierID())) {
         return;
+    }
+    // Only the guided drag's own drop gets here while it runs.
+    if (_tutorialModel && _tutorialModel->IsDragTutorialRunning()) {
+        Dispatch(FinishTutorialDragCommand());
     }
     if (IsTileUsed()) {
         fromSlot->SwapSoldier(*this);

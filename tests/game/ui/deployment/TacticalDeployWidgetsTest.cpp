@@ -6,12 +6,15 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/core/Service.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/tutorial/TutorialModel.h"
+#include "game/tutorial/TutorialDragCommands.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
@@ -24,6 +27,27 @@ namespace Halberd {
 namespace {
 
 constexpr const char* FIELD = "TeamDeployment/Root/Tactical/Field";
+
+/// Counts the guided drag's steps, in place of the tutorial.
+class GuidedDragProbe final : public Vantor::Service
+{
+    DECLARE_TYPE(GuidedDragProbe, Service);
+
+public:
+    GuidedDragProbe()
+    {
+        BindCommand(&GuidedDragProbe::OnStart);
+        BindCommand(&GuidedDragProbe::OnCancel);
+        BindCommand(&GuidedDragProbe::OnFinish);
+    }
+
+    int finished = 0;
+
+private:
+    void OnStart(const StartDraggingTutorialSoldierCommand&) {}
+    void OnCancel(const CancelDraggingTutorialSoldierCommand&) {}
+    void OnFinish(const FinishTutorialDragCommand&) { ++finished; }
+};
 
 /// The wave selector and the soldier pointer of the tactical step, on the real scene, for a mission of two waves.
 class TacticalDeployWidgetsTest : public Testing::TeamDeploymentTest
@@ -209,6 +233,50 @@ TEST_F(TacticalDeployWidgetsTest, TheOrdersCountAsSeenOnArrivalAndANewOneMarksTh
     badges.SetAsNew(BadgeNotificationEnum::ORDER);
     RunFrames(1);
     EXPECT_TRUE(marked());
+}
+
+TEST_F(TacticalDeployWidgetsTest, AGuidedDragTakesTheSoldierOnlyToItsTargetAndThenTellsTheTutorial)
+{
+    OpenTactics("NORMAL_01_01");
+    auto& probe = Game::Instance().services.CreateService<GuidedDragProbe>();
+    TacticalDeployGridWidget& blue = Field("Blue").RequireComponent<TacticalDeployGridWidget>();
+    const auto slotOf = [&](auto&& predicate) {
+        for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
+            if (predicate(*slot)) {
+                return slot.Get();
+            }
+        }
+        throw std::runtime_error("no such slot");
+    };
+    TacticalSlotWidget* placed = slotOf([](const TacticalSlotWidget& slot) { return slot.SoldierID() != 0; });
+    const uint32_t soldierId = placed->SoldierID();
+    TacticalSlotWidget* target = slotOf([](const TacticalSlotWidget& slot) { return slot.SoldierID() == 0; });
+    TacticalSlotWidget* elsewhere =
+        slotOf([&](const TacticalSlotWidget& slot) { return slot.SoldierID() == 0 && &slot != target; });
+    TutorialModel& tutorial = Get<TutorialModel>();
+    tutorial.currentDragTutorialSoldierId = soldierId;
+    tutorial.dragTargetGridIndex = target->GridSlotIndex();
+
+    const auto drag = [&](TacticalSlotWidget& from, TacticalSlotWidget& to) {
+        const Vector2 start = Testing::ScreenCenterOf(from.Owner());
+        Testing::PressAt(start);
+        Testing::MovePointerTo(start + Vector2(30, 20));
+        RunFrames(2);
+        Testing::MovePointerTo(Testing::ScreenCenterOf(to.Owner()));
+        RunFrames(2);
+        Testing::ReleasePointer();
+        RunFrames(3);
+    };
+    drag(*placed, *elsewhere);
+    EXPECT_EQ(placed->SoldierID(), soldierId);
+    EXPECT_EQ(elsewhere->SoldierID(), 0u);
+    EXPECT_EQ(probe.finished, 0);
+
+    drag(*placed, *target);
+    EXPECT_EQ(target->SoldierID(), soldierId);
+    EXPECT_EQ(placed->SoldierID(), 0u);
+    EXPECT_EQ(probe.finished, 1);
+    tutorial.dragTargetGridIndex = UNSET_INT;
 }
 
 } // namespace
