@@ -1,6 +1,8 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 
 #include "base/text/Strings.h"
+#include "engine/render/textures/Sprite.h"
+#include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 
 namespace Halberd::AssetBundlesHelper {
@@ -15,6 +17,13 @@ OrderedSet<std::string> GetBundlesForWeapon(std::string_view weaponBundleName, c
         }
     }
     return names;
+}
+
+Ref<Sprite> LoadSpriteOrFallback(std::string_view path)
+{
+    IAssets& assets = GameAccessor::Assets();
+    Ref<Sprite> sprite = path.empty() ? nullptr : assets.Load<Sprite>(path);
+    return sprite ? sprite : assets.Load<Sprite>(DEFAULT_FALLBACK_IMAGE_PATH);
 }
 
 } // namespace Halberd::AssetBundlesHelper

@@ -2,9 +2,14 @@
 
 #include "base/Namespaces.h"
 #include "base/containers/OrderedSet.h"
+#include "base/object/Ref.h"
 
 #include <array>
 #include <string_view>
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Vantor {
 class IBundles;
@@ -84,5 +89,8 @@ inline constexpr std::array<std::string_view, 27> INITIAL_BUNDLES{
 /// What to require before showing a weapon: its own bundle and, for a variant, its base bundle if that is still to
 /// load.
 OrderedSet<std::string> GetBundlesForWeapon(std::string_view weaponBundleName, const IBundles& bundles);
+
+/// The sprite at `path`, or the generic image when the path is empty or holds no sprite.
+Ref<Sprite> LoadSpriteOrFallback(std::string_view path);
 
 } // namespace Halberd::AssetBundlesHelper

@@ -28,6 +28,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
@@ -44,17 +45,10 @@ namespace Halberd {
 
 namespace {
 
-constexpr char GENERIC_ICON[] = "UI/AbilityIcons/Actives/AbilityIconActiveGeneric";
 constexpr char TITLE_BACKGROUND[] = "UI/Store/StoreBackgrounds/StoreTile_TitleBackground";
 constexpr char FACTION_OR_TRAIT_PLACEHOLDER[] = "{:FactionOrTrait}";
 constexpr int LARGE_PORTRAIT_SUBASSET = 0;
 constexpr int SMALL_PORTRAIT_SUBASSET = 1;
-
-/// An empty path, as that of a soldier without a trait bonus, shows the generic icon too.
-Ref<Sprite> LoadOrGeneric(std::string_view path)
-{
-    return GameAccessor::Assets().Load<Sprite>(path.empty() ? GENERIC_ICON : path, GENERIC_ICON);
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ void TeamBonusPopup::Initialize()
     _guildConfigModel = GetModel<GuildsConfigModel>();
 
     showStarted.Add({this, &Self::InitializeAfterEnabled});
-    _teamPortraitsTitleBackground->SetSprite(LoadOrGeneric(TITLE_BACKGROUND));
+    _teamPortraitsTitleBackground->SetSprite(AssetBundlesHelper::LoadSpriteOrFallback(TITLE_BACKGROUND));
     _stringBuilder.clear();
     _portraitPool->Init();
     // A popup that goes straight to the front has started showing before this hook.
@@ -157,7 +151,7 @@ void TeamBonusPopup::SetupHeader(const TeamBonusConfig& config)
         _stringBuilder += "SOLDIER_FORMATION_BONUS_TRAIT"_key.Get();
     }
     _title->SetHeader(config.LocalizedBonusName(), _stringBuilder);
-    _icon->SetTeamBonusIcon(LoadOrGeneric(config.iconPath), config.bonusType);
+    _icon->SetTeamBonusIcon(AssetBundlesHelper::LoadSpriteOrFallback(config.iconPath), config.bonusType);
 }
 
 void TeamBonusPopup::SetupTeamPortraits(const TeamBonusConfig& config, int activatedIndex)
@@ -235,11 +229,13 @@ void TeamBonusPopup::SetupPortraits(const std::vector<uint32_t>& soldierIds,
         const PortraitData portrait{
             .progression = progression,
             .levelText = "LABEL_LEVEL"_key.Get() + " " + std::to_string(progression->soldierLevel),
-            .portrait = Assets().LoadSubassetByIndex<Sprite>(config.portrait, SMALL_PORTRAIT_SUBASSET, GENERIC_ICON),
-            .soldierRoleIcon = LoadOrGeneric(soldiers.GetSoldierSubRole(soldierId).icon),
-            .soldierFactionIcon = LoadOrGeneric(soldiers.GetSoldierFaction(soldierId).icon),
-            .soldierTraitIcon = LoadOrGeneric(traitBonus ? traitBonus->iconPath : ""),
-            .soldierFactionBonusIcon = LoadOrGeneric(factionBonus ? factionBonus->iconPath : ""),
+            .portrait = Assets().LoadSubassetByIndex<Sprite>(config.portrait, SMALL_PORTRAIT_SUBASSET,
+                                                             AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),
+            .soldierRoleIcon = AssetBundlesHelper::LoadSpriteOrFallback(soldiers.GetSoldierSubRole(soldierId).icon),
+            .soldierFactionIcon = AssetBundlesHelper::LoadSpriteOrFallback(soldiers.GetSoldierFaction(soldierId).icon),
+            .soldierTraitIcon = AssetBundlesHelper::LoadSpriteOrFallback(traitBonus ? traitBonus->iconPath : ""),
+            .soldierFactionBonusIcon =
+                AssetBundlesHelper::LoadSpriteOrFallback(factionBonus ? factionBonus->iconPath : ""),
             .gotBuff = false,
             .buffColor = Color(0, 0, 0, 0),
         };
@@ -262,7 +258,7 @@ Ref<Sprite> TeamBonusPopup::GetPortrait(uint32_t soldierId) const
 {
     const Ref<SoldierConfig> config = _soldiersConfigModel->soldiersById.GetOr(soldierId, nullptr);
     if (!config) {
-        return LoadOrGeneric(PORTRAIT_FALLBACK);
+        return AssetBundlesHelper::LoadSpriteOrFallback(PORTRAIT_FALLBACK);
     }
     return Assets().LoadSubassetByIndex<Sprite>(config->portrait, LARGE_PORTRAIT_SUBASSET, PORTRAIT_FALLBACK);
 }

@@ -7,9 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/core/GameParts.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/effects/SwapColorMaterialBehaviour.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
@@ -20,8 +20,6 @@
 namespace Halberd {
 
 namespace {
-
-constexpr char FALLBACK_ICON[] = "UI/AbilityIcons/Actives/AbilityIconActiveGeneric";
 
 template <class T>
 T ItemAt(const std::vector<T>& items, int index)
@@ -61,9 +59,7 @@ int GetTeamBonusColorIndex(const TeamBonusConfig& config, int activatedIndex)
 
 Ref<Sprite> LoadTeamBonusIcon(const TeamBonusConfig& config)
 {
-    IAssets& assets = GameAccessor::Assets();
-    Ref<Sprite> icon = config.iconPath.empty() ? nullptr : assets.Load<Sprite>(config.iconPath);
-    return icon ? icon : assets.Load<Sprite>(FALLBACK_ICON);
+    return AssetBundlesHelper::LoadSpriteOrFallback(config.iconPath);
 }
 
 void TeamBonusWidget::Describe(TypeBuilder<TeamBonusWidget>& type)

@@ -22,6 +22,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/weapons/WeaponItemConfig.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
@@ -34,17 +35,9 @@ namespace Halberd {
 
 namespace {
 
-constexpr char FALLBACK_ICON[] = "UI/AbilityIcons/Actives/AbilityIconActiveGeneric";
 constexpr int PORTRAIT_SUBASSET_INDEX = 1;
 constexpr int ELITE_STATUS = 2;
 constexpr int BOSS_STATUS = 4;
-
-Ref<Sprite> LoadIcon(const std::string& path)
-{
-    IAssets& assets = GameAccessor::Assets();
-    Ref<Sprite> icon = path.empty() ? nullptr : assets.Load<Sprite>(path);
-    return icon ? icon : assets.Load<Sprite>(FALLBACK_ICON);
-}
 
 void AddPlacements(const SelectedGrid& grid, std::vector<SelectedGridPointData>& soldiers)
 {
@@ -196,10 +189,12 @@ void EnemyTeamInfoPopup::RefreshSoldierTile(const SelectedGridPointData& soldier
         .rank = progression.rank,
         .isMaxRank = rankMax <= static_cast<float>(progression.rank),
         .weaponTierColor = CustomColorHelper::GetRarityColor(rarity),
-        .portrait = Assets().LoadSubassetByIndex<Sprite>(soldier.portrait, PORTRAIT_SUBASSET_INDEX, FALLBACK_ICON),
-        .weaponIcon = weapon ? LoadIcon(weapon->smallIconPath) : nullptr,
-        .factionIcon = LoadIcon(_soldiersConfigModel->GetSoldierFaction(soldier.id).icon),
-        .roleIcon = LoadIcon(_soldiersConfigModel->GetSoldierSubRole(soldier.id).icon),
+        .portrait = Assets().LoadSubassetByIndex<Sprite>(soldier.portrait, PORTRAIT_SUBASSET_INDEX,
+                                                         AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),
+        .weaponIcon = weapon ? AssetBundlesHelper::LoadSpriteOrFallback(weapon->smallIconPath) : nullptr,
+        .factionIcon =
+            AssetBundlesHelper::LoadSpriteOrFallback(_soldiersConfigModel->GetSoldierFaction(soldier.id).icon),
+        .roleIcon = AssetBundlesHelper::LoadSpriteOrFallback(_soldiersConfigModel->GetSoldierSubRole(soldier.id).icon),
     });
 
     const Ref<BattleContext> battle = _teamDeploymentModel->CurrentBattleContext();

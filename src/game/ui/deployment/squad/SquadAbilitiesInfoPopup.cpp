@@ -33,6 +33,7 @@
 #include "game/data/stats/StatType.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/weapons/WeaponItemConfig.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
@@ -51,19 +52,11 @@ namespace Halberd {
 
 namespace {
 
-constexpr char FALLBACK_ICON[] = "UI/AbilityIcons/Actives/AbilityIconActiveGeneric";
 constexpr int MEDIUM_PORTRAIT = 2;
 constexpr int ELITE_STATUS = 2;
 constexpr int BOSS_STATUS = 4;
 constexpr int ACTIVE_ABILITY = 0;
 constexpr int PASSIVE_ABILITY = 1;
-
-Ref<Sprite> LoadIcon(const std::string& path)
-{
-    IAssets& assets = GameAccessor::Assets();
-    Ref<Sprite> icon = path.empty() ? nullptr : assets.Load<Sprite>(path);
-    return icon ? icon : assets.Load<Sprite>(FALLBACK_ICON);
-}
 
 void SetIfPresent(const Handle<Image>& image, Ref<Sprite> sprite)
 {
@@ -351,17 +344,17 @@ void SquadAbilitiesInfoPopup::RefreshSoldierData(const SelectedGridPointData& pl
     const int rarity = weapon ? weapon->tier : 0;
 
     if (_soldierPortrait) {
-        _soldierPortrait->SetSprite(
-            Assets().LoadSubassetByIndex<Sprite>(soldier.portrait, MEDIUM_PORTRAIT, FALLBACK_ICON));
+        _soldierPortrait->SetSprite(Assets().LoadSubassetByIndex<Sprite>(
+            soldier.portrait, MEDIUM_PORTRAIT, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
     }
-    SetIfPresent(_classIcon, LoadIcon(subRole.icon));
+    SetIfPresent(_classIcon, AssetBundlesHelper::LoadSpriteOrFallback(subRole.icon));
     if (_factionIcon) {
         const std::string& factionIcon = _soldiersConfigModel->GetSoldierFaction(soldier.id).icon;
         const Ref<Sprite> sprite = factionIcon.empty() ? nullptr : Assets().Load<Sprite>(factionIcon);
         _factionIcon->Owner().SetActive(sprite != nullptr);
         _factionIcon->SetSprite(sprite);
     }
-    SetIfPresent(_weaponIcon, weapon ? LoadIcon(weapon->smallIconPath) : nullptr);
+    SetIfPresent(_weaponIcon, weapon ? AssetBundlesHelper::LoadSpriteOrFallback(weapon->smallIconPath) : nullptr);
     if (_weaponRarity) {
         _weaponRarity->SetColor(CustomColorHelper::GetRarityColor(rarity));
     }
@@ -415,7 +408,8 @@ void SquadAbilitiesInfoPopup::RefreshPositionBonus(const SelectedGridPointData& 
     // Up to seven significant digits, as a float prints: 0.15 is 15%.
     const std::string value = fmt::format("{}%", bonus->value * 100.0f);
     panel.SetGridPosition(*slot, true, true, Localization::Get(description.shortNameKey, true), value,
-                          Localization::Get(description.descriptionKey, true), LoadIcon(bonus->icon));
+                          Localization::Get(description.descriptionKey, true),
+                          AssetBundlesHelper::LoadSpriteOrFallback(bonus->icon));
 }
 
 void SquadAbilitiesInfoPopup::RefreshAbilities(const SelectedGridPointData& placement, bool isEnemy)
@@ -443,8 +437,9 @@ void SquadAbilitiesInfoPopup::RefreshAbilities(const SelectedGridPointData& plac
         }
         const std::string description = _soldiersConfigModel->GetAbilityBalancingDescription(
             soldier.id, Localization::Get(ability->loc_description));
-        widget.SetAbilityData(false, Localization::Get(ability->loc_name), isUnlocked, LoadIcon(ability->spritePath),
-                              description, ability->GetColor(), type);
+        widget.SetAbilityData(false, Localization::Get(ability->loc_name), isUnlocked,
+                              AssetBundlesHelper::LoadSpriteOrFallback(ability->spritePath), description,
+                              ability->GetColor(), type);
     };
     show(*_activeAbility, ACTIVE_ABILITY, isActiveUnlocked, SoldierInfoSheetAbilityWidget::AbilityType::ACTIVE_ABILITY);
     show(*_passiveAbility, PASSIVE_ABILITY, isPassiveUnlocked,

@@ -7,18 +7,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/core/GameParts.h"
 #include "game/data/battle-config/BattleTechConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 
 namespace {
-
-constexpr char FALLBACK_ICON[] = "UI/AbilityIcons/Actives/AbilityIconActiveGeneric";
 
 bool IsShownTech(const std::vector<Ref<BattleTechConfig>>& techs, int index)
 {
@@ -29,9 +27,7 @@ bool IsShownTech(const std::vector<Ref<BattleTechConfig>>& techs, int index)
 
 Ref<Sprite> LoadBattleTechIcon(const BattleTechConfig& tech)
 {
-    IAssets& assets = GameAccessor::Assets();
-    Ref<Sprite> icon = tech.icon.empty() ? nullptr : assets.Load<Sprite>(tech.icon);
-    return icon ? icon : assets.Load<Sprite>(FALLBACK_ICON);
+    return AssetBundlesHelper::LoadSpriteOrFallback(tech.icon);
 }
 
 void BattleTechWidget::Describe(TypeBuilder<BattleTechWidget>& type)
