@@ -2,13 +2,17 @@
 
 #include "base/tasks/Waits.h"
 #include "engine/render/textures/Sprite.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/logging/SharedSymbols.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/effects/SwapColorMaterialBehaviour.h"
+#include "game/ui/results/objectives/MissionObjectiveWidgets.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/tutorial/TutorialElementView.h"
@@ -16,6 +20,12 @@
 namespace Halberd {
 
 using namespace CustomColorHelper;
+
+namespace {
+
+constexpr int NO_OBJECTIVES = -1;
+
+} // namespace
 
 void MissionTileWidget::Describe(TypeBuilder<MissionTileWidget>& type)
 {
@@ -28,6 +38,8 @@ void MissionTileWidget::Describe(TypeBuilder<MissionTileWidget>& type)
     type.Field("rewardText", &Self::_rewardText).Required();
     type.Field("lockedText", &Self::_lockedText).Required();
     type.Field("rewardSwapMaterialBehaviour", &Self::rewardSwapMaterialBehaviour).Required();
+    type.Field("missionObjectiveTemplate", &Self::_missionObjectiveTemplate).Required();
+    type.Field("missionObjectiveParent", &Self::_missionObjectiveParent).Required();
 }
 
 void MissionTileWidget::OnCreate()
@@ -40,12 +52,27 @@ void MissionTileWidget::InitVerticalScrollTileContent()
 {
     _lockIconImage->SetColor(LOCKED_BLUE_02);
     _warningSign->SetColor(ALERT_RED);
+    if (_missionObjectiveWidget) {
+        return;
+    }
+    SceneObject& objectives = Instantiate(*_missionObjectiveTemplate, &_missionObjectiveParent->Owner());
+    objectives.transform.SetLocalScale(Math::ONE);
+    RectTransform& rect = RectTransform::Of(objectives);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsets({0, 0}, {0, 0});
+    _missionObjectiveWidget = &objectives.RequireComponent<MissionObjectiveWidget>();
+    _missionObjectiveWidget->Init();
+}
+
+MissionObjectiveWidget& MissionTileWidget::missionObjectiveWidget() const
+{
+    return *_missionObjectiveWidget;
 }
 
 void MissionTileWidget::SetMissionTile(int, const std::string& battleName, const std::string& difficultyText,
-                                       bool isUnlocked, int, bool, bool isSelected, Ref<Sprite> rewardIcon,
-                                       const std::string& rewardText, bool hasBoss, bool isDifficult,
-                                       bool isCompletedOneShotMission)
+                                       bool isUnlocked, int nbObjectivesCompleted, bool setObjectivesWithAnimation,
+                                       bool isSelected, Ref<Sprite> rewardIcon, const std::string& rewardText,
+                                       bool hasBoss, bool isDifficult, bool isCompletedOneShotMission)
 {
     _missionName->SetText(battleName);
     _difficulty->SetText(difficultyText);
@@ -53,6 +80,12 @@ void MissionTileWidget::SetMissionTile(int, const std::string& battleName, const
     Color nameColour = TILE_TITLE_BLUE;
     if (!isUnlocked) {
         nameColour = isSelected ? LOCKED_BLUE_02 : LOCKED_BLUE_01;
+    }
+    // A mask of -1 stands for a mission without objectives.
+    const bool showsObjectives = isUnlocked && nbObjectivesCompleted != NO_OBJECTIVES;
+    _missionObjectiveWidget->Owner().SetActive(showsObjectives);
+    if (showsObjectives) {
+        _missionObjectiveWidget->SetObjective(nbObjectivesCompleted, setObjectivesWithAnimation);
     }
     _missionName->SetColor(nameColour);
     _difficulty->SetColor(nameColour);

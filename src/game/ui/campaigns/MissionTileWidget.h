@@ -6,13 +6,16 @@
 
 namespace Engine {
 class Image;
+class RectTransform;
 class Sprite;
+class Template;
 } // namespace Engine
 
 namespace Halberd {
 
 class CustomText;
 class HB_BaseButton;
+class MissionObjectiveWidget;
 class SwapColorMaterialBehaviour;
 class TutorialElementView;
 
@@ -35,6 +38,9 @@ public:
     /// Lets tutorial steps point at the tile of one mission.
     void BindToTutorial(uint32_t missionId);
 
+    /// Made when the tile is set up; its sequence lights the objectives that a refresh set with animation.
+    MissionObjectiveWidget& missionObjectiveWidget() const;
+
 private:
     void OnCreate() override;
 
@@ -48,6 +54,9 @@ private:
     Handle<CustomText> _rewardText;
     Handle<CustomText> _lockedText;
     Handle<SwapColorMaterialBehaviour> rewardSwapMaterialBehaviour;
+    Ref<Template> _missionObjectiveTemplate;
+    Handle<RectTransform> _missionObjectiveParent;
+    Handle<MissionObjectiveWidget> _missionObjectiveWidget;
     Handle<TutorialElementView> _tutorialElement;
 };
 

@@ -38,6 +38,9 @@
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
+#include "game/ui/motion/MotionGroup.h"
+#include "game/ui/motion/MotionSequence.h"
+#include "game/ui/results/objectives/MissionObjectiveWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -53,6 +56,12 @@ namespace {
 constexpr float FLOATING_TEXT_SECONDS = 1;
 
 } // namespace
+
+void PVEMissionChoiceView::Describe(TypeBuilder<PVEMissionChoiceView>& type)
+{
+    type.Field("campaignProgressionAnimation", &Self::_campaignProgressionAnimation).Required();
+    type.Field("chapterCompletionSequence", &Self::_chapterCompletionSequence);
+}
 
 void PVEMissionChoiceView::OnCustomTesselReady()
 {
@@ -349,6 +358,27 @@ void PVEMissionChoiceView::RefreshMissionList()
 {
     _briefingTile->SetBriefingTile(true, true, isBriefingSelected);
     Super::RefreshMissionList();
+    if (!playerProgressionModel->playMissionProgressionAnimation || missionConfigs.empty()) {
+        return;
+    }
+    int played = 0;
+    for (int index = 0; index < Count(missionConfigs); ++index) {
+        if (Mission(index).missionId == playerSessionModel->previousMissionCompletedId) {
+            played = index;
+        }
+    }
+    auto& tile = static_cast<MissionTileWidget&>(At(_tilePool->GetAllTiles(), played)->content());
+    RefreshCampaignProgressionAnimation(tile.missionObjectiveWidget().AnimationSequence());
+}
+
+void PVEMissionChoiceView::RefreshCampaignProgressionAnimation(MotionSequence& objectivesSequence)
+{
+    std::vector<MotionSequence::SequenceElt> elements{{.clip = &objectivesSequence, .delay = 0}};
+    if (_chapterCompletionSequence) {
+        elements.push_back({.clip = _chapterCompletionSequence, .delay = 0});
+    }
+    _campaignProgressionAnimation->RebuildSequence(std::move(elements));
+    _campaignProgressionAnimation->PlayForward();
 }
 
 void PVEMissionChoiceView::RefreshDetailledMissionTile()

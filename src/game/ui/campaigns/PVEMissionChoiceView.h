@@ -9,6 +9,8 @@ class CampaignsConfigModel;
 class ChapterConfig;
 class DateModel;
 class MissionConfig;
+class MotionGroup;
+class MotionSequence;
 class TimeModel;
 class UnlockablesConfigModel;
 
@@ -18,7 +20,7 @@ class PVEMissionChoiceView final : public AbstractMissionChoiceView
     DECLARE_TYPE(PVEMissionChoiceView, AbstractMissionChoiceView);
 
 public:
-    static void Describe(TypeBuilder<PVEMissionChoiceView>& type) {}
+    static void Describe(TypeBuilder<PVEMissionChoiceView>& type);
 
     const Ref<MissionConfig>& CurrentMissionConfig() const { return currentMissionConfig; }
 
@@ -68,6 +70,8 @@ private:
     void InitializeFromContext();
     bool HasLevelRequired() const;
     void RefreshCampaignAttemptsTimer();
+    /// Lights the objectives that the last battle completed, then plays the chapter's completion.
+    void RefreshCampaignProgressionAnimation(MotionSequence& objectivesSequence);
     void BindModelSignals(bool isBound);
     void RefreshAfterMissionChange();
     bool IsOwnStateCurrent() const;
@@ -85,6 +89,8 @@ private:
     Handle<UnlockablesConfigModel> _unlockablesModel;
     Handle<CampaignsConfigModel> _campaignsModel;
     Handle<TimeModel> _timeModel;
+    Handle<MotionSequence> _campaignProgressionAnimation;
+    Handle<MotionGroup> _chapterCompletionSequence;
 
     Ref<MissionConfig> currentMissionConfig;
     Ref<ChapterConfig> chapterConfig;

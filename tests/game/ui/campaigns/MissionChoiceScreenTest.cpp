@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/MissionStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
@@ -9,9 +10,13 @@
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierLoadoutConfig.h"
+#include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
+#include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/results/objectives/MissionObjectiveWidgets.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -40,6 +45,20 @@ std::string TextOf(std::string_view path)
 ButtonStateEnum StateOf(std::string_view path)
 {
     return static_cast<ButtonStateEnum>(Object(path).RequireComponent<HB_TitlePriceButton>().CurrentStateId().value);
+}
+
+/// Which of a mission's objectives show lit, in the order won, nobody lost, in time. A lit icon's tween ends near the
+/// amber of the colour table.
+std::vector<bool> LitObjectives(const MissionObjectiveWidget& objectives)
+{
+    const Color amber = CustomColorHelper::SUN_YELLOW;
+    std::vector<bool> lit;
+    for (MissionObjectiveIconWidget* icon : objectives.Owner().GetComponentsInChildren<MissionObjectiveIconWidget>()) {
+        const Color shown = icon->Owner().Find("Icon")->RequireComponent<Image>().GetColor();
+        lit.push_back(std::abs(shown.r - amber.r) < 0.01f && std::abs(shown.g - amber.g) < 0.01f &&
+                      std::abs(shown.b - amber.b) < 0.01f);
+    }
+    return lit;
 }
 
 /// Opens the screen of the first chapter on one of its missions, over a served or a drawing game.
@@ -74,6 +93,13 @@ protected:
     PVEMissionChoiceView& View() { return Object("MissionChoiceScreen").RequireComponent<PVEMissionChoiceView>(); }
 
     static constexpr const char* TILES = "MissionChoiceScreen/Root/List/Scroll/Viewport/Content";
+
+    static MissionObjectiveWidget& TileObjectives(int index)
+    {
+        return Object(fmt::format("{}/MissionTile_{}", TILES, index))
+            .RequireComponent<MissionTileWidget>()
+            .missionObjectiveWidget();
+    }
     static constexpr const char* DETAILS = "MissionChoiceScreen/Root/Mission";
 };
 
@@ -99,6 +125,37 @@ TEST_F(MissionChoiceScreen, ListsTheChapterAndDetailsTheSelectedMission)
     EXPECT_EQ(StateOf(fmt::format("{}/Buttons/Simulate", DETAILS)), ButtonStateEnum::LOCK);
     EXPECT_TRUE(Object(fmt::format("{}/Buttons", DETAILS)).IsActiveInHierarchy());
     EXPECT_FALSE(Object(fmt::format("{}/Locked", DETAILS)).IsActiveInHierarchy());
+}
+
+TEST_F(MissionChoiceScreen, AMissionTileLightsTheObjectivesDoneAndALockedOneShowsNone)
+{
+    const ChapterConfig& chapter = *Get<CampaignsConfigModel>().chaptersById.Values().front();
+    // Won and in time, but a soldier was lost.
+    Get<PlayerProgressionModel>().missionIdToObjectives.Set(chapter.missionsIds.at(0), 0b101);
+    EnterChapter(0);
+
+    MissionObjectiveWidget& first = TileObjectives(0);
+    ASSERT_TRUE(first.Owner().IsActiveInHierarchy());
+    EXPECT_EQ(LitObjectives(first), (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(TileObjectives(2).Owner().IsActiveInHierarchy());
+}
+
+TEST_F(MissionChoiceScreen, BackFromAWonMissionItsTileLightsTheNewObjectivesInTurn)
+{
+    const ChapterConfig& chapter = *Get<CampaignsConfigModel>().chaptersById.Values().front();
+    const uint32_t won = chapter.missionsIds.at(0);
+    GameAccessor::Execute(SelectMissionCommand{.missionId = won});
+    Get<PlayerProgressionModel>().missionIdToObjectives.Set(won, 0b011);
+    Get<PlayerProgressionModel>().playMissionProgressionAnimation = true;
+    Get<PlayerSessionModel>().previousMissionCompletedId = won;
+    States().ChangeState<PVEMissionChoiceState>();
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+    RunFrames(2);
+
+    MissionObjectiveWidget& objectives = TileObjectives(0);
+    EXPECT_EQ(LitObjectives(objectives), (std::vector<bool>{false, false, false}));
+    RunSeconds(1.5);
+    EXPECT_EQ(LitObjectives(objectives), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(MissionChoiceScreen, ALockedMissionShowsWhyInPlaceOfItsButtons)
