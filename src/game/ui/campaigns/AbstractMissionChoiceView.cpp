@@ -18,6 +18,7 @@
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
+#include "game/data/items/ItemTileConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootReward.h"
@@ -27,6 +28,7 @@
 #include "game/data/soldiers/SoldierLoadoutConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/items/ItemHelper.h"
+#include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
@@ -36,6 +38,7 @@
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/VerticalScrollTileWidget.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -49,6 +52,8 @@ namespace {
 
 constexpr char PORTRAIT_FALLBACK_PATH[] = "UI/SoldierIcons/BigPortrait/SPortraitLargePlaceholder";
 constexpr int PORTRAIT_SUBASSET_INDEX = 2;
+/// Added to a reward's own style: a token tile that says where the item is found.
+constexpr int REWARD_TILE_STYLE = ItemTileStyleEnum::TOKENS | ItemTileStyleEnum::FIND;
 
 bool IsMissionChoiceState(const StateController* state)
 {
@@ -109,6 +114,7 @@ void AbstractMissionChoiceView::OnCustomTesselReady()
     lootTableModel = GetModel<LootTablesConfigModel>();
     itemsConfigModel = GetModel<ItemsConfigModel>();
     gearsConfigModel = GetModel<GearsConfigModel>();
+    _detailledMissionTile->Init();
 }
 
 void AbstractMissionChoiceView::OnCustomViewInitialized()
@@ -121,6 +127,7 @@ void AbstractMissionChoiceView::OnCustomViewInitialized()
             button->InitButton();
         }
     }
+    _detailledMissionTile->BattleTech().InitButton({this, &Self::OnBattleTechPressed});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckViewActivate(StateMachine().CurrentState().Get());
 }
@@ -335,6 +342,7 @@ void AbstractMissionChoiceView::SortEnemies(const BattleConfig& battleConfig)
 void AbstractMissionChoiceView::RefreshDetailledMissionTile()
 {
     RefreshNarrativeContent();
+    RefreshBattleTech();
     if (isBriefingSelected) {
         return;
     }
@@ -351,9 +359,78 @@ void AbstractMissionChoiceView::RefreshDetailledMissionTile()
     _detailledMissionTile->SetDetailedTile(GetMissionName(selected), arenaName, GetRecommandedPower(selected),
                                            enemyText);
     _detailledMissionTile->SetLockedDetails(GetLockedText(selected));
+    // A mask of -1 stands for a mission without objectives.
+    const int objectives = GetNumberObjectivesCompleted(selected);
+    _detailledMissionTile->SetObjectives(objectives != -1 && isUnlocked, objectives, GetTimeObjective(selected));
 
     RefreshEnnemyTiles(selected, isUnlocked);
+    RefreshRewards(selected, isUnlocked);
     _detailledMissionTile->Owner().SetActive(true);
+    // The techs come in with the tile.
+    _detailledMissionTile->SetBattleTechVisible();
+}
+
+/// While the mission has not been won, each reward shows its first-win bonus too.
+void AbstractMissionChoiceView::RefreshRewards(int index, bool isUnlocked)
+{
+    std::vector<Ref<LootReward>> rewards = GetLootRewards(index);
+    std::ranges::stable_sort(rewards, [this](const Ref<LootReward>& a, const Ref<LootReward>& b) {
+        return LootTableHelper::SortRewards(*a, *b, *itemsConfigModel, *gearsConfigModel) < 0;
+    });
+    const int mask = ObjectiveMaskOf(At(missionConfigs, index)->missionId);
+    int slot = 0;
+    for (const Ref<LootReward>& reward : rewards) {
+        const int maxQuantity = reward->GetComputedMaxQuantity(mask);
+        if (maxQuantity == 0) {
+            continue;
+        }
+        Ref<ItemConfig> item = ItemHelper::GetItem(reward->itemId, *itemsConfigModel, *gearsConfigModel);
+        if (!item) {
+            LiveLogger::LogWarning(fmt::format("Missing item {}", reward->itemId));
+            ++slot;
+            continue;
+        }
+        const int style = reward->GetComputedTileMask(mask) + REWARD_TILE_STYLE;
+        _detailledMissionTile->SetRewardTile(
+            slot, Assets().Load<Sprite>(item->iconPath, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),
+            reward->GetComputedMinQuantity(mask), maxQuantity, reward->itemId, style, isUnlocked);
+        ++slot;
+    }
+    _detailledMissionTile->RewardsEndOfRefresh(slot);
+}
+
+void AbstractMissionChoiceView::RefreshBattleTech()
+{
+    const Ref<BattleConfig> battle = missionConfigs.empty() ? nullptr : GetBattleConfig(currentlySelectedMissionIndex);
+    if (!battle) {
+        return;
+    }
+    BattleTechWidget& techs = _detailledMissionTile->BattleTech();
+    techs.SetVisibility(false);
+    techs.Populate(BattleTechsOf(*battle));
+}
+
+void AbstractMissionChoiceView::OpenBattlePopup()
+{
+    const Ref<BattleConfig> battle = missionConfigs.empty() ? nullptr : GetBattleConfig(currentlySelectedMissionIndex);
+    if (!battle) {
+        return;
+    }
+    BattleTechInfoPopup::Open()->Populate(BattleTechsOf(*battle));
+}
+
+std::vector<Ref<BattleTechConfig>> AbstractMissionChoiceView::BattleTechsOf(const BattleConfig& battle) const
+{
+    std::vector<Ref<BattleTechConfig>> techs;
+    for (const uint32_t id : battle.battleTechIds) {
+        const Ref<BattleTechConfig>* tech = battlesConfigModel->battleTechById.Find(id);
+        if (!tech) {
+            LiveLogger::LogError(fmt::format("Missing battle tech id : {}", id));
+            continue;
+        }
+        techs.push_back(*tech);
+    }
+    return techs;
 }
 
 void AbstractMissionChoiceView::RefreshEnnemyTiles(int index, bool unlocked)

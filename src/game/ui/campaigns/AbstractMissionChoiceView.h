@@ -27,6 +27,7 @@ class DoubleTitleHeaderWidget;
 class GearsConfigModel;
 class HB_TitlePriceButton;
 class ItemsConfigModel;
+class BattleTechConfig;
 class LootReward;
 class LootTablesConfigModel;
 class MissionBriefTileWidget;
@@ -69,6 +70,9 @@ public:
 
     /// The list is centred on the selected mission over the next frames.
     void RefreshScrollBar();
+    /// The battle techs of the selected mission, on the detailed tile and in their popup.
+    void RefreshBattleTech();
+    void OpenBattlePopup();
     void RefreshBriefingGating(bool isVisible);
 
     const std::vector<int64_t>& OrderedEnemies() const { return orderedEnemies; }
@@ -111,6 +115,9 @@ protected:
     virtual void RefreshMissionList();
     virtual void RefreshDetailledMissionTile();
     virtual void RefreshEnnemyTiles(int index, bool unlocked);
+    /// What the mission may bring, sorted in place for its tiles.
+    virtual std::vector<Ref<LootReward>> GetLootRewards(int index) = 0;
+    virtual void RefreshRewards(int index, bool isUnlocked);
     virtual void RefreshNarrativeContent();
     virtual void RefreshCinematicPreview(bool isVisible, bool isUnlocked);
     virtual void OnMissionSelected(int index) {}
@@ -121,6 +128,7 @@ protected:
     virtual void OnSimulateClick(int) {}
     virtual void OnSimulateLockedClicked(int) {}
     virtual void OnSimulateNotEnoughClicked(int) {}
+    virtual void OnBattleTechPressed(int) {}
 
     Handle<ComputeEnemyPowerService> computeEnemyPowerService;
     Handle<TeamDeploymentModel> teamDeploymentModel;
@@ -170,6 +178,8 @@ private:
     int ObjectiveMaskOf(uint32_t missionId) const;
     const LootReward* FindFirstSoldierReward(const std::vector<Ref<LootReward>>& rewards, uint32_t missionId) const;
     Task<> CentreList();
+    /// Leaves out, with an error, an id that the configuration does not know.
+    std::vector<Ref<BattleTechConfig>> BattleTechsOf(const BattleConfig& battle) const;
 
     /// The battle whose enemy bundles are awaited, or 0.
     int _lastBattleIdChecked = 0;

@@ -7,7 +7,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/decoration/text/TextGlitchAppear.h"
+#include "game/ui/deployment/techs/BattleTechWidgets.h"
 #include "game/ui/effects/UIChromaticBehaviour.h"
+#include "game/ui/items/ItemPoolWidget.h"
+#include "game/ui/items/ItemTileWidget.h"
+#include "game/ui/results/objectives/MissionObjectiveWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
@@ -67,6 +71,15 @@ void DetailledMissionTileWidget::Describe(TypeBuilder<DetailledMissionTileWidget
     type.Field("lockedTextBackground", &Self::lockedTextBackground).Required();
     type.Field("topRewardLine", &Self::topRewardLine).Required();
     type.Field("bottomRewardLine", &Self::bottomRewardLine).Required();
+    type.Field("rewardPool", &Self::rewardPool).Required();
+    type.Field("missionObjectiveWidget", &Self::missionObjectiveWidget).Required();
+    type.Field("battleTechWidget", &Self::battleTechWidget).Required();
+}
+
+void DetailledMissionTileWidget::Init()
+{
+    rewardPool->Init(/*isDynamicallyAlign=*/false, /*containSearchedItem=*/true, /*containPointTile=*/false);
+    missionObjectiveWidget->Init();
 }
 
 void DetailledMissionTileWidget::SetDetailedTile(const std::string& name, const std::string& arena, int power,
@@ -111,6 +124,36 @@ void DetailledMissionTileWidget::HideEnemy(int index)
 int DetailledMissionTileWidget::GetNumberOfEnnemytiles() const
 {
     return static_cast<int>(enemyTiles.size());
+}
+
+void DetailledMissionTileWidget::SetObjectives(bool shouldDisplay, int objectivesCount,
+                                               const std::string& timeObjective)
+{
+    missionObjectiveWidget->Owner().SetActive(shouldDisplay);
+    missionObjectiveWidget->SetObjective(objectivesCount, false);
+    missionObjectiveWidget->SetTimeObjective(timeObjective);
+}
+
+void DetailledMissionTileWidget::SetRewardTile(int index, Ref<Sprite> icon, int minQuantity, int maxQuantity,
+                                               uint32_t itemId, int mask, bool isUnlocked)
+{
+    rewardPool->GetTile(index).SetItemTileWithRange(std::move(icon), minQuantity, maxQuantity, itemId, mask,
+                                                    isUnlocked);
+}
+
+void DetailledMissionTileWidget::RewardsEndOfRefresh(int length)
+{
+    rewardPool->EndOfRefresh(length);
+}
+
+BattleTechWidget& DetailledMissionTileWidget::BattleTech() const
+{
+    return *battleTechWidget;
+}
+
+void DetailledMissionTileWidget::SetBattleTechVisible()
+{
+    battleTechWidget->SetVisibility(true);
 }
 
 } // namespace Halberd

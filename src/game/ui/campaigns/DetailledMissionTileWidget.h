@@ -10,6 +10,10 @@ class Text;
 
 namespace Halberd {
 
+class BattleTechWidget;
+class ItemPoolWidget;
+class MissionObjectiveBigWidget;
+
 class CustomText;
 class TextGlitchAppear;
 class UIChromaticBehaviour;
@@ -38,13 +42,15 @@ private:
 };
 
 /// The selected mission of a mission choice screen, laid out as the screen computed it: name, arena, recommended
-/// power, enemies, and the buttons or the reason why it cannot be played.
+/// power, enemies, objectives, rewards, battle techs, and the buttons or the reason why it cannot be played.
 class DetailledMissionTileWidget final : public Component
 {
     DECLARE_TYPE(DetailledMissionTileWidget, Component);
 
 public:
     static void Describe(TypeBuilder<DetailledMissionTileWidget>& type);
+
+    void Init();
 
     void SetDetailedTile(const std::string& missionName, const std::string& arenaName, int recommendedPower,
                          const std::string& numberOfEnnemies);
@@ -56,6 +62,17 @@ public:
                   bool unlocked);
     void HideEnemy(int index);
     int GetNumberOfEnnemytiles() const;
+
+    /// The mask and the time are kept while the objectives are hidden, so that showing them shows them current.
+    void SetObjectives(bool shouldDisplay, int objectivesCount, const std::string& timeObjective);
+
+    /// One amount when both are equal. `mask` is the tile's style.
+    void SetRewardTile(int index, Ref<Sprite> icon, int minQuantity, int maxQuantity, uint32_t itemId, int mask,
+                       bool isUnlocked);
+    void RewardsEndOfRefresh(int length);
+
+    BattleTechWidget& BattleTech() const;
+    void SetBattleTechVisible();
 
 private:
     Handle<CustomText> missionName;
@@ -69,6 +86,9 @@ private:
     Handle<SceneObject> lockedTextBackground;
     Handle<Image> topRewardLine;
     Handle<Image> bottomRewardLine;
+    Handle<ItemPoolWidget> rewardPool;
+    Handle<MissionObjectiveBigWidget> missionObjectiveWidget;
+    Handle<BattleTechWidget> battleTechWidget;
 };
 
 } // namespace Halberd

@@ -234,6 +234,17 @@ std::string PVEMissionChoiceView::GetFirstSoldierRewardText(int index)
     return rewards ? Super::GetFirstSoldierRewardText(*rewards, Mission(index).missionId) : std::string();
 }
 
+/// Those of the current mission, for the detailed tile shows the current mission.
+std::vector<Ref<LootReward>> PVEMissionChoiceView::GetLootRewards(int)
+{
+    if (!currentMissionConfig || currentMissionConfig->reward == 0) {
+        return {};
+    }
+    const std::vector<Ref<LootReward>>* rewards =
+        lootTableModel->lootRewardsByMissionId.Find(currentMissionConfig->missionId);
+    return rewards ? *rewards : std::vector<Ref<LootReward>>();
+}
+
 bool PVEMissionChoiceView::HasBoss(int index)
 {
     Ref<BattleConfig> battle = GetBattleConfig(index);
@@ -534,6 +545,13 @@ void PVEMissionChoiceView::OnSimulateNotEnoughClicked(int)
     }
     CampaignHelper::CheckContextualOffersForCampaign(GetDispatcher(), *playerProgressionModel,
                                                      currentMissionConfig.Get(), _simulateButton->Owner());
+}
+
+void PVEMissionChoiceView::OnBattleTechPressed(int)
+{
+    if (IsOwnStateCurrent()) {
+        OpenBattlePopup();
+    }
 }
 
 } // namespace Halberd

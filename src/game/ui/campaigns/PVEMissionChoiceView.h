@@ -44,6 +44,7 @@ private:
     std::string GetTimeObjective(int index) override;
     void SetMissionConfigs() override;
     Ref<BattleConfig> GetBattleConfig(int index) override;
+    std::vector<Ref<LootReward>> GetLootRewards(int index) override;
     bool IsTheCurrentMission(int index) override;
     bool ShouldPlayAnimation(int index) override;
     std::string GetNarrativeText() override;
@@ -65,6 +66,7 @@ private:
     void OnSimulateClick(int) override;
     void OnSimulateLockedClicked(int) override;
     void OnSimulateNotEnoughClicked(int) override;
+    void OnBattleTechPressed(int) override;
 
     void RestoreSessionIfNeeded();
     void InitializeFromContext();

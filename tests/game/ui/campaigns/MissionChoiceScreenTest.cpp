@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/MissionStates.h"
@@ -16,11 +17,13 @@
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
+#include "support/game/Roster.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 #include "support/game/SystemScreenTest.h"
@@ -86,6 +89,7 @@ protected:
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         Connect();
+        FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
         // The level-up screen grants what the first level opens; this screen comes after it.
         Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::NORMAL});
     }
@@ -138,6 +142,35 @@ TEST_F(MissionChoiceScreen, AMissionTileLightsTheObjectivesDoneAndALockedOneShow
     ASSERT_TRUE(first.Owner().IsActiveInHierarchy());
     EXPECT_EQ(LitObjectives(first), (std::vector<bool>{true, false, true}));
     EXPECT_FALSE(TileObjectives(2).Owner().IsActiveInHierarchy());
+}
+
+TEST_F(MissionChoiceScreen, TheSelectedMissionShowsItsObjectivesRewardsAndBattleTechs)
+{
+    const ChapterConfig& chapter = *Get<CampaignsConfigModel>().chaptersById.Values().front();
+    const uint32_t missionId = chapter.missionsIds.at(0);
+    Get<PlayerProgressionModel>().missionIdToObjectives.Set(missionId, 0b001);
+    const BattlesConfigModel& battles = Get<BattlesConfigModel>();
+    ASSERT_FALSE(battles.battleTechById.Keys().empty());
+    const int battleId = Get<CampaignsConfigModel>().missionsById.At(missionId)->battleId;
+    battles.battlesById.At(battleId)->battleTechIds = {battles.battleTechById.Keys().front()};
+    EnterChapter(0);
+
+    auto& objectives = Object(fmt::format("{}/Objectives", DETAILS)).RequireComponent<MissionObjectiveBigWidget>();
+    ASSERT_TRUE(objectives.Owner().IsActiveInHierarchy());
+    EXPECT_EQ(LitObjectives(objectives), (std::vector<bool>{true, false, false}));
+
+    // Won once, the mission no longer shows its first-win bonus; it still has rewards to show.
+    int rewards = 0;
+    for (ItemTileWidget* tile : Object(fmt::format("{}/Rewards", DETAILS)).GetComponentsInChildren<ItemTileWidget>()) {
+        rewards += tile->Owner().IsActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_GT(rewards, 0);
+
+    SceneObject& techs = Object(fmt::format("{}/BattleTechs", DETAILS));
+    EXPECT_TRUE(techs.IsActiveInHierarchy());
+    EXPECT_TRUE(techs.RequireComponent<Canvas>().IsEnabled());
+    EXPECT_TRUE(techs.Find("Icons/Tech1")->IsActiveSelf());
+    EXPECT_FALSE(techs.Find("Icons/Tech2")->IsActiveSelf());
 }
 
 TEST_F(MissionChoiceScreen, BackFromAWonMissionItsTileLightsTheNewObjectivesInTurn)
