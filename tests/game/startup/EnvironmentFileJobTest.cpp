@@ -10,6 +10,7 @@
 #include "game/startup/jobs/InitObbJob.h"
 #include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/ScriptedHttp.h"
 
 namespace Halberd {
 namespace {
@@ -63,6 +64,64 @@ TEST_F(EnvironmentFileJobTest, ATamperedFileStopsTheStartUpAtItsJobAndSaysWhy)
     EXPECT_EQ(console.Take("will not start: InitObbJob"), 1);
     EXPECT_FALSE(isFinished);
     EXPECT_NE(ApplicationModel::ServerUrl(), "https://elsewhere.example/api/");
+}
+
+/// Whatever the switcher leaves out or cannot say is taken from the live servers.
+TEST_F(EnvironmentFileJobTest, TheSwitcherGivesWhatItSaysAndTheLiveServersTheRest)
+{
+    struct Row
+    {
+        Engine::HttpResponse answer;
+        std::string serverUrl;
+        std::string environment;
+        std::string bundlesCategory;
+        std::string error;
+    };
+    const std::string live = Global<DeploymentSettings>().ServerUrl(EnvironmentEnum::LIVE);
+    const std::vector<Row> rows = {
+        {{.status = 200, .body = R"({"serverUrl":"https://uat/api/","environment":"uat","bundlesCategory":"QA"})"},
+         "https://uat/api/",
+         "uat",
+         "QA",
+         ""},
+        {{.status = 200, .body = R"({"serverUrl":"","environment":"","bundlesCategory":"QA","platform":"x"})"},
+         live,
+         "production",
+         "QA",
+         ""},
+        {{.status = 200, .body = R"({"environment":"uat"})"}, live, "uat", "PROD", ""},
+        {{.status = 200, .body = ""}, live, "production", "PROD", "[InitEnvironmentSwitcherJob] invalid answer: "},
+        {{.status = 200, .body = "[1]"}, live, "production", "PROD", ""},
+        {{.status = 502, .body = R"({"environment":"uat"})"},
+         live,
+         "production",
+         "PROD",
+         "[InitEnvironmentSwitcherJob] invalid answer: 502"},
+        {{.outcome = Engine::HttpOutcome::NO_ANSWER},
+         live,
+         "production",
+         "PROD",
+         "[InitEnvironmentSwitcherJob] Cannot reach environement switcher"},
+    };
+    Global<SharedSymbols>().IS_ENVIRONMENT_SWITCHER_ENABLED = true;
+    Global<DeploymentSettings>().environmentSwitcherUrl = "https://switcher.example/";
+    Testing::ScriptedHttp& http = Testing::ScriptedHttp::Install();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer.body);
+        http.answers.push_back(row.answer);
+        Start();
+        EXPECT_TRUE(failed.empty());
+        EXPECT_EQ(ApplicationModel::ServerUrl(), row.serverUrl);
+        EXPECT_EQ(ApplicationModel::IsEnvironmentProduction(), row.environment == "production");
+        EXPECT_EQ(ApplicationModel::BundlesCategory(), row.bundlesCategory);
+        if (!row.error.empty()) {
+            EXPECT_EQ(console.Take(row.error), 1);
+        }
+        console.Take();
+    }
+    EXPECT_EQ(http.sent.at(0).url,
+              fmt::format("https://switcher.example/?product={}&portal=All&version={}",
+                          Global<DeploymentSettings>().productId, ApplicationModel::BuildVersion()));
 }
 
 } // namespace
