@@ -45,6 +45,9 @@ struct InitSoldiersConfigJob::Parsed
     SoldiersConfigModel soldiers;
     WeaponsConfigModel weapons;
     std::optional<StatFormulas> formulas;
+
+    /// False when a file could not be read to its end. What came before stays.
+    bool isWhole = false;
 };
 
 void InitSoldiersConfigJob::Describe(TypeBuilder<InitSoldiersConfigJob>& type)
@@ -65,11 +68,22 @@ Task<> InitSoldiersConfigJob::OnRun()
         .info = LoadText(SOLDIER_INFO_RESOURCES_PATH, "Cannot load soldier info data at path JSON/Data/Soldier_Info"),
         .stats = LoadText(statsPath, "Cannot load combat stat data at path " + statsPath),
     };
-    Parsed parsed = co_await Parse<Parsed>([texts](Parsed& result) { ParseSoldiers(texts, result); });
+    Parsed parsed = co_await Parse<Parsed>([texts](Parsed& result) {
+        // Damaged soldier data leaves the game with the soldiers read so far rather than on its loading screen.
+        try {
+            ParseSoldiers(texts, result);
+            result.isWhole = true;
+        } catch (const std::exception& error) {
+            LiveLogger::LogError("Cannot read the soldiers configuration: ", error);
+        }
+    });
 
     SoldiersConfigModel& soldiers = *GetModel<SoldiersConfigModel>();
     soldiers = std::move(parsed.soldiers);
     *GetModel<WeaponsConfigModel>() = std::move(parsed.weapons);
+    if (!parsed.isWhole) {
+        co_return;
+    }
     if (parsed.formulas) {
         Global<StatFormulas>() = std::move(*parsed.formulas);
     }

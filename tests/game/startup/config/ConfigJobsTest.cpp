@@ -70,15 +70,23 @@ TEST_F(ConfigJobs, EmptyTablesAndDamagedCreditsOrArchetypesAreOnlyLogged)
     EXPECT_EQ(console.Take("Error while parsing archetypes at path Archetype/Standalone"), 1);
 }
 
-TEST_F(ConfigJobs, DamagedSoldierDataFailsItsJobAndHoldsBackTheBattles)
+TEST_F(ConfigJobs, DamagedSoldierDataKeepsTheSoldiersReadSoFarAndTheStartUpGoesOn)
 {
     AddResources({{"JSON/Data/Soldier_Info.json", "{"}});
-    EXPECT_FALSE(LoadConfiguration());
-    EXPECT_TRUE(Get<SoldiersConfigModel>().soldiersById.IsEmpty());
-    EXPECT_NE(Get<SoldiersModel>().State(), ModelState::READY);
-    EXPECT_NE(Get<BattleModel>().State(), ModelState::READY);
-    EXPECT_EQ(Get<GuildModel>().State(), ModelState::READY);
-    EXPECT_GT(console.Take("InitSoldiersConfigJob"), 0);
+    EXPECT_TRUE(LoadConfiguration());
+    EXPECT_EQ(console.Take("Cannot read the soldiers configuration: "), 1);
+    const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
+    EXPECT_FALSE(soldiers.soldiersById.IsEmpty());
+    EXPECT_TRUE(soldiers.layersById.IsEmpty());
+    EXPECT_TRUE(soldiers.levelThresholds.empty());
+    EXPECT_TRUE(soldiers.statDescriptionsById.IsEmpty());
+    for (const auto& [soldierId, soldier] : soldiers.soldiersById) {
+        for (const auto& [weaponId, weapon] : soldier->idToWeapons) {
+            EXPECT_EQ(weapon->familyShootingRate, 0) << weaponId;
+        }
+    }
+    EXPECT_EQ(Get<SoldiersModel>().State(), ModelState::READY);
+    console.Take();
 }
 
 } // namespace
