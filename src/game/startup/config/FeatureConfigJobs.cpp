@@ -48,11 +48,8 @@ Task<> InitObjectivesConfigJob::OnRun()
                                      model.sortedObjectiveGroupIds, model.objectiveActionsById);
         model.BuildHierarchy();
     });
-    for (const auto& [id, group] : GetModel<ObjectivesConfigModel>()->objectivesGroupById) {
-        if (group->availability == ObjectiveAvailability::SPVP && !group->masterObjectives.empty()) {
-            GetTesselModel<PvpModel>(this)->dailyChallenge.descriptionKey = group->masterObjectives[0]->descriptionKey;
-            break;
-        }
+    if (const ObjectiveConfig* challenge = GetModel<ObjectivesConfigModel>()->FindPvpDailyChallenge()) {
+        GetTesselModel<PvpModel>(this)->dailyChallenge.descriptionKey = challenge->descriptionKey;
     }
 }
 
