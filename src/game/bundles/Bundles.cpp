@@ -308,9 +308,24 @@ void Bundles::HandleLoadRequest(const Ref<LoadBundleRequest>& request)
     Network::Instance().Send(smartRequest);
 }
 
+Bundles::ActiveRequest* Bundles::FindActive(const AssetBundleSmartRequest& smartRequest)
+{
+    ActiveRequest* active = _activeRequests.Find(smartRequest.Name());
+    if (!active || active->smartRequest.Get() != &smartRequest) {
+        Console::Warning(fmt::format("The smart request for bundle: {}, could not be found in the active requests.",
+                                     smartRequest.Name()));
+        return nullptr;
+    }
+    return active;
+}
+
 void Bundles::OnContinued(AssetBundleSmartRequest& smartRequest)
 {
-    for (const Ref<LoadBundleRequest>& request : std::vector(_activeRequests.At(smartRequest.Name()).loadRequests)) {
+    const ActiveRequest* active = FindActive(smartRequest);
+    if (!active) {
+        return;
+    }
+    for (const Ref<LoadBundleRequest>& request : std::vector(active->loadRequests)) {
         Console::Guard(CALLBACK_NAME, [&] {
             request->param.progressCallback(*smartRequest.metadata, smartRequest.DownloadedBytes(),
                                             smartRequest.Progress());
@@ -321,8 +336,12 @@ void Bundles::OnContinued(AssetBundleSmartRequest& smartRequest)
 void Bundles::OnFinished(AssetBundleSmartRequest& smartRequest)
 {
     // The books are closed first, because a callback may ask for the same bundle again.
+    const ActiveRequest* found = FindActive(smartRequest);
+    if (!found) {
+        return;
+    }
     const std::string& name = smartRequest.Name();
-    const ActiveRequest active = _activeRequests.At(name);
+    const ActiveRequest active = *found;
     _activeRequests.Remove(name);
     if (smartRequest.Bundle()) {
         _bundles.Set(name, smartRequest.Bundle());

@@ -123,6 +123,8 @@ private:
     void BuildMetadatas();
 
     void HandleLoadRequest(const Ref<LoadBundleRequest>& request);
+    /// Null, after a warning, when the request is not the active one of its bundle.
+    ActiveRequest* FindActive(const AssetBundleSmartRequest& smartRequest);
     void OnContinued(AssetBundleSmartRequest& smartRequest);
     void OnFinished(AssetBundleSmartRequest& smartRequest);
     void MarkDownloaded(const std::string& bundleName);

@@ -138,6 +138,25 @@ TEST_F(BundlesTest, WithoutAPackTheStartStopsAndTheRouterTellsOfIt)
     EXPECT_THAT(outcomes->failed, IsEmpty());
 }
 
+TEST_F(BundlesTest, AStrayWordFromAFinishedRequestIsOnlyWarnedOf)
+{
+    Init();
+    Bundles& bundles = Bundles::Instance();
+    SmartRequests finished;
+    bundles.State().AddUpdated({outcomes.Get(), [&](const LoadingSession& session) {
+                                    const SmartRequests& just = session.JustSuccessfullyFinishedBundles();
+                                    finished.insert(finished.end(), just.begin(), just.end());
+                                }});
+    Load("plain");
+    ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }));
+    EXPECT_THAT(outcomes->loaded, ElementsAre("plain"));
+
+    finished[0]->continued.Raise(*finished[0]);
+    finished[0]->finished.Raise(*finished[0]);
+    EXPECT_EQ(console.Take("The smart request for bundle: plain, could not be found in the active requests."), 2);
+    EXPECT_THAT(outcomes->loaded, ElementsAre("plain"));
+}
+
 TEST_F(BundlesTest, AShippedBundleIsOnTheDeviceAndIsNeverFetched)
 {
     Init();
