@@ -9,6 +9,7 @@
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/SoldierStates.h"
+#include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/TesselStateModel.h"
@@ -54,10 +55,20 @@ void BackActionService::BackActionCommandHandler(const BackActionCommand&)
     if (StateMachine().IsCurrentState<HUBState>()) {
         Dispatch(ApplicationQuitCommand());
     }
-    if (StateMachine().IsCurrentState<NewSoldierAvailableState>()) {
+    if (IsBattleRunning()) {
+        PauseBattle();
+    } else if (StateMachine().IsCurrentState<NewSoldierAvailableState>()) {
         GetTesselService<ApplicationStateProxyService>()->RestoreState();
-    } else if (!IsBattleRunning()) {
+    } else {
         _hubBackButtonJob->Run();
+    }
+}
+
+void BackActionService::PauseBattle()
+{
+    // Also while a pause of the player's is being released: a second would take a second resume.
+    if (!GetTesselModel<BattleModel>(this)->IsPaused()) {
+        GetTesselService<BattlePauseService>()->UserPauseBattle();
     }
 }
 

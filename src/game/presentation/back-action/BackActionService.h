@@ -24,6 +24,7 @@ private:
 
     void BackActionCommandHandler(const BackActionCommand& command);
     bool IsBackButtonAllowed() const;
+    void PauseBattle();
     bool IsBattleRunning() const;
 
     Handle<UIModel> _uiModel;
