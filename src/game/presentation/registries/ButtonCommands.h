@@ -15,11 +15,4 @@ struct RegisterButtonCommand : Command
     Handle<AbstractButton> toRegister;
 };
 
-/// Lets one button take clicks, or stops it. Without a target it is for every registered button.
-struct UpdateButtonStateCommand : Command
-{
-    bool isInteractable = true;
-    Handle<AbstractButton> target;
-};
-
 } // namespace Halberd

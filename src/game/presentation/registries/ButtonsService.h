@@ -5,7 +5,7 @@
 
 namespace Halberd {
 
-/// Keeps the list of ButtonsModel, and switches the buttons on it.
+/// Keeps the list of ButtonsModel.
 class ButtonsService final : public Service
 {
     DECLARE_TYPE(ButtonsService, Service);
@@ -15,7 +15,6 @@ public:
 
 private:
     void ProcessRegisterButton(const RegisterButtonCommand& command);
-    void ProcessUpdateButton(const UpdateButtonStateCommand& command);
 };
 
 } // namespace Halberd
