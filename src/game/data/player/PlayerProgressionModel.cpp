@@ -58,6 +58,11 @@ void PlayerProgressionModel::Describe(TypeBuilder<PlayerProgressionModel>& type)
     type.Property("isInPendingGuildCreation", &Self::IsInPendingGuildCreation, &Self::SetInPendingGuildCreation);
 }
 
+int PlayerProgressionModel::LevelUpThreshold(int level) const
+{
+    return level >= 0 && level < std::ssize(levelUpThresholds) ? levelUpThresholds[level] : 0;
+}
+
 bool PlayerProgressionModel::HasPlayerLoadout(GameMode mode, uint32_t referenceId) const
 {
     return RetrievePlayerLoadout(mode, referenceId) != nullptr;

@@ -29,6 +29,9 @@ public:
 
     static void Describe(TypeBuilder<PlayerProgressionModel>& type);
 
+    /// The experience that completes a level; 0 for a level outside the configuration, whose gauge then stays empty.
+    int LevelUpThreshold(int level) const;
+
     // Loadouts. Each is known by a game mode and a reference, such as the id of a campaign or an event. The getters
     // create a missing one; the setters, but for SetLoadoutOrderIds, do nothing without it.
 

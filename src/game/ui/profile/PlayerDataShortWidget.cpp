@@ -101,19 +101,12 @@ void PlayerDataShortWidget::UpdateLevels()
     _oldPlayerLevel = session.oldPlayerLevel != 0 ? session.oldPlayerLevel : _newPlayerLevel - 1;
     _oldPlayerXp = session.oldPlayerXpAmount;
     _newPlayerXp = player.playerXp;
-    _oldPlayerXpCap = LevelCap(_oldPlayerLevel);
-    _newPlayerXpCap = LevelCap(_newPlayerLevel);
+    _oldPlayerXpCap = _playerProgressionModel->LevelUpThreshold(_oldPlayerLevel);
+    _newPlayerXpCap = _playerProgressionModel->LevelUpThreshold(_newPlayerLevel);
     if (_oldPlayerXp == 0) {
         _oldPlayerXp = _newPlayerXp;
         _oldPlayerXpCap = _newPlayerXpCap;
     }
-}
-
-/// The experience that completes a level; 0 for a level past the configuration, whose gauge then stays empty.
-int PlayerDataShortWidget::LevelCap(int level) const
-{
-    const std::vector<int>& thresholds = _playerProgressionModel->levelUpThresholds;
-    return level >= 0 && level < std::ssize(thresholds) ? thresholds[level] : 0;
 }
 
 void PlayerDataShortWidget::RefrehPlayerName()

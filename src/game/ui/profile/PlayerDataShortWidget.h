@@ -50,7 +50,6 @@ private:
     void SliderMotionStep2();
     void SliderMotionStep3();
     void SliderMotionFinished();
-    int LevelCap(int level) const;
 
     Handle<CustomText> _playerName;
     Handle<PlayerPortraitWidget> _playerPortraitWidget;

@@ -152,12 +152,6 @@ int PlayerDataView::MaxLevel() const
     return DEFAULT_MAX_LEVEL;
 }
 
-int PlayerDataView::Threshold(int level) const
-{
-    const std::vector<int>& thresholds = _playerProgressionModel->levelUpThresholds;
-    return level >= 0 && level < std::ssize(thresholds) ? thresholds[level] : 0;
-}
-
 void PlayerDataView::RefreshPlayerXP()
 {
     const PlayerProgressionModel& player = *_playerProgressionModel;
@@ -169,7 +163,7 @@ void PlayerDataView::RefreshPlayerXP()
     if (player.playerLevel >= std::ssize(player.levelUpThresholds)) {
         LiveLogger::LogWarning("The player level is beyond the levelUpThresholds possible cache values.");
     }
-    const int target = Threshold(player.playerLevel);
+    const int target = player.LevelUpThreshold(player.playerLevel);
     PlayerSessionModel& session = *_playerSessionModel;
     if (session.recievedXpRecently) {
         _currentXpAmount->SetText(std::to_string(session.oldPlayerXpAmount));
@@ -189,7 +183,7 @@ void PlayerDataView::ShowNeeded(int level)
 {
     const bool isBelowMax = level < MaxLevel();
     if (isBelowMax) {
-        _currentXpNeeded->SetText(fmt::format("/{}", Threshold(level)));
+        _currentXpNeeded->SetText(fmt::format("/{}", _playerProgressionModel->LevelUpThreshold(level)));
     }
     _currentXpAmount->Owner().SetActive(isBelowMax);
     _currentXpNeeded->Owner().SetActive(isBelowMax);
@@ -208,12 +202,12 @@ void PlayerDataView::PlayerXpGainedHandler()
     _xpCounterTween->from = from;
     _xpGaugeGroup->RemoveCallback(MotionCallBackType::FINISH_FORWARD, {this, &Self::PlayXPLeftAnimation});
     if (session.oldPlayerLevel == player.playerLevel) {
-        const int threshold = Threshold(player.playerLevel);
+        const int threshold = player.LevelUpThreshold(player.playerLevel);
         _xpCounterTween->to = static_cast<float>(player.playerXp);
         _xpGaugeTween->from = Share(session.oldPlayerXpAmount, threshold);
         _xpGaugeTween->to = Share(player.playerXp, threshold);
     } else {
-        const int threshold = Threshold(player.playerLevel - 1);
+        const int threshold = player.LevelUpThreshold(player.playerLevel - 1);
         _xpCounterTween->to = static_cast<float>(threshold);
         _xpGaugeTween->from = Share(session.oldPlayerXpAmount, threshold);
         _xpGaugeTween->to = 1;
@@ -233,7 +227,7 @@ void PlayerDataView::PlayXPLeftAnimation()
     _xpCounterTween->from = 0;
     _xpCounterTween->to = static_cast<float>(player.playerXp);
     _xpGaugeTween->from = 0;
-    _xpGaugeTween->to = Share(player.playerXp, Threshold(player.playerLevel));
+    _xpGaugeTween->to = Share(player.playerXp, player.LevelUpThreshold(player.playerLevel));
     _xpGaugeGroup->PlayForward();
 }
 

@@ -53,7 +53,6 @@ private:
     void PlayXPLeftAnimation();
     void ShowNeeded(int level);
     int MaxLevel() const;
-    int Threshold(int level) const;
     void OnClickPlayerPortrait(int state);
     void OnUserNameChanged(bool success);
     void OnPortraitChanged(bool success);

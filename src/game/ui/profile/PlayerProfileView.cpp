@@ -154,9 +154,7 @@ void PlayerProfileView::RefreshGeneralData()
 {
     Super::RefreshGeneralData();
     const PlayerProgressionModel& player = *_playerProgression;
-    const std::vector<int>& thresholds = player.levelUpThresholds;
-    const bool hasThreshold = player.playerLevel >= 0 && player.playerLevel < std::ssize(thresholds);
-    _overview->SetExperienceProgress(player.playerXp, hasThreshold ? thresholds[player.playerLevel] : 0);
+    _overview->SetExperienceProgress(player.playerXp, player.LevelUpThreshold(player.playerLevel));
 }
 
 Ref<Sprite> PlayerProfileView::GetPortraiteSprite() const

@@ -5,6 +5,7 @@
 #include "game/data/login-rewards/DailyLoginType.h"
 #include "game/data/player/PlayerConfigParser.h"
 #include "game/data/player/PlayerLevelDefineParser.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/unlockables/PlayerLevelUpUnlockConfig.h"
 #include "game/data/unlockables/UnlockableConfigParser.h"
@@ -77,6 +78,12 @@ TEST_F(PlayerFilesTest, IndexesTheLevelTablesByLevel)
     EXPECT_EQ(lootTables, (Ids{0, 7, 8}));
     EXPECT_EQ(caps.At(ItemIdHelper::CAMPAIGN_ENERGY), (std::vector{0, 30, 34}));
     EXPECT_EQ(caps.At(ItemIdHelper::ARENA_ENERGY), (std::vector{0, 5, 6}));
+
+    const auto player = New<PlayerProgressionModel>();
+    player->levelUpThresholds = thresholds;
+    for (const auto& [level, threshold] : {std::pair{-1, 0}, {1, 20}, {2, 50}, {3, 0}}) {
+        EXPECT_EQ(player->LevelUpThreshold(level), threshold) << level;
+    }
 }
 
 TEST_F(PlayerFilesTest, LeavesASlotWithoutAPreselectedOrderEmpty)
