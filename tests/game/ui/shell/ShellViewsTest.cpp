@@ -9,6 +9,7 @@
 #include "game/bundles/download/DownloadingProgressCalculator.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LoadingScreenModel.h"
+#include "game/data/battle/BattleModel.h"
 #include "game/data/connection/NetworkErrorModel.h"
 #include "game/data/connection/SimulateConnectionErrorModel.h"
 #include "game/data/ui/UIModel.h"
@@ -150,6 +151,36 @@ TEST_F(LoadingApp, AConnectionErrorOnTheWayHidesTheScreenAndTapToPlayShowsItAgai
     Load({"HUBScreen_2D", "HUBScreen_3D"});
     EXPECT_TRUE(Root().IsActiveSelf());
     EXPECT_TRUE(Root().Find("TapToStart")->IsActiveInHierarchy());
+}
+
+TEST_F(LoadingApp, TheLogoAndThePromptBelongToTheStartUpAndNotToTheCoverAfterABattle)
+{
+    SceneObject& background = *Root().Find("Background");
+    SceneObject& prompt = *background.Find("TapToStart");
+    Load({"HUBScreen_2D", "HUBScreen_3D"});
+    FinishStartup();
+    EXPECT_TRUE(prompt.IsActiveInHierarchy());
+
+    Root().Find("TapToStart")->RequireComponent<HB_BaseButton>().Click();
+    RunFrames(2);
+    EXPECT_FALSE(background.IsActiveSelf());
+
+    // The end of a battle fades a black cover in over the battle, with neither logo nor prompt beneath it.
+    States().ChangeState<BattleState>();
+    RunFrames(3);
+    Get<BattleModel>().battleStateChanged.Execute(BattleStateType::CLEAN);
+    RunFrames(3);
+    EXPECT_TRUE(Root().IsActiveSelf());
+    EXPECT_FALSE(background.IsActiveInHierarchy());
+    EXPECT_FALSE(prompt.IsActiveInHierarchy());
+
+    // The start-up after a restart shows the logo again, and the prompt once it has finished.
+    GameAccessor::Lifecycle().onRestart.Raise();
+    EXPECT_TRUE(background.IsActiveInHierarchy());
+    EXPECT_FALSE(prompt.IsActiveSelf());
+    FinishStartup();
+    EXPECT_TRUE(prompt.IsActiveInHierarchy());
+    console.Take();
 }
 
 TEST_F(LoadingApp, EveryErrorATesterMakesUpHidesTheScreenAsARealOneDoes)

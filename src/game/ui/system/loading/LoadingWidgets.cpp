@@ -8,12 +8,15 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
+#include "framework/core/Lifecycle.h"
 #include "game/data/application/GameInitModel.h"
+#include "game/data/application/LoadingScreenModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
@@ -37,6 +40,8 @@ void LoadingBackgroundWidget::OnStart()
     _tesselStateModel->tesselReady.Add({this, &Self::OnTesselReady});
     _gameInitModel->gameInitialized.RemoveAll(this);
     _gameInitModel->gameInitialized.Add({this, &Self::OnGameInitialized});
+    GameAccessor::Lifecycle().onRestart.Remove({this, &Self::OnRestart});
+    GameAccessor::Lifecycle().onRestart.Add({this, &Self::OnRestart});
 }
 
 void LoadingBackgroundWidget::OnDestroy()
@@ -49,6 +54,10 @@ void LoadingBackgroundWidget::OnDestroy()
     }
     if (_gameInitModel) {
         _gameInitModel->gameInitialized.RemoveAll(this);
+        GameAccessor::Lifecycle().onRestart.Remove({this, &Self::OnRestart});
+    }
+    if (_loadingScreenModel) {
+        _loadingScreenModel->onTapToPlay.RemoveAll(this);
     }
     // The logo is large and is not shown again once the game has started.
     if (_logo && _logo->GetSprite()) {
@@ -83,6 +92,30 @@ void LoadingBackgroundWidget::OnGameInitialized()
 {
     _gameInitModel->gameInitialized.RemoveAll(this);
     _tapToStart->Owner().SetActive(true);
+    // The context that waits for the tap is the one that has just finished the start-up.
+    _loadingScreenModel = GetTesselModel<LoadingScreenModel>(this);
+    if (_loadingScreenModel) {
+        _loadingScreenModel->onTapToPlay.Remove({this, &Self::OnTappedToPlay});
+        _loadingScreenModel->onTapToPlay.Add({this, &Self::OnTappedToPlay});
+    }
+}
+
+void LoadingBackgroundWidget::OnTappedToPlay()
+{
+    _loadingScreenModel->onTapToPlay.Remove({this, &Self::OnTappedToPlay});
+    _tapToStart->Owner().SetActive(false);
+    Owner().SetActive(false);
+}
+
+void LoadingBackgroundWidget::OnRestart()
+{
+    if (_loadingScreenModel) {
+        _loadingScreenModel->onTapToPlay.Remove({this, &Self::OnTappedToPlay});
+    }
+    _tapToStart->Owner().SetActive(false);
+    Owner().SetActive(true);
+    _gameInitModel->gameInitialized.Remove({this, &Self::OnGameInitialized});
+    _gameInitModel->gameInitialized.Add({this, &Self::OnGameInitialized});
 }
 
 void GameSceneLoadingView::Describe(TypeBuilder<GameSceneLoadingView>& type)

@@ -11,12 +11,14 @@ namespace Halberd {
 
 class CustomText;
 class GameInitModel;
+class LoadingScreenModel;
 class LocalizationModel;
 class TesselStateModel;
 struct CultureInfoEx;
 
 /// The loading screen's background: the game's logo, or its Simplified Chinese version, and the tap-to-start prompt
-/// once the start-up has finished.
+/// once the start-up has finished. It belongs to the start-up alone: the tap that starts the game puts it away, so that
+/// the covers of later loads show nothing of it, and a soft restart brings it back for the start-up that follows.
 class LoadingBackgroundWidget final : public Component
 {
     DECLARE_TYPE(LoadingBackgroundWidget, Component);
@@ -31,6 +33,8 @@ private:
     void OnLocalizationUpdated(CultureInfoEx culture);
     void OnTesselReady();
     void OnGameInitialized();
+    void OnTappedToPlay();
+    void OnRestart();
     void ShowLogoOf(const CultureInfoEx& culture);
 
     Handle<SceneObject> _gameLogoParent;
@@ -41,6 +45,7 @@ private:
     Handle<LocalizationModel> _localizationModel;
     Handle<TesselStateModel> _tesselStateModel;
     Handle<GameInitModel> _gameInitModel;
+    Handle<LoadingScreenModel> _loadingScreenModel;
 };
 
 /// Shows its root only while the active scene is the game's own.
