@@ -1,8 +1,11 @@
 #include "game/ui/cameras/BattleRigCameraView.h"
 #include "engine/animation/rig/CameraStages.h"
 #include "engine/animation/rig/VirtualCamera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
@@ -222,6 +225,43 @@ TEST_F(BattleRigCameraViewTest, TheMainCameraRisesWhileTheOrdersLookForATargetUn
     orders.SetOrderState(order, OrderState::INIT);
     orders.manualAbilityCandidatesChanged.Execute(nullptr);
     EXPECT_EQ(dolly.pathOffset, Vector3(0)) << "the rig no longer listens";
+}
+
+std::string Where(const Vector3& point)
+{
+    return fmt::format("({}, {}, {})", point.x, point.y, point.z);
+}
+
+TEST_F(BattleRigCameraViewTest, AtTheFightsStartNoSoldierStandsUnderTheOrderButtonsOnEitherShapeOfScreen)
+{
+    ASSERT_TRUE(rig);
+    StartFight();
+    // The corners of the box round the cells of every battlefield's grids, at a soldier's feet and head.
+    std::vector<Vector3> corners;
+    for (const float x : {3.2f, 10.5f, -3.2f, -10.5f}) {
+        for (const float z : {-4.0f, 4.0f}) {
+            for (const float y : {0.0f, 1.8f}) {
+                corners.emplace_back(x, y, z);
+            }
+        }
+    }
+    for (const Vector2Int& size : {Vector2Int{1920, 1080}, Vector2Int{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Global<Screen>().SetResolution(size);
+        RunFrames(2);
+        const auto& orders = Global<Scenes>().FindObject("/HUD/Orders")->RequireComponent<Engine::RectTransform>();
+        const std::array<Vector3, 4> buttons = orders.WorldCorners();
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        for (const Vector3& corner : corners) {
+            const Vector3 seen = camera.WorldToScreenPoint(corner);
+            EXPECT_TRUE(seen.x > 0 && seen.x < static_cast<float>(size.x) && seen.y > 0 &&
+                        seen.y < static_cast<float>(size.y))
+                << "on the screen: " << Where(corner);
+            EXPECT_FALSE(seen.x > buttons[0].x && seen.x < buttons[2].x && seen.y > buttons[0].y &&
+                         seen.y < buttons[2].y)
+                << Where(corner) << " is seen at " << Where(seen) << ", under the order buttons";
+        }
+    }
 }
 
 } // namespace
