@@ -1,6 +1,7 @@
 #include "game/data/weapons/AnimationFireRate.h"
 
 #include "framework/logging/LiveLogger.h"
+#include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 
 #include <fmt/format.h>
@@ -58,6 +59,14 @@ float GetAnimationFireRate(const WeaponConfig& weapon, const ConstantsConfigMode
         return constants.constantsById.At(rates->burst);
     }
     return 1;
+}
+
+void SetShootingRates(SoldierConfig& soldier, const ConstantsConfigModel& constants)
+{
+    for (const auto& [weaponId, weapon] : soldier.idToWeapons) {
+        weapon->familyShootingRate = GetAnimationFireRate(*weapon, constants);
+        weapon->shootingRate = 1 / (weapon->familyShootingRate / weapon->shootPerSecond);
+    }
 }
 
 } // namespace Halberd

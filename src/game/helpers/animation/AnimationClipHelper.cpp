@@ -3,6 +3,8 @@
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
 #include "base/text/Unicode.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/weapons/WeaponConfig.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +41,21 @@ std::string GetOverwriterResourcesPath(std::string_view morphology, std::uint32_
 {
     return fmt::format("{}/{}_{}_{}", ANIMATOR_OVERWRITERS_RESOURCES_PATH, morphology,
                        GetWeaponTypeName(weaponFamilyId), hand);
+}
+
+WeaponGrip GetWeaponGrip(const SoldierConfig& soldier, const WeaponConfig& weapon)
+{
+    if (soldier.weaponFamilyId == 0) {
+        return {.hand = "1H", .familyId = 0};
+    }
+    const auto family = static_cast<WeaponFamily>(soldier.weaponFamilyId);
+    const bool isJoined = family == WeaponFamily::GUN || family == WeaponFamily::SMG;
+    return {.hand = isJoined ? "2HJ" : "2H", .familyId = weapon.weaponFamilyId};
+}
+
+std::string GetOverwriterResourcesPath(const SoldierConfig& soldier, const WeaponGrip& grip)
+{
+    return GetOverwriterResourcesPath(soldier.morphology, grip.familyId, grip.hand);
 }
 
 } // namespace Halberd::AnimationClipHelper

@@ -6,6 +6,11 @@
 
 #include <array>
 
+namespace Halberd {
+class SoldierConfig;
+class WeaponConfig;
+} // namespace Halberd
+
 /// The axes of the soldiers' clip library. Each list of names runs parallel to its list of ids.
 namespace Halberd::AnimationClipHelper {
 
@@ -46,5 +51,20 @@ void ConditionalLogAnimation(std::string_view morphology, std::uint32_t weaponFa
 /// The resource path of the clip overrides for a soldier of this build, weapon and grip.
 std::string GetOverwriterResourcesPath(std::string_view morphology, std::uint32_t weaponFamilyId,
                                        std::string_view hand);
+
+/// How a soldier holds the weapon that it carries into battle: the hand set of its clips, and the family whose clips
+/// they are.
+struct WeaponGrip
+{
+    std::string_view hand;
+    std::uint32_t familyId = 0;
+};
+
+/// A soldier without a family holds its weapon in one hand and borrows no family's clips; pistols and sub-machine guns
+/// take both hands joined; every other weapon takes both hands.
+WeaponGrip GetWeaponGrip(const SoldierConfig& soldier, const WeaponConfig& weapon);
+
+/// The overrides' path for that soldier and weapon.
+std::string GetOverwriterResourcesPath(const SoldierConfig& soldier, const WeaponGrip& grip);
 
 } // namespace Halberd::AnimationClipHelper

@@ -18,18 +18,13 @@
 #include "game/data/weapons/AnimationFireRate.h"
 #include "game/data/weapons/WeaponConfigParser.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/helpers/battle/SandboxHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/startup/config/CommonConfigJobs.h"
 
 namespace Halberd {
 
 using namespace ConfigHelper;
-
-namespace {
-
-constexpr char SANDBOX_ARCHETYPE_PATH[] = "Archetype/Standalone/StandaloneArchetype";
-
-} // namespace
 
 struct InitSoldiersConfigJob::Texts
 {
@@ -89,10 +84,7 @@ Task<> InitSoldiersConfigJob::OnRun()
     }
     soldiers.InitSorting();
     for (const auto& [soldierId, soldier] : soldiers.soldiersById) {
-        for (const auto& [weaponId, weapon] : soldier->idToWeapons) {
-            weapon->familyShootingRate = GetAnimationFireRate(*weapon, *GetModel<ConstantsConfigModel>());
-            weapon->shootingRate = 1 / (weapon->familyShootingRate / weapon->shootPerSecond);
-        }
+        SetShootingRates(*soldier, *GetModel<ConstantsConfigModel>());
     }
 }
 
@@ -162,7 +154,7 @@ Task<> InitArchetypeConfigJob::OnRun()
             archetypes.Add(path, archetype);
         }
     };
-    add(SANDBOX_ARCHETYPE_PATH);
+    add(SandboxHelper::SANDBOX_ARCHETYPE_PATH);
     for (const auto& [id, soldier] : GetModel<SoldiersConfigModel>()->soldiersById) {
         if (soldier->archetypePath.empty()) {
             LiveLogger::LogWarning(soldier->BioNameSystem() + " has no archetype path");

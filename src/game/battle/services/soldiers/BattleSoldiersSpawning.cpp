@@ -11,6 +11,7 @@
 #include "ai/runtime/world/Team.h"
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/loop/Time.h"
 #include "engine/render/scene/Renderer.h"
@@ -95,20 +96,6 @@ namespace {
 constexpr int BLUE_TEAM_INDEX = 1;
 
 constexpr int RED_TEAM_INDEX = 2;
-
-/// The faction whose grunts dress for the arena's environment.
-constexpr uint32_t ENVIRONMENT_GRUNT_FACTION_ID = 0x9a92cfbd;
-
-/// The weapon families that hold their weapon with the "2HJ" hand set.
-constexpr uint32_t JOINED_HANDS_FAMILY_IDS[] = {0xdf840c72, 0x6a0c727b};
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -365,18 +352,8 @@ SoldierPostAgentCreationController* BattleSoldiersService::SetupSoldierPostAgent
 {
     const Ref<SoldierConfig> config = _soldiers->GetSoldierConfigById(soldierConfig.id);
     const Ref<WeaponConfig> weapon = config->idToWeapons.At(progression->selectedWeaponId);
-    // The hand set and the animation family of the weapon that the soldier holds.
-    std::string hand = "2H";
-    uint32_t familyId = weapon->weaponFamilyId;
-    if (config->weaponFamilyId == 0) {
-        hand = "1H";
-        familyId = 0;
-    } else if (std::ranges::find(JOINED_HANDS_FAMILY_IDS, config->weaponFamilyId) !=
-               std::end(JOINED_HANDS_FAMILY_IDS)) {
-        hand = "2HJ";
-    }
     const std::string overridePath =
-        AnimationClipHelper::GetOverwriterResourcesPath(config->morphology, familyId, hand);
+        AnimationClipHelper::GetOverwriterResourcesPath(*config, AnimationClipHelper::GetWeaponGrip(*config, *weapon));
 
     auto* controller = soldier.GetComponent<SoldierPostAgentCreationController>();
     if (!controller) {
@@ -403,11 +380,11 @@ SoldierPostAgentCreationController* BattleSoldiersService::SetupSoldierPostAgent
 SceneObject& BattleSoldiersService::InstantiateSoldier(const SoldierConfig& config)
 {
     std::string path = config.templateLowPath;
-    if (config.factionId == ENVIRONMENT_GRUNT_FACTION_ID && _arenaModel && _arenaModel->CurrentArena()) {
+    if (_arenaModel && _arenaModel->CurrentArena()) {
         path = SoldierConfigHelper::GetGruntPath(_arenaModel->CurrentArena()->environment, config.factionId, path);
     }
     if (_deviceParams && _deviceParams->mdSoldier) {
-        path = ReplaceAll(path, "Low", "MD");
+        path = Strings::Replace(path, "Low", "MD");
     }
     SceneObject& soldier = Instantiate(*Assets().Load<Template>(path), Vector3(), Math::IDENTITY);
     soldier.name = config.FirstNameSystem();
