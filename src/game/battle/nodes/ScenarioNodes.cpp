@@ -1,5 +1,6 @@
 #include "game/battle/nodes/ScenarioNodes.h"
 
+#include "ai/runtime/controllers/AgentController.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -7,9 +8,13 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "game/battle/nodes/AgentOperands.h"
+#include "game/battle/services/soldiers/InstantiateSandboxSoldierHelper.h"
 #include "game/data/abilities/AbilityConfig.h"
+#include "game/data/battle/ArchetypeModels.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/helpers/battle/SandboxHelper.h"
 
 namespace Halberd {
 
@@ -19,6 +24,86 @@ using Quillon::WarnOn;
 using Vantor::GameAccessor;
 
 } // namespace
+
+void CreateStandaloneSoldierAgentActionNode::Start()
+{
+    if (!RequireValidAgent()) {
+        return;
+    }
+    _agentIdToAgentController.Current() = nullptr;
+    _agentToComplete.Current() = false;
+    const std::string templatePath = Parameter<std::string>(0);
+    const std::string team = Parameter<std::string>(1);
+    const std::optional<Vector3> position = SpawnPosition();
+    if (!position) {
+        return;
+    }
+    const Ref<SoldierConfig> soldierConfig = SoldierConfigOf(templatePath);
+    if (!soldierConfig) {
+        // Nothing would ever come of the wait: say which path names no soldier.
+        FailInvalidParameter(0);
+        return;
+    }
+    using Helper = InstantiateSandboxSoldierHelper;
+    const Ref<Quillon::Archetype> archetype =
+        GameAccessor::GetModel<ArchetypesConfigModel>()->archetypesByPath.At(SandboxHelper::SANDBOX_ARCHETYPE_PATH);
+    Engine::SceneObject& soldier = Global<Helper>().Spawn(
+        soldierConfig, team, *position, archetype, false, Helper::DEFAULT_SOLDIER_LEVEL, Helper::DEFAULT_SOLDIER_RANK,
+        Helper::DEFAULT_SOLDIER_GEAR_LEVEL, Helper::DEFAULT_SOLDIER_EQUIPPED);
+    _agentIdToAgentController.Current() = soldier.GetComponent<Quillon::AgentController>();
+}
+
+std::optional<Vector3> CreateStandaloneSoldierAgentActionNode::SpawnPosition()
+{
+    Vector3 position = Math::ZERO;
+    if (HasParameter<Vector3>(2)) {
+        position = Parameter<Vector3>(2);
+    } else if (HasParameter<Quillon::Agent>(2)) {
+        const Ref<Quillon::Agent> agent = Parameter<Quillon::Agent>(2);
+        if (agent && agent->actor) {
+            position = agent->actor->position;
+        }
+    } else if (HasParameter<Quillon::SmartObject>(2)) {
+        const Ref<Quillon::SmartObject> smartObject = Parameter<Quillon::SmartObject>(2);
+        if (smartObject && smartObject->actor) {
+            position = smartObject->Position();
+        }
+    }
+    if (!RequireValidParameter(2)) {
+        return std::nullopt;
+    }
+    return position;
+}
+
+Ref<SoldierConfig> CreateStandaloneSoldierAgentActionNode::SoldierConfigOf(const std::string& templatePath)
+{
+    if (const Ref<SoldierConfig>* known = _resourcePathToSoldierConfig.Find(templatePath)) {
+        return *known;
+    }
+    return _resourcePathToSoldierConfig.Set(
+        templatePath, InstantiateSandboxSoldierHelper::GetSoldierConfigFromTemplatePath(templatePath));
+}
+
+void CreateStandaloneSoldierAgentActionNode::Step()
+{
+    const Handle<Quillon::AgentController> controller = _agentIdToAgentController.Current();
+    if (!controller || !controller->agent || !controller->agent->GetEnvironment()) {
+        return;
+    }
+    // Tree files declare an agent output by its type, which holds nothing until written: write it whenever it is
+    // given.
+    if (OutputExist(0)) {
+        SetOutput<Quillon::Agent>(0, controller->agent);
+    }
+    _agentToComplete.Current() = true;
+}
+
+void CreateStandaloneSoldierAgentActionNode::OnDispose()
+{
+    _agentToComplete.ForgetAll();
+    _agentIdToAgentController.ForgetAll();
+    _resourcePathToSoldierConfig.Clear();
+}
 
 bool AttachTransformAgentToAgentActionNode::Complete()
 {

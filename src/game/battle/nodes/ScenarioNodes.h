@@ -8,10 +8,40 @@ namespace Engine {
 class SceneObject;
 }
 
+namespace Quillon {
+class AgentController;
+}
+
 namespace Halberd {
 
 class AbilityConfig;
 class BattleSoldiersModel;
+class SoldierConfig;
+
+/// "Scenario/Manage Soldier/Create Standalone Soldier". Parameter 0: the path of the soldier's low-detail template; 1:
+/// the team; 2: where it stands, as a position, an agent or a smart object. Output 0: the new soldier, once its agent
+/// is in the world. The soldier is spawned as the sandbox spawns its own, and stays in the world after the node.
+class CreateStandaloneSoldierAgentActionNode final : public Quillon::ActionBehaviourNode
+{
+    DECLARE_TYPE(CreateStandaloneSoldierAgentActionNode, ActionBehaviourNode);
+
+protected:
+    void Start() override;
+    void Step() override;
+    bool Complete() override { return _agentToComplete.Current(); }
+    void OnDispose() override;
+
+private:
+    /// Empty when the agent or smart object that it names is gone, which has failed the node.
+    std::optional<Vector3> SpawnPosition();
+
+    /// Looked up once for each path, also when no soldier has it.
+    Ref<SoldierConfig> SoldierConfigOf(const std::string& templatePath);
+
+    Quillon::PerAgent<bool> _agentToComplete{this};
+    Quillon::PerAgent<Handle<Quillon::AgentController>> _agentIdToAgentController{this};
+    OrderedMap<std::string, Ref<SoldierConfig>> _resourcePathToSoldierConfig;
+};
 
 /// "Scenario/Manage Soldier/Attach Agent Transform To Agent". Parameter 0: the agent whose object is hung, where it
 /// stands, under the object of parameter 1's agent.

@@ -337,6 +337,7 @@ void ProtoBehaviourNodeLibrary::LoadCameraActions()
 
 void ProtoBehaviourNodeLibrary::LoadScenarioActions()
 {
+    LoadBTAction<CreateStandaloneSoldierAgentActionNode>("Scenario/Manage Soldier/Create Standalone Soldier");
     LoadBTAction<AttachTransformAgentToAgentActionNode>("Scenario/Manage Soldier/Attach Agent Transform To Agent");
     LoadBTAction<StartAbilityInSandboxActionNode>("Scenario/Action/Start Ability In Sandbox");
     LoadBTAction<HideSoldiersActionNode>("Scenario/Action/Hide Soldiers");

@@ -239,6 +239,7 @@ const Piece PIECES[] = {
     {ACTION, "Art/Feedback/Show Team Bonus Feedback", "ShowTeamBonusFeedbackActionNode"},
     {ACTION, "Art/Feedback/Show Text Feedback", "ShowTextFeedbackActionNode"},
     {ACTION, "Art/Sfx/Play Quick Sound", "PlayQuickSoundActionNode"},
+    {ACTION, "Scenario/Manage Soldier/Create Standalone Soldier", "CreateStandaloneSoldierAgentActionNode"},
     {ACTION, "Scenario/Manage Soldier/Attach Agent Transform To Agent", "AttachTransformAgentToAgentActionNode"},
     {ACTION, "Scenario/Action/Start Ability In Sandbox", "StartAbilityInSandboxActionNode"},
     {ACTION, "Scenario/Action/Hide Soldiers", "HideSoldiersActionNode"},

@@ -111,6 +111,7 @@ TEST_F(ProtoBehaviourNodeLibraryTest, EveryNodeIsPublishedUnderItsPathAndClonesT
         {"Scenario/Action/Move Camera", "MoveCameraActionNode"},
         {"Scenario/Action/Shake Camera", "ShakeCameraActionNode"},
         {"Locomotion/Agent/Start Blended Lookat", "StartBlendedLookAtActionNode"},
+        {"Scenario/Manage Soldier/Create Standalone Soldier", "CreateStandaloneSoldierAgentActionNode"},
         {"Scenario/Manage Soldier/Attach Agent Transform To Agent", "AttachTransformAgentToAgentActionNode"},
         {"Scenario/Action/Start Ability In Sandbox", "StartAbilityInSandboxActionNode"},
         {"Scenario/Action/Hide Soldiers", "HideSoldiersActionNode"},
