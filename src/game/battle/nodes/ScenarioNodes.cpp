@@ -170,14 +170,15 @@ bool HideSoldiersActionNode::Complete()
 
 void HideSoldiersActionNode::ChangeVisibilityOfAgent(Quillon::Agent& agent, bool visible)
 {
-    // The children may change while they are switched: work on a copy.
+    if (const Ref<SoldierAgent> soldier =
+            battleSoldiersModel ? battleSoldiersModel->GetSoldierAgent(agent.id) : nullptr) {
+        soldier->SetVisibility(visible);
+        return;
+    }
+    // An agent that is no soldier of the battle has no canvas: only what hangs under its body goes.
     const std::vector<Ref<Engine::SceneObject>> children = agent.actor->sceneObject->Children();
     for (const Ref<Engine::SceneObject>& child : children) {
         child->SetActive(visible);
-    }
-    const Ref<SoldierAgent> soldier = battleSoldiersModel ? battleSoldiersModel->GetSoldierAgent(agent.id) : nullptr;
-    if (soldier && soldier->soldierCanvas) {
-        soldier->soldierCanvas->SetActive(visible);
     }
 }
 
