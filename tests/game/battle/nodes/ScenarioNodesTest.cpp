@@ -38,6 +38,19 @@ protected:
     Ref<Agent> mate = Soldier("Kowal", "Blue", {5, 0, 3});
 };
 
+TEST_F(ScenarioNodesTest, AStandaloneSoldierOfNoKnownTemplateOrWithoutAPlaceToStandIsNotAwaited)
+{
+    EXPECT_EQ(FAILURE, Run("Scenario/Manage Soldier/Create Standalone Soldier",
+                           {"Templates/Agents/Soldiers/Nobody", "Red", me}));
+    EXPECT_EQ(1, console.Take("CreateStandaloneSoldierAgentActionNode param p0 was deemed invalid"));
+
+    mate->actor->sceneObject->DestroyNow();
+    EXPECT_EQ(FAILURE, Run("Scenario/Manage Soldier/Create Standalone Soldier",
+                           {"Templates/Agents/Soldiers/Anand", "Red", mate}));
+    // The parameters are numbered on from the first tree's: p5 is this one's third.
+    EXPECT_EQ(1, console.Take("CreateStandaloneSoldierAgentActionNode param p5 was deemed invalid"));
+}
+
 TEST_F(ScenarioNodesTest, AnAttachedAgentStaysWhereItIsInTheWorld)
 {
     EXPECT_EQ(SUCCESS, Run("Scenario/Manage Soldier/Attach Agent Transform To Agent", {mate, me}));
