@@ -58,6 +58,7 @@
 #include "game/wiring/extensions/HubExtension.h"
 #include "game/wiring/extensions/LeaderboardExtension.h"
 #include "game/wiring/extensions/ManualSetupExtension.h"
+#include "game/wiring/extensions/NotchDetectionContextExtension.h"
 #include "game/wiring/extensions/TrackingExtension.h"
 #include "game/wiring/extensions/TutorialExtension.h"
 
@@ -94,6 +95,7 @@ void GameContext::PlugExtensions()
     PlugExtension(New<TutorialExtension>());
     PlugExtension(New<TrackingExtension>());
     PlugExtension(New<LeaderboardExtension>());
+    PlugExtension(New<NotchDetectionContextExtension>());
     if (ApplicationModel::Mode() == ApplicationMode::QATOOL) {
         PlugExtension(New<ManualSetupExtension>());
     }

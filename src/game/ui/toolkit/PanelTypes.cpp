@@ -1,5 +1,6 @@
 #include "game/ui/toolkit/PanelTypes.h"
 
+#include "game/ui/toolkit/SafeAreaView.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/toolkit/lists/ScrollRectDisableInvisibleAnimations.h"
 #include "game/ui/toolkit/pools/PlainPools.h"
@@ -24,6 +25,7 @@ void RegisterPanelTypes(TypeRegistry& types)
     types.Add<ItemToolTipWidget, PortraitToolTipWidget, TeamBonusTooltipWidget, FloatingTextWidget>();
     types.Add<InfoToolTipView>();
     types.Add<BasicHeaderWidget, DoubleTitleHeaderWidget, FoldableInfoWidget>();
+    types.Add<SafeAreaView>();
 }
 
 } // namespace Halberd

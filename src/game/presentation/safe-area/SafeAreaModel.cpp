@@ -1,0 +1,38 @@
+#include "game/presentation/safe-area/SafeAreaModel.h"
+
+#include "base/object/Global.h"
+#include "engine/render/Screen.h"
+
+namespace Halberd {
+
+namespace {
+
+Rect FullScreen()
+{
+    const Engine::Screen& screen = Global<Engine::Screen>();
+    return {0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+}
+
+} // namespace
+
+SafeAreaModel::SafeAreaModel() : _currentSafeArea(FullScreen()) {}
+
+void SafeAreaModel::SetCurrentSafeArea(Rect area)
+{
+    _currentSafeArea = area;
+    safeAreaUpdated.Execute();
+}
+
+void SafeAreaModel::Reset()
+{
+    _currentSafeArea = FullScreen();
+    safeAreaUpdated.Dispose();
+}
+
+Rect SimulatedNotchSafeAreaModel::CurrentSafeArea() const
+{
+    const Rect screen = FullScreen();
+    return {SIMULATED_INSET, SIMULATED_INSET, screen.width - 2 * SIMULATED_INSET, screen.height - 2 * SIMULATED_INSET};
+}
+
+} // namespace Halberd
