@@ -26,7 +26,12 @@ protected:
 
     void OnSyncBegin() override { _record = _recordType.Create(); }
     void OnSyncedFinalObject(Ref<Object> finalObject) override { _record = std::move(finalObject); }
-    void OnSyncEnd(Object* request) override { _handler(*std::exchange(_record, nullptr), request); }
+    void OnSyncEnd(Object* request) override
+    {
+        if (const Ref<Object> record = std::exchange(_record, nullptr)) {
+            _handler(*record, request);
+        }
+    }
 
 private:
     const TypeInfo& _recordType;
@@ -34,7 +39,8 @@ private:
     Ref<Object> _record;
 };
 
-/// For records that arrive as finished objects. JSON is never mounted into them.
+/// For records that arrive as finished objects. JSON is never mounted into them, and an answer that names their data
+/// id does not call the method, since a blank record would stand in for the finished one.
 class FinalObjectDataStorage final : public DataHandlerStorage
 {
     DECLARE_TYPE(FinalObjectDataStorage, DataHandlerStorage);
@@ -44,6 +50,7 @@ public:
 
 private:
     Object* StorageObject() override { return nullptr; }
+    void OnSyncBegin() override {}
 };
 
 } // namespace Vantor

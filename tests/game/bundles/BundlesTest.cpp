@@ -166,6 +166,14 @@ TEST_F(BundlesTest, AShippedBundleIsOnTheDeviceAndIsNeverFetched)
     EXPECT_THAT(http->sent, IsEmpty());
 }
 
+TEST_F(BundlesTest, AServerAnswerCannotStandInForTheLoadedPack)
+{
+    Init();
+    const std::string answer = R"({"PackContent_9f4e13b8-57d0-4f01-8b82-967093377052": {"bundles": []}})";
+    Game::Instance().data.Synchronize(answer, nullptr);
+    EXPECT_TRUE(Bundles::Instance().Exists("texts"));
+}
+
 TEST_F(BundlesTest, AMissingShippedFileFailsAndIsReported)
 {
     std::filesystem::remove(Packed().streamingAssetsFolder / "Android~/shipped");

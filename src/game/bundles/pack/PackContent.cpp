@@ -13,7 +13,7 @@ namespace Vantor {
 
 void PackContent::Describe(TypeBuilder<PackContent>& type)
 {
-    type.Mark(DataBinding{"PackContent"});
+    type.Mark(DataBinding{"PackContent_9f4e13b8-57d0-4f01-8b82-967093377052"});
 }
 
 Ref<PackContent> PackContent::Parse(std::string_view text, std::string_view packUrl)
