@@ -92,6 +92,10 @@ TEST_F(ValueNodesTest, WritersShareObjectsAndNeverConvert)
     EXPECT_EQ(Output<std::string>(), "Cover");
     Run("Symbol/String/Write Symbol [string]", {7});
     EXPECT_EQ(Output<std::optional<std::string>>(), std::nullopt);
+
+    // What holds nothing of the node's type reads as all zeros, and a rotation is no exception.
+    Run("Symbol/Quaternion/Write Symbol [Quaternion]", {7});
+    EXPECT_EQ(Output<Quaternion>(), Quaternion(0, 0, 0, 0));
 }
 
 } // namespace
