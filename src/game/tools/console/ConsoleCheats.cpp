@@ -277,6 +277,22 @@ void ChangeBundleCategoryCheat::GameInitProgressUpdated(const JobSequenceProgres
     ApplicationModel::SetBundlesCategory(_targetCategory);
 }
 
+void ParameterCheat::Run(std::string_view parameters, History&, bool& succeed)
+{
+    try {
+        Run(parameters);
+        succeed = true;
+    } catch (const Error& error) {
+        _lastErrorMessage = error.what();
+        succeed = false;
+    }
+}
+
+HistoryRecord ParameterCheat::GetFailedHistoryRecord() const
+{
+    return {HistoryRecordType::Output, _lastErrorMessage};
+}
+
 void SetMaxParallelBundleRequests::Describe(TypeBuilder<SetMaxParallelBundleRequests>& type)
 {
     MarkCheat(type);
@@ -291,22 +307,6 @@ void SetMaxParallelBundleRequests::Run(std::string_view parameters)
         }
     }
     throw KeyNotFoundError("No protocol downloads the asset bundles");
-}
-
-void SetMaxParallelBundleRequests::Run(std::string_view parameters, History&, bool& succeed)
-{
-    try {
-        Run(parameters);
-        succeed = true;
-    } catch (const Error& error) {
-        _lastErrorMessage = error.what();
-        succeed = false;
-    }
-}
-
-HistoryRecord SetMaxParallelBundleRequests::GetFailedHistoryRecord() const
-{
-    return {HistoryRecordType::Output, _lastErrorMessage};
 }
 
 void SetLoadingAppViewFadeInTime::Describe(TypeBuilder<SetLoadingAppViewFadeInTime>& type)
@@ -325,22 +325,6 @@ void SetLoadingAppViewFadeInTime::Run(std::string_view parameters)
     for (LoadingAppView* view : Global<Scenes>().FindComponents<LoadingAppView>(Inactive::INCLUDE)) {
         setting->Edit(view, [&](void* value) { *static_cast<float*>(value) = seconds; });
     }
-}
-
-void SetLoadingAppViewFadeInTime::Run(std::string_view parameters, History&, bool& succeed)
-{
-    try {
-        Run(parameters);
-        succeed = true;
-    } catch (const Error& error) {
-        _lastErrorMessage = error.what();
-        succeed = false;
-    }
-}
-
-HistoryRecord SetLoadingAppViewFadeInTime::GetFailedHistoryRecord() const
-{
-    return {HistoryRecordType::Output, _lastErrorMessage};
 }
 
 void ShowSoldierNamesCheat::Describe(TypeBuilder<ShowSoldierNamesCheat>& type)

@@ -104,10 +104,26 @@ private:
     std::vector<const TypeInfo*> _initBundleJobDependencies;
 };
 
-/// "setParallelBundles": how many asset-bundle requests advance at once.
-class SetMaxParallelBundleRequests final : public SucceedOrFailedCommand
+/// A cheat whose work needs its parameters alone. A failure prints the error's own message.
+class ParameterCheat : public SucceedOrFailedCommand
 {
-    DECLARE_TYPE(SetMaxParallelBundleRequests, SucceedOrFailedCommand);
+    DECLARE_TYPE(ParameterCheat, SucceedOrFailedCommand);
+
+public:
+    using SucceedOrFailedCommand::Run;
+
+protected:
+    void Run(std::string_view parameters, History& history, bool& succeed) final;
+    HistoryRecord GetFailedHistoryRecord() const final;
+
+private:
+    std::string _lastErrorMessage;
+};
+
+/// "setParallelBundles": how many asset-bundle requests advance at once.
+class SetMaxParallelBundleRequests final : public ParameterCheat
+{
+    DECLARE_TYPE(SetMaxParallelBundleRequests, ParameterCheat);
 
 public:
     static constexpr char NAME[] = "setParallelBundles";
@@ -115,20 +131,14 @@ public:
 
     static void Describe(TypeBuilder<SetMaxParallelBundleRequests>& type);
 
-    using SucceedOrFailedCommand::Run;
+    using ParameterCheat::Run;
     void Run(std::string_view parameters) override;
-
-private:
-    void Run(std::string_view parameters, History& history, bool& succeed) override;
-    HistoryRecord GetFailedHistoryRecord() const override;
-
-    std::string _lastErrorMessage;
 };
 
 /// "setFadeInTime": the loading screen's fade-in, in seconds, where the loading view lets it be set.
-class SetLoadingAppViewFadeInTime final : public SucceedOrFailedCommand
+class SetLoadingAppViewFadeInTime final : public ParameterCheat
 {
-    DECLARE_TYPE(SetLoadingAppViewFadeInTime, SucceedOrFailedCommand);
+    DECLARE_TYPE(SetLoadingAppViewFadeInTime, ParameterCheat);
 
 public:
     static constexpr char NAME[] = "setFadeInTime";
@@ -136,14 +146,8 @@ public:
 
     static void Describe(TypeBuilder<SetLoadingAppViewFadeInTime>& type);
 
-    using SucceedOrFailedCommand::Run;
+    using ParameterCheat::Run;
     void Run(std::string_view parameters) override;
-
-private:
-    void Run(std::string_view parameters, History& history, bool& succeed) override;
-    HistoryRecord GetFailedHistoryRecord() const override;
-
-    std::string _lastErrorMessage;
 };
 
 /// "soldier_name": shows or hides, over each soldier of the battle, its agent's id and name. A new battle starts
