@@ -17,14 +17,8 @@ Ref<Sprite> LoadPortrait(uint32_t portraitId)
     const Ref<ItemConfig>* portrait = game.models.GetModel<ItemsConfigModel>()->portraitItemsById.Find(portraitId);
     const std::string path = portrait ? (*portrait)->iconPath : PathHelper::PLAYER_ICON_PATH;
 
-    Ref<Sprite> sprite;
-    if (!path.empty()) {
-        sprite = game.assets->Load<Sprite>(path);
-        if (!sprite) {
-            sprite = game.assets->Load<Sprite>(PathHelper::PLAYER_ICON_PATH);
-        }
-    }
-
+    // The loader stands the generic icon in for a missing picture, and throws when that is missing too.
+    Ref<Sprite> sprite = game.assets->Load<Sprite>(path, PathHelper::PLAYER_ICON_PATH);
     if (!sprite) {
         LiveLogger::LogError(
             fmt::format("[LoadPortrait] Failed to get [{}] for player portrait Id {}", path, portraitId));
