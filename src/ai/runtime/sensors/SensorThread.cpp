@@ -5,6 +5,8 @@
 #include "ai/runtime/sensors/operations/ReachThreadOperations.h"
 #include "ai/runtime/sensors/operations/RoomThreadOperation.h"
 #include "ai/runtime/sensors/operations/VisualThreadOperation.h"
+#include "base/object/Global.h"
+#include "base/tasks/Scheduler.h"
 
 namespace Quillon {
 
@@ -27,12 +29,16 @@ SensorThread::~SensorThread()
 
 void SensorThread::Start()
 {
-    if (IsAlive() || _isStopped) {
+    if (_isStarted || _isStopped) {
         return;
     }
     Initialize();
-    _isBusy = true;
-    _thread = std::thread(&SensorThread::Process, this);
+    _isStarted = true;
+    if (Global<Scheduler>().isLockStep) {
+        RunPass();
+    } else {
+        StartThread();
+    }
 }
 
 void SensorThread::Stop()
@@ -42,26 +48,43 @@ void SensorThread::Stop()
         _isStopped = true;
     }
     _stateChanged.notify_all();
-    if (IsAlive()) {
+    if (_thread.joinable()) {
         _thread.join();
     }
 }
 
 void SensorThread::Pulse()
 {
-    {
-        const std::lock_guard lock(_sensorLocker);
-        _isBusy = true;
+    // Before the start, the first pass takes what waits.
+    if (!IsAlive()) {
+        return;
     }
-    _stateChanged.notify_all();
+    if (_thread.joinable()) {
+        {
+            const std::lock_guard lock(_sensorLocker);
+            _isBusy = true;
+        }
+        _stateChanged.notify_all();
+    } else if (Global<Scheduler>().isLockStep) {
+        RunPass();
+    } else {
+        StartThread();
+    }
 }
 
 void SensorThread::WaitUntilIdle()
 {
-    if (IsAlive()) {
+    if (_thread.joinable()) {
         std::unique_lock lock(_sensorLocker);
         _stateChanged.wait(lock, [this] { return !_isBusy; });
     }
+}
+
+/// Its first pass needs no pulse.
+void SensorThread::StartThread()
+{
+    _isBusy = true;
+    _thread = std::thread(&SensorThread::Process, this);
 }
 
 void SensorThread::Initialize()

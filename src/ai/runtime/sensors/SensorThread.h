@@ -16,6 +16,10 @@ struct SensorExchange;
 
 /// The sensor worker: a thread that sleeps until it is pulsed, and then makes one pass over the waiting requests.
 /// Its public methods are for the main thread.
+///
+/// In lock step the main thread would only wait for each pass, and waking a sleeping thread can take milliseconds on a
+/// busy machine. So there the passes are made on the main thread, and the thread is started only by the first pulse
+/// outside lock step.
 class SensorThread
 {
 public:
@@ -27,14 +31,15 @@ public:
 
     /// Lets the current pass finish, and returns when the thread has ended.
     void Stop();
-    bool IsAlive() const { return _thread.joinable(); }
+    bool IsAlive() const { return _isStarted && !_isStopped; }
 
-    /// Lost on a worker that is in a pass.
+    /// Lost on a worker that is in a pass. In lock step, while there is no thread, the pass is made before it returns.
     void Pulse();
     void WaitUntilIdle();
 
 private:
     void Initialize();
+    void StartThread();
     void Process();
     void RunPass();
     void Dispatch(const ThreadMessage& message);
@@ -45,6 +50,7 @@ private:
 
     std::mutex _sensorLocker;
     std::condition_variable _stateChanged;
+    bool _isStarted = false;
     bool _isStopped = false;
     /// From a pulse to the end of its pass.
     bool _isBusy = false;
