@@ -179,6 +179,69 @@ TEST_F(CanvasDrawingTest, BatchingNeverChangesWhatCoversWhat)
     EXPECT_TRUE(LooksLike(DrawFrame().At(150, 50), Color::BLUE));
 }
 
+/// A change beneath a nested canvas walks only that canvas again; what it draws must be what a whole walk draws, also
+/// for the groups, clips and canvases that follow it, whose places in the lists move.
+TEST_F(CanvasDrawingTest, ANestedCanvasWalkedAgainDrawsWhatAWholeWalkDraws)
+{
+    SceneObject& panel = NewRect(canvas, "Panel", {0, 0, 600, 200}).Owner();
+    panel.AddComponent<CanvasGroup>().SetAlpha(0.8f);
+    NewImage(panel, "Before", {0, 0, 50, 50}, Color::BLUE);
+    SceneObject& nested = NewRect(panel, "Nested", {0, 0, 600, 200}).Owner();
+    Canvas& nestedCanvas = nested.AddComponent<Canvas>();
+    NewImage(nested, "Red", {60, 0, 50, 50}, Color::RED);
+    SceneObject& inner = NewRect(nested, "Inner", {0, 0, 600, 200}).Owner();
+    inner.AddComponent<Canvas>();
+    Image& cyan = NewImage(inner, "Cyan", {120, 0, 50, 50}, Color::CYAN);
+    SceneObject& after = NewRect(panel, "After", {180, 0, 50, 50}).Owner();
+    after.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    after.AddComponent<RectMask>();
+    NewImage(after, "Green", {0, 0, 100, 100}, Color::GREEN);
+    SceneObject& last = NewRect(canvas, "Last", {0, 0, 600, 200}).Owner();
+    last.AddComponent<Canvas>().SetOverridesSorting(true);
+    NewImage(last, "Yellow", {240, 0, 50, 50}, Color::YELLOW);
+    DrawFrame();
+
+    const auto matchesWholeWalk = [&](const char* change) {
+        const Bitmap walkedAgain = DrawFrame();
+        Canvas::MarkHierarchyDirty(canvas);
+        const Bitmap walkedWhole = DrawFrame();
+        EXPECT_TRUE(std::ranges::equal(walkedAgain.Pixels(), walkedWhole.Pixels())) << change;
+        return walkedAgain;
+    };
+
+    // A group, a clip and a canvas of its own come beneath the nested canvas, so all that follows moves along.
+    SceneObject& extra = NewRect(nested, "Extra", {300, 0, 50, 50}).Owner();
+    extra.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    extra.AddComponent<RectMask>();
+    NewImage(extra, "Inside", {0, 0, 100, 25}, Color::WHITE);
+    SceneObject& deeper = NewRect(extra, "Deeper", {0, 0, 50, 50}).Owner();
+    deeper.AddComponent<Canvas>();
+    NewImage(deeper, "Gray", {0, 25, 100, 100}, Color::GRAY);
+    const Bitmap grown = matchesWholeWalk("grown");
+    EXPECT_TRUE(LooksLike(grown.At(310, 10), Color::WHITE * 0.4f));
+    EXPECT_TRUE(LooksLike(grown.At(310, 40), Color::GRAY * 0.4f));
+    EXPECT_TRUE(LooksLike(grown.At(310, 60), Color::BLACK));
+    EXPECT_TRUE(LooksLike(grown.At(190, 40), Color::GREEN * 0.4f));
+    EXPECT_TRUE(LooksLike(grown.At(190, 60), Color::BLACK));
+
+    // The inner canvas, then the one that holds it, each walked again alone.
+    cyan.SetEnabled(false);
+    EXPECT_TRUE(LooksLike(DrawFrame().At(130, 10), Color::BLACK));
+    NewImage(nested, "Late", {360, 0, 50, 50}, Color::MAGENTA);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("inner, then outer").At(370, 10), Color::MAGENTA * 0.8f));
+    deeper.SetActive(false);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("a canvas nested deeper hidden").At(310, 40), Color::BLACK));
+    extra.DestroyNow();
+    const Bitmap shrunk = matchesWholeWalk("shrunk");
+    EXPECT_TRUE(LooksLike(shrunk.At(310, 10), Color::BLACK));
+    EXPECT_TRUE(LooksLike(shrunk.At(190, 40), Color::GREEN * 0.4f));
+    nestedCanvas.SetEnabled(false);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("disabled").At(70, 10), Color::BLACK));
+    nestedCanvas.SetEnabled(true);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("enabled").At(70, 10), Color::RED * 0.8f));
+    EXPECT_TRUE(LooksLike(DrawFrame().At(250, 10), Color::YELLOW));
+}
+
 TEST_F(CanvasDrawingTest, AnOwnMaterialIsUsedAsItChanges)
 {
     Image& image = NewImage(canvas, "Image", {0, 0, 100, 100});

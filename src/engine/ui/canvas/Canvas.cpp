@@ -41,9 +41,12 @@ void Canvas::Describe(TypeBuilder<Canvas>& type)
 
 void Canvas::MarkHierarchyDirty(const SceneObject& object)
 {
-    for (Canvas* canvas = object.GetComponentInParent<Canvas>(); canvas; canvas = canvas->ParentCanvas()) {
-        if (canvas->_contents) {
+    Canvas* nearest = object.GetComponentInParent<Canvas>();
+    for (Canvas* canvas = nearest; canvas; canvas = canvas->ParentCanvas()) {
+        if (canvas->_contents && canvas == nearest) {
             canvas->_contents->MarkDirty();
+        } else if (canvas->_contents) {
+            canvas->_contents->MarkDirty(*nearest);
         }
     }
 }
@@ -77,7 +80,7 @@ Camera* Canvas::EventCamera()
 void Canvas::SetOverridesSorting(bool overrides)
 {
     if (std::exchange(_overridesSorting, overrides) != overrides && IsCreated()) {
-        MarkHierarchyDirty(Owner());
+        MarkPlacementDirty();
     }
 }
 
@@ -140,12 +143,12 @@ void Canvas::OnCreate()
 
 void Canvas::OnEnable()
 {
-    MarkHierarchyDirty(Owner());
+    MarkPlacementDirty();
 }
 
 void Canvas::OnDisable()
 {
-    MarkHierarchyDirty(Owner());
+    MarkPlacementDirty();
 }
 
 void Canvas::OnDestroy()
@@ -156,7 +159,14 @@ void Canvas::OnDestroy()
 void Canvas::OnParentChanged()
 {
     Global<CanvasSystem>().MarkNestingDirty();
-    MarkHierarchyDirty(Owner());
+    MarkPlacementDirty();
+}
+
+/// How the canvas is taken into the one above it has changed, so that one is walked again.
+void Canvas::MarkPlacementDirty()
+{
+    const SceneObject* parent = Owner().Parent();
+    MarkHierarchyDirty(parent && ParentCanvas() ? *parent : Owner());
 }
 
 Canvas* Canvas::ParentCanvas() const

@@ -63,7 +63,7 @@ public:
     float PixelsPerUnitOf(const Transform& transform) const;
     CanvasContents& Contents();
 
-    void OnCanvasGroupChanged() override { MarkHierarchyDirty(Owner()); }
+    void OnCanvasGroupChanged() override { MarkPlacementDirty(); }
 
     CanvasRenderMode renderMode = CanvasRenderMode::SCREEN_SPACE_OVERLAY;
     /// In world space, the main camera when there is none.
@@ -82,6 +82,7 @@ protected:
     void OnParentChanged() override;
 
 private:
+    void MarkPlacementDirty();
     Canvas* ParentCanvas() const;
     Camera* RootCamera() const;
     void PlaceBefore(const Camera& camera, float screenHeight);

@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
+#include "engine/render/pipeline/Scratch.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -35,7 +36,39 @@ bool CanBeHitAt(const SceneObject& object, Vector2 point, const Camera* camera)
     return isAllowed;
 }
 
+/// Moves the entries from `first` on to the end of `aside`.
+template <class T>
+void SetAside(std::vector<T>& list, size_t first, std::vector<T>& aside)
+{
+    aside.insert(aside.end(), std::make_move_iterator(list.begin() + static_cast<ptrdiff_t>(first)),
+                 std::make_move_iterator(list.end()));
+    list.erase(list.begin() + static_cast<ptrdiff_t>(first), list.end());
+}
+
+/// Appends the entries that were set aside, each once it has been moved along.
+template <class T, class Move>
+void PutBack(std::vector<T>& aside, std::vector<T>& list, Move move)
+{
+    for (T& entry : aside) {
+        move(entry);
+        list.push_back(std::move(entry));
+    }
+}
+
 } // namespace
+
+void CanvasContents::MarkDirty()
+{
+    _isDirty = true;
+    _changedCanvases.clear();
+}
+
+void CanvasContents::MarkDirty(Canvas& nested)
+{
+    if (!_isDirty && std::ranges::find(_changedCanvases, &nested) == _changedCanvases.end()) {
+        _changedCanvases.emplace_back(&nested);
+    }
+}
 
 void CanvasContents::UpdateMeshes()
 {
@@ -50,7 +83,7 @@ void CanvasContents::UpdateMeshes()
 void CanvasContents::Draw(DrawList& list)
 {
     // A picture may be taken at any moment of the frame.
-    if (_isDirty) {
+    if (_isDirty || !_changedCanvases.empty()) {
         UpdateMeshes();
     }
     UpdateGroupsAndClips();
@@ -84,15 +117,112 @@ std::optional<CanvasHit> CanvasContents::Raycast(Vector2 screenPoint)
 
 void CanvasContents::Flatten()
 {
-    if (!std::exchange(_isDirty, false)) {
-        return;
+    if (std::exchange(_isDirty, false)) {
+        FlattenAll();
     }
+    for (size_t index = 0; index < _changedCanvases.size(); ++index) {
+        const Canvas* nested = _changedCanvases[index].Get();
+        if (!nested || !WalkAgain(*nested)) {
+            FlattenAll();
+            break;
+        }
+    }
+    _changedCanvases.clear();
+}
+
+void CanvasContents::FlattenAll()
+{
     _groups.clear();
     _clips.clear();
     _items.clear();
+    _spans.clear();
     _sectionCount = 0;
     AddObject(_root.Owner(), {.sortedBy = &_root, .group = AddGroupsAbove(_root.Owner())});
     _sections.resize(_sectionCount);
+}
+
+/// Walks a nested canvas again in its place, and moves what follows it along. False when it has no place of its own,
+/// as a canvas that was hidden in the last walk has not.
+bool CanvasContents::WalkAgain(const Canvas& nested)
+{
+    const auto found = std::ranges::find(_spans, &nested, [](const Span& span) { return span.canvas.Get(); });
+    if (found == _spans.end() || !found->sortedBy) {
+        return false;
+    }
+    const size_t index = static_cast<size_t>(found - _spans.begin());
+    const Span old = *found;
+
+    const Scratch<std::vector<Item>> items;
+    const Scratch<std::vector<Group>> groups;
+    const Scratch<std::vector<Clip>> clips;
+    const Scratch<std::vector<Section>> sections;
+    const Scratch<std::vector<Span>> spans;
+    SetAside(_items, old.end.items, *items);
+    SetAside(_groups, old.end.groups, *groups);
+    SetAside(_clips, old.end.clips, *clips);
+    SetAside(_sections, old.end.sections, *sections);
+    SetAside(_spans, old.end.spans, *spans);
+    _items.resize(old.first.items);
+    _groups.resize(old.first.groups);
+    _clips.resize(old.first.clips);
+    _spans.resize(index);
+
+    // Its own sections are used again in order, as in a whole walk.
+    _sectionCount = old.first.sections;
+    _isSectionOpen = false;
+    if (nested.Owner().IsActiveInHierarchy()) {
+        AddObject(nested.Owner(),
+                  {.sortedBy = old.sortedBy.Get(), .group = old.group, .clip = old.clip, .maskDepth = old.maskDepth});
+    }
+    _sections.resize(_sectionCount);
+
+    const Shift shift = {old.end, Current()};
+    PutBack(*items, _items, [&](Item& item) {
+        item.group = shift.Group(item.group);
+        item.clip = shift.Clip(item.clip);
+    });
+    PutBack(*groups, _groups, [&](Group& group) { group.parent = shift.Group(group.parent); });
+    PutBack(*clips, _clips, [&](Clip& clip) { clip.parent = shift.Clip(clip.parent); });
+    PutBack(*sections, _sections, [&](Section& section) {
+        section.firstItem += shift.newEnd.items - shift.oldEnd.items;
+        section.endItem += shift.newEnd.items - shift.oldEnd.items;
+    });
+    PutBack(*spans, _spans, [&](Span& span) {
+        span.group = shift.Group(span.group);
+        span.clip = shift.Clip(span.clip);
+        shift.Move(span.first);
+        shift.Move(span.end);
+    });
+    _sectionCount = _sections.size();
+
+    // The spans that hold this one end sooner or later now.
+    for (size_t outer = 0; outer < index; ++outer) {
+        if (_spans[outer].end.spans > index) {
+            shift.Move(_spans[outer].end);
+        }
+    }
+    return true;
+}
+
+CanvasContents::Marks CanvasContents::Current() const
+{
+    return {_items.size(), _groups.size(), _clips.size(), _sectionCount, _spans.size()};
+}
+
+void CanvasContents::Shift::Move(Marks& marks) const
+{
+    // Unsigned arithmetic wraps, so a list that grew shorter is moved back all the same.
+    marks.items += newEnd.items - oldEnd.items;
+    marks.groups += newEnd.groups - oldEnd.groups;
+    marks.clips += newEnd.clips - oldEnd.clips;
+    marks.sections += newEnd.sections - oldEnd.sections;
+    marks.spans += newEnd.spans - oldEnd.spans;
+}
+
+int CanvasContents::Shift::Moved(int index, size_t oldEnd, size_t newEnd)
+{
+    const int end = static_cast<int>(oldEnd);
+    return index >= end ? index - end + static_cast<int>(newEnd) : index;
 }
 
 int CanvasContents::AddGroupsAbove(const SceneObject& object)
@@ -117,6 +247,11 @@ void CanvasContents::AddObject(const SceneObject& object, Scope scope)
     if (canvas && !canvas->IsEnabled()) {
         return;
     }
+    const bool isNested = canvas && canvas != &_root;
+    const size_t span = _spans.size();
+    if (isNested) {
+        _spans.push_back({canvas, scope.sortedBy, scope.group, scope.clip, scope.maskDepth, Current()});
+    }
     if (canvas && canvas->OverridesSorting()) {
         scope = {.sortedBy = canvas, .group = scope.group};
     }
@@ -125,6 +260,9 @@ void CanvasContents::AddObject(const SceneObject& object, Scope scope)
     _isSectionOpen = _isSectionOpen && !canvas;
     AddGraphicAndChildren(object, scope);
     _isSectionOpen = _isSectionOpen && !canvas;
+    if (isNested) {
+        _spans[span].end = Current();
+    }
 }
 
 void CanvasContents::AddGraphicAndChildren(const SceneObject& object, Scope scope)

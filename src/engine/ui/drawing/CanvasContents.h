@@ -19,13 +19,16 @@ struct CanvasHit
     float canvasDistance = 0;
 };
 
-/// The hierarchy of a root canvas, flattened into drawing order. It is walked again only when it has been marked.
+/// The hierarchy of a root canvas, flattened into drawing order. It is walked again only when it has been marked, and a
+/// change beneath a nested canvas walks only that canvas again, in its place.
 class CanvasContents
 {
 public:
     explicit CanvasContents(Canvas& root) : _root(root) {}
 
-    void MarkDirty() { _isDirty = true; }
+    void MarkDirty();
+    /// Something beneath the nested canvas, or on its object, has come, gone or changed places.
+    void MarkDirty(Canvas& nested);
 
     void UpdateMeshes();
     void Draw(DrawList& list);
@@ -77,7 +80,48 @@ private:
         CanvasBatcher batcher;
     };
 
+    /// How long each list was at a moment of the walk.
+    struct Marks
+    {
+        size_t items = 0;
+        size_t groups = 0;
+        size_t clips = 0;
+        size_t sections = 0;
+        size_t spans = 0;
+    };
+
+    /// What a nested canvas and the objects beneath it take up in the lists, and what it inherits from above. The
+    /// items, groups, clips and sections between its marks are its own alone, and so are the spans of the canvases
+    /// nested in it, which follow it.
+    struct Span
+    {
+        Handle<Canvas> canvas;
+        Handle<Canvas> sortedBy;
+        int group = NONE;
+        int clip = NONE;
+        uint8_t maskDepth = 0;
+        Marks first;
+        Marks end;
+    };
+
+    /// How far the entries after a span that was walked again have moved.
+    struct Shift
+    {
+        Marks oldEnd;
+        Marks newEnd;
+
+        /// An index of a group or clip, which moves only when it lay beyond the span.
+        int Group(int index) const { return Moved(index, oldEnd.groups, newEnd.groups); }
+        int Clip(int index) const { return Moved(index, oldEnd.clips, newEnd.clips); }
+        void Move(Marks& marks) const;
+
+        static int Moved(int index, size_t oldEnd, size_t newEnd);
+    };
+
     void Flatten();
+    void FlattenAll();
+    bool WalkAgain(const Canvas& nested);
+    Marks Current() const;
     int AddGroupsAbove(const SceneObject& object);
     int AddGroup(const SceneObject& object, int parent);
     void AddObject(const SceneObject& object, Scope scope);
@@ -95,6 +139,10 @@ private:
     /// Those from `_sectionCount` on are spare, and kept only while the hierarchy is being walked.
     std::vector<Section> _sections;
     size_t _sectionCount = 0;
+    /// In the order of the walk, each before those nested in it.
+    std::vector<Span> _spans;
+    /// The nested canvases to walk again, while the whole is not dirty.
+    std::vector<Handle<Canvas>> _changedCanvases;
     bool _isSectionOpen = false;
     bool _isDirty = true;
 };
