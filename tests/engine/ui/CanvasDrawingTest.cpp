@@ -179,9 +179,9 @@ TEST_F(CanvasDrawingTest, BatchingNeverChangesWhatCoversWhat)
     EXPECT_TRUE(LooksLike(DrawFrame().At(150, 50), Color::BLUE));
 }
 
-/// A change beneath a nested canvas walks only that canvas again; what it draws must be what a whole walk draws, also
-/// for the groups, clips and canvases that follow it, whose places in the lists move.
-TEST_F(CanvasDrawingTest, ANestedCanvasWalkedAgainDrawsWhatAWholeWalkDraws)
+/// A change walks only the changed object again, or the nested canvas that holds it; what it draws must be what a whole
+/// walk draws, also for the groups, clips and canvases that follow it, whose places in the lists move.
+TEST_F(CanvasDrawingTest, WalkingAgainBeneathAChangeDrawsWhatAWholeWalkDraws)
 {
     SceneObject& panel = NewRect(canvas, "Panel", {0, 0, 600, 200}).Owner();
     panel.AddComponent<CanvasGroup>().SetAlpha(0.8f);
@@ -192,12 +192,14 @@ TEST_F(CanvasDrawingTest, ANestedCanvasWalkedAgainDrawsWhatAWholeWalkDraws)
     SceneObject& inner = NewRect(nested, "Inner", {0, 0, 600, 200}).Owner();
     inner.AddComponent<Canvas>();
     Image& cyan = NewImage(inner, "Cyan", {120, 0, 50, 50}, Color::CYAN);
+    Image& teal = NewImage(inner, "Teal", {120, 60, 50, 50}, Color::CYAN);
     SceneObject& after = NewRect(panel, "After", {180, 0, 50, 50}).Owner();
     after.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     after.AddComponent<RectMask>();
     NewImage(after, "Green", {0, 0, 100, 100}, Color::GREEN);
     SceneObject& last = NewRect(canvas, "Last", {0, 0, 600, 200}).Owner();
     last.AddComponent<Canvas>().SetOverridesSorting(true);
+    last.AddComponent<CanvasGroup>();
     NewImage(last, "Yellow", {240, 0, 50, 50}, Color::YELLOW);
     DrawFrame();
 
@@ -225,16 +227,27 @@ TEST_F(CanvasDrawingTest, ANestedCanvasWalkedAgainDrawsWhatAWholeWalkDraws)
     EXPECT_TRUE(LooksLike(grown.At(190, 60), Color::BLACK));
 
     // The inner canvas, then the one that holds it, each walked again alone.
-    cyan.SetEnabled(false);
-    EXPECT_TRUE(LooksLike(DrawFrame().At(130, 10), Color::BLACK));
+    teal.SetEnabled(false);
+    EXPECT_TRUE(LooksLike(DrawFrame().At(130, 70), Color::BLACK));
     NewImage(nested, "Late", {360, 0, 50, 50}, Color::MAGENTA);
     EXPECT_TRUE(LooksLike(matchesWholeWalk("inner, then outer").At(370, 10), Color::MAGENTA * 0.8f));
+    cyan.SetEnabled(false);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("hidden").At(130, 10), Color::BLACK));
     deeper.SetActive(false);
     EXPECT_TRUE(LooksLike(matchesWholeWalk("a canvas nested deeper hidden").At(310, 40), Color::BLACK));
     extra.DestroyNow();
     const Bitmap shrunk = matchesWholeWalk("shrunk");
     EXPECT_TRUE(LooksLike(shrunk.At(310, 10), Color::BLACK));
     EXPECT_TRUE(LooksLike(shrunk.At(190, 40), Color::GREEN * 0.4f));
+    // Beside the nested canvas: a group and a graphic that join the section that goes on after it.
+    SceneObject& added = NewImage(after, "Added", {25, 0, 25, 25}, Color::BLUE).Owner();
+    added.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("added beside").At(215, 10), Color::BLUE * 0.2f + Color::GREEN * 0.32f));
+    added.SetActive(false);
+    matchesWholeWalk("hidden beside");
+    after.GetComponentInChildren<Image>()->SetEnabled(false);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("first of its section hidden").At(190, 40), Color::BLACK));
+
     nestedCanvas.SetEnabled(false);
     EXPECT_TRUE(LooksLike(matchesWholeWalk("disabled").At(70, 10), Color::BLACK));
     nestedCanvas.SetEnabled(true);

@@ -41,12 +41,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& type)
 
 void Canvas::MarkHierarchyDirty(const SceneObject& object)
 {
-    Canvas* nearest = object.GetComponentInParent<Canvas>();
-    for (Canvas* canvas = nearest; canvas; canvas = canvas->ParentCanvas()) {
-        if (canvas->_contents && canvas == nearest) {
-            canvas->_contents->MarkDirty();
-        } else if (canvas->_contents) {
-            canvas->_contents->MarkDirty(*nearest);
+    for (Canvas* canvas = object.GetComponentInParent<Canvas>(); canvas; canvas = canvas->ParentCanvas()) {
+        if (canvas->_contents) {
+            canvas->_contents->MarkDirty(object);
         }
     }
 }

@@ -60,13 +60,13 @@ void PutBack(std::vector<T>& aside, std::vector<T>& list, Move move)
 void CanvasContents::MarkDirty()
 {
     _isDirty = true;
-    _changedCanvases.clear();
+    _changedObjects.clear();
 }
 
-void CanvasContents::MarkDirty(Canvas& nested)
+void CanvasContents::MarkDirty(const SceneObject& changed)
 {
-    if (!_isDirty && std::ranges::find(_changedCanvases, &nested) == _changedCanvases.end()) {
-        _changedCanvases.emplace_back(&nested);
+    if (!_isDirty && std::ranges::find(_changedObjects, &changed) == _changedObjects.end()) {
+        _changedObjects.emplace_back(&changed);
     }
 }
 
@@ -83,7 +83,7 @@ void CanvasContents::UpdateMeshes()
 void CanvasContents::Draw(DrawList& list)
 {
     // A picture may be taken at any moment of the frame.
-    if (_isDirty || !_changedCanvases.empty()) {
+    if (_isDirty || !_changedObjects.empty()) {
         UpdateMeshes();
     }
     UpdateGroupsAndClips();
@@ -120,14 +120,14 @@ void CanvasContents::Flatten()
     if (std::exchange(_isDirty, false)) {
         FlattenAll();
     }
-    for (size_t index = 0; index < _changedCanvases.size(); ++index) {
-        const Canvas* nested = _changedCanvases[index].Get();
-        if (!nested || !WalkAgain(*nested)) {
+    for (size_t index = 0; index < _changedObjects.size(); ++index) {
+        const SceneObject* changed = _changedObjects[index].Get();
+        if (!changed || !WalkAgain(*changed)) {
             FlattenAll();
             break;
         }
     }
-    _changedCanvases.clear();
+    _changedObjects.clear();
 }
 
 void CanvasContents::FlattenAll()
@@ -141,16 +141,44 @@ void CanvasContents::FlattenAll()
     _sections.resize(_sectionCount);
 }
 
-/// Walks a nested canvas again in its place, and moves what follows it along. False when it has no place of its own,
-/// as a canvas that was hidden in the last walk has not.
-bool CanvasContents::WalkAgain(const Canvas& nested)
+/// Walks the changed object again in its place, or the nearest object above it that can be walked alone, and moves
+/// what follows along. False when the whole must be walked instead.
+bool CanvasContents::WalkAgain(const SceneObject& changed)
 {
-    const auto found = std::ranges::find(_spans, &nested, [](const Span& span) { return span.canvas.Get(); });
-    if (found == _spans.end() || !found->sortedBy) {
+    for (const SceneObject* level = &changed; level; level = level->Parent()) {
+        const std::optional<size_t> found = FindSpan(*level);
+        if (found && *found == 0) {
+            return false;
+        }
+        if (found && CanWalkAlone(_spans[*found])) {
+            return WalkAgain(*found);
+        }
+    }
+    return false;
+}
+
+/// A canvas beneath the root can always be. An object without one only while its last section goes on after it, and it
+/// either goes on in the section before it or opens that one; a canvas that comes or goes beneath it changes that.
+bool CanvasContents::CanWalkAlone(const Span& span) const
+{
+    const bool hasCanvas = span.object->GetComponent<Canvas>() != nullptr;
+    if (!span.sortedBy || hasCanvas != span.hasCanvas) {
         return false;
     }
-    const size_t index = static_cast<size_t>(found - _spans.begin());
-    const Span old = *found;
+    return hasCanvas || SharesSection(span);
+}
+
+bool CanvasContents::SharesSection(const Span& span)
+{
+    const size_t opened = span.end.sections - span.first.sections;
+    return !span.hasCanvas && span.endsOpen && opened == (span.continuesSection ? 0 : 1);
+}
+
+bool CanvasContents::WalkAgain(size_t index)
+{
+    const Span old = _spans[index];
+    const SceneObject& object = *old.object;
+    const bool sharesSection = SharesSection(old);
 
     const Scratch<std::vector<Item>> items;
     const Scratch<std::vector<Group>> groups;
@@ -167,16 +195,25 @@ bool CanvasContents::WalkAgain(const Canvas& nested)
     _clips.resize(old.first.clips);
     _spans.resize(index);
 
-    // Its own sections are used again in order, as in a whole walk.
+    // Sections are used again in order, as in a whole walk. The last one of an object without a canvas holds the
+    // items that follow it too, so it ends further on.
+    const size_t shared = old.end.sections - 1;
+    const size_t sharedEnd = sharesSection ? _sections[shared].endItem : 0;
     _sectionCount = old.first.sections;
-    _isSectionOpen = false;
-    if (nested.Owner().IsActiveInHierarchy()) {
-        AddObject(nested.Owner(),
+    _isSectionOpen = old.continuesSection;
+    if (object.IsActiveInHierarchy()) {
+        AddObject(object,
                   {.sortedBy = old.sortedBy.Get(), .group = old.group, .clip = old.clip, .maskDepth = old.maskDepth});
+    }
+    if (sharesSection && (_sectionCount != old.end.sections || !_isSectionOpen)) {
+        return false;
     }
     _sections.resize(_sectionCount);
 
     const Shift shift = {old.end, Current()};
+    if (sharesSection) {
+        _sections[shared].endItem = sharedEnd + shift.newEnd.items - shift.oldEnd.items;
+    }
     PutBack(*items, _items, [&](Item& item) {
         item.group = shift.Group(item.group);
         item.clip = shift.Clip(item.clip);
@@ -202,6 +239,17 @@ bool CanvasContents::WalkAgain(const Canvas& nested)
         }
     }
     return true;
+}
+
+std::optional<size_t> CanvasContents::FindSpan(const SceneObject& object) const
+{
+    const Handle<const SceneObject> wanted = &object;
+    for (size_t index = 0; index < _spans.size(); ++index) {
+        if (_spans[index].object == wanted) {
+            return index;
+        }
+    }
+    return std::nullopt;
 }
 
 CanvasContents::Marks CanvasContents::Current() const
@@ -247,11 +295,17 @@ void CanvasContents::AddObject(const SceneObject& object, Scope scope)
     if (canvas && !canvas->IsEnabled()) {
         return;
     }
-    const bool isNested = canvas && canvas != &_root;
     const size_t span = _spans.size();
-    if (isNested) {
-        _spans.push_back({canvas, scope.sortedBy, scope.group, scope.clip, scope.maskDepth, Current()});
-    }
+    _spans.push_back({
+        .object = &object,
+        .sortedBy = scope.sortedBy,
+        .group = scope.group,
+        .clip = scope.clip,
+        .maskDepth = scope.maskDepth,
+        .hasCanvas = canvas != nullptr,
+        .continuesSection = _isSectionOpen,
+        .first = Current(),
+    });
     if (canvas && canvas->OverridesSorting()) {
         scope = {.sortedBy = canvas, .group = scope.group};
     }
@@ -260,9 +314,8 @@ void CanvasContents::AddObject(const SceneObject& object, Scope scope)
     _isSectionOpen = _isSectionOpen && !canvas;
     AddGraphicAndChildren(object, scope);
     _isSectionOpen = _isSectionOpen && !canvas;
-    if (isNested) {
-        _spans[span].end = Current();
-    }
+    _spans[span].end = Current();
+    _spans[span].endsOpen = _isSectionOpen;
 }
 
 void CanvasContents::AddGraphicAndChildren(const SceneObject& object, Scope scope)

@@ -19,16 +19,16 @@ struct CanvasHit
     float canvasDistance = 0;
 };
 
-/// The hierarchy of a root canvas, flattened into drawing order. It is walked again only when it has been marked, and a
-/// change beneath a nested canvas walks only that canvas again, in its place.
+/// The hierarchy of a root canvas, flattened into drawing order. It is walked again only when it has been marked, and
+/// then, where it can be, only beneath the objects that changed.
 class CanvasContents
 {
 public:
     explicit CanvasContents(Canvas& root) : _root(root) {}
 
     void MarkDirty();
-    /// Something beneath the nested canvas, or on its object, has come, gone or changed places.
-    void MarkDirty(Canvas& nested);
+    /// A graphic, mask, group or canvas on or beneath the object has come, gone or changed places.
+    void MarkDirty(const SceneObject& changed);
 
     void UpdateMeshes();
     void Draw(DrawList& list);
@@ -90,16 +90,21 @@ private:
         size_t spans = 0;
     };
 
-    /// What a nested canvas and the objects beneath it take up in the lists, and what it inherits from above. The
-    /// items, groups, clips and sections between its marks are its own alone, and so are the spans of the canvases
-    /// nested in it, which follow it.
+    /// What an object that the walk visited takes up in the lists with those beneath it, and what it inherits from
+    /// above. The items, groups, clips and sections between its marks are theirs alone, and so are the spans of the
+    /// objects beneath it, which follow its own.
     struct Span
     {
-        Handle<Canvas> canvas;
+        Handle<const SceneObject> object;
         Handle<Canvas> sortedBy;
         int group = NONE;
         int clip = NONE;
         uint8_t maskDepth = 0;
+        bool hasCanvas = false;
+        /// Whether a section was open as it began and as it ended. Without a canvas of its own, it can be walked again
+        /// alone only while its last section goes on after it, and it either goes on in the one before or opens it.
+        bool continuesSection = false;
+        bool endsOpen = false;
         Marks first;
         Marks end;
     };
@@ -120,7 +125,11 @@ private:
 
     void Flatten();
     void FlattenAll();
-    bool WalkAgain(const Canvas& nested);
+    bool WalkAgain(const SceneObject& changed);
+    bool CanWalkAlone(const Span& span) const;
+    static bool SharesSection(const Span& span);
+    bool WalkAgain(size_t index);
+    std::optional<size_t> FindSpan(const SceneObject& object) const;
     Marks Current() const;
     int AddGroupsAbove(const SceneObject& object);
     int AddGroup(const SceneObject& object, int parent);
@@ -141,8 +150,8 @@ private:
     size_t _sectionCount = 0;
     /// In the order of the walk, each before those nested in it.
     std::vector<Span> _spans;
-    /// The nested canvases to walk again, while the whole is not dirty.
-    std::vector<Handle<Canvas>> _changedCanvases;
+    /// The objects beneath which to walk again, while the whole is not dirty.
+    std::vector<Handle<const SceneObject>> _changedObjects;
     bool _isSectionOpen = false;
     bool _isDirty = true;
 };
