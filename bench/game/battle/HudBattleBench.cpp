@@ -24,16 +24,21 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 // The first wave of the Crest, five against five, fought through the battle's own states with the battle scene and its
 // HUD loaded, at the screen's default 1280 by 720 on the software renderer. Each frame is timed twice: the frame loop
 // alone, which headless draws nothing, is the game's logic; the frame loop and the drawing of its picture is the frame.
+// Logic is also measured in the main thread's processor time, which leaves out the moments that a busy machine gives
+// its processor to others, and the frames over 2 ms are counted both ways.
 // Targets: logic at most 1 ms a frame and 2 ms at the 99th percentile, at most 150 draw calls, 30 frames a second.
 namespace Halberd {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double SLOW_LOGIC_MS = 2;
 
 /// The battle flow's fixture, driven by the benchmark instead of a test.
 class HudBattle final : public Testing::ArenaBattleTest
@@ -107,6 +112,19 @@ double Milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+/// Of the calling thread.
+double ProcessorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double CountOver(const std::vector<double>& values, double limit)
+{
+    return static_cast<double>(std::ranges::count_if(values, [limit](double value) { return value > limit; }));
+}
+
 double Percentile(std::vector<double> values, double share)
 {
     std::ranges::sort(values);
@@ -128,6 +146,7 @@ void FiveAgainstFiveWithTheHud(benchmark::State& state)
 {
     std::optional<HudBattle> battle;
     std::vector<double> logic;
+    std::vector<double> logicOnProcessor;
     std::vector<double> frames;
     int mostCalls = 0;
     for (auto _ : state) {
@@ -141,9 +160,11 @@ void FiveAgainstFiveWithTheHud(benchmark::State& state)
             }
             state.ResumeTiming();
         }
+        const double startOnProcessor = ProcessorMilliseconds();
         const Clock::time_point start = Clock::now();
         Global<FrameLoop>().RunFrame();
         const Clock::time_point ran = Clock::now();
+        logicOnProcessor.push_back(ProcessorMilliseconds() - startOnProcessor);
         Global<RenderSystem>().CaptureScreen().ReadPixels({0, 0, 1, 1});
         const Clock::time_point drawn = Clock::now();
         logic.push_back(Milliseconds(ran - start));
@@ -152,6 +173,9 @@ void FiveAgainstFiveWithTheHud(benchmark::State& state)
     }
     state.counters["logic_mean_ms"] = Mean(logic);
     state.counters["logic_p99_ms"] = Percentile(logic, 0.99);
+    state.counters["logic_cpu_p99_ms"] = Percentile(logicOnProcessor, 0.99);
+    state.counters["logic_over_2ms"] = CountOver(logic, SLOW_LOGIC_MS);
+    state.counters["logic_cpu_over_2ms"] = CountOver(logicOnProcessor, SLOW_LOGIC_MS);
     state.counters["frame_mean_ms"] = Mean(frames);
     state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
     state.counters["frames_per_second"] = 1000.0 / Mean(frames);
