@@ -248,11 +248,17 @@ TEST_F(CanvasDrawingTest, WalkingAgainBeneathAChangeDrawsWhatAWholeWalkDraws)
     after.GetComponentInChildren<Image>()->SetEnabled(false);
     EXPECT_TRUE(LooksLike(matchesWholeWalk("first of its section hidden").At(190, 40), Color::BLACK));
 
+    // A group above the nested canvases stops counting for those beneath the panel.
+    canvas.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    EXPECT_TRUE(LooksLike(DrawFrame().At(70, 10), Color::RED * 0.4f));
+    panel.GetComponent<CanvasGroup>()->SetIgnoresParentGroups(true);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("parent groups ignored").At(70, 10), Color::RED * 0.8f));
+
     nestedCanvas.SetEnabled(false);
     EXPECT_TRUE(LooksLike(matchesWholeWalk("disabled").At(70, 10), Color::BLACK));
     nestedCanvas.SetEnabled(true);
     EXPECT_TRUE(LooksLike(matchesWholeWalk("enabled").At(70, 10), Color::RED * 0.8f));
-    EXPECT_TRUE(LooksLike(DrawFrame().At(250, 10), Color::YELLOW));
+    EXPECT_TRUE(LooksLike(DrawFrame().At(250, 10), Color::YELLOW * 0.5f));
 }
 
 TEST_F(CanvasDrawingTest, AnOwnMaterialIsUsedAsItChanges)

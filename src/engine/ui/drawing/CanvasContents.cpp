@@ -151,7 +151,7 @@ bool CanvasContents::WalkAgain(const SceneObject& changed)
             return false;
         }
         if (found && CanWalkAlone(_spans[*found])) {
-            return WalkAgain(*found);
+            return WalkSpanAgain(*found);
         }
     }
     return false;
@@ -174,7 +174,7 @@ bool CanvasContents::SharesSection(const Span& span)
     return !span.hasCanvas && span.endsOpen && opened == (span.continuesSection ? 0 : 1);
 }
 
-bool CanvasContents::WalkAgain(size_t index)
+bool CanvasContents::WalkSpanAgain(size_t index)
 {
     const Span old = _spans[index];
     const SceneObject& object = *old.object;

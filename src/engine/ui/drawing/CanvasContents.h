@@ -128,7 +128,7 @@ private:
     bool WalkAgain(const SceneObject& changed);
     bool CanWalkAlone(const Span& span) const;
     static bool SharesSection(const Span& span);
-    bool WalkAgain(size_t index);
+    bool WalkSpanAgain(size_t index);
     std::optional<size_t> FindSpan(const SceneObject& object) const;
     Marks Current() const;
     int AddGroupsAbove(const SceneObject& object);
