@@ -13,6 +13,7 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/prompts/PromptModel.h"
@@ -56,6 +57,7 @@ PromptService::PromptService() : _lootTableModel(GetModel<LootTablesConfigModel>
         {&TypeOf<GachaStoreState>(), &PromptService::ConsumeGachaOffer},
         {&TypeOf<GuildHUBState>(), &PromptService::ConsumeDefaultOffer},
         {&TypeOf<PVEMissionChoiceState>(), &PromptService::ConsumeDefaultOffer},
+        {&TypeOf<TeamDeploymentState>(), &PromptService::ConsumeDefaultOffer},
         {&TypeOf<RewardBattlePVEState>(), &PromptService::ConsumeNoOffer},
         {&TypeOf<RewardBattlePVPState>(), &PromptService::ConsumeNoOffer},
         {&TypeOf<RewardBattleEventState>(), &PromptService::ConsumeNoOffer},

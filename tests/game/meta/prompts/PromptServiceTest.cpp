@@ -3,6 +3,7 @@
 #include "game/app/states/HubStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/prompts/PromptModel.h"
 #include "game/data/prompts/PromptOffer.h"
 #include "game/data/store/StoreModel.h"
@@ -69,6 +70,17 @@ TEST_F(PromptService, NothingShowsOnTheWayBackFromABattlesRewards)
     EXPECT_EQ(PromptsShown("DoublePromptPopup"), 0);
 
     Enter(TypeOf<StoreState>());
+    Enter(TypeOf<HUBState>());
+    EXPECT_EQ(PromptsShown("DoublePromptPopup"), 1);
+}
+
+TEST_F(PromptService, TheTeamDeploymentShowsOnlyAPromptForAnywhere)
+{
+    Enter(TypeOf<TapToPlayState>());
+    Enter(TypeOf<TeamDeploymentState>());
+    EXPECT_EQ(PromptsShown("BasicPromptPopup"), 1);
+    EXPECT_EQ(Get<PromptModel>().currentOffer->name, "anywhere");
+
     Enter(TypeOf<HUBState>());
     EXPECT_EQ(PromptsShown("DoublePromptPopup"), 1);
 }
