@@ -1,6 +1,7 @@
 #include "game/meta/guild/GuildSearchControllers.h"
 
 #include "base/containers/Lists.h"
+#include "framework/logging/LiveLogger.h"
 #include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
@@ -11,6 +12,8 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/net/RouteHelper.h"
 #include "game/wiring/events/GuildEvents.h"
+
+#include <fmt/format.h>
 
 namespace Halberd {
 
@@ -135,6 +138,14 @@ void GetGuildInfoController::NetworkActivitySuccess()
 {
     Super::NetworkActivitySuccess();
     const auto& answer = Response<NetworkGuildInfoResponseModel>();
+    if (!answer.guild) {
+        // Nothing to show: the change to the guild's screen is given up, so that navigation goes on.
+        LiveLogger::LogError(fmt::format("The answer about the guild {0} holds no guild", answer.id));
+        if (_stateProxyService) {
+            _stateProxyService->CancelStateChange();
+        }
+        return;
+    }
     GuildModel& guilds = *_guildModel;
     guilds.selectedGuild = answer.guild;
     guilds.selectedGuild->RefreshMemberLists();

@@ -325,6 +325,20 @@ TEST_F(GuildControllersTest, TheGuildScreenWaitsForItsPullAndNavigationGoesOnHow
     console.Take();
 }
 
+TEST_F(GuildControllersTest, AGuildAnswerWithoutItsGuildGivesUpTheScreenAndNavigationGoesOn)
+{
+    States().ChangeState<HUBState>();
+    Answer(Outcome::SUCCESS, "{}");
+    Get<ApplicationStateProxyService>().ChangeState<GuildInfoState>({.stringParam = "closed"});
+    ASSERT_TRUE(RunUntil([&] { return !Get<ApplicationStateProxyService>().NextState(); }));
+    EXPECT_TRUE(States().IsCurrentState<HUBState>());
+    EXPECT_EQ(guilds.selectedGuild->id, "closed");
+    EXPECT_EQ(console.Take("The answer about the guild closed holds no guild"), 1);
+
+    Get<ApplicationStateProxyService>().ChangeState<SettingsState>();
+    EXPECT_TRUE(States().IsCurrentState<SettingsState>());
+}
+
 TEST_F(GuildControllersTest, APurchaseMidCreationIsRememberedUntilTheGuildScreenTakesItUp)
 {
     const auto pend = [] { Send<PendingGuildCreationEvent>(PendingGuildCreationEvent::PENDING_GUILD_CREATION); };
