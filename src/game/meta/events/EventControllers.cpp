@@ -188,7 +188,9 @@ void BuyEventEnergyController::Execute()
         LiveLogger::LogError("Cannot buy energy controller due to null battle context");
         return;
     }
-    const uint32_t eventId = context->eventId.value_or(_eventModel->idToMissionConfig.At(context->missionId)->eventId);
+    // The mission is looked up only for a context that names no event.
+    const uint32_t eventId =
+        context->eventId ? *context->eventId : _eventModel->idToMissionConfig.At(context->missionId)->eventId;
     const EventConfig& event = *_eventModel->idToEventConfig.At(eventId);
     _purchases[_event.Get()] = {.eventId = eventId, .price = event.energyPrice ? event.energyPrice->amount : 0};
     _params.Set(RouteHelper::EVENT_ID, eventId);

@@ -149,6 +149,20 @@ TEST_F(EventControllersTest, ARefillIsPaidAtTheAskedPriceAndTheAnswerGivesTheNex
     console.Take();
 }
 
+TEST_F(EventControllersTest, ARefillOfTheContextsEventNeedsNoKnownMission)
+{
+    HeldEvent();
+    player.itemStock.itemIdToQuantity.Set(ItemIdHelper::GOLD, 100);
+    Get<TeamDeploymentModel>().SetBattleContext(
+        New<BattleContext>(GameMode::EVENT, 99, std::nullopt, std::nullopt, EVENT));
+    Answer(Outcome::SUCCESS, R"({"energyPrice": {"itemId": 3181971283, "amount": 45}})");
+    Request<EventEvent>(EventEvent::BUY_ENERGY);
+    AwaitEnded();
+    EXPECT_EQ(SentForm(), "eventId=1");
+    EXPECT_EQ(player.GetItemQuantity(ItemIdHelper::GOLD), 70);
+    console.Take();
+}
+
 TEST_F(EventControllersTest, AStepRewardNeedsTheBattleOfItsEvent)
 {
     EventConfig& event = HeldEvent();
