@@ -80,7 +80,7 @@ void StoreRatingService::ChoosePlatformActions()
 {
     const SharedSymbols& symbols = Global<SharedSymbols>();
     if (symbols.IS_ON_ANDROID_DEVICE) {
-        _showTargetRatePopup = {this, [] { ShowPopupByName("StoreRatingPopup"); }};
+        _showTargetRatePopup = {this, &StoreRatingService::ShowCustomRatingPopup};
         _onRatePromptAcceptedByCustomPopup = {this, &StoreRatingService::OpenStorePage};
     } else if (symbols.IS_ON_IOS_DEVICE) {
         _showTargetRatePopup = {this, [] {}};
@@ -114,6 +114,11 @@ void StoreRatingService::HandleStoreRatingAccepted(const StoreRatingAcceptedComm
 
 void StoreRatingService::HandleStoreRaringDeclinedForever(const StoreRatingDeclinedForeverCommand&)
 {
+    PreventFuturePrompts();
+}
+
+void StoreRatingService::PreventFuturePrompts()
+{
     Global<Preferences>().SetInt(PrefHelper::APP_RATING_PROMPT_STATUS, PROMPT_DECLINED_FOREVER);
 }
 
@@ -138,9 +143,19 @@ Task<> StoreRatingService::DisplayRatingPopupAtEndOfFrame()
         co_return;
     }
     if (Global<Application>().IsInternetReachable()) {
-        _showTargetRatePopup();
-        MarkRatingPopupAsDisplayed();
+        ProcessRatingPopup();
     }
+}
+
+void StoreRatingService::ProcessRatingPopup()
+{
+    _showTargetRatePopup();
+    MarkRatingPopupAsDisplayed();
+}
+
+void StoreRatingService::ShowCustomRatingPopup()
+{
+    ShowPopupByName("StoreRatingPopup");
 }
 
 bool StoreRatingService::CouldPrompt() const

@@ -42,10 +42,14 @@ private:
     void HandleStoreRatingAccepted(const StoreRatingAcceptedCommand& command);
     void HandleStoreRaringDeclinedForever(const StoreRatingDeclinedForeverCommand& command);
     void HandleTryShowStoreRatingPopup(const TryShowStoreRatingPopupCommand& command);
+    void PreventFuturePrompts();
 
     void TryDisplayRatingPopup();
     Task<> DisplayRatingPopupAtEndOfFrame();
     bool CouldPrompt() const;
+    /// Shows the prompt once: the flag is cleared with it.
+    void ProcessRatingPopup();
+    void ShowCustomRatingPopup();
     void OpenStorePage() const;
     float RatingLevel(uint32_t constantId) const;
 
