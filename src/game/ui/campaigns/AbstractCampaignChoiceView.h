@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/GameAccessor.h"
+#include "framework/core/GameParts.h"
 #include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Vantor {
@@ -33,6 +35,13 @@ protected:
     virtual void CheckTilePool(int index);
     virtual void OnSelectCampaign(uint32_t campaignId) {}
     virtual void OnCampaignInfoClick(uint32_t campaignId) {}
+
+    /// A tile's effect, or nothing for an empty path or one that names no T.
+    template <class T>
+    static Ref<T> LoadUIEffectIfExists(std::string_view path)
+    {
+        return path.empty() ? nullptr : GameAccessor::Assets().Load<T>(path);
+    }
 
     Handle<SceneObject> _root;
     Handle<CampaignTilePoolWidget> _campaignTilePool;

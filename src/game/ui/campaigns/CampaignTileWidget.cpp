@@ -65,6 +65,15 @@ void CampaignTileWidget::Describe(TypeBuilder<CampaignTileWidget>& type)
     type.Field("stateText", &Self::stateText).Required();
     type.Field("campaignDetailsText", &Self::campaignDetailsText).Required();
     type.Field("campaignCompletionText", &Self::campaignCompletionText).Required();
+    type.Field("backParent", &Self::backParent);
+    type.Field("midParent", &Self::midParent);
+    type.Field("frontParent", &Self::frontParent);
+    type.Field("borderParent", &Self::borderParent);
+}
+
+SceneObject* CampaignTileWidget::Mid() const
+{
+    return Global<QualitySettings>().Level() >= ANIMATIONS_MINQUALITYLEVEL ? midParent.Get() : nullptr;
 }
 
 void CampaignTileWidget::Init()
@@ -99,6 +108,7 @@ void CampaignTileWidget::OnInfoClicked(int)
 
 void CampaignTileWidget::SetCommons(uint32_t campaignID, const std::string& title, const std::string& subTitle,
                                     Ref<Sprite> backgroundSprite, const std::string& borderHexaColor,
+                                    Ref<BorderAnimationStruct> borderEffect, Ref<TileAnimationStruct> tileEffect,
                                     const std::string& parallax1Path, const std::string& parallax2Path,
                                     const std::string& parallax3Path, GameMode gameMode)
 {
@@ -106,6 +116,8 @@ void CampaignTileWidget::SetCommons(uint32_t campaignID, const std::string& titl
     titleText->SetText(Unicode::ToUpper(title));
     subtitleText->SetText(Unicode::ToUpper(subTitle));
     currentGameMode = gameMode;
+    borderEffectDefinition = std::move(borderEffect);
+    tileEffectDefinition = std::move(tileEffect);
     parallax1ImagePath = parallax1Path;
     parallax2ImagePath = parallax2Path;
     parallax3ImagePath = parallax3Path;
@@ -120,6 +132,7 @@ void CampaignTileWidget::SetCommons(uint32_t campaignID, const std::string& titl
 
 void CampaignTileWidget::SetAnimations()
 {
+    ClearEffects();
     if (currentCampaignID != 0) {
         borderImage->Owner().SetActive(false);
         if (!tileBorderColor.empty()) {
@@ -130,6 +143,12 @@ void CampaignTileWidget::SetAnimations()
                 }
                 subtitleText->SetColor(*colour);
             }
+            if (borderEffectDefinition) {
+                borderEffectDefinition->Prepare(*this);
+            }
+        }
+        if (tileEffectDefinition) {
+            tileEffectDefinition->Prepare(this);
         }
         background->Owner().SetActive(backgroundImage != nullptr);
         if (backgroundImage) {
@@ -142,6 +161,20 @@ void CampaignTileWidget::SetAnimations()
     }
     if (Global<QualitySettings>().Level() >= ANIMATIONS_MINQUALITYLEVEL && animator) {
         StartRoutine(AppearInTurn());
+    }
+}
+
+/// The effects of the tile's previous campaign.
+void CampaignTileWidget::ClearEffects()
+{
+    for (const Handle<SceneObject>& anchor : {backParent, midParent, frontParent, borderParent}) {
+        if (!anchor) {
+            continue;
+        }
+        const std::vector<Ref<SceneObject>> children = anchor->Children();
+        for (const Ref<SceneObject>& child : children) {
+            child->Destroy();
+        }
     }
 }
 

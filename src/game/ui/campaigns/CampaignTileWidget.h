@@ -4,6 +4,7 @@
 #include "base/types/Enum.h"
 #include "framework/signals/Signal.h"
 #include "game/data/battle/GameMode.h"
+#include "game/ui/decoration/animators/TileAnimations.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
@@ -26,9 +27,11 @@ enum class CampaignTileStateEnum
 };
 ENUM_NAMES(CampaignTileStateEnum, AVAILABLE, LOCKED, ANNOUCED)
 
-/// A campaign, an event or a daily operation on a campaign choice screen: its title over layered artwork, whether it
-/// can be entered, its completion, its countdown and an information button.
-class CampaignTileWidget final : public BaseAutoCleanUpWidget
+/// A campaign, an event or a daily operation on a campaign choice screen: its title over layered artwork and effects,
+/// whether it can be entered, its completion, its countdown and an information button.
+class CampaignTileWidget final : public BaseAutoCleanUpWidget,
+                                 public ITileAnimationReceiver,
+                                 public IBorderAnimationReceiver
 {
     DECLARE_TYPE(CampaignTileWidget, BaseAutoCleanUpWidget);
 
@@ -42,9 +45,12 @@ public:
     /// Once, by whoever makes the tile.
     void Init();
 
+    /// Either effect may be empty. Rebuilds the tile's effects and artwork.
     void SetCommons(uint32_t campaignID, const std::string& title, const std::string& subTitle,
-                    Ref<Sprite> backgroundSprite, const std::string& borderHexaColor, const std::string& parallax1Path,
-                    const std::string& parallax2Path, const std::string& parallax3Path, GameMode gameMode);
+                    Ref<Sprite> backgroundSprite, const std::string& borderHexaColor,
+                    Ref<BorderAnimationStruct> borderEffect, Ref<TileAnimationStruct> tileEffect,
+                    const std::string& parallax1Path, const std::string& parallax2Path,
+                    const std::string& parallax3Path, GameMode gameMode);
     void SetState(CampaignTileStateEnum state);
     void SetRequirement(const std::string& requirement);
     void SetCompletion(int completion);
@@ -54,6 +60,12 @@ public:
     void SetHeader(const std::string& campaignDetails);
     void HideHeader();
     void HideInfoButton();
+
+    /// The anchors of the effects. The middle one is left out on devices below the animations' quality.
+    SceneObject* Back() const override { return backParent.Get(); }
+    SceneObject* Mid() const override;
+    SceneObject* Front() const override { return frontParent.Get(); }
+    SceneObject* Border() const override { return borderParent.Get(); }
 
     uint32_t Id() const { return currentCampaignID; }
     CampaignTileStateEnum TileState() const { return tileState; }
@@ -65,6 +77,7 @@ public:
 private:
     void OnDestroy() override;
     void SetAnimations();
+    void ClearEffects();
     void ShowParallax(Image* image, const std::string& path);
     void SetTimerShown(bool isShown);
     void OnTileClicked(int);
@@ -101,11 +114,17 @@ private:
     Handle<CustomText> stateText;
     Handle<CustomText> campaignDetailsText;
     Handle<CustomText> campaignCompletionText;
+    Handle<SceneObject> backParent;
+    Handle<SceneObject> midParent;
+    Handle<SceneObject> frontParent;
+    Handle<SceneObject> borderParent;
 
     uint32_t currentCampaignID = 0;
     CampaignTileStateEnum tileState = CampaignTileStateEnum::AVAILABLE;
     GameMode currentGameMode = GameMode::DEFAULT;
     std::string tileBorderColor;
+    Ref<BorderAnimationStruct> borderEffectDefinition;
+    Ref<TileAnimationStruct> tileEffectDefinition;
     std::string parallax1ImagePath;
     std::string parallax2ImagePath;
     std::string parallax3ImagePath;

@@ -58,8 +58,9 @@ void PveCampaignChoiceView::RefreshAll()
             Assets().Load<Sprite>(campaign->tileBackground, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
         tile.SetCommons(campaignId, Localization::Get("CAMPAIGN_TITLE_" + campaign->id, true),
                         Localization::Get("CAMPAIGN_SUBTITLE_" + campaign->id, true), std::move(background),
-                        campaign->tileBorderColor, campaign->parallaxImg1, campaign->parallaxImg2,
-                        campaign->parallaxImg3, GameMode::CAMPAIGN);
+                        campaign->tileBorderColor, LoadUIEffectIfExists<BorderAnimationStruct>(campaign->tileBorderFX),
+                        LoadUIEffectIfExists<TileAnimationStruct>(campaign->tileFX), campaign->parallaxImg1,
+                        campaign->parallaxImg2, campaign->parallaxImg3, GameMode::CAMPAIGN);
 
         const int* completed = _playerProgressionModel->allCampaignCompletedCpt.Find(campaignId);
         const int* total = _playerProgressionModel->allCampaignTotalCpt.Find(campaignId);

@@ -1,4 +1,6 @@
 #include "engine/scene/Scenes.h"
+#include "framework/core/GameAccessor.h"
+#include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/MissionStates.h"
 #include "game/data/campaigns/CampaignConfig.h"
@@ -99,6 +101,28 @@ TEST_F(CampaignChoiceScreen, ATileLeadsToTheCampaignsMissions)
     EXPECT_EQ(Get<PlayerSessionModel>().CurrentPveCampaignConfig()->crcId,
               static_cast<uint32_t>(UnlockableType::NORMAL));
     EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("MissionChoiceScreen") != nullptr; }));
+}
+
+TEST_F(CampaignChoiceScreen, ATileWearsItsCampaignsBorderEffectOnceHoweverOftenItIsFilled)
+{
+    Enter();
+    CampaignTileWidget& tile = *Tiles()[0];
+    ASSERT_TRUE(tile.Border());
+    EXPECT_EQ(tile.Border()->Children().size(), 1u);
+    EXPECT_FALSE(tile.Owner().Find("Border")->IsActiveInHierarchy());
+
+    // Filled again, as on the next visit: the old effect goes and the new one takes its place.
+    const CampaignConfig& campaign = *Get<CampaignsConfigModel>().campaignsById.At(tile.Id());
+    tile.SetCommons(tile.Id(), "T", "S", nullptr, campaign.tileBorderColor,
+                    GameAccessor::Assets().Load<BorderAnimationStruct>(campaign.tileBorderFX), nullptr, "", "", "",
+                    GameMode::CAMPAIGN);
+    RunFrames(2);
+    EXPECT_EQ(tile.Border()->Children().size(), 1u);
+
+    tile.SetCommons(tile.Id(), "T", "S", nullptr, campaign.tileBorderColor, nullptr, nullptr, "", "", "",
+                    GameMode::CAMPAIGN);
+    RunFrames(2);
+    EXPECT_EQ(tile.Border()->Children().size(), 0u);
 }
 
 /// Without a server, to be looked at.
