@@ -1,6 +1,7 @@
 #include "game/ui/campaigns/PveCampaignChoiceView.h"
 
 #include "base/text/Strings.h"
+#include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
@@ -56,8 +57,9 @@ void PveCampaignChoiceView::RefreshAll()
 
         Ref<Sprite> background =
             Assets().Load<Sprite>(campaign->tileBackground, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-        tile.SetCommons(campaignId, Localization::Get("CAMPAIGN_TITLE_" + campaign->id, true),
-                        Localization::Get("CAMPAIGN_SUBTITLE_" + campaign->id, true), std::move(background),
+        const std::string textId = Unicode::ToUpper(campaign->id);
+        tile.SetCommons(campaignId, Localization::Get(LocalizationHelper::CAMPAIGN_TITLE + textId),
+                        Localization::Get(LocalizationHelper::CAMPAIGN_SUBTITLE + textId), std::move(background),
                         campaign->tileBorderColor, LoadUIEffectIfExists<BorderAnimationStruct>(campaign->tileBorderFX),
                         LoadUIEffectIfExists<TileAnimationStruct>(campaign->tileFX), campaign->parallaxImg1,
                         campaign->parallaxImg2, campaign->parallaxImg3, GameMode::CAMPAIGN);

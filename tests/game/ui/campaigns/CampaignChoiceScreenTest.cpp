@@ -74,15 +74,23 @@ protected:
 
 TEST_F(CampaignChoiceScreen, ShowsEachVisibleCampaignOpenOrWithTheLevelThatOpensIt)
 {
+    // A campaign's texts are found by its id in capitals, however the configuration writes it.
+    const auto normal = static_cast<uint32_t>(UnlockableType::NORMAL);
+    Get<CampaignsConfigModel>().campaignsById.At(normal)->id = "normal";
+    // Whole percent, rounded down, and exact where a float product would fall just short.
+    PlayerProgressionModel& progression = Get<PlayerProgressionModel>();
+    progression.allCampaignCompletedCpt.Set(normal, 53);
+    progression.allCampaignTotalCpt.Set(normal, 100);
     Enter();
     const std::vector<CampaignTileWidget*> tiles = Tiles();
     ASSERT_EQ(tiles.size(), 2u);
 
     const CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
-    EXPECT_EQ(tiles[0]->Id(), static_cast<uint32_t>(UnlockableType::NORMAL));
+    EXPECT_EQ(tiles[0]->Id(), normal);
     EXPECT_EQ(tiles[0]->TileState(), CampaignTileStateEnum::AVAILABLE);
     EXPECT_EQ(TextOf(*tiles[0], "Band/Title"), "THE REACH");
     EXPECT_EQ(TextOf(*tiles[0], "Enter/Text"), "ENTER");
+    EXPECT_EQ(TextOf(*tiles[0], "Progression/Value"), "53%");
 
     const CampaignConfig& hard = *campaigns.campaignsById.At(tiles[1]->Id());
     const int level = Get<UnlockablesConfigModel>().unlockablesByType.At(hard.AsUnlockable())->value;
