@@ -19,6 +19,7 @@
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/tutorial/TutorialElementView.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +83,20 @@ void CampaignTileWidget::Init()
     tileButton->onClick.Add({this, &Self::OnTileClicked});
     background->SetColor(PUR_WHITE);
     headerBackground->SetColor(TILE_NORMAL);
+    AddTutorialElement();
     Owner().name = fmt::format("{}_{}", Owner().name, Owner().InstanceId());
+}
+
+/// The whole artwork, with its frame, is what a tutorial step points at.
+void CampaignTileWidget::AddTutorialElement()
+{
+    SceneObject& artwork = *background->Owner().Parent();
+    TutorialElementView& element = artwork.AddComponent<TutorialElementView>();
+    element.isStatic = false;
+    element.canvasRenderMode = CanvasRenderMode::SCREEN_SPACE_OVERLAY;
+    element.hitZones = {&RectTransform::Of(artwork)};
+    element.prefix = TUTORIAL_PREFIX;
+    tutoElement = &element;
 }
 
 void CampaignTileWidget::OnDestroy()
@@ -126,6 +140,9 @@ void CampaignTileWidget::SetCommons(uint32_t campaignID, const std::string& titl
 
     infoButton->Owner().SetActive(true);
     tileButton->Owner().name = Owner().name + "_Mask";
+    if (tutoElement) {
+        tutoElement->SetRef(campaignID);
+    }
     stateText->SetColor(PUR_WHITE);
     SetAnimations();
 }

@@ -18,6 +18,7 @@ namespace Halberd {
 
 class CustomText;
 class HB_BaseButton;
+class TutorialElementView;
 
 enum class CampaignTileStateEnum
 {
@@ -39,6 +40,8 @@ public:
     static void Describe(TypeBuilder<CampaignTileWidget>& type);
 
     static constexpr int ANIMATIONS_MINQUALITYLEVEL = 2;
+    /// Tutorial steps point at a campaign's tile as this, "_" and the campaign's id.
+    static constexpr char TUTORIAL_PREFIX[] = "campaign";
     static constexpr Vector2 INFO_BUTTON_POS_HIGH{-16, -16};
     static constexpr Vector2 INFO_BUTTON_POS_LOW{-16, -60};
 
@@ -78,6 +81,7 @@ private:
     void OnDestroy() override;
     void SetAnimations();
     void ClearEffects();
+    void AddTutorialElement();
     void ShowParallax(Image* image, const std::string& path);
     void SetTimerShown(bool isShown);
     void OnTileClicked(int);
@@ -118,6 +122,7 @@ private:
     Handle<SceneObject> midParent;
     Handle<SceneObject> frontParent;
     Handle<SceneObject> borderParent;
+    Handle<TutorialElementView> tutoElement;
 
     uint32_t currentCampaignID = 0;
     CampaignTileStateEnum tileState = CampaignTileStateEnum::AVAILABLE;

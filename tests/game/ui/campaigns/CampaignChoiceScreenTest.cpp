@@ -12,6 +12,7 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/tutorial/TutorialElementView.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
@@ -91,6 +92,7 @@ TEST_F(CampaignChoiceScreen, ShowsEachVisibleCampaignOpenOrWithTheLevelThatOpens
     EXPECT_EQ(TextOf(*tiles[0], "Band/Title"), "THE REACH");
     EXPECT_EQ(TextOf(*tiles[0], "Enter/Text"), "ENTER");
     EXPECT_EQ(TextOf(*tiles[0], "Progression/Value"), "53%");
+    EXPECT_EQ(tiles[0]->Owner().RequireComponent<TutorialElementView>().key(), fmt::format("campaign_{}", normal));
 
     const CampaignConfig& hard = *campaigns.campaignsById.At(tiles[1]->Id());
     const int level = Get<UnlockablesConfigModel>().unlockablesByType.At(hard.AsUnlockable())->value;
