@@ -1,6 +1,7 @@
 #include "game/ui/hub/HubEntityViews.h"
 
 #include "base/object/Global.h"
+#include "base/text/Unicode.h"
 #include "engine/input/Input.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
@@ -45,22 +46,23 @@ constexpr char CAMPAIGN_TITLE_KEY_PREFIX[] = "CAMPAIGN_TITLE_";
 
 void HubCampaignCompletionWidget::Describe(TypeBuilder<HubCampaignCompletionWidget>& type)
 {
-    type.Field("title", &Self::_title).Required();
-    type.Field("completion", &Self::_completion).Required();
+    type.Field("campaignName", &Self::_campaignName).Required();
+    type.Field("campaignCompletion", &Self::_campaignCompletion).Required();
     type.Field("background", &Self::_background);
 }
 
-void HubCampaignCompletionWidget::Init(const std::string& title, bool isAlternate)
+void HubCampaignCompletionWidget::Init(const std::string& title, bool isPair)
 {
-    _title->SetText(title);
+    _campaignName->SetText(Unicode::ToUpper(title));
     if (_background) {
-        _background->SetColor(isAlternate ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED);
+        const Color tint = isPair ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED;
+        _background->SetColor(tint.WithAlpha(_background->GetColor().a));
     }
 }
 
 void HubCampaignCompletionWidget::UpdateCompletion(int percent)
 {
-    _completion->SetText(std::to_string(percent) + "%");
+    _campaignCompletion->SetText(std::to_string(percent) + "%");
 }
 
 UnlockableType AlwaysOpenHUBEntityView::unlockableType() const

@@ -23,13 +23,13 @@ class HubCampaignCompletionWidget final : public Component
 public:
     static void Describe(TypeBuilder<HubCampaignCompletionWidget>& type);
 
-    /// Lines alternate between two colours, from the first.
-    void Init(const std::string& title, bool isAlternate);
+    /// Lines alternate between two tints, from the first, each over the background's own alpha.
+    void Init(const std::string& title, bool isPair);
     void UpdateCompletion(int percent);
 
 private:
-    Handle<Text> _title;
-    Handle<Text> _completion;
+    Handle<Text> _campaignName;
+    Handle<Text> _campaignCompletion;
     Handle<Image> _background;
 };
 

@@ -1,10 +1,47 @@
 #include "game/ui/hub/HubEntityViews.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/hub/HUBView.h"
+#include "support/game/GameTest.h"
 
 #include <gtest/gtest.h>
 
 namespace Halberd {
 namespace {
+
+using Testing::GameTest;
+
+class HubCampaignLineTest : public GameTest
+{
+protected:
+    HubCampaignLineTest()
+    {
+        AddResources({{"Line.template", R"({"name": "Line", "components": [{"$type": "HubCampaignCompletionWidget",
+            "campaignName": "Name:Text", "campaignCompletion": "Completion:Text", "background": "Mark:Image"}],
+            "children": [{"name": "Name", "components": [{"$type": "Text"}]},
+                         {"name": "Completion", "components": [{"$type": "Text"}]},
+                         {"name": "Mark", "components": [{"$type": "Image"}]}]})"}});
+    }
+};
+
+TEST_F(HubCampaignLineTest, LinesAlternateTheirTintOverTheMarksOwnAlphaAndNameTheCampaignInCapitals)
+{
+    for (const bool isPair : {true, false}) {
+        SceneObject& line = Instantiate(*Resources::Load<Template>("Line"));
+        Image& mark = line.Find("Mark")->RequireComponent<Image>();
+        mark.SetColor(Color(1, 1, 1, 0.4f));
+        line.RequireComponent<HubCampaignCompletionWidget>().Init("The Reach", isPair);
+
+        const Color tint = isPair ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED;
+        EXPECT_EQ(mark.GetColor(), tint.WithAlpha(0.4f)) << isPair;
+        EXPECT_EQ(line.Find("Name")->RequireComponent<Text>().GetText(), "THE REACH");
+    }
+}
 
 TEST(HubEntityViewsTest, TheLevelGaugeHasAChunkPerLevelAndFillsToThePlayersShare)
 {
