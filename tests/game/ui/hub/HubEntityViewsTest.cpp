@@ -43,6 +43,17 @@ TEST_F(HubCampaignLineTest, LinesAlternateTheirTintOverTheMarksOwnAlphaAndNameTh
     }
 }
 
+TEST_F(HubCampaignLineTest, AnEntryThatIsAlwaysOpenRefusesToNameAnUnlockableType)
+{
+    // Asleep, as the signs need their scene's texts to wake.
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.SetActive(false);
+    const auto& campaign = sign.AddComponent<CampaignHUBEntityView>();
+    const auto& comingSoon = sign.AddComponent<ComingSoonHUBEntityView>();
+    EXPECT_THROW((void)campaign.unlockableType(), InvalidOperationError);
+    EXPECT_THROW((void)comingSoon.unlockableType(), InvalidOperationError);
+}
+
 TEST(HubEntityViewsTest, TheLevelGaugeHasAChunkPerLevelAndFillsToThePlayersShare)
 {
     const AbstractHUBEntityView::GaugeValues values = AbstractHUBEntityView::LevelGaugeValues(200, 10, 4);
