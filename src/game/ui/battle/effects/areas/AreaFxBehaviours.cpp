@@ -15,16 +15,6 @@
 #include "game/ui/battle/effects/soldiers/BlinkFx.h"
 
 namespace Halberd {
-namespace {
-
-/// Blinking leads before the end of an area's life, in seconds.
-constexpr float SHORT_BLINK = 0.5f;
-constexpr float LONG_BLINK = 1;
-/// Heal stations lie beneath the other areas.
-constexpr int HEAL_STATION_PRIORITY = 1;
-constexpr int AREA_PRIORITY = 0;
-
-} // namespace
 
 void AreaAnimation::Initialize(AbstractAreaFxBehaviour& area, Handle<ScaleOverTimeBehaviour> scale, bool blinks,
                                bool growthSetsLifetime)
@@ -83,70 +73,15 @@ void AreaAnimation::Resume()
     }
 }
 
-void GrenadeAreaFxBehaviour::Describe(TypeBuilder<GrenadeAreaFxBehaviour>& type)
-{
-    type.Field("scaleOverTimeBehaviour", &Self::_scaleOverTimeBehaviour).Required();
-}
-
-void GrenadeAreaFxBehaviour::Initialize()
-{
-    AbstractCircleAreaFxBehaviour::Initialize();
-    _animation.Initialize(*this, _scaleOverTimeBehaviour, true, true);
-}
-
-void GrenadeAreaFxBehaviour::Reset()
-{
-    AbstractCircleAreaFxBehaviour::Reset();
-    _animation.Reset(*this, SHORT_BLINK, AREA_PRIORITY);
-}
-
-void GrenadeAreaFxBehaviour::Stop()
-{
-    const Ref<GrenadeAreaFxBehaviour> keep = this;
-    AbstractCircleAreaFxBehaviour::Stop();
-    _animation.Stop();
-}
-
-void HealStationAreaFxBehaviour::Describe(TypeBuilder<HealStationAreaFxBehaviour>& type)
-{
-    type.Field("scaleOverTimeBehaviour", &Self::_scaleOverTimeBehaviour).Required();
-}
-
-void HealStationAreaFxBehaviour::Initialize()
-{
-    AbstractCircleAreaFxBehaviour::Initialize();
-    _animation.Initialize(*this, _scaleOverTimeBehaviour, true, true);
-}
-
-void HealStationAreaFxBehaviour::Reset()
-{
-    AbstractCircleAreaFxBehaviour::Reset();
-    _animation.Reset(*this, LONG_BLINK, HEAL_STATION_PRIORITY);
-}
-
-void HealStationAreaFxBehaviour::Stop()
-{
-    const Ref<HealStationAreaFxBehaviour> keep = this;
-    AbstractCircleAreaFxBehaviour::Stop();
-    _animation.Stop();
-}
-
-void StickyBombAreaFxBehaviour::Describe(TypeBuilder<StickyBombAreaFxBehaviour>& type)
-{
-    type.Field("scaleOverTimeBehaviour", &Self::_scaleOverTimeBehaviour).Required();
-}
-
 void StickyBombAreaFxBehaviour::Initialize()
 {
-    AbstractCircleAreaFxBehaviour::Initialize();
+    AnimatedAreaFxBehaviour::Initialize();
     _fellowTargetPositionXZFxComponent = Owner().GetComponent<FellowTargetPositionXZFxComponent>();
-    _animation.Initialize(*this, _scaleOverTimeBehaviour, true, true);
 }
 
 void StickyBombAreaFxBehaviour::Reset()
 {
-    AbstractCircleAreaFxBehaviour::Reset();
-    _animation.Reset(*this, LONG_BLINK, AREA_PRIORITY);
+    AnimatedAreaFxBehaviour::Reset();
     if (_fellowTargetPositionXZFxComponent && targetedAgent) {
         _fellowTargetPositionXZFxComponent->Reset(*targetedAgent, Vector2(0.0f));
     }
@@ -155,51 +90,15 @@ void StickyBombAreaFxBehaviour::Reset()
 void StickyBombAreaFxBehaviour::Stop()
 {
     const Ref<StickyBombAreaFxBehaviour> keep = this;
-    AbstractCircleAreaFxBehaviour::Stop();
-    _animation.Stop();
+    AnimatedAreaFxBehaviour::Stop();
     if (_fellowTargetPositionXZFxComponent) {
         _fellowTargetPositionXZFxComponent->Stop();
     }
 }
 
-void ClearThePathAreaFxBehaviour::Describe(TypeBuilder<ClearThePathAreaFxBehaviour>& type)
-{
-    type.Field("scaleOverTimeBehaviour", &Self::_scaleOverTimeBehaviour).Required();
-}
-
-void ClearThePathAreaFxBehaviour::Initialize()
-{
-    AbstractConeAreaFxBehaviour::Initialize();
-    _animation.Initialize(*this, _scaleOverTimeBehaviour, true, true);
-}
-
-void ClearThePathAreaFxBehaviour::Reset()
-{
-    AbstractConeAreaFxBehaviour::Reset();
-    _animation.Reset(*this, SHORT_BLINK, AREA_PRIORITY);
-}
-
-void ClearThePathAreaFxBehaviour::Stop()
-{
-    const Ref<ClearThePathAreaFxBehaviour> keep = this;
-    AbstractConeAreaFxBehaviour::Stop();
-    _animation.Stop();
-}
-
-void PiercingRoundAreaFxBehaviour::Describe(TypeBuilder<PiercingRoundAreaFxBehaviour>& type)
-{
-    type.Field("scaleOverTimeBehaviour", &Self::_scaleOverTimeBehaviour).Required();
-}
-
-void PiercingRoundAreaFxBehaviour::Initialize()
-{
-    AbstractConeAreaFxBehaviour::Initialize();
-    _animation.Initialize(*this, _scaleOverTimeBehaviour, false, true);
-}
-
 void PiercingRoundAreaFxBehaviour::Reset()
 {
-    AbstractConeAreaFxBehaviour::Reset();
+    AnimatedAreaFxBehaviour::Reset();
     // Pointed from the source through the target; without both bodies it keeps the cone's own turn.
     if (sourceAgent && sourceAgent->actor && targetedAgent && targetedAgent->actor) {
         const Vector3 back = sourceAgent->actor->position - targetedAgent->actor->position;
@@ -208,62 +107,6 @@ void PiercingRoundAreaFxBehaviour::Reset()
             Owner().transform.SetLocalRotation(Math::FromToRotation(-Math::FORWARD, Math::Normalize(flat)));
         }
     }
-    _animation.Reset(*this, 0, AREA_PRIORITY);
-}
-
-void PiercingRoundAreaFxBehaviour::Stop()
-{
-    const Ref<PiercingRoundAreaFxBehaviour> keep = this;
-    AbstractConeAreaFxBehaviour::Stop();
-    _animation.Stop();
-}
-
-void SentryAreaFxBehaviour::Describe(TypeBuilder<SentryAreaFxBehaviour>& type)
-{
-    type.Field("scaleOverTimeBehaviour", &Self::_scaleOverTimeBehaviour).Required();
-}
-
-void SentryAreaFxBehaviour::Initialize()
-{
-    AbstractRectangularAreaFxBehaviour::Initialize();
-    _animation.Initialize(*this, _scaleOverTimeBehaviour, true, false);
-}
-
-void SentryAreaFxBehaviour::Reset()
-{
-    AbstractRectangularAreaFxBehaviour::Reset();
-    _animation.Reset(*this, LONG_BLINK, AREA_PRIORITY);
-}
-
-void SentryAreaFxBehaviour::Stop()
-{
-    const Ref<SentryAreaFxBehaviour> keep = this;
-    AbstractRectangularAreaFxBehaviour::Stop();
-    _animation.Stop();
-}
-
-void AirSupportAreaFxBehaviour::Describe(TypeBuilder<AirSupportAreaFxBehaviour>& type)
-{
-    type.Field("scaleOverTimeBehaviour", &Self::_scaleOverTimeBehaviour).Required();
-}
-
-void AirSupportAreaFxBehaviour::Initialize()
-{
-    AbstractRectangularAreaFxBehaviour::Initialize();
-    _animation.Initialize(*this, _scaleOverTimeBehaviour, true, false);
-}
-
-void AirSupportAreaFxBehaviour::Reset()
-{
-    AbstractRectangularAreaFxBehaviour::Reset();
-    _animation.Reset(*this, LONG_BLINK, AREA_PRIORITY);
-}
-
-void AirSupportAreaFxBehaviour::Stop()
-{
-    const Ref<AirSupportAreaFxBehaviour> keep = this;
-    AbstractRectangularAreaFxBehaviour::Stop();
-    _animation.Stop();
 }
 
 void QuenrixAreaFxBehaviour::Describe(TypeBuilder<QuenrixAreaFxBehaviour>& type)

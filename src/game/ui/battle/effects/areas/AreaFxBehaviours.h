@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "game/ui/battle/effects/areas/AreaMeshFxBehaviours.h"
 
 namespace Engine {
@@ -12,7 +13,6 @@ namespace Halberd {
 class BlinkFxComponent;
 class FellowTargetPositionXZFxComponent;
 class ParticleSystemFxComponent;
-class ScaleOverTimeBehaviour;
 
 /// What the areas on the ground share beside their mesh: a growth when they appear, a blinking over their last moments
 /// and a place in the draw order of overlapping areas.
@@ -36,143 +36,173 @@ private:
     bool _isRegistered = false;
 };
 
+/// How an animated area grows, blinks and sits among the others.
+struct AreaLook
+{
+    /// Blinking leads before the end of an area's life, in seconds.
+    static constexpr float SHORT_BLINK = 0.5f;
+    static constexpr float LONG_BLINK = 1;
+    /// Heal stations lie beneath the other areas.
+    static constexpr int HEAL_STATION_PRIORITY = 1;
+
+    bool blinks = true;
+    bool growthSetsLifetime = true;
+    /// Seconds before the end of its life that the area starts to blink.
+    float blinkLead = 0;
+    int drawPriority = 0;
+};
+
+/// An area of one shape that grows when it appears, blinks over its last moments and keeps its place in the draw order
+/// of overlapping areas. It has no type of its own: a class made from it names its shape as its parent.
+template <class Derived, class Shape>
+class AnimatedAreaFxBehaviour : public Shape
+{
+public:
+    static void Describe(TypeBuilder<Derived>& type)
+    {
+        type.Field("scaleOverTimeBehaviour", &AnimatedAreaFxBehaviour::_scaleOverTimeBehaviour).Required();
+    }
+
+    void Initialize() override
+    {
+        Shape::Initialize();
+        _animation.Initialize(*this, _scaleOverTimeBehaviour, _look.blinks, _look.growthSetsLifetime);
+    }
+
+    void Reset() override
+    {
+        Shape::Reset();
+        _animation.Reset(*this, _look.blinkLead, _look.drawPriority);
+    }
+
+    void Stop() override
+    {
+        const Ref<Object> keep = this;
+        Shape::Stop();
+        _animation.Stop();
+    }
+
+    void Pause() override { _animation.Pause(); }
+    void Resume() override { _animation.Resume(); }
+
+protected:
+    explicit AnimatedAreaFxBehaviour(AreaLook look) : _look(look) {}
+
+private:
+    AreaLook _look;
+    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
+    AreaAnimation _animation;
+};
+
 /// A grenade's blast zone. The launch gives [radius]. It never tells `Ended`.
-class GrenadeAreaFxBehaviour final : public AbstractCircleAreaFxBehaviour
+class GrenadeAreaFxBehaviour final
+    : public AnimatedAreaFxBehaviour<GrenadeAreaFxBehaviour, AbstractCircleAreaFxBehaviour>
 {
     DECLARE_TYPE(GrenadeAreaFxBehaviour, AbstractCircleAreaFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<GrenadeAreaFxBehaviour>& type);
-
-    void Initialize() override;
-    void Reset() override;
-    void Stop() override;
-    void Pause() override { _animation.Pause(); }
-    void Resume() override { _animation.Resume(); }
-
-private:
-    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
-    AreaAnimation _animation;
+    GrenadeAreaFxBehaviour()
+        : AnimatedAreaFxBehaviour<GrenadeAreaFxBehaviour, AbstractCircleAreaFxBehaviour>(
+              {.blinkLead = AreaLook::SHORT_BLINK})
+    {
+    }
 };
 
 /// A heal station's radius, drawn beneath the other areas. The launch gives [radius]. It never tells `Ended`.
-class HealStationAreaFxBehaviour final : public AbstractCircleAreaFxBehaviour
+class HealStationAreaFxBehaviour final
+    : public AnimatedAreaFxBehaviour<HealStationAreaFxBehaviour, AbstractCircleAreaFxBehaviour>
 {
     DECLARE_TYPE(HealStationAreaFxBehaviour, AbstractCircleAreaFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<HealStationAreaFxBehaviour>& type);
-
-    void Initialize() override;
-    void Reset() override;
-    void Stop() override;
-    void Pause() override { _animation.Pause(); }
-    void Resume() override { _animation.Resume(); }
-
-private:
-    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
-    AreaAnimation _animation;
+    HealStationAreaFxBehaviour()
+        : AnimatedAreaFxBehaviour<HealStationAreaFxBehaviour, AbstractCircleAreaFxBehaviour>(
+              {.blinkLead = AreaLook::LONG_BLINK, .drawPriority = AreaLook::HEAL_STATION_PRIORITY})
+    {
+    }
 };
 
 /// A sticky bomb's blast zone, which follows the soldier the bomb sticks to. The launch gives [radius]. It never tells
 /// `Ended`.
-class StickyBombAreaFxBehaviour final : public AbstractCircleAreaFxBehaviour
+class StickyBombAreaFxBehaviour final
+    : public AnimatedAreaFxBehaviour<StickyBombAreaFxBehaviour, AbstractCircleAreaFxBehaviour>
 {
     DECLARE_TYPE(StickyBombAreaFxBehaviour, AbstractCircleAreaFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<StickyBombAreaFxBehaviour>& type);
+    StickyBombAreaFxBehaviour()
+        : AnimatedAreaFxBehaviour<StickyBombAreaFxBehaviour, AbstractCircleAreaFxBehaviour>(
+              {.blinkLead = AreaLook::LONG_BLINK})
+    {
+    }
 
     void Initialize() override;
     void Reset() override;
     void Stop() override;
-    void Pause() override { _animation.Pause(); }
-    void Resume() override { _animation.Resume(); }
 
 private:
-    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
     Handle<FellowTargetPositionXZFxComponent> _fellowTargetPositionXZFxComponent;
-    AreaAnimation _animation;
 };
 
 /// The cone a cleared path sweeps. The launch gives [radius, angle, target point, apex]. It never tells `Ended`.
-class ClearThePathAreaFxBehaviour final : public AbstractConeAreaFxBehaviour
+class ClearThePathAreaFxBehaviour final
+    : public AnimatedAreaFxBehaviour<ClearThePathAreaFxBehaviour, AbstractConeAreaFxBehaviour>
 {
     DECLARE_TYPE(ClearThePathAreaFxBehaviour, AbstractConeAreaFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<ClearThePathAreaFxBehaviour>& type);
-
-    void Initialize() override;
-    void Reset() override;
-    void Stop() override;
-    void Pause() override { _animation.Pause(); }
-    void Resume() override { _animation.Resume(); }
-
-private:
-    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
-    AreaAnimation _animation;
+    ClearThePathAreaFxBehaviour()
+        : AnimatedAreaFxBehaviour<ClearThePathAreaFxBehaviour, AbstractConeAreaFxBehaviour>(
+              {.blinkLead = AreaLook::SHORT_BLINK})
+    {
+    }
 };
 
 /// The cone of a piercing shot, pointed from its source through its target; it does not blink. The launch gives
 /// [radius, angle, target point, apex]. It never tells `Ended`.
-class PiercingRoundAreaFxBehaviour final : public AbstractConeAreaFxBehaviour
+class PiercingRoundAreaFxBehaviour final
+    : public AnimatedAreaFxBehaviour<PiercingRoundAreaFxBehaviour, AbstractConeAreaFxBehaviour>
 {
     DECLARE_TYPE(PiercingRoundAreaFxBehaviour, AbstractConeAreaFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<PiercingRoundAreaFxBehaviour>& type);
+    PiercingRoundAreaFxBehaviour()
+        : AnimatedAreaFxBehaviour<PiercingRoundAreaFxBehaviour, AbstractConeAreaFxBehaviour>({.blinks = false})
+    {
+    }
 
-    void Initialize() override;
     void Reset() override;
-    void Stop() override;
-    void Pause() override { _animation.Pause(); }
-    void Resume() override { _animation.Resume(); }
 
     Vector2 dir{0.0f};
-
-private:
-    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
-    AreaAnimation _animation;
 };
 
 /// A sentry's field of fire. The launch gives [width, length, offset, direction, centred]. It never tells `Ended`.
-class SentryAreaFxBehaviour final : public AbstractRectangularAreaFxBehaviour
+class SentryAreaFxBehaviour final
+    : public AnimatedAreaFxBehaviour<SentryAreaFxBehaviour, AbstractRectangularAreaFxBehaviour>
 {
     DECLARE_TYPE(SentryAreaFxBehaviour, AbstractRectangularAreaFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<SentryAreaFxBehaviour>& type);
-
-    void Initialize() override;
-    void Reset() override;
-    void Stop() override;
-    void Pause() override { _animation.Pause(); }
-    void Resume() override { _animation.Resume(); }
-
-private:
-    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
-    AreaAnimation _animation;
+    SentryAreaFxBehaviour()
+        : AnimatedAreaFxBehaviour<SentryAreaFxBehaviour, AbstractRectangularAreaFxBehaviour>(
+              {.growthSetsLifetime = false, .blinkLead = AreaLook::LONG_BLINK})
+    {
+    }
 };
 
 /// The strip an air support strikes. The launch gives [width, length, offset, direction, centred]. It never tells
 /// `Ended`.
-class AirSupportAreaFxBehaviour final : public AbstractRectangularAreaFxBehaviour
+class AirSupportAreaFxBehaviour final
+    : public AnimatedAreaFxBehaviour<AirSupportAreaFxBehaviour, AbstractRectangularAreaFxBehaviour>
 {
     DECLARE_TYPE(AirSupportAreaFxBehaviour, AbstractRectangularAreaFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<AirSupportAreaFxBehaviour>& type);
-
-    void Initialize() override;
-    void Reset() override;
-    void Stop() override;
-    void Pause() override { _animation.Pause(); }
-    void Resume() override { _animation.Resume(); }
-
-private:
-    Handle<ScaleOverTimeBehaviour> _scaleOverTimeBehaviour;
-    AreaAnimation _animation;
+    AirSupportAreaFxBehaviour()
+        : AnimatedAreaFxBehaviour<AirSupportAreaFxBehaviour, AbstractRectangularAreaFxBehaviour>(
+              {.growthSetsLifetime = false, .blinkLead = AreaLook::LONG_BLINK})
+    {
+    }
 };
 
 /// Concentric rings of particles flat on the ground, as many as the radius reaches: ring k shows from a radius of
