@@ -62,7 +62,8 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractGrenadeFxBehaviour, GrenadeFxBehaviour, StunGrenadeFxBehaviour>();
     types.Add<AbstractAirSupportFxBehaviour, AirSupportShadowFxBehaviour, AirSupportImpactFxBehaviour>();
     types.Add<DroneStrikeFxBehaviour, ExplosiveRoundsFxBehaviour, DeathFxBehaviour>();
-    types.Add<AnimatorFxComponent, KnifeThrowBladeFxBehaviour, MuzzleFlashFxBehaviour, DynamicMuzzleFlashFxBehaviour>();
+    types.Add<AnimatorFxComponent, AnimatorDrivenFxBehaviour, KnifeThrowBladeFxBehaviour, MuzzleFlashFxBehaviour,
+              DynamicMuzzleFlashFxBehaviour>();
     types.Add<LineFxBehaviour, TargetingLineFXBehaviour, GunTrailComponent>();
     types.Add<AbstractAreaFxBehaviour, AbstractCircleAreaFxBehaviour, AbstractConeAreaFxBehaviour>();
     types.Add<AbstractRectangularAreaFxBehaviour, GrenadeAreaFxBehaviour, HealStationAreaFxBehaviour>();

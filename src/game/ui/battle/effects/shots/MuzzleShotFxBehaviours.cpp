@@ -181,20 +181,22 @@ void PauseAnimator(const Handle<AnimatorFxComponent>& animator, bool paused)
 
 } // namespace
 
-void KnifeThrowBladeFxBehaviour::Initialize()
+void AnimatorDrivenFxBehaviour::Initialize()
 {
     _animatorFxComponent = TakeAnimator(*this);
+    InitializePlacement();
 }
 
-void KnifeThrowBladeFxBehaviour::Reset()
+void AnimatorDrivenFxBehaviour::Reset()
 {
     AbstractInGameFxBehaviour::Reset();
+    ResetPlacement();
     if (_animatorFxComponent) {
         _animatorFxComponent->Reset();
     }
 }
 
-void KnifeThrowBladeFxBehaviour::Stop()
+void AnimatorDrivenFxBehaviour::Stop()
 {
     AbstractInGameFxBehaviour::Stop();
     if (_animatorFxComponent) {
@@ -202,103 +204,55 @@ void KnifeThrowBladeFxBehaviour::Stop()
     }
 }
 
-void KnifeThrowBladeFxBehaviour::Pause()
+void AnimatorDrivenFxBehaviour::Pause()
 {
     AbstractInGameFxBehaviour::Pause();
     PauseAnimator(_animatorFxComponent, true);
 }
 
-void KnifeThrowBladeFxBehaviour::Resume()
+void AnimatorDrivenFxBehaviour::Resume()
 {
     AbstractInGameFxBehaviour::Resume();
     PauseAnimator(_animatorFxComponent, false);
 }
 
-void MuzzleFlashFxBehaviour::Initialize()
+void MuzzleFlashFxBehaviour::InitializePlacement()
 {
-    _animatorFxComponent = TakeAnimator(*this);
     _initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
     _initToWeaponRotationFxComponent = Owner().GetComponent<InitToWeaponRotationFxComponent>();
 }
 
-void MuzzleFlashFxBehaviour::Reset()
+void MuzzleFlashFxBehaviour::ResetPlacement()
 {
-    AbstractInGameFxBehaviour::Reset();
-    if (targetedAgent) {
-        if (_initToWeaponPositionFxComponent) {
-            _initToWeaponPositionFxComponent->Reset(*targetedAgent);
-        }
-        if (_initToWeaponRotationFxComponent) {
-            _initToWeaponRotationFxComponent->Reset(*targetedAgent);
-        }
+    if (!targetedAgent) {
+        return;
     }
-    if (_animatorFxComponent) {
-        _animatorFxComponent->Reset();
+    if (_initToWeaponPositionFxComponent) {
+        _initToWeaponPositionFxComponent->Reset(*targetedAgent);
+    }
+    if (_initToWeaponRotationFxComponent) {
+        _initToWeaponRotationFxComponent->Reset(*targetedAgent);
     }
 }
 
-void MuzzleFlashFxBehaviour::Stop()
+void DynamicMuzzleFlashFxBehaviour::InitializePlacement()
 {
-    AbstractInGameFxBehaviour::Stop();
-    if (_animatorFxComponent) {
-        _animatorFxComponent->Stop();
-    }
-}
-
-void MuzzleFlashFxBehaviour::Pause()
-{
-    AbstractInGameFxBehaviour::Pause();
-    PauseAnimator(_animatorFxComponent, true);
-}
-
-void MuzzleFlashFxBehaviour::Resume()
-{
-    AbstractInGameFxBehaviour::Resume();
-    PauseAnimator(_animatorFxComponent, false);
-}
-
-void DynamicMuzzleFlashFxBehaviour::Initialize()
-{
-    _animatorFxComponent = TakeAnimator(*this);
     _followWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
     _followToWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
 }
 
-void DynamicMuzzleFlashFxBehaviour::Reset()
+// The followers go on following through a stop or a pause: only the animation stops or holds.
+void DynamicMuzzleFlashFxBehaviour::ResetPlacement()
 {
-    AbstractInGameFxBehaviour::Reset();
-    if (targetedAgent) {
-        if (_followWeaponPositionFxComponent) {
-            _followWeaponPositionFxComponent->Reset(*targetedAgent);
-        }
-        if (_followToWeaponRotationFxComponent) {
-            _followToWeaponRotationFxComponent->Reset(*targetedAgent);
-        }
+    if (!targetedAgent) {
+        return;
     }
-    if (_animatorFxComponent) {
-        _animatorFxComponent->Reset();
+    if (_followWeaponPositionFxComponent) {
+        _followWeaponPositionFxComponent->Reset(*targetedAgent);
     }
-}
-
-// The followers go on following: only the animation stops or holds.
-void DynamicMuzzleFlashFxBehaviour::Stop()
-{
-    AbstractInGameFxBehaviour::Stop();
-    if (_animatorFxComponent) {
-        _animatorFxComponent->Stop();
+    if (_followToWeaponRotationFxComponent) {
+        _followToWeaponRotationFxComponent->Reset(*targetedAgent);
     }
-}
-
-void DynamicMuzzleFlashFxBehaviour::Pause()
-{
-    AbstractInGameFxBehaviour::Pause();
-    PauseAnimator(_animatorFxComponent, true);
-}
-
-void DynamicMuzzleFlashFxBehaviour::Resume()
-{
-    AbstractInGameFxBehaviour::Resume();
-    PauseAnimator(_animatorFxComponent, false);
 }
 
 } // namespace Halberd

@@ -81,14 +81,13 @@ public:
     void Reset() override;
 };
 
-/// A blade thrown by its animation, where the effect is placed; it ends when the animation does.
-class KnifeThrowBladeFxBehaviour final : public AbstractInGameFxBehaviour
+/// An effect that its animator ends: it plays the animator from each reset, and stops and holds it with the effect.
+/// What places the effect comes before the animation.
+class AnimatorDrivenFxBehaviour : public AbstractInGameFxBehaviour
 {
-    DECLARE_TYPE(KnifeThrowBladeFxBehaviour, AbstractInGameFxBehaviour);
+    DECLARE_TYPE(AnimatorDrivenFxBehaviour, AbstractInGameFxBehaviour);
 
 public:
-    static void Describe(TypeBuilder<KnifeThrowBladeFxBehaviour>& type) {}
-
     void Initialize() override;
     void Reset() override;
     void Stop() override;
@@ -97,53 +96,52 @@ public:
 
 protected:
     void OnUpdate() override {}
+    virtual void InitializePlacement() {}
+    virtual void ResetPlacement() {}
 
 private:
     Handle<AnimatorFxComponent> _animatorFxComponent;
 };
 
-/// A flash placed on its agent's muzzle once, and turned as it is; it ends with its animation.
-class MuzzleFlashFxBehaviour final : public AbstractInGameFxBehaviour
+/// A blade thrown by its animation, where the effect is placed; it ends when the animation does.
+class KnifeThrowBladeFxBehaviour final : public AnimatorDrivenFxBehaviour
 {
-    DECLARE_TYPE(MuzzleFlashFxBehaviour, AbstractInGameFxBehaviour);
+    DECLARE_TYPE(KnifeThrowBladeFxBehaviour, AnimatorDrivenFxBehaviour);
+
+public:
+    static void Describe(TypeBuilder<KnifeThrowBladeFxBehaviour>& type) {}
+};
+
+/// A flash placed on its agent's muzzle once, and turned as it is; it ends with its animation.
+class MuzzleFlashFxBehaviour final : public AnimatorDrivenFxBehaviour
+{
+    DECLARE_TYPE(MuzzleFlashFxBehaviour, AnimatorDrivenFxBehaviour);
 
 public:
     static void Describe(TypeBuilder<MuzzleFlashFxBehaviour>& type) {}
 
-    void Initialize() override;
-    void Reset() override;
-    void Stop() override;
-    void Pause() override;
-    void Resume() override;
-
 protected:
-    void OnUpdate() override {}
+    void InitializePlacement() override;
+    void ResetPlacement() override;
 
 private:
-    Handle<AnimatorFxComponent> _animatorFxComponent;
     Handle<InitToWeaponPositionFxComponent> _initToWeaponPositionFxComponent;
     Handle<InitToWeaponRotationFxComponent> _initToWeaponRotationFxComponent;
 };
 
 /// A flash that keeps to its agent's muzzle, even through a pause; it ends with its animation.
-class DynamicMuzzleFlashFxBehaviour final : public AbstractInGameFxBehaviour
+class DynamicMuzzleFlashFxBehaviour final : public AnimatorDrivenFxBehaviour
 {
-    DECLARE_TYPE(DynamicMuzzleFlashFxBehaviour, AbstractInGameFxBehaviour);
+    DECLARE_TYPE(DynamicMuzzleFlashFxBehaviour, AnimatorDrivenFxBehaviour);
 
 public:
     static void Describe(TypeBuilder<DynamicMuzzleFlashFxBehaviour>& type) {}
 
-    void Initialize() override;
-    void Reset() override;
-    void Stop() override;
-    void Pause() override;
-    void Resume() override;
-
 protected:
-    void OnUpdate() override {}
+    void InitializePlacement() override;
+    void ResetPlacement() override;
 
 private:
-    Handle<AnimatorFxComponent> _animatorFxComponent;
     Handle<FellowWeaponPositionFxComponent> _followWeaponPositionFxComponent;
     Handle<FellowWeaponRotationFxComponent> _followToWeaponRotationFxComponent;
 };
