@@ -4,6 +4,7 @@
 #include "engine/loop/Time.h"
 #include "support/ai/WorldTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Quillon {
@@ -206,6 +207,44 @@ TEST_F(EnvironmentTest, AlliancesAreOneSided)
     blue->team->Add(*red);
     EXPECT_THAT(*blue->team->TeamMate(*blue), ElementsAre(red));
     EXPECT_THAT(world->GetTeamByName("Red")->Agents(), ElementsAre());
+}
+
+TEST_F(EnvironmentTest, ListenersSeeAMemberLeaveAndJoinAsTheTeamsAndJobsSayIt)
+{
+    const Ref<Team> blue = world->GetTeamByName("Blue");
+    const Ref<Team> red = world->GetTeamByName("Red");
+    const Ref<Job> medic = world->AddJob(New<Job>("Medic"));
+    const auto ada = SpawnAgent("Ada", {}, "Blue");
+    const auto bob = SpawnAgent("Bob", {}, "Blue");
+
+    std::vector<std::string> events;
+    const auto note = [&](std::string_view what, const Agent& agent) {
+        const std::string team = agent.team ? agent.team->name : "none";
+        const std::string job = agent.job ? agent.job->name : "none";
+        const std::string_view who = &agent == ada.Get() ? "Ada" : "Bob";
+        events.push_back(
+            fmt::format("{} {} team {} ({}) job {} ({})", what, who, team, agent.teamName, job, agent.jobName));
+    };
+    for (const auto& [side, name] : {std::pair(blue, "Blue"), {red, "Red"}}) {
+        side->agentRemoved.Bind({world.Get(), [&, name](Agent& agent) { note(std::string("-") + name, agent); }});
+        side->agentAdded.Bind({world.Get(), [&, name](Agent& agent) { note(std::string("+") + name, agent); }});
+    }
+    medic->agentRemoved.Bind({world.Get(), [&](Agent& agent) { note("-Medic", agent); }});
+
+    blue->Add(*ada);
+    EXPECT_THAT(blue->Agents(), ElementsAre(bob, ada));
+    red->Add(*ada);
+    blue->Remove(*bob);
+    medic->Apply(*ada);
+    medic->Quit(*ada);
+    EXPECT_THROW(medic->Quit(*ada), InvalidOperationError);
+
+    EXPECT_THAT(events,
+                ElementsAre("-Blue Ada team Blue (Blue) job none ()", "+Blue Ada team Blue (Blue) job none ()",
+                            "-Blue Ada team Blue (Blue) job none ()", "+Red Ada team Red (Red) job none ()",
+                            "-Blue Bob team Blue (Blue) job none ()", "-Medic Ada team Red (Red) job none (Medic)"));
+    EXPECT_FALSE(bob->team);
+    EXPECT_EQ(bob->teamName, "Blue");
 }
 
 } // namespace
