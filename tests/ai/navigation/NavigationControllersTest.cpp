@@ -1,5 +1,6 @@
 #include "ai/AiTypes.h"
 #include "ai/navigation/controllers/NavigationAreaController.h"
+#include "ai/navigation/controllers/NavigationMeshController.h"
 #include "ai/navigation/controllers/PathNavigationController.h"
 #include "ai/navigation/controllers/WaypointController.h"
 #include "ai/navigation/supports/NavigationMesh.h"
@@ -74,6 +75,7 @@ TEST_F(NavigationControllersTest, AreasBecomeAMesh)
   NavigationMeshController: {graphKey: floor}
   /Corner:
     NavigationAreaController:
+      forceBorder: true
       points: [[0, 0, 0], [0, 0, 1], [1, 0, 1], [1, 0, 0]]
       connections: [{connectedArea: ../North, arcIdInput: 1, arcIdOutput: 3}]
   /North:
@@ -89,6 +91,11 @@ TEST_F(NavigationControllersTest, AreasBecomeAMesh)
               (std::vector<Vector3>{{1, 0, 1}, {4, 0, 0.5f}}));
 
     const auto areas = Global<Scenes>().FindComponents<NavigationAreaController>();
+    const auto nodes = NavigationMeshController::ComputeNavmesh(areas)->PresentNodes();
+    EXPECT_TRUE(nodes[0]->dataContainer.Get<bool>("forceBorder"));
+    EXPECT_FALSE(nodes[1]->dataContainer.ContainKey<bool>("forceBorder"));
+    EXPECT_EQ(nodes[0]->Edges().size(), 2u) << "one link to each neighbour, though North lists Corner too";
+
     areas[0]->RemoveAllConnections();
     EXPECT_FALSE(areas[1]->IsConnectedTo(*areas[0]));
     EXPECT_TRUE(areas[2]->IsConnectedTo(*areas[0]));

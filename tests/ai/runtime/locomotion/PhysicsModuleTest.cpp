@@ -61,5 +61,28 @@ TEST_F(PhysicsModuleTest, ContactsAreForwardedOnceAndNothingRunsAfterTheAgentHas
     EXPECT_FALSE(physics->HasCollisionEnter(onEnter));
 }
 
+TEST_F(PhysicsModuleTest, AnAgentWithOnlyAColliderHearsWhatFallsOnIt)
+{
+    const Ref<Agent> post = SpawnWalker()->owner.Lock();
+    SceneObject& postObject = *post->actor->sceneObject;
+    const auto shape = New<PhysicalBody>();
+    shape->collider = &postObject.AddComponent<BoxCollider>();
+    const auto postPhysics = New<PhysicsModule>(shape);
+    post->AddModule(postPhysics);
+    const auto bodiless = New<PhysicsModule>(New<PhysicalBody>());
+    SpawnWalker()->owner->AddModule(bodiless);
+
+    int heard = 0;
+    const auto onEnter = PhysicsModule::ContactSignal::Listener::Unowned([&](PhysicsModule& module, auto&) {
+        EXPECT_EQ(&module, postPhysics.Get());
+        ++heard;
+    });
+    postPhysics->BindCollisionEnter(onEnter);
+    bodiless->BindCollisionEnter(onEnter);
+    EXPECT_TRUE(postObject.GetComponent<PhysicsModule::CollisionDetecter>());
+    ASSERT_TRUE(RunUntil([&] { return heard > 0; }, 3));
+    EXPECT_EQ(heard, 1);
+}
+
 } // namespace
 } // namespace Quillon
