@@ -1,0 +1,172 @@
+#include "ai/navmesh-tool/regions/MandatoryVertices.h"
+#include "ai/navmesh-tool/regions/RegionContours.h"
+#include "ai/navmesh-tool/regions/RegionGraph.h"
+
+#include <deque>
+#include <gmock/gmock.h>
+#include <map>
+
+namespace Quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// Spans drawn as text: a letter is a span of that letter's region, anything else is no span. A row runs along +x,
+/// and the next row lies one cell further along +z. Every two spans side by side are linked.
+class SpanGrid
+{
+public:
+    explicit SpanGrid(const std::vector<std::string>& rows)
+    {
+        for (int z = 0; z < Count(rows); ++z) {
+            for (int x = 0; x < Count(rows[z]); ++x) {
+                if (std::isalpha(static_cast<unsigned char>(rows[z][x]))) {
+                    AddSpan(rows[z][x], x, z);
+                }
+            }
+        }
+        constexpr std::array<std::pair<int, int>, 4> STEPS = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+        for (auto& [cell, span] : _cells) {
+            for (int direction = 0; direction < 4; ++direction) {
+                span->neighbours[direction] =
+                    Find(cell.first + STEPS[direction].first, cell.second + STEPS[direction].second);
+            }
+        }
+    }
+
+    OpenSpan* Find(int x, int z) const
+    {
+        const auto found = _cells.find({x, z});
+        return found != _cells.end() ? found->second : nullptr;
+    }
+
+    OpenSpan& At(int x, int z) const { return *Find(x, z); }
+
+    /// Runs the steps from the regions' borders to their simplified outlines.
+    void Outline(float maxEdgeDistance = 0.5f)
+    {
+        ComputeRegionBorder(regions);
+        ComputeRegionsContours(regions);
+        ComputeHolesAndIslands(regions);
+        ComputeMandatoriesVertices(regions, maxEdgeDistance);
+    }
+
+    /// The live region that holds the span.
+    Region& RegionAt(int x, int z) const { return *At(x, z).relatedRegion; }
+
+    static std::vector<std::pair<int, int>> Cells(const SpanList& spans)
+    {
+        std::vector<std::pair<int, int>> cells;
+        for (const OpenSpan* span : spans) {
+            cells.emplace_back(span->x, span->z);
+        }
+        return cells;
+    }
+
+    RegionSet regions;
+
+private:
+    void AddSpan(char letter, int x, int z)
+    {
+        OpenSpan& span = _spans.emplace_back();
+        span.x = x;
+        span.z = z;
+        span.worldPosition = Vector3(x, 0, z);
+        span.originalPosition = span.worldPosition;
+        auto [entry, isNew] = _letterToRegion.try_emplace(letter, nullptr);
+        if (isNew) {
+            entry->second = &regions.Create();
+        }
+        entry->second->AddSpan(span);
+        _cells[{x, z}] = &span;
+    }
+
+    std::deque<OpenSpan> _spans;
+    std::map<std::pair<int, int>, OpenSpan*> _cells;
+    std::map<char, Region*> _letterToRegion;
+};
+
+TEST(RegionOutline, ALoneRegionIsOutlinedByItsFourCorners)
+{
+    SpanGrid grid({"AAAAAA", "AAAAAA", "AAAAAA", "AAAAAA"});
+    grid.Outline();
+
+    // Its neighbours never change along its contour, and still it gets an outline.
+    ASSERT_EQ(grid.regions.regions.size(), 1u);
+    const Region& region = *grid.regions.regions[0];
+    ASSERT_EQ(region.contours.size(), 1u);
+    EXPECT_EQ(region.contours[0].size(), 16u);
+    EXPECT_THAT(SpanGrid::Cells(region.mandatoryVertices[0]),
+                UnorderedElementsAre(std::pair(0, 0), std::pair(5, 0), std::pair(5, 3), std::pair(0, 3)));
+}
+
+TEST(RegionOutline, AHoleStaysInItsRegionAndACutOffPartBecomesARegionOfItsOwn)
+{
+    SpanGrid grid({"AAAAAAAAAA..AAA", "AAAAAAAAAA..AAA", "AAAAAAAAAA..AAA", "AAA....AAA..AAA", "AAA....AAA.....",
+                   "AAAAAAAAAA.....", "AAAAAAAAAA.....", "AAAAAAAAAA.....", "...............", "BB............."});
+    grid.Outline();
+
+    // Two spans have too short a border for a contour, and their region goes.
+    const Region& ring = grid.RegionAt(0, 0);
+    const Region& island = grid.RegionAt(12, 0);
+    EXPECT_THAT(grid.regions.regions, UnorderedElementsAre(&ring, &island));
+    ASSERT_EQ(ring.contours.size(), 2u);
+    EXPECT_EQ(ring.contours[0].size(), 32u) << "the outer contour comes first";
+    EXPECT_EQ(ring.contours[1].size(), 16u);
+    EXPECT_EQ(ring.spans.size(), 72u);
+    EXPECT_EQ(island.contours.size(), 1u);
+    EXPECT_EQ(island.spans.size(), 12u);
+    EXPECT_THAT(SpanGrid::Cells(ring.mandatoryVertices.at(1)),
+                UnorderedElementsAre(std::pair(2, 2), std::pair(7, 2), std::pair(7, 5), std::pair(2, 5)));
+    EXPECT_EQ(island.mandatoryVertices.at(0).size(), 4u);
+}
+
+TEST(RegionOutline, ARegionRoundAnotherKeepsItAsAHole)
+{
+    SpanGrid grid({"AAAAAAAAA", "AAAAAAAAA", "AAAAAAAAA", "AAABBBAAA", "AAABBBAAA", "AAABBBAAA", "AAAAAAAAA",
+                   "AAAAAAAAA", "AAAAAAAAA"});
+    grid.Outline();
+
+    // The contour round the inner region is joined to the outer one by the region's own spans, so it goes round a hole
+    // and cuts nothing off.
+    const Region& outer = grid.RegionAt(0, 0);
+    const Region& inner = grid.RegionAt(4, 4);
+    EXPECT_THAT(grid.regions.regions, UnorderedElementsAre(&outer, &inner));
+    EXPECT_EQ(outer.contours.size(), 2u);
+    EXPECT_EQ(outer.spans.size(), 81u - 9u);
+    EXPECT_EQ(inner.contours.size(), 1u);
+}
+
+TEST(RegionOutline, TwoRegionsSideBySideAreLinkedOnceAndMeetWithoutAGap)
+{
+    SpanGrid grid({"AAABBB", "AAABBB", "AAABBB", "AAABBB"});
+    grid.Outline();
+    GenerateRegionGraph(grid.regions);
+    FitRegionGraphBorders(grid.regions);
+
+    Region& left = grid.RegionAt(0, 0);
+    Region& right = grid.RegionAt(5, 0);
+    ASSERT_EQ(grid.regions.regions.size(), 2u) << "no triangle fills a gap";
+    ASSERT_EQ(left.links.size(), 1u);
+    ASSERT_THAT(right.links, ElementsAre(RegionLink{&left, left.links[0].outputArcId, left.links[0].inputArcId}));
+    const RegionLink& link = left.links[0];
+    EXPECT_EQ(left.Vertex(link.inputArcId).worldPosition, right.Vertex(link.outputArcId + 1).worldPosition);
+    EXPECT_EQ(left.Vertex(link.inputArcId + 1).worldPosition, right.Vertex(link.outputArcId).worldPosition);
+}
+
+TEST(RegionOutline, TheGridLineTestFollowsTheLinks)
+{
+    SpanGrid grid({"AAAAA", "A.AAA", "AAAAA"});
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(4, 0)));
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(4, 2))) << "through (1, 0), (2, 1) and (3, 2)";
+    EXPECT_FALSE(Dda(grid.At(0, 1), grid.At(4, 1)));
+    EXPECT_FALSE(Dda(grid.At(0, 0), grid.At(2, 2)));
+
+    grid.At(0, 0).neighbours[1] = nullptr;
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(1, 0))) << "a line one cell long makes no move";
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(0, 0)));
+}
+
+} // namespace
+} // namespace Quillon
