@@ -25,6 +25,12 @@ Material& Renderer::OwnMaterial()
     return *sharedMaterial;
 }
 
+void Renderer::SetOwnMaterial(Ref<Material> material)
+{
+    _ownMaterial = material;
+    sharedMaterial = std::move(material);
+}
+
 DrawCall Renderer::MakeDrawCall(Mesh& mesh) const
 {
     const Bounds bounds = WorldBounds();

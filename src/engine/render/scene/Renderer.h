@@ -19,6 +19,8 @@ public:
     /// A material that nobody else uses: on the first call `sharedMaterial` is replaced by a copy. Throws when there is
     /// none.
     Material& OwnMaterial();
+    /// Draws with a material that nobody else uses, which OwnMaterial then gives without a copy.
+    void SetOwnMaterial(Ref<Material> material);
 
     virtual Bounds WorldBounds() const = 0;
     /// Called for each camera that sees the renderer's layer, and only in frames that are drawn: move nothing here.
