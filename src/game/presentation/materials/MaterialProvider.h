@@ -31,7 +31,7 @@ private:
     Handle<Graphic> _graphic;
 };
 
-/// Gives the renderer's own copy of its material.
+/// Gives the renderer's own copy of its material, and takes the material it is given as that copy.
 class RendererMaterialProvider final : public MaterialProvider
 {
 public:
@@ -39,7 +39,7 @@ public:
 
     bool CanSetMaterial() const override { return _renderer != nullptr; }
     Material& Get() const override { return _renderer->OwnMaterial(); }
-    void Set(Ref<Material> material) override { _renderer->sharedMaterial = std::move(material); }
+    void Set(Ref<Material> material) override { _renderer->SetOwnMaterial(std::move(material)); }
 
 private:
     Handle<Renderer> _renderer;

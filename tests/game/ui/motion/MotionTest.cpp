@@ -1,14 +1,17 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/ui/motion/MotionGroup.h"
 #include "game/ui/motion/MotionSequence.h"
 #include "game/ui/motion/MotionSequenceWithEqualDelay.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/motion/tweens/PositionTweens.h"
+#include "game/ui/motion/tweens/ShaderValuesTween.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
 
@@ -182,6 +185,69 @@ MotionGroup:
     EXPECT_FLOAT_EQ(reward.RequireComponent<CanvasGroup>().Alpha(), 0.5f);
     RunFrames(2);
     EXPECT_FALSE(reward.IsActiveSelf());
+}
+
+/// Templates of a glow that follows its curve and a tint that overshoots its colours, each on the drawer given.
+void MountShaderTweens(Testing::ScratchContent& content, const OrderedMap<std::string, std::string>& drawersByTemplate)
+{
+    OrderedMap<std::string, std::string> sources = {{"Shimmer.material.yaml", "shader: Shaders/UI/Default"},
+                                                    {"Flash.material.yaml", "shader: Shaders/UI/Default"}};
+    for (const auto& [name, drawer] : drawersByTemplate) {
+        sources.Add(name + ".template.yaml", drawer + R"(
+  settings:
+    - {propertyName: _Glow, curve: [[0, 0], [1, 3]]}
+    - {propertyName: _Tint, type: Color, startColor: "#000000", endColor: "#808080", curve: [[0, 0], [1, 2]]}
+)");
+    }
+    content.Mount(sources);
+}
+
+TEST_F(Motion, AShaderTweenAnimatesAPrivateCopyWhichItKeepsDrawnAndGivesBack)
+{
+    RegisterMotionTypes(Global<TypeRegistry>());
+    Testing::ScratchContent content;
+    MountShaderTweens(content, {{"Badge", "RectTransform:\nImage: {material: Shimmer}\nShaderValuesTween:\n"
+                                          "  graphic: .:Image"}});
+    SceneObject& badge = Instantiate(*Resources::Require<Template>("Badge"));
+    Image& image = badge.RequireComponent<Image>();
+    const Ref<Material> shared = Resources::Require<Material>("Shimmer");
+    Material* copy = &image.GetMaterial();
+    EXPECT_NE(copy, shared.Get());
+
+    auto& tween = badge.RequireComponent<ShaderValuesTween>();
+    tween.SpecificUpdate(0.75f);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_Glow"), 2.25f);
+    EXPECT_FLOAT_EQ(copy->GetColor("_Tint").r, 1.5f * 128 / 255);
+    image.SetMaterial(shared);
+    tween.SpecificUpdate(1);
+    EXPECT_EQ(&image.GetMaterial(), copy);
+    EXPECT_FALSE(shared->Values().HasProperty("_Glow"));
+
+    tween.DestroyNow();
+    EXPECT_EQ(&image.GetMaterial(), shared.Get());
+}
+
+TEST_F(Motion, AShaderTweenOnARendererAnimatesItsOwnMaterialOrACopyOfTheOverride)
+{
+    RegisterMotionTypes(Global<TypeRegistry>());
+    Testing::ScratchContent content;
+    const std::string drawer = "MeshRenderer: {material: Shimmer}\nShaderValuesTween:\n  renderer: .:MeshRenderer";
+    MountShaderTweens(content, {{"Crate", drawer}, {"FlashingCrate", drawer + "\n  overrideMaterial: Flash"}});
+    for (const char* name : {"Crate", "FlashingCrate"}) {
+        SCOPED_TRACE(name);
+        SceneObject& crate = Instantiate(*Resources::Require<Template>(name));
+        auto& renderer = crate.RequireComponent<MeshRenderer>();
+        Material* drawn = renderer.sharedMaterial.Get();
+        EXPECT_NE(drawn, Resources::Require<Material>("Shimmer").Get());
+        EXPECT_NE(drawn, Resources::Require<Material>("Flash").Get());
+
+        auto& tween = crate.RequireComponent<ShaderValuesTween>();
+        tween.SpecificUpdate(0.5f);
+        tween.SpecificUpdate(1);
+        EXPECT_EQ(renderer.sharedMaterial.Get(), drawn);
+        EXPECT_EQ(&renderer.OwnMaterial(), drawn);
+        EXPECT_FLOAT_EQ(drawn->GetFloat("_Glow"), 3);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "game/ui/motion/tweens/ShaderValuesTween.h"
 
-#include "engine/render/scene/Renderer.h"
-#include "engine/ui/graphics/Graphic.h"
+#include "base/Error.h"
+#include "game/presentation/materials/MaterialProvider.h"
 
 namespace Halberd {
 
@@ -22,48 +22,27 @@ void ShaderValuesTween::Describe(TypeBuilder<ShaderValuesTween>& type)
     type.Field("settings", &Self::_settings);
 }
 
-void ShaderValuesTween::SpecificUpdate(float value)
-{
-    if (!_animatedMaterial || _settings.empty()) {
-        return;
-    }
-
-    // Another component may have replaced it.
-    SetMaterial(_animatedMaterial);
-    for (const ValueSettings& settings : _settings) {
-        SetValue(settings, value);
-    }
-}
-
-void ShaderValuesTween::OnCreate()
-{
-    _originalMaterial = _renderer ? &_renderer->OwnMaterial() : &_graphic->GetMaterial();
-    if (_overrideMaterial) {
-        _animatedMaterial = _overrideMaterial->Copy();
-    } else {
-        _animatedMaterial = _renderer ? _originalMaterial : _originalMaterial->Copy();
-    }
-    SetMaterial(_animatedMaterial);
-}
-
-void ShaderValuesTween::OnDestroy()
-{
-    if (_animatedMaterial != _originalMaterial) {
-        SetMaterial(_originalMaterial);
-    }
-}
-
-void ShaderValuesTween::SetMaterial(Ref<Material> material)
+Ref<MaterialProvider> ShaderValuesTween::GetMaterialProvider() const
 {
     if (_renderer) {
-        _renderer->sharedMaterial = std::move(material);
-    } else if (_graphic) {
-        _graphic->SetMaterial(std::move(material));
+        return New<RendererMaterialProvider>(_renderer);
+    }
+    if (_graphic) {
+        return New<GraphicMaterialProvider>(_graphic);
+    }
+    throw NullError(Owner().name + " animates a material, but has neither a renderer nor a graphic");
+}
+
+void ShaderValuesTween::CheckMaterial()
+{
+    if (&_materialProvider->Get() != _animatedMaterial.Get()) {
+        _materialProvider->Set(_animatedMaterial);
     }
 }
 
-void ShaderValuesTween::SetValue(const ValueSettings& settings, float value)
+void ShaderValuesTween::SetValue(size_t index, float value)
 {
+    const ValueSettings& settings = _settings.at(index);
     const float factor = settings.curve.Evaluate(value);
     if (settings.type == ShaderPropertyType::Color) {
         _animatedMaterial->SetColor(settings.propertyName,
@@ -71,6 +50,39 @@ void ShaderValuesTween::SetValue(const ValueSettings& settings, float value)
     } else {
         _animatedMaterial->SetFloat(settings.propertyName, factor);
     }
+}
+
+void ShaderValuesTween::SpecificUpdate(float value)
+{
+    if (!_animatedMaterial || _settings.empty()) {
+        return;
+    }
+    CheckMaterial();
+    for (size_t index = 0; index < _settings.size(); ++index) {
+        SetValue(index, value);
+    }
+}
+
+void ShaderValuesTween::OnCreate()
+{
+    _materialProvider = GetMaterialProvider();
+    _originalMaterial = &_materialProvider->Get();
+    if (_renderer && !_overrideMaterial) {
+        // A renderer's own material is a copy already.
+        _animatedMaterial = _originalMaterial;
+        return;
+    }
+    _animatedMaterial = (_overrideMaterial ? _overrideMaterial : _originalMaterial)->Copy();
+    _materialProvider->Set(_animatedMaterial);
+}
+
+void ShaderValuesTween::OnDestroy()
+{
+    if (_animatedMaterial == _originalMaterial || !_materialProvider->CanSetMaterial()) {
+        return;
+    }
+    _materialProvider->Set(_originalMaterial);
+    _animatedMaterial = nullptr;
 }
 
 } // namespace Halberd

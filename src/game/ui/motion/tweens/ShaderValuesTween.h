@@ -11,6 +11,8 @@ class Renderer;
 
 namespace Halberd {
 
+class MaterialProvider;
+
 enum class ShaderPropertyType
 {
     Float,
@@ -39,20 +41,23 @@ public:
 
     static void Describe(TypeBuilder<ShaderValuesTween>& type);
 
+    /// For the renderer if there is one, else for the graphic. Throws when neither is set.
+    Ref<MaterialProvider> GetMaterialProvider() const;
+    /// Draws with the animated copy again if another component has replaced it.
+    void CheckMaterial();
+    void SetValue(size_t index, float value);
     void SpecificUpdate(float value) override;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void SetMaterial(Ref<Material> material);
-    void SetValue(const ValueSettings& settings, float value);
-
     /// The renderer counts when both are set.
     Handle<Renderer> _renderer;
     Handle<Graphic> _graphic;
     Ref<Material> _overrideMaterial;
     std::vector<ValueSettings> _settings;
+    Ref<MaterialProvider> _materialProvider;
     Ref<Material> _originalMaterial;
     Ref<Material> _animatedMaterial;
 };
