@@ -6,9 +6,9 @@ namespace Halberd {
 
 void GfxConfig::Describe(TypeBuilder<GfxConfig>& type)
 {
-    type.Field("soldierMarker", &GfxConfig::soldierMarker);
-    type.Field("abilityCastFeedback", &GfxConfig::abilityCastFeedback);
-    type.Field("selectedSoldierFeedback", &GfxConfig::selectedSoldierFeedback);
+    type.Field("SoldierMarkerTemplate", &GfxConfig::SoldierMarkerTemplate);
+    type.Field("AbilityCastTemplate", &GfxConfig::AbilityCastTemplate);
+    type.Field("MoveSelectedSoldierHighlightTemplate", &GfxConfig::MoveSelectedSoldierHighlightTemplate);
 }
 
 } // namespace Halberd

@@ -14,9 +14,9 @@ struct GfxConfig
 {
     static void Describe(TypeBuilder<GfxConfig>& type);
 
-    Ref<Engine::Template> soldierMarker;
-    Ref<Engine::Template> abilityCastFeedback;
-    Ref<Engine::Template> selectedSoldierFeedback;
+    Ref<Engine::Template> SoldierMarkerTemplate;
+    Ref<Engine::Template> AbilityCastTemplate;
+    Ref<Engine::Template> MoveSelectedSoldierHighlightTemplate;
 };
 
 } // namespace Halberd

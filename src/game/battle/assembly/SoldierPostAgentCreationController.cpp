@@ -117,14 +117,14 @@ void SoldierPostAgentCreationController::AddFeedbackModule(Agent& agent)
     Handle<SoldierMarkerComponent> marker;
     Handle<SceneObject> castEffect;
     Handle<SceneObject> selectionHighlight;
-    if (gfxConfig.soldierMarker) {
-        SceneObject& markerObject = Instantiate(*gfxConfig.soldierMarker);
+    if (gfxConfig.SoldierMarkerTemplate) {
+        SceneObject& markerObject = Instantiate(*gfxConfig.SoldierMarkerTemplate);
         marker = markerObject.GetComponent<SoldierMarkerComponent>();
-        if (gfxConfig.abilityCastFeedback) {
-            castEffect = &Instantiate(*gfxConfig.abilityCastFeedback, &markerObject);
+        if (gfxConfig.AbilityCastTemplate) {
+            castEffect = &Instantiate(*gfxConfig.AbilityCastTemplate, &markerObject);
         }
-        if (gfxConfig.selectedSoldierFeedback) {
-            selectionHighlight = &Instantiate(*gfxConfig.selectedSoldierFeedback, &markerObject);
+        if (gfxConfig.MoveSelectedSoldierHighlightTemplate) {
+            selectionHighlight = &Instantiate(*gfxConfig.MoveSelectedSoldierHighlightTemplate, &markerObject);
         }
     }
     agent.AddModule(New<FeedbackModule>(marker, castEffect, selectionHighlight));

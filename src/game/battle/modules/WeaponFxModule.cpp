@@ -93,9 +93,10 @@ void WeaponFxModule::CreateEffects()
         return;
     }
     DestroyEffects();
-    const std::array<std::string, EFFECT_COUNT> paths = {_weaponFx->MuzzleFlashPath(), _weaponFx->BulletPath(),
-                                                         _weaponFx->CharacterImpactPath(),
-                                                         _weaponFx->GroundImpactPath(), _weaponFx->ReflectBulletPath()};
+    const std::array<std::string, EFFECT_COUNT> paths = {
+        _weaponFx->GetMuzzleFlashTemplatePath(), _weaponFx->GetBulletTemplatePath(),
+        _weaponFx->GetCharacterImpactTemplatePath(), _weaponFx->GetGroundImpactTemplatePath(),
+        _weaponFx->GetReflectedBulletTemplatePath()};
     for (int index = 0; index < EFFECT_COUNT; ++index) {
         const Ref<Engine::Template> effectTemplate = Engine::Resources::Load<Engine::Template>(paths[index]);
         if (!effectTemplate) {

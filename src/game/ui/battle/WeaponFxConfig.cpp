@@ -6,11 +6,11 @@ namespace Halberd {
 
 void WeaponFx::Describe(TypeBuilder<WeaponFx>& type)
 {
-    type.Field("muzzleFlash", &WeaponFx::muzzleFlash);
-    type.Field("bullet", &WeaponFx::bullet);
-    type.Field("characterImpact", &WeaponFx::characterImpact);
-    type.Field("groundImpact", &WeaponFx::groundImpact);
-    type.Field("reflectBullet", &WeaponFx::reflectBullet);
+    type.Field("muzzleFlashTemplatePath", &WeaponFx::muzzleFlashTemplatePath);
+    type.Field("bulletTemplatePath", &WeaponFx::bulletTemplatePath);
+    type.Field("characterImpactTemplatePath", &WeaponFx::characterImpactTemplatePath);
+    type.Field("groundImpactTemplatePath", &WeaponFx::groundImpactTemplatePath);
+    type.Field("reflectedBulletTemplatePath", &WeaponFx::reflectedBulletTemplatePath);
 }
 
 void WeaponFxConfig::Describe(TypeBuilder<WeaponFxConfig>& type)

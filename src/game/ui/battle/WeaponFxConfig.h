@@ -12,21 +12,21 @@ struct WeaponFx
     static constexpr char BULLET_FOLDER[] = "Fx/Weapons/Bullet/";
     static constexpr char CHARACTER_IMPACT_FOLDER[] = "Fx/Weapons/CharacterImpact/";
     static constexpr char GROUND_IMPACT_FOLDER[] = "Fx/Weapons/GroundImpact/";
-    static constexpr char REFLECT_BULLET_FOLDER[] = "Fx/Weapons/ReflectBullet/";
+    static constexpr char REFLECTED_BULLET_FOLDER[] = "Fx/Weapons/ReflectedBullet/";
 
     static void Describe(TypeBuilder<WeaponFx>& type);
 
-    std::string MuzzleFlashPath() const { return MUZZLE_FLASH_FOLDER + muzzleFlash; }
-    std::string BulletPath() const { return BULLET_FOLDER + bullet; }
-    std::string CharacterImpactPath() const { return CHARACTER_IMPACT_FOLDER + characterImpact; }
-    std::string GroundImpactPath() const { return GROUND_IMPACT_FOLDER + groundImpact; }
-    std::string ReflectBulletPath() const { return REFLECT_BULLET_FOLDER + reflectBullet; }
+    std::string GetMuzzleFlashTemplatePath() const { return MUZZLE_FLASH_FOLDER + muzzleFlashTemplatePath; }
+    std::string GetBulletTemplatePath() const { return BULLET_FOLDER + bulletTemplatePath; }
+    std::string GetCharacterImpactTemplatePath() const { return CHARACTER_IMPACT_FOLDER + characterImpactTemplatePath; }
+    std::string GetGroundImpactTemplatePath() const { return GROUND_IMPACT_FOLDER + groundImpactTemplatePath; }
+    std::string GetReflectedBulletTemplatePath() const { return REFLECTED_BULLET_FOLDER + reflectedBulletTemplatePath; }
 
-    std::string muzzleFlash;
-    std::string bullet;
-    std::string characterImpact;
-    std::string groundImpact;
-    std::string reflectBullet;
+    std::string muzzleFlashTemplatePath;
+    std::string bulletTemplatePath;
+    std::string characterImpactTemplatePath;
+    std::string groundImpactTemplatePath;
+    std::string reflectedBulletTemplatePath;
 };
 
 /// How shots look: where bullets strike beside their target, and the effects of each weapon family. Distances are

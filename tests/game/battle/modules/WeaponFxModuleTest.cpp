@@ -27,8 +27,18 @@ WeaponFxConfig:
   GroundImpactRandomXDistance: 1
   GroundImpactRandomZDistance: 2
   AirImpactHeight: 2
-  ARFx: {muzzleFlash: Flash, bullet: Tracer, characterImpact: Hit, groundImpact: Dust, reflectBullet: Deflect}
-  SGFx: {muzzleFlash: Flash, bullet: Tracer, characterImpact: Hit, groundImpact: Dust, reflectBullet: Gone}
+  ARFx:
+    muzzleFlashTemplatePath: Flash
+    bulletTemplatePath: Tracer
+    characterImpactTemplatePath: Hit
+    groundImpactTemplatePath: Dust
+    reflectedBulletTemplatePath: Deflect
+  SGFx:
+    muzzleFlashTemplatePath: Flash
+    bulletTemplatePath: Tracer
+    characterImpactTemplatePath: Hit
+    groundImpactTemplatePath: Dust
+    reflectedBulletTemplatePath: Gone
 )";
 
 class WeaponFxModuleTest : public Quillon::WorldTest
@@ -45,7 +55,7 @@ protected:
                        {"Fx/Weapons/Bullet/Tracer.template.yaml", effect},
                        {"Fx/Weapons/CharacterImpact/Hit.template.yaml", effect},
                        {"Fx/Weapons/GroundImpact/Dust.template.yaml", effect},
-                       {"Fx/Weapons/ReflectBullet/Deflect.template.yaml", effect}});
+                       {"Fx/Weapons/ReflectedBullet/Deflect.template.yaml", effect}});
     }
 
     /// A soldier with a spine and a head, and a rifle whose muzzle is at 1.5 m.
@@ -146,7 +156,7 @@ TEST_F(WeaponFxModuleTest, AMissingTemplateIsReportedAndLeavesOnlyItsOwnPartOfTh
 {
     const Ref<Quillon::Agent> shooter = SpawnSoldier({0, 0, 0}, true, true, WeaponFamily::SG);
     WeaponFxModule& fx = Arm(*shooter);
-    EXPECT_EQ(1, console.Take("No effect template exists at Fx/Weapons/ReflectBullet/Gone"));
+    EXPECT_EQ(1, console.Take("No effect template exists at Fx/Weapons/ReflectedBullet/Gone"));
     EXPECT_FALSE(fx.Effect(4));
 
     const Ref<Quillon::Agent> target = SpawnSoldier({0, 0, 10});
