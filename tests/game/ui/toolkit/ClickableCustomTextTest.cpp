@@ -48,5 +48,13 @@ TEST_F(ClickableCustomTextTest, OnlyWebLinksOpenAndAChangedTextIsReadAgain)
               (std::vector<std::string>{"https://example.org/a", "http://example.org/b", "https://example.org/c"}));
 }
 
+TEST_F(ClickableCustomTextTest, AnAnchorIsFoundWhateverItsCaseAndATargetWithABlankIsNoAnchor)
+{
+    TapLink("<A HREF=HTTPS://Example.org/D>Here</A>");
+    TapLink("<a href=https://example.org/e f>Here</a>");
+    TapLink("<a href=https://example.org/g\n>Here</a>");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/d"});
+}
+
 } // namespace
 } // namespace Testing
