@@ -2,6 +2,7 @@
 #include "engine/device/Application.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/VertexBuilder.h"
 #include "support/engine/Taps.h"
 #include "support/game/GameTest.h"
 
@@ -30,6 +31,22 @@ protected:
         Tap(text->Owner());
     }
 
+    /// Where a point of the text's own rectangle is on the screen.
+    Vector2 ScreenPointOf(Vector2 local) const
+    {
+        const RectTransform& rect = text->GetRectTransform();
+        const Rect screen = rect.ScreenBounds(nullptr);
+        const Rect own = rect.LocalRect();
+        return screen.Min() + (local - own.Min()) * screen.Size() / own.Size();
+    }
+
+    /// The middle of the quad of the text's glyph at `index`.
+    Vector2 GlyphMiddle(int index) const
+    {
+        const std::span<const Vertex> quad = text->Geometry().Vertices().subspan(static_cast<size_t>(index) * 4, 4);
+        return Vector2((quad[0].position + quad[2].position) / 2.0f);
+    }
+
     ClickableCustomText* text = nullptr;
     std::vector<std::string> opened;
 };
@@ -54,6 +71,24 @@ TEST_F(ClickableCustomTextTest, AnAnchorIsFoundWhateverItsCaseAndATargetWithABla
     TapLink("<a href=https://example.org/e f>Here</a>");
     TapLink("<a href=https://example.org/g\n>Here</a>");
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/d"});
+}
+
+TEST_F(ClickableCustomTextTest, ALinkOnTwoLinesOpensFromEitherButNotFromBesideItsShorterLine)
+{
+    text->GetRectTransform().SetOffsets({100, 100}, {170, 160});
+    text->SetText("<a href=https://example.org/h>AAAA BBBB</a>");
+    RunFrames();
+    const Vector2 firstA = GlyphMiddle(0);
+    const Vector2 lastB = GlyphMiddle(7);
+    const float besideFirstLine = text->GetRectTransform().LocalRect().XMax() - 2;
+    ASSERT_GT(firstA.y, lastB.y);
+    const std::span<const Vertex> lastA = text->Geometry().Vertices().subspan(3 * 4, 4);
+    ASSERT_TRUE(std::ranges::all_of(lastA, [&](const Vertex& vertex) { return vertex.position.x < besideFirstLine; }));
+
+    TapAt(ScreenPointOf(firstA));
+    TapAt(ScreenPointOf(lastB));
+    TapAt(ScreenPointOf({besideFirstLine, firstA.y}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/h", "https://example.org/h"}));
 }
 
 } // namespace
