@@ -1,6 +1,7 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
+#include "game/ui/decoration/graphics/SimpleImage.h"
 #include "game/ui/decoration/graphics/UILineRenderer.h"
 #include "game/ui/decoration/text/TextGlitchAppear.h"
 #include "game/ui/motion/MotionUIParticles.h"
@@ -9,6 +10,7 @@
 #include "support/engine/TestContent.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -41,6 +43,27 @@ TEST_F(Decoration, AFrameIsHollowAndAMeshGrowsAboutItsPivot)
     EXPECT_TRUE(LooksLike(picture.At(450, 148), {0, 1, 0, 1}));
     EXPECT_TRUE(LooksLike(picture.At(406, 125), Color::BLACK));
     EXPECT_TRUE(LooksLike(picture.At(890, 690), Color::WHITE));
+}
+
+TEST_F(Decoration, AFramesEdgesLieOnItsRectangleAndItsBorderAndAnEqualBorderRebuildsNothing)
+{
+    auto& frame = Find<SimpleBorder>("Frame");
+    std::set<float> xs;
+    std::set<float> ys;
+    for (const Vertex& vertex : frame.Geometry().Vertices()) {
+        xs.insert(vertex.position.x);
+        ys.insert(vertex.position.y);
+    }
+    EXPECT_EQ(xs, (std::set<float>{0, 4, 96, 100}));
+    EXPECT_EQ(ys, (std::set<float>{0, 4, 46, 50}));
+
+    const uint32_t version = frame.MeshVersion();
+    frame.SetBorderSize(4);
+    RunFrames();
+    EXPECT_EQ(frame.MeshVersion(), version);
+    frame.SetBorderSize(2);
+    RunFrames();
+    EXPECT_NE(frame.MeshVersion(), version);
 }
 
 TEST_F(Decoration, TheGlowFollowsTheText)

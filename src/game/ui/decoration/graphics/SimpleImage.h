@@ -11,7 +11,6 @@ class SimpleImage : public Graphic
 
 protected:
     void FillMesh(VertexBuilder& mesh) override;
-    void AddBox(VertexBuilder& mesh, Vector2 min, Vector2 max) const;
 };
 
 /// A frame of one colour along the inside of its rectangle.
