@@ -173,8 +173,14 @@ SizeDeltaMotionTween: {from: 0, to: 50, curve: *peak}
 NumberCounterMotionTween: {to: 11, curve: *peak}
 CanvasGroupMotionTween: {to: 1}
 MotionGroup:
-  clips: [".:ScaleMotionTween", ".:SizeDeltaMotionTween", ".:NumberCounterMotionTween", ".:CanvasGroupMotionTween"]
+  clips: [".:ScaleMotionTween", ".:SizeDeltaMotionTween", ".:NumberCounterMotionTween", ".:CanvasGroupMotionTween",
+          "Share:NumberCounterMotionTween", "Share:ColorMotionTween"]
   finishForward: [{target: ., method: SetActive, argument: false}]
+/Share:
+  RectTransform: {size: [10, 10]}
+  Text: {<<: $text.title}
+  NumberCounterMotionTween: {to: 11, castToInt: false, curve: *peak}
+  ColorMotionTween: {from: "#000000", to: "#FFFFFF", curve: *peak}
 )"}});
     SceneObject& reward = Instantiate(*Resources::Require<Template>("Reward"));
     reward.RequireComponent<MotionGroup>().PlayForward();
@@ -183,6 +189,9 @@ MotionGroup:
     EXPECT_EQ(reward.RequireComponent<RectTransform>().SizeDelta().x, 50);
     EXPECT_EQ(reward.RequireComponent<Text>().GetText(), "5");
     EXPECT_FLOAT_EQ(reward.RequireComponent<CanvasGroup>().Alpha(), 0.5f);
+    const Text& share = reward.Find("Share")->RequireComponent<Text>();
+    EXPECT_EQ(share.GetText(), "5.5");
+    EXPECT_FLOAT_EQ(share.GetColor().r, 0.5f);
     RunFrames(2);
     EXPECT_FALSE(reward.IsActiveSelf());
 }
