@@ -203,6 +203,10 @@ TEST_F(AreaFxTest, ACleanseShowsItsIconThenBurstsWhereTheSoldierStood)
     RunSeconds(1.05f);
     EXPECT_FALSE(icon->IsEnabled());
     EXPECT_TRUE(cleanse.Owner().FindDescendant("Burst")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+
+    cleanse.Stop();
+    ASSERT_EQ(&Fetch("Fx/Statuses/Cleanse", {}), &cleanse);
+    EXPECT_TRUE(icon->IsEnabled()) << "a reused cleanse shows its icon again";
 }
 
 } // namespace
