@@ -1,10 +1,17 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/animation/AnimationModule.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/locomotion/LocomotionModule.h"
+#include "ai/runtime/modules/BlackboardModule.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/effects/EffectTypes.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/services/HB_FxService.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/helpers/battle/BlackboardHelper.h"
+#include "game/helpers/battle/TagHelper.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
@@ -13,6 +20,8 @@
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
+
+#include <gmock/gmock.h>
 
 namespace Halberd {
 namespace {
@@ -32,6 +41,15 @@ protected:
     {
         return Engine::SceneObject::Create("Effect").AddComponent<T>();
     }
+
+    /// Moves the agent's body and where the world holds it, as a step of its locomotion does, and tells of it.
+    static void Walk(Quillon::Agent& agent, Vector3 position)
+    {
+        agent.actor->sceneObject->transform.SetPosition(position);
+        agent.actor->position = position;
+        Quillon::LocomotionModule& legs = *agent.GetModule<Quillon::LocomotionModule>();
+        legs.moved.Execute(legs);
+    }
 };
 
 TEST_F(PositioningComponentsTest, AnEffectTurnsTowardsItsTargetOnTheGroundPlaneOnly)
@@ -48,6 +66,79 @@ TEST_F(PositioningComponentsTest, AnEffectTurnsTowardsItsTargetOnTheGroundPlaneO
         direction.Reset({0, 0, 1.5f}, place.target);
         const Vector3 turned = Math::FromEuler(0, place.yaw, 0) * Math::FORWARD;
         EXPECT_TRUE(Testing::Near(direction.Owner().transform.Forward(), turned, 1e-4f)) << place.yaw;
+    }
+}
+
+TEST_F(PositioningComponentsTest, AMarkFollowsItsSoldiersStepsOrItsHeadWhileItDeploys)
+{
+    const Ref<Quillon::Agent> soldier = SpawnAgent("Soldier", {2, 0, 2});
+    Engine::SceneObject::Create("Bip Head", soldier->actor->sceneObject.Get())
+        .transform.SetLocalPosition({0.5f, 1.8f, 0});
+    soldier->AddModule(New<Quillon::ArchetypeModule>(New<Quillon::Archetype>()));
+    soldier->AddModule(New<Quillon::LocomotionModule>(New<Quillon::Engine>()));
+    Quillon::ArchetypeModule& tags = *soldier->GetModule<Quillon::ArchetypeModule>();
+
+    FellowTargetPositionXZFxComponent& mark = Make<FellowTargetPositionXZFxComponent>();
+    mark.Owner().transform.SetPosition({0, 3, 0});
+    mark.Reset(*soldier, {1, -1});
+    EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {3, 3, 1})) << "at once, at its own height";
+    Walk(*soldier, {4, 0, 4});
+    EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {5, 3, 3}));
+
+    tags.AddTag(TagHelper::DEPLOY);
+    Walk(*soldier, {6, 0, 4});
+    EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {5, 3, 3}))
+        << "a deploying soldier's steps are not heard";
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {7.5f, 3, 3})) << "its head is followed every frame";
+
+    soldier->actor->position = {8, 0, 8};
+    tags.RemoveTag(TagHelper::DEPLOY);
+    EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {9, 3, 7})) << "back on its place at once";
+
+    mark.Stop();
+    Walk(*soldier, {0, 0, 0});
+    tags.AddTag(TagHelper::DEPLOY);
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {9, 3, 7})) << "a stopped mark follows nobody";
+}
+
+TEST_F(PositioningComponentsTest, AMarkStandsAsHighAsItsSoldiersPoseForItsBuild)
+{
+    struct Case
+    {
+        const char* morphology;
+        /// Heights after the reset, then after each of: crouch, an unknown pose, crouch again, stand.
+        std::vector<float> heights;
+    };
+    // A build without a crouching height keeps where it is, and adds the offset to it at every crouch.
+    const std::vector<Case> cases = {{"ManStd", {2.1f, 1.8f, 1.8f, 1.8f, 2.1f}},
+                                     {"ManHvy", {2.7f, 3.2f, 3.2f, 3.7f, 2.7f}},
+                                     {"Drone", {5.5f, 6, 6, 6.5f, 7}}};
+    for (const Case& build : cases) {
+        const Ref<Quillon::Agent> soldier = SpawnAgent(build.morphology);
+        const Ref<SoldierConfig> config = New<SoldierConfig>();
+        config->morphology = build.morphology;
+        const Ref<Quillon::BlackboardModule> blackboard = New<Quillon::BlackboardModule>();
+        blackboard->data->Set<SoldierConfig>(BlackboardHelper::SOLDIER, config);
+        soldier->AddModule(blackboard);
+        soldier->AddModule(New<Quillon::AnimationModule>(New<Quillon::AnimationCollection>()));
+        Quillon::AnimationModule& animation = *soldier->GetModule<Quillon::AnimationModule>();
+
+        FellowTargetPositionYFxComponent& mark = Make<FellowTargetPositionYFxComponent>();
+        mark.Owner().transform.SetPosition({1, 5, 2});
+        mark.Reset(*soldier, 0.5f);
+        std::vector<float> heights = {mark.Owner().transform.Position().y};
+        for (const char* pose : {"Crouch", "Prone", "Crouch", "Stand"}) {
+            animation.poseChanged.Execute(animation, 0, pose);
+            heights.push_back(mark.Owner().transform.Position().y);
+        }
+        EXPECT_THAT(heights, testing::Pointwise(testing::FloatNear(1e-5f), build.heights)) << build.morphology;
+        EXPECT_EQ(mark.Owner().transform.Position().x, 1) << "only the height changes";
+
+        mark.Stop();
+        animation.poseChanged.Execute(animation, 0, "Crouch");
+        EXPECT_EQ(mark.Owner().transform.Position().y, heights.back()) << "a stopped mark keeps its height";
     }
 }
 
