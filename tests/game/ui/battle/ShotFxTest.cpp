@@ -1,6 +1,8 @@
 #include "base/math/Random.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/effects/EffectTypes.h"
+#include "engine/effects/LineRenderers.h"
 #include "engine/loop/Time.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
@@ -10,6 +12,8 @@
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/ImpactFx.h"
 #include "game/ui/battle/MuzzleFlashBehaviour.h"
+#include "game/ui/battle/effects/BattleEffectTypes.h"
+#include "game/ui/battle/effects/shots/GunTrailComponent.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
 
@@ -22,7 +26,9 @@ class ShotFxTest : public Testing::EngineTest
 protected:
     ShotFxTest()
     {
+        Engine::RegisterEffectTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterBattleEffectTypes(Global<TypeRegistry>());
         TestClock().frameTime = 0.01;
         content.Mount({
             {"Fx/FlipBook.template.yaml", R"(
@@ -43,6 +49,11 @@ MuzzleFlashBehaviour: {gunshotTextures: [Textures/Effects/Glow]}
             {"Fx/Impact.template.yaml", R"(
 MeshRenderer:
 ImpactFx: {size: [2, 4], frames: [4, 4, 0, 0], camBulletDot: 0.5}
+)"},
+            {"Fx/GunTrail.template.yaml", R"(
+GunTrailComponent: {trailObject: Trail, curve: [[0, 0], [1, 1]], duration: 0.2}
+/Trail:
+  TrailRenderer: {time: 0.1}
 )"},
         });
     }
@@ -147,6 +158,25 @@ TEST_F(ShotFxTest, AnImpactIsDrawnInsideItsSizeAndHandedToTheShader)
     EXPECT_EQ(impact.elapsedTime, 0);
     impact.SetActive(false);
     EXPECT_FALSE(renderer.IsEnabled());
+}
+
+TEST_F(ShotFxTest, AGunTrailFliesAlongItsCurveForItsDurationAndHidesOnArrival)
+{
+    Engine::SceneObject& gun = Make("Fx/GunTrail");
+    Engine::SceneObject& trail = *gun.FindDescendant("Trail");
+    const auto& renderer = trail.RequireComponent<Engine::TrailRenderer>();
+    EXPECT_FALSE(trail.IsActiveSelf()) << "hidden until launched";
+
+    gun.RequireComponent<GunTrailComponent>().Launch({0, 1, 0}, {0, 1, 10});
+    EXPECT_TRUE(trail.IsActiveSelf());
+    EXPECT_TRUE(renderer.IsEnabled());
+    RunSeconds(0.1);
+    EXPECT_NEAR(trail.transform.Position().z, 5, 0.6f) << "half-way at half the duration";
+    EXPECT_NEAR(trail.transform.Position().y, 1, 1e-5f);
+    RunSeconds(0.12);
+    EXPECT_FALSE(trail.IsActiveSelf()) << "gone once the curve reaches 1";
+    EXPECT_FALSE(renderer.IsEnabled());
+    EXPECT_NEAR(trail.transform.Position().z, 10, 1e-4f);
 }
 
 } // namespace
