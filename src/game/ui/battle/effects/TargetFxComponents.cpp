@@ -171,17 +171,19 @@ void FellowTargetPositionYFxComponent::Stop()
 }
 
 // The direction is levelled first, so that a height difference never turns the effect sideways.
+float YawTowards(Vector3 direction)
+{
+    const Vector3 level = Math::Normalize(Math::Flatten(direction));
+    if (Math::LengthSquared(level) == 0) {
+        return 0;
+    }
+    const float yaw = std::acos(std::clamp(Math::Dot(level, Math::FORWARD), -1.0f, 1.0f)) * RAD_TO_DEG;
+    return level.x < 0 ? -yaw : yaw;
+}
+
 void InitToTargetDirectionFxComponent::Reset(Vector3 source, Vector3 target)
 {
-    const Vector3 direction = Math::Normalize(Math::Flatten(target - source));
-    float yaw = 0;
-    if (Math::LengthSquared(direction) > 0) {
-        yaw = std::acos(std::clamp(Math::Dot(direction, Math::FORWARD), -1.0f, 1.0f)) * RAD_TO_DEG;
-        if (direction.x < 0) {
-            yaw = -yaw;
-        }
-    }
-    Owner().transform.SetLocalEulerAngles({0, yaw, 0});
+    Owner().transform.SetLocalEulerAngles({0, YawTowards(target - source), 0});
 }
 
 void InitToTargetPositionXZFxComponent::Reset(Vector3 target)

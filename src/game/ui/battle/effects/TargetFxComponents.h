@@ -79,6 +79,10 @@ private:
     Ref<SoldierConfig> _targetConfig;
 };
 
+/// Degrees about the vertical that turn the forward axis towards a direction seen from above, negative towards -x;
+/// 0 for a vertical or zero direction.
+float YawTowards(Vector3 direction);
+
 /// Turns its effect about the vertical towards a point, once per reset.
 class InitToTargetDirectionFxComponent final : public Component
 {

@@ -6,14 +6,11 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-
-#include <algorithm>
-#include <cmath>
+#include "game/ui/battle/effects/TargetFxComponents.h"
 
 namespace Halberd {
 namespace {
 
-constexpr float RAD_TO_DEG = 57.29578f;
 constexpr size_t LENGTH_PARAMETER = 0;
 constexpr size_t OFFSET_PARAMETER = 1;
 constexpr size_t DIRECTION_PARAMETER = 2;
@@ -42,11 +39,7 @@ void AbstractAirSupportFxBehaviour::Reset()
     Engine::Transform& place = Owner().transform;
     const Vector3 reference = targetedAgent && targetedAgent->actor ? targetedAgent->actor->position : Vector3(0);
     place.SetLocalPosition(reference + offset);
-    float yaw = std::acos(std::clamp(Math::Dot(Math::FORWARD, dir), -1.0f, 1.0f)) * RAD_TO_DEG;
-    if (dir.x < 0) {
-        yaw = -yaw;
-    }
-    place.SetLocalEulerAngles({0, yaw, 0});
+    place.SetLocalEulerAngles({0, YawTowards(dir), 0});
     _startingPos = place.LocalPosition();
     _isPlaying = true;
 }

@@ -17,12 +17,10 @@
 #include "game/ui/battle/effects/TargetFxComponents.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Halberd {
 namespace {
 
-constexpr float RAD_TO_DEG = 57.29578f;
 constexpr size_t CRITICAL_PARAMETER = 0;
 
 /// One size, or a range from the smaller end to the larger.
@@ -74,12 +72,7 @@ void ImpactFxBehaviour::Reset()
     const Vector3 source = ActorPosition(sourceAgent);
     const Vector3 target = ActorPosition(targetedAgent);
     if (_impactTrailParticleSystem) {
-        const Vector3 shot = Math::Normalize(Math::Flatten(target - source));
-        float yaw = std::acos(std::clamp(Math::Dot(Math::FORWARD, shot), -1.0f, 1.0f)) * RAD_TO_DEG;
-        if (shot.x < 0) {
-            yaw = -yaw;
-        }
-        _impactTrailParticleSystem->Owner().transform.SetEulerAngles({0, yaw, 0});
+        _impactTrailParticleSystem->Owner().transform.SetEulerAngles({0, YawTowards(target - source), 0});
     }
 
     if (sourceAgent && !sourceAgent->teamName.empty()) {

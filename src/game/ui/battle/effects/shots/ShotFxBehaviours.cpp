@@ -7,15 +7,11 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/WeaponFxModule.h"
+#include "game/ui/battle/effects/TargetFxComponents.h"
 #include "game/ui/battle/effects/shots/WeaponFxComponents.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Halberd {
 namespace {
-
-constexpr float RAD_TO_DEG = 57.29578f;
 
 /// What one frame did to a bullet that leaves its smoke at the muzzle.
 struct SmokedBulletStep
@@ -99,16 +95,7 @@ void AbstractAbilityShotFxBehaviour::Aim()
     const Vector3 toTarget = Math::Flatten(TargetPosition() - place.Position());
     _distance = Math::Length(toTarget);
     _dir = Math::Normalize(toTarget);
-
-    float yaw = 0;
-    if (_distance > 0) {
-        const float cosine = std::clamp(Math::Dot(_dir, Math::FORWARD), -1.0f, 1.0f);
-        yaw = std::acos(cosine) * RAD_TO_DEG;
-        if (_dir.x < 0) {
-            yaw = -yaw;
-        }
-    }
-    place.SetLocalEulerAngles({0, yaw, 0});
+    place.SetLocalEulerAngles({0, YawTowards(_dir), 0});
     place.SetLocalScale(Math::ONE);
 }
 
