@@ -14,6 +14,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/weapons/WeaponConfig.h"
@@ -606,6 +607,27 @@ TEST_F(BattleEffectsTest, AFocusMarkDoublesAtEveryStepAndComesBackAtItsSize)
     Fetch("Fx/Impacts/Focus");
     EXPECT_EQ(focus.Owner().transform.LocalScale(), Vector3(1));
     EXPECT_EQ(focus.FocusThreshold(), 0);
+}
+
+TEST_F(BattleEffectsTest, AStatusMarkEndsWithItsOwnStatusOnly)
+{
+    target->AddModule(New<StatusModule>());
+    StatusModule& statuses = *target->GetModule<StatusModule>();
+    for (const auto& [path, status] :
+         {std::pair{"Fx/Statuses/Taunted", StatusKind::TAUNT}, std::pair{"Fx/Statuses/Charmed", StatusKind::HACK}}) {
+        const AbstractInGameFxBehaviour& mark = Fetch(path);
+        RunFrames(1);
+        statuses.statusEnded.Execute(statuses, StatusKind::STUN);
+        RunSeconds(1);
+        EXPECT_TRUE(stops.empty()) << path << " lasts while its status does";
+        statuses.statusEnded.Execute(statuses, status);
+        EXPECT_EQ(stops, std::vector{mark.uniqueId}) << path;
+        stops.clear();
+    }
+    statuses.statusEnded.Execute(statuses, StatusKind::TAUNT);
+    EXPECT_TRUE(stops.empty()) << "a mark given back no longer listens";
+    EXPECT_TRUE(ends.empty()) << "nor does it tell an end";
+    EXPECT_EQ(console.Take(" has no animation module."), 1) << "the taunt's height follower, on a bare target";
 }
 
 TEST_F(BattleEffectsTest, TheGamesLibraryNamesATemplateForEveryTypeThatTreesPlay)
