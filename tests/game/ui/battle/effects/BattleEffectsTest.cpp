@@ -482,12 +482,19 @@ TEST_F(BattleEffectsTest, ADeadTargetLosesItsLineAndTheOthersMoveUp)
     const Engine::LineRenderer& lines = *line.Owner().FindDescendant("Lines")->GetComponent<Engine::LineRenderer>();
     RunFrames(1);
     EXPECT_EQ(lines.points.size(), 6);
+    RunFrames(4);
+    const float alpha = lines.color.Evaluate(0).a;
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
+    const Vector3 grown = Vector3(0, 1.2f, 0) + Math::Lerp(Vector3(0), Vector3(-4, 0, 8), alpha);
+    EXPECT_TRUE(Testing::Near(lines.points.at(1), grown)) << "a line grows from the caster as it fades in";
 
     victims[1]->GetModule<HealthModule>()->Kill();
     EXPECT_EQ(lines.points.size(), 4);
     RunFrames(40);
     EXPECT_TRUE(Testing::Near(lines.points.at(3), Vector3(4, 1.2f, 8))) << "the third target's line is now the second";
     FramesUntilStopped();
+    EXPECT_GT(lines.color.Evaluate(0).a, 1) << "it brightens on past its fade";
     EXPECT_TRUE(ends.empty()) << "a line never tells an end";
     victims[0]->GetModule<HealthModule>()->Kill();
     EXPECT_EQ(lines.points.size(), 4) << "a stopped line no longer listens";
