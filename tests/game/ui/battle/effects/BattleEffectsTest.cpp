@@ -529,6 +529,20 @@ TEST_F(BattleEffectsTest, ASprayFliesItsLengthPastTheMuzzleAndEndsWithItsLifetim
     EXPECT_EQ(rounds.startLifetime.max, 0) << "nothing flies within the muzzle's clearance";
 }
 
+TEST_F(BattleEffectsTest, AMovingGunsFlashKeepsToItsMuzzleThroughAPauseWhileItsShotHolds)
+{
+    // Both are launched on the shooter's own module, whose muzzles they take.
+    AbstractInGameFxBehaviour& flash = Fetch("Fx/Muzzle/DynamicFlash", {}, -1, shooter.Get());
+    AbstractInGameFxBehaviour& shot = Fetch("Fx/Muzzle/GoodFriends", {}, -1, shooter.Get());
+    RunFrames(1);
+    flash.Pause();
+    shot.Pause();
+    Place(*shooter, {3, 0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(flash.Owner().transform.Position(), {3, 1.5f, 0.5f}));
+    EXPECT_TRUE(Testing::Near(shot.Owner().transform.Position(), {0, 1.5f, 0.5f}));
+}
+
 TEST_F(BattleEffectsTest, AParticleEffectLastsItsEmissionOrElseUntilStopped)
 {
     Fetch("Fx/Particles/Sparks", {}, 5);
