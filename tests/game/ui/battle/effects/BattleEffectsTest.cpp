@@ -146,7 +146,12 @@ struct EffectCase
     float lifetime = -1;
     /// Some bursts go on through a pause of the world.
     bool holdsInPause = true;
+    /// The launch's own list, for the effects that need one.
+    FxParameters launch = {};
 };
+
+/// From 2 to the left of the target, 8 along +x.
+const FxParameters AIR_STRIKE_RUN = {8.0f, Vector3(-2, 0, 0), Vector3(1, 0, 0)};
 
 class BattleEffectLifeCycleTest : public BattleEffectsTest, public testing::WithParamInterface<EffectCase>
 {
@@ -170,7 +175,7 @@ protected:
 
     AbstractInGameFxBehaviour& FetchCase()
     {
-        FxParameters parameters;
+        FxParameters parameters = GetParam().launch;
         if (GetParam().look == Look::DRAWS_LINES) {
             parameters = {FxAgents{target}, Ref<const AbilityConfig>()};
         } else if (GetParam().aimsAtPoint) {
@@ -262,12 +267,19 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Fx/Shots/XYZBullet", "Bullet"}, EffectCase{"Fx/Shots/ExecuteShot", "Smoke", Look::SCROLLS},
         EffectCase{"Fx/Shots/HeadShot", "Beam", Look::SCROLLS}, EffectCase{"Fx/Trails/Lob", ""},
         EffectCase{"Fx/Trails/WeaponGrenade", ""}, EffectCase{"Fx/Trails/StunGrenade", ""},
-        EffectCase{"Fx/Trails/Sparkler", ""}, EffectCase{"Fx/Muzzle/ClearThePath", "", Look::EMITS},
+        EffectCase{"Fx/Trails/Sparkler", ""},
+        EffectCase{"Fx/Spread/HeavyGunner", "", Look::EMITS, false, false, nullptr, 1.5f, true, {2.5f, 11.0f}},
+        EffectCase{"Fx/Spread/Sentry", "", Look::EMITS, false, false, nullptr, 1.5f, true, {2.5f, 11.0f}},
+        EffectCase{"Fx/Muzzle/ClearThePath", "", Look::EMITS},
         EffectCase{"Fx/Muzzle/AbilityShot", "", Look::EMITS, false},
         EffectCase{"Fx/Muzzle/Flash", "Flash", Look::GROWS, false},
         EffectCase{"Fx/Muzzle/DynamicFlash", "Flash", Look::GROWS, false},
         EffectCase{"Fx/Blades/ThrowingKnife", "Blade", Look::MOVES, false},
         EffectCase{"Fx/Strikes/ExplosiveRounds", "", Look::EMITS, false, false, " has no animation module."},
+        EffectCase{
+            "Fx/Strikes/Drone", "Beam", Look::EMITS, true, false, nullptr, -1, true, {Vector3(3, 0, 3.5f), 2.5f}},
+        EffectCase{"Fx/AirSupport/Shadow", "", Look::MOVES, false, false, nullptr, 2, true, AIR_STRIKE_RUN},
+        EffectCase{"Fx/AirSupport/Impacts", "", Look::MOVES, false, false, nullptr, 2, true, AIR_STRIKE_RUN},
         EffectCase{"Fx/Deaths/Marker", "", Look::EMITS},
         EffectCase{"Fx/Grenades/Grenade", "Sphere", Look::GROWS, false},
         EffectCase{"Fx/Grenades/StunGrenade", "Flash", Look::GROWS, false},
@@ -686,9 +698,8 @@ TEST_F(BattleEffectsTest, ADeathMarkLiesOnTheGroundUnderTheFallenSoldier)
 
 TEST_F(BattleEffectsTest, AnAirStrikeSweepsItsRunInItsDurationAndItsCratersOutlastIt)
 {
-    // From 2 to the left of the target, 8 along +x in 2 seconds.
-    const FxParameters run = {8.0f, Vector3(-2, 0, 0), Vector3(1, 0, 0)};
-    AbstractInGameFxBehaviour& shadow = Fetch("Fx/AirSupport/Shadow", run, 2);
+    // The run in 2 seconds.
+    AbstractInGameFxBehaviour& shadow = Fetch("Fx/AirSupport/Shadow", AIR_STRIKE_RUN, 2);
     RunFrames(1);
     EXPECT_TRUE(Testing::Near(shadow.Owner().transform.Position(), {-2, 0, 10}, 0.2f));
     EXPECT_TRUE(Testing::Near(shadow.Owner().transform.Forward(), {1, 0, 0}, 1e-4f));
@@ -696,7 +707,7 @@ TEST_F(BattleEffectsTest, AnAirStrikeSweepsItsRunInItsDurationAndItsCratersOutla
     EXPECT_NEAR(shadow.Owner().transform.Position().x, 6, 0.2f);
 
     for (int launch = 0; launch < 2; ++launch) {
-        AbstractInGameFxBehaviour& impacts = Fetch("Fx/AirSupport/Impacts", run, launch == 0 ? 2 : -1);
+        AbstractInGameFxBehaviour& impacts = Fetch("Fx/AirSupport/Impacts", AIR_STRIKE_RUN, launch == 0 ? 2 : -1);
         RunFrames(1);
         EXPECT_NEAR(impacts.lifetime, 2 + 1.5f, 1e-5f) << "the run and the craters, once, also on a reuse";
         EXPECT_NEAR(FramesUntilStopped() * TICK / 2, 3.5f, 2 * TICK);
