@@ -418,6 +418,8 @@ TEST_F(BattleEffectsTest, AQuadShotLastsAsLongAsItsScrollNeedsToCoverTheDistance
         shot.Owner().FindDescendant("Beam")->GetComponent<Engine::MeshFilter>()->sharedMesh.Get();
     EXPECT_EQ(again, ribbon) << "a reused shot rewrites its own mesh";
     EXPECT_NEAR(again->Vertices().at(1).position.z, 20, 1e-4f);
+    const Engine::MeshRenderer& beam = *shot.Owner().FindDescendant("Beam")->GetComponent<Engine::MeshRenderer>();
+    EXPECT_NEAR(beam.properties.GetVector(ShaderModel::mainTexParam).x, 20, 1e-4f) << "and scrolls over its new length";
     EXPECT_NEAR(shot.lifetime, 0.4f, 1e-4f);
     FramesUntilStopped();
 
