@@ -9,6 +9,7 @@
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/state-machines/AbstractFSMLoader.h"
 #include "ai/runtime/state-machines/FSMGraph.h"
+#include "ai/runtime/world/Job.h"
 #include "support/ai/BehaviourTest.h"
 #include "support/ai/SampleNavmeshes.h"
 
@@ -173,6 +174,8 @@ TEST_F(FSMLibraryTest, AgentsArePickedSeenAndFiltered)
     EXPECT_FALSE(Holds("Vision/See Agent [Team]", "'Green'"));
     EXPECT_EQ(Pick("Knowledge/Agent/Pick [Team, Visible]", "~, 'Blue'"), mate);
     EXPECT_EQ(Pick("Knowledge/Agent/Pick [Enemy, Visible]"), near);
+    world->AddJob(New<Job>("Cook"))->Apply(*far);
+    EXPECT_EQ(Pick("Knowledge/Agent/Pick [Job, Visible]", "'Cook'"), far);
     EXPECT_TRUE(Holds("Vision/See Agent", "other"));
 
     Act("Vision/Seen Agents", "", "set");
@@ -180,6 +183,17 @@ TEST_F(FSMLibraryTest, AgentsArePickedSeenAndFiltered)
     Act("Knowledge/AgentSet/Filter/Filter [Distance]", "set, 6.0");
     EXPECT_EQ(data.Get<AgentSet>("set")->Matches(), AgentList{near});
     EXPECT_EQ(Pick("Knowledge/AgentSet/Select/Pick [Random]", "set"), near);
+}
+
+TEST_F(FSMLibraryTest, APickByKeyKeepsWhatItFoundUntilItsStateIsEnteredAgain)
+{
+    const Ref<Agent> scout = SpawnIn("Red", {0, 0, 3});
+    world->SetTag("scout", *scout);
+    Act("Knowledge/Agent/Pick [Tag]", "'scout'", "other");
+    world->RemoveAgent(*scout);
+    Tick(2);
+    EXPECT_EQ(data.Get<Agent>("other"), scout);
+    EXPECT_EQ(Pick("Knowledge/Agent/Pick [Tag]", "'scout'"), nullptr);
 }
 
 TEST_F(FSMLibraryTest, MailAndBlackboardsReachOtherAgents)
