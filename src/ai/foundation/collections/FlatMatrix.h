@@ -32,6 +32,8 @@ public:
 
     std::int64_t ComputeId(int x, int y) const { return x + std::int64_t{y} * _width; }
 
+    bool Contains(int x, int y) const { return x >= 0 && x < _width && y >= 0 && y < _height; }
+
     T Get(int x, int y, const T& errorValue = T()) const
     {
         const std::int64_t id = ComputeId(x, y);

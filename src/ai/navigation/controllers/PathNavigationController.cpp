@@ -21,8 +21,7 @@ void LinkToNeighbours(const WaypointGrid& grid, Vector2Int cell)
 {
     for (const Vector2Int& step : {Vector2Int(-1, 0), Vector2Int(0, -1), Vector2Int(-1, -1), Vector2Int(1, -1)}) {
         const Vector2Int other = cell + step;
-        const bool isInside = other.x >= 0 && other.x < grid.Width() && other.y >= 0;
-        if (isInside && grid.At(other.x, other.y)) {
+        if (grid.Contains(other.x, other.y) && grid.At(other.x, other.y)) {
             grid.At(cell.x, cell.y)->AddConnexion({grid.At(other.x, other.y)}, false);
         }
     }

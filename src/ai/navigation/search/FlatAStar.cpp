@@ -20,8 +20,7 @@ struct AStarNode
 
 bool IsFree(const FlatMatrix<std::uint8_t>& grid, Point cell)
 {
-    const bool isInside = cell.x >= 0 && cell.x < grid.Width() && cell.y >= 0 && cell.y < grid.Height();
-    return isInside && grid.Get(cell.x, cell.y, BLOCKED) == FREE;
+    return grid.Contains(cell.x, cell.y) && grid.Get(cell.x, cell.y, BLOCKED) == FREE;
 }
 
 float ManhattanDistance(Point a, Point b)

@@ -12,11 +12,6 @@ using Grid = FlatMatrix<std::uint8_t>;
 /// Seconds of real time.
 constexpr double TIME_BUDGET = 1.5;
 
-bool IsInside(const Grid& grid, Point cell)
-{
-    return cell.x >= 0 && cell.x < grid.Width() && cell.y >= 0 && cell.y < grid.Height();
-}
-
 Point OpenEndOf(const UnitBloc& bloc, Point anchor)
 {
     return anchor + bloc.end.Position() + StepOf(bloc.end.exitDirection);
@@ -26,9 +21,10 @@ bool Fits(const UnitBloc& bloc, Point anchor, const Grid& grid)
 {
     const auto isFree = [&](const BlocAtom& atom) {
         const Point cell = anchor + atom.Position();
-        return IsInside(grid, cell) && grid.At(cell.x, cell.y) == 0;
+        return grid.Contains(cell.x, cell.y) && grid.At(cell.x, cell.y) == 0;
     };
-    return IsInside(grid, OpenEndOf(bloc, anchor)) && isFree(bloc.start) && isFree(bloc.end) &&
+    const Point next = OpenEndOf(bloc, anchor);
+    return grid.Contains(next.x, next.y) && isFree(bloc.start) && isFree(bloc.end) &&
            std::ranges::all_of(bloc.midAtoms, isFree);
 }
 
@@ -38,7 +34,7 @@ void OccupyAcross(Grid& grid, Point cell, Direction travel)
     const Point step = StepOf(travel);
     const Point side(step.y, step.x);
     for (const Point& taken : {cell - side, cell, cell + side}) {
-        if (IsInside(grid, taken)) {
+        if (grid.Contains(taken.x, taken.y)) {
             grid.Set(taken.x, taken.y, 1);
         }
     }
@@ -51,7 +47,7 @@ void Occupy(Grid& grid, const UnitBloc& bloc, Point anchor)
     OccupyAcross(grid, anchor + bloc.end.Position(), bloc.end.exitDirection);
     for (const BlocAtom& atom : bloc.midAtoms) {
         const Point cell = anchor + atom.Position();
-        if (IsInside(grid, cell)) {
+        if (grid.Contains(cell.x, cell.y)) {
             OccupyAcross(grid, cell, Direction::UP);
             OccupyAcross(grid, cell, Direction::RIGHT);
         }
