@@ -16,12 +16,4 @@ void Gps::Describe(TypeBuilder<Gps>& type)
     type.Field("autoCorrect", &Gps::autoCorrect);
 }
 
-Ref<Gps> Gps::Clone() const
-{
-    auto clone = New<Gps>();
-    clone->waypointGraph = waypointGraph;
-    clone->navmesh = navmesh;
-    return clone;
-}
-
 } // namespace Quillon

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "ai/foundation/graph/Graph.h"
 #include "base/types/Type.h"
 
 namespace Quillon {
-
-class NavigationMesh;
 
 /// Names the navigation support that an agent takes when it starts.
 struct NavMeshSelector
@@ -27,13 +24,7 @@ public:
     bool deepSync = false;
     bool autoCorrect = true;
 
-    Ref<Graph<Vector3>> waypointGraph;
-    Handle<NavigationMesh> navmesh;
-
     static void Describe(TypeBuilder<Gps>& type);
-
-    /// Shares the graph and the mesh, and has default settings.
-    Ref<Gps> Clone() const;
 };
 
 } // namespace Quillon

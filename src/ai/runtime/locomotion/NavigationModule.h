@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/foundation/graph/GraphNode.h"
 #include "ai/navigation/supports/AbstractNavigationSupport.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/locomotion/Gps.h"
@@ -10,6 +11,7 @@ class BodyModule;
 class EngineNavigationMesh;
 class LocomotionModule;
 class NavigationGraph;
+class NavigationMesh;
 class NavigationGrid;
 class Polygon;
 
