@@ -125,6 +125,24 @@ TEST_F(NavigationMeshTest, OnlyAnAgentsWebSearchHeedsTheWeights)
     EXPECT_TRUE(NavmeshWebAStar::GetPath(MakeSquareNavmesh({"..#."})->Flat(), {}, {}, 0, 2).empty());
 }
 
+TEST_F(NavigationMeshTest, AWebCorridorListsAPolygonOnceThoughItsChainComesBackIntoIt)
+{
+    // Round these pillars the best chain of corners leaves a polygon, and enters it again three polygons later.
+    const auto floor = MakeSquareNavmesh({"....#....", ".#..#....", "......#.."});
+    const FlatNavmesh& mesh = floor->Flat();
+    const Vector3 from(8.25f, 0, 2.75f);
+    const Vector3 to(1.25f, 0, 2.75f);
+    const int start = mesh.FindNearest(from);
+    const int end = mesh.FindNearest(to);
+
+    const Corridor corridor = NavmeshWebAStar::GetPath(mesh, from, to, start, end);
+    ASSERT_TRUE(!corridor.empty() && corridor.front() == start && corridor.back() == end);
+    for (int index = 1; index < Count(corridor); ++index) {
+        EXPECT_NO_THROW(mesh.PortalBetween(corridor[index - 1], corridor[index]));
+        EXPECT_FALSE(Contains(std::span(corridor).first(index), corridor[index]));
+    }
+}
+
 TEST_F(NavigationMeshTest, TheNeighbourhoodOfTheLastPolygonComesFirst)
 {
     const auto row = MakeSquareNavmesh({"...."});
