@@ -67,15 +67,22 @@ void DynamicParticleSystemFxBehaviour::Initialize()
     StaticParticleSystemFxBehaviour::Initialize();
     _fellowTargetPositionXZFxComponent = Owner().GetComponent<FellowTargetPositionXZFxComponent>();
     _anchorPositionFxComponent = Owner().GetComponent<AnchorPositionFxComponent>();
-    if (!_fellowTargetPositionXZFxComponent) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no FellowTargetPositionXZFxComponent");
-    }
 }
 
 void DynamicParticleSystemFxBehaviour::Reset()
 {
     StaticParticleSystemFxBehaviour::Reset();
-    if (_fellowTargetPositionXZFxComponent && targetedAgent) {
+    if (!_particleSystemFxComponent) {
+        // The static reset has ended it already.
+        return;
+    }
+    if (!_fellowTargetPositionXZFxComponent) {
+        // It could not follow its soldier: end at once, so that nobody waits for it.
+        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no FellowTargetPositionXZFxComponent");
+        Stop();
+        return;
+    }
+    if (targetedAgent) {
         _fellowTargetPositionXZFxComponent->Reset(*targetedAgent, offset);
     }
     if (_anchorPositionFxComponent) {

@@ -23,6 +23,9 @@
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
+#include "game/ui/battle/effects/ParticleSystemFxBehaviours.h"
+#include "game/ui/battle/effects/ParticleSystemFxComponents.h"
+#include "game/ui/battle/effects/TargetFxComponents.h"
 #include "game/ui/battle/effects/shots/ExplosionFxBehaviours.h"
 #include "game/ui/battle/effects/shots/ImpactFxBehaviours.h"
 #include "support/ai/WorldTest.h"
@@ -570,6 +573,42 @@ TEST_F(BattleEffectsTest, AParticleEffectLastsItsEmissionOrElseUntilStopped)
     EXPECT_TRUE(Testing::Near(aura.Owner().transform.Position(), {0, 0, 10})) << "under its soldier";
     aura.Stop();
     EXPECT_EQ(ends.size(), 2);
+}
+
+TEST_F(BattleEffectsTest, AFollowingParticleEffectMissingAComponentEndsAtOnceAndSaysWhich)
+{
+    struct Case
+    {
+        bool particles;
+        bool follows;
+        /// What the reset warns of; none when the effect plays.
+        const char* missing;
+    };
+    const std::vector<Case> cases = {{false, true, "has no particle system component"},
+                                     {true, false, "has no FellowTargetPositionXZFxComponent"},
+                                     {true, true, nullptr}};
+    for (const Case& row : cases) {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Aura");
+        auto& effect = object.AddComponent<DynamicParticleSystemFxBehaviour>();
+        if (row.particles) {
+            object.AddComponent<AutoParticleSystemFxComponent>();
+        }
+        if (row.follows) {
+            object.AddComponent<FellowTargetPositionXZFxComponent>();
+        }
+        effect.targetedAgent = target;
+        int stopped = 0;
+        effect.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
+        RunFrames(2);
+        if (row.missing) {
+            EXPECT_EQ(stopped, 1) << row.missing;
+            EXPECT_EQ(console.Take(row.missing), 1);
+        } else {
+            EXPECT_EQ(stopped, 0) << "it lasts until stopped";
+            EXPECT_TRUE(Testing::Near(object.transform.Position(), {0, 0, 10})) << "under its soldier";
+        }
+        effect.Stop();
+    }
 }
 
 TEST_F(BattleEffectsTest, AnImpactTakesItsShootersColoursAndStopsWhenTheShooterDies)
