@@ -126,6 +126,28 @@ TEST_F(SoldierLookFxTest, AShieldLastsWhileAnyShieldHoldsAndTakesTheStealthOutli
     EXPECT_EQ(ShaderName(), "Characters/SoldierStealthOutline") << "a reused shield on a stealthed soldier";
 }
 
+TEST_F(SoldierLookFxTest, AShieldsOutlineBlinksEverFasterOverTheLastTwoSecondsOfItsDuration)
+{
+    shields->AddShield(soldier->id, 50);
+    Fetch("Fx/Shields/Shield");
+    RunSeconds(7.9);
+    EXPECT_GT(Property(ShaderModel::outlineHeight), 0) << "steady until two seconds before the end";
+    std::vector<int> toggles;
+    bool shown = true;
+    for (int frame = 1; frame * TICK / 2 < 1.9f; ++frame) {
+        RunFrames(1);
+        const bool now = Property(ShaderModel::outlineHeight) > 0;
+        if (now != shown) {
+            toggles.push_back(frame);
+            shown = now;
+        }
+    }
+    ASSERT_GE(toggles.size(), 4);
+    EXPECT_GT(toggles[0] * TICK / 2, 0.2f) << "the first toggle waits for the blink clock to pass 1";
+    EXPECT_LT(toggles.back() - toggles[toggles.size() - 2], toggles[1] - toggles[0]) << "faster and faster";
+    EXPECT_TRUE(stops.empty());
+}
+
 TEST_F(SoldierLookFxTest, StealthFadesInHoldsAndFadesOutOnlyWithALifetime)
 {
     statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);
@@ -198,6 +220,43 @@ TEST_F(SoldierLookFxTest, AColourSweepRunsOnceWithoutALifetimeAndRepeatsWithOne)
     RunSeconds(2.2f);
     EXPECT_EQ(stops.size(), 2);
     EXPECT_LT(Property(ShaderModel::colorWarpingHeight), 0) << "the band is hidden";
+}
+
+TEST_F(SoldierLookFxTest, APulseSweepsAtEveryBurstAndEndsByItsClocksEvenWithNothingToDrawOn)
+{
+    struct Case
+    {
+        float lifetime;
+        bool drawn;
+        /// Seconds of game time.
+        float stopsAfter;
+        int sweeps;
+    };
+    const Ref<Quillon::Agent> bare = SpawnAgent("Bare", {4, 0, 0});
+    // A reused effect keeps its last lifetime when the fetch gives none, so the one with a lifetime comes last.
+    for (const Case& row : {Case{-1, true, 1, 1}, Case{-1, false, 1, 0}, Case{3, true, 3, 3}}) {
+        AbstractInGameFxBehaviour& pulse = *service->GetInGameFxBehaviour(
+            "Fx/Warps/Pulse", soldier.Get(), row.drawn ? soldier.Get() : bare.Get(), row.lifetime, std::nullopt, {});
+        int stopped = 0;
+        pulse.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
+        constexpr float FRAME = TICK / 2;
+        int frames = 0;
+        int sweeps = 0;
+        float height = -1;
+        while (stopped == 0 && frames < 200) {
+            RunFrames(1);
+            ++frames;
+            const float now = Property(ShaderModel::colorWarpingHeight);
+            sweeps += now > 0 && (height <= 0 || now < height) ? 1 : 0;
+            height = now;
+        }
+        EXPECT_NEAR(frames * FRAME, row.stopsAfter, 2 * FRAME) << row.lifetime << (row.drawn ? "" : ", bare");
+        EXPECT_EQ(sweeps, row.sweeps) << row.lifetime << (row.drawn ? "" : ", bare");
+        EXPECT_LT(Property(ShaderModel::colorWarpingHeight), 0) << "the band is hidden at the end";
+        pulse.stopped.Dispose();
+        pulse.Stop();
+        service->ReleaseFxBehaviour(pulse);
+    }
 }
 
 TEST_F(SoldierLookFxTest, AColourBandStoppedTwiceLetsGoOfItsKeywordOnce)

@@ -179,11 +179,11 @@ void ColorWarpingBehaviour::Reset()
 
     _renderers.ReleaseKeyword(ShaderModel::COLOR_WARPING_FX_KEYWORD);
     _renderers.Take(BodyOf(targetedAgent), targetedAgent ? targetedAgent->id : 0);
-    if (_renderers.IsEmpty()) {
-        return;
+    // A soldier with nothing to draw on gets no band, but the clocks still end the effect.
+    if (!_renderers.IsEmpty()) {
+        WriteHeight(-1);
+        _renderers.HoldKeyword(ShaderModel::COLOR_WARPING_FX_KEYWORD);
     }
-    WriteHeight(-1);
-    _renderers.HoldKeyword(ShaderModel::COLOR_WARPING_FX_KEYWORD);
 
     if (lifetime > 0 && _burstDelay > 0) {
         if (!_timer) {
