@@ -178,7 +178,7 @@ void ColorWarpingBehaviour::Reset()
     _moving->Attach(Owner(), targetedAgent.Get());
 
     _renderers.ReleaseKeyword(ShaderModel::COLOR_WARPING_FX_KEYWORD);
-    _renderers.Take(BodyOf(targetedAgent), targetedAgent ? targetedAgent->id : 0);
+    _renderers.Take(targetedAgent.Get());
     // A soldier with nothing to draw on gets no band, but the clocks still end the effect.
     if (!_renderers.IsEmpty()) {
         WriteHeight(-1);

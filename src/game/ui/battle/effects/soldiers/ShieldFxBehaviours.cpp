@@ -73,7 +73,7 @@ void ShieldFxBehaviour::Reset()
     }
 
     RestoreSoldier();
-    _renderers.Take(target && target->HasBody() ? target->actor->sceneObject.Get() : nullptr, target ? target->id : 0);
+    _renderers.Take(target);
     if (!_renderers.IsEmpty()) {
         const bool stealthed = _statusModule && _statusModule->Stealthed();
         if (stealthed) {

@@ -1,5 +1,6 @@
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
 
+#include "ai/runtime/agents/Agent.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/Shader.h"
 #include "engine/render/scene/Renderer.h"
@@ -21,10 +22,13 @@ std::vector<Handle<Engine::Renderer>> SoldierRenderers::Collect(Engine::SceneObj
     return renderers;
 }
 
-void SoldierRenderers::Take(Engine::SceneObject* body, uint32_t agentId)
+void SoldierRenderers::Take(const Quillon::Agent* agent)
 {
-    _agentId = agentId;
-    _renderers = body ? Collect(*body) : std::vector<Handle<Engine::Renderer>>();
+    _agentId = agent ? agent->id : 0;
+    _renderers.clear();
+    if (agent && agent->HasBody()) {
+        _renderers = Collect(*agent->actor->sceneObject);
+    }
 }
 
 void SoldierRenderers::Take(std::vector<Handle<Engine::Renderer>> renderers, uint32_t agentId)

@@ -13,6 +13,10 @@ class SceneObject;
 class Shader;
 } // namespace Engine
 
+namespace Quillon {
+class Agent;
+}
+
 namespace Halberd {
 
 /// An effect that redraws the renderers of a soldier's body: the shield, stealth, colour sweeps, heal and flash.
@@ -33,8 +37,8 @@ public:
     /// Every renderer under the body, inactive ones included, but those on the effects layer.
     static std::vector<Handle<Engine::Renderer>> Collect(Engine::SceneObject& body);
 
-    /// Takes the renderers of the agent's body; none when it has no body.
-    void Take(Engine::SceneObject* body, uint32_t agentId);
+    /// Takes the renderers of the agent's body; none without an agent or a body.
+    void Take(const Quillon::Agent* agent);
     /// Takes the given renderers as the agent's.
     void Take(std::vector<Handle<Engine::Renderer>> renderers, uint32_t agentId);
 

@@ -15,11 +15,6 @@ namespace {
 constexpr int STEALTH_PRIORITY = 0;
 constexpr PropertyId NOISE = "_Noise";
 
-Engine::SceneObject* BodyOf(const Handle<Quillon::Agent>& agent)
-{
-    return agent && agent->HasBody() ? agent->actor->sceneObject.Get() : nullptr;
-}
-
 } // namespace
 
 void StealthFxBehaviour::Describe(TypeBuilder<StealthFxBehaviour>& type)
@@ -46,7 +41,7 @@ void StealthFxBehaviour::Reset()
 
     _renderers.ReleaseKeyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD);
     _renderers.PopShader();
-    _renderers.Take(BodyOf(targetedAgent), targetedAgent ? targetedAgent->id : 0);
+    _renderers.Take(targetedAgent.Get());
     _renderers.PushShader(_stealthShader, STEALTH_PRIORITY);
     _renderers.HoldKeyword(ShaderModel::STEALTH_TRANSITION_FX_KEYWORD);
     WriteLook(false);
@@ -177,7 +172,7 @@ void StealthVariantFxBehaviour::Reset()
         _statusModule->statusEnded.SetBound({this, &Self::OnStatusEnded}, true);
     }
     _renderers.PopShader();
-    _renderers.Take(BodyOf(targetedAgent), targetedAgent ? targetedAgent->id : 0);
+    _renderers.Take(targetedAgent.Get());
     _renderers.PushShader(_stealthShader, STEALTH_PRIORITY);
     for (const Handle<Engine::Renderer>& renderer : _renderers.List()) {
         if (renderer) {
