@@ -569,8 +569,23 @@ TEST_F(BattleEffectsTest, AParticleEffectLastsItsEmissionOrElseUntilStopped)
     AbstractInGameFxBehaviour& aura = Fetch("Fx/Particles/GroundAura");
     EXPECT_EQ(FramesUntilStopped(), 500) << "a pulsing aura lasts until it is stopped";
     const Engine::ParticleSystem& pulses = *aura.Owner().GetComponent<Engine::ParticleSystem>();
-    EXPECT_TRUE(pulses.IsPlaying()) << "it pulses again every second";
     EXPECT_TRUE(Testing::Near(aura.Owner().transform.Position(), {0, 0, 10})) << "under its soldier";
+    // Each pulse is one ring, which fades before the next.
+    const auto countPulses = [&](double seconds) {
+        int count = 0;
+        for (int frame = 0; frame * TICK / 2 < seconds; ++frame) {
+            const int before = pulses.ParticleCount();
+            RunFrames(1);
+            count += pulses.ParticleCount() > before ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(countPulses(3), 3) << "one pulse a second";
+    aura.Pause();
+    EXPECT_EQ(countPulses(2.5), 0) << "no pulse while paused";
+    aura.Resume();
+    EXPECT_EQ(countPulses(0.5), 0) << "the pause held the second's count";
+    EXPECT_EQ(countPulses(0.6), 1);
     aura.Stop();
     EXPECT_EQ(ends.size(), 2);
 }
