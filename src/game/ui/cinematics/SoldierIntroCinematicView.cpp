@@ -272,6 +272,7 @@ void SoldierIntroCinematicView::PlaceSoldiers(uint32_t key, const CinematicAnima
             actor.SetParent(roots[i].Get());
             actor.transform.SetLocalPosition(Math::ZERO);
             actor.transform.SetLocalRotation(Math::IDENTITY);
+            agent->actor->position = actor.transform.Position();
         } else {
             Console::Warning(agent->Name() + " has no spawn point in the intro and waits on its place");
         }
@@ -311,6 +312,7 @@ void SoldierIntroCinematicView::StopCinematic(uint32_t cinematicKey)
         actor.SetParent(nullptr);
         if (const Vector3* deployed = _agentIdToDeployPosition.Find(agent->id)) {
             actor.transform.SetPosition(*deployed);
+            agent->actor->position = *deployed;
         }
         if (const Ref<Quillon::AnimationModule> animation = agent->GetModule<Quillon::AnimationModule>()) {
             animation->Trigger(TRIGGER_CINEMATIC);
