@@ -24,7 +24,7 @@
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/AbstractFxBehaviour.h"
 
 namespace Halberd {
 
@@ -184,22 +184,46 @@ void AbstractSoldierCinematicView::OnSoldierPreviewReady(UISoldier& soldier)
     }
     SetCanvasInfo();
 
-    const FxType fxType = _battleCinematicService->GetSoldierCinematicFx(soldier.SoldierId());
-    const Ref<Quillon::Environment> world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
-    const Handle<HB_FxService> effects = world ? EnvironmentExtension::GetService<HB_FxService>(*world) : nullptr;
-    if (fxType != FxType::NONE && effects) {
-        const std::optional<std::string> path = effects->ConvertFxTypeToFxPath(fxType);
-        AbstractInGameFxBehaviour* effect =
-            path ? effects->GetInGameFxBehaviour(*path, nullptr, nullptr, 0, std::nullopt, {}) : nullptr;
-        if (effect) {
-            effect->Owner().transform.SetPosition(Owner().transform.Position());
-        } else {
-            Console::Warning(std::string("This FX ") + EnumName(fxType) + " cannot be used for soldier cinematics");
-        }
-    }
+    PlayCinematicFx(soldier.SoldierId());
     _isShowing = true;
     _battleCinematicService->cinematicSkipped.SetBound({this, &Self::CinematicSkipedHandler}, true);
     _battleCinematicService->cinematicPlayed.Execute(true);
+}
+
+Handle<HB_FxService> AbstractSoldierCinematicView::FxService()
+{
+    const Ref<Quillon::Environment> world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
+    return world ? EnvironmentExtension::GetService<HB_FxService>(*world) : nullptr;
+}
+
+void AbstractSoldierCinematicView::PlayCinematicFx(uint32_t soldierId)
+{
+    const FxType fxType = _battleCinematicService->GetSoldierCinematicFx(soldierId);
+    const Handle<HB_FxService> effects = FxService();
+    if (fxType == FxType::NONE || !effects) {
+        return;
+    }
+    // It plays outside the battle's world, which the cinematic holds: the plain fetch, with no timer.
+    AbstractFxBehaviour* effect = effects->GetFxBehaviour(fxType, 0);
+    if (!effect) {
+        Console::Warning(std::string("This FX ") + EnumName(fxType) + " cannot be used for soldier cinematics");
+        return;
+    }
+    effect->Owner().transform.SetPosition(Owner().transform.Position());
+    _cinematicFx = effect;
+}
+
+void AbstractSoldierCinematicView::ReleaseCinematicFx()
+{
+    AbstractFxBehaviour* effect = _cinematicFx.Get();
+    _cinematicFx = nullptr;
+    if (!effect) {
+        return;
+    }
+    effect->Stop();
+    if (const Handle<HB_FxService> effects = FxService()) {
+        effects->ReleaseFxBehaviour(*effect);
+    }
 }
 
 void AbstractSoldierCinematicView::CinematicSkipedHandler()
@@ -216,6 +240,7 @@ void AbstractSoldierCinematicView::StopCinematic()
         _isWaitingForPreview = false;
     }
     StopRoutine(_previewWait);
+    ReleaseCinematicFx();
     if (soldierUIData) {
         soldierUIData->SetLayerOnRenderers(Engine::Layer::Named(CHARACTER_LAYER).index);
     }

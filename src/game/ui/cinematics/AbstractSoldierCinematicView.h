@@ -17,8 +17,10 @@ class Transform;
 
 namespace Halberd {
 
+class AbstractFxBehaviour;
 class BattleCinematicService;
 class BattleModel;
+class HB_FxService;
 class BattlePauseService;
 class SoldierConfig;
 
@@ -82,12 +84,17 @@ protected:
     std::vector<Handle<Engine::Canvas>> _canvasRootChild;
 
 private:
+    static Handle<HB_FxService> FxService();
+    /// The soldier's own effect, if the cinematic service names one; given back to its pool at the stop.
+    void PlayCinematicFx(uint32_t soldierId);
+    void ReleaseCinematicFx();
     Task<> GiveUpWithoutPreview();
 
     bool _isWaitingForPreview = false;
     Handle<Routine> _previewWait;
     bool _isShowing = false;
     BattlePauseToken _pause;
+    Handle<AbstractFxBehaviour> _cinematicFx;
 };
 
 /// Hides one canvas of the battle screen while any cinematic plays, and shows it again afterwards if it was shown.

@@ -1,6 +1,8 @@
+#include "ai/runtime/world/EnvironmentManager.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/services/HB_FxService.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
@@ -9,8 +11,10 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "game/ui/battle/effects/FxViews.h"
 #include "game/ui/cinematics/CinematicFlashView.h"
 #include "game/ui/cinematics/SoldierCinematicViews.h"
 #include "support/game/ArenaBattleTest.h"
@@ -67,6 +71,24 @@ TEST_F(SoldierCinematicTest, AnAbilitysCinematicHoldsTheBattleOnItsStageUntilItI
     EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
     EXPECT_EQ(pause.PauseSourceCount(), 0);
     EXPECT_FALSE(Get<BattleModel>().IsPaused());
+}
+
+TEST_F(SoldierCinematicTest, TheSoldiersOwnBurstPlaysOnTheStageAndGoesBackToItsPoolWhenTheCinematicEnds)
+{
+    HB_FxService& effects =
+        *EnvironmentExtension::GetService<HB_FxService>(*Quillon::EnvironmentManager::Instance().GetEnvironment(0));
+    effects.SetFxPath(FxType::ABILITY_READY, "Fx/Cinematic/Burst");
+    cinematics.LaunchSoldierAbilityCinematic(soldier->id, FxType::ABILITY_READY, nullptr, "", 0);
+    ASSERT_TRUE(RunUntil([&] { return ability->IsShowing(); }, 10));
+    const std::vector<CinematicFxView*> bursts = Global<Scenes>().FindComponents<CinematicFxView>();
+    ASSERT_EQ(bursts.size(), 1u);
+    AbstractFxBehaviour* burst = bursts[0];
+    EXPECT_TRUE(burst->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(burst->Owner().transform.Position(), ability->Owner().transform.Position());
+
+    cinematics.cinematicSkipped.Execute();
+    RunFrames(1);
+    EXPECT_EQ(effects.GetFxBehaviour("Fx/Cinematic/Burst", 0), burst) << "given back, and fetched again";
 }
 
 TEST_F(SoldierCinematicTest, AnUnknownSoldierEndsTheCinematicAtOnceAndTheBattleGoesOn)
