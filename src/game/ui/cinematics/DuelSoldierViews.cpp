@@ -6,6 +6,7 @@
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/animation/StateMachineWatcher.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/archetypes/Parangon.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
@@ -428,6 +429,8 @@ void LastEnemyDeathDuelSoldierView::StandUpSoldier(Agent& agent)
             archetype->RemoveTag(tag);
         }
         archetype->Pause();
+        const Ref<Quillon::Parangon> parangon = archetype->GetParangon();
+        parangon->ReleaseAgent(agent);
     }
     if (const Ref<Quillon::BehaviourModule> behaviour = agent.GetModule<Quillon::BehaviourModule>()) {
         behaviour->Pause();
