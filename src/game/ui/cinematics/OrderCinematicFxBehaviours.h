@@ -41,6 +41,9 @@ public:
     void SetCinematicCamera(Engine::Camera* camera);
 
     void Reset() override;
+    /// The set piece plays on while its own cinematic holds the battle.
+    void Pause() override {}
+    void Resume() override {}
 
     // Set on the template
     /// Carries a StateMachineWatcher.

@@ -13,11 +13,11 @@ namespace {
 
 using Quillon::Agent;
 
-/// The air strike's set piece over four enemies of the sample game, filmed by a camera above them.
-class AirStrikeMarkersTest : public Testing::FightTest
+/// The order set pieces over enemies of the sample game; the air strike's is filmed by a camera above them.
+class OrderCinematicEffectsTest : public Testing::FightTest
 {
 protected:
-    AirStrikeMarkersTest()
+    OrderCinematicEffectsTest()
     {
         SceneObject& filming = SceneObject::Create("Camera");
         filming.transform.SetPosition({0, 20, -10});
@@ -42,7 +42,7 @@ protected:
     Handle<AirStrikeCinematicFxBehavior> effect;
 };
 
-TEST_F(AirStrikeMarkersTest, EachLivingTargetGetsAMarkerInTurnThatStaysOnItAndAStopTakesThemDown)
+TEST_F(OrderCinematicEffectsTest, EachLivingTargetGetsAMarkerInTurnThatStaysOnItAndAStopTakesThemDown)
 {
     std::vector<Ref<Agent>> targets;
     for (const float x : {-6.0f, -2.0f, 2.0f, 6.0f}) {
@@ -71,6 +71,27 @@ TEST_F(AirStrikeMarkersTest, EachLivingTargetGetsAMarkerInTurnThatStaysOnItAndAS
         EXPECT_FALSE(marker->Owner().IsActiveSelf());
     }
     EXPECT_EQ(effect->ShownMarkerCount(), 0);
+}
+
+TEST_F(OrderCinematicEffectsTest, TheFocusSetPieceEndsItselfWhenTheLastOfItsTargetsDies)
+{
+    std::vector<Ref<Agent>> targets;
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+        targets.emplace_back(&Enlist({.name = "Kowal", .team = "Red", .position = {x, 0, 4}, .heading = 180}));
+    }
+    auto& focus = SceneObject::Create("Focus").AddComponent<FocusOrderFxBehaviour>();
+    RunFrames(1);
+    int stops = 0;
+    focus.stopped.Bind(Signal<int>::Listener::Unowned([&stops](int) { ++stops; }));
+    focus.AddAffectedAgents(targets);
+
+    for (const Ref<Agent>& target : targets) {
+        EXPECT_EQ(stops, 0);
+        EXPECT_FALSE(focus.IsAllAgentsKilled());
+        target->GetModule<HealthModule>()->Kill();
+    }
+    EXPECT_EQ(stops, 1) << "the third death ends it";
+    EXPECT_TRUE(focus.IsAllAgentsKilled());
 }
 
 } // namespace
