@@ -1,5 +1,9 @@
 #include "game/ui/cameras/CinematicCameraViews.h"
 #include "base/types/JsonReader.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/animator/AnimatorOverrideController.h"
+#include "engine/animation/clips/AnimationClip.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -9,11 +13,13 @@
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
+#include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/cameras/CameraModel.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/ui/cameras/BattleCameraView.h"
 #include "game/ui/cameras/BattleFadeView.h"
+#include "support/engine/Near.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
@@ -57,6 +63,33 @@ TEST_F(CinematicCameraViewsTest, EachShotSwitchesOnItsOwnCameraAndOffTheBattleOn
     EXPECT_TRUE(IsOn(duel)) << "the duel's camera switches itself on";
     EXPECT_FALSE(IsOn(soldier));
     EXPECT_EQ(cameras.ActiveCameraKind(), CameraKind::SOLDIER_DUEL);
+}
+
+TEST_F(CinematicCameraViewsTest, TheIntroCameraFollowsTheIntrosOwnClipEachTimeItStarts)
+{
+    SceneObject& object = SceneObject::Create("IntroCamera");
+    object.AddComponent<Camera>();
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(Resources::Require<AnimatorController>("Animations/Cinematics/IntroCamera"));
+    object.AddComponent<CinematicCameraView>();
+    MakeCameraView<BattleCameraView>("BattleCamera");
+    GameAccessor::GetModel<ArenaConfigModel>()->cinematicsById.Set(7, CinematicConfig{.configId = "HarbourLanding"});
+    BattleCinematicService& cinematics = Get<BattleCinematicService>();
+
+    for (const int launch : {1, 2}) {
+        SCOPED_TRACE(launch);
+        GameAccessor::Execute(ActivateCameraCommand{.cameraKind = CameraKind::DEFAULT});
+        cinematics.soldiersIntroCinematicTriggered.Execute({.cinematicKey = 7});
+        EXPECT_EQ(cameras.ActiveCameraKind(), CameraKind::CINEMATIC);
+        const auto* overrides = dynamic_cast<const AnimatorOverrideController*>(animator.Controller().Get());
+        ASSERT_TRUE(overrides);
+        EXPECT_EQ(overrides->GetClip(CinematicCameraView::CAMERA_CLIP_SLOT)->name, "Camera");
+        RunSeconds(3);
+        EXPECT_TRUE(Near(object.transform.Position(), Vector3(13, 7, 7), 0.5f)) << "halfway along the landing's clip";
+    }
+
+    cinematics.soldiersIntroCinematicTriggered.Execute({.cinematicKey = 99});
+    EXPECT_EQ(cameras.ActiveCameraKind(), CameraKind::CINEMATIC) << "an intro without a clip keeps the camera still";
 }
 
 TEST_F(CinematicCameraViewsTest, AGenericCameraComesOnInTheStatesItListsWithTheOtherKindlessOnes)
