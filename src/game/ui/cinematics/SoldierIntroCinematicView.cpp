@@ -4,6 +4,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/animation/StateMachineWatcher.h"
+#include "base/Error.h"
 #include "base/log/Console.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/core/GameParts.h"
+#include "framework/logging/LiveLogger.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/cinematic/IntroCinematicCommand.h"
 #include "game/data/arenas/ArenaConfigModel.h"
@@ -186,8 +188,9 @@ void SoldierIntroCinematicView::CinematicSelectedHandler(const ArenaCinematicInf
     _isPlaying = true;
     _battleCinematicService->soldiersIntroCinematicStopped.SetBound({this, &Self::StopCinematic}, true);
     if (!_mainStateMachineWatcher) {
-        Console::Error("Cannot find any StateMachineWatcher for cinematic " + config->configId +
-                       ", cinematic is interupted: Cinematic configuration error");
+        LiveLogger::LogError("Cannot find any StateMachineWatcher for cinematic " + config->configId +
+                                 ", cinematic is interupted",
+                             InvalidOperationError("Cinematic configuration error"));
         EndIntroAtOnce();
     }
 }
