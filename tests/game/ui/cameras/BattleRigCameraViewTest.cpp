@@ -1,16 +1,24 @@
 #include "game/ui/cameras/BattleRigCameraView.h"
+#include "ai/runtime/agents/Actor.h"
+#include "ai/runtime/world/Environment.h"
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "ai/runtime/world/Job.h"
 #include "engine/animation/rig/CameraStages.h"
 #include "engine/animation/rig/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/battle/modules/AbilityModule.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
+#include "game/data/abilities/AbilityConfig.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/cameras/CameraModel.h"
+#include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
@@ -225,6 +233,78 @@ TEST_F(BattleRigCameraViewTest, TheMainCameraRisesWhileTheOrdersLookForATargetUn
     orders.SetOrderState(order, OrderState::INIT);
     orders.manualAbilityCandidatesChanged.Execute(nullptr);
     EXPECT_EQ(dolly.pathOffset, Vector3(0)) << "the rig no longer listens";
+}
+
+TEST_F(BattleRigCameraViewTest, APlayersAbilityFliesTheActionCamAndACancelEndsItOnceAndReturnsToTheMainCamera)
+{
+    ASSERT_TRUE(rig);
+    StartFight();
+    const Ref<Quillon::Environment> world = Quillon::EnvironmentManager::Instance().GetEnvironment(0);
+    ASSERT_TRUE(world);
+    const auto caster = New<Quillon::Agent>();
+    caster->actor = New<Quillon::Actor>(SceneObject::Create("Caster"));
+    caster->teamName = TeamHelper::BLUE;
+    world->AddAgent(caster);
+    world->GetJobByName("Soldier")->Apply(*caster);
+    const auto active = New<AbilityConfig>();
+    active->mode = AbilityMode::ACTIVE;
+    const auto abilities = New<AbilityModule>(
+        std::vector{active}, GameAccessor::GetModel<ConstantsConfigModel>()->abilityModuleById, true, true);
+    caster->AddModule(abilities);
+    BattleSoldiersModel& soldiers = Get<BattleSoldiersModel>();
+    int begins = 0;
+    int ends = 0;
+    soldiers.onActionCamBegin.Add(Event<bool>::Listener::Unowned([&begins](bool) { ++begins; }));
+    soldiers.onActionCamEnd.Add(Event<bool>::Listener::Unowned([&ends](bool) { ++ends; }));
+
+    abilities->abilityChannelStarted.Execute(*abilities, *active);
+    RunSeconds(1);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Ability"));
+    EXPECT_EQ(begins, 1);
+    abilities->abilityCancelled.Execute(*abilities, *active);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
+    RunSeconds(5);
+    EXPECT_EQ(ends, 1) << "the shot that was cut short tells its end no more";
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
+}
+
+TEST_F(BattleRigCameraViewTest, ADragAcrossTheScreenSlidesTheMainCameraToAnEndOfItsPathAndAGiveUpLeavesTheOrderShot)
+{
+    ASSERT_TRUE(rig);
+    StartFight();
+    const auto& dolly = *rig->Owner().Find("Rig/Main")->GetComponent<Engine::TrackedDolly>();
+    Input& input = Global<Input>();
+    const float width = static_cast<float>(Global<Screen>().Width());
+    const struct
+    {
+        const char* name;
+        float from;
+        float to;
+        float position;
+    } drags[] = {{"to the right", 0, 1, 0}, {"to the left", 1, 0, 1}};
+    for (const auto& [name, from, to, position] : drags) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(rig->CanTouchRotate());
+        input.PostMouseMove({from * width, 300});
+        input.PostPress(MouseButton::LEFT);
+        RunFrames(1);
+        for (const float x : {(from + to) / 2, to}) {
+            input.PostMouseMove({x * width, 300});
+            RunFrames(1);
+        }
+        input.PostRelease(MouseButton::LEFT);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(dolly.pathPosition, position);
+    }
+
+    Get<BattleCinematicService>().orderCinematicTriggered.Execute({}, FxType::ORDER_HOLD_CINEMATIC, "HOLD");
+    RunFrames(1);
+    ASSERT_EQ(rig->CurrentBlendState(), State::ORDER_CINEMATIC_IDLE);
+    Get<BattleModel>().gaveUp.Execute();
+    RunFrames(1);
+    EXPECT_EQ(rig->CurrentBlendState(), State::NONE);
+    EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Order")) << "the cameras are not switched";
 }
 
 std::string Where(const Vector3& point)
