@@ -10,6 +10,7 @@
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Team.h"
 #include "engine/animation/animator/Animator.h"
@@ -36,6 +37,7 @@
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BattleHelper.h"
+#include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 
 namespace Halberd {
@@ -444,7 +446,12 @@ void LastEnemyDeathDuelSoldierView::StandUpSoldier(Agent& agent)
     }
     if (const Ref<StuffModule> stuff = agent.GetModule<StuffModule>();
         stuff && !stuff->GetStuffs(WeaponSlot::MAIN).empty()) {
-        const Ref<Quillon::SmartObject>& mainWeapon = stuff->GetStuffs(WeaponSlot::MAIN).front();
+        const Ref<Quillon::SmartObject> mainWeapon = stuff->GetStuffs(WeaponSlot::MAIN).front();
+        const Ref<Quillon::SmartObjectModule> objects = agent.GetModule<Quillon::SmartObjectModule>();
+        // Back in the hand, in place of an ability's weapon.
+        if (mainWeapon && objects) {
+            objects->Use(mainWeapon, mainWeapon->data->Get<std::string>(BlackboardHelper::ANCHOR, std::string()));
+        }
         if (mainWeapon && mainWeapon->actor) {
             mainWeapon->actor->SetActive(true);
             SetLayer(Engine::Layer::Named(CINEMATIC_LAYER).index, *mainWeapon->actor);

@@ -1,6 +1,7 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Team.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"
+#include "game/battle/modules/StuffModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/battle/BattleSoldiersModel.h"
@@ -18,6 +20,7 @@
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
+#include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/ui/cinematics/DuelSoldierViews.h"
@@ -66,6 +69,16 @@ protected:
         world->GetTeamByName(team)->Add(*agent);
         soldiers.AddAgent(*agent, config, *world);
         return *agent;
+    }
+
+    /// A weapon of the killer's on its back, carried in its hand once used.
+    Ref<Quillon::SmartObject> Arm(Agent& soldier, WeaponSlot slot, const std::string& name) const
+    {
+        SceneObject& prop = SceneObject::Create(name, soldier.actor->sceneObject->Find("Back"));
+        const auto weapon = New<Quillon::SmartObject>(name, SmartObjectHelper::WEAPON_LAYER, 0.5f, &prop);
+        weapon->data->Set<std::string>(BlackboardHelper::ANCHOR, "Hand");
+        soldier.GetModule<StuffModule>()->AddStuff(slot, weapon);
+        return weapon;
     }
 
     /// The victim's last shooter, for now.
@@ -126,6 +139,16 @@ TEST_F(DuelSoldierViewTest, TheDuelStandsBothSoldiersUpOnTheStageWhichGoesOnlyWh
 {
     Agent& killer = Join("Killer", TeamHelper::BLUE, 4);
     Aim(killer);
+    SceneObject& body = *killer.actor->sceneObject;
+    const auto interactor = New<Quillon::SmartObjectInteractor>();
+    interactor->anchorLabels = {"Hand"};
+    interactor->anchors = {&SceneObject::Create("Hand", &body)};
+    SceneObject::Create("Back", &body);
+    const auto hands = New<Quillon::SmartObjectModule>(interactor);
+    killer.AddModule(hands);
+    killer.AddModule(New<StuffModule>());
+    const Ref<Quillon::SmartObject> rifle = Arm(killer, WeaponSlot::MAIN, "Rifle");
+    hands->Use(Arm(killer, WeaponSlot::ACTIVE, "Launcher"), "Hand");
     const Ref<Quillon::ArchetypeModule> archetype = killer.GetModule<Quillon::ArchetypeModule>();
     archetype->AddTag("BATTLE_RUNNING");
     SceneObject& stage = duel->Owner();
@@ -135,6 +158,8 @@ TEST_F(DuelSoldierViewTest, TheDuelStandsBothSoldiersUpOnTheStageWhichGoesOnlyWh
     EXPECT_EQ(killer.actor->sceneObject->Parent(), stage.Find("One"));
     EXPECT_EQ(victim->actor->sceneObject->Parent(), stage.Find("Two"));
     EXPECT_FALSE(archetype->HasTag("BATTLE_RUNNING")) << "released from its rules, it has no tags";
+    EXPECT_EQ(hands->GetCurrentSmartObject(SmartObjectHelper::WEAPON_LAYER), rifle);
+    EXPECT_EQ(rifle->actor->Parent(), body.Find("Hand")) << "the main weapon is back in the shooter's hand";
     EXPECT_EQ(Get<CameraModel>().ActiveCameraKind(), CameraKind::SOLDIER_DUEL);
     SceneObject& bullet = *stage.Find("Props")->Children().at(0);
 
