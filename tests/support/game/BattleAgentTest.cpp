@@ -47,6 +47,7 @@
 #include "game/helpers/battle/TagHelper.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
+#include "game/ui/cinematics/CinematicViewTypes.h"
 #include "support/ai/SampleNavmeshes.h"
 #include "support/engine/TestContent.h"
 
@@ -67,6 +68,8 @@ struct AssemblyContent
         RegisterEffectTypes(types);
         RegisterBattleHudTypes(types);
         RegisterBattleEffectTypes(types);
+        // The order set pieces and the activation burst.
+        RegisterCinematicViewTypes(types);
         RegisterAnimationDataTypes(types);
         RegisterAssemblyTypes(types);
         types.Add<ThreatConfig>();

@@ -28,6 +28,7 @@
 #include "game/ui/battle/effects/TargetFxComponents.h"
 #include "game/ui/battle/effects/shots/ExplosionFxBehaviours.h"
 #include "game/ui/battle/effects/shots/ImpactFxBehaviours.h"
+#include "game/ui/cinematics/CinematicViewTypes.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -47,6 +48,8 @@ protected:
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
+        // The order set pieces and the activation burst.
+        RegisterCinematicViewTypes(Global<TypeRegistry>());
         Testing::MountGameContent();
     }
 
@@ -319,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Fx/Areas/AirSupport", "Ground", Look::GROWS, false, false, nullptr, 2},
         EffectCase{"Fx/Areas/Quenrix", "Ring0", Look::EMITS},
         EffectCase{"Fx/Orders/Focused", "", Look::EMITS, true, false, nullptr, 2},
-        EffectCase{"Fx/Orders/Burst", "", Look::EMITS}),
+        EffectCase{"Fx/Orders/Burst", "", Look::EMITS, true, false, nullptr, -1, false}),
     [](const auto& info) {
         std::string name = std::string(info.param.path).substr(3);
         std::ranges::replace(name, '/', '_');
@@ -750,6 +753,18 @@ TEST_F(BattleEffectsTest, ADeathMarkLiesOnTheGroundUnderTheFallenSoldier)
     AbstractInGameFxBehaviour& mark = Fetch("Fx/Deaths/Marker");
     RunFrames(1);
     EXPECT_TRUE(Testing::Near(mark.Owner().transform.Position(), {2, 0.05f, 7}));
+}
+
+TEST_F(BattleEffectsTest, AnOrdersActivationBurstsJustAboveTheSoldierAndPlaysOnThroughAPause)
+{
+    Place(*target, {2, 0, 7});
+    AbstractInGameFxBehaviour& burst = Fetch("Fx/Orders/Burst");
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(burst.Owner().transform.Position(), {2, 0.1f, 7}));
+    burst.Pause();
+    const auto& particles = *burst.Owner().GetComponent<Engine::ParticleSystem>();
+    EXPECT_TRUE(particles.IsPlaying());
+    EXPECT_FALSE(particles.IsPaused());
 }
 
 TEST_F(BattleEffectsTest, AnAirStrikeSweepsItsRunInItsDurationAndItsCratersOutlastIt)
