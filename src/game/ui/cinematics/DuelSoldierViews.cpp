@@ -23,6 +23,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "framework/logging/LiveLogger.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
@@ -184,6 +185,12 @@ void AbstractDuelSoldierView::CinematicStartHandler()
     _isPlaying = true;
     Play(Engine::AnimationHash(TRIGGER_CINEMATIC), _agent1.Get(), _agent2.Get());
     _battleCinematicService->cinematicSkipped.SetBound({this, &Self::CinematicSkippedHandler}, true);
+    if (!_stateMachineWatcher) {
+        // Nothing would tell the duel's end, and the outro would wait for a tap.
+        LiveLogger::LogError("Cannot find any StateMachineWatcher for the duel of " + Owner().name +
+                             ", the duel is interupted");
+        CinematicStop();
+    }
 }
 
 void AbstractDuelSoldierView::AnimatorStateEnterHandler(Engine::Animator&, const Engine::AnimatorStateInfo& state)

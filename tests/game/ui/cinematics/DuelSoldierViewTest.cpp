@@ -176,5 +176,17 @@ TEST_F(DuelSoldierViewTest, TheDuelStandsBothSoldiersUpOnTheStageWhichGoesOnlyWh
     EXPECT_FALSE(duel->IsPlaying());
 }
 
+TEST_F(DuelSoldierViewTest, ADuelWhoseAnimationTellsNoEndStopsTheOutroAtOnce)
+{
+    Aim(Join("Killer", TeamHelper::BLUE, 4));
+    duel->_animator = nullptr;
+    int stops = 0;
+    cinematics.duelSoldierCinematicStopped.Bind(Signal<>::Listener::Unowned([&stops] { ++stops; }));
+    cinematics.duelSoldierCinematicTriggered.Execute();
+    EXPECT_FALSE(duel->IsPlaying());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(console.Take("Cannot find any StateMachineWatcher for the duel"), 1);
+}
+
 } // namespace
 } // namespace Testing
