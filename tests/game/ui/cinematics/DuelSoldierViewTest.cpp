@@ -123,6 +123,13 @@ TEST_F(DuelSoldierViewTest, TheLastKillersShooterIsTheOneWhoCouldHaveFiredThatSh
         {"a turret: the soldier who deployed it", [&] { Aim(turret); }, &deployer},
         {"a turret whose deployer is dead: the first of its team", [&] { deployer.GetModule<HealthModule>()->Kill(); },
          &first},
+        {"nobody who could have: the victim stands alone",
+         [&] {
+             for (Agent* soldier : {&first, &turret}) {
+                 soldier->GetModule<HealthModule>()->Kill();
+             }
+         },
+         nullptr},
     };
     for (const auto& [name, change, shooter] : cases) {
         SCOPED_TRACE(name);
