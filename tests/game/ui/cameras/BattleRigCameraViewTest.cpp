@@ -24,6 +24,7 @@
 #include "game/data/orders/OrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
+#include "support/engine/Near.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {
@@ -136,6 +137,29 @@ TEST_F(BattleRigCameraViewTest, AMoveGoesOutStaysAndComesBackAndASecondRequestMe
     RunSeconds(0.3);
     EXPECT_EQ(rig->CurrentBlendState(), State::NONE) << "without a way back the stay is skipped";
     EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
+}
+
+TEST_F(BattleRigCameraViewTest, AMoveAfterASoldierKeepsTheCameraOnItAsItWalks)
+{
+    ASSERT_TRUE(rig);
+    StartFight();
+    const auto boss = New<Quillon::Agent>();
+    boss->actor = New<Quillon::Actor>(SceneObject::Create("Boss"));
+    boss->actor->sceneObject->transform.SetPosition({4, 0, 6});
+    Get<CameraModel>().AddCameraMoveConfig({.targetAgent = boss.Get(),
+                                            .offsetPosition = {0, 3, -6},
+                                            .lerpInDuration = 0.5f,
+                                            .stayDuration = 2,
+                                            .lerpOutDuration = 0.5f});
+    const Engine::Transform& move = rig->Owner().Find("Rig/Move")->transform;
+    RunFrames(1);
+    EXPECT_EQ(move.Position(), Vector3(4, 3, 0));
+    RunSeconds(1);
+    ASSERT_EQ(rig->CurrentBlendState(), State::MOVE_CONFIG_STAY);
+    boss->actor->sceneObject->transform.SetPosition({-2, 0, 8});
+    RunFrames(1);
+    EXPECT_EQ(move.Position(), Vector3(-2, 3, 2)) << "the camera walks with the soldier";
+    EXPECT_TRUE(Near(move.Forward(), Math::Normalize(Vector3(0, -3, 6)), 0.001f)) << "and looks at its feet";
 }
 
 /// How an order's cinematic ends, and what else holds the battle meanwhile.
