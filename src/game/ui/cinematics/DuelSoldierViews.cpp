@@ -188,7 +188,7 @@ void AbstractDuelSoldierView::CinematicStartHandler()
     if (!_stateMachineWatcher) {
         // Nothing would tell the duel's end, and the outro would wait for a tap.
         LiveLogger::LogError("Cannot find any StateMachineWatcher for the duel of " + Owner().name +
-                             ", the duel is interupted");
+                             ", so the duel ends at once");
         CinematicStop();
     }
 }
