@@ -120,6 +120,7 @@
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
+#include "game/tutorial/drag/DragAndDropTutorialService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -239,6 +240,7 @@ TypeList GameSetup::Services() const
         &TypeOf<ProfanityCheckerService>(),
         &TypeOf<DeviceParamsService>(),
         &TypeOf<TimeService>(),
+        &TypeOf<DragAndDropTutorialService>(),
         &TypeOf<SoundService>(),
         &TypeOf<HubPopupsQueuingService>(),
         &TypeOf<PromptService>(),

@@ -12,7 +12,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/tutorial/TutorialDragCommands.h"
+#include "game/tutorial/drag/TutorialDragCommands.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
 
 namespace Halberd {

@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/battle/arena/DeployGridPointView.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/StatusModule.h"
@@ -32,10 +33,12 @@
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/SoldierAgentExtension.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/tutorial/drag/DragTutorialStrategies.h"
 #include "game/ui/battle/CoverInfoWidget.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/touch/MovePointBehaviour.h"
@@ -258,6 +261,42 @@ TEST_F(SoldierControlsTest, AFingerOverASpotLightsItAndSwellsTheGhostUnlessTheSp
     EXPECT_FALSE(point.Owner().Find("Highlight")->IsActiveSelf());
     EXPECT_FALSE(controls.isOnTarget);
     EndDrag(nullptr);
+}
+
+TEST_F(SoldierControlsTest, TheBattlesGuidedDragRunsFromTheSoldiersControlsToItsCellAndHoldsTheBattleOnce)
+{
+    FilmTheGrid();
+    // Only its place counts here: kept inactive, the cell needs no smart object.
+    SceneObject& cell = SceneObject::Create("Cell");
+    cell.SetActive(false);
+    cell.transform.SetPosition({3, 0, -3});
+    Get<TacticalDeployModel>().blueGridIndexToDeployPointView.Set(4, &cell.AddComponent<DeployGridPointView>());
+    const uint32_t soldierId = Okoro().soldierConfig->id;
+    const Ref<DragTutorialBattleStrategy> strategy = New<DragTutorialBattleStrategy>();
+    strategy->InitModels();
+
+    strategy->InitializeApplicationState(fmt::format("x{},2_2", soldierId));
+    TutorialModel& tutorial = Get<TutorialModel>();
+    EXPECT_EQ(tutorial.dragTargetGridIndex, 4);
+    EXPECT_EQ(tutorial.currentDragTutorialSoldierId, soldierId);
+    EXPECT_EQ(Pauses(), 1);
+    EXPECT_EQ(strategy->GetStartPoint(), Controls(0).soldierControlsBehaviour()->Owner().transform.Position());
+    EXPECT_EQ(strategy->GetFinishPoint(), Camera::Main()->WorldToScreenPoint(cell.transform.Position()));
+
+    // Somebody else pauses meanwhile; ending the drag twice gives back only the drag's own pause.
+    Get<BattlePauseService>().PauseBattle();
+    strategy->FinalizeApplicationState();
+    strategy->FinalizeApplicationState();
+    EXPECT_EQ(Pauses(), 1);
+    EXPECT_FALSE(tutorial.IsDragTutorialRunning());
+    Get<BattlePauseService>().ResumeBattle();
+
+    EXPECT_THROW(strategy->InitializeApplicationState("nobody,2_2"), Base::KeyNotFoundError)
+        << "soldier 0 has no controls";
+    EXPECT_THROW(strategy->InitializeApplicationState(fmt::format("x{},3_4", soldierId)), Base::KeyNotFoundError)
+        << "no cell 9";
+    EXPECT_FALSE(tutorial.IsDragTutorialRunning());
+    EXPECT_EQ(Pauses(), 0);
 }
 
 /// The same against the first wave's enemies, filmed from above the player's grid, with a screen canvas for the

@@ -1,3 +1,4 @@
+#include "base/object/ScopeExit.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
@@ -6,7 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/core/Service.h"
+#include "framework/core/GameAccessor.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/badges/BadgeNotificationModel.h"
@@ -14,7 +15,7 @@
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/tutorial/TutorialModel.h"
-#include "game/tutorial/TutorialDragCommands.h"
+#include "game/tutorial/drag/TutorialDragCommands.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
@@ -23,31 +24,12 @@
 #include "support/engine/Taps.h"
 #include "support/game/TeamDeploymentTest.h"
 
+#include <fmt/format.h>
+
 namespace Halberd {
 namespace {
 
 constexpr const char* FIELD = "TeamDeployment/Root/Tactical/Field";
-
-/// Counts the guided drag's steps, in place of the tutorial.
-class GuidedDragProbe final : public Vantor::Service
-{
-    DECLARE_TYPE(GuidedDragProbe, Service);
-
-public:
-    GuidedDragProbe()
-    {
-        BindCommand(&GuidedDragProbe::OnStart);
-        BindCommand(&GuidedDragProbe::OnCancel);
-        BindCommand(&GuidedDragProbe::OnFinish);
-    }
-
-    int finished = 0;
-
-private:
-    void OnStart(const StartDraggingTutorialSoldierCommand&) {}
-    void OnCancel(const CancelDraggingTutorialSoldierCommand&) {}
-    void OnFinish(const FinishTutorialDragCommand&) { ++finished; }
-};
 
 /// The wave selector and the soldier pointer of the tactical step, on the real scene, for a mission of two waves.
 class TacticalDeployWidgetsTest : public Testing::TeamDeploymentTest
@@ -235,10 +217,9 @@ TEST_F(TacticalDeployWidgetsTest, TheOrdersCountAsSeenOnArrivalAndANewOneMarksTh
     EXPECT_TRUE(marked());
 }
 
-TEST_F(TacticalDeployWidgetsTest, AGuidedDragTakesTheSoldierOnlyToItsTargetAndThenTellsTheTutorial)
+TEST_F(TacticalDeployWidgetsTest, AGuidedDragShowsTheWayTakesTheSoldierOnlyToItsTargetAndThenTellsTheTutorial)
 {
     OpenTactics("NORMAL_01_01");
-    auto& probe = Game::Instance().services.CreateService<GuidedDragProbe>();
     TacticalDeployGridWidget& blue = Field("Blue").RequireComponent<TacticalDeployGridWidget>();
     const auto slotOf = [&](auto&& predicate) {
         for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
@@ -254,8 +235,24 @@ TEST_F(TacticalDeployWidgetsTest, AGuidedDragTakesTheSoldierOnlyToItsTargetAndTh
     TacticalSlotWidget* elsewhere =
         slotOf([&](const TacticalSlotWidget& slot) { return slot.SoldierID() == 0 && &slot != target; });
     TutorialModel& tutorial = Get<TutorialModel>();
-    tutorial.currentDragTutorialSoldierId = soldierId;
-    tutorial.dragTargetGridIndex = target->GridSlotIndex();
+    std::vector<DraggingState> guide;
+    const auto noteGuide = Delegate<void(DraggingState)>::Unowned([&](DraggingState state) { guide.push_back(state); });
+    tutorial.dragStateChanged.Add(noteGuide);
+    const Base::ScopeExit forget([&] { tutorial.dragStateChanged.Remove(noteGuide); });
+    int succeeded = 0;
+    int failed = 0;
+    const int cell = target->GridSlotIndex();
+    GameAccessor::Dispatch(ShowDragAndDropTutorialCommand{
+        .parameters = fmt::format("soldier{},{}_{}", soldierId, cell / 3 + 1, cell % 3 + 1),
+        .onSuccess = Delegate<void()>::Unowned([&] { ++succeeded; }),
+        .onFail = Delegate<void()>::Unowned([&] { ++failed; })});
+    RunFrames(1);
+    ASSERT_EQ(failed, 0);
+    EXPECT_EQ(guide, std::vector{DraggingState::DragStarted});
+    EXPECT_EQ(tutorial.dragTargetGridIndex, cell);
+    EXPECT_EQ(tutorial.currentDragTutorialSoldierId, soldierId);
+    EXPECT_EQ(tutorial.GetDragStart(), placed->Owner().transform.Position());
+    EXPECT_EQ(tutorial.GetDragEnd(), target->Owner().transform.Position());
 
     const auto drag = [&](TacticalSlotWidget& from, TacticalSlotWidget& to) {
         const Vector2 start = Testing::ScreenCenterOf(from.Owner());
@@ -270,13 +267,32 @@ TEST_F(TacticalDeployWidgetsTest, AGuidedDragTakesTheSoldierOnlyToItsTargetAndTh
     drag(*placed, *elsewhere);
     EXPECT_EQ(placed->SoldierID(), soldierId);
     EXPECT_EQ(elsewhere->SoldierID(), 0u);
-    EXPECT_EQ(probe.finished, 0);
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_EQ(guide, (std::vector{DraggingState::DragStarted, DraggingState::DragEnded, DraggingState::DragStarted}))
+        << "hidden while the finger holds the soldier, shown again when it lets go elsewhere";
+    EXPECT_EQ(tutorial.GetDragEnd(), target->Owner().transform.Position());
 
     drag(*placed, *target);
     EXPECT_EQ(target->SoldierID(), soldierId);
     EXPECT_EQ(placed->SoldierID(), 0u);
-    EXPECT_EQ(probe.finished, 1);
-    tutorial.dragTargetGridIndex = UNSET_INT;
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(guide.back(), DraggingState::DragEnded);
+    EXPECT_FALSE(tutorial.IsDragTutorialRunning());
+    EXPECT_EQ(tutorial.currentDragTutorialSoldierId, 0u);
+}
+
+TEST_F(TacticalDeployWidgetsTest, AGuidedDragOfASoldierWhomNoSlotHoldsFailsAndShowsNothing)
+{
+    OpenTactics("NORMAL_01_01");
+    TutorialModel& tutorial = Get<TutorialModel>();
+    int failed = 0;
+    GameAccessor::Dispatch(ShowDragAndDropTutorialCommand{.parameters = "nobody,2_2",
+                                                          .onFail = Delegate<void()>::Unowned([&] { ++failed; })});
+    RunFrames(1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(console.Take("DragTutorial with parameters nobody,2_2 failed."), 1);
+    EXPECT_FALSE(tutorial.IsDragTutorialRunning());
+    EXPECT_EQ(tutorial.GetDragStart(), Vector3());
 }
 
 } // namespace

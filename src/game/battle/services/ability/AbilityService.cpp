@@ -29,7 +29,7 @@
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tutorial/TutorialDragCommands.h"
+#include "game/tutorial/drag/TutorialDragCommands.h"
 
 #include <fmt/format.h>
 

@@ -38,7 +38,7 @@
 #include "game/helpers/battle/SoldierAgentExtension.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/tutorial/TutorialDragCommands.h"
+#include "game/tutorial/drag/TutorialDragCommands.h"
 #include "game/ui/battle/touch/IBattleCoverPoint.h"
 #include "game/ui/battle/touch/MovePointBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"

@@ -11,7 +11,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tutorial/TutorialDragCommands.h"
+#include "game/tutorial/drag/TutorialDragCommands.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
@@ -120,11 +120,6 @@ void TacticalDeploySoldierPointerWidget::Describe(TypeBuilder<TacticalDeploySold
     type.Field("soldierPortrait", &Self::_soldierPortrait).Required();
 }
 
-void TacticalDeploySoldierPointerWidget::OnCreate()
-{
-    _tutorialModel = GameAccessor::GetModel<TutorialModel>();
-}
-
 void TacticalDeploySoldierPointerWidget::SetPointer(const Image& portrait)
 {
     if (IsDragTutorialRunning()) {
@@ -165,9 +160,10 @@ void TacticalDeploySoldierPointerWidget::DisablePointer()
     Owner().SetActive(false);
 }
 
-bool TacticalDeploySoldierPointerWidget::IsDragTutorialRunning() const
+bool TacticalDeploySoldierPointerWidget::IsDragTutorialRunning()
 {
-    return _tutorialModel && _tutorialModel->IsDragTutorialRunning();
+    const Handle<TutorialModel> tutorial = GameAccessor::GetModel<TutorialModel>();
+    return tutorial && tutorial->IsDragTutorialRunning();
 }
 
 } // namespace Halberd

@@ -67,12 +67,11 @@ public:
     void DisablePointer();
 
 private:
-    void OnCreate() override;
     void OnUpdate() override;
-    bool IsDragTutorialRunning() const;
+    /// Asks the model each time: the pointer is created hidden, so it is first created by the drag it reports.
+    static bool IsDragTutorialRunning();
 
     Handle<Image> _soldierPortrait;
-    Handle<TutorialModel> _tutorialModel;
 };
 
 } // namespace Halberd
