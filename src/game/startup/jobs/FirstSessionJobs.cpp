@@ -87,6 +87,10 @@ void ShowIntroVideoJob::Describe(TypeBuilder<ShowIntroVideoJob>& type)
 
 bool ShowIntroVideoJob::IsVideoDue()
 {
+    // The QA tool has no intro state to play it in, nor a player to end it: its start-up would wait for ever.
+    if (!GameAccessor::GetState<IntroVideoState>()) {
+        return false;
+    }
     return ApplicationModel::IsFirstSession() || VideoPlayerModel::IsForceIntroVideo();
 }
 

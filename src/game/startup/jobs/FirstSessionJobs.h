@@ -30,7 +30,7 @@ class ShowIntroVideoJob final : public Job
 public:
     static void Describe(TypeBuilder<ShowIntroVideoJob>& type);
 
-    /// In the first session, or when it is forced.
+    /// In the first session, or when it is forced, where the application has its intro state.
     static bool IsVideoDue();
 
     /// Listens from the start of the run, as the download may be launched before this job's turn.
