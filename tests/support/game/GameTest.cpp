@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
 #include "game/app/setup/GameSetup.h"
+#include "game/app/setup/QAToolSetup.h"
 #include "game/app/states/MissingScreenGuard.h"
 #include "game/data/answers/NetworkResponseModel.h"
 #include "game/data/application/GameInitModel.h"
@@ -32,11 +33,12 @@ namespace Testing {
 namespace {
 
 /// The mocks go too: they would answer a new player's requests in the server's place.
-class SetupWithoutStartup final : public GameSetup
+template <class Setup>
+class SetupWithoutStartup final : public Setup
 {
     TypeList Services() const override
     {
-        TypeList services = GameSetup::Services();
+        TypeList services = Setup::Services();
         std::erase(services, &TypeOf<GameInitService>());
         return services;
     }
@@ -46,7 +48,7 @@ class SetupWithoutStartup final : public GameSetup
     /// Tests of states enter states whose screens the content does not have yet.
     TypeList Interceptors() const override
     {
-        TypeList interceptors = GameSetup::Interceptors();
+        TypeList interceptors = Setup::Interceptors();
         std::erase(interceptors, &TypeOf<MissingScreenGuard>());
         return interceptors;
     }
@@ -54,12 +56,16 @@ class SetupWithoutStartup final : public GameSetup
 
 } // namespace
 
-GameTest::GameTest(ContextStart contextStart)
+GameTest::GameTest(ContextStart contextStart, Mode mode)
 {
     RegisterGameTypes(Global<TypeRegistry>());
     MountGameContent();
     BuiltInAssets::Install();
-    Game::Instance().Setup(SetupWithoutStartup());
+    if (mode == Mode::QA_TOOL) {
+        Game::Instance().Setup(SetupWithoutStartup<QAToolSetup>());
+    } else {
+        Game::Instance().Setup(SetupWithoutStartup<GameSetup>());
+    }
     if (contextStart == ContextStart::AT_ONCE) {
         CreateContext();
     }

@@ -23,7 +23,14 @@ protected:
         LATER, ///< With CreateContext, or with a scene that has the proxy.
     };
 
-    explicit GameTest(ContextStart contextStart = ContextStart::AT_ONCE);
+    /// The application's mode, which chooses its setup.
+    enum class Mode
+    {
+        GAME,
+        QA_TOOL,
+    };
+
+    explicit GameTest(ContextStart contextStart = ContextStart::AT_ONCE, Mode mode = Mode::GAME);
 
     /// Runs the frame in which Tessel becomes ready.
     void CreateContext();

@@ -5,7 +5,7 @@
 namespace Halberd {
 
 /// What the QA tool is made of: the battle, without the screens around it.
-class QAToolSetup final : public BaseGameSetup
+class QAToolSetup : public BaseGameSetup
 {
 public:
     /// Sets the application's mode.

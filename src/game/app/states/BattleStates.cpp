@@ -7,6 +7,7 @@
 #include "game/battle/states/EndTransitionBattleState.h"
 #include "game/battle/states/EndWaveBattleState.h"
 #include "game/battle/states/IntroBattleStates.h"
+#include "game/battle/states/ManualSetupBattleState.h"
 #include "game/battle/states/OpeningBattleStates.h"
 #include "game/battle/states/OutroBattleState.h"
 #include "game/battle/states/SoldierSetupBattleState.h"
@@ -59,12 +60,16 @@ void BattleState::OnExit()
 QAToolState::QAToolState()
 {
     SetSubStateMachine(New<NestedStateMachine>());
+    SubStateMachine()->CreateStates(TypesOf<ManualSetupBattleState>());
 }
 
 void QAToolState::OnEnter()
 {
     Dispatch(LoadSceneCommand{.sceneNames = {MANUAL_SETUP_SCENE_NAME, GOD_MODE_SCENE_NAME}});
     Dispatch(SetActiveSceneCommand{.sceneName = MANUAL_SETUP_SCENE_NAME});
+    // Back from a battle, the set-up state waits afresh for the next validation.
+    SubStateMachine()->Reset();
+    SubStateMachine()->SetState<ManualSetupBattleState>();
 }
 
 void BaseRewardBattleState::Describe(TypeBuilder<BaseRewardBattleState>& type)

@@ -1,6 +1,31 @@
 #include "game/data/debug/ManualSetupModel.h"
 
+#include "game/data/soldiers/SoldierProgression.h"
+
 namespace Halberd {
+
+void ManualSetup::Describe(TypeBuilder<ManualSetup>& type)
+{
+    type.Field("missionId", &ManualSetup::missionId);
+    type.Field("battleId", &ManualSetup::battleId);
+    type.Field("useGameOverTimer", &ManualSetup::useGameOverTimer);
+    type.Field("isPvp", &ManualSetup::isPvp);
+    type.Field("loopBattle", &ManualSetup::loopBattle);
+    type.Field("automateBlueOrder", &ManualSetup::automateBlueOrder);
+    type.Field("arenaId", &ManualSetup::arenaId);
+    type.Field("templateName", &ManualSetup::templateName);
+    type.Field("arenaPreset", &ManualSetup::arenaPreset);
+    type.Field("blueOrdersId", &ManualSetup::blueOrdersId);
+    type.Field("firstblueTactics", &ManualSetup::firstblueTactics);
+    type.Field("secondblueTactics", &ManualSetup::secondblueTactics);
+    type.Field("useOrderCooldown", &ManualSetup::useOrderCooldown);
+    type.Field("redOrdersId", &ManualSetup::redOrdersId);
+    type.Field("firstredTactics", &ManualSetup::firstredTactics);
+    type.Field("secondredTactics", &ManualSetup::secondredTactics);
+    type.Field("blueTeamSoldierProgressions", &ManualSetup::blueTeamSoldierProgressions);
+    type.Field("redTeamSoldierProgressions", &ManualSetup::redTeamSoldierProgressions);
+    type.Field("redTeamStatuses", &ManualSetup::redTeamStatuses);
+}
 
 void ManualSetupModel::manualSetupState(BattleManualSetupStateEnum state)
 {

@@ -24,9 +24,11 @@ enum class BattleManualSetupStateEnum
 ENUM_NAMES(BattleManualSetupStateEnum, MISC, ARENA, ORDER, TEAM, VALIDATE)
 
 /// A battle composed by hand: its mission and battle, arena and template, both sides' orders and tactics, the player's
-/// five soldiers and up to three enemy waves of five.
+/// five soldiers and up to three enemy waves of five. It is kept on the device as JSON with its fields' names.
 struct ManualSetup
 {
+    static void Describe(TypeBuilder<ManualSetup>& type);
+
     uint32_t missionId = 0;
     int battleId = 0;
     bool useGameOverTimer = true;

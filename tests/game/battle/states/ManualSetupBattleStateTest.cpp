@@ -1,0 +1,162 @@
+#include "game/battle/states/ManualSetupBattleState.h"
+#include "base/json/Json.h"
+#include "base/object/Global.h"
+#include "base/types/JsonReader.h"
+#include "base/types/JsonWriter.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/Text.h"
+#include "framework/core/Game.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/BattleStates.h"
+#include "game/battle/states/OpeningBattleStates.h"
+#include "game/data/arenas/ArenaConfig.h"
+#include "game/data/arenas/ArenaConfigModel.h"
+#include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/campaigns/MissionConfig.h"
+#include "game/data/debug/ManualSetupModel.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/player/PlayerLoadout.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/battle/ManualSetupHelper.h"
+#include "game/wiring/events/ToolEvents.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using enum BattleManualSetupStateEnum;
+
+/// The QA tool after its start-up, waiting in the manual set-up with the game's configuration.
+class ManualSetupBattleStateTest : public GameTest
+{
+protected:
+    ManualSetupBattleStateTest() : GameTest(ContextStart::AT_ONCE, Mode::QA_TOOL)
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        UseEmptyScenesWithPopups();
+        States().SetState<QAToolState>();
+        RunFrames(2);
+    }
+
+    static ManualSetupModel& SetUpModel() { return Get<ManualSetupModel>(); }
+
+    /// As the set-up screens do: the tester goes to another step and back to the validation.
+    void Validate()
+    {
+        Send<ManualSetupStateEvent>(ManualSetupStateEvent::STATE_CHANGE, static_cast<int>(TEAM));
+        Send<ManualSetupStateEvent>(ManualSetupStateEvent::STATE_CHANGE, static_cast<int>(VALIDATE));
+        RunFrames(2);
+    }
+
+    static std::string ShownPopupText()
+    {
+        const auto popup = GameAccessor::Popup().CurrentPopup();
+        if (!popup) {
+            return "none";
+        }
+        SceneObject* description = Global<Scenes>().FindObject("/Popups/Container/YesPopup/Root/Description");
+        return description ? description->RequireComponent<Text>().GetText() : popup->GetType().Name();
+    }
+
+    static void ClosePopups() { GameAccessor::Popup().CloseAll(); }
+
+    static Ref<SoldierProgression> PlayableSoldier(int index)
+    {
+        std::vector<Ref<SoldierConfig>> soldiers;
+        for (const Ref<SoldierConfig>& soldier : Get<SoldiersConfigModel>().soldiersById.Values()) {
+            if (!soldier->isNpc) {
+                soldiers.push_back(soldier);
+            }
+        }
+        const Ref<SoldierProgression> progression = New<SoldierProgression>();
+        progression->soldierId = soldiers.at(static_cast<size_t>(index))->id;
+        progression->soldierLevel = 10;
+        return progression;
+    }
+
+    static bool IsWaiting()
+    {
+        return States().IsCurrentState<QAToolState>() &&
+               Get<BattleModel>().BattleState() == BattleStateType::MANUAL_SETUP;
+    }
+};
+
+TEST_F(ManualSetupBattleStateTest, AFailingSetupShowsTheFirstCheckThatFailsAndKeepsWaiting)
+{
+    ASSERT_TRUE(IsWaiting());
+    Validate();
+    EXPECT_EQ(ShownPopupText(), ManualSetupHelper::WRONG_SETUP_POPUP_DESCRIPTION_TEAM) << "nobody on either side";
+    EXPECT_TRUE(IsWaiting());
+    ClosePopups();
+
+    const Ref<MissionConfig> mission = Get<CampaignsConfigModel>().missionsById.Values().front();
+    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::MISSION_REF, mission->missionId);
+    SetUpModel().setup.blueTeamSoldierProgressions[0] = PlayableSoldier(0);
+    SetUpModel().setup.templateName = "Template_ArtCover";
+    Validate();
+    EXPECT_EQ(ShownPopupText(), ManualSetupHelper::WRONG_SETUP_POPUP_DESCRIPTION_ARENA);
+    EXPECT_TRUE(IsWaiting());
+    ClosePopups();
+
+    Send<ManualSetupStringEvent>(ManualSetupStringEvent::TEMPLATE, std::string("Template_01"));
+    SetUpModel().setup.battleId = -5;
+    Validate();
+    EXPECT_EQ(ShownPopupText(), ManualSetupHelper::WRONG_SETUP_POPUP_BATTLE);
+    EXPECT_TRUE(IsWaiting());
+    EXPECT_TRUE(Global<Preferences>().GetString(ManualSetupHelper::PREFS_KEY).empty()) << "nothing applied";
+}
+
+TEST_F(ManualSetupBattleStateTest, AGoodSetupBecomesTheBattleOfTheGameAndIsKeptOnTheDevice)
+{
+    const Ref<MissionConfig> mission = Get<CampaignsConfigModel>().missionsById.Values().front();
+    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::MISSION_REF, mission->missionId);
+    ManualSetup& setup = SetUpModel().setup;
+    setup.blueTeamSoldierProgressions[0] = PlayableSoldier(0);
+    setup.blueTeamSoldierProgressions[3] = PlayableSoldier(1);
+    setup.redTeamSoldierProgressions = std::vector<Ref<SoldierProgression>>(15);
+    for (const int slot : {0, 1, 5, 6}) {
+        setup.redTeamSoldierProgressions[slot] = PlayableSoldier(slot % 2);
+    }
+    setup.arenaPreset = 2;
+    Validate();
+    EXPECT_EQ(ShownPopupText(), "none");
+    EXPECT_TRUE(States().IsCurrentState<BattleState>());
+    const Handle<Vantor::NestedStateMachine> battleStates = States().CurrentState()->SubStateMachine();
+    EXPECT_TRUE(battleStates->IsCurrentState<InitializeBattleState>()) << "the ordinary battle begins";
+
+    const BattleConfig& battle = *Get<BattleModel>().CurrentConfig();
+    EXPECT_EQ(battle.waves, (std::vector<std::vector<int64_t>>{{0, 1}, {5, 6}}));
+    EXPECT_EQ(Get<BattleModel>().waveCount, 2);
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    ASSERT_EQ(player.playerLoadouts.size(), 1u);
+    EXPECT_EQ(player.playerLoadouts[0]->selectedSoldierByGridIndex.Keys(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(player.soldierIdToSoldierProgression.At(setup.blueTeamSoldierProgressions[0]->soldierId),
+              setup.blueTeamSoldierProgressions[0])
+        << "the player's soldier is the set-up's";
+    EXPECT_EQ(player.playerLevel, ManualSetupHelper::PLAYER_LEVEL);
+    EXPECT_EQ(Get<TeamDeploymentModel>().CurrentGameMode(), GameMode::CAMPAIGN);
+    std::vector<float> weights;
+    for (const ArenaPresetEntry& entry :
+         Get<ArenaConfigModel>().GetArenaConfigById(setup.arenaId)->arenaPresetProbabilities) {
+        weights.push_back(entry.accumulatedWeight);
+    }
+    EXPECT_EQ(weights, (std::vector<float>{0, 0, 2147483648.0f, 0})) << "the night is always drawn";
+
+    const std::string saved = Global<Preferences>().GetString(ManualSetupHelper::PREFS_KEY);
+    const ManualSetup restored = JsonReader().Read<ManualSetup>(Json::Parse(saved));
+    EXPECT_EQ(JsonWriter().Write(restored).ToText(), saved) << "empty slots included";
+    EXPECT_FALSE(restored.redTeamSoldierProgressions[2]);
+    EXPECT_EQ(restored.blueTeamSoldierProgressions[3]->soldierLevel, 10);
+}
+
+} // namespace
+} // namespace Testing
