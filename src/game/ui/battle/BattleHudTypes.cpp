@@ -52,6 +52,7 @@
 #include "game/ui/battle/orders/OrderFxViews.h"
 #include "game/ui/battle/orders/OrderPanelBehaviours.h"
 #include "game/ui/battle/orders/OrderRefereeViews.h"
+#include "game/ui/battle/orders/SoldierOrderButtonView.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/SoldierOrdersView.h"
 #include "game/ui/battle/orders/StartingOrderView.h"
@@ -79,7 +80,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
     types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
-    types.Add<ManaView, SoldierOrdersView>();
+    types.Add<ManaView, SoldierOrdersView, SoldierOrderButtonView>();
     types.Add<AbstractOrderButtonsView, BattleOrderView, LaunchOrderView, OrderCutoutMaskView>();
     types.Add<StartingOrderView, StartingOrderBehaviour, OrderTacticBehaviour, OrderEfficiencyBehaviour>();
     types.Add<AbstractOrderRefereeView, OrderTacticView, OrderEfficiencyView>();

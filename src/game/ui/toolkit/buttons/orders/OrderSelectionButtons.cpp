@@ -266,6 +266,11 @@ void HB_SelectSoldierOrderButton::Death()
     }
 }
 
+void HB_SelectSoldierOrderButton::SetIcon(Image* icon)
+{
+    _icon = icon;
+}
+
 void HB_SelectSoldierOrderButton::OnPointerDown(const PointerEvent& event)
 {
     if (!_interactable) {

@@ -91,6 +91,8 @@ public:
     void SetStatus(StatusKind status);
     void RemoveStatus(StatusKind status);
     void Death();
+    /// The image that lights when the soldier's ability is ready.
+    void SetIcon(Image* icon);
 
     bool IsReady() const { return _readyState && !_locked; }
     bool OnAuto() const { return _onAuto; }
