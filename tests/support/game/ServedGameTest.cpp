@@ -22,7 +22,7 @@ namespace Testing {
 
 using namespace GameServer;
 
-ServedGameTest::ServedGameTest(ServerOptions options)
+ServedGameTest::ServedGameTest(ServerOptions options, Mode mode) : GameTest(ContextStart::AT_ONCE, mode)
 {
     options.profileFolder = profile.Path();
     options.contentFolder = BuildPath("content");

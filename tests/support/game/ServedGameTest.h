@@ -20,7 +20,7 @@ protected:
     static constexpr int FAILED = -2;
 
     /// The profile and the content of `options` are filled in.
-    explicit ServedGameTest(GameServer::ServerOptions options = {});
+    explicit ServedGameTest(GameServer::ServerOptions options = {}, Mode mode = Mode::GAME);
     ~ServedGameTest() override;
 
     static GameServer::LocalServer& Server();

@@ -3,7 +3,6 @@
 #include "base/containers/Lists.h"
 #include "base/json/Json.h"
 #include "base/object/Global.h"
-#include "base/types/Copier.h"
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "engine/device/Preferences.h"
@@ -87,10 +86,11 @@ void ApplyTimeOut(const ManualSetup& setup, AMissionConfig& mission)
     }
 }
 
+/// Every member, described or not: the battle's own records carry more than their descriptors name.
 template <class T>
 Ref<T> CopyOf(const T& original)
 {
-    return Cast<T>(Copier().Copy(original));
+    return New<T>(original);
 }
 
 } // namespace
@@ -361,9 +361,7 @@ void ManualSetupService::SetPlayerProgression()
         if (soldier->isNpc) {
             continue;
         }
-        const Ref<SoldierProgression> progression = New<SoldierProgression>();
-        progression->soldierId = soldier->id;
-        player.soldierIdToSoldierProgression.Set(soldier->id, progression);
+        player.soldierIdToSoldierProgression.Set(soldier->id, New<SoldierProgression>(*soldier));
     }
     for (const Ref<SoldierProgression>& progression : player.soldierIdToSoldierProgression.Values()) {
         const Ref<SoldierConfig> soldier = _soldiers->soldiersById.GetOr(progression->soldierId, nullptr);

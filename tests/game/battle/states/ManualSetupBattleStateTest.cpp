@@ -1,4 +1,5 @@
 #include "game/battle/states/ManualSetupBattleState.h"
+#include "base/containers/Lists.h"
 #include "base/json/Json.h"
 #include "base/object/Global.h"
 #include "base/types/JsonReader.h"
@@ -16,19 +17,25 @@
 #include "game/data/arenas/ArenaConfig.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/battle/SoldierAgent.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/debug/ManualSetupModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/battle/ManualSetupHelper.h"
+#include "game/presentation/sound/SoundModel.h"
 #include "game/wiring/events/ToolEvents.h"
 #include "support/game/GameTest.h"
+#include "support/game/ServedGameTest.h"
 
 namespace Testing {
 namespace {
@@ -156,6 +163,48 @@ TEST_F(ManualSetupBattleStateTest, AGoodSetupBecomesTheBattleOfTheGameAndIsKeptO
     EXPECT_EQ(JsonWriter().Write(restored).ToText(), saved) << "empty slots included";
     EXPECT_FALSE(restored.redTeamSoldierProgressions[2]);
     EXPECT_EQ(restored.blueTeamSoldierProgressions[3]->soldierLevel, 10);
+}
+
+/// The QA tool logged in to the game's own server, with the game's scenes.
+class ManualSetupBattleTest : public ServedGameTest
+{
+protected:
+    ManualSetupBattleTest() : ServedGameTest({}, Mode::QA_TOOL)
+    {
+        Connect();
+        EXPECT_TRUE(LoadConfiguration());
+        Get<SoundModel>().InitBus();
+        FinishStartup();
+        States().SetState<QAToolState>();
+        RunFrames(2);
+    }
+};
+
+TEST_F(ManualSetupBattleTest, AValidatedSetupIsFoughtByTheOrdinaryBattle)
+{
+    const Ref<MissionConfig> mission = Get<CampaignsConfigModel>().missionsById.Values().front();
+    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::MISSION_REF, mission->missionId);
+    ManualSetup& setup = Get<ManualSetupModel>().setup;
+    for (const int slot : {0, 1, 2}) {
+        const Ref<SoldierConfig> soldier = Get<SoldiersConfigModel>().soldiersById.Values().at(slot);
+        setup.blueTeamSoldierProgressions[slot] = New<SoldierProgression>(*soldier);
+        setup.blueTeamSoldierProgressions[slot]->selectedWeaponId = Get<ItemsConfigModel>().GetWeaponId(*soldier, 1);
+    }
+    Send<ManualSetupStateEvent>(ManualSetupStateEvent::STATE_CHANGE, static_cast<int>(VALIDATE));
+    ASSERT_TRUE(RunUntil([] { return Get<BattleModel>().BattleState() == BattleStateType::BATTLE_RUNNING; }, 120));
+    std::vector<uint32_t> squad;
+    for (const Ref<SoldierAgent>& soldier : Get<BattleSoldiersModel>().BlueTeam()) {
+        squad.push_back(soldier->soldierConfig->id);
+    }
+    EXPECT_EQ(squad.size(), 3u);
+    for (const int slot : {0, 1, 2}) {
+        EXPECT_TRUE(Contains(squad, setup.blueTeamSoldierProgressions[slot]->soldierId));
+    }
+
+    // Fought to its end, the battle gives the tool back, waiting for the next set-up.
+    Get<AbilityModel>().SetAutoMode(true, true);
+    ASSERT_TRUE(RunUntil([] { return States().IsCurrentState<QAToolState>(); }, 900));
+    EXPECT_TRUE(RunUntil([] { return Get<BattleModel>().BattleState() == BattleStateType::MANUAL_SETUP; }, 30));
 }
 
 } // namespace
