@@ -48,6 +48,7 @@
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/cinematics/CinematicViewTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
 #include "support/ai/SampleNavmeshes.h"
 #include "support/engine/TestContent.h"
 
@@ -70,6 +71,7 @@ struct AssemblyContent
         RegisterBattleEffectTypes(types);
         // The order set pieces and the activation burst.
         RegisterCinematicViewTypes(types);
+        RegisterSettingsTypes(types);
         RegisterAnimationDataTypes(types);
         RegisterAssemblyTypes(types);
         types.Add<ThreatConfig>();

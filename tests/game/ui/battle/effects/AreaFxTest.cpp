@@ -12,6 +12,7 @@
 #include "game/ui/battle/effects/areas/AreaFxBehaviours.h"
 #include "game/ui/battle/effects/soldiers/HoldCoverFxBehaviours.h"
 #include "game/ui/battle/effects/soldiers/StatusFxBehaviours.h"
+#include "game/ui/settings/SettingsTypes.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -32,6 +33,7 @@ protected:
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
+        RegisterSettingsTypes(Global<TypeRegistry>());
         Testing::MountGameContent();
     }
 

@@ -8,6 +8,7 @@
 #include "engine/effects/LineRenderers.h"
 #include "engine/effects/ParticleRenderer.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -29,6 +30,7 @@
 #include "game/ui/battle/effects/shots/ExplosionFxBehaviours.h"
 #include "game/ui/battle/effects/shots/ImpactFxBehaviours.h"
 #include "game/ui/cinematics/CinematicViewTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -50,6 +52,7 @@ protected:
         RegisterBattleEffectTypes(Global<TypeRegistry>());
         // The order set pieces and the activation burst.
         RegisterCinematicViewTypes(Global<TypeRegistry>());
+        RegisterSettingsTypes(Global<TypeRegistry>());
         Testing::MountGameContent();
     }
 
@@ -666,6 +669,24 @@ TEST_F(BattleEffectsTest, AnEmpIsAsWideAsItsRadiusAndAsDenseAsItsEffectiveness)
     EXPECT_EQ(ends.size(), 1);
 }
 
+/// Effects are authored for the medium level; each instance is scaled once, to the level of the moment it first plays.
+TEST_F(BattleEffectsTest, AnEffectHasAsManyParticlesAsTheQualityLevelAllows)
+{
+    const std::pair<int, float> fragmentsByLevel[] = {{0, 5}, {2, 20}, {3, 33}};
+    for (const auto& [level, fragments] : fragmentsByLevel) {
+        Global<Engine::QualitySettings>().SetLevel(level);
+        const Ref<HB_FxService> ownPools = New<HB_FxService>();
+        AbstractInGameFxBehaviour& grenade = *ownPools->GetInGameFxBehaviour("Fx/Explosions/Standard", shooter.Get(),
+                                                                             target.Get(), -1, std::nullopt, {});
+        const auto& burst =
+            grenade.Owner().FindDescendant("Fragments")->GetComponent<Engine::ParticleSystem>()->emission;
+        RunFrames(1);
+        EXPECT_EQ(burst.bursts[0].count.max, fragments) << level;
+        grenade.Stop();
+        ownPools->ReleaseFxBehaviour(grenade);
+    }
+}
+
 TEST_F(BattleEffectsTest, AShieldFlaresItsArcsInTurnAtEveryBlow)
 {
     target->AddModule(New<HealthModule>(100.0f));
@@ -792,6 +813,7 @@ protected:
     OverTimeBehaviourTest()
     {
         RegisterBattleEffectTypes(Global<TypeRegistry>());
+        RegisterSettingsTypes(Global<TypeRegistry>());
         TestClock().frameTime = 0.02;
     }
 

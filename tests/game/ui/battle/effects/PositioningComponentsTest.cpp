@@ -17,6 +17,7 @@
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/battle/effects/MovingFx.h"
 #include "game/ui/battle/effects/TargetFxComponents.h"
+#include "game/ui/settings/SettingsTypes.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -34,6 +35,7 @@ protected:
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
+        RegisterSettingsTypes(Global<TypeRegistry>());
     }
 
     template <class T>
