@@ -536,11 +536,11 @@ protected:
         RunFrames(2);
     }
 
-    /// The view plays from the built-in bank, whose one sound is "UI/Click".
+    /// The shared templates bring their own view; this gives it other sounds: those of the built-in bank, whose one
+    /// sound is "UI/Click", and names of nothing.
     static HBButtonFMODView& GiveSounds(AbstractButton& button, std::vector<std::string> paths)
     {
-        auto& view = button.Owner().AddComponent<HBButtonFMODView>();
-        view.bank = "Start Bank";
+        auto& view = button.Owner().RequireComponent<HBButtonFMODView>();
         view.fmodPaths = std::move(paths);
         return view;
     }
@@ -590,6 +590,30 @@ TEST_F(ButtonSounds, ATabPlaysTheSoundOfItsStateAndNotOfItsIndex)
     EXPECT_TRUE(Heard());
     tab.Owner().Destroy();
     RunFrames();
+}
+
+TEST_F(ButtonSounds, EveryStateOfTheSharedButtonsSoundsAPressOrARefusal)
+{
+    const char* const templates[] = {"UI/Buttons/Standard", "UI/Buttons/Secondary", "UI/Buttons/Close",
+                                     "UI/Buttons/Icon", "UI/Buttons/IconLabel"};
+    for (const char* path : templates) {
+        auto& button = Add<HB_StandardButton>(path);
+        button.InitButton();
+        RunFrames();
+        Heard();
+        for (const ButtonStateEnum state : {ButtonStateEnum::NORMAL, ButtonStateEnum::LOCK, ButtonStateEnum::LOADING}) {
+            button.ChangeState(state);
+            Tap(button.Owner());
+            EXPECT_TRUE(Heard()) << path << " " << EnumName(state);
+        }
+        button.Owner().Destroy();
+        RunFrames();
+    }
+    auto& text = Add<AbstractButton>("UI/Buttons/Text");
+    Heard();
+    Tap(text.Owner());
+    EXPECT_TRUE(Heard()) << "a text button, which has no states";
+    EXPECT_EQ(console.Take("Wrong FMOD Event data"), 0);
 }
 
 class Badges : public OrderButtons
