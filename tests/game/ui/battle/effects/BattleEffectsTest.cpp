@@ -294,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Fx/Grenades/StunGrenade", "Flash", Look::GROWS, false},
         EffectCase{"Fx/Trails/Anchor", "", Look::MOVES, true, true},
         EffectCase{"Fx/Lines/AbilityLine", "Lines", Look::DRAWS_LINES, false},
+        EffectCase{"Fx/Links/Tether", "Source", Look::EMITS, false, false, nullptr, 2, false},
         EffectCase{"Fx/Particles/Sparks", "", Look::EMITS},
         EffectCase{"Fx/Impacts/Bullet", "", Look::EMITS, true, false, " has no animation module."},
         EffectCase{"Fx/Impacts/HeadShotSplash", "Splash", Look::GROWS, false},
