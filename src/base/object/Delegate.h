@@ -70,12 +70,14 @@ public:
     /// otherwise pay a second call for every listener.
     [[gnu::always_inline]] R operator()(Args... args) const
     {
-        Object* receiver = _receiver.GetObject();
-        if (!receiver && !_isUnowned) {
-            return R();
+        if (Object* receiver = _receiver.GetObject()) [[likely]] {
+            const RefBase keepReceiver(receiver);
+            return _call(*this, receiver, std::forward<Args>(args)...);
         }
-        const RefBase keepReceiver(receiver);
-        return _call(*this, receiver, std::forward<Args>(args)...);
+        if (_isUnowned) {
+            return _call(*this, nullptr, std::forward<Args>(args)...);
+        }
+        return R();
     }
 
     bool operator==(const Delegate& other) const

@@ -70,7 +70,8 @@ private:
         uint32_t nextFree;
     };
 
-    static Object* Find(ObjectId id)
+    /// By reference, so that slot and generation are read apart and need no unpacking.
+    static Object* Find(const ObjectId& id)
     {
         const Slot& slot = _slots[id.slot];
         return slot.generation == id.generation ? slot.object : nullptr;

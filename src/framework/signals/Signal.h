@@ -47,7 +47,7 @@ public:
         State& state = EnsureState();
         if (state.isRunning) {
             state.toAdd.push_back(std::move(callback));
-            state.hasPending = true;
+            state.hasWorkAtEnd = true;
         } else if (!HasCallback(callback)) {
             state.Add(std::move(callback));
         }
@@ -60,7 +60,7 @@ public:
         }
         if (_state->isRunning) {
             _state->toRemove.push_back(callback);
-            _state->hasPending = true;
+            _state->hasWorkAtEnd = true;
         } else {
             _state->Remove(callback);
         }
@@ -111,12 +111,19 @@ public:
             return;
         }
 
-        // Whatever can change the list during a run also changes the run's id.
-        for (const Listener& callback : state.callbacks) {
-            callback(values...);
-            if (state.runId != run) {
+        if (state.callbacks.empty()) {
+            return;
+        }
+        // Whatever can change the list during a run also changes the run's id. The last listener needs no test, as
+        // the walk ends there anyway: its place is only compared, never followed, once the list may have moved.
+        const Listener* callback = state.callbacks.data();
+        const Listener* const last = callback + state.callbacks.size() - 1;
+        while (true) {
+            (*callback)(values...);
+            if (callback == last || state.runId != run) {
                 break;
             }
+            ++callback;
         }
     }
 
@@ -179,7 +186,7 @@ private:
         {
             isRunning = false;
             isStopped = false;
-            if (hasPending || orphan) [[unlikely]] {
+            if (hasWorkAtEnd) [[unlikely]] {
                 EndChangedRun();
             }
         }
@@ -187,9 +194,8 @@ private:
         /// Kept out of the runs, which are inlined into their callers.
         [[gnu::noinline]] void EndChangedRun()
         {
-            if (hasPending) {
-                ApplyPending();
-            }
+            ApplyPending();
+            hasWorkAtEnd = false;
             if (orphan) {
                 // The signal went during the run: this is the last owner, and nothing touches the state after it.
                 const Ref<State> last = std::move(orphan);
@@ -206,7 +212,6 @@ private:
             }
             toAdd.clear();
             toRemove.clear();
-            hasPending = false;
         }
 
         Listeners callbacks;
@@ -215,7 +220,9 @@ private:
         uint32_t runId = 0;
         bool isRunning = false;
         bool isStopped = false;
-        bool hasPending = false;
+
+        /// Binds or unbinds wait, or the signal went: one test tells a run that its end has more to do.
+        bool hasWorkAtEnd = false;
         std::string log;
 
         /// Holds the state while a run outlives its signal.
@@ -227,6 +234,7 @@ private:
     {
         if (_state && _state->isRunning) {
             ++_state->runId;
+            _state->hasWorkAtEnd = true;
             _state->orphan = std::move(_state);
         }
         _state.Reset();
