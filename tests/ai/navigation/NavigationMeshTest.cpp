@@ -8,6 +8,9 @@
 #include "support/ai/SampleNavmeshes.h"
 #include "support/engine/EngineTest.h"
 
+#include <bit>
+#include <cmath>
+
 namespace Quillon {
 namespace {
 
@@ -93,6 +96,70 @@ TEST_F(NavigationMeshTest, BothSearchesLeadRoundTheObstacles)
                 << Math::ToText(from) << " to " << Math::ToText(to);
         }
     }
+}
+
+/// Folds the corridors of the area search and the paths pulled through them, between many pairs of points of the
+/// mesh, into one number.
+uint64_t FingerprintOfWays(const FlatNavmesh& mesh, Random& random, float size, float step)
+{
+    constexpr int NUM_PAIRS = 4000;
+    constexpr uint64_t PRIME = 1099511628211u;
+    uint64_t fingerprint = 14695981039346656037u;
+    const auto fold = [&](uint32_t value) { fingerprint = (fingerprint ^ value) * PRIME; };
+
+    NavmeshAStar areaSearch(mesh);
+    const auto pick = [&] {
+        while (true) {
+            Vector3 point = RandomPoint(random, 0, step > 0 ? size / step : size);
+            if (step > 0) {
+                point = Vector3(std::floor(point.x), 0, std::floor(point.z)) * step;
+            }
+            if (mesh.IsPointInside(point)) {
+                return point;
+            }
+        }
+    };
+    for (int pair = 0; pair < NUM_PAIRS; ++pair) {
+        const Vector3 from = pick();
+        const Vector3 to = pick();
+        const Corridor corridor = areaSearch.GetPath(from, to, mesh.FindNearest(from), mesh.FindNearest(to));
+        for (const int polygon : corridor) {
+            fold(polygon);
+        }
+        for (const Vector3& corner : PullThroughCorridor(mesh, corridor, from, to)) {
+            for (const float coordinate : {corner.x, corner.z}) {
+                fold(std::bit_cast<uint32_t>(coordinate));
+            }
+        }
+    }
+    return fingerprint;
+}
+
+TEST_F(NavigationMeshTest, TheAreaSearchKeepsItsWays)
+{
+    // Taken from the search as it first stood. On the rooms, ends on a quarter-metre grid make many corridors cost the
+    // same, and the oldest of them must win.
+    const auto lattice = MakeLatticeNavmesh();
+    const auto rooms = MakeSquareNavmesh({
+        "................",
+        ".####.####.####.",
+        ".#..........#...",
+        ".#.###..###.#.#.",
+        "...#......#...#.",
+        ".#.#.####.#.#.#.",
+        ".#...#..#...#...",
+        "..#..#..#..#..#.",
+        ".#...#..#...#...",
+        ".#.#.####.#.#.#.",
+        "...#......#...#.",
+        ".#.###..###.#.#.",
+        ".#..........#...",
+        ".####.####.####.",
+        "................",
+    });
+    Random random(7);
+    EXPECT_EQ(FingerprintOfWays(lattice->Flat(), random, 100, 0), 1625040932701202587u);
+    EXPECT_EQ(FingerprintOfWays(rooms->Flat(), random, 16, 0.25f), 2307486204880617688u);
 }
 
 TEST_F(NavigationMeshTest, TheIndexFindsThePolygonThatAScanOfTheGraphFinds)
