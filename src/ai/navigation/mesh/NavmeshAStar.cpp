@@ -7,6 +7,43 @@ namespace Quillon {
 using FastMathf::CrossY;
 using Math::Distance;
 
+/// Makes the newest record wait.
+void NavmeshAStar::Wait(float fCost)
+{
+    if (fCost == _tieCost) {
+        _ties[_numTies++] = _numRecords - 1;
+    } else {
+        InsertSorted({fCost, _numRecords - 1});
+    }
+}
+
+/// The cheapest waiting record, and of equal costs the oldest. False when none waits.
+bool NavmeshAStar::TakeCheapest(Waiting& taken)
+{
+    const bool hasTies = _firstTie < _numTies;
+    if (hasTies && (_sortedOpenList.empty() || _sortedOpenList.back().fCost > _tieCost)) {
+        taken = {_tieCost, _ties[_firstTie++]};
+        return true;
+    }
+    if (_sortedOpenList.empty()) {
+        return false;
+    }
+
+    taken = _sortedOpenList.back();
+    _sortedOpenList.pop_back();
+    if (taken.fCost != _tieCost) {
+        // Cheaper than the ties, which rounding allows: they go back among the others, and stay the newest of their
+        // cost. Dearer ones are taken only once no tie waits.
+        for (; _firstTie < _numTies; ++_firstTie) {
+            InsertSorted({_tieCost, _ties[_firstTie]});
+        }
+        _firstTie = 0;
+        _numTies = 0;
+        _tieCost = taken.fCost;
+    }
+    return true;
+}
+
 Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start, int end)
 {
     if (start == end || _mesh.PortalsOf(start).empty()) {
@@ -15,21 +52,27 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
 
     _position = position;
     _destination = destination;
-    _records.clear();
+    const size_t mostRecords = _mesh.PortalsOf(start).size() + 2 * size_t(_mesh.NumPassages());
+    if (_records.size() < mostRecords) {
+        _records.resize(mostRecords);
+        _ties.resize(mostRecords);
+    }
+    _numRecords = 0;
     _sortedOpenList.clear();
+    _firstTie = 0;
+    _numTies = 0;
     _isReached.assign(_mesh.NumPassages(), false);
 
     const float straight = Distance(destination, position);
+    _tieCost = straight;
     for (const Portal& portal : _mesh.PortalsOf(start)) {
         _isReached[portal.passage] = true;
-        _records.push_back({&_position, &portal, straight, NO_PARENT, &portal});
-        AddToSortedList(straight);
+        NewRecord() = {&_position, &portal, straight, NO_PARENT, &portal};
+        Wait(straight);
     }
 
     Waiting taken = {};
-    while (!_sortedOpenList.empty()) {
-        taken = _sortedOpenList.back();
-        _sortedOpenList.pop_back();
+    while (TakeCheapest(taken)) {
         const Portal* portal = _records[taken.record].portal;
         if (!portal) {
             break;
@@ -43,42 +86,48 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
     return FindPath(start, end, taken.record);
 }
 
-/// Makes the newest record wait.
-void NavmeshAStar::AddToSortedList(float fCost)
+void NavmeshAStar::InsertSorted(Waiting waiting)
 {
     // A new record seldom costs much more than its parent, so its place is near the cheap end.
     size_t place = _sortedOpenList.size();
     _sortedOpenList.emplace_back();
-    for (; place > 0 && _sortedOpenList[place - 1].fCost <= fCost; --place) {
+    for (; place > 0 && _sortedOpenList[place - 1].fCost <= waiting.fCost; --place) {
         _sortedOpenList[place] = _sortedOpenList[place - 1];
     }
-    _sortedOpenList[place] = {fCost, Count(_records) - 1};
+    _sortedOpenList[place] = waiting;
 }
 
 void NavmeshAStar::Expand(Waiting taken)
 {
-    const NavmeshAStarNode from = _records[taken.record];
-    const Vector3 apex = *from.origin;
-    const Vector3 leftCorner = from.mouth->left - apex;
-    const Vector3 rightCorner = from.mouth->right - apex;
-    for (const Portal& portal : _mesh.PortalsOf(from.portal->to)) {
+    // Copied out, as the new records go into the same list.
+    const NavmeshAStarNode& from = _records[taken.record];
+    const Vector3* const origin = from.origin;
+    const Portal* const mouth = from.mouth;
+    const float remaining = from.remaining;
+    const Portal& entrance = *from.portal;
+
+    const Vector3 apex = *origin;
+    const Vector3 leftCorner = mouth->left - apex;
+    const Vector3 rightCorner = mouth->right - apex;
+    for (const Portal& portal : _mesh.PortalsOf(entrance.to)) {
         if (std::exchange(_isReached[portal.passage], true)) {
             continue;
         }
 
-        NavmeshAStarNode& next = _records.emplace_back(from.origin, &portal, from.remaining, taken.record, &portal);
+        NavmeshAStarNode& next = NewRecord();
+        next = {origin, &portal, remaining, taken.record, &portal};
         float fCost = taken.fCost;
         const bool isLeftInside = CrossY(leftCorner, portal.left - apex) >= 0.0f;
         const bool isRightInside = CrossY(rightCorner, portal.right - apex) <= 0.0f;
         if (isLeftInside != isRightInside) {
-            next.origin = isLeftInside ? &from.portal->right : &from.portal->left;
+            next.origin = isLeftInside ? &entrance.right : &entrance.left;
             next.remaining = Distance(_destination, *next.origin);
-            fCost = fCost + Distance(*next.origin, apex) - from.remaining + next.remaining;
+            fCost = fCost + Distance(*next.origin, apex) - remaining + next.remaining;
         } else if (!isLeftInside) {
             // A portal that is wider on both sides leaves the funnel as it is.
-            next.mouth = from.mouth;
+            next.mouth = mouth;
         }
-        AddToSortedList(fCost);
+        Wait(fCost);
     }
 }
 
@@ -94,8 +143,8 @@ void NavmeshAStar::AddArrival(Waiting taken)
         const Vector3 corner = isWithinLeft ? from.portal->right : from.portal->left;
         fCost = fCost + Distance(corner, apex) + Distance(corner, _destination) - from.remaining;
     }
-    _records.push_back({.parent = taken.record});
-    AddToSortedList(fCost);
+    NewRecord() = {.parent = taken.record};
+    Wait(fCost);
 }
 
 Corridor NavmeshAStar::FindPath(int start, int end, int finalRecord) const

@@ -42,7 +42,11 @@ private:
         int record;
     };
 
-    void AddToSortedList(float fCost);
+    NavmeshAStarNode& NewRecord() { return _records[_numRecords++]; }
+    void Wait(float fCost);
+    /// Out of line, so that the expansion, which seldom needs it, keeps its values in registers.
+    [[gnu::noinline]] void InsertSorted(Waiting waiting);
+    bool TakeCheapest(Waiting& taken);
     void Expand(Waiting taken);
     void AddArrival(Waiting taken);
     Corridor FindPath(int start, int end, int finalRecord) const;
@@ -50,9 +54,20 @@ private:
     const FlatNavmesh& _mesh;
     Vector3 _position;
     Vector3 _destination;
+    /// The first `_numRecords`. Sized for the most that a search can make, which is one for each portal of the start,
+    /// one for each passage reached and one for each arrival, so that adding one is a plain store.
     std::vector<NavmeshAStarNode> _records;
+    int _numRecords = 0;
     /// The dearest first. Of equal costs, the one that came first is taken first.
     std::vector<Waiting> _sortedOpenList;
+    /// The records from `_firstTie` up to `_numTies`, oldest first, that cost exactly `_tieCost`, the cost of the
+    /// record taken last. A corridor that does not turn keeps its cost, so on open ground most new records are queued
+    /// here in one step; those in the sorted list that cost as much are older, and are taken before them. Sized as the
+    /// records are.
+    std::vector<int> _ties;
+    size_t _firstTie = 0;
+    size_t _numTies = 0;
+    float _tieCost = 0.0f;
     /// Whether each passage has a record, waiting or expanded.
     std::vector<std::uint8_t> _isReached;
 };
