@@ -7,13 +7,13 @@ namespace Quillon {
 using FastMathf::CrossY;
 using Math::Distance;
 
-/// Makes the newest record wait.
-void NavmeshAStar::Wait(float fCost)
+/// Makes a new record wait.
+void NavmeshAStar::Wait(int record, float fCost)
 {
     if (fCost == _tieCost) {
-        _ties[_numTies++] = _numRecords - 1;
+        _ties[_numTies++] = record;
     } else {
-        InsertSorted({fCost, _numRecords - 1});
+        InsertSorted({fCost, record});
     }
 }
 
@@ -61,14 +61,16 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
     _sortedOpenList.clear();
     _firstTie = 0;
     _numTies = 0;
-    _isReached.assign(_mesh.NumPassages(), false);
+    if (_reachedIn.size() != size_t(_mesh.NumPassages()) || ++_searchNumber == 0) {
+        _reachedIn.assign(_mesh.NumPassages(), 0);
+        _searchNumber = 1;
+    }
 
     const float straight = Distance(destination, position);
     _tieCost = straight;
     for (const Portal& portal : _mesh.PortalsOf(start)) {
-        _isReached[portal.passage] = true;
-        NewRecord() = {&_position, &portal, straight, NO_PARENT, &portal};
-        Wait(straight);
+        _reachedIn[portal.passage] = _searchNumber;
+        Wait(AddRecord({&_position, &portal, straight, NO_PARENT, &portal}), straight);
     }
 
     Waiting taken = {};
@@ -106,16 +108,19 @@ void NavmeshAStar::Expand(Waiting taken)
     const float remaining = from.remaining;
     const Portal& entrance = *from.portal;
 
+    std::uint32_t* const reachedIn = _reachedIn.data();
+    const std::uint32_t search = _searchNumber;
+
     const Vector3 apex = *origin;
     const Vector3 leftCorner = mouth->left - apex;
     const Vector3 rightCorner = mouth->right - apex;
     for (const Portal& portal : _mesh.PortalsOf(entrance.to)) {
-        if (std::exchange(_isReached[portal.passage], true)) {
+        if (reachedIn[portal.passage] == search) {
             continue;
         }
+        reachedIn[portal.passage] = search;
 
-        NavmeshAStarNode& next = NewRecord();
-        next = {origin, &portal, remaining, taken.record, &portal};
+        NavmeshAStarNode next = {origin, &portal, remaining, taken.record, &portal};
         float fCost = taken.fCost;
         const bool isLeftInside = CrossY(leftCorner, portal.left - apex) >= 0.0f;
         const bool isRightInside = CrossY(rightCorner, portal.right - apex) <= 0.0f;
@@ -127,7 +132,7 @@ void NavmeshAStar::Expand(Waiting taken)
             // A portal that is wider on both sides leaves the funnel as it is.
             next.mouth = mouth;
         }
-        Wait(fCost);
+        Wait(AddRecord(next), fCost);
     }
 }
 
@@ -143,8 +148,7 @@ void NavmeshAStar::AddArrival(Waiting taken)
         const Vector3 corner = isWithinLeft ? from.portal->right : from.portal->left;
         fCost = fCost + Distance(corner, apex) + Distance(corner, _destination) - from.remaining;
     }
-    NewRecord() = {.parent = taken.record};
-    Wait(fCost);
+    Wait(AddRecord({.parent = taken.record}), fCost);
 }
 
 Corridor NavmeshAStar::FindPath(int start, int end, int finalRecord) const

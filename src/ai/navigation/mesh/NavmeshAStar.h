@@ -42,8 +42,12 @@ private:
         int record;
     };
 
-    NavmeshAStarNode& NewRecord() { return _records[_numRecords++]; }
-    void Wait(float fCost);
+    int AddRecord(const NavmeshAStarNode& record)
+    {
+        _records[_numRecords] = record;
+        return _numRecords++;
+    }
+    void Wait(int record, float fCost);
     /// Out of line, so that the expansion, which seldom needs it, keeps its values in registers.
     [[gnu::noinline]] void InsertSorted(Waiting waiting);
     bool TakeCheapest(Waiting& taken);
@@ -68,8 +72,10 @@ private:
     size_t _firstTie = 0;
     size_t _numTies = 0;
     float _tieCost = 0.0f;
-    /// Whether each passage has a record, waiting or expanded.
-    std::vector<std::uint8_t> _isReached;
+    /// The number of the search in which each passage got a record, waiting or expanded, so that nothing needs
+    /// clearing between searches.
+    std::vector<std::uint32_t> _reachedIn;
+    std::uint32_t _searchNumber = 0;
 };
 
 } // namespace Quillon
