@@ -44,6 +44,43 @@ bool NavmeshAStar::TakeCheapest(Waiting& taken)
     return true;
 }
 
+void NavmeshAStar::Expand(Waiting taken)
+{
+    // Copied out, as the new records go into the same list.
+    const NavmeshAStarNode& from = _records[taken.record];
+    const Vector3* const origin = from.origin;
+    const Portal* const mouth = from.mouth;
+    const float remaining = from.remaining;
+    const Portal& entrance = *from.portal;
+
+    std::uint32_t* const reachedIn = _reachedIn.data();
+    const std::uint32_t search = _searchNumber;
+
+    const Vector3 apex = *origin;
+    const Vector3 leftCorner = mouth->left - apex;
+    const Vector3 rightCorner = mouth->right - apex;
+    for (const Portal& portal : _mesh.PortalsOf(entrance.to)) {
+        if (reachedIn[portal.passage] == search) {
+            continue;
+        }
+        reachedIn[portal.passage] = search;
+
+        NavmeshAStarNode next = {origin, &portal, remaining, taken.record, &portal};
+        float fCost = taken.fCost;
+        const bool isLeftInside = CrossY(leftCorner, portal.left - apex) >= 0.0f;
+        const bool isRightInside = CrossY(rightCorner, portal.right - apex) <= 0.0f;
+        if (isLeftInside != isRightInside) {
+            next.origin = isLeftInside ? &entrance.right : &entrance.left;
+            next.remaining = Distance(_destination, *next.origin);
+            fCost = fCost + Distance(*next.origin, apex) - remaining + next.remaining;
+        } else if (!isLeftInside) {
+            // A portal that is wider on both sides leaves the funnel as it is.
+            next.mouth = mouth;
+        }
+        Wait(AddRecord(next), fCost);
+    }
+}
+
 Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start, int end)
 {
     if (start == end || _mesh.PortalsOf(start).empty()) {
@@ -97,43 +134,6 @@ void NavmeshAStar::InsertSorted(Waiting waiting)
         _sortedOpenList[place] = _sortedOpenList[place - 1];
     }
     _sortedOpenList[place] = waiting;
-}
-
-void NavmeshAStar::Expand(Waiting taken)
-{
-    // Copied out, as the new records go into the same list.
-    const NavmeshAStarNode& from = _records[taken.record];
-    const Vector3* const origin = from.origin;
-    const Portal* const mouth = from.mouth;
-    const float remaining = from.remaining;
-    const Portal& entrance = *from.portal;
-
-    std::uint32_t* const reachedIn = _reachedIn.data();
-    const std::uint32_t search = _searchNumber;
-
-    const Vector3 apex = *origin;
-    const Vector3 leftCorner = mouth->left - apex;
-    const Vector3 rightCorner = mouth->right - apex;
-    for (const Portal& portal : _mesh.PortalsOf(entrance.to)) {
-        if (reachedIn[portal.passage] == search) {
-            continue;
-        }
-        reachedIn[portal.passage] = search;
-
-        NavmeshAStarNode next = {origin, &portal, remaining, taken.record, &portal};
-        float fCost = taken.fCost;
-        const bool isLeftInside = CrossY(leftCorner, portal.left - apex) >= 0.0f;
-        const bool isRightInside = CrossY(rightCorner, portal.right - apex) <= 0.0f;
-        if (isLeftInside != isRightInside) {
-            next.origin = isLeftInside ? &entrance.right : &entrance.left;
-            next.remaining = Distance(_destination, *next.origin);
-            fCost = fCost + Distance(*next.origin, apex) - remaining + next.remaining;
-        } else if (!isLeftInside) {
-            // A portal that is wider on both sides leaves the funnel as it is.
-            next.mouth = mouth;
-        }
-        Wait(AddRecord(next), fCost);
-    }
 }
 
 void NavmeshAStar::AddArrival(Waiting taken)

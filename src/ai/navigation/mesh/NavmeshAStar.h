@@ -51,7 +51,8 @@ private:
     /// Out of line, so that the expansion, which seldom needs it, keeps its values in registers.
     [[gnu::noinline]] void InsertSorted(Waiting waiting);
     bool TakeCheapest(Waiting& taken);
-    void Expand(Waiting taken);
+    /// Inlined into the search's loop, where its own call and saved registers took a tenth of the search.
+    [[gnu::always_inline]] void Expand(Waiting taken);
     void AddArrival(Waiting taken);
     Corridor FindPath(int start, int end, int finalRecord) const;
 
