@@ -45,6 +45,7 @@ public:
     uint32_t ChainId() const { return _config->chainId; }
     const std::string& ChainReference() const { return _config->chainReference; }
     const TutorialConfigV2& Config() const { return *_config; }
+    const Ref<TutorialConfigV2>& SharedConfig() const { return _config; }
     TutorialRuntimeChainState State() const { return _state; }
 
     /// Builds the triggers, actions and conditions afresh and arms the chain.

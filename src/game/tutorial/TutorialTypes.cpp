@@ -3,6 +3,8 @@
 #include "game/tutorial/TutorialRuntimeChain.h"
 #include "game/tutorial/actions/AsyncAction.h"
 #include "game/tutorial/conditions/TutorialCondition.h"
+#include "game/tutorial/service/TutorialPerformanceService.h"
+#include "game/tutorial/service/TutorialService.h"
 #include "game/tutorial/triggers/PrerequisiteTriggerLogics.h"
 
 namespace Halberd {
@@ -10,6 +12,7 @@ namespace Halberd {
 void RegisterTutorialTypes(TypeRegistry& types)
 {
     types.Add<TutorialRuntimeChain>();
+    types.Add<TutorialService, TutorialPerformanceService>();
     types.Add<TutorialRuntimeTriggerBase, TutorialRuntimeTriggerMock, ChainCompletedLogic, PlayerStateLogic>();
     types.Add<AsyncAction, SyncAction, TutorialRuntimeActionMock, MarkChainAsCompletedLogic>();
     types.Add<SaveTutorialProgressionLogic>();

@@ -121,6 +121,8 @@
 #include "game/startup/GameInitService.h"
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/tutorial/drag/DragAndDropTutorialService.h"
+#include "game/tutorial/service/TutorialPerformanceService.h"
+#include "game/tutorial/service/TutorialService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -211,6 +213,7 @@ TypeList GameSetup::Services() const
         &TypeOf<SceneServiceImplementationSwitcher>(),
         &TypeOf<MemoryService>(),
         &TypeOf<PerformanceService>(),
+        &TypeOf<TutorialPerformanceService>(),
         &TypeOf<DynamicResolutionService>(),
         &TypeOf<LogStateMachineService>(),
         &TypeOf<UISoldierService>(),
@@ -246,6 +249,7 @@ TypeList GameSetup::Services() const
         &TypeOf<PromptService>(),
         &TypeOf<AbilityService>(),
         &TypeOf<Core::BattleCinematicService>(),
+        &TypeOf<TutorialService>(),
     });
 }
 

@@ -103,6 +103,7 @@
 #include "game/presentation/sound/SoundService.h"
 #include "game/startup/GameInitService.h"
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
+#include "game/tutorial/service/TutorialService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -223,6 +224,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<AbilityService>(),
         &TypeOf<TeamDeploymentService>(),
         &TypeOf<Core::BattleCinematicService>(),
+        &TypeOf<TutorialService>(),
     });
 }
 
