@@ -17,6 +17,9 @@ void RegisterTutorialTypes(TypeRegistry& types)
     types.Add<AsyncAction, SyncAction, TutorialRuntimeActionMock, MarkChainAsCompletedLogic>();
     types.Add<SaveTutorialProgressionLogic>();
     types.Add<TutorialCondition, TutorialConditionMock, CheckSoldierUnlockedLogic, CheckPlayerLevelReachedLogic>();
+    types.Add<CheckSoldierTrainedLogic, CheckGearEquippedLogic, CheckSaleBoughtLogic,
+              CheckObjectiveRewardClaimedLogic>();
+    types.Add<CheckSoldierDroppedLogic, CheckStateReachedLogic>();
 }
 
 } // namespace Halberd

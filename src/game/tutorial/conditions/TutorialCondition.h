@@ -50,6 +50,65 @@ public:
     bool CheckCondition() override;
 };
 
+/// The soldier of the record's value is unlocked, and at least at the player's level.
+class CheckSoldierTrainedLogic final : public TutorialCondition
+{
+    DECLARE_TYPE(CheckSoldierTrainedLogic, TutorialCondition);
+
+public:
+    bool CheckCondition() override;
+};
+
+/// The soldier of the record's value has crafted or equipped gear.
+class CheckGearEquippedLogic final : public TutorialCondition
+{
+    DECLARE_TYPE(CheckGearEquippedLogic, TutorialCondition);
+
+public:
+    bool CheckCondition() override;
+};
+
+/// The player's last purchase is the offer of the record's value.
+class CheckSaleBoughtLogic final : public TutorialCondition
+{
+    DECLARE_TYPE(CheckSaleBoughtLogic, TutorialCondition);
+
+public:
+    bool CheckCondition() override;
+};
+
+/// The reward of the objective whose id is the record's text has been collected.
+class CheckObjectiveRewardClaimedLogic final : public TutorialCondition
+{
+    DECLARE_TYPE(CheckObjectiveRewardClaimedLogic, TutorialCondition);
+
+public:
+    bool CheckCondition() override;
+
+private:
+    void Init() override;
+
+    uint32_t _objectiveId = 0;
+};
+
+/// A soldier, whichever, stands on the deployment slot of the record's value.
+class CheckSoldierDroppedLogic final : public TutorialCondition
+{
+    DECLARE_TYPE(CheckSoldierDroppedLogic, TutorialCondition);
+
+public:
+    bool CheckCondition() override;
+};
+
+/// The application is in the state whose class the record's text names.
+class CheckStateReachedLogic final : public TutorialCondition
+{
+    DECLARE_TYPE(CheckStateReachedLogic, TutorialCondition);
+
+public:
+    bool CheckCondition() override;
+};
+
 /// The player has reached the level of the record's text.
 class CheckPlayerLevelReachedLogic final : public TutorialCondition
 {
