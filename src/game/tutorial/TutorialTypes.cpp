@@ -5,7 +5,10 @@
 #include "game/tutorial/conditions/TutorialCondition.h"
 #include "game/tutorial/service/TutorialPerformanceService.h"
 #include "game/tutorial/service/TutorialService.h"
+#include "game/tutorial/triggers/BattleTriggerLogics.h"
 #include "game/tutorial/triggers/PrerequisiteTriggerLogics.h"
+#include "game/tutorial/triggers/ProgressionTriggerLogics.h"
+#include "game/tutorial/triggers/StateTriggerLogics.h"
 
 namespace Halberd {
 
@@ -14,6 +17,12 @@ void RegisterTutorialTypes(TypeRegistry& types)
     types.Add<TutorialRuntimeChain>();
     types.Add<TutorialService, TutorialPerformanceService>();
     types.Add<TutorialRuntimeTriggerBase, TutorialRuntimeTriggerMock, ChainCompletedLogic, PlayerStateLogic>();
+    types.Add<ApplicationStateLogic, ScreenSequenceLogic, PopupLogic, UIElementActiveLogic>();
+    types.Add<BattleStateLogic, BattleResultLogic, WaveLogic, SoldierCinematicLogic>();
+    types.Add<PlayerEcoStateLogic, SoldierTriggerLogicBase, SoldierLevelLogic, SoldierRankLogic,
+              SoldierGearGradeLogic>();
+    types.Add<SoldierSelectedLogic, DragDropLogic, MissionSelectedLogic, EventMissionSelectedLogic>();
+    types.Add<MissionUnlockedLogic, MissionMedalsEarnedLogic>();
     types.Add<AsyncAction, SyncAction, TutorialRuntimeActionMock, MarkChainAsCompletedLogic>();
     types.Add<SaveTutorialProgressionLogic>();
     types.Add<TutorialCondition, TutorialConditionMock, CheckSoldierUnlockedLogic, CheckPlayerLevelReachedLogic>();
