@@ -2,6 +2,10 @@
 
 #include "game/tutorial/TutorialRuntimeChain.h"
 #include "game/tutorial/actions/AsyncAction.h"
+#include "game/tutorial/actions/FlowActionLogics.h"
+#include "game/tutorial/actions/LoadoutActionLogics.h"
+#include "game/tutorial/actions/StartBattleLogic.h"
+#include "game/tutorial/actions/WaitActionLogics.h"
 #include "game/tutorial/conditions/TutorialCondition.h"
 #include "game/tutorial/service/TutorialPerformanceService.h"
 #include "game/tutorial/service/TutorialService.h"
@@ -25,6 +29,13 @@ void RegisterTutorialTypes(TypeRegistry& types)
     types.Add<MissionUnlockedLogic, MissionMedalsEarnedLogic>();
     types.Add<AsyncAction, SyncAction, TutorialRuntimeActionMock, MarkChainAsCompletedLogic>();
     types.Add<SaveTutorialProgressionLogic>();
+    types.Add<EventDependentAction, NetworkDependentAction, SoldierAction>();
+    types.Add<LevelUpSoldierLogic, TrainSoldierLogic, SoldierGearEquippedLogic, UpdateTrainingInfoLogic>();
+    types.Add<ActivateSoldierLogic, TrainableInfoUpdatedLogic, BuySaleLogic, ClaimObjectiveRewardWaitLogic>();
+    types
+        .Add<DragSoldierLogic, DropSoldierLogic, LoadoutLogicBase, AddSoldierToLoadoutLogic, SetOrdersInLoadoutLogic>();
+    types.Add<ApplicationWaitStateLogic, BlockUIWaitPopUpLogic, GoToStateLogic, OpenPopupLogic, SelectSoldierLogic>();
+    types.Add<UnlockSoldierLogic, ShowDragTutorialLogic, MissionPrepareLogic, StartBattleLogic>();
     types.Add<TutorialCondition, TutorialConditionMock, CheckSoldierUnlockedLogic, CheckPlayerLevelReachedLogic>();
     types.Add<CheckSoldierTrainedLogic, CheckGearEquippedLogic, CheckSaleBoughtLogic,
               CheckObjectiveRewardClaimedLogic>();

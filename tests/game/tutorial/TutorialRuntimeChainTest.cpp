@@ -3,8 +3,12 @@
 #include "engine/device/Preferences.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/StoreModel.h"
+#include "game/data/store/StoreOffer.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/net/client/NetworkService.h"
+#include "game/net/client/ResponseInfo.h"
 #include "game/tutorial/actions/AsyncAction.h"
 #include "support/game/GameTest.h"
 
@@ -15,22 +19,8 @@ namespace {
 
 using State = TutorialRuntimeChainState;
 
-/// Stands in for a server-bound action: it reports when the test says so.
-class ClaimObjectiveRewardWaitLogic final : public AsyncAction
-{
-    DECLARE_TYPE(ClaimObjectiveRewardWaitLogic, AsyncAction);
-
-public:
-    void Proceed(Action success, Action fail) override
-    {
-        Global<std::vector<std::pair<Action, Action>>>().emplace_back(success, fail);
-    }
-};
-
-std::vector<std::pair<Action, Action>>& Pending()
-{
-    return Global<std::vector<std::pair<Action, Action>>>();
-}
+/// A type of a newer file, which this game has no logic for.
+constexpr auto UNKNOWN_TRIGGER = static_cast<TutorialTriggerType>(12345);
 
 TutorialTriggerConfigV2 LevelAtLeast(int level)
 {
@@ -40,11 +30,20 @@ TutorialTriggerConfigV2 LevelAtLeast(int level)
             .value = std::to_string(level)};
 }
 
-TutorialActionConfig ActionOf(TutorialActionType type)
+TutorialActionConfig ActionOf(TutorialActionType type, std::string valueString = "")
 {
     TutorialActionConfig action;
     action.type = type;
+    action.valueString = std::move(valueString);
     return action;
+}
+
+/// A purchase of the offer of that reference, as the store announces it.
+void Purchase(uint32_t reference)
+{
+    const auto offer = New<StoreOffer>();
+    offer->reference = reference;
+    GetTesselModel<StoreModel>(nullptr)->offerPurchased.Execute(*offer, {});
 }
 
 class TutorialChain : public GameTest
@@ -52,7 +51,6 @@ class TutorialChain : public GameTest
 protected:
     TutorialChain()
     {
-        Global<TypeRegistry>().Add<ClaimObjectiveRewardWaitLogic>();
         // Others follow the player's level too, and need the sample's configuration.
         EXPECT_TRUE(LoadConfiguration());
     }
@@ -112,10 +110,10 @@ TEST_F(TutorialChain, PrerequisitesAloneMakeItReadyWhenTheLastHolds)
 TEST_F(TutorialChain, APrerequisiteThatHoldsAsItStartsMovesTheChainOnAndTheOthersThenWait)
 {
     progression.playerLevel = 5;
-    const auto chain = Chain({LevelAtLeast(3), {.type = TutorialTriggerType::Wave, .item = "2"}});
-    EXPECT_EQ(console.Take("Mockup logic loaded for: Wave"), 0) << "nothing is built before Init";
+    const auto chain = Chain({LevelAtLeast(3), {.type = UNKNOWN_TRIGGER, .item = "2"}});
+    EXPECT_EQ(console.Take("Mockup logic loaded for: 12345"), 0) << "nothing is built before Init";
     chain->Init();
-    EXPECT_EQ(console.Take("Mockup logic loaded for: Wave"), 1);
+    EXPECT_EQ(console.Take("Mockup logic loaded for: 12345"), 1);
     EXPECT_EQ(chain->State(), State::WaitingAll);
     EXPECT_EQ(chain->Triggers().at(1)->State(), TutorialRuntimeTriggerState::On);
 
@@ -158,9 +156,9 @@ TEST_F(TutorialChain, CompletingWithoutActionsRecordsItBeforeReturning)
 
 TEST_F(TutorialChain, AFailedActionKeepsItRunningUntilACompletionSucceeds)
 {
-    const auto chain = Chain({}, {ActionOf(TutorialActionType::ClaimObjectiveRewardWait),
-                                  ActionOf(TutorialActionType::ClaimObjectiveRewardWait),
-                                  ActionOf(TutorialActionType::SaveTutorialProgression)});
+    const auto chain =
+        Chain({}, {ActionOf(TutorialActionType::BuySale, "5"), ActionOf(TutorialActionType::BuySale, "6"),
+                   ActionOf(TutorialActionType::SaveTutorialProgression)});
     chain->Init();
     chain->SetRunning();
     int successes = 0;
@@ -168,19 +166,18 @@ TEST_F(TutorialChain, AFailedActionKeepsItRunningUntilACompletionSucceeds)
 
     chain->SetComplete(onSuccess);
     chain->SetComplete(onSuccess);
-    ASSERT_EQ(Pending().size(), 2) << "a second completion while the first runs is ignored";
-    Pending()[0].second();
-    EXPECT_TRUE(chain->IsCompletionInProcess());
-    Pending()[1].first();
+    Purchase(5);
+    EXPECT_TRUE(chain->IsCompletionInProcess()) << "a second completion while the first runs is ignored";
+    Get<NetworkService>().networkError.Execute(ResponseInfo{});
     EXPECT_FALSE(chain->IsCompletionInProcess());
     EXPECT_EQ(chain->State(), State::Running);
     EXPECT_FALSE(progression.IsTutorialChainCompleted(70));
     EXPECT_EQ(successes, 0);
 
-    Pending().clear();
     chain->SetComplete(onSuccess);
-    Pending()[0].first();
-    Pending()[1].first();
+    Purchase(6);
+    EXPECT_TRUE(chain->IsCompletionInProcess());
+    Purchase(5);
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(chain->State(), State::Completed);
 }
@@ -188,7 +185,7 @@ TEST_F(TutorialChain, AFailedActionKeepsItRunningUntilACompletionSucceeds)
 TEST_F(TutorialChain, ARepeatableChainWaitsAgainAndIsRebuiltAtEachBattleIntro)
 {
     progression.playerLevel = 1;
-    const auto chain = Chain({LevelAtLeast(2), {.type = TutorialTriggerType::Wave}}, {}, /*repeatable=*/true);
+    const auto chain = Chain({LevelAtLeast(2), {.type = UNKNOWN_TRIGGER}}, {}, /*repeatable=*/true);
     chain->Init();
     SetLevel(2);
     chain->SetRunning();
@@ -200,7 +197,7 @@ TEST_F(TutorialChain, ARepeatableChainWaitsAgainAndIsRebuiltAtEachBattleIntro)
     Get<BattleModel>().battleStateChanged.Execute(BattleStateType::INTRO);
     EXPECT_NE(chain->Triggers().at(0), before);
     EXPECT_EQ(before->State(), TutorialRuntimeTriggerState::Off);
-    EXPECT_EQ(console.Take("Mockup logic loaded for: Wave"), 2);
+    EXPECT_EQ(console.Take("Mockup logic loaded for: 12345"), 2);
 
     chain->Destroy();
     TakeSignals();

@@ -1,9 +1,12 @@
 #include "game/tutorial/actions/AsyncAction.h"
 
+#include "base/tasks/Routine.h"
+#include "base/tasks/Waits.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/net/client/NetworkService.h"
 #include "game/tutorial/TutorialLogicRegistry.h"
 #include "game/tutorial/TutorialRuntimeChain.h"
 #include "game/wiring/events/TutorialEvents.h"
@@ -28,6 +31,85 @@ void SyncAction::Proceed(Action success, Action)
     Proceed();
     if (success) {
         success();
+    }
+}
+
+void EventDependentAction::Proceed(Action success, Action fail)
+{
+    _successCallback = success;
+    _failCallback = fail;
+    StartRoutine(*this, WaitForSuccess());
+}
+
+Task<> EventDependentAction::WaitForSuccess()
+{
+    OnInitialize();
+    while (!_succeeded) {
+        co_await NextFrame();
+    }
+    OnClear();
+}
+
+void EventDependentAction::ReportSuccess()
+{
+    if (_successCallback) {
+        _successCallback();
+    }
+    _succeeded = true;
+}
+
+void NetworkDependentAction::Proceed(Action success, Action fail)
+{
+    _successCallback = success;
+    _failCallback = fail;
+    _networkService = GetTesselService<NetworkService>();
+    if (_networkService) {
+        _networkService->networkError.Bind({this, &NetworkDependentAction::OnNetworkIssue});
+        _networkService->connectionLost.Bind({this, &NetworkDependentAction::OnNetworkIssue});
+    }
+    Init();
+}
+
+void NetworkDependentAction::ReportSuccess()
+{
+    if (_successCallback) {
+        _successCallback();
+    }
+    UnbindNetwork();
+    Clear();
+}
+
+void NetworkDependentAction::OnNetworkIssue(const ResponseInfo&)
+{
+    UnbindNetwork();
+    Clear();
+    if (_failCallback) {
+        _failCallback();
+    }
+}
+
+void NetworkDependentAction::UnbindNetwork()
+{
+    if (_networkService) {
+        _networkService->networkError.UnbindAll(this);
+        _networkService->connectionLost.UnbindAll(this);
+    }
+}
+
+void SoldierAction::Init()
+{
+    ActionCompleteSignal().Bind({this, &SoldierAction::OnSoldier});
+}
+
+void SoldierAction::Clear()
+{
+    ActionCompleteSignal().UnbindAll(this);
+}
+
+void SoldierAction::OnSoldier(uint32_t soldierId)
+{
+    if (soldierId == Config().value) {
+        ReportSuccess();
     }
 }
 
