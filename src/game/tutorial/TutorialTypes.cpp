@@ -22,7 +22,8 @@ void RegisterTutorialTypes(TypeRegistry& types)
     types.Add<TutorialService, TutorialPerformanceService>();
     types.Add<TutorialRuntimeTriggerBase, TutorialRuntimeTriggerMock, ChainCompletedLogic, PlayerStateLogic>();
     types.Add<ApplicationStateLogic, ScreenSequenceLogic, PopupLogic, UIElementActiveLogic>();
-    types.Add<BattleStateLogic, BattleResultLogic, WaveLogic, SoldierCinematicLogic>();
+    types.Add<BattleStateLogic, BattleResultLogic, WaveLogic, SoldierCinematicLogic, OrderStateLogic,
+              CombatStateLogic>();
     types.Add<PlayerEcoStateLogic, SoldierTriggerLogicBase, SoldierLevelLogic, SoldierRankLogic,
               SoldierGearGradeLogic>();
     types.Add<SoldierSelectedLogic, DragDropLogic, MissionSelectedLogic, EventMissionSelectedLogic>();

@@ -1,12 +1,27 @@
 #pragma once
 
 #include "game/data/battle/BattleStateType.h"
+#include "game/data/orders/OrderState.h"
 #include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"
+
+namespace Quillon {
+class Agent;
+class AbstractModule;
+class ArchetypeModule;
+class Environment;
+} // namespace Quillon
+
+namespace Vantor {
+class StateController;
+}
 
 namespace Halberd {
 
 class BattleCinematicService;
 class BattleModel;
+class Order;
+class OrderConfig;
+class OrdersModel;
 
 /// Holds while the battle is in the state that `item` names.
 class BattleStateLogic final : public TutorialRuntimeTriggerBase
@@ -54,6 +69,46 @@ private:
 
     int _waveNumber = 0;
     Handle<BattleModel> _battleModel;
+};
+
+/// Holds while the battle runs and the player's order of the type `item` is in the state of `value`.
+class OrderStateLogic final : public TutorialRuntimeTriggerBase
+{
+    DECLARE_TYPE(OrderStateLogic, TutorialRuntimeTriggerBase);
+
+private:
+    void Init() override;
+    void StartListening() override;
+    void StopListening() override;
+
+    void OnApplicationStateChanged(StateController* from, StateController& to);
+    void OnOrderStateChanged(const OrderConfig& config, OrderState state);
+    void BindOrder();
+    void EvaluateOrder();
+
+    uint32_t _orderId = 0;
+    std::optional<OrderState> _state;
+    Handle<OrdersModel> _ordersModel;
+    Handle<Order> _order;
+};
+
+/// Holds once any agent of the battle's world carries the tag `item`; it never goes back.
+class CombatStateLogic final : public TutorialRuntimeTriggerBase
+{
+    DECLARE_TYPE(CombatStateLogic, TutorialRuntimeTriggerBase);
+
+private:
+    static constexpr int BATTLE_LAYER = 0;
+
+    void StartListening() override;
+    void StopListening() override;
+
+    void OnEnvironmentAdded(int layerId);
+    void WatchWorld(Quillon::Environment& world);
+    void OnAgentAdded(Quillon::Agent& agent);
+    void OnModuleAdded(Quillon::Agent& agent, Quillon::AbstractModule& module);
+    void WatchModule(Quillon::ArchetypeModule& module);
+    void CheckModule(Quillon::ArchetypeModule& module);
 };
 
 /// Holds once the cinematic of an ability of the soldier of `item` has played, or of any soldier's when it is empty.
