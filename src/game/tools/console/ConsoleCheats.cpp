@@ -33,6 +33,7 @@
 #include "game/startup/JobSequence.h"
 #include "game/startup/jobs/BundleJobs.h"
 #include "game/tools/console/ConsoleMarks.h"
+#include "game/tutorial/TutorialCommands.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/toolkit/buttons/AbstractButton.h"
@@ -109,7 +110,9 @@ void SkipTutorialCheat::InitializeTutorialServices()
 
 void SkipTutorialCheat::MarkFtueTutorialAsCompleted()
 {
-    // The popup's handler marks the forced tutorial complete, and restarts the game once the popup is closed.
+    // The running chain stops first. The popup's handler marks the forced tutorial complete, and restarts the game
+    // once the popup is closed.
+    GameAccessor::Dispatch(RestartChainCommand());
     GameAccessor::Dispatch(ShowDesyncPopupAndRestartCommand());
 }
 
