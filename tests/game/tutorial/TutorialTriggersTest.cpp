@@ -4,6 +4,8 @@
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/ui/UIModel.h"
+#include "game/tutorial/actions/AsyncAction.h"
 #include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"
 #include "support/game/GameTest.h"
 
@@ -115,6 +117,48 @@ TEST_F(TutorialTriggers, ADropCountsOnlyForItsSoldierOnATakenSlot)
     deploy.selectedSoldiersGridPositions.Set(4, 6);
     deploy.soldierDropped.Raise(5, 4);
     EXPECT_EQ(trigger->State(), TriggerState::On);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class TutorialPopupTrigger : public GameTest
+{
+protected:
+    TutorialPopupTrigger()
+    {
+        UseEmptyScenesWithPopups();
+        EXPECT_TRUE(LoadConfiguration());
+    }
+};
+
+TEST_F(TutorialPopupTrigger, HoldsOnceItsPopupHasShownAndBlocksInputWhileItOpens)
+{
+    TutorialActionConfig open;
+    open.type = TutorialActionType::OpenPopup;
+    open.valueString = "StoreRatingPopup";
+    const auto trigger = TutorialRuntimeTriggerBase::Construct(
+        {.type = TutorialTriggerType::Popup, .item = "StoreRatingPopup", .value = "true"}, nullptr);
+    trigger->TurnOn();
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::On);
+
+    int opened = 0;
+    const Ref<AsyncAction> action = AsyncAction::Construct(open);
+    action->Proceed(Delegate<void()>::Unowned([&] { ++opened; }), {});
+    EXPECT_EQ(opened, 1);
+    auto& ui = Get<UIModel>();
+    EXPECT_TRUE(RunUntil([&] { return ui.IsBlockForReason(BlockAllUIReason::Default); }));
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::On) << "while the popup opens";
+    EXPECT_TRUE(RunUntil([&] { return trigger->State() == TutorialRuntimeTriggerState::Completed; }));
+    EXPECT_FALSE(ui.IsBlockForReason(BlockAllUIReason::Default));
+
+    open.valueString = "NoSuchPopup";
+    AsyncAction::Construct(open)->Proceed(Delegate<void()>::Unowned([&] { ++opened; }), {});
+    EXPECT_EQ(console.Take("Cannot find any popup type Vantor.UI.Popups.NoSuchPopup"), 1);
+    EXPECT_EQ(opened, 1) << "nothing opens, and nothing is reported";
 }
 
 } // namespace
