@@ -1,6 +1,8 @@
 #include "game/tutorial/service/TutorialService.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
+#include "game/app/states/BattleStates.h"
+#include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
@@ -142,6 +144,30 @@ TEST_F(TutorialServiceTest, ChainsPassedByTheirConditionsSkipTheirFirstStep)
     EXPECT_EQ(Chain(FIRST).State(), State::Completed);
     EXPECT_EQ(RunningChainId(), SECOND);
     EXPECT_EQ(tutorial.currentTutorialStep, 1);
+}
+
+TEST_F(TutorialServiceTest, InBattleARunningChainHoldsOnePauseAndGivesBackOnlyItsOwn)
+{
+    UseEmptyScenes();
+    States().ChangeState<BattleState>();
+    RunFrames(2);
+    auto& pause = Get<BattlePauseService>();
+    pause.PauseBattle();
+    // Passed by its condition, this one never pauses, and so must not give back the pause above.
+    AddChain(FIRST, {Step("first")}).conditions = {
+        {{.valueString = "1"}, TutorialConditionType::CheckPlayerLevelReached}};
+    AddChain(SECOND, {Step("second")});
+    Get<PlayerProgressionModel>().playerLevel = 1;
+    TapToPlay();
+    EXPECT_EQ(Chain(FIRST).State(), State::Completed);
+    EXPECT_EQ(RunningChainId(), SECOND);
+    EXPECT_EQ(pause.PauseSourceCount(), 2);
+
+    AbstractButton& button = AddElement("second");
+    RunFrames(1);
+    Press(button);
+    EXPECT_FALSE(tutorial.IsTutorialRunning());
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
 }
 
 TEST_F(TutorialServiceTest, ALegacyRecordMarksTheForcedTutorialCompleteAndLeavesItsChainsOff)
