@@ -28,16 +28,31 @@ void DragAndDropTutorialService::OnTesselReady()
     for (const Ref<DragTutorialBaseStrategy>& strategy : _applicationStateToDragTutorialStrategy.Values()) {
         strategy->InitModels();
     }
+    StateMachine().onStateChanged.Add({this, &Self::OnApplicationStateChanged});
 }
 
 void DragAndDropTutorialService::OnReset()
 {
+    StateMachine().onStateChanged.Remove({this, &Self::OnApplicationStateChanged});
     if (!_tutorialModel) {
         return;
     }
     if (_currentStrategy) {
         _currentStrategy->FinalizeApplicationState();
     }
+    HideGuide();
+}
+
+void DragAndDropTutorialService::OnApplicationStateChanged(StateController*, StateController& to)
+{
+    if (!_currentStrategy || !_tutorialModel->IsDragTutorialRunning()) {
+        return;
+    }
+    const Ref<DragTutorialBaseStrategy>* strategyOfNext = _applicationStateToDragTutorialStrategy.Find(&to.GetType());
+    if (strategyOfNext && *strategyOfNext == _currentStrategy) {
+        return;
+    }
+    _currentStrategy->FinalizeApplicationState();
     HideGuide();
 }
 

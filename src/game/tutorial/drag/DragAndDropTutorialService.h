@@ -3,6 +3,10 @@
 #include "base/containers/OrderedMap.h"
 #include "framework/core/Service.h"
 
+namespace Vantor {
+class StateController;
+}
+
 namespace Halberd {
 
 class DragTutorialBaseStrategy;
@@ -28,6 +32,10 @@ public:
 private:
     void OnTesselReady();
     void OnReset() override;
+
+    /// A guided drag belongs to its screen: leaving the screen before the drag is made lifts its hold on the soldiers,
+    /// so that none follows into the next screen. The step still waits, and shows again at the next session.
+    void OnApplicationStateChanged(StateController* from, StateController& to);
 
     void OnShowDragAndDropTutorialCommand(const ShowDragAndDropTutorialCommand& command);
     void OnStartDraggingTutorialSoldierCommand(const StartDraggingTutorialSoldierCommand& command);

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
+#include "game/app/states/HubStates.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/badges/BadgeNotificationModel.h"
@@ -279,6 +280,39 @@ TEST_F(TacticalDeployWidgetsTest, AGuidedDragShowsTheWayTakesTheSoldierOnlyToIts
     EXPECT_EQ(guide.back(), DraggingState::DragEnded);
     EXPECT_FALSE(tutorial.IsDragTutorialRunning());
     EXPECT_EQ(tutorial.currentDragTutorialSoldierId, 0u);
+}
+
+TEST_F(TacticalDeployWidgetsTest, LeavingTheScreenBeforeAGuidedDragIsMadeLetsGoOfTheSoldiersAndReportsNothing)
+{
+    OpenTactics("NORMAL_01_01");
+    TacticalDeployGridWidget& blue = Field("Blue").RequireComponent<TacticalDeployGridWidget>();
+    uint32_t soldierId = 0;
+    int emptyCell = -1;
+    for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
+        if (slot->SoldierID() != 0) {
+            soldierId = slot->SoldierID();
+        } else {
+            emptyCell = slot->GridSlotIndex();
+        }
+    }
+    ASSERT_NE(soldierId, 0u);
+    ASSERT_NE(emptyCell, -1);
+    TutorialModel& tutorial = Get<TutorialModel>();
+    int reported = 0;
+    const auto report = Delegate<void()>::Unowned([&] { ++reported; });
+    GameAccessor::Dispatch(ShowDragAndDropTutorialCommand{
+        .parameters = fmt::format("soldier{},{}_{}", soldierId, emptyCell / 3 + 1, emptyCell % 3 + 1),
+        .onSuccess = report,
+        .onFail = report});
+    RunFrames(1);
+    ASSERT_TRUE(tutorial.IsDragTutorialRunning());
+
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    EXPECT_FALSE(tutorial.IsDragTutorialRunning()) << "no hold on the soldiers follows into the next screen";
+    EXPECT_EQ(tutorial.currentDragTutorialSoldierId, 0u);
+    EXPECT_EQ(tutorial.GetDragStart(), Vector3()) << "and no hand";
+    EXPECT_EQ(reported, 0) << "the step still waits for its drag";
 }
 
 TEST_F(TacticalDeployWidgetsTest, AGuidedDragOfASoldierWhomNoSlotHoldsFailsAndShowsNothing)
