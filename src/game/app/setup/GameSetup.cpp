@@ -119,6 +119,7 @@
 #include "game/presentation/sound/SoundService.h"
 #include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
+#include "game/tracking/TrackingService.h"
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/tutorial/drag/DragAndDropTutorialService.h"
 #include "game/tutorial/service/TutorialPerformanceService.h"
@@ -237,6 +238,7 @@ TypeList GameSetup::Services() const
         &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<StoreRatingService>(),
         &TypeOf<ThirdPartyTrackingService>(),
+        &TypeOf<TrackingService>(),
         &TypeOf<StoreService>(),
         &TypeOf<HeaderService>(),
         &TypeOf<PlayerService>(),

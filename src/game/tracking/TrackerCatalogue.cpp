@@ -1,0 +1,61 @@
+#include "game/tracking/TrackerCatalogue.h"
+
+#include "game/tracking/events/BattleCinematicTracker.h"
+#include "game/tracking/events/BattleLoadingTracker.h"
+#include "game/tracking/events/BattlePVEEndTracker.h"
+#include "game/tracking/events/BattlePVEStartTracker.h"
+#include "game/tracking/events/BattlePVPEndTracker.h"
+#include "game/tracking/events/BattlePVPStartTracker.h"
+#include "game/tracking/events/BattlePerformanceTracker.h"
+#include "game/tracking/events/BattleSimTracker.h"
+#include "game/tracking/events/ConsentPopupClosedTracker.h"
+#include "game/tracking/events/ConsentPopupDisplayTracker.h"
+#include "game/tracking/events/CustomPlayerInfoTrackers.h"
+#include "game/tracking/events/CustomPlayerModeTracker.h"
+#include "game/tracking/events/CustomerSupportTracker.h"
+#include "game/tracking/events/LoadingTimeTracker.h"
+#include "game/tracking/events/NotificationSendTracker.h"
+#include "game/tracking/events/OrderUpdateTracker.h"
+#include "game/tracking/events/PlayerStateUpdateTracker.h"
+#include "game/tracking/events/SceneLoadTracker.h"
+#include "game/tracking/events/SettingsUpdateTracker.h"
+#include "game/tracking/events/SoldierStateUpdateTracker.h"
+#include "game/tracking/events/TutorialInfoTracker.h"
+#include "game/tracking/events/UiChangeTracker.h"
+#include "game/tracking/events/UrlOpenTracker.h"
+
+namespace Halberd {
+
+std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
+{
+    std::vector<Ref<Tracker>> trackers;
+    trackers.push_back(New<NotificationSendTracker>());
+    trackers.push_back(New<UrlOpenTracker>());
+    trackers.push_back(New<SettingsUpdateTracker>());
+    trackers.push_back(New<LoadingTimeTracker>());
+    trackers.push_back(New<SceneLoadTracker>());
+    // Before the player's: a soldier's unlock is told first as the soldier's own.
+    trackers.push_back(New<SoldierStateUpdateTracker>());
+    trackers.push_back(New<CustomerSupportTracker>());
+    trackers.push_back(New<CustomPlayerInfoSupportTracker>());
+    trackers.push_back(New<CustomPlayerInfoTracker>());
+    trackers.push_back(New<UiChangeTracker>());
+    trackers.push_back(New<OrderUpdateTracker>());
+    trackers.push_back(New<PlayerStateUpdateTracker>());
+    trackers.push_back(New<CustomPlayerModeTracker>());
+    trackers.push_back(New<ConsentPopupDisplayTracker>());
+    trackers.push_back(New<ConsentPopupClosedTracker>());
+    trackers.push_back(New<BattleLoadingTracker>());
+    trackers.push_back(New<BattleCinematicTracker>());
+    trackers.push_back(New<BattlePerformanceTracker>());
+    trackers.push_back(New<BattleSimTracker>());
+    trackers.push_back(New<BattlePVPStartTracker>());
+    trackers.push_back(New<BattlePVPEndTracker>());
+    // Before its end tracker: a prepared battle's start is told before the end records it.
+    trackers.push_back(New<BattlePVEStartTracker>());
+    trackers.push_back(New<BattlePVEEndTracker>());
+    trackers.push_back(New<TutorialInfoTracker>());
+    return trackers;
+}
+
+} // namespace Halberd

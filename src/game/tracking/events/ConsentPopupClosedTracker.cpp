@@ -1,0 +1,36 @@
+#include "game/tracking/events/ConsentPopupClosedTracker.h"
+
+#include "base/object/Global.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/FrameTime.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/ui/system/consent/GDPRPopup.h"
+
+#include <cmath>
+
+namespace Halberd {
+
+void ConsentPopupClosedTracker::OnPopupChanged(IPopup& popup)
+{
+    if (!dynamic_cast<GDPRPopup*>(&popup)) {
+        return;
+    }
+    _lastConsentPopupTime = Global<FrameTime>().gameTime;
+    popup.hideEnded.Add({this, &ConsentPopupClosedTracker::SendConsentPopupClosedTrackingEvent});
+}
+
+void ConsentPopupClosedTracker::SendConsentPopupClosedTrackingEvent(IPopup& popup)
+{
+    popup.hideEnded.Remove({this, &ConsentPopupClosedTracker::SendConsentPopupClosedTrackingEvent});
+    const Preferences& preferences = Global<Preferences>();
+    SetAttributes(Json::Members{
+        {"age", nullptr},
+        {"duration", static_cast<int>(std::nearbyint(Global<FrameTime>().gameTime - _lastConsentPopupTime))},
+        {"analytics_optin", preferences.GetInt(PrefHelper::GDPR_ANALYTICS)},
+        {"marketing_optin", preferences.GetInt(PrefHelper::GDPR_MARKETING)},
+        {"popup_modular_version", "1_1_1"},
+    });
+    Send();
+}
+
+} // namespace Halberd

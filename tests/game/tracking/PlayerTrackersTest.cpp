@@ -1,0 +1,76 @@
+#include "base/object/Global.h"
+#include "engine/loop/FrameTime.h"
+#include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/MissionStates.h"
+#include "game/app/states/StoreStates.h"
+#include "game/data/application/ApplicationModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/pvp/PvpRank.h"
+#include "support/game/TrackingTest.h"
+
+namespace Halberd {
+namespace {
+
+class PlayerTrackersTest : public Testing::TrackingTest
+{
+protected:
+    PlayerTrackersTest() { UseEmptyScenes(); }
+};
+
+TEST_F(PlayerTrackersTest, OnlyAStartOfTheOnlineServicesThatSucceededIsTold)
+{
+    StartOnlineServices();
+    RunFrames();
+    const std::vector<Json> sent = Sent("player.info_supported");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].At("acq_marketing_id_supported").AsBool());
+}
+
+TEST_F(PlayerTrackersTest, AFailedStartOfTheOnlineServicesIsNotTold)
+{
+    StartOnlineServices(false);
+    console.Take("Login failed");
+    services->SetReachable(true);
+    RunFrames();
+    EXPECT_TRUE(Sent("player.info_supported").empty());
+}
+
+TEST_F(PlayerTrackersTest, ANewAdvertisingIdentifierIsToldAndAnEmptyOneIsNot)
+{
+    StartOnlineServices();
+    Get<ApplicationModel>().advertisingIdChanged.Execute("");
+    Get<ApplicationModel>().advertisingIdChanged.Execute("38400000-8cf0-11bd-b23e-10b96e40000d");
+    RunFrames();
+    const std::vector<Json> sent = Sent("player.info");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].At("acq_marketing_id").AsText(), "38400000-8cf0-11bd-b23e-10b96e40000d");
+}
+
+TEST_F(PlayerTrackersTest, EachAreaLeftIsToldWithItsTimeAndABattleCountsTowardTheAreaItWasEnteredFrom)
+{
+    StartOnlineServices();
+    Get<PvpModel>().currentRank->name = "Silver";
+    FrameTime& time = Global<FrameTime>();
+    States().ChangeState<HUBState>();
+    time.gameTime += 2.5;
+    States().ChangeState<SoloPVPMainState>();
+    time.gameTime += 1;
+    States().ChangeState<BattleState>();
+    time.gameTime += 2.5;
+    States().ChangeState<StoreState>();
+    time.gameTime += 1;
+    States().ChangeState<HUBState>();
+    RunFrames();
+
+    std::vector<std::string> reports;
+    for (const Json& left : Sent("player.mode")) {
+        reports.push_back(left.At("playingMode").AsText() + " " + left.At("rank").AsText() + " " +
+                          std::to_string(left.At("duration").AsInt64()));
+        EXPECT_EQ(left.At("isSuccess").AsInt64(), 1);
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"Hub  2", "PvP Silver 4", "Store  1"}));
+}
+
+} // namespace
+} // namespace Halberd
