@@ -7,6 +7,7 @@
 #include "game/data/application/SceneModel.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/online/notifications/NotificationManager.h"
+#include "game/ui/system/consent/GDPRPopup.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "support/game/TrackingTest.h"
@@ -59,6 +60,24 @@ TEST_F(NavigationTrackersTest, AClickAndTheStateChangeItLeadsToAreToldOnceWhiche
     EXPECT_EQ(sent[1].At("ui_application_state").AsText(), "SoldierCollectionState");
     EXPECT_EQ(sent[1].At("ui_button").AsText(), "BackButton");
     EXPECT_TRUE(sent[1].At("ui_button_badge").AsBool());
+}
+
+TEST_F(NavigationTrackersTest, APopupIsToldWhenItShowsAndWhenItStartsToHideButNotWhenNoneIsLeft)
+{
+    States().ChangeState<HUBState>();
+    auto& popup = SceneObject::Create("GDPRPopup").AddComponent<GDPRPopup>();
+    GameAccessor::Popup().currentPopupChanged.Raise(&popup);
+    popup.hideStarted.Raise(popup);
+    popup.hideStarted.Raise(popup);
+    GameAccessor::Popup().currentPopupChanged.Raise(nullptr);
+    RunFrames();
+
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (const Json& move : Sent("UI_SCENE")) {
+        moves.emplace_back(move.At("ui_previous_state").AsText(), move.At("ui_application_state").AsText());
+    }
+    EXPECT_EQ(moves, (std::vector<std::pair<std::string, std::string>>{{"HUBState", "Halberd::GDPRPopup"},
+                                                                       {"Halberd::GDPRPopup", "HUBState"}}));
 }
 
 TEST_F(NavigationTrackersTest, ASceneLoadCountsFromItsOwnStartOrFromTheTrackersCreation)
