@@ -19,6 +19,7 @@
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/device/PerformanceModel.h"
+#include "game/data/orders/SoldierOrdersModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
@@ -126,7 +127,12 @@ TEST_F(BattleTrackersTest, ACampaignBattleStartsWithItsMissionItsSquadAndAMatchI
         "battle_player_order_1_count": -2147483648, "battle_player_order_2_count": -2147483648,
         "battle_player_order_1_confirm": -2147483648, "battle_player_order_2_confirm": -2147483648,
         "battle_player_order_1_tactic": -2147483648, "battle_player_order_2_tactic": -2147483648,
-        "battle_result": 2})")
+        "battle_result": 2, "battle_player_rpg_mode_full_auto": false, "battle_player_rpg_mode_switch": 0,
+        "battle_rpg_soldier_1_ability_auto": 0, "battle_rpg_soldier_1_ability_confirm": 0,
+        "battle_rpg_soldier_2_ability_auto": 0, "battle_rpg_soldier_2_ability_confirm": 0,
+        "battle_rpg_soldier_3_ability_auto": 0, "battle_rpg_soldier_3_ability_confirm": 0,
+        "battle_rpg_soldier_4_ability_auto": 0, "battle_rpg_soldier_4_ability_confirm": 0,
+        "battle_rpg_soldier_5_ability_auto": 0, "battle_rpg_soldier_5_ability_confirm": 0})")
                   .ToText());
 }
 
@@ -156,6 +162,9 @@ TEST_F(BattleTrackersTest, AnEndTellsTheSoldiersByOutcomeAndCountsOnlyThePlayers
     Get<BattleSoldiersModel>().ModifySpeedFactor(false);
     Get<AbilityModel>().SetAutoMode(true, true);
     Get<AbilityModel>().SetAutoMode(false, false);
+    SoldierOrdersModel& soldierOrders = Get<SoldierOrdersModel>();
+    soldierOrders.modeSwitches = 3;
+    soldierOrders.abilityTrigger[4] = 2;
 
     BattleModel& battle = Get<BattleModel>();
     battle.giveUp = true;
@@ -188,6 +197,8 @@ TEST_F(BattleTrackersTest, AnEndTellsTheSoldiersByOutcomeAndCountsOnlyThePlayers
     EXPECT_EQ(won.At("battle_mvp").AsText(), "soldier_9");
     EXPECT_EQ(won.At("battle_rpg_soldier_1_ability_moves").AsInt64(), 2);
     EXPECT_EQ(won.At("battle_rpg_soldier_2_ability_moves").AsInt64(), 0);
+    EXPECT_EQ(won.At("battle_player_rpg_mode_switch").AsInt64(), 3);
+    EXPECT_EQ(won.At("battle_rpg_soldier_5_ability_confirm").AsInt64(), 2);
 }
 
 /// A solo battle against Rival, whose one soldier is the game's first, with the player's 7 and 9 on the grid.

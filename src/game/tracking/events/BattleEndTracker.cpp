@@ -9,6 +9,7 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/data/orders/SoldierOrdersModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -29,6 +30,7 @@ BattleEndTracker::BattleEndTracker(std::string name)
       _battleModel(GetMowdel<BattleModel>()),
       _playerProgressionModel(GetMowdel<PlayerProgressionModel>()),
       _ordersModel(GetMowdel<OrdersModel>()),
+      _soldierOrdersModel(GetMowdel<SoldierOrdersModel>()),
       _name(std::move(name))
 {
     // The handlers are virtual: each end tracker prepares and reports its own kind of battle.
@@ -132,6 +134,17 @@ void BattleEndTracker::AddPlayerOrderCounts(Json& attributes) const
     for (size_t index = 0; index < 2; ++index) {
         attributes.Set(fmt::format("battle_player_order_{}_tactic", index + 1),
                        BattleTracking::OrderTacticCount(orders, TeamHelper::BLUE, order(index)));
+    }
+}
+
+void BattleEndTracker::AddSoldierOrders(Json& attributes) const
+{
+    const SoldierOrdersModel& orders = *_soldierOrdersModel;
+    attributes.Set("battle_player_rpg_mode_full_auto", orders.fullAuto);
+    attributes.Set("battle_player_rpg_mode_switch", orders.modeSwitches);
+    for (size_t index = 0; index < orders.autoSoldier.size(); ++index) {
+        attributes.Set(fmt::format("battle_rpg_soldier_{}_ability_auto", index + 1), orders.autoSoldier[index]);
+        attributes.Set(fmt::format("battle_rpg_soldier_{}_ability_confirm", index + 1), orders.abilityTrigger[index]);
     }
 }
 

@@ -18,6 +18,7 @@ class CharacterRecap;
 class OrdersModel;
 class PlayerProgressionModel;
 class SoldierAgent;
+class SoldierOrdersModel;
 class SoldiersConfigModel;
 class TeamDeploymentModel;
 
@@ -58,6 +59,9 @@ protected:
     /// How often the first and second of the player's orders started, became active and started a tactic.
     void AddPlayerOrderCounts(Json& attributes) const;
 
+    /// How the player let the squad cast its abilities: alone throughout, or by switching and confirming.
+    void AddSoldierOrders(Json& attributes) const;
+
     /// Each picked soldier's place in the team, from 0.
     void MapPickedSoldiers();
 
@@ -69,6 +73,7 @@ protected:
     Handle<BattleModel> _battleModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
     Handle<OrdersModel> _ordersModel;
+    Handle<SoldierOrdersModel> _soldierOrdersModel;
 
     std::vector<uint32_t> _lastBlueOrders;
     OrderedMap<uint32_t, int> _lastPlayerSoldierIdToIndex;

@@ -69,6 +69,7 @@ void BattlePVEEndTracker::SendBattleEnd()
     if (battle.BattleWon()) {
         attributes.Set("battle_result", battle.missionObjective);
     }
+    AddSoldierOrders(attributes);
     SetAttributes(std::move(attributes));
     Send();
 }

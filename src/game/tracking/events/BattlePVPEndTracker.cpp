@@ -113,6 +113,7 @@ void BattlePVPEndTracker::SendBattleEnd()
         _pvpCurrentRank = _pvpModel->currentRank->name;
         _pvpRankingPoints = _pvpModel->rankingPoints;
     }
+    AddSoldierOrders(attributes);
     SetAttributes(std::move(attributes));
     Send();
 }
