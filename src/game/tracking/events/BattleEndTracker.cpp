@@ -125,15 +125,15 @@ void BattleEndTracker::AddPlayerOrderCounts(Json& attributes) const
     const OrdersModel& orders = *_ordersModel;
     for (size_t index = 0; index < 2; ++index) {
         attributes.Set(fmt::format("battle_player_order_{}_count", index + 1),
-                       BattleTracking::OrderInitCount(orders, TeamHelper::BLUE, order(index)));
+                       BattleTracking::OrderCount(orders, TeamHelper::BLUE, order(index), &Order::initCount));
     }
     for (size_t index = 0; index < 2; ++index) {
         attributes.Set(fmt::format("battle_player_order_{}_confirm", index + 1),
-                       BattleTracking::OrderActiveCount(orders, TeamHelper::BLUE, order(index)));
+                       BattleTracking::OrderCount(orders, TeamHelper::BLUE, order(index), &Order::activeCount));
     }
     for (size_t index = 0; index < 2; ++index) {
         attributes.Set(fmt::format("battle_player_order_{}_tactic", index + 1),
-                       BattleTracking::OrderTacticCount(orders, TeamHelper::BLUE, order(index)));
+                       BattleTracking::OrderCount(orders, TeamHelper::BLUE, order(index), &Order::tacticCount));
     }
 }
 

@@ -105,7 +105,7 @@ void BattlePVPEndTracker::SendBattleEnd()
     for (size_t index = 0; index < 2; ++index) {
         const uint32_t orderId = index < _lastRedOrders.size() ? _lastRedOrders[index] : OrdersModel::NO_ORDER;
         attributes.Set(fmt::format("battle_enemy_order_{}_count", index + 1),
-                       BattleTracking::OrderInitCount(*_ordersModel, TeamHelper::RED, orderId));
+                       BattleTracking::OrderCount(*_ordersModel, TeamHelper::RED, orderId, &Order::initCount));
     }
     if (context->mode == GameMode::PVP) {
         attributes.Set("battle_pvp_rank", _pvpCurrentRank);

@@ -84,22 +84,10 @@ uint32_t BattleTracking::GameTimeHundredths()
     return static_cast<uint32_t>(static_cast<uint64_t>(Global<FrameTime>().gameTime * 100));
 }
 
-int BattleTracking::OrderInitCount(const OrdersModel& orders, std::string_view team, uint32_t orderId)
+int BattleTracking::OrderCount(const OrdersModel& orders, std::string_view team, uint32_t orderId, int Order::* count)
 {
     const Ref<Order> order = orders.FindOrder(team, orderId);
-    return order ? order->initCount : NO_BATTLE;
-}
-
-int BattleTracking::OrderActiveCount(const OrdersModel& orders, std::string_view team, uint32_t orderId)
-{
-    const Ref<Order> order = orders.FindOrder(team, orderId);
-    return order ? order->activeCount : NO_BATTLE;
-}
-
-int BattleTracking::OrderTacticCount(const OrdersModel& orders, std::string_view team, uint32_t orderId)
-{
-    const Ref<Order> order = orders.FindOrder(team, orderId);
-    return order ? order->tacticCount : NO_BATTLE;
+    return order ? (*order).*count : NO_BATTLE;
 }
 
 std::string BattleTracking::SoldierReference(const SoldiersConfigModel& soldiers, uint32_t soldierId)

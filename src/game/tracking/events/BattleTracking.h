@@ -14,6 +14,7 @@ class CampaignsConfigModel;
 class EventModel;
 class GuildsConfigModel;
 class GuildModel;
+class Order;
 class OrdersModel;
 class PvpMatch;
 class PvpModel;
@@ -47,10 +48,9 @@ struct BattleTracking
     /// The game time in hundredths of a second, which makes two battles of one squad differ.
     static uint32_t GameTimeHundredths();
 
-    /// How often the team's order started, became active or started a tactic; NO_BATTLE for an order it has not.
-    static int OrderInitCount(const OrdersModel& orders, std::string_view team, uint32_t orderId);
-    static int OrderActiveCount(const OrdersModel& orders, std::string_view team, uint32_t orderId);
-    static int OrderTacticCount(const OrdersModel& orders, std::string_view team, uint32_t orderId);
+    /// One count of the team's order, such as how often it started (`&Order::initCount`); NO_BATTLE for an order the
+    /// team has not.
+    static int OrderCount(const OrdersModel& orders, std::string_view team, uint32_t orderId, int Order::* count);
 
     /// The soldier's reference, empty for a soldier the configuration does not know.
     static std::string SoldierReference(const SoldiersConfigModel& soldiers, uint32_t soldierId);
