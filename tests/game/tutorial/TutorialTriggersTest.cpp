@@ -1,8 +1,13 @@
 #include "game/app/states/HubStates.h"
 #include "game/app/states/MissionStates.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/ui/UIModel.h"
 #include "game/tutorial/actions/AsyncAction.h"
@@ -116,6 +121,126 @@ TEST_F(TutorialTriggers, ADropCountsOnlyForItsSoldierOnATakenSlot)
     EXPECT_EQ(trigger->State(), TriggerState::Completed);
     deploy.selectedSoldiersGridPositions.Set(4, 6);
     deploy.soldierDropped.Raise(5, 4);
+    EXPECT_EQ(trigger->State(), TriggerState::On);
+}
+
+TEST_F(TutorialTriggers, ASelectedSoldierHoldsOnlyForItsReference)
+{
+    auto& session = Get<PlayerSessionModel>();
+    const auto trigger = On({.type = TutorialTriggerType::SoldierSelected, .item = "rifleman"});
+    EXPECT_EQ(trigger->State(), TriggerState::On) << "no soldier is selected";
+
+    const auto soldier = New<SoldierConfig>();
+    soldier->referenceId = "rifleman";
+    session.SetSelectedSoldierConfig(soldier);
+    EXPECT_EQ(trigger->State(), TriggerState::Completed);
+    const auto other = New<SoldierConfig>();
+    other->referenceId = "medic";
+    session.SetSelectedSoldierConfig(other);
+    EXPECT_EQ(trigger->State(), TriggerState::On);
+    session.SetSelectedSoldierConfig(soldier);
+    session.SetSelectedSoldierConfig(nullptr);
+    EXPECT_EQ(trigger->State(), TriggerState::On) << "a selection cleared no longer holds";
+}
+
+TEST_F(TutorialTriggers, AnItemQuantityIsComparedByTheConditionOnlyForItsItem)
+{
+    const auto& items = Get<ItemsConfigModel>();
+    ASSERT_GE(items.itemIdsByReference.Size(), 2u);
+    const std::string reference = items.itemIdsByReference.Keys().at(0);
+    const uint32_t itemId = items.itemIdsByReference.At(reference);
+    const uint32_t otherId = items.itemIdsByReference.Values().at(1);
+    ItemStock& stock = Get<PlayerProgressionModel>().itemStock;
+
+    using Condition = TutorialTriggerCondition;
+    struct Row
+    {
+        Condition condition;
+        int quantity;
+        TriggerState expected;
+    };
+    const Row rows[] = {
+        {Condition::Equals, 5, TriggerState::Completed},
+        {Condition::Equals, 6, TriggerState::On},
+        {Condition::Greater, 5, TriggerState::On},
+        {Condition::Greater, 6, TriggerState::Completed},
+        {Condition::GreaterOrEqual, 5, TriggerState::Completed},
+        {Condition::GreaterOrEqual, 4, TriggerState::On},
+        {Condition::SmallerOrEqual, 5, TriggerState::Completed},
+        {Condition::SmallerOrEqual, 6, TriggerState::On},
+        {Condition::Minus, 5, TriggerState::On},
+    };
+    for (const Row& row : rows) {
+        stock.itemIdToQuantity.Set(itemId, row.quantity);
+        const auto trigger = On(
+            {.type = TutorialTriggerType::PlayerEcoState, .item = reference, .condition = row.condition, .value = "5"});
+        EXPECT_EQ(trigger->State(), row.expected) << static_cast<int>(row.condition) << " " << row.quantity;
+    }
+
+    stock.itemIdToQuantity.Remove(itemId);
+    const auto trigger = On({.type = TutorialTriggerType::PlayerEcoState,
+                             .item = reference,
+                             .condition = Condition::GreaterOrEqual,
+                             .value = "5"});
+    EXPECT_EQ(trigger->State(), TriggerState::On) << "an item not in the stock leaves the state as it is";
+    stock.itemIdToQuantity.Set(otherId, 9);
+    stock.itemQuantitiesChanged.Execute(otherId, 9);
+    EXPECT_EQ(trigger->State(), TriggerState::On) << "another item changes nothing";
+    stock.itemIdToQuantity.Set(itemId, 7);
+    stock.itemQuantitiesChanged.Execute(itemId, 7);
+    EXPECT_EQ(trigger->State(), TriggerState::Completed);
+}
+
+TEST_F(TutorialTriggers, ACampaignMissionHoldsOnlyWhileTheCampaignModeIsCurrent)
+{
+    auto& session = Get<PlayerSessionModel>();
+    auto& deployment = Get<TeamDeploymentModel>();
+    const auto& campaigns = Get<CampaignsConfigModel>();
+    const uint32_t missionId = campaigns.missionIdsByReference.At("NORMAL_01_01");
+    const uint32_t otherId = campaigns.missionIdsByReference.At("NORMAL_01_02");
+    deployment.SetCurrentGameMode(GameMode::CAMPAIGN);
+    session.SetCurrentPveMissionConfig(campaigns.missionsById.At(otherId));
+    const auto trigger = On({.type = TutorialTriggerType::MissionSelected, .item = "NORMAL_01_01"});
+    EXPECT_EQ(trigger->State(), TriggerState::On);
+
+    session.SetCurrentPveMissionConfig(campaigns.missionsById.At(missionId));
+    EXPECT_EQ(trigger->State(), TriggerState::Completed);
+    deployment.SetCurrentGameMode(GameMode::EVENT);
+    EXPECT_EQ(trigger->State(), TriggerState::On) << "another game mode";
+    deployment.SetCurrentGameMode(GameMode::CAMPAIGN);
+    EXPECT_EQ(trigger->State(), TriggerState::Completed);
+
+    const auto other = On({.type = TutorialTriggerType::MissionSelected, .item = "NO_SUCH_MISSION"});
+    EXPECT_EQ(console.Take("Tutorial trigger tried to listen for unknown mission id: NO_SUCH_MISSION"), 1);
+    EXPECT_EQ(other->State(), TriggerState::On) << "a reference that names no mission never holds";
+}
+
+TEST_F(TutorialTriggers, AScreenSequenceIsJudgedOnlyAsItEnds)
+{
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    auto& ui = Get<UIModel>();
+    const auto inHub = On({.type = TutorialTriggerType::ScreenSequence, .item = "hub"});
+    const auto inStore = On({.type = TutorialTriggerType::ScreenSequence, .item = "STORE"});
+    EXPECT_EQ(inHub->State(), TriggerState::On) << "nothing is judged at start";
+
+    ui.screenSequenceEnded.Execute(true);
+    EXPECT_EQ(inHub->State(), TriggerState::Completed);
+    EXPECT_EQ(inStore->State(), TriggerState::On);
+
+    States().ChangeState<PVECampaignChoiceState>();
+    RunFrames(2);
+    EXPECT_EQ(inHub->State(), TriggerState::Completed) << "a state change alone is not a sequence's end";
+    ui.screenSequenceEnded.Execute(false);
+    EXPECT_EQ(inHub->State(), TriggerState::On);
+}
+
+TEST_F(TutorialTriggers, AnOrderHoldsOnlyInBattleAndABadNameIsReported)
+{
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    const auto trigger = On({.type = TutorialTriggerType::OrderState, .item = "NoSuchOrder", .value = "ready"});
+    EXPECT_EQ(console.Take("names no order NoSuchOrder"), 1);
     EXPECT_EQ(trigger->State(), TriggerState::On);
 }
 
