@@ -1,7 +1,14 @@
+#include "game/app/states/HubStates.h"
+#include "game/app/states/MissionStates.h"
+#include "game/app/states/SoldierStates.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/tutorial/TutorialModel.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/client/ResponseInfo.h"
 #include "game/tutorial/actions/AsyncAction.h"
@@ -14,7 +21,11 @@ namespace {
 class TutorialActions : public GameTest
 {
 protected:
-    TutorialActions() { EXPECT_TRUE(LoadConfiguration()); }
+    TutorialActions()
+    {
+        UseEmptyScenes();
+        EXPECT_TRUE(LoadConfiguration());
+    }
 
     /// Started at once and kept; `reports` says how each ended so far.
     void Start(TutorialActionType type, uint32_t value, std::string valueString = "")
@@ -95,6 +106,81 @@ TEST_F(TutorialActions, ATypeWithoutLogicSucceedsAtOnceWithAWarning)
     Start(TutorialActionType::SetMissionComplete, 0);
     EXPECT_EQ(console.Take("Mockup logic loaded for: SetMissionComplete"), 1);
     EXPECT_EQ(reports, "success ");
+}
+
+TEST_F(TutorialActions, ActivatingASoldierAsksForItsUnlockOnlyWhileItIsLocked)
+{
+    auto& session = Get<PlayerSessionModel>();
+    const std::vector<uint32_t> ids = Get<SoldiersConfigModel>().soldiersById.Keys();
+    ASSERT_GE(ids.size(), 3u);
+    const auto locked = New<SoldierProgression>();
+    locked->soldierId = ids[0];
+    progression.soldierIdToSoldierProgression.Set(ids[0], locked);
+    const auto unlocked = New<SoldierProgression>();
+    unlocked->soldierId = ids[1];
+    unlocked->unlocked = true;
+    progression.soldierIdToSoldierProgression.Set(ids[1], unlocked);
+
+    Start(TutorialActionType::ActivateSoldier, ids[1]);
+    EXPECT_FALSE(session.isUnlockSoldierForcedByTutorial) << "an unlocked soldier is not asked for";
+    Start(TutorialActionType::ActivateSoldier, ids[0]);
+    EXPECT_TRUE(session.isUnlockSoldierForcedByTutorial);
+    EXPECT_EQ(reports, "");
+
+    progression.soldierUnlocked.Execute(ids[2]);
+    EXPECT_EQ(reports, "") << "another soldier's unlock changes nothing";
+    progression.soldierUnlocked.Execute(ids[0]);
+    EXPECT_EQ(reports, "success ");
+    EXPECT_FALSE(session.isUnlockSoldierForcedByTutorial);
+    progression.soldierUnlocked.Execute(ids[1]);
+    EXPECT_EQ(reports, "success success ");
+}
+
+TEST_F(TutorialActions, UnlockingASoldierOpensItsSheetAndReportsAtOnce)
+{
+    std::vector<uint32_t> available;
+    progression.soldierAvailable.Bind({&progression, [&](uint32_t soldierId) { available.push_back(soldierId); }});
+    const uint32_t soldierId = Get<SoldiersConfigModel>().soldiersById.Keys().at(0);
+    Start(TutorialActionType::UnlockSoldier, soldierId);
+    EXPECT_EQ(reports, "success ");
+    EXPECT_EQ(available, (std::vector<uint32_t>{soldierId}));
+    EXPECT_TRUE(Get<PlayerSessionModel>().isUnlockSoldierForcedByTutorial);
+    RunFrames(2);
+    EXPECT_TRUE(States().IsCurrentState<SoldierSheetState>());
+}
+
+TEST_F(TutorialActions, GoingToAStateSwitchesAtOnceAndANameOfNoStateIsReported)
+{
+    States().ChangeState<PVECampaignChoiceState>();
+    RunFrames(2);
+    Start(TutorialActionType::GoToState, 0, std::string(TypeOf<HUBState>().Name()));
+    RunFrames(2);
+    EXPECT_TRUE(States().IsCurrentState<HUBState>());
+
+    Start(TutorialActionType::GoToState, 0, "NoSuchState");
+    EXPECT_EQ(console.Take("names no state NoSuchState"), 1);
+    RunFrames(2);
+    EXPECT_TRUE(States().IsCurrentState<HUBState>());
+    EXPECT_EQ(reports, "success success ") << "a bad name still lets the chain go on";
+}
+
+TEST_F(TutorialActions, AnAwaitedStateIsKeptForARestoreUntilItIsEntered)
+{
+    auto& tutorial = Get<TutorialModel>();
+    const std::string hub(TypeOf<HUBState>().Name());
+    States().ChangeState<PVECampaignChoiceState>();
+    RunFrames(2);
+    Start(TutorialActionType::ApplicationWaitState, 0, hub);
+    EXPECT_EQ(reports, "success ");
+    EXPECT_EQ(tutorial.ForcedRestoreStateName(), hub);
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    EXPECT_EQ(tutorial.ForcedRestoreStateName(), "");
+
+    Start(TutorialActionType::ApplicationWaitState, 0, hub);
+    States().ChangeState<PVECampaignChoiceState>();
+    RunFrames(2);
+    EXPECT_EQ(tutorial.ForcedRestoreStateName(), hub) << "a state current already keeps the name stored";
 }
 
 } // namespace
