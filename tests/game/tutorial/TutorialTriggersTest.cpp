@@ -4,6 +4,7 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/events/EventMissionConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -242,6 +243,62 @@ TEST_F(TutorialTriggers, AnOrderHoldsOnlyInBattleAndABadNameIsReported)
     const auto trigger = On({.type = TutorialTriggerType::OrderState, .item = "NoSuchOrder", .value = "ready"});
     EXPECT_EQ(console.Take("names no order NoSuchOrder"), 1);
     EXPECT_EQ(trigger->State(), TriggerState::On);
+}
+
+TEST_F(TutorialTriggers, AnEventMissionHoldsOnlyWhileTheEventModeIsCurrent)
+{
+    auto& session = Get<PlayerSessionModel>();
+    auto& deployment = Get<TeamDeploymentModel>();
+    deployment.SetCurrentGameMode(GameMode::EVENT);
+    const auto trigger = On({.type = TutorialTriggerType::EventMissionSelected, .item = "42"});
+    EXPECT_EQ(trigger->State(), TriggerState::On);
+
+    const auto mission = New<EventMissionConfig>();
+    mission->missionId = 42;
+    session.SetCurrentEventMissionConfig(mission);
+    EXPECT_EQ(trigger->State(), TriggerState::Completed);
+    deployment.SetCurrentGameMode(GameMode::CAMPAIGN);
+    EXPECT_EQ(trigger->State(), TriggerState::On);
+    deployment.SetCurrentGameMode(GameMode::EVENT);
+    EXPECT_EQ(On({.type = TutorialTriggerType::EventMissionSelected, .item = "42"})->State(), TriggerState::Completed)
+        << "a mission selected already is judged at start";
+    EXPECT_EQ(On({.type = TutorialTriggerType::EventMissionSelected, .item = "x42"})->State(), TriggerState::On);
+}
+
+TEST_F(TutorialTriggers, AMissionsMedalsAndUnlockAreReadFromItsProgressOnly)
+{
+    const uint32_t missionId = Get<CampaignsConfigModel>().missionIdsByReference.At("NORMAL_01_01");
+    auto& progression = Get<PlayerProgressionModel>();
+    progression.missionIdToObjectives.Remove(missionId);
+    progression.missionIdToUnlockState.Remove(missionId);
+    const auto twoMedals = On({.type = TutorialTriggerType::MissionMedalsEarned, .item = "NORMAL_01_01", .value = "2"});
+    const auto unlocked = On({.type = TutorialTriggerType::MissionUnlocked, .item = "NORMAL_01_01", .value = "true"});
+    EXPECT_TRUE(twoMedals->IsPrerequisite());
+    EXPECT_TRUE(unlocked->IsPrerequisite());
+    EXPECT_EQ(twoMedals->State(), TriggerState::On) << "a mission without progress leaves the state as it is";
+
+    struct Row
+    {
+        int objectives;
+        TriggerState expected;
+    };
+    const Row rows[] = {{1 | 4, TriggerState::Completed},
+                        {7, TriggerState::On},
+                        {2, TriggerState::On},
+                        {8 | 2 | 1, TriggerState::Completed}};
+    for (const Row& row : rows) {
+        progression.missionIdToObjectives.Set(missionId, row.objectives);
+        progression.missionObjectivesChanged.Execute(missionId, row.objectives);
+        EXPECT_EQ(twoMedals->State(), row.expected) << "objectives " << row.objectives;
+    }
+
+    EXPECT_EQ(unlocked->State(), TriggerState::On);
+    progression.missionIdToUnlockState.Set(missionId, true);
+    progression.missionObjectivesChanged.Execute(missionId, 0);
+    EXPECT_EQ(unlocked->State(), TriggerState::Completed);
+    progression.missionIdToUnlockState.Set(missionId, false);
+    progression.missionObjectivesChanged.Execute(missionId, 0);
+    EXPECT_EQ(unlocked->State(), TriggerState::On);
 }
 
 } // namespace
