@@ -1,3 +1,6 @@
+#include "framework/core/GameAccessor.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/MissionStates.h"
 #include "game/data/battle/BattleModel.h"
@@ -341,6 +344,34 @@ TEST_F(TutorialPopupTrigger, HoldsOnceItsPopupHasShownAndBlocksInputWhileItOpens
     AsyncAction::Construct(open)->Proceed(Delegate<void()>::Unowned([&] { ++opened; }), {});
     EXPECT_EQ(console.Take("Cannot find any popup type Vantor.UI.Popups.NoSuchPopup"), 1);
     EXPECT_EQ(opened, 1) << "nothing opens, and nothing is reported";
+}
+
+TEST_F(TutorialPopupTrigger, AnAwaitedPopupBlocksInputOnlyUntilItHasShown)
+{
+    auto& ui = Get<UIModel>();
+    int reported = 0;
+    const auto start = [&](TutorialActionType type) {
+        TutorialActionConfig record;
+        record.type = type;
+        record.valueString = "StoreRatingPopup";
+        const Ref<AsyncAction> action = AsyncAction::Construct(record);
+        action->Proceed(Delegate<void()>::Unowned([&] { ++reported; }), {});
+        return action;
+    };
+    const auto wait = start(TutorialActionType::BlockUIWaitPopUp);
+    EXPECT_EQ(reported, 1) << "the wait reports at once";
+    RunFrames(2);
+    EXPECT_FALSE(ui.IsBlockForReason(BlockAllUIReason::Default)) << "no popup has come yet";
+
+    const auto open = start(TutorialActionType::OpenPopup);
+    EXPECT_TRUE(RunUntil([&] { return ui.IsBlockForReason(BlockAllUIReason::Default); }));
+    EXPECT_TRUE(RunUntil([&] { return !ui.IsBlockForReason(BlockAllUIReason::Default); }));
+    EXPECT_TRUE(GameAccessor::Popup().CurrentPopup()->IsShowed());
+
+    const auto again = start(TutorialActionType::BlockUIWaitPopUp);
+    RunFrames(2);
+    EXPECT_FALSE(ui.IsBlockForReason(BlockAllUIReason::Default)) << "a popup shown already is not waited for";
+    EXPECT_EQ(reported, 3);
 }
 
 } // namespace
