@@ -1,0 +1,92 @@
+#include "game/app/states/BattleStates.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/player/PlayerLoadout.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/helpers/ids/OrderIdHelper.h"
+#include "game/tutorial/actions/AsyncAction.h"
+#include "server/Rules.h"
+#include "support/game/Roster.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Testing {
+namespace {
+
+/// The tutorial's scripted battle on the real local server: the first campaign mission, the starting squad.
+class TutorialBattleActions : public ServedGameTest
+{
+protected:
+    TutorialBattleActions()
+    {
+        UseEmptyScenes();
+        EXPECT_TRUE(LoadConfiguration());
+        Connect();
+        FillRoster(progression, session);
+        const CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
+        const Ref<MissionConfig> mission = campaigns.missionsById.Values().front();
+        const ChapterConfig& chapter =
+            *campaigns.chaptersById.At(campaigns.chapterIdsByMissionId.At(mission->missionId));
+        Get<TeamDeploymentModel>().AddBattleContext(
+            New<BattleContext>(GameMode::CAMPAIGN, mission->missionId, chapter.id, chapter.campaignId));
+        session.SetCurrentPveCampaignConfig(campaigns.campaignsById.At(chapter.campaignId));
+        session.SetCurrentPveMissionConfig(mission);
+        PlayerLoadout& loadout = *progression.GetPlayerLoadout(GameMode::CAMPAIGN, chapter.campaignId);
+        loadout.selectedSoldierByGridIndex = ServerRules().startingSoldierIdsByCell;
+        loadout.selectedOrderIds.clear();
+        for (const uint32_t reference : ServerRules().startingOrderReferences) {
+            for (const auto& [orderId, crc] : OrderIdHelper::OrderIdToCRC()) {
+                if (crc == reference) {
+                    loadout.selectedOrderIds.push_back(static_cast<uint32_t>(orderId));
+                    loadout.orderIdToTactics.Set(static_cast<uint32_t>(orderId), {});
+                }
+            }
+        }
+        battle.missionPrepared.Bind(Signal<>::Listener::Unowned([this] { ++prepared; }));
+    }
+
+    /// Proceeds at once; `ending` says how it reported.
+    Ref<AsyncAction> Start(TutorialActionType type)
+    {
+        TutorialActionConfig record;
+        record.type = type;
+        const Ref<AsyncAction> action = AsyncAction::Construct(record);
+        action->Proceed(Delegate<void()>::Unowned([this] { ending += "success "; }),
+                        Delegate<void()>::Unowned([this] { ending += "fail "; }));
+        return action;
+    }
+
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+    PlayerProgressionModel& progression = Get<PlayerProgressionModel>();
+    BattleModel& battle = Get<BattleModel>();
+    std::string ending;
+    int prepared = 0;
+};
+
+TEST_F(TutorialBattleActions, PreparingAMissionReportsOnlyOnTheServersAnswer)
+{
+    const auto action = Start(TutorialActionType::MissionPrepare);
+    EXPECT_FALSE(battle.pickedSoldierProgressions.empty()) << "the battle is set up before the request";
+    EXPECT_EQ(ending, "") << "it waits for the answer";
+    EXPECT_TRUE(RunUntil([&] { return !ending.empty(); }));
+    EXPECT_EQ(ending, "success ");
+    EXPECT_EQ(prepared, 1);
+}
+
+TEST_F(TutorialBattleActions, StartingTheBattlePlacesTheSquadAndSwitchesToTheBattle)
+{
+    const size_t squad = ServerRules().startingSoldierIdsByCell.Size();
+    const auto action = Start(TutorialActionType::StartBattle);
+    EXPECT_EQ(Get<TacticalDeployModel>().selectedSoldiersGridPositions.Size(), squad);
+    EXPECT_FALSE(Get<TacticalDeployModel>().enemySoldiersGridPositions.empty()) << "each wave's enemies are placed";
+    EXPECT_TRUE(RunUntil([&] { return !ending.empty(); }));
+    EXPECT_EQ(ending, "success ");
+    EXPECT_EQ(prepared, 1);
+    EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
+}
+
+} // namespace
+} // namespace Testing
