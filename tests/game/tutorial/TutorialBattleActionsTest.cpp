@@ -1,14 +1,20 @@
 #include "game/app/states/BattleStates.h"
+#include "game/app/states/HubStates.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/orders/Order.h"
+#include "game/data/orders/OrderState.h"
+#include "game/data/orders/OrderType.h"
+#include "game/data/orders/OrdersModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/helpers/ids/OrderIdHelper.h"
 #include "game/tutorial/actions/AsyncAction.h"
+#include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"
 #include "server/Rules.h"
 #include "support/game/Roster.h"
 #include "support/game/ServedGameTest.h"
@@ -34,7 +40,8 @@ protected:
             New<BattleContext>(GameMode::CAMPAIGN, mission->missionId, chapter.id, chapter.campaignId));
         session.SetCurrentPveCampaignConfig(campaigns.campaignsById.At(chapter.campaignId));
         session.SetCurrentPveMissionConfig(mission);
-        PlayerLoadout& loadout = *progression.GetPlayerLoadout(GameMode::CAMPAIGN, chapter.campaignId);
+        campaignId = chapter.campaignId;
+        PlayerLoadout& loadout = *progression.GetPlayerLoadout(GameMode::CAMPAIGN, campaignId);
         loadout.selectedSoldierByGridIndex = ServerRules().startingSoldierIdsByCell;
         loadout.selectedOrderIds.clear();
         for (const uint32_t reference : ServerRules().startingOrderReferences) {
@@ -62,6 +69,7 @@ protected:
     PlayerSessionModel& session = Get<PlayerSessionModel>();
     PlayerProgressionModel& progression = Get<PlayerProgressionModel>();
     BattleModel& battle = Get<BattleModel>();
+    uint32_t campaignId = 0;
     std::string ending;
     int prepared = 0;
 };
@@ -86,6 +94,30 @@ TEST_F(TutorialBattleActions, StartingTheBattlePlacesTheSquadAndSwitchesToTheBat
     EXPECT_EQ(ending, "success ");
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
+}
+
+TEST_F(TutorialBattleActions, AnOrderStateHoldsOnlyForThePlayersOrderInTheBattle)
+{
+    const auto action = Start(TutorialActionType::StartBattle);
+    ASSERT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
+    auto& orders = Get<OrdersModel>();
+    const uint32_t orderId = progression.GetSelectedOrderIds(GameMode::CAMPAIGN, campaignId).at(0);
+    const Ref<Order> order = orders.FindOrder("Blue", orderId);
+    ASSERT_TRUE(order);
+    const std::string orderName = EnumName(static_cast<OrderType>(orderId));
+    const Ref<TutorialRuntimeTriggerBase> trigger = TutorialRuntimeTriggerBase::Construct(
+        {.type = TutorialTriggerType::OrderState, .item = orderName, .value = "target_selection"}, nullptr);
+    trigger->TurnOn();
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::On);
+
+    order->ChangeState(OrderState::TARGET_SELECTION);
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::Completed);
+    order->ChangeState(OrderState::READY);
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::On);
+    order->ChangeState(OrderState::TARGET_SELECTION);
+    States().ChangeState<HUBState>();
+    ASSERT_TRUE(RunUntil([] { return States().IsCurrentState<HUBState>(); }));
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::On) << "out of the battle it no longer holds";
 }
 
 } // namespace
