@@ -1,3 +1,10 @@
+#include "ai/runtime/agents/Actor.h"
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/archetypes/Archetype.h"
+#include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/world/Environment.h"
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
@@ -302,6 +309,39 @@ TEST_F(TutorialTriggers, AMissionsMedalsAndUnlockAreReadFromItsProgressOnly)
     progression.missionIdToUnlockState.Set(missionId, false);
     progression.missionObjectivesChanged.Execute(missionId, 0);
     EXPECT_EQ(unlocked->State(), TriggerState::On);
+}
+
+TEST_F(TutorialTriggers, ACombatTagHoldsOnceAnyLivingAgentOfTheBattleWorldCarriesIt)
+{
+    const auto world = New<Quillon::Environment>(64.0f, 0);
+    const auto join = [&](bool withBody) {
+        const auto agent = New<Quillon::Agent>();
+        if (withBody) {
+            agent->actor = New<Quillon::Actor>(SceneObject::Create("Soldier"));
+        }
+        world->AddAgent(agent);
+        const auto module = New<Quillon::ArchetypeModule>(New<Quillon::Archetype>());
+        agent->AddModule(module);
+        return module;
+    };
+    const auto trigger = On({.type = TutorialTriggerType::CombatState, .item = "Stunned"});
+    Quillon::EnvironmentManager::Instance().AddEnvironment(1, New<Quillon::Environment>(64.0f, 1));
+    Quillon::EnvironmentManager::Instance().AddEnvironment(0, world);
+    const auto bodiless = join(false);
+    const auto soldier = join(true);
+    EXPECT_EQ(trigger->State(), TriggerState::On);
+
+    bodiless->AddTag("Stunned");
+    EXPECT_EQ(trigger->State(), TriggerState::On) << "an agent without a body is skipped";
+    soldier->AddTag("Aiming");
+    EXPECT_EQ(trigger->State(), TriggerState::On);
+    soldier->AddTag("Stunned");
+    EXPECT_EQ(trigger->State(), TriggerState::Completed);
+    soldier->RemoveTag("Stunned");
+    EXPECT_EQ(trigger->State(), TriggerState::Completed) << "it never goes back";
+
+    trigger->TurnOff();
+    Quillon::EnvironmentManager::Instance().Dispose();
 }
 
 } // namespace
