@@ -4,6 +4,7 @@
 #include "base/containers/Lists.h"
 #include "framework/logging/LiveLogger.h"
 #include "game/data/orders/OrdersConfigModel.h"
+#include "game/data/player/PlayerLoadout.h"
 #include "game/helpers/battle/OrdersHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 
@@ -16,7 +17,9 @@ void OrdersModel::SetOrdersSelection(const OrdersConfigModel& configs, const std
 {
     std::vector<Ref<OrderConfig>> selection;
     for (const uint32_t id : orderIds) {
-        selection.push_back(configs.ordersById.At(id));
+        if (id != PlayerLoadout::EMPTY_ORDER_SLOT) {
+            selection.push_back(configs.ordersById.At(id));
+        }
     }
     RemoveOrders(team);
     for (const Ref<OrderConfig>& config : selection) {

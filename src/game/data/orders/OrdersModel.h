@@ -34,7 +34,8 @@ public:
 
     static constexpr uint32_t NO_ORDER = std::numeric_limits<uint32_t>::max();
 
-    /// Replaces the team's orders, but not its playing order. Throws, with nothing changed, for an unknown id.
+    /// Replaces the team's orders, but not its playing order. A loadout's empty slot gives no order. Throws, with
+    /// nothing changed, for an unknown id.
     void SetOrdersSelection(const OrdersConfigModel& configs, const std::string& team,
                             std::span<const uint32_t> orderIds, const TacticsByOrder& orderToTactics = {});
 

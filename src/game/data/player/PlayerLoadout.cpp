@@ -87,7 +87,7 @@ void PlayerLoadout::SyncSoldiers(const SoldierLoadout& soldierLoadout)
 
 void PlayerLoadout::SyncOrders(const OrderLoadout& orderLoadout, const OrdersConfigModel& ordersConfig)
 {
-    selectedOrderIds.assign(ORDER_MAX_COUNT, 0);
+    selectedOrderIds.assign(ORDER_MAX_COUNT, EMPTY_ORDER_SLOT);
     for (int slot = 0; slot < Count(orderLoadout.orders); ++slot) {
         At(selectedOrderIds, slot) = ToOrderId(At(orderLoadout.orders, slot));
     }
@@ -99,7 +99,7 @@ void PlayerLoadout::SyncOrders(const OrderLoadout& orderLoadout, const OrdersCon
 
 bool PlayerLoadout::AreOrdersNotInitialized() const
 {
-    return selectedOrderIds.empty() || selectedOrderIds.front() == 0 || orderIdToTactics.IsEmpty();
+    return selectedOrderIds.empty() || selectedOrderIds.front() == EMPTY_ORDER_SLOT || orderIdToTactics.IsEmpty();
 }
 
 } // namespace Halberd

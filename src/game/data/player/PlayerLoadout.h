@@ -21,6 +21,8 @@ public:
     using Tactics = std::vector<int>;
 
     static constexpr int ORDER_MAX_COUNT = 2;
+    /// The order id of a slot that holds no order.
+    static constexpr uint32_t EMPTY_ORDER_SLOT = 0;
 
     static void Describe(TypeBuilder<PlayerLoadout>& type);
 

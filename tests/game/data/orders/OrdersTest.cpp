@@ -3,6 +3,7 @@
 #include "game/data/orders/OrderParser.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/data/player/PlayerLoadout.h"
 #include "game/helpers/battle/OrdersHelper.h"
 #include "support/ai/WorldTest.h"
 
@@ -139,6 +140,9 @@ TEST_F(OrdersTest, TheTeamsAreKeptApart)
     EXPECT_THAT(announced, ElementsAre(1));
     EXPECT_EQ(enemy->tacticCount, 1);
 
+    orders.SetOrdersSelection(configs, "Blue", std::array{HOLD, PlayerLoadout::EMPTY_ORDER_SLOT});
+    EXPECT_EQ(orders.teamToConfigs.At("Blue").size(), 1) << "a loadout's empty slot gives no order";
+    EXPECT_THROW(orders.SetOrdersSelection(configs, "Blue", std::array{HOLD, 77u}), std::exception);
     orders.SetOrdersSelection(configs, "Blue", {});
     EXPECT_EQ(orders.FindOrder("Red", HOLD), enemy);
     EXPECT_TRUE(orders.IsPlayingOrder("Blue", HOLD));
