@@ -12,7 +12,6 @@
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/helpers/ids/OrderIdHelper.h"
 #include "game/tutorial/actions/AsyncAction.h"
 #include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"
 #include "server/Rules.h"
@@ -41,17 +40,7 @@ protected:
         session.SetCurrentPveCampaignConfig(campaigns.campaignsById.At(chapter.campaignId));
         session.SetCurrentPveMissionConfig(mission);
         campaignId = chapter.campaignId;
-        PlayerLoadout& loadout = *progression.GetPlayerLoadout(GameMode::CAMPAIGN, campaignId);
-        loadout.selectedSoldierByGridIndex = ServerRules().startingSoldierIdsByCell;
-        loadout.selectedOrderIds.clear();
-        for (const uint32_t reference : ServerRules().startingOrderReferences) {
-            for (const auto& [orderId, crc] : OrderIdHelper::OrderIdToCRC()) {
-                if (crc == reference) {
-                    loadout.selectedOrderIds.push_back(static_cast<uint32_t>(orderId));
-                    loadout.orderIdToTactics.Set(static_cast<uint32_t>(orderId), {});
-                }
-            }
-        }
+        GiveStartingSquad(*progression.GetPlayerLoadout(GameMode::CAMPAIGN, campaignId));
         battle.missionPrepared.Bind(Signal<>::Listener::Unowned([this] { ++prepared; }));
     }
 

@@ -6,11 +6,13 @@
 #include "game/data/find-item/FindItemPvpModel.h"
 #include "game/data/motd/MOTDModel.h"
 #include "game/data/objectives/ObjectiveEventsModel.h"
+#include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/data/tracking/SegmentationModel.h"
+#include "game/helpers/ids/OrderIdHelper.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/net/protocol/TesselNetworkProtocol.h"
@@ -81,6 +83,20 @@ PlayerRecord ServedGameTest::Saved()
     PlayerRecord saved;
     Server().EditPlayer(Get<PlayerProgressionModel>().id, [&](Player& player) { saved = player.record; });
     return saved;
+}
+
+void ServedGameTest::GiveStartingSquad(PlayerLoadout& loadout)
+{
+    loadout.selectedSoldierByGridIndex = ServerRules().startingSoldierIdsByCell;
+    loadout.selectedOrderIds.clear();
+    for (const uint32_t reference : ServerRules().startingOrderReferences) {
+        for (const auto& [orderId, crc] : OrderIdHelper::OrderIdToCRC()) {
+            if (crc == reference) {
+                loadout.selectedOrderIds.push_back(static_cast<uint32_t>(orderId));
+                loadout.orderIdToTactics.Set(static_cast<uint32_t>(orderId), {});
+            }
+        }
+    }
 }
 
 int ServedGameTest::Perform(std::string activity, Json::Members parameters, Ref<Object> model)

@@ -7,6 +7,10 @@
 #include "support/TestPaths.h"
 #include "support/game/GameTest.h"
 
+namespace Halberd {
+class PlayerLoadout;
+}
+
 namespace Testing {
 
 /// A GameTest whose server is the real local one, over a socket, on the test's clock and with an empty profile. Nobody
@@ -34,6 +38,9 @@ protected:
 
     /// The player as the server has them now.
     GameServer::PlayerRecord Saved();
+
+    /// Fills the loadout with the new player's squad and orders, as the deployment screen saves them.
+    static void GiveStartingSquad(Halberd::PlayerLoadout& loadout);
 
     // Both wait for the answer, and give NO_CODE, a soft exception's code, or FAILED. No controller takes part, so only
     // the model changes.

@@ -5,7 +5,6 @@
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/helpers/ids/OrderIdHelper.h"
 #include "game/wiring/events/BattleEvents.h"
 #include "game/wiring/events/NetworkEvent.h"
 #include "server/Rules.h"
@@ -31,17 +30,7 @@ protected:
         Get<TeamDeploymentModel>().AddBattleContext(
             New<BattleContext>(GameMode::CAMPAIGN, mission->missionId, chapter.id, chapter.campaignId));
         // The new player's squad, as the deployment screen saves it.
-        PlayerLoadout& loadout = *player.GetPlayerLoadout(GameMode::CAMPAIGN, chapter.campaignId);
-        loadout.selectedSoldierByGridIndex = ServerRules().startingSoldierIdsByCell;
-        loadout.selectedOrderIds.clear();
-        for (const uint32_t reference : ServerRules().startingOrderReferences) {
-            for (const auto& [orderId, crc] : OrderIdHelper::OrderIdToCRC()) {
-                if (crc == reference) {
-                    loadout.selectedOrderIds.push_back(static_cast<uint32_t>(orderId));
-                    loadout.orderIdToTactics.Set(static_cast<uint32_t>(orderId), {});
-                }
-            }
-        }
+        GiveStartingSquad(*player.GetPlayerLoadout(GameMode::CAMPAIGN, chapter.campaignId));
         battle.missionPrepared.Bind(Signal<>::Listener::Unowned([this] { ++prepared; }));
         battle.missionSynchronised.Bind(Signal<>::Listener::Unowned([this] { ++synchronised; }));
     }
