@@ -81,7 +81,7 @@ protected:
         return weapon;
     }
 
-    /// The victim's last shooter, for now.
+    /// The victim's last shooter so far.
     Agent& Aim(Agent& shooter) const
     {
         victim->GetModule<HealthModule>()->RegisterForTargetedByAgentSet(shooter);
