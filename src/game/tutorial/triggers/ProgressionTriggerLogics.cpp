@@ -159,85 +159,78 @@ void DragDropLogic::OnSoldierDropped(uint32_t soldierId, int position)
     Evaluate(*placed == soldierId);
 }
 
-void MissionSelectedLogic::Init()
+void SelectedMissionTriggerBase::InitSelection(uint32_t missionId)
 {
-    _missionId = MissionIdOf(Config().item);
-    if (_missionId == 0 && Global<Application>().isDevelopmentBuild) {
-        LiveLogger::LogError("Tutorial trigger tried to listen for unknown mission id: " + Config().item);
-    }
+    _missionId = missionId;
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _teamDeploymentModel = GameAccessor::GetModel<TeamDeploymentModel>();
 }
 
-void MissionSelectedLogic::StartListening()
+void SelectedMissionTriggerBase::StartListening()
 {
-    _playerSessionModel->currentPveMissionChanged.Bind({this, &Self::OnMissionChanged});
+    ChosenMissionChanged().Bind({this, &Self::OnMissionChanged});
     _teamDeploymentModel->currentModeChanged.Add({this, &Self::OnModeChanged});
-    if (_playerSessionModel->CurrentPveMissionConfig()) {
+    if (ChosenMissionId()) {
         EvaluateMission();
     }
 }
 
-void MissionSelectedLogic::StopListening()
+void SelectedMissionTriggerBase::StopListening()
 {
-    _playerSessionModel->currentPveMissionChanged.UnbindAll(this);
+    ChosenMissionChanged().UnbindAll(this);
     _teamDeploymentModel->currentModeChanged.RemoveAll(this);
 }
 
-void MissionSelectedLogic::OnMissionChanged(uint32_t)
+void SelectedMissionTriggerBase::OnMissionChanged(uint32_t)
 {
     EvaluateMission();
 }
 
-void MissionSelectedLogic::OnModeChanged(GameMode, GameMode)
+void SelectedMissionTriggerBase::OnModeChanged(GameMode, GameMode)
 {
     EvaluateMission();
 }
 
-void MissionSelectedLogic::EvaluateMission()
+void SelectedMissionTriggerBase::EvaluateMission()
+{
+    const bool isInMode = _teamDeploymentModel->CurrentGameMode() == Mode();
+    Evaluate(isInMode && ChosenMissionId() == _missionId);
+}
+
+void MissionSelectedLogic::Init()
+{
+    const uint32_t missionId = MissionIdOf(Config().item);
+    if (missionId == 0 && Global<Application>().isDevelopmentBuild) {
+        LiveLogger::LogError("Tutorial trigger tried to listen for unknown mission id: " + Config().item);
+    }
+    InitSelection(missionId);
+}
+
+Signal<uint32_t>& MissionSelectedLogic::ChosenMissionChanged() const
+{
+    return _playerSessionModel->currentPveMissionChanged;
+}
+
+std::optional<uint32_t> MissionSelectedLogic::ChosenMissionId() const
 {
     const Ref<MissionConfig>& mission = _playerSessionModel->CurrentPveMissionConfig();
-    const bool isCampaign = _teamDeploymentModel->CurrentGameMode() == GameMode::CAMPAIGN;
-    Evaluate(isCampaign && mission && mission->missionId == _missionId);
+    return mission ? std::optional(mission->missionId) : std::nullopt;
 }
 
 void EventMissionSelectedLogic::Init()
 {
-    _missionId = Numbers::TryParse<uint32_t>(Config().item).value_or(0);
-    _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
-    _teamDeploymentModel = GameAccessor::GetModel<TeamDeploymentModel>();
+    InitSelection(Numbers::TryParse<uint32_t>(Config().item).value_or(0));
 }
 
-void EventMissionSelectedLogic::StartListening()
+Signal<uint32_t>& EventMissionSelectedLogic::ChosenMissionChanged() const
 {
-    _playerSessionModel->currentEventMissionChanged.Bind({this, &Self::OnMissionChanged});
-    _teamDeploymentModel->currentModeChanged.Add({this, &Self::OnModeChanged});
-    if (_playerSessionModel->CurrentEventMissionConfig()) {
-        EvaluateMission();
-    }
+    return _playerSessionModel->currentEventMissionChanged;
 }
 
-void EventMissionSelectedLogic::StopListening()
-{
-    _playerSessionModel->currentEventMissionChanged.UnbindAll(this);
-    _teamDeploymentModel->currentModeChanged.RemoveAll(this);
-}
-
-void EventMissionSelectedLogic::OnMissionChanged(uint32_t)
-{
-    EvaluateMission();
-}
-
-void EventMissionSelectedLogic::OnModeChanged(GameMode, GameMode)
-{
-    EvaluateMission();
-}
-
-void EventMissionSelectedLogic::EvaluateMission()
+std::optional<uint32_t> EventMissionSelectedLogic::ChosenMissionId() const
 {
     const Ref<EventMissionConfig>& mission = _playerSessionModel->CurrentEventMissionConfig();
-    const bool isEvent = _teamDeploymentModel->CurrentGameMode() == GameMode::EVENT;
-    Evaluate(isEvent && mission && mission->missionId == _missionId);
+    return mission ? std::optional(mission->missionId) : std::nullopt;
 }
 
 void MissionUnlockedLogic::Describe(TypeBuilder<MissionUnlockedLogic>& type)

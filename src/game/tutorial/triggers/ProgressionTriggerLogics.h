@@ -3,6 +3,8 @@
 #include "game/data/battle/GameMode.h"
 #include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"
 
+#include <optional>
+
 namespace Halberd {
 
 class PlayerProgressionModel;
@@ -108,42 +110,56 @@ private:
     Handle<TacticalDeployModel> _tacticalDeployModel;
 };
 
-/// Holds while the campaign mission of the reference `item` is the one chosen, in the campaign's mode.
-class MissionSelectedLogic final : public TutorialRuntimeTriggerBase
+/// Holds while the mission that the trigger names is the one chosen, in the game mode that the mission belongs to.
+class SelectedMissionTriggerBase : public TutorialRuntimeTriggerBase
 {
-    DECLARE_TYPE(MissionSelectedLogic, TutorialRuntimeTriggerBase);
+    DECLARE_TYPE(SelectedMissionTriggerBase, TutorialRuntimeTriggerBase);
+
+protected:
+    /// Takes the models; `missionId` is the mission waited for, 0 for none.
+    void InitSelection(uint32_t missionId);
+
+    Handle<PlayerSessionModel> _playerSessionModel;
 
 private:
-    void Init() override;
     void StartListening() override;
     void StopListening() override;
+
+    virtual GameMode Mode() const = 0;
+    virtual Signal<uint32_t>& ChosenMissionChanged() const = 0;
+    /// The id of the mission chosen in that mode, if any.
+    virtual std::optional<uint32_t> ChosenMissionId() const = 0;
 
     void OnMissionChanged(uint32_t missionId);
     void OnModeChanged(GameMode from, GameMode to);
     void EvaluateMission();
 
     uint32_t _missionId = 0;
-    Handle<PlayerSessionModel> _playerSessionModel;
     Handle<TeamDeploymentModel> _teamDeploymentModel;
 };
 
-/// Holds while the event mission of the id `item` is the one chosen, in the events' mode.
-class EventMissionSelectedLogic final : public TutorialRuntimeTriggerBase
+/// Holds while the campaign mission of the reference `item` is the one chosen, in the campaign's mode.
+class MissionSelectedLogic final : public SelectedMissionTriggerBase
 {
-    DECLARE_TYPE(EventMissionSelectedLogic, TutorialRuntimeTriggerBase);
+    DECLARE_TYPE(MissionSelectedLogic, SelectedMissionTriggerBase);
 
 private:
     void Init() override;
-    void StartListening() override;
-    void StopListening() override;
+    GameMode Mode() const override { return GameMode::CAMPAIGN; }
+    Signal<uint32_t>& ChosenMissionChanged() const override;
+    std::optional<uint32_t> ChosenMissionId() const override;
+};
 
-    void OnMissionChanged(uint32_t missionId);
-    void OnModeChanged(GameMode from, GameMode to);
-    void EvaluateMission();
+/// Holds while the event mission of the id `item` is the one chosen, in the events' mode.
+class EventMissionSelectedLogic final : public SelectedMissionTriggerBase
+{
+    DECLARE_TYPE(EventMissionSelectedLogic, SelectedMissionTriggerBase);
 
-    uint32_t _missionId = 0;
-    Handle<PlayerSessionModel> _playerSessionModel;
-    Handle<TeamDeploymentModel> _teamDeploymentModel;
+private:
+    void Init() override;
+    GameMode Mode() const override { return GameMode::EVENT; }
+    Signal<uint32_t>& ChosenMissionChanged() const override;
+    std::optional<uint32_t> ChosenMissionId() const override;
 };
 
 /// Holds while the mission of the reference `item` is unlocked, or locked when `value` is "false".
