@@ -123,7 +123,8 @@ void BattleSceneSpawnView::GameOver()
         return;
     }
     const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
-    switch (context ? context->mode : GameMode{}) {
+    const GameMode mode = context ? context->mode : GameMode{};
+    switch (mode) {
     case GameMode::CAMPAIGN:
         Dispatch(New<NetworkEvent>(NetworkEvent::MISSION_PLAY));
         break;
@@ -142,7 +143,7 @@ void BattleSceneSpawnView::GameOver()
     default:
         // A mode with no play request has no battle on the server: nothing would ever answer, so go back at once
         // instead of waiting for a synchronisation.
-        Console::Log("Game mode not implemented");
+        Console::Log("Game mode " + std::string(EnumName(mode)) + " has no battle to play, so the battle goes back");
         _applicationStateProxyService->RestoreState();
         return;
     }
