@@ -43,6 +43,7 @@
 #include "game/ui/shell/RestartApplicationView.h"
 #include "game/ui/shell/ShellViews.h"
 #include "game/ui/sound/SoundViewTypes.h"
+#include "game/ui/store/StoreTypes.h"
 #include "game/ui/support/SupdeskCreator.h"
 #include "game/ui/support/SupdeskManager.h"
 #include "game/ui/system/SystemScreenTypes.h"
@@ -97,6 +98,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterCampaignsTypes(types);
     RegisterHubTypes(types);
     RegisterItemTypes(types);
+    RegisterStoreTypes(types);
     RegisterProfileTypes(types);
     RegisterLevelUpTypes(types);
     RegisterResultsTypes(types);

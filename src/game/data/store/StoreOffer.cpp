@@ -143,6 +143,10 @@ void StoreOffer::GroupByRarity(const LootTable& table)
 
 std::string StoreOffer::GetFormattedPrice() const
 {
+    if (isRealMoney && product) {
+        product->TryUpdateFormattedPrice();
+        return product->formattedPrice;
+    }
     return IsDynamicItem() ? Numbers::ToText(totalPrice) : std::to_string(price);
 }
 

@@ -3,6 +3,7 @@
 #include "base/types/Type.h"
 #include "game/data/items/AttemptRefreshKind.h"
 #include "game/data/loot/QuantityRange.h"
+#include "game/data/store/StoreProduct.h"
 
 namespace Halberd {
 
@@ -192,6 +193,10 @@ public:
     float softCurrencyToHCModifier = 1;
     AttemptRefreshKind attemptKind = AttemptRefreshKind::NONE;
     uint32_t attemptRefreshMissionId = 0;
+
+    /// The platform store's record of a real-money offer, and of the price it replaces; none in this build.
+    Ref<StoreProduct> product;
+    Ref<StoreProduct> oldProduct;
 
     /// A gacha's contents, by rarity index and item.
     OrderedMap<int, OrderedMap<uint32_t, QuantityRange>> categoryIndexToSingleRewards;

@@ -11,7 +11,7 @@ void RegisterItemTypes(TypeRegistry& types)
 {
     types.Add<ItemTileWidget, ItemTileView, BasicItemPoolWidget, ItemPoolWidget, RewardsWidget>();
     types.Add<PricePanelWidget, VIPPanelWidget, ClassicTileEffectWidget, BonusItemTileWidget, PointTileWidget>();
-    types.Add<AbstractStoreSubTileWidget>();
+    types.Add<AbstractStoreSubTileWidget, RealMoneyPriceWidget>();
 }
 
 } // namespace Halberd

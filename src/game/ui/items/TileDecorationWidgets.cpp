@@ -5,6 +5,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
+#include "framework/logging/LiveLogger.h"
+#include "game/data/store/StoreOffer.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/items/ItemTileWidget.h"
@@ -105,6 +107,35 @@ void BonusItemTileWidget::Describe(TypeBuilder<BonusItemTileWidget>& type)
     type.Field("bonusBackground", &Self::_bonusBackground).Required();
     type.Field("bonusTitle", &Self::_bonusTitle).Required();
     type.Field("itemTile", &Self::_itemTile).Required();
+}
+
+void RealMoneyPriceWidget::Describe(TypeBuilder<RealMoneyPriceWidget>& type)
+{
+    type.Field("price", &Self::_price).Required();
+    type.Field("discountPrice", &Self::_discountPrice).Required();
+    type.Field("specialPriceIndicator", &Self::_specialPriceIndicator).Required();
+}
+
+void RealMoneyPriceWidget::Populate(StoreOffer* offer)
+{
+    if (!offer) {
+        return;
+    }
+    if (offer->product) {
+        offer->product->TryUpdateFormattedPrice();
+        _discountPrice->SetText(offer->product->formattedPrice);
+    } else {
+        LiveLogger::LogWarning("[RealMoneyPriceWidget] offer product is null: " + offer->name);
+        _discountPrice->SetText("");
+    }
+
+    const bool hasOldProduct = offer->oldProduct != nullptr;
+    _specialPriceIndicator->SetActive(hasOldProduct);
+    _price->Owner().SetActive(hasOldProduct);
+    if (hasOldProduct) {
+        offer->oldProduct->TryUpdateFormattedPrice();
+        _price->SetText(offer->oldProduct->formattedPrice);
+    }
 }
 
 void BonusItemTileWidget::SetBonusItemTile(const std::string& bonusTitle, Ref<Sprite> icon, int quantity,

@@ -13,6 +13,7 @@ namespace Halberd {
 
 class CustomText;
 class ItemTileWidget;
+class StoreOffer;
 
 /// The images of a store tile's price: each may be absent, and an empty path hides its image.
 class PricePanelWidget final : public Component
@@ -66,6 +67,23 @@ public:
     Handle<Image> raysBackground;
     Handle<Image> glowImage;
     Handle<Image> dotImage;
+};
+
+/// The platform store's price of a real-money offer, and the former price beside it when there is one.
+class RealMoneyPriceWidget final : public Component
+{
+    DECLARE_TYPE(RealMoneyPriceWidget, Component);
+
+public:
+    static void Describe(TypeBuilder<RealMoneyPriceWidget>& type);
+
+    /// Nothing changes without an offer.
+    void Populate(StoreOffer* offer);
+
+private:
+    Handle<CustomText> _price;
+    Handle<CustomText> _discountPrice;
+    Handle<SceneObject> _specialPriceIndicator;
 };
 
 /// An item tile under a bonus title, as the store's currency popup lists them.

@@ -1,0 +1,17 @@
+#include "game/ui/store/StoreTypes.h"
+
+#include "game/ui/store/StoreTileWidget.h"
+#include "game/ui/store/StoreTileWidgets.h"
+
+namespace Halberd {
+
+void RegisterStoreTypes(TypeRegistry& types)
+{
+    types.Add<StoreOfferTitleWidget, StoreOfferTagWidget, StoreTagPanelWidget, StoreOfferBonusWidget,
+              StoreOfferFrequencyWidget>();
+    types.Add<StoreSubTileBonusesWidget, StoreSubTileCurrenciesWidget, StoreSubTileEnergiesWidget,
+              StoreSubTileBundleWidget>();
+    types.Add<StoreTileWidget, ScrollableStoreTile>();
+}
+
+} // namespace Halberd
