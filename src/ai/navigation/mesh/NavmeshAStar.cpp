@@ -53,8 +53,16 @@ void NavmeshAStar::Expand(Waiting taken)
     const float remaining = from.remaining;
     const Portal& entrance = *from.portal;
 
+    // Held in locals, which the stores into the lists cannot change, so that they stay in registers.
     std::uint32_t* const reachedIn = _reachedIn.data();
     const std::uint32_t search = _searchNumber;
+    NavmeshAStarNode* const records = _records.data();
+    int numRecords = _numRecords;
+    int* const ties = _ties.data();
+    size_t numTies = _numTies;
+    const float tieCost = _tieCost;
+    Waiting* const turned = _turned.data();
+    size_t numTurned = 0;
 
     const Vector3 apex = *origin;
     const Vector3 leftCorner = mouth->left - apex;
@@ -77,7 +85,22 @@ void NavmeshAStar::Expand(Waiting taken)
             // A portal that is wider on both sides leaves the funnel as it is.
             next.mouth = mouth;
         }
-        Wait(AddRecord(next), fCost);
+
+        records[numRecords] = next;
+        if (fCost == tieCost) {
+            ties[numTies++] = numRecords;
+        } else {
+            turned[numTurned++] = {fCost, numRecords};
+        }
+        ++numRecords;
+    }
+    _numRecords = numRecords;
+    _numTies = numTies;
+
+    // Sorted in only now, so that the loop above calls nothing and keeps its values in registers. They cost other
+    // than the ties, so the order in which the two kinds are queued changes nothing.
+    for (size_t index = 0; index < numTurned; ++index) {
+        InsertSorted(turned[index]);
     }
 }
 
@@ -93,6 +116,7 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
     if (_records.size() < mostRecords) {
         _records.resize(mostRecords);
         _ties.resize(mostRecords);
+        _turned.resize(mostRecords);
     }
     _numRecords = 0;
     _sortedOpenList.clear();
@@ -128,12 +152,13 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
 void NavmeshAStar::InsertSorted(Waiting waiting)
 {
     // A new record seldom costs much more than its parent, so its place is near the cheap end.
-    size_t place = _sortedOpenList.size();
     _sortedOpenList.emplace_back();
-    for (; place > 0 && _sortedOpenList[place - 1].fCost <= waiting.fCost; --place) {
-        _sortedOpenList[place] = _sortedOpenList[place - 1];
+    Waiting* const sorted = _sortedOpenList.data();
+    size_t place = _sortedOpenList.size() - 1;
+    for (; place > 0 && sorted[place - 1].fCost <= waiting.fCost; --place) {
+        sorted[place] = sorted[place - 1];
     }
-    _sortedOpenList[place] = waiting;
+    sorted[place] = waiting;
 }
 
 void NavmeshAStar::AddArrival(Waiting taken)

@@ -70,6 +70,8 @@ private:
     /// here in one step; those in the sorted list that cost as much are older, and are taken before them. Sized as the
     /// records are.
     std::vector<int> _ties;
+    /// The records of one expansion that turn, until they are sorted in.
+    std::vector<Waiting> _turned;
     size_t _firstTie = 0;
     size_t _numTies = 0;
     float _tieCost = 0.0f;
