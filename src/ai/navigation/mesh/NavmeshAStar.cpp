@@ -13,35 +13,64 @@ void NavmeshAStar::Wait(int record, float fCost)
     if (fCost == _tieCost) {
         _ties[_numTies++] = record;
     } else {
-        InsertSorted({fCost, record});
+        AddTurn(_turns.data(), _numTurns, _cheapestTurn, {fCost, record});
     }
+}
+
+void NavmeshAStar::AddTurn(Waiting* turns, size_t& numTurns, size_t& cheapestTurn, Waiting waiting)
+{
+    turns[numTurns] = waiting;
+    if (numTurns == 0 || waiting.fCost < turns[cheapestTurn].fCost) {
+        cheapestTurn = numTurns;
+    }
+    ++numTurns;
 }
 
 /// The cheapest waiting record, and of equal costs the oldest. False when none waits.
 bool NavmeshAStar::TakeCheapest(Waiting& taken)
 {
     const bool hasTies = _firstTie < _numTies;
-    if (hasTies && (_sortedOpenList.empty() || _sortedOpenList.back().fCost > _tieCost)) {
+    if (hasTies && (_numTurns == 0 || _turns[_cheapestTurn].fCost > _tieCost)) {
         taken = {_tieCost, _ties[_firstTie++]};
         return true;
     }
-    if (_sortedOpenList.empty()) {
+    if (_numTurns == 0) {
         return false;
     }
 
-    taken = _sortedOpenList.back();
-    _sortedOpenList.pop_back();
+    taken = TakeCheapestTurn();
     if (taken.fCost != _tieCost) {
         // Cheaper than the ties, which rounding allows: they go back among the others, and stay the newest of their
         // cost. Dearer ones are taken only once no tie waits.
         for (; _firstTie < _numTies; ++_firstTie) {
-            InsertSorted({_tieCost, _ties[_firstTie]});
+            AddTurn(_turns.data(), _numTurns, _cheapestTurn, {_tieCost, _ties[_firstTie]});
         }
         _firstTie = 0;
         _numTies = 0;
         _tieCost = taken.fCost;
     }
     return true;
+}
+
+NavmeshAStar::Waiting NavmeshAStar::TakeCheapestTurn()
+{
+    Waiting* const turns = _turns.data();
+    const size_t taken = _cheapestTurn;
+    const Waiting waiting = turns[taken];
+
+    // The others keep their order, which is the order in which they came, so that the first of the cheapest is still
+    // the oldest.
+    --_numTurns;
+    std::copy(turns + taken + 1, turns + _numTurns + 1, turns + taken);
+    size_t cheapest = 0;
+    float cheapestCost = turns[0].fCost;
+    for (size_t index = 1; index < _numTurns; ++index) {
+        const bool isCheaper = turns[index].fCost < cheapestCost;
+        cheapest = isCheaper ? index : cheapest;
+        cheapestCost = isCheaper ? turns[index].fCost : cheapestCost;
+    }
+    _cheapestTurn = cheapest;
+    return waiting;
 }
 
 void NavmeshAStar::Expand(Waiting taken)
@@ -61,8 +90,9 @@ void NavmeshAStar::Expand(Waiting taken)
     int* const ties = _ties.data();
     size_t numTies = _numTies;
     const float tieCost = _tieCost;
-    Waiting* const turned = _turned.data();
-    size_t numTurned = 0;
+    Waiting* const turns = _turns.data();
+    size_t numTurns = _numTurns;
+    size_t cheapestTurn = _cheapestTurn;
 
     const Vector3 apex = *origin;
     const Vector3 leftCorner = mouth->left - apex;
@@ -90,18 +120,14 @@ void NavmeshAStar::Expand(Waiting taken)
         if (fCost == tieCost) {
             ties[numTies++] = numRecords;
         } else {
-            turned[numTurned++] = {fCost, numRecords};
+            AddTurn(turns, numTurns, cheapestTurn, {fCost, numRecords});
         }
         ++numRecords;
     }
     _numRecords = numRecords;
     _numTies = numTies;
-
-    // Sorted in only now, so that the loop above calls nothing and keeps its values in registers. They cost other
-    // than the ties, so the order in which the two kinds are queued changes nothing.
-    for (size_t index = 0; index < numTurned; ++index) {
-        InsertSorted(turned[index]);
-    }
+    _numTurns = numTurns;
+    _cheapestTurn = cheapestTurn;
 }
 
 Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start, int end)
@@ -116,10 +142,10 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
     if (_records.size() < mostRecords) {
         _records.resize(mostRecords);
         _ties.resize(mostRecords);
-        _turned.resize(mostRecords);
+        _turns.resize(mostRecords);
     }
     _numRecords = 0;
-    _sortedOpenList.clear();
+    _numTurns = 0;
     _firstTie = 0;
     _numTies = 0;
     if (_reachedIn.size() != size_t(_mesh.NumPassages()) || ++_searchNumber == 0) {
@@ -147,18 +173,6 @@ Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start,
         }
     }
     return FindPath(start, end, taken.record);
-}
-
-void NavmeshAStar::InsertSorted(Waiting waiting)
-{
-    // A new record seldom costs much more than its parent, so its place is near the cheap end.
-    _sortedOpenList.emplace_back();
-    Waiting* const sorted = _sortedOpenList.data();
-    size_t place = _sortedOpenList.size() - 1;
-    for (; place > 0 && sorted[place - 1].fCost <= waiting.fCost; --place) {
-        sorted[place] = sorted[place - 1];
-    }
-    sorted[place] = waiting;
 }
 
 void NavmeshAStar::AddArrival(Waiting taken)

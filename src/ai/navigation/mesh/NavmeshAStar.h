@@ -48,9 +48,11 @@ private:
         return _numRecords++;
     }
     void Wait(int record, float fCost);
-    /// Out of line, so that the expansion, which seldom needs it, keeps its values in registers.
-    [[gnu::noinline]] void InsertSorted(Waiting waiting);
-    bool TakeCheapest(Waiting& taken);
+    /// Given the list in pieces, so that the expansion can keep them in registers.
+    static void AddTurn(Waiting* turns, size_t& numTurns, size_t& cheapestTurn, Waiting waiting);
+    [[gnu::always_inline]] bool TakeCheapest(Waiting& taken);
+    /// Out of line, as the search's loop seldom needs it.
+    [[gnu::noinline]] Waiting TakeCheapestTurn();
     /// Inlined into the search's loop, where its own call and saved registers took a tenth of the search.
     [[gnu::always_inline]] void Expand(Waiting taken);
     void AddArrival(Waiting taken);
@@ -63,18 +65,19 @@ private:
     /// one for each passage reached and one for each arrival, so that adding one is a plain store.
     std::vector<NavmeshAStarNode> _records;
     int _numRecords = 0;
-    /// The dearest first. Of equal costs, the one that came first is taken first.
-    std::vector<Waiting> _sortedOpenList;
     /// The records from `_firstTie` up to `_numTies`, oldest first, that cost exactly `_tieCost`, the cost of the
     /// record taken last. A corridor that does not turn keeps its cost, so on open ground most new records are queued
-    /// here in one step; those in the sorted list that cost as much are older, and are taken before them. Sized as the
-    /// records are.
+    /// here in one step; the others that cost as much are older, and are taken before them. Sized as the records are.
     std::vector<int> _ties;
-    /// The records of one expansion that turn, until they are sorted in.
-    std::vector<Waiting> _turned;
     size_t _firstTie = 0;
     size_t _numTies = 0;
     float _tieCost = 0.0f;
+    /// The other waiting records, the first `_numTurns`, unsorted and in the order in which they came, and the first
+    /// of the cheapest among them. Most of them wait until the search ends, so they are looked through only when one
+    /// is taken. Sized as the records are.
+    std::vector<Waiting> _turns;
+    size_t _numTurns = 0;
+    size_t _cheapestTurn = 0;
     /// The number of the search in which each passage got a record, waiting or expanded, so that nothing needs
     /// clearing between searches.
     std::vector<std::uint32_t> _reachedIn;
