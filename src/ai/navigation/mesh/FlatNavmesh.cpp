@@ -27,6 +27,10 @@ FlatNavmesh::FlatNavmesh(const Graph<Polygon>& graph) : _polygons(PolygonsBySlot
         }
         _firstPortal.push_back(Count(_portals));
     }
+    for (Portal& portal : _portals) {
+        portal.firstOnward = _firstPortal[portal.to];
+        portal.endOnward = _firstPortal[portal.to + 1];
+    }
 }
 
 const Portal& FlatNavmesh::PortalBetween(int from, int to) const

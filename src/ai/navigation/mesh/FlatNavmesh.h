@@ -24,6 +24,9 @@ struct Portal
     int inputArcId;
     int outputArcId;
     float weight;
+    /// Where the portals out of `to` begin and end, so that a search can go on without looking them up.
+    int firstOnward;
+    int endOnward;
 };
 
 /// The polygons that a path crosses, in walking order.
@@ -47,6 +50,12 @@ public:
     std::span<const Portal> PortalsOf(int polygon) const
     {
         return {_portals.data() + _firstPortal[polygon], _portals.data() + _firstPortal[polygon + 1]};
+    }
+
+    /// The portals out of the polygon that `portal` enters.
+    std::span<const Portal> PortalsBeyond(const Portal& portal) const
+    {
+        return {_portals.data() + portal.firstOnward, _portals.data() + portal.endOnward};
     }
 
     /// Throws ArgumentError if the two are not neighbours.

@@ -97,7 +97,7 @@ void NavmeshAStar::Expand(Waiting taken)
     const Vector3 apex = *origin;
     const Vector3 leftCorner = mouth->left - apex;
     const Vector3 rightCorner = mouth->right - apex;
-    for (const Portal& portal : _mesh.PortalsOf(entrance.to)) {
+    for (const Portal& portal : _mesh.PortalsBeyond(entrance)) {
         if (reachedIn[portal.passage] == search) {
             continue;
         }
