@@ -157,9 +157,20 @@ TEST_F(NavigationMeshTest, TheAreaSearchKeepsItsWays)
         ".####.####.####.",
         "................",
     });
+    // Here half the pairs lie on either side of a wall: the search runs out of records, and its corridor ends where
+    // the last record taken led.
+    const auto halves = MakeSquareNavmesh({
+        "......#.......",
+        ".##...#..##.#.",
+        ".#..#.#.#...#.",
+        "...##.#.#.#...",
+        ".#....#...#.#.",
+        "......#.......",
+    });
     Random random(7);
     EXPECT_EQ(FingerprintOfWays(lattice->Flat(), random, 100, 0), 1625040932701202587u);
     EXPECT_EQ(FingerprintOfWays(rooms->Flat(), random, 16, 0.25f), 2307486204880617688u);
+    EXPECT_EQ(FingerprintOfWays(halves->Flat(), random, 14, 0.25f), 8033029474501801291u);
 }
 
 TEST_F(NavigationMeshTest, TheIndexFindsThePolygonThatAScanOfTheGraphFinds)
