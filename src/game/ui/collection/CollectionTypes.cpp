@@ -5,6 +5,7 @@
 #include "game/ui/collection/GearWidgets.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
+#include "game/ui/collection/SoldierCollectionView.h"
 #include "game/ui/collection/SoldierFilterPopup.h"
 #include "game/ui/collection/SoldierFilterTileWidgets.h"
 #include "game/ui/collection/SoldierUpgradeMotionStatWidget.h"
@@ -23,6 +24,7 @@ void RegisterCollectionTypes(TypeRegistry& types)
     types.Add<SoldierUpgradeMotionStatWidget, TrainingMatWidget>();
     types.Add<CraftItemTileWidget, GearSlotHistoryWidget, GearStatsChangeWidget>();
     types.Add<BasicGearWidget, SoldierCollectionTileWidget, CollectionTilePoolWidget, SoldierCollectionRow>();
+    types.Add<SoldierCollectionView>();
 }
 
 } // namespace Halberd
