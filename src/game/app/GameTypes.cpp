@@ -24,6 +24,7 @@
 #include "game/ui/campaigns/CampaignsTypes.h"
 #include "game/ui/cinematics/CinematicViewTypes.h"
 #include "game/ui/collection/CollectionTypes.h"
+#include "game/ui/soldier-sheet/SoldierSheetTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/hub/HubTypes.h"
@@ -113,6 +114,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterPreviewTypes(types);
     RegisterSoldierWidgetTypes(types);
     RegisterCollectionTypes(types);
+    RegisterSoldierSheetTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();
