@@ -509,8 +509,9 @@ void SoldierUIView::UpdateLockedFx(UISoldier& soldier)
     }
     if (lockedGO) {
         lockedGO->SetActive(!owned);
-        lockedGO->transform.SetLocalPosition(soldier.soldierRoot->transform.Position() +
-                                             Vector3{0, LOCKED_MARKER_HEIGHT, 0});
+        // Above the soldier's head, wherever the stand of this view lies in the world.
+        const Vector3 feet = Owner().transform.InverseTransformPoint(soldier.soldierRoot->transform.Position());
+        lockedGO->transform.SetLocalPosition(feet + Vector3{0, LOCKED_MARKER_HEIGHT, 0});
     }
 }
 
