@@ -179,7 +179,7 @@ Task<> SoldierCollectionView::InitSoldiersScrollview()
 }
 
 void SoldierCollectionView::ApplicationStateChangedHandler(Vantor::StateController* fromState,
-                                                            Vantor::StateController& toState)
+                                                           Vantor::StateController& toState)
 {
     SaveOrResetValuesIfNeeded(fromState, toState);
     CheckViewAcivate(&toState);
@@ -219,8 +219,8 @@ void SoldierCollectionView::CheckViewAcivate(const Vantor::StateController* stat
     root->SetActive(false);
     if (state && state->Is<HUBState>()) {
         _teamDeploymentModel->SetCurrentGameMode(GameMode::CAMPAIGN);
-        Dispatch(New<FilterPlayerSoldiersEvent>(FilterPlayerSoldiersEvent::FILTER_COLLECTION,
-                                                std::vector<uint32_t>{}, false));
+        Dispatch(New<FilterPlayerSoldiersEvent>(FilterPlayerSoldiersEvent::FILTER_COLLECTION, std::vector<uint32_t>{},
+                                                false));
     }
 }
 
@@ -296,7 +296,8 @@ void SoldierCollectionView::RefreshSoldierTile(uint32_t soldierId, int dataIndex
     const SoldierConfig& soldier = *_soldiersConfigModel->GetSoldierConfigById(soldierId);
     const TierConfig& tier = _soldiersConfigModel->tiersById.At(soldier.tierId);
 
-    const std::vector<GearSlotConfig>* slots = soldier.soldierGearLevelToSoldierGearSlotConfig.Find(progression.gearLevel);
+    const std::vector<GearSlotConfig>* slots =
+        soldier.soldierGearLevelToSoldierGearSlotConfig.Find(progression.gearLevel);
     for (int slot = 0; slot < GearsConfigModel::GEAR_SLOT_COUNT; ++slot) {
         const bool known = slots && slot < Count(*slots);
         gearStatesTemp[slot] =
@@ -338,8 +339,8 @@ void SoldierCollectionView::RefreshSoldierTile(uint32_t soldierId, int dataIndex
         powerText = completion >= 1 ? "TAG_NEW"_key.ToUpper() : "FIND"_key.ToUpper();
     }
 
-    const Ref<Sprite> portrait = Assets().LoadSubassetByIndex<Sprite>(
-        soldier.portrait, PORTRAIT_SUBASSET_INDEX, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
+    const Ref<Sprite> portrait = Assets().LoadSubassetByIndex<Sprite>(soldier.portrait, PORTRAIT_SUBASSET_INDEX,
+                                                                      AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
     const Ref<Sprite> weaponIcon = weapon ? LoadIcon(weapon->smallIconPath) : nullptr;
     KeepForRelease(portrait, smallPortraitAtlasTexture);
     KeepForRelease(weaponIcon, weaponWireframeAtlasTexture);

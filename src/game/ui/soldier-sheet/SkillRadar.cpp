@@ -127,8 +127,8 @@ void SkillRadar::FillMesh(VertexBuilder& mesh)
     Vector2 previous{0, 0};
     const Vector2 uvs[] = {{0, 1}, {1, 0}};
     for (int index = 0; index <= sides; ++index) {
-        const float angle = (360.0f / static_cast<float>(sides) * static_cast<float>(index) + rotation) *
-                            DEGREES_TO_RADIANS;
+        const float angle =
+            (360.0f / static_cast<float>(sides) * static_cast<float>(index) + rotation) * DEGREES_TO_RADIANS;
         const float radius = -(rect.Pivot().x * size * VertexValue[index]);
         const Vector2 point{std::cos(angle) * radius, std::sin(angle) * radius};
         _positions.push_back(point);

@@ -185,9 +185,10 @@ void SoldierInfoSheetView::RefreshAll(int tab)
 void SoldierInfoSheetView::RefreshCommon()
 {
     const uint32_t id = _currentSoldierConfig->id;
-    _factionImage->SetSprite(AssetBundlesHelper::LoadSpriteOrFallback(_soldiersConfigModel->GetSoldierFaction(id).icon));
-    _soldierPortrait->SetSprite(Assets().LoadSubassetByIndex<Sprite>(_currentSoldierConfig->portrait,
-                                                                     BIG_PORTRAIT_SUBASSET_INDEX, BIG_PORTRAIT_FALLBACK));
+    _factionImage->SetSprite(
+        AssetBundlesHelper::LoadSpriteOrFallback(_soldiersConfigModel->GetSoldierFaction(id).icon));
+    _soldierPortrait->SetSprite(Assets().LoadSubassetByIndex<Sprite>(
+        _currentSoldierConfig->portrait, BIG_PORTRAIT_SUBASSET_INDEX, BIG_PORTRAIT_FALLBACK));
     if (!skillRadar) {
         return;
     }
@@ -240,21 +241,21 @@ void SoldierInfoSheetView::RefreshAbilities()
     const SoldierConfig& soldier = *_currentSoldierConfig;
     const SoldierProgression& progression = *_currentSoldierProgress;
     const bool soldierLocked = !progression.unlocked;
-    const bool passiveLocked =
-        soldierLocked || !_playerProgressionModel->HasSoldierUnlockable(UnlockableType::ABILITY_PASSIVE_ONE, soldier.id);
+    const bool passiveLocked = soldierLocked || !_playerProgressionModel->HasSoldierUnlockable(
+                                                    UnlockableType::ABILITY_PASSIVE_ONE, soldier.id);
     const Handle<SoldierInfoSheetAbilityWidget> lines[] = {_activeAbilityWidget, _passiveAbilityWidget};
     for (int index = 0; index < 2 && index < Count(soldier.abilityConfigs); ++index) {
         const AbilityConfig& ability = *soldier.abilityConfigs[index];
         const bool isActive = index == 0;
         const bool abilityUnlocked = isActive ? progression.rank >= UnlockRank(true) && progression.unlocked
                                               : progression.rank >= UnlockRank(false);
-        lines[index]->SetAbilityData(
-            isActive ? soldierLocked : passiveLocked, Localization::Get(ability.loc_name), abilityUnlocked,
-            AssetBundlesHelper::LoadSpriteOrFallback(ability.spritePath),
-            _soldiersConfigModel->GetAbilityBalancingDescription(soldier.id, Localization::Get(ability.loc_description)),
-            ability.GetColor(),
-            isActive ? SoldierInfoSheetAbilityWidget::AbilityType::ACTIVE_ABILITY
-                     : SoldierInfoSheetAbilityWidget::AbilityType::PASSIVE_ABILITY);
+        lines[index]->SetAbilityData(isActive ? soldierLocked : passiveLocked, Localization::Get(ability.loc_name),
+                                     abilityUnlocked, AssetBundlesHelper::LoadSpriteOrFallback(ability.spritePath),
+                                     _soldiersConfigModel->GetAbilityBalancingDescription(
+                                         soldier.id, Localization::Get(ability.loc_description)),
+                                     ability.GetColor(),
+                                     isActive ? SoldierInfoSheetAbilityWidget::AbilityType::ACTIVE_ABILITY
+                                              : SoldierInfoSheetAbilityWidget::AbilityType::PASSIVE_ABILITY);
     }
 }
 

@@ -186,7 +186,8 @@ void SoldierSheetView::OnCustomTesselReady()
     _inventoryService = GetService<InventoryService>();
     _stateProxyService = GetService<ApplicationStateProxyService>();
 
-    _abilitiesPanelButton->onClick.Add({this, [this](int) { OnInfoSheetClick(SoldierInfoSheetView::TAB_INDEX_1_ABILITIES); }});
+    _abilitiesPanelButton->onClick.Add(
+        {this, [this](int) { OnInfoSheetClick(SoldierInfoSheetView::TAB_INDEX_1_ABILITIES); }});
     teamBonusesPanelButton->onClick.Add(
         {this, [this](int) { OnInfoSheetClick(SoldierInfoSheetView::TAB_INDEX_2_FORMATION_BONUSES); }});
     _powerParent->onClick.Add({this, [this](int) { OnInfoSheetClick(SoldierInfoSheetView::TAB_INDEX_3_STATS); }});
@@ -279,7 +280,8 @@ void SoldierSheetView::InitButtons()
 
     const std::string train = "TRAIN"_key.ToUpper();
     _trainButton->InitButton();
-    _trainButton->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnLockedTrainButtonClick}, .title = train});
+    _trainButton->SetState(ButtonStateEnum::LOCK,
+                           {.callback = {this, &Self::OnLockedTrainButtonClick}, .title = train});
     _trainButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnTrainButtonClick}, .title = train});
     _trainButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                            {.callback = {this, &Self::OnTrainButtonClick}, .title = train});
@@ -293,7 +295,8 @@ void SoldierSheetView::InitButtons()
     _rankUpButton->InitButton();
     _rankUpButton->RefreshCurrency(cash ? LoadIcon((*cash)->iconPath) : nullptr, 0);
     const std::string rankUp = "RANK_UP"_key.ToUpper();
-    _rankUpButton->SetState(ButtonStateEnum::HIGHLIGHT, {.callback = {this, &Self::OnRankupButtonClick}, .title = rankUp});
+    _rankUpButton->SetState(ButtonStateEnum::HIGHLIGHT,
+                            {.callback = {this, &Self::OnRankupButtonClick}, .title = rankUp});
     _rankUpButton->SetState(ButtonStateEnum::NOT_ENOUGH,
                             {.callback = {this, &Self::OnRankupButtonClick}, .title = rankUp});
     _rankUpButton->SetState(ButtonStateEnum::LOCK,
@@ -301,19 +304,24 @@ void SoldierSheetView::InitButtons()
     _rankUpCost = Price(ItemIdHelper::CASH, 0);
 
     _upgradeGearsButton->InitButton();
-    _upgradeGearsButton->SetState(ButtonStateEnum::LOCK,
-                                  BaseButtonStateContext({this, &Self::OnLockedUpgradeGearButtonClick}, PUR_WHITE, PUR_BLACK));
-    _upgradeGearsButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                                  BaseButtonStateContext({this, &Self::OnUpgradeGearButtonClick}, PUR_WHITE, PUR_BLACK));
+    _upgradeGearsButton->SetState(
+        ButtonStateEnum::LOCK,
+        BaseButtonStateContext({this, &Self::OnLockedUpgradeGearButtonClick}, PUR_WHITE, PUR_BLACK));
+    _upgradeGearsButton->SetState(
+        ButtonStateEnum::CALL_TO_ACTION,
+        BaseButtonStateContext({this, &Self::OnUpgradeGearButtonClick}, PUR_WHITE, PUR_BLACK));
     _upgradeGearsButton->ChangeState(ButtonStateEnum::LOCK);
 
     _changeWeaponButton->InitButton();
-    _changeWeaponButton->SetState(ButtonStateEnum::NORMAL,
-                                  BaseButtonStateContext({this, &Self::OnWeaponChangeButtonClick}, PUR_WHITE, PUR_BLACK));
-    _changeWeaponButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                                  BaseButtonStateContext({this, &Self::OnWeaponChangeButtonClick}, PUR_WHITE, PUR_BLACK));
     _changeWeaponButton->SetState(
-        ButtonStateEnum::LOCK, BaseButtonStateContext({this, &Self::OnWeaponChangeButtonLockedClick}, PUR_WHITE, PUR_BLACK));
+        ButtonStateEnum::NORMAL,
+        BaseButtonStateContext({this, &Self::OnWeaponChangeButtonClick}, PUR_WHITE, PUR_BLACK));
+    _changeWeaponButton->SetState(
+        ButtonStateEnum::CALL_TO_ACTION,
+        BaseButtonStateContext({this, &Self::OnWeaponChangeButtonClick}, PUR_WHITE, PUR_BLACK));
+    _changeWeaponButton->SetState(
+        ButtonStateEnum::LOCK,
+        BaseButtonStateContext({this, &Self::OnWeaponChangeButtonLockedClick}, PUR_WHITE, PUR_BLACK));
     if (Image* icon = _changeWeaponButton->GetIcon()) {
         icon->SetColor(PUR_BLACK);
     }
@@ -441,9 +449,8 @@ bool SoldierSheetView::IsSoldierBundleAvailable() const
 void SoldierSheetView::GetTrainingInfo(uint32_t soldierId, bool updateUI)
 {
     const auto& owned = _playerSessionModel->unlockedSoldiers;
-    const bool isOwned = std::ranges::any_of(owned, [&](const Ref<SoldierProgression>& soldier) {
-        return soldier->soldierId == soldierId;
-    });
+    const bool isOwned = std::ranges::any_of(
+        owned, [&](const Ref<SoldierProgression>& soldier) { return soldier->soldierId == soldierId; });
     if (isOwned) {
         Dispatch(UpdateSoldierTrainingInfoCommand{
             .SoldierId = soldierId, .CheckCurrency = true, .UpdateSelectedSoldier = updateUI});
@@ -457,8 +464,8 @@ void SoldierSheetView::RefreshSoldierConfig()
     if (IsSoldierBundleAvailable()) {
         for (int index = 0; index < std::min(Count(_abilityWidgets), Count(soldier.abilityConfigs)); ++index) {
             const AbilityConfig& ability = *soldier.abilityConfigs[index];
-            _abilityWidgets[index]->SetAbilityIcon(
-                AssetBundlesHelper::LoadSpriteOrFallback(ability.spritePath), ability.GetColor());
+            _abilityWidgets[index]->SetAbilityIcon(AssetBundlesHelper::LoadSpriteOrFallback(ability.spritePath),
+                                                   ability.GetColor());
         }
     }
     const TeamBonusType types[] = {TeamBonusType::FACTION, TeamBonusType::TRAIT};
@@ -474,7 +481,8 @@ void SoldierSheetView::RefreshSoldierConfig()
         names[index]->SetText(bonus->LocalizedBonusName());
     }
     const uint32_t* tokenId = _itemsConfigModel->tokenIdsBySoldierId.Find(soldier.id);
-    const Ref<ItemConfig> token = tokenId ? ItemHelper::GetItem(*tokenId, *_itemsConfigModel, *_gearsConfigModel) : nullptr;
+    const Ref<ItemConfig> token =
+        tokenId ? ItemHelper::GetItem(*tokenId, *_itemsConfigModel, *_gearsConfigModel) : nullptr;
     if (token) {
         _tokenImage->SetSprite(AssetBundlesHelper::LoadSpriteOrFallback(token->iconPath));
     }
@@ -524,7 +532,8 @@ void SoldierSheetView::CurrentWeaponChangedHandler()
     if (!_currentSoldierConfig) {
         return;
     }
-    const std::vector<uint32_t>* weapons = _itemsConfigModel->orderedWeaponIdsBySoldierId.Find(_currentSoldierConfig->id);
+    const std::vector<uint32_t>* weapons =
+        _itemsConfigModel->orderedWeaponIdsBySoldierId.Find(_currentSoldierConfig->id);
     const int index = _playerSessionModel->currentWeaponIndex;
     if (!weapons || index < 0 || index >= Count(*weapons)) {
         return;
@@ -562,7 +571,8 @@ void SoldierSheetView::RefreshRankProgression(bool direct)
             RefreshPowerProgression();
         }
     } else {
-        const int cost = SoldierConfigHelper::GetNextRankTokenCost(*_soldiersConfigModel, progression, GameMode::CAMPAIGN);
+        const int cost =
+            SoldierConfigHelper::GetNextRankTokenCost(*_soldiersConfigModel, progression, GameMode::CAMPAIGN);
         _tokenAmount->SetText(StringFormatHelper::GetFractionFormat(std::to_string(owned), std::to_string(cost)));
         if (direct) {
             const float fill = cost > 0 ? static_cast<float>(owned) / static_cast<float>(cost) : 1;
@@ -647,7 +657,8 @@ void SoldierSheetView::RefreshXpProgression()
 bool SoldierSheetView::CanAffordNextTraining() const
 {
     const SoldierProgression& progression = *_currentSoldierProgress;
-    const Ref<TrainingSolution>* solution = _soldierTrainingModel->soldierTrainingSolutionById.Find(progression.soldierId);
+    const Ref<TrainingSolution>* solution =
+        _soldierTrainingModel->soldierTrainingSolutionById.Find(progression.soldierId);
     if (!solution || (*solution)->stopLevel < progression.soldierLevel + 1) {
         return false;
     }
@@ -687,8 +698,8 @@ void SoldierSheetView::RefreshAbilityProgression()
     for (int index = 0; index < 2 && index < Count(_abilityWidgets); ++index) {
         const int unlockRank = AbilityUnlockRank(types[index]);
         const bool unlocked = progression.unlocked && progression.rank >= unlockRank;
-        const std::string text = Strings::Replace("SOLDIER_RANK"_key.Get(), SOLDIER_RANK_PLACEHOLDER,
-                                                  std::to_string(unlockRank));
+        const std::string text =
+            Strings::Replace("SOLDIER_RANK"_key.Get(), SOLDIER_RANK_PLACEHOLDER, std::to_string(unlockRank));
         _abilityWidgets[index]->RefreshLockAbility(!unlocked, text);
     }
 }
@@ -860,8 +871,8 @@ void SoldierSheetView::OnUpgradeGearButtonClick(int)
 
 void SoldierSheetView::OnLockedUpgradeGearButtonClick(int)
 {
-    const bool atMax = static_cast<float>(_currentSoldierProgress->gearLevel + 1) >=
-                       Constant(ConstantsIdHelper::GEAR_GRADE_MAX);
+    const bool atMax =
+        static_cast<float>(_currentSoldierProgress->gearLevel + 1) >= Constant(ConstantsIdHelper::GEAR_GRADE_MAX);
     ShowFloatingText(&_upgradeGearsButton->Owner(), atMax ? "MAX_REACHED" : "FLOATING_NOT_ENOUGH_ITEMS");
 }
 

@@ -199,7 +199,8 @@ void SoldierUIView::CheckActivateView(const Vantor::StateController* state)
             progression.soldierGearLevelUpgraded.Bind({this, &Self::OnSoldierGearUpgraded});
             progression.soldierWeaponChanged.Bind({this, &Self::OnSoldierWeaponChanged});
         }
-        if (const Ref<SoldierConfig>& selected = playerSessionModel->SelectedSoldierConfig(); selected && selected->id) {
+        if (const Ref<SoldierConfig>& selected = playerSessionModel->SelectedSoldierConfig();
+            selected && selected->id) {
             CurrentSoldierChangedHandler(selected->id);
         }
         return;
@@ -680,17 +681,18 @@ void SoldierUIView::OnSoldierUnlocked(uint32_t soldierId)
     const Handle<SceneObject> root = preview->soldierRoot;
     const Vector3 euler = root->transform.LocalEulerAngles();
     StartStandAnimation(*preview);
-    const auto move = [root](float value) {
-        root->transform.SetLocalPosition({-2 * value / 3, -value / 5, value});
-    };
-    const auto turn = [root, euler](float value) {
-        root->transform.SetLocalEulerAngles({euler.x, value, euler.z});
-    };
+    const auto move = [root](float value) { root->transform.SetLocalPosition({-2 * value / 3, -value / 5, value}); };
+    const auto turn = [root, euler](float value) { root->transform.SetLocalEulerAngles({euler.x, value, euler.z}); };
     Tweens::Start(*root, {.from = 0, .to = 0.7f, .duration = 1.6f, .ease = Ease::OUT_CUBIC, .onUpdate = {this, move}});
     Tweens::Start(*root, {.from = 0, .to = 350, .duration = 3.1f, .ease = Ease::OUT_QUINTIC, .onUpdate = {this, turn}});
-    Tweens::Start(*root, {.from = 0.7f, .to = 0, .duration = 1, .delay = 2.1f, .ease = Ease::IN_OUT_CUBIC,
-                          .onUpdate = {this, move}});
-    Tweens::Start(*root, {.from = 350, .to = 316.8f, .duration = 1, .delay = 2.1f, .ease = Ease::IN_OUT_CUBIC,
+    Tweens::Start(
+        *root,
+        {.from = 0.7f, .to = 0, .duration = 1, .delay = 2.1f, .ease = Ease::IN_OUT_CUBIC, .onUpdate = {this, move}});
+    Tweens::Start(*root, {.from = 350,
+                          .to = 316.8f,
+                          .duration = 1,
+                          .delay = 2.1f,
+                          .ease = Ease::IN_OUT_CUBIC,
                           .onUpdate = {this, turn}});
 }
 

@@ -54,10 +54,14 @@ TEST_F(SoldierSheetTest, TheSwitchButtonsWalkTheCollectionRound)
 
 TEST_F(SoldierSheetTest, EachBodyTypeHasItsStandAndAnUnknownOneStandsAsTheHeavyMan)
 {
-    EXPECT_EQ(SoldierSheetRootView::StandPosition("FemStd"), SoldierSheetRootView::FEMSTD_CHARACTER_STAND_TRANSFORM_POSITION);
-    EXPECT_EQ(SoldierSheetRootView::StandPosition("ManStd"), SoldierSheetRootView::MANSTD_CHARACTER_STAND_TRANSFORM_POSITION);
-    EXPECT_EQ(SoldierSheetRootView::StandPosition("ManHvy"), SoldierSheetRootView::MANHVY_CHARACTER_STAND_TRANSFORM_POSITION);
-    EXPECT_EQ(SoldierSheetRootView::StandPosition("Robot"), SoldierSheetRootView::MANHVY_CHARACTER_STAND_TRANSFORM_POSITION);
+    EXPECT_EQ(SoldierSheetRootView::StandPosition("FemStd"),
+              SoldierSheetRootView::FEMSTD_CHARACTER_STAND_TRANSFORM_POSITION);
+    EXPECT_EQ(SoldierSheetRootView::StandPosition("ManStd"),
+              SoldierSheetRootView::MANSTD_CHARACTER_STAND_TRANSFORM_POSITION);
+    EXPECT_EQ(SoldierSheetRootView::StandPosition("ManHvy"),
+              SoldierSheetRootView::MANHVY_CHARACTER_STAND_TRANSFORM_POSITION);
+    EXPECT_EQ(SoldierSheetRootView::StandPosition("Robot"),
+              SoldierSheetRootView::MANHVY_CHARACTER_STAND_TRANSFORM_POSITION);
 }
 
 TEST_F(SoldierSheetTest, TheLevelTitleMarksTheMaximumLevel)
