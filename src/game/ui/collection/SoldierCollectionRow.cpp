@@ -8,6 +8,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Halberd {
@@ -48,6 +49,32 @@ void SoldierCollectionRow::AddTile(const CollectionTileArgs& args)
     args.Apply(tile);
     object.SetActive(false);
     _tiles.emplace_back(&tile);
+}
+
+void SoldierCollectionRow::FillTiles(int count, int& dataIndex, TileFiller fill)
+{
+    const int shown = std::clamp(count - dataIndex, 0, static_cast<int>(std::ssize(_tiles)));
+    ReloadRow(shown);
+    for (int tile = 0; tile < shown; ++tile) {
+        fill(*_tiles[tile], dataIndex);
+        ++dataIndex;
+    }
+}
+
+void SoldierCollectionRow::FillInOrder(const Rows& rows, int count, TileFiller fill)
+{
+    int dataIndex = 0;
+    std::vector<Handle<SoldierCollectionRow>> before;
+    for (const auto& [index, row] : rows) {
+        if (index < 0) {
+            before.push_back(row);
+        } else {
+            row->FillTiles(count, dataIndex, fill);
+        }
+    }
+    for (auto row = before.rbegin(); row != before.rend(); ++row) {
+        (*row)->FillTiles(count, dataIndex, fill);
+    }
 }
 
 int SoldierCollectionRow::CalculateElementCount() const

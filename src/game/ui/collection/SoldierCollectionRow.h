@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/FunctionRef.h"
 #include "game/ui/collection/CollectionTilePoolWidget.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 
@@ -38,6 +39,17 @@ public:
     int CalculateElementCount() const;
     /// Shows the first tiles and hides the others, for the screen to fill.
     void ReloadRow(int numberOfTiles);
+
+    using Rows = std::vector<std::pair<int, Handle<SoldierCollectionRow>>>;
+    using TileFiller = FunctionRef<void(SoldierCollectionTileWidget& tile, int dataIndex)>;
+
+    /// Shows a tile for each of the `count` items from `dataIndex` on that fits, fills each with its item's index and
+    /// moves `dataIndex` past them.
+    void FillTiles(int count, int& dataIndex, TileFiller fill);
+
+    /// Fills a list's rows from item 0: the rows at index 0 or more in order, then the buffer rows before the first
+    /// row, the nearest first, going on from the same item.
+    static void FillInOrder(const Rows& rows, int count, TileFiller fill);
 
 private:
     Handle<Canvas> _canvas;

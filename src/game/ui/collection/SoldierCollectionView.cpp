@@ -245,32 +245,15 @@ void SoldierCollectionView::RefreshAll()
     RefreshHeader();
 }
 
-/// The buffer rows before the start come last, the nearest first, and go on from the same index.
 void SoldierCollectionView::RefreshRowsInOrder(const Rows& rows)
 {
-    int dataIndex = 0;
-    std::vector<Handle<SoldierCollectionRow>> before;
-    for (const auto& [index, row] : rows) {
-        if (index < 0) {
-            before.push_back(row);
-        } else {
-            RefreshRow(*row, dataIndex);
-        }
-    }
-    for (auto row = before.rbegin(); row != before.rend(); ++row) {
-        RefreshRow(**row, dataIndex);
-    }
+    const auto fill = [this](SoldierCollectionTileWidget& tile, int dataIndex) { FillTile(tile, dataIndex); };
+    SoldierCollectionRow::FillInOrder(rows, Count(_playerSessionModel->SortedSoldierIds()), fill);
 }
 
-void SoldierCollectionView::RefreshRow(SoldierCollectionRow& row, int& dataIndex)
+void SoldierCollectionView::FillTile(SoldierCollectionTileWidget& tile, int dataIndex)
 {
-    const std::vector<uint32_t>& ids = _playerSessionModel->SortedSoldierIds();
-    const int shown = std::min(Count(ids) - dataIndex, Count(row.Tiles()));
-    row.ReloadRow(shown);
-    for (int tile = 0; tile < shown; ++tile) {
-        RefreshSoldierTile(ids[dataIndex], dataIndex, *row.Tiles()[tile]);
-        ++dataIndex;
-    }
+    RefreshSoldierTile(_playerSessionModel->SortedSoldierIds()[dataIndex], dataIndex, tile);
 }
 
 void SoldierCollectionView::RefreshOnReindex(SoldierCollectionRow& row, int rowIndex)
@@ -279,7 +262,8 @@ void SoldierCollectionView::RefreshOnReindex(SoldierCollectionRow& row, int rowI
         return;
     }
     int dataIndex = rowIndex * Count(row.Tiles());
-    RefreshRow(row, dataIndex);
+    const auto fill = [this](SoldierCollectionTileWidget& tile, int index) { FillTile(tile, index); };
+    row.FillTiles(Count(_playerSessionModel->SortedSoldierIds()), dataIndex, fill);
 }
 
 void SoldierCollectionView::TrySetScrollCapacity(const SoldierCollectionRow& row)

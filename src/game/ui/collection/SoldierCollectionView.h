@@ -71,8 +71,7 @@ private:
 
     void RefreshAll();
     void RefreshRowsInOrder(const Rows& rows);
-    /// Reads and advances the running data index.
-    void RefreshRow(SoldierCollectionRow& row, int& dataIndex);
+    void FillTile(SoldierCollectionTileWidget& tile, int dataIndex);
     void RefreshOnReindex(SoldierCollectionRow& row, int rowIndex);
     void TrySetScrollCapacity(const SoldierCollectionRow& row);
     void RefreshSoldierTile(uint32_t soldierId, int dataIndex, SoldierCollectionTileWidget& tile);

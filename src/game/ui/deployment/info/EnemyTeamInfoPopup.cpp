@@ -118,31 +118,15 @@ Task<> EnemyTeamInfoPopup::InitSoldiersScrollview()
     _tilePool->reindexed.Add({this, &Self::RefreshOnReindex});
 }
 
-/// The buffer rows before the start come last, the nearest first, and go on from the same index.
 void EnemyTeamInfoPopup::RefreshRowsInOrder(const Rows& rows)
 {
-    int dataIndex = 0;
-    std::vector<Handle<SoldierCollectionRow>> before;
-    for (const auto& [index, row] : rows) {
-        if (index < 0) {
-            before.push_back(row);
-        } else {
-            RefreshRow(*row, dataIndex);
-        }
-    }
-    for (auto row = before.rbegin(); row != before.rend(); ++row) {
-        RefreshRow(**row, dataIndex);
-    }
+    const auto fill = [this](SoldierCollectionTileWidget& tile, int index) { FillTile(tile, index); };
+    SoldierCollectionRow::FillInOrder(rows, Count(_ennemySoldiers), fill);
 }
 
-void EnemyTeamInfoPopup::RefreshRow(SoldierCollectionRow& row, int& dataIndex)
+void EnemyTeamInfoPopup::FillTile(SoldierCollectionTileWidget& tile, int index)
 {
-    const int shown = std::clamp(Count(_ennemySoldiers) - dataIndex, 0, Count(row.Tiles()));
-    row.ReloadRow(shown);
-    for (int tile = 0; tile < shown; ++tile) {
-        RefreshSoldierTile(_ennemySoldiers[dataIndex], dataIndex, *row.Tiles()[tile]);
-        ++dataIndex;
-    }
+    RefreshSoldierTile(_ennemySoldiers[index], index, tile);
 }
 
 void EnemyTeamInfoPopup::RefreshOnReindex(SoldierCollectionRow& row, int index)
@@ -151,7 +135,8 @@ void EnemyTeamInfoPopup::RefreshOnReindex(SoldierCollectionRow& row, int index)
         return;
     }
     int dataIndex = index * Count(row.Tiles());
-    RefreshRow(row, dataIndex);
+    const auto fill = [this](SoldierCollectionTileWidget& tile, int item) { FillTile(tile, item); };
+    row.FillTiles(Count(_ennemySoldiers), dataIndex, fill);
 }
 
 void EnemyTeamInfoPopup::TrySetScrollCapacity(const SoldierCollectionRow& row)

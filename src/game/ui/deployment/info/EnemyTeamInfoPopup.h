@@ -36,8 +36,7 @@ private:
 
     Task<> InitSoldiersScrollview();
     void RefreshRowsInOrder(const Rows& rows);
-    /// Reads and advances the running data index.
-    void RefreshRow(SoldierCollectionRow& row, int& dataIndex);
+    void FillTile(SoldierCollectionTileWidget& tile, int index);
     void RefreshOnReindex(SoldierCollectionRow& row, int index);
     void TrySetScrollCapacity(const SoldierCollectionRow& row);
     void RefreshSoldierTile(const SelectedGridPointData& soldierData, int index, SoldierCollectionTileWidget& tile);
