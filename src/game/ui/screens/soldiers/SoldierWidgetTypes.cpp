@@ -4,6 +4,7 @@
 #include "game/ui/screens/soldiers/AbilityWidget.h"
 #include "game/ui/screens/soldiers/LockWidget.h"
 #include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
+#include "game/ui/screens/soldiers/SoldierRankHighlightWidgets.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
 
@@ -12,6 +13,7 @@ namespace Halberd {
 void RegisterSoldierWidgetTypes(TypeRegistry& types)
 {
     types.Add<SoldierRankWidget, SoldierSheetHeaderWidget>();
+    types.Add<SoldierRankHighlightedWidget, RankUpSoldierPortraitWidget, MotionRankIconWidget>();
     types.Add<LockWidget, AbilityLockWidget, AbilityWidget, SoldierInfoSheetAbilityWidget, AbilitiesTooltipWidget>();
 }
 
