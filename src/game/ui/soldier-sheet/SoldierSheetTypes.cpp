@@ -1,5 +1,6 @@
 #include "game/ui/soldier-sheet/SoldierSheetTypes.h"
 
+#include "game/ui/soldier-sheet/InfoSheetStatListWidgets.h"
 #include "game/ui/soldier-sheet/SkillRadar.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetTeamBonusWidget.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetView.h"
@@ -13,6 +14,7 @@ void RegisterSoldierSheetTypes(TypeRegistry& types)
 {
     types.Add<SoldierSheetView, SoldierInfoSheetView, SoldierInfoSheetTeamBonusWidget, SkillRadar>();
     types.Add<SoldierSheetCameraView, SoldierSheetRootView, SwitchSoldierView, SoldierUIView>();
+    types.Add<InfoSheetStatAnkerWidget, InfoSheetStatRowWidget, InfoSheetStatListWidget>();
 }
 
 } // namespace Halberd

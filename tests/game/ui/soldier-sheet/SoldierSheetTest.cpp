@@ -2,8 +2,13 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/stats/StatDescripton.h"
 #include "game/data/stats/StatType.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/soldier-sheet/InfoSheetStatListWidgets.h"
 #include "game/ui/soldier-sheet/SkillRadar.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetTeamBonusWidget.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetView.h"
@@ -30,6 +35,14 @@ protected:
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         AddResources({
             {"Marker.template", R"({"name": "Marker"})"},
+            {"Row.template", R"({"name": "Row", "components": [{"$type": "InfoSheetStatRowWidget",
+                "title": "Title:Text", "description": "Description:Text", "value": "Value:Text"}],
+                "children": [{"name": "Title", "components": [{"$type": "Text"}]},
+                             {"name": "Description", "components": [{"$type": "Text"}]},
+                             {"name": "Value", "components": [{"$type": "Text"}]}]})"},
+            {"List.template", R"({"name": "List", "components": [{"$type": "InfoSheetStatListWidget",
+                "statRowTemplate": "Row", "parentStatRow": "Title:Text"}],
+                "children": [{"name": "Title", "components": [{"$type": "Text"}]}]})"},
             {"Radar.template", R"({"name": "Radar", "components": [
                 {"$type": "RectTransform", "size": [200, 120]},
                 {"$type": "SkillRadar", "vertexCount": 6, "squareTemplate": "Marker", "squareSize": 0.05}]})"},
@@ -141,6 +154,31 @@ TEST_F(SoldierSheetTest, AChangedSideCountRedrawsAFullPolygonOfThatMany)
     radar.RebuildMesh();
     EXPECT_EQ(radar.VertexPositions().size(), 6u);
     EXPECT_NEAR(std::hypot(radar.VertexPositions()[2].x, radar.VertexPositions()[2].y), 60, 0.01f);
+}
+
+TEST_F(SoldierSheetTest, AStatListFindsEachRowByItsStatAndALaterRowOfTheSameStatTakesItsPlace)
+{
+    SceneObject& object = Instantiate(*Resources::Load<Template>("List"));
+    auto& list = object.RequireComponent<InfoSheetStatListWidget>();
+    const StatDescripton& health =
+        Get<SoldiersConfigModel>().statDescriptionsById.At(static_cast<int>(StatType::BS_HP));
+    list.InitStatList(health.nameKey);
+    EXPECT_EQ(object.Find("Title")->RequireComponent<Text>().GetText(), "HEALTH");
+    EXPECT_EQ(object.Find("Title")->RequireComponent<Text>().GetColor(), CustomColorHelper::ACTIVE_BLUE);
+
+    const int hp = static_cast<int>(StatType::BS_HP);
+    EXPECT_FALSE(list.ContainRow(hp));
+    list.AddRow(hp, health.nameKey, 12, health.descriptionKey);
+    list.AddRow(hp, health.nameKey, 12, health.descriptionKey);
+    ASSERT_TRUE(list.ContainRow(hp));
+    list.RefreshRow(hp, "1,161");
+    const std::vector<InfoSheetStatRowWidget*> rows = object.GetComponentsInChildren<InfoSheetStatRowWidget>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Owner().Find("Value")->RequireComponent<Text>().GetText(), "")
+        << "the first is no longer reached";
+    EXPECT_EQ(rows[1]->Owner().Find("Value")->RequireComponent<Text>().GetText(), "1,161");
+    EXPECT_EQ(rows[1]->Owner().Find("Title")->RequireComponent<Text>().GetText(), "HEALTH");
+    EXPECT_THROW(list.RefreshRow(static_cast<int>(StatType::BS_DMG), "3"), std::exception);
 }
 
 } // namespace
