@@ -2,6 +2,7 @@
 
 #include "game/ui/soldier-sheet/InfoSheetStatListWidgets.h"
 #include "game/ui/soldier-sheet/SkillRadar.h"
+#include "game/ui/soldier-sheet/SoldierHDView.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetTeamBonusWidget.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetView.h"
 #include "game/ui/soldier-sheet/SoldierSheetCompanionViews.h"
@@ -13,7 +14,7 @@ namespace Halberd {
 void RegisterSoldierSheetTypes(TypeRegistry& types)
 {
     types.Add<SoldierSheetView, SoldierInfoSheetView, SoldierInfoSheetTeamBonusWidget, SkillRadar>();
-    types.Add<SoldierSheetCameraView, SoldierSheetRootView, SwitchSoldierView, SoldierUIView>();
+    types.Add<SoldierSheetCameraView, SoldierSheetRootView, SwitchSoldierView, SoldierUIView, SoldierHDView>();
     types.Add<InfoSheetStatAnkerWidget, InfoSheetStatRowWidget, InfoSheetStatListWidget>();
 }
 
