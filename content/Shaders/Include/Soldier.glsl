@@ -1,11 +1,12 @@
 // The soldier's look and the effects drawn on it: the flash of a shot from one side, the colour band that sweeps up
-// the body (QMVR_HEALING_FX), the outline of a shield and the see-through look of stealth. Heights are in metres
+// the body (QMVR_HEALING_FX), the dimmed look of a soldier not owned yet (QMVR_LOCKED_FX), the outline of a shield and
+// the see-through look of stealth. Heights are in metres
 // above the soldier's feet, which stand at the renderer's origin.
 
 #include "Fog.glsl"
 #include "Lighting.glsl"
 
-#pragma keywords QMVR_HEALING_FX
+#pragma keywords QMVR_HEALING_FX QMVR_LOCKED_FX
 
 uniform vec4 _Color = vec4(1.0);
 uniform vec4 _MaskColor = vec4(1.0);
@@ -19,6 +20,9 @@ uniform float _FlashIntensity = 0.0;
 uniform float _ColorWarpingWidth = 1.0;
 uniform float _ColorWarpingHeight = -1.0;
 uniform vec4 _ColorWarpingColor = vec4(1.0, 0.0, 1.0, 1.0);
+
+uniform vec4 _LockedColor = vec4(1.0, 0.0, 1.0, 1.0);
+uniform float _LockedGradientIntensity = 0.0;
 
 uniform float _OutlineWidth = 1.0;
 uniform float _OutlineHeight = -1.0;
@@ -68,9 +72,20 @@ vec3 ApplyColorWarping(vec3 color)
     return color;
 }
 
+// Greyed and washed in the locked colour, lighter towards the head as the intensity rises.
+vec3 ApplyLockedLook(vec3 color)
+{
+#ifdef QMVR_LOCKED_FX
+    float grey = dot(color, vec3(0.299, 0.587, 0.114));
+    float rise = clamp(vHeight / 1.8, 0.0, 1.0) * _LockedGradientIntensity;
+    color = mix(vec3(grey) * 0.45, _LockedColor.rgb * (0.6 + grey), 0.55 + rise);
+#endif
+    return color;
+}
+
 vec3 SoldierColor()
 {
-    return ApplyFog(ApplyColorWarping(LitColor()));
+    return ApplyFog(ApplyLockedLook(ApplyColorWarping(LitColor())));
 }
 
 // Only up to the outline's height: -1 hides it.
