@@ -37,8 +37,10 @@ void SoldierSheetActivatePopupState::Describe(TypeBuilder<SoldierSheetActivatePo
     type.Mark(StateContextProvider::Of<SoldierSheetStateContext>());
 }
 
+// With the soldier's stand too: the collection opens this state directly, and without the stand its soldier would
+// never show.
 SoldierSheetActivatePopupState::SoldierSheetActivatePopupState()
-    : ScreenState({SOLDIER_SHEET_SCREEN_2D_SCENE_NAME, SOLDIER_SHEET_SCREEN_3D_SCENE_NAME})
+    : ScreenState({SOLDIER_SHEET_SCREEN_2D_SCENE_NAME, SOLDIER_SHEET_SCREEN_3D_SCENE_NAME, SOLDIER_SHEET_SCENE_NAME})
 {
 }
 

@@ -177,6 +177,8 @@ TEST_F(SoldierCollectionScreenTest, ARecruitThatThePlayerCannotPayOpensTheSheetW
     Tap(*CardOf(recruit.soldierId).Owner().Find("Activate"));
     ASSERT_TRUE(RunUntil([] { return IsActive(SHEET, "Root"); }));
     EXPECT_TRUE(States().IsCurrentState<SoldierSheetActivatePopupState>());
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("SoldierSheet") != nullptr; }))
+        << "the soldier's stand comes with the sheet";
     const auto& rankUp = Find(SHEET, "Root/Left/Rank/RankUp")->RequireComponent<HB_TitlePriceButton>();
     EXPECT_EQ(rankUp.CurrentStateId(), ButtonStateEnum::NOT_ENOUGH);
     EXPECT_FALSE(Get<PlayerProgressionModel>().HasSoldier(recruit.soldierId)) << "nothing is unlocked on credit";
