@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/HubStates.h"
@@ -14,7 +15,9 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/soldiers/TierConfig.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/engine/Taps.h"
@@ -182,6 +185,31 @@ TEST_F(SoldierCollectionScreenTest, ARecruitThatThePlayerCannotPayOpensTheSheetW
     const auto& rankUp = Find(SHEET, "Root/Left/Rank/RankUp")->RequireComponent<HB_TitlePriceButton>();
     EXPECT_EQ(rankUp.CurrentStateId(), ButtonStateEnum::NOT_ENOUGH);
     EXPECT_FALSE(Get<PlayerProgressionModel>().HasSoldier(recruit.soldierId)) << "nothing is unlocked on credit";
+}
+
+TEST_F(SoldierCollectionScreenTest, ASoldierAtTheTopRankCanOnlyShowItsTokens)
+{
+    const uint32_t strongest = Get<PlayerSessionModel>().SortedSoldierIds().front();
+    const uint32_t tokenId = Get<ItemsConfigModel>().tokenIdsBySoldierId.At(strongest);
+    Arrange([&](GameServer::Player& edited) {
+        edited.record.soldierIdToSoldierProgression.At(strongest)->rank = 10;
+        edited.record.itemIdToQuantity.Set(tokenId, 7);
+    });
+    FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
+    OpenCollection();
+    EXPECT_EQ(CardText(strongest, "Token/Count"), "MAX RANK");
+
+    Tap(CardOf(strongest).Owner());
+    ASSERT_TRUE(RunUntil([] { return IsActive(SHEET, "Root"); }));
+    RunFrames(2);
+    EXPECT_EQ(TextOf(SHEET, "Root/Left/Rank/Amount"), "7/MAX");
+    EXPECT_FALSE(Find(SHEET, "Root/Left/Rank/RankUp")->IsActiveSelf());
+    const auto& find = Find(SHEET, "Root/Left/Rank/Find")->RequireComponent<HB_StandardButton>();
+    EXPECT_EQ(find.CurrentStateId(), ButtonStateEnum::DISABLED);
+    EXPECT_EQ(TextOf(SHEET, "Root/Left/Rank/Find/Title"), "MAX REACHED");
+    EXPECT_FLOAT_EQ(Find(SHEET, "Root/Left/Rank/Gauge/Fill")->RequireComponent<Image>().FillAmount(), 1);
+    EXPECT_EQ(Find(SHEET, "Root/Left/Rank/Gauge/Fill")->RequireComponent<Image>().GetColor(),
+              CustomColorHelper::SUN_YELLOW);
 }
 
 TEST_F(SoldierCollectionScreenTest, GoingThroughTheHubSortsByPowerAgainAndLiftsTheFilter)
