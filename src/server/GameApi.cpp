@@ -15,6 +15,7 @@
 #include "server/routes/DeviceRoutes.h"
 #include "server/routes/EventRoutes.h"
 #include "server/routes/GearRoutes.h"
+#include "server/routes/GuildRoutes.h"
 #include "server/routes/GuildWarRoutes.h"
 #include "server/routes/HubRoutes.h"
 #include "server/routes/OrderRoutes.h"
@@ -78,13 +79,16 @@ GameApi::GameApi(ServerOptions options)
     : rules(options.contentFolder),
       _options(WithClock(std::move(options))),
       _signingKey(Deployment(_options.profileFolder).SigningKey()),
-      _store(_options.profileFolder / "Server" / "players.db")
+      _store(_options.profileFolder / "Server" / "players.db"),
+      _guilds(_store)
 {
+    _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); });
     AccountRoutes::Register(_routes);
     CampaignRoutes::Register(_routes);
     DeviceRoutes::Register(_routes);
     EventRoutes::Register(_routes);
     GearRoutes::Register(_routes);
+    GuildRoutes::Register(_routes, _guilds);
     GuildWarRoutes::Register(_routes);
     HubRoutes::Register(_routes);
     OrderRoutes::Register(_routes);
@@ -130,6 +134,11 @@ void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> e
         player.ScheduleRefills();
         _store.Save(*record);
     });
+}
+
+void GameApi::EditGuilds(FunctionRef<void(GuildStore&)> edit)
+{
+    _store.Transact([&] { edit(_guilds); });
 }
 
 void GameApi::CheckSignature(const HttpMessage& request) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ServerOptions.h"
+#include "server/guilds/GuildStore.h"
 #include "server/players/PlayerStore.h"
 #include "server/routes/Routes.h"
 
@@ -19,6 +20,7 @@ public:
     HttpResponse Get(std::string_view path, const HttpMessage& request, const std::string& rootUrl);
 
     void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
+    void EditGuilds(FunctionRef<void(GuildStore&)> edit);
 
     const Rules rules;
 
@@ -47,6 +49,7 @@ private:
     const std::string _signingKey;
     RouteTable _routes;
     PlayerStore _store;
+    GuildStore _guilds;
 };
 
 } // namespace GameServer

@@ -44,6 +44,11 @@ void LocalServer::EditPlayer(std::string_view playerId, FunctionRef<void(Player&
     _api->EditPlayer(playerId, edit);
 }
 
+void LocalServer::EditGuilds(FunctionRef<void(GuildStore&)> edit)
+{
+    _api->EditGuilds(edit);
+}
+
 HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
     const std::optional<Fault> fault = faults.Take(request.url);

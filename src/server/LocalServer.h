@@ -10,6 +10,7 @@
 namespace GameServer {
 
 class GameApi;
+class GuildStore;
 class Player;
 class Rules;
 
@@ -29,6 +30,9 @@ public:
 
     /// Reads or changes a player between two requests. A client learns of a change at its next login.
     void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
+
+    /// Reads or changes the guilds between two requests.
+    void EditGuilds(FunctionRef<void(GuildStore&)> edit);
 
     Faults faults;
 

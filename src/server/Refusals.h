@@ -44,8 +44,8 @@ inline void Require(bool isAllowed, RuleCode code, const char* message)
 }
 
 /// The entry of a table that a request names.
-template <class Table>
-auto& Referenced(Table& table, uint32_t reference)
+template <class Table, class Key>
+auto& Referenced(Table& table, const Key& reference)
 {
     Require(table.Contains(reference), RuleCode::UNKNOWN_REFERENCE, "The reference is unknown");
     return table.At(reference);

@@ -35,6 +35,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadPlayerEconomy();
     LoadRewards();
     LoadStartingKit();
+    LoadGuilds();
 }
 
 int Rules::MaxPlayerLevel() const
@@ -158,6 +159,47 @@ void Rules::LoadStartingKit()
     });
     ForEachRow(file, "Starting_Items", [&](const Json& row) {
         startingItems.Add(ConvertTo<uint32_t>(row.At("Item_ID_CRC")), ConvertTo<int>(row.At("Quantity")));
+    });
+}
+
+void Rules::LoadGuilds()
+{
+    const Json file = Json::Parse(ReadFile(GUILD_PVP_RESOURCES_PATH));
+    Json::Array ranks;
+    ForEachRow(file, "GPVP_Rank_Define", [&](const Json& row) {
+        ranks.push_back(Json::Members{
+            {"name", row.At("Name")}, {"icon", row.At("Icon")}, {"points", ConvertTo<int>(row.At("Min"))}});
+    });
+    guildSeasonRanks = std::move(ranks);
+
+    ForEachRow(file, "Sample_Guilds", [&](const Json& row) {
+        SampleGuild sample;
+        GuildRecord& guild = sample.guild;
+        guild.id = ConvertTo<std::string>(row.At("Guild_ID"));
+        guild.name = ConvertTo<std::string>(row.At("Name"));
+        guild.state = ConvertTo<int>(row.At("State"));
+        guild.country = ConvertTo<std::string>(row.At("Country"));
+        guild.icon = ConvertTo<std::string>(row.At("Icon"));
+        guild.description = ConvertTo<std::string>(row.At("Description"));
+        guild.motd = ConvertTo<std::string>(row.At("Motd"));
+        sampleGuilds.push_back(std::move(sample));
+    });
+    ForEachRow(file, "Sample_Guild_Members", [&](const Json& row) {
+        const auto guildId = ConvertTo<std::string>(row.At("Guild_ID"));
+        const auto sample = std::ranges::find(sampleGuilds, guildId, [](const SampleGuild& s) { return s.guild.id; });
+        if (sample == sampleGuilds.end()) {
+            throw FormatError("A sample guild member belongs to no sample guild: " + guildId);
+        }
+        GuildMemberRecord member;
+        member.username = ConvertTo<std::string>(row.At("Username"));
+        member.rank = static_cast<GuildRank>(ConvertTo<int>(row.At("Rank")));
+        member.level = ConvertTo<int>(row.At("Level"));
+        member.power = ConvertTo<int>(row.At("Power"));
+        member.pvpPoints = ConvertTo<int>(row.At("Pvp_Points"));
+        member.hashtag = sample->guild.members.Size() + 1001;
+        const std::string memberId = "sample-" + guildId + "-" + std::to_string(sample->guild.members.Size() + 1);
+        sample->guild.members.Add(memberId, member);
+        sample->memberDays.push_back(ConvertTo<int>(row.At("Days")));
     });
 }
 

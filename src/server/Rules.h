@@ -12,6 +12,7 @@
 #include "game/data/training/TrainingMaterialItemConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "server/Namespace.h"
+#include "server/guilds/GuildStore.h"
 
 #include <filesystem>
 
@@ -64,6 +65,12 @@ public:
     OrderedMap<int, uint32_t> startingSoldierIdsByCell;
     std::vector<uint32_t> startingOrderReferences;
 
+    // Guilds
+    std::vector<SampleGuild> sampleGuilds;
+
+    /// The guild season's ranks, lowest first: "name", "icon" and "points" as the client reads a rank.
+    Json guildSeasonRanks = Json::Array();
+
 private:
     std::string ReadFile(std::string_view path) const;
 
@@ -74,6 +81,7 @@ private:
     void LoadPlayerEconomy();
     void LoadRewards();
     void LoadStartingKit();
+    void LoadGuilds();
 
     std::filesystem::path _contentFolder;
     OrderedMap<uint32_t, std::vector<int>> _capsByItemId;

@@ -151,7 +151,7 @@ TEST_F(ServerProtocolTest, WhatIsNotAuthenticOrNotKnownIsRefusedAndChangesNothin
         {"/api/login", "", "guid=a", "guid=b", 403},
         {"/api/player/hub", "guess.0", "", "", 403},
         {"/api/player/guild", token, "", "", 404},
-        {"/api/player/activity/guild.create", token, body, body, 404},
+        {"/api/player/activity/guild.chat.ban", token, body, body, 404},
         {"/packs/DEV/Android/..%2F..%2Fcontent.stamp", "", "", "", 404},
         {"/packs/DEV/Android/%2E%2E", "", "", "", 404},
     };

@@ -44,6 +44,15 @@ std::vector<uint32_t> Form::Ids(std::string_view name) const
     return ids;
 }
 
+std::vector<std::string> Form::Texts(std::string_view name) const
+{
+    std::vector<std::string> texts;
+    for (const HttpField& element : Elements(name)) {
+        texts.push_back(element.value);
+    }
+    return texts;
+}
+
 void Form::Refuse(std::string_view name, std::string_view reason)
 {
     throw RequestError(BAD_REQUEST, fmt::format("The field '{}' is {}", name, reason));

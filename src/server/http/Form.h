@@ -29,6 +29,9 @@ public:
     /// The fields "name[]", of which there may be none.
     std::vector<uint32_t> Ids(std::string_view name) const;
 
+    /// The texts of the fields "name[...]", in the order of the form.
+    std::vector<std::string> Texts(std::string_view name) const;
+
     /// The fields "name[key]", of which there may be none.
     template <class Key, class Value>
     OrderedMap<Key, Value> Map(std::string_view name) const

@@ -84,21 +84,40 @@ void PlayerStore::Save(const PlayerRecord& record)
 
 std::optional<std::string> PlayerStore::Run(const char* statement, Arguments arguments) const
 {
+    const auto prepared = Prepare(statement, arguments);
+    const int result = sqlite3_step(prepared.get());
+    if (result == SQLITE_ROW) {
+        return reinterpret_cast<const char*>(sqlite3_column_text(prepared.get(), 0));
+    }
+    Check(result);
+    return std::nullopt;
+}
+
+std::vector<std::string> PlayerStore::Rows(const char* statement, Arguments arguments) const
+{
+    const auto prepared = Prepare(statement, arguments);
+    std::vector<std::string> rows;
+    int result = sqlite3_step(prepared.get());
+    while (result == SQLITE_ROW) {
+        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(prepared.get(), 0)));
+        result = sqlite3_step(prepared.get());
+    }
+    Check(result);
+    return rows;
+}
+
+std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> PlayerStore::Prepare(const char* statement,
+                                                                           Arguments arguments) const
+{
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(_database.get(), statement, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
 
     int position = 0;
     for (const std::string_view argument : arguments) {
         Check(sqlite3_bind_text64(prepared, ++position, argument.data(), argument.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
-
-    const int result = sqlite3_step(prepared);
-    if (result == SQLITE_ROW) {
-        return reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
-    }
-    Check(result);
-    return std::nullopt;
+    return owner;
 }
 
 std::optional<PlayerRecord> PlayerStore::Find(const char* statement, std::string_view key) const

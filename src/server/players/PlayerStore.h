@@ -7,6 +7,7 @@
 #include <mutex>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace GameServer {
 
@@ -34,11 +35,19 @@ public:
 
     void Save(const PlayerRecord& record);
 
-private:
+    // For the records that share this file and its transactions, such as the guilds. Arguments are bound, never
+    // pasted into the statement.
     using Arguments = std::initializer_list<std::string_view>;
 
     /// The first column of the first row, if there is one.
     std::optional<std::string> Run(const char* statement, Arguments arguments = {}) const;
+
+    /// The first column of every row.
+    std::vector<std::string> Rows(const char* statement, Arguments arguments = {}) const;
+
+private:
+    /// Binds the arguments to a new statement, which the caller steps through.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> Prepare(const char* statement, Arguments arguments) const;
     std::optional<PlayerRecord> Find(const char* statement, std::string_view key) const;
     void Check(int result) const;
 

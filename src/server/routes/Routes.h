@@ -50,6 +50,10 @@ public:
         pulls.Add(std::move(path), Bind(route));
     }
 
+    /// For a group that needs more than the player and the form.
+    void Activity(std::string name, Route route) { activities.Add(std::move(name), std::move(route)); }
+    void Pull(std::string path, Route route) { pulls.Add(std::move(path), std::move(route)); }
+
     OrderedMap<std::string, Route> activities;
     OrderedMap<std::string, Route> pulls;
 

@@ -1,0 +1,132 @@
+#include "server/guilds/GuildRecord.h"
+
+#include "base/types/JsonReader.h"
+#include "base/types/JsonWriter.h"
+#include "base/types/TimeCodecs.h"
+
+namespace GameServer {
+namespace {
+
+std::string ToUtc(DateTime time)
+{
+    return time.ToIsoText() + "Z";
+}
+
+Json::Members MemberFields(const GuildMemberRecord& member)
+{
+    return {
+        {"username", member.username},
+        {"hashtag", member.hashtag},
+        {"portrait", member.portrait},
+        {"level", member.level},
+        {"pvpPoints", member.pvpPoints},
+        {"power", member.power},
+        {"connectedAt", ToUtc(member.connectedAt)},
+        {"totalDonation", member.totalDonation},
+    };
+}
+
+} // namespace
+
+void GuildMemberRecord::Describe(TypeBuilder<GuildMemberRecord>& type)
+{
+    type.Field("username", &GuildMemberRecord::username);
+    type.Field("hashtag", &GuildMemberRecord::hashtag);
+    type.Field("portrait", &GuildMemberRecord::portrait);
+    type.Field("level", &GuildMemberRecord::level);
+    type.Field("pvpPoints", &GuildMemberRecord::pvpPoints);
+    type.Field("power", &GuildMemberRecord::power);
+    type.Field("connectedAt", &GuildMemberRecord::connectedAt);
+    type.Field("createdAt", &GuildMemberRecord::createdAt);
+    type.Field("rank", &GuildMemberRecord::rank);
+    type.Field("totalDonation", &GuildMemberRecord::totalDonation);
+    type.Field("totalWarPoints", &GuildMemberRecord::totalWarPoints);
+}
+
+void GuildApplicationRecord::Describe(TypeBuilder<GuildApplicationRecord>& type)
+{
+    type.Field("playerId", &GuildApplicationRecord::playerId);
+    type.Field("applicant", &GuildApplicationRecord::applicant);
+    type.Field("appliedAt", &GuildApplicationRecord::appliedAt);
+}
+
+void GuildRecord::Describe(TypeBuilder<GuildRecord>& type)
+{
+    type.Field("id", &GuildRecord::id);
+    type.Field("name", &GuildRecord::name);
+    type.Field("description", &GuildRecord::description);
+    type.Field("motd", &GuildRecord::motd);
+    type.Field("icon", &GuildRecord::icon);
+    type.Field("country", &GuildRecord::country);
+    type.Field("state", &GuildRecord::state);
+    type.Field("createdAt", &GuildRecord::createdAt);
+    type.Field("members", &GuildRecord::members);
+    type.Field("applications", &GuildRecord::applications);
+}
+
+void GuildMailRecord::Describe(TypeBuilder<GuildMailRecord>& type)
+{
+    type.Field("guildId", &GuildMailRecord::guildId);
+    type.Field("senderId", &GuildMailRecord::senderId);
+    type.Field("recipientId", &GuildMailRecord::recipientId);
+    type.Field("title", &GuildMailRecord::title);
+    type.Field("subtitle", &GuildMailRecord::subtitle);
+    type.Field("body", &GuildMailRecord::body);
+    type.Field("sentAt", &GuildMailRecord::sentAt);
+}
+
+GuildRecord GuildRecord::FromJson(const Json& json)
+{
+    return JsonReader().Read<GuildRecord>(json);
+}
+
+Json GuildRecord::ToJson() const
+{
+    return JsonWriter().Write(*this);
+}
+
+int GuildRecord::CollectionPower() const
+{
+    int power = 0;
+    for (const auto& [playerId, member] : members) {
+        power += member.power;
+    }
+    return power;
+}
+
+Json GuildRecord::ToClientJson(bool withApplications) const
+{
+    Json::Members memberList;
+    for (const auto& [playerId, member] : members) {
+        Json::Members fields = MemberFields(member);
+        fields.Add("createdAt", ToUtc(member.createdAt));
+        fields.Add("rank", static_cast<int>(member.rank));
+        fields.Add("totalWarPoints", member.totalWarPoints);
+        memberList.Add(playerId, std::move(fields));
+    }
+    Json::Members applicationList;
+    if (withApplications) {
+        for (const auto& [applicationId, application] : applications) {
+            Json::Members fields = MemberFields(application.applicant);
+            fields.Add("_id", application.playerId);
+            fields.Add("appliedAt", ToUtc(application.appliedAt));
+            applicationList.Add(applicationId, std::move(fields));
+        }
+    }
+    return Json::Members{
+        {"id", id},
+        {"name", name},
+        {"icon", icon},
+        {"collectionPower", CollectionPower()},
+        {"state", state},
+        {"numberOfMembers", members.Size()},
+        {"description", description},
+        {"country", country},
+        {"motd", motd},
+        {"createdAt", ToUtc(createdAt)},
+        {"members", std::move(memberList)},
+        {"applications", std::move(applicationList)},
+    };
+}
+
+} // namespace GameServer

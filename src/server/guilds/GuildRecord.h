@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "base/json/Json.h"
+#include "base/time/DateTime.h"
+#include "base/types/Type.h"
+#include "game/data/guild/GuildRank.h"
+#include "server/Namespace.h"
+
+namespace GameServer {
+
+/// What a guild shows of one of its members. It is taken from the player's own record whenever they ask the server
+/// anything about guilds, and stays as it was in between.
+struct GuildMemberRecord
+{
+    static void Describe(TypeBuilder<GuildMemberRecord>& type);
+
+    std::string username;
+    int hashtag = 0;
+    std::string portrait;
+    int level = 0;
+    int pvpPoints = 0;
+    int power = 0;
+    DateTime connectedAt;
+
+    /// When they joined.
+    DateTime createdAt;
+    GuildRank rank = GuildRank::RECRUIT;
+    int totalDonation = 0;
+    int totalWarPoints = 0;
+};
+
+/// A player's request to join a guild that takes members only on request.
+struct GuildApplicationRecord
+{
+    static void Describe(TypeBuilder<GuildApplicationRecord>& type);
+
+    std::string playerId;
+    GuildMemberRecord applicant;
+    DateTime appliedAt;
+};
+
+/// A guild, as the server keeps it. Members are keyed by their player's id, applications by their own id.
+struct GuildRecord
+{
+    static void Describe(TypeBuilder<GuildRecord>& type);
+
+    static GuildRecord FromJson(const Json& json);
+    Json ToJson() const;
+
+    /// `GuildConfig` as the client reads it; the applications only for a player who may answer them.
+    Json ToClientJson(bool withApplications) const;
+
+    /// The sum of the members' team power.
+    int CollectionPower() const;
+    bool IsFull(int membersMax) const { return members.Size() >= membersMax; }
+
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string motd;
+    std::string icon;
+    std::string country;
+
+    /// 0 takes anyone at once, 1 only on request.
+    int state = 0;
+    DateTime createdAt;
+
+    OrderedMap<std::string, GuildMemberRecord> members;
+    OrderedMap<std::string, GuildApplicationRecord> applications;
+};
+
+/// A guild leader's mail to one member.
+struct GuildMailRecord
+{
+    static void Describe(TypeBuilder<GuildMailRecord>& type);
+
+    std::string guildId;
+    std::string senderId;
+    std::string recipientId;
+
+    /// Text keys, so that each recipient reads them in their own language.
+    std::string title;
+    std::string subtitle;
+    std::string body;
+    DateTime sentAt;
+};
+
+} // namespace GameServer

@@ -1,0 +1,95 @@
+#include "server/guilds/GuildStore.h"
+
+#include "base/text/Numbers.h"
+#include "base/types/JsonReader.h"
+#include "base/types/JsonWriter.h"
+#include "server/players/PlayerStore.h"
+
+namespace GameServer {
+
+GuildStore::GuildStore(PlayerStore& store) : _store(store)
+{
+    _store.Transact([&] {
+        _store.Run("CREATE TABLE IF NOT EXISTS guilds (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
+        _store.Run("CREATE TABLE IF NOT EXISTS guild_mails (id INTEGER PRIMARY KEY, recipient TEXT NOT NULL, "
+                   "record TEXT NOT NULL)");
+        _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
+    });
+}
+
+void GuildStore::Seed(const std::vector<SampleGuild>& samples, DateTime now)
+{
+    if (_store.Run("SELECT count(*) FROM guilds") != "0" || _store.Run("SELECT count(*) FROM guild_counter") != "0") {
+        return;
+    }
+    for (const SampleGuild& sample : samples) {
+        GuildRecord guild = sample.guild;
+        int index = 0;
+        for (auto& [playerId, member] : guild.members) {
+            member.createdAt = now.AddDays(-sample.memberDays.at(index++));
+            member.connectedAt = now.AddHours(-index);
+        }
+        guild.createdAt = now.AddDays(-sample.memberDays.front());
+        Save(guild);
+    }
+    _store.Run("INSERT INTO guild_counter (id, next) VALUES (1, 1)");
+}
+
+std::vector<GuildRecord> GuildStore::All() const
+{
+    std::vector<GuildRecord> guilds;
+    for (const std::string& text : _store.Rows("SELECT record FROM guilds ORDER BY rowid")) {
+        guilds.push_back(GuildRecord::FromJson(Json::Parse(text)));
+    }
+    return guilds;
+}
+
+std::optional<GuildRecord> GuildStore::Find(std::string_view guildId) const
+{
+    const std::optional<std::string> text = _store.Run("SELECT record FROM guilds WHERE id = ?", {guildId});
+    return text ? std::optional(GuildRecord::FromJson(Json::Parse(*text))) : std::nullopt;
+}
+
+std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) const
+{
+    for (GuildRecord& guild : All()) {
+        if (guild.members.Contains(playerId)) {
+            return std::move(guild);
+        }
+    }
+    return std::nullopt;
+}
+
+void GuildStore::Save(const GuildRecord& guild)
+{
+    if (guild.members.IsEmpty()) {
+        _store.Run("DELETE FROM guilds WHERE id = ?", {guild.id});
+        return;
+    }
+    _store.Run("INSERT OR REPLACE INTO guilds (id, record) VALUES (?, ?)", {guild.id, guild.ToJson().ToText()});
+}
+
+int GuildStore::NextNumber()
+{
+    const int number = Numbers::Parse<int>(_store.Run("SELECT next FROM guild_counter WHERE id = 1").value_or("1"));
+    _store.Run("INSERT OR REPLACE INTO guild_counter (id, next) VALUES (1, ?)", {std::to_string(number + 1)});
+    return number;
+}
+
+void GuildStore::AddMail(const GuildMailRecord& mail)
+{
+    _store.Run("INSERT INTO guild_mails (recipient, record) VALUES (?, ?)",
+               {mail.recipientId, JsonWriter().Write(mail).ToText()});
+}
+
+std::vector<GuildMailRecord> GuildStore::MailsTo(std::string_view playerId) const
+{
+    std::vector<GuildMailRecord> mails;
+    for (const std::string& text :
+         _store.Rows("SELECT record FROM guild_mails WHERE recipient = ? ORDER BY id", {playerId})) {
+        mails.push_back(JsonReader().Read<GuildMailRecord>(Json::Parse(text)));
+    }
+    return mails;
+}
+
+} // namespace GameServer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/guilds/GuildRecord.h"
+
+namespace GameServer {
+
+class PlayerStore;
+
+/// A guild whose members are not players of this server, with its members as the configuration lists them.
+struct SampleGuild
+{
+    GuildRecord guild;
+
+    /// Days since each member joined, in the order of `guild.members`.
+    std::vector<int> memberDays;
+};
+
+/// The guilds and their mails, in tables of the players' file, so that a request changes players and guilds in one
+/// transaction. Every call must be made inside one of `PlayerStore::Transact`.
+class GuildStore
+{
+public:
+    explicit GuildStore(PlayerStore& store);
+
+    /// Puts the sample guilds in an empty store, with their members' join dates counted back from `now`.
+    void Seed(const std::vector<SampleGuild>& samples, DateTime now);
+
+    std::vector<GuildRecord> All() const;
+    std::optional<GuildRecord> Find(std::string_view guildId) const;
+
+    /// The guild of which the player is a member.
+    std::optional<GuildRecord> FindOfMember(std::string_view playerId) const;
+
+    /// A guild without members is removed.
+    void Save(const GuildRecord& guild);
+
+    /// A number that no guild has had, counting from 1.
+    int NextNumber();
+
+    void AddMail(const GuildMailRecord& mail);
+    std::vector<GuildMailRecord> MailsTo(std::string_view playerId) const;
+
+private:
+    PlayerStore& _store;
+};
+
+} // namespace GameServer

@@ -1,0 +1,308 @@
+#include "game/data/guild/GuildResponseModels.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/net/RouteHelper.h"
+#include "server/Refusals.h"
+#include "server/guilds/GuildStore.h"
+#include "support/game/ServedGameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace GameServer {
+namespace {
+
+using namespace ItemIdHelper;
+using enum RuleCode;
+using enum GuildRank;
+using testing::ElementsAre;
+
+constexpr int DAY = 24 * 60 * 60;
+constexpr const char* IRON_TIDE = "IRON_TIDE";
+constexpr const char* GULL_WATCH = "GULL_WATCH";
+
+// The sample members' ids follow their order in the configuration.
+constexpr const char* IRON_LEADER = "sample-IRON_TIDE-1";
+constexpr const char* IRON_OFFICER = "sample-IRON_TIDE-2";
+constexpr const char* IRON_SOLDIER = "sample-IRON_TIDE-3";
+constexpr const char* IRON_RECRUIT = "sample-IRON_TIDE-4";
+
+class GuildRoutesTest : public Testing::ServedGameTest
+{
+protected:
+    GuildRoutesTest() { Connect(); }
+
+    const std::string& Me() { return Get<Halberd::PlayerProgressionModel>().id; }
+
+    void Accept(std::string activity, Json::Members parameters = {}, Ref<Object> model = {})
+    {
+        EXPECT_EQ(Perform(activity, std::move(parameters), std::move(model)), NO_CODE) << activity;
+    }
+
+    /// Also sees that no guild changed.
+    void Refuse(RuleCode code, std::string activity, Json::Members parameters = {})
+    {
+        SCOPED_TRACE(activity + " " + Json(parameters).ToText());
+        const std::vector<Json> before = GuildTexts();
+        EXPECT_EQ(Perform(activity, parameters), static_cast<int>(code));
+        EXPECT_EQ(GuildTexts(), before);
+    }
+
+    std::vector<Json> GuildTexts()
+    {
+        std::vector<Json> texts;
+        Server().EditGuilds([&](GuildStore& guilds) {
+            for (const GuildRecord& guild : guilds.All()) {
+                texts.push_back(guild.ToJson());
+            }
+        });
+        return texts;
+    }
+
+    GuildRecord Guild(std::string_view guildId)
+    {
+        GuildRecord found;
+        Server().EditGuilds([&](GuildStore& guilds) { found = guilds.Find(guildId).value(); });
+        return found;
+    }
+
+    /// Puts the player in Iron Tide at a rank, as a member of long standing.
+    void Enlist(GuildRank rank)
+    {
+        Server().EditGuilds([&](GuildStore& guilds) {
+            GuildRecord guild = guilds.Find(IRON_TIDE).value();
+            guild.members.Set(Me(), {.username = "Me", .createdAt = DateTime(2020, 1, 1), .rank = rank});
+            if (rank == LEADER) {
+                guild.members.At(IRON_LEADER).rank = OFFICER;
+            }
+            guilds.Save(guild);
+        });
+    }
+
+    GuildRank RankOf(std::string_view playerId) { return Guild(IRON_TIDE).members.At(playerId).rank; }
+
+    Ref<Halberd::NetworkSearchGuildsResponseModel> Search(Json::Members criteria, int page = 0)
+    {
+        criteria.Set("page", page);
+        criteria.Set("quantity", 2);
+        if (!criteria.Contains("search")) {
+            criteria.Set("search", "");
+        }
+        auto answer = New<Halberd::NetworkSearchGuildsResponseModel>();
+        Accept(RouteHelper::GUILD_SEARCH, criteria, answer);
+        return answer;
+    }
+
+    static std::vector<std::string> Names(const Halberd::NetworkAbstractSearchGuildsResponseModel& answer)
+    {
+        std::vector<std::string> names;
+        for (const Ref<Halberd::GuildConfig>& guild : answer.guilds) {
+            names.push_back(guild->name);
+        }
+        return names;
+    }
+
+    Json::Members Creation(std::string name) const
+    {
+        return {
+            {"name", std::move(name)}, {"description", "Fresh blood"}, {"icon", "GP_03"}, {"state", 0}, {"motd", ""},
+            {"country", "FR"}};
+    }
+};
+
+TEST_F(GuildRoutesTest, AGuildlessPlayerFindsTheSampleGuildsByPageAndByEveryCriterion)
+{
+    auto hub = New<Halberd::NetworkGuildHubResponseModel>();
+    Accept(RouteHelper::GUILD_HUB, {{"page", 0}, {"quantity", 3}}, hub);
+    EXPECT_EQ(hub->guild, nullptr);
+    EXPECT_THAT(Names(*hub), ElementsAre("Iron Tide", "Gull Watch", "Lamplighters"));
+    EXPECT_EQ(hub->guilds[0]->numberOfMembers, 4);
+    EXPECT_EQ(hub->guilds[0]->members.Size(), 4);
+    EXPECT_TRUE(hub->guilds[1]->applications.IsEmpty());
+    ASSERT_NE(hub->season, nullptr);
+    EXPECT_FALSE(hub->season->ranks.empty());
+
+    const auto firstPage = Search({});
+    EXPECT_EQ(firstPage->maxPage, 2);
+    EXPECT_THAT(Names(*firstPage), ElementsAre("Iron Tide", "Gull Watch"));
+    EXPECT_THAT(Names(*Search({}, 1)), ElementsAre("Lamplighters"));
+    EXPECT_THAT(Names(*Search({{"search", "  tIDE "}})), ElementsAre("Iron Tide"));
+    EXPECT_THAT(Names(*Search({{"state", 1}})), ElementsAre("Gull Watch"));
+    EXPECT_THAT(Names(*Search({{"country", "US"}})), ElementsAre("Lamplighters"));
+    EXPECT_THAT(Names(*Search({{"memberLimit", 4}})), ElementsAre("Lamplighters"));
+    EXPECT_THAT(Names(*Search({{"powerLimit", 30000}})), ElementsAre("Lamplighters"));
+    EXPECT_TRUE(Search({{"minPvpScore", 1}})->guilds.empty());
+    Refuse(INVALID_CHOICE, RouteHelper::GUILD_SEARCH, {{"page", 0}, {"quantity", 0}, {"search", ""}});
+}
+
+TEST_F(GuildRoutesTest, AnOpenGuildTakesThePlayerAtOnceAndAnotherOnRequestUntilTheApplicationLapses)
+{
+    Refuse(UNKNOWN_REFERENCE, RouteHelper::GUILD_APPLY, {{"guildId", "NOWHERE"}});
+    auto applied = New<Halberd::NetworkApplyToGuildResponseModel>();
+    Accept(RouteHelper::GUILD_APPLY, {{"guildId", GULL_WATCH}}, applied);
+    EXPECT_FALSE(applied->applicationId.empty());
+    Refuse(ALREADY_DONE, RouteHelper::GUILD_APPLY, {{"guildId", GULL_WATCH}});
+    EXPECT_EQ(Guild(GULL_WATCH).applications.At(applied->applicationId).playerId, Me());
+    EXPECT_EQ(Search({{"state", 1}})->guilds[0]->applicationId, applied->applicationId);
+
+    Accept(RouteHelper::GUILD_APPLICATION_CANCEL, {{"applicationId", applied->applicationId}});
+    EXPECT_TRUE(Guild(GULL_WATCH).applications.IsEmpty());
+    Refuse(UNKNOWN_REFERENCE, RouteHelper::GUILD_APPLICATION_CANCEL, {{"applicationId", applied->applicationId}});
+
+    // An application stays pending for the configured minutes only.
+    Accept(RouteHelper::GUILD_APPLY, {{"guildId", GULL_WATCH}});
+    TestClock().Advance(49 * 60);
+    Accept(RouteHelper::GUILD_APPLY, {{"guildId", GULL_WATCH}});
+    TestClock().Advance(47 * 60);
+
+    Accept(RouteHelper::GUILD_APPLY, {{"guildId", IRON_TIDE}}, applied);
+    ASSERT_NE(applied->guild, nullptr);
+    EXPECT_EQ(applied->guild->numberOfMembers, 5);
+    EXPECT_EQ(RankOf(Me()), RECRUIT);
+    EXPECT_TRUE(Guild(GULL_WATCH).applications.IsEmpty()) << "joining withdraws the other applications";
+    Refuse(ALREADY_DONE, RouteHelper::GUILD_APPLY, {{"guildId", "LAMPLIGHTERS"}});
+
+    Accept(RouteHelper::GUILD_LEAVE);
+    EXPECT_FALSE(Guild(IRON_TIDE).members.Contains(Me()));
+    Refuse(LOCKED, RouteHelper::GUILD_LEAVE);
+}
+
+TEST_F(GuildRoutesTest, EachRankActsOnlyOnTheRanksBelowItAndNobodyOnTheLeader)
+{
+    struct Case
+    {
+        GuildRank myRank;
+        const char* activity;
+        const char* target;
+        RuleCode refusal;
+    };
+    const std::vector<Case> refusals = {
+        {RECRUIT, RouteHelper::GUILD_KICK, IRON_RECRUIT, LOCKED},
+        {SOLDIER, RouteHelper::GUILD_KICK, IRON_RECRUIT, LOCKED},
+        {OFFICER, RouteHelper::GUILD_KICK, IRON_LEADER, LOCKED},
+        {OFFICER, RouteHelper::GUILD_KICK, IRON_OFFICER, LOCKED},
+        {OFFICER, RouteHelper::GUILD_PROMOTE, IRON_OFFICER, LOCKED},
+        {OFFICER, RouteHelper::GUILD_PROMOTE, IRON_RECRUIT, LOCKED},
+        {OFFICER, RouteHelper::GUILD_DEMOTE, IRON_OFFICER, LOCKED},
+        {OFFICER, RouteHelper::GUILD_KICK, "sample-GULL_WATCH-4", UNKNOWN_REFERENCE},
+        {LEADER, RouteHelper::GUILD_DEMOTE, IRON_SOLDIER, LOCKED},
+        {LEADER, RouteHelper::GUILD_INBOX, "sample-GULL_WATCH-4", UNKNOWN_REFERENCE},
+    };
+    for (const Case& refused : refusals) {
+        Enlist(refused.myRank);
+        const GuildRank targetRank =
+            Guild(IRON_TIDE).members.Contains(refused.target) ? RankOf(refused.target) : RECRUIT;
+        Refuse(refused.refusal, refused.activity,
+               {{"playerId", refused.target},
+                {"rank", static_cast<int>(targetRank)},
+                {"recipients", Json::Array{refused.target}},
+                {"title", "INBOX_GUILD_DIRECT_NAME"},
+                {"subtitle", "INBOX_GUILD_DIRECT_DESC"},
+                {"body", "Hello"}});
+    }
+
+    Enlist(OFFICER);
+    Refuse(INVALID_CHOICE, RouteHelper::GUILD_PROMOTE, {{"playerId", IRON_SOLDIER}, {"rank", 2}});
+    Accept(RouteHelper::GUILD_PROMOTE, {{"playerId", IRON_SOLDIER}, {"rank", 1}});
+    EXPECT_EQ(RankOf(IRON_SOLDIER), OFFICER);
+    Accept(RouteHelper::GUILD_KICK, {{"playerId", IRON_RECRUIT}});
+    EXPECT_FALSE(Guild(IRON_TIDE).members.Contains(IRON_RECRUIT));
+    Refuse(LOCKED, RouteHelper::GUILD_INBOX,
+           {{"recipients", Json::Array{IRON_OFFICER}}, {"title", "T"}, {"subtitle", "S"}, {"body", "Hello"}});
+}
+
+TEST_F(GuildRoutesTest, TheLeaderHandsTheLeadOverAndAMemberOfLessThanADayIsNeitherPromotedNorDemoted)
+{
+    Enlist(LEADER);
+    Accept(RouteHelper::GUILD_DEMOTE, {{"playerId", IRON_OFFICER}, {"rank", 2}});
+    EXPECT_EQ(RankOf(IRON_OFFICER), SOLDIER);
+
+    // The recruit joined two days ago and has been made a soldier since.
+    Server().EditGuilds([&](GuildStore& guilds) {
+        GuildRecord guild = guilds.Find(IRON_TIDE).value();
+        guild.members.At(IRON_RECRUIT).rank = SOLDIER;
+        guild.members.At(IRON_RECRUIT).createdAt = TestClock().UtcNow().AddSeconds(-DAY + 3600);
+        guilds.Save(guild);
+    });
+    Refuse(LOCKED, RouteHelper::GUILD_PROMOTE, {{"playerId", IRON_RECRUIT}, {"rank", 1}});
+    TestClock().Advance(3601);
+    Accept(RouteHelper::GUILD_PROMOTE, {{"playerId", IRON_RECRUIT}, {"rank", 1}});
+
+    Accept(RouteHelper::GUILD_PROMOTE, {{"playerId", IRON_LEADER}, {"rank", 2}});
+    EXPECT_EQ(RankOf(IRON_LEADER), LEADER);
+    EXPECT_EQ(RankOf(Me()), OFFICER);
+
+    // A leader who leaves without naming a successor leaves the one of highest rank and longest standing.
+    Enlist(LEADER);
+    Accept(RouteHelper::GUILD_LEAVE);
+    EXPECT_EQ(RankOf(IRON_LEADER), LEADER);
+}
+
+TEST_F(GuildRoutesTest, ManagersAnswerApplicationsAndTheLeaderMailsMembers)
+{
+    Enlist(OFFICER);
+    Server().EditGuilds([&](GuildStore& guilds) {
+        GuildRecord guild = guilds.Find(IRON_TIDE).value();
+        const GuildMemberRecord applicant = {.username = "Newcomer", .level = 9};
+        guild.applications.Add("application-a", {"outsider-a", applicant, TestClock().UtcNow()});
+        guild.applications.Add("application-b", {"outsider-b", applicant, TestClock().UtcNow()});
+        guilds.Save(guild);
+    });
+    auto hub = New<Halberd::NetworkGuildHubResponseModel>();
+    Accept(RouteHelper::GUILD_HUB, {{"page", 0}, {"quantity", 3}}, hub);
+    ASSERT_NE(hub->guild, nullptr);
+    EXPECT_EQ(hub->guild->applications.Size(), 2) << "a manager sees the applications";
+
+    auto accepted = New<Halberd::NetworkAcceptGuildApplyResponseModel>();
+    Accept(RouteHelper::GUILD_APPLICATION_ACCEPT, {{"applicationId", "application-a"}}, accepted);
+    EXPECT_EQ(accepted->id, "outsider-a");
+    EXPECT_EQ(RankOf("outsider-a"), RECRUIT);
+    Accept(RouteHelper::GUILD_APPLICATION_REFUSE, {{"applicationId", "application-b"}});
+    EXPECT_TRUE(Guild(IRON_TIDE).applications.IsEmpty());
+    Refuse(UNKNOWN_REFERENCE, RouteHelper::GUILD_APPLICATION_REFUSE, {{"applicationId", "application-b"}});
+
+    Enlist(LEADER);
+    const Json::Members mail = {{"recipients", Json::Array{IRON_OFFICER, "outsider-a"}},
+                                {"title", "INBOX_GUILD_GENERAL_NAME"},
+                                {"subtitle", "INBOX_GUILD_GENERAL_DESC"},
+                                {"body", "Muster at dawn"}};
+    Accept(RouteHelper::GUILD_INBOX, mail);
+    Server().EditGuilds([&](GuildStore& guilds) {
+        const std::vector<GuildMailRecord> mails = guilds.MailsTo("outsider-a");
+        ASSERT_EQ(mails.size(), 1);
+        EXPECT_EQ(mails[0].body, "Muster at dawn");
+        EXPECT_EQ(mails[0].senderId, Me());
+    });
+    Json::Members tooLong = mail;
+    tooLong.Set("body", std::string(201, 'a'));
+    Refuse(INVALID_CHOICE, RouteHelper::GUILD_INBOX, tooLong);
+}
+
+TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
+{
+    Refuse(INVALID_CHOICE, RouteHelper::GUILD_CREATE, Creation(std::string(21, 'x')));
+    Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation("iron tide"));
+    Json::Members noDescription = Creation("Harbour Rats");
+    noDescription.Set("description", " ");
+    Refuse(INVALID_CHOICE, RouteHelper::GUILD_CREATE, noDescription);
+
+    const int gold = Saved().itemIdToQuantity.At(GOLD);
+    auto created = New<Halberd::NetworkGuildInfoResponseModel>();
+    Accept(RouteHelper::GUILD_CREATE, Creation("Harbour Rats"), created);
+    ASSERT_NE(created->guild, nullptr);
+    EXPECT_EQ(created->guild->name, "Harbour Rats");
+    EXPECT_EQ(created->guild->members.At(Me())->rank, LEADER);
+    EXPECT_EQ(Saved().itemIdToQuantity.At(GOLD), gold - 100);
+    Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation("Second Guild"));
+
+    Accept(RouteHelper::GUILD_EDIT,
+           {{"description", "Rats no more"}, {"icon", "GP_05"}, {"state", 1}, {"motd", "Hi"}, {"country", "GB"}});
+    EXPECT_EQ(Guild(created->guild->id).state, 1);
+    Accept(RouteHelper::GUILD_LEAVE);
+    Server().EditGuilds([&](GuildStore& guilds) { EXPECT_FALSE(guilds.Find(created->guild->id)); });
+
+    Arrange([](Player& poor) { poor.record.itemIdToQuantity.Set(GOLD, 99); });
+    Refuse(NOT_ENOUGH_ITEMS, RouteHelper::GUILD_CREATE, Creation("Harbour Rats"));
+}
+
+} // namespace
+} // namespace GameServer
