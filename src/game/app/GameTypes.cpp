@@ -26,6 +26,7 @@
 #include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/deployment/DeploymentViewTypes.h"
+#include "game/ui/guild/GuildTypes.h"
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/items/ItemTypes.h"
 #include "game/ui/levelup/LevelUpTypes.h"
@@ -101,6 +102,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterItemTypes(types);
     RegisterStoreTypes(types);
     RegisterProfileTypes(types);
+    RegisterGuildTypes(types);
     RegisterLevelUpTypes(types);
     RegisterResultsTypes(types);
     RegisterDeploymentViewTypes(types);
