@@ -5,6 +5,7 @@
 #include "engine/automation/ScriptVocabulary.h"
 #include "server/EmbeddedServer.h"
 #include "server/http/Responses.h"
+#include "server/players/Player.h"
 
 namespace GameServer {
 
@@ -37,8 +38,22 @@ int TakeTimes(ScriptLine& line)
     return times;
 }
 
-void FailRequests(ScriptPlayer&, ScriptLine& line)
+/// "server raises "000000000000000000000001" to level 10": the player has it from their next login on.
+void RaiseLevel(ScriptLine& line)
 {
+    const std::string playerId = line.Take();
+    line.Require("to");
+    line.Require("level");
+    const auto level = static_cast<int>(line.TakeNumber());
+    Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) { player.record.playerLevel = level; });
+}
+
+void ServerStep(ScriptPlayer&, ScriptLine& line)
+{
+    if (line.TryTake("raises")) {
+        RaiseLevel(line);
+        return;
+    }
     line.Require("fails");
     Fault fault{.path = line.Take()};
     line.Require("with");
@@ -51,7 +66,7 @@ void FailRequests(ScriptPlayer&, ScriptLine& line)
 
 void AddServerScriptWords()
 {
-    Global<ScriptVocabulary>().steps.Add("server", FailRequests);
+    Global<ScriptVocabulary>().steps.Add("server", ServerStep);
 }
 
 } // namespace GameServer

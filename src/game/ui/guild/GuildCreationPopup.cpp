@@ -148,8 +148,9 @@ int GuildCreationPopup::CreationCost() const
 
 void GuildCreationPopup::InitializeLocationDropdown()
 {
-    std::vector<std::string> options = _locationDropdown->Options();
-    int selected = _locationDropdown->Value();
+    // The first option stands for no country, which the player must change.
+    std::vector<std::string> options = {Localization::Get("GUILD_CREATION_NO_LOCATION")};
+    int selected = 0;
     for (const auto& [id, country] : _guildsConfigModel->guildAdvancedSearchCountryById) {
         options.push_back(
             Localization::Get("GUILD_ADVANCED_SEARCH_DESCRIPTION_" + Unicode::ToUpper(country.descriptionId)));
