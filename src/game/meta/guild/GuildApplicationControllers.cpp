@@ -26,7 +26,9 @@ void ApplyToGuildController::NetworkActivitySuccess()
     if (guild->state == GuildStatus::OPEN) {
         guilds.ownGuild = answer.guild;
         if (guilds.ownGuild) {
+            // The guild's screen shows it with the player among its members, which the record it had did not hold.
             guilds.ownGuild->RefreshMemberLists();
+            guilds.selectedGuild = guilds.ownGuild;
         }
     } else if (guild->state == GuildStatus::INVITE_ONLY) {
         guild->applicationId = answer.applicationId;

@@ -29,7 +29,7 @@ std::string Upper(std::string_view key)
 
 std::string WithNumber(std::string_view key, std::string_view number)
 {
-    return Strings::Replace(Upper(key), NUMBER, number);
+    return Unicode::ToUpper(Strings::Replace(Localization::Get(key), NUMBER, number));
 }
 
 /// The list's choice among `choices`, where the first option stands for none.

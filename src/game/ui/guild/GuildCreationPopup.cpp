@@ -107,8 +107,9 @@ void GuildCreationPopup::Initialize()
                           Constant(GHUB_GUILD_MOTD_CHAR_MAX)};
     for (int index = 0; index < std::ssize(limits); ++index) {
         fields[index].first->SetCharacterLimit(limits[index]);
+        const std::string limit = std::to_string(limits[index]);
         fields[index].second->SetText(
-            Strings::Replace(Upper("INPUT_FIELD_MAX_CHAR"), "{:Quantity}", std::to_string(limits[index])));
+            Unicode::ToUpper(Strings::Replace(Localization::Get("INPUT_FIELD_MAX_CHAR"), "{:Quantity}", limit)));
     }
     InitializeLocationDropdown();
     RefreshAll();
@@ -151,10 +152,13 @@ void GuildCreationPopup::InitializeLocationDropdown()
     // The first option stands for no country, which the player must change.
     std::vector<std::string> options = {Localization::Get("GUILD_CREATION_NO_LOCATION")};
     int selected = 0;
+    // An edit keeps the guild's country unless the player changes it; a new guild starts from the player's.
+    const Ref<GuildConfig>& guild = _guildModel->ownGuild;
+    const std::string& preselectedCountry = guild ? guild->country : _playerProgressionModel->country;
     for (const auto& [id, country] : _guildsConfigModel->guildAdvancedSearchCountryById) {
         options.push_back(
             Localization::Get("GUILD_ADVANCED_SEARCH_DESCRIPTION_" + Unicode::ToUpper(country.descriptionId)));
-        if (country.countryCode == _playerProgressionModel->country) {
+        if (country.countryCode == preselectedCountry) {
             selected = static_cast<int>(id) + 1;
         }
     }

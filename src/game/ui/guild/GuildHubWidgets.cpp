@@ -5,6 +5,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/app/states/ApplicationStateProxyService.h"
 #include "game/app/states/GuildStates.h"
+#include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/localization/Localization.h"
@@ -42,6 +43,7 @@ void GuildInfoSmallView::OnCustomTesselReady()
     _guildInfoButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::ClickOnInfoButton},
                                                          .title = Localization::Get("GUILD_HUB_MYGUILD", true)});
     _guildInfoButton->ChangeState(ButtonStateEnum::NORMAL);
+    _guildInfoButton->BadgeNotification().Init(GetModel<BadgeNotificationModel>());
     _guildModel->ownGuildUpdated.Bind({this, &Self::RefreshAll});
     _guildModel->onGuildLeave.Bind({this, &Self::RefreshAll});
     _guildModel->guildHubInfoUpdated.Bind({this, &Self::RefreshAll});

@@ -12,6 +12,7 @@
 #include "game/app/states/ApplicationStateProxyService.h"
 #include "game/app/states/GuildStates.h"
 #include "game/app/states/StateContexts.h"
+#include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
@@ -97,10 +98,12 @@ void GuildInfoView::OnCustomTesselReady()
     _tabWidget->InitTabButton(INFO, {});
     _tabWidget->InitTabButton(STATS, {});
     _tabWidget->InitTabButton(PENDING, {this, &Self::OnPendingRequestTabLocked});
+    _tabWidget->InitBadgeNotification(PENDING, GetModel<BadgeNotificationModel>(), BadgeNotificationTypeEnum::CLASSIC);
 
     _membersWidgetButtons.resize(2);
     _applicationsWidgetButtons.resize(2);
     _membersWidgetButtons[0].sprite = Assets().Load<Sprite>(MAIL_ICON_PATH);
+
     if (_guildWarPointsIcon) {
         _guildWarPointsIcon->SetSprite(Assets().Load<Sprite>(PathHelper::POINTS_ICON_PATH));
     }
@@ -124,8 +127,9 @@ void GuildInfoView::OnCustomTesselReady()
                                {.callback = {this, &Self::OnEditGuild}, .title = Upper("EDIT_BUTTON")});
     _editGuildButton->SetState(ButtonStateEnum::LOCK, {.title = Upper("EDIT_BUTTON")});
     _sendMailButton->InitButton();
-    _sendMailButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::SendMailboxMessage}});
-    _sendMailButton->SetState(ButtonStateEnum::LOCK, {});
+    const Ref<Sprite> mailIcon = Assets().Load<Sprite>(MAIL_ICON_PATH);
+    _sendMailButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::SendMailboxMessage}, .icon = mailIcon});
+    _sendMailButton->SetState(ButtonStateEnum::LOCK, {.icon = mailIcon});
     _otherGuildsButton->InitButton();
     _otherGuildsButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::ViewOtherGuilds},
                                                            .title = Upper("GUILD_HUB_OTHER_GUILDS")});

@@ -1,5 +1,6 @@
 #include "game/ui/guild/GuildMemberWidgets.h"
 
+#include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
 #include "base/text/Numbers.h"
 #include "engine/render/textures/Sprite.h"
@@ -401,9 +402,14 @@ void GuildMemberListWidget::ClearHeadings()
 
 void GuildMemberListWidget::SetupHeadingsAfterDelay()
 {
-    if (_headerParent && _headingTemplate) {
-        StartRoutine(LayOutHeadings());
+    if (!_headerParent || !_headingTemplate) {
+        return;
     }
+    // Two fills in one frame lay the headings out once.
+    if (_headingRoutine) {
+        _headingRoutine->Stop();
+    }
+    _headingRoutine = StartRoutine(LayOutHeadings());
 }
 
 Task<> GuildMemberListWidget::LayOutHeadings()
@@ -411,6 +417,8 @@ Task<> GuildMemberListWidget::LayOutHeadings()
     for (int frame = 0; frame < HEADING_DELAY_FRAMES; ++frame) {
         co_await NextFrame();
     }
+    _headingRoutine = nullptr;
+    ClearHeadings();
     for (const Headings& column : GetWidget(0).GetHeadings()) {
         SceneObject& heading = Instantiate(*_headingTemplate, _headerParent.Get());
         Transform& place = heading.transform;

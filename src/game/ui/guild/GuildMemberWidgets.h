@@ -267,6 +267,7 @@ private:
     OrderedMap<const Template*, std::vector<Handle<GuildMemberWidget>>> _pools;
     GuildMembersTab _tabType = GuildMembersTab::Info;
     std::vector<Handle<SceneObject>> _headerTexts;
+    Handle<Routine> _headingRoutine;
 };
 
 } // namespace Halberd

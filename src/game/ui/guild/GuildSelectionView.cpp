@@ -1,6 +1,7 @@
 #include "game/ui/guild/GuildSelectionView.h"
 
 #include "base/text/Strings.h"
+#include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/InputField.h"
@@ -236,8 +237,9 @@ void GuildSelectionView::ScrolledGuildList(Vector2)
 
 void GuildSelectionView::RefreshActiveGuildsTitle()
 {
-    _activeGuildsTitle->SetText(Strings::Replace(Upper("GUILD_HUB_ACTIVE_GUILDS_TITLE"), "{:NumActiveGuilds}",
-                                                 std::to_string(_guildModel->activeGuildsCount)));
+    _activeGuildsTitle->SetText(Unicode::ToUpper(Strings::Replace(Localization::Get("GUILD_HUB_ACTIVE_GUILDS_TITLE"),
+                                                                  "{:NumActiveGuilds}",
+                                                                  std::to_string(_guildModel->activeGuildsCount))));
 }
 
 void GuildSelectionView::RefreshTiles()
