@@ -128,7 +128,8 @@ void GuildInfoView::OnCustomTesselReady()
     _editGuildButton->SetState(ButtonStateEnum::LOCK, {.title = Upper("EDIT_BUTTON")});
     _sendMailButton->InitButton();
     const Ref<Sprite> mailIcon = Assets().Load<Sprite>(MAIL_ICON_PATH);
-    _sendMailButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::SendMailboxMessage}, .icon = mailIcon});
+    _sendMailButton->SetState(ButtonStateEnum::NORMAL,
+                              {.callback = {this, &Self::SendMailboxMessage}, .icon = mailIcon});
     _sendMailButton->SetState(ButtonStateEnum::LOCK, {.icon = mailIcon});
     _otherGuildsButton->InitButton();
     _otherGuildsButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::ViewOtherGuilds},

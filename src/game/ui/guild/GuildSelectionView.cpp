@@ -237,9 +237,9 @@ void GuildSelectionView::ScrolledGuildList(Vector2)
 
 void GuildSelectionView::RefreshActiveGuildsTitle()
 {
-    _activeGuildsTitle->SetText(Unicode::ToUpper(Strings::Replace(Localization::Get("GUILD_HUB_ACTIVE_GUILDS_TITLE"),
-                                                                  "{:NumActiveGuilds}",
-                                                                  std::to_string(_guildModel->activeGuildsCount))));
+    _activeGuildsTitle->SetText(
+        Unicode::ToUpper(Strings::Replace(Localization::Get("GUILD_HUB_ACTIVE_GUILDS_TITLE"), "{:NumActiveGuilds}",
+                                          std::to_string(_guildModel->activeGuildsCount))));
 }
 
 void GuildSelectionView::RefreshTiles()

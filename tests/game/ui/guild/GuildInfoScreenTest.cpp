@@ -1,0 +1,228 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/Text.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/GuildStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/net/bridge/TesselBridge.h"
+#include "game/ui/guild/GuildMailPopups.h"
+#include "game/ui/guild/GuildMemberPopups.h"
+#include "game/ui/popups/dialogs/Dialogs.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/wiring/events/GuildEvents.h"
+#include "server/guilds/GuildStore.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using enum GuildRank;
+using testing::ElementsAre;
+
+constexpr const char* IRON_TIDE = "IRON_TIDE";
+constexpr const char* LEADER_ID = "sample-IRON_TIDE-1";
+constexpr const char* OFFICER_ID = "sample-IRON_TIDE-2";
+constexpr const char* SCREEN = "GuildInfoScreen/Root";
+
+/// The information screen of Iron Tide, a sample guild of the local server, in which the player holds a rank.
+class GuildInfoScreenTest : public ServedGameTest
+{
+protected:
+    GuildInfoScreenTest()
+    {
+        UseEmptyScenes({"GuildInfoScreen", "Popup"});
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+        Connect();
+        States().ChangeState<HUBState>();
+    }
+
+    /// The player joined Iron Tide long ago at `rank`; the sample leader steps down to officer for a leader.
+    void OpenAs(GuildRank rank)
+    {
+        const std::string me = Get<PlayerProgressionModel>().id;
+        Server().EditGuilds([&](GameServer::GuildStore& guilds) {
+            GameServer::GuildRecord guild = guilds.Find(IRON_TIDE).value();
+            guild.members.Set(me, {.username = "Commander", .createdAt = DateTime(2020, 1, 1), .rank = rank});
+            if (rank == LEADER) {
+                guild.members.At(LEADER_ID).rank = OFFICER;
+            }
+            guilds.Save(guild);
+        });
+        DispatchTessel(nullptr, New<GetGuildHubInfoEvent>(GetGuildHubInfoEvent::GET_GUILD_HUB_INFO, 0, 3));
+        ASSERT_TRUE(RunUntil([] { return GameAccessor::GetModel<GuildModel>()->ownGuild != nullptr; }));
+        Get<ApplicationStateProxyService>().ChangeState<GuildInfoState>({.ignoreEventCall = true});
+        ASSERT_TRUE(RunUntil([] { return Find("") && Find("")->IsActiveInHierarchy(); }));
+        RunFrames(3);
+    }
+
+    static SceneObject* Find(std::string_view path)
+    {
+        Scene* scene = Global<Scenes>().Find("GuildInfoScreen");
+        return scene ? scene->Find(fmt::format("{}{}", SCREEN, path)) : nullptr;
+    }
+
+    static bool IsShown(std::string_view path) { return Find(path)->IsActiveInHierarchy(); }
+
+    /// The member line of a player, as the list shows it.
+    static SceneObject& LineOf(std::string_view username)
+    {
+        SceneObject& content = *Find("/Members/List/Viewport/Content");
+        for (const Ref<SceneObject>& line : content.Children()) {
+            const Text* name = line->Find("Name")->GetComponent<Text>();
+            if (line->IsActiveSelf() && name && name->GetText() == username) {
+                return *line;
+            }
+        }
+        throw KeyNotFoundError(std::string(username));
+    }
+
+    /// A line's button, which the line renames "<line>negativeButton<id>" or "<line>positiveButton<id>".
+    static SceneObject& ButtonOf(SceneObject& line, std::string_view kind)
+    {
+        for (const Ref<SceneObject>& child : line.Children()) {
+            if (child->name.starts_with(line.name + std::string(kind))) {
+                return *child;
+            }
+        }
+        throw KeyNotFoundError(std::string(kind));
+    }
+
+    template <class T>
+    T& CurrentPopup()
+    {
+        EXPECT_TRUE(RunUntil([] { return dynamic_cast<T*>(Game::Instance().popup.CurrentPopup().Get()) != nullptr; }));
+        return static_cast<T&>(*Game::Instance().popup.CurrentPopup());
+    }
+
+    static ButtonStateId StateOf(SceneObject& button)
+    {
+        return button.RequireComponent<HB_StandardButton>().CurrentStateId();
+    }
+
+    GuildRank ServerRank(std::string_view playerId)
+    {
+        GuildRank rank = RECRUIT;
+        Server().EditGuilds([&](GameServer::GuildStore& guilds) {
+            const GameServer::GuildRecord guild = guilds.Find(IRON_TIDE).value();
+            rank = guild.members.Contains(playerId) ? guild.members.At(playerId).rank : RECRUIT;
+        });
+        return rank;
+    }
+};
+
+TEST_F(GuildInfoScreenTest, ARecruitSeesTheMembersButNoneOfTheManagersButtons)
+{
+    OpenAs(RECRUIT);
+    EXPECT_FALSE(IsShown("/Guild/Actions/Mail"));
+    EXPECT_FALSE(IsShown("/Guild/Actions/Edit"));
+    EXPECT_FALSE(IsShown("/Members/Tabs/Bar/Pending"));
+    EXPECT_EQ(StateOf(*Find("/Guild/Actions/Join")), ButtonStateEnum::BAD_ACTION) << "the player's own guild: leave";
+    for (const char* name : {"Marrow", "Quillan", "Dessa", "Okafor", "Commander"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ButtonOf(LineOf(name), "negativeButton").IsActiveSelf());
+        EXPECT_FALSE(ButtonOf(LineOf(name), "positiveButton").IsActiveSelf());
+    }
+}
+
+TEST_F(GuildInfoScreenTest, TheLeaderManagesEachRankAsItMayAndMailsTheChosenRanks)
+{
+    OpenAs(LEADER);
+    EXPECT_TRUE(IsShown("/Guild/Actions/Mail"));
+    EXPECT_TRUE(IsShown("/Guild/Actions/Edit"));
+    EXPECT_FALSE(ButtonOf(LineOf("Commander"), "positiveButton").IsActiveSelf()) << "never on the player's own line";
+
+    // The officer that the sample leader now is: promote to leader, demote and kick are open.
+    Tap(ButtonOf(LineOf("Marrow"), "positiveButton"));
+    auto& management = CurrentPopup<GuildMemberManagementPopup>();
+    RunFrames(2);
+    EXPECT_EQ(StateOf(*management.Owner().Find("Root/Buttons/Kick")), ButtonStateEnum::BAD_ACTION);
+    EXPECT_EQ(StateOf(*management.Owner().Find("Root/Buttons/Promote")), ButtonStateEnum::NORMAL);
+    Tap(*management.Owner().Find("Root/Buttons/Demote"));
+    ASSERT_TRUE(RunUntil([&] { return ServerRank(LEADER_ID) == SOLDIER; }));
+    EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() == nullptr; }));
+
+    // Mail to the officers alone: the other officer is the only recipient.
+    Tap(*Find("/Guild/Actions/Mail"));
+    auto& mail = CurrentPopup<GuildMailPopup>();
+    RunFrames(2);
+    Tap(*mail.Owner().Find("Root/Ranks/Boxes/Officers"));
+    EXPECT_THAT(mail.Recipients(), ElementsAre(OFFICER_ID));
+}
+
+TEST_F(GuildInfoScreenTest, AnOfficerActsOnSoldiersAndRecruitsOnly)
+{
+    OpenAs(OFFICER);
+    struct Case
+    {
+        const char* name;
+        ButtonStateEnum kick;
+        ButtonStateEnum promote;
+    };
+    const Case cases[] = {
+        {"Marrow", ButtonStateEnum::LOCK, ButtonStateEnum::LOCK},
+        {"Quillan", ButtonStateEnum::LOCK, ButtonStateEnum::LOCK},
+        {"Dessa", ButtonStateEnum::BAD_ACTION, ButtonStateEnum::NORMAL},
+        {"Okafor", ButtonStateEnum::BAD_ACTION, ButtonStateEnum::LOCK},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        Tap(ButtonOf(LineOf(expected.name), "positiveButton"));
+        auto& popup = CurrentPopup<GuildMemberManagementPopup>();
+        RunFrames(2);
+        EXPECT_EQ(StateOf(*popup.Owner().Find("Root/Buttons/Kick")), expected.kick);
+        EXPECT_EQ(StateOf(*popup.Owner().Find("Root/Buttons/Promote")), expected.promote);
+        EXPECT_EQ(StateOf(*popup.Owner().Find("Root/Buttons/Demote")), ButtonStateEnum::LOCK);
+        popup.Close();
+        ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() == nullptr; }));
+    }
+    EXPECT_FALSE(IsShown("/Guild/Actions/Mail")) << "only the leader mails";
+}
+
+TEST_F(GuildInfoScreenTest, ALeavingLeaderNamesASuccessorAmongTheOfficersFirst)
+{
+    OpenAs(LEADER);
+    Tap(*Find("/Guild/Actions/Join"));
+    auto& question = CurrentPopup<YesNoPopup>();
+    RunFrames(2);
+    Tap(*question.Owner().Find("Root/Buttons/Confirm"));
+
+    auto& successors = CurrentPopup<GuildLeaderLeavePromotePopup>();
+    RunFrames(4);
+    SceneObject& list = *successors.Owner().Find("Root/Content/List/Viewport/Content");
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& line : list.Children()) {
+        if (line->IsActiveSelf()) {
+            names.push_back(line->Find("Name")->GetComponent<Text>()->GetText());
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("Marrow", "Quillan")) << "officers only, by power";
+    Tap(ButtonOf(*list.Children().at(1), "positiveButtonAlt"));
+
+    auto& confirmation = CurrentPopup<GuildLeaderLeaveConfirmationPopup>();
+    RunFrames(2);
+    Tap(*confirmation.Owner().Find("Root/Buttons/Confirm"));
+    ASSERT_TRUE(RunUntil([&] { return ServerRank(OFFICER_ID) == LEADER; }));
+    const std::string me = Get<PlayerProgressionModel>().id;
+    EXPECT_TRUE(RunUntil([&] {
+        bool isMember = true;
+        Server().EditGuilds(
+            [&](GameServer::GuildStore& guilds) { isMember = guilds.Find(IRON_TIDE)->members.Contains(me); });
+        return !isMember;
+    })) << "the promotion first, then the leaving";
+    EXPECT_FALSE(GameAccessor::GetModel<GuildModel>()->ownGuild);
+}
+
+} // namespace
+} // namespace Testing
