@@ -22,6 +22,7 @@
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
+#include "game/ui/guild/GuildMemberWidgets.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/toggles/CheckBoxWidget.h"
@@ -34,11 +35,6 @@ using namespace ConstantsIdHelper;
 
 /// The check box of each rank that may receive a mail to all members, by index.
 constexpr GuildRank RANK_OF_BOX[] = {GuildRank::RECRUIT, GuildRank::SOLDIER, GuildRank::OFFICER};
-
-Ref<Sprite> LoadOrNone(const std::string& path)
-{
-    return path.empty() ? nullptr : GameAccessor::Assets().Load<Sprite>(path);
-}
 
 } // namespace
 
@@ -116,17 +112,8 @@ void GuildMailPopup::SetPopup(const std::string& guildMemberId)
     _isDirectMessage = true;
     const Ref<GuildConfig>& guild = _guildModel->ownGuild;
     if (const Ref<GuildMemberConfig> member = guild ? guild->members.GetOr(guildMemberId, nullptr) : nullptr) {
-        const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
-        Ref<Sprite> outline;
-        Ref<Sprite> icon;
-        if (!ranks.empty()) {
-            outline =
-                LoadOrNone(PvpHelper::GetRankBorderPathFromRankingPoints(member->pvpPoints, ranks, GameMode::PVP));
-            icon =
-                LoadOrNone(PvpHelper::GetRankIconPathFromRankingPoints(member->pvpPoints, ranks, GameMode::PVP, false));
-        }
-        _playerPortraitWidget->SetPlayerPortrait(guildMemberId, PortraitHelper::LoadPortrait(member->portrait), outline,
-                                                 icon, member->level, 0, true);
+        ShowGuildMemberPortrait(*_playerPortraitWidget, guildMemberId, PortraitHelper::LoadPortrait(member->portrait),
+                                member->pvpPoints, member->level, _pvpModel->ranks, true);
         _playerNameText->SetText(member->username);
         _rankText->SetText(LocalizationEnumHelper::GuildRankEnumToKey().At(member->rank).Get());
     }

@@ -34,25 +34,6 @@ std::string Upper(std::string_view key)
     return Localization::Get(key, true);
 }
 
-Ref<Sprite> LoadOrNone(const std::string& path)
-{
-    return path.empty() ? nullptr : GameAccessor::Assets().Load<Sprite>(path);
-}
-
-/// The portrait of a member with the PvP rank that its points reach.
-void ShowPortrait(PlayerPortraitWidget& portrait, const GuildMemberConfig& member,
-                  const std::vector<Ref<PvpRank>>& ranks, bool isTappable)
-{
-    Ref<Sprite> outline;
-    Ref<Sprite> icon;
-    if (!ranks.empty()) {
-        outline = LoadOrNone(PvpHelper::GetRankBorderPathFromRankingPoints(member.pvpPoints, ranks, GameMode::PVP));
-        icon = LoadOrNone(PvpHelper::GetRankIconPathFromRankingPoints(member.pvpPoints, ranks, GameMode::PVP, false));
-    }
-    portrait.SetPlayerPortrait(member.id, PortraitHelper::LoadPortrait(member.portrait), outline, icon, member.level, 0,
-                               isTappable);
-}
-
 GuildRank MyRank(const GuildModel& guilds, const PlayerProgressionModel& player)
 {
     if (!guilds.ownGuild) {
@@ -155,7 +136,8 @@ void GuildMemberManagementPopup::Init(const GuildMemberConfig& member)
 
     _feedbackTimer->Owner().SetActive(isNew);
     _feedbackTimer->SetText(Unicode::ToUpper(feedback));
-    ShowPortrait(*_playerPortraitWidget, member, _pvpModel->ranks, true);
+    ShowGuildMemberPortrait(*_playerPortraitWidget, member.id, PortraitHelper::LoadPortrait(member.portrait),
+                            member.pvpPoints, member.level, _pvpModel->ranks, true);
 }
 
 // The popup closes first: the change comes back through the guild's update.

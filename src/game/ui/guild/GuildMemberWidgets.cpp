@@ -43,6 +43,18 @@ Ref<Sprite> LoadOrNone(const std::string& path)
 
 } // namespace
 
+void ShowGuildMemberPortrait(PlayerPortraitWidget& widget, const std::string& playerId, Ref<Sprite> portrait,
+                             int pvpPoints, int level, const std::vector<Ref<PvpRank>>& ranks, bool isTappable)
+{
+    Ref<Sprite> outline;
+    Ref<Sprite> icon;
+    if (!ranks.empty()) {
+        outline = LoadOrNone(PvpHelper::GetRankBorderPathFromRankingPoints(pvpPoints, ranks, GameMode::PVP));
+        icon = LoadOrNone(PvpHelper::GetRankIconPathFromRankingPoints(pvpPoints, ranks, GameMode::PVP, false));
+    }
+    widget.SetPlayerPortrait(playerId, std::move(portrait), outline, icon, level, 0, isTappable);
+}
+
 GuildMemberPlayerInfo GuildMemberPlayerInfo::Of(const GuildMemberConfig& member)
 {
     return {
@@ -136,13 +148,6 @@ void GuildMemberWidget::SetGuildMember(const GuildMemberPlayerInfo& info, Ref<Sp
 void GuildMemberWidget::SetupPlayerInfo(Ref<Sprite> portrait, bool enablePortraitButton,
                                         const std::vector<Ref<PvpRank>>& ranks, int position)
 {
-    const int points = _guildPlayerInfo.seasonalPvpPoints;
-    const Ref<Sprite> outline =
-        ranks.empty() ? nullptr
-                      : LoadOrNone(PvpHelper::GetRankBorderPathFromRankingPoints(points, ranks, GameMode::PVP));
-    const Ref<Sprite> icon = ranks.empty() ? nullptr
-                                           : LoadOrNone(PvpHelper::GetRankIconPathFromRankingPoints(
-                                                 points, ranks, GameMode::PVP, /*bigVersion=*/false));
     _playerGuildRank->SetText(_guildPlayerInfo.IsApplication()
                                   ? std::string(NOT_APPLICABLE)
                                   : LocalizationEnumHelper::GuildRankEnumToKey().At(_guildPlayerInfo.rank).Get());
@@ -150,8 +155,8 @@ void GuildMemberWidget::SetupPlayerInfo(Ref<Sprite> portrait, bool enablePortrai
     if (position != 0) {
         _playerGuildPosition->SetText(fmt::format("#{}", position));
     }
-    _playerPortrait->SetPlayerPortrait(_guildPlayerInfo.playerId, std::move(portrait), outline, icon,
-                                       _guildPlayerInfo.level, 0, enablePortraitButton);
+    ShowGuildMemberPortrait(*_playerPortrait, _guildPlayerInfo.playerId, std::move(portrait),
+                            _guildPlayerInfo.seasonalPvpPoints, _guildPlayerInfo.level, ranks, enablePortraitButton);
 }
 
 bool GuildMemberWidget::IsOwnLine() const

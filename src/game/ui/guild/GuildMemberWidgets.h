@@ -26,6 +26,10 @@ class PlayerPortraitWidget;
 class PlayerProgressionModel;
 class PvpRank;
 
+/// A guild member's or applicant's portrait in the outline of the PvP rank that their points reach, with its icon.
+void ShowGuildMemberPortrait(PlayerPortraitWidget& widget, const std::string& playerId, Ref<Sprite> portrait,
+                             int pvpPoints, int level, const std::vector<Ref<PvpRank>>& ranks, bool isTappable);
+
 /// The mode of a member list.
 enum class GuildMembersTab
 {
