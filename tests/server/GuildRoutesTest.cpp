@@ -123,6 +123,7 @@ TEST_F(GuildRoutesTest, AGuildlessPlayerFindsTheSampleGuildsByPageAndByEveryCrit
 
     const auto firstPage = Search({});
     EXPECT_EQ(firstPage->maxPage, 2);
+    EXPECT_EQ(firstPage->activeGuildsCount, 3);
     EXPECT_THAT(Names(*firstPage), ElementsAre("Iron Tide", "Gull Watch"));
     EXPECT_THAT(Names(*Search({}, 1)), ElementsAre("Lamplighters"));
     EXPECT_THAT(Names(*Search({{"search", "  tIDE "}})), ElementsAre("Iron Tide"));

@@ -66,7 +66,9 @@ void GuildStore::Save(const GuildRecord& guild)
         _store.Run("DELETE FROM guilds WHERE id = ?", {guild.id});
         return;
     }
-    _store.Run("INSERT OR REPLACE INTO guilds (id, record) VALUES (?, ?)", {guild.id, guild.ToJson().ToText()});
+    // An update keeps the guild's place in the listings.
+    _store.Run("INSERT INTO guilds (id, record) VALUES (?1, ?2) ON CONFLICT(id) DO UPDATE SET record = ?2",
+               {guild.id, guild.ToJson().ToText()});
 }
 
 int GuildStore::NextNumber()

@@ -425,6 +425,7 @@ Json GuildRoutes::Page(const std::vector<GuildRecord>& guilds) const
         {"maxPage", (count + quantity - 1) / quantity},
         {"currentPage", page},
         {"guilds", std::move(listed)},
+        {"activeGuildsCount", std::ssize(_guilds.All())},
     };
 }
 

@@ -9,6 +9,7 @@ void NetworkAbstractSearchGuildsResponseModel::Describe(TypeBuilder<NetworkAbstr
     type.Field("maxPage", &NetworkAbstractSearchGuildsResponseModel::maxPage);
     type.Field("currentPage", &NetworkAbstractSearchGuildsResponseModel::currentPage);
     type.Field("guilds", &NetworkAbstractSearchGuildsResponseModel::guilds);
+    type.Field("activeGuildsCount", &NetworkAbstractSearchGuildsResponseModel::activeGuildsCount);
 }
 
 void NetworkSearchGuildsResponseModel::Describe(TypeBuilder<NetworkSearchGuildsResponseModel>& type)

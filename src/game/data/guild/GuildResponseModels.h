@@ -24,6 +24,9 @@ public:
     int maxPage = 0;
     int currentPage = 0;
     std::vector<Ref<GuildConfig>> guilds;
+
+    /// The guilds that have members, whichever the search found.
+    int activeGuildsCount = 0;
 };
 
 class NetworkSearchGuildsResponseModel final : public NetworkAbstractSearchGuildsResponseModel

@@ -35,6 +35,7 @@ void AbstractSearchGuildsController::ApplySearchAnswer(const NetworkAbstractSear
 {
     GuildModel& guilds = *_guildModel;
     guilds.maxPageOfSearchedGuilds = answer.maxPage;
+    guilds.activeGuildsCount = answer.activeGuildsCount;
     if (sentPage == FIRST_PAGE) {
         guilds.searchedGuilds.clear();
         guilds.idToGuild.Clear();
