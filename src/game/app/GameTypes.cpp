@@ -22,6 +22,7 @@
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/cameras/CameraViewTypes.h"
 #include "game/ui/campaigns/CampaignsTypes.h"
+#include "game/ui/objectives/ObjectivesTypes.h"
 #include "game/ui/cinematics/CinematicViewTypes.h"
 #include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
@@ -98,6 +99,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSoundViewTypes(types);
     RegisterSettingsTypes(types);
     RegisterCampaignsTypes(types);
+    RegisterObjectivesTypes(types);
     RegisterHubTypes(types);
     RegisterItemTypes(types);
     RegisterStoreTypes(types);

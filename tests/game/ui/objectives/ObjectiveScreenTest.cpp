@@ -1,0 +1,208 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/MissionStates.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/objectives/ObjectiveConfig.h"
+#include "game/data/objectives/ObjectiveGroupConfig.h"
+#include "game/data/objectives/ObjectiveModel.h"
+#include "game/data/objectives/ObjectivesConfigModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/ui/objectives/ObjectiveView.h"
+#include "game/ui/results/objectives/ObjectiveWidgets.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "server/players/Objectives.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* SCREEN = "ObjectiveScreen";
+
+SceneObject& Screen()
+{
+    return *Global<Scenes>().Find(SCREEN)->Find(SCREEN);
+}
+
+ObjectiveConfig& Objective(std::string_view name)
+{
+    for (const auto& [id, objective] : GameAccessor::GetModel<ObjectivesConfigModel>()->objectivesById) {
+        if (objective->referenceId == name) {
+            return *objective;
+        }
+    }
+    throw std::out_of_range(std::string(name));
+}
+
+/// The badge is made on the tile when it is first shown.
+bool HasBadge(const SceneObject& tile)
+{
+    return std::ranges::any_of(tile.Children(), [](const Ref<SceneObject>& child) {
+        return child->IsActiveSelf() && child->name.find("NotifTemplate") != std::string::npos;
+    });
+}
+
+/// The objectives of the sample game, against its own server, on a new player's first day.
+class ObjectiveScreen : public ServedGameTest
+{
+protected:
+    ObjectiveScreen()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        Connect();
+    }
+
+    void Enter()
+    {
+        Get<ApplicationStateProxyService>().ChangeState<ObjectiveState>();
+        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) && States().CurrentState()->Is<ObjectiveState>(); }));
+        RunSeconds(0.5);
+    }
+
+    ObjectiveView& View() const { return Screen().RequireComponent<ObjectiveView>(); }
+
+    std::vector<std::string> Listed() const
+    {
+        std::vector<std::string> names;
+        for (const Ref<ObjectiveConfig>& objective : View().ObjectiveListToDisplay()) {
+            names.push_back(objective->referenceId);
+        }
+        return names;
+    }
+
+    /// The shown row of an objective, master or sub.
+    ObjectiveWidget* Row(std::string_view name) const
+    {
+        const uint32_t id = Objective(name).id;
+        for (ObjectiveWidget* row : Screen().GetComponentsInChildren<ObjectiveWidget>()) {
+            if (row->Owner().IsActiveInHierarchy() && row->objectiveId() == id) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string Text(const ObjectiveWidget& row, std::string_view path) const
+    {
+        return row.Owner().Find(path)->RequireComponent<CustomText>().GetText();
+    }
+};
+
+TEST_F(ObjectiveScreen, ListsTheDailyGroupWithItsClaimableDutyFirstAndItsMasterLocked)
+{
+    Arrange([](GameServer::Player& player) {
+        GameServer::Objectives(player).Advance(GameServer::Objectives::TRAIN_SOLDIER, 1);
+    });
+    Enter();
+
+    // The daily group refreshes, so it stands among the timed ones; the achievements last.
+    SceneObject& temporal = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Temporal");
+    SceneObject& permanent = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Permanent");
+    EXPECT_TRUE(temporal.Find("GroupTile_0")->IsActiveInHierarchy());
+    EXPECT_TRUE(permanent.Find("GroupTile_1")->IsActiveInHierarchy());
+    EXPECT_EQ(View().CurrentGroupIndex(), 0);
+
+    // The drill is done and comes before the patrol; the master waits for its duties.
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"FULL_DAY", "DRILL", "PATROL"}));
+    ObjectiveWidget* drill = Row("DRILL");
+    ASSERT_TRUE(drill);
+    EXPECT_EQ(Text(*drill, "Name"), "MORNING DRILL");
+    EXPECT_EQ(Text(*drill, "Progression/Current"), "1");
+    ObjectiveWidget* master = Row("FULL_DAY");
+    ASSERT_TRUE(master);
+    EXPECT_EQ(Text(*master, "Description"), "Complete both daily duties.");
+    EXPECT_TRUE(HasBadge(*temporal.Find("GroupTile_0")));
+    EXPECT_FALSE(HasBadge(*permanent.Find("GroupTile_1")));
+}
+
+TEST_F(ObjectiveScreen, AClaimPaysTheRewardAndRebuildsTheListWithTheDutyCollected)
+{
+    Arrange([](GameServer::Player& player) {
+        GameServer::Objectives(player).Advance(GameServer::Objectives::TRAIN_SOLDIER, 1);
+    });
+    Enter();
+    const int gold = Get<PlayerProgressionModel>().GetItemQuantity(ItemIdHelper::GOLD);
+
+    ObjectiveWidget* drill = Row("DRILL");
+    ASSERT_TRUE(drill);
+    Tap(*drill->Owner().Find("Button")->Children().front());
+    ASSERT_TRUE(RunUntil([&] { return Get<ObjectiveModel>().IsCollected(Objective("DRILL")); }));
+    RunSeconds(ObjectiveView::REBUILD_DELAY + 0.1f);
+
+    EXPECT_GT(Get<PlayerProgressionModel>().GetItemQuantity(ItemIdHelper::GOLD), gold);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"FULL_DAY", "PATROL", "DRILL"}));
+    EXPECT_TRUE(Row("DRILL")->Owner().Find("Collected")->IsActiveInHierarchy());
+}
+
+TEST_F(ObjectiveScreen, GoLeadsToTheCampaignOfTheObjective)
+{
+    Enter();
+    ObjectiveWidget* patrol = Row("PATROL");
+    ASSERT_TRUE(patrol);
+    Tap(*patrol->Owner().Find("Button")->Children().front());
+    ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }))
+        << States().CurrentState()->TypeName() << " " << patrol->Owner().Find("Button")->Children().front()->name
+        << " " << RectTransform::Of(*patrol->Owner().Find("Button")).WorldCorners()[0].y;
+    EXPECT_EQ(Get<PlayerSessionModel>().CurrentPveCampaignConfig()->crcId, Objective("PATROL").linkParameter);
+}
+
+TEST(ObjectiveSort, PutsClaimableThenInProgressThenLevelLockedThenCollected)
+{
+    ObjectiveModel progress;
+    std::vector<Ref<ObjectiveConfig>> objectives;
+    struct Case
+    {
+        int current;
+        int levelMin;
+        bool isCollected;
+    };
+    // Goal 5 and level 10 for each; the fifth has no answer from the server.
+    const std::vector<Case> cases = {{5, 20, false}, {2, 1, false}, {9, 1, true}, {5, 1, false}, {0, 1, false}};
+    for (uint32_t id = 1; id <= cases.size(); ++id) {
+        const Case& test = cases[id - 1];
+        Ref<ObjectiveConfig> objective = New<ObjectiveConfig>();
+        objective->id = id;
+        objective->quantity = 5;
+        objective->playerLevelMin = test.levelMin;
+        objectives.push_back(objective);
+        if (id < cases.size()) {
+            progress.idToObjectiveResponse.Set(id, {.id = id, .currentQuantity = test.current,
+                                                    .isCollected = test.isCollected});
+        }
+    }
+    std::vector<uint32_t> order;
+    for (const Ref<ObjectiveConfig>& objective : ObjectiveView::SortObjectives(objectives, progress, 10)) {
+        order.push_back(objective->id);
+    }
+    EXPECT_EQ(order, (std::vector<uint32_t>{4, 2, 1, 3}));
+}
+
+TEST_F(ObjectiveScreen, AWeeklyGroupThreeWeeksLateMovesThreeWeeksOnAtOnce)
+{
+    const DateModel& date = Get<DateModel>();
+    ObjectiveGroupConfig group;
+    group.refreshTimeUnit = ObjectiveTimeRefreshUnit::WEEKS;
+    group.refreshTime = 1;
+    group.isTimeZoneGlobal = true;
+    const DateTime now = date.GetCurrentDateTime(true);
+    group.nextRefreshDate = now.AddDays(-20).ToText();
+    EXPECT_TRUE(ObjectiveView::CheckForResetObjectiveGroupNextRefresh(group, date));
+    EXPECT_EQ(group.nextRefreshDate, now.AddDays(1).ToText());
+    EXPECT_FALSE(ObjectiveView::CheckForResetObjectiveGroupNextRefresh(group, date));
+
+    group.refreshTimeUnit = ObjectiveTimeRefreshUnit::NONE;
+    group.nextRefreshDate = now.AddDays(-20).ToText();
+    EXPECT_FALSE(ObjectiveView::CheckForResetObjectiveGroupNextRefresh(group, date));
+}
+
+} // namespace
+} // namespace Testing
