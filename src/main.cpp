@@ -125,7 +125,12 @@ void SetUpServer(const Options& options)
 
     // Content without tables, such as the engine's showcase, is no game and needs no server.
     if (options.serverUrl.empty() && exists(options.contentFolder / "JSON")) {
-        GameServer::EmbeddedServer::Start({profileFolder, options.contentFolder}, CreateCurlTransport());
+        // A scripted play meets the hub as it always was, with no calendar of rewards in the way.
+        const bool offersLoginRewards = options.scriptFile.empty();
+        GameServer::EmbeddedServer::Start({.profileFolder = profileFolder,
+                                           .contentFolder = options.contentFolder,
+                                           .offersLoginRewards = offersLoginRewards},
+                                          CreateCurlTransport());
         GameServer::AddServerScriptWords();
         return;
     }

@@ -22,7 +22,6 @@
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/cameras/CameraViewTypes.h"
 #include "game/ui/campaigns/CampaignsTypes.h"
-#include "game/ui/objectives/ObjectivesTypes.h"
 #include "game/ui/cinematics/CinematicViewTypes.h"
 #include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
@@ -31,7 +30,9 @@
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/items/ItemTypes.h"
 #include "game/ui/levelup/LevelUpTypes.h"
+#include "game/ui/login-rewards/LoginRewardsTypes.h"
 #include "game/ui/motion/MotionTypes.h"
+#include "game/ui/objectives/ObjectivesTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
 #include "game/ui/profile/ProfileTypes.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSettingsTypes(types);
     RegisterCampaignsTypes(types);
     RegisterObjectivesTypes(types);
+    RegisterLoginRewardsTypes(types);
     RegisterHubTypes(types);
     RegisterItemTypes(types);
     RegisterStoreTypes(types);

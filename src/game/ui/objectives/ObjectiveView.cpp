@@ -18,9 +18,9 @@
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/find-item/ItemLocatorModel.h"
+#include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
-#include "game/data/gear/GearsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootTable.h"
 #include "game/data/loot/LootTablesConfigModel.h"
@@ -86,7 +86,8 @@ bool ObjectiveView::CheckForResetObjectiveGroupNextRefresh(ObjectiveGroupConfig&
     if (period <= TimeSpan()) {
         return false;
     }
-    DateTime next = group.nextRefreshDate.empty() ? date.GetCurrentDateTime(false) : DateTime::Parse(group.nextRefreshDate);
+    DateTime next =
+        group.nextRefreshDate.empty() ? date.GetCurrentDateTime(false) : DateTime::Parse(group.nextRefreshDate);
     bool hasMoved = false;
     while (next < date.GetCurrentDateTime(group.isTimeZoneGlobal)) {
         group.nextRefreshDate = (next + period).ToText();
@@ -438,8 +439,8 @@ const ObjectiveUIData* ObjectiveView::PrepareObjectiveUIDataToDisplay(const Obje
     _data.isMaster = objective.IsMaster();
     _data.masterID = objective.masterID;
     _data.name = Localization::Get(objective.nameKey);
-    _data.description =
-        Strings::Replace(Localization::Get(objective.descriptionKey), QUANTITY_PLACEHOLDER, std::to_string(objective.quantity));
+    _data.description = Strings::Replace(Localization::Get(objective.descriptionKey), QUANTITY_PLACEHOLDER,
+                                         std::to_string(objective.quantity));
     _data.iconSprite = Assets().Load<Sprite>(objective.icon);
     _data.currentQuantity = response->currentQuantity;
     _data.quantity = objective.quantity;
@@ -522,9 +523,8 @@ void ObjectiveView::OnGoToLink(uint32_t objectiveId)
 
 void ObjectiveView::OnLockClicked(Handle<SceneObject> element)
 {
-    Dispatch(DisplayFloatingTextCommand{.transform = element->Parent(),
-                                        .text = "FLOATING_LOCKED_MILESTONE"_key.Get(),
-                                        .duration = 1});
+    Dispatch(DisplayFloatingTextCommand{
+        .transform = element->Parent(), .text = "FLOATING_LOCKED_MILESTONE"_key.Get(), .duration = 1});
 }
 
 void ObjectiveView::OnGroupTileClicked(int groupIndex)

@@ -64,7 +64,8 @@ protected:
     void Enter()
     {
         Get<ApplicationStateProxyService>().ChangeState<ObjectiveState>();
-        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) && States().CurrentState()->Is<ObjectiveState>(); }));
+        ASSERT_TRUE(
+            RunUntil([] { return Global<Scenes>().Find(SCREEN) && States().CurrentState()->Is<ObjectiveState>(); }));
         RunSeconds(0.5);
     }
 
@@ -150,8 +151,8 @@ TEST_F(ObjectiveScreen, GoLeadsToTheCampaignOfTheObjective)
     ASSERT_TRUE(patrol);
     Tap(*patrol->Owner().Find("Button")->Children().front());
     ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }))
-        << States().CurrentState()->TypeName() << " " << patrol->Owner().Find("Button")->Children().front()->name
-        << " " << RectTransform::Of(*patrol->Owner().Find("Button")).WorldCorners()[0].y;
+        << States().CurrentState()->TypeName() << " " << patrol->Owner().Find("Button")->Children().front()->name << " "
+        << RectTransform::Of(*patrol->Owner().Find("Button")).WorldCorners()[0].y;
     EXPECT_EQ(Get<PlayerSessionModel>().CurrentPveCampaignConfig()->crcId, Objective("PATROL").linkParameter);
 }
 
@@ -175,8 +176,8 @@ TEST(ObjectiveSort, PutsClaimableThenInProgressThenLevelLockedThenCollected)
         objective->playerLevelMin = test.levelMin;
         objectives.push_back(objective);
         if (id < cases.size()) {
-            progress.idToObjectiveResponse.Set(id, {.id = id, .currentQuantity = test.current,
-                                                    .isCollected = test.isCollected});
+            progress.idToObjectiveResponse.Set(
+                id, {.id = id, .currentQuantity = test.current, .isCollected = test.isCollected});
         }
     }
     std::vector<uint32_t> order;
