@@ -18,6 +18,7 @@
 #include "server/routes/GuildRoutes.h"
 #include "server/routes/GuildWarRoutes.h"
 #include "server/routes/HubRoutes.h"
+#include "server/routes/MailRoutes.h"
 #include "server/routes/OrderRoutes.h"
 #include "server/routes/PvpRoutes.h"
 #include "server/routes/RewardRoutes.h"
@@ -91,6 +92,7 @@ GameApi::GameApi(ServerOptions options)
     GuildRoutes::Register(_routes, _guilds);
     GuildWarRoutes::Register(_routes);
     HubRoutes::Register(_routes);
+    MailRoutes::Register(_routes);
     OrderRoutes::Register(_routes);
     PvpRoutes::Register(_routes);
     RewardRoutes::Register(_routes);

@@ -30,6 +30,7 @@
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/items/ItemTypes.h"
 #include "game/ui/levelup/LevelUpTypes.h"
+#include "game/ui/inbox/InboxTypes.h"
 #include "game/ui/login-rewards/LoginRewardsTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/objectives/ObjectivesTypes.h"
@@ -101,6 +102,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSettingsTypes(types);
     RegisterCampaignsTypes(types);
     RegisterObjectivesTypes(types);
+    RegisterInboxTypes(types);
     RegisterLoginRewardsTypes(types);
     RegisterHubTypes(types);
     RegisterItemTypes(types);

@@ -48,6 +48,9 @@ PlayerRecord Player::CreateRecord(int number, const Rules& rules, DateTime utcNo
                                       .gameMode = GameMode::CAMPAIGN,
                                       .soldiers = rules.startingSoldierIdsByCell});
     record.orderLoadout = {.gameMode = GameMode::CAMPAIGN, .orders = rules.startingOrderReferences};
+    for (const StartingMail& mail : rules.startingMails) {
+        record.mails.Add(mail.id, {.sentAt = player.now});
+    }
     return record;
 }
 

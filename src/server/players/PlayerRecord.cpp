@@ -20,6 +20,13 @@ void LastActivity::Describe(TypeBuilder<LastActivity>& type)
     type.Field("answer", &LastActivity::answer);
 }
 
+void MailState::Describe(TypeBuilder<MailState>& type)
+{
+    type.Field("sentAt", &MailState::sentAt);
+    type.Field("read", &MailState::read);
+    type.Field("collected", &MailState::collected);
+}
+
 void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
 {
     type.Field("id", &PlayerRecord::id);
@@ -43,6 +50,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("paidMissionId", &PlayerRecord::paidMissionId);
     type.Field("objectives", &PlayerRecord::objectives);
     type.Field("objectiveGroupIdToReset", &PlayerRecord::objectiveGroupIdToReset);
+    type.Field("mails", &PlayerRecord::mails);
     type.Field("lastActiveDay", &PlayerRecord::lastActiveDay);
     type.Field("lastLoginDay", &PlayerRecord::lastLoginDay);
     type.Field("uniqueDailyLoginsMonth", &PlayerRecord::uniqueDailyLoginsMonth);

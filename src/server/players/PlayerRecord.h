@@ -21,6 +21,17 @@ struct LastActivity
     std::string answer;
 };
 
+/// What became of one of the player's mails.
+struct MailState
+{
+    static void Describe(TypeBuilder<MailState>& type);
+
+    DateTime sentAt;
+    bool read = false;
+    /// Its gift has been claimed.
+    bool collected = false;
+};
+
 /// All that the server keeps of one player. It is stored by its descriptor, so a field that is added has its default in
 /// older records. Times are UTC.
 struct PlayerRecord
@@ -71,6 +82,9 @@ struct PlayerRecord
     int uniqueDailyLoginsMonth = 0;
     int uniqueDailyLoginsLifetime = 0;
     std::vector<int> availableDailyLogins;
+
+    // The inbox, by the id of the game's mail
+    OrderedMap<std::string, MailState> mails;
 };
 
 } // namespace GameServer

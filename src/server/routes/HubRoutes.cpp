@@ -1,6 +1,7 @@
 #include "server/routes/HubRoutes.h"
 
 #include "server/players/Objectives.h"
+#include "server/routes/MailRoutes.h"
 
 namespace GameServer {
 
@@ -31,7 +32,8 @@ Json HubRoutes::DescribeHub()
 {
     const bool isAllDone =
         std::ranges::all_of(Objectives(_player).Progress().Values(), &ObjectiveResponse::isCollected);
-    return Json::Members{{"unreadMessageQuantity", 0}, {"allObjectiveCompleted", isAllDone}};
+    return Json::Members{{"unreadMessageQuantity", MailRoutes(_player, _form).CountUnread()},
+                         {"allObjectiveCompleted", isAllDone}};
 }
 
 } // namespace GameServer

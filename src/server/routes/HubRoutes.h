@@ -4,7 +4,7 @@
 
 namespace GameServer {
 
-/// What the hub asks for when it opens. No events are held here, and no messages sent.
+/// What the hub asks for when it opens.
 class HubRoutes final : public Routes
 {
 public:

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/signals/Signal.h"
+#include "game/ui/toolkit/buttons/ButtonStateContext.h"
+#include "game/ui/toolkit/pools/TilePoolWidget.h"
+
+namespace Engine {
+class Image;
+class Sprite;
+} // namespace Engine
+
+namespace Halberd {
+
+class CustomText;
+class HB_BaseButton;
+
+/// One mail of the inbox's list: its icon, title, subject and the time left before it expires. It reports a tap with
+/// its index.
+class MailTileWidget final : public Component
+{
+    DECLARE_TYPE(MailTileWidget, Component);
+
+public:
+    static void Describe(TypeBuilder<MailTileWidget>& type);
+
+    void Init(int index);
+    void SetMailTile(const std::string& mailTitle, const std::string& mailSubject, Ref<Sprite> mailIcon,
+                     bool isSelected, bool isImportant);
+    void SetMailAsRead();
+    void SetMailAsUnRead();
+    void SetExpiryTime(const std::string& text, Color colour);
+
+    Signal<int>& ontileClicked() { return _onTileClicked; }
+
+private:
+    void OnDestroy() override;
+    void OnClicked(int);
+    void SendEvent(std::string_view suffix, bool isDelayed) const;
+
+    Handle<Image> _background;
+    Handle<Image> _border;
+    Handle<Image> _mailIcon;
+    Handle<CustomText> _mailTitle;
+    Handle<CustomText> _mailSubject;
+    Handle<CustomText> _expireTime;
+
+    Handle<HB_BaseButton> _tileButton;
+    int _mailIndex = 0;
+    Signal<int> _onTileClicked;
+};
+
+/// The inbox's tiles; each is told its index, and reports its taps to the callback it was made with.
+class MailTilePoolWidget final : public TilePoolWidget<MailTileWidget, ButtonCallback>
+{
+    DECLARE_TYPE(MailTilePoolWidget, TilePoolWidget);
+
+public:
+    void AddTile(int index, const ButtonCallback& onClicked) override;
+
+private:
+    void OnDestroy() override;
+};
+
+} // namespace Halberd
