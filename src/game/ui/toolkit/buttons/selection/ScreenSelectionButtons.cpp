@@ -167,6 +167,10 @@ void MOTDSelector::Reset()
 
 void MOTDSelector::OnStart()
 {
+    // Its popup shows it only once its buttons are in place.
+    if (_buttons.empty()) {
+        Reset();
+    }
     for (int index = 0; index < Count(_buttons); ++index) {
         MOTDSelectButton& button = *_buttons[index];
         button.InitButton();

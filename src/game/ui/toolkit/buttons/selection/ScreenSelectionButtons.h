@@ -96,6 +96,8 @@ public:
     void Select(int index, bool isDefault);
     void SelectDefault() { Select(0, true); }
     MOTDSelectButton& Item(int index) const;
+    /// None until it has started.
+    int ButtonCount() const { return static_cast<int>(_buttons.size()); }
 
     Event<int, bool> onSelected;
 
