@@ -24,6 +24,12 @@
 
 namespace GameServer {
 
+namespace {
+
+constexpr char MESSAGES_OF_THE_DAY_PATH[] = "JSON/Data/Message_Info";
+
+} // namespace
+
 using namespace ConfigHelper;
 
 Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(contentFolder))
@@ -36,6 +42,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadRewards();
     LoadStartingKit();
     LoadGuilds();
+    LoadMessagesOfTheDay();
 }
 
 int Rules::MaxPlayerLevel() const
@@ -214,6 +221,34 @@ void Rules::LoadGuilds()
         const std::string memberId = "sample-" + guildId + "-" + std::to_string(sample->guild.members.Size() + 1);
         sample->guild.members.Add(memberId, member);
         sample->memberDays.push_back(ConvertTo<int>(row.At("Days")));
+    });
+}
+
+void Rules::LoadMessagesOfTheDay()
+{
+    const Json file = Json::Parse(ReadFile(MESSAGES_OF_THE_DAY_PATH));
+    ForEachRow(file, "Message_Type_Define", [&](const Json& row) {
+        messageTypes.push_back({.id = ConvertTo<std::string>(row.At("Type_ID")),
+                                .baseType = ConvertTo<std::string>(row.At("Base_Type")),
+                                .name = ConvertTo<std::string>(row.At("loc_name")),
+                                .icon = ConvertTo<std::string>(row.At("Icon")),
+                                .priority = ConvertTo<int>(row.At("Priority")),
+                                .maxShown = ConvertTo<int>(row.At("Max_Shown"))});
+    });
+    ForEachRow(file, "Message_Define", [&](const Json& row) {
+        const Json* soldier = row.Find("Soldier_CRC");
+        const bool hasButton = !ConvertTo<std::string>(row.At("Button")).empty();
+        messagesOfTheDay.push_back({.id = ConvertTo<std::string>(row.At("Message_ID")),
+                                    .typeId = ConvertTo<std::string>(row.At("Type_ID")),
+                                    .title = ConvertTo<std::string>(row.At("loc_title")),
+                                    .body = ConvertTo<std::string>(row.At("loc_body")),
+                                    .image = ConvertTo<std::string>(row.At("Image")),
+                                    .buttonCaption = hasButton ? ConvertTo<std::string>(row.At("loc_button")) : std::string(),
+                                    .gameMode = ConvertTo<std::string>(row.At("Game_Mode")),
+                                    .soldierId = soldier ? ConvertTo<uint32_t>(*soldier) : 0,
+                                    .priority = ConvertTo<int>(row.At("Priority")),
+                                    .days = ConvertTo<int>(row.At("Days")),
+                                    .maxViews = ConvertTo<int>(row.At("Max_Views"))});
     });
 }
 

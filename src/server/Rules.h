@@ -21,6 +21,35 @@ namespace GameServer {
 /// Quantities by item.
 using Items = OrderedMap<uint32_t, int>;
 
+/// A kind of message of the day. Its name is a text key.
+struct MessageType
+{
+    std::string id;
+    std::string baseType;
+    std::string name;
+    std::string icon;
+    int priority = 0;
+    int maxShown = 0;
+};
+
+/// A message of the day of the game's own. Its texts are keys; it runs for `days` from the day it is asked for.
+struct MessageOfTheDay
+{
+    std::string id;
+    std::string typeId;
+    std::string title;
+    std::string body;
+    std::string image;
+    std::string buttonCaption;
+    std::string gameMode;
+    /// 0 for none.
+    uint32_t soldierId = 0;
+    int priority = 0;
+    int days = 0;
+    /// 0 for no limit.
+    int maxViews = 0;
+};
+
 /// A mail of the game's own that every new player finds. Its texts are keys.
 struct StartingMail
 {
@@ -86,6 +115,10 @@ public:
     /// The guild season's ranks, lowest first: "name", "icon" and "points" as the client reads a rank.
     Json guildSeasonRanks = Json::Array();
 
+    // What the game publishes
+    std::vector<MessageType> messageTypes;
+    std::vector<MessageOfTheDay> messagesOfTheDay;
+
 private:
     std::string ReadFile(std::string_view path) const;
 
@@ -97,6 +130,7 @@ private:
     void LoadRewards();
     void LoadStartingKit();
     void LoadGuilds();
+    void LoadMessagesOfTheDay();
 
     std::filesystem::path _contentFolder;
     OrderedMap<uint32_t, std::vector<int>> _capsByItemId;

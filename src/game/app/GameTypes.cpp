@@ -32,6 +32,7 @@
 #include "game/ui/levelup/LevelUpTypes.h"
 #include "game/ui/inbox/InboxTypes.h"
 #include "game/ui/login-rewards/LoginRewardsTypes.h"
+#include "game/ui/motd/MOTDTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/objectives/ObjectivesTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -104,6 +105,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterObjectivesTypes(types);
     RegisterInboxTypes(types);
     RegisterLoginRewardsTypes(types);
+    RegisterMOTDTypes(types);
     RegisterHubTypes(types);
     RegisterItemTypes(types);
     RegisterStoreTypes(types);

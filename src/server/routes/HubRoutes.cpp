@@ -1,5 +1,8 @@
 #include "server/routes/HubRoutes.h"
 
+#include "base/types/Enum.h"
+#include "game/data/battle/GameMode.h"
+#include "game/data/motd/MOTDType.h"
 #include "server/players/Objectives.h"
 #include "server/routes/MailRoutes.h"
 
@@ -23,9 +26,41 @@ Json HubRoutes::ListObjectiveEvents()
     return Json::Members{{"objectiveEvents", Json::Array()}};
 }
 
+/// Each message runs from the start of the day on which it is asked for, so the published ones are always current.
 Json HubRoutes::ListMessagesOfTheDay()
 {
-    return Json::Members{{"messages", Json::Array()}, {"types", Json::Array()}};
+    Json::Array types;
+    for (const MessageType& type : _rules.messageTypes) {
+        types.push_back(Json::Members{{"_id", type.id},
+                                      {"key", type.id},
+                                      {"baseType", static_cast<int>(ParseEnum<MOTDType>(type.baseType))},
+                                      {"name", type.name},
+                                      {"icon", type.icon},
+                                      {"priority", type.priority},
+                                      {"maxMessagesToShow", type.maxShown}});
+    }
+    const DateTime today = _player.now.Date();
+    Json::Array messages;
+    for (int index = 0; index < std::ssize(_rules.messagesOfTheDay); ++index) {
+        const MessageOfTheDay& message = _rules.messagesOfTheDay[index];
+        const Json::Members schedule{{"global", true},
+                                     {"startTime", ToUtcText(today)},
+                                     {"endTime", ToUtcText(today.AddDays(message.days))},
+                                     {"maxViewCount", message.maxViews}};
+        messages.push_back(Json::Members{{"index", index},
+                                         {"key", message.id},
+                                         {"typeId", message.typeId},
+                                         {"image", message.image},
+                                         {"title", message.title},
+                                         {"body", message.body},
+                                         {"baseButtonCaption", message.buttonCaption},
+                                         {"hasTimer", true},
+                                         {"gameMode", static_cast<int>(ParseEnum<GameMode>(message.gameMode))},
+                                         {"priority", message.priority},
+                                         {"soldierKey", message.soldierId},
+                                         {"schedule", schedule}});
+    }
+    return Json::Members{{"messages", std::move(messages)}, {"types", std::move(types)}};
 }
 
 Json HubRoutes::DescribeHub()

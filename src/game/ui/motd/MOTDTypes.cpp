@@ -1,0 +1,12 @@
+#include "game/ui/motd/MOTDTypes.h"
+
+#include "game/ui/motd/MOTDPopup.h"
+
+namespace Halberd {
+
+void RegisterMOTDTypes(TypeRegistry& types)
+{
+    types.Add<MOTDPopup>();
+}
+
+} // namespace Halberd
