@@ -132,4 +132,10 @@ void GameTest::UseEmptyScenesWithPopups()
     RunFrames();
 }
 
+void GameTest::LoadPopups()
+{
+    Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
+    RunFrames(2);
+}
+
 } // namespace Testing

@@ -50,6 +50,9 @@ protected:
     /// Empty scenes but for the popups' canvas, which is loaded, so that the game's popups can show.
     void UseEmptyScenesWithPopups();
 
+    /// Loads the popups' canvas beside the game's real scenes, so that the game's popups can show.
+    void LoadPopups();
+
     static ApplicationStateMachine& States() { return Game::Instance().stateMachine; }
 
     /// A model of either framework, or a service of the context. Throws when there is none.

@@ -1,8 +1,6 @@
 #include "game/ui/login-rewards/DailyRewardPopup.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/scenes/SceneCommands.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/login-rewards/DailyLoginType.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -26,9 +24,7 @@ protected:
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         Connect();
-        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
-        RunFrames(2);
+        LoadPopups();
     }
 
     Handle<DailyRewardPopup> Open()

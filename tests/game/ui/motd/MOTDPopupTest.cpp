@@ -1,8 +1,6 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/scenes/SceneCommands.h"
 #include "game/app/states/MissionStates.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/motd/MOTDItemConfig.h"
@@ -26,9 +24,7 @@ protected:
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         Connect();
-        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
-        RunFrames(2);
+        LoadPopups();
         MOTDModel& model = Get<MOTDModel>();
         model.motdClosed.Bind({&model, [this](const MOTDClosure& closure) { exits.push_back(closure.exitReason); }});
     }
