@@ -238,17 +238,18 @@ void Rules::LoadMessagesOfTheDay()
     ForEachRow(file, "Message_Define", [&](const Json& row) {
         const Json* soldier = row.Find("Soldier_CRC");
         const bool hasButton = !ConvertTo<std::string>(row.At("Button")).empty();
-        messagesOfTheDay.push_back({.id = ConvertTo<std::string>(row.At("Message_ID")),
-                                    .typeId = ConvertTo<std::string>(row.At("Type_ID")),
-                                    .title = ConvertTo<std::string>(row.At("loc_title")),
-                                    .body = ConvertTo<std::string>(row.At("loc_body")),
-                                    .image = ConvertTo<std::string>(row.At("Image")),
-                                    .buttonCaption = hasButton ? ConvertTo<std::string>(row.At("loc_button")) : std::string(),
-                                    .gameMode = ConvertTo<std::string>(row.At("Game_Mode")),
-                                    .soldierId = soldier ? ConvertTo<uint32_t>(*soldier) : 0,
-                                    .priority = ConvertTo<int>(row.At("Priority")),
-                                    .days = ConvertTo<int>(row.At("Days")),
-                                    .maxViews = ConvertTo<int>(row.At("Max_Views"))});
+        messagesOfTheDay.push_back(
+            {.id = ConvertTo<std::string>(row.At("Message_ID")),
+             .typeId = ConvertTo<std::string>(row.At("Type_ID")),
+             .title = ConvertTo<std::string>(row.At("loc_title")),
+             .body = ConvertTo<std::string>(row.At("loc_body")),
+             .image = ConvertTo<std::string>(row.At("Image")),
+             .buttonCaption = hasButton ? ConvertTo<std::string>(row.At("loc_button")) : std::string(),
+             .gameMode = ConvertTo<std::string>(row.At("Game_Mode")),
+             .soldierId = soldier ? ConvertTo<uint32_t>(*soldier) : 0,
+             .priority = ConvertTo<int>(row.At("Priority")),
+             .days = ConvertTo<int>(row.At("Days")),
+             .maxViews = ConvertTo<int>(row.At("Max_Views"))});
     });
 }
 

@@ -28,7 +28,8 @@ bool MailRoutes::HasGiftToClaim(const StartingMail& mail) const
 
 const StartingMail& MailRoutes::FindMail(const std::string& mailId) const
 {
-    const StartingMail* mail = FindFirst(_rules.startingMails, [&](const StartingMail& each) { return each.id == mailId; });
+    const StartingMail* mail =
+        FindFirst(_rules.startingMails, [&](const StartingMail& each) { return each.id == mailId; });
     Require(mail && !IsExpired(*mail), UNKNOWN_REFERENCE, "There is no such mail");
     return *mail;
 }
@@ -73,12 +74,9 @@ Json MailRoutes::DescribeMail()
     if (!HasGiftToClaim(mail)) {
         state.read = true;
     }
-    return Json::Members{{"messageId", mail.id},
-                         {"gift", JsonWriter().Write(mail.gift)},
-                         {"gifted", Json::Members()},
-                         {"body", mail.body},
-                         {"banner", mail.banner},
-                         {"collected", state.collected}};
+    return Json::Members{{"messageId", mail.id},      {"gift", JsonWriter().Write(mail.gift)},
+                         {"gifted", Json::Members()}, {"body", mail.body},
+                         {"banner", mail.banner},     {"collected", state.collected}};
 }
 
 Json MailRoutes::CollectMail()

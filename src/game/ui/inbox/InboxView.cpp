@@ -234,7 +234,8 @@ void InboxView::RefreshTabTitles()
 {
     const int readCount = static_cast<int>(_mailBoxModel->readOrderedMailIds.size());
     const int unreadCount = static_cast<int>(_mailBoxModel->unreadOrderedMailIds.size());
-    _filterTabPanel->SetTabTitle(READ_TAB, Unicode::ToUpper("INBOX_READ"_key.Replace(QUANTITY, std::to_string(readCount))));
+    _filterTabPanel->SetTabTitle(READ_TAB,
+                                 Unicode::ToUpper("INBOX_READ"_key.Replace(QUANTITY, std::to_string(readCount))));
     _filterTabPanel->SetTabTitle(UNREAD_TAB,
                                  Unicode::ToUpper("INBOX_UNREAD"_key.Replace(QUANTITY, std::to_string(unreadCount))));
     _filterTabPanel->LockTab(READ_TAB, readCount == 0);
@@ -312,7 +313,8 @@ void InboxView::RefreshClaimButton()
     const MailConfig* mail = SelectedMail();
     if (mail && mail->details) {
         _claimButtonContent->SetActive(!mail->details->gift.IsEmpty());
-        _claimButton->ChangeState(mail->details->collected ? ButtonStateEnum::DISABLED : ButtonStateEnum::CALL_TO_ACTION);
+        _claimButton->ChangeState(mail->details->collected ? ButtonStateEnum::DISABLED
+                                                           : ButtonStateEnum::CALL_TO_ACTION);
     } else {
         _claimButtonContent->SetActive(false);
         _claimButton->ChangeState(ButtonStateEnum::DISABLED);

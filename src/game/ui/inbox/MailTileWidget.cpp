@@ -80,7 +80,8 @@ void MailTileWidget::OnClicked(int)
 
 void MailTileWidget::SendEvent(std::string_view suffix, bool isDelayed) const
 {
-    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().name + std::string(suffix), .isDelayed = isDelayed});
+    GameAccessor::Dispatch(
+        SendSingleEventCommand{.eventName = Owner().name + std::string(suffix), .isDelayed = isDelayed});
 }
 
 void MailTilePoolWidget::AddTile(int index, const ButtonCallback& onClicked)

@@ -94,9 +94,8 @@ void MOTDPopup::Initialize()
                           {.callback = {this, &Self::OpenFindItemScreen}, .title = "MOTD_ACTION_FIND"_key.ToUpper()});
     _findButton->ChangeState(ButtonStateEnum::NORMAL);
     _readMoreButton->InitButton();
-    _readMoreButton->SetState(
-        ButtonStateEnum::NORMAL,
-        {.callback = {this, &Self::HandleReadMoreClick}, .title = "MOTD_ACTION_READ_MORE"_key.ToUpper()});
+    _readMoreButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::HandleReadMoreClick},
+                                                        .title = "MOTD_ACTION_READ_MORE"_key.ToUpper()});
     _readMoreButton->ChangeState(ButtonStateEnum::NORMAL);
     StartRoutine(PopulateAfterFrame());
 }
@@ -146,8 +145,8 @@ DateTime MOTDPopup::Now(bool isGlobal) const
 void MOTDPopup::Populate()
 {
     _model->LinkItemsAndConfigs();
-    _model->ListMessages([this](const MOTDItemConfig& message) { return _motdService->IsViewable(message); },
-                         Now(true), Now(false));
+    _model->ListMessages([this](const MOTDItemConfig& message) { return _motdService->IsViewable(message); }, Now(true),
+                         Now(false));
     _items = _model->messagesDisplayed;
     for (int index = 0; index < MOTDModel::MAX_DISPLAYED_MESSAGES; ++index) {
         MOTDSelectButton& tab = _selector->Item(index);
@@ -177,7 +176,8 @@ void MOTDPopup::DoOnSelected(int index, bool isAutoOpen)
         if (!isAutoOpen) {
             SendExitTrackingEvent(MessageExitReasonsData::MESSAGE_CHANGED);
         }
-        _currentMessageAttribution = isAutoOpen ? MessageAttributionsData::HUB : MessageAttributionsData::MESSAGE_CONTENT;
+        _currentMessageAttribution =
+            isAutoOpen ? MessageAttributionsData::HUB : MessageAttributionsData::MESSAGE_CONTENT;
         _selectedItem = At(_items, index);
         if (!At(_viewedItems, index)) {
             _motdService->IncrementViewsCounter(*_selectedItem);
@@ -269,9 +269,9 @@ void MOTDPopup::RefreshTimer()
         const EventConfig* event = eventId ? _eventModel->idToEventConfig.GetOr(*eventId, nullptr).Get() : nullptr;
         if (event) {
             const std::optional<DateTime> close = DateTime::TryParse(event->closingTime);
-            seconds = close ? static_cast<float>(static_cast<int64_t>(
-                                  (*close - Now(event->isTimeZoneGlobal)).TotalSeconds()))
-                            : 0;
+            seconds =
+                close ? static_cast<float>(static_cast<int64_t>((*close - Now(event->isTimeZoneGlobal)).TotalSeconds()))
+                      : 0;
         }
     }
     _specialPrice->Owner().SetActive(offer != nullptr);

@@ -37,7 +37,8 @@ protected:
     void Enter()
     {
         Get<ApplicationStateProxyService>().ChangeState<InboxState>();
-        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) && States().CurrentState()->Is<InboxState>(); }));
+        ASSERT_TRUE(
+            RunUntil([] { return Global<Scenes>().Find(SCREEN) && States().CurrentState()->Is<InboxState>(); }));
         RunSeconds(1);
     }
 
@@ -130,7 +131,8 @@ TEST_F(InboxScreen, ClaimAllTurnsItsButtonOffAtOnceAndLeavesTheUnreadTabEmpty)
     const int gold = Get<PlayerProgressionModel>().GetItemQuantity(ItemIdHelper::GOLD);
     Tap(Find("InboxScreen/Root/List/ClaimAll"));
     EXPECT_EQ(StateOf("InboxScreen/Root/List/ClaimAll"), ButtonStateEnum::DISABLED);
-    ASSERT_TRUE(RunUntil([&] { return Get<PlayerProgressionModel>().GetItemQuantity(ItemIdHelper::GOLD) == gold + 100; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Get<PlayerProgressionModel>().GetItemQuantity(ItemIdHelper::GOLD) == gold + 100; }));
 
     // Back at the inbox, everything is filed as read.
     States().ChangeState<ObjectiveState>();

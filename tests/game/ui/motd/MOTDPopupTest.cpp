@@ -1,3 +1,4 @@
+#include "game/ui/motd/MOTDPopup.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/states/StateMachine.h"
@@ -6,7 +7,6 @@
 #include "game/data/motd/MOTDItemConfig.h"
 #include "game/data/motd/MOTDModel.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/ui/motd/MOTDPopup.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
@@ -89,7 +89,8 @@ TEST_F(MOTDPopupTest, TheNewFrontsButtonLeadsToTheCampaignsAndClosesThePopup)
 {
     const Handle<MOTDPopup> popup = Open();
     Tap(Find(*popup, "Root/Message/Buttons/Action"));
-    ASSERT_TRUE(RunUntil([] { return States().CurrentState() && States().CurrentState()->Is<PVECampaignChoiceState>(); }));
+    ASSERT_TRUE(
+        RunUntil([] { return States().CurrentState() && States().CurrentState()->Is<PVECampaignChoiceState>(); }));
     RunSeconds(1);
     EXPECT_FALSE(popup && popup->IsShowed());
     EXPECT_EQ(exits, std::vector<std::string>{"click_button"});
