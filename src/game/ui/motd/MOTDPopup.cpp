@@ -34,6 +34,7 @@
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/motd/MOTDService.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
+#include "game/ui/motd/MOTDBonusWidget.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/shell/ShellViews.h"
 #include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
@@ -71,6 +72,7 @@ void MOTDPopup::Describe(TypeBuilder<MOTDPopup>& type)
     type.Field("timer", &Self::_timer).Required();
     type.Field("topTimer", &Self::_topTimer).Required();
     type.Field("leftTimer", &Self::_leftTimer).Required();
+    type.Field("bonuses", &Self::_bonuses);
 }
 
 void MOTDPopup::Initialize()
@@ -195,6 +197,10 @@ void MOTDPopup::RefreshRightSide()
     RefreshTexts();
     RefreshButtons();
     RefreshTimer();
+    // No message of this game announces a bonus.
+    for (const Handle<MOTDBonusWidget>& bonus : _bonuses) {
+        bonus->Owner().SetActive(false);
+    }
 }
 
 void MOTDPopup::RefreshImage()

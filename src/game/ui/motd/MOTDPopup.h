@@ -18,6 +18,7 @@ class DateModel;
 class EventModel;
 class HB_StandardButton;
 class ItemsConfigModel;
+class MOTDBonusWidget;
 class MOTDItemConfig;
 class MOTDModel;
 class MOTDSelector;
@@ -80,6 +81,7 @@ private:
     Handle<TimerView> _timer;
     Handle<SceneObject> _topTimer;
     Handle<SceneObject> _leftTimer;
+    std::vector<Handle<MOTDBonusWidget>> _bonuses;
 
     Handle<MOTDModel> _model;
     Handle<StoreModel> _storeModel;

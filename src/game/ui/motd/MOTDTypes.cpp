@@ -1,12 +1,13 @@
 #include "game/ui/motd/MOTDTypes.h"
 
+#include "game/ui/motd/MOTDBonusWidget.h"
 #include "game/ui/motd/MOTDPopup.h"
 
 namespace Halberd {
 
 void RegisterMOTDTypes(TypeRegistry& types)
 {
-    types.Add<MOTDPopup>();
+    types.Add<MOTDBonusWidget, MOTDPopup>();
 }
 
 } // namespace Halberd

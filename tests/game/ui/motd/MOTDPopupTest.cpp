@@ -7,6 +7,7 @@
 #include "game/data/motd/MOTDItemConfig.h"
 #include "game/data/motd/MOTDModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/ui/motd/MOTDBonusWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
@@ -65,6 +66,7 @@ TEST_F(MOTDPopupTest, ListsTheMessagesByPriorityAndShowsTheFirst)
     EXPECT_TRUE(Find(*popup, "Root/Message/Buttons/Action").IsActiveSelf());
     EXPECT_FALSE(Find(*popup, "Root/Message/Buttons/Find").IsActiveSelf());
     EXPECT_FALSE(Find(*popup, "Root/Tabs/Tab4").IsActiveSelf());
+    EXPECT_FALSE(Find(*popup, "Root/Message/Bonuses/Bonus1").IsActiveSelf());
     // A soldier's message leads to where the soldier's tokens are found, and has no link to read more.
     popup->DoOnSelected(1, false);
     EXPECT_TRUE(Find(*popup, "Root/Message/Buttons/Find").IsActiveSelf());
@@ -94,6 +96,13 @@ TEST_F(MOTDPopupTest, TheNewFrontsButtonLeadsToTheCampaignsAndClosesThePopup)
     RunSeconds(1);
     EXPECT_FALSE(popup && popup->IsShowed());
     EXPECT_EQ(exits, std::vector<std::string>{"click_button"});
+}
+
+TEST(MOTDBonus, WritesItsValueWithItsSign)
+{
+    EXPECT_EQ(MOTDBonusWidget::SignedValue(15), "+15");
+    EXPECT_EQ(MOTDBonusWidget::SignedValue(-5), "-5");
+    EXPECT_EQ(MOTDBonusWidget::SignedValue(0), "0");
 }
 
 } // namespace
