@@ -26,6 +26,7 @@
 #include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/deployment/DeploymentViewTypes.h"
+#include "game/ui/events/EventsTypes.h"
 #include "game/ui/guild/GuildTypes.h"
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/inbox/InboxTypes.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSoundViewTypes(types);
     RegisterSettingsTypes(types);
     RegisterCampaignsTypes(types);
+    RegisterEventsTypes(types);
     RegisterObjectivesTypes(types);
     RegisterInboxTypes(types);
     RegisterLoginRewardsTypes(types);

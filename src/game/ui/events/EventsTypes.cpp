@@ -1,0 +1,12 @@
+#include "game/ui/events/EventsTypes.h"
+
+#include "game/ui/events/EventCampaignChoiceView.h"
+
+namespace Halberd {
+
+void RegisterEventsTypes(TypeRegistry& types)
+{
+    types.Add<EventCampaignChoiceView>();
+}
+
+} // namespace Halberd
