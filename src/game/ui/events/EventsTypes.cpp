@@ -1,12 +1,13 @@
 #include "game/ui/events/EventsTypes.h"
 
+#include "game/ui/events/CampaignInfoPopup.h"
 #include "game/ui/events/EventCampaignChoiceView.h"
 
 namespace Halberd {
 
 void RegisterEventsTypes(TypeRegistry& types)
 {
-    types.Add<EventCampaignChoiceView>();
+    types.Add<EventCampaignChoiceView, CampaignInfoPopup>();
 }
 
 } // namespace Halberd

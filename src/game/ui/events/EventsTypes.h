@@ -4,7 +4,7 @@
 
 namespace Halberd {
 
-/// The lists of events and daily operations.
+/// The lists of events and daily operations, and an event's information.
 void RegisterEventsTypes(TypeRegistry& types);
 
 } // namespace Halberd

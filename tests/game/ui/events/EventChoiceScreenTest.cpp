@@ -1,14 +1,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/MissionStates.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventGroupConfig.h"
+#include "game/data/events/EventMissionConfig.h"
 #include "game/data/events/EventModel.h"
+#include "game/data/events/EventRewardConfigs.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/loot/LootTable.h"
+#include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
+#include "game/ui/events/CampaignInfoPopup.h"
 #include "game/ui/events/EventCampaignChoiceView.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
@@ -143,6 +150,40 @@ TEST_F(EventChoiceScreen, AnAnnouncedEventBecomesAvailableOnTheTickAfterItsStart
     EXPECT_EQ(Tiles()[0]->TileState(), CampaignTileStateEnum::ANNOUCED);
     RunSeconds(3);
     EXPECT_EQ(Tiles()[0]->TileState(), CampaignTileStateEnum::AVAILABLE);
+}
+
+TEST_F(EventChoiceScreen, TheInfoButtonShowsEveryRewardOnceOverItsWholeRange)
+{
+    LootTablesConfigModel& tables = Get<LootTablesConfigModel>();
+    const auto table = [&](uint32_t id, int min, int max) {
+        auto reward = New<LootReward>();
+        reward->itemId = ItemIdHelper::GOLD;
+        reward->minQuantity = min;
+        reward->maxQuantity = max;
+        auto lootTable = New<LootTable>();
+        lootTable->singleLootRewards = {reward};
+        tables.lootTablesById.Set(id, lootTable);
+    };
+    table(901, 10, 20);
+    table(902, 5, 15);
+    const Ref<EventConfig> event = Add(1, EventKind::LEADERBOARD, -3600, 86400);
+    event->eventLeaderboardRewardConfigs = {{.rewardId = 901}};
+    auto mission = New<EventMissionConfig>();
+    mission->missionId = 10;
+    mission->eventId = 1;
+    mission->rewardId = 902;
+    Get<EventModel>().idToMissionConfig.Set(10, mission);
+    LoadPopups();
+    Enter<EventCampaignChoiceState>();
+
+    Tap(*Tiles()[0]->Owner().Find("InfoParent/Info"));
+    ASSERT_TRUE(RunUntil([] { return GameAccessor::Popup().CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+    const auto& popup = dynamic_cast<const CampaignInfoPopup&>(*GameAccessor::Popup().CurrentPopup());
+    ASSERT_EQ(popup.PossibleRewards().size(), 1u);
+    EXPECT_EQ(popup.PossibleRewards()[0]->minQuantity, 5);
+    EXPECT_EQ(popup.PossibleRewards()[0]->maxQuantity, 20);
+    EXPECT_EQ(popup.Owner().Find("Root/Header/Title")->RequireComponent<CustomText>().GetText(), "EVENTS");
 }
 
 } // namespace
