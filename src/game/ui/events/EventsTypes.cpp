@@ -2,12 +2,13 @@
 
 #include "game/ui/events/CampaignInfoPopup.h"
 #include "game/ui/events/EventCampaignChoiceView.h"
+#include "game/ui/events/EventVictoryView.h"
 
 namespace Halberd {
 
 void RegisterEventsTypes(TypeRegistry& types)
 {
-    types.Add<EventCampaignChoiceView, CampaignInfoPopup>();
+    types.Add<EventCampaignChoiceView, CampaignInfoPopup, EventVictoryView>();
 }
 
 } // namespace Halberd

@@ -4,7 +4,7 @@
 
 namespace Halberd {
 
-/// The lists of events and daily operations, and an event's information.
+/// The lists of events and daily operations, an event's information and an event battle's result.
 void RegisterEventsTypes(TypeRegistry& types);
 
 } // namespace Halberd
