@@ -2,13 +2,14 @@
 
 #include "game/ui/events/CampaignInfoPopup.h"
 #include "game/ui/events/EventCampaignChoiceView.h"
+#include "game/ui/events/EventInfoView.h"
 #include "game/ui/events/EventVictoryView.h"
 
 namespace Halberd {
 
 void RegisterEventsTypes(TypeRegistry& types)
 {
-    types.Add<EventCampaignChoiceView, CampaignInfoPopup, EventVictoryView>();
+    types.Add<EventCampaignChoiceView, CampaignInfoPopup, EventInfoView, EventVictoryView>();
 }
 
 } // namespace Halberd

@@ -1,8 +1,12 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/MissionStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventGroupConfig.h"
 #include "game/data/events/EventMissionConfig.h"
@@ -17,6 +21,8 @@
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/events/CampaignInfoPopup.h"
 #include "game/ui/events/EventCampaignChoiceView.h"
+#include "game/ui/events/EventInfoView.h"
+#include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
@@ -184,6 +190,37 @@ TEST_F(EventChoiceScreen, TheInfoButtonShowsEveryRewardOnceOverItsWholeRange)
     EXPECT_EQ(popup.PossibleRewards()[0]->minQuantity, 5);
     EXPECT_EQ(popup.PossibleRewards()[0]->maxQuantity, 20);
     EXPECT_EQ(popup.Owner().Find("Root/Header/Title")->RequireComponent<CustomText>().GetText(), "EVENTS");
+}
+
+TEST_F(EventChoiceScreen, TheEventInformationListsTheChosenEventsRewardsOnceAndAgainForAnother)
+{
+    LootTablesConfigModel& tables = Get<LootTablesConfigModel>();
+    for (const auto& [tableId, itemId] : {std::pair{911u, ItemIdHelper::GOLD}, std::pair{912u, ItemIdHelper::CASH}}) {
+        auto reward = New<LootReward>();
+        reward->itemId = itemId;
+        reward->minQuantity = 5;
+        reward->maxQuantity = 5;
+        auto lootTable = New<LootTable>();
+        lootTable->singleLootRewards = {reward};
+        tables.lootTablesById.Set(tableId, lootTable);
+    }
+    Add(1, EventKind::POINTS, -3600, 86400)->eventStepRewardConfigs = {{.rewardId = 911}};
+    Add(2, EventKind::POINTS, -3600, 86400)->eventStepRewardConfigs = {{.rewardId = 911}, {.rewardId = 912}};
+    SceneObject& info = Instantiate(*Resources::Load<Template>("UI/Events/EventInfo"));
+    EventInfoView& view = info.RequireComponent<EventInfoView>();
+
+    GameAccessor::Execute(SelectEventCommand{.eventId = 1});
+    view.RefreshAll();
+    const std::vector<Handle<ItemTileWidget>> first = view.PossibleRewardsTiles();
+    ASSERT_EQ(first.size(), 1u);
+    view.RefreshAll();
+    EXPECT_EQ(view.PossibleRewardsTiles(), first);
+
+    GameAccessor::Execute(SelectEventCommand{.eventId = 2});
+    view.RefreshAll();
+    RunFrames();
+    EXPECT_EQ(view.PossibleRewardsTiles().size(), 2u);
+    EXPECT_FALSE(first.front());
 }
 
 } // namespace
