@@ -22,7 +22,6 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/results/VictoryScreenWidget.h"
 
 #include <fmt/format.h>
@@ -54,13 +53,7 @@ void EventVictoryView::CheckVictoryScreen(const StateController* state)
         UnbindAll();
         return;
     }
-    InitBindings();
-    _victoryScreen->HideAll();
-    SetupRootAndData();
-    RefreshResultScreenBigTitle();
-    Dispatch(SendSingleEventCommand{.eventName = "EvPurpleBG", .isDelayed = true});
-    playerSessionModel->isChapterEndCinematic = true;
-    PrepareChapterEndCinematicIfNeeded();
+    ShowResult("EvPurpleBG");
 }
 
 const EventConfig* EventVictoryView::ContextEvent() const
@@ -185,9 +178,7 @@ void EventVictoryView::RefreshPveVictoryRecapInfos()
 
 void EventVictoryView::RefreshTitle()
 {
-    const bool won = battleModel->BattleWon();
-    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.ToUpper() : "TITLE_DEFEAT"_key.ToUpper(),
-                                    won ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED, !won);
+    ShowOutcomeTitle();
 }
 
 void EventVictoryView::RefreshMissionObjectives()

@@ -127,6 +127,24 @@ void AbstractVictoryView::CheckVictoryScreen(const StateController* state)
     }
 }
 
+void AbstractVictoryView::ShowResult(const std::string& backgroundEvent)
+{
+    InitBindings();
+    _victoryScreen->HideAll();
+    SetupRootAndData();
+    RefreshResultScreenBigTitle();
+    Dispatch(SendSingleEventCommand{.eventName = backgroundEvent, .isDelayed = true});
+    playerSessionModel->isChapterEndCinematic = true;
+    PrepareChapterEndCinematicIfNeeded();
+}
+
+void AbstractVictoryView::ShowOutcomeTitle()
+{
+    const bool won = battleModel->BattleWon();
+    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.ToUpper() : "TITLE_DEFEAT"_key.ToUpper(),
+                                    won ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED, !won);
+}
+
 void AbstractVictoryView::InitBindings()
 {
     playerSessionModel->chapterEndCinematicTrigger.SetBound({this, &Self::OnChapterEndCinematicTrigger}, true);

@@ -82,6 +82,10 @@ protected:
     virtual void ShowChapterEndCinematic();
     virtual void ShowChapterEndCinematic(Action after);
 
+    /// What every result screen does as its state is entered: the bindings, the first page, and its backdrop's event.
+    void ShowResult(const std::string& backgroundEvent);
+    /// "Victory" in yellow, or "Defeat" in red with the defeat text.
+    void ShowOutcomeTitle();
     void InitBindings();
     void UnbindAll();
     void SetupRootAndData();

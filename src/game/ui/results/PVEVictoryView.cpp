@@ -25,8 +25,6 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/helpers/ui/CustomColorHelper.h"
-#include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/results/VictoryScreenWidget.h"
 
 #include <algorithm>
@@ -50,13 +48,7 @@ void PVEVictoryView::CheckVictoryScreen(const StateController* state)
         UnbindAll();
         return;
     }
-    InitBindings();
-    _victoryScreen->HideAll();
-    SetupRootAndData();
-    RefreshResultScreenBigTitle();
-    Dispatch(SendSingleEventCommand{.eventName = "EvBlueBG", .isDelayed = true});
-    playerSessionModel->isChapterEndCinematic = true;
-    PrepareChapterEndCinematicIfNeeded();
+    ShowResult("EvBlueBG");
 }
 
 void PVEVictoryView::RefreshResultScreen()
@@ -177,9 +169,7 @@ void PVEVictoryView::RefreshPveVictoryRecapInfos()
 
 void PVEVictoryView::RefreshTitle()
 {
-    const bool won = battleModel->BattleWon();
-    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.ToUpper() : "TITLE_DEFEAT"_key.ToUpper(),
-                                    won ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED, !won);
+    ShowOutcomeTitle();
 }
 
 void PVEVictoryView::RefreshMissionObjectives()
