@@ -58,6 +58,7 @@
 #include "game/ui/toolkit/PanelTypes.h"
 #include "game/ui/toolkit/WidgetTypes.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
+#include "game/ui/upgrades/UpgradesTypes.h"
 #include "game/ui/video/SubtitleDisplayer.h"
 #include "game/ui/video/VideoManager.h"
 #include "game/ui/video/VideoPlayerView.h"
@@ -127,6 +128,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSoldierWidgetTypes(types);
     RegisterCollectionTypes(types);
     RegisterSoldierSheetTypes(types);
+    RegisterUpgradesTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();

@@ -1,0 +1,15 @@
+#include "game/ui/upgrades/UpgradesTypes.h"
+
+#include "game/ui/upgrades/RankUpSoldierPortraitWidget.h"
+#include "game/ui/upgrades/SoldierRankUpPopup.h"
+#include "game/ui/upgrades/SoldierTrainingPopup.h"
+
+namespace Halberd {
+
+void RegisterUpgradesTypes(TypeRegistry& types)
+{
+    types.Add<RankUpSoldierPortraitWidget>();
+    types.Add<SoldierTrainingPopup, SoldierRankUpPopup>();
+}
+
+} // namespace Halberd
