@@ -1,3 +1,5 @@
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/popups/PopupManager.h"
@@ -22,6 +24,7 @@
 #include "game/ui/upgrades/SoldierTrainingPopup.h"
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
+#include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
@@ -48,10 +51,12 @@ protected:
     }
 
     /// The player at a level that leaves room to train, with this much cash and of each training material.
-    void Equip(int cash, int materials, int playerLevel = PLAYER_LEVEL)
+    void Equip(int cash, int materials, int playerLevel = PLAYER_LEVEL, int tokens = 0)
     {
+        const uint32_t tokenId = Get<ItemsConfigModel>().tokenIdsBySoldierId.At(soldierId);
         Arrange([&](GameServer::Player& edited) {
             edited.record.playerLevel = playerLevel;
+            edited.Give(tokenId, tokens - edited.Quantity(tokenId));
             edited.Give(CASH, cash - edited.Quantity(CASH));
             for (const uint32_t material : TRAINING_MATERIAL_IDS) {
                 edited.Give(material, materials - edited.Quantity(material));
@@ -112,6 +117,21 @@ protected:
         return *Get<PlayerProgressionModel>().soldierIdToSoldierProgression.At(soldierId);
     }
 
+    /// Draws the popup at two shapes of screen, and fails on a text that shows a raw key.
+    void Shoot(const Component& popup, std::string_view name)
+    {
+        const std::filesystem::path folder = Testing::BuildPath("screens");
+        std::filesystem::create_directories(folder);
+        for (const auto& [shape, size] : {std::pair{"16x9", Vector2Int{1280, 720}}, {"20x9", Vector2Int{1600, 720}}}) {
+            Global<Screen>().SetNativeSize(size);
+            RunSeconds(0.5);
+            Global<RenderSystem>().SaveScreenshot(folder / (std::string(name) + "-" + shape + ".png"));
+            for (CustomText* text : popup.Owner().GetComponentsInChildren<CustomText>()) {
+                EXPECT_EQ(text->GetText().find('_'), std::string::npos) << shape << " shows " << text->GetText();
+            }
+        }
+    }
+
     uint32_t soldierId = 0;
 };
 
@@ -133,6 +153,8 @@ TEST_F(TrainingPopupsTest, TrainingProposesTheHighestLevelThatThePlanReachesAndT
     EXPECT_EQ(StateOf(popup, CONFIRM), ButtonStateEnum::CALL_TO_ACTION);
     EXPECT_EQ(StateOf(popup, MORE), ButtonStateEnum::DISABLED);
     EXPECT_EQ(StateOf(popup, LESS), ButtonStateEnum::NORMAL);
+
+    Shoot(popup, "training");
 
     Testing::Tap(In(popup, LESS));
     RunFrames(2);
@@ -206,13 +228,14 @@ TEST_F(TrainingPopupsTest, RankUpSpendsTheTokensAndCashOfTheNextRank)
     Equip(100000, 0);
     const uint32_t tokenId = Get<ItemsConfigModel>().tokenIdsBySoldierId.At(soldierId);
     const int tokens = SoldierConfigHelper::GetNextRankTokenCost(soldiers, Soldier(), GameMode::CAMPAIGN);
-    Arrange([&](GameServer::Player& edited) { edited.Give(tokenId, tokens); });
+    Equip(100000, 0, PLAYER_LEVEL, tokens);
     const int rank = Soldier().rank;
 
     SoldierRankUpPopup& popup = Open<SoldierRankUpPopup>();
     EXPECT_EQ(Text(popup, "Root/Subtitle"), "RANK " + std::to_string(rank));
     EXPECT_TRUE(In(popup, "Root/Stats/Changes").IsActiveSelf());
     EXPECT_EQ(StateOf(popup, "Root/Confirm"), ButtonStateEnum::CALL_TO_ACTION);
+    Shoot(popup, "rank-up");
 
     Testing::Tap(In(popup, "Root/Confirm"));
     ASSERT_TRUE(RunUntil([&] { return Soldier().rank == rank + 1; }));
