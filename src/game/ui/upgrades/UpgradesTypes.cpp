@@ -1,5 +1,8 @@
 #include "game/ui/upgrades/UpgradesTypes.h"
 
+#include "game/ui/upgrades/GearCraftingHistoryView.h"
+#include "game/ui/upgrades/GearCraftingPopup.h"
+#include "game/ui/upgrades/GearGradeUpPopup.h"
 #include "game/ui/upgrades/RankUpSoldierPortraitWidget.h"
 #include "game/ui/upgrades/SoldierRankUpPopup.h"
 #include "game/ui/upgrades/SoldierTrainingPopup.h"
@@ -10,6 +13,7 @@ void RegisterUpgradesTypes(TypeRegistry& types)
 {
     types.Add<RankUpSoldierPortraitWidget>();
     types.Add<SoldierTrainingPopup, SoldierRankUpPopup>();
+    types.Add<GearCraftingPopup, GearCraftingHistoryView, GearGradeUpPopup>();
 }
 
 } // namespace Halberd
