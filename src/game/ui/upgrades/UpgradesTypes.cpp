@@ -3,9 +3,13 @@
 #include "game/ui/upgrades/GearCraftingHistoryView.h"
 #include "game/ui/upgrades/GearCraftingPopup.h"
 #include "game/ui/upgrades/GearGradeUpPopup.h"
+#include "game/ui/upgrades/MotionRankIconWidget.h"
 #include "game/ui/upgrades/RankUpSoldierPortraitWidget.h"
+#include "game/ui/upgrades/SoldierCeremoniesView.h"
 #include "game/ui/upgrades/SoldierRankUpPopup.h"
 #include "game/ui/upgrades/SoldierTrainingPopup.h"
+#include "game/ui/upgrades/SoldierUpgrade3DView.h"
+#include "game/ui/upgrades/SoldierUpgradeMotionStatView.h"
 
 namespace Halberd {
 
@@ -14,6 +18,7 @@ void RegisterUpgradesTypes(TypeRegistry& types)
     types.Add<RankUpSoldierPortraitWidget>();
     types.Add<SoldierTrainingPopup, SoldierRankUpPopup>();
     types.Add<GearCraftingPopup, GearCraftingHistoryView, GearGradeUpPopup>();
+    types.Add<MotionRankIconWidget, SoldierCeremoniesView, SoldierUpgrade3DView, SoldierUpgradeMotionStatView>();
 }
 
 } // namespace Halberd
