@@ -62,6 +62,7 @@
 #include "game/ui/video/SubtitleDisplayer.h"
 #include "game/ui/video/VideoManager.h"
 #include "game/ui/video/VideoPlayerView.h"
+#include "game/ui/weapons/WeaponsTypes.h"
 #include "game/wiring/GameContextProxy.h"
 #include "game/wiring/StandaloneContextProxy.h"
 
@@ -129,6 +130,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterCollectionTypes(types);
     RegisterSoldierSheetTypes(types);
     RegisterUpgradesTypes(types);
+    RegisterWeaponsTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
     types.Add<SupdeskCreator, SupdeskManager>();

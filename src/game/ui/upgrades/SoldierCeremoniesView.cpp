@@ -22,6 +22,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/decoration/text/TextGlitchAppear.h"
 #include "game/ui/motion/MotionSequence.h"
@@ -159,6 +160,9 @@ void SoldierCeremoniesView::PlayCeremony(const char* state)
 
 void SoldierCeremoniesView::SoldierUnlockedkHandler(uint32_t)
 {
+    // The unlock animation counts up to the number that this text holds.
+    CheckRefresh();
+    _powerText->SetText(std::to_string(_currentSoldierProgress ? _currentSoldierProgress->power : 0));
     _animator->SetEnabled(true);
     _animator->Play(UNLOCK_CEREMONY, CEREMONY_LAYER, 0.0f);
     _playerSessionModel->StartMotionSequence(SoldierUpgradeType::UNLOCK, false);
@@ -194,6 +198,9 @@ void SoldierCeremoniesView::SoldierRankedUpHandler(uint32_t)
 void SoldierCeremoniesView::GearLevelUpgradedHandler(uint32_t)
 {
     CountPowerUp();
+    if (_currentSoldierProgress) {
+        _gearLevel->SetText(StringFormatHelper::ToRoman(_currentSoldierProgress->gearLevel + 1));
+    }
     _playerSessionModel->soldierCeremonyEnded.Bind({this, &Self::SoldierCeremonyEndedHandler});
     _playerSessionModel->StartMotionSequence(SoldierUpgradeType::GEAR_GRADE, false);
     _particles->source = _gearLevel.Get();

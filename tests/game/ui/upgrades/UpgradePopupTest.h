@@ -25,6 +25,7 @@
 #include "server/Rules.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
+#include "support/game/Roster.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
@@ -69,15 +70,7 @@ protected:
         States().ChangeState<HUBState>();
         RunFrames(2);
         PlayerSessionModel& session = Get<PlayerSessionModel>();
-        PlayerProgressionModel& player = Get<PlayerProgressionModel>();
-        const SoldiersConfigModel& soldiers = Get<SoldiersConfigModel>();
-        for (const auto& [id, progression] : player.soldierIdToSoldierProgression) {
-            const SoldierConfig& config = *soldiers.soldiersById.At(id);
-            Stat stats = config.rawStat;
-            progression->UpdateStat(stats, config, {}, true);
-            player.soldierIdToCalculatedStat.Set(id, stats);
-        }
-        session.InitSorting(player.soldierIdToSoldierProgression, soldiers, Get<ItemsConfigModel>(), player);
+        Testing::FillRoster(Get<PlayerProgressionModel>(), session);
         session.SetSelectedSoldierConfig(Get<SoldiersConfigModel>().soldiersById.At(soldierId));
     }
 
