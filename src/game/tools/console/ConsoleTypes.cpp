@@ -8,6 +8,7 @@
 #include "game/tools/console/History.h"
 #include "game/tools/console/MainBehaviour.h"
 #include "game/tools/console/ShowTriggers.h"
+#include "game/tools/console/UpgradeCheats.h"
 
 namespace Halberd::Pellam {
 
@@ -19,6 +20,7 @@ void RegisterConsoleTypes(TypeRegistry& types)
     types.Add<ClearCache, Close, EnqueueForNextLounch, Help, NewLine, QuitCommand, RunCommandsEnqueuedForNextLaunch>();
     types.Add<ChangeBundleCategoryCheat, SetLoadingAppViewFadeInTime, SetMaxParallelBundleRequests,
               ShowSoldierNamesCheat, SkipTutorialCheat, SwitchServerCheat>();
+    types.Add<SelectSoldierCheat, OpenPopupCheat, OpenGearSlotCheat, ChangeStateCheat>();
     types.Add<ResetButtonsModelOnConsoleBecameVisible, RestoreButtonsModelOnConsoleBecameInvisible>();
 }
 

@@ -43,6 +43,7 @@
 #include "game/ui/weapons/WeaponTileWidgets.h"
 #include "game/wiring/events/SoldierEvents.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Halberd {
@@ -134,6 +135,12 @@ void WeaponChangeView::CheckViewActivate(StateController* state)
         if (!_isWeaponChangeBound) {
             _playerSessionModel->currentWeaponChanged.Bind({this, &Self::WeaponSelectedHandler});
             _isWeaponChangeBound = true;
+        }
+        // A weapon chosen for another soldier, or none yet: the soldier's own is chosen, and the screen follows.
+        const std::vector<uint32_t>& weapons = OrderedWeapons();
+        if (std::ranges::find(weapons, _playerSessionModel->currentWeaponId) == weapons.end()) {
+            OnSoldierChangedHandler(_currentSoldierConfig->id);
+            return;
         }
         WeaponSelectedHandler();
         return;

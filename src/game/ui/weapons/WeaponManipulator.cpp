@@ -4,9 +4,8 @@
 #include "base/math/Rotation.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/render/meshes/Mesh.h"
-#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/scene/Camera.h"
+#include "engine/render/scene/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -165,14 +164,25 @@ Handle<SceneObject> WeaponManipulator::BuildModel(uint32_t weaponId)
                                    weapon.templatePath, weapon.bundleName));
         return nullptr;
     }
-    SceneObject& root = Instantiate(*model, &Owner());
-    if (MeshFilter* mesh = root.GetComponentInChildren<MeshFilter>(); mesh && mesh->sharedMesh) {
-        mesh->Owner().transform.SetLocalPosition(-mesh->sharedMesh->LocalBounds().center);
-        mesh->Owner().transform.SetLocalRotation(Math::IDENTITY);
+    // The weapon turns about a pivot at the middle of all its parts, which the model's own origin need not be.
+    SceneObject& pivot = SceneObject::Create(model->name, &Owner());
+    SceneObject& body = Instantiate(*model, &pivot);
+    std::optional<Bounds> bounds;
+    for (const Renderer* renderer : body.GetComponentsInChildren<Renderer>()) {
+        const Bounds part = renderer->WorldBounds();
+        if (bounds) {
+            bounds->Encapsulate(part);
+        } else {
+            bounds = part;
+        }
     }
-    root.transform.SetLocalRotation(root.transform.LocalRotation() * Math::AngleAxis(_startingOrientation, _turnAxis));
-    _models.Set(weaponId, &root);
-    return &root;
+    if (bounds) {
+        body.transform.SetLocalPosition(pivot.transform.Position() - bounds->center);
+    }
+    pivot.transform.SetLocalRotation(pivot.transform.LocalRotation() *
+                                     Math::AngleAxis(_startingOrientation, _turnAxis));
+    _models.Set(weaponId, &pivot);
+    return &pivot;
 }
 
 void WeaponManipulator::ShowModel(uint32_t weaponId)
