@@ -4,6 +4,8 @@
 #include "game/ui/upgrades/GearCraftingPopup.h"
 #include "game/ui/upgrades/GearGradeUpPopup.h"
 #include "game/ui/upgrades/MotionRankIconWidget.h"
+#include "game/ui/upgrades/NewSoldierAvailableView.h"
+#include "game/ui/upgrades/NewSoldierViews.h"
 #include "game/ui/upgrades/RankUpSoldierPortraitWidget.h"
 #include "game/ui/upgrades/SoldierCeremoniesView.h"
 #include "game/ui/upgrades/SoldierRankUpPopup.h"
@@ -18,6 +20,7 @@ void RegisterUpgradesTypes(TypeRegistry& types)
     types.Add<RankUpSoldierPortraitWidget>();
     types.Add<SoldierTrainingPopup, SoldierRankUpPopup>();
     types.Add<GearCraftingPopup, GearCraftingHistoryView, GearGradeUpPopup>();
+    types.Add<NewSoldierAvailableView, NewSoldierCameraView, NewSoldierPreviewView>();
     types.Add<MotionRankIconWidget, SoldierCeremoniesView, SoldierUpgrade3DView, SoldierUpgradeMotionStatView>();
 }
 
