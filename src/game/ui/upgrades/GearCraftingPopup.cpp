@@ -226,12 +226,17 @@ void GearCraftingPopup::RefreshChildren()
         }
         if (i >= static_cast<int>(_recipeChildrenTiles.size())) {
             const std::string nameKey = item ? item->name : std::string();
-            for (const char* what : {"item config", "state", ""}) {
-                const std::string subject = *what ? std::string(" ") + what : std::string();
-                Console::Error(fmt::format("[GearCraftingpopup] Attempting to add a recipe part{} that goes beyond the "
-                                           "screen tile capacity. Please contact GD for recipe item {} ({})",
-                                           subject, partId, nameKey));
-            }
+            Console::Error(
+                fmt::format("[GearCraftingpopup] Attempting to add a recipe part item config that goes beyond "
+                            "the screen tile capacity. Please contact GD for recipe item {} ({})",
+                            partId, nameKey));
+            Console::Error(fmt::format("[GearCraftingpopup] Attempting to add a recipe part state that goes beyond the "
+                                       "screen tile capacity. Please contact GD for recipe item {} ({})",
+                                       partId, nameKey));
+            Console::Error(
+                fmt::format("[GearCraftingpopup] Attempting to add a recipe part that goes beyond the screen "
+                            "tile capacity. Please contact GD for recipe item {} ({})",
+                            partId, nameKey));
             continue;
         }
         _ingredientConfigs[i] = item;
