@@ -18,9 +18,9 @@ void RegisterConsoleTypes(TypeRegistry& types)
     types.Add<Console, ConsoleView, MainBehaviour, History, DefaultEventSystem>();
     types.Add<F12KeyDownTrigger, FourTouchesTrigger>();
     types.Add<ClearCache, Close, EnqueueForNextLounch, Help, NewLine, QuitCommand, RunCommandsEnqueuedForNextLaunch>();
+    types.Add<SelectSoldierCheat, OpenPopupCheat, OpenGearSlotCheat, ChangeStateCheat>();
     types.Add<ChangeBundleCategoryCheat, SetLoadingAppViewFadeInTime, SetMaxParallelBundleRequests,
               ShowSoldierNamesCheat, SkipTutorialCheat, SwitchServerCheat>();
-    types.Add<SelectSoldierCheat, OpenPopupCheat, OpenGearSlotCheat, ChangeStateCheat>();
     types.Add<ResetButtonsModelOnConsoleBecameVisible, RestoreButtonsModelOnConsoleBecameInvisible>();
 }
 
