@@ -28,9 +28,9 @@
 #include "game/ui/motion/MotionSequence.h"
 #include "game/ui/motion/MotionUIParticles.h"
 #include "game/ui/motion/tweens/ValueTweens.h"
+#include "game/ui/screens/soldiers/SoldierRankHighlightWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/upgrades/MotionRankIconWidget.h"
 
 #include <algorithm>
 

@@ -3,10 +3,8 @@
 #include "game/ui/upgrades/GearCraftingHistoryView.h"
 #include "game/ui/upgrades/GearCraftingPopup.h"
 #include "game/ui/upgrades/GearGradeUpPopup.h"
-#include "game/ui/upgrades/MotionRankIconWidget.h"
 #include "game/ui/upgrades/NewSoldierAvailableView.h"
 #include "game/ui/upgrades/NewSoldierViews.h"
-#include "game/ui/upgrades/RankUpSoldierPortraitWidget.h"
 #include "game/ui/upgrades/SoldierCeremoniesView.h"
 #include "game/ui/upgrades/SoldierRankUpPopup.h"
 #include "game/ui/upgrades/SoldierTrainingPopup.h"
@@ -17,11 +15,10 @@ namespace Halberd {
 
 void RegisterUpgradesTypes(TypeRegistry& types)
 {
-    types.Add<RankUpSoldierPortraitWidget>();
     types.Add<SoldierTrainingPopup, SoldierRankUpPopup>();
     types.Add<GearCraftingPopup, GearCraftingHistoryView, GearGradeUpPopup>();
     types.Add<NewSoldierAvailableView, NewSoldierCameraView, NewSoldierPreviewView>();
-    types.Add<MotionRankIconWidget, SoldierCeremoniesView, SoldierUpgrade3DView, SoldierUpgradeMotionStatView>();
+    types.Add<SoldierCeremoniesView, SoldierUpgrade3DView, SoldierUpgradeMotionStatView>();
 }
 
 } // namespace Halberd
