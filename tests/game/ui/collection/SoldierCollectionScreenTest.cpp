@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/SoldierStates.h"
@@ -15,6 +16,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/soldiers/TierConfig.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -45,7 +47,9 @@ protected:
         SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
-        UseEmptyScenes({COLLECTION, "SoldierSheetScreen_2D"});
+        // The sheet opens the soldier's popups, which need the popups' canvas.
+        UseEmptyScenes({COLLECTION, "SoldierSheetScreen_2D", SceneHelper::POP_UPS_SCENE_NAME});
+        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
         Connect();
         FillRoster(Get<PlayerProgressionModel>(), Get<PlayerSessionModel>());
         States().ChangeState<HUBState>();
@@ -185,6 +189,7 @@ TEST_F(SoldierCollectionScreenTest, ARecruitThatThePlayerCannotPayOpensTheSheetW
     const auto& rankUp = Find(SHEET, "Root/Left/Rank/RankUp")->RequireComponent<HB_TitlePriceButton>();
     EXPECT_EQ(rankUp.CurrentStateId(), ButtonStateEnum::NOT_ENOUGH);
     EXPECT_FALSE(Get<PlayerProgressionModel>().HasSoldier(recruit.soldierId)) << "nothing is unlocked on credit";
+    EXPECT_TRUE(RunUntil([] { return GameAccessor::Popup().IsShowingPopup(); })) << "the activation popup opens";
 }
 
 TEST_F(SoldierCollectionScreenTest, ASoldierAtTheTopRankCanOnlyShowItsTokens)
