@@ -43,6 +43,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadStartingKit();
     LoadGuilds();
     LoadMessagesOfTheDay();
+    LoadGachas();
 }
 
 int Rules::MaxPlayerLevel() const
@@ -251,6 +252,11 @@ void Rules::LoadMessagesOfTheDay()
              .days = ConvertTo<int>(row.At("Days")),
              .maxViews = ConvertTo<int>(row.At("Max_Views"))});
     });
+}
+
+void Rules::LoadGachas()
+{
+    gachas = GachaCatalog::Parse(Json::Parse(ReadFile(GACHA_CONFIG_PATH)));
 }
 
 } // namespace GameServer

@@ -13,6 +13,7 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "server/Namespace.h"
 #include "server/guilds/GuildStore.h"
+#include "server/gacha/GachaRule.h"
 
 #include <filesystem>
 
@@ -98,6 +99,7 @@ public:
     DailyLoginRewardsConfigModel dailyRewards;
     LifetimeLoginRewardsConfigModel lifetimeRewards;
     OrderedMap<uint32_t, Ref<OrderConfig>> ordersByReference;
+    GachaCatalog gachas;
 
     // By the player's level
     std::vector<int> levelUpThresholds;
@@ -131,6 +133,7 @@ private:
     void LoadStartingKit();
     void LoadGuilds();
     void LoadMessagesOfTheDay();
+    void LoadGachas();
 
     std::filesystem::path _contentFolder;
     OrderedMap<uint32_t, std::vector<int>> _capsByItemId;

@@ -56,6 +56,8 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("uniqueDailyLoginsMonth", &PlayerRecord::uniqueDailyLoginsMonth);
     type.Field("uniqueDailyLoginsLifetime", &PlayerRecord::uniqueDailyLoginsLifetime);
     type.Field("availableDailyLogins", &PlayerRecord::availableDailyLogins);
+    type.Field("gachaOpenings", &PlayerRecord::gachaOpenings);
+    type.Field("gachaIdToLastFreeOpening", &PlayerRecord::gachaIdToLastFreeOpening);
 }
 
 PlayerRecord PlayerRecord::FromJson(const Json& json)

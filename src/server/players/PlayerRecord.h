@@ -85,6 +85,10 @@ struct PlayerRecord
 
     // The inbox, by the id of the game's mail
     OrderedMap<std::string, MailState> mails;
+
+    // Gachas. The openings count seeds each draw, so that a player's draws follow one another and repeat.
+    int gachaOpenings = 0;
+    OrderedMap<uint32_t, DateTime> gachaIdToLastFreeOpening;
 };
 
 } // namespace GameServer

@@ -2,6 +2,7 @@
 
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "server/routes/GachaRoutes.h"
 
 namespace GameServer {
 
@@ -15,7 +16,9 @@ void StoreRoutes::Register(RouteTable& table)
 
 Json StoreRoutes::ListOffers()
 {
-    return Json::Members{{"offers", Json::Array()}, {"totalStoreVisits", 0}, {"totalPurchases", 0}};
+    return Json::Members{{"offers", GachaRoutes(_player, _form).ListGachas()},
+                         {"totalStoreVisits", 0},
+                         {"totalPurchases", _record.gachaOpenings}};
 }
 
 Json StoreRoutes::ProposeOffers()

@@ -1,0 +1,148 @@
+#include "server/routes/GachaRoutes.h"
+
+#include "base/containers/Lists.h"
+#include "base/types/JsonWriter.h"
+#include "base/math/Random.h"
+#include "game/data/soldiers/TokenItemConfig.h"
+#include "game/data/store/StoreOffer.h"
+#include "server/gacha/GachaDraw.h"
+
+#include <algorithm>
+
+namespace GameServer {
+namespace {
+
+/// The same on every platform, unlike std::hash.
+uint64_t SeedOf(std::string_view playerId, int openings)
+{
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char character : playerId) {
+        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3;
+    }
+    return hash ^ (static_cast<uint64_t>(openings) * 0x9E3779B97F4A7C15);
+}
+
+} // namespace
+
+void GachaRoutes::Register(RouteTable& table)
+{
+    table.Activity(RouteHelper::STORE_OFFER_PURCHASE, &GachaRoutes::Open);
+}
+
+Json GachaRoutes::ListGachas() const
+{
+    Json::Array offers;
+    for (const GachaRule& rule : _rules.gachas.gachasByReference.Values()) {
+        offers.push_back(ToOffer(rule));
+    }
+    return offers;
+}
+
+Json GachaRoutes::ToOffer(const GachaRule& rule) const
+{
+    const auto offer = New<StoreOffer>();
+    offer->reference = rule.reference;
+    offer->name = rule.identifier;
+    offer->identifier = rule.identifier;
+    offer->type = StoreOfferTypeEnum::GACHA;
+    offer->visibility = true;
+    offer->orderPriority = rule.orderPriority;
+    offer->category = rule.category;
+    offer->currencyType = rule.currencyType;
+    offer->price = static_cast<uint32_t>(rule.price);
+    offer->lootReferences = rule.drops;
+    offer->lootReference = rule.drops.empty() ? 0 : rule.drops.front();
+    offer->nameKey = rule.nameKey;
+    offer->descKey = rule.descKey;
+    offer->dropGuarantee = rule.guaranteeKey;
+    offer->rarityTexts = _rules.gachas.rarityTexts;
+    offer->freeStack = rule.freeStack;
+    offer->freeHours = rule.freeHours;
+    offer->freeCurrentStack = FreeOpeningsLeft(rule);
+    offer->freeNext = NextFreeOpening(rule);
+    return JsonWriter().Write(*offer);
+}
+
+int GachaRoutes::FreeOpeningsLeft(const GachaRule& rule) const
+{
+    if (rule.freeStack <= 0 || rule.freeHours <= 0) {
+        return 0;
+    }
+    const DateTime* last = _record.gachaIdToLastFreeOpening.Find(rule.reference);
+    if (!last) {
+        return rule.freeStack;
+    }
+    // An opening restarts the count, so what was banked beyond it is spent with it.
+    const auto banked = static_cast<int>((_player.now - *last).TotalHours() / rule.freeHours);
+    return std::clamp(banked, 0, rule.freeStack);
+}
+
+std::string GachaRoutes::NextFreeOpening(const GachaRule& rule) const
+{
+    const DateTime* last = _record.gachaIdToLastFreeOpening.Find(rule.reference);
+    if (!last || FreeOpeningsLeft(rule) >= rule.freeStack) {
+        return "";
+    }
+    return ToUtcText(last->AddHours(rule.freeHours));
+}
+
+bool GachaRoutes::IsFreeOpening() const
+{
+    if (!_form.Contains(RouteHelper::FREE_OPEN)) {
+        return false;
+    }
+    const std::string& text = _form.Text(RouteHelper::FREE_OPEN);
+    return text != "false" && text != "0";
+}
+
+Json GachaRoutes::Open()
+{
+    const GachaRule& rule = Referenced(_rules.gachas.gachasByReference, _form.Get<uint32_t>(RouteHelper::OFFER_REFERENCE));
+    if (IsFreeOpening()) {
+        Require(FreeOpeningsLeft(rule) > 0, RuleCode::NOT_EARNED, "No free opening is banked");
+        _record.gachaIdToLastFreeOpening.Set(rule.reference, _player.now);
+    } else {
+        _player.Spend(rule.currencyType, rule.price);
+    }
+
+    Base::Random random(SeedOf(_record.id, _record.gachaOpenings));
+    ++_record.gachaOpenings;
+    GachaDraw draw(_rules.lootTables, random);
+
+    std::vector<RewardList> loots;
+    Items bonusItems;
+    for (const uint32_t tableId : rule.drops) {
+        RewardList& loot = loots.emplace_back();
+        for (const auto& [itemId, quantity] : draw.Open(tableId)) {
+            AddDrawnItem(loot, bonusItems, itemId, quantity);
+        }
+    }
+    for (const RewardList& loot : loots) {
+        for (const auto& [itemId, quantity] : loot.rewards) {
+            _player.Give(itemId, quantity);
+        }
+    }
+
+    return Json::Members{{"loots", JsonWriter().Write(loots)},
+                         {"bonusItems", JsonWriter().Write(bonusItems)},
+                         {"sequence", rule.sequence},
+                         {"freeNext", NextFreeOpening(rule)},
+                         {"freeCurrentStack", FreeOpeningsLeft(rule)},
+                         {"totalPurchases", _record.gachaOpenings}};
+}
+
+void GachaRoutes::AddDrawnItem(RewardList& loot, Items& bonusItems, uint32_t itemId, int quantity) const
+{
+    const auto* fullToken = Cast<FullTokenItemConfig>(_rules.items.itemsById.GetOr(itemId, nullptr));
+    if (!fullToken || !_record.soldierIdToSoldierProgression.Contains(fullToken->soldierId)) {
+        _rules.AddLoot(loot.rewards, itemId, quantity);
+        return;
+    }
+    const TierConfig& tier = _rules.soldiers.GetSoldierTier(fullToken->soldierId);
+    const uint32_t tokenId = _rules.items.tokenIdsBySoldierId.At(fullToken->soldierId);
+    const int tokens = quantity * At(tier.tokens, tier.startRank);
+    loot.rewards.GetOrAdd(tokenId) += tokens;
+    bonusItems.GetOrAdd(tokenId) += tokens;
+}
+
+} // namespace GameServer

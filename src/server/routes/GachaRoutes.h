@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/data/player/RewardList.h"
+#include "server/routes/Routes.h"
+
+namespace GameServer {
+
+struct GachaRule;
+
+/// The gachas of the store: their offers with the player's free openings, and the opening, which draws each drop from
+/// its loot table. Only gachas draw; every other reward gives the most of its table.
+class GachaRoutes final : public Routes
+{
+public:
+    using Routes::Routes;
+
+    static void Register(RouteTable& table);
+
+    /// As store offers, for the list of offers.
+    Json ListGachas() const;
+
+    /// Answers a purchase of a gacha offer.
+    Json Open();
+
+private:
+    Json ToOffer(const GachaRule& rule) const;
+    int FreeOpeningsLeft(const GachaRule& rule) const;
+    std::string NextFreeOpening(const GachaRule& rule) const;
+    bool IsFreeOpening() const;
+
+    /// A soldier whom the player has already comes as the tokens of their first rank.
+    void AddDrawnItem(RewardList& loot, Items& bonusItems, uint32_t itemId, int quantity) const;
+};
+
+} // namespace GameServer
