@@ -27,6 +27,7 @@
 #include "game/ui/decoration/DecorationTypes.h"
 #include "game/ui/deployment/DeploymentViewTypes.h"
 #include "game/ui/events/EventsTypes.h"
+#include "game/ui/gacha/GachaViewTypes.h"
 #include "game/ui/guild/GuildTypes.h"
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/inbox/InboxTypes.h"
@@ -121,6 +122,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterTutorialTypes(types);
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
+    RegisterGachaViewTypes(types);
     RegisterBattleHudTypes(types);
     RegisterBattleEffectTypes(types);
     RegisterCameraViewTypes(types);

@@ -9,8 +9,8 @@ GachaCatalog GachaCatalog::Parse(const Json& file)
 {
     GachaCatalog catalog;
     ForEachRow(file, "Gacha_Rarity_Define", [&](const Json& row) {
-        catalog.rarityTexts.push_back(
-            {.title = ConvertTo<std::string>(row.At("loc_title")), .description = ConvertTo<std::string>(row.At("loc_description"))});
+        catalog.rarityTexts.push_back({.title = ConvertTo<std::string>(row.At("loc_title")),
+                                       .description = ConvertTo<std::string>(row.At("loc_description"))});
     });
     ForEachRow(file, "Gacha_Offer_Define", [&](const Json& row) {
         GachaRule rule;

@@ -1,8 +1,8 @@
 #include "server/routes/GachaRoutes.h"
 
 #include "base/containers/Lists.h"
-#include "base/types/JsonWriter.h"
 #include "base/math/Random.h"
+#include "base/types/JsonWriter.h"
 #include "game/data/soldiers/TokenItemConfig.h"
 #include "game/data/store/StoreOffer.h"
 #include "server/gacha/GachaDraw.h"
@@ -97,7 +97,8 @@ bool GachaRoutes::IsFreeOpening() const
 
 Json GachaRoutes::Open()
 {
-    const GachaRule& rule = Referenced(_rules.gachas.gachasByReference, _form.Get<uint32_t>(RouteHelper::OFFER_REFERENCE));
+    const GachaRule& rule =
+        Referenced(_rules.gachas.gachasByReference, _form.Get<uint32_t>(RouteHelper::OFFER_REFERENCE));
     if (IsFreeOpening()) {
         Require(FreeOpeningsLeft(rule) > 0, RuleCode::NOT_EARNED, "No free opening is banked");
         _record.gachaIdToLastFreeOpening.Set(rule.reference, _player.now);

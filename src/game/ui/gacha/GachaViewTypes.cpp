@@ -1,0 +1,16 @@
+#include "game/ui/gacha/GachaViewTypes.h"
+
+#include "game/ui/gacha/GachaPurchasedView.h"
+#include "game/ui/gacha/GachaSequenceRootView.h"
+#include "game/ui/gacha/GachaTileWidgets.h"
+
+namespace Halberd {
+
+void RegisterGachaViewTypes(TypeRegistry& types)
+{
+    types.Add<GachaItemTileWidget, GachaItemTilePoolWidget, GachaFlareWidget>();
+    types.Add<GachaSequenceRootView, GachaCameraView>();
+    types.Add<GachaPurchasedView>();
+}
+
+} // namespace Halberd
