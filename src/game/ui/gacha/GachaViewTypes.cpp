@@ -1,7 +1,9 @@
 #include "game/ui/gacha/GachaViewTypes.h"
 
+#include "game/ui/gacha/GachaContentView.h"
 #include "game/ui/gacha/GachaPurchasedView.h"
 #include "game/ui/gacha/GachaSequenceRootView.h"
+#include "game/ui/gacha/GachaSoldierViews.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
 
 namespace Halberd {
@@ -10,6 +12,8 @@ void RegisterGachaViewTypes(TypeRegistry& types)
 {
     types.Add<GachaItemTileWidget, GachaItemTilePoolWidget, GachaFlareWidget>();
     types.Add<GachaSequenceRootView, GachaCameraView>();
+    types.Add<GachaContentView, GachaCategoryWidget>();
+    types.Add<GachaSoldierView, GachaSoldierPreviewView, GachaSoldierCameraView>();
     types.Add<GachaPurchasedView>();
 }
 
