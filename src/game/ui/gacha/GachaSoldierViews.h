@@ -32,8 +32,8 @@ class StoreModel;
 class TutorialModel;
 
 /// The overlay of a soldier who came out of a gacha: names, faction, sub-role and nationality with their icons, then,
-/// after the ceremony, the item that brought the soldier and the way on. Continue recruits the soldier when that is still
-/// to do, and goes on to the next soldier or to the rewards.
+/// after the ceremony, the item that brought the soldier and the way on. Continue recruits the soldier when that is
+/// still to do, and goes on to the next soldier or to the rewards.
 class GachaSoldierView final : public VantorComplientView
 {
     DECLARE_TYPE(GachaSoldierView, VantorComplientView);

@@ -1,0 +1,149 @@
+#include "engine/device/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/StoreStates.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/store/StoreModel.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/meta/gacha/GachaSequenceService.h"
+#include "game/meta/store/StoreCommands.h"
+#include "game/startup/JobSequence.h"
+#include "game/startup/config/InitPlayerJob.h"
+#include "game/ui/gacha/GachaTileWidgets.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "game/wiring/events/StoreEvents.h"
+#include "support/engine/Taps.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr uint32_t RECRUIT_CRATE = 2001;
+
+SceneObject* Find(std::string_view scene, std::string_view path)
+{
+    Scene* found = Global<Scenes>().Find(scene);
+    return found ? found->Find(path) : nullptr;
+}
+
+bool IsShown(std::string_view scene, std::string_view path)
+{
+    SceneObject* object = Find(scene, path);
+    return object && object->IsActiveInHierarchy();
+}
+
+std::string TextOf(std::string_view scene, std::string_view path)
+{
+    return Find(scene, path)->RequireComponent<CustomText>().GetText();
+}
+
+int ShownChildren(std::string_view scene, std::string_view path)
+{
+    int count = 0;
+    for (const Ref<SceneObject>& child : Find(scene, path)->Children()) {
+        count += child->IsActiveSelf() ? 1 : 0;
+    }
+    return count;
+}
+
+/// A player of the sample game in the hub, past the tutorial, against the real local server, with the gacha's screens.
+class GachaFlow : public ServedGameTest
+{
+protected:
+    GachaFlow()
+    {
+        UseEmptyScenes({"GachaContentScreen", "GachaSequenceScreen_3D", "GachaSoldierScreen_3D",
+                        "GachaSoldierScreen_2D", "GachaPurchasedScreen"});
+        Global<Preferences>().SetInt(PrefHelper::TUTORIAL_COMPLETED, 1);
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        Connect();
+        // As the start-up does after the login: a record for every soldier, those not recruited yet locked.
+        const auto jobs = New<JobSequence>(TypesOf<InitPlayerJob>());
+        jobs->Run();
+        EXPECT_TRUE(RunUntil([&] { return jobs->AreAllJobDone(); }, 2));
+        States().ChangeState<HUBState>();
+        FinishStartup();
+        RunFrames(2);
+        Send<StoreEvent>(StoreEvent::GET_STORE_INFO);
+        EXPECT_TRUE(RunUntil([&] { return store.FindOfferByReference(RECRUIT_CRATE) != nullptr; }));
+    }
+
+    bool RunUntilState(const TypeInfo& state, double seconds = 30)
+    {
+        return RunUntil([&] { return States().CurrentStateType() == &state; }, seconds);
+    }
+
+    void OpenContent()
+    {
+        States().ChangeState<GachaContentState>(New<OfferContentStateContext>(RECRUIT_CRATE));
+        ASSERT_TRUE(RunUntil([] { return IsShown("GachaContentScreen", "GachaContentScreen/Root"); }));
+    }
+
+    StoreModel& store = Get<StoreModel>();
+    PlayerSessionModel& session = Get<PlayerSessionModel>();
+};
+
+TEST_F(GachaFlow, TheContentScreenShowsTheOfferItsRaritiesAndItsOdds)
+{
+    OpenContent();
+    constexpr const char* ROOT = "GachaContentScreen/Root";
+    EXPECT_EQ(TextOf("GachaContentScreen", fmt::format("{}/Info/Title", ROOT)), "RECRUIT CRATE");
+    EXPECT_TRUE(IsShown("GachaContentScreen", fmt::format("{}/Info/Odds", ROOT))) << "the crate's table shows its odds";
+    // Salvage's four parts, two field tags, one veteran's tags and three recruits.
+    const std::pair<const char*, int> categories[] = {{"Common", 4}, {"Uncommon", 2}, {"Rare", 1}, {"Legendary", 3}};
+    for (const auto& [category, tiles] : categories) {
+        const std::string path = fmt::format("{}/Categories/{}", ROOT, category);
+        ASSERT_TRUE(IsShown("GachaContentScreen", path)) << category;
+        EXPECT_EQ(ShownChildren("GachaContentScreen", path + "/Tiles"), tiles) << category;
+    }
+    EXPECT_EQ(TextOf("GachaContentScreen", fmt::format("{}/Categories/Legendary/Title", ROOT)), "RECRUIT");
+    EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
+}
+
+TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAndComesBack)
+{
+    OpenContent();
+    // As the buy button does.
+    GameAccessor::Dispatch(PurchaseUnrealOfferCommand(store.CurrentStoreOffer()));
+    ASSERT_TRUE(RunUntilState(TypeOf<GachaSequenceState>()));
+
+    // Two locks: the crate waits for a tap once it has landed.
+    ASSERT_TRUE(RunUntil([] { return IsShown("GachaSequenceScreen_3D", "GachaSequenceOverlay/Root/Hint"); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Get<GachaSequenceService>().State() == GachaState::UNLOCKING; }, 2));
+    TapAt({568, 320});
+    ASSERT_TRUE(RunUntil([] { return !IsShown("GachaSequenceScreen_3D", "GachaSequenceOverlay/Root/Hint"); }, 2));
+    ASSERT_TRUE(RunUntilState(TypeOf<GachaSoldierState>(), 20)) << "the recruit crate always gives a soldier";
+
+    ASSERT_TRUE(RunUntil([] { return IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root"); }));
+    ASSERT_EQ(session.fullSoldierIds.size(), 1u);
+    const uint32_t recruit = session.fullSoldierIds.front();
+    EXPECT_FALSE(TextOf("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Identity/Names/First").empty());
+    EXPECT_FALSE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"));
+    ASSERT_TRUE(RunUntil([] { return IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"); }, 6));
+    EXPECT_TRUE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Item"));
+    Tap(*Find("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"));
+
+    ASSERT_TRUE(RunUntilState(TypeOf<GachaPurchasedState>()));
+    ASSERT_TRUE(RunUntil([] { return IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons"); }, 5))
+        << "after a soldier the rewards show at once";
+    // The crate's one row, then the recruit with the tags that came with them.
+    EXPECT_EQ(ShownChildren("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Row/Content"), 3);
+    ASSERT_TRUE(RunUntil([&] {
+        const Ref<SoldierProgression>* soldier =
+            Get<PlayerProgressionModel>().soldierIdToSoldierProgression.Find(recruit);
+        return soldier && (*soldier)->unlocked;
+    })) << "the recruit has joined the squad";
+    EXPECT_TRUE(Saved().soldierIdToSoldierProgression.Contains(recruit));
+
+    Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
+    EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>())) << "back where the gacha was opened";
+}
+
+} // namespace
+} // namespace Testing
