@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/core/GameParts.h"
+#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/ApplicationStateProxyService.h"
@@ -275,7 +276,9 @@ Task<> GachaPurchasedView::PlayRevealSequence()
             Console::Warning(fmt::format("Missing item {}", tile->ItemId()));
             continue;
         }
-        _fullScreeenFlash->SetColor(CustomColorHelper::GetRarityColor(rarity));
+        // The canvas's reveals bring the flash up; between them it keeps its own, clear alpha.
+        _fullScreeenFlash->SetColor(
+            CustomColorHelper::GetRarityColor(rarity).WithAlpha(_fullScreeenFlash->GetColor().a));
         if (rarity == 2) {
             SendUIEvent(EVENT_REVEAL_TIER2);
         } else if (rarity == 3) {

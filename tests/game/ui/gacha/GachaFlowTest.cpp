@@ -1,4 +1,6 @@
 #include "engine/device/Preferences.h"
+#include "engine/render/Screen.h"
+#include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/HubStates.h"
@@ -16,6 +18,8 @@
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/wiring/events/StoreEvents.h"
+#include "platform/graphics/GlDevice.h"
+#include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
@@ -57,6 +61,7 @@ class GachaFlow : public ServedGameTest
 protected:
     GachaFlow()
     {
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
         UseEmptyScenes({"GachaContentScreen", "GachaSequenceScreen_3D", "GachaSoldierScreen_3D",
                         "GachaSoldierScreen_2D", "GachaPurchasedScreen"});
         Global<Preferences>().SetInt(PrefHelper::TUTORIAL_COMPLETED, 1);
@@ -77,6 +82,14 @@ protected:
     bool RunUntilState(const TypeInfo& state, double seconds = 30)
     {
         return RunUntil([&] { return States().CurrentStateType() == &state; }, seconds);
+    }
+
+    /// Into build/<preset>/screens/, for a look at the screens.
+    void Shoot(std::string_view name)
+    {
+        const std::filesystem::path folder = BuildPath("screens");
+        std::filesystem::create_directories(folder);
+        Global<RenderSystem>().SaveScreenshot(folder / fmt::format("gacha-{}.png", name));
     }
 
     void OpenContent()
@@ -104,6 +117,8 @@ TEST_F(GachaFlow, TheContentScreenShowsTheOfferItsRaritiesAndItsOdds)
     }
     EXPECT_EQ(TextOf("GachaContentScreen", fmt::format("{}/Categories/Legendary/Title", ROOT)), "RECRUIT");
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
+    RunSeconds(0.5);
+    Shoot("content");
 }
 
 TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAndComesBack)
@@ -116,8 +131,11 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     // Two locks: the crate waits for a tap once it has landed.
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaSequenceScreen_3D", "GachaSequenceOverlay/Root/Hint"); }, 10));
     ASSERT_TRUE(RunUntil([&] { return Get<GachaSequenceService>().State() == GachaState::UNLOCKING; }, 2));
+    Shoot("crate");
     TapAt({568, 320});
     ASSERT_TRUE(RunUntil([] { return !IsShown("GachaSequenceScreen_3D", "GachaSequenceOverlay/Root/Hint"); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return Get<GachaSequenceService>().State() == GachaState::OPENED; }, 10));
+    Shoot("crate-open");
     ASSERT_TRUE(RunUntilState(TypeOf<GachaSoldierState>(), 20)) << "the recruit crate always gives a soldier";
 
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root"); }));
@@ -127,6 +145,8 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     EXPECT_FALSE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"));
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"); }, 6));
     EXPECT_TRUE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Item"));
+    RunSeconds(0.6);
+    Shoot("soldier");
     Tap(*Find("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"));
 
     ASSERT_TRUE(RunUntilState(TypeOf<GachaPurchasedState>()));
@@ -140,9 +160,12 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
         return soldier && (*soldier)->unlocked;
     })) << "the recruit has joined the squad";
     EXPECT_TRUE(Saved().soldierIdToSoldierProgression.Contains(recruit));
+    RunSeconds(0.6);
+    Shoot("rewards");
 
     Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
-    EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>())) << "back where the gacha was opened";
+    EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()))
+        << "back where the gacha was opened, not in " << States().CurrentStateType()->Name();
 }
 
 } // namespace
