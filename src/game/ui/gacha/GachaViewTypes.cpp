@@ -1,6 +1,8 @@
 #include "game/ui/gacha/GachaViewTypes.h"
 
 #include "game/ui/gacha/GachaContentView.h"
+#include "game/ui/gacha/GachaOddsPopup.h"
+#include "game/ui/gacha/GachaOddsWidgets.h"
 #include "game/ui/gacha/GachaPurchasedView.h"
 #include "game/ui/gacha/GachaSequenceRootView.h"
 #include "game/ui/gacha/GachaSoldierViews.h"
@@ -15,6 +17,8 @@ void RegisterGachaViewTypes(TypeRegistry& types)
     types.Add<GachaContentView, GachaCategoryWidget>();
     types.Add<GachaSoldierView, GachaSoldierPreviewView, GachaSoldierCameraView>();
     types.Add<GachaPurchasedView>();
+    types.Add<GachaOddsPopup, GachaCategoryInfoPopup, GachaOddsLayoutWidget, GachaOddsScrollItem>();
+    types.Add<GachaOddsGroupWidget, GachaOddsItemRowWidget, GachaOddsItemTileWidget, GachaOddsItemWidget>();
 }
 
 } // namespace Halberd

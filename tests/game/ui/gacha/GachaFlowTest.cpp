@@ -11,10 +11,12 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/store/StoreModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/helpers/scenes/SceneHelper.h"
 #include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/store/StoreCommands.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/config/InitPlayerJob.h"
+#include "game/ui/gacha/GachaOddsPopup.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/wiring/events/StoreEvents.h"
@@ -63,7 +65,8 @@ protected:
     {
         SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
         UseEmptyScenes({"GachaContentScreen", "GachaSequenceScreen_3D", "GachaSoldierScreen_3D",
-                        "GachaSoldierScreen_2D", "GachaPurchasedScreen"});
+                        "GachaSoldierScreen_2D", "GachaPurchasedScreen", SceneHelper::POP_UPS_SCENE_NAME});
+        Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
         Global<Preferences>().SetInt(PrefHelper::TUTORIAL_COMPLETED, 1);
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
@@ -119,6 +122,53 @@ TEST_F(GachaFlow, TheContentScreenShowsTheOfferItsRaritiesAndItsOdds)
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
     RunSeconds(0.5);
     Shoot("content");
+}
+
+/// The odds of each drop, then a group unfolded and folded again.
+TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
+{
+    OpenContent();
+    Tap(*Find("GachaContentScreen", "GachaContentScreen/Root/Info/Odds"));
+    SceneObject* popupObject = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        popupObject = Global<Scenes>().FindObject("/Popups/Container/GachaOddsPopup");
+        return popupObject && popupObject->IsActiveInHierarchy();
+    }));
+    RunSeconds(0.5);
+    const GachaOddsPopup& popup = popupObject->RequireComponent<GachaOddsPopup>();
+    ASSERT_EQ(popup.Columns().size(), 2u) << "one column a drop";
+
+    // The crate: its three tags in a row, then the salvage group; the recruit draw: its three soldiers.
+    const GachaOddsColumn& crate = popup.Columns()[0];
+    ASSERT_EQ(crate.size(), 2u);
+    const auto& tags = Cast<GachaOddsItemRowUIData>(crate[0].Get())->items;
+    ASSERT_EQ(tags.size(), 3u);
+    EXPECT_FLOAT_EQ(tags[0]->odds, 15);
+    const auto* salvage = Cast<GachaOddsGroupUIData>(crate[1].Get());
+    ASSERT_NE(salvage, nullptr);
+    EXPECT_FLOAT_EQ(salvage->odds, 55);
+    EXPECT_EQ(salvage->minQuantity, 1);
+    EXPECT_EQ(salvage->maxQuantity, 3);
+    EXPECT_EQ(popup.Columns()[1].size(), 1u);
+    EXPECT_EQ(TextOf("Popup", "Popups/Container/GachaOddsPopup/Root/Drops"), "2 DROPS GUARANTEED");
+    Shoot("odds");
+
+    const auto tapSalvage = [&] {
+        const std::vector<GachaOddsGroupWidget*> groups = popupObject->GetComponentsInChildren<GachaOddsGroupWidget>();
+        if (groups.empty()) {
+            return false;
+        }
+        Tap(groups.front()->Owner());
+        return true;
+    };
+    ASSERT_TRUE(tapSalvage());
+    RunFrames(3);
+    ASSERT_EQ(crate.size(), 4u) << "the salvage's four parts come in two rows under it";
+    EXPECT_FLOAT_EQ(Cast<GachaOddsItemRowUIData>(crate[2].Get())->items[0]->odds, 25);
+    Shoot("odds-unfolded");
+    ASSERT_TRUE(tapSalvage());
+    RunFrames(3);
+    EXPECT_EQ(crate.size(), 2u) << "folded again";
 }
 
 TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAndComesBack)
