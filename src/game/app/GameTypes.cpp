@@ -36,6 +36,7 @@
 #include "game/ui/login-rewards/LoginRewardsTypes.h"
 #include "game/ui/motd/MOTDTypes.h"
 #include "game/ui/motion/MotionTypes.h"
+#include "game/ui/offers/OfferViewTypes.h"
 #include "game/ui/objectives/ObjectivesTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
@@ -123,6 +124,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<PlayGamesConfig>();
     RegisterGachaTypes(types);
     RegisterGachaViewTypes(types);
+    RegisterOfferViewTypes(types);
     RegisterBattleHudTypes(types);
     RegisterBattleEffectTypes(types);
     RegisterCameraViewTypes(types);

@@ -12,6 +12,10 @@
 namespace GameServer {
 namespace {
 
+// Where and when the advert of a second opening shows: in the hub, as soon as the player is there.
+constexpr uint32_t PROMPT_AT_HUB = 1;
+constexpr uint32_t PROMPT_AT_ONCE = 0;
+
 /// The same on every platform, unlike std::hash.
 uint64_t SeedOf(std::string_view playerId, int openings)
 {
@@ -124,12 +128,26 @@ Json GachaRoutes::Open()
         }
     }
 
-    return Json::Members{{"loots", JsonWriter().Write(loots)},
-                         {"bonusItems", JsonWriter().Write(bonusItems)},
-                         {"sequence", rule.sequence},
-                         {"freeNext", NextFreeOpening(rule)},
-                         {"freeCurrentStack", FreeOpeningsLeft(rule)},
-                         {"totalPurchases", _record.gachaOpenings}};
+    Json answer = Json::Members{{"loots", JsonWriter().Write(loots)},
+                                {"bonusItems", JsonWriter().Write(bonusItems)},
+                                {"sequence", rule.sequence},
+                                {"freeNext", NextFreeOpening(rule)},
+                                {"freeCurrentStack", FreeOpeningsLeft(rule)},
+                                {"totalPurchases", _record.gachaOpenings}};
+    if (_record.gachaOpenings == 1) {
+        answer.Set("adHocAdvert", Json::Array{AdvertAnotherOpening(rule)});
+    }
+    return answer;
+}
+
+Json GachaRoutes::AdvertAnotherOpening(const GachaRule& rule) const
+{
+    return Json::Members{
+        {"name", rule.identifier + "_AGAIN"}, {"title", rule.nameKey},
+        {"description", rule.descKey},        {"prompts", Json::Array{Json::Members{{"offer", ToOffer(rule)}}}},
+        {"locOptValue", PROMPT_AT_HUB},       {"maxAppearances", 1},
+        {"timingDelayOpt", PROMPT_AT_ONCE},
+    };
 }
 
 void GachaRoutes::AddDrawnItem(RewardList& loot, Items& bonusItems, uint32_t itemId, int quantity) const

@@ -8,7 +8,8 @@ namespace GameServer {
 struct GachaRule;
 
 /// The gachas of the store: their offers with the player's free openings, and the opening, which draws each drop from
-/// its loot table. Only gachas draw; every other reward gives the most of its table.
+/// its loot table. Only gachas draw; every other reward gives the most of its table. A player's first opening brings
+/// the prompt offer of a second.
 class GachaRoutes final : public Routes
 {
 public:
@@ -27,6 +28,9 @@ private:
     int FreeOpeningsLeft(const GachaRule& rule) const;
     std::string NextFreeOpening(const GachaRule& rule) const;
     bool IsFreeOpening() const;
+
+    /// After a player's first opening, a prompt in the hub invites them to open another.
+    Json AdvertAnotherOpening(const GachaRule& rule) const;
 
     /// A soldier whom the player has already comes as the tokens of their first rank.
     void AddDrawnItem(RewardList& loot, Items& bonusItems, uint32_t itemId, int quantity) const;

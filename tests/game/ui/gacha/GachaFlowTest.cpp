@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/HubStates.h"
+#include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -75,6 +76,9 @@ protected:
         const auto jobs = New<JobSequence>(TypesOf<InitPlayerJob>());
         jobs->Run();
         EXPECT_TRUE(RunUntil([&] { return jobs->AreAllJobDone(); }, 2));
+        // The prompts wait for the player to have passed the start screen.
+        States().ChangeState<TapToPlayState>();
+        RunFrames(2);
         States().ChangeState<HUBState>();
         FinishStartup();
         RunFrames(2);
@@ -216,6 +220,20 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
     EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()))
         << "back where the gacha was opened, not in " << States().CurrentStateType()->Name();
+
+    // The first opening brings the advert of a second, which waits for the hub and leads back to the crate.
+    States().ChangeState<HUBState>();
+    SceneObject* prompt = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        prompt = Global<Scenes>().FindObject("/Popups/Container/BasicPromptPopup");
+        return prompt && prompt->IsActiveInHierarchy();
+    }));
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("Popup", "Popups/Container/BasicPromptPopup/Root/Title"), "Recruit Crate");
+    Shoot("prompt");
+    Tap(*prompt->Find("Root/Offer"));
+    EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
+    EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
 }
 
 } // namespace
