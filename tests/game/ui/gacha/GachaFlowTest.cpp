@@ -10,8 +10,11 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/store/ContextualOffer.h"
+#include "game/data/store/ContextualOffersModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/meta/gacha/GachaSequenceService.h"
 #include "game/meta/store/StoreCommands.h"
@@ -173,6 +176,39 @@ TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
     ASSERT_TRUE(tapSalvage());
     RunFrames(3);
     EXPECT_EQ(crate.size(), 2u) << "folded again";
+}
+
+/// A player short of gold is offered what supplies it, and a tile leads to its offer.
+TEST_F(GachaFlow, TheOffersForWhatThePlayerLacksShowTheNeedAndLeadToAnOffer)
+{
+    const auto gold = New<StoreOffer>();
+    gold->reference = 9001;
+    gold->type = StoreOfferTypeEnum::PERMANENT;
+    gold->category = "102";
+    gold->nameKey = "GACHA_OFFER_DEFINE_NAME_RECRUIT_CRATE";
+    gold->currencyType = ItemIdHelper::CASH;
+    gold->price = 500;
+    const auto offer = New<ContextualOffer>();
+    offer->offers = {store.FindOfferByReference(RECRUIT_CRATE), gold};
+    ContextualOffersModel& model = Get<ContextualOffersModel>();
+    model.itemId = ItemIdHelper::GOLD;
+    model.amount = 40;
+    model.SetOffer(offer);
+
+    SceneObject* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        popup = Global<Scenes>().FindObject("/Popups/Container/ContextualOffersPopup");
+        return popup && popup->IsActiveInHierarchy();
+    }));
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("Popup", "Popups/Container/ContextualOffersPopup/Root/Need/Amount"), "40");
+    EXPECT_FALSE(IsShown("Popup", "Popups/Container/ContextualOffersPopup/Root/SeeAll")) << "no filter to all offers";
+    EXPECT_EQ(ShownChildren("Popup", "Popups/Container/ContextualOffersPopup/Root/Offers"), 2);
+    Shoot("contextual");
+
+    Tap(*popup->Find("Root/Offers")->Children().front());
+    ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
+    EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE) << "the contextual offer is shown";
 }
 
 TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAndComesBack)
