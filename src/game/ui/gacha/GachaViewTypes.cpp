@@ -7,6 +7,7 @@
 #include "game/ui/gacha/GachaSequenceRootView.h"
 #include "game/ui/gacha/GachaSoldierViews.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
+#include "game/ui/gacha/TamberlinChoicePopup.h"
 
 namespace Halberd {
 
@@ -16,7 +17,7 @@ void RegisterGachaViewTypes(TypeRegistry& types)
     types.Add<GachaSequenceRootView, GachaCameraView>();
     types.Add<GachaContentView, GachaCategoryWidget>();
     types.Add<GachaSoldierView, GachaSoldierPreviewView, GachaSoldierCameraView>();
-    types.Add<GachaPurchasedView>();
+    types.Add<GachaPurchasedView, TamberlinChoicePopup>();
     types.Add<GachaOddsPopup, GachaCategoryInfoPopup, GachaOddsLayoutWidget, GachaOddsScrollItem>();
     types.Add<GachaOddsGroupWidget, GachaOddsItemRowWidget, GachaOddsItemTileWidget, GachaOddsItemWidget>();
 }

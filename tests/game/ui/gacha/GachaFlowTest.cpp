@@ -7,6 +7,7 @@
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -22,6 +23,7 @@
 #include "game/startup/config/InitPlayerJob.h"
 #include "game/ui/gacha/GachaOddsPopup.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
+#include "game/ui/gacha/TamberlinChoicePopup.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/wiring/events/StoreEvents.h"
 #include "platform/graphics/GlDevice.h"
@@ -176,6 +178,41 @@ TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
     ASSERT_TRUE(tapSalvage());
     RunFrames(3);
     EXPECT_EQ(crate.size(), 2u) << "folded again";
+}
+
+/// The tutorial's choice of a first recruit lists the offers of its category and opens the one chosen.
+TEST_F(GachaFlow, TheFirstRecruitChoiceListsItsOffersAndOpensTheChosenGacha)
+{
+    const auto pack = New<StoreOffer>();
+    pack->reference = 9002;
+    pack->type = StoreOfferTypeEnum::PERMANENT;
+    pack->category = "999";
+    pack->nameKey = "GACHA_OFFER_DEFINE_NAME_RECRUIT_CRATE";
+    const auto crate = New<StoreOffer>(*store.FindOfferByReference(RECRUIT_CRATE));
+    crate->reference = 9003;
+    crate->category = "999";
+    store.offers.push_back(pack);
+    store.offers.push_back(crate);
+    store.UpdateOffers(Get<LootTablesConfigModel>());
+    TamberlinChoicePopup::Open();
+
+    constexpr const char* OFFERS = "Popups/Container/TamberlinChoicePopup/Root/Offers";
+    ASSERT_TRUE(RunUntil([&] { return IsShown("Popup", fmt::format("{}/First", OFFERS)); }));
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("Popup", fmt::format("{}/Second", OFFERS)));
+    EXPECT_FALSE(IsShown("Popup", fmt::format("{}/Third", OFFERS))) << "two offers in the category";
+    Shoot("first-recruit");
+    // In the store's own order.
+    std::vector<uint32_t> listed;
+    for (const Ref<StoreOffer>& offer : store.offers) {
+        if (offer->category == "999") {
+            listed.push_back(offer->reference);
+        }
+    }
+    ASSERT_EQ(listed.size(), 2u);
+    Tap(*Find("Popup", fmt::format("{}/{}", OFFERS, listed[0] == 9003 ? "First" : "Second")));
+    ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
+    EXPECT_EQ(store.CurrentStoreOffer()->reference, 9003u);
 }
 
 /// A player short of gold is offered what supplies it, and a tile leads to its offer.
