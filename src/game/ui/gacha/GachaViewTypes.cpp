@@ -1,6 +1,7 @@
 #include "game/ui/gacha/GachaViewTypes.h"
 
 #include "game/ui/gacha/GachaContentView.h"
+#include "game/ui/gacha/GachaLinkWidget.h"
 #include "game/ui/gacha/GachaOddsPopup.h"
 #include "game/ui/gacha/GachaOddsWidgets.h"
 #include "game/ui/gacha/GachaPurchasedView.h"
@@ -17,7 +18,7 @@ void RegisterGachaViewTypes(TypeRegistry& types)
     types.Add<GachaSequenceRootView, GachaCameraView>();
     types.Add<GachaContentView, GachaCategoryWidget>();
     types.Add<GachaSoldierView, GachaSoldierPreviewView, GachaSoldierCameraView>();
-    types.Add<GachaPurchasedView, TamberlinChoicePopup>();
+    types.Add<GachaPurchasedView, TamberlinChoicePopup, GachaLinkWidget>();
     types.Add<GachaOddsPopup, GachaCategoryInfoPopup, GachaOddsLayoutWidget, GachaOddsScrollItem>();
     types.Add<GachaOddsGroupWidget, GachaOddsItemRowWidget, GachaOddsItemTileWidget, GachaOddsItemWidget>();
 }

@@ -1,11 +1,19 @@
 #include "engine/device/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
+#include "game/app/states/ApplicationStateProxyService.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/StartupStates.h"
 #include "game/app/states/StoreStates.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/items/ItemConfig.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -21,9 +29,11 @@
 #include "game/meta/store/StoreCommands.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/config/InitPlayerJob.h"
+#include "game/ui/gacha/GachaLinkWidget.h"
 #include "game/ui/gacha/GachaOddsPopup.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/gacha/TamberlinChoicePopup.h"
+#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/wiring/events/StoreEvents.h"
 #include "platform/graphics/GlDevice.h"
@@ -213,6 +223,35 @@ TEST_F(GachaFlow, TheFirstRecruitChoiceListsItsOffersAndOpensTheChosenGacha)
     Tap(*Find("Popup", fmt::format("{}/{}", OFFERS, listed[0] == 9003 ? "First" : "Second")));
     ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
     EXPECT_EQ(store.CurrentStoreOffer()->reference, 9003u);
+}
+
+/// A link to the crate on another screen: its price in the look of what the player can pay, and the gacha itself in
+/// event play.
+TEST_F(GachaFlow, AGachaLinkShowsWhetherThePlayerCanPayAndOpensTheGachaInEventPlay)
+{
+    SceneObject& canvas = *Find("Popup", "Popups");
+    SceneObject& object = Instantiate(*GameAccessor::Assets().Load<Template>("UI/Gacha/Link"), &canvas);
+    auto& link = object.RequireComponent<GachaLinkWidget>();
+    auto& button = object.Find("Open")->RequireComponent<HB_TitlePriceButton>();
+    link.Initialize(store, session, Get<PlayerProgressionModel>(), Get<ApplicationStateProxyService>());
+    const Ref<StoreOffer> crate = store.FindOfferByReference(RECRUIT_CRATE);
+    const auto gold =
+        GameAccessor::Assets().Load<Sprite>(Get<ItemsConfigModel>().itemsById.At(ItemIdHelper::GOLD)->iconPath);
+    ASSERT_NE(gold, nullptr);
+
+    link.SetOffer(crate, nullptr, gold, true);
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateId(ButtonStateEnum::CALL_TO_ACTION)) << "150 gold pays for 60";
+    EXPECT_EQ(TextOf("Popup", "Popups/Link/Name"), "Recruit Crate");
+    Get<PlayerProgressionModel>().RemoveItems(ItemIdHelper::GOLD, 100);
+    link.RefreshAll();
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateId(ButtonStateEnum::NOT_ENOUGH));
+    link.SetOffer(nullptr, nullptr, nullptr, true);
+    EXPECT_EQ(button.CurrentStateId(), ButtonStateId(ButtonStateEnum::NOT_ENOUGH)) << "a missing offer changes nothing";
+
+    Get<TeamDeploymentModel>().SetCurrentGameMode(GameMode::EVENT);
+    Tap(button.Owner());
+    ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>())) << "a tap still opens the gacha";
+    EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
 }
 
 /// A player short of gold is offered what supplies it, and a tile leads to its offer.
