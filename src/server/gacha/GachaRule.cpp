@@ -21,6 +21,7 @@ GachaCatalog GachaCatalog::Parse(const Json& file)
         rule.nameKey = ConvertTo<std::string>(row.At("loc_name"));
         rule.descKey = ConvertTo<std::string>(row.At("loc_description"));
         rule.guaranteeKey = ConvertTo<std::string>(row.At("loc_guarantee"));
+        rule.image = ConvertTo<std::string>(row.At("Image"));
         rule.currencyType = ConvertTo<uint32_t>(row.At("Currency_CRC"));
         rule.price = ConvertTo<int>(row.At("Price"));
         rule.freeStack = ConvertTo<int>(row.At("Free_Stack"));

@@ -18,6 +18,9 @@ struct GachaRule
     std::string descKey;
     std::string guaranteeKey;
 
+    /// The picture of its tile.
+    std::string image;
+
     /// What an opening costs.
     uint32_t currencyType = 0;
     int price = 0;

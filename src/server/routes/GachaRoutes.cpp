@@ -59,6 +59,8 @@ Json GachaRoutes::ToOffer(const GachaRule& rule) const
     offer->nameKey = rule.nameKey;
     offer->descKey = rule.descKey;
     offer->dropGuarantee = rule.guaranteeKey;
+    offer->visualItemImg = rule.image;
+    offer->visualExpItemImg = rule.image;
     offer->rarityTexts = _rules.gachas.rarityTexts;
     offer->freeStack = rule.freeStack;
     offer->freeHours = rule.freeHours;

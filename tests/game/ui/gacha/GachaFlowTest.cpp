@@ -17,6 +17,8 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/prompts/PromptModel.h"
+#include "game/data/prompts/PromptOffer.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/store/ContextualOffer.h"
@@ -33,6 +35,7 @@
 #include "game/ui/gacha/GachaOddsPopup.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/gacha/TamberlinChoicePopup.h"
+#include "game/ui/offers/DoublePromptPopup.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/wiring/events/StoreEvents.h"
@@ -251,6 +254,36 @@ TEST_F(GachaFlow, AGachaLinkShowsWhetherThePlayerCanPayAndOpensTheGachaInEventPl
     Get<TeamDeploymentModel>().SetCurrentGameMode(GameMode::EVENT);
     Tap(button.Owner());
     ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>())) << "a tap still opens the gacha";
+    EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
+}
+
+/// Two offers side by side, the one of higher priority on the left; a card's button leads to its offer.
+TEST_F(GachaFlow, ADoublePromptPutsTheHigherPriorityOnTheLeftAndLeadsToTheOfferChosen)
+{
+    const auto pack = New<StoreOffer>();
+    pack->reference = 9004;
+    pack->type = StoreOfferTypeEnum::PERMANENT;
+    pack->nameKey = "TUTORIAL_SOLDIER_CHOICE_POPUP_TITLE";
+    pack->currencyType = ItemIdHelper::GOLD;
+    pack->price = 30;
+    pack->orderPriority = 50;
+    const auto prompt = New<PromptOffer>();
+    prompt->title = "GACHA_OFFER_DEFINE_NAME_RECRUIT_CRATE";
+    prompt->prompts.resize(2);
+    prompt->prompts[0].SetOffer(store.FindOfferByReference(RECRUIT_CRATE));
+    prompt->prompts[1].SetOffer(pack);
+    Get<PromptModel>().currentOffer = prompt;
+    DoublePromptPopup::Open();
+
+    constexpr const char* OFFERS = "Popups/Container/DoublePromptPopup/Root/Offers";
+    ASSERT_TRUE(RunUntil([&] { return IsShown("Popup", fmt::format("{}/Right", OFFERS)); }));
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("Popup", fmt::format("{}/Left/Name", OFFERS)), "Choose your first recruit") << "priority 50 first";
+    EXPECT_EQ(TextOf("Popup", fmt::format("{}/Right/Name", OFFERS)), "Recruit Crate");
+    EXPECT_EQ(TextOf("Popup", fmt::format("{}/Right/Price/Amount", OFFERS)), "60");
+    Shoot("double-prompt");
+    Tap(*Find("Popup", fmt::format("{}/Right/Buy", OFFERS)));
+    ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
 }
 
