@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "engine/animation/animator/Animator.h"
 
 namespace Halberd::AnimatorExtension {
@@ -15,5 +16,9 @@ inline void Pause(Animator& animator)
 {
     animator.speed = 0;
 }
+
+/// A routine: one frame later, so that a controller that was just set has started, sets the trigger. Nothing without an
+/// animator, or once it is gone.
+Task<> SetTriggerOnNextFrame(Handle<Animator> animator, int trigger);
 
 } // namespace Halberd::AnimatorExtension

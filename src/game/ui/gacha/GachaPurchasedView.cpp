@@ -55,14 +55,6 @@ constexpr char TILE_IDLE[] = "Idle";
 /// A scroll step lasts about a third of a second.
 constexpr float SCROLL_SPEED = 3;
 
-std::string InvalidItemWarning(const ItemConfig* config)
-{
-    return fmt::format("[OfferPurchasedView] RefreshRewards: invalid itemConf: [itemConf:{}] [itemConf.id:{}]"
-                       "[itemConf.iconPath:{}]",
-                       config ? config->TypeName() : "", config ? std::to_string(config->id) : "",
-                       config ? config->iconPath : "");
-}
-
 } // namespace
 
 void GachaPurchasedView::Describe(TypeBuilder<GachaPurchasedView>& type)
@@ -84,6 +76,14 @@ void GachaPurchasedView::Describe(TypeBuilder<GachaPurchasedView>& type)
     type.Field("fullScreeenFlash", &Self::_fullScreeenFlash).Required();
     type.Field("scaledCanvas", &Self::_scaledCanvas).Required();
     type.Field("itemsSpacing", &Self::_itemsSpacing);
+}
+
+std::string GachaPurchasedView::InvalidItemWarning(const ItemConfig* config)
+{
+    return fmt::format("[OfferPurchasedView] RefreshRewards: invalid itemConf: [itemConf:{}] [itemConf.id:{}]"
+                       "[itemConf.iconPath:{}]",
+                       config ? config->TypeName() : "", config ? std::to_string(config->id) : "",
+                       config ? config->iconPath : "");
 }
 
 int GachaPurchasedView::GetFakeRarity(ItemType type, uint32_t id)

@@ -26,6 +26,7 @@ class GachaItemTileWidget;
 class GachaSequenceService;
 class GearsConfigModel;
 class HB_StandardButton;
+class ItemConfig;
 class ItemsConfigModel;
 class PlayerSessionModel;
 class SkipMotionButton;
@@ -48,6 +49,9 @@ public:
 
     /// The rarity from 1 to 4 that a reward's effects show.
     static int GetFakeRarity(ItemType type, uint32_t id);
+
+    /// What the console is told of a reward that can have no tile: unknown, or without an icon.
+    static std::string InvalidItemWarning(const ItemConfig* config);
 
 private:
     void OnCustomTesselReady() override;

@@ -35,10 +35,12 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/helpers/animation/AnimatorExtension.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/animation/MorphologyHelper.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
+#include "game/ui/gacha/GachaPurchasedView.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -66,14 +68,6 @@ void RestorePurchaseIfEmpty(const VantorComplientView& view, const PlayerSession
     if (session.fullSoldierIds.empty()) {
         view.Dispatch(New<ModelPersistenceEvent>(ModelPersistenceEvent::RESTORE_PURCHASED_OFFER_AND_LOOTS));
     }
-}
-
-std::string InvalidItemWarning(const ItemConfig* config)
-{
-    return fmt::format("[OfferPurchasedView] RefreshRewards: invalid itemConf: [itemConf:{}] [itemConf.id:{}]"
-                       "[itemConf.iconPath:{}]",
-                       config ? config->TypeName() : "", config ? std::to_string(config->id) : "",
-                       config ? config->iconPath : "");
 }
 
 } // namespace
@@ -191,7 +185,7 @@ void GachaSoldierView::RefreshItemTile()
             }
             const ItemConfig* config = found->Get();
             if (!config || config->iconPath.empty()) {
-                Console::Warning(InvalidItemWarning(config));
+                Console::Warning(GachaPurchasedView::InvalidItemWarning(config));
                 continue;
             }
             _gachaItem->SetGachaTile(Assets().Load<Sprite>(config->iconPath), quantity, itemId, SOLDIER_RARITY,
@@ -472,7 +466,7 @@ void GachaSoldierCameraView::OnSoldierPreviewReady(UISoldier& soldier)
             _stateMachineWatcher->stateEnter.Bind({this, &Self::OnAnimatorStateEntered});
         }
     }
-    StartRoutine(LaunchVictoryAnimation(_animator));
+    StartRoutine(AnimatorExtension::SetTriggerOnNextFrame(_animator, AnimatorHelper::TRIGGER_VICTORY));
 }
 
 void GachaSoldierCameraView::OnAnimatorStateEntered(Animator&, const AnimatorStateInfo& stateInfo)
@@ -486,17 +480,6 @@ void GachaSoldierCameraView::UnbindWatcher()
         _stateMachineWatcher->stateEnter.UnbindAll(this);
     }
     _stateMachineWatcher = nullptr;
-}
-
-Task<> GachaSoldierCameraView::LaunchVictoryAnimation(Handle<Animator> animator)
-{
-    if (!animator) {
-        co_return;
-    }
-    co_await NextFrame();
-    if (animator) {
-        animator->SetTrigger(AnimatorHelper::TRIGGER_VICTORY);
-    }
 }
 
 } // namespace Halberd

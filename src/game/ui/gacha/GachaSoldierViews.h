@@ -144,7 +144,6 @@ private:
     void OnSoldierDataFilled();
     void OnAnimatorStateEntered(Animator& animator, const AnimatorStateInfo& stateInfo);
     void UnbindWatcher();
-    Task<> LaunchVictoryAnimation(Handle<Animator> animator);
 
     Handle<Animator> _animator;
     Handle<UISoldiersModel> uiSoldiersModel;

@@ -15,6 +15,7 @@
 #include "game/data/previews/UISoldiersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/ui/UIModel.h"
+#include "game/helpers/animation/AnimatorExtension.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 #include "game/ui/results/RewardStates.h"
@@ -179,18 +180,8 @@ void MVPSoldierPreviewView::CameraAnimationReady()
     preview->soldierRoot->SetActive(true);
     RemovePlaceholder(currentSoldier.Get());
     if (_battleModel->BattleWon()) {
-        StartRoutine(LaunchVictoryAnimation(preview->soldierAnimator));
-    }
-}
-
-Task<> MVPSoldierPreviewView::LaunchVictoryAnimation(Handle<Animator> animator)
-{
-    if (!animator) {
-        co_return;
-    }
-    co_await NextFrame();
-    if (animator) {
-        animator->SetTrigger(AnimatorHelper::TRIGGER_VICTORY);
+        StartRoutine(
+            AnimatorExtension::SetTriggerOnNextFrame(preview->soldierAnimator, AnimatorHelper::TRIGGER_VICTORY));
     }
 }
 

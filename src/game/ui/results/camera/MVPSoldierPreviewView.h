@@ -38,7 +38,6 @@ private:
     void OnSoldierPreviewReady(UISoldier& preview) override;
     void CameraEnterAnimation(ICameraView& cameraView, int hash);
     void CameraAnimationReady();
-    Task<> LaunchVictoryAnimation(Handle<Animator> animator);
 
     Handle<SceneObject> _manStdRoot;
     Handle<SceneObject> _manHvyRoot;

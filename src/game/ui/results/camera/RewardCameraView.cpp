@@ -16,6 +16,7 @@
 #include "game/data/previews/UISoldiersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/ui/UIModel.h"
+#include "game/helpers/animation/AnimatorExtension.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/ui/results/RewardStates.h"
@@ -102,7 +103,7 @@ void RewardCameraView::OnSoldierPreviewReady(UISoldier& preview)
         }
     }
     const int trigger = _battleModel->BattleWon() ? AnimatorHelper::TRIGGER_VICTORY : AnimatorHelper::TRIGGER_DEFEAT;
-    StartRoutine(LaunchAnimation(_animator, trigger));
+    StartRoutine(AnimatorExtension::SetTriggerOnNextFrame(_animator, trigger));
 }
 
 void RewardCameraView::UnbindWatcher()
@@ -116,17 +117,6 @@ void RewardCameraView::UnbindWatcher()
 void RewardCameraView::CameraAnimationEnter(Animator&, const AnimatorStateInfo& stateInfo)
 {
     cameraModel->RegisterAnimatorEnterState<RewardCameraView>(stateInfo.fullPathHash);
-}
-
-Task<> RewardCameraView::LaunchAnimation(Handle<Animator> animator, int animationId)
-{
-    if (!animator) {
-        co_return;
-    }
-    co_await NextFrame();
-    if (animator) {
-        animator->SetTrigger(animationId);
-    }
 }
 
 } // namespace Halberd

@@ -45,7 +45,6 @@ private:
     void OnSoldierPreviewReady(UISoldier& preview);
     void CameraAnimationEnter(Animator& animator, const AnimatorStateInfo& stateInfo);
     void UnbindWatcher();
-    Task<> LaunchAnimation(Handle<Animator> animator, int animationId);
 
     Handle<Animator> _animator;
     Handle<UISoldiersModel> uiSoldiersModel;
