@@ -43,29 +43,13 @@
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
+#include "support/game/SceneQueries.h"
 #include "support/game/ServedGameTest.h"
 
 namespace Testing {
 namespace {
 
 constexpr uint32_t RECRUIT_CRATE = 2001;
-
-SceneObject* Find(std::string_view scene, std::string_view path)
-{
-    Scene* found = Global<Scenes>().Find(scene);
-    return found ? found->Find(path) : nullptr;
-}
-
-bool IsShown(std::string_view scene, std::string_view path)
-{
-    SceneObject* object = Find(scene, path);
-    return object && object->IsActiveInHierarchy();
-}
-
-std::string TextOf(std::string_view scene, std::string_view path)
-{
-    return Find(scene, path)->RequireComponent<CustomText>().GetText();
-}
 
 int ShownChildren(std::string_view scene, std::string_view path)
 {
@@ -117,6 +101,19 @@ protected:
         Global<RenderSystem>().SaveScreenshot(folder / fmt::format("gacha-{}.png", name));
     }
 
+    /// The popup once it is in front and has drawn itself, or null.
+    SceneObject* WaitForPopup(std::string_view name)
+    {
+        const std::string path = fmt::format("/Popups/Container/{}", name);
+        SceneObject* popup = nullptr;
+        const bool isShown = RunUntil([&] {
+            popup = Global<Scenes>().FindObject(path);
+            return popup && popup->IsActiveInHierarchy();
+        });
+        RunSeconds(0.5);
+        return isShown ? popup : nullptr;
+    }
+
     void OpenContent()
     {
         States().ChangeState<GachaContentState>(New<OfferContentStateContext>(RECRUIT_CRATE));
@@ -151,12 +148,8 @@ TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
 {
     OpenContent();
     Tap(*Find("GachaContentScreen", "GachaContentScreen/Root/Info/Odds"));
-    SceneObject* popupObject = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        popupObject = Global<Scenes>().FindObject("/Popups/Container/GachaOddsPopup");
-        return popupObject && popupObject->IsActiveInHierarchy();
-    }));
-    RunSeconds(0.5);
+    SceneObject* popupObject = WaitForPopup("GachaOddsPopup");
+    ASSERT_NE(popupObject, nullptr);
     const GachaOddsPopup& popup = popupObject->RequireComponent<GachaOddsPopup>();
     ASSERT_EQ(popup.Columns().size(), 2u) << "one column a drop";
 
@@ -304,12 +297,8 @@ TEST_F(GachaFlow, TheOffersForWhatThePlayerLacksShowTheNeedAndLeadToAnOffer)
     model.amount = 40;
     model.SetOffer(offer);
 
-    SceneObject* popup = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        popup = Global<Scenes>().FindObject("/Popups/Container/ContextualOffersPopup");
-        return popup && popup->IsActiveInHierarchy();
-    }));
-    RunSeconds(0.5);
+    SceneObject* popup = WaitForPopup("ContextualOffersPopup");
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf("Popup", "Popups/Container/ContextualOffersPopup/Root/Need/Amount"), "40");
     EXPECT_FALSE(IsShown("Popup", "Popups/Container/ContextualOffersPopup/Root/SeeAll")) << "no filter to all offers";
     EXPECT_EQ(ShownChildren("Popup", "Popups/Container/ContextualOffersPopup/Root/Offers"), 2);
@@ -368,12 +357,8 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
 
     // The first opening brings the advert of a second, which waits for the hub and leads back to the crate.
     States().ChangeState<HUBState>();
-    SceneObject* prompt = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        prompt = Global<Scenes>().FindObject("/Popups/Container/BasicPromptPopup");
-        return prompt && prompt->IsActiveInHierarchy();
-    }));
-    RunSeconds(0.5);
+    SceneObject* prompt = WaitForPopup("BasicPromptPopup");
+    ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(TextOf("Popup", "Popups/Container/BasicPromptPopup/Root/Title"), "Recruit Crate");
     Shoot("prompt");
     Tap(*prompt->Find("Root/Offer"));

@@ -21,28 +21,12 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/SampleConfig.h"
+#include "support/game/SceneQueries.h"
 #include "support/game/ServedGameTest.h"
 #include "support/game/SystemScreenTest.h"
 
 namespace Testing {
 namespace {
-
-SceneObject* Find(std::string_view scene, std::string_view path)
-{
-    Scene* found = Global<Scenes>().Find(scene);
-    return found ? found->Find(path) : nullptr;
-}
-
-bool IsShown(std::string_view scene, std::string_view path)
-{
-    SceneObject* object = Find(scene, path);
-    return object && object->IsActiveInHierarchy();
-}
-
-std::string TextOf(std::string_view scene, std::string_view path)
-{
-    return Find(scene, path)->RequireComponent<CustomText>().GetText();
-}
 
 /// A player of the sample game in the hub, past the tutorial, who gains a level as a won battle would give it.
 template <class Game>
