@@ -1,4 +1,6 @@
 #include "base/containers/Lists.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
 #include "game/app/states/BattleStates.h"
 #include "game/app/states/HubStates.h"
 #include "game/app/states/StartupStates.h"
@@ -22,7 +24,7 @@ class PromptService : public GameTest
 protected:
     PromptService()
     {
-        UseEmptyScenes();
+        UseEmptyScenesWithPopups();
         Get<DateModel>().SetServerUTC("2026-03-02T12:00:00Z");
         Get<StoreModel>().adHocAdvert = {
             Advert("hub", 1, R"([{"offer": {"reference": 5}}, {"offer": {"reference": 6}}])"),
@@ -38,11 +40,19 @@ protected:
         return offer;
     }
 
-    /// The prompt popups asked for, which this build refuses with a warning each.
+    /// How many of the popups asked for since the last call were of that type. Each is closed in turn, so that the
+    /// next can come to the front.
     int PromptsShown(std::string_view popup)
     {
         RunFrames(2);
-        return console.Take(fmt::format("The popup {} is not available", popup));
+        int count = 0;
+        for (Handle<IPopup> shown = GameAccessor::Popup().CurrentPopup(); shown;
+             shown = GameAccessor::Popup().CurrentPopup()) {
+            count += shown->TypeName() == popup ? 1 : 0;
+            shown->Close();
+            RunFrames(2);
+        }
+        return count;
     }
 
     void Enter(const TypeInfo& state) { States().ChangeState(state); }

@@ -1,5 +1,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -112,13 +114,16 @@ TEST_F(BuyManager, EnoughOrAPlainContextBuildsNoAttemptOffer)
 
 TEST_F(BuyManager, SeveralServerOffersOpenTheirListAndNoneShowsOnlyTheMessage)
 {
+    UseEmptyScenesWithPopups();
     Get<LocalizationModel>().AddContent(ReadSampleTexts());
     ContextualOffersModel& model = Get<ContextualOffersModel>();
     auto several = New<ContextualOffer>();
     several->offers = {New<StoreOffer>(), New<StoreOffer>()};
     model.amount = 3;
     model.SetOffer(several);
-    EXPECT_EQ(console.Take("The popup ContextualOffersPopup is not available"), 1);
+    RunFrames(2);
+    ASSERT_TRUE(GameAccessor::Popup().CurrentPopup());
+    EXPECT_EQ(GameAccessor::Popup().CurrentPopup()->TypeName(), "ContextualOffersPopup");
     EXPECT_EQ(model.Description(), "YOU NEED 3 MORE");
 
     model.message = BuyMessage{.text = "Not enough"};
