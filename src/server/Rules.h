@@ -12,8 +12,8 @@
 #include "game/data/training/TrainingMaterialItemConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "server/Namespace.h"
-#include "server/guilds/GuildStore.h"
 #include "server/gacha/GachaRule.h"
+#include "server/guilds/GuildStore.h"
 
 #include <filesystem>
 
