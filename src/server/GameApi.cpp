@@ -58,6 +58,22 @@ const RouteTable::Route& FindRoute(const OrderedMap<std::string, RouteTable::Rou
     return *route;
 }
 
+/// Where the route's own path ends and its identifier begins: a path that is a route has none, and otherwise the
+/// longest route that ends in a slash and begins the path takes the rest, which may hold slashes of its own.
+size_t PullPathEnd(const OrderedMap<std::string, RouteTable::Route>& routes, std::string_view path)
+{
+    if (routes.Contains(path)) {
+        return path.size();
+    }
+    size_t longest = 0;
+    for (const auto& [route, handler] : routes) {
+        if (route.ends_with('/') && path.starts_with(route)) {
+            longest = std::max(longest, route.size());
+        }
+    }
+    return longest > 0 ? longest : path.rfind('/') + 1;
+}
+
 HttpResponse Accepted(Json response, const std::string& token)
 {
     HttpResponse answer = JsonResponse(Json::Members{{"response", std::move(response)}});
@@ -120,7 +136,7 @@ HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, con
         if (path.starts_with(fmt::format("{}/", RouteHelper::VENNIC_ULR)) && path.ends_with("/url")) {
             return DeliveryRoutes::DescribePackAddress(rootUrl);
         }
-        const size_t end = _routes.pulls.Contains(path) ? path.size() : path.rfind('/') + 1;
+        const size_t end = PullPathEnd(_routes.pulls, path);
         const Form form(HttpFields{{RouteTable::IDENTIFIER, std::string(path.substr(end))}});
         return FindRoute(_routes.pulls, path.substr(0, end))(player, form);
     });

@@ -44,6 +44,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadGuilds();
     LoadMessagesOfTheDay();
     LoadGachas();
+    LoadArena();
 }
 
 int Rules::MaxPlayerLevel() const
@@ -257,6 +258,11 @@ void Rules::LoadMessagesOfTheDay()
 void Rules::LoadGachas()
 {
     gachas = GachaCatalog::Parse(Json::Parse(ReadFile(GACHA_CONFIG_PATH)));
+}
+
+void Rules::LoadArena()
+{
+    pvp = PvpSeasonRules::Read(Json::Parse(ReadFile(PVP_INFO_RESOURCES_PATH)));
 }
 
 } // namespace GameServer

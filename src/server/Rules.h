@@ -14,6 +14,7 @@
 #include "server/Namespace.h"
 #include "server/gacha/GachaRule.h"
 #include "server/guilds/GuildStore.h"
+#include "server/PvpSeasonRules.h"
 
 #include <filesystem>
 
@@ -100,6 +101,7 @@ public:
     LifetimeLoginRewardsConfigModel lifetimeRewards;
     OrderedMap<uint32_t, Ref<OrderConfig>> ordersByReference;
     GachaCatalog gachas;
+    PvpSeasonRules pvp;
 
     // By the player's level
     std::vector<int> levelUpThresholds;
@@ -134,6 +136,7 @@ private:
     void LoadGuilds();
     void LoadMessagesOfTheDay();
     void LoadGachas();
+    void LoadArena();
 
     std::filesystem::path _contentFolder;
     OrderedMap<uint32_t, std::vector<int>> _capsByItemId;

@@ -46,9 +46,16 @@ void AllowQuickRestart(socket_t socket)
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// The path with its query as it was sent, which the library takes apart. A posted form's fields stay in the body.
+std::string UrlOf(const httplib::Request& request)
+{
+    const size_t query = request.target.find('?');
+    return query == std::string::npos ? request.path : request.path + request.target.substr(query);
+}
+
 HttpMessage ToMessage(const httplib::Request& request)
 {
-    HttpMessage message{.url = request.path, .body = request.body};
+    HttpMessage message{.url = UrlOf(request), .body = request.body};
     message.method = request.method == "POST" ? HttpMethod::POST : HttpMethod::GET;
     for (const auto& [name, value] : request.headers) {
         message.headers.push_back({name, value});

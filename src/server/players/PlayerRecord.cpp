@@ -27,6 +27,22 @@ void MailState::Describe(TypeBuilder<MailState>& type)
     type.Field("collected", &MailState::collected);
 }
 
+void PvpStanding::Describe(TypeBuilder<PvpStanding>& type)
+{
+    type.Field("seasonIndex", &PvpStanding::seasonIndex);
+    type.Field("rankingPoints", &PvpStanding::rankingPoints);
+    type.Field("isRanked", &PvpStanding::isRanked);
+    type.Field("milestonesCollected", &PvpStanding::milestonesCollected);
+    type.Field("matchesPlayed", &PvpStanding::matchesPlayed);
+    type.Field("cycleWins", &PvpStanding::cycleWins);
+    type.Field("lifetimeWins", &PvpStanding::lifetimeWins);
+    type.Field("winsInARow", &PvpStanding::winsInARow);
+    type.Field("firstWinDay", &PvpStanding::firstWinDay);
+    type.Field("challengeDay", &PvpStanding::challengeDay);
+    type.Field("challengeProgress", &PvpStanding::challengeProgress);
+    type.Field("opponentIds", &PvpStanding::opponentIds);
+}
+
 void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
 {
     type.Field("id", &PlayerRecord::id);
@@ -58,6 +74,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("availableDailyLogins", &PlayerRecord::availableDailyLogins);
     type.Field("gachaOpenings", &PlayerRecord::gachaOpenings);
     type.Field("gachaIdToLastFreeOpening", &PlayerRecord::gachaIdToLastFreeOpening);
+    type.Field("pvp", &PlayerRecord::pvp);
 }
 
 PlayerRecord PlayerRecord::FromJson(const Json& json)

@@ -32,6 +32,32 @@ struct MailState
     bool collected = false;
 };
 
+/// The player's standing in the arena's current season, and over all of them.
+struct PvpStanding
+{
+    static void Describe(TypeBuilder<PvpStanding>& type);
+
+    /// The season that the points and milestones are of; a new one starts them again.
+    int seasonIndex = 0;
+    int rankingPoints = 0;
+
+    /// Only a player who has fought in the season has a place on its boards.
+    bool isRanked = false;
+    std::vector<uint32_t> milestonesCollected;
+    int matchesPlayed = 0;
+    int cycleWins = 0;
+    int lifetimeWins = 0;
+    int winsInARow = 0;
+
+    /// The day of the last first win of a day, and of the daily challenge's progress.
+    DateTime firstWinDay;
+    DateTime challengeDay;
+    int challengeProgress = 0;
+
+    /// The commanders proposed by the last matchmaking, whom a fight's index names.
+    std::vector<std::string> opponentIds;
+};
+
 /// All that the server keeps of one player. It is stored by its descriptor, so a field that is added has its default in
 /// older records. Times are UTC.
 struct PlayerRecord
@@ -89,6 +115,7 @@ struct PlayerRecord
     // Gachas. The openings count seeds each draw, so that a player's draws follow one another and repeat.
     int gachaOpenings = 0;
     OrderedMap<uint32_t, DateTime> gachaIdToLastFreeOpening;
+    PvpStanding pvp;
 };
 
 } // namespace GameServer

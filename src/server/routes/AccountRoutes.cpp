@@ -7,6 +7,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/players/Objectives.h"
 #include "server/routes/HubRoutes.h"
+#include "server/routes/PvpRoutes.h"
 #include "server/routes/RewardRoutes.h"
 #include "server/routes/StoreRoutes.h"
 
@@ -34,17 +35,6 @@ constexpr std::array PUBLIC_MEMBERS = {
     "uniqueDailyLoginsLifetime",
     "availableDailyLogins",
 };
-
-/// Nobody is ranked here, and the season never ends, or the hub would ask for the next one.
-Json DescribeSeason()
-{
-    const Json rank =
-        Json::Members{{"name", "PVP_RANK_UNRANKED"}, {"icon", ""}, {"points", 0}, {"leaderboardCode", ""}};
-    return Json::Members{{"ranks", Json::Array{rank}},
-                         {"rankingPoints", 0},
-                         {"leaderboardPlace", 0},
-                         {"end", ToUtcText(DateTime(2080, 1, 1))}};
-}
 
 } // namespace
 
@@ -153,7 +143,7 @@ Json AccountRoutes::DescribePlayer()
         {"guildSummary", Json::Array()},
         {"pvpRank", 0},
         {"pvpMatchesPlayed", 0},
-        {"SPVP", DescribeSeason()},
+        {"SPVP", PvpRoutes(_player, _form).DescribeSeason()},
     };
 
     const Json saved = _record.ToJson();

@@ -4,8 +4,11 @@
 
 namespace GameServer {
 
-/// Finding opponents for the solo season and for a guild war's battle. Until other players are matched, every squad
-/// meets the same sparring squad: the soldiers and orders that a new player starts with.
+class Arena;
+struct ArenaEntry;
+
+/// The solo arena's season, matchmaking, fights, milestones and leaderboards, and the opponents of a guild war's
+/// battle. The arena's other commanders are the sample ones of the configuration (Arena).
 class PvpRoutes final : public SquadRoutes
 {
 public:
@@ -13,16 +16,21 @@ public:
 
     static void Register(RouteTable& table);
 
+    Json DescribeSeason();
+
 private:
     Json Enter();
+    Json Play();
+    Json CollectMilestone();
+    Json DescribeLeaderboard();
     Json EnterGuildBattle();
     Json CheckGuildMatchmaking();
 
     /// Keeps the squad of the mode, which must hold a soldier.
     void SaveFightingSquad(GameMode mode);
 
-    /// The answer's list of opponents.
-    Json Matches() const;
+    /// The guild war's opponents: the sparring squad that a new player starts with.
+    Json SparringMatches() const;
 };
 
 } // namespace GameServer

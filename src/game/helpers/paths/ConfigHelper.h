@@ -31,6 +31,8 @@ inline constexpr char DUMMY_SOLDIER_CONFIG_RESOURCES_PATH[] = "JSON/Config/Dummy
 inline constexpr char SOLDIER_GENERATOR_RESOURCES_PATH[] = "JSON/Generator/SoldierGenerator";
 inline constexpr char DUMMY_GENERATOR_RESOURCES_PATH[] = "JSON/Generator/DummyGenerator";
 inline constexpr char PLAYER_CONFIG_DATA_RESOURCES_PATH[] = "JSON/Data/Player_Config";
+/// The arena's seasons, ladder and sample commanders, which only the game server reads.
+inline constexpr char PVP_INFO_RESOURCES_PATH[] = "JSON/Data/Pvp_Info";
 inline constexpr char ARENA_CONFIG_RESOURCES_PATH[] = "JSON/Config/ArenaConfig";
 inline constexpr char CAMPAIGN_CONFIG_RESOURCES_PATH[] = "JSON/Data/PvE_Converter";
 inline constexpr char ORDERS_CONFIG_RESOURCES_PATH[] = "JSON/Config/OrdersConfig";

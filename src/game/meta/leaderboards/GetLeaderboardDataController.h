@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/Encodings.h"
 #include "game/controllers/NetworkAbstractQueueController.h"
 #include "game/helpers/network/LeaderboardUrlParts.h"
 #include "game/wiring/events/LeaderboardEvents.h"
@@ -61,7 +62,8 @@ protected:
                 path += "/" + ToNetworkRequestUrlPart(parameter.area) + "/" + parameter.userGuid;
             }
             if (parameter.HasGroup()) {
-                path += GetDivider() + std::string("group=") + parameter.group;
+                // A guild's name may hold anything, which a query may not.
+                path += GetDivider() + std::string("group=") + PercentEncoding::Encode(parameter.group);
             }
         }
         // The model serves every page: an answer without records must not show the last page's.
