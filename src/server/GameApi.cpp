@@ -136,8 +136,11 @@ HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, con
         if (path.starts_with(fmt::format("{}/", RouteHelper::VENNIC_ULR)) && path.ends_with("/url")) {
             return DeliveryRoutes::DescribePackAddress(rootUrl);
         }
-        const size_t end = PullPathEnd(_routes.pulls, path);
-        const Form form(HttpFields{{RouteTable::IDENTIFIER, std::string(path.substr(end))}});
+        // The query belongs to the identifier: a route without one ignores it.
+        const std::string_view withoutQuery = path.substr(0, path.find('?'));
+        const size_t end = PullPathEnd(_routes.pulls, withoutQuery);
+        const std::string_view identifier = end < withoutQuery.size() ? path.substr(end) : std::string_view();
+        const Form form(HttpFields{{RouteTable::IDENTIFIER, std::string(identifier)}});
         return FindRoute(_routes.pulls, path.substr(0, end))(player, form);
     });
 }

@@ -76,14 +76,19 @@ HttpResponse LocalServer::Answer(const HttpMessage& request)
 
 HttpResponse LocalServer::Route(const HttpMessage& request)
 {
-    if (request.url.starts_with(ModerationRoutes::PREFIX)) {
-        return _moderation.Post(request);
+    // Only the game's pulls read a query, such as a leaderboard's group: everything else answers the path alone.
+    if (request.method == HttpMethod::GET && request.url.starts_with(API_PREFIX)) {
+        return _api->Get(request.url.substr(API_PREFIX.size()), request, Url());
     }
-    if (!request.url.starts_with(API_PREFIX)) {
-        return _delivery.Get(request.url, Url());
+    HttpMessage plain = request;
+    plain.url = request.url.substr(0, request.url.find('?'));
+    if (plain.url.starts_with(ModerationRoutes::PREFIX)) {
+        return _moderation.Post(plain);
     }
-    const std::string path = request.url.substr(API_PREFIX.size());
-    return request.method == HttpMethod::POST ? _api->Post(path, request) : _api->Get(path, request, Url());
+    if (!plain.url.starts_with(API_PREFIX)) {
+        return _delivery.Get(plain.url, Url());
+    }
+    return _api->Post(plain.url.substr(API_PREFIX.size()), plain);
 }
 
 } // namespace GameServer

@@ -109,7 +109,7 @@ TEST_F(ServerProtocolTest, TheLoginAnActivityAndAPullEachChangeTheGamesModels)
     EXPECT_EQ(player.orderLoadouts.at(0).orderToTactics.Size(), ServerRules().ordersByReference.Size());
     EXPECT_TRUE(player.availableDailyLogins.empty());
     EXPECT_EQ(Get<PlayerModel>().PlayerUniqueName(), "Commander #1");
-    EXPECT_EQ(Get<PvpModel>().ranks.size(), 1u);
+    EXPECT_EQ(Get<PvpModel>().ranks.size(), 6u);
     Get<DateModel>().ParseServerDates();
     EXPECT_NEAR(Get<DateModel>().SecondsBeforeLocalReset(), 12 * 3600, 1);
 
