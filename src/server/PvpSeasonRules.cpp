@@ -41,12 +41,13 @@ void ReadSettings(const Json& file, PvpSeasonRules& rules)
     rules.arenaId = number("Arena");
     rules.battleTemplate = ConvertTo<std::string>(settings.At("Template"));
     rules.background = ConvertTo<std::string>(settings.At("Background"));
-    rules.hubSoldierId = ConvertTo<uint32_t>(settings.At("Hub_Soldier"));
     rules.winPoints = number("Win_Points");
     rules.lossPoints = number("Loss_Points");
     rules.firstWinPoints = number("First_Win_Points");
     rules.streakPoints = number("Streak_Points");
     rules.opponentsPerMatchmaking = number("Opponents");
+    ForEachRow(file, "Pvp_Hub_Soldier",
+               [&](const Json& row) { rules.hubSoldierId = ConvertTo<uint32_t>(row.At("Soldier_CRC")); });
     if (rules.seasonDays <= 0 || rules.opponentsPerMatchmaking <= 0) {
         throw InvalidOperationError("A season must last a day and propose an opponent");
     }

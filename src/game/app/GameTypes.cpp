@@ -41,6 +41,7 @@
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
 #include "game/ui/profile/ProfileTypes.h"
+#include "game/ui/pvp/PvpTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
 #include "game/ui/results/ResultsTypes.h"
 #include "game/ui/screens/soldiers/SoldierWidgetTypes.h"
@@ -117,6 +118,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterStoreTypes(types);
     RegisterProfileTypes(types);
     RegisterGuildTypes(types);
+    RegisterPvpTypes(types);
     RegisterLevelUpTypes(types);
     RegisterResultsTypes(types);
     RegisterDeploymentViewTypes(types);

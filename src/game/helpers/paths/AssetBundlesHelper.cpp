@@ -26,4 +26,9 @@ Ref<Sprite> LoadSpriteOrFallback(std::string_view path)
     return sprite ? sprite : assets.Load<Sprite>(DEFAULT_FALLBACK_IMAGE_PATH);
 }
 
+Ref<Sprite> LoadSpriteOrNone(std::string_view path)
+{
+    return path.empty() ? nullptr : GameAccessor::Assets().Load<Sprite>(path);
+}
+
 } // namespace Halberd::AssetBundlesHelper

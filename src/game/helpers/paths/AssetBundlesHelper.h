@@ -93,4 +93,7 @@ OrderedSet<std::string> GetBundlesForWeapon(std::string_view weaponBundleName, c
 /// The sprite at `path`, or the generic image when the path is empty or holds no sprite.
 Ref<Sprite> LoadSpriteOrFallback(std::string_view path);
 
+/// The sprite at `path`, or none when the path is empty.
+Ref<Sprite> LoadSpriteOrNone(std::string_view path);
+
 } // namespace Halberd::AssetBundlesHelper

@@ -35,6 +35,11 @@ void AbstractLine::Connect(ConnectableBehaviour& node)
     }
 }
 
+ScrollView& AbstractLine::Scroll() const
+{
+    return *_scroll;
+}
+
 bool AbstractLine::TryFocus()
 {
     if (!focusedObject) {

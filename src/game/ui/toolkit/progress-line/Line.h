@@ -42,6 +42,8 @@ protected:
     virtual Component& GetRoutiner() { return *this; }
     virtual Task<> RecalculateContentSizeAfterFrame();
 
+    ScrollView& Scroll() const;
+
     Items _activeNodes;
     Items _activeLines;
 
