@@ -1,0 +1,141 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/MissionStates.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/store/StoreModel.h"
+#include "game/data/ui/ButtonStateEnum.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* CONTENT = "PvpHubScreen/Root/Content";
+constexpr const char* LINE = "/Line/Viewport/Content";
+
+/// The arena's hub on the real local server, whose season has six ranks from 0 to 1000 points.
+class PvpHub : public ServedGameTest
+{
+protected:
+    PvpHub()
+    {
+        UseEmptyScenes({"PvpHubScreen", "Popup"});
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+        Connect();
+        // As the start-up leaves it, with the login's offers.
+        Get<StoreModel>().SetState(Tessel::ModelState::READY);
+        States().ChangeState<HUBState>();
+    }
+
+    /// With those points in the season, ranked once they are not 0.
+    void Open(int points, int energy = 5)
+    {
+        Arrange([&](GameServer::Player& player) {
+            player.record.playerLevel = 7;
+            player.record.pvp.rankingPoints = points;
+            player.record.pvp.isRanked = points > 0;
+            player.record.itemIdToQuantity.Set(ItemIdHelper::ARENA_ENERGY, energy);
+        });
+        Get<PlayerProgressionModel>().AddPlayerUnlockables({UnlockableType::PVP});
+        Get<ApplicationStateProxyService>().ChangeState<SoloPVPMainState>();
+        ASSERT_TRUE(RunUntil([] { return Find("") && Find("")->IsActiveInHierarchy(); }));
+        RunSeconds(1);
+    }
+
+    static SceneObject* Find(std::string_view path)
+    {
+        Scene* scene = Global<Scenes>().Find("PvpHubScreen");
+        return scene ? scene->Find(fmt::format("{}{}", CONTENT, path)) : nullptr;
+    }
+
+    static std::string TextOf(std::string_view path) { return Find(path)->RequireComponent<CustomText>().GetText(); }
+    static bool IsShown(std::string_view path) { return Find(path) && Find(path)->IsActiveInHierarchy(); }
+    static std::string Node(std::string_view name) { return fmt::format("{}/Node{}", LINE, name); }
+
+    /// The widths of the line's segments, from the left.
+    static std::vector<float> SegmentWidths()
+    {
+        std::vector<std::pair<float, float>> segments;
+        for (const Ref<SceneObject>& child : Find(LINE)->Children()) {
+            if (child->IsActiveSelf() && child->name.starts_with("ProgressSegment")) {
+                const RectTransform& rect = child->RequireComponent<RectTransform>();
+                segments.emplace_back(rect.GetTransform().Position().x, rect.SizeDelta().x);
+            }
+        }
+        std::ranges::sort(segments);
+        std::vector<float> widths;
+        for (const auto& [x, width] : segments) {
+            widths.push_back(width);
+        }
+        return widths;
+    }
+
+    static ButtonStateEnum DeployState()
+    {
+        return static_cast<ButtonStateEnum>(
+            Find("/Actions/Fight")->RequireComponent<HB_BasicPriceButton>().CurrentStateId().value);
+    }
+};
+
+TEST_F(PvpHub, ANewContenderStandsOnTheFirstRankWithEveryOtherAheadAndMayFight)
+{
+    Open(0);
+    EXPECT_EQ(TextOf("/Title/Title"), "ARENA");
+    EXPECT_EQ(TextOf("/Side/Standing/Position/Label"), "UNRANKED");
+    EXPECT_TRUE(IsShown(Node("Bronze I") + "/Reached"));
+    EXPECT_TRUE(IsShown(Node("Bronze I") + "/Reached/Marker"));
+    for (const char* rank : {"Bronze II", "Silver I", "Silver II", "Gold I", "Gold II"}) {
+        EXPECT_TRUE(IsShown(Node(rank) + "/Unreached")) << rank;
+        EXPECT_TRUE(IsShown(Node(rank) + "/Unreached/Reward")) << rank;
+    }
+    EXPECT_FALSE(IsShown(fmt::format("{}/NodeCurrent", LINE)));
+    EXPECT_EQ(SegmentWidths(), std::vector<float>(5, 100));
+    EXPECT_TRUE(IsShown(fmt::format("{}/Board", LINE)));
+    EXPECT_EQ(TextOf(fmt::format("{}/Board/Players/Top1/Name/Label", LINE)), "MAREN HOLT#214");
+    EXPECT_EQ(TextOf("/Side/Objectives/WinStreak/Progress/Label"), "00/03");
+    EXPECT_EQ(DeployState(), ButtonStateEnum::CALL_TO_ACTION);
+}
+
+TEST_F(PvpHub, PointsBetweenTwoRanksPlaceThePlayerOnTheSegmentAtLeastAQuarterAlong)
+{
+    // 110 lies just above Bronze II (100) on the way to Silver I (250).
+    Open(110);
+    EXPECT_TRUE(IsShown(Node("Bronze II") + "/Reached/Marker"));
+    EXPECT_TRUE(IsShown(Node("Bronze II") + "/Reached/Claim")) << "its milestone is not collected";
+    EXPECT_TRUE(IsShown(Node("Silver I") + "/Unreached"));
+    EXPECT_TRUE(IsShown(fmt::format("{}/NodeCurrent/Current", LINE)));
+    EXPECT_EQ(TextOf(fmt::format("{}/NodeCurrent/Current/Points/Value", LINE)), "110");
+    EXPECT_EQ(SegmentWidths(), (std::vector<float>{100, 25, 75, 100, 100, 100}));
+    EXPECT_EQ(TextOf("/Side/Standing/Position/Label"), "#2");
+}
+
+TEST_F(PvpHub, AnEliteContenderSeesTheOneToBeatInPlaceOfTheLeaderboardButton)
+{
+    Open(1100);
+    EXPECT_TRUE(IsShown(Node("Gold II") + "/Reached/Marker"));
+    EXPECT_EQ(SegmentWidths(), std::vector<float>(5, 100));
+    EXPECT_TRUE(IsShown(fmt::format("{}/Board/Closest", LINE)));
+    EXPECT_FALSE(IsShown(fmt::format("{}/Board/Elite", LINE)));
+    EXPECT_EQ(TextOf(fmt::format("{}/Board/Closest/Player/Name/Label", LINE)), "IKE VARGA#87") << "just above the player";
+}
+
+TEST_F(PvpHub, WithoutEnoughEnergyTheFightButtonAsksForMore)
+{
+    Open(0, 0);
+    EXPECT_EQ(DeployState(), ButtonStateEnum::LOCK_NOT_ENOUGH);
+}
+
+} // namespace
+} // namespace Testing
