@@ -1,3 +1,4 @@
+#include "base/containers/Lists.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
 #include "game/data/pvp/NetworkMatchmakingResponseModel.h"
 #include "game/data/pvp/NetworkPvpResponseModel.h"
@@ -95,6 +96,13 @@ TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)
     EXPECT_EQ(Perform("pvp.enter", {{"soldiers", Json::Members{{"4", Json(soldierId)}}}}), static_cast<int>(LOCKED));
     Arrange([](Player& player) { player.record.playerLevel = 7; });
     EXPECT_THAT(Enter(), ElementsAre("Juno Okafor", "Odalys Marr", "Pell Dorsey"));
+    const auto answer = New<NetworkMatchmakingResponseModel>();
+    ASSERT_EQ(Perform("pvp.enter", {{"soldiers", Json::Members{{"4", Json(soldierId)}}}}, answer), NO_CODE);
+    const PvpMatch& juno = *answer->matchs.at(0);
+    EXPECT_EQ(juno.soldiers.Size(), 3);
+    for (const auto& [id, soldier] : juno.soldiers) {
+        EXPECT_FALSE(Contains(ServerRules().startingSoldierIdsByCell.Values(), id)) << "a battle holds a soldier once";
+    }
     EXPECT_EQ(Perform("pvp.play", {{"completed", true}, {"skipIndex", 3}}), static_cast<int>(INVALID_CHOICE));
 }
 
