@@ -1,9 +1,11 @@
 #include "game/ui/pvp/PvpTypes.h"
 
+#include "game/ui/pvp/PVPVictoryView.h"
 #include "game/ui/pvp/PvpHubLeaderboardWidgets.h"
 #include "game/ui/pvp/PvpHubSeasonProgressLine.h"
 #include "game/ui/pvp/PvpHubView.h"
 #include "game/ui/pvp/PvpHubWidgets.h"
+#include "game/ui/pvp/RankIcon3DView.h"
 
 namespace Halberd {
 
@@ -23,6 +25,7 @@ void RegisterPvpTypes(TypeRegistry& types)
     types.Add<PvpHubLeaderboardPopulator>();
     types.Add<PvpHubLeaderboardWidget>();
     types.Add<PvpHubLeaderboardUserPopulator, PvPSoldierPortraitWidget>();
+    types.Add<RankIcon3DView, PVPVictoryView>();
 }
 
 } // namespace Halberd

@@ -3,6 +3,7 @@
 #include "game/ui/results/AbstractVictoryView.h"
 #include "game/ui/results/PVEVictoryView.h"
 #include "game/ui/results/PveVictoryRecapWidget.h"
+#include "game/ui/results/PvpResultWidgets.h"
 #include "game/ui/results/VictoryScreenWidget.h"
 #include "game/ui/results/camera/MVPSoldierPreviewView.h"
 #include "game/ui/results/camera/RewardCameraView.h"
@@ -23,6 +24,7 @@ void RegisterResultsTypes(TypeRegistry& types)
     types.Add<MissionObjectiveBiggerWidget, PvpObjectiveBiggerWidget>();
     types.Add<TeamBattleRecapRowWidget, TeamBattleRecapWidget, BattleRecapPopup, BattleRecapView>();
     types.Add<PveVictoryRecapWidget, VictoryScreenWidget>();
+    types.Add<VictoryBonusWidget, VictoryPointOnlyRewardsWidget, PvPRankWidget, BonusMissionWidget>();
     types.Add<AbstractVictoryView, PVEVictoryView>();
     types.Add<RewardCameraView, MVPSoldierPreviewView>();
     types.Add<ObjectiveWidget, ObjectiveListWidget, ObjectiveScrollItem, ObjectiveGroupTileWidget>();

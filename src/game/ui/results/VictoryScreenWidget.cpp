@@ -7,6 +7,7 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/results/PveVictoryRecapWidget.h"
+#include "game/ui/results/PvpResultWidgets.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -53,6 +54,9 @@ void VictoryScreenWidget::Describe(TypeBuilder<VictoryScreenWidget>& type)
     type.Field("guildPvPRewardWidget", &Self::_guildPvPRewardWidget).Required();
     type.Field("guildEnlistmentRewardWidget", &Self::_guildEnlistmentRewardWidget).Required();
     type.Field("victoryPointsOnly", &Self::_victoryPointsOnly).Required();
+    type.Field("victoryPointOnlyRewards", &Self::_victoryPointOnlyRewards).Required();
+    type.Field("bonusMissionWidget", &Self::_bonusMissionWidget).Required();
+    type.Field("pvpRankWidget", &Self::_pvpRankWidget).Required();
     type.Field("pveVictoryRecapWidget", &Self::_pveVictoryRecapWidget).Required();
     type.Field("tapToSkipMotion", &Self::_tapToSkipMotion).Required();
 }
@@ -71,6 +75,8 @@ void VictoryScreenWidget::InitializationComplete()
     _soldierListButton->InitButton();
     _missionObjectiveSimpleHeader->Init();
     _missionObjectivesHeader->Init();
+    _victoryPointOnlyRewards->Init();
+    _bonusMissionWidget->Init();
     _isInit = true;
 }
 
@@ -320,7 +326,44 @@ void VictoryScreenWidget::SetPveVictoryRecapWidget(const std::string& playerId, 
 
 void VictoryScreenWidget::SetPointsIcon(Ref<Sprite> pointsIconSprite)
 {
+    _victoryPointOnlyRewards->SetPointsIcon(pointsIconSprite);
     _eventMilestonePointsIcon->SetSprite(std::move(pointsIconSprite));
+}
+
+void VictoryScreenWidget::SetBonusPointsRewards(const std::string& titleBonus,
+                                                const std::vector<std::string>& bonusTitles,
+                                                const std::vector<int>& bonusPoints, Ref<Sprite> pointsIcon)
+{
+    _victoryPointOnlyRewards->SetVictoryPointOnlyRewardsInfos(titleBonus, bonusTitles, bonusPoints,
+                                                              std::move(pointsIcon));
+}
+
+void VictoryScreenWidget::SetOpponentInfos(const std::string& opponentText, const std::string& playerId,
+                                           const std::string& name, const std::string& guildName, bool isInSameGuild,
+                                           Ref<Sprite> playerPortrait, Ref<Sprite> rankOutline, Ref<Sprite> rankIcon,
+                                           int level)
+{
+    _victoryPointOnlyRewards->SetOpponentInfos(opponentText, playerId, name, guildName, isInSameGuild,
+                                               std::move(playerPortrait), std::move(rankOutline), std::move(rankIcon),
+                                               level);
+}
+
+void VictoryScreenWidget::SetBonusMissionWidget(const std::string& description, int keyQuantity, int maxKeyQuantity,
+                                                int currentGoal, int currentProgress, const LootReward& missionReward,
+                                                Ref<Sprite> rewardSprite)
+{
+    _bonusMissionWidget->SetBonusMissionInfos(description, keyQuantity, maxKeyQuantity, currentGoal, currentProgress,
+                                              missionReward, std::move(rewardSprite));
+}
+
+void VictoryScreenWidget::SetPvpRankWidget(const PvpRank& currentRank, const PvpRank* previousRank,
+                                           bool hasUpdatedRank, int rankingPoints,
+                                           const std::vector<Ref<PvpRank>>& ranks, Ref<Sprite> rankIconSprite,
+                                           Ref<Sprite> pointIcon, const std::string& nextRankText,
+                                           int pointsWonQuantity)
+{
+    _pvpRankWidget->SetPvPRankInfos(currentRank, previousRank, hasUpdatedRank, rankingPoints, ranks,
+                                    std::move(rankIconSprite), std::move(pointIcon), nextRankText, pointsWonQuantity);
 }
 
 } // namespace Halberd

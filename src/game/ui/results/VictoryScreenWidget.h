@@ -5,6 +5,7 @@
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Image;
@@ -14,12 +15,17 @@ class Sprite;
 namespace Halberd {
 
 class CustomText;
+class BonusMissionWidget;
 class HB_StandardButton;
 class HB_StandardIconButton;
 class ItemPoolWidget;
+class LootReward;
 class MissionObjectiveBiggerWidget;
 class MissionObjectiveWidget;
 class PveVictoryRecapWidget;
+class PvPRankWidget;
+class PvpRank;
+class VictoryPointOnlyRewardsWidget;
 class SkipMotionButton;
 class TutorialModel;
 
@@ -90,6 +96,18 @@ public:
 
     void SetPointsIcon(Ref<Sprite> pointsIconSprite);
 
+    // The arena's blocks
+    void SetBonusPointsRewards(const std::string& titleBonus, const std::vector<std::string>& bonusTitles,
+                               const std::vector<int>& bonusPoints, Ref<Sprite> pointsIcon);
+    void SetOpponentInfos(const std::string& opponentText, const std::string& playerId, const std::string& name,
+                          const std::string& guildName, bool isInSameGuild, Ref<Sprite> playerPortrait,
+                          Ref<Sprite> rankOutline, Ref<Sprite> rankIcon, int level);
+    void SetBonusMissionWidget(const std::string& description, int keyQuantity, int maxKeyQuantity, int currentGoal,
+                               int currentProgress, const LootReward& missionReward, Ref<Sprite> rewardSprite);
+    void SetPvpRankWidget(const PvpRank& currentRank, const PvpRank* previousRank, bool hasUpdatedRank,
+                          int rankingPoints, const std::vector<Ref<PvpRank>>& ranks, Ref<Sprite> rankIconSprite,
+                          Ref<Sprite> pointIcon, const std::string& nextRankText, int pointsWonQuantity);
+
 private:
     void InitializationComplete();
 
@@ -127,6 +145,9 @@ private:
     Handle<SceneObject> _guildPvPRewardWidget;
     Handle<SceneObject> _guildEnlistmentRewardWidget;
     Handle<SceneObject> _victoryPointsOnly;
+    Handle<VictoryPointOnlyRewardsWidget> _victoryPointOnlyRewards;
+    Handle<BonusMissionWidget> _bonusMissionWidget;
+    Handle<PvPRankWidget> _pvpRankWidget;
     Handle<PveVictoryRecapWidget> _pveVictoryRecapWidget;
     Handle<SkipMotionButton> _tapToSkipMotion;
 

@@ -1,0 +1,130 @@
+#include "engine/scene/Scenes.h"
+#include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/BattleStates.h"
+#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/data/battle/BattleModel.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/pvp/PvpMatch.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/player/RewardModel.h"
+#include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/pvp/PVPVictoryView.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* SCREEN = "RewardScreen_2D";
+constexpr const char* BLOCKS = "Root/ModeBlocks";
+
+SceneObject& Object(std::string_view path)
+{
+    SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(fmt::format("RewardScreen/{}", path));
+    EXPECT_TRUE(found) << path;
+    return *found;
+}
+
+bool IsShown(std::string_view path)
+{
+    return Object(path).IsActiveInHierarchy();
+}
+
+std::string TextOf(std::string_view path)
+{
+    return Object(path).RequireComponent<CustomText>().GetText();
+}
+
+std::string Block(std::string_view path)
+{
+    return fmt::format("{}/{}", BLOCKS, path);
+}
+
+/// An arena fight against a sample commander has just ended, with the season of the real local server.
+class PvpResult : public ServedGameTest
+{
+protected:
+    PvpResult()
+    {
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        Connect();
+        // As the arena's hub fetches it before any fight.
+        EXPECT_EQ(Pull(Ref<PvpModel>(&Get<PvpModel>())), NO_CODE);
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+    }
+
+    /// Ends the fight with those points, the player's ranking points counting them already.
+    void EndFight(bool won, int points, int streak, int firstWin, int rankingPoints)
+    {
+        PvpModel& pvp = Get<PvpModel>();
+        const auto opponent = New<PvpMatch>();
+        opponent->id = "ffffffff000000003703b594";
+        opponent->username = "Juno Okafor";
+        opponent->hashtag = 271;
+        opponent->level = 6;
+        opponent->pvpPoints = 40;
+        pvp.opponentMatchs = {opponent};
+        pvp.SetOpponentMatchIndex(0);
+        pvp.pointsWon = points;
+        pvp.winStreakPointsWon = streak;
+        pvp.firstWinPointsWon = firstWin;
+        pvp.rankingPoints = rankingPoints;
+        pvp.UpdateRanks();
+        Get<BattleModel>().SetBattleWon(won);
+        Get<RewardModel>().battleRewards.Clear();
+        GameAccessor::Execute(UpdateBattleContextCommand{.updatedContext = New<BattleContext>(GameMode::PVP, 0)});
+        States().ChangeState<RewardBattlePVPState>();
+        ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find(SCREEN) != nullptr; }));
+        RunSeconds(4.5f);
+    }
+
+    static int ShownLines()
+    {
+        int count = 0;
+        for (const Ref<SceneObject>& line : Object(Block("PointsOnly/Bonus/Lines")).Children()) {
+            count += line->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(PvpResult, AFirstWinOfTheDayInAStreakListsItsThreeLinesAndTheRankClimbs)
+{
+    EndFight(true, 30, 15, 20, 130);
+    EXPECT_EQ(TextOf("Root/Right/Outcome/SmallTitle"), "VICTORY");
+    EXPECT_TRUE(IsShown(Block("PointsOnly")));
+    EXPECT_EQ(TextOf(Block("PointsOnly/Opponent/Caption")), "YOU BEAT");
+    EXPECT_EQ(TextOf(Block("PointsOnly/Bonus/Title")), "POINTS WON");
+    EXPECT_EQ(ShownLines(), 3);
+    EXPECT_EQ(TextOf(Block("PointsOnly/Bonus/Lines/VictoryBonus/Title")), "VICTORY");
+    EXPECT_EQ(TextOf(Block("PointsOnly/Bonus/Lines/VictoryBonus/Value")), "30");
+
+    // 130 points: Bronze II, on the way to Silver I at 250, the 65 won counted.
+    EXPECT_TRUE(IsShown(Block("PvpRank")));
+    EXPECT_EQ(TextOf(Block("PvpRank/Name")), "Bronze II");
+    EXPECT_EQ(TextOf(Block("PvpRank/Next")), "NEXT SILVER I");
+    EXPECT_EQ(TextOf(Block("PvpRank/Won")), "+65");
+    EXPECT_EQ(TextOf(Block("PvpRank/Progression/Goal")), "/250");
+    EXPECT_FALSE(Get<PvpModel>().hasNewRank) << "the change of rank is told once";
+    EXPECT_TRUE(IsShown(Block("BonusMission")));
+    EXPECT_FALSE(IsShown("Root/Right/Recap/Player"));
+}
+
+TEST_F(PvpResult, ADefeatWithoutBonusesHasNoLineAndTheHighestRankShowsItsPointsAlone)
+{
+    EndFight(false, 0, 0, 0, 1200);
+    EXPECT_EQ(TextOf("Root/Right/Outcome/SmallTitle"), "DEFEAT");
+    EXPECT_EQ(TextOf(Block("PointsOnly/Opponent/Caption")), "YOU LOST TO");
+    EXPECT_FALSE(IsShown(Block("PointsOnly/Bonus")));
+    EXPECT_FALSE(IsShown(Block("PvpRank/Progression")));
+    EXPECT_TRUE(IsShown(Block("PvpRank/MaxPoints")));
+    EXPECT_EQ(TextOf(Block("PvpRank/MaxPoints/Value")), "1200");
+}
+
+} // namespace
+} // namespace Testing
