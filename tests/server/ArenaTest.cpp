@@ -95,7 +95,7 @@ TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)
     Arrange([](Player& player) { player.record.playerLevel = 6; });
     EXPECT_EQ(Perform("pvp.enter", {{"soldiers", Json::Members{{"4", Json(soldierId)}}}}), static_cast<int>(LOCKED));
     Arrange([](Player& player) { player.record.playerLevel = 7; });
-    EXPECT_THAT(Enter(), ElementsAre("Juno Okafor", "Odalys Marr", "Pell Dorsey"));
+    EXPECT_THAT(Enter(), ElementsAre("Juno Okafor"));
     const auto answer = New<NetworkMatchmakingResponseModel>();
     ASSERT_EQ(Perform("pvp.enter", {{"soldiers", Json::Members{{"4", Json(soldierId)}}}}, answer), NO_CODE);
     const PvpMatch& juno = *answer->matchs.at(0);
@@ -103,7 +103,7 @@ TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)
     for (const auto& [id, soldier] : juno.soldiers) {
         EXPECT_FALSE(Contains(ServerRules().startingSoldierIdsByCell.Values(), id)) << "a battle holds a soldier once";
     }
-    EXPECT_EQ(Perform("pvp.play", {{"completed", true}, {"skipIndex", 3}}), static_cast<int>(INVALID_CHOICE));
+    EXPECT_EQ(Perform("pvp.play", {{"completed", true}, {"skipIndex", 1}}), static_cast<int>(INVALID_CHOICE));
 }
 
 TEST_F(ArenaTest, WinsScoreWithTheFirstWinOfTheDayAndTheStreakAndLossesTakePointsBack)

@@ -40,6 +40,7 @@
 #include "game/ui/offers/OfferViewTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/previews/PreviewTypes.h"
+#include "game/ui/leaderboards/LeaderboardsTypes.h"
 #include "game/ui/profile/ProfileTypes.h"
 #include "game/ui/pvp/PvpTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
@@ -119,6 +120,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterProfileTypes(types);
     RegisterGuildTypes(types);
     RegisterPvpTypes(types);
+    RegisterLeaderboardsTypes(types);
     RegisterLevelUpTypes(types);
     RegisterResultsTypes(types);
     RegisterDeploymentViewTypes(types);

@@ -70,12 +70,15 @@ public:
         return _pvpModel->LeaderboardPlace() != 0 && GetLeaderboardCode() == _pvpModel->currentRank->leaderboardCode;
     }
 
+    /// None for an empty path.
+    static Ref<Sprite> GetCommonSprite(std::string_view path) { return AssetBundlesHelper::LoadSpriteOrNone(path); }
+
     /// Loaded once for every screen of this class.
     Ref<Sprite> GetOrLoadPointsIcon()
     {
         Ref<Sprite>& icon = Global<PointsIcon>().sprite;
         if (!icon) {
-            icon = AssetBundlesHelper::LoadSpriteOrNone(PathHelper::POINTS_ICON_PATH);
+            icon = GetCommonSprite(PathHelper::POINTS_ICON_PATH);
         }
         return icon;
     }

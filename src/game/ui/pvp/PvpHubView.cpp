@@ -46,7 +46,6 @@ namespace Halberd {
 
 namespace {
 
-using AssetBundlesHelper::LoadSpriteOrNone;
 using ItemIdHelper::ARENA_ENERGY;
 
 constexpr char LEADERBOARD_MEASURE[] = "LEADERBOARD";
@@ -264,7 +263,7 @@ void PvpHubView::RefreshAll()
     RefreshTitle();
     RefreshBackground();
     RefreshProgressLine();
-    RefreshSeasonObjectives();
+    RefreshBonusPointsObjectives();
     RefreshLeaderboardButton();
     RefreshLeaderboardPosition();
     RefreshPlayerPortrait();
@@ -368,10 +367,10 @@ void PvpHubView::RefreshProgressLine()
     line.focusedObject = focus;
 }
 
-void PvpHubView::RefreshSeasonObjectives()
+void PvpHubView::RefreshBonusPointsObjectives()
 {
     const PvpModel& pvp = *_pvpModel;
-    const Ref<Sprite> pointsIcon = LoadSpriteOrNone(PathHelper::POINTS_ICON_PATH);
+    const Ref<Sprite> pointsIcon = GetCommonSprite(PathHelper::POINTS_ICON_PATH);
     if (_seasonObjectives.size() >= 1) {
         const int capacity =
             static_cast<int>(constantModel->constantsById.At(ConstantsIdHelper::SPVP_WINS_TO_ACTIVATE_WINSTREAK));
@@ -406,8 +405,8 @@ void PvpHubView::RefreshPlayerPortrait()
     const PlayerProgressionModel& player = *_playerProgressionModel;
     _playerPortrait->SetPlayerPortrait(
         player.id, PortraitHelper::LoadPortrait(player.portrait),
-        LoadSpriteOrNone(PvpHelper::GetRankBorderPathFromRankingPoints(pvp.rankingPoints, pvp.ranks, GameMode::PVP)),
-        LoadSpriteOrNone(
+        GetCommonSprite(PvpHelper::GetRankBorderPathFromRankingPoints(pvp.rankingPoints, pvp.ranks, GameMode::PVP)),
+        GetCommonSprite(
             PvpHelper::GetRankIconPathFromRankingPoints(pvp.rankingPoints, pvp.ranks, GameMode::PVP, false)),
         player.playerLevel, 0, true);
 }
@@ -438,17 +437,21 @@ void PvpHubView::RefreshBonusMission()
     item.Show();
 }
 
+bool PvpHubView::IsPvpUnlocked() const
+{
+    return _playerProgressionModel->HasPlayerUnlockable(UnlockableType::PVP);
+}
+
 bool PvpHubView::CanDeploy() const
 {
-    return _playerProgressionModel->HasPlayerUnlockable(UnlockableType::PVP) &&
-           _playerProgressionModel->CanAfford(ARENA_ENERGY, _pvpModel->energy);
+    return IsPvpUnlocked() && _playerProgressionModel->CanAfford(ARENA_ENERGY, _pvpModel->energy);
 }
 
 void PvpHubView::RefreshDeployButton()
 {
     HB_BasicPriceButton& button = *_buttonDeploy;
     const Ref<ItemConfig> energy = ItemHelper::GetItem(ARENA_ENERGY, *itemsModel, *gearsConfigModel);
-    button.RefreshCurrency(energy ? LoadSpriteOrNone(energy->iconPath) : nullptr, _pvpModel->energy);
+    button.RefreshCurrency(energy ? GetCommonSprite(energy->iconPath) : nullptr, _pvpModel->energy);
     button.ClearStates();
     if (CanDeploy()) {
         button.SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::Deploy}});

@@ -50,6 +50,7 @@ public:
     /// LOADING while the board is asked for, else NORMAL when it is valid, else LOCK.
     static ButtonStateEnum GetLeaderboardButtonState(const SoloPvpLeaderboard& leaderboard);
 
+    bool IsPvpUnlocked() const;
     bool CanDeploy() const;
 
 private:
@@ -81,7 +82,7 @@ private:
     void RefreshBackground();
     void RefreshProgressLine();
     std::string RewardIconPath(const PvpRank& rank);
-    void RefreshSeasonObjectives();
+    void RefreshBonusPointsObjectives();
     void RefreshLeaderboardButton();
     void RefreshLeaderboardPosition();
     void RefreshPlayerPortrait();

@@ -264,6 +264,8 @@ protected:
     /// A season whose battles are fought in the arena of the first battle that names one.
     void AddSeason(GameMode mode)
     {
+        // The server opens the arena at the level that unlocks it.
+        Arrange([](GameServer::Player& edited) { edited.record.playerLevel = 7; });
         std::string arena;
         for (const Ref<BattleConfig>& battle : GameAccessor::GetModel<BattlesConfigModel>()->battlesById.Values()) {
             if (arena.empty()) {
