@@ -13,6 +13,10 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "framework/popups/PopupManager.h"
+#include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
+#include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
+#include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
@@ -135,6 +139,38 @@ TEST_F(PvpHub, WithoutEnoughEnergyTheFightButtonAsksForMore)
 {
     Open(0, 0);
     EXPECT_EQ(DeployState(), ButtonStateEnum::LOCK_NOT_ENOUGH);
+}
+
+TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommanders)
+{
+    Open(1100);
+    // Its own rank's board, which the hub's leaderboards button opens for a player of the elite.
+    SoloPvpEliteLeaderboardPopup::Open();
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    ASSERT_TRUE(Cast<SoloPvpEliteLeaderboardPopup>(&popup));
+
+    std::vector<std::string> lines;
+    for (SoloPvpLeaderboardLineWidget* line :
+         popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
+        const std::string name = line->Owner().Find("Name")->RequireComponent<CustomText>().GetText();
+        if (!name.empty()) {
+            lines.push_back(line->Owner().Find("Position")->RequireComponent<CustomText>().GetText() + " " + name);
+        }
+    }
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"#1 Maren Holt#214", "#2 Ike Varga#87", "#3 Commander#1",
+                                               "#4 Sunniva Lark#402"}));
+    EXPECT_EQ(popup.Owner().Find("Root/Player/Active/Position")->RequireComponent<CustomText>().GetText(), "#3");
+    EXPECT_FALSE(popup.Owner().Find("Root/NoPlayers")->IsActiveInHierarchy());
+}
+
+TEST(LeaderboardPoints, AreWrittenInGroupsOfThreeDigits)
+{
+    EXPECT_EQ(LeaderboardUserInfoWidget::FormatPoints(1234567), "1 234 567");
+    EXPECT_EQ(LeaderboardUserInfoWidget::FormatPoints(999), "999");
+    EXPECT_EQ(LeaderboardUserInfoWidget::FormatPoints(0), "0");
 }
 
 } // namespace
