@@ -31,9 +31,8 @@ std::string OptionalText(const Json& row, std::string_view column)
 void ReadSettings(const Json& file, PvpSeasonRules& rules)
 {
     OrderedMap<std::string, Json> settings;
-    ForEachRow(file, "Pvp_Season", [&](const Json& row) {
-        settings.Add(ConvertTo<std::string>(row.At("Setting")), row.At("Value"));
-    });
+    ForEachRow(file, "Pvp_Season",
+               [&](const Json& row) { settings.Add(ConvertTo<std::string>(row.At("Setting")), row.At("Value")); });
     const auto number = [&](std::string_view name) { return ConvertTo<int>(settings.At(name)); };
     rules.firstSeason = DateTime::Parse(ConvertTo<std::string>(settings.At("First_Season")));
     rules.seasonDays = number("Season_Days");

@@ -213,7 +213,8 @@ Json Arena::DescribeSeason() const
         {"cycleWins", _standing.cycleWins},
         {"lifetimeWins", _standing.lifetimeWins},
         {"currentWinsInARow", _standing.winsInARow},
-        {"winStreak", _standing.winsInARow >= _player.rules.IntConstant(ConstantsIdHelper::SPVP_WINS_TO_ACTIVATE_WINSTREAK)},
+        {"winStreak",
+         _standing.winsInARow >= _player.rules.IntConstant(ConstantsIdHelper::SPVP_WINS_TO_ACTIVATE_WINSTREAK)},
         {"firstDailyWin", HasWonToday()},
         {"lb", DescribeTopPlayers()},
     };
@@ -260,7 +261,8 @@ Json Arena::ProposeOpponents()
         nearest.push_back(&opponent);
     }
     const int points = _standing.rankingPoints;
-    std::ranges::stable_sort(nearest, {}, [&](const PvpOpponentRule* opponent) { return std::abs(opponent->points - points); });
+    std::ranges::stable_sort(nearest, {},
+                             [&](const PvpOpponentRule* opponent) { return std::abs(opponent->points - points); });
     nearest.resize(std::min<size_t>(nearest.size(), _rules.opponentsPerMatchmaking));
 
     _standing.opponentIds.clear();
@@ -299,7 +301,8 @@ Json Arena::Fight(int opponentIndex, bool isWon)
         }
         const int progress = ChallengeProgress();
         const int keys = _player.Quantity(_rules.gachaCurrencyId);
-        if (progress < _rules.challengeQuantity && keys < _player.rules.IntConstant(ConstantsIdHelper::SPVP_GACHA_ATTEMPT_MAX)) {
+        if (progress < _rules.challengeQuantity &&
+            keys < _player.rules.IntConstant(ConstantsIdHelper::SPVP_GACHA_ATTEMPT_MAX)) {
             bonus = _player.rules.OpenTable(_rules.challengeReward);
         }
         _standing.challengeDay = _player.now.Date();

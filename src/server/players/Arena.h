@@ -19,9 +19,9 @@ struct ArenaEntry
     int position = 0;
 };
 
-/// The player's side of the arena: the season that runs, the boards of its ranks and what a fight changes. Each rank has
-/// its own board, which holds the sample commanders whose points fall in the rank, and the player once they have fought
-/// in the season. Making one brings the player's standing to the current season and day.
+/// The player's side of the arena: the season that runs, the boards of its ranks and what a fight changes. Each rank
+/// has its own board, which holds the sample commanders whose points fall in the rank, and the player once they have
+/// fought in the season. Making one brings the player's standing to the current season and day.
 class Arena
 {
 public:

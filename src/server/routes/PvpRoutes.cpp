@@ -107,7 +107,8 @@ Json PvpRoutes::DescribeLeaderboard()
         for (int rank = 0; rank < Count(arena.Season().ranks); ++rank) {
             everyone += Count(arena.Board(rank));
         }
-        return Json::Members{{"code", code}, {"total_nbr_players", Count(board)}, {"all_leaderboards_nbr_players", everyone}};
+        return Json::Members{
+            {"code", code}, {"total_nbr_players", Count(board)}, {"all_leaderboards_nbr_players", everyone}};
     }
     Require(parts[2] == "player", INVALID_CHOICE, "The arena's leaderboards hold players");
     if (!group.empty()) {

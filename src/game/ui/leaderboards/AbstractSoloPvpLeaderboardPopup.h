@@ -8,8 +8,8 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
+#include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/tracking/KPITrackingService.h"
@@ -260,12 +260,12 @@ protected:
         line.Populate(record.position, fmt::format(FULL_USERNAME_TEMPLATE, record.username, record.hashtag),
                       record.guildName, static_cast<uint32_t>(std::max(record.Points(), 0)), isMe);
         const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
-        line.Portrait().SetPlayerPortrait(
-            record.id, PortraitHelper::LoadPortrait(record.portrait),
-            this->GetCommonSprite(PvpHelper::GetRankBorderPathFromRankingPoints(record.pvpPoints, ranks, GameMode::PVP)),
-            this->GetCommonSprite(
-                PvpHelper::GetRankIconPathFromRankingPoints(record.pvpPoints, ranks, GameMode::PVP, false)),
-            record.level, 0, true);
+        line.Portrait().SetPlayerPortrait(record.id, PortraitHelper::LoadPortrait(record.portrait),
+                                          this->GetCommonSprite(PvpHelper::GetRankBorderPathFromRankingPoints(
+                                              record.pvpPoints, ranks, GameMode::PVP)),
+                                          this->GetCommonSprite(PvpHelper::GetRankIconPathFromRankingPoints(
+                                              record.pvpPoints, ranks, GameMode::PVP, false)),
+                                          record.level, 0, true);
     }
 
     /// The line of the player, while it is on screen.
@@ -295,7 +295,8 @@ protected:
         if (seconds < 0) {
             DispatchTessel(this, New<PvpEvent>(PvpEvent::PVP_GET_INFO));
         }
-        return "LEADERBOARD_POPUP_SUBTITLE"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(std::max(seconds, 0)));
+        return "LEADERBOARD_POPUP_SUBTITLE"_key.Replace("{:Timer}",
+                                                        StringFormatHelper::SecondToTime(std::max(seconds, 0)));
     }
 
     Task<> WaitFrame(int frames, Action callback)
@@ -385,12 +386,12 @@ private:
         if (type != ScrollType::Up && start == static_cast<int>(board.rankPlayersCount)) {
             return;
         }
-        DispatchTessel(this, GetLeaderboardEvent::Create(
-                                 {.code = GetLeaderboardCode(),
-                                  .userGuid = record->id,
-                                  .area = type == ScrollType::Up ? LeaderboardEntriesSortEnum::Before
-                                                                 : LeaderboardEntriesSortEnum::After,
-                                  .showLoading = true}));
+        DispatchTessel(this,
+                       GetLeaderboardEvent::Create({.code = GetLeaderboardCode(),
+                                                    .userGuid = record->id,
+                                                    .area = type == ScrollType::Up ? LeaderboardEntriesSortEnum::Before
+                                                                                   : LeaderboardEntriesSortEnum::After,
+                                                    .showLoading = true}));
     }
 
     void OnNavigationDisabled(int)

@@ -20,8 +20,8 @@
 namespace Halberd {
 
 /// The base of every screen that shows one solo PvP leaderboard: the PvP hub and the solo leaderboard popups. It asks
-/// for the board of GetLeaderboardCode(), redraws the screen whenever a table arrives while it is visible, and gives the
-/// rank of the code, the points icon and a season's rewards.
+/// for the board of GetLeaderboardCode(), redraws the screen whenever a table arrives while it is visible, and gives
+/// the rank of the code, the points icon and a season's rewards.
 template <class T>
 class AbstractPvpView : public BasePopup<T>
 {
@@ -35,8 +35,9 @@ public:
 
     void LoadStats(const std::string& leaderboardCode)
     {
-        DispatchTessel(this, GetLeaderboardStatsEvent::Create(
-                                 {.code = leaderboardCode, .type = LeaderboardStatsType::Global, .gameMode = GameMode::PVP}));
+        DispatchTessel(this,
+                       GetLeaderboardStatsEvent::Create(
+                           {.code = leaderboardCode, .type = LeaderboardStatsType::Global, .gameMode = GameMode::PVP}));
     }
 
     void LoadTopPlayers(const std::string& leaderboardCode, bool showLoading)
@@ -89,8 +90,8 @@ public:
         if (const Ref<LootTable> table = _lootTableModel->lootTablesById.GetOr(lootTableId, nullptr)) {
             return table->singleLootRewards;
         }
-        LiveLogger::LogError(fmt::format(
-            "Missing Pvp loottable {0}, so no rewards. Do we need to reset/fix a Pvp cycle", lootTableId));
+        LiveLogger::LogError(
+            fmt::format("Missing Pvp loottable {0}, so no rewards. Do we need to reset/fix a Pvp cycle", lootTableId));
         _noRewards.clear();
         return _noRewards;
     }
@@ -122,7 +123,10 @@ protected:
 
     virtual std::string GetLeaderboardCode() const = 0;
     virtual void LoadTopPlayers(bool showLoading) { LoadTopPlayers(GetLeaderboardCode(), showLoading); }
-    virtual SoloPvpLeaderboard& GetLeaderboard() { return _soloPvpLeaderboardModel->GetLeaderboard(GetLeaderboardCode()); }
+    virtual SoloPvpLeaderboard& GetLeaderboard()
+    {
+        return _soloPvpLeaderboardModel->GetLeaderboard(GetLeaderboardCode());
+    }
 
     virtual void TryRefreshAll()
     {

@@ -123,10 +123,9 @@ void PVPVictoryView::RefreshPvpBonusMission()
         return;
     }
     const int maxKeys = static_cast<int>(_constantsModel->constantsById.At(ConstantsIdHelper::SPVP_GACHA_ATTEMPT_MAX));
-    _victoryScreen->SetBonusMissionWidget(Localization::Get(challenge.descriptionKey),
-                                          playerProgressionModel->GetItemQuantity(reward.itemId), maxKeys,
-                                          challenge.quantity, challenge.currentQuantity, reward,
-                                          LoadSpriteOrNone(item->iconPath));
+    _victoryScreen->SetBonusMissionWidget(
+        Localization::Get(challenge.descriptionKey), playerProgressionModel->GetItemQuantity(reward.itemId), maxKeys,
+        challenge.quantity, challenge.currentQuantity, reward, LoadSpriteOrNone(item->iconPath));
 }
 
 void PVPVictoryView::RefreshPvpRankInfos()

@@ -151,7 +151,8 @@ void PvpHubLeaderboardPopulator::DoPopulate(const PvpHubTopPlayersData& data)
 
     const auto& topPlayers = data.data->TopPlayers();
     int filled = 0;
-    for (; filled < TOP_PLAYERS_COUNT && filled < std::ssize(topPlayers) && filled < std::ssize(_topPlayers); ++filled) {
+    for (; filled < TOP_PLAYERS_COUNT && filled < std::ssize(topPlayers) && filled < std::ssize(_topPlayers);
+         ++filled) {
         PopulateSinglePlayerData(data, *_topPlayers[filled], *topPlayers[filled]);
     }
     SetNotAvailable(data, filled);
@@ -183,8 +184,8 @@ void PvpHubLeaderboardPopulator::PopulateSinglePlayerData(const PvpHubTopPlayers
         LoadSpriteOrNone(PvpHelper::GetRankIconPathFromRankingPoints(points, data.ranks, GameMode::PVP, false));
     const std::string guild = player.guildName.empty() ? "NO_GUILD"_key.Get() : player.guildName;
     userPopulator.Populate(PortraitHelper::LoadPortrait(portraitId), rankIcon, player.level,
-                           GetPlayerFullUsername(player), guild, points,
-                           LoadSpriteOrNone(PathHelper::POINTS_ICON_PATH), player.id);
+                           GetPlayerFullUsername(player), guild, points, LoadSpriteOrNone(PathHelper::POINTS_ICON_PATH),
+                           player.id);
     userPopulator.portraitClickAction.Bind({this, &Self::OnClickPortrait});
 }
 

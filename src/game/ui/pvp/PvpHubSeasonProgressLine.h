@@ -53,7 +53,10 @@ class PvpHubProgressNodeCurrentPopulator final : public PvpHubProgressNodeBaseSt
     DECLARE_TYPE(PvpHubProgressNodeCurrentPopulator, PvpHubProgressNodeBaseStatePopulator);
 
 protected:
-    PvpHubProgressNodeData::StateType TargetState() const override { return PvpHubProgressNodeData::StateType::Current; }
+    PvpHubProgressNodeData::StateType TargetState() const override
+    {
+        return PvpHubProgressNodeData::StateType::Current;
+    }
     void Populate(const PvpHubProgressNodeData& data) override;
 };
 
@@ -85,7 +88,10 @@ public:
     static void Describe(TypeBuilder<PvpHubProgressNodeReachedPopulator>& type);
 
 protected:
-    PvpHubProgressNodeData::StateType TargetState() const override { return PvpHubProgressNodeData::StateType::Reached; }
+    PvpHubProgressNodeData::StateType TargetState() const override
+    {
+        return PvpHubProgressNodeData::StateType::Reached;
+    }
     bool ShowRewardIcon(const PvpHubProgressNodeData&) const override { return false; }
     void OnStart() override;
     void Populate(const PvpHubProgressNodeData& data) override;

@@ -333,8 +333,9 @@ void PvpHubView::RefreshProgressLine()
         } else if (full) {
             line.AddLine(PvpHubProgressLineData::FullInactive());
         } else {
-            const float ratio = std::clamp(static_cast<float>(points - previous.points) / (rank.points - previous.points),
-                                           MIN_SEGMENT_RATIO, MAX_SEGMENT_RATIO);
+            const float ratio =
+                std::clamp(static_cast<float>(points - previous.points) / (rank.points - previous.points),
+                           MIN_SEGMENT_RATIO, MAX_SEGMENT_RATIO);
             line.AddLine({true, ratio});
             PvpHubProgressNodeWidget& position = line.AddNode(PvpHubProgressNodeData::CreateCurrentPosition(points));
             position.Root().Owner().name = "NodeCurrent";
@@ -381,9 +382,8 @@ void PvpHubView::RefreshBonusPointsObjectives()
     }
     if (_seasonObjectives.size() >= 2) {
         const bool completed = pvp.firstDailyWin;
-        _seasonObjectives[1]->Populate("OBJECTIVE_PVP_FIRST_WIN"_key.ToUpper(),
-                                       "COMPLETED"_key.Get(), completed ? 1 : 0, 1, pvp.firstWinOfTheDay,
-                                       completed, pointsIcon);
+        _seasonObjectives[1]->Populate("OBJECTIVE_PVP_FIRST_WIN"_key.ToUpper(), "COMPLETED"_key.Get(),
+                                       completed ? 1 : 0, 1, pvp.firstWinOfTheDay, completed, pointsIcon);
     }
 }
 
@@ -465,12 +465,13 @@ void PvpHubView::RefreshDeployButton()
 
 void PvpHubView::RefreshTimer()
 {
-    const int seconds = static_cast<int>((_pvpModel->endDate - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
+    const int seconds =
+        static_cast<int>((_pvpModel->endDate - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
     if (seconds < 0) {
         DispatchTessel(this, New<PvpEvent>(PvpEvent::PVP_GET_INFO));
     }
-    _title->SetSubTitle(
-        Unicode::ToUpper("PVP_SUBTITLE"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(std::max(seconds, 0)))));
+    _title->SetSubTitle(Unicode::ToUpper(
+        "PVP_SUBTITLE"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(std::max(seconds, 0)))));
 }
 
 // Actions
@@ -510,7 +511,8 @@ void PvpHubView::ShowNotEnoughEnergyFloatingText(int)
     const Price cost{ARENA_ENERGY, _pvpModel->energy};
     const BuyMessage message{&_buttonDeploy->Owner(), "FLOATING_NOT_ENOUGH_ITEMS"_key.Get()};
     DispatchTessel(this, New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT,
-                           New<DefaultBuyContext>(cost, _playerProgressionModel->GetItemQuantity(ARENA_ENERGY), message)));
+                                       New<DefaultBuyContext>(
+                                           cost, _playerProgressionModel->GetItemQuantity(ARENA_ENERGY), message)));
 }
 
 } // namespace Halberd

@@ -82,16 +82,16 @@ PvpHubOrdinaryBoxItemProgressWidget::PvpHubOrdinaryBoxItemProgressWidget()
 }
 
 void PvpHubOrdinaryBoxItemProgressWidget::Populate(Ref<Sprite> icon, const std::string& localizedDescription,
-                                                   const std::string& progressTextIfInactive, int count,
-                                                   int capacity, int multiplier, bool active,
-                                                   Ref<Sprite> currencyIcon)
+                                                   const std::string& progressTextIfInactive, int count, int capacity,
+                                                   int multiplier, bool active, Ref<Sprite> currencyIcon)
 {
     const Color color = active ? ACTIVE_COLOR : INACTIVE_COLOR;
     _icon->SetSprite(std::move(icon));
     _icon->SetColor(color);
     _description->SetHeader(localizedDescription);
     _description->SetColor(color);
-    _progressNumbers->SetText(active ? fmt::format(PROGRESS_NUMBERS_TEMPLATE, count, capacity) : progressTextIfInactive);
+    _progressNumbers->SetText(active ? fmt::format(PROGRESS_NUMBERS_TEMPLATE, count, capacity)
+                                     : progressTextIfInactive);
     _progressNumbers->SetColor(color);
     _multiplier->SetText(fmt::format(MULTIPLIER_TEMPLATE, multiplier));
     _multiplier->SetColor(color);

@@ -13,7 +13,8 @@ void RegisterPvpTypes(TypeRegistry& types)
 {
     types.Add<PvpHubView>();
     types.Add<PvpHubSeasonObjectiveProgressWidget, PvpHubOrdinaryBoxItemProgressWidget, PvpHubOrdinaryBoxWidget>();
-    types.Add<PvpHubProgressNodeBaseStatePopulator, PvpHubProgressNodeCurrentPopulator, PvpHubProgressNodeRankPopulator>();
+    types.Add<PvpHubProgressNodeBaseStatePopulator, PvpHubProgressNodeCurrentPopulator,
+              PvpHubProgressNodeRankPopulator>();
     types.Add<PvpHubProgressNodeReachedPopulator, PvpHubProgressNodeUnreachedPopulator>();
     types.Add<PvpHubProgressNodePopulator>();
     types.Add<PvpHubProgressNodeWidget>();

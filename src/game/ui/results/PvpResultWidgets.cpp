@@ -142,7 +142,8 @@ void PvPRankWidget::SetPvPRankInfos(const PvpRank& currentRank, const PvpRank* p
                                     Ref<Sprite> pointIcon, const std::string& nextRankText, int pointsWon)
 {
     _pointsWon->Owner().SetActive(false);
-    const auto current = std::ranges::find_if(ranks, [&](const Ref<PvpRank>& rank) { return rank.Get() == &currentRank; });
+    const auto current =
+        std::ranges::find_if(ranks, [&](const Ref<PvpRank>& rank) { return rank.Get() == &currentRank; });
     _pointsIcon->SetSprite(pointIcon);
 
     const std::string currentPath = currentRank.Get3DIconPath(GameMode::PVP);
@@ -228,8 +229,8 @@ void BonusMissionWidget::SetBonusMissionInfos(const std::string& description, in
                                          TOKENS, true);
     } else {
         _bonusMissionReward->SetItemTile(std::move(rewardSprite), missionReward.minQuantity, missionReward.maxQuantity,
-                                         missionReward.itemId, TOKENS | QUANTITY_PROBA, CraftableItemStateEnum::NULL_STATE,
-                                         true);
+                                         missionReward.itemId, TOKENS | QUANTITY_PROBA,
+                                         CraftableItemStateEnum::NULL_STATE, true);
     }
     _bonusMissionReward->SetDisableFeedback(isCapped);
 }

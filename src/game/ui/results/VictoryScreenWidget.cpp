@@ -356,11 +356,10 @@ void VictoryScreenWidget::SetBonusMissionWidget(const std::string& description, 
                                               missionReward, std::move(rewardSprite));
 }
 
-void VictoryScreenWidget::SetPvpRankWidget(const PvpRank& currentRank, const PvpRank* previousRank,
-                                           bool hasUpdatedRank, int rankingPoints,
-                                           const std::vector<Ref<PvpRank>>& ranks, Ref<Sprite> rankIconSprite,
-                                           Ref<Sprite> pointIcon, const std::string& nextRankText,
-                                           int pointsWonQuantity)
+void VictoryScreenWidget::SetPvpRankWidget(const PvpRank& currentRank, const PvpRank* previousRank, bool hasUpdatedRank,
+                                           int rankingPoints, const std::vector<Ref<PvpRank>>& ranks,
+                                           Ref<Sprite> rankIconSprite, Ref<Sprite> pointIcon,
+                                           const std::string& nextRankText, int pointsWonQuantity)
 {
     _pvpRankWidget->SetPvPRankInfos(currentRank, previousRank, hasUpdatedRank, rankingPoints, ranks,
                                     std::move(rankIconSprite), std::move(pointIcon), nextRankText, pointsWonQuantity);

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/scenes/SceneCommands.h"
 #include "game/app/states/ApplicationStateProxyService.h"
@@ -11,11 +12,10 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
-#include "framework/popups/PopupManager.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
 #include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
+#include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
@@ -132,7 +132,8 @@ TEST_F(PvpHub, AnEliteContenderSeesTheOneToBeatInPlaceOfTheLeaderboardButton)
     EXPECT_EQ(SegmentWidths(), std::vector<float>(5, 100));
     EXPECT_TRUE(IsShown(fmt::format("{}/Board/Closest", LINE)));
     EXPECT_FALSE(IsShown(fmt::format("{}/Board/Elite", LINE)));
-    EXPECT_EQ(TextOf(fmt::format("{}/Board/Closest/Player/Name/Label", LINE)), "IKE VARGA#87") << "just above the player";
+    EXPECT_EQ(TextOf(fmt::format("{}/Board/Closest/Player/Name/Label", LINE)), "IKE VARGA#87")
+        << "just above the player";
 }
 
 TEST_F(PvpHub, WithoutEnoughEnergyTheFightButtonAsksForMore)
@@ -152,8 +153,7 @@ TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommand
     ASSERT_TRUE(Cast<SoloPvpEliteLeaderboardPopup>(&popup));
 
     std::vector<std::string> lines;
-    for (SoloPvpLeaderboardLineWidget* line :
-         popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
+    for (SoloPvpLeaderboardLineWidget* line : popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
         const std::string name = line->Owner().Find("Name")->RequireComponent<CustomText>().GetText();
         if (!name.empty()) {
             lines.push_back(line->Owner().Find("Position")->RequireComponent<CustomText>().GetText() + " " + name);
