@@ -47,13 +47,7 @@ void PVPVictoryView::CheckVictoryScreen(const StateController* state)
         UnbindAll();
         return;
     }
-    InitBindings();
-    _victoryScreen->HideAll();
-    SetupRootAndData();
-    RefreshResultScreenBigTitle();
-    Dispatch(SendSingleEventCommand{.eventName = "EvRedBG", .isDelayed = true});
-    playerSessionModel->isChapterEndCinematic = true;
-    PrepareChapterEndCinematicIfNeeded();
+    ShowResult("EvRedBG");
 }
 
 void PVPVictoryView::RefreshEventRanking()
@@ -172,9 +166,7 @@ void PVPVictoryView::RefreshPveVictoryRecapInfos()
 
 void PVPVictoryView::RefreshTitle()
 {
-    const bool won = battleModel->BattleWon();
-    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.ToUpper() : "TITLE_DEFEAT"_key.ToUpper(),
-                                    won ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED, !won);
+    ShowOutcomeTitle();
 }
 
 void PVPVictoryView::RefreshMissionObjectives()
