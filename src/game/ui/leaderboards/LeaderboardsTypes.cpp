@@ -1,7 +1,9 @@
 #include "game/ui/leaderboards/LeaderboardsTypes.h"
 
+#include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
 #include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
+#include "game/ui/leaderboards/SoloPvpRankLeaderboardPopup.h"
 
 namespace Halberd {
 
@@ -9,7 +11,8 @@ void RegisterLeaderboardsTypes(TypeRegistry& types)
 {
     types.Add<LeaderboardUserInfoWidget, LeaderboardPlayersInfoWidget, EliteLeaderboardPlayersInfoWidget>();
     types.Add<SoloPvpLeaderboardLineWidget, LeaderboardStatsWidget>();
-    types.Add<SoloPvpEliteLeaderboardPopup>();
+    types.Add<LeaderboardRewardLineWidget, LeaderboardRewardLinePoolWidget>();
+    types.Add<SoloPvpEliteLeaderboardPopup, SoloPvpRankLeaderboardPopup>();
 }
 
 } // namespace Halberd
