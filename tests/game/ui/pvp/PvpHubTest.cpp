@@ -1,5 +1,8 @@
+#include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/core/GameParts.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/scenes/SceneCommands.h"
@@ -9,12 +12,16 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
 #include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
+#include "game/ui/leaderboards/SoloPvpRankLeaderboardPopup.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
+#include "game/ui/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
@@ -164,6 +171,42 @@ TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommand
                                                "#4 Sunniva Lark#402"}));
     EXPECT_EQ(popup.Owner().Find("Root/Player/Active/Position")->RequireComponent<CustomText>().GetText(), "#3");
     EXPECT_FALSE(popup.Owner().Find("Root/NoPlayers")->IsActiveInHierarchy());
+}
+
+TEST_F(PvpHub, TheRewardsOfTheOwnRankMarkTheEliteTierThatHoldsThePlayersPlace)
+{
+    Open(1100);
+    Get<PlayerSessionModel>().targetLeaderboardCode = Get<PvpModel>().currentRank->leaderboardCode;
+    SoloPvpRankLeaderboardPopup::Open();
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    popup.Owner().Find("Root/Tabs")->RequireComponent<TabPanelWidget>().SwitchTab(0);
+    RunFrames(2);
+
+    const Ref<Sprite> accent = GameAccessor::Assets().Load<Sprite>("UI/Skins/SlateAccent");
+    std::vector<std::string> names;
+    std::vector<std::string> marked;
+    for (LeaderboardRewardLineWidget* line : popup.Owner().GetComponentsInChildren<LeaderboardRewardLineWidget>()) {
+        const std::string name = line->Owner().Find("Name")->RequireComponent<CustomText>().GetText();
+        names.push_back(name);
+        if (line->Owner().RequireComponent<Image>().GetSprite() == accent) {
+            marked.push_back(name);
+        }
+    }
+    // The three elite tiers, then every rank but the first, from the highest.
+    EXPECT_EQ(names, (std::vector<std::string>{"GOLD II 1", "GOLD II 2 - 3", "GOLD II 4 - 10", "GOLD II", "GOLD I",
+                                               "SILVER II", "SILVER I", "BRONZE II"}));
+    EXPECT_EQ(marked, std::vector<std::string>{"GOLD II 2 - 3"}) << "the player is third";
+}
+
+TEST(LeaderboardRewardLines, NameThePlacesTheyCover)
+{
+    using Line = LeaderboardRewardLineWidget;
+    EXPECT_EQ(Line::LineName("GOLD II", 0, 0), "GOLD II");
+    EXPECT_EQ(Line::LineName("GOLD II", 1, 1), "GOLD II 1");
+    EXPECT_EQ(Line::LineName("GOLD II", 11, 50), "GOLD II 11 - 50");
+    EXPECT_EQ(Line::LineName("GOLD II", 11, Line::OPEN_END), "GOLD II 11+");
 }
 
 TEST(LeaderboardPoints, AreWrittenInGroupsOfThreeDigits)
