@@ -12,9 +12,9 @@
 #include "game/data/training/TrainingMaterialItemConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "server/Namespace.h"
+#include "server/PvpSeasonRules.h"
 #include "server/gacha/GachaRule.h"
 #include "server/guilds/GuildStore.h"
-#include "server/PvpSeasonRules.h"
 
 #include <filesystem>
 

@@ -12,6 +12,7 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/pvp/PVPVictoryView.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "support/game/RewardScreenObjects.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
@@ -21,21 +22,12 @@ namespace {
 constexpr const char* SCREEN = "RewardScreen_2D";
 constexpr const char* BLOCKS = "Root/ModeBlocks";
 
-SceneObject& Object(std::string_view path)
-{
-    SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(fmt::format("RewardScreen/{}", path));
-    EXPECT_TRUE(found) << path;
-    return *found;
-}
-
-bool IsShown(std::string_view path)
-{
-    return Object(path).IsActiveInHierarchy();
-}
+using RewardScreenObjects::IsShown;
+using RewardScreenObjects::Object;
 
 std::string TextOf(std::string_view path)
 {
-    return Object(path).RequireComponent<CustomText>().GetText();
+    return RewardScreenObjects::Text(path).GetText();
 }
 
 std::string Block(std::string_view path)

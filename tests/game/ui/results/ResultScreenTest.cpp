@@ -39,6 +39,7 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
+#include "support/game/RewardScreenObjects.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 #include "support/game/SystemScreenTest.h"
@@ -49,22 +50,9 @@ namespace {
 constexpr const char* SCREEN = "RewardScreen_2D";
 constexpr const char* ROOT = "Root";
 
-SceneObject& Object(std::string_view path)
-{
-    SceneObject* found = Global<Scenes>().Find(SCREEN)->Find(fmt::format("RewardScreen/{}", path));
-    EXPECT_TRUE(found) << path;
-    return *found;
-}
-
-bool IsShown(std::string_view path)
-{
-    return Object(path).IsActiveInHierarchy();
-}
-
-CustomText& Text(std::string_view path)
-{
-    return Object(path).RequireComponent<CustomText>();
-}
+using RewardScreenObjects::IsShown;
+using RewardScreenObjects::Object;
+using RewardScreenObjects::Text;
 
 ButtonStateEnum StateOf(std::string_view path)
 {
