@@ -18,8 +18,10 @@
 #include "game/tracking/events/OrderUpdateTracker.h"
 #include "game/tracking/events/PlayerStateUpdateTracker.h"
 #include "game/tracking/events/SceneLoadTracker.h"
+#include "game/tracking/events/SessionTrackers.h"
 #include "game/tracking/events/SettingsUpdateTracker.h"
 #include "game/tracking/events/SoldierStateUpdateTracker.h"
+#include "game/tracking/events/StartupTrackers.h"
 #include "game/tracking/events/TutorialInfoTracker.h"
 #include "game/tracking/events/UiChangeTracker.h"
 #include "game/tracking/events/UrlOpenTracker.h"
@@ -29,6 +31,9 @@ namespace Halberd {
 std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
 {
     std::vector<Ref<Tracker>> trackers;
+    trackers.push_back(New<GameStartCustomTracker>());
+    trackers.push_back(New<GameStartTracker>());
+    trackers.push_back(New<GameStopTracker>());
     trackers.push_back(New<NotificationSendTracker>());
     trackers.push_back(New<UrlOpenTracker>());
     trackers.push_back(New<SettingsUpdateTracker>());
@@ -54,7 +59,9 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     // Before its end tracker: a prepared battle's start is told before the end records it.
     trackers.push_back(New<BattlePVEStartTracker>());
     trackers.push_back(New<BattlePVEEndTracker>());
+    trackers.push_back(New<GameLoadingTracker>());
     trackers.push_back(New<TutorialInfoTracker>());
+    trackers.push_back(New<LoadingServerCallTracker>());
     return trackers;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 
 namespace Engine {
@@ -39,6 +40,11 @@ bool DesktopHost::IsInternetReachable() const
     }
     freeifaddrs(networks);
     return isReachable;
+}
+
+std::uint64_t DesktopHost::AllocatedMemoryBytes() const
+{
+    return mallinfo2().uordblks;
 }
 
 } // namespace Engine

@@ -14,6 +14,9 @@ public:
 
     /// True when some network other than the loopback is up.
     bool IsInternetReachable() const override;
+
+    /// What the allocator has handed out and not had back.
+    std::uint64_t AllocatedMemoryBytes() const override;
 };
 
 } // namespace Engine

@@ -106,6 +106,7 @@ Task<> ConnectNetworkJob::Run()
 
     const GameServerEndpoint endpoint{ApplicationModel::ServerUrl(), ApplicationModel::Platform()};
     const bool isVerbose = Global<Application>().isDevelopmentBuild;
+    _connectionModel->loginStarted.Execute();
     _networkService->Init(_connectionModel.Get(), _guid, endpoint, isVerbose, _objectSynchronizer);
 
     // A soft restart takes the context away some frames before it stops the jobs.
