@@ -1,5 +1,7 @@
 #include "base/log/Console.h"
 
+#include "base/object/ScopeExit.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -16,7 +18,14 @@ struct ConsoleState
 {
     std::mutex mutex;
     std::vector<ConsoleCapture*> captures;
+
+    /// Held while the listeners are called, so that one is never removed in the middle of its call.
+    std::recursive_mutex listenerMutex;
+    std::vector<ConsoleListener*> listeners;
 };
+
+/// Set while this thread calls the listeners.
+thread_local bool isTellingListeners = false;
 
 /// Not a Global: other threads write here, also while the globals are being reset.
 ConsoleState& State()
@@ -40,19 +49,50 @@ std::string ClassNameOf(const std::exception& exception)
     return std::string(name.substr(name.rfind(':') + 1));
 }
 
+void TellListeners(LogChannel channel, std::string_view text)
+{
+    if (isTellingListeners) {
+        return;
+    }
+    const std::lock_guard lock(State().listenerMutex);
+    isTellingListeners = true;
+    const ScopeExit done([] { isTellingListeners = false; });
+    // By index: a listener may remove itself.
+    const std::vector<ConsoleListener*>& listeners = State().listeners;
+    for (size_t index = 0; index < listeners.size(); ++index) {
+        listeners[index]->OnLine(channel, text, {});
+    }
+}
+
 } // namespace
 
 void Console::Write(LogChannel channel, std::string_view text)
 {
-    const std::lock_guard lock(State().mutex);
-    bool isMuted = false;
-    for (ConsoleCapture* capture : State().captures) {
-        capture->_lines.push_back({channel, std::string(text)});
-        isMuted |= capture->_terminal == ConsoleCapture::Terminal::MUTE;
+    {
+        const std::lock_guard lock(State().mutex);
+        bool isMuted = false;
+        for (ConsoleCapture* capture : State().captures) {
+            capture->_lines.push_back({channel, std::string(text)});
+            isMuted |= capture->_terminal == ConsoleCapture::Terminal::MUTE;
+        }
+        if (!isMuted) {
+            std::fputs(fmt::format("{}{}\n", Prefix(channel), text).c_str(), stderr);
+        }
     }
-    if (!isMuted) {
-        std::fputs(fmt::format("{}{}\n", Prefix(channel), text).c_str(), stderr);
-    }
+    // Outside the lock: a listener may write lines of its own.
+    TellListeners(channel, text);
+}
+
+void Console::AddListener(ConsoleListener& listener)
+{
+    const std::lock_guard lock(State().listenerMutex);
+    State().listeners.push_back(&listener);
+}
+
+void Console::RemoveListener(ConsoleListener& listener)
+{
+    const std::lock_guard lock(State().listenerMutex);
+    std::erase(State().listeners, &listener);
 }
 
 void Console::Log(std::string_view text)

@@ -52,6 +52,26 @@ void Guard(std::string_view where, F&& call)
 
 } // namespace Console
 
+/// Hears every line of the console on the thread that writes it, from Console::AddListener to RemoveListener. A line
+/// that a listener writes itself reaches the terminal and the captures, but no listener.
+class ConsoleListener
+{
+public:
+    virtual ~ConsoleListener() = default;
+
+    /// The console keeps no stack traces, so `stackTrace` is empty unless the writer had one.
+    virtual void OnLine(LogChannel channel, std::string_view text, std::string_view stackTrace) = 0;
+};
+
+namespace Console {
+
+void AddListener(ConsoleListener& listener);
+
+/// Waits for a call to the listener that another thread is making.
+void RemoveListener(ConsoleListener& listener);
+
+} // namespace Console
+
 /// Collects the console's lines for as long as it lives.
 class ConsoleCapture
 {

@@ -10,10 +10,14 @@
 #include "game/tracking/events/BattleSimTracker.h"
 #include "game/tracking/events/ConsentPopupClosedTracker.h"
 #include "game/tracking/events/ConsentPopupDisplayTracker.h"
+#include "game/tracking/events/CrashTrackers.h"
 #include "game/tracking/events/CustomPlayerInfoTrackers.h"
 #include "game/tracking/events/CustomPlayerModeTracker.h"
 #include "game/tracking/events/CustomerSupportTracker.h"
+#include "game/tracking/events/DailyTrackers.h"
+#include "game/tracking/events/IntroVideoTracker.h"
 #include "game/tracking/events/LoadingTimeTracker.h"
+#include "game/tracking/events/NetworkStateTracker.h"
 #include "game/tracking/events/NotificationSendTracker.h"
 #include "game/tracking/events/OrderUpdateTracker.h"
 #include "game/tracking/events/PlayerStateUpdateTracker.h"
@@ -34,9 +38,15 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<GameStartCustomTracker>());
     trackers.push_back(New<GameStartTracker>());
     trackers.push_back(New<GameStopTracker>());
+    trackers.push_back(New<DailyActivityTracker>());
+    trackers.push_back(New<DailyLoginTracker>());
+    trackers.push_back(New<GameCrashTracker>());
+    trackers.push_back(New<LowMemoryTracker>());
     trackers.push_back(New<NotificationSendTracker>());
+    trackers.push_back(New<IntroVideoTracker>());
     trackers.push_back(New<UrlOpenTracker>());
     trackers.push_back(New<SettingsUpdateTracker>());
+    trackers.push_back(New<NetworkStateTracker>());
     trackers.push_back(New<LoadingTimeTracker>());
     trackers.push_back(New<SceneLoadTracker>());
     // Before the player's: a soldier's unlock is told first as the soldier's own.

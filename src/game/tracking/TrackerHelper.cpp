@@ -1,5 +1,8 @@
 #include "game/tracking/TrackerHelper.h"
 
+#include "base/object/Global.h"
+#include "base/types/TypeRegistry.h"
+
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/deployment/BattleContext.h"
@@ -26,6 +29,12 @@ std::string TrackerHelper::GetMissionId(const BattleContext& battleContext, cons
     default:
         return {};
     }
+}
+
+bool TrackerHelper::IsOfClassNamed(const Object& object, std::string_view className)
+{
+    const TypeInfo* type = Global<TypeRegistry>().Find(className);
+    return type && object.GetType().IsA(*type);
 }
 
 } // namespace Halberd

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+namespace Base {
+class Object;
+}
 
 namespace Halberd {
 
@@ -14,6 +19,10 @@ namespace TrackerHelper {
 /// in a campaign, the event mission's id in an event, and the empty text for another mode or an unknown mission.
 std::string GetMissionId(const BattleContext& battleContext, const CampaignsConfigModel* campaignModel,
                          const EventModel* eventModel);
+
+/// Whether the object is of the class of that name, or derives from it. Screens that another feature builds are known
+/// by their names alone, and a class that the game does not have matches nothing.
+bool IsOfClassNamed(const Base::Object& object, std::string_view className);
 
 } // namespace TrackerHelper
 } // namespace Halberd

@@ -1,0 +1,95 @@
+#include "game/tracking/events/CrashTrackers.h"
+
+#include "base/object/Global.h"
+#include "base/text/Strings.h"
+#include "engine/device/Application.h"
+#include "framework/core/Game.h"
+#include "game/data/player/PlayerProgressionModel.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+namespace {
+
+constexpr char LOW_MEMORY[] = "Low memory";
+
+} // namespace
+
+GameCrashTracker::GameCrashTracker() : _playerProgressionModel(GetMowdel<PlayerProgressionModel>())
+{
+    Console::AddListener(*this);
+    Game::Instance().dispatcher.onCommandHandlerException.Add({this, &Self::OnCommandHandlerException});
+}
+
+void GameCrashTracker::Dispose()
+{
+    Console::RemoveListener(*this);
+    Game::Instance().dispatcher.onCommandHandlerException.Remove({this, &Self::OnCommandHandlerException});
+}
+
+std::string GameCrashTracker::FormatStackTrace(std::string_view stackTrace)
+{
+    const std::vector<std::string> lines = Strings::Split(stackTrace, '\n');
+    std::string text;
+    for (size_t index = 0; index < lines.size() && index < STACK_TRACE_LINES; ++index) {
+        text += fmt::format("{} {} ", index, lines[index]);
+    }
+    return text;
+}
+
+void GameCrashTracker::OnLine(LogChannel channel, std::string_view text, std::string_view stackTrace)
+{
+    if (channel == LogChannel::ERROR || channel == LogChannel::EXCEPTION) {
+        SendError(text, stackTrace, channel == LogChannel::EXCEPTION);
+    }
+}
+
+void GameCrashTracker::OnCommandHandlerException(const std::string& commandName, const std::string& handlerName,
+                                                 const std::exception&)
+{
+    // The exception carries no trace of its own.
+    SendError(fmt::format("Handler exception: {} in {}", commandName, handlerName), {}, true);
+}
+
+void GameCrashTracker::SendError(std::string_view text, std::string_view stackTrace, bool isFatal)
+{
+    const size_t colon = text.find(':');
+    const std::string_view errorType = colon == std::string_view::npos ? text : text.substr(0, colon);
+    const std::string_view errorMessage = colon == std::string_view::npos ? text : text.substr(colon);
+    // Only the level is read, and a worker thread may read it while the main thread writes it: the level is the one
+    // of the moment, whichever that was.
+    const PlayerProgressionModel* progression = _playerProgressionModel.Get();
+    const std::lock_guard lock(_sendMutex);
+    SetAttributes(Json::Members{
+        {"playerProgress", progression ? std::to_string(progression->playerLevel) : std::string()},
+        {"isFatal", isFatal},
+        {"errorType", std::string(errorType)},
+        {"errorMessage", std::string(errorMessage)},
+        {"stackTrace", FormatStackTrace(stackTrace)},
+    });
+    Send();
+}
+
+LowMemoryTracker::LowMemoryTracker() : _playerProgressionModel(GetMowdel<PlayerProgressionModel>())
+{
+    Global<Application>().lowMemory.Add({this, &Self::OnLowMemory});
+}
+
+void LowMemoryTracker::Dispose()
+{
+    Global<Application>().lowMemory.Remove({this, &Self::OnLowMemory});
+    _playerProgressionModel = nullptr;
+}
+
+void LowMemoryTracker::OnLowMemory()
+{
+    SetAttributes(Json::Members{
+        {"playerProgress", _playerProgressionModel ? _playerProgressionModel->playerLevel : 0},
+        {"isFatal", false},
+        {"errorType", LOW_MEMORY},
+        {"errorMessage", LOW_MEMORY},
+    });
+    Send();
+}
+
+} // namespace Halberd
