@@ -15,6 +15,7 @@
 #include "game/tracking/events/CustomPlayerModeTracker.h"
 #include "game/tracking/events/CustomerSupportTracker.h"
 #include "game/tracking/events/DailyTrackers.h"
+#include "game/tracking/events/EconomyTrackers.h"
 #include "game/tracking/events/IntroVideoTracker.h"
 #include "game/tracking/events/LoadingTimeTracker.h"
 #include "game/tracking/events/NetworkStateTracker.h"
@@ -48,12 +49,14 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<SettingsUpdateTracker>());
     trackers.push_back(New<NetworkStateTracker>());
     trackers.push_back(New<LoadingTimeTracker>());
+    trackers.push_back(New<ItemsChangeTracker>());
     trackers.push_back(New<SceneLoadTracker>());
     // Before the player's: a soldier's unlock is told first as the soldier's own.
     trackers.push_back(New<SoldierStateUpdateTracker>());
     trackers.push_back(New<CustomerSupportTracker>());
     trackers.push_back(New<CustomPlayerInfoSupportTracker>());
     trackers.push_back(New<CustomPlayerInfoTracker>());
+    trackers.push_back(New<EcoStateUpdateTracker>());
     trackers.push_back(New<UiChangeTracker>());
     trackers.push_back(New<OrderUpdateTracker>());
     trackers.push_back(New<PlayerStateUpdateTracker>());
