@@ -1,5 +1,6 @@
 #include "game/tracking/TrackerCatalogue.h"
 
+#include "game/tracking/events/AccountTrackers.h"
 #include "game/tracking/events/BattleCinematicTracker.h"
 #include "game/tracking/events/BattleLoadingTracker.h"
 #include "game/tracking/events/BattlePVEEndTracker.h"
@@ -22,6 +23,7 @@
 #include "game/tracking/events/NotificationSendTracker.h"
 #include "game/tracking/events/OrderUpdateTracker.h"
 #include "game/tracking/events/PlayerStateUpdateTracker.h"
+#include "game/tracking/events/PopupTrackers.h"
 #include "game/tracking/events/SceneLoadTracker.h"
 #include "game/tracking/events/SessionTrackers.h"
 #include "game/tracking/events/SettingsUpdateTracker.h"
@@ -41,13 +43,17 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<GameStopTracker>());
     trackers.push_back(New<DailyActivityTracker>());
     trackers.push_back(New<DailyLoginTracker>());
+    trackers.push_back(New<GoogleAuthTracker>());
+    trackers.push_back(New<GameCenterAuthTracker>());
     trackers.push_back(New<GameCrashTracker>());
     trackers.push_back(New<LowMemoryTracker>());
+    trackers.push_back(New<MotdExitTracker>());
     trackers.push_back(New<NotificationSendTracker>());
     trackers.push_back(New<IntroVideoTracker>());
     trackers.push_back(New<UrlOpenTracker>());
     trackers.push_back(New<SettingsUpdateTracker>());
     trackers.push_back(New<NetworkStateTracker>());
+    trackers.push_back(New<NewSoldierTracker>());
     trackers.push_back(New<LoadingTimeTracker>());
     trackers.push_back(New<ItemsChangeTracker>());
     trackers.push_back(New<SceneLoadTracker>());
@@ -60,6 +66,7 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<UiChangeTracker>());
     trackers.push_back(New<OrderUpdateTracker>());
     trackers.push_back(New<PlayerStateUpdateTracker>());
+    trackers.push_back(New<InboxMessageTracker>());
     trackers.push_back(New<CustomPlayerModeTracker>());
     trackers.push_back(New<ConsentPopupDisplayTracker>());
     trackers.push_back(New<ConsentPopupClosedTracker>());
@@ -74,7 +81,10 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<BattlePVEEndTracker>());
     trackers.push_back(New<GameLoadingTracker>());
     trackers.push_back(New<TutorialInfoTracker>());
+    trackers.push_back(New<DebugTracker>());
     trackers.push_back(New<LoadingServerCallTracker>());
+    trackers.push_back(New<NameRegistrationTracker>());
+    trackers.push_back(New<IosAttPopupTracker>());
     return trackers;
 }
 
