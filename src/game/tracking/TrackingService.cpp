@@ -27,19 +27,7 @@ void TrackingService::InitTrackers()
 
 void TrackingService::SendEvent(const std::string& name, const std::optional<std::string>& attributes)
 {
-    // The routines belong to the main thread.
-    if (std::this_thread::get_id() != _mainThread) {
-        _eventsFromOtherThreads.Push({name, attributes});
-        return;
-    }
     RoutineManager::StartRoutine(Deliver(name, attributes));
-}
-
-void TrackingService::Update()
-{
-    for (PendingEvent& event : _eventsFromOtherThreads.TakeAll()) {
-        RoutineManager::StartRoutine(Deliver(std::move(event.name), std::move(event.attributes)));
-    }
 }
 
 Task<> TrackingService::Deliver(std::string name, std::optional<std::string> attributes)

@@ -1,6 +1,8 @@
 #include "game/tracking/events/CrashTrackers.h"
 
 #include "base/object/Global.h"
+#include "base/tasks/Routine.h"
+#include "base/tasks/Waits.h"
 #include "base/text/Strings.h"
 #include "engine/device/Application.h"
 #include "framework/core/Game.h"
@@ -19,11 +21,13 @@ GameCrashTracker::GameCrashTracker() : _playerProgressionModel(GetMowdel<PlayerP
 {
     Console::AddListener(*this);
     Game::Instance().dispatcher.onCommandHandlerException.Add({this, &Self::OnCommandHandlerException});
+    StartRoutine(*this, SendLinesOfOtherThreads());
 }
 
 void GameCrashTracker::Dispose()
 {
     Console::RemoveListener(*this);
+    StopRoutinesOf(*this);
     Game::Instance().dispatcher.onCommandHandlerException.Remove({this, &Self::OnCommandHandlerException});
 }
 
@@ -39,8 +43,24 @@ std::string GameCrashTracker::FormatStackTrace(std::string_view stackTrace)
 
 void GameCrashTracker::OnLine(LogChannel channel, std::string_view text, std::string_view stackTrace)
 {
-    if (channel == LogChannel::ERROR || channel == LogChannel::EXCEPTION) {
-        SendError(text, stackTrace, channel == LogChannel::EXCEPTION);
+    if (channel != LogChannel::ERROR && channel != LogChannel::EXCEPTION) {
+        return;
+    }
+    const bool isFatal = channel == LogChannel::EXCEPTION;
+    if (std::this_thread::get_id() == _mainThread) {
+        SendError(text, stackTrace, isFatal);
+    } else {
+        _linesOfOtherThreads.Push({std::string(text), std::string(stackTrace), isFatal});
+    }
+}
+
+Task<> GameCrashTracker::SendLinesOfOtherThreads()
+{
+    while (true) {
+        co_await WaitUntil([this] { return !_linesOfOtherThreads.IsEmpty(); });
+        for (const ErrorLine& line : _linesOfOtherThreads.TakeAll()) {
+            SendError(line.text, line.stackTrace, line.isFatal);
+        }
     }
 }
 
@@ -56,12 +76,9 @@ void GameCrashTracker::SendError(std::string_view text, std::string_view stackTr
     const size_t colon = text.find(':');
     const std::string_view errorType = colon == std::string_view::npos ? text : text.substr(0, colon);
     const std::string_view errorMessage = colon == std::string_view::npos ? text : text.substr(colon);
-    // Only the level is read, and a worker thread may read it while the main thread writes it: the level is the one
-    // of the moment, whichever that was.
-    const PlayerProgressionModel* progression = _playerProgressionModel.Get();
-    const std::lock_guard lock(_sendMutex);
     SetAttributes(Json::Members{
-        {"playerProgress", progression ? std::to_string(progression->playerLevel) : std::string()},
+        {"playerProgress",
+         _playerProgressionModel ? std::to_string(_playerProgressionModel->playerLevel) : std::string()},
         {"isFatal", isFatal},
         {"errorType", std::string(errorType)},
         {"errorMessage", std::string(errorMessage)},

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "base/log/Console.h"
+#include "base/tasks/ConcurrentQueue.h"
+#include "base/tasks/Task.h"
 #include "game/tracking/Tracker.h"
 
-#include <mutex>
+#include <thread>
 
 namespace Halberd {
 
 class PlayerProgressionModel;
 
 /// Reports every error and exception that reaches the log, on whatever thread writes it, and every exception that a
-/// command handler throws.
+/// command handler throws. A line of another thread is sent from the main thread at its next frame, as handles and
+/// routines belong to the main thread.
 class GameCrashTracker final : public AttributedTracker, private ConsoleListener
 {
     DECLARE_TYPE(GameCrashTracker, AttributedTracker);
@@ -31,15 +34,24 @@ public:
     static std::string FormatStackTrace(std::string_view stackTrace);
 
 private:
+    struct ErrorLine
+    {
+        std::string text;
+        std::string stackTrace;
+        bool isFatal = false;
+    };
+
     void OnLine(LogChannel channel, std::string_view text, std::string_view stackTrace) override;
+    Task<> SendLinesOfOtherThreads();
     void OnCommandHandlerException(const std::string& commandName, const std::string& handlerName,
                                    const std::exception& exception);
     void SendError(std::string_view text, std::string_view stackTrace, bool isFatal);
 
     Handle<PlayerProgressionModel> _playerProgressionModel;
+    const std::thread::id _mainThread = std::this_thread::get_id();
 
-    /// Two threads that log at once each send their own attributes.
-    std::mutex _sendMutex;
+    /// Each line keeps its own text, so lines that two threads log at once give an event each.
+    ConcurrentQueue<ErrorLine> _linesOfOtherThreads;
 };
 
 /// Reports the operating system's warnings of low memory.
