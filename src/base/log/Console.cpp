@@ -2,12 +2,14 @@
 
 #include "base/object/ScopeExit.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <fmt/format.h>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -22,10 +24,11 @@ struct ConsoleState
     /// Held while the listeners are called, so that one is never removed in the middle of its call.
     std::recursive_mutex listenerMutex;
     std::vector<ConsoleListener*> listeners;
+    /// The thread that is calling the listeners, so that a line a listener writes is not told again. Kept here rather
+    /// than in a thread-local flag, which a one-byte thread-local segment made the linker place where the loader could
+    /// not protect it.
+    std::atomic<std::thread::id> tellingThread;
 };
-
-/// Set while this thread calls the listeners.
-thread_local bool isTellingListeners = false;
 
 /// Not a Global: other threads write here, also while the globals are being reset.
 ConsoleState& State()
@@ -51,12 +54,13 @@ std::string ClassNameOf(const std::exception& exception)
 
 void TellListeners(LogChannel channel, std::string_view text)
 {
-    if (isTellingListeners) {
+    const std::thread::id thisThread = std::this_thread::get_id();
+    if (State().tellingThread.load() == thisThread) {
         return;
     }
     const std::lock_guard lock(State().listenerMutex);
-    isTellingListeners = true;
-    const ScopeExit done([] { isTellingListeners = false; });
+    State().tellingThread.store(thisThread);
+    const ScopeExit done([] { State().tellingThread.store(std::thread::id()); });
     // By index: a listener may remove itself.
     const std::vector<ConsoleListener*>& listeners = State().listeners;
     for (size_t index = 0; index < listeners.size(); ++index) {
