@@ -14,7 +14,6 @@
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/DeviceRoutes.h"
 #include "server/routes/EventRoutes.h"
-#include "server/routes/GachaRoutes.h"
 #include "server/routes/GearRoutes.h"
 #include "server/routes/GuildRoutes.h"
 #include "server/routes/GuildWarRoutes.h"
@@ -105,7 +104,6 @@ GameApi::GameApi(ServerOptions options)
     CampaignRoutes::Register(_routes);
     DeviceRoutes::Register(_routes);
     EventRoutes::Register(_routes);
-    GachaRoutes::Register(_routes);
     GearRoutes::Register(_routes);
     GuildRoutes::Register(_routes, _guilds);
     GuildWarRoutes::Register(_routes);

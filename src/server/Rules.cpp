@@ -32,6 +32,13 @@ constexpr char MESSAGES_OF_THE_DAY_PATH[] = "JSON/Data/Message_Info";
 
 using namespace ConfigHelper;
 
+namespace {
+
+/// Only the server reads it: the game learns of the offers from the server's answers.
+constexpr char STORE_INFO_PATH[] = "JSON/Data/Store_Info";
+
+} // namespace
+
 Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(contentFolder))
 {
     LoadConstants();
@@ -45,6 +52,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadMessagesOfTheDay();
     LoadGachas();
     LoadArena();
+    LoadStore();
 }
 
 int Rules::MaxPlayerLevel() const
@@ -263,6 +271,11 @@ void Rules::LoadGachas()
 void Rules::LoadArena()
 {
     pvp = PvpSeasonRules::Read(Json::Parse(ReadFile(PVP_INFO_RESOURCES_PATH)));
+}
+
+void Rules::LoadStore()
+{
+    store = StoreCatalog::Read(Json::Parse(ReadFile(STORE_INFO_PATH)));
 }
 
 } // namespace GameServer

@@ -13,6 +13,7 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "server/Namespace.h"
 #include "server/PvpSeasonRules.h"
+#include "server/StoreCatalog.h"
 #include "server/gacha/GachaRule.h"
 #include "server/guilds/GuildStore.h"
 
@@ -102,6 +103,7 @@ public:
     OrderedMap<uint32_t, Ref<OrderConfig>> ordersByReference;
     GachaCatalog gachas;
     PvpSeasonRules pvp;
+    StoreCatalog store;
 
     // By the player's level
     std::vector<int> levelUpThresholds;
@@ -137,6 +139,7 @@ private:
     void LoadMessagesOfTheDay();
     void LoadGachas();
     void LoadArena();
+    void LoadStore();
 
     std::filesystem::path _contentFolder;
     OrderedMap<uint32_t, std::vector<int>> _capsByItemId;

@@ -43,6 +43,13 @@ void PvpStanding::Describe(TypeBuilder<PvpStanding>& type)
     type.Field("opponentIds", &PvpStanding::opponentIds);
 }
 
+void OfferPurchases::Describe(TypeBuilder<OfferPurchases>& type)
+{
+    type.Field("count", &OfferPurchases::count);
+    type.Field("periodStart", &OfferPurchases::periodStart);
+    type.Field("lifetimeCount", &OfferPurchases::lifetimeCount);
+}
+
 void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
 {
     type.Field("id", &PlayerRecord::id);
@@ -75,6 +82,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("gachaOpenings", &PlayerRecord::gachaOpenings);
     type.Field("gachaIdToLastFreeOpening", &PlayerRecord::gachaIdToLastFreeOpening);
     type.Field("pvp", &PlayerRecord::pvp);
+    type.Field("offerPurchases", &PlayerRecord::offerPurchases);
 }
 
 PlayerRecord PlayerRecord::FromJson(const Json& json)

@@ -58,6 +58,17 @@ struct PvpStanding
     std::vector<std::string> opponentIds;
 };
 
+/// What a player has bought of one offer.
+struct OfferPurchases
+{
+    static void Describe(TypeBuilder<OfferPurchases>& type);
+
+    /// In the period that began at `periodStart`.
+    int count = 0;
+    DateTime periodStart;
+    int lifetimeCount = 0;
+};
+
 /// All that the server keeps of one player. It is stored by its descriptor, so a field that is added has its default in
 /// older records. Times are UTC.
 struct PlayerRecord
@@ -116,6 +127,10 @@ struct PlayerRecord
     int gachaOpenings = 0;
     OrderedMap<uint32_t, DateTime> gachaIdToLastFreeOpening;
     PvpStanding pvp;
+
+
+    // The store, by offer reference
+    OrderedMap<uint32_t, OfferPurchases> offerPurchases;
 };
 
 } // namespace GameServer

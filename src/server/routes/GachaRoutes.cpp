@@ -28,11 +28,6 @@ uint64_t SeedOf(std::string_view playerId, int openings)
 
 } // namespace
 
-void GachaRoutes::Register(RouteTable& table)
-{
-    table.Activity(RouteHelper::STORE_OFFER_PURCHASE, &GachaRoutes::Open);
-}
-
 Json GachaRoutes::ListGachas() const
 {
     Json::Array offers;

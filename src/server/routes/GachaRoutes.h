@@ -15,12 +15,10 @@ class GachaRoutes final : public Routes
 public:
     using Routes::Routes;
 
-    static void Register(RouteTable& table);
-
     /// As store offers, for the list of offers.
     Json ListGachas() const;
 
-    /// Answers a purchase of a gacha offer.
+    /// Answers a purchase of a gacha offer, which the store's purchase hands on.
     Json Open();
 
 private:

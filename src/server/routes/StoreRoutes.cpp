@@ -1,24 +1,148 @@
 #include "server/routes/StoreRoutes.h"
 
+#include "base/types/JsonWriter.h"
+#include "game/data/player/RewardList.h"
+#include "game/data/store/StoreOffer.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "server/Rules.h"
 #include "server/routes/GachaRoutes.h"
 
 namespace GameServer {
+namespace {
+
+constexpr int HOURS_PER_DAY = 24;
+
+int TotalPurchases(const PlayerRecord& record)
+{
+    int total = 0;
+    for (const auto& [reference, purchases] : record.offerPurchases) {
+        total += purchases.lifetimeCount;
+    }
+    return total;
+}
+
+} // namespace
 
 void StoreRoutes::Register(RouteTable& table)
 {
     table.Pull(RouteHelper::STORE_OFFERS, &StoreRoutes::ListOffers);
     table.Pull(std::string(RouteHelper::INVENTORY) + "/", &StoreRoutes::CountItem);
     table.Activity(RouteHelper::STORE_OFFER_CONTEXTUAL, &StoreRoutes::ProposeOffers);
+    table.Activity(RouteHelper::STORE_OFFER_PURCHASE, &StoreRoutes::PurchaseOffer);
     table.Activity(RouteHelper::HARD_ENERGY, &StoreRoutes::BuyEnergy);
 }
 
 Json StoreRoutes::ListOffers()
 {
-    return Json::Members{{"offers", GachaRoutes(_player, _form).ListGachas()},
-                         {"totalStoreVisits", 0},
-                         {"totalPurchases", _record.gachaOpenings}};
+    Json offers = GachaRoutes(_player, _form).ListGachas();
+    for (const StoreOfferRule& offer : _rules.store.offers) {
+        offers.AsArray().push_back(DescribeOffer(offer));
+    }
+    Json::Members categories;
+    for (const auto& [id, name] : _rules.store.categories) {
+        categories.Add(id, name);
+    }
+    return Json::Members{
+        {"offers", std::move(offers)},
+        {"categories", std::move(categories)},
+        {"totalStoreVisits", 0},
+        {"totalPurchases", TotalPurchases(_record) + _record.gachaOpenings},
+    };
+}
+
+Json StoreRoutes::DescribeOffer(const StoreOfferRule& offer)
+{
+    const OfferPurchases& purchases = PurchasesOf(offer);
+    const bool isLimited = offer.limit > 0;
+    const bool isTemporary = offer.endsDaily;
+    Json::Array tags;
+    if (!offer.tag.empty()) {
+        tags.push_back(offer.tag);
+    }
+
+    Json::Members json{
+        {"reference", offer.reference},
+        {"name", offer.identifier},
+        {"identifier", offer.identifier},
+        {"type", static_cast<uint32_t>(isTemporary ? StoreOfferTypeEnum::TEMPORARY : StoreOfferTypeEnum::PERMANENT)},
+        {"visibility", true},
+        {"orderPriority", offer.priority},
+        {"category", offer.category},
+        {"tags", std::move(tags)},
+        {"currencyType", offer.currency},
+        {"price", offer.price},
+        {"oldPrice", offer.oldPrice},
+        {"isRealMoney", false},
+        {"lootReferences", Json::Array{offer.lootTable}},
+        {"firstBuy", purchases.lifetimeCount == 0},
+        {"quantity", std::max(offer.limit, 0)},
+        {"stock", isLimited ? std::max(offer.limit - purchases.count, 0) : 0},
+        {"refreshValue", offer.refreshHours},
+        {"isTimeZoneGlobal", true},
+        {"nameKey", offer.nameKey},
+        {"descKey", offer.descriptionKey},
+        {"visualItemImg", offer.image},
+        {"visualExpItemImg", offer.image},
+        {"borderColor", offer.borderColor},
+    };
+    if (isLimited && purchases.count > 0 && offer.refreshHours > 0) {
+        json.Add("stockRefresh", ToUtcText(PeriodEnd(offer, purchases)));
+    }
+    if (offer.endsDaily) {
+        json.Add("endDate", ToUtcText(_player.now.Date().AddDays(1)));
+    }
+    return json;
+}
+
+OfferPurchases& StoreRoutes::PurchasesOf(const StoreOfferRule& offer)
+{
+    OfferPurchases& purchases = _record.offerPurchases.GetOrAdd(offer.reference);
+    if (purchases.count > 0 && offer.refreshHours > 0 && _player.now >= PeriodEnd(offer, purchases)) {
+        purchases.count = 0;
+    }
+    return purchases;
+}
+
+DateTime StoreRoutes::PeriodEnd(const StoreOfferRule& offer, const OfferPurchases& purchases) const
+{
+    return purchases.periodStart.AddHours(offer.refreshHours);
+}
+
+Json StoreRoutes::PurchaseOffer()
+{
+    const auto reference = _form.Get<uint32_t>(RouteHelper::OFFER_REFERENCE);
+    if (_rules.gachas.gachasByReference.Contains(reference)) {
+        return GachaRoutes(_player, _form).Open();
+    }
+    const StoreOfferRule* offer = _rules.store.Find(reference);
+    Require(offer != nullptr, RuleCode::UNKNOWN_REFERENCE, "There is no such offer");
+    OfferPurchases& purchases = PurchasesOf(*offer);
+    Require(offer->limit == 0 || purchases.count < offer->limit, RuleCode::NO_ATTEMPTS_LEFT, "The offer is sold out");
+
+    _player.Spend(offer->currency, offer->price);
+    const Items loot = _rules.OpenTable(offer->lootTable, purchases.lifetimeCount == 0);
+    for (const auto& [itemId, quantity] : loot) {
+        _player.Give(itemId, quantity);
+    }
+
+    if (purchases.count == 0) {
+        // A daily limit comes back at midnight, any other a whole period after the first purchase.
+        const bool isDaily = offer->refreshHours % HOURS_PER_DAY == 0;
+        purchases.periodStart = isDaily ? _player.now.Date() : _player.now;
+    }
+    ++purchases.count;
+    ++purchases.lifetimeCount;
+
+    return Json::Members{
+        {"loots", JsonWriter().Write(std::vector<RewardList>{{.rewards = loot}})},
+        {"bonusItems", Json::Members()},
+        {"sequence", 0},
+        {"freeNext", ""},
+        {"freeCurrentStack", 0},
+        {"updatedPrice", offer->price},
+        {"totalPurchases", TotalPurchases(_record) + _record.gachaOpenings},
+    };
 }
 
 Json StoreRoutes::ProposeOffers()

@@ -4,7 +4,10 @@
 
 namespace GameServer {
 
-/// The store, which has no offers, and the purchase of energy.
+struct OfferPurchases;
+struct StoreOfferRule;
+
+/// The store's offers from its table, with what the player has left of each, their purchase, and energy for gold.
 class StoreRoutes final : public Routes
 {
 public:
@@ -12,12 +15,20 @@ public:
 
     static void Register(RouteTable& table);
 
+    /// The store as the login and a pull of the offers give it.
     Json ListOffers();
 
 private:
     Json ProposeOffers();
+    Json PurchaseOffer();
     void BuyEnergy();
     Json CountItem();
+
+    Json DescribeOffer(const StoreOfferRule& offer);
+
+    /// What the player has bought of the offer in its current period: an earlier period is forgotten.
+    OfferPurchases& PurchasesOf(const StoreOfferRule& offer);
+    DateTime PeriodEnd(const StoreOfferRule& offer, const OfferPurchases& purchases) const;
 };
 
 } // namespace GameServer

@@ -1,0 +1,50 @@
+#include "server/StoreCatalog.h"
+
+#include "base/json/JsonConversions.h"
+#include "game/data/SheetRows.h"
+
+namespace GameServer {
+namespace {
+
+std::string TextOf(const Json& row, std::string_view column)
+{
+    return ConvertTo<std::string>(row.At(column));
+}
+
+} // namespace
+
+StoreCatalog StoreCatalog::Read(const Json& file)
+{
+    StoreCatalog catalog;
+    ForEachRow(file, "Store_Category",
+               [&](const Json& row) { catalog.categories.Add(TextOf(row, "Category_ID"), TextOf(row, "Name")); });
+    ForEachRow(file, "Store_Offer", [&](const Json& row) {
+        catalog.offers.push_back({
+            .reference = ConvertTo<uint32_t>(row.At("Offer_ID_CRC")),
+            .identifier = TextOf(row, "Offer_ID"),
+            .category = TextOf(row, "Category"),
+            .currency = ConvertTo<uint32_t>(row.At("Currency_CRC")),
+            .price = ConvertTo<int>(row.At("Price")),
+            .oldPrice = ConvertTo<int>(row.At("Old_Price")),
+            .lootTable = ConvertTo<uint32_t>(row.At("Loot_CRC")),
+            .limit = ConvertTo<int>(row.At("Limit")),
+            .refreshHours = ConvertTo<int>(row.At("Refresh_Hours")),
+            .priority = ConvertTo<int>(row.At("Priority")),
+            .endsDaily = ConvertTo<bool>(row.At("Ends_Daily")),
+            .nameKey = TextOf(row, "loc_name"),
+            .descriptionKey = TextOf(row, "loc_description"),
+            .image = TextOf(row, "Image"),
+            .borderColor = TextOf(row, "Border"),
+            .tag = TextOf(row, "Tag"),
+        });
+    });
+    return catalog;
+}
+
+const StoreOfferRule* StoreCatalog::Find(uint32_t reference) const
+{
+    const auto found = std::ranges::find(offers, reference, &StoreOfferRule::reference);
+    return found == offers.end() ? nullptr : &*found;
+}
+
+} // namespace GameServer
