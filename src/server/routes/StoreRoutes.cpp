@@ -36,8 +36,12 @@ void StoreRoutes::Register(RouteTable& table)
 Json StoreRoutes::ListOffers()
 {
     Json offers = GachaRoutes(_player, _form).ListGachas();
+    Json::Members tags;
     for (const StoreOfferRule& offer : _rules.store.offers) {
         offers.AsArray().push_back(DescribeOffer(offer));
+        if (!offer.tag.empty() && !tags.Contains(offer.tag)) {
+            tags.Add(offer.tag, offer.tag);
+        }
     }
     Json::Members categories;
     for (const auto& [id, name] : _rules.store.categories) {
@@ -46,6 +50,7 @@ Json StoreRoutes::ListOffers()
     return Json::Members{
         {"offers", std::move(offers)},
         {"categories", std::move(categories)},
+        {"tags", std::move(tags)},
         {"totalStoreVisits", 0},
         {"totalPurchases", TotalPurchases(_record) + _record.gachaOpenings},
     };

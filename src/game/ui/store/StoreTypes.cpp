@@ -2,6 +2,7 @@
 
 #include "game/ui/store/StoreTileWidget.h"
 #include "game/ui/store/StoreTileWidgets.h"
+#include "game/ui/store/StoreView.h"
 
 namespace Halberd {
 
@@ -12,6 +13,7 @@ void RegisterStoreTypes(TypeRegistry& types)
     types.Add<StoreSubTileBonusesWidget, StoreSubTileCurrenciesWidget, StoreSubTileEnergiesWidget,
               StoreSubTileBundleWidget>();
     types.Add<StoreTileWidget, ScrollableStoreTile>();
+    types.Add<StoreView>();
 }
 
 } // namespace Halberd
