@@ -1,5 +1,8 @@
 #include "game/ui/store/StoreTypes.h"
 
+#include "game/ui/store/OfferPurchasedView.h"
+#include "game/ui/store/StoreBuyButtonView.h"
+#include "game/ui/store/StoreContentView.h"
 #include "game/ui/store/StoreTileWidget.h"
 #include "game/ui/store/StoreTileWidgets.h"
 #include "game/ui/store/StoreView.h"
@@ -13,7 +16,7 @@ void RegisterStoreTypes(TypeRegistry& types)
     types.Add<StoreSubTileBonusesWidget, StoreSubTileCurrenciesWidget, StoreSubTileEnergiesWidget,
               StoreSubTileBundleWidget>();
     types.Add<StoreTileWidget, ScrollableStoreTile>();
-    types.Add<StoreView>();
+    types.Add<StoreView, StoreBuyButtonView, StoreContentView, OfferPurchasedView>();
 }
 
 } // namespace Halberd
