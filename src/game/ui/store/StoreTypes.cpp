@@ -1,8 +1,10 @@
 #include "game/ui/store/StoreTypes.h"
 
+#include "game/ui/store/CurrencyPurchasedPopup.h"
 #include "game/ui/store/OfferPurchasedView.h"
 #include "game/ui/store/StoreBuyButtonView.h"
 #include "game/ui/store/StoreContentView.h"
+#include "game/ui/store/StoreCurrencyPopup.h"
 #include "game/ui/store/StoreTileWidget.h"
 #include "game/ui/store/StoreTileWidgets.h"
 #include "game/ui/store/StoreView.h"
@@ -17,6 +19,7 @@ void RegisterStoreTypes(TypeRegistry& types)
               StoreSubTileBundleWidget>();
     types.Add<StoreTileWidget, ScrollableStoreTile>();
     types.Add<StoreView, StoreBuyButtonView, StoreContentView, OfferPurchasedView>();
+    types.Add<StoreCurrencyPopup, CurrencyPurchasedPopup>();
 }
 
 } // namespace Halberd
