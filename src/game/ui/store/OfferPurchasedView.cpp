@@ -115,7 +115,8 @@ void OfferPurchasedView::RefreshRewards()
                                        " for the item : " + std::to_string(itemId));
                 continue;
             }
-            _pool->GetTile(used).SetItemTile(LoadWithFallback(item->iconPath), quantity, itemId, REWARD_TILE_MASK, true);
+            _pool->GetTile(used).SetItemTile(LoadWithFallback(item->iconPath), quantity, itemId, REWARD_TILE_MASK,
+                                             true);
             ++used;
         }
     }

@@ -39,7 +39,6 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
-
     void RefreshPrice(const StoreOffer& offer);
     Ref<StoreOffer> CurrentOffer() const;
     void OnBuyClicked(int);

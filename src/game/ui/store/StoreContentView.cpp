@@ -11,8 +11,8 @@
 #include "game/app/states/StoreStates.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/items/ItemTileConfig.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTable.h"
@@ -193,8 +193,8 @@ void StoreContentView::RefreshSoldierInfos()
 void StoreContentView::OpenSoldierSheet(uint32_t soldierId)
 {
     DispatchTessel(this, New<SoldierEvent>(SoldierEvent::SELECT_SOLDIER, soldierId));
-    DispatchTessel(this,
-                   New<FilterPlayerSoldiersEvent>(FilterPlayerSoldiersEvent::FILTER_COLLECTION, std::vector<uint32_t>(), true));
+    DispatchTessel(this, New<FilterPlayerSoldiersEvent>(FilterPlayerSoldiersEvent::FILTER_COLLECTION,
+                                                        std::vector<uint32_t>(), true));
     StateMachine().ChangeState<SoldierSheetState>(New<SoldierSheetStateContext>(soldierId));
 }
 

@@ -1,9 +1,9 @@
 #include "game/ui/store/StoreView.h"
 
 #include "base/tasks/Waits.h"
+#include "base/text/Unicode.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/loop/Time.h"
-#include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -131,8 +131,9 @@ void StoreView::BuildTabs()
         _tabWidget->InitBadgeNotification(index, _badgeNotificationModel, BadgeNotificationTypeEnum::CLASSIC);
 
         const std::vector<Ref<StoreOffer>>* offers = _storeModel->offersByCategory.Find(categoryId);
-        const bool canBuy = ItemHelper::CanClaimAnyGacha(*_storeModel, *_playerProgressionModel, categoryId) ||
-                            (offers && !offers->empty() && ItemHelper::CanAffordAnyOffer(*offers, *_playerProgressionModel));
+        const bool canBuy =
+            ItemHelper::CanClaimAnyGacha(*_storeModel, *_playerProgressionModel, categoryId) ||
+            (offers && !offers->empty() && ItemHelper::CanAffordAnyOffer(*offers, *_playerProgressionModel));
         _tabWidget->SetTabBadgeNotification(index, canBuy);
     }
 }
@@ -344,9 +345,10 @@ void StoreView::RefreshTile(ScrollableStoreTile& holder, int index)
     }
     const Ref<StoreOffer>& offer = visibleOffers[index];
     holder.SetupAndSetActive(offer, CurrencyIcon(*offer));
-    const bool isFree = offer->GetPrice() == 0 || offer->CanClaimFreeGacha() ||
-                        offer->CanClaimFreeItemGacha(*_playerProgressionModel);
-    holder.tile->BadgeNotification().Display(isFree || ItemHelper::CanAffordOfferWithToken(*offer, *_playerProgressionModel));
+    const bool isFree =
+        offer->GetPrice() == 0 || offer->CanClaimFreeGacha() || offer->CanClaimFreeItemGacha(*_playerProgressionModel);
+    holder.tile->BadgeNotification().Display(isFree ||
+                                             ItemHelper::CanAffordOfferWithToken(*offer, *_playerProgressionModel));
 }
 
 void StoreView::HandleTabSwitch(int tabIndex)
