@@ -1,4 +1,5 @@
 #include "game/ui/store/OfferPurchasedView.h"
+#include "game/ui/store/StorePictures.h"
 
 #include "base/tasks/Waits.h"
 #include "engine/animation/animator/Animator.h"
@@ -39,11 +40,6 @@ constexpr char CEREMONY_TIER2_EVENT[] = "Ev_BundlePostProcess_Ceremony_Tier2";
 constexpr std::array<const char*, 3> FLARE_SPRITES_PATHS = {
     PathHelper::STORE_RARITY_FLARE_BLUE, PathHelper::STORE_RARITY_FLARE_MAGENTA, PathHelper::STORE_RARITY_FLARE_YELLOW};
 constexpr int REWARD_TILE_MASK = ItemTileStyleEnum::TOKENS | ItemTileStyleEnum::FIND;
-
-Ref<Sprite> LoadWithFallback(std::string_view path)
-{
-    return GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-}
 
 } // namespace
 
@@ -115,7 +111,7 @@ void OfferPurchasedView::RefreshRewards()
                                        " for the item : " + std::to_string(itemId));
                 continue;
             }
-            _pool->GetTile(used).SetItemTile(LoadWithFallback(item->iconPath), quantity, itemId, REWARD_TILE_MASK,
+            _pool->GetTile(used).SetItemTile(StorePictures::Load(item->iconPath), quantity, itemId, REWARD_TILE_MASK,
                                              true);
             ++used;
         }
@@ -149,7 +145,7 @@ void OfferPurchasedView::ApplyRarity(const std::string& borderColor)
         }
     }
     if (!rarityFlareSprites[flare]) {
-        rarityFlareSprites[flare] = LoadWithFallback(FLARE_SPRITES_PATHS[flare]);
+        rarityFlareSprites[flare] = StorePictures::Load(FLARE_SPRITES_PATHS[flare]);
     }
     _rarityFlares->SetSprite(rarityFlareSprites[flare]);
     currentTier = tier;

@@ -1,4 +1,5 @@
 #include "game/ui/store/StoreContentView.h"
+#include "game/ui/store/StorePictures.h"
 
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -40,11 +41,6 @@ namespace Halberd {
 namespace {
 
 constexpr int CONTENT_TILE_MASK = ItemTileStyleEnum::TOKENS | ItemTileStyleEnum::FIND;
-
-Ref<Sprite> LoadIcon(std::string_view path)
-{
-    return GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-}
 
 } // namespace
 
@@ -132,7 +128,8 @@ int StoreContentView::AddItemTile(int index, uint32_t itemId, int quantity)
         LiveLogger::LogWarning(fmt::format("Missing item {0} in loot table.", itemId));
         return index;
     }
-    _itemPool->GetTile(index).SetItemTile(LoadIcon(item->iconPath), quantity, itemId, CONTENT_TILE_MASK, true);
+    _itemPool->GetTile(index).SetItemTile(StorePictures::Load(item->iconPath), quantity, itemId, CONTENT_TILE_MASK,
+                                          true);
     return index + 1;
 }
 
@@ -164,13 +161,13 @@ void StoreContentView::RefreshContentItems()
 void StoreContentView::RefreshOfferData()
 {
     if (offerTitleBackground) {
-        offerTitleBackground->SetSprite(LoadIcon(PathHelper::STORE_TILE_TITLE_BACKGROUND));
+        offerTitleBackground->SetSprite(StorePictures::Load(PathHelper::STORE_TILE_TITLE_BACKGROUND));
     }
     _offerDescription->SetText(Localization::Get(currentOffer->descKey));
     if (_offerIcon) {
         const std::string& picture =
             currentOffer->visualExpItemImg.empty() ? currentOffer->visualItemImg : currentOffer->visualExpItemImg;
-        _offerIcon->SetSprite(LoadIcon(picture));
+        _offerIcon->SetSprite(StorePictures::Load(picture));
     }
 }
 

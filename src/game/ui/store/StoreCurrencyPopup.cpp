@@ -1,4 +1,5 @@
 #include "game/ui/store/StoreCurrencyPopup.h"
+#include "game/ui/store/StorePictures.h"
 
 #include "base/tasks/Waits.h"
 #include "base/text/Strings.h"
@@ -34,11 +35,6 @@ namespace Halberd {
 namespace {
 
 constexpr int TILE_MASK = ItemTileStyleEnum::TOKENS | ItemTileStyleEnum::FIND;
-
-Ref<Sprite> LoadIcon(std::string_view path)
-{
-    return GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-}
 
 /// Runs on the game's routine host, since the popup that starts it is destroyed as it closes.
 Task<> ClearContextualStoreOffer(Handle<StoreModel> store)
@@ -107,7 +103,7 @@ void StoreCurrencyPopup::CommonRefresh()
     if (_offerIcon) {
         const std::string& picture =
             currentOffer->visualExpItemImg.empty() ? currentOffer->visualItemImg : currentOffer->visualExpItemImg;
-        _offerIcon->SetSprite(LoadIcon(picture));
+        _offerIcon->SetSprite(StorePictures::Load(picture));
     }
     RefreshBonusAndQuantities(*currentOffer);
     if (!_storeModel->offerPurchased.HasCallback({this, &Self::OfferPurchasedHandler})) {
@@ -126,7 +122,7 @@ void StoreCurrencyPopup::SetCurrencyHeader(const ItemConfig& currencyConfig)
 {
     _headerCurrencyPanel->Owner().SetActive(true);
     _headerCurrencyPanel->SetCurrencyTile(
-        LoadIcon(currencyConfig.iconPath), _playerProgressionModel->GetItemQuantity(currencyConfig.id),
+        StorePictures::Load(currencyConfig.iconPath), _playerProgressionModel->GetItemQuantity(currencyConfig.id),
         ItemHelper::GetItemCap(*_playerProgressionModel, *_itemsConfigModel, currencyConfig.id));
 }
 
@@ -151,8 +147,8 @@ void StoreCurrencyPopup::SpecificBonusesRefresh(const std::vector<StoreOfferBonu
     const std::string iconPath = item ? item->iconPath : std::string();
     for (int index = 0; index < std::ssize(bonuses); ++index) {
         const auto& [title, quantity] = bonuses[index];
-        _bonusItemTilePool->GetTile(index).SetBonusItemTile(title, LoadIcon(iconPath), quantity, itemId, TILE_MASK,
-                                                            true);
+        _bonusItemTilePool->GetTile(index).SetBonusItemTile(title, StorePictures::Load(iconPath), quantity, itemId,
+                                                            TILE_MASK, true);
     }
     _bonusItemTilePool->EndOfRefresh(static_cast<int>(bonuses.size()));
 }
@@ -162,11 +158,11 @@ void StoreCurrencyPopup::SpecificQuantityRefresh(int quantity, int bonus)
     if (IsCurrencyOrResourceOffer()) {
         const uint32_t itemId = ShownItemId();
         const Ref<ItemConfig> item = _itemsConfigModel->itemsById.GetOr(itemId, nullptr);
-        _purchasedItemTile->SetItemTile(LoadIcon(item ? item->iconPath : std::string()), quantity + bonus, itemId,
-                                        TILE_MASK, true);
+        _purchasedItemTile->SetItemTile(StorePictures::Load(item ? item->iconPath : std::string()), quantity + bonus,
+                                        itemId, TILE_MASK, true);
     } else if (currentOffer->IsAttemptRefreshOffer()) {
         const uint32_t itemId = currentOffer->lootReferences.empty() ? 0 : currentOffer->lootReferences.front();
-        _purchasedItemTile->SetItemTile(LoadIcon(currentOffer->visualExpItemImg),
+        _purchasedItemTile->SetItemTile(StorePictures::Load(currentOffer->visualExpItemImg),
                                         currentOffer->GetQuantity(*_lootTablesConfigModel), itemId, TILE_MASK, true);
     }
 }

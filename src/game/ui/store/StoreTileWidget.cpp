@@ -1,4 +1,5 @@
 #include "game/ui/store/StoreTileWidget.h"
+#include "game/ui/store/StorePictures.h"
 
 #include "base/object/Global.h"
 #include "base/text/Strings.h"
@@ -63,15 +64,10 @@ constexpr char EVENT_FREE[] = "_Ev_Store_Tile_Template_Free";
 constexpr char EVENT_LOCKED[] = "_Ev_Store_Tile_Locked";
 constexpr char EVENT_UNLOCKED[] = "_Ev_Store_Tile_Unlocked";
 
-Ref<Sprite> LoadSprite(std::string_view path)
-{
-    return GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-}
-
 void SetPicture(Image* image, std::string_view path)
 {
     if (image) {
-        image->SetSprite(LoadSprite(path));
+        image->SetSprite(StorePictures::Load(path));
     }
 }
 
@@ -104,7 +100,7 @@ void ShowOptionalPicture(Image* image, const std::string& path)
     }
     image->Owner().SetActive(!path.empty());
     if (!path.empty()) {
-        image->SetSprite(LoadSprite(path));
+        image->SetSprite(StorePictures::Load(path));
     }
 }
 
@@ -231,7 +227,7 @@ void StoreTileWidget::SetStoreTile(Ref<StoreOffer> offer, Ref<Sprite> currencyIc
     currentOffer = std::move(offer);
     _currentCurrencyIcon = std::move(currencyIcon);
     _displayPrice = displayPrice;
-    currentBandImage = bandImage ? std::move(bandImage) : LoadSprite(PathHelper::STORE_TILE_STANDARD_BAND);
+    currentBandImage = bandImage ? std::move(bandImage) : StorePictures::Load(PathHelper::STORE_TILE_STANDARD_BAND);
     if (_isInit) {
         Fill();
     }
@@ -334,7 +330,7 @@ void StoreTileWidget::SetOfferPictures()
         Image& shown = isSmall ? *_offerImageSmall : *_offerImageBig;
         Image& hidden = isSmall ? *_offerImageBig : *_offerImageSmall;
         shown.Owner().SetActive(true);
-        shown.SetSprite(LoadSprite(picture));
+        shown.SetSprite(StorePictures::Load(picture));
         hidden.Owner().SetActive(false);
     }
     ShowOptionalPicture(_offerImageAdditional.Get(), currentOffer->visualItemImgAdditional);
@@ -412,7 +408,7 @@ void StoreTileWidget::SetAlternativePrice()
         const Ref<ItemConfig> item =
             ItemHelper::GetItem(currentOffer->freeItem, *_itemsConfigModel, *_gearsConfigModel);
         _altenativeCurrencyIcon->SetSprite(
-            LoadSprite(item ? item->iconPath : AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
+            StorePictures::Load(item ? item->iconPath : AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
     }
 }
 

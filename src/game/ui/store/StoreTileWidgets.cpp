@@ -10,6 +10,7 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/header/CurrencyWidgets.h"
+#include "game/ui/store/StorePictures.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
@@ -25,7 +26,7 @@ bool ShowSprite(Image* image, std::string_view path)
     if (!image) {
         return false;
     }
-    Ref<Sprite> sprite = GameAccessor::Assets().Load<Sprite>(path, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
+    Ref<Sprite> sprite = StorePictures::Load(path);
     const bool isShown = sprite != nullptr;
     image->SetSprite(std::move(sprite));
     image->Owner().SetActive(isShown);
