@@ -38,6 +38,13 @@ StoreCatalog StoreCatalog::Read(const Json& file)
             .tag = TextOf(row, "Tag"),
         });
     });
+    ForEachRow(file, "Store_Hub_Banner", [&](const Json& row) {
+        catalog.banner = StoreBannerRule{
+            .offer = ConvertTo<uint32_t>(row.At("Offer_CRC")),
+            .titleKey = TextOf(row, "loc_title"),
+            .icon = TextOf(row, "Icon"),
+        };
+    });
     return catalog;
 }
 

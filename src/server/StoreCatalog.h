@@ -29,6 +29,14 @@ struct StoreOfferRule
     std::string tag;
 };
 
+/// The offer that the hub advertises.
+struct StoreBannerRule
+{
+    uint32_t offer = 0;
+    std::string titleKey;
+    std::string icon;
+};
+
 /// The store's categories and offers, read from the store's table.
 struct StoreCatalog
 {
@@ -40,6 +48,7 @@ struct StoreCatalog
     /// Names by category id.
     OrderedMap<std::string, std::string> categories;
     std::vector<StoreOfferRule> offers;
+    std::optional<StoreBannerRule> banner;
 };
 
 } // namespace GameServer

@@ -5,6 +5,7 @@
 #include "game/data/motd/MOTDType.h"
 #include "server/players/Objectives.h"
 #include "server/routes/MailRoutes.h"
+#include "server/routes/StoreRoutes.h"
 
 namespace GameServer {
 
@@ -67,8 +68,12 @@ Json HubRoutes::DescribeHub()
 {
     const bool isAllDone =
         std::ranges::all_of(Objectives(_player).Progress().Values(), &ObjectiveResponse::isCollected);
-    return Json::Members{{"unreadMessageQuantity", MailRoutes(_player, _form).CountUnread()},
-                         {"allObjectiveCompleted", isAllDone}};
+    Json::Members hub{{"unreadMessageQuantity", MailRoutes(_player, _form).CountUnread()},
+                      {"allObjectiveCompleted", isAllDone}};
+    if (std::optional<Json> banner = StoreRoutes(_player, _form).DescribeBanner()) {
+        hub.Add("hubBanner", std::move(*banner));
+    }
+    return hub;
 }
 
 } // namespace GameServer

@@ -56,6 +56,20 @@ Json StoreRoutes::ListOffers()
     };
 }
 
+std::optional<Json> StoreRoutes::DescribeBanner()
+{
+    const std::optional<StoreBannerRule>& banner = _rules.store.banner;
+    const StoreOfferRule* offer = banner ? _rules.store.Find(banner->offer) : nullptr;
+    if (!offer || (offer->limit > 0 && PurchasesOf(*offer).count >= offer->limit)) {
+        return std::nullopt;
+    }
+    return Json::Members{
+        {"titleText", banner->titleKey},
+        {"iconPath", banner->icon},
+        {"storeOffer", DescribeOffer(*offer)},
+    };
+}
+
 Json StoreRoutes::DescribeOffer(const StoreOfferRule& offer)
 {
     const OfferPurchases& purchases = PurchasesOf(offer);

@@ -18,6 +18,9 @@ public:
     /// The store as the login and a pull of the offers give it.
     Json ListOffers();
 
+    /// The offer that the hub advertises; none once the player has bought all that its offer allows.
+    std::optional<Json> DescribeBanner();
+
 private:
     Json ProposeOffers();
     Json PurchaseOffer();

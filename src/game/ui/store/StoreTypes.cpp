@@ -1,6 +1,7 @@
 #include "game/ui/store/StoreTypes.h"
 
 #include "game/ui/store/CurrencyPurchasedPopup.h"
+#include "game/ui/store/HubBannerView.h"
 #include "game/ui/store/OfferPurchasedView.h"
 #include "game/ui/store/StoreBuyButtonView.h"
 #include "game/ui/store/StoreContentView.h"
@@ -19,7 +20,7 @@ void RegisterStoreTypes(TypeRegistry& types)
               StoreSubTileBundleWidget>();
     types.Add<StoreTileWidget, ScrollableStoreTile>();
     types.Add<StoreView, StoreBuyButtonView, StoreContentView, OfferPurchasedView>();
-    types.Add<StoreCurrencyPopup, CurrencyPurchasedPopup>();
+    types.Add<StoreCurrencyPopup, CurrencyPurchasedPopup, HubBannerView>();
 }
 
 } // namespace Halberd
