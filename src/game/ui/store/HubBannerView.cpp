@@ -53,7 +53,8 @@ Task<> HubBannerView::Timer::Tick(float seconds)
 
 std::string HubBannerView::Timer::ToString() const
 {
-    return Strings::Replace(ToStringFormat, "{:Timer}", StringFormatHelper::SecondToTime(static_cast<int>(secondsLeft)));
+    return Strings::Replace(ToStringFormat, "{:Timer}",
+                            StringFormatHelper::SecondToTime(static_cast<int>(secondsLeft)));
 }
 
 void HubBannerView::Timer::Dispose()
