@@ -33,6 +33,7 @@ class BuyManager : public GameTest
 protected:
     BuyManager()
     {
+        UseEmptyScenesWithPopups();
         LogIn();
         auto event = New<EventConfig>();
         event->eventId = EVENT;
@@ -93,7 +94,8 @@ TEST_F(BuyManager, ACampaignRefreshCostsThePriceOfEachAttemptRoundedDown)
     EXPECT_EQ(first.currencyType, ItemIdHelper::GOLD);
     EXPECT_EQ(first.attemptKind, AttemptRefreshKind::CAMPAIGN);
     EXPECT_EQ(Get<StoreModel>().CurrentContextualStoreOffer().Get(), &first);
-    EXPECT_EQ(console.Take("The popup StoreCurrencyPopup is not available"), 1);
+    ASSERT_TRUE(RunUntil([] { return GameAccessor::Popup().CurrentPopup() != nullptr; }));
+    EXPECT_EQ(GameAccessor::Popup().CurrentPopup()->TypeName(), "StoreCurrencyPopup");
 
     const uint32_t firstReference = first.reference;
     buyManager.ProcessNewPurchase(Attempts(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, MISSION, AttemptBuyContext::NO_ID));
