@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "framework/states/StateMachine.h"
+#include "game/app/scenes/SceneCommands.h"
 #include "game/app/states/StoreStates.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
@@ -12,6 +13,7 @@
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/store/StoreBuyButtonView.h"
+#include "game/ui/store/StoreCurrencyPopup.h"
 #include "game/ui/store/StoreView.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "server/Rules.h"
@@ -126,6 +128,28 @@ TEST_F(StoreScreens, EachStoreShowsTheTabsOfItsOwnCategories)
     for (const Ref<StoreOffer>& offer : view.VisibleOffers()) {
         EXPECT_EQ(offer->category, "101");
     }
+}
+
+TEST_F(StoreScreens, ClosingTheCurrencyPopupClearsItsContextualOfferASecondLater)
+{
+    GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+    RunFrames(2);
+    StoreModel& store = Get<StoreModel>();
+    store.SetCurrentStoreOffer(Offer("SCRIP_POUCH"));
+    store.SetCurrentContextualStoreOffer(Offer("FUEL_CAN"));
+    int closings = 0;
+    store.offerPopupClosed.Bind({&store, [&] { ++closings; }});
+
+    const Handle<StoreCurrencyPopup> popup = StoreCurrencyPopup::Open();
+    ASSERT_TRUE(RunUntil([&] { return popup && popup->IsShowed(); }));
+    popup->Close();
+    RunSeconds(0.5);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(store.CurrentStoreOffer()->identifier, "FUEL_CAN") << "the popup has gone, its offer not yet";
+    RunSeconds(1);
+    EXPECT_FALSE(store.CurrentContextualStoreOffer());
+    EXPECT_EQ(store.CurrentStoreOffer()->identifier, "SCRIP_POUCH");
 }
 
 } // namespace
