@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/scenes/SceneCommands.h"
+#include "game/app/states/StateContexts.h"
 #include "game/app/states/StoreStates.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
@@ -13,6 +14,7 @@
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/store/StoreBuyButtonView.h"
+#include "game/ui/store/StoreContentView.h"
 #include "game/ui/store/StoreCurrencyPopup.h"
 #include "game/ui/store/StoreView.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
@@ -128,6 +130,30 @@ TEST_F(StoreScreens, EachStoreShowsTheTabsOfItsOwnCategories)
     for (const Ref<StoreOffer>& offer : view.VisibleOffers()) {
         EXPECT_EQ(offer->category, "101");
     }
+}
+
+TEST_F(StoreScreens, TheContentScreenListsEveryTableInOrderAndSkipsAMissingOne)
+{
+    const Ref<StoreOffer> offer = Offer("RECRUIT_KIT");
+    const uint32_t salvage = Offer("SALVAGE_CASE")->lootReferences.front();
+    offer->lootReferences = {offer->lootReferences.front(), 12345, salvage};
+    Get<StoreModel>().SetCurrentStoreOffer(offer);
+    States().ChangeState<StoreContentState>(New<OfferContentStateContext>(offer->reference));
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("StoreContentScreen") != nullptr; }));
+    RunSeconds(0.5);
+
+    const auto& view =
+        Global<Scenes>().Find("StoreContentScreen")->Find("StoreContentScreen")->RequireComponent<StoreContentView>();
+    EXPECT_EQ(view.ItemTileCount(), 7) << "three of the kit, none of the missing table, four of the salvage";
+    EXPECT_EQ(console.Take("Cannot find lootReferences(12345) for offer:"), 1);
+
+    // A purchase of another offer leaves the screen where it is.
+    Get<StoreModel>().offerPurchased.Execute(*Offer("SCRIP_POUCH"), {});
+    RunFrames(2);
+    EXPECT_TRUE(States().CurrentState()->Is<StoreContentState>());
+    Get<StoreModel>().offerPurchased.Execute(*offer, {});
+    RunFrames(2);
+    EXPECT_TRUE(States().CurrentState()->Is<OfferPurchasedState>());
 }
 
 TEST_F(StoreScreens, ClosingTheCurrencyPopupClearsItsContextualOfferASecondLater)
