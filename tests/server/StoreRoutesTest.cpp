@@ -1,4 +1,3 @@
-#include "game/data/store/ContextualOffer.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/helpers/ids/ItemIdHelper.h"
@@ -115,29 +114,6 @@ TEST_F(StoreRoutesTest, ADailyLimitComesBackTheNextDay)
     });
     EXPECT_EQ(Listed("FIELD_RATIONS")->stock, 1u);
     EXPECT_EQ(Buy("FIELD_RATIONS"), NO_CODE);
-}
-
-TEST_F(StoreRoutesTest, WhatThePlayerLacksIsOfferedByTheOffersThatGiveIt)
-{
-    const auto propose = [&](uint32_t itemId) {
-        const auto answer = New<ContextualOffer>();
-        EXPECT_EQ(Perform(RouteHelper::STORE_OFFER_CONTEXTUAL,
-                          {{"trigger", 1}, {RouteHelper::ITEM_ID, itemId}, {"amount", 100}}, answer),
-                  NO_CODE);
-        std::vector<std::string> identifiers;
-        for (const Ref<StoreOffer>& offer : answer->offers) {
-            identifiers.push_back(offer->identifier);
-        }
-        return identifiers;
-    };
-    EXPECT_EQ(propose(ItemIdHelper::CASH),
-              (std::vector<std::string>{"FIELD_RATIONS", "RECRUIT_KIT", "SCRIP_POUCH", "SCRIP_CHEST"}));
-    EXPECT_EQ(propose(ItemIdHelper::CAMPAIGN_ENERGY), (std::vector<std::string>{"FUEL_CAN"}));
-    EXPECT_TRUE(propose(ItemIdHelper::GOLD).empty());
-
-    EXPECT_EQ(Buy("RECRUIT_KIT"), NO_CODE);
-    EXPECT_EQ(propose(ItemIdHelper::CASH), (std::vector<std::string>{"FIELD_RATIONS", "SCRIP_POUCH", "SCRIP_CHEST"}))
-        << "a sold-out offer is not offered";
 }
 
 } // namespace

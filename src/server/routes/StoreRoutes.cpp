@@ -1,7 +1,6 @@
 #include "server/routes/StoreRoutes.h"
 
 #include "base/types/JsonWriter.h"
-#include "game/data/loot/LootTable.h"
 #include "game/data/player/RewardList.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
@@ -167,16 +166,7 @@ Json StoreRoutes::PurchaseOffer()
 
 Json StoreRoutes::ProposeOffers()
 {
-    const auto missing = _form.Get<uint32_t>(RouteHelper::ITEM_ID);
-    Json::Array offers;
-    for (const StoreOfferRule& offer : _rules.store.offers) {
-        const LootTable* table = _rules.lootTables.FindTable(offer.lootTable);
-        const bool isSoldOut = offer.limit > 0 && PurchasesOf(offer).count >= offer.limit;
-        if (table && table->HasItem(missing) && !isSoldOut) {
-            offers.push_back(DescribeOffer(offer));
-        }
-    }
-    return Json::Members{{"offers", std::move(offers)}, {"description", ""}};
+    return Json::Members{{"offers", Json::Array()}, {"description", ""}};
 }
 
 void StoreRoutes::BuyEnergy()

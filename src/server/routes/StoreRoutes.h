@@ -7,8 +7,7 @@ namespace GameServer {
 struct OfferPurchases;
 struct StoreOfferRule;
 
-/// The store's offers from its table, with what the player has left of each, their purchase, the offers that give
-/// what a player lacks, and energy for gold.
+/// The store's offers from its table, with what the player has left of each, their purchase, and energy for gold.
 class StoreRoutes final : public Routes
 {
 public:
@@ -23,7 +22,7 @@ public:
     std::optional<Json> DescribeBanner();
 
 private:
-    /// The offers that give what the player lacks and that they may still buy.
+    /// None yet: a player who lacks something is told so where they tapped.
     Json ProposeOffers();
     Json PurchaseOffer();
     void BuyEnergy();
