@@ -105,9 +105,11 @@ TEST_F(GachaRoutesTest, TheFirstOpeningIsFreeThenEachCostsItsPriceAndEveryOneGiv
 {
     auto offers = New<NetworkStoreResponseModel>();
     ASSERT_EQ(Pull(offers), NO_CODE);
-    ASSERT_EQ(offers->offers.size(), 1u);
+    // The store's other offers come after the gachas.
+    ASSERT_FALSE(offers->offers.empty());
     const StoreOffer& listed = *offers->offers.front();
     EXPECT_TRUE(listed.IsGacha());
+    EXPECT_EQ(std::ranges::count_if(offers->offers, [](const Ref<StoreOffer>& offer) { return offer->IsGacha(); }), 1);
     EXPECT_EQ(listed.lootReferences, (std::vector{Table("SUPPLY_CRATE"), Table("RECRUIT_DRAW")}));
     EXPECT_EQ(listed.rarityTexts.size(), 4u);
     EXPECT_EQ(listed.freeCurrentStack, 1);

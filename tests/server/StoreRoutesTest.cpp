@@ -48,9 +48,9 @@ protected:
 TEST_F(StoreRoutesTest, TheLoginGivesTheCategoriesAndOffersOfTheTable)
 {
     const StoreModel& store = Get<StoreModel>();
-    EXPECT_EQ(store.categories.Keys(), (std::vector<std::string>{"101", "102", "103"}));
+    EXPECT_EQ(store.categories.Keys(), (std::vector<std::string>{"101", "102", "103", "201"}));
     EXPECT_EQ(store.categories.At("103"), "RESOURCES");
-    ASSERT_EQ(store.offers.size(), ServerRules().store.offers.size());
+    ASSERT_EQ(store.offers.size(), ServerRules().store.offers.size() + ServerRules().gachas.gachasByReference.Size());
 
     const auto listed = [&](std::string_view identifier) {
         const auto found = std::ranges::find(

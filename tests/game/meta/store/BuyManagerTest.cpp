@@ -116,7 +116,6 @@ TEST_F(BuyManager, EnoughOrAPlainContextBuildsNoAttemptOffer)
 
 TEST_F(BuyManager, SeveralServerOffersOpenTheirListAndNoneShowsOnlyTheMessage)
 {
-    UseEmptyScenesWithPopups();
     Get<LocalizationModel>().AddContent(ReadSampleTexts());
     ContextualOffersModel& model = Get<ContextualOffersModel>();
     auto several = New<ContextualOffer>();
