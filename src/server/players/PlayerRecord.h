@@ -128,7 +128,6 @@ struct PlayerRecord
     OrderedMap<uint32_t, DateTime> gachaIdToLastFreeOpening;
     PvpStanding pvp;
 
-
     // The store, by offer reference
     OrderedMap<uint32_t, OfferPurchases> offerPurchases;
 };
