@@ -263,12 +263,14 @@ void HeaderView::DisplayCurrencyTiles(const std::vector<uint32_t>& currencyItemI
 {
     currencyIdToWidget.Clear();
     int index = 0;
-    for (; index < std::ssize(currencyItemIds); ++index) {
-        const uint32_t id = currencyItemIds[index];
-        HeaderCurrencyWidget& tile = _tilePool->GetTile(index);
-        if (currencyIdToWidget.Contains(id)) {
+    for (const uint32_t id : currencyItemIds) {
+        // A state may name a currency that this game's configuration does not have: it gets no tile, rather than an
+        // empty one.
+        if (currencyIdToWidget.Contains(id) || (!IsEnergy(id) && !_itemsConfigModel->itemsById.Contains(id))) {
             continue;
         }
+        HeaderCurrencyWidget& tile = _tilePool->GetTile(index);
+        ++index;
         currencyIdToWidget.Add(id, &tile);
         tile.Init();
 

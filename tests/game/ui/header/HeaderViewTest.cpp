@@ -6,6 +6,8 @@
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StateContexts.h"
 #include "game/app/states/StoreStates.h"
+#include "game/data/items/ItemConfig.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/header/CurrencyWidgets.h"
@@ -21,6 +23,9 @@ class HeaderViewTest : public GameTest
 protected:
     HeaderViewTest()
     {
+        for (const uint32_t currency : {ItemIdHelper::RAID_TOKENS, ItemIdHelper::GOLD}) {
+            Get<ItemsConfigModel>().itemsById.Add(currency, New<ItemConfig>());
+        }
         UseEmptyScenes({"Header"});
         GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Header"}});
         EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Header") != nullptr; }));
@@ -64,6 +69,20 @@ TEST_F(HeaderViewTest, InTheStoreTheCurrenciesOfferNoWayToMore)
     Header().RefreshCurrencyTiles(States().CurrentState().Get(), {ItemIdHelper::GOLD});
     RunFrames(2);
     EXPECT_TRUE(Tile(0).Find("Plus")->IsActiveSelf());
+}
+
+TEST_F(HeaderViewTest, ACurrencyTheGameDoesNotHaveGetsNoTile)
+{
+    constexpr uint32_t UNKNOWN_CURRENCY = 12345;
+    Header().DisplayCurrencyTiles({UNKNOWN_CURRENCY, ItemIdHelper::GOLD}, true);
+    RunFrames(2);
+
+    int shown = 0;
+    for (const Ref<SceneObject>& tile : Global<Scenes>().Find("Header")->Find("Header/Root/Currencies")->Children()) {
+        shown += tile->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(Tile(0).IsActiveSelf());
 }
 
 } // namespace
