@@ -30,6 +30,7 @@
 #include "game/ui/gacha/GachaViewTypes.h"
 #include "game/ui/guild/GuildTypes.h"
 #include "game/ui/hub/HubTypes.h"
+#include "game/ui/find-item/FindItemTypes.h"
 #include "game/ui/inbox/InboxTypes.h"
 #include "game/ui/items/ItemTypes.h"
 #include "game/ui/leaderboards/LeaderboardsTypes.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterCampaignsTypes(types);
     RegisterEventsTypes(types);
     RegisterObjectivesTypes(types);
+    RegisterFindItemTypes(types);
     RegisterInboxTypes(types);
     RegisterLoginRewardsTypes(types);
     RegisterMOTDTypes(types);
