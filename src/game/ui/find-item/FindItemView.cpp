@@ -1,5 +1,6 @@
 #include "game/ui/find-item/FindItemView.h"
 
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -7,6 +8,10 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/ApplicationStateProxyService.h"
+#include "game/app/states/GuildStates.h"
+#include "game/app/states/HubStates.h"
+#include "game/app/states/MissingScreenGuard.h"
+#include "game/app/states/MissionStates.h"
 #include "game/app/states/StoreStates.h"
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StateContexts.h"
@@ -23,10 +28,13 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/data/unlockables/UnlockableConfig.h"
+#include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/ui/UIHelper.h"
 #include "game/meta/find-item/FindItemCommands.h"
 #include "game/ui/find-item/FindItemTileWidget.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
@@ -73,6 +81,7 @@ void FindItemView::OnCustomTesselReady()
     _itemsModel = GetModel<ItemsConfigModel>();
     _gearsModel = GetModel<GearsConfigModel>();
     _campaignsModel = GetModel<CampaignsConfigModel>();
+    _unlockablesModel = GetModel<UnlockablesConfigModel>();
 
     _tilePool->Init();
     _tabWidget->InitTabs();
@@ -172,6 +181,7 @@ std::vector<Ref<StoreOffer>> FindItemView::ShownOffers(bool isVendor) const
 void FindItemView::SwitchTab(int tabIndex)
 {
     _selectedTab = tabIndex;
+    RememberTab();
     _shownIds.clear();
     if (tabIndex == MISSIONS_TAB_ID) {
         RefreshMissionsPage();
@@ -186,20 +196,44 @@ void FindItemView::SwitchTab(int tabIndex)
     _noResultsFeedback->SetActive(isEmpty);
 }
 
+/// The tab is kept in the state's context, so that coming back from a mission or an offer opens it again.
+void FindItemView::RememberTab() const
+{
+    const auto* state = dynamic_cast<const FindItemState*>(StateMachine().CurrentState().Get());
+    const Ref<FindItemStateContext> context = state ? state->GetStateContext() : nullptr;
+    if (context) {
+        context->lastVisitedTabIndex = _selectedTab;
+    }
+}
+
 void FindItemView::RefreshMissionsPage()
 {
-    for (const auto& [missionId, location] : _itemLocatorModel->locationsByMissionId) {
-        const Ref<MissionConfig> mission = _campaignsModel->missionsById.GetOr(missionId, nullptr);
-        if (!mission) {
-            continue;
+    // Open missions first, then the locked ones, each in the order the search met them.
+    for (const bool isLockedPass : {false, true}) {
+        for (const auto& [missionId, location] : _itemLocatorModel->locationsByMissionId) {
+            const Ref<MissionConfig> mission = _campaignsModel->missionsById.GetOr(missionId, nullptr);
+            if (!mission) {
+                continue;
+            }
+            const std::string lockedText = MissionLockedText(*mission);
+            if (lockedText.empty() == isLockedPass) {
+                continue;
+            }
+            AddMissionTile(*mission, location, lockedText);
         }
-        const int index = std::ssize(_shownIds);
-        _shownIds.push_back(missionId);
-        const std::string subtitle = fmt::format("{} ({})", Localization::Get("FIND_ITEM_REWARDS"),
-                                                 std::ssize(location.rewards));
-        FindItemTileWidget& tile = _tilePool->GetTile(index, {this, &Self::OnTileClicked});
-        tile.SetTile(MissionTitle(*mission), subtitle, Localization::Get("FIGHT", true), false);
     }
+}
+
+void FindItemView::AddMissionTile(const MissionConfig& mission, const ItemLocationInfo& location,
+                                  const std::string& lockedText)
+{
+    const int index = std::ssize(_shownIds);
+    _shownIds.push_back(mission.missionId);
+    const std::string rewards =
+        fmt::format("{} ({})", Localization::Get("FIND_ITEM_REWARDS"), std::ssize(location.rewards));
+    const bool isLocked = !lockedText.empty();
+    FindItemTileWidget& tile = _tilePool->GetTile(index, {this, &Self::OnTileClicked});
+    tile.SetTile(MissionTitle(mission), isLocked ? lockedText : rewards, Localization::Get("FIGHT", true), isLocked);
 }
 
 std::string FindItemView::MissionTitle(const MissionConfig& mission) const
@@ -218,6 +252,39 @@ std::string FindItemView::MissionTitle(const MissionConfig& mission) const
     return fmt::format("{} \u00b7 {}", campaignName, missionName);
 }
 
+std::string FindItemView::MissionLockedText(const MissionConfig& mission) const
+{
+    const Ref<ChapterConfig> chapter = _campaignsModel->chaptersById.GetOr(mission.chapterId, nullptr);
+    const Ref<CampaignConfig> campaign =
+        chapter ? _campaignsModel->campaignsById.GetOr(chapter->campaignId, nullptr) : nullptr;
+    if (!campaign) {
+        return {};
+    }
+    if (UIHelper::IsPveMissionUnlocked(mission, *campaign, *_playerProgressionModel)) {
+        return {};
+    }
+    return UIHelper::GetPveMissionLockedText(mission, *campaign, *_playerProgressionModel, *_unlockablesModel);
+}
+
+bool FindItemView::IsMilestoneLocked(uint32_t milestoneType) const
+{
+    if (milestoneType == SOLO_PVP_MILESTONE) {
+        return !_playerProgressionModel->HasPlayerUnlockable(UnlockableType::PVP);
+    }
+    if (milestoneType == GUILD_PVP_MILESTONE) {
+        return !_playerProgressionModel->HasPlayerUnlockable(UnlockableType::GUILD_PVP);
+    }
+    return false;
+}
+
+std::string FindItemView::MilestoneRequirementText(uint32_t milestoneType) const
+{
+    const UnlockableType type = milestoneType == SOLO_PVP_MILESTONE ? UnlockableType::PVP : UnlockableType::GUILD_PVP;
+    const Ref<UnlockableConfig> unlockable = _unlockablesModel->unlockablesByType.GetOr(type, nullptr);
+    const int level = unlockable ? unlockable->value : 0;
+    return Strings::Replace(Localization::Get("MIN_LVL_REQUIREMENT"), "{:PlayerLevel}", std::to_string(level));
+}
+
 void FindItemView::RefreshMilestonesPage()
 {
     const ItemLocatorModel& result = *_itemLocatorModel;
@@ -230,14 +297,26 @@ void FindItemView::RefreshMilestonesPage()
     static constexpr const char* TITLES[] = {"FIND_ITEM_MILESTONE_PVP", "FIND_ITEM_MILESTONE_GUILD_PVP",
                                              "FIND_ITEM_MILESTONE_OBJECTIVES", "FIND_ITEM_MILESTONE_LOGIN"};
     for (const auto& [type, isFound] : milestones) {
-        if (!isFound) {
-            continue;
+        if (isFound) {
+            _shownIds.push_back(type);
         }
-        const int index = std::ssize(_shownIds);
-        _shownIds.push_back(type);
+    }
+    // A locked PvP tile goes last, and a locked guild war tile after it.
+    for (const uint32_t type : {SOLO_PVP_MILESTONE, GUILD_PVP_MILESTONE}) {
+        const auto found = std::ranges::find(_shownIds, type);
+        if (found != _shownIds.end() && IsMilestoneLocked(type)) {
+            _shownIds.erase(found);
+            _shownIds.push_back(type);
+        }
+    }
+    for (int index = 0; index < std::ssize(_shownIds); ++index) {
+        const uint32_t type = _shownIds[index];
+        const bool isLocked = IsMilestoneLocked(type);
+        const std::string subtitle =
+            isLocked ? MilestoneRequirementText(type) : Localization::Get("FIND_ITEM_MILESTONE_SUBTITLE");
+        const char* status = isLocked ? "FIND_ITEM_LOCKED" : "FIND_ITEM_ENTER";
         FindItemTileWidget& tile = _tilePool->GetTile(index, {this, &Self::OnTileClicked});
-        tile.SetTile(Localization::Get(TITLES[type]), Localization::Get("FIND_ITEM_MILESTONE_SUBTITLE"),
-                     Localization::Get("FIND_ITEM_SOON", true), true);
+        tile.SetTile(Localization::Get(TITLES[type]), subtitle, Localization::Get(status, true), isLocked);
     }
 }
 
@@ -259,8 +338,23 @@ void FindItemView::OnTileClicked(int index)
         OnFightButtonClicked(id);
         return;
     }
-    if (_selectedTab == VENDOR_TAB_ID || _selectedTab == ORB_DEPOT_TAB_ID) {
-        GetService<ApplicationStateProxyService>()->ChangeState<StoreState>();
+    if (_selectedTab == MILESTONES_TAB_ID) {
+        OnMilestoneClicked(id);
+        return;
+    }
+    GetService<ApplicationStateProxyService>()->ChangeState<StoreState>();
+}
+
+void FindItemView::OnMilestoneClicked(uint32_t milestoneType)
+{
+    if (milestoneType == SOLO_PVP_MILESTONE) {
+        GetService<ApplicationStateProxyService>()->ChangeState<SoloPVPMainState>();
+    } else if (milestoneType == GUILD_PVP_MILESTONE) {
+        GetService<ApplicationStateProxyService>()->ChangeState<GuildHUBState>();
+    } else if (milestoneType == OBJECTIVES_MILESTONE) {
+        GetService<ApplicationStateProxyService>()->ChangeState<ObjectiveState>();
+    } else {
+        MissingScreenGuard::TryOpenPopup("DailyRewardPopup");
     }
 }
 

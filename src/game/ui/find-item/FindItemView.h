@@ -14,11 +14,13 @@ class FindItemTilePoolWidget;
 class GearsConfigModel;
 class ItemLocatorModel;
 class ItemsConfigModel;
+struct ItemLocationInfo;
 class MissionConfig;
 class PlayerProgressionModel;
 class StoreModel;
 class StoreOffer;
 class TabPanelWidget;
+class UnlockablesConfigModel;
 
 /// Shows, for one item, where the player can get it: campaign missions, milestones, store offers and orb offers, each
 /// in a tab titled with its count. A mission leads to its team deployment, an offer to the store.
@@ -49,13 +51,20 @@ private:
     std::string GetTabTitle(int tabIndex) const;
     void SwitchTab(int tabIndex);
     void RefreshMissionsPage();
+    void AddMissionTile(const MissionConfig& mission, const ItemLocationInfo& location, const std::string& lockedText);
     void RefreshMilestonesPage();
     void RefreshOffersPage(bool isVendor);
     std::vector<Ref<StoreOffer>> ShownOffers(bool isVendor) const;
     std::string MissionTitle(const MissionConfig& mission) const;
+    /// Empty for a mission the player can fight.
+    std::string MissionLockedText(const MissionConfig& mission) const;
+    bool IsMilestoneLocked(uint32_t milestoneType) const;
+    std::string MilestoneRequirementText(uint32_t milestoneType) const;
+    void RememberTab() const;
 
     void OnTileClicked(int index);
     void OnFightButtonClicked(uint32_t missionId);
+    void OnMilestoneClicked(uint32_t milestoneType);
 
     Handle<SceneObject> _root;
     Handle<SceneObject> _noResultsBackground;
@@ -71,6 +80,7 @@ private:
     Handle<ItemsConfigModel> _itemsModel;
     Handle<GearsConfigModel> _gearsModel;
     Handle<CampaignsConfigModel> _campaignsModel;
+    Handle<UnlockablesConfigModel> _unlockablesModel;
 
     int _selectedTab = MISSIONS_TAB_ID;
     int _missionsCount = 0;
