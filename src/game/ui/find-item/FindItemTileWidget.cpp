@@ -19,8 +19,8 @@ void FindItemTileWidget::Init(int index)
     _button->InitButton();
 }
 
-void FindItemTileWidget::SetTile(const std::string& title, const std::string& subtitle,
-                                 const std::string& buttonTitle, bool isLocked)
+void FindItemTileWidget::SetTile(const std::string& title, const std::string& subtitle, const std::string& buttonTitle,
+                                 bool isLocked)
 {
     _title->SetText(title);
     _subtitle->SetText(subtitle);

@@ -19,8 +19,7 @@ public:
     static void Describe(TypeBuilder<FindItemTileWidget>& type);
 
     void Init(int index);
-    void SetTile(const std::string& title, const std::string& subtitle, const std::string& buttonTitle,
-                 bool isLocked);
+    void SetTile(const std::string& title, const std::string& subtitle, const std::string& buttonTitle, bool isLocked);
 
     Signal<int> onClicked;
 

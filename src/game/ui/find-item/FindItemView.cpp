@@ -12,9 +12,9 @@
 #include "game/app/states/HubStates.h"
 #include "game/app/states/MissingScreenGuard.h"
 #include "game/app/states/MissionStates.h"
-#include "game/app/states/StoreStates.h"
 #include "game/app/states/SoldierStates.h"
 #include "game/app/states/StateContexts.h"
+#include "game/app/states/StoreStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
@@ -56,7 +56,8 @@ bool IsOfTabKind(const StoreOffer& offer, bool isVendor)
     if (!offer.category || offer.category->empty()) {
         return false;
     }
-    return offer.category->starts_with(isVendor ? StoreCategoryIdHelper::STORE_CATEGORY_ID : StoreCategoryIdHelper::GACHA_CATEGORY_ID);
+    return offer.category->starts_with(isVendor ? StoreCategoryIdHelper::STORE_CATEGORY_ID
+                                                : StoreCategoryIdHelper::GACHA_CATEGORY_ID);
 }
 
 } // namespace
@@ -326,8 +327,8 @@ void FindItemView::RefreshOffersPage(bool isVendor)
         const int index = std::ssize(_shownIds);
         _shownIds.push_back(offer->reference);
         FindItemTileWidget& tile = _tilePool->GetTile(index, {this, &Self::OnTileClicked});
-        tile.SetTile(Localization::Get(offer->nameKey), offer->GetFormattedPrice(),
-                     Localization::Get("STORE", true), false);
+        tile.SetTile(Localization::Get(offer->nameKey), offer->GetFormattedPrice(), Localization::Get("STORE", true),
+                     false);
     }
 }
 
