@@ -5,6 +5,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/app/states/ApplicationStateProxyService.h"
@@ -214,6 +215,9 @@ void FindItemView::RefreshMissionsPage()
         for (const auto& [missionId, location] : _itemLocatorModel->locationsByMissionId) {
             const Ref<MissionConfig> mission = _campaignsModel->missionsById.GetOr(missionId, nullptr);
             if (!mission) {
+                if (!isLockedPass) {
+                    LiveLogger::LogWarning("No Campaign found for " + std::to_string(missionId));
+                }
                 continue;
             }
             const std::string lockedText = MissionLockedText(*mission);
