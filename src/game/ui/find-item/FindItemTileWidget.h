@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/signals/Signal.h"
+#include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 
@@ -10,7 +11,8 @@ class CustomText;
 class HB_StandardButton;
 
 /// One place of the find-item screen's list: a mission, a milestone or a store offer, with its title, a line under
-/// it and one button. The button reports the tile's index; a locked tile's button is disabled.
+/// it and its button, and for a mission an instant-clear button. Both report the tile's index; a locked tile's
+/// buttons are disabled.
 class FindItemTileWidget final : public Component
 {
     DECLARE_TYPE(FindItemTileWidget, Component);
@@ -21,25 +23,33 @@ public:
     void Init(int index);
     void SetTile(const std::string& title, const std::string& subtitle, const std::string& buttonTitle, bool isLocked);
 
+    /// Shows the instant-clear button, playable in the NORMAL state only.
+    void SetClearButton(const std::string& title, ButtonStateEnum state);
+    void HideClearButton();
+
     Signal<int> onClicked;
+    Signal<int> onClearClicked;
 
 private:
     void OnDestroy() override;
     void OnButtonClicked(int);
+    void OnClearButtonClicked(int);
 
     Handle<CustomText> _title;
     Handle<CustomText> _subtitle;
     Handle<HB_StandardButton> _button;
+    Handle<HB_StandardButton> _clearButton;
     int _index = 0;
 };
 
-/// The find-item screen's tiles; each reports its taps to the callback it was made with.
-class FindItemTilePoolWidget final : public TilePoolWidget<FindItemTileWidget, ButtonCallback>
+/// The find-item screen's tiles; each reports its taps and instant clears to the callbacks it was made with.
+class FindItemTilePoolWidget final
+    : public TilePoolWidget<FindItemTileWidget, std::pair<ButtonCallback, ButtonCallback>>
 {
     DECLARE_TYPE(FindItemTilePoolWidget, TilePoolWidget);
 
 public:
-    void AddTile(int index, const ButtonCallback& onClicked) override;
+    void AddTile(int index, const std::pair<ButtonCallback, ButtonCallback>& callbacks) override;
 
 private:
     void OnDestroy() override;

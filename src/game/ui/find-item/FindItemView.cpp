@@ -20,7 +20,9 @@
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
+#include "game/data/campaigns/MissionAvailability.h"
 #include "game/data/campaigns/MissionConfig.h"
+#include "game/data/deployment/BattleContext.h"
 #include "game/data/find-item/ItemLocatorModel.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
@@ -237,8 +239,11 @@ void FindItemView::AddMissionTile(const MissionConfig& mission, const ItemLocati
     const std::string rewards =
         fmt::format("{} ({})", Localization::Get("FIND_ITEM_REWARDS"), std::ssize(location.rewards));
     const bool isLocked = !lockedText.empty();
-    FindItemTileWidget& tile = _tilePool->GetTile(index, {this, &Self::OnTileClicked});
+    FindItemTileWidget& tile = _tilePool->GetTile(index, TileCallbacks());
     tile.SetTile(MissionTitle(mission), isLocked ? lockedText : rewards, Localization::Get("FIGHT", true), isLocked);
+    const MissionAvailability autoWin =
+        CampaignHelper::GetNbAutoWinPossible(*_playerProgressionModel, *_campaignsModel, mission.missionId);
+    tile.SetClearButton(Localization::Get("CLEAR", true), isLocked ? ButtonStateEnum::LOCK : autoWin.availability);
 }
 
 std::string FindItemView::MissionTitle(const MissionConfig& mission) const
@@ -320,8 +325,9 @@ void FindItemView::RefreshMilestonesPage()
         const std::string subtitle =
             isLocked ? MilestoneRequirementText(type) : Localization::Get("FIND_ITEM_MILESTONE_SUBTITLE");
         const char* status = isLocked ? "FIND_ITEM_LOCKED" : "FIND_ITEM_ENTER";
-        FindItemTileWidget& tile = _tilePool->GetTile(index, {this, &Self::OnTileClicked});
+        FindItemTileWidget& tile = _tilePool->GetTile(index, TileCallbacks());
         tile.SetTile(Localization::Get(TITLES[type]), subtitle, Localization::Get(status, true), isLocked);
+        tile.HideClearButton();
     }
 }
 
@@ -330,7 +336,7 @@ void FindItemView::RefreshOffersPage(bool isVendor)
     for (const Ref<StoreOffer>& offer : ShownOffers(isVendor)) {
         const int index = std::ssize(_shownIds);
         _shownIds.push_back(offer->reference);
-        FindItemTileWidget& tile = _tilePool->GetTile(index, {this, &Self::OnTileClicked});
+        FindItemTileWidget& tile = _tilePool->GetTile(index, TileCallbacks());
         tile.SetTile(Localization::Get(offer->nameKey), offer->GetFormattedPrice(), Localization::Get("STORE", true),
                      false);
     }
@@ -361,6 +367,24 @@ void FindItemView::OnMilestoneClicked(uint32_t milestoneType)
     } else {
         MissingScreenGuard::TryOpenPopup("DailyRewardPopup");
     }
+}
+
+std::pair<ButtonCallback, ButtonCallback> FindItemView::TileCallbacks()
+{
+    return {ButtonCallback{this, &Self::OnTileClicked}, ButtonCallback{this, &Self::OnClearClicked}};
+}
+
+void FindItemView::OnClearClicked(int index)
+{
+    OnSimulateButtonClicked(_shownIds.at(index));
+}
+
+void FindItemView::OnSimulateButtonClicked(uint32_t missionId)
+{
+    const uint32_t chapterId = _campaignsModel->chapterIdsByMissionId.At(missionId);
+    const uint32_t campaignId = _campaignsModel->chaptersById.At(chapterId)->campaignId;
+    auto context = New<SimulateContext>(GameMode::CAMPAIGN, missionId, 0, chapterId, campaignId);
+    Dispatch(SimulateTeamDeploymentBattleCommand{.context = std::move(context)});
 }
 
 void FindItemView::OnFightButtonClicked(uint32_t missionId)

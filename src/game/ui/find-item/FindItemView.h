@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/toolkit/VantorComplientView.h"
+#include "game/ui/toolkit/buttons/ButtonStateContext.h"
 
 namespace Engine {
 class Image;
@@ -63,7 +64,10 @@ private:
     void RememberTab() const;
 
     void OnTileClicked(int index);
+    std::pair<ButtonCallback, ButtonCallback> TileCallbacks();
+    void OnClearClicked(int index);
     void OnFightButtonClicked(uint32_t missionId);
+    void OnSimulateButtonClicked(uint32_t missionId);
     void OnMilestoneClicked(uint32_t milestoneType);
 
     Handle<SceneObject> _root;

@@ -59,9 +59,9 @@ protected:
         return tiles;
     }
 
-    static ButtonStateEnum ButtonStateOf(const FindItemTileWidget& tile)
+    static ButtonStateEnum ButtonStateOf(const FindItemTileWidget& tile, std::string_view name = "Button")
     {
-        const auto& button = tile.Owner().Find("Button")->RequireComponent<HB_StandardButton>();
+        const auto& button = tile.Owner().Find(name)->RequireComponent<HB_StandardButton>();
         return static_cast<ButtonStateEnum>(button.CurrentStateId().value);
     }
 
@@ -99,11 +99,16 @@ TEST_F(FindItemScreen, ListsTheMissionsThatGiveTheItemOpenOnesFirstInCountedTabs
     EXPECT_FALSE(Find("FindItemScreen/Root/Places/Empty").IsActiveSelf());
 }
 
-TEST_F(FindItemScreen, AnOpenMissionsFightLeadsToItsTeamDeployment)
+TEST_F(FindItemScreen, AnOpenMissionsFightLeadsToItsTeamDeploymentAndItsClearWaitsForEveryStar)
 {
     Enter(ItemIdHelper::GOLD);
     ASSERT_FALSE(Tiles().empty());
     const uint32_t missionId = ReachFirstMission();
+    // Not won with every star yet: no instant clear.
+    EXPECT_EQ(ButtonStateOf(*Tiles().front(), "Clear"), ButtonStateEnum::DISABLED);
+    Tap(*Tiles().front()->Owner().Find("Clear"));
+    RunFrames();
+    EXPECT_TRUE(States().CurrentState()->Is<FindItemState>());
     Tap(*Tiles().front()->Owner().Find("Button"));
     EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<TeamDeploymentState>(); }));
     const Ref<BattleContext> battle = Get<TeamDeploymentModel>().CurrentBattleContext();
