@@ -140,47 +140,6 @@ void EventVictoryView::RefreshEventMilestone()
                                       points - previous);
 }
 
-bool EventVictoryView::IsItemInThisMission() const
-{
-    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
-    if (!context) {
-        return false;
-    }
-    return std::ranges::any_of(itemLocatorModel->missions, [&](const ItemLocationInfo& location) {
-        return location.locationId == context->missionId;
-    });
-}
-
-void EventVictoryView::RefreshPvpBonusMission()
-{
-    _victoryScreen->SetBonusMissionParentActive(false);
-}
-
-void EventVictoryView::RefreshPvpRankInfos()
-{
-    _victoryScreen->SetPvpRankParentActive(false);
-}
-
-void EventVictoryView::RefreshGuildPvpRankInfos()
-{
-    _victoryScreen->SetGuildPvpRewardWidgetActive(false);
-}
-
-void EventVictoryView::RefreshGuildEnlistmentRankInfos()
-{
-    _victoryScreen->SetGuildEnlistmentRewardWidgetActive(false);
-}
-
-void EventVictoryView::RefreshPveVictoryRecapInfos()
-{
-    _victoryScreen->SetPveVictoryRecapWidgetActive(false);
-}
-
-void EventVictoryView::RefreshTitle()
-{
-    ShowOutcomeTitle();
-}
-
 void EventVictoryView::RefreshMissionObjectives()
 {
     if (!battleModel->BattleWon()) {

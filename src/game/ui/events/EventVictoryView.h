@@ -29,13 +29,6 @@ private:
     void RefreshRecapScreen() override;
     void RefreshEventRanking() override;
     void RefreshEventMilestone() override;
-    bool IsItemInThisMission() const override;
-    void RefreshPvpBonusMission() override;
-    void RefreshPvpRankInfos() override;
-    void RefreshGuildPvpRankInfos() override;
-    void RefreshGuildEnlistmentRankInfos() override;
-    void RefreshPveVictoryRecapInfos() override;
-    void RefreshTitle() override;
     void RefreshMissionObjectives() override;
 
     /// The event of the battle context, or null.

@@ -350,7 +350,8 @@ void GuildInfoView::SetContent(int tab)
         OnSortedPlayers(ConstructMemberList(false));
         break;
     default:
-        LiveLogger::Log(fmt::format("GUILD MEMBERS TAB {} NOT IMPLEMENTED YET", tab));
+        // The screen has three tabs; another index can only come from a tab bar that has more than the screen.
+        LiveLogger::Log(fmt::format("The guild screen has no tab {}: its members are listed as they are", tab));
         OnSortedPlayers(ConstructMemberList(false));
         break;
     }

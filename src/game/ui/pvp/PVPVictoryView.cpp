@@ -50,16 +50,6 @@ void PVPVictoryView::CheckVictoryScreen(const StateController* state)
     ShowResult("EvRedBG");
 }
 
-void PVPVictoryView::RefreshEventRanking()
-{
-    _victoryScreen->SetEventRankingBlockActive(false);
-}
-
-void PVPVictoryView::RefreshEventMilestone()
-{
-    _victoryScreen->SetEventMilestoneBlockActive(false);
-}
-
 void PVPVictoryView::RefreshRewardPanel()
 {
     const PvpModel& pvp = *pvpModel;
@@ -147,31 +137,6 @@ void PVPVictoryView::RefreshPvpRankInfos()
                                      nextRankText, pointsWon);
     // A rank change is told once.
     pvp.hasNewRank = false;
-}
-
-void PVPVictoryView::RefreshGuildPvpRankInfos()
-{
-    _victoryScreen->SetGuildPvpRewardWidgetActive(false);
-}
-
-void PVPVictoryView::RefreshGuildEnlistmentRankInfos()
-{
-    _victoryScreen->SetGuildEnlistmentRewardWidgetActive(false);
-}
-
-void PVPVictoryView::RefreshPveVictoryRecapInfos()
-{
-    _victoryScreen->SetPveVictoryRecapWidgetActive(false);
-}
-
-void PVPVictoryView::RefreshTitle()
-{
-    ShowOutcomeTitle();
-}
-
-void PVPVictoryView::RefreshMissionObjectives()
-{
-    _victoryScreen->SetObjectivesBiggerBlockActive(false);
 }
 
 } // namespace Halberd

@@ -20,16 +20,11 @@ public:
 private:
     void OnCustomTesselReady() override;
     void CheckVictoryScreen(const StateController* state) override;
-    void RefreshEventRanking() override;
-    void RefreshEventMilestone() override;
     void RefreshRewardPanel() override;
+    /// An arena fight is never one of the places where an item is found.
+    bool IsItemInThisMission() const override { return false; }
     void RefreshPvpBonusMission() override;
     void RefreshPvpRankInfos() override;
-    void RefreshGuildPvpRankInfos() override;
-    void RefreshGuildEnlistmentRankInfos() override;
-    void RefreshPveVictoryRecapInfos() override;
-    void RefreshTitle() override;
-    void RefreshMissionObjectives() override;
 
     void RefreshOpponent();
 

@@ -138,6 +138,62 @@ void AbstractVictoryView::ShowResult(const std::string& backgroundEvent)
     PrepareChapterEndCinematicIfNeeded();
 }
 
+void AbstractVictoryView::RefreshEventRanking()
+{
+    _victoryScreen->SetEventRankingBlockActive(false);
+}
+
+void AbstractVictoryView::RefreshEventMilestone()
+{
+    _victoryScreen->SetEventMilestoneBlockActive(false);
+}
+
+bool AbstractVictoryView::IsItemInThisMission() const
+{
+    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
+    if (!context) {
+        return false;
+    }
+    return std::ranges::any_of(itemLocatorModel->missions, [&](const ItemLocationInfo& location) {
+        return location.locationId == context->missionId;
+    });
+}
+
+void AbstractVictoryView::RefreshPvpBonusMission()
+{
+    _victoryScreen->SetBonusMissionParentActive(false);
+}
+
+void AbstractVictoryView::RefreshPvpRankInfos()
+{
+    _victoryScreen->SetPvpRankParentActive(false);
+}
+
+void AbstractVictoryView::RefreshGuildPvpRankInfos()
+{
+    _victoryScreen->SetGuildPvpRewardWidgetActive(false);
+}
+
+void AbstractVictoryView::RefreshGuildEnlistmentRankInfos()
+{
+    _victoryScreen->SetGuildEnlistmentRewardWidgetActive(false);
+}
+
+void AbstractVictoryView::RefreshPveVictoryRecapInfos()
+{
+    _victoryScreen->SetPveVictoryRecapWidgetActive(false);
+}
+
+void AbstractVictoryView::RefreshTitle()
+{
+    ShowOutcomeTitle();
+}
+
+void AbstractVictoryView::RefreshMissionObjectives()
+{
+    _victoryScreen->SetObjectivesBiggerBlockActive(false);
+}
+
 void AbstractVictoryView::ShowOutcomeTitle()
 {
     const bool won = battleModel->BattleWon();

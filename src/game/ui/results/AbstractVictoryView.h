@@ -66,17 +66,21 @@ protected:
     virtual void CheckVictoryScreen(const StateController* state);
     virtual void RefreshResultScreen();
     virtual void RefreshRecapScreen();
-    virtual void RefreshEventRanking() {}
-    virtual void RefreshEventMilestone() {}
+    // Each block of the screen belongs to the game modes whose screens show it: by default its hook hides it, and
+    // those screens override the hook to fill it.
+    virtual void RefreshEventRanking();
+    virtual void RefreshEventMilestone();
     virtual void RefreshRewardPanel();
-    virtual bool IsItemInThisMission() const { return false; }
-    virtual void RefreshPvpBonusMission() {}
-    virtual void RefreshPvpRankInfos() {}
-    virtual void RefreshGuildPvpRankInfos() {}
-    virtual void RefreshGuildEnlistmentRankInfos() {}
-    virtual void RefreshPveVictoryRecapInfos() {}
-    virtual void RefreshTitle() {}
-    virtual void RefreshMissionObjectives() {}
+    /// Whether the item that the player went looking for is found in the battle's mission.
+    virtual bool IsItemInThisMission() const;
+    virtual void RefreshPvpBonusMission();
+    virtual void RefreshPvpRankInfos();
+    virtual void RefreshGuildPvpRankInfos();
+    virtual void RefreshGuildEnlistmentRankInfos();
+    virtual void RefreshPveVictoryRecapInfos();
+    /// By default "Victory" or "Defeat".
+    virtual void RefreshTitle();
+    virtual void RefreshMissionObjectives();
     virtual Action GetChapterEndCinematicActionOnRestoreState();
     virtual void CheckIfChapterEndCinematicShouldBePlayed() { chapterEndCinematicShouldBePlayed = false; }
     virtual void ShowChapterEndCinematic();

@@ -104,47 +104,6 @@ void PVEVictoryView::SelectCampaignAfterFirstClear()
     });
 }
 
-void PVEVictoryView::RefreshEventRanking()
-{
-    _victoryScreen->SetEventRankingBlockActive(false);
-}
-
-void PVEVictoryView::RefreshEventMilestone()
-{
-    _victoryScreen->SetEventMilestoneBlockActive(false);
-}
-
-bool PVEVictoryView::IsItemInThisMission() const
-{
-    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
-    if (!context) {
-        return false;
-    }
-    const std::vector<ItemLocationInfo>& missions = itemLocatorModel->missions;
-    return std::any_of(missions.begin(), missions.end(),
-                       [&](const ItemLocationInfo& location) { return location.locationId == context->missionId; });
-}
-
-void PVEVictoryView::RefreshPvpBonusMission()
-{
-    _victoryScreen->SetBonusMissionParentActive(false);
-}
-
-void PVEVictoryView::RefreshPvpRankInfos()
-{
-    _victoryScreen->SetPvpRankParentActive(false);
-}
-
-void PVEVictoryView::RefreshGuildPvpRankInfos()
-{
-    _victoryScreen->SetGuildPvpRewardWidgetActive(false);
-}
-
-void PVEVictoryView::RefreshGuildEnlistmentRankInfos()
-{
-    _victoryScreen->SetGuildEnlistmentRewardWidgetActive(false);
-}
-
 void PVEVictoryView::RefreshPveVictoryRecapInfos()
 {
     const PvpModel& pvp = *pvpModel;
@@ -165,11 +124,6 @@ void PVEVictoryView::RefreshPveVictoryRecapInfos()
         player.id, PortraitHelper::LoadPortrait(player.portrait), LoadCommonSprite(Assets(), outlinePath),
         LoadCommonSprite(Assets(), iconPath), player.playerLevel, 0, player.playerXp, goal, expWon,
         Assets().Load<Sprite>(PathHelper::PLAYER_EXP_ICON_PATH));
-}
-
-void PVEVictoryView::RefreshTitle()
-{
-    ShowOutcomeTitle();
 }
 
 void PVEVictoryView::RefreshMissionObjectives()

@@ -15,15 +15,7 @@ private:
     void CheckVictoryScreen(const StateController* state) override;
     void RefreshResultScreen() override;
     void RefreshRecapScreen() override;
-    void RefreshEventRanking() override;
-    void RefreshEventMilestone() override;
-    bool IsItemInThisMission() const override;
-    void RefreshPvpBonusMission() override;
-    void RefreshPvpRankInfos() override;
-    void RefreshGuildPvpRankInfos() override;
-    void RefreshGuildEnlistmentRankInfos() override;
     void RefreshPveVictoryRecapInfos() override;
-    void RefreshTitle() override;
     void RefreshMissionObjectives() override;
     void CheckIfChapterEndCinematicShouldBePlayed() override;
 
