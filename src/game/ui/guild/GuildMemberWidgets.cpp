@@ -55,40 +55,43 @@ void ShowGuildMemberPortrait(PlayerPortraitWidget& widget, const std::string& pl
     widget.SetPlayerPortrait(playerId, std::move(portrait), outline, icon, level, 0, isTappable);
 }
 
-GuildMemberPlayerInfo GuildMemberPlayerInfo::Of(const GuildMemberConfig& member)
+namespace {
+
+/// What a member and an applicant have alike.
+template <typename Record>
+GuildMemberPlayerInfo CommonInfo(const Record& record)
 {
     return {
-        .playerId = member.id,
-        .username = member.username,
-        .hashtag = member.hashtag,
-        .portrait = member.portrait,
-        .level = member.level,
-        .seasonalPvpPoints = member.pvpPoints,
-        .totalPvpPoints = member.totalWarPoints,
-        .rank = member.rank,
-        .power = member.power,
-        .totalDonation = member.totalDonation,
-        .seasonalDonation = member.seasonalDonation,
-        .connectedAt = member.connectedAt,
+        .playerId = record.id,
+        .username = record.username,
+        .hashtag = record.hashtag,
+        .portrait = record.portrait,
+        .level = record.level,
+        .seasonalPvpPoints = record.pvpPoints,
+        .power = record.power,
+        .totalDonation = record.totalDonation,
+        .connectedAt = record.connectedAt,
     };
+}
+
+} // namespace
+
+GuildMemberPlayerInfo GuildMemberPlayerInfo::Of(const GuildMemberConfig& member)
+{
+    GuildMemberPlayerInfo info = CommonInfo(member);
+    info.totalPvpPoints = member.totalWarPoints;
+    info.rank = member.rank;
+    info.seasonalDonation = member.seasonalDonation;
+    return info;
 }
 
 GuildMemberPlayerInfo GuildMemberPlayerInfo::Of(const GuildApplicationConfig& application)
 {
-    return {
-        .playerId = application.id,
-        .applicationId = application.applicationId,
-        .username = application.username,
-        .hashtag = application.hashtag,
-        .portrait = application.portrait,
-        .level = application.level,
-        .seasonalPvpPoints = application.pvpPoints,
-        .totalPvpPoints = application.totalPvpPoints,
-        .power = application.power,
-        .totalDonation = application.totalDonation,
-        .connectedAt = application.connectedAt,
-        .appliedAt = application.appliedAt,
-    };
+    GuildMemberPlayerInfo info = CommonInfo(application);
+    info.applicationId = application.applicationId;
+    info.totalPvpPoints = application.totalPvpPoints;
+    info.appliedAt = application.appliedAt;
+    return info;
 }
 
 void GuildMemberWidgetButtonData::Describe(TypeBuilder<GuildMemberWidgetButtonData>& type)
