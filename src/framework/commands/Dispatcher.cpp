@@ -1,8 +1,8 @@
 #include "framework/commands/Dispatcher.h"
 
 #include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/Lifecycle.h"
-#include "framework/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 
 namespace Engine {
 class Bitmap;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/types/Enum.h"
-#include "framework/signals/Signal.h"
 
 namespace Tessel {
 

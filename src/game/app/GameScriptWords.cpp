@@ -9,9 +9,9 @@
 #include "framework/popups/IPopup.h"
 #include "framework/tessel/IContextAccessor.h"
 #include "game/app/Census.h"
-#include "game/app/restart/RestartApplicationCommand.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/commands/RestartApplicationCommand.h"
 #include "game/startup/JobSequence.h"
 
 #include <fmt/format.h>

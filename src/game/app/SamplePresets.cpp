@@ -1,7 +1,7 @@
 #include "game/app/SamplePresets.h"
 
 #include "engine/device/Preferences.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/helpers/device/PrefHelper.h"
 
 namespace Halberd {

@@ -5,7 +5,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/wiring/events/SoldierEvents.h"
+#include "game/flow/events/SoldierEvents.h"
 
 namespace Halberd {
 

@@ -1,8 +1,6 @@
 #include "game/controllers/NetworkAbstractCommonController.h"
 
 #include "base/containers/Lists.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/answers/NetworkCommonResponseModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -12,6 +10,8 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/HubStates.h"
 
 namespace Halberd {
 

@@ -1,12 +1,12 @@
 #include "game/controllers/NetworkAbstractController.h"
 
 #include "engine/loop/Time.h"
-#include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/connection/NetworkErrorModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/net/RouteHelper.h"
 #include "game/net/protocol/TesselRequests.h"
 

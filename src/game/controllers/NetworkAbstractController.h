@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/controllers/VantorComplientController.h"
+#include "game/flow/events/NetworkEvent.h"
 #include "game/net/client/Activity.h"
-#include "game/wiring/events/NetworkEvent.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/types/Type.h"
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 #include <unordered_map>
 

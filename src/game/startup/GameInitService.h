@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/startup/JobSequenceProgress.h"
+#include "game/data/application/JobSequenceProgress.h"
 
 namespace Halberd {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/object/Event.h"
+#include "game/data/application/JobSequenceProgress.h"
 #include "game/startup/Job.h"
-#include "game/startup/JobSequenceProgress.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/tracking/KPITrackingService.h"
 
 #include "base/object/Global.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/helpers/device/LoadingTime.h"
 

@@ -3,7 +3,7 @@
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/device/CrashReporter.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/client/ResponseInfo.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/object/Global.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/Routiner.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/online/services/QorvservicesManager.h"
 #include "game/tracking/Tracker.h"

@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialRuntimeChain.h"
 
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/SharedSymbols.h"
 #include "framework/tessel/IContextAccessor.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/player/PlayerProgressionModel.h"

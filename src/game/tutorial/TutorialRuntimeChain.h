@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/object/Delegate.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"

@@ -27,15 +27,15 @@
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/BattleEvents.h"
+#include "game/flow/events/RenderingEvents.h"
+#include "game/flow/events/ToolEvents.h"
 #include "game/meta/settings/RenderingControllers.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
 #include "game/presentation/sound/SoundModel.h"
-#include "game/wiring/events/BattleEvents.h"
-#include "game/wiring/events/RenderingEvents.h"
-#include "game/wiring/events/ToolEvents.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "engine/device/Application.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/lifetime/ApplicationQuitCommand.h"
+#include "game/flow/commands/ApplicationQuitCommand.h"
 #include "support/game/SystemScreenTest.h"
 
 namespace Testing {

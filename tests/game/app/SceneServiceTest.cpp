@@ -1,13 +1,13 @@
 #include "game/app/scenes/SceneService.h"
 
 #include "engine/scene/Scenes.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/MissionStates.h"
-#include "game/app/states/SoldierStates.h"
-#include "game/app/states/StoreStates.h"
 #include "game/data/application/SceneModel.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/MissionStates.h"
+#include "game/flow/states/SoldierStates.h"
+#include "game/flow/states/StoreStates.h"
 #include "support/game/GameTest.h"
 
 #include <random>

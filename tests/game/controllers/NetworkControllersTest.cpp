@@ -11,8 +11,8 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/wiring/events/SoldierEvents.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
 

@@ -10,12 +10,12 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/BuyEvent.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ui/UIHelper.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
-#include "game/wiring/events/BuyEvent.h"
 #include "support/game/LocalizedTest.h"
 
 namespace Halberd {

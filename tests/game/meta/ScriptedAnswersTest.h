@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/wiring/events/NetworkEvent.h"
+#include "game/flow/events/NetworkEvent.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

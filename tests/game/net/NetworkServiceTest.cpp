@@ -6,7 +6,7 @@
 #include "engine/device/Application.h"
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/AbstractContextProxy.h"
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/net/deployment/EnvFileLoader.h"
 #include "support/TestPaths.h"

@@ -5,7 +5,7 @@
 #include "base/tasks/Future.h"
 #include "base/tasks/Routine.h"
 #include "engine/device/Preferences.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/tracking/TrackingHelper.h"
 #include "platform/online/LocalOnlineServices.h"

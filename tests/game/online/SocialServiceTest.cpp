@@ -1,7 +1,7 @@
 #include "game/online/social/GooglePlayGamesService.h"
 
 #include "engine/device/Preferences.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/data/player/PlayerModel.h"

@@ -1,9 +1,9 @@
 #include "game/startup/jobs/ConnectNetworkJob.h"
 
 #include "engine/device/Preferences.h"
-#include "game/app/scenes/SceneCommands.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/connection/ConnectionModel.h"
+#include "game/flow/commands/SceneCommands.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/startup/JobSequence.h"

@@ -2,7 +2,7 @@
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/startup/JobSequence.h"

@@ -1,6 +1,6 @@
 #include "game/startup/jobs/TutorialJobs.h"
 #include "engine/device/Preferences.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tutorial/TutorialCompleteModel.h"
 #include "game/data/tutorial/TutorialModel.h"

@@ -1,8 +1,6 @@
 #include "base/object/Global.h"
 #include "engine/loop/FrameTime.h"
 #include "engine/ui/events/PointerEvent.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/arenas/ArenaConfig.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/arenas/ArenaModel.h"
@@ -28,6 +26,8 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tracking/TrackingModel.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/HubStates.h"
 #include "support/game/TrackingTest.h"
 
 namespace Halberd {

@@ -1,8 +1,6 @@
 #include "engine/device/Application.h"
 #include "framework/commands/Dispatcher.h"
 #include "framework/core/Game.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
@@ -10,6 +8,8 @@
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/video/VideoPlayerModel.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/tracking/events/CrashTrackers.h"
 #include "support/game/TrackingTest.h"
 

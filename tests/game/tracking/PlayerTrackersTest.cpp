@@ -1,12 +1,12 @@
 #include "base/object/Global.h"
 #include "engine/loop/FrameTime.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/MissionStates.h"
-#include "game/app/states/StoreStates.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/MissionStates.h"
+#include "game/flow/states/StoreStates.h"
 #include "support/game/TrackingTest.h"
 
 namespace Halberd {

@@ -1,8 +1,8 @@
 #include "game/tracking/TrackingService.h"
 
+#include "engine/logging/SharedSymbols.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/deployment/BattleContext.h"

@@ -1,10 +1,10 @@
 #include "base/object/Global.h"
 #include "engine/loop/FrameTime.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/device/PerformanceModel.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/states/HubStates.h"
 #include "game/tutorial/TutorialRuntimeChain.h"
 #include "support/game/TrackingTest.h"
 

@@ -1,8 +1,8 @@
-#include "game/app/states/HubStates.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/flow/states/HubStates.h"
 #include "game/tutorial/conditions/TutorialCondition.h"
 #include "support/game/GameTest.h"
 

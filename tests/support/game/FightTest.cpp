@@ -19,11 +19,11 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/pools/DeployedAgentModel.h"
+#include "game/flow/events/BattleEvents.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/BattleEvents.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
 

@@ -2,7 +2,7 @@
 
 #include "ai/foundation/blackboard/DataValue.h"
 #include "base/containers/OrderedMap.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace Quillon {
 

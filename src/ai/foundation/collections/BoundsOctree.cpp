@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "base/containers/Keys.h"
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 #include <ranges>

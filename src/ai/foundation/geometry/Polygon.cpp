@@ -6,7 +6,7 @@
 #include "base/containers/Lists.h"
 #include "base/math/Random.h"
 #include "base/object/Global.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

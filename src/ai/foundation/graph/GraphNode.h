@@ -6,7 +6,7 @@
 #include "base/math/Vector.h"
 #include "base/object/FunctionRef.h"
 #include "base/object/Global.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 #include "base/files/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 
 #include <filesystem>
 #include <fmt/format.h>

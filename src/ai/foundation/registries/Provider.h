@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/object/Global.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace Quillon {
 

@@ -5,8 +5,8 @@
 #include "ai/runtime/locomotion/NavigationModule.h"
 #include "ai/runtime/modules/BodyModule.h"
 #include "ai/runtime/world/Environment.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/logging/LiveLogger.h"
 
 namespace Quillon {
 

@@ -2,7 +2,7 @@
 
 #include "ai/nodes/trees/TreeOperands.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

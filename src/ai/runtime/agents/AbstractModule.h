@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 
 namespace Quillon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Rotation.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <optional>
 

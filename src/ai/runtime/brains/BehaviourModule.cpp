@@ -5,7 +5,7 @@
 #include "ai/runtime/trees/BehaviourTree.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/log/Console.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "ai/foundation/geometry/Splines.h"
 #include "base/math/Curve.h"
 #include "base/math/Rotation.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace Engine {
 class Camera;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/math/Vector.h"
+#include "base/signals/Signal.h"
 #include "base/types/Enum.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 
 namespace Quillon {
 

@@ -2,8 +2,8 @@
 
 #include "ai/runtime/perception/UpdateMethod.h"
 #include "ai/runtime/sensors/SensorRanges.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 
 namespace Quillon {
 

@@ -2,7 +2,7 @@
 
 #include "ai/runtime/rooms/LogicLayerMap.h"
 #include "base/math/Bounds.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "base/log/Console.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 namespace Quillon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/object/InstanceCounter.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace Quillon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/app/lifetime/ApplicationQuitCommand.h"
+#include "game/flow/commands/ApplicationQuitCommand.h"
 
 namespace Halberd {
 

@@ -5,8 +5,8 @@
 #include "framework/core/Lifecycle.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/StartupStates.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/StartupStates.h"
 #include "game/helpers/device/PrefHelper.h"
 
 namespace Halberd {

@@ -6,8 +6,8 @@
 #include "framework/core/Routiner.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/StateMarks.h"
 #include "game/data/application/SceneModel.h"
+#include "game/flow/states/StateMarks.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/app/lifetime/UnloadResourcesCommand.h"
+#include "game/flow/commands/UnloadResourcesCommand.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #include "game/app/restart/LogStateMachineService.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/time/DateTime.h"
 #include "framework/core/Service.h"
-#include "game/app/restart/RestartApplicationCommand.h"
-#include "game/app/restart/ShowDesyncPopupAndRestartCommand.h"
+#include "game/flow/commands/RestartApplicationCommand.h"
+#include "game/flow/commands/ShowDesyncPopupAndRestartCommand.h"
 
 namespace Halberd {
 

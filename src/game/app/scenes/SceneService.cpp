@@ -1,7 +1,7 @@
 #include "game/app/scenes/SceneService.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Scenes.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/application/SceneModel.h"
 
 namespace Halberd {

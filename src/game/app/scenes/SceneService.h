@@ -3,7 +3,7 @@
 #include "base/containers/OrderedMap.h"
 #include "base/containers/OrderedSet.h"
 #include "framework/core/GameAccessor.h"
-#include "game/app/scenes/SceneCommands.h"
+#include "game/flow/commands/SceneCommands.h"
 
 namespace Engine {
 class SceneOperation;

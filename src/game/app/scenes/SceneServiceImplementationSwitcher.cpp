@@ -1,6 +1,6 @@
 #include "game/app/scenes/SceneServiceImplementationSwitcher.h"
 
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/app/scenes/SceneServiceForEditor.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/app/scenes/SceneCommands.h"
+#include "game/flow/commands/SceneCommands.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #include "game/app/setup/AvailableOn.h"
 
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
 
 namespace Halberd {

@@ -1,6 +1,5 @@
 #include "game/app/setup/SandBoxSetup.h"
 
-#include "game/app/states/StartupStates.h"
 #include "game/battle/services/arena/ArenaService.h"
 #include "game/battle/services/death/SoldierDeathService.h"
 #include "game/battle/services/grid/RegisterDeployGridPointService.h"
@@ -40,6 +39,7 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
+#include "game/flow/states/StartupStates.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"

@@ -3,7 +3,7 @@
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
 #include "framework/tessel/AbstractView.h"
-#include "game/startup/JobSequenceProgress.h"
+#include "game/data/application/JobSequenceProgress.h"
 
 namespace Halberd {
 

@@ -2,15 +2,15 @@
 
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/arena/ArenaPresetView.h"
 #include "game/battle/services/ArenaCommands.h"
 #include "game/data/arenas/ArenaModel.h"
+#include "game/flow/events/RenderingEvents.h"
 #include "game/presentation/rendering/RenderConfig.h"
-#include "game/wiring/events/RenderingEvents.h"
 
 #include <fmt/format.h>
 

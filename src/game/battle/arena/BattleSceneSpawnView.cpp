@@ -2,11 +2,8 @@
 
 #include "base/log/Console.h"
 #include "base/tasks/Waits.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/scenes/SceneCommands.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/bundles/Bundles.h"
 #include "game/bundles/WaitForBundle.h"
@@ -22,12 +19,15 @@
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/flow/commands/SceneCommands.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/events/NetworkEvent.h"
+#include "game/flow/events/PvpEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/battle/ArenaHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/wiring/events/MissionEvents.h"
-#include "game/wiring/events/NetworkEvent.h"
-#include "game/wiring/events/PvpEvents.h"
 
 namespace Halberd {
 

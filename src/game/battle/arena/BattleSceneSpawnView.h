@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "game/data/battle/BattleStateType.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Quillon {
 class SmartObject;

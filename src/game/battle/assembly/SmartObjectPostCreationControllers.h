@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/runtime/smart-objects/PostSmartObjectCreationController.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 
 namespace Halberd {

@@ -2,7 +2,7 @@
 
 #include "ai/runtime/controllers/PostAgentCreationController.h"
 #include "base/containers/OrderedMap.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/battle/assembly/GfxConfig.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/stats/Stat.h"

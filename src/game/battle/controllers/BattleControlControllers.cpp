@@ -5,7 +5,7 @@
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/wiring/events/BattleEvents.h"
+#include "game/flow/events/BattleEvents.h"
 
 namespace Halberd {
 

@@ -3,9 +3,9 @@
 #include "engine/device/Preferences.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/BattleEvents.h"
+#include "game/flow/events/SettingsEvents.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/wiring/events/BattleEvents.h"
-#include "game/wiring/events/SettingsEvents.h"
 
 namespace Halberd {
 

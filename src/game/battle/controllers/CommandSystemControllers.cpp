@@ -4,7 +4,7 @@
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/debug/CommandModel.h"
-#include "game/wiring/events/ToolEvents.h"
+#include "game/flow/events/ToolEvents.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/battle/controllers/ExtraLifeControllers.h"
 
 #include "game/data/battle/BattleModel.h"
-#include "game/wiring/events/BattleEvents.h"
+#include "game/flow/events/BattleEvents.h"
 
 namespace Halberd {
 

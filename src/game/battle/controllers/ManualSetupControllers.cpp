@@ -1,8 +1,8 @@
 #include "game/battle/controllers/ManualSetupControllers.h"
 
 #include "base/containers/Lists.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/debug/ManualSetupService.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
@@ -10,8 +10,8 @@
 #include "game/data/debug/ManualSetupModel.h"
 #include "game/data/events/EventMissionConfig.h"
 #include "game/data/events/EventModel.h"
+#include "game/flow/events/ToolEvents.h"
 #include "game/helpers/battle/ManualSetupHelper.h"
-#include "game/wiring/events/ToolEvents.h"
 
 #include <fmt/format.h>
 

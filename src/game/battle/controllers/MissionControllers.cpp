@@ -1,7 +1,6 @@
 #include "game/battle/controllers/MissionControllers.h"
 
-#include "framework/logging/LiveLogger.h"
-#include "game/app/states/HubStates.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
@@ -25,12 +24,13 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/MissionEvents.h"
 
 namespace Halberd {
 

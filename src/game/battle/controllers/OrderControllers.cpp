@@ -14,10 +14,10 @@
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/OrderEvents.h"
 #include "game/helpers/battle/PlayerLoadoutHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
-#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 

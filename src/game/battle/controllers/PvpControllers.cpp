@@ -1,6 +1,6 @@
 #include "game/battle/controllers/PvpControllers.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/guild/GuildConfig.h"
@@ -24,11 +24,11 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/events/PvpEvents.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/RouteHelper.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
-#include "game/wiring/events/PvpEvents.h"
 
 namespace Halberd {
 

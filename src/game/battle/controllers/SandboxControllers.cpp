@@ -2,7 +2,7 @@
 
 #include "game/data/battle/BattleModel.h"
 #include "game/data/debug/SandboxModel.h"
-#include "game/wiring/events/ToolEvents.h"
+#include "game/flow/events/ToolEvents.h"
 
 namespace Halberd {
 

@@ -1,10 +1,7 @@
 #include "game/battle/deployment/TeamDeploymentService.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/SoldierStates.h"
-#include "game/app/states/StateContexts.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/battle/deployment/strategy/MissionTeamDeploymentStrategies.h"
@@ -33,12 +30,15 @@
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/training/SoldierTrainingModel.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/events/OrderEvents.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/SoldierStates.h"
+#include "game/flow/states/StateContexts.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/meta/popups/PopupByName.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/ApplicationEvents.h"
-#include "game/wiring/events/OrderEvents.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 

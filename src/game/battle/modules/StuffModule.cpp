@@ -3,7 +3,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/agents/AgentExtension.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 
 #include <algorithm>

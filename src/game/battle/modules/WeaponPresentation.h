@@ -3,7 +3,7 @@
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
 #include "base/object/Ref.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/effects/FxType.h"
 #include "game/data/weapons/WeaponEnums.h"
 

@@ -1,7 +1,7 @@
 #include "game/battle/nodes/OrderNodes.h"
 
 #include "ai/runtime/world/Environment.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/orders/SoldierOrdersModel.h"

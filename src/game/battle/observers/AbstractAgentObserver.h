@@ -2,8 +2,8 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/agents/AgentId.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 #include "game/data/battle-logs/AbstractLog.h"
 
 namespace Halberd {

@@ -1,8 +1,8 @@
 #include "game/battle/services/BattleSoldiersCommands.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerEvent.h"
-#include "framework/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

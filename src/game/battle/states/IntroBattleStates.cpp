@@ -14,12 +14,12 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/BattleEvents.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/wiring/events/BattleEvents.h"
 
 namespace Halberd {
 namespace {

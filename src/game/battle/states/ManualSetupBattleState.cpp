@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/math/Random.h"
 #include "base/object/Global.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/battle/debug/ManualSetupService.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/battle-config/BattleConfig.h"

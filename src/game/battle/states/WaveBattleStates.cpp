@@ -2,7 +2,7 @@
 
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Timer.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/states/EndWaveBattleState.h"

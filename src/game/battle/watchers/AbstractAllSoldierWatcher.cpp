@@ -8,7 +8,7 @@
 #include "ai/runtime/world/Team.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 

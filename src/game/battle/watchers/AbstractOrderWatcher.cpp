@@ -1,7 +1,7 @@
 #include "game/battle/watchers/AbstractOrderWatcher.h"
 
 #include "ai/runtime/world/Environment.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/orders/OrderConfig.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 namespace Quillon {
 class AbstractModule;

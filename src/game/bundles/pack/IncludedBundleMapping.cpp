@@ -1,7 +1,7 @@
 #include "game/bundles/pack/IncludedBundleMapping.h"
 
 #include "base/json/LenientJson.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 
 namespace Vantor {
 namespace {

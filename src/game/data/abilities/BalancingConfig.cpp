@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/helpers/text/LocalizationHelper.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/animation/animator/StateBehaviour.h"
-#include "framework/signals/Signal.h"
 
 namespace Halberd {
 

@@ -4,9 +4,9 @@
 #include "base/tasks/Waits.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 

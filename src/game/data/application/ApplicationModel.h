@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
-#include "framework/signals/Signal.h"
 #include "framework/tessel/IModel.h"
 #include "game/data/application/ApplicationMode.h"
 #include "game/data/application/EnvironmentSwitcherConfig.h"

@@ -2,7 +2,7 @@
 
 #include "framework/collections/Observable.h"
 #include "framework/data/StateModel.h"
-#include "game/startup/JobSequenceProgress.h"
+#include "game/data/application/JobSequenceProgress.h"
 
 namespace Halberd {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/loop/Time.h"
 #include "framework/data/StateModel.h"
-#include "framework/signals/Signal.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "game/data/application/SceneModel.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Scene.h"
-#include "framework/logging/LiveLogger.h"
 
 namespace Halberd {
 

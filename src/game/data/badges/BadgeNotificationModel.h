@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
-#include "framework/signals/Signal.h"
 #include "game/data/badges/BadgeNotificationEnum.h"
 #include "game/data/badges/BadgeNotificationSet.h"
 

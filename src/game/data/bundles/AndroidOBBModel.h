@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/object/Global.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/tessel/AbstractStateModel.h"
 
 namespace Halberd {

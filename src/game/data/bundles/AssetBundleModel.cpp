@@ -1,7 +1,7 @@
 #include "game/data/bundles/AssetBundleModel.h"
 
 #include "base/object/Global.h"
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 #include "game/net/client/NetworkService.h"
 
 namespace Halberd {

@@ -1,8 +1,8 @@
 #include "game/data/bundles/VennicPackUrlModel.h"
 
 #include "base/text/Strings.h"
+#include "game/data/SyncMarks.h"
 #include "game/net/RouteHelper.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #include "game/data/campaigns/AMissionConfig.h"
 
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/network/Desync.h"
 

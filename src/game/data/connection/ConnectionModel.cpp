@@ -1,5 +1,6 @@
 #include "game/data/connection/ConnectionModel.h"
 
+#include "game/data/SyncMarks.h"
 #include "game/data/bundles/AssetBundleModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/find-item/FindItemPvpModel.h"
@@ -10,7 +11,6 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/data/tracking/SegmentationModel.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
-#include "framework/signals/Signal.h"
 #include "game/data/connection/NetworkConnectionErrorEnum.h"
 
 namespace Halberd {

@@ -1,6 +1,6 @@
 #include "game/data/constants/ConstantsConfigModel.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

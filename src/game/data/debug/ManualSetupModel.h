@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/types/Enum.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 #include "framework/tessel/IModel.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/math/Vector.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 #include "framework/tessel/IModel.h"
 
 #include <string>

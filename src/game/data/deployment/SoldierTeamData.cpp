@@ -1,6 +1,6 @@
 #include "game/data/deployment/SoldierTeamData.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierProgression.h"
 
 #include <fmt/format.h>

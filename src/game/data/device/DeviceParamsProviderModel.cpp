@@ -1,8 +1,8 @@
 #include "game/data/device/DeviceParamsProviderModel.h"
 
 #include "base/object/Global.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 
 namespace Halberd {
 namespace {

@@ -1,7 +1,8 @@
 #include "game/data/events/EventConfig.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
@@ -10,7 +11,6 @@
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
 

@@ -3,9 +3,9 @@
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
 #include "base/text/Unicode.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/campaigns/MissionObjective.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/data/events/NetworkEventResponseModel.h"
 
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/data/grids/GridConfig.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/helpers/battle/TeamHelper.h"
 
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #include "game/data/guild/GuildConfig.h"
 
+#include "game/data/SyncMarks.h"
 #include "game/data/guild/war/GuildPvpSeasonConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

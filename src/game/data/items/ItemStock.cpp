@@ -2,8 +2,8 @@
 
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
+#include "game/data/SyncMarks.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "game/data/leaderboards/LeaderboardRecords.h"
 
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

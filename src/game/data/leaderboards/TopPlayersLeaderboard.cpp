@@ -1,7 +1,7 @@
 #include "game/data/leaderboards/TopPlayersLeaderboard.h"
 
 #include "base/containers/Lists.h"
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,8 +1,8 @@
 #include "game/data/localization/LocalizationModel.h"
 
 #include "base/text/Unicode.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/Game.h"
-#include "framework/logging/SharedSymbols.h"
 
 #include <fmt/format.h>
 

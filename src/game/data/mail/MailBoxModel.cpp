@@ -2,7 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/time/DateTime.h"
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/data/moderation/ProfanityCheckerModel.h"
 
 #include "base/text/Encodings.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

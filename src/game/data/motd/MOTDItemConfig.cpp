@@ -1,6 +1,6 @@
 #include "game/data/motd/MOTDItemConfig.h"
 
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 #include <tuple>
 

@@ -1,7 +1,7 @@
 #include "game/data/notifications/NotificationParser.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "framework/data/ConvertingReader.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/helpers/sheets/NotificationSheets.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "game/data/objectives/ObjectiveModel.h"
 
+#include "game/data/SyncMarks.h"
 #include "game/data/objectives/ObjectiveGroupConfig.h"
-#include "game/net/SyncMarks.h"
 
 #include <algorithm>
 

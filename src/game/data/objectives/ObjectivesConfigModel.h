@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/ConfigModel.h"
-#include "framework/signals/Signal.h"
 #include "game/data/objectives/ObjectiveGroupConfig.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/runtime/agents/AgentId.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/orders/OrderConfig.h"
 #include "game/data/orders/OrderState.h"
 

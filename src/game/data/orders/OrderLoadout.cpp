@@ -1,10 +1,10 @@
 #include "game/data/orders/OrderLoadout.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/helpers/ids/OrderIdHelper.h"
-#include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
 

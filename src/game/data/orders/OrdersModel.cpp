@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/AgentSet.h"
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/helpers/battle/OrdersHelper.h"

@@ -1,12 +1,12 @@
 #include "game/data/player/PlayerLoadout.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/orders/OrderLoadout.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldierLoadout.h"
 #include "game/helpers/battle/OrdersHelper.h"
 #include "game/helpers/ids/OrderIdHelper.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 namespace {

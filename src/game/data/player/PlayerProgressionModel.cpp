@@ -1,13 +1,13 @@
 #include "game/data/player/PlayerProgressionModel.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventMissionConfig.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,8 +1,8 @@
 #include "game/data/profiles/ProfileRecords.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "engine/loop/Time.h"
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

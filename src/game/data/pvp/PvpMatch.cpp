@@ -1,10 +1,10 @@
 #include "game/data/pvp/PvpMatch.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ids/OrderIdHelper.h"
-#include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
 

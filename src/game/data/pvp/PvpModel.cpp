@@ -1,12 +1,12 @@
 #include "game/data/pvp/PvpModel.h"
 
 #include "base/containers/Lists.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "framework/data/DataMarks.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/store/StoreOffer.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,8 +1,8 @@
 #include "game/data/pvp/PvpRank.h"
 
+#include "game/data/SyncMarks.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

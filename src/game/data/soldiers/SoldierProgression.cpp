@@ -2,12 +2,12 @@
 
 #include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/effects/Buff.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/stats/StatFormulas.h"
 #include "game/helpers/soldiers/PowerHelper.h"
-#include "game/net/SyncMarks.h"
 
 #include <cmath>
 

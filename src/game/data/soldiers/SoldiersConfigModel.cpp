@@ -2,7 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/campaigns/GatingConfig.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "game/data/store/Price.h"
 
+#include "game/data/SyncMarks.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

@@ -2,11 +2,11 @@
 
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/prompts/PromptOffer.h"
 #include "game/data/store/HubBannerConfig.h"
-#include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
 

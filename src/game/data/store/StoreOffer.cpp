@@ -2,15 +2,15 @@
 
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
-#include "framework/logging/LiveLogger.h"
+#include "game/data/SyncMarks.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/RarityIdHelper.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
-#include "game/net/SyncMarks.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -1,8 +1,8 @@
 #include "game/data/time/DateModel.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
-#include "framework/logging/LiveLogger.h"
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

@@ -2,8 +2,8 @@
 
 #include "base/object/Global.h"
 #include "engine/device/Preferences.h"
+#include "game/data/SyncMarks.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

@@ -4,7 +4,7 @@
 #include "base/object/Global.h"
 #include "base/tasks/Waits.h"
 #include "engine/device/Preferences.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/online/services/QorvservicesManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "framework/data/StateModel.h"
-#include "framework/signals/Signal.h"
 #include "game/data/tracking/AppTrackingTransparencyStatus.h"
 
 namespace Halberd {

@@ -1,8 +1,8 @@
 #include "game/data/tutorial/TutorialCompleteModel.h"
 
+#include "game/data/SyncMarks.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/prompts/PromptOffer.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

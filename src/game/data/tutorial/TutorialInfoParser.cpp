@@ -1,8 +1,8 @@
 #include "game/data/tutorial/TutorialInfoParser.h"
 
 #include "base/text/Numbers.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/data/ConvertingReader.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/DesignText.h"
 
 namespace Halberd::TutorialInfoParser {

@@ -2,8 +2,8 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/math/Vector.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
-#include "framework/signals/Signal.h"
 #include "game/data/Unset.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/ui/DraggingState.h"

@@ -1,10 +1,10 @@
 #include "game/data/ui/UIModel.h"
 
 #include "base/object/Global.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Scenes.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/data/session/PlayerSessionModel.h"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "base/text/Numbers.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/data/ConvertingReader.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/DesignText.h"
 #include "game/data/unlockables/PlayerLevelUpUnlockConfig.h"
 

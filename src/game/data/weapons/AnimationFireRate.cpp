@@ -1,6 +1,6 @@
 #include "game/data/weapons/AnimationFireRate.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 

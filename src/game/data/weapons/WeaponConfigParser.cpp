@@ -1,7 +1,7 @@
 #include "game/data/weapons/WeaponConfigParser.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "framework/data/ConvertingReader.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/helpers/sheets/SoldierProgressionSheets.h"
 #include "game/helpers/sheets/SoldierSheets.h"
 #include "game/helpers/sheets/WeaponSheets.h"

@@ -1,7 +1,7 @@
 #include "game/helpers/battle/DeployHelper.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"

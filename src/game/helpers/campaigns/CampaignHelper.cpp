@@ -13,9 +13,9 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/BuyEvent.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
-#include "game/wiring/events/BuyEvent.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "game/helpers/network/Desync.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/Game.h"
-#include "framework/logging/LiveLogger.h"
-#include "game/app/restart/ShowDesyncPopupAndRestartCommand.h"
+#include "game/flow/commands/ShowDesyncPopupAndRestartCommand.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include "base/text/Strings.h"
 #include "base/time/TimeSpan.h"
 #include "engine/assets/Resources.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 namespace Halberd {
 namespace {

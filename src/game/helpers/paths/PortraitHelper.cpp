@@ -1,9 +1,9 @@
 #include "game/helpers/paths/PortraitHelper.h"
 
 #include "base/text/Numbers.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/Game.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/helpers/paths/PathHelper.h"
 

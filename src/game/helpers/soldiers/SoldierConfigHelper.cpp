@@ -2,7 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/store/Price.h"

@@ -1,7 +1,7 @@
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"

@@ -6,10 +6,10 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardList.h"
 #include "game/data/store/StoreModel.h"
+#include "game/flow/events/MissionEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/MissionEvents.h"
 
 namespace Halberd {
 

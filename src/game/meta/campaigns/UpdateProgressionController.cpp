@@ -1,6 +1,6 @@
 #include "game/meta/campaigns/UpdateProgressionController.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionConfig.h"
@@ -8,8 +8,8 @@
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/MissionEvents.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/wiring/events/MissionEvents.h"
 
 namespace Halberd {
 

@@ -10,10 +10,10 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 

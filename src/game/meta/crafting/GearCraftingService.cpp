@@ -1,7 +1,7 @@
 #include "game/meta/crafting/GearCraftingService.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/gear/GearCraftingModel.h"
 #include "game/data/gear/GearsConfigModel.h"

@@ -1,8 +1,7 @@
 #include "game/meta/events/EventControllers.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
-#include "game/app/states/ApplicationStateProxyService.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
@@ -14,10 +13,11 @@
 #include "game/data/player/RewardList.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/meta/progression/ProgressionService.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/MissionEvents.h"
 
 namespace Halberd {
 

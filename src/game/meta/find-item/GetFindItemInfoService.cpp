@@ -1,7 +1,7 @@
 #include "game/meta/find-item/GetFindItemInfoService.h"
 
 #include "base/time/DateTime.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/events/EventModel.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/math/Color.h"
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Enum.h"
-#include "framework/signals/Signal.h"
 #include "game/net/bridge/VantorComplientService.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/events/GuildEvents.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/GuildEvents.h"
 
 namespace Halberd {
 

@@ -4,9 +4,9 @@
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/GuildEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/GuildEvents.h"
 
 namespace Halberd {
 

@@ -1,8 +1,8 @@
 #include "game/meta/guild/GuildMemberControllers.h"
 
 #include "game/data/guild/GuildModel.h"
+#include "game/flow/events/GuildEvents.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/GuildEvents.h"
 
 namespace Halberd {
 

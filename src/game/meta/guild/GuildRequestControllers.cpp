@@ -11,9 +11,9 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/events/GuildEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/GuildEvents.h"
 
 namespace Halberd {
 

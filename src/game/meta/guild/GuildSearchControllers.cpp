@@ -1,17 +1,17 @@
 #include "game/meta/guild/GuildSearchControllers.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
-#include "game/app/states/ApplicationStateProxyService.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/pvp/PvpRank.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/flow/events/GuildEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/GuildEvents.h"
 
 #include <fmt/format.h>
 

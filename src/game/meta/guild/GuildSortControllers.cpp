@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/time/DateTime.h"
 #include "game/data/guild/GuildModel.h"
-#include "game/wiring/events/GuildEvents.h"
+#include "game/flow/events/GuildEvents.h"
 
 namespace Halberd {
 

@@ -1,12 +1,12 @@
 #include "game/meta/guild/PendingGuildCreationController.h"
 
 #include "framework/core/Game.h"
-#include "game/app/states/GuildStates.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/flow/states/GuildStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 
 namespace Halberd {

@@ -1,6 +1,5 @@
 #include "game/meta/hub/GetHubInfoController.h"
 
-#include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/answers/NetworkHubResponseModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -9,6 +8,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 
 namespace Halberd {

@@ -2,7 +2,7 @@
 
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreResponseModels.h"
-#include "game/wiring/events/HubEvents.h"
+#include "game/flow/events/HubEvents.h"
 
 namespace Halberd {
 

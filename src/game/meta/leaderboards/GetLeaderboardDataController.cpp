@@ -1,6 +1,6 @@
 #include "game/meta/leaderboards/GetLeaderboardDataController.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/leaderboards/EventsExecutingProgressTracker.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/text/Encodings.h"
 #include "game/controllers/NetworkAbstractQueueController.h"
+#include "game/flow/events/LeaderboardEvents.h"
 #include "game/helpers/network/LeaderboardUrlParts.h"
-#include "game/wiring/events/LeaderboardEvents.h"
 
 namespace Halberd {
 

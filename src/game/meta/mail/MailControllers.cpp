@@ -1,10 +1,10 @@
 #include "game/meta/mail/MailControllers.h"
 
-#include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/loot/NetworkLootResponseModel.h"
 #include "game/data/mail/MailBoxModel.h"
+#include "game/flow/events/HubEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/HubEvents.h"
 
 namespace Halberd {
 

@@ -1,12 +1,12 @@
 #include "game/meta/objectives/ObjectiveControllers.h"
 
-#include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/objectives/NetworkObjectiveClaimResponseModel.h"
 #include "game/data/objectives/ObjectiveEventsModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/net/RouteHelper.h"
 #include "game/tracking/KPITrackingService.h"
-#include "game/wiring/events/MissionEvents.h"
 
 namespace Halberd {
 

@@ -7,10 +7,10 @@
 #include "game/data/orders/OrderConfig.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/OrderEvents.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 

@@ -18,10 +18,10 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/meta/persistence/RewardListText.h"
-#include "game/wiring/events/ApplicationEvents.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <bit>
 

@@ -2,7 +2,7 @@
 
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 namespace Halberd::RewardListText {
 

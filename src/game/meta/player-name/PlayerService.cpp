@@ -1,6 +1,6 @@
 #include "game/meta/player-name/PlayerService.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/meta/popups/PopupByName.h"
 #include "game/net/requests/PlayerRequests.h"

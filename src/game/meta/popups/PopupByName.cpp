@@ -2,8 +2,8 @@
 
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
 

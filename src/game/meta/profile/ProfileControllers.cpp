@@ -2,15 +2,15 @@
 
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateController.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/profiles/ProfileModels.h"
+#include "game/flow/events/PlayerEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/HubStates.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 namespace Halberd {
 

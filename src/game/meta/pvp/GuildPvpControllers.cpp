@@ -1,6 +1,5 @@
 #include "game/meta/pvp/GuildPvpControllers.h"
 
-#include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/battle/GameMode.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -8,10 +7,11 @@
 #include "game/data/guild/war/GuildPvpResponseModels.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/PvpEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/guild/GuildHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/PvpEvents.h"
 
 namespace Halberd {
 

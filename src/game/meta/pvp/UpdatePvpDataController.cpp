@@ -1,7 +1,6 @@
 #include "game/meta/pvp/UpdatePvpDataController.h"
 
-#include "framework/logging/LiveLogger.h"
-#include "game/app/states/ApplicationStateProxyService.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -13,6 +12,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 
 namespace Halberd {
 

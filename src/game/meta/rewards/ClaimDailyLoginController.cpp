@@ -2,8 +2,8 @@
 
 #include "base/containers/Lists.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/HubEvents.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/HubEvents.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "game/data/application/AbstractGameStateModel.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/connection/SimulateConnectionErrorModel.h"
-#include "game/wiring/events/ApplicationEvents.h"
+#include "game/flow/events/ApplicationEvents.h"
 
 namespace Halberd {
 

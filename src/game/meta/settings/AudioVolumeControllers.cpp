@@ -1,9 +1,9 @@
 #include "game/meta/settings/AudioVolumeControllers.h"
 
 #include "engine/device/Preferences.h"
+#include "game/flow/events/SettingsEvents.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/wiring/events/SettingsEvents.h"
 
 namespace Halberd {
 

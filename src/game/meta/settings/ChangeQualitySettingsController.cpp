@@ -4,8 +4,8 @@
 #include "engine/device/Preferences.h"
 #include "game/data/device/DeviceParamsModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/SettingsEvents.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/wiring/events/SettingsEvents.h"
 
 namespace Halberd {
 

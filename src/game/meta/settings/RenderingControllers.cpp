@@ -1,9 +1,9 @@
 #include "game/meta/settings/RenderingControllers.h"
 
+#include "game/flow/events/RenderingEvents.h"
 #include "game/presentation/cutout-mask/CutoutMaskModel.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/rendering/RenderSettingsService.h"
-#include "game/wiring/events/RenderingEvents.h"
 
 namespace Halberd {
 

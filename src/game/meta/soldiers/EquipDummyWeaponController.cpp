@@ -1,7 +1,7 @@
 #include "game/meta/soldiers/EquipDummyWeaponController.h"
 
 #include "game/data/player/PlayerProgressionModel.h"
-#include "game/wiring/events/SoldierEvents.h"
+#include "game/flow/events/SoldierEvents.h"
 
 namespace Halberd {
 

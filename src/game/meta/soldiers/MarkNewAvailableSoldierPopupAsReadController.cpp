@@ -2,7 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/wiring/events/SoldierEvents.h"
+#include "game/flow/events/SoldierEvents.h"
 
 namespace Halberd {
 

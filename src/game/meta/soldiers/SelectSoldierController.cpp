@@ -1,12 +1,12 @@
 #include "game/meta/soldiers/SelectSoldierController.h"
 
 #include "framework/states/StateMachine.h"
-#include "game/app/states/StateContexts.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/wiring/events/SoldierEvents.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/StateContexts.h"
 
 namespace Halberd {
 

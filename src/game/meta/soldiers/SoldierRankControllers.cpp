@@ -9,10 +9,10 @@
 #include "game/data/store/Price.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/training/SoldierTrainingModel.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 

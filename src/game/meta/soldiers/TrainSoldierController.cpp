@@ -4,9 +4,9 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/training/SoldierTrainingModel.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 

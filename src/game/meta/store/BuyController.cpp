@@ -1,7 +1,7 @@
 #include "game/meta/store/BuyController.h"
 
+#include "game/flow/events/BuyEvent.h"
 #include "game/meta/store/BuyManagerService.h"
-#include "game/wiring/events/BuyEvent.h"
 
 namespace Halberd {
 

@@ -19,11 +19,11 @@
 #include "game/data/store/ContextualOffersModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/StoreEvents.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
-#include "game/wiring/events/StoreEvents.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -2,10 +2,10 @@
 
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/HubEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/HubEvents.h"
 
 namespace Halberd {
 

@@ -2,17 +2,17 @@
 
 #include "base/text/Strings.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/StateContexts.h"
-#include "game/app/states/StoreStates.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/store/ContextualOffer.h"
 #include "game/data/store/ContextualOffersModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/StateContexts.h"
+#include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/meta/popups/PopupByName.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 
 #include <fmt/format.h>
 

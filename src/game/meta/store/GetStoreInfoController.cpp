@@ -1,12 +1,12 @@
 #include "game/meta/store/GetStoreInfoController.h"
 
-#include "game/app/states/ApplicationStateProxyService.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreResponseModels.h"
+#include "game/flow/events/StoreEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/wiring/events/StoreEvents.h"
 
 namespace Halberd {
 

@@ -5,9 +5,9 @@
 #include "game/data/store/ContextualOffer.h"
 #include "game/data/store/ContextualOffersModel.h"
 #include "game/data/store/StoreModel.h"
+#include "game/flow/events/StoreEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/net/RouteHelper.h"
-#include "game/wiring/events/StoreEvents.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #include "game/meta/store/StoreService.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/net/requests/OfferRequests.h"
 #include "game/net/router/Network.h"

@@ -1,7 +1,7 @@
 #include "game/meta/time/ModifyLocalResetDateController.h"
 
 #include "base/time/DateTime.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/time/DateModel.h"
 
 namespace Halberd {

@@ -1,6 +1,6 @@
 #include "game/meta/time/RefillPass.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/time/TimeModel.h"
 
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/TutorialEvents.h"
 #include "game/tutorial/TutorialProgressRecord.h"
-#include "game/wiring/events/TutorialEvents.h"
 
 namespace Halberd {
 

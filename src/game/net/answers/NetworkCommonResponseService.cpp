@@ -1,16 +1,16 @@
 #include "game/net/answers/NetworkCommonResponseService.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/prompts/PromptOffer.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
+#include "game/flow/header/HeaderCommands.h"
 #include "game/meta/prompts/PromptCommands.h"
 #include "game/net/requests/OfferRequests.h"
-#include "game/presentation/header/HeaderCommands.h"
 #include "game/tracking/KPITrackingService.h"
 
 namespace Halberd {

@@ -1,6 +1,6 @@
 #include "game/net/bridge/TesselBridge.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/tessel/AbstractContext.h"
 
 #include <fmt/format.h>

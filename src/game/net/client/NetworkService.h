@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/web/WebRequest.h"
-#include "framework/signals/Signal.h"
 #include "framework/tessel/AbstractService.h"
 #include "game/net/ObjectSynchronizer.h"
 #include "game/net/client/ResponseInfo.h"

@@ -7,7 +7,7 @@
 #include "base/text/Strings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/net/deployment/DeploymentSettings.h"
 
 namespace Halberd {

@@ -1,6 +1,6 @@
 #include "game/net/mocks/TesselMocks.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/net/router/Network.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/log/Console.h"
 #include "base/object/Global.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/connection/NetworkErrorModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/net/RouteHelper.h"

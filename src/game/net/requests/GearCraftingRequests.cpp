@@ -1,7 +1,7 @@
 #include "game/net/requests/GearCraftingRequests.h"
 
 #include "base/containers/Lists.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

@@ -1,7 +1,7 @@
 #include "game/net/router/MockProtocol.h"
 
 #include "base/tasks/Waits.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/net/router/Network.h"
 
 #include <fmt/format.h>

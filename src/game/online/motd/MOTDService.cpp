@@ -2,8 +2,8 @@
 
 #include "base/text/FormatText.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/motd/MOTDModel.h"
 #include "game/data/player/PlayerProgressionModel.h"

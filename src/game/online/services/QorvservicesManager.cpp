@@ -7,7 +7,7 @@
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
 #include "engine/device/Preferences.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <fmt/format.h>
 

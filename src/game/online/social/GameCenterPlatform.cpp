@@ -1,6 +1,6 @@
 #include "game/online/social/GameCenterPlatform.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/online/social/GameCenterService.h"
 
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 
 namespace Halberd {
 

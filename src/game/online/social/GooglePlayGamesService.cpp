@@ -2,8 +2,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/Lifecycle.h"
-#include "framework/logging/SharedSymbols.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
 #include "game/bundles/WaitForBundle.h"

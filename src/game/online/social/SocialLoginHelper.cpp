@@ -1,15 +1,15 @@
 #include "game/online/social/SocialLoginHelper.h"
 
 #include "base/types/TypeRegistry.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
 #include "framework/popups/PopupManager.h"
 #include "game/data/connection/SocialConnectModel.h"
+#include "game/flow/events/PlayerEvents.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/social/SocialCommands.h"
 #include "game/online/social/SocialModel.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 namespace Halberd {
 namespace {

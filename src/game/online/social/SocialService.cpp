@@ -2,10 +2,9 @@
 
 #include "base/tasks/Routine.h"
 #include "base/types/TypeRegistry.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/popups/PopupManager.h"
-#include "game/app/restart/RestartApplicationCommand.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/application/TesselStateModel.h"
@@ -14,12 +13,13 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/commands/RestartApplicationCommand.h"
+#include "game/flow/events/PlayerEvents.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/net/client/NetworkService.h"
 #include "game/online/social/ShowSocialLoginBehavior.h"
 #include "game/online/social/SocialModel.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 #include <cstdlib>
 

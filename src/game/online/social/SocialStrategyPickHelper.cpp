@@ -1,7 +1,7 @@
 #include "game/online/social/SocialStrategyPickHelper.h"
 
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/online/social/GameCenterService.h"
 #include "game/online/social/GooglePlayGamesService.h"
 

@@ -4,11 +4,6 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/lifetime/ApplicationQuitCommand.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/SoldierStates.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
@@ -17,6 +12,11 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/data/video/VideoPlayerModel.h"
+#include "game/flow/commands/ApplicationQuitCommand.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/SoldierStates.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {

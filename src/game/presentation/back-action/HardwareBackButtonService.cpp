@@ -2,8 +2,8 @@
 
 #include "base/object/Global.h"
 #include "engine/input/Input.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/Lifecycle.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/presentation/back-action/BackActionCommand.h"
 
 namespace Halberd {

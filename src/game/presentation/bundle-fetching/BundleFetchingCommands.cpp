@@ -1,4 +1,4 @@
-#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
 
 #include "base/log/Console.h"
 #include "game/data/soldiers/SoldierConfig.h"

@@ -1,7 +1,7 @@
 #include "game/presentation/bundle-fetching/BundleRequests.h"
 
 #include "base/text/Strings.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/ui/UIModel.h"
 

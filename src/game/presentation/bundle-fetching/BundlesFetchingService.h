@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
 
 namespace Halberd {
 

@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
 #include "base/text/Utf8.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/net/client/NetworkService.h"
 

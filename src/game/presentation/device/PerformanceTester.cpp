@@ -5,6 +5,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/materials/Material.h"
@@ -15,7 +16,6 @@
 #include "engine/render/textures/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/helpers/device/CachedPlayerPref.h"
 #include "game/helpers/device/DeviceParamsHelper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/presentation/floating-text/InitFloatingTextServiceCommand.h"
 
 namespace Engine {

@@ -4,11 +4,11 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "framework/states/SubStateController.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/StateMarks.h"
-#include "game/app/states/StateUtils.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/StateMarks.h"
+#include "game/flow/states/StateUtils.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {

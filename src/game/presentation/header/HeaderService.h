@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "framework/core/Service.h"
-#include "game/presentation/header/HeaderCommands.h"
+#include "game/flow/header/HeaderCommands.h"
 
 namespace Vantor {
 class BaseStateController;

@@ -1,6 +1,6 @@
 #include "game/presentation/registries/ButtonsService.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 

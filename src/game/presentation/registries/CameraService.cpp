@@ -1,7 +1,7 @@
 #include "game/presentation/registries/CameraService.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/scene/Camera.h"
-#include "framework/logging/LiveLogger.h"
 
 namespace Halberd {
 

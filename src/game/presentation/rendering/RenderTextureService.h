@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/signals/Signal.h"
 #include "engine/render/textures/RenderTexture.h"
-#include "framework/signals/Signal.h"
 #include "game/net/bridge/VantorComplientService.h"
 
 namespace Halberd {

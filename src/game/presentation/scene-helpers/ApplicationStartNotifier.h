@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/object/Global.h"
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
-#include "framework/signals/Signal.h"
 
 namespace Halberd {
 

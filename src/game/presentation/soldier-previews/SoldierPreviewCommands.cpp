@@ -1,7 +1,7 @@
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 
 #include "base/log/Console.h"
-#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/presentation/soldier-previews/UISoldierService.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Template.h"
 #include "framework/core/Routiner.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/bundles/Bundles.h"

@@ -3,7 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/device/Preferences.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 

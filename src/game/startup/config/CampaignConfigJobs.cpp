@@ -1,7 +1,7 @@
 #include "game/startup/config/CampaignConfigJobs.h"
 
 #include "base/types/Type.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/data/campaigns/CampaignParser.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"

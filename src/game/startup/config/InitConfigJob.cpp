@@ -2,8 +2,8 @@
 
 #include "base/types/Type.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/startup/jobs/DeviceJobs.h"
 
 namespace Halberd {

@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
 #include "engine/device/Preferences.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/events/EventModel.h"

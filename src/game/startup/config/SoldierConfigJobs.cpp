@@ -3,7 +3,7 @@
 #include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/archetypes/ArchetypeParser.h"
 #include "base/types/Type.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/data/abilities/BalancingConfigParser.h"
 #include "game/data/abilities/TeamBonusParser.h"

@@ -1,7 +1,7 @@
 #include "game/startup/jobs/InitObbJob.h"
 
 #include "base/tasks/Waits.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/bundles/AndroidOBBModel.h"
 #include "game/startup/jobs/InitEnvironmentSwitcherJob.h"
 

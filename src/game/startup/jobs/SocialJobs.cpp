@@ -1,6 +1,6 @@
 #include "game/startup/jobs/SocialJobs.h"
 
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/online/social/SocialCommands.h"
 #include "game/online/social/SocialModel.h"

@@ -20,13 +20,14 @@
 #include "engine/web/Url.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/tessel/AbstractContext.h"
-#include "game/app/restart/RestartApplicationCommand.h"
-#include "game/app/restart/ShowDesyncPopupAndRestartCommand.h"
 #include "game/bundles/download/DownloadingProtocol.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
+#include "game/flow/commands/RestartApplicationCommand.h"
+#include "game/flow/commands/ShowDesyncPopupAndRestartCommand.h"
+#include "game/flow/events/TutorialEvents.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/net/router/Network.h"
@@ -38,7 +39,6 @@
 #include "game/ui/shell/LoadingAppView.h"
 #include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
-#include "game/wiring/events/TutorialEvents.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "game/startup/JobSequenceProgress.h"
+#include "game/data/application/JobSequenceProgress.h"
 #include "game/tools/console/ConsoleCommands.h"
 
 namespace Quillon {

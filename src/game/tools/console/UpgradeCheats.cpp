@@ -4,16 +4,16 @@
 #include "base/text/Unicode.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/tessel/IContextAccessor.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/MissingScreenGuard.h"
-#include "game/app/states/StateUtils.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/MissingScreenGuard.h"
+#include "game/flow/states/StateUtils.h"
 #include "game/meta/crafting/GearCraftingCommands.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/tools/console/ConsoleMarks.h"
 #include "game/tools/console/History.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
 
 #include "engine/device/CrashReporter.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/tracking/TrackingModel.h"
 

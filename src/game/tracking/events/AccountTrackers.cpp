@@ -1,7 +1,7 @@
 #include "game/tracking/events/AccountTrackers.h"
 
 #include "base/object/Global.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/moderation/NameRegistrationModel.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/online/social/SocialModel.h"

@@ -1,6 +1,5 @@
 #include "game/tracking/events/BattleEndTracker.h"
 
-#include "game/app/states/BattleStates.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
@@ -14,6 +13,7 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/tracking/events/BattleTracking.h"
 

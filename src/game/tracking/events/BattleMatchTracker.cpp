@@ -1,6 +1,5 @@
 #include "game/tracking/events/BattleMatchTracker.h"
 
-#include "game/app/states/BattleStates.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
@@ -10,6 +9,7 @@
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/tracking/events/BattleTracking.h"
 
 namespace Halberd {

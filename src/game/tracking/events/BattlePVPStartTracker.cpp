@@ -1,7 +1,6 @@
 #include "game/tracking/events/BattlePVPStartTracker.h"
 
-#include "framework/logging/LiveLogger.h"
-#include "game/app/states/BattleStates.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
@@ -17,6 +16,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/stats/Stat.h"
 #include "game/data/tracking/TrackingModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/tracking/events/BattleTracking.h"
 

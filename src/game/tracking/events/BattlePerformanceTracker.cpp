@@ -1,11 +1,11 @@
 #include "game/tracking/events/BattlePerformanceTracker.h"
 
-#include "game/app/states/BattleStates.h"
 #include "game/data/arenas/ArenaConfig.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/device/PerformanceModel.h"
+#include "game/flow/states/BattleStates.h"
 
 #include <fmt/format.h>
 

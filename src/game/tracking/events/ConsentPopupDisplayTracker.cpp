@@ -1,6 +1,6 @@
 #include "game/tracking/events/ConsentPopupDisplayTracker.h"
 
-#include "game/app/states/HubStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/ui/system/consent/GDPRPopup.h"
 
 namespace Halberd {

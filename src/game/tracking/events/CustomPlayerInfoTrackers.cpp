@@ -3,7 +3,7 @@
 #include "base/object/Global.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/online/services/QorvservicesManager.h"
 

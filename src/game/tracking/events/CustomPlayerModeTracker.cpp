@@ -2,16 +2,16 @@
 
 #include "base/object/Global.h"
 #include "engine/loop/FrameTime.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/MissionStates.h"
-#include "game/app/states/StoreStates.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/MissionStates.h"
+#include "game/flow/states/StoreStates.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "framework/popups/IPopup.h"
 #include "framework/states/StateController.h"
-#include "game/app/states/StoreStates.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/gear/GearsConfigModel.h"
@@ -13,6 +12,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/tracking/TrackerHelper.h"

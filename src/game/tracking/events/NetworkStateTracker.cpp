@@ -1,12 +1,12 @@
 #include "game/tracking/events/NetworkStateTracker.h"
 
 #include "framework/states/StateController.h"
-#include "game/app/states/BattleStates.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/tracking/TrackerHelper.h"
 
 namespace Halberd {

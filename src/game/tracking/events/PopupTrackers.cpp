@@ -5,13 +5,13 @@
 #include "engine/loop/FrameTime.h"
 #include "framework/popups/IPopup.h"
 #include "framework/states/StateController.h"
-#include "game/app/states/SoldierStates.h"
 #include "game/data/mail/MailBoxModel.h"
 #include "game/data/mail/MailConfig.h"
 #include "game/data/motd/MOTDModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/states/SoldierStates.h"
 #include "game/tracking/TrackerHelper.h"
 
 namespace Halberd {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/JobSequenceProgress.h"
+#include "game/data/application/JobSequenceProgress.h"
 #include "game/tracking/Tracker.h"
 
 namespace Halberd {

@@ -2,14 +2,14 @@
 
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/events/TutorialEvents.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/net/client/NetworkService.h"
 #include "game/tutorial/TutorialLogicRegistry.h"
 #include "game/tutorial/TutorialRuntimeChain.h"
-#include "game/wiring/events/TutorialEvents.h"
 
 namespace Halberd {
 

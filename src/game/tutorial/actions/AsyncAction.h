@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/object/Delegate.h"
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 
 namespace Halberd {

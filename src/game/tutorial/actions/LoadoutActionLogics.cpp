@@ -2,8 +2,8 @@
 
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/orders/OrderType.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/player/PlayerLoadout.h"

@@ -1,9 +1,8 @@
 #include "game/tutorial/actions/StartBattleLogic.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
@@ -24,14 +23,15 @@
 #include "game/data/soldiers/SoldierLoadoutConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/BattleEvents.h"
+#include "game/flow/events/NetworkEvent.h"
+#include "game/flow/events/OrderEvents.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/battle/DeployHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/BattleEvents.h"
-#include "game/wiring/events/NetworkEvent.h"
-#include "game/wiring/events/OrderEvents.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <algorithm>
 #include <fmt/format.h>

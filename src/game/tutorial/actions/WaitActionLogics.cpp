@@ -1,16 +1,16 @@
 #include "game/tutorial/actions/WaitActionLogics.h"
 
 #include "base/text/Numbers.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/training/SoldierTrainingModel.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <fmt/format.h>
 

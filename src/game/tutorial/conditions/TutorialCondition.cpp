@@ -1,8 +1,8 @@
 #include "game/tutorial/conditions/TutorialCondition.h"
 
 #include "base/text/Numbers.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
 #include "framework/tessel/IContextAccessor.h"
 #include "game/data/deployment/TacticalDeployModel.h"

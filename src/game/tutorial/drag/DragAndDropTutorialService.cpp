@@ -2,10 +2,10 @@
 
 #include "base/log/Console.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/tutorial/drag/DragTutorialStrategies.h"
 #include "game/tutorial/drag/TutorialDragCommands.h"
 

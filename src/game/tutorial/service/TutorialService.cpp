@@ -3,9 +3,8 @@
 #include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/device/Preferences.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/bundles/download/DownloadErrors.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -15,6 +14,8 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/TutorialEvents.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/net/client/NetworkService.h"
@@ -28,7 +29,6 @@
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 #include "game/ui/tutorial/TutorialIgnoreComponent.h"
-#include "game/wiring/events/TutorialEvents.h"
 
 #include <algorithm>
 

@@ -7,16 +7,16 @@
 #include "base/log/Console.h"
 #include "base/text/Numbers.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderType.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {

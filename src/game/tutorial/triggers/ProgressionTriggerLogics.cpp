@@ -2,8 +2,8 @@
 
 #include "base/text/Numbers.h"
 #include "engine/device/Application.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/campaigns/MissionObjective.h"

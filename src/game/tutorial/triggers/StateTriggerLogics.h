@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/states/StateUtils.h"
+#include "game/flow/states/StateUtils.h"
 #include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"
 
 namespace Vantor {

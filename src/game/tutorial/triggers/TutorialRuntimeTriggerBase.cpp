@@ -1,7 +1,7 @@
 #include "game/tutorial/triggers/TutorialRuntimeTriggerBase.h"
 
 #include "base/types/TypeRegistry.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/tutorial/TutorialLogicRegistry.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
-#include "framework/signals/Signal.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 
 namespace Tessel {

@@ -2,10 +2,10 @@
 
 #include "base/math/Rotation.h"
 #include "base/object/Global.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/ui/battle/AbstractFxBehaviour.h"
 
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
+#include "game/flow/events/BattleEvents.h"
 #include "game/helpers/battle/SmartObjectHelper.h"
-#include "game/wiring/events/BattleEvents.h"
 
 namespace Halberd {
 

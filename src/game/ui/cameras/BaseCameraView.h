@@ -2,7 +2,7 @@
 
 #include "engine/render/scene/Camera.h"
 #include "game/data/cameras/ICameraView.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Halberd {
 

@@ -15,7 +15,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
@@ -23,10 +22,11 @@
 #include "game/data/cameras/CameraIgnoreAgentModel.h"
 #include "game/data/cameras/CameraModel.h"
 #include "game/data/orders/OrdersModel.h"
+#include "game/flow/events/BattleEvents.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/presentation/registries/CameraCommands.h"
-#include "game/wiring/events/BattleEvents.h"
 
 #include <cmath>
 #include <limits>

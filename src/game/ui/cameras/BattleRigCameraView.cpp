@@ -34,11 +34,11 @@
 #include "game/data/orders/OrderConfig.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/BattleEvents.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/presentation/registries/CameraCommands.h"
-#include "game/wiring/events/BattleEvents.h"
 
 namespace Halberd {
 

@@ -2,12 +2,12 @@
 
 #include "base/Error.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/StateUtils.h"
+#include "game/flow/states/StateUtils.h"
 
 namespace Halberd {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/MissionStates.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/states/MissionStates.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
 
 namespace Halberd {

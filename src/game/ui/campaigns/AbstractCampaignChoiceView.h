@@ -2,7 +2,7 @@
 
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Vantor {
 class StateController;

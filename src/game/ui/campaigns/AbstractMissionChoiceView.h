@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/tasks/Task.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Animator;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Enum.h"
-#include "framework/signals/Signal.h"
 #include "game/data/battle/GameMode.h"
 #include "game/ui/decoration/animators/TileAnimations.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"

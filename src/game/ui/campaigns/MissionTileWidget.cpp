@@ -1,6 +1,7 @@
 #include "game/ui/campaigns/MissionTileWidget.h"
 
 #include "base/tasks/Waits.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/effects/SwapColorMaterialBehaviour.h"

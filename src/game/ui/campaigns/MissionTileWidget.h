@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
-#include "framework/signals/Signal.h"
 #include "game/ui/campaigns/VerticalScrollTileWidget.h"
 
 namespace Engine {

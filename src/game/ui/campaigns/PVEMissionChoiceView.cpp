@@ -5,7 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/MissionStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
@@ -27,6 +26,10 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/events/BuyEvent.h"
+#include "game/flow/states/MissionStates.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
@@ -35,7 +38,6 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/UIHelper.h"
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/motion/MotionGroup.h"
@@ -44,8 +46,6 @@
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/ApplicationEvents.h"
-#include "game/wiring/events/BuyEvent.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,6 @@
 #include "base/tasks/Waits.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/MissionStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/campaigns/CampaignConfig.h"
@@ -16,13 +15,14 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/states/MissionStates.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/ui/motion/MotionGroup.h"
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
 #include "game/ui/results/chapters/CompletionPanelWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
-#include "game/wiring/events/MissionEvents.h"
 
 #include <fmt/format.h>
 

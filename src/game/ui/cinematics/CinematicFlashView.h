@@ -3,7 +3,7 @@
 #include "base/math/Color.h"
 #include "base/types/Enum.h"
 #include "game/data/cinematics/CinematicFlashConfig.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Image;

@@ -2,7 +2,7 @@
 
 #include "game/data/cinematics/CinematicConfig.h"
 #include "game/data/effects/FxType.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Quillon {
 class Agent;

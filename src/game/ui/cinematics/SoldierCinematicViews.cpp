@@ -24,6 +24,8 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/events/BattleEvents.h"
+#include "game/flow/events/RenderingEvents.h"
 #include "game/helpers/animation/MorphologyHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/device/PrefHelper.h"
@@ -31,8 +33,6 @@
 #include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/BattleEvents.h"
-#include "game/wiring/events/RenderingEvents.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "game/data/cinematics/CinematicConfig.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Color.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/ui/collection/BasicGearWidget.h"
 #include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
 

@@ -9,9 +9,6 @@
 #include "framework/core/GameParts.h"
 #include "framework/extensions/SpriteExtensions.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/SoldierStates.h"
-#include "game/app/states/StateContexts.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -29,6 +26,10 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/weapons/WeaponItemConfig.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/SoldierStates.h"
+#include "game/flow/states/StateContexts.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
@@ -47,7 +48,6 @@
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/tabs/SwitchPanelWidget.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/collection/BasicGearWidget.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 #include <vector>

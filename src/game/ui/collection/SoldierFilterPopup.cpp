@@ -1,21 +1,22 @@
 #include "game/ui/collection/SoldierFilterPopup.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/SoldierStates.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/SoldierStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/helpers/soldiers/GatingHelper.h"
@@ -24,7 +25,6 @@
 #include "game/ui/collection/SoldierFilterTileWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/toggles/CheckBoxWidget.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <algorithm>
 

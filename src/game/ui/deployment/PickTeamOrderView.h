@@ -2,8 +2,8 @@
 
 #include "base/tasks/Routine.h"
 #include "framework/states/StateContextData.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/deployment/SoldierHoldHandler.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Halberd {
 

@@ -1,9 +1,9 @@
 #include "game/ui/deployment/SoldierHoldHandler.h"
 
 #include "engine/input/Input.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "base/math/Vector.h"
 #include "base/object/Handle.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
-#include "framework/signals/Signal.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
-#include "framework/signals/Signal.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 
 namespace Halberd {

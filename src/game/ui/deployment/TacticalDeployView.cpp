@@ -2,7 +2,6 @@
 
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
-#include "game/app/states/MissingScreenGuard.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
@@ -10,8 +9,9 @@
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/states/MissingScreenGuard.h"
 #include "game/meta/badges/BadgeCommands.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/TeamPowersWidget.h"

@@ -1,9 +1,9 @@
 #include "game/ui/effects/BeveledGraphicView.h"
 
 #include "engine/ui/graphics/Graphic.h"
+#include "game/flow/events/RenderingEvents.h"
 #include "game/presentation/materials/MaterialModel.h"
 #include "game/presentation/materials/ShaderModel.h"
-#include "game/wiring/events/RenderingEvents.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/materials/Material.h"
 #include "engine/ui/graphics/Graphic.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Halberd {
 

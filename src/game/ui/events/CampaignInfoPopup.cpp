@@ -2,10 +2,10 @@
 
 #include "base/tasks/Task.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventConfig.h"

@@ -1,10 +1,10 @@
 #include "game/ui/events/EventInfoView.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventConfig.h"

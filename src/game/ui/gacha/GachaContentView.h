@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/ui/store/AbstractStoreContentView.h"
 #include "game/ui/toolkit/AbstractWidget.h"

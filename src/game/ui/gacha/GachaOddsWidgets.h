@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/object/Delegate.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/gacha/GachaOddsUIData.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"

@@ -3,6 +3,7 @@
 #include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -11,11 +12,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/StoreStates.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemTileConfig.h"
@@ -25,6 +23,9 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -33,7 +34,6 @@
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/wiring/events/ApplicationEvents.h"
 
 #include <cmath>
 #include <fmt/format.h>

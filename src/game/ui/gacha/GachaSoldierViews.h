@@ -2,9 +2,9 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/tasks/Task.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/cameras/BaseCameraView.h"
 #include "game/ui/previews/AbstractSoldierPreviewView.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Engine {
 class Animator;

@@ -4,7 +4,7 @@
 #include "base/object/Delegate.h"
 #include "framework/popups/BasePopup.h"
 #include "game/data/guild/GuildSearchValues.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Dropdown;

@@ -2,6 +2,7 @@
 
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
@@ -20,6 +20,9 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/BuyContext.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/BuyEvent.h"
+#include "game/flow/events/GuildEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
@@ -27,12 +30,9 @@
 #include "game/helpers/text/TextFilterHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
-#include "game/wiring/events/BuyEvent.h"
-#include "game/wiring/events/GuildEvents.h"
 
 #include <fmt/format.h>
 

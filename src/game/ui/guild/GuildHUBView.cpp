@@ -5,10 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/StateContexts.h"
-#include "game/app/states/StoreStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
@@ -19,10 +15,14 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
+#include "game/flow/events/GuildEvents.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/StateContexts.h"
+#include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/ui/guild/GuildSelectionView.h"
-#include "game/wiring/events/GuildEvents.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 namespace {

@@ -15,18 +15,18 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/GuildEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/guild/GuildMemberWidgets.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/toggles/CheckBoxWidget.h"
-#include "game/wiring/events/GuildEvents.h"
 
 namespace Halberd {
 namespace {

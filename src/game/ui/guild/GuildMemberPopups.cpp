@@ -16,13 +16,13 @@
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/events/GuildEvents.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/wiring/events/GuildEvents.h"
 
 namespace Halberd {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
-#include "framework/signals/Signal.h"
 #include "game/data/guild/GuildRank.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"

@@ -2,7 +2,7 @@
 
 #include "base/math/Vector.h"
 #include "game/data/guild/GuildSearchValues.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Image;

@@ -2,8 +2,8 @@
 
 #include "base/containers/OrderedMap.h"
 #include "game/data/session/SoldierUpgradeType.h"
-#include "game/presentation/header/IHeaderView.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/flow/header/IHeaderView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Sprite;

@@ -3,7 +3,7 @@
 #include "base/containers/OrderedMap.h"
 #include "game/data/localization/TranslationTuple.h"
 #include "game/data/unlockables/UnlockableType.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/toolkit/buttons/AbstractStateButton.h"
 
 namespace Engine {

@@ -12,10 +12,6 @@
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/MissionStates.h"
-#include "game/app/states/StoreStates.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
@@ -24,11 +20,15 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/events/HubEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/MissionStates.h"
+#include "game/flow/states/StoreStates.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/tracking/TrackingHelper.h"
-#include "game/wiring/events/HubEvents.h"
 
 namespace Halberd {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/tessel/Timer.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/StartupStates.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/StartupStates.h"
 #include "game/ui/motion/MotionSequence.h"
 
 namespace Halberd {

@@ -3,14 +3,13 @@
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
@@ -19,6 +18,8 @@
 #include "game/data/mail/MailConfig.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/events/HubEvents.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
@@ -31,7 +32,6 @@
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/HubEvents.h"
 
 #include <fmt/format.h>
 

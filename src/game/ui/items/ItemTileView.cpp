@@ -1,9 +1,9 @@
 #include "game/ui/items/ItemTileView.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/battle/GameMode.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/find-item/ItemLocatorModel.h"

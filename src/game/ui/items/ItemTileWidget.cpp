@@ -1,12 +1,12 @@
 #include "game/ui/items/ItemTileWidget.h"
 
 #include "base/log/Console.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/data/items/ItemTileConfig.h"
 #include "game/helpers/items/CraftableItemHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"

@@ -1,11 +1,11 @@
 #include "game/ui/items/TileDecorationWidgets.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"

@@ -8,10 +8,11 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/PvpEvents.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
@@ -19,7 +20,6 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/PvpEvents.h"
 
 namespace Halberd {
 

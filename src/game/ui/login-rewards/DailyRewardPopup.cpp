@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
@@ -23,6 +23,7 @@
 #include "game/data/loot/LootTable.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/HubEvents.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
@@ -33,7 +34,6 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/HubEvents.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "game/data/objectives/ObjectiveUIData.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 namespace Engine {

@@ -9,12 +9,12 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/PlayerEvents.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/ui/profile/PlayerProfileOverviewWidget.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,6 @@
 #include "game/ui/profile/PlayerPortraitWidget.h"
 
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -8,9 +9,9 @@
 #include "engine/ui/layout/Layout.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/flow/events/PlayerEvents.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
@@ -18,7 +19,6 @@
 #include "game/ui/motion/MotionGroup.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 namespace Halberd {
 namespace {

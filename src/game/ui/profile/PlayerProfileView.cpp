@@ -5,7 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/guild/GuildConfig.h"
@@ -23,6 +22,8 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/unlockables/PlayerLevelUpUnlockConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/events/GuildEvents.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
@@ -34,7 +35,6 @@
 #include "game/ui/profile/SelectPortraitPopup.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
-#include "game/wiring/events/GuildEvents.h"
 
 #include <fmt/format.h>
 

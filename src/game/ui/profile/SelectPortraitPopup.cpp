@@ -15,6 +15,7 @@
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/PlayerEvents.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/materials/ShaderModel.h"
@@ -24,7 +25,6 @@
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 namespace Halberd {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/object/Global.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/popups/BasePopup.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
 #include "game/data/loot/LootTablesConfigModel.h"
@@ -10,10 +10,10 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/LeaderboardEvents.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/LeaderboardEvents.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,8 @@
 #include "game/ui/pvp/PVPVictoryView.h"
 
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
-#include "framework/logging/LiveLogger.h"
-#include "game/app/states/BattleStates.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
@@ -17,6 +16,7 @@
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"

@@ -11,18 +11,18 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/ui/ButtonStateEnum.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/PlayerEvents.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_LoadingButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 #include <fmt/format.h>
 

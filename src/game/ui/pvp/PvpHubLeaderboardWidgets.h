@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/object/Delegate.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/leaderboards/TopPlayersLeaderboard.h"
 #include "game/data/pvp/PvpRank.h"
 #include "game/ui/toolkit/progress-line/Node.h"

@@ -2,7 +2,7 @@
 
 #include "base/object/Delegate.h"
 #include "base/tasks/Task.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Tessel {
 class Timer;

@@ -1,9 +1,8 @@
 #include "game/ui/results/PVEVictoryView.h"
 
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/SharedSymbols.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/CharacterRecap.h"
@@ -19,6 +18,7 @@
 #include "game/data/player/RewardModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"

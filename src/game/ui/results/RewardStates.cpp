@@ -1,6 +1,6 @@
 #include "game/ui/results/RewardStates.h"
 
-#include "game/app/states/BattleStates.h"
+#include "game/flow/states/BattleStates.h"
 
 namespace Halberd {
 

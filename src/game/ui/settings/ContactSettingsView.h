@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class InputField;

@@ -4,9 +4,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/credits/CreditsConfigModel.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/HubStates.h"
 #include "game/ui/system/widgets/ShellWidgets.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 

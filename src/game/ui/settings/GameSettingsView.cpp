@@ -1,13 +1,13 @@
 #include "game/ui/settings/GameSettingsView.h"
 
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/SettingsEvents.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
-#include "game/wiring/events/SettingsEvents.h"
 
 namespace Halberd {
 

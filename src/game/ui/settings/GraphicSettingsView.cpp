@@ -4,15 +4,15 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/app/restart/RestartApplicationCommand.h"
 #include "game/data/device/DeviceParamsModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/commands/RestartApplicationCommand.h"
+#include "game/flow/events/SettingsEvents.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/SettingsEvents.h"
 
 namespace Halberd {
 

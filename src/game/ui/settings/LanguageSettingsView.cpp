@@ -2,11 +2,11 @@
 
 #include "engine/ui/controls/Dropdown.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/states/HubStates.h"
 #include "game/presentation/localization/LocalizationCommands.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 

@@ -1,11 +1,11 @@
 #include "game/ui/settings/NotificationSettingsView.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/notifications/NotificationsModel.h"
+#include "game/flow/states/HubStates.h"
 #include "game/online/notifications/NotificationCommands.h"
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 

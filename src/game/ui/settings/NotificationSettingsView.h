@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/notifications/NotificationConfig.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Halberd {
 

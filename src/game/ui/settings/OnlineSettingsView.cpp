@@ -1,11 +1,12 @@
 #include "game/ui/settings/OnlineSettingsView.h"
 
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/PlayerEvents.h"
+#include "game/flow/states/HubStates.h"
 #include "game/online/social/GameCenterPlatform.h"
 #include "game/online/social/SocialCommands.h"
 #include "game/online/social/SocialModel.h"
@@ -13,7 +14,6 @@
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 namespace Halberd {
 

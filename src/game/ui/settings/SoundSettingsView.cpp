@@ -2,12 +2,12 @@
 
 #include "engine/ui/controls/Slider.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
-#include "game/app/states/HubStates.h"
+#include "game/flow/events/SettingsEvents.h"
+#include "game/flow/states/BattleStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/presentation/sound/AudioBus.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/SettingsEvents.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/presentation/sound/AudioBusType.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Engine {
 class Slider;

@@ -2,10 +2,10 @@
 
 #include "base/math/Color.h"
 #include "base/tasks/Routine.h"
+#include "game/data/application/JobSequenceProgress.h"
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/connection/NetworkErrorModel.h"
-#include "game/startup/JobSequenceProgress.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Image;

@@ -4,14 +4,15 @@
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
-#include "game/app/restart/RestartApplicationCommand.h"
-#include "game/app/states/ApplicationStateProxyService.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/connection/SimulateConnectionErrorModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/commands/RestartApplicationCommand.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/network/CustomNetworkErrorCodeHelper.h"
 #include "game/net/answers/VantorErrorNetworkHandler.h"
 #include "game/net/client/NetworkService.h"
@@ -19,7 +20,6 @@
 #include "game/net/router/Network.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/system/errors/SystemPopups.h"
-#include "game/wiring/events/ApplicationEvents.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "game/data/connection/NetworkConnectionErrorEnum.h"
 #include "game/data/connection/NetworkErrorModel.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Halberd {
 

@@ -2,11 +2,11 @@
 
 #include "base/containers/Lists.h"
 #include "engine/ui/controls/Dropdown.h"
-#include "game/app/restart/RestartApplicationCommand.h"
 #include "game/data/localization/Localization.h"
+#include "game/flow/commands/RestartApplicationCommand.h"
+#include "game/flow/events/ApplicationEvents.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/wiring/events/ApplicationEvents.h"
 
 namespace Halberd {
 

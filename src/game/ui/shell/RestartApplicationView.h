@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/connection/NetworkConnectionErrorEnum.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Dropdown;

@@ -3,7 +3,7 @@
 #include "base/tasks/Routine.h"
 #include "engine/scene/Component.h"
 #include "framework/tessel/AbstractView.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 #include <optional>
 

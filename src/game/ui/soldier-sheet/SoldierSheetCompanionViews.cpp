@@ -4,15 +4,15 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/SoldierStates.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/SoldierStates.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/wiring/events/ApplicationEvents.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 namespace {

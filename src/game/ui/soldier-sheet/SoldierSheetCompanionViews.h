@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/math/Vector.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/cameras/BaseCameraView.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Vantor {
 class StateController;

@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "game/data/store/Price.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 #include <vector>
 

@@ -9,6 +9,8 @@
 #include "engine/animation/clips/AnimationClip.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/input/Input.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
@@ -19,12 +21,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/SoldierStates.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/bundles/Bundles.h"
 #include "game/bundles/download/LoadingSession.h"
@@ -36,6 +35,8 @@
 #include "game/data/session/SoldierUpgradeType.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/RenderingEvents.h"
+#include "game/flow/states/SoldierStates.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/presentation/materials/ShaderModel.h"
@@ -44,7 +45,6 @@
 #include "game/tracking/KPITrackingService.h"
 #include "game/ui/previews/SoldierUnlock3DBehaviour.h"
 #include "game/ui/soldier-sheet/SoldierSheetCompanionViews.h"
-#include "game/wiring/events/RenderingEvents.h"
 
 #include <climits>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 
 namespace Halberd {
 

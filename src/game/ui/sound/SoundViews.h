@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/types/Enum.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Engine {
 class SoundInstance;

@@ -23,13 +23,13 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
+#include "game/flow/events/ApplicationEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/ApplicationEvents.h"
 
 #include <fmt/format.h>
 

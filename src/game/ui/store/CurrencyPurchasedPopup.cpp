@@ -1,10 +1,10 @@
 #include "game/ui/store/CurrencyPurchasedPopup.h"
 
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/store/StoreModel.h"

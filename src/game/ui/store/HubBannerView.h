@@ -2,7 +2,7 @@
 
 #include "base/object/Event.h"
 #include "game/data/player/RewardList.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Image;

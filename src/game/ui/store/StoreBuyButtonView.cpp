@@ -15,13 +15,13 @@
 #include "game/data/store/BuyContext.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/BuyEvent.h"
+#include "game/flow/events/MissionEvents.h"
 #include "game/meta/store/StoreCommands.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/tracking/KPITrackingService.h"
 #include "game/tracking/TrackingHelper.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/wiring/events/BuyEvent.h"
-#include "game/wiring/events/MissionEvents.h"
 
 #include <fmt/format.h>
 

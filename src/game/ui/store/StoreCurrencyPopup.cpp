@@ -18,6 +18,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
+#include "game/flow/events/ApplicationEvents.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringExtension.h"
@@ -29,7 +30,6 @@
 #include "game/ui/store/CurrencyPurchasedPopup.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/ApplicationEvents.h"
 
 namespace Halberd {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Color.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/player/RewardList.h"
 #include "game/ui/decoration/animators/TileAnimations.h"
 #include "game/ui/store/AbstractStoreOfferView.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/data/player/RewardList.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 namespace Engine {

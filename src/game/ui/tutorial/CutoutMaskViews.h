@@ -3,8 +3,8 @@
 #include "base/math/Vector.h"
 #include "engine/render/materials/PropertyId.h"
 #include "framework/tessel/AbstractView.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/presentation/cutout-mask/CutoutMaskModel.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include "engine/loop/Time.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/flow/events/TutorialEvents.h"
 #include "game/ui/toolkit/buttons/AbstractButton.h"
-#include "game/wiring/events/TutorialEvents.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas/Canvas.h"
 #include "game/data/ui/ITutorialElement.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 #include <optional>
 

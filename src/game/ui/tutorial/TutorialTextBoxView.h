@@ -2,7 +2,7 @@
 
 #include "base/tasks/Routine.h"
 #include "game/data/tutorial/TutorialEnums.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Canvas;

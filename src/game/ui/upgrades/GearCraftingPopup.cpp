@@ -12,9 +12,6 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/SoldierStates.h"
-#include "game/app/states/StateContexts.h"
 #include "game/data/gear/GearCraftingModel.h"
 #include "game/data/gear/GearItemConfig.h"
 #include "game/data/gear/GearsConfigModel.h"
@@ -30,6 +27,11 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/stats/Stat.h"
 #include "game/data/store/BuyContext.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/BuyEvent.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/SoldierStates.h"
+#include "game/flow/states/StateContexts.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/CraftableItemHelper.h"
 #include "game/helpers/items/ItemHelper.h"
@@ -38,7 +40,6 @@
 #include "game/meta/inventory/InventoryService.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/collection/GearWidgets.h"
 #include "game/ui/decoration/graphics/UILineRenderer.h"
 #include "game/ui/header/CurrencyWidgets.h"
@@ -46,7 +47,6 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/upgrades/UpgradeIcons.h"
-#include "game/wiring/events/BuyEvent.h"
 
 #include <cmath>
 

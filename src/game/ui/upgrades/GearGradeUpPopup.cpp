@@ -17,6 +17,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/stats/Stat.h"
 #include "game/data/store/Price.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -28,7 +29,6 @@
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/upgrades/UpgradeIcons.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 

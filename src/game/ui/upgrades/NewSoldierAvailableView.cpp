@@ -1,16 +1,13 @@
 #include "game/ui/upgrades/NewSoldierAvailableView.h"
 
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/SoldierStates.h"
-#include "game/app/states/StateContexts.h"
 #include "game/data/battle/GameMode.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
@@ -24,6 +21,10 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierLayerConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/SoldierStates.h"
+#include "game/flow/states/StateContexts.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
@@ -34,7 +35,6 @@
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Image;

@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "game/data/session/SoldierUpgradeType.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 #include <string>
 #include <vector>

@@ -5,9 +5,6 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/SoldierStates.h"
-#include "game/app/states/StateContexts.h"
 #include "game/data/battle/GameMode.h"
 #include "game/data/items/CraftableItemStateEnum.h"
 #include "game/data/items/ItemsConfigModel.h"
@@ -20,6 +17,11 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/stats/Stat.h"
 #include "game/data/store/BuyContext.h"
+#include "game/flow/events/BuyEvent.h"
+#include "game/flow/events/SoldierEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/SoldierStates.h"
+#include "game/flow/states/StateContexts.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
@@ -34,8 +36,6 @@
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/upgrades/UpgradeIcons.h"
-#include "game/wiring/events/BuyEvent.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 

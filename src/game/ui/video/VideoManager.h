@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Routine.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/SoundInstance.h"
 #include "engine/scene/Component.h"
 #include "engine/video/VideoClip.h"
-#include "framework/signals/Signal.h"
 
 namespace Engine {
 class AspectRatioFitter;

@@ -3,6 +3,7 @@
 #include "base/log/Console.h"
 #include "base/math/Rotation.h"
 #include "engine/input/Input.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Renderer.h"
@@ -13,17 +14,16 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/SharedSymbols.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/SoldierStates.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/data/weapons/WeaponFamily.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
+#include "game/flow/states/SoldierStates.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
 
 #include <fmt/format.h>
 

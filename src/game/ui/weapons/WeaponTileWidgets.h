@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/items/CraftableItemStateEnum.h"
 #include "game/ui/collection/StatUpgradeLineWidgets.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"

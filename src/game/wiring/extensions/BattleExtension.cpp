@@ -11,10 +11,10 @@
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/battle/services/template/BattleTemplateService.h"
 #include "game/data/player/RewardModel.h"
-#include "game/wiring/events/BattleEvents.h"
-#include "game/wiring/events/NetworkEvent.h"
-#include "game/wiring/events/OrderEvents.h"
-#include "game/wiring/events/PvpEvents.h"
+#include "game/flow/events/BattleEvents.h"
+#include "game/flow/events/NetworkEvent.h"
+#include "game/flow/events/OrderEvents.h"
+#include "game/flow/events/PvpEvents.h"
 
 namespace Halberd {
 

@@ -2,8 +2,8 @@
 
 #include "game/data/leaderboards/LeaderboardModels.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
+#include "game/flow/events/LeaderboardEvents.h"
 #include "game/meta/leaderboards/LeaderboardControllers.h"
-#include "game/wiring/events/LeaderboardEvents.h"
 
 namespace Halberd {
 

@@ -6,7 +6,7 @@
 #include "game/battle/services/commands/CommandService.h"
 #include "game/data/debug/CommandModel.h"
 #include "game/data/debug/ManualSetupModel.h"
-#include "game/wiring/events/ToolEvents.h"
+#include "game/flow/events/ToolEvents.h"
 
 namespace Halberd {
 

@@ -2,8 +2,8 @@
 
 #include "game/data/tutorial/TutorialCompleteModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/TutorialEvents.h"
 #include "game/meta/tutorial/TutorialProgressionControllers.h"
-#include "game/wiring/events/TutorialEvents.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "ai/foundation/registries/AssetsHelper.h"
 #include "ai/foundation/registries/Provider.h"
 #include "base/files/Files.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
 

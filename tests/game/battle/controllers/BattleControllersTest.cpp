@@ -17,10 +17,10 @@
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/BattleEvents.h"
+#include "game/flow/events/OrderEvents.h"
+#include "game/flow/events/SettingsEvents.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/wiring/events/BattleEvents.h"
-#include "game/wiring/events/OrderEvents.h"
-#include "game/wiring/events/SettingsEvents.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -5,7 +5,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/store/StoreModel.h"
-#include "game/wiring/events/NetworkEvent.h"
+#include "game/flow/events/NetworkEvent.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

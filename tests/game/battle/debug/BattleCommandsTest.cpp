@@ -15,7 +15,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/debug/CommandModel.h"
 #include "game/data/events/EventModel.h"
-#include "game/wiring/events/ToolEvents.h"
+#include "game/flow/events/ToolEvents.h"
 #include "game/wiring/extensions/ManualSetupExtension.h"
 #include "support/TestPaths.h"
 #include "support/game/BattleAgentTest.h"

@@ -1,6 +1,6 @@
-#include "game/app/states/StateContexts.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/flow/states/StateContexts.h"
 #include "support/engine/EngineTest.h"
 
 namespace Halberd {

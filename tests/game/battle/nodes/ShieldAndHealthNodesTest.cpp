@@ -14,8 +14,8 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/ExtraLife.h"
 #include "game/data/effects/Shield.h"
+#include "game/flow/events/BattleEvents.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/BattleEvents.h"
 
 #include <gmock/gmock.h>
 

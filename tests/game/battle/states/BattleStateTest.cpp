@@ -31,11 +31,11 @@
 #include "game/data/tracking/TrackingModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/BattleEvents.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/tracking/KPITrackingService.h"
-#include "game/wiring/events/BattleEvents.h"
 #include "support/framework/Journal.h"
 #include "support/game/FixedBattleState.h"
 

@@ -1,4 +1,4 @@
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/device/DeviceParamsProviderModel.h"
 #include "game/data/device/PerformanceModel.h"
 #include "support/engine/EngineTest.h"

@@ -1,5 +1,5 @@
 #include "game/data/items/ItemParser.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/events/EventItemConfig.h"
 #include "game/data/items/BundleItemConfig.h"
 #include "game/data/items/BundleItemParser.h"

@@ -1,7 +1,7 @@
 #include "game/data/localization/Localization.h"
 
 #include "base/files/Files.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/localization/LocalizationFiles.h"
 #include "game/data/localization/LocalizationParser.h"

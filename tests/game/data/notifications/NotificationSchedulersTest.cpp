@@ -1,4 +1,4 @@
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemsConfigModel.h"

@@ -1,4 +1,4 @@
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/constants/ConstantParser.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/login-rewards/DailyLoginParser.h"

@@ -1,4 +1,4 @@
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/campaigns/GatingConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/soldiers/parsers/SoldierConfigParser.h"

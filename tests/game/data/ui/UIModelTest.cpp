@@ -1,7 +1,7 @@
 #include "game/data/ui/UIModel.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "support/engine/EngineTest.h"
 #include "support/framework/Journal.h"

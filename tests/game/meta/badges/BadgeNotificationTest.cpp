@@ -1,6 +1,4 @@
 #include "engine/device/Preferences.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/MissionStates.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildConfig.h"
@@ -8,6 +6,8 @@
 #include "game/data/mail/MailBoxModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/MissionStates.h"
 #include "game/meta/badges/BadgeCommands.h"
 #include "support/game/GameTest.h"
 

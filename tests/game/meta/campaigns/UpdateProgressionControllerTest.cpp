@@ -4,7 +4,7 @@
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/wiring/events/MissionEvents.h"
+#include "game/flow/events/MissionEvents.h"
 #include "support/game/GameTest.h"
 
 namespace Halberd {

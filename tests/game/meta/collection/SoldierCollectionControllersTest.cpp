@@ -5,8 +5,8 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
-#include "game/wiring/events/SoldierEvents.h"
 #include "support/game/GameTest.h"
 #include "support/game/Roster.h"
 

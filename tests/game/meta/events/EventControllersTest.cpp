@@ -1,6 +1,3 @@
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/MissionStates.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
@@ -9,9 +6,12 @@
 #include "game/data/objectives/ObjectivesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/MissionStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/meta/ScriptedAnswersTest.h"
-#include "game/wiring/events/MissionEvents.h"
 
 namespace Halberd {
 namespace {

@@ -1,6 +1,3 @@
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
@@ -13,9 +10,12 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/flow/events/GuildEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/meta/ScriptedAnswersTest.h"
-#include "game/wiring/events/GuildEvents.h"
 
 #include <fmt/format.h>
 

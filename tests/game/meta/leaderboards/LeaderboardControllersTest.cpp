@@ -6,8 +6,8 @@
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/flow/events/LeaderboardEvents.h"
 #include "game/meta/ScriptedAnswersTest.h"
-#include "game/wiring/events/LeaderboardEvents.h"
 
 #include <fmt/format.h>
 

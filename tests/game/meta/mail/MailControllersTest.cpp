@@ -1,10 +1,10 @@
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/mail/MailBoxModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/events/HubEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/meta/ScriptedAnswersTest.h"
-#include "game/wiring/events/HubEvents.h"
 
 #include <fmt/format.h>
 

@@ -10,10 +10,10 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/store/StoreModel.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/meta/persistence/ModelPersistenceController.h"
 #include "game/meta/persistence/RewardListText.h"
-#include "game/wiring/events/ApplicationEvents.h"
-#include "game/wiring/events/SoldierEvents.h"
 #include "support/game/GameTest.h"
 
 namespace Halberd {

@@ -1,10 +1,10 @@
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/profiles/ProfileModels.h"
+#include "game/flow/events/PlayerEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/HubStates.h"
 #include "game/meta/ScriptedAnswersTest.h"
-#include "game/wiring/events/PlayerEvents.h"
 
 namespace Halberd {
 namespace {

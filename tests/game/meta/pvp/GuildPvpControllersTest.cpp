@@ -1,6 +1,3 @@
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/HubStates.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
@@ -8,11 +5,14 @@
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/flow/events/GuildEvents.h"
+#include "game/flow/events/PvpEvents.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/guild/GuildHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/meta/ScriptedAnswersTest.h"
-#include "game/wiring/events/GuildEvents.h"
-#include "game/wiring/events/PvpEvents.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,3 @@
-#include "game/app/states/ApplicationStateProxyService.h"
-#include "game/app/states/HubStates.h"
-#include "game/app/states/MissionStates.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
@@ -9,6 +6,9 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/flow/states/HubStates.h"
+#include "game/flow/states/MissionStates.h"
 #include "game/meta/ScriptedAnswersTest.h"
 
 namespace Halberd {

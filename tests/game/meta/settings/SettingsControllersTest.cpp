@@ -3,11 +3,11 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/data/device/DeviceParamsModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/ApplicationEvents.h"
+#include "game/flow/events/RenderingEvents.h"
+#include "game/flow/events/SettingsEvents.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/cutout-mask/CutoutMaskModel.h"
-#include "game/wiring/events/ApplicationEvents.h"
-#include "game/wiring/events/RenderingEvents.h"
-#include "game/wiring/events/SettingsEvents.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>

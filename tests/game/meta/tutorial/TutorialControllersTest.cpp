@@ -5,8 +5,8 @@
 #include "game/data/tutorial/TutorialCompleteModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/TutorialEvents.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/wiring/events/TutorialEvents.h"
 #include "support/game/GameTest.h"
 
 namespace Halberd {

@@ -1,6 +1,6 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/tutorial/TutorialModel.h"
-#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

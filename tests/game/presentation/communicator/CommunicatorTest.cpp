@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
-#include "game/app/states/HubStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/scene-events/senders/StateChangedHandler.h"
 #include "support/game/EventProbe.h"

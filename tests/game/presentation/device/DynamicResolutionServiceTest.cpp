@@ -1,7 +1,7 @@
 #include "engine/scene/Scenes.h"
-#include "game/app/scenes/SceneCommands.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/device/DeviceParamsProviderModel.h"
+#include "game/flow/commands/SceneCommands.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "support/game/GameTest.h"
 

@@ -4,7 +4,7 @@
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/AbstractController.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
-#include "game/wiring/events/BattleEvents.h"
+#include "game/flow/events/BattleEvents.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -1,12 +1,12 @@
 #include "game/ui/campaigns/GatingPanelView.h"
 #include "engine/scene/Scenes.h"
-#include "game/app/states/MissionStates.h"
 #include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/GatingConfig.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/flow/states/MissionStates.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
 #include "support/game/GameTest.h"
 

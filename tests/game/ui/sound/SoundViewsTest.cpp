@@ -1,7 +1,7 @@
 #include "game/ui/sound/SoundViews.h"
 #include "base/types/JsonReader.h"
 #include "engine/audio/SoundInstance.h"
-#include "game/app/states/HubStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "support/game/GameTest.h"

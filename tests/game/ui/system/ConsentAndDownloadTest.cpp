@@ -1,6 +1,6 @@
 #include "engine/device/Preferences.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
 #include "game/helpers/device/PrefHelper.h"

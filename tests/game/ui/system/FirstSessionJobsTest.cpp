@@ -1,5 +1,5 @@
 #include "game/startup/jobs/FirstSessionJobs.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
 #include "game/data/video/VideoPlayerModel.h"

@@ -1,7 +1,7 @@
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 #include "engine/scene/Scenes.h"
-#include "game/app/states/HubStates.h"
+#include "game/flow/states/HubStates.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 

@@ -13,12 +13,12 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/OrderEvents.h"
+#include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/battle/PlayerLoadoutHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/OrderEvents.h"
-#include "game/wiring/events/SoldierEvents.h"
 
 namespace Halberd {
 

@@ -1,9 +1,9 @@
 #include "game/battle/deployment/modules/TDSoldierTeamModule.h"
 
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/battle-config/BattleConfig.h"

@@ -1,13 +1,13 @@
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 
 #include "framework/states/StateMachine.h"
-#include "game/app/lifetime/UnloadResourcesCommand.h"
-#include "game/app/scenes/SceneCommands.h"
-#include "game/app/states/StateMarks.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
+#include "game/flow/commands/SceneCommands.h"
+#include "game/flow/commands/UnloadResourcesCommand.h"
+#include "game/flow/states/StateMarks.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/meta/training/TrainingCommands.h"
-#include "game/presentation/bundle-fetching/BundleFetchingCommands.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 
 namespace Halberd {

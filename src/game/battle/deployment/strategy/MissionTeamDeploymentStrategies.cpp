@@ -1,12 +1,10 @@
 #include "game/battle/deployment/strategy/MissionTeamDeploymentStrategies.h"
 
 #include "base/object/Global.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
-#include "game/app/states/GuildStates.h"
-#include "game/app/states/HubStates.h"
 #include "game/battle/deployment/modules/TeamPowerModules.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/battle/BattleModel.h"
@@ -27,12 +25,14 @@
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/events/NetworkEvent.h"
+#include "game/flow/events/PvpEvents.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/NetworkEvent.h"
-#include "game/wiring/events/PvpEvents.h"
 
 namespace Halberd {
 

@@ -1,9 +1,9 @@
 #include "game/battle/deployment/strategy/PvpTeamDeploymentStrategies.h"
 
 #include "base/time/DateTime.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/deployment/modules/OpponentsModules.h"
 #include "game/battle/deployment/modules/TDDeploySoldiersModule.h"
 #include "game/battle/deployment/modules/TeamPowerModules.h"
@@ -29,12 +29,12 @@
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/events/NetworkEvent.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/wiring/events/NetworkEvent.h"
 
 namespace Halberd {
 

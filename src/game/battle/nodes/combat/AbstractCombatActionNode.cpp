@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 #include "base/log/Console.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/battle/nodes/NodeParameters.h"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "ai/runtime/world/Team.h"
 #include "base/containers/Lists.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/nodes/AgentOperands.h"

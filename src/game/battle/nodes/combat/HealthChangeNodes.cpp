@@ -1,7 +1,7 @@
 #include "game/battle/nodes/combat/HealthChangeNodes.h"
 
 #include "base/Error.h"
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/weapons/WeaponConfig.h"

@@ -2,8 +2,8 @@
 
 #include "base/Error.h"
 #include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/data/battle/ExtraLife.h"

@@ -1,6 +1,6 @@
 #include "game/battle/services/ability/AbilityCommands.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/battle/SoldierAgent.h"
 

@@ -4,11 +4,10 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/device/Preferences.h"
 #include "engine/input/Input.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "framework/core/Lifecycle.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/arenas/ArenaConfig.h"
 #include "game/data/arenas/ArenaConfigModel.h"
@@ -23,6 +22,8 @@
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/events/RenderingEvents.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
@@ -30,7 +31,6 @@
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/wiring/events/RenderingEvents.h"
 
 #include <fmt/format.h>
 

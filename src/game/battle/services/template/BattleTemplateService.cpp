@@ -7,9 +7,9 @@
 #include "base/math/Rotation.h"
 #include "base/object/Global.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/arena/CoverComponent.h"
 #include "game/data/arenas/ArenaModel.h"
 

@@ -1,6 +1,6 @@
 #include "game/data/guild/war/GuildPvpResponseModels.h"
 
-#include "game/net/SyncMarks.h"
+#include "game/data/SyncMarks.h"
 
 namespace Halberd {
 

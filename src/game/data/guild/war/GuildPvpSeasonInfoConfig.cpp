@@ -1,8 +1,8 @@
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 
+#include "game/data/SyncMarks.h"
 #include "game/data/pvp/PvpRank.h"
 #include "game/data/store/StoreOffer.h"
-#include "game/net/SyncMarks.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/data/notifications/schedulers/AbstractNotificationScheduler.h"
 
 #include "base/object/Global.h"
-#include "framework/logging/SharedSymbols.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"

@@ -1,6 +1,6 @@
 #include "game/data/notifications/schedulers/GuildWarNotificationScheduler.h"
 
-#include "framework/logging/LiveLogger.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/guild/GuildModel.h"
 
 #include <fmt/format.h>

@@ -3,9 +3,9 @@
 #include "base/object/Global.h"
 #include "base/types/Type.h"
 #include "engine/device/Application.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
-#include "framework/logging/SharedSymbols.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/StateUtils.h"
+#include "game/flow/states/StateUtils.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 
 #include <fmt/format.h>

@@ -4,8 +4,8 @@
 #include "engine/animation/AnimationName.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/ui/battle/AbstractInGameFxBehaviour.h"
 
 namespace Halberd {

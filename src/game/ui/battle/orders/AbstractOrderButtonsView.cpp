@@ -14,7 +14,7 @@
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
-#include "game/wiring/events/OrderEvents.h"
+#include "game/flow/events/OrderEvents.h"
 
 namespace Halberd {
 

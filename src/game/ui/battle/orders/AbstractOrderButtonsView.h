@@ -3,7 +3,7 @@
 #include "base/tasks/Task.h"
 #include "game/data/orders/OrderState.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Text;

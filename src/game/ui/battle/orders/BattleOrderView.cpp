@@ -19,11 +19,11 @@
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/flow/events/OrderEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
-#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 

@@ -5,13 +5,13 @@
 #include "ai/runtime/world/Timer.h"
 #include "base/containers/Lists.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -23,9 +23,9 @@
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/flow/events/OrderEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
-#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 

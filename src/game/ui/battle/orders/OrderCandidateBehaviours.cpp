@@ -1,10 +1,10 @@
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 
 #include "engine/animation/animator/Animator.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/logging/LiveLogger.h"
 
 namespace Halberd {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/animation/AnimationName.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/PointerHandlers.h"
-#include "framework/signals/Signal.h"
 
 namespace Engine {
 class Animator;

@@ -4,7 +4,7 @@
 #include "base/math/Curve.h"
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/orders/OrderState.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Image;

@@ -5,11 +5,11 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/flow/events/OrderEvents.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/ui/battle/orders/OrderPanelBehaviours.h"
 #include "game/ui/battle/orders/StartingOrderView.h"
-#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 

@@ -11,10 +11,10 @@
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
+#include "game/flow/events/OrderEvents.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/tutorial/TutorialElementView.h"
-#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 

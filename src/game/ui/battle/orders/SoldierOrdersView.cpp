@@ -28,6 +28,7 @@
 #include "game/data/orders/SoldierOrdersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/flow/events/OrderEvents.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
@@ -39,7 +40,6 @@
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/tutorial/TutorialElementView.h"
-#include "game/wiring/events/OrderEvents.h"
 
 namespace Halberd {
 

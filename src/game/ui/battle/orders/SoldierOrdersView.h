@@ -3,7 +3,7 @@
 #include "game/battle/services/pause/BattlePauseToken.h"
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/tracking/PopulationsModel.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "game/ui/battle/orders/StartingOrderView.h"
 
 #include "base/text/FormatText.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "framework/logging/LiveLogger.h"
 #include "framework/tessel/Timer.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"

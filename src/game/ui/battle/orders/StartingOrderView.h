@@ -2,7 +2,7 @@
 
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/orders/OrderState.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Template;

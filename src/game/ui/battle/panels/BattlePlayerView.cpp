@@ -4,8 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/states/StateMachine.h"
-#include "game/app/states/BattleStates.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/flow/states/BattleStates.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "framework/states/StateController.h"
 #include "game/data/battle/BattleStateType.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Canvas;

@@ -2,9 +2,9 @@
 
 #include "ai/runtime/world/Timer.h"
 #include "base/text/FormatText.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/campaigns/AMissionConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/battle/BattleStateType.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Image;

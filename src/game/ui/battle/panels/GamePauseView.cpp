@@ -1,8 +1,8 @@
 #include "game/ui/battle/panels/GamePauseView.h"
 
 #include "base/containers/Lists.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/battle/BattleModel.h"

@@ -3,7 +3,7 @@
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/symbols/TreeEnums.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Template;

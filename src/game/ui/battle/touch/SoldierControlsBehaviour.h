@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/ui/events/PointerEvent.h"
-#include "framework/signals/Signal.h"
 #include "game/data/ui/DraggingState.h"
 #include "game/presentation/communicator/Receiver.h"
 

@@ -4,9 +4,9 @@
 #include "base/object/Global.h"
 #include "base/types/Type.h"
 #include "engine/input/Input.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
-#include "framework/logging/SharedSymbols.h"
 
 namespace Halberd {
 namespace {

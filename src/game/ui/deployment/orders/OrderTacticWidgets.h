@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Color.h"
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/ui/toolkit/AbstractWidget.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 

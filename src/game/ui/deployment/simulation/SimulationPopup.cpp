@@ -3,12 +3,12 @@
 #include "base/containers/Lists.h"
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/LiveLogger.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionConfig.h"
@@ -26,6 +26,7 @@
 #include "game/data/player/RewardModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
+#include "game/flow/events/MissionEvents.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
@@ -39,7 +40,6 @@
 #include "game/ui/motion/tweens/ShapeTweens.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/wiring/events/MissionEvents.h"
 
 #include <fmt/format.h>
 

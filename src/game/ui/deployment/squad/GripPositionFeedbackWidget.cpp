@@ -1,10 +1,10 @@
 #include "game/ui/deployment/squad/GripPositionFeedbackWidget.h"
 
 #include "base/containers/Lists.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/localization/Localization.h"

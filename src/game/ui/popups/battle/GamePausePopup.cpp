@@ -7,9 +7,9 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
+#include "game/flow/events/BattleEvents.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/wiring/events/BattleEvents.h"
 
 namespace Halberd {
 

@@ -20,15 +20,15 @@
 #include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/MissionEvents.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
-#include "game/wiring/events/MissionEvents.h"
 
 #include <algorithm>
 #include <fmt/format.h>

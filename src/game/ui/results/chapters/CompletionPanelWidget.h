@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/object/Delegate.h"
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "framework/signals/Signal.h"
 
 #include <string>
 

@@ -19,13 +19,13 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/events/PvpEvents.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/presentation/floating-text/DisplayFloatingTextCommand.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
-#include "game/wiring/events/MissionEvents.h"
-#include "game/wiring/events/PvpEvents.h"
 
 #include <algorithm>
 #include <fmt/format.h>

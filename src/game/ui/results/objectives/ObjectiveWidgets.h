@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "framework/signals/Signal.h"
 #include "game/ui/campaigns/VerticalScrollTileWidget.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 

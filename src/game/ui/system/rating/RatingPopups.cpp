@@ -1,10 +1,10 @@
 #include "game/ui/system/rating/RatingPopups.h"
 
 #include "engine/device/Preferences.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
-#include "framework/logging/SharedSymbols.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/presentation/sound/AudioConfigModel.h"
-#include "game/ui/toolkit/VantorComplientView.h"
 
 namespace Halberd {
 

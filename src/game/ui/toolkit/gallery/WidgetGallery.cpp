@@ -1,6 +1,7 @@
 #include "game/ui/toolkit/gallery/WidgetGallery.h"
 
 #include "base/object/Global.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Text.h"
-#include "framework/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/store/StoreOffer.h"

@@ -3,7 +3,7 @@
 #include "base/tasks/Task.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/ui/ButtonStateEnum.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
 
 namespace Engine {

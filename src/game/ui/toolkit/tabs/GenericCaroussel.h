@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/Namespaces.h"
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/events/PointerHandlers.h"
-#include "framework/signals/Signal.h"
 
 #include <span>
 

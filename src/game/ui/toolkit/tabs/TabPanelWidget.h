@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 

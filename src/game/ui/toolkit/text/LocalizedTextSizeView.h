@@ -2,7 +2,7 @@
 
 #include "engine/device/DeviceLanguage.h"
 #include "game/data/localization/CultureInfoEx.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Text;

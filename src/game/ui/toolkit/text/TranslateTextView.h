@@ -3,7 +3,7 @@
 #include "game/data/localization/CultureInfoEx.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/TranslationTuple.h"
-#include "game/ui/toolkit/VantorComplientView.h"
+#include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
 class Text;

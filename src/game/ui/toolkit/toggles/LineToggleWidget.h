@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/types/Enum.h"
 #include "engine/ui/canvas/UIComponent.h"
-#include "framework/signals/Signal.h"
 
 namespace Engine {
 class RectTransform;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/events/PointerEvent.h"
-#include "framework/signals/Signal.h"
 
 namespace Halberd {
 

@@ -1,7 +1,6 @@
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "engine/device/Preferences.h"
 #include "engine/input/Input.h"
-#include "game/app/states/BattleStates.h"
 #include "game/battle/services/cinematic/IntroCinematicCommand.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/arenas/ArenaConfigModel.h"
@@ -16,6 +15,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "support/game/GameTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/signals/Signal.h"
+#include "base/signals/Signal.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 
