@@ -2,12 +2,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "platform/graphics/GlDevice.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
 
 namespace Halberd {
 

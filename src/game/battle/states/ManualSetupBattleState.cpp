@@ -5,13 +5,13 @@
 #include "base/object/Global.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/battle/debug/ManualSetupService.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/debug/ManualSetupModel.h"
 #include "game/data/deployment/BattleContext.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {

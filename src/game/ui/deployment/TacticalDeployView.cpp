@@ -2,7 +2,6 @@
 
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
@@ -10,6 +9,7 @@
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/meta/badges/BadgeCommands.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"

@@ -1,5 +1,5 @@
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/StateContexts.h"
 #include "support/engine/EngineTest.h"
 

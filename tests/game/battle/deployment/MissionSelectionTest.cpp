@@ -1,4 +1,3 @@
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
@@ -9,6 +8,7 @@
 #include "game/data/events/EventModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
 #include "support/game/GameTest.h"
 
 namespace Halberd {

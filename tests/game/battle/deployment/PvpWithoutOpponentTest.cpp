@@ -1,5 +1,4 @@
 #include "framework/states/StateMachine.h"
-#include "game/battle/deployment/TeamDeploymentCommands.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
@@ -10,6 +9,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/HubStates.h"
 #include "support/game/GameTest.h"
 #include "support/game/Roster.h"
