@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialTypes.h"
 
+#include "game/tutorial/TutorialIgnoreComponent.h"
 #include "game/tutorial/TutorialRuntimeChain.h"
 #include "game/tutorial/actions/AsyncAction.h"
 #include "game/tutorial/actions/FlowActionLogics.h"
@@ -19,7 +20,7 @@ namespace Halberd {
 void RegisterTutorialTypes(TypeRegistry& types)
 {
     types.Add<TutorialRuntimeChain>();
-    types.Add<TutorialService, TutorialPerformanceService>();
+    types.Add<TutorialService, TutorialPerformanceService, TutorialIgnoreComponent>();
     types.Add<TutorialRuntimeTriggerBase, TutorialRuntimeTriggerMock, ChainCompletedLogic, PlayerStateLogic>();
     types.Add<ApplicationStateLogic, ScreenSequenceLogic, PopupLogic, UIElementActiveLogic>();
     types.Add<BattleStateLogic, BattleResultLogic, WaveLogic, SoldierCinematicLogic, OrderStateLogic,

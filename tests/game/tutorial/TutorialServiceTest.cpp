@@ -11,10 +11,10 @@
 #include "game/net/client/NetworkService.h"
 #include "game/net/client/ResponseInfo.h"
 #include "game/tutorial/TutorialCommands.h"
+#include "game/tutorial/TutorialIgnoreComponent.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 #include "game/ui/toolkit/buttons/HB_Button.h"
 #include "game/ui/tutorial/TutorialElementView.h"
-#include "game/ui/tutorial/TutorialIgnoreComponent.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/ranges.h>

@@ -4,7 +4,6 @@
 #include "game/ui/tutorial/TutorialCutoutView.h"
 #include "game/ui/tutorial/TutorialDragAndDropView.h"
 #include "game/ui/tutorial/TutorialElementView.h"
-#include "game/ui/tutorial/TutorialIgnoreComponent.h"
 #include "game/ui/tutorial/TutorialPointerView.h"
 #include "game/ui/tutorial/TutorialStepViews.h"
 #include "game/ui/tutorial/TutorialTextBoxView.h"
@@ -15,7 +14,7 @@ void RegisterTutorialViewTypes(TypeRegistry& types)
 {
     types.Add<TutorialTextBoxView, TutorialElementView, TutorialCanvasMaskView, TutorialContinueButtonView>();
     types.Add<TutorialCutoutView, TutorialPointerView, TutorialDragAndDropView>();
-    types.Add<CutoutMaskElementView, CutoutMaskView, TutorialIgnoreComponent>();
+    types.Add<CutoutMaskElementView, CutoutMaskView>();
 }
 
 } // namespace Halberd
