@@ -1,12 +1,9 @@
 #include "game/app/Census.h"
 
 #include "ai/runtime/world/Timer.h"
-#include "base/files/Files.h"
 #include "base/object/Global.h"
 #include "base/object/InstanceCounter.h"
 #include "base/tasks/Scheduler.h"
-#include "base/text/Numbers.h"
-#include "base/text/Strings.h"
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -18,12 +15,11 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
 #include "game/data/video/VideoPlayerModel.h"
+#include "game/helpers/device/ProcessMemory.h"
 #include "game/net/router/Network.h"
 
 #include <filesystem>
 #include <fmt/format.h>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace Halberd {
 
@@ -31,8 +27,6 @@ namespace {
 
 /// Where the system lists the threads of this process; absent elsewhere than on Linux.
 constexpr char THREAD_FOLDER[] = "/proc/self/task";
-/// The sizes of this process's memory, in pages: all of it, then what is resident. Absent elsewhere than on Linux.
-constexpr char MEMORY_FILE[] = "/proc/self/statm";
 
 constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
 
@@ -45,24 +39,6 @@ int CountThreads()
         ++count;
     }
     return count;
-}
-
-size_t MeasureResidentBytes()
-{
-    const std::optional<std::string> text = Files::TryRead(MEMORY_FILE);
-    if (!text) {
-        return 0;
-    }
-    const std::vector<std::string> sizes = Strings::Split(*text, ' ');
-    const auto pages = sizes.size() > 1 ? Numbers::TryParse<size_t>(sizes[1]) : std::nullopt;
-    return pages.value_or(0) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
-/// What malloc has handed out, in its arenas and in blocks mapped apart.
-size_t MeasureHeapBytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 /// Of the Tessel context, which a soft restart makes anew. The core services last for the process.
@@ -111,8 +87,8 @@ Census Census::Take()
         .services = CountServices(),
         .callbacks = InstanceCounter<AnyDelegate>::Count(),
         .listeners = CountListeners(),
-        .residentBytes = MeasureResidentBytes(),
-        .heapBytes = MeasureHeapBytes(),
+        .residentBytes = ProcessMemory::ResidentBytes(),
+        .heapBytes = ProcessMemory::HeapBytes(),
     };
 }
 

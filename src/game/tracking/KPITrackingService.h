@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "game/net/bridge/VantorComplientService.h"
-#include "game/tracking/TrackingHelper.h"
 
 namespace Halberd {
 

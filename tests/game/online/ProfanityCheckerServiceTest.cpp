@@ -4,11 +4,11 @@
 #include "base/tasks/Routine.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/moderation/ProfanityCheckerModel.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/client/ResponseInfo.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/services/QorvservicesManager.h"
-#include "game/tracking/TrackingHelper.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "support/game/GameTest.h"
 

@@ -7,7 +7,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/logging/SharedSymbols.h"
 #include "game/data/tracking/TrackingModel.h"
-#include "game/tracking/TrackingHelper.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"

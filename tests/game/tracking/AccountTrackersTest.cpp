@@ -8,12 +8,12 @@
 #include "game/data/moderation/NameRegistrationModel.h"
 #include "game/data/motd/MOTDModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/social/SocialModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
-#include "game/online/social/SocialModel.h"
 #include "game/tracking/events/PopupTrackers.h"
 #include "support/game/TrackingTest.h"
 

@@ -1,8 +1,8 @@
 #include "support/game/TrackingTest.h"
 
 #include "base/tasks/Routine.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "game/online/services/QorvservicesManager.h"
-#include "game/tracking/TrackingHelper.h"
 
 namespace Testing {
 

@@ -8,13 +8,13 @@
 #include "game/data/login-rewards/DailyLoginModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/social/SocialModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/meta/popups/PopupByName.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/motd/MOTDService.h"
 #include "game/online/social/ShowSocialLoginBehavior.h"
-#include "game/online/social/SocialModel.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 
 namespace Halberd {

@@ -2,9 +2,9 @@
 
 #include "game/data/answers/SocialResponseModels.h"
 #include "game/data/connection/SocialConnectModel.h"
+#include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
 #include "game/net/RouteHelper.h"
-#include "game/online/social/SocialCommands.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/online/social/SocialModel.h"
+#include "game/data/social/SocialModel.h"
 #include "game/online/social/SocialService.h"
 
 namespace Halberd {

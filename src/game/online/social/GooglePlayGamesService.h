@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/social/SocialModel.h"
 #include "game/online/social/SocialManager.h"
-#include "game/online/social/SocialModel.h"
 #include "game/online/social/SocialService.h"
 
 namespace Halberd {

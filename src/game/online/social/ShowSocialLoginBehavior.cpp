@@ -7,9 +7,9 @@
 #include "framework/popups/PopupManager.h"
 #include "game/bundles/WaitForBundle.h"
 #include "game/data/connection/SocialConnectModel.h"
+#include "game/data/social/SocialModel.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/social/SocialLoginHelper.h"
-#include "game/online/social/SocialModel.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 
 namespace Halberd {

@@ -6,10 +6,10 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/popups/PopupManager.h"
 #include "game/data/connection/SocialConnectModel.h"
+#include "game/data/social/SocialModel.h"
+#include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/online/social/SocialCommands.h"
-#include "game/online/social/SocialModel.h"
 
 namespace Halberd {
 namespace {

@@ -12,13 +12,13 @@
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/social/SocialModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
 #include "game/flow/events/PlayerEvents.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/net/client/NetworkService.h"
 #include "game/online/social/ShowSocialLoginBehavior.h"
-#include "game/online/social/SocialModel.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 
 #include <cstdlib>

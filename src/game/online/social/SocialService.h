@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/online/social/SocialCommands.h"
+#include "game/flow/commands/SocialCommands.h"
 
 namespace Halberd {
 

@@ -15,13 +15,13 @@
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/services/QorvservicesManager.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/jobs/DeviceJobs.h"
 #include "game/startup/jobs/FirstSessionJobs.h"
-#include "game/tracking/TrackingHelper.h"
 
 namespace Halberd {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/logging/SharedSymbols.h"
 #include "game/app/setup/AvailableOn.h"
-#include "game/online/social/SocialCommands.h"
-#include "game/online/social/SocialModel.h"
+#include "game/data/social/SocialModel.h"
+#include "game/flow/commands/SocialCommands.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/startup/jobs/DeviceJobs.h"
 

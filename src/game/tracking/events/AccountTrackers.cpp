@@ -3,8 +3,8 @@
 #include "base/object/Global.h"
 #include "engine/logging/SharedSymbols.h"
 #include "game/data/moderation/NameRegistrationModel.h"
+#include "game/data/social/SocialModel.h"
 #include "game/data/tracking/TrackingModel.h"
-#include "game/online/social/SocialModel.h"
 
 namespace Halberd {
 

@@ -4,7 +4,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/FrameTime.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/ui/system/consent/GDPRPopup.h"
+#include "game/tracking/events/ConsentPopupAttribute.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@ namespace Halberd {
 
 void ConsentPopupClosedTracker::OnPopupChanged(IPopup& popup)
 {
-    if (!dynamic_cast<GDPRPopup*>(&popup)) {
+    if (!popup.GetType().FindMark<ConsentPopupAttribute>()) {
         return;
     }
     _lastConsentPopupTime = Global<FrameTime>().gameTime;

@@ -1,13 +1,13 @@
 #include "game/tracking/events/ConsentPopupDisplayTracker.h"
 
 #include "game/flow/states/HubStates.h"
-#include "game/ui/system/consent/GDPRPopup.h"
+#include "game/tracking/events/ConsentPopupAttribute.h"
 
 namespace Halberd {
 
 void ConsentPopupDisplayTracker::OnPopupChanged(IPopup& popup)
 {
-    if (!dynamic_cast<GDPRPopup*>(&popup)) {
+    if (!popup.GetType().FindMark<ConsentPopupAttribute>()) {
         return;
     }
     const bool fromSettings = dynamic_cast<SettingsState*>(CurrentState().Get()) != nullptr;

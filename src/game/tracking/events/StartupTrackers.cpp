@@ -5,7 +5,6 @@
 #include "game/data/connection/ConnectionModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/net/client/NetworkService.h"
-#include "game/startup/Job.h"
 
 #include <fmt/format.h>
 
@@ -33,8 +32,10 @@ void GameStartTracker::Dispose()
 
 void GameStartTracker::OnProgressChanged(const JobSequenceProgress& progress)
 {
+    // The job is only named, so its class need not be known here.
+    const Object* job = progress.activeJob.GetObject();
     SetAttributes(Json::Members{
-        {"event", progress.activeJob ? progress.activeJob->TypeName() : std::string()},
+        {"event", job ? job->TypeName() : std::string()},
         {"application_state", CurrentStateName(CurrentState().Get())},
     });
     Send();

@@ -3,12 +3,12 @@
 #include "base/object/Global.h"
 #include "engine/loop/FrameTime.h"
 #include "framework/states/StateController.h"
-#include "game/app/Census.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/device/PerformanceModel.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/device/FileHelper.h"
+#include "game/helpers/device/ProcessMemory.h"
 #include "game/tutorial/TutorialCommands.h"
 #include "game/tutorial/TutorialRuntimeChain.h"
 
@@ -91,7 +91,7 @@ void TutorialInfoTracker::SendTutorialInfo(const TutorialRuntimeChain* chain)
         {"chain_id_crc", chainIdCrc},
         {"application_state", state ? state->TypeName() : std::string()},
         {"phone_ram_used",
-         FileHelper::ConvertBytesToUnit(Census::Take().heapBytes, FileHelper::FileSizeUnit::MEGABYTES)},
+         FileHelper::ConvertBytesToUnit(ProcessMemory::HeapBytes(), FileHelper::FileSizeUnit::MEGABYTES)},
         {"isSuccess", isSuccess},
         {"battle_state", EnumName(battleState)},
     };

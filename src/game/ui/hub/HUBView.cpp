@@ -28,6 +28,7 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/URLHelper.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "game/meta/crafting/GearCraftingCommands.h"
 #include "game/meta/find-item/FindItemCommands.h"
 #include "game/meta/hub-popups/HubPopupCommands.h"
@@ -35,7 +36,6 @@
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 #include "game/tracking/KPITrackingService.h"
-#include "game/tracking/TrackingHelper.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 

@@ -26,9 +26,9 @@
 #include "game/flow/states/MissionStates.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/paths/PathHelper.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/tracking/KPITrackingService.h"
-#include "game/tracking/TrackingHelper.h"
 
 namespace Halberd {
 namespace {

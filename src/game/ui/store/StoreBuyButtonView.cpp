@@ -18,9 +18,9 @@
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/events/BuyEvent.h"
 #include "game/flow/events/MissionEvents.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 #include "game/meta/store/StoreCommands.h"
 #include "game/tracking/KPITrackingService.h"
-#include "game/tracking/TrackingHelper.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 #include <fmt/format.h>

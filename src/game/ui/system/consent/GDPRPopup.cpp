@@ -7,6 +7,7 @@
 #include "game/helpers/device/PrefHelper.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
+#include "game/tracking/events/ConsentPopupAttribute.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/sections/FoldableInfoWidget.h"
@@ -43,6 +44,7 @@ void ShowCheckInfo(CheckBoxWidget& checkBox, LocalizationKey info)
 
 void GDPRPopup::Describe(TypeBuilder<GDPRPopup>& type)
 {
+    type.Mark(ConsentPopupAttribute{});
     type.Field("validateButton", &GDPRPopup::_validateButton).Required();
     type.Field("cancelButton", &GDPRPopup::_cancelButton).Required();
     type.Field("termOfUseButton", &GDPRPopup::_termOfUseButton).Required();

@@ -1,4 +1,4 @@
-#include "game/online/social/SocialModel.h"
+#include "game/data/social/SocialModel.h"
 
 #include "engine/device/Preferences.h"
 #include "game/helpers/device/PrefHelper.h"

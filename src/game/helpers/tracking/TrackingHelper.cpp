@@ -1,4 +1,4 @@
-#include "game/tracking/TrackingHelper.h"
+#include "game/helpers/tracking/TrackingHelper.h"
 
 #include <array>
 
