@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/FrameTime.h"
+#include "framework/popups/IPopup.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/tracking/events/ConsentPopupAttribute.h"
 

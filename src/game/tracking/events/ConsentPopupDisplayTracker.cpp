@@ -1,5 +1,6 @@
 #include "game/tracking/events/ConsentPopupDisplayTracker.h"
 
+#include "framework/popups/IPopup.h"
 #include "game/flow/states/HubStates.h"
 #include "game/tracking/events/ConsentPopupAttribute.h"
 

@@ -3,7 +3,7 @@
 #include "game/data/tutorial/TutorialCompleteModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/flow/events/TutorialEvents.h"
-#include "game/meta/tutorial/TutorialProgressionControllers.h"
+#include "game/tutorial/TutorialProgressionControllers.h"
 
 namespace Halberd {
 

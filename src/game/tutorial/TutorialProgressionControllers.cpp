@@ -1,4 +1,4 @@
-#include "game/meta/tutorial/TutorialProgressionControllers.h"
+#include "game/tutorial/TutorialProgressionControllers.h"
 
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
