@@ -11,6 +11,7 @@
 #include "game/bundles/BundleSettings.h"
 #include "game/bundles/CacheMaintenance.h"
 #include "game/bundles/download/DownloadingProtocol.h"
+#include "game/bundles/pack/PackRequests.h"
 #include "game/net/router/WaitForRequest.h"
 
 #include <fmt/format.h>

@@ -5,7 +5,7 @@
 #include "game/bundles/download/LoadingSession.h"
 #include "game/bundles/pack/IncludedBundles.h"
 #include "game/bundles/pack/PackContent.h"
-#include "game/bundles/pack/PackRequests.h"
+#include "game/net/requests/VennicPackUrl.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 #include "engine/web/WebClient.h"
 #include "game/bundles/BundlesFixture.h"
 #include "game/bundles/CacheMaintenance.h"
-#include "game/bundles/download/DownloadErrors.h"
+#include "game/net/router/DownloadErrors.h"
 #include "platform/web/CurlTransport.h"
 
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "framework/core/Game.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/bundles/BundlesFixture.h"
-#include "game/bundles/download/DownloadErrors.h"
+#include "game/net/router/DownloadErrors.h"
 #include "support/Throws.h"
 #include "support/engine/ScriptedHttp.h"
 

@@ -1,5 +1,5 @@
-#include "game/bundles/download/DownloadErrors.h"
 #include "game/net/answers/VantorErrorNetworkHandler.h"
+#include "game/net/router/DownloadErrors.h"
 #include "support/engine/EngineTest.h"
 
 namespace Halberd {

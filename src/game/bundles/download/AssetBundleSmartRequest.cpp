@@ -7,8 +7,8 @@
 #include "engine/device/Application.h"
 #include "engine/loop/Time.h"
 #include "game/bundles/BundleSettings.h"
-#include "game/bundles/download/DownloadErrors.h"
 #include "game/bundles/pack/IncludedBundles.h"
+#include "game/net/router/DownloadErrors.h"
 
 #include <cmath>
 #include <fmt/format.h>

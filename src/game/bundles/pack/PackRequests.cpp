@@ -1,16 +1,10 @@
 #include "game/bundles/pack/PackRequests.h"
 
-#include "framework/data/DataMarks.h"
-#include "game/bundles/download/DownloadErrors.h"
 #include "game/bundles/pack/PackContent.h"
+#include "game/net/router/DownloadErrors.h"
 #include "game/net/router/NetworkErrors.h"
 
 namespace Vantor {
-
-void VennicGetPackUrl::Describe(TypeBuilder<VennicGetPackUrl>& type)
-{
-    type.Mark(DataBinding{"VennicGetPackUrl"});
-}
 
 void GetVennicPackRequest::OnResponse(const HttpResponse& response)
 {

@@ -1,6 +1,6 @@
 #include "game/net/answers/VantorErrorNetworkHandler.h"
 
-#include "game/bundles/download/DownloadErrors.h"
+#include "game/net/router/DownloadErrors.h"
 
 namespace Halberd {
 namespace {

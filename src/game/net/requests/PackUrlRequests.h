@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/bundles/pack/PackRequests.h"
 #include "game/net/protocol/TesselRequests.h"
+#include "game/net/requests/VennicPackUrl.h"
 
 namespace Halberd {
 
