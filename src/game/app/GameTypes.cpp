@@ -1,16 +1,19 @@
 #include "game/app/GameTypes.h"
 
 #include "ai/AiTypes.h"
+#include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "game/app/setup/GameComponent.h"
 #include "game/app/setup/ToolComponents.h"
 #include "game/battle/arena/ArenaTypes.h"
 #include "game/battle/assembly/AssemblyTypes.h"
+#include "game/battle/states/BattlePhases.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/battle/CoverStatConfig.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/flow/states/SubStateLists.h"
 #include "game/meta/gacha/GachaComponents.h"
 #include "game/online/social/SocialProviders.h"
 #include "game/presentation/registries/CanvasBinder.h"
@@ -78,6 +81,7 @@ void RegisterGameTypes(TypeRegistry& types)
     Pellam::RegisterConsoleTypes(types);
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
+    RegisterBattlePhases(Global<SubStateLists>());
     RegisterMotionTypes(types);
     RegisterPanelTypes(types);
     RegisterPopupTypes(types);

@@ -1,25 +1,30 @@
 #include "game/flow/states/BattleStates.h"
 
+#include "base/object/Global.h"
 #include "framework/states/StateMachine.h"
-#include "game/battle/states/ClosingBattleStates.h"
-#include "game/battle/states/EndTransitionBattleState.h"
-#include "game/battle/states/EndWaveBattleState.h"
-#include "game/battle/states/IntroBattleStates.h"
-#include "game/battle/states/ManualSetupBattleState.h"
-#include "game/battle/states/OpeningBattleStates.h"
-#include "game/battle/states/OutroBattleState.h"
-#include "game/battle/states/SoldierSetupBattleState.h"
-#include "game/battle/states/WaveBattleStates.h"
-#include "game/battle/states/WaveStartBattleStates.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/flow/commands/BundleFetchingCommands.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/states/StateMarks.h"
+#include "game/flow/states/SubStateLists.h"
 #include "game/helpers/scenes/SceneHelper.h"
 
 namespace Halberd {
 
 using namespace SceneHelper;
+
+namespace {
+
+/// Nothing to enter when no feature gave the state sub-states, as in the sandbox's battle.
+void EnterFirstSubState(StateController& state)
+{
+    const TypeList subStates = state.SubStateMachine()->StateTypes();
+    if (!subStates.empty()) {
+        state.SubStateMachine()->SetState(*subStates.front(), true);
+    }
+}
+
+} // namespace
 
 void BattleState::Describe(TypeBuilder<BattleState>& type)
 {
@@ -32,18 +37,12 @@ BattleState::BattleState()
     if (ApplicationModel::Mode() == ApplicationMode::SANDBOX) {
         return;
     }
-    SubStateMachine()->CreateStates(
-        TypesOf<InitializeBattleState, ArenaSetupBattleState, SoldierSetupBattleState, StartTransitionBattleState,
-                TransitionningBattleState, EndTransitionBattleState, CinematicBattleState, IntroBattleState,
-                PreBattleStartState, BattleRunningBattleState, EndWaveBattleState, LastTutoBattleState,
-                OutroBattleState, CleanBattleState, FinalizeBattleState>());
+    SubStateMachine()->CreateStates(Global<SubStateLists>().Of(TypeOf<BattleState>()));
 }
 
 void BattleState::OnEnter()
 {
-    if (SubStateMachine()->FindState(&TypeOf<InitializeBattleState>())) {
-        SubStateMachine()->SetState<InitializeBattleState>();
-    }
+    EnterFirstSubState(*this);
     Dispatch(RequireBattleBundlesCommand());
     Dispatch(LoadSceneCommand{.sceneNames = {GAMEPLAY_STORY_SCENE_NAME, IN_BATTLE__CINEMATIC_SCENE_NAME}});
     Dispatch(UnloadSceneCommand{.sceneNames = {HUB_SCREEN_2D_SCENE_NAME, HUB_SCREEN_3D_SCENE_NAME, HEADER_SCENE_NAME}});
@@ -60,7 +59,7 @@ void BattleState::OnExit()
 QAToolState::QAToolState()
 {
     SetSubStateMachine(New<NestedStateMachine>());
-    SubStateMachine()->CreateStates(TypesOf<ManualSetupBattleState>());
+    SubStateMachine()->CreateStates(Global<SubStateLists>().Of(TypeOf<QAToolState>()));
 }
 
 void QAToolState::OnEnter()
@@ -69,7 +68,7 @@ void QAToolState::OnEnter()
     Dispatch(SetActiveSceneCommand{.sceneName = MANUAL_SETUP_SCENE_NAME});
     // Back from a battle, the set-up state waits afresh for the next validation.
     SubStateMachine()->Reset();
-    SubStateMachine()->SetState<ManualSetupBattleState>();
+    EnterFirstSubState(*this);
 }
 
 void BaseRewardBattleState::Describe(TypeBuilder<BaseRewardBattleState>& type)
