@@ -8,6 +8,7 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/battle/arena/ArenaTypes.h"
 #include "game/battle/assembly/AssemblyTypes.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/states/BattlePhases.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/battle/CoverStatConfig.h"
@@ -135,6 +136,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterGachaTypes(types);
     RegisterGachaViewTypes(types);
     RegisterOfferViewTypes(types);
+    RegisterFxTypes(types);
     RegisterBattleHudTypes(types);
     RegisterBattleEffectTypes(types);
     RegisterCameraViewTypes(types);

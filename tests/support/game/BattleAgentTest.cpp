@@ -23,6 +23,7 @@
 #include "game/battle/assembly/AssemblyTypes.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/ShieldModule.h"
@@ -67,6 +68,7 @@ struct AssemblyContent
     {
         TypeRegistry& types = Global<TypeRegistry>();
         RegisterEffectTypes(types);
+        RegisterFxTypes(types);
         RegisterBattleHudTypes(types);
         RegisterBattleEffectTypes(types);
         // The order set pieces and the activation burst.

@@ -21,6 +21,7 @@
 #include "framework/core/GameAccessor.h"
 #include "game/battle/assembly/ExtraSmartObjectComponent.h"
 #include "game/battle/assembly/WeaponSmartObjectComponent.h"
+#include "game/battle/fx/SoldierMarkerComponent.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/FeedbackModule.h"
@@ -48,7 +49,6 @@
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/ui/battle/SoldierMarkerComponent.h"
 
 namespace Halberd {
 

@@ -5,8 +5,8 @@
 #include "ai/runtime/world/Environment.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/scene/SceneObject.h"
-#include "game/ui/battle/CastingFeedbackBehaviour.h"
-#include "game/ui/battle/SoldierMarkerComponent.h"
+#include "game/battle/fx/CastingFeedbackBehaviour.h"
+#include "game/battle/fx/SoldierMarkerComponent.h"
 
 namespace Halberd {
 

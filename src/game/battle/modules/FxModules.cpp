@@ -3,8 +3,8 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
 #include "engine/logging/LiveLogger.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/services/HB_FxService.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 
 #include <fmt/format.h>
 

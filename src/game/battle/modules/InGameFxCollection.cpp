@@ -1,8 +1,8 @@
 #include "game/battle/modules/InGameFxCollection.h"
 
 #include "ai/runtime/world/Environment.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/services/HB_FxService.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 
 namespace Halberd {
 

@@ -3,10 +3,10 @@
 #include "ai/runtime/agents/AbstractModule.h"
 #include "engine/animation/AnimationName.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
+#include "game/battle/modules/LerpData.h"
 #include "game/battle/modules/WeaponPresentation.h"
 #include "game/data/animation/AnimationTracker.h"
 #include "game/data/animation/GraphChecker.h"
-#include "game/ui/motion/LerpData.h"
 
 #include <array>
 

@@ -11,11 +11,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "game/battle/fx/GlobalFxCollisionGroundBehaviour.h"
+#include "game/battle/fx/WeaponFxConfig.h"
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/weapons/WeaponConfig.h"
-#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
-#include "game/ui/battle/WeaponFxConfig.h"
 
 namespace Halberd {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
-#include "game/ui/battle/FxLibrary.h"
-#include "game/ui/battle/FxLibraryParser.h"
-#include "game/ui/battle/FxPool.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxLibrary.h"
+#include "game/battle/fx/FxLibraryParser.h"
+#include "game/battle/fx/FxPool.h"
 
 #include <fmt/format.h>
 

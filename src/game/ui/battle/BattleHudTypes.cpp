@@ -1,18 +1,11 @@
 #include "game/ui/battle/BattleHudTypes.h"
 
 #include "base/types/TypeRegistry.h"
-#include "game/ui/battle/AbstractFxBehaviour.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
-#include "game/ui/battle/CastingFeedbackBehaviour.h"
 #include "game/ui/battle/CoverInfoWidget.h"
-#include "game/ui/battle/FxLibrary.h"
-#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "game/ui/battle/ImpactFx.h"
 #include "game/ui/battle/MuzzleFlashBehaviour.h"
 #include "game/ui/battle/SoldierColorsComponent.h"
-#include "game/ui/battle/SoldierMarkerComponent.h"
 #include "game/ui/battle/TemplateSceneView.h"
-#include "game/ui/battle/WeaponFxConfig.h"
 #include "game/ui/battle/abilities/SoldierAbilityChannelBehaviour.h"
 #include "game/ui/battle/abilities/SoldierAbilityGaugeBehaviour.h"
 #include "game/ui/battle/abilities/SoldierAbilityTargetBehaviour.h"
@@ -40,7 +33,6 @@
 #include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
 #include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
-#include "game/ui/battle/numbers/FloatingTextStack.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 #include "game/ui/battle/numbers/SoldierDamageView.h"
 #include "game/ui/battle/numbers/TextIndicatorComponents.h"
@@ -75,10 +67,7 @@ namespace Halberd {
 
 void RegisterBattleHudTypes(TypeRegistry& types)
 {
-    types.Add<SoldierMarkerComponent, CastingFeedbackBehaviour>();
-    types.Add<AbstractFxBehaviour, AbstractUIFxBehaviour, AbstractInGameFxBehaviour>();
-    types.Add<WeaponFxConfig, GlobalFxCollisionGroundBehaviour>();
-    types.Add<FxLibrary, ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
+    types.Add<ImpactFx, MuzzleFlashBehaviour, SoldierColorsComponent, CoverInfoWidget>();
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView, SoldierOrderButtonView>();
     types.Add<AbstractOrderButtonsView, BattleOrderView, LaunchOrderView, OrderCutoutMaskView>();
@@ -103,7 +92,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<IsTargetedView, IsTargetedBehaviour>();
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
     types.Add<SoldierStatusView, SoldierStatusBehaviour>();
-    types.Add<SoldierDamageView, SoldierDamageBehaviour, FloatingTextStack>();
+    types.Add<SoldierDamageView, SoldierDamageBehaviour>();
     types.Add<TextIndicatorComponent, TextIndicatorManagerComponent>();
     types.Add<SoldierSelectionBehaviour, SoldierControlsBehaviour, SoldierControlsView, MovePointBehaviour>();
 }

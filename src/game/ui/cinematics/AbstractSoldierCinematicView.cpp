@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
+#include "game/battle/fx/AbstractFxBehaviour.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
@@ -24,7 +25,6 @@
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
-#include "game/ui/battle/AbstractFxBehaviour.h"
 
 namespace Halberd {
 

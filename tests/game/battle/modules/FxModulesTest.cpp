@@ -1,8 +1,8 @@
 #include "game/battle/modules/FxModules.h"
 #include "base/types/TypeRegistry.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/services/HB_FxService.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
-#include "game/ui/battle/BattleHudTypes.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/TestContent.h"
 #include "support/game/TestEffects.h"
@@ -21,7 +21,7 @@ class FxModulesTest : public Quillon::WorldTest
 protected:
     FxModulesTest()
     {
-        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         content.Mount({
             {"Fx/Spark.template.yaml", Testing::SPARK_EFFECT},
             {"Fx/Aura.template.yaml", Testing::AURA_EFFECT},

@@ -9,6 +9,8 @@
 #include "engine/scene/Template.h"
 #include "framework/core/Game.h"
 #include "framework/core/Service.h"
+#include "game/battle/fx/FxTypes.h"
+#include "game/battle/fx/SoldierMarkerComponent.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierSfxModule.h"
@@ -19,8 +21,6 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/ui/battle/BattleHudTypes.h"
-#include "game/ui/battle/SoldierMarkerComponent.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BattleAgentTest.h"
 #include "support/game/SoundProbe.h"
@@ -177,7 +177,7 @@ TEST_F(SoldierFeedbackTest, TheMarkerGoesWithAWorldDisposedOfAsAWhole)
 TEST_F(SoldierFeedbackTest, TheMarkersCastEffectShowsTheAbilitysState)
 {
     Engine::RegisterEffectTypes(Global<TypeRegistry>());
-    RegisterBattleHudTypes(Global<TypeRegistry>());
+    RegisterFxTypes(Global<TypeRegistry>());
     Testing::MountGameContent();
     // As the soldier's assembly makes them: the effects beneath the ring.
     Engine::SceneObject& marker =

@@ -4,11 +4,11 @@
 #include "engine/effects/EffectTypes.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/fx/FxTypes.h"
+#include "game/battle/fx/GlobalFxCollisionGroundBehaviour.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/TargetModule.h"
 #include "game/data/weapons/WeaponConfig.h"
-#include "game/ui/battle/BattleHudTypes.h"
-#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -47,7 +47,7 @@ protected:
     WeaponFxModuleTest()
     {
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
-        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         const char* effect = "ParticleSystem: {startSpeed: 50, startLifetime: 0.1}";
         content.Mount({{"Config/WeaponFxConfig.asset.yaml", CONFIG},
                        {"Fx/Weapons/MuzzleFlash/Flash.template.yaml",

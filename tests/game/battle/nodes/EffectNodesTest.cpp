@@ -5,12 +5,12 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/battle/nodes/art/AreaEffectNodes.h"
 #include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/battle/services/HB_FxService.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
-#include "game/ui/battle/BattleHudTypes.h"
 #include "support/engine/TestContent.h"
 #include "support/game/TestEffects.h"
 
@@ -25,7 +25,7 @@ protected:
     EffectNodesTest()
     {
         ProtoBehaviourNodeLibrary().Load();
-        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         content.Mount({{"Fx/Aura.template.yaml", Testing::AURA_EFFECT}});
         for (const FxType type : {FxType::FLASH, FxType::DRONE_STRIKE, FxType::SENTRY_BULLET,
                                   FxType::ABILITY_LINE_FEEDBACK, FxType::ORDER_EMP_EXPLOSION}) {

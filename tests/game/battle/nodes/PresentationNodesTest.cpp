@@ -8,6 +8,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/WeaponSmartObjectComponent.h"
+#include "game/battle/fx/FxTypes.h"
+#include "game/battle/fx/SoldierMarkerComponent.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
@@ -17,8 +19,6 @@
 #include "game/battle/services/HB_FxService.h"
 #include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/ui/battle/BattleHudTypes.h"
-#include "game/ui/battle/SoldierMarkerComponent.h"
 #include "support/engine/TestContent.h"
 #include "support/game/CoverBattleTest.h"
 #include "support/game/TestEffects.h"
@@ -35,7 +35,7 @@ protected:
     PresentationNodesTest()
     {
         ProtoBehaviourNodeLibrary().Load();
-        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         content.Mount({
             {"Fx/Spark.template.yaml", Testing::SPARK_EFFECT},
             {"Fx/Aura.template.yaml", Testing::AURA_EFFECT},

@@ -8,6 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/presentation/materials/ShaderModel.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/ImpactFx.h"
@@ -27,6 +28,7 @@ protected:
     ShotFxTest()
     {
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
         TestClock().frameTime = 0.01;

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/MeshModifiers.h"
 #include "engine/ui/text/Text.h"
+#include "game/battle/fx/FloatingTextStack.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -15,7 +16,6 @@
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
-#include "game/ui/battle/numbers/FloatingTextStack.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 #include "support/game/GameTest.h"
 

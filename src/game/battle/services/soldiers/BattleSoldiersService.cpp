@@ -22,6 +22,7 @@
 #include "framework/core/Game.h"
 #include "framework/core/Routiner.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/fx/FloatingTextStack.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
@@ -82,7 +83,6 @@
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/sound/SoundModel.h"
-#include "game/ui/battle/numbers/FloatingTextStack.h"
 
 namespace Halberd {
 

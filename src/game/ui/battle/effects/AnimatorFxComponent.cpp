@@ -6,7 +6,7 @@
 #include "engine/animation/animator/AnimatorStateInfo.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 
 namespace Halberd {
 

@@ -8,12 +8,12 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/modules/InGameFxCollection.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/battle/JobHelper.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
 
 namespace Halberd {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/tessel/AbstractView.h"
+#include "game/battle/fx/AbstractFxBehaviour.h"
 #include "game/battle/modules/WeaponPresentation.h"
 #include "game/data/battle/BattleStateType.h"
-#include "game/ui/battle/AbstractFxBehaviour.h"
 
 namespace Engine {
 class ParticleSystem;

@@ -11,9 +11,9 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BattleHelper.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,10 +9,10 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/MeshModifiers.h"
 #include "engine/ui/text/Text.h"
+#include "game/battle/fx/FloatingTextStack.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/battle/numbers/FloatingTextStack.h"
 
 #include <cmath>
 

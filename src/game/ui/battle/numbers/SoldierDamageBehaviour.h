@@ -3,9 +3,9 @@
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "engine/scene/Component.h"
+#include "game/battle/fx/FloatingText.h"
 #include "game/data/battle/DamageType.h"
 #include "game/data/symbols/TreeEnums.h"
-#include "game/ui/toolkit/tooltips/FloatingText.h"
 
 namespace Engine {
 class Template;

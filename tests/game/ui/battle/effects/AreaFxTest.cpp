@@ -6,6 +6,7 @@
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
@@ -31,6 +32,7 @@ protected:
     AreaFxTest()
     {
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
         RegisterSettingsTypes(Global<TypeRegistry>());

@@ -14,13 +14,14 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/presentation/materials/ShaderModel.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
@@ -48,6 +49,7 @@ protected:
     BattleEffectsTest()
     {
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
         // The order set pieces and the activation burst.

@@ -8,11 +8,12 @@
 #include "engine/effects/EffectTypes.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/battle/effects/MovingFx.h"
@@ -33,6 +34,7 @@ protected:
     PositioningComponentsTest()
     {
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
         RegisterSettingsTypes(Global<TypeRegistry>());

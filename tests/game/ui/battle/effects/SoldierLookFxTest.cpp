@@ -8,12 +8,13 @@
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/modules/ShieldModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/data/effects/Shield.h"
 #include "game/presentation/materials/ShaderModel.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/battle/effects/shots/FlashFxBehaviour.h"
@@ -33,6 +34,7 @@ protected:
     SoldierLookFxTest()
     {
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         RegisterBattleHudTypes(Global<TypeRegistry>());
         RegisterBattleEffectTypes(Global<TypeRegistry>());
         RegisterSettingsTypes(Global<TypeRegistry>());

@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 
 namespace Engine {
 class Mesh;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/math/Curve.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/data/weapons/WeaponEnums.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 
 namespace Engine {
 class ParticleSystem;

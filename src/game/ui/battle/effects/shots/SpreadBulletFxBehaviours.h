@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 
 namespace Engine {
 class ParticleSystem;

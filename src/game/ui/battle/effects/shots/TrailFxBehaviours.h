@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Curve.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 
 namespace Engine {
 class TrailRenderer;

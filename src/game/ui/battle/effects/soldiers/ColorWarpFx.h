@@ -3,7 +3,7 @@
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "engine/scene/Component.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/math/Vector.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/data/stats/StatusKind.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 
 namespace Engine {
 class MeshRenderer;

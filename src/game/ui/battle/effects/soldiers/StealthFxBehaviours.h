@@ -2,8 +2,8 @@
 
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/data/stats/StatusKind.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
 
 namespace Engine {

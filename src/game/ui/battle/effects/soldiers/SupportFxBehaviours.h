@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
 
 namespace Engine {

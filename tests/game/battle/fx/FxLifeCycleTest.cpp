@@ -3,10 +3,10 @@
 #include "base/containers/OrderedMap.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxTypes.h"
+#include "game/battle/fx/GlobalFxCollisionGroundBehaviour.h"
 #include "game/battle/services/HB_FxService.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
-#include "game/ui/battle/BattleHudTypes.h"
-#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"
@@ -20,7 +20,7 @@ class FxLifeCycleTest : public Quillon::WorldTest
 protected:
     FxLifeCycleTest()
     {
-        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         content.Mount({{"Fx/Aura.template.yaml", R"(
 AbstractInGameFxBehaviour:
 ParticleSystem: {loop: true, startLifetime: 1, emission: {rateOverTime: 2}}

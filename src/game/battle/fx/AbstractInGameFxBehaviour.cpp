@@ -1,4 +1,4 @@
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/EnvironmentManager.h"

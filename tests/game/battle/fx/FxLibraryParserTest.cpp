@@ -1,4 +1,4 @@
-#include "game/ui/battle/FxLibraryParser.h"
+#include "game/battle/fx/FxLibraryParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
+#include "game/battle/fx/GlobalFxCollisionGroundBehaviour.h"
 
 #include "base/object/Global.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/ui/battle/FxLibrary.h"
+#include "game/battle/fx/FxLibrary.h"
 
 namespace Halberd {
 

@@ -1,4 +1,4 @@
-#include "game/ui/battle/AbstractFxBehaviour.h"
+#include "game/battle/fx/AbstractFxBehaviour.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/battle/fx/FloatingText.h"
 #include "game/data/battle/DamageType.h"
-#include "game/ui/toolkit/tooltips/FloatingText.h"
 
 #include <vector>
 

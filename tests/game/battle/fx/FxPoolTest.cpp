@@ -1,15 +1,15 @@
-#include "game/ui/battle/FxPool.h"
+#include "game/battle/fx/FxPool.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/battle/fx/FxLibrary.h"
+#include "game/battle/fx/FxTypes.h"
 #include "game/battle/modules/InGameFxCollection.h"
 #include "game/battle/services/HB_FxService.h"
-#include "game/ui/battle/AbstractInGameFxBehaviour.h"
-#include "game/ui/battle/BattleHudTypes.h"
-#include "game/ui/battle/FxLibrary.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/TestContent.h"
 
@@ -28,7 +28,7 @@ class FxPoolTest : public Quillon::WorldTest
 protected:
     FxPoolTest()
     {
-        RegisterBattleHudTypes(Global<TypeRegistry>());
+        RegisterFxTypes(Global<TypeRegistry>());
         content.Mount({
             {"Fx/Aura.template.yaml", R"(
 AbstractInGameFxBehaviour:

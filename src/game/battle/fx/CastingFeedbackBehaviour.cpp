@@ -1,4 +1,4 @@
-#include "game/ui/battle/CastingFeedbackBehaviour.h"
+#include "game/battle/fx/CastingFeedbackBehaviour.h"
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "game/ui/battle/SoldierMarkerComponent.h"
+#include "game/battle/fx/SoldierMarkerComponent.h"
 
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"

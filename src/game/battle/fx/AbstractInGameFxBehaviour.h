@@ -2,8 +2,8 @@
 
 #include "base/math/Rotation.h"
 #include "base/math/Vector.h"
+#include "game/battle/fx/AbstractFxBehaviour.h"
 #include "game/battle/modules/WeaponPresentation.h"
-#include "game/ui/battle/AbstractFxBehaviour.h"
 
 namespace Quillon {
 class Agent;

@@ -1,4 +1,4 @@
-#include "game/ui/battle/FxPool.h"
+#include "game/battle/fx/FxPool.h"
 
 #include "base/math/Rotation.h"
 #include "base/object/Global.h"
@@ -6,7 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "game/ui/battle/AbstractFxBehaviour.h"
+#include "game/battle/fx/AbstractFxBehaviour.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
+#include "game/battle/fx/FloatingTextStack.h"
 #include "game/battle/services/DisposeBattleCommand.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/ui/battle/numbers/FloatingTextStack.h"
 #include "support/game/BattleServicesTest.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/tooltips/FloatingText.h"
+#include "game/battle/fx/FloatingText.h"
 
 #include "base/object/Global.h"
 #include "engine/ui/text/Text.h"

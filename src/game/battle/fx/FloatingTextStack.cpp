@@ -1,4 +1,4 @@
-#include "game/ui/battle/numbers/FloatingTextStack.h"
+#include "game/battle/fx/FloatingTextStack.h"
 
 #include "ai/foundation/registries/Provider.h"
 

@@ -1,5 +1,5 @@
 #include "engine/scene/SceneObject.h"
-#include "game/ui/battle/GlobalFxCollisionGroundBehaviour.h"
+#include "game/battle/fx/GlobalFxCollisionGroundBehaviour.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "game/ui/battle/WeaponFxConfig.h"
+#include "game/battle/fx/WeaponFxConfig.h"
 
 #include "game/data/weapons/WeaponFamily.h"
 
