@@ -1,7 +1,7 @@
 #include "game/tutorial/drag/DragAndDropTutorialService.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/commands/TutorialDragCommands.h"
 #include "game/tutorial/drag/DragTutorialStrategies.h"
-#include "game/tutorial/drag/TutorialDragCommands.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -11,11 +11,11 @@
 #include "game/data/social/SocialModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/meta/popups/PopupByName.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/online/motd/MOTDService.h"
 #include "game/online/social/ShowSocialLoginBehavior.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
+#include "game/presentation/registries/PopupByName.h"
 
 namespace Halberd {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/logging/LiveLogger.h"
 #include "game/data/player/PlayerModel.h"
-#include "game/meta/popups/PopupByName.h"
 #include "game/net/requests/PlayerRequests.h"
 #include "game/net/router/Network.h"
+#include "game/presentation/registries/PopupByName.h"
 
 namespace Halberd {
 

@@ -21,8 +21,8 @@
 #include "game/flow/states/SoldierStates.h"
 #include "game/flow/states/StartupStates.h"
 #include "game/flow/states/StoreStates.h"
-#include "game/meta/popups/PopupByName.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/registries/PopupByName.h"
 
 #include <fmt/format.h>
 

@@ -15,9 +15,9 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/meta/popups/PopupByName.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/net/deployment/DeploymentSettings.h"
+#include "game/presentation/registries/PopupByName.h"
 
 namespace Halberd {
 namespace {

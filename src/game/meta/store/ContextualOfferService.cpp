@@ -12,7 +12,7 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
-#include "game/meta/popups/PopupByName.h"
+#include "game/presentation/registries/PopupByName.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/meta/training/TrainingCommands.h"
+#include "game/flow/commands/TrainingCommands.h"
 
 namespace Halberd {
 

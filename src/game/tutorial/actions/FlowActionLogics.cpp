@@ -11,6 +11,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
+#include "game/flow/commands/TutorialDragCommands.h"
 #include "game/flow/events/BattleEvents.h"
 #include "game/flow/events/NetworkEvent.h"
 #include "game/flow/events/OrderEvents.h"
@@ -19,7 +20,6 @@
 #include "game/meta/progression/ProgressionService.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/tutorial/TutorialStates.h"
-#include "game/tutorial/drag/TutorialDragCommands.h"
 
 namespace Halberd {
 

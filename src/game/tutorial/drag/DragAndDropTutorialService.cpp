@@ -5,9 +5,9 @@
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/commands/TutorialDragCommands.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/tutorial/drag/DragTutorialStrategies.h"
-#include "game/tutorial/drag/TutorialDragCommands.h"
 
 namespace Halberd {
 

@@ -11,8 +11,8 @@
 #include "framework/core/GameParts.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/commands/TutorialDragCommands.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/tutorial/drag/TutorialDragCommands.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
 
 namespace Halberd {

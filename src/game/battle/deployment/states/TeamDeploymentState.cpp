@@ -4,10 +4,10 @@
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/flow/commands/BundleFetchingCommands.h"
 #include "game/flow/commands/SceneCommands.h"
+#include "game/flow/commands/TrainingCommands.h"
 #include "game/flow/commands/UnloadResourcesCommand.h"
 #include "game/flow/states/StateMarks.h"
 #include "game/helpers/scenes/SceneHelper.h"
-#include "game/meta/training/TrainingCommands.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 
 namespace Halberd {

@@ -22,6 +22,7 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/commands/TutorialDragCommands.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/SoldierAgentExtension.h"
@@ -29,7 +30,6 @@
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tutorial/drag/TutorialDragCommands.h"
 
 #include <fmt/format.h>
 

@@ -10,8 +10,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/commands/TutorialDragCommands.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tutorial/drag/TutorialDragCommands.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 

@@ -1,4 +1,4 @@
-#include "game/meta/popups/PopupByName.h"
+#include "game/presentation/registries/PopupByName.h"
 
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
