@@ -124,6 +124,7 @@
 #include "game/tutorial/drag/DragAndDropTutorialService.h"
 #include "game/tutorial/service/TutorialPerformanceService.h"
 #include "game/tutorial/service/TutorialService.h"
+#include "game/ui/popups/dialogs/DialogService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -205,6 +206,7 @@ TypeList GameSetup::Services() const
         &TypeOf<TesselStateService>(),
         &TypeOf<CameraService>(),
         &TypeOf<PopupService>(),
+        &TypeOf<DialogService>(),
         &TypeOf<CanvasService>(),
         &TypeOf<CommunicatorService>(),
         &TypeOf<ButtonsService>(),

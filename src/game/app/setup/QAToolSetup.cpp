@@ -104,6 +104,7 @@
 #include "game/startup/GameInitService.h"
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/tutorial/service/TutorialService.h"
+#include "game/ui/popups/dialogs/DialogService.h"
 #include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
@@ -186,6 +187,7 @@ TypeList QAToolSetup::Services() const
         &TypeOf<TesselStateService>(),
         &TypeOf<CameraService>(),
         &TypeOf<PopupService>(),
+        &TypeOf<DialogService>(),
         &TypeOf<CanvasService>(),
         &TypeOf<CommunicatorService>(),
         &TypeOf<ButtonsService>(),

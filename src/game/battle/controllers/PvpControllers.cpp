@@ -24,11 +24,11 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/commands/ShowYesPopupCommand.h"
 #include "game/flow/events/PvpEvents.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/RouteHelper.h"
 #include "game/tracking/KPITrackingService.h"
-#include "game/ui/popups/dialogs/Dialogs.h"
 
 namespace Halberd {
 
@@ -82,12 +82,12 @@ void SetEnemyOrders(OrdersModel& orders, const OrdersConfigModel& configs, const
 
 void OpenNoOpponentDialog()
 {
-    YesPopupContext context;
-    context.title = "PVP Error";
-    context.description = "For some reason no opponents could be found that matches your level, we are very sorry, "
+    ShowYesPopupCommand command;
+    command.title = "PVP Error";
+    command.description = "For some reason no opponents could be found that matches your level, we are very sorry, "
                           "try out later on.";
-    context.confirmButtonTitle = "Close";
-    YesPopup::Open(std::move(context));
+    command.confirmButtonTitle = "Close";
+    GameAccessor::Execute(command);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "base/types/JsonWriter.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/LiveLogger.h"
+#include "framework/core/GameAccessor.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/arenas/ArenaConfig.h"
 #include "game/data/arenas/ArenaConfigModel.h"
@@ -32,6 +33,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/commands/ShowYesPopupCommand.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/helpers/battle/ManualSetupHelper.h"
@@ -40,8 +42,6 @@
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/ui/popups/dialogs/DialogContexts.h"
-#include "game/ui/popups/dialogs/Dialogs.h"
 
 namespace Halberd {
 
@@ -224,11 +224,11 @@ void ManualSetupService::ShowWrongBattleSetupPopup() const
 
 void ManualSetupService::ShowWrongSetupPopup(std::string description)
 {
-    YesPopupContext context;
-    context.title = ManualSetupHelper::WRONG_SETUP_POPUP_TITLE;
-    context.description = std::move(description);
-    context.confirmButtonTitle = ManualSetupHelper::WRONG_SETUP_POPUP_CONFIRM_BUTTON_TITLE;
-    YesPopup::Open(std::move(context));
+    ShowYesPopupCommand command;
+    command.title = ManualSetupHelper::WRONG_SETUP_POPUP_TITLE;
+    command.description = std::move(description);
+    command.confirmButtonTitle = ManualSetupHelper::WRONG_SETUP_POPUP_CONFIRM_BUTTON_TITLE;
+    GameAccessor::Execute(command);
 }
 
 void ManualSetupService::ApplySetupToRealModels()
