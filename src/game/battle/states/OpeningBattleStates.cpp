@@ -8,8 +8,8 @@
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/flow/events/KpiMeasureEvent.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/tracking/KPITrackingService.h"
 
 namespace Halberd {
 
@@ -25,7 +25,6 @@ std::string InitializeBattleState::LoadingMeasureName(const TeamDeploymentModel&
 void InitializeBattleState::Initialize()
 {
     sceneModel = GetModel<SceneModel>();
-    kpiTrackingService = GetTesselService<KPITrackingService>();
     teamDeploymentModel = GetModel<TeamDeploymentModel>();
     ABattleState::Initialize();
 }
@@ -42,9 +41,7 @@ void InitializeBattleState::OnUnbind()
 
 void InitializeBattleState::OnStart()
 {
-    if (kpiTrackingService) {
-        kpiTrackingService->StartMeasuring(LoadingMeasureName(*teamDeploymentModel));
-    }
+    DispatchTessel(this, New<KpiMeasureEvent>(KpiMeasureEvent::START, LoadingMeasureName(*teamDeploymentModel)));
     if (sceneModel->HasScene(BattleModel::GAMEPLAY_SCENE_NAME)) {
         completion |= BATTLE_SCENE_LOADED;
     }

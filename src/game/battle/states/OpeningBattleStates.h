@@ -10,7 +10,6 @@ namespace Halberd {
 
 class ArenaConfig;
 class ArenaModel;
-class KPITrackingService;
 class SceneModel;
 class TeamDeploymentModel;
 
@@ -46,7 +45,6 @@ private:
     void OnLoadingSceneComplete(const std::string& sceneName);
 
     Handle<SceneModel> sceneModel;
-    Handle<KPITrackingService> kpiTrackingService;
     Handle<TeamDeploymentModel> teamDeploymentModel;
     uint8_t completion = 0;
 };

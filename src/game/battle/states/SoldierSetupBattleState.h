@@ -5,7 +5,6 @@
 namespace Halberd {
 
 class BattleDeployService;
-class KPITrackingService;
 class SoldierAgent;
 class TeamDeploymentModel;
 
@@ -44,7 +43,6 @@ private:
     void OnSoldierCanvasAdded(SoldierAgent& soldier);
 
     Handle<BattleDeployService> battleDeployService;
-    Handle<KPITrackingService> kpiTrackingService;
     Handle<TeamDeploymentModel> teamDeploymentModel;
     uint8_t initializationCompeted = 0;
 };

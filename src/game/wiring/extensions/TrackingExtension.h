@@ -11,6 +11,7 @@ class TrackingExtension final : public Tessel::AbstractContextExtension
 
 private:
     void BindExtensionModels() override;
+    void BindExtensionControllers() override;
     void BindExtensionServices() override;
 };
 
