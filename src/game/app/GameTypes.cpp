@@ -8,12 +8,14 @@
 #include "game/app/setup/ToolComponents.h"
 #include "game/battle/arena/ArenaTypes.h"
 #include "game/battle/assembly/AssemblyTypes.h"
+#include "game/battle/deployment/states/TeamDeploymentStateNames.h"
 #include "game/battle/fx/FxTypes.h"
 #include "game/battle/states/BattlePhases.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/battle/CoverStatConfig.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/threat/ThreatConfig.h"
+#include "game/flow/states/FeatureStateNames.h"
 #include "game/flow/states/SubStateLists.h"
 #include "game/meta/gacha/GachaComponents.h"
 #include "game/online/social/SocialProviders.h"
@@ -83,6 +85,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     RegisterBattlePhases(Global<SubStateLists>());
+    RegisterTeamDeploymentStateNames(Global<FeatureStateNames>());
     RegisterMotionTypes(types);
     RegisterPanelTypes(types);
     RegisterPopupTypes(types);

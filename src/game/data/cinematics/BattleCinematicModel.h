@@ -78,6 +78,8 @@ public:
 
     /// The model still describes the cinematic while SKIP and STOP are raised.
     Signal<BattleCinematicEvent> battleCinematicEvent;
+    /// A soldier's ability cinematic has started, with the soldier's id.
+    Signal<uint32_t> soldierAbilityCinematicTriggered;
     Signal<> cinematicFlashConfigAdded;
     Signal<float> fadeInRequested;
     Signal<float> fadeOutRequested;

@@ -30,4 +30,10 @@ struct StoreFeatureState
 {
 };
 
+/// The state deploys the team before a battle. The battle declares that state, and the features beside it know it by
+/// this mark.
+struct TeamDeploymentFeatureState
+{
+};
+
 } // namespace Halberd

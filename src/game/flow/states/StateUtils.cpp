@@ -1,7 +1,8 @@
 #include "game/flow/states/StateUtils.h"
 
-#include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "base/object/Global.h"
 #include "game/flow/states/BattleStates.h"
+#include "game/flow/states/FeatureStateNames.h"
 #include "game/flow/states/GuildStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/MissionStates.h"
@@ -29,8 +30,7 @@ struct StateName
     std::optional<GameMode> gameMode;
 };
 
-/// A state is written under the first of its names.
-const std::vector<StateName>& StateNames()
+const std::vector<StateName>& FlowStateNames()
 {
     static const std::vector<StateName> NAMES = {
         {"INIT", &TypeOf<InitState>(), Use::WRITTEN_ONLY},
@@ -84,18 +84,18 @@ const std::vector<StateName>& StateNames()
         {"TIMELINE_UNLOCKS", &TypeOf<TimelineUnlocksState>()},
         {"CREDITS", &TypeOf<CreditsState>()},
         {"NONE", nullptr},
-        {"PICK_TEAM_ORDER", &TypeOf<TeamDeploymentState>()},
-        {"PICK_TEAM_ORDER_PVE", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::CAMPAIGN},
-        {"PICK_TEAM_ORDER_EVENT", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::EVENT},
-        {"PICK_TEAM_ORDER_PVP", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::PVP},
-        {"PICK_TEAM_ORDER_GUILD_ENLISTMENT", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN,
-         GameMode::GUILD_ENLIST},
-        {"PICK_TEAM_ORDER_GUILD_PVP", &TypeOf<TeamDeploymentState>(), Use::READ_AND_WRITTEN, GameMode::GUILD_PVP},
-        {"PICK_TEAM_SUB", &TypeOf<PickTeamSubState>()},
-        {"PICK_TEAM_SUB_PVE", &TypeOf<PickTeamSubState>()},
-        {"TACTICAL_DEPLOY_SUB", &TypeOf<TacticalDeploySubState>()},
     };
     return NAMES;
+}
+
+/// The flow's names, then the features'. A state is written under the first of its names.
+std::vector<StateName> StateNames()
+{
+    std::vector<StateName> names = FlowStateNames();
+    for (const auto& [name, state] : Global<FeatureStateNames>().Names()) {
+        names.push_back({name, state.type, Use::READ_AND_WRITTEN, state.gameMode});
+    }
+    return names;
 }
 
 ArgumentError NotDefined(std::string_view name)

@@ -6,7 +6,6 @@
 #include "framework/core/Routiner.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/prompts/PromptModel.h"
@@ -20,6 +19,7 @@
 #include "game/flow/states/MissionStates.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/flow/states/StartupStates.h"
+#include "game/flow/states/StateMarks.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/registries/PopupByName.h"
@@ -57,7 +57,6 @@ PromptService::PromptService() : _lootTableModel(GetModel<LootTablesConfigModel>
         {&TypeOf<GachaStoreState>(), &PromptService::ConsumeGachaOffer},
         {&TypeOf<GuildHUBState>(), &PromptService::ConsumeDefaultOffer},
         {&TypeOf<PVEMissionChoiceState>(), &PromptService::ConsumeDefaultOffer},
-        {&TypeOf<TeamDeploymentState>(), &PromptService::ConsumeDefaultOffer},
         {&TypeOf<RewardBattlePVEState>(), &PromptService::ConsumeNoOffer},
         {&TypeOf<RewardBattlePVPState>(), &PromptService::ConsumeNoOffer},
         {&TypeOf<RewardBattleEventState>(), &PromptService::ConsumeNoOffer},
@@ -107,17 +106,26 @@ void PromptService::ApplicationStateChanged(StateController*, StateController& t
     _previousState = &to.GetType();
 }
 
+PromptService::Consumer PromptService::FindConsumer(const TypeInfo& state) const
+{
+    // The team's deployment is the battle's state, which marks it.
+    if (state.FindMark<TeamDeploymentFeatureState>()) {
+        return &PromptService::ConsumeDefaultOffer;
+    }
+    return _consumers.GetOr(&state, nullptr);
+}
+
 Task<> PromptService::PostponePromptProcess(const TypeInfo* state)
 {
     co_await NextFrame();
     if (_tutorialModel->IsTutorialRunning()) {
         co_return;
     }
-    const Consumer* consumer = _consumers.Find(state);
+    const Consumer consumer = FindConsumer(*state);
     if (!consumer) {
         co_return;
     }
-    Consumed consumed = (this->**consumer)();
+    Consumed consumed = (this->*consumer)();
     if (!consumed.offer && consumed.fallsBackToNoLocation) {
         consumed.offer = _promptModel->ConsumeNolocOffer();
     }

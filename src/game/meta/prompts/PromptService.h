@@ -41,6 +41,8 @@ private:
     void OnTesselReady();
     void ApplicationStateChanged(StateController* from, StateController& to);
     Task<> PostponePromptProcess(const TypeInfo* state);
+    /// Null for a state that shows no prompts.
+    Consumer FindConsumer(const TypeInfo& state) const;
 
     void CheckAdHocAdverts(const CheckAdhocAdvertsCommand& command);
     void ProduceNewOfferHandler(const ProduceNewOfferCommand& command) { ProduceNewOffer(command.promptOffer); }

@@ -4,7 +4,6 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/TesselStateModel.h"
@@ -13,6 +12,7 @@
 #include "game/data/ui/UIModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/flow/commands/ApplicationQuitCommand.h"
+#include "game/flow/pause/IBattlePause.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
@@ -68,7 +68,7 @@ void BackActionService::PauseBattle()
 {
     // Also while a pause of the player's is being released: a second would take a second resume.
     if (!GetTesselModel<BattleModel>(this)->IsPaused()) {
-        GetTesselService<BattlePauseService>()->UserPauseBattle();
+        GetTesselService<IBattlePause>()->UserPauseBattle();
     }
 }
 

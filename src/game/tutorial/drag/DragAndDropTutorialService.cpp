@@ -2,32 +2,30 @@
 
 #include "base/log/Console.h"
 #include "framework/states/StateMachine.h"
-#include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/commands/TutorialDragCommands.h"
 #include "game/flow/states/BattleStates.h"
+#include "game/flow/states/StateMarks.h"
 #include "game/tutorial/drag/DragTutorialStrategies.h"
 
 namespace Halberd {
 
 DragAndDropTutorialService::DragAndDropTutorialService()
+    : _battleStrategy(New<DragTutorialBattleStrategy>()), _teamDeployStrategy(New<DragTutorialTeamDeployStrategy>())
 {
     BindCommand(&Self::OnShowDragAndDropTutorialCommand);
     BindCommand(&Self::OnStartDraggingTutorialSoldierCommand);
     BindCommand(&Self::OnCancelDraggingTutorialSoldierCommand);
     BindCommand(&Self::OnFinishTutorialDragCommand);
-    _applicationStateToDragTutorialStrategy.Add(&TypeOf<BattleState>(), New<DragTutorialBattleStrategy>());
-    _applicationStateToDragTutorialStrategy.Add(&TypeOf<TeamDeploymentState>(), New<DragTutorialTeamDeployStrategy>());
     GetModel<TesselStateModel>()->tesselReady.Add({this, &Self::OnTesselReady});
 }
 
 void DragAndDropTutorialService::OnTesselReady()
 {
     _tutorialModel = GetModel<TutorialModel>();
-    for (const Ref<DragTutorialBaseStrategy>& strategy : _applicationStateToDragTutorialStrategy.Values()) {
-        strategy->InitModels();
-    }
+    _battleStrategy->InitModels();
+    _teamDeployStrategy->InitModels();
     StateMachine().onStateChanged.Add({this, &Self::OnApplicationStateChanged});
 }
 
@@ -43,13 +41,24 @@ void DragAndDropTutorialService::OnReset()
     HideGuide();
 }
 
+Ref<DragTutorialBaseStrategy> DragAndDropTutorialService::StrategyOf(const StateController& state) const
+{
+    if (state.GetType() == TypeOf<BattleState>()) {
+        return _battleStrategy;
+    }
+    // The team's deployment is the battle's state, which marks it.
+    if (state.GetType().FindMark<TeamDeploymentFeatureState>()) {
+        return _teamDeployStrategy;
+    }
+    return nullptr;
+}
+
 void DragAndDropTutorialService::OnApplicationStateChanged(StateController*, StateController& to)
 {
     if (!_currentStrategy || !_tutorialModel->IsDragTutorialRunning()) {
         return;
     }
-    const Ref<DragTutorialBaseStrategy>* strategyOfNext = _applicationStateToDragTutorialStrategy.Find(&to.GetType());
-    if (strategyOfNext && *strategyOfNext == _currentStrategy) {
+    if (StrategyOf(to) == _currentStrategy) {
         return;
     }
     _currentStrategy->FinalizeApplicationState();
@@ -61,13 +70,12 @@ void DragAndDropTutorialService::OnShowDragAndDropTutorialCommand(const ShowDrag
     _onSuccessCallback = command.onSuccess;
     _onFailCallback = command.onFail;
     const Handle<StateController> state = StateMachine().CurrentState();
-    const Ref<DragTutorialBaseStrategy>* strategy =
-        state ? _applicationStateToDragTutorialStrategy.Find(&state->GetType()) : nullptr;
+    const Ref<DragTutorialBaseStrategy> strategy = state ? StrategyOf(*state) : nullptr;
     if (!strategy) {
         Console::Error(NO_STRATEGY_ERROR);
         return;
     }
-    _currentStrategy = *strategy;
+    _currentStrategy = strategy;
     try {
         _currentStrategy->InitializeApplicationState(command.parameters);
     } catch (const std::exception& failure) {

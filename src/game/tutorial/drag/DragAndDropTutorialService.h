@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/containers/OrderedMap.h"
 #include "framework/core/Service.h"
 
 namespace Vantor {
@@ -37,6 +36,9 @@ private:
     /// so that none follows into the next screen. The step still waits, and shows again at the next session.
     void OnApplicationStateChanged(StateController* from, StateController& to);
 
+    /// Null on a screen without guided drags.
+    Ref<DragTutorialBaseStrategy> StrategyOf(const StateController& state) const;
+
     void OnShowDragAndDropTutorialCommand(const ShowDragAndDropTutorialCommand& command);
     void OnStartDraggingTutorialSoldierCommand(const StartDraggingTutorialSoldierCommand& command);
     void OnCancelDraggingTutorialSoldierCommand(const CancelDraggingTutorialSoldierCommand& command);
@@ -48,7 +50,8 @@ private:
     Handle<TutorialModel> _tutorialModel;
     Delegate<void()> _onSuccessCallback;
     Delegate<void()> _onFailCallback;
-    OrderedMap<const TypeInfo*, Ref<DragTutorialBaseStrategy>> _applicationStateToDragTutorialStrategy;
+    const Ref<DragTutorialBaseStrategy> _battleStrategy;
+    const Ref<DragTutorialBaseStrategy> _teamDeployStrategy;
     /// The last one set up. It stays after its drag is finished.
     Ref<DragTutorialBaseStrategy> _currentStrategy;
 };

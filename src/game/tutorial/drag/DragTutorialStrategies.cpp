@@ -8,9 +8,9 @@
 #include "game/battle/arena/DeployGridPointView.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
-#include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/grids/GridHelper.h"
+#include "game/flow/pause/IBattlePause.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/toolkit/buttons/AbstractButton.h"
@@ -92,7 +92,7 @@ Vector3 DragTutorialBattleStrategy::GetFinishPoint() const
 
 void DragTutorialBattleStrategy::OnInitializeApplicationState(const DragTutorialConfig&)
 {
-    _pause.Take(*GetTesselService<BattlePauseService>());
+    _pause.Take(*GetTesselService<IBattlePause>());
 }
 
 void DragTutorialBattleStrategy::OnFinalizeApplicationState()

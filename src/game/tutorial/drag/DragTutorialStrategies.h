@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/GameAccessor.h"
-#include "game/battle/services/pause/BattlePauseToken.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/flow/pause/BattlePauseToken.h"
 
 #include <string_view>
 

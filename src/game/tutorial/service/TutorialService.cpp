@@ -5,7 +5,6 @@
 #include "engine/device/Preferences.h"
 #include "engine/logging/SharedSymbols.h"
 #include "framework/states/StateMachine.h"
-#include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -14,6 +13,7 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/flow/events/TutorialEvents.h"
+#include "game/flow/pause/IBattlePause.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/net/bridge/TesselBridge.h"
@@ -58,7 +58,7 @@ void TutorialService::OnTesselReady()
     _networkService = GetTesselService<NetworkService>();
     _tutorialModel = GetModel<TutorialModel>();
     _uiModel = GetTesselModel<UIModel>(this);
-    _battlePauseService = GetTesselService<BattlePauseService>();
+    _battlePause = GetTesselService<IBattlePause>();
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _storeModel = GetTesselModel<StoreModel>(this);
@@ -379,10 +379,10 @@ void TutorialService::OnReset()
 
 void TutorialService::PauseBattleIfInBattle()
 {
-    if (!StateMachine().IsCurrentState<BattleState>() || !_battlePauseService || _holdsBattlePause) {
+    if (!StateMachine().IsCurrentState<BattleState>() || !_battlePause || _holdsBattlePause) {
         return;
     }
-    _battlePauseService->PauseBattle();
+    _battlePause->PauseBattle();
     _holdsBattlePause = true;
 }
 
@@ -393,8 +393,8 @@ void TutorialService::ResumeOwnBattlePause()
         return;
     }
     _holdsBattlePause = false;
-    if (_battlePauseService && StateMachine().IsCurrentState<BattleState>()) {
-        _battlePauseService->ResumeBattle();
+    if (_battlePause && StateMachine().IsCurrentState<BattleState>()) {
+        _battlePause->ResumeBattle();
     }
 }
 

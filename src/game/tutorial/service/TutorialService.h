@@ -16,8 +16,8 @@ class NetworkErrorEventArgs;
 namespace Halberd {
 
 class AbstractButton;
-class BattlePauseService;
 class ButtonsModel;
+class IBattlePause;
 class ITutorialElement;
 class LoadingScreenModel;
 class NetworkService;
@@ -86,7 +86,7 @@ private:
     std::list<uint32_t> _readyChains;
     Handle<NetworkService> _networkService;
     Handle<ButtonsModel> _buttonsModel;
-    Handle<BattlePauseService> _battlePauseService;
+    Handle<IBattlePause> _battlePause;
     Handle<TutorialModel> _tutorialModel;
     Handle<UIModel> _uiModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;

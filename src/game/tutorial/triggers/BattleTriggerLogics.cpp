@@ -11,8 +11,8 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderType.h"
 #include "game/data/orders/OrdersModel.h"
@@ -244,16 +244,17 @@ void CombatStateLogic::CheckModule(Quillon::ArchetypeModule& module)
 
 void SoldierCinematicLogic::StartListening()
 {
-    _cinematicService = GetTesselService<BattleCinematicService>();
-    if (_cinematicService) {
-        _cinematicService->soldierAbilityCinematicTriggered.Bind({this, &Self::OnCinematicTriggered});
+    // Outside a battle there is no cinematic to wait for, and nothing to warn of.
+    _cinematicModel = Tessel::IContextAccessor::GetModel<BattleCinematicModel>();
+    if (_cinematicModel) {
+        _cinematicModel->soldierAbilityCinematicTriggered.Bind({this, &Self::OnCinematicTriggered});
     }
 }
 
 void SoldierCinematicLogic::StopListening()
 {
-    if (_cinematicService) {
-        _cinematicService->soldierAbilityCinematicTriggered.UnbindAll(this);
+    if (_cinematicModel) {
+        _cinematicModel->soldierAbilityCinematicTriggered.UnbindAll(this);
     }
 }
 

@@ -17,7 +17,7 @@ class StateController;
 
 namespace Halberd {
 
-class BattleCinematicService;
+class BattleCinematicModel;
 class BattleModel;
 class Order;
 class OrderConfig;
@@ -122,7 +122,7 @@ private:
 
     void OnCinematicTriggered(uint32_t soldierId);
 
-    Handle<BattleCinematicService> _cinematicService;
+    Handle<BattleCinematicModel> _cinematicModel;
 };
 
 } // namespace Halberd

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "game/battle/services/pause/BattlePauseToken.h"
+#include "game/flow/pause/BattlePauseToken.h"
 #include "game/ui/previews/AbstractSoldierPreviewView.h"
 
 #include <string_view>

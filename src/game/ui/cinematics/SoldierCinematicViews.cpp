@@ -18,6 +18,7 @@
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/cameras/CameraModel.h"
+#include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/cinematics/CinematicClipLibraries.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/previews/UISoldier.h"
@@ -74,17 +75,18 @@ void SoldierAbilityCinematicView::OnCustomTesselReady()
     if (_root) {
         _root->SetActive(false);
     }
-    if (_battleCinematicService) {
-        _battleCinematicService->soldierAbilityCinematicTriggered.SetBound(
-            {this, &Self::SoldierAbilityCinematicHandler}, true);
+    _battleCinematicModel = GetTesselModel<BattleCinematicModel>(this);
+    if (_battleCinematicModel) {
+        _battleCinematicModel->soldierAbilityCinematicTriggered.SetBound({this, &Self::SoldierAbilityCinematicHandler},
+                                                                         true);
     }
 }
 
 void SoldierAbilityCinematicView::OnCustomDestroy()
 {
     AbstractSoldierCinematicView::OnCustomDestroy();
-    if (_battleCinematicService) {
-        _battleCinematicService->soldierAbilityCinematicTriggered.Unbind({this, &Self::SoldierAbilityCinematicHandler});
+    if (_battleCinematicModel) {
+        _battleCinematicModel->soldierAbilityCinematicTriggered.Unbind({this, &Self::SoldierAbilityCinematicHandler});
     }
     if (_tutorialModel) {
         _tutorialModel->tutorialChainCompleted.Unbind({this, &Self::TutorialEndedHandler});

@@ -13,6 +13,7 @@ class Image;
 
 namespace Halberd {
 
+class BattleCinematicModel;
 class CameraModel;
 class CustomText;
 class RenderConfig;
@@ -50,6 +51,7 @@ private:
     void SoldierAbilityCinematicHandler(uint32_t soldierId) { LaunchCinematic(soldierId); }
     void TutorialEndedHandler(TutorialRuntimeChain&) { StopCinematic(); }
 
+    Handle<BattleCinematicModel> _battleCinematicModel;
     Handle<TutorialModel> _tutorialModel;
 };
 

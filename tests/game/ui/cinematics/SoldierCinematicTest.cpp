@@ -7,6 +7,7 @@
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/cameras/CameraModel.h"
+#include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -93,7 +94,7 @@ TEST_F(SoldierCinematicTest, TheSoldiersOwnBurstPlaysOnTheStageAndGoesBackToItsP
 
 TEST_F(SoldierCinematicTest, AnUnknownSoldierEndsTheCinematicAtOnceAndTheBattleGoesOn)
 {
-    cinematics.soldierAbilityCinematicTriggered.Execute(0xFFFFFFF0u);
+    Get<BattleCinematicModel>().soldierAbilityCinematicTriggered.Execute(0xFFFFFFF0u);
     RunFrames(1);
     EXPECT_FALSE(ability->IsShowing());
     EXPECT_EQ(pause.PauseSourceCount(), 0);

@@ -44,6 +44,7 @@ void TacticalDeploySubState::OnEnter()
 void TeamDeploymentState::Describe(TypeBuilder<TeamDeploymentState>& type)
 {
     type.Mark(StateContextProvider::Of<TeamDeploymentStateContext>());
+    type.Mark(TeamDeploymentFeatureState{});
     type.Mark(HeaderButtonsAttribute{HeaderButtonStatus::DEFAULT});
 }
 

@@ -238,7 +238,7 @@ void BattleCinematicService::LaunchSoldierAbilityCinematic(uint32_t soldierId, F
     _soldierCinematicAnimator = animator;
     _soldierCinematicAnimationName = std::move(animationName);
     _soldierCinematicAnimationLength = animationLength;
-    soldierAbilityCinematicTriggered.Execute(soldierId);
+    _cinematicModel->soldierAbilityCinematicTriggered.Execute(soldierId);
     WatchTaps();
     Dispatch(ActivateCameraCommand{.cameraKind = CameraKind::SOLDIER_CINEMATIC});
     preferences.SetInt(seen, 1);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ai/runtime/agents/Agent.h"
-#include "game/battle/services/pause/BattlePauseToken.h"
 #include "game/data/cinematics/CinematicConfig.h"
 #include "game/data/effects/FxType.h"
+#include "game/flow/pause/BattlePauseToken.h"
 #include "game/net/bridge/VantorComplientService.h"
 
 namespace Engine {
@@ -96,7 +96,6 @@ public:
     /// Only during the battle.
     void SkipCurrentCinematic();
 
-    Signal<uint32_t> soldierAbilityCinematicTriggered;
     Signal<Quillon::AgentId, uint32_t> soldierBossEntryCinematicTriggered;
     Signal<> soldierBossEntryCinematicStarted;
     Signal<> soldierBossEntryCinematicStopped;

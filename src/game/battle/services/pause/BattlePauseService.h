@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/battle/BattleStateType.h"
+#include "game/flow/pause/IBattlePause.h"
 #include "game/net/bridge/VantorComplientService.h"
 
 namespace Quillon {
@@ -15,18 +16,14 @@ class BattleModel;
 /// ResumeBattle: the first source freezes the AI world's clock, and the battle runs again only when the last one is
 /// released. A pause may carry a duration, after which it releases itself. The service also sets the battle's speed
 /// and keeps the screen awake during battles.
-class BattlePauseService final : public VantorComplientService
+class BattlePauseService final : public VantorComplientService, public IBattlePause
 {
     DECLARE_TYPE(BattlePauseService, VantorComplientService);
 
 public:
-    /// Adds a source. A positive duration, in seconds of game time, makes it release itself.
-    void PauseBattle(float duration = 0);
-
-    /// Releases one source, and resumes the battle when none is left.
-    void ResumeBattle();
-
-    void UserPauseBattle();
+    void PauseBattle(float duration = 0) override;
+    void ResumeBattle() override;
+    void UserPauseBattle() override;
     void UserResumeBattle();
 
     /// Resumes at once, whatever the sources, when the battle is paused.
@@ -40,9 +37,7 @@ public:
 
     int PauseSourceCount() const { return _pauseSourceCount; }
 
-    /// Counts the times every source was dropped at once (a forced resume, a give-up), so that a holder can tell that
-    /// its source is gone.
-    int Generation() const { return _generation; }
+    int Generation() const override { return _generation; }
     bool HasTimedPause() const { return !_timedPausesLeft.empty(); }
 
     /// Raised when the player pauses or resumes, before the pause changes.

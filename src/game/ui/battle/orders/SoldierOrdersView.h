@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/services/pause/BattlePauseToken.h"
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/tracking/PopulationsModel.h"
+#include "game/flow/pause/BattlePauseToken.h"
 #include "game/net/bridge/VantorComplientView.h"
 
 #include <array>

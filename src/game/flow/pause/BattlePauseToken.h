@@ -4,7 +4,7 @@
 
 namespace Halberd {
 
-class BattlePauseService;
+class IBattlePause;
 
 /// One pause source of the battle, held for one owner such as a cinematic. However many ways the owner ends, the
 /// source goes back once. A source that the service has already dropped, at a give-up or a forced resume, is not given
@@ -16,7 +16,7 @@ class BattlePauseToken final
 {
 public:
     /// Nothing when a source is held already.
-    void Take(BattlePauseService& service);
+    void Take(IBattlePause& pause);
 
     /// Gives the source back, once.
     void Release();
@@ -31,7 +31,7 @@ public:
     bool IsClaimed() const { return IsHeld() && _isClaimed; }
 
 private:
-    Handle<BattlePauseService> _service;
+    Handle<IBattlePause> _pause;
     bool _isHeld = false;
     bool _isClaimed = false;
     int _generation = 0;

@@ -1,19 +1,19 @@
-#include "game/battle/services/pause/BattlePauseToken.h"
+#include "game/flow/pause/BattlePauseToken.h"
 
-#include "game/battle/services/pause/BattlePauseService.h"
+#include "game/flow/pause/IBattlePause.h"
 
 namespace Halberd {
 
-void BattlePauseToken::Take(BattlePauseService& service)
+void BattlePauseToken::Take(IBattlePause& pause)
 {
     if (IsHeld()) {
         return;
     }
-    _service = &service;
-    _generation = service.Generation();
+    _pause = &pause;
+    _generation = pause.Generation();
     _isHeld = true;
     _isClaimed = false;
-    service.PauseBattle(0);
+    pause.PauseBattle(0);
 }
 
 void BattlePauseToken::Release()
@@ -22,7 +22,7 @@ void BattlePauseToken::Release()
     _isHeld = false;
     _isClaimed = false;
     if (wasHeld) {
-        _service->ResumeBattle();
+        _pause->ResumeBattle();
     }
 }
 
@@ -42,7 +42,7 @@ void BattlePauseToken::ReleaseUnclaimed()
 
 bool BattlePauseToken::IsHeld() const
 {
-    return _isHeld && _service && _service->Generation() == _generation;
+    return _isHeld && _pause && _pause->Generation() == _generation;
 }
 
 } // namespace Halberd
