@@ -7,8 +7,8 @@
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/online/notifications/NotificationManager.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 #include "game/ui/system/consent/GDPRPopup.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "support/game/TrackingTest.h"
 

@@ -101,6 +101,8 @@
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
+#include "game/presentation/buttons/ButtonsModel.h"
+#include "game/presentation/buttons/ButtonsService.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/device/DynamicResolutionService.h"
@@ -108,7 +110,6 @@
 #include "game/presentation/floating-text/FloatingTextService.h"
 #include "game/presentation/header/HeaderService.h"
 #include "game/presentation/localization/LocalizationService.h"
-#include "game/presentation/registries/ButtonsService.h"
 #include "game/presentation/registries/CameraService.h"
 #include "game/presentation/registries/CanvasService.h"
 #include "game/presentation/registries/PopupService.h"
@@ -125,7 +126,6 @@
 #include "game/tutorial/service/TutorialPerformanceService.h"
 #include "game/tutorial/service/TutorialService.h"
 #include "game/ui/popups/dialogs/DialogService.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
 

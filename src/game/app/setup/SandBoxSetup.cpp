@@ -43,6 +43,7 @@
 #include "game/net/bridge/TesselStateService.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/localization/LocalizationService.h"
@@ -50,7 +51,6 @@
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundService.h"
 #include "game/startup/GameInitService.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 namespace Halberd {
 

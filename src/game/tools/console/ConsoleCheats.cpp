@@ -31,14 +31,14 @@
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/DeploymentSettings.h"
 #include "game/net/router/Network.h"
+#include "game/presentation/buttons/AbstractButton.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/jobs/BundleJobs.h"
 #include "game/tools/console/ConsoleMarks.h"
 #include "game/tutorial/TutorialCommands.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/shell/LoadingAppView.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
 
 #include <fmt/format.h>
 

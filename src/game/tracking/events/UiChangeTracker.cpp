@@ -7,8 +7,8 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/badges/BadgeNotificationModel.h"
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 
 #include <algorithm>
 #include <cmath>

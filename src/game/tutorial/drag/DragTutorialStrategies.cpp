@@ -12,9 +12,9 @@
 #include "game/data/grids/GridHelper.h"
 #include "game/flow/pause/IBattlePause.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/buttons/AbstractButton.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

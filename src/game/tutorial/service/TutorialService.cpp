@@ -21,13 +21,13 @@
 #include "game/net/router/DownloadErrors.h"
 #include "game/net/router/Network.h"
 #include "game/net/router/NetworkErrors.h"
+#include "game/presentation/buttons/AbstractButton.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 #include "game/tutorial/TutorialCommands.h"
 #include "game/tutorial/TutorialIgnoreComponent.h"
 #include "game/tutorial/TutorialInputCommands.h"
 #include "game/tutorial/TutorialStates.h"
 #include "game/tutorial/conditions/TutorialCondition.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 #include <algorithm>

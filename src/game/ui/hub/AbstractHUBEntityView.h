@@ -4,7 +4,7 @@
 #include "game/data/localization/TranslationTuple.h"
 #include "game/data/unlockables/UnlockableType.h"
 #include "game/net/bridge/VantorComplientView.h"
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
 
 namespace Engine {
 class Image;

@@ -28,10 +28,10 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/buttons/AbstractButton.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 #include "game/ui/shell/ShellViews.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
+#include "game/presentation/buttons/AbstractButton.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/presentation/registries/ButtonCommands.h"
+#include "game/presentation/buttons/ButtonCommands.h"
 #include "game/ui/toolkit/buttons/HB_AbstractStateButton.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/flow/events/TutorialEvents.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
+#include "game/presentation/buttons/AbstractButton.h"
 
 #include <fmt/format.h>
 

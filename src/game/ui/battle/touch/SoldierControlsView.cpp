@@ -39,10 +39,10 @@
 #include "game/helpers/battle/SoldierAgentExtension.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/presentation/buttons/AbstractButton.h"
 #include "game/ui/battle/touch/IBattleCoverPoint.h"
 #include "game/ui/battle/touch/MovePointBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

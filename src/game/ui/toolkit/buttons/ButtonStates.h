@@ -2,8 +2,8 @@
 
 #include "base/object/Event.h"
 #include "engine/scene/Component.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/AbstractButton.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
 
 namespace Engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/events/UIEvent.h"
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
 

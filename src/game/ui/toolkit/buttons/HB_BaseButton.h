@@ -2,7 +2,7 @@
 
 #include "base/math/Vector.h"
 #include "game/data/ui/ButtonStateEnum.h"
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
 #include "game/ui/toolkit/buttons/HB_AbstractStateButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/buttons/AbstractButton.h"
+#include "game/presentation/buttons/AbstractButton.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/presentation/buttons/AbstractButton.h"
 #include "game/presentation/tooltips/InfoToolTipService.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
 #include "game/ui/toolkit/tooltips/IItemId.h"
 
 namespace Halberd {

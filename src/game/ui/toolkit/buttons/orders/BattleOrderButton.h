@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderButtonTutorial.h"
 
 #include <cstdint>

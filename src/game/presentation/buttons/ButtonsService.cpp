@@ -1,8 +1,8 @@
-#include "game/presentation/registries/ButtonsService.h"
+#include "game/presentation/buttons/ButtonsService.h"
 
 #include "engine/logging/LiveLogger.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
+#include "game/presentation/buttons/AbstractButton.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/presentation/registries/ButtonCommands.h"
+#include "game/presentation/buttons/ButtonCommands.h"
 
 namespace Halberd {
 

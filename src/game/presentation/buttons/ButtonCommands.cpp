@@ -1,4 +1,4 @@
-#include "game/presentation/registries/ButtonCommands.h"
+#include "game/presentation/buttons/ButtonCommands.h"
 
 #include "base/log/Console.h"
 

@@ -1,7 +1,7 @@
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 
 #include "base/containers/Lists.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
+#include "game/presentation/buttons/AbstractButton.h"
 
 namespace Halberd {
 

@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/buttons/AbstractStateButton.h"
+#include "game/presentation/buttons/AbstractStateButton.h"
 
 namespace Halberd {
 

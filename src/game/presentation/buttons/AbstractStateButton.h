@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "game/data/ui/ButtonStateEnum.h"
-#include "game/ui/toolkit/buttons/AbstractButton.h"
+#include "game/presentation/buttons/AbstractButton.h"
 
 namespace Halberd {
 

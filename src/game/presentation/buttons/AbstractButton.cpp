@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/buttons/AbstractButton.h"
+#include "game/presentation/buttons/AbstractButton.h"
 
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameAccessor.h"
-#include "game/ui/toolkit/buttons/ButtonsModel.h"
+#include "game/presentation/buttons/ButtonsModel.h"
 
 namespace Halberd {
 namespace {
