@@ -107,7 +107,6 @@
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/device/DynamicResolutionService.h"
 #include "game/presentation/device/PerformanceService.h"
-#include "game/presentation/floating-text/FloatingTextService.h"
 #include "game/presentation/header/HeaderService.h"
 #include "game/presentation/localization/LocalizationService.h"
 #include "game/presentation/registries/CameraService.h"
@@ -118,7 +117,6 @@
 #include "game/presentation/soldier-previews/UISoldierService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundService.h"
-#include "game/presentation/video/VideoPlayerService.h"
 #include "game/startup/GameInitService.h"
 #include "game/tracking/TrackingService.h"
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
@@ -126,6 +124,8 @@
 #include "game/tutorial/service/TutorialPerformanceService.h"
 #include "game/tutorial/service/TutorialService.h"
 #include "game/ui/popups/dialogs/DialogService.h"
+#include "game/ui/toolkit/tooltips/FloatingTextService.h"
+#include "game/ui/video/VideoPlayerService.h"
 
 namespace Halberd {
 

@@ -92,7 +92,6 @@
 #include "game/presentation/device/DeviceParamsService.h"
 #include "game/presentation/device/DynamicResolutionService.h"
 #include "game/presentation/device/PerformanceService.h"
-#include "game/presentation/floating-text/FloatingTextService.h"
 #include "game/presentation/localization/LocalizationService.h"
 #include "game/presentation/registries/CameraService.h"
 #include "game/presentation/registries/CanvasService.h"
@@ -106,6 +105,7 @@
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/tutorial/service/TutorialService.h"
 #include "game/ui/popups/dialogs/DialogService.h"
+#include "game/ui/toolkit/tooltips/FloatingTextService.h"
 
 namespace Halberd {
 

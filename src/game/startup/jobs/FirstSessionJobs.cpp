@@ -17,7 +17,6 @@
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/presentation/video/VideoCommands.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/jobs/AudioJobs.h"
 #include "game/startup/jobs/DeviceJobs.h"
@@ -26,6 +25,7 @@
 #include "game/tracking/KPITrackingService.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "game/ui/system/consent/GDPRPopup.h"
+#include "game/ui/video/VideoCommands.h"
 
 namespace Halberd {
 

@@ -26,10 +26,10 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/presentation/tooltips/InfoToolTipService.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
 
 namespace Halberd {
 

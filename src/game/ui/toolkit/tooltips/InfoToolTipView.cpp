@@ -5,8 +5,8 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/presentation/buttons/AbstractButton.h"
-#include "game/presentation/tooltips/InfoToolTipService.h"
 #include "game/ui/toolkit/tooltips/IItemId.h"
+#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
 
 namespace Halberd {
 namespace {

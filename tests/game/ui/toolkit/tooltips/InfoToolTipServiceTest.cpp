@@ -1,4 +1,4 @@
-#include "game/presentation/tooltips/InfoToolTipService.h"
+#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"

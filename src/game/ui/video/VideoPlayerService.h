@@ -5,7 +5,7 @@
 #include "engine/video/VideoClip.h"
 #include "framework/core/Service.h"
 #include "game/data/video/VideoPlayerModel.h"
-#include "game/presentation/video/VideoCommands.h"
+#include "game/ui/video/VideoCommands.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/Service.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
-#include "game/presentation/floating-text/InitFloatingTextServiceCommand.h"
+#include "game/ui/toolkit/tooltips/InitFloatingTextServiceCommand.h"
 
 namespace Engine {
 class Canvas;

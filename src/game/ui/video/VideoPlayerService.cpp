@@ -1,4 +1,4 @@
-#include "game/presentation/video/VideoPlayerService.h"
+#include "game/ui/video/VideoPlayerService.h"
 
 #include "base/log/Console.h"
 #include "base/object/Global.h"

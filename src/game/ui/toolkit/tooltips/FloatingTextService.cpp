@@ -1,4 +1,4 @@
-#include "game/presentation/floating-text/FloatingTextService.h"
+#include "game/ui/toolkit/tooltips/FloatingTextService.h"
 
 #include "base/log/Console.h"
 #include "base/tasks/Routine.h"

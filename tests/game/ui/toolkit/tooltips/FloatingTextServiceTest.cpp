@@ -1,4 +1,4 @@
-#include "game/presentation/floating-text/FloatingTextService.h"
+#include "game/ui/toolkit/tooltips/FloatingTextService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/video/VideoCommands.h"
+#include "game/ui/video/VideoCommands.h"
 
 #include "game/data/campaigns/ChapterConfig.h"
 
