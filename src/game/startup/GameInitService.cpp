@@ -18,9 +18,9 @@
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/StartupStates.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/StartupJobs.h"
-#include "game/tracking/KPITrackingService.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 
 namespace Halberd {

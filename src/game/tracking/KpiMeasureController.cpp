@@ -1,7 +1,7 @@
 #include "game/tracking/KpiMeasureController.h"
 
 #include "game/flow/events/KpiMeasureEvent.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 

@@ -4,11 +4,11 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/helpers/device/LoadingTime.h"
+#include "game/meta/crafting/GearCraftingRequests.h"
 #include "game/meta/inventory/InventoryService.h"
-#include "game/net/requests/GearCraftingRequests.h"
 #include "game/net/requests/OfferRequests.h"
 #include "game/net/router/Network.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>

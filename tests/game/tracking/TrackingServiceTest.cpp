@@ -7,7 +7,7 @@
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/events/EventModel.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/tracking/TrackerHelper.h"
 #include "support/game/TrackingTest.h"
 

@@ -11,8 +11,8 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/items/ItemHelper.h"
+#include "game/meta/crafting/GearCraftingRequests.h"
 #include "game/net/bridge/TesselBridge.h"
-#include "game/net/requests/GearCraftingRequests.h"
 #include "game/net/router/Network.h"
 
 #include <fmt/format.h>

@@ -6,7 +6,7 @@
 #include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/net/RouteHelper.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 

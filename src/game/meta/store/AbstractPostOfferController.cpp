@@ -7,7 +7,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/data/tutorial/TutorialModel.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 #include <fmt/format.h>
 

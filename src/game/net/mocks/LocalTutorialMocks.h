@@ -4,7 +4,6 @@
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/net/RouteHelper.h"
 #include "game/net/mocks/TesselMocks.h"
-#include "game/net/requests/GearCraftingRequests.h"
 
 namespace Halberd {
 
@@ -41,14 +40,6 @@ class MissionPrepareMock final : public LocalTutoPushActivityMock<>
     DECLARE_TYPE(MissionPrepareMock, LocalTutoPushActivityMock<>);
 
     std::string_view ActivityName() const override { return RouteHelper::MISSION_PREPARE; }
-};
-
-/// The request itself moves the items, when it is called back.
-class CraftGearPieceMock final : public LocalTutoPushActivityMock<CraftGearPieceRequest>
-{
-    DECLARE_TYPE(CraftGearPieceMock, LocalTutoPushActivityMock<CraftGearPieceRequest>);
-
-    std::string_view ActivityName() const override { return RouteHelper::PIECE_CRAFT; }
 };
 
 } // namespace Halberd

@@ -6,7 +6,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/network/Desync.h"
-#include "game/net/answers/NetworkCommonResponseService.h"
+#include "game/net/answers/CommonResponseCommands.h"
 
 namespace Halberd {
 

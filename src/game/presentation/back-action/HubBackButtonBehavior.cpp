@@ -11,7 +11,7 @@
 #include "game/flow/states/StateUtils.h"
 #include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 namespace {

@@ -39,7 +39,7 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/meta/inventory/InventoryService.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
 #include "game/ui/collection/SoldierFilterPopup.h"

@@ -34,7 +34,7 @@
 #include "game/helpers/tracking/TrackingHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/back-action/BackActionCommand.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"

@@ -34,8 +34,8 @@
 #include "game/meta/hub-popups/HubPopupCommands.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/net/deployment/DeploymentSettings.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
-#include "game/tracking/KPITrackingService.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 

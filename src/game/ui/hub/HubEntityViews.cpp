@@ -28,7 +28,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/tracking/TrackingHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 namespace {

@@ -32,7 +32,7 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
 #include "game/ui/pvp/PvpHubLeaderboardWidgets.h"
 #include "game/ui/pvp/PvpHubSeasonProgressLine.h"

@@ -42,7 +42,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/results/RewardStates.h"
 #include "game/ui/results/VictoryScreenWidget.h"

@@ -36,7 +36,7 @@
 #include "game/net/router/Network.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/shell/DownloadingText.h"
 #include "game/ui/system/loading/LoadingWidgets.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"

@@ -39,10 +39,10 @@
 #include "game/flow/states/SoldierStates.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/presentation/materials/ShaderModel.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
-#include "game/tracking/KPITrackingService.h"
 #include "game/ui/previews/SoldierUnlock3DBehaviour.h"
 #include "game/ui/soldier-sheet/SoldierSheetCompanionViews.h"
 

@@ -20,7 +20,7 @@
 #include "game/flow/events/MissionEvents.h"
 #include "game/helpers/tracking/TrackingHelper.h"
 #include "game/meta/store/StoreCommands.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 #include <fmt/format.h>

@@ -29,7 +29,7 @@
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/tracking/TrackingHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/store/StoreTileWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"

@@ -4,7 +4,7 @@
 #include "game/flow/events/KpiMeasureEvent.h"
 #include "game/meta/inventory/InventoryService.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/tracking/KpiMeasureController.h"
 
 namespace Halberd {

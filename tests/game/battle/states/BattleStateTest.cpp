@@ -33,9 +33,9 @@
 #include "game/data/ui/UIModel.h"
 #include "game/flow/events/BattleEvents.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/presentation/rendering/LightingModel.h"
 #include "game/presentation/sound/AudioConfigModel.h"
-#include "game/tracking/KPITrackingService.h"
 #include "support/framework/Journal.h"
 #include "support/game/FixedBattleState.h"
 

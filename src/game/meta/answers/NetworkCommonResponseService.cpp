@@ -1,4 +1,4 @@
-#include "game/net/answers/NetworkCommonResponseService.h"
+#include "game/meta/answers/NetworkCommonResponseService.h"
 
 #include "base/containers/Lists.h"
 #include "engine/logging/LiveLogger.h"
@@ -11,7 +11,7 @@
 #include "game/flow/header/HeaderCommands.h"
 #include "game/meta/prompts/PromptCommands.h"
 #include "game/net/requests/OfferRequests.h"
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/Service.h"
 #include "game/data/answers/CommonResponses.h"
+#include "game/net/answers/CommonResponseCommands.h"
 #include "game/net/router/Request.h"
 
 #include <deque>
@@ -9,20 +10,6 @@
 namespace Halberd {
 
 class StoreOffer;
-
-// By these a server mock feeds the service as if the server had answered.
-
-struct TriggerNetworkBonusItemsResponseCommand : Command
-{
-    Ref<NetworkBonusItemsResponse> response;
-    Ref<Request> request;
-};
-
-struct TriggerNetworkCommonResponseCommand : Command
-{
-    Ref<NetworkOfferPurchaseResponse> response;
-    Ref<Request> request;
-};
 
 /// Applies the parts that any answer may carry. It does so in the update after the answer, and so after the callback
 /// of its request.

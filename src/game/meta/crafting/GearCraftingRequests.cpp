@@ -1,4 +1,4 @@
-#include "game/net/requests/GearCraftingRequests.h"
+#include "game/meta/crafting/GearCraftingRequests.h"
 
 #include "base/containers/Lists.h"
 #include "engine/logging/LiveLogger.h"

@@ -1,4 +1,4 @@
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

@@ -1,4 +1,4 @@
-#include "game/tracking/KPITrackingService.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 #include "base/object/Global.h"
 #include "engine/logging/LiveLogger.h"
