@@ -25,10 +25,10 @@
 #include "game/data/ui/UIModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/flow/commands/ShowYesPopupCommand.h"
-#include "game/flow/events/KpiMeasureEvent.h"
 #include "game/flow/events/PvpEvents.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/RouteHelper.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 
@@ -102,7 +102,9 @@ Ref<NetworkCommonResponseModel> EnterPvpMatchmakingController::InitializeRespons
 void EnterPvpMatchmakingController::Execute()
 {
     Super::Execute();
-    Dispatch(New<KpiMeasureEvent>(KpiMeasureEvent::START, FIND_OPPONENT_MEASURE));
+    if (const Handle<KPITrackingService> tracking = GetTesselService<KPITrackingService>()) {
+        tracking->StartMeasuring(FIND_OPPONENT_MEASURE);
+    }
     _params.Clear();
     _params.Set(RouteHelper::SOLDIERS,
                 GridSoldiersParameter(*_playerProgressionModel->GetPlayerLoadout(GameMode::PVP, 0)));
@@ -131,7 +133,9 @@ void EnterPvpMatchmakingController::NetworkActivitySuccess()
     LiveLogger::Log(fmt::format("enter pvp vs. {} ({} orders found)", first.username, first.selectedOrderIds.size()));
     SetEnemyOrders(*GetTesselModel<OrdersModel>(this), orders, first);
     pvp.pvpEnteredSignal.Execute();
-    Dispatch(New<KpiMeasureEvent>(KpiMeasureEvent::STOP_AND_SEND, FIND_OPPONENT_MEASURE));
+    if (const Handle<KPITrackingService> tracking = GetTesselService<KPITrackingService>()) {
+        tracking->TryStopAndSend(FIND_OPPONENT_MEASURE);
+    }
 }
 
 Ref<NetworkCommonResponseModel> PvpPlayController::InitializeResponseModel() const

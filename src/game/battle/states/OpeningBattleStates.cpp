@@ -8,8 +8,8 @@
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/flow/events/KpiMeasureEvent.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 
@@ -25,6 +25,7 @@ std::string InitializeBattleState::LoadingMeasureName(const TeamDeploymentModel&
 void InitializeBattleState::Initialize()
 {
     sceneModel = GetModel<SceneModel>();
+    kpiTrackingService = GetTesselService<KPITrackingService>();
     teamDeploymentModel = GetModel<TeamDeploymentModel>();
     ABattleState::Initialize();
 }
@@ -41,7 +42,9 @@ void InitializeBattleState::OnUnbind()
 
 void InitializeBattleState::OnStart()
 {
-    DispatchTessel(this, New<KpiMeasureEvent>(KpiMeasureEvent::START, LoadingMeasureName(*teamDeploymentModel)));
+    if (kpiTrackingService) {
+        kpiTrackingService->StartMeasuring(LoadingMeasureName(*teamDeploymentModel));
+    }
     if (sceneModel->HasScene(BattleModel::GAMEPLAY_SCENE_NAME)) {
         completion |= BATTLE_SCENE_LOADED;
     }

@@ -10,6 +10,7 @@ namespace Halberd {
 
 class ArenaConfig;
 class ArenaModel;
+class KPITrackingService;
 class SceneModel;
 class TeamDeploymentModel;
 
@@ -45,6 +46,7 @@ private:
     void OnLoadingSceneComplete(const std::string& sceneName);
 
     Handle<SceneModel> sceneModel;
+    Handle<KPITrackingService> kpiTrackingService;
     Handle<TeamDeploymentModel> teamDeploymentModel;
     uint8_t completion = 0;
 };

@@ -9,14 +9,15 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/flow/events/KpiMeasureEvent.h"
 #include "game/net/bridge/TesselBridge.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 
 void SoldierSetupBattleState::Initialize()
 {
     battleDeployService = GetTesselService<BattleDeployService>();
+    kpiTrackingService = GetTesselService<KPITrackingService>();
     teamDeploymentModel = GetModel<TeamDeploymentModel>();
     ABattleState::Initialize();
 }
@@ -49,9 +50,8 @@ void SoldierSetupBattleState::OnStart()
 void SoldierSetupBattleState::OnCompleted()
 {
     ABattleState::OnCompleted();
-    if (battleModel->IsFirstWave()) {
-        const std::string measureName = InitializeBattleState::LoadingMeasureName(*teamDeploymentModel);
-        DispatchTessel(this, New<KpiMeasureEvent>(KpiMeasureEvent::STOP_AND_SEND, measureName));
+    if (battleModel->IsFirstWave() && kpiTrackingService) {
+        kpiTrackingService->TryStopAndSend(InitializeBattleState::LoadingMeasureName(*teamDeploymentModel));
     }
 }
 

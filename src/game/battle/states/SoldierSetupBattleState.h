@@ -5,6 +5,7 @@
 namespace Halberd {
 
 class BattleDeployService;
+class KPITrackingService;
 class SoldierAgent;
 class TeamDeploymentModel;
 
@@ -43,6 +44,7 @@ private:
     void OnSoldierCanvasAdded(SoldierAgent& soldier);
 
     Handle<BattleDeployService> battleDeployService;
+    Handle<KPITrackingService> kpiTrackingService;
     Handle<TeamDeploymentModel> teamDeploymentModel;
     uint8_t initializationCompeted = 0;
 };

@@ -11,7 +11,6 @@ class TrackingExtension final : public Tessel::AbstractContextExtension
 
 private:
     void BindExtensionModels() override;
-    void BindExtensionControllers() override;
     void BindExtensionServices() override;
 };
 

@@ -3,9 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/tracking/TrackingModel.h"
-#include "game/flow/events/KpiMeasureEvent.h"
 #include "game/helpers/device/LoadingTime.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/game/GameTest.h"
 
 namespace Halberd {
@@ -39,15 +37,6 @@ TEST_F(KPITrackingServiceTest, OnlyARunningMeasureIsReported)
     times.TryStopAndSend("STORE");
     times.TryStopAndSend(TrackingHelper::LOADING_TIMES_LOADING_GAME);
     EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{"STORE", 2}, {"LOADING_GAME", 1}}));
-}
-
-TEST_F(KPITrackingServiceTest, OtherFeaturesTimeAStepThroughTheFlowsEvent)
-{
-    DispatchTessel(nullptr, New<KpiMeasureEvent>(KpiMeasureEvent::STOP_AND_SEND, "FIND_OPONEN"));
-    DispatchTessel(nullptr, New<KpiMeasureEvent>(KpiMeasureEvent::START, "FIND_OPONEN"));
-    EXPECT_TRUE(reported.empty());
-    DispatchTessel(nullptr, New<KpiMeasureEvent>(KpiMeasureEvent::STOP_AND_SEND, "FIND_OPONEN"));
-    EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{"FIND_OPONEN", 1}}));
 }
 
 TEST_F(KPITrackingServiceTest, ANewContextResetsTheMeasuresAndTimesTheGameAgain)
