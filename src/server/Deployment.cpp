@@ -8,7 +8,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/web/Url.h"
 #include "game/bundles/BundleSettings.h"
-#include "game/net/deployment/DeploymentSettings.h"
+#include "game/data/application/DeploymentSettings.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "server/Refusals.h"
 #include "server/guilds/GuildStore.h"
 #include "support/game/ServedGameTest.h"

@@ -1,7 +1,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
 #include "support/game/ServedGameTest.h"

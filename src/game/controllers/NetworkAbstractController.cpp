@@ -7,7 +7,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/net/protocol/TesselRequests.h"
 
 #include <fmt/format.h>

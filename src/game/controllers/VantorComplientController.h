@@ -2,7 +2,7 @@
 
 #include "framework/core/GameAccessor.h"
 #include "framework/tessel/AbstractController.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Vantor {
 class Request;

@@ -2,7 +2,7 @@
 
 #include "base/json/Json.h"
 #include "framework/core/GameAccessor.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 #include <optional>
 

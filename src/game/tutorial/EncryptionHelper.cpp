@@ -4,8 +4,8 @@
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Preferences.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/deployment/DeploymentSettings.h"
 
 #include <algorithm>
 

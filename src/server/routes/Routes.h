@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "server/Refusals.h"
 #include "server/http/Form.h"
 #include "server/players/Player.h"

@@ -16,6 +16,7 @@
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ui/UIHelper.h"
+#include "game/meta/campaigns/CampaignOffers.h"
 #include "support/game/LocalizedTest.h"
 
 namespace Halberd {

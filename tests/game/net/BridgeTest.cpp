@@ -3,9 +3,9 @@
 #include "framework/tessel/ContextHandler.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/VantorComplientStateModel.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/net/bridge/VantorComplientService.h"
-#include "game/net/bridge/VantorComplientStateModel.h"
 #include "support/engine/EngineTest.h"
 #include "support/framework/Journal.h"
 

@@ -11,7 +11,7 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/net/requests/OfferRequests.h"
 #include "game/net/router/Network.h"
 #include "support/game/GameTest.h"

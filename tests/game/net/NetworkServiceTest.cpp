@@ -7,7 +7,7 @@
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/AbstractContextProxy.h"
 #include "game/data/SyncMarks.h"
-#include "game/net/deployment/DeploymentSettings.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/net/deployment/EnvFileLoader.h"
 #include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"

@@ -2,10 +2,10 @@
 
 #include "engine/device/Preferences.h"
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/connection/ConnectionModel.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/helpers/scenes/SceneHelper.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "game/startup/JobSequence.h"
 #include "support/game/GameTest.h"
 

@@ -4,7 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/logging/SharedSymbols.h"
 #include "game/data/application/ApplicationModel.h"
-#include "game/net/deployment/DeploymentSettings.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/jobs/InitEnvironmentSwitcherJob.h"
 #include "game/startup/jobs/InitObbJob.h"

@@ -3,6 +3,7 @@
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Preferences.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -11,7 +12,6 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "game/tutorial/EncryptionHelper.h"
 #include "support/game/GameTest.h"
 

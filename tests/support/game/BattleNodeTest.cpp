@@ -6,10 +6,10 @@
 #include "ai/runtime/trees/CompositeNodes.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/pools/DeployedAgentModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Game.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
 

@@ -1,5 +1,6 @@
 #include "support/game/ServedGameTest.h"
 
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/bundles/AssetBundleModel.h"
 #include "game/data/connection/ConnectionModel.h"
 #include "game/data/events/EventModel.h"
@@ -14,7 +15,6 @@
 #include "game/data/tracking/SegmentationModel.h"
 #include "game/helpers/ids/OrderIdHelper.h"
 #include "game/net/client/NetworkService.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "game/net/protocol/TesselNetworkProtocol.h"
 #include "game/net/router/Network.h"
 #include "platform/web/CurlTransport.h"

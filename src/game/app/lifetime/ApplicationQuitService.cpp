@@ -2,8 +2,8 @@
 
 #include "engine/device/Application.h"
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/Localization.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 
 namespace Halberd {

@@ -3,7 +3,7 @@
 #include "base/time/DateTime.h"
 #include "framework/core/Service.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
-#include "game/flow/commands/ShowDesyncPopupAndRestartCommand.h"
+#include "game/helpers/network/ShowDesyncPopupAndRestartCommand.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/runtime/controllers/PostAgentCreationController.h"
-#include "game/data/animation/MoveCoverEffect.h"
+#include "game/battle/modules/MoveCoverEffect.h"
 
 #include <string>
 #include <vector>

@@ -29,8 +29,8 @@
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
-#include "game/net/RouteHelper.h"
 
 namespace Halberd {
 

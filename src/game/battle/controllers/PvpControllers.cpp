@@ -27,7 +27,7 @@
 #include "game/flow/commands/ShowYesPopupCommand.h"
 #include "game/flow/events/PvpEvents.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {

@@ -41,7 +41,7 @@
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

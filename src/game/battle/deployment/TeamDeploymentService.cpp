@@ -37,7 +37,7 @@
 #include "game/flow/states/SoldierStates.h"
 #include "game/flow/states/StateContexts.h"
 #include "game/helpers/battle/BattleHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/registries/PopupByName.h"
 
 #include <fmt/format.h>

@@ -3,8 +3,8 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "base/math/Scalar.h"
+#include "game/battle/effects/HealthEffect.h"
 #include "game/battle/modules/StatusModule.h"
-#include "game/data/effects/HealthEffect.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/AbstractModule.h"
 #include "base/math/Vector.h"
-#include "game/data/animation/MoveCoverEffect.h"
+#include "game/battle/modules/MoveCoverEffect.h"
 
 namespace Quillon {
 class AnimationModule;

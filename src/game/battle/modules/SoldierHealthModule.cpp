@@ -2,11 +2,11 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
+#include "game/battle/effects/DamageReflection.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/ShieldModule.h"
 #include "game/battle/modules/StatModule.h"
-#include "game/data/effects/DamageReflection.h"
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/helpers/battle/JobHelper.h"
 

@@ -3,8 +3,8 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Team.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

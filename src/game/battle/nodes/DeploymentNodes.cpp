@@ -10,10 +10,10 @@
 #include "game/battle/assembly/DeployedAgentPostAgentCreationController.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/nodes/AgentOperands.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

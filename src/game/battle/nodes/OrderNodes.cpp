@@ -3,10 +3,10 @@
 #include "ai/runtime/world/Environment.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/battle/nodes/NodeParameters.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/orders/SoldierOrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -6,7 +6,7 @@
 #include "engine/loop/Time.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 #include <limits>
 

@@ -7,7 +7,7 @@
 #include "framework/core/Routiner.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -19,19 +19,19 @@
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/deploy/BattleDeployService.h"
+#include "game/battle/services/soldiers/LiveBattleHelper.h"
 #include "game/battle/states/ClosingBattleStates.h"
 #include "game/battle/states/TagListening.h"
 #include "game/battle/states/WaveBattleStates.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/animation/AnimatorHelper.h"
-#include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 namespace {

@@ -6,9 +6,9 @@
 #include "game/battle/states/OutroBattleState.h"
 #include "game/battle/states/SoldierSetupBattleState.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

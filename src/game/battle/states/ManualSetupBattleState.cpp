@@ -7,12 +7,12 @@
 #include "game/battle/debug/ManualSetupService.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/debug/ManualSetupModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

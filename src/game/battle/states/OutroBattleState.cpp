@@ -2,7 +2,7 @@
 
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/states/ClosingBattleStates.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -9,8 +9,9 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
+#include "game/flow/events/KpiMeasureEvent.h"
 
 namespace Halberd {
 

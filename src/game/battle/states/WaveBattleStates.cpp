@@ -10,6 +10,7 @@
 #include "game/data/battle-logs/LoggerClassifierMask.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/AMissionConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -18,7 +19,6 @@
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

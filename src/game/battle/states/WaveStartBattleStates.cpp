@@ -8,8 +8,8 @@
 #include "game/battle/states/EndTransitionBattleState.h"
 #include "game/battle/states/WaveBattleStates.h"
 #include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/constants/ConstantsConfigModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/data/answers/NetworkHubResponseModel.h"
 
 #include "game/data/SyncMarks.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -7,8 +7,8 @@
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/deployment/DeploymentSettings.h"
 
 namespace Halberd {
 namespace {

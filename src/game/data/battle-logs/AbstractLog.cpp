@@ -6,9 +6,9 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/logs/JsonWriterHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/ranges.h>
 

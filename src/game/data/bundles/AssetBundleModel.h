@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "game/net/bridge/VantorComplientStateModel.h"
+#include "game/data/bridge/VantorComplientStateModel.h"
 
 namespace Engine {
 class AssetBundle;

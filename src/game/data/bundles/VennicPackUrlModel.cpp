@@ -2,7 +2,7 @@
 
 #include "base/text/Strings.h"
 #include "game/data/SyncMarks.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/data/bridge/VantorComplientStateModel.h"
 #include "game/data/guild/GuildChatMessages.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/war/GuildPvpSeasonConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
-#include "game/net/bridge/VantorComplientStateModel.h"
 
 #include <span>
 

@@ -13,6 +13,7 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
@@ -21,7 +22,6 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

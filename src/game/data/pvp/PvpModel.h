@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/time/DateTime.h"
+#include "game/data/bridge/VantorComplientStateModel.h"
 #include "game/data/leaderboards/LeaderboardReward.h"
 #include "game/data/leaderboards/TopPlayersLeaderboard.h"
 #include "game/data/pvp/PvpBonusMission.h"
 #include "game/data/pvp/PvpRank.h"
-#include "game/net/bridge/VantorComplientStateModel.h"
 
 namespace Halberd {
 

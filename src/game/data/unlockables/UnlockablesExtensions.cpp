@@ -1,7 +1,7 @@
 #include "game/data/unlockables/UnlockablesExtensions.h"
 
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

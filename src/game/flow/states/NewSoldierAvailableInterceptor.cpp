@@ -1,8 +1,8 @@
 #include "game/flow/states/NewSoldierAvailableInterceptor.h"
 
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/flow/states/SoldierStates.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

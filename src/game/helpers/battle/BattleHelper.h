@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ai/runtime/agents/AgentId.h"
 #include "base/Namespaces.h"
 #include "base/object/Ref.h"
 #include "game/data/stats/StatType.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,16 +15,12 @@ class Agent;
 
 namespace Halberd {
 
-class AbilityModel;
 class BattleConfig;
 class BattleContext;
-class BattleModel;
-class BattleSoldiersModel;
 class BattlesConfigModel;
 class CampaignsConfigModel;
 class EventModel;
 class GuildsConfigModel;
-class PlayerSessionModel;
 class PlayerProgressionModel;
 class SoldierConfig;
 class SoldiersConfigModel;
@@ -99,25 +93,6 @@ bool IsPreselectedSoldier(const BattleConfig& battle, uint32_t soldierId);
 bool IsPreselectedSoldier(const TeamDeploymentModel& deployment, const CampaignsConfigModel& campaigns,
                           const EventModel& events, const GuildsConfigModel& guilds, const BattlesConfigModel& battles,
                           uint32_t soldierId);
-
-/// The action camera follows the player's casts: cinematics are on, the player casts by hand and the battle runs at
-/// its normal speed.
-bool IsActionCamActive(const PlayerSessionModel& session, const AbilityModel& abilities,
-                       const BattleSoldiersModel& soldiers);
-
-/// The boss of the current wave that is to enter with a cinematic, and its agent.
-struct BossEntry
-{
-    Quillon::AgentId agentId = 0;
-    uint32_t soldierId = 0;
-};
-
-/// Empty when no boss of this wave gets an entry cinematic, or when it has no agent yet.
-std::optional<BossEntry> TryGetBossEntryCinematic(const BattleSoldiersModel& soldiers,
-                                                  const SoldiersConfigModel& soldiersConfig, const BattleModel& battle);
-
-/// Kills every soldier of the team "Red", or else of the team "Blue", by a blow of their own.
-void KillTeam(std::string_view teamName, const BattleSoldiersModel& soldiers);
 
 /// The configuration that the agent's blackboard holds under "Soldier", if any.
 Ref<SoldierConfig> GetBlackboardSoldierConfig(const Quillon::Agent& agent);

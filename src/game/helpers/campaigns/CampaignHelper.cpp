@@ -2,19 +2,13 @@
 
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
-#include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
-#include "framework/tessel/Dispatcher.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/events/EventModel.h"
-#include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
-#include "game/flow/commands/DisplayFloatingTextCommand.h"
-#include "game/flow/events/BuyEvent.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 
 #include <fmt/format.h>
@@ -60,26 +54,6 @@ std::string ToLetters(int index)
 {
     const char last = static_cast<char>('A' + index % LETTER_COUNT);
     return index < LETTER_COUNT ? std::string{last} : ToLetters(index / LETTER_COUNT - 1) + last;
-}
-
-BuyMessage NotEnoughMessage(const SceneObject& button)
-{
-    return {button.Parent(), "FLOATING_NOT_ENOUGH_ITEMS"_key.Get()};
-}
-
-void Propose(Tessel::Dispatcher& dispatcher, Ref<IBuyContext> context)
-{
-    dispatcher.Dispatch(New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, std::move(context)));
-}
-
-bool ProposeTicketIfNone(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
-                         const SceneObject& button)
-{
-    if (player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) > 0) {
-        return false;
-    }
-    Propose(dispatcher, New<DefaultBuyContext>(Price(ItemIdHelper::AUTOWIN_TOKEN, 1), 0, NotEnoughMessage(button)));
-    return true;
 }
 
 } // namespace
@@ -172,55 +146,6 @@ bool IsChapterUnlocked(uint32_t chapterId, const CampaignsConfigModel& campaigns
         }
     }
     return player.chapterIdToUnlockState.GetOr(chapterId, false);
-}
-
-bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
-                                      const MissionConfig* mission, const SceneObject& button)
-{
-    if (!mission) {
-        return false;
-    }
-
-    // The server counts only the missions run today.
-    const int runsToday = player.missionIdToDailyCompletion.GetOr(mission->missionId, 0);
-    if (mission->attempts >= 1 && mission->attempts == runsToday) {
-        const auto missionId = static_cast<int>(mission->missionId);
-        const Price refresh(ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1);
-        Propose(dispatcher,
-                New<AttemptBuyContext>(missionId, AttemptBuyContext::NO_ID, refresh, 0, NotEnoughMessage(button)));
-        return true;
-    }
-
-    if (const int held = player.GetItemQuantity(mission->entryPrice.itemId); held < mission->entryPrice.amount) {
-        Propose(dispatcher, New<DefaultBuyContext>(mission->entryPrice, held, NotEnoughMessage(button)));
-        return true;
-    }
-    return ProposeTicketIfNone(dispatcher, player, button);
-}
-
-bool CheckContextualOffersForEvent(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
-                                   const EventConfig* event, const SceneObject& button, const ItemsConfigModel& items)
-{
-    if (!event) {
-        return false;
-    }
-    if (event->GetEnergyCount(player) != 0) {
-        return ProposeTicketIfNone(dispatcher, player, button);
-    }
-
-    if (event->HasEnergyAsItem()) {
-        const Price fullStock(event->energyItem, event->GetStartEnergy(items, player));
-        Propose(dispatcher, New<DefaultBuyContext>(fullStock, 0, NotEnoughMessage(button)));
-    } else if (event->energyPrice) {
-        const auto eventId = static_cast<int>(event->eventId);
-        const Price refresh(ItemIdHelper::EVENT_ATTEMPT_REFRESH, 1);
-        Propose(dispatcher,
-                New<AttemptBuyContext>(AttemptBuyContext::NO_ID, eventId, refresh, 0, NotEnoughMessage(button)));
-    } else {
-        Game::Instance().dispatcher.Push(
-            DisplayFloatingTextCommand{.transform = button.Parent(), .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get()});
-    }
-    return true;
 }
 
 uint32_t GetCampaignIdFromChapterId(const OrderedMap<uint32_t, std::vector<uint32_t>>& campaignIdToOrderedChapterIds,

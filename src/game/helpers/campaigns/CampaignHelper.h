@@ -6,22 +6,12 @@
 
 #include <limits>
 
-namespace Engine {
-class SceneObject;
-}
-
-namespace Tessel {
-class Dispatcher;
-}
-
 namespace Halberd {
 class CampaignsConfigModel;
 class DateModel;
 class EventConfig;
 class EventMissionConfig;
 class EventModel;
-class ItemsConfigModel;
-class MissionConfig;
 class PlayerProgressionModel;
 } // namespace Halberd
 
@@ -58,13 +48,6 @@ std::string GetMissionName(int chapterId, int missionIndex);
 
 /// A campaign's first chapter is open once the campaign is; any other once the player has reached it.
 bool IsChapterUnlocked(uint32_t chapterId, const CampaignsConfigModel& campaigns, const PlayerProgressionModel& player);
-
-/// Propose the purchase that would allow an auto-win, with a message at the parent of its button. False when there is
-/// nothing to propose.
-bool CheckContextualOffersForCampaign(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
-                                      const MissionConfig* mission, const SceneObject& button);
-bool CheckContextualOffersForEvent(Tessel::Dispatcher& dispatcher, const PlayerProgressionModel& player,
-                                   const EventConfig* event, const SceneObject& button, const ItemsConfigModel& items);
 
 /// 0 when no campaign has the chapter.
 uint32_t GetCampaignIdFromChapterId(const OrderedMap<uint32_t, std::vector<uint32_t>>& campaignIdToOrderedChapterIds,

@@ -2,7 +2,7 @@
 
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/Game.h"
-#include "game/flow/commands/ShowDesyncPopupAndRestartCommand.h"
+#include "game/helpers/network/ShowDesyncPopupAndRestartCommand.h"
 
 #include <fmt/format.h>
 

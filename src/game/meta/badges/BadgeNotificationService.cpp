@@ -12,6 +12,7 @@
 #include "framework/states/StateMachine.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/badges/BadgeNotificationModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/events/EventModel.h"
@@ -32,7 +33,6 @@
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

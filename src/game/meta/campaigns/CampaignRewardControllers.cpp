@@ -9,7 +9,7 @@
 #include "game/flow/events/MissionEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -8,8 +8,8 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/meta/inventory/InventoryService.h"
-#include "game/net/RouteHelper.h"
 
 #include <fmt/format.h>
 

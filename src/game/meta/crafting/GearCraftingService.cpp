@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/gear/GearCraftingModel.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemsConfigModel.h"
@@ -12,7 +13,6 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/meta/crafting/GearCraftingRequests.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/net/router/Network.h"
 
 #include <fmt/format.h>

@@ -16,8 +16,8 @@
 #include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/net/RouteHelper.h"
 
 namespace Halberd {
 

@@ -3,6 +3,7 @@
 #include "base/time/DateTime.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/find-item/FindItemPvpModel.h"
@@ -17,7 +18,6 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

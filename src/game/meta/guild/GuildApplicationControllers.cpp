@@ -4,7 +4,7 @@
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/events/GuildEvents.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -6,7 +6,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/events/GuildEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "game/data/guild/GuildModel.h"
 #include "game/flow/events/GuildEvents.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

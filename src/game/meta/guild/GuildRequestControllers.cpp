@@ -13,7 +13,7 @@
 #include "game/data/time/DateModel.h"
 #include "game/flow/events/GuildEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

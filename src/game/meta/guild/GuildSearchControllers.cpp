@@ -10,8 +10,8 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/flow/events/GuildEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
-#include "game/net/RouteHelper.h"
 
 #include <fmt/format.h>
 

@@ -11,7 +11,7 @@
 #include "game/data/social/SocialModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/online/motd/MOTDService.h"
 #include "game/online/social/ShowSocialLoginBehavior.h"
 #include "game/online/social/SocialStrategyPickHelper.h"

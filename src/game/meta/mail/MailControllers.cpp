@@ -4,7 +4,7 @@
 #include "game/data/mail/MailBoxModel.h"
 #include "game/flow/events/HubEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

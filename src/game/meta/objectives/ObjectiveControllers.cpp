@@ -5,7 +5,7 @@
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {

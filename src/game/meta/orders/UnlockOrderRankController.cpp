@@ -10,7 +10,7 @@
 #include "game/flow/events/OrderEvents.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -4,7 +4,7 @@
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -21,7 +21,7 @@
 #include "game/flow/states/StartupStates.h"
 #include "game/flow/states/StateMarks.h"
 #include "game/flow/states/StoreStates.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/registries/PopupByName.h"
 
 #include <fmt/format.h>

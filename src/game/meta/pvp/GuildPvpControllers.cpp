@@ -11,7 +11,7 @@
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/guild/GuildHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/events/HubEvents.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include "game/data/training/SoldierTrainingModel.h"
 #include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
-#include "game/net/RouteHelper.h"
 
 namespace Halberd {
 

@@ -6,7 +6,7 @@
 #include "game/data/training/SoldierTrainingModel.h"
 #include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -8,7 +8,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/weapons/WeaponItemConfig.h"
 #include "game/flow/events/SoldierEvents.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

@@ -15,8 +15,8 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/bridge/TesselBridge.h"
-#include "game/net/deployment/DeploymentSettings.h"
+#include "game/data/bridge/TesselBridge.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/presentation/registries/PopupByName.h"
 
 namespace Halberd {

@@ -7,7 +7,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/flow/events/StoreEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

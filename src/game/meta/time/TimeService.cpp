@@ -8,13 +8,13 @@
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/helpers/items/ItemHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

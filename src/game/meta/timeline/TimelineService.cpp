@@ -1,9 +1,9 @@
 #include "game/meta/timeline/TimelineService.h"
 
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

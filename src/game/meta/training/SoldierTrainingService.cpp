@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -9,7 +10,6 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/training/SoldierTrainingModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -9,8 +9,8 @@
 #include "game/data/tutorial/TutorialCompleteModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/meta/prompts/PromptCommands.h"
-#include "game/net/RouteHelper.h"
 
 namespace Halberd {
 

@@ -2,8 +2,8 @@
 
 #include "framework/core/GameAccessor.h"
 #include "framework/tessel/AbstractView.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/net/bridge/ReadinessWatch.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

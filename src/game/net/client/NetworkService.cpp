@@ -10,7 +10,7 @@
 #include "engine/device/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/web/Url.h"
-#include "game/net/deployment/DeploymentSettings.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/net/deployment/EnvFileLoader.h"
 #include "game/net/router/NetworkErrors.h"
 

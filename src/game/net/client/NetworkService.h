@@ -2,23 +2,15 @@
 
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
-#include "engine/device/DeviceInfo.h"
 #include "engine/web/WebRequest.h"
 #include "framework/tessel/AbstractService.h"
+#include "game/data/connection/GameServerEndpoint.h"
 #include "game/net/ObjectSynchronizer.h"
 #include "game/net/client/ResponseInfo.h"
 
 #include <deque>
 
 namespace Halberd {
-
-/// Where the game server is, as Global<GameServerEndpoint>(). It outlives the context, and so the client.
-struct GameServerEndpoint
-{
-    /// Absolute, and ending in a slash.
-    std::string environmentUrl;
-    RuntimePlatform platform = RuntimePlatform::Android;
-};
 
 /// The game server's client. It logs in, posts signed activities and pulls models, one request at a time, and merges
 /// each answer into its model. Every request is called back exactly once, in a frame update, after the signal that

@@ -8,7 +8,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
 #include "engine/logging/SharedSymbols.h"
-#include "game/net/deployment/DeploymentSettings.h"
+#include "game/data/application/DeploymentSettings.h"
 
 namespace Halberd {
 

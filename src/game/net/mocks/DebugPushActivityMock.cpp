@@ -1,8 +1,8 @@
 #include "game/net/mocks/DebugPushActivityMock.h"
 
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -1,10 +1,10 @@
 #include "game/net/mocks/LocalTutorialMocks.h"
 
 #include "base/types/JsonReader.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "game/data/answers/NetworkHubResponseModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/net/mocks/TesselMocks.h"
 
 namespace Halberd {

@@ -1,6 +1,7 @@
 #include "game/net/mocks/MissionPlayMock.h"
 
 #include "base/types/JsonReader.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/loot/NetworkLootResponseModel.h"
@@ -9,7 +10,6 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/Desync.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/net/mocks/TesselMocks.h"
 
 namespace Halberd {

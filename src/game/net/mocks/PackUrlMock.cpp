@@ -1,9 +1,9 @@
 #include "game/net/mocks/PackUrlMock.h"
 
 #include "base/object/Global.h"
+#include "game/data/application/DeploymentSettings.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/bundles/VennicPackUrlModel.h"
-#include "game/net/bridge/TesselBridge.h"
-#include "game/net/deployment/DeploymentSettings.h"
 
 namespace Halberd {
 

@@ -7,7 +7,7 @@
 #include "game/data/objectives/NetworkObjectiveClaimResponseModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/store/StoreResponseModels.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 namespace {

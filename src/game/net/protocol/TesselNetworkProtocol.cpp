@@ -3,10 +3,10 @@
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/logging/LiveLogger.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/connection/NetworkErrorModel.h"
 #include "game/data/ui/UIModel.h"
-#include "game/net/RouteHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/protocol/VantorObjectSynchronizer.h"
 

@@ -3,7 +3,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/data/store/StoreResponseModels.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

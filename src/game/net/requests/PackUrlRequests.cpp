@@ -1,7 +1,7 @@
 #include "game/net/requests/PackUrlRequests.h"
 
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/bundles/VennicPackUrlModel.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/net/router/Network.h"
 
 namespace Halberd {

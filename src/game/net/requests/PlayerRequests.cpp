@@ -6,7 +6,7 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/notifications/NotificationsModel.h"
 #include "game/data/player/PlayerModel.h"
-#include "game/net/RouteHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
 

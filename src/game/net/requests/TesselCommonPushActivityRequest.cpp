@@ -1,8 +1,8 @@
 #include "game/net/requests/TesselCommonPushActivityRequest.h"
 
 #include "game/data/answers/NetworkCommonResponseModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

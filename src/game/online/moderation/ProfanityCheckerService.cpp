@@ -9,12 +9,12 @@
 #include "engine/online/OnlineServices.h"
 #include "engine/web/WebRequest.h"
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/application/DeploymentSettings.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/moderation/ProfanityCheckerModel.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/client/ResponseInfo.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "game/online/services/QorvservicesManager.h"
 
 #include <fmt/format.h>

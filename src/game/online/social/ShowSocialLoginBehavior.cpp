@@ -8,7 +8,7 @@
 #include "game/bundles/WaitForBundle.h"
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/data/social/SocialModel.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/online/social/SocialLoginHelper.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 

@@ -9,7 +9,7 @@
 #include "game/data/social/SocialModel.h"
 #include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/data/video/VideoPlayerModel.h"
@@ -17,7 +18,6 @@
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

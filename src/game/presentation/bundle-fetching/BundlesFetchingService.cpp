@@ -10,6 +10,7 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
@@ -26,7 +27,6 @@
 #include "game/helpers/battle/ArenaHelper.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/bundle-fetching/BundleRequests.h"
 
 #include <span>

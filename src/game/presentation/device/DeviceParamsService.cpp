@@ -4,7 +4,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Utf8.h"
 #include "engine/logging/LiveLogger.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/net/client/NetworkService.h"
 
 namespace Halberd {

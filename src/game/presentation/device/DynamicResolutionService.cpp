@@ -5,9 +5,9 @@
 #include "engine/render/Screen.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/device/DeviceParamsProviderModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 
 #include <algorithm>

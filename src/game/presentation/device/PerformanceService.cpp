@@ -4,7 +4,7 @@
 #include "engine/loop/Time.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 #include <utility>
 

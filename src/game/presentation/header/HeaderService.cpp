@@ -5,11 +5,11 @@
 #include "framework/states/StateMachine.h"
 #include "framework/states/SubStateController.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/StateMarks.h"
 #include "game/flow/states/StateUtils.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 namespace {

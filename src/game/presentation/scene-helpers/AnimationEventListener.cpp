@@ -1,7 +1,7 @@
 #include "game/presentation/scene-helpers/AnimationEventListener.h"
 
 #include "base/types/Type.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

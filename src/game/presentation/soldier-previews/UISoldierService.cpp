@@ -8,10 +8,10 @@
 #include "game/bundles/Bundles.h"
 #include "game/bundles/WaitForBundle.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/previews/UISoldiersModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/bundle-fetching/BundleRequests.h"
 
 namespace Halberd {

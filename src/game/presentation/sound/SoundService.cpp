@@ -10,8 +10,8 @@
 #include "framework/core/Routiner.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/SoundModel.h"
 

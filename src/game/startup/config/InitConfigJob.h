@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Background.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/startup/Job.h"
 
 namespace Halberd {

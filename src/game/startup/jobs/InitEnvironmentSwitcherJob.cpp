@@ -7,7 +7,7 @@
 #include "engine/web/WebRequest.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/data/application/ApplicationModel.h"
-#include "game/net/deployment/DeploymentSettings.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/net/deployment/EnvFileLoader.h"
 #include "game/startup/jobs/FrameworkJobs.h"
 

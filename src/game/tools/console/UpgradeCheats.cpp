@@ -4,6 +4,7 @@
 #include "base/text/Unicode.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/tessel/IContextAccessor.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/flow/events/SoldierEvents.h"
@@ -11,7 +12,6 @@
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/flow/states/StateUtils.h"
 #include "game/meta/crafting/GearCraftingCommands.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/tools/console/ConsoleMarks.h"
 #include "game/tools/console/History.h"
 

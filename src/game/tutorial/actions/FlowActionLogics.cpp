@@ -8,6 +8,7 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
@@ -18,7 +19,6 @@
 #include "game/flow/events/SoldierEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/tutorial/TutorialStates.h"
 
 namespace Halberd {

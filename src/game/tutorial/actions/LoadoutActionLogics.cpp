@@ -4,11 +4,11 @@
 #include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/OrderType.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <algorithm>
 

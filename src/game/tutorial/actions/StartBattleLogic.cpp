@@ -6,6 +6,7 @@
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
@@ -31,7 +32,6 @@
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/helpers/battle/DeployHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <algorithm>
 #include <fmt/format.h>

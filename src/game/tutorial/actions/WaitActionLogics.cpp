@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -10,7 +11,6 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/training/SoldierTrainingModel.h"
 #include "game/flow/events/SoldierEvents.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

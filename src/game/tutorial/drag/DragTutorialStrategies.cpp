@@ -11,7 +11,7 @@
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/grids/GridHelper.h"
 #include "game/flow/pause/IBattlePause.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/presentation/buttons/ButtonsModel.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"

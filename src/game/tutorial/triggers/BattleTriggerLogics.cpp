@@ -17,7 +17,7 @@
 #include "game/data/orders/OrderType.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/flow/states/BattleStates.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
@@ -15,7 +16,6 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/tutorial/triggers/PrerequisiteTriggerLogics.h"
 
 #include <bit>

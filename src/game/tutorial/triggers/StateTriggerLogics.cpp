@@ -8,11 +8,11 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

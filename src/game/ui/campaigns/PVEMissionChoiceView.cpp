@@ -37,6 +37,7 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/UIHelper.h"
+#include "game/meta/campaigns/CampaignOffers.h"
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"

@@ -5,6 +5,7 @@
 #include "framework/core/GameParts.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/CharacterRecap.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventConfig.h"
@@ -21,7 +22,6 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/results/VictoryScreenWidget.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
@@ -9,7 +10,6 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/store/StoreTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 

@@ -7,11 +7,11 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/paths/PathHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameParts.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildMemberConfig.h"
 #include "game/data/guild/GuildModel.h"
@@ -21,7 +22,6 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
 
 namespace Halberd {

@@ -27,7 +27,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"

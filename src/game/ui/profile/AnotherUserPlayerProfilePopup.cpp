@@ -3,6 +3,7 @@
 #include "base/text/Strings.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/profiles/ProfileModels.h"
 #include "game/data/pvp/PvpModel.h"
@@ -13,7 +14,6 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/profile/PlayerProfileOverviewWidget.h"
 
 #include <fmt/format.h>

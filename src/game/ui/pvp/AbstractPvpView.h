@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/popups/BasePopup.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -13,7 +14,6 @@
 #include "game/flow/events/LeaderboardEvents.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

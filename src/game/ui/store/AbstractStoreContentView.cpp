@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
 #include "framework/extensions/ImageExtensions.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/gear/GearsConfigModel.h"
@@ -28,7 +29,6 @@
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 
 #include "base/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/loot/LootReward.h"
@@ -16,7 +17,6 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/helpers/ui/TimerHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/store/StoreTileWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
 

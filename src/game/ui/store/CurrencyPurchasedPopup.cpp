@@ -5,12 +5,12 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 

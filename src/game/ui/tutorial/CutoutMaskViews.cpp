@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/flow/events/RenderingEvents.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -4,10 +4,10 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/UIModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -31,7 +31,7 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/ui/collection/GearWidgets.h"
 #include "game/ui/collection/StatWidgets.h"
 #include "game/ui/header/CurrencyWidgets.h"

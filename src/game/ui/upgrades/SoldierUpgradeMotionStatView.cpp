@@ -5,9 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/collection/SoldierUpgradeMotionStatWidget.h"
 
 #include <fmt/format.h>

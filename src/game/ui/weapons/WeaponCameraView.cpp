@@ -3,8 +3,8 @@
 #include "engine/render/textures/RenderTexture.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/flow/states/SoldierStates.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/rendering/RenderTextureService.h"
 

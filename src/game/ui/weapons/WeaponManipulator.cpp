@@ -15,6 +15,7 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -23,7 +24,6 @@
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/flow/commands/BundleFetchingCommands.h"
 #include "game/flow/states/SoldierStates.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

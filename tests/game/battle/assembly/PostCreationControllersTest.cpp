@@ -28,11 +28,11 @@
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/battle/modules/WeaponModule.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/battle/BlackboardHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/ai/BehaviourTest.h"
 #include "support/game/SampleConfig.h"
 

@@ -8,10 +8,10 @@
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/services/death/SoldierDeathService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/flow/events/BattleEvents.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/game/BattleAgentTest.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
 #include "game/battle/modules/HealthModule.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/agents/AgentSet.h"
+#include "game/battle/effects/HealthEffect.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
-#include "game/data/effects/HealthEffect.h"
 #include "support/game/BattleAgentTest.h"
 
 #include <gmock/gmock.h>

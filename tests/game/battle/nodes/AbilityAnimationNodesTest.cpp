@@ -14,10 +14,10 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/game/CoverBattleTest.h"
 
 namespace Halberd {

@@ -12,6 +12,7 @@
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
@@ -19,7 +20,6 @@
 #include "game/data/orders/OrderType.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -13,10 +13,10 @@
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/pools/DeployedAgentModel.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/game/BattleNodeTest.h"
 #include "support/game/BuiltInAssets.h"
 

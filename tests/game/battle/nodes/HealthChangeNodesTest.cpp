@@ -1,10 +1,10 @@
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "game/battle/effects/HealthEffect.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/WeaponModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
-#include "game/data/effects/HealthEffect.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/weapons/WeaponConfig.h"
 

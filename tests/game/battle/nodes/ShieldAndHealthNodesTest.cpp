@@ -13,9 +13,9 @@
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/ExtraLife.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/effects/Shield.h"
 #include "game/flow/events/BattleEvents.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 #include "game/battle/observers/AgainOrderPrerequisite.h"
 #include "framework/tessel/ContextHandler.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderType.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/ai/BehaviourTest.h"
 #include "support/game/FixedBattleState.h"
 

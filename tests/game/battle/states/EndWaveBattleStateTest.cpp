@@ -4,8 +4,8 @@
 #include "game/battle/states/ClosingBattleStates.h"
 #include "game/battle/states/OutroBattleState.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

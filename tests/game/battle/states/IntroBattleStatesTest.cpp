@@ -11,8 +11,8 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/framework/Journal.h"
 
 namespace Halberd {

@@ -7,8 +7,8 @@
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

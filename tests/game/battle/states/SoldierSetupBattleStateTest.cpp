@@ -9,9 +9,9 @@
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

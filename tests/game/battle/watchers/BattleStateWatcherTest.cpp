@@ -2,7 +2,7 @@
 #include "WatcherTest.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/IBattleState.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "support/game/BattleNodeTest.h"
 #include "support/game/FixedBattleState.h"
 

@@ -6,12 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "game/data/application/AbstractGameStateModel.h"
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/application/LifetimeModel.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/bundles/VennicPackUrlModel.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/net/ObjectSynchronizer.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "support/engine/EngineTest.h"
 
 namespace Halberd {

@@ -2,9 +2,9 @@
 #include "framework/core/Game.h"
 #include "game/data/arenas/ArenaType.h"
 #include "game/data/campaigns/CampaignParser.h"
-#include "game/flow/commands/ShowDesyncPopupAndRestartCommand.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/network/ShowDesyncPopupAndRestartCommand.h"
 #include "support/Throws.h"
 #include "support/engine/EngineTest.h"
 

@@ -3,13 +3,13 @@
 #include "engine/logging/SharedSymbols.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/meta/store-rating/StoreRatingCommands.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -3,8 +3,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/net/client/NetworkService.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "support/engine/EngineTest.h"
 
 namespace Testing {

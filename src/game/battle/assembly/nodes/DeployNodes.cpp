@@ -16,6 +16,7 @@
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -25,7 +26,6 @@
 #include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

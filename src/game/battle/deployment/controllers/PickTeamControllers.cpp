@@ -1,6 +1,7 @@
 #include "game/battle/deployment/controllers/PickTeamControllers.h"
 
 #include "game/data/Unset.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildConfig.h"
@@ -18,7 +19,6 @@
 #include "game/helpers/battle/PlayerLoadoutHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -3,6 +3,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/orders/OrderConfig.h"
 #include "game/data/orders/OrdersConfigModel.h"
@@ -10,7 +11,6 @@
 #include "game/data/pvp/PvpModel.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

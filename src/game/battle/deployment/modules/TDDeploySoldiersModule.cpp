@@ -7,6 +7,7 @@
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/grids/GridConfig.h"
 #include "game/data/grids/GridsConfigModel.h"
@@ -22,7 +23,6 @@
 #include "game/helpers/battle/DeployHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

@@ -5,6 +5,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -15,7 +16,6 @@
 #include "game/helpers/ids/StatIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

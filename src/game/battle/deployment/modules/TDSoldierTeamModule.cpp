@@ -9,6 +9,7 @@
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/PickTeam3DModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
@@ -30,7 +31,6 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

@@ -16,6 +16,7 @@
 #include "game/data/battle-config/BattleTechConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/PickTeam3DModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
@@ -49,7 +50,6 @@
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

@@ -8,6 +8,7 @@
 #include "game/battle/deployment/modules/TeamPowerModules.h"
 #include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
@@ -32,7 +33,6 @@
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/paths/PathHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

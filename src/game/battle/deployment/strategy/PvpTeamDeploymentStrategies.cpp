@@ -11,6 +11,7 @@
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TacticalDeployModel.h"
@@ -34,7 +35,6 @@
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

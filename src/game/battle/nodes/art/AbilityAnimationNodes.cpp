@@ -8,10 +8,10 @@
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/AbilityModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <cmath>
 

@@ -10,6 +10,7 @@
 #include "game/battle/nodes/NodeParameters.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/data/abilities/AbilityConfig.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
@@ -19,7 +20,6 @@
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 #include <fmt/format.h>
 

@@ -11,12 +11,12 @@
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-logs/BattleLogs.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

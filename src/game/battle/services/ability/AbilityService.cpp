@@ -23,12 +23,12 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/commands/TutorialDragCommands.h"
-#include "game/helpers/battle/BattleHelper.h"
+#include "game/battle/services/soldiers/LiveBattleHelper.h"
 #include "game/helpers/battle/BlackboardHelper.h"
-#include "game/helpers/battle/SoldierAgentExtension.h"
+#include "game/battle/services/soldiers/SoldierAgentExtension.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "game/battle/services/arena/ArenaService.h"
 
 #include "game/data/arenas/ArenaModel.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -3,8 +3,8 @@
 #include "base/math/Scalar.h"
 #include "game/battle/services/cinematic/IntroCinematicCommand.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

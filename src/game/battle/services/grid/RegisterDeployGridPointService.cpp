@@ -3,10 +3,10 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "game/battle/services/ArenaCommands.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/grids/GridHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -31,7 +31,7 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"

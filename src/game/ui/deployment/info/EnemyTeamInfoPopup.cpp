@@ -25,7 +25,7 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"

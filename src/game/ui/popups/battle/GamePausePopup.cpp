@@ -4,11 +4,11 @@
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/flow/events/BattleEvents.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {

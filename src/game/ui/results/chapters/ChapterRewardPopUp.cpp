@@ -7,6 +7,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
@@ -27,7 +28,6 @@
 #include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventConfig.h"
@@ -24,7 +25,6 @@
 #include "game/flow/events/PvpEvents.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "engine/device/Preferences.h"
 #include "game/data/application/ApplicationModel.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/localization/Localization.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/net/deployment/DeploymentSettings.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "game/tracking/events/ConsentPopupAttribute.h"
 #include "game/ui/popups/dialogs/Dialogs.h"

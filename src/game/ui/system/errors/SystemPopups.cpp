@@ -4,9 +4,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 

@@ -12,11 +12,11 @@
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {

@@ -10,9 +10,9 @@
 #include "engine/ui/layout/Layout.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
 
 #include <algorithm>

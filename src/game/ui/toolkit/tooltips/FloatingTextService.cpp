@@ -14,10 +14,10 @@
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/Timer.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/ui/UIModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/toolkit/tooltips/FloatingTextWidget.h"
 
 #include <limits>

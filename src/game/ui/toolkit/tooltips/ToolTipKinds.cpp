@@ -2,6 +2,7 @@
 
 #include "base/text/Strings.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemsConfigModel.h"
@@ -18,7 +19,6 @@
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "game/ui/screens/soldiers/AbilitiesTooltipWidget.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
 

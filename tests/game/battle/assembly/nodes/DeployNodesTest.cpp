@@ -11,13 +11,13 @@
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TacticalDeployModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/SmartObjectHelper.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/net/bridge/TesselBridge.h"
 #include "support/game/BattleNodeTest.h"
 
 namespace Halberd {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/notifications/NotificationConfig.h"
-#include "game/data/notifications/schedulers/AbstractModelListener.h"
 #include "game/online/notifications/Notification.h"
+#include "game/online/notifications/schedulers/AbstractModelListener.h"
 
 namespace Halberd {
 

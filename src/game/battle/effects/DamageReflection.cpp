@@ -1,4 +1,4 @@
-#include "game/data/effects/DamageReflection.h"
+#include "game/battle/effects/DamageReflection.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Timer.h"

@@ -1,4 +1,4 @@
-#include "game/data/notifications/schedulers/EnergyNotificationSchedulers.h"
+#include "game/online/notifications/schedulers/EnergyNotificationSchedulers.h"
 
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/notifications/schedulers/AbstractNotificationScheduler.h"
+#include "game/online/notifications/schedulers/AbstractNotificationScheduler.h"
 
 namespace Halberd {
 

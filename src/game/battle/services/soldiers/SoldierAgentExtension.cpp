@@ -1,4 +1,4 @@
-#include "game/helpers/battle/SoldierAgentExtension.h"
+#include "game/battle/services/soldiers/SoldierAgentExtension.h"
 
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "game/battle/modules/AbilityModule.h"

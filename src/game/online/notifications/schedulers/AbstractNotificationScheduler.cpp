@@ -1,4 +1,4 @@
-#include "game/data/notifications/schedulers/AbstractNotificationScheduler.h"
+#include "game/online/notifications/schedulers/AbstractNotificationScheduler.h"
 
 #include "base/object/Global.h"
 #include "engine/logging/SharedSymbols.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/guild/war/GuildPvpState.h"
-#include "game/data/notifications/schedulers/AbstractNotificationScheduler.h"
+#include "game/online/notifications/schedulers/AbstractNotificationScheduler.h"
 
 namespace Halberd {
 

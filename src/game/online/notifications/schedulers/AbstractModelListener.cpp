@@ -1,4 +1,4 @@
-#include "game/data/notifications/schedulers/AbstractModelListener.h"
+#include "game/online/notifications/schedulers/AbstractModelListener.h"
 
 namespace Halberd {
 

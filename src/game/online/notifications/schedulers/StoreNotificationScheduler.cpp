@@ -1,4 +1,4 @@
-#include "game/data/notifications/schedulers/StoreNotificationScheduler.h"
+#include "game/online/notifications/schedulers/StoreNotificationScheduler.h"
 
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "game/net/deployment/EnvironmentEnum.h"
+#include "game/data/application/EnvironmentEnum.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "game/net/bridge/TesselBridge.h"
+#include "game/data/bridge/TesselBridge.h"
 
 #include "engine/logging/LiveLogger.h"
 #include "framework/tessel/AbstractContext.h"

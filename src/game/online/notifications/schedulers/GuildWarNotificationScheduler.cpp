@@ -1,4 +1,4 @@
-#include "game/data/notifications/schedulers/GuildWarNotificationScheduler.h"
+#include "game/online/notifications/schedulers/GuildWarNotificationScheduler.h"
 
 #include "engine/logging/LiveLogger.h"
 #include "game/data/guild/GuildModel.h"

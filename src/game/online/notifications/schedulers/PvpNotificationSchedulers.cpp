@@ -1,4 +1,4 @@
-#include "game/data/notifications/schedulers/PvpNotificationSchedulers.h"
+#include "game/online/notifications/schedulers/PvpNotificationSchedulers.h"
 
 #include "game/data/pvp/PvpModel.h"
 

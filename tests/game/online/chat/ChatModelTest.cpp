@@ -1,4 +1,4 @@
-#include "game/data/chat/ChatModel.h"
+#include "game/online/chat/ChatModel.h"
 #include "game/online/profile/UserProfileManager.h"
 #include "support/engine/EngineTest.h"
 

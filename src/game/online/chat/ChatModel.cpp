@@ -1,4 +1,4 @@
-#include "game/data/chat/ChatModel.h"
+#include "game/online/chat/ChatModel.h"
 
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"

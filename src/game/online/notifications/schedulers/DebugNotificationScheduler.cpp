@@ -1,4 +1,4 @@
-#include "game/data/notifications/schedulers/DebugNotificationScheduler.h"
+#include "game/online/notifications/schedulers/DebugNotificationScheduler.h"
 
 #include "base/object/Global.h"
 #include "engine/device/Preferences.h"

@@ -1,4 +1,4 @@
-#include "game/data/animation/MoveCoverEffect.h"
+#include "game/battle/modules/MoveCoverEffect.h"
 
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
