@@ -14,6 +14,7 @@
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/debug/ManualSetupModel.h"
@@ -41,7 +42,6 @@
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
-#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 

@@ -10,6 +10,7 @@
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
@@ -37,7 +38,6 @@
 #include "game/flow/states/SoldierStates.h"
 #include "game/flow/states/StateContexts.h"
 #include "game/helpers/battle/BattleHelper.h"
-#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/registries/PopupByName.h"
 
 #include <fmt/format.h>

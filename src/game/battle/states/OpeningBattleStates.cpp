@@ -7,8 +7,8 @@
 #include "game/data/application/SceneModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/bridge/TesselBridge.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/flow/events/KpiMeasureEvent.h"
 

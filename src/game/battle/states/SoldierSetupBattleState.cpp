@@ -8,8 +8,8 @@
 #include "game/battle/states/WaveStartBattleStates.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
-#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/bridge/TesselBridge.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/flow/events/KpiMeasureEvent.h"
 

@@ -7,6 +7,7 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/prompts/PromptModel.h"
 #include "game/data/prompts/PromptOffer.h"
@@ -21,7 +22,6 @@
 #include "game/flow/states/StartupStates.h"
 #include "game/flow/states/StateMarks.h"
 #include "game/flow/states/StoreStates.h"
-#include "game/data/bridge/TesselBridge.h"
 #include "game/presentation/registries/PopupByName.h"
 
 #include <fmt/format.h>

@@ -9,14 +9,14 @@
 #include "framework/core/Routiner.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/application/TesselStateModel.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/data/bridge/TesselBridge.h"
-#include "game/data/application/DeploymentSettings.h"
 #include "game/presentation/registries/PopupByName.h"
 
 namespace Halberd {

@@ -6,9 +6,9 @@
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
 #include "game/bundles/WaitForBundle.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/data/social/SocialModel.h"
-#include "game/data/bridge/TesselBridge.h"
 #include "game/online/social/SocialLoginHelper.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 

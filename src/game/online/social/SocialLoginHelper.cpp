@@ -5,11 +5,11 @@
 #include "engine/logging/SharedSymbols.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/popups/PopupManager.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/data/social/SocialModel.h"
 #include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
-#include "game/data/bridge/TesselBridge.h"
 
 namespace Halberd {
 namespace {

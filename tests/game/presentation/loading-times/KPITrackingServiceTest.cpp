@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/bridge/TesselBridge.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/helpers/device/LoadingTime.h"
-#include "game/data/bridge/TesselBridge.h"
 #include "support/game/GameTest.h"
 
 namespace Halberd {
