@@ -10,8 +10,8 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/flow/events/KpiMeasureEvent.h"
+#include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
 

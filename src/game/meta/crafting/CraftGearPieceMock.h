@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/helpers/network/RouteHelper.h"
 #include "game/meta/crafting/GearCraftingRequests.h"
-#include "game/net/RouteHelper.h"
 #include "game/net/mocks/TesselMocks.h"
 
 namespace Halberd {
