@@ -9,7 +9,6 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/flow/events/KpiMeasureEvent.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {

@@ -10,7 +10,6 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/flow/events/KpiMeasureEvent.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
