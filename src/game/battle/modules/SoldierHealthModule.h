@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/modules/HealthModule.h"
+#include "game/data/battle/ISoldierLife.h"
 
 namespace Halberd {
 
@@ -11,7 +12,7 @@ class StatModule;
 /// armour, the weapon-family and ability reductions, the general and area reductions, the attacker's lifesteal and
 /// the shields; a heal is scaled by the soldier's heal-received stat. Damage done by a deployed agent is credited to
 /// the soldier that deployed it.
-class SoldierHealthModule final : public HealthModule
+class SoldierHealthModule final : public HealthModule, public ISoldierLife
 {
     DECLARE_TYPE(SoldierHealthModule, HealthModule);
 
@@ -27,6 +28,8 @@ public:
     ~SoldierHealthModule() override;
 
     const OrderedMap<uint32_t, float>& Constants() const { return _constants; }
+
+    bool IsAlive() const override { return HealthModule::IsAlive(); }
 
     /// What the shields took from the last damage, and the size of the last damage before any mitigation.
     float LastAbsorbedDamage() const { return _lastAbsorbedDamage; }

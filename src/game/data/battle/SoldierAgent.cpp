@@ -2,7 +2,7 @@
 
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/modules/SoldierHealthModule.h"
+#include "game/data/battle/ISoldierLife.h"
 #include "game/helpers/battle/TeamHelper.h"
 
 namespace Halberd {
@@ -19,8 +19,15 @@ bool SoldierAgent::IsBlueMember() const
 
 bool SoldierAgent::IsAlive() const
 {
-    const Ref<SoldierHealthModule> health = GetModule<SoldierHealthModule>();
-    return health && health->IsAlive();
+    if (!quilAgent) {
+        return false;
+    }
+    for (const Ref<Quillon::AbstractModule>& module : quilAgent->Modules()) {
+        if (const auto* life = dynamic_cast<const ISoldierLife*>(module.Get())) {
+            return life->IsAlive();
+        }
+    }
+    return false;
 }
 
 SceneObject* SoldierAgent::Actor() const

@@ -32,7 +32,7 @@ public:
     std::string TeamName() const { return quilAgent ? quilAgent->teamName : ""; }
     bool IsBlueMember() const;
 
-    /// False when the agent has no soldier health module.
+    /// False when the agent has no module that tells a soldier's life (its soldier health module).
     bool IsAlive() const;
     SceneObject* Actor() const;
     ::Engine::Transform* Transform() const;
