@@ -4,7 +4,7 @@
 #include "base/json/Json.h"
 #include "FuzzSupport.h"
 #include "base/Error.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 #include <cstdlib>
 

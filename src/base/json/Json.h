@@ -20,6 +20,18 @@ public:
     using Array = std::vector<Json>;
     using Members = OrderedMap<std::string, Json>;
 
+    /// How Parse reads a text.
+    enum class Syntax
+    {
+        /// The standard grammar; anything else is refused.
+        STANDARD,
+        /// For the AI's files and the server's answers: commas are optional, unknown escapes vanish, and a malformed
+        /// object or array reads as null, as does one nested deeper than MAX_DEPTH. Whatever follows the first value
+        /// is ignored, and a byte order mark is not skipped. Only a bad "\u" escape and a malformed number with a
+        /// decimal point are refused.
+        LENIENT
+    };
+
     /// Documents nested deeper than this are refused, so that no walk over one can exhaust the stack.
     static constexpr int MAX_DEPTH = 256;
 
@@ -49,8 +61,8 @@ public:
     Json& operator=(Json other) noexcept;
     ~Json();
 
-    /// Reads one standard document. Of members with the same name the last wins. Throws FormatError.
-    static Json Parse(std::string_view text);
+    /// Reads one document. Of members with the same name the last wins. Throws FormatError.
+    static Json Parse(std::string_view text, Syntax syntax = Syntax::STANDARD);
 
     bool IsNull() const { return std::holds_alternative<std::nullptr_t>(_value); }
     bool IsBool() const { return std::holds_alternative<bool>(_value); }
@@ -100,6 +112,9 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    static Json ParseStandard(std::string_view text);
+    static Json ParseLenient(std::string_view text);
+
     [[noreturn]] void ThrowNot(std::string_view expected) const;
 
     std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Members> _value;

@@ -98,7 +98,12 @@ private:
 
 } // namespace
 
-Json Json::Parse(std::string_view text)
+Json Json::Parse(std::string_view text, Syntax syntax)
+{
+    return syntax == Syntax::LENIENT ? ParseLenient(text) : ParseStandard(text);
+}
+
+Json Json::ParseStandard(std::string_view text)
 {
     text = Utf8::SkipByteOrderMark(text);
 

@@ -1,7 +1,7 @@
 #include "game/net/ObjectSynchronizer.h"
 
 #include "base/containers/Lists.h"
-#include "base/json/LenientJson.h"
+#include "base/json/Json.h"
 #include "base/log/Console.h"
 #include "framework/data/ConvertingReader.h"
 
@@ -241,7 +241,7 @@ private:
 Json ParseAnswer(std::string_view text)
 {
     try {
-        return ParseLenientJson(text);
+        return Json::Parse(text, Json::Syntax::LENIENT);
     } catch (const FormatError& error) {
         Console::Warning("Exception caught: " + Console::Describe(error));
         return {};

@@ -4,7 +4,7 @@
 #include "ai/foundation/registries/Provider.h"
 #include "base/containers/Lists.h"
 #include "base/json/JsonConversions.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "base/log/Console.h"
 
 #include <array>

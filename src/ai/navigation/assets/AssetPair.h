@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Namespaces.h"
-#include "base/json/LenientJson.h"
+#include "base/json/Json.h"
 #include "base/math/Vector.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "base/object/Ref.h"
 
 // The readers of the grids that are laid over the ground. Any fault in a file throws an Error, but a payload may be of

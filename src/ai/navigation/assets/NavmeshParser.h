@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/navigation/supports/AbstractNavigationSupport.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 namespace Quillon {
 

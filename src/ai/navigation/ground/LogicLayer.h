@@ -3,7 +3,7 @@
 #include "ai/foundation/collections/FlatMatrix.h"
 #include "ai/navigation/ground/LogicLayerChannelEnum.h"
 #include "base/containers/OrderedMap.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
 #include "base/object/Ref.h"

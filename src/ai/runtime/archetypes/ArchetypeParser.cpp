@@ -6,7 +6,7 @@
 #include "ai/runtime/archetypes/AbstractArchetypePropertyWatcher.h"
 #include "ai/runtime/brains/BrainFiles.h"
 #include "base/json/JsonConversions.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 namespace Quillon::ArchetypeParser {
 

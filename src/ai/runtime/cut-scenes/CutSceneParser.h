@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/runtime/cut-scenes/CutScene.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 namespace Quillon::CutSceneParser {
 

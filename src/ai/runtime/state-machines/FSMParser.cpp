@@ -4,7 +4,7 @@
 #include "ai/foundation/registries/Provider.h"
 #include "ai/foundation/symbols/SymbolParser.h"
 #include "base/json/JsonConversions.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 namespace Quillon::FSMParser {
 

@@ -7,7 +7,7 @@
 #include "ai/runtime/trees/PlaceholderNodes.h"
 #include "ai/runtime/trees/SubTreeBehaviourNode.h"
 #include "base/json/JsonConversions.h"
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "game/bundles/pack/IncludedBundleMapping.h"
 
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "engine/logging/SharedSymbols.h"
 
 namespace Vantor {

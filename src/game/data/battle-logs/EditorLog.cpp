@@ -1,6 +1,6 @@
 #include "game/data/battle-logs/EditorLog.h"
 
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "base/log/Console.h"
 #include "game/data/battle-logs/LoggerClassifierMask.h"
 #include "game/helpers/logs/LogHelper.h"
@@ -41,7 +41,7 @@ std::string EditorLog::ToString() const
 void LogParser::Parse(std::string_view json, std::vector<EditorLog>& logs)
 {
     // Every record ends with a comma, which only the lenient reader accepts.
-    const Json document = ParseLenientJson(json);
+    const Json document = Json::Parse(json, Json::Syntax::LENIENT);
     for (const Json& record : document.At(LogHelper::ROOT).AsArray()) {
         Console::Guard("LogParser.Parse", [&] { logs.push_back(ParseRecord(JSON(record))); });
     }

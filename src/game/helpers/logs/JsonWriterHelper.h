@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "base/text/Numbers.h"
 
 /// Writes JSON member by member, in the fixed layout of the battle logs. Unless it is the `lastLine`, a member ends

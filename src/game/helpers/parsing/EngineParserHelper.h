@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "base/math/Rotation.h"
 #include "base/text/Numbers.h"
 

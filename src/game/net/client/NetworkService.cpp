@@ -1,7 +1,7 @@
 #include "game/net/client/NetworkService.h"
 
+#include "base/json/Json.h"
 #include "base/json/JsonConversions.h"
-#include "base/json/LenientJson.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "base/text/Encodings.h"
@@ -68,7 +68,7 @@ Ref<WebRequest> CreateRequest(HttpMethod method, std::string_view path)
 Json ParseBody(std::string_view text)
 {
     try {
-        Json body = ParseLenientJson(text);
+        Json body = Json::Parse(text, Json::Syntax::LENIENT);
         return body.IsObject() ? body : Json();
     } catch (const FormatError&) {
         return {};

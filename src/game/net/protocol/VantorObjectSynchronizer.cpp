@@ -1,6 +1,6 @@
 #include "game/net/protocol/VantorObjectSynchronizer.h"
 
-#include "base/json/LenientJson.h"
+#include "base/json/Json.h"
 #include "framework/core/Game.h"
 #include "game/net/protocol/ResponseConverters.h"
 #include "game/net/protocol/TesselRequests.h"
@@ -9,7 +9,7 @@ namespace Halberd {
 
 void VantorObjectSynchronizer::SyncObject(Object& model, std::string_view text)
 {
-    Json parsed = ParseLenientJson(text);
+    Json parsed = Json::Parse(text, Json::Syntax::LENIENT);
     if (!parsed.IsObject()) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/data/soldiers/parsers/SoldierConfigParser.h"
 
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 #include "framework/data/ConvertingReader.h"
 #include "game/data/ImportFailure.h"
 #include "game/data/soldiers/parsers/SoldierConfigV2.h"

@@ -1,4 +1,4 @@
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 #include "base/Error.h"
 
@@ -7,7 +7,7 @@
 
 namespace Base {
 
-TEST(LenientJsonTest, ForgivesOrDropsMalformedParts)
+TEST(JsonViewTest, ForgivesOrDropsMalformedParts)
 {
     const std::pair<std::string, const char*> cases[] = {
         {"", "{}"},
@@ -30,7 +30,7 @@ TEST(LenientJsonTest, ForgivesOrDropsMalformedParts)
     }
 }
 
-TEST(LenientJsonTest, EndsOnAnyJumbleOfTokens)
+TEST(JsonViewTest, LenientSyntaxEndsOnAnyJumbleOfTokens)
 {
     constexpr std::string_view ALPHABET = "{{[[]}:,\"\"\\1- tn";
     std::mt19937 random(1);
@@ -39,12 +39,12 @@ TEST(LenientJsonTest, EndsOnAnyJumbleOfTokens)
         while (text.size() < 24) {
             text += ALPHABET[random() % ALPHABET.size()];
         }
-        const Json value = ParseLenientJson(text);
+        const Json value = Json::Parse(text, Json::Syntax::LENIENT);
         ASSERT_EQ(Json::Parse(value.ToText()), value) << text;
     }
 }
 
-TEST(LenientJsonTest, AccessorsConvert)
+TEST(JsonViewTest, AccessorsConvert)
 {
     const JSON json = JSON::CreateFromText(R"({"half":2.5,"big":2147483648,"yes":true,"none":null,"word":"né",
                                                "list":[3.5,"7",true]})");
@@ -65,7 +65,7 @@ TEST(LenientJsonTest, AccessorsConvert)
     EXPECT_THROW(json.ToJSON("none").ToInt("a"), NullError);
 }
 
-TEST(LenientJsonTest, NestedObjectsOutliveTheirDocument)
+TEST(JsonViewTest, NestedObjectsOutliveTheirDocument)
 {
     const std::vector<JSON> nodes = JSON::CreateFromText(R"({"nodes":[{"id":4},null]})").ToJSONList("nodes");
     EXPECT_EQ(nodes.at(0).ToInt("id"), 4);

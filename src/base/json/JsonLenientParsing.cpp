@@ -1,4 +1,5 @@
-#include "base/json/LenientJson.h"
+#include "base/Error.h"
+#include "base/json/Json.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
@@ -218,7 +219,7 @@ private:
 
 } // namespace
 
-Json ParseLenientJson(std::string_view text)
+Json Json::ParseLenient(std::string_view text)
 {
     return Parser(text).ParseValue(0);
 }

@@ -10,13 +10,9 @@
 
 namespace Base {
 
-/// Reads a JSON text forgivingly. Commas are optional, unknown escapes vanish, and a malformed object or array reads
-/// as null, as does a document nested deeper than Json::MAX_DEPTH. Whatever follows the first value is ignored.
-/// Throws FormatError only for a bad "\u" escape and for a malformed number with a decimal point.
-Json ParseLenientJson(std::string_view text);
-
-/// A read-only JSON object with typed access to its fields, for the AI's files and the server's answers.
-/// Copies and nested objects share one document, so they are cheap and keep it alive.
+/// A shared, read-only view of a Json object, with forgiving typed access to its fields. The AI's files and the
+/// server's answers are read through it. Copies and nested views share one document, so they are cheap and keep it
+/// alive.
 ///
 /// The accessors convert as ConvertTo does and throw KeyNotFoundError for a missing field; the `Secure` ones give
 /// their fallback for a missing field only.
@@ -29,7 +25,7 @@ public:
     /// Null gives a JSON that tests false and throws NullError when read. Throws CastError for any other non-object.
     explicit JSON(Json object);
 
-    /// An object without fields unless ParseLenientJson finds an object in the text.
+    /// An object without fields unless the text, read with Json::Syntax::LENIENT, holds an object.
     static JSON CreateFromText(std::string_view text);
 
     /// Takes the fields of the text's object; keeps the current ones if it holds none.

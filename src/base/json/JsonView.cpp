@@ -1,4 +1,4 @@
-#include "base/json/LenientJson.h"
+#include "base/json/JsonView.h"
 
 #include "base/json/JsonConversions.h"
 #include "base/text/Utf8.h"
@@ -52,7 +52,7 @@ JSON JSON::CreateFromText(std::string_view text)
 
 void JSON::SetSerialized(std::string_view text)
 {
-    if (Json value = ParseLenientJson(text); value.IsObject()) {
+    if (Json value = Json::Parse(text, Json::Syntax::LENIENT); value.IsObject()) {
         *this = JSON(std::move(value));
     }
 }
