@@ -1,9 +1,9 @@
 #include "game/app/setup/ToolComponents.h"
 
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/automation/AutomationAgent.h"
 #include "engine/device/Application.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Game.h"
 #include "game/app/ApplicationParts.h"
@@ -32,7 +32,7 @@ template <class Setup>
 bool TrySetUpGame(Component& entry)
 {
     if (std::exchange(Global<Entry<Setup>>().isTaken, true)) {
-        Console::Warning("Game singleton already exists!");
+        LiveLogger::LogWarning("Game singleton already exists!");
         entry.Owner().Destroy();
         return false;
     }
@@ -66,7 +66,7 @@ void SandboxComponent::OnCreate()
 {
     ApplicationParts::Install();
     if (Bundles::Instance().Enabled()) {
-        Console::Error(ERROR_BUNDLE);
+        LiveLogger::LogError(ERROR_BUNDLE);
     }
     _isFirst = TrySetUpGame<SandBoxSetup>(*this);
 }
