@@ -1,6 +1,5 @@
 #include "game/battle/arena/BattleSceneSpawnView.h"
 
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
@@ -143,7 +142,7 @@ void BattleSceneSpawnView::GameOver()
     default:
         // A mode with no play request has no battle on the server: nothing would ever answer, so go back at once
         // instead of waiting for a synchronisation.
-        Console::Log("Game mode " + std::string(EnumName(mode)) + " has no battle to play, so the battle goes back");
+        LiveLogger::Log("Game mode " + std::string(EnumName(mode)) + " has no battle to play, so the battle goes back");
         _applicationStateProxyService->RestoreState();
         return;
     }

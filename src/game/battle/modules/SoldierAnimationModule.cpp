@@ -7,7 +7,6 @@
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/locomotion/NavigationModule.h"
 #include "ai/runtime/world/Environment.h"
-#include "base/log/Console.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
@@ -654,8 +653,8 @@ void SoldierAnimationModule::MoveStrafing(Environment&)
 void SoldierAnimationModule::AimTarget(Environment&)
 {
     if (!_ownerTransform) {
-        Console::Warning(fmt::format("StrafingModule owner {} has no more transform at {} {}", owner->id,
-                                     Engine::Time::FrameCount(), Engine::Time::RealTime()));
+        LiveLogger::LogWarning(fmt::format("StrafingModule owner {} has no more transform at {} {}", owner->id,
+                                           Engine::Time::FrameCount(), Engine::Time::RealTime()));
         return;
     }
     if (!_targetTransform || !_targetModule->TargetAgent() || !_targetModule->TargetAgent()->HasBody() ||

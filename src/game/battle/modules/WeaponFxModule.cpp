@@ -3,11 +3,11 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"
-#include "base/log/Console.h"
 #include "base/math/Random.h"
 #include "base/object/Global.h"
 #include "engine/assets/Resources.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -100,7 +100,7 @@ void WeaponFxModule::CreateEffects()
     for (int index = 0; index < EFFECT_COUNT; ++index) {
         const Ref<Engine::Template> effectTemplate = Engine::Resources::Load<Engine::Template>(paths[index]);
         if (!effectTemplate) {
-            Console::Warning("No effect template exists at " + paths[index]);
+            LiveLogger::LogWarning("No effect template exists at " + paths[index]);
             continue;
         }
         Engine::SceneObject& made = Engine::Instantiate(*effectTemplate);

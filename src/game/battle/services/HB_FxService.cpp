@@ -50,7 +50,8 @@ void HB_FxService::InitLibraries()
     _librariesLoaded = true;
     const Ref<TextAsset> config = Engine::Resources::Load<TextAsset>(FXLIBRARIES_CONFIG_PATH);
     if (!config) {
-        Console::Error(fmt::format("Cannot load the effect libraries' configuration ({})", FXLIBRARIES_CONFIG_PATH));
+        LiveLogger::LogError(
+            fmt::format("Cannot load the effect libraries' configuration ({})", FXLIBRARIES_CONFIG_PATH));
         return;
     }
     for (const std::string& path : FxLibraryParser::Parse(config->Text(), FxLibraryParser::DEFAULT_ROOT)) {
@@ -75,17 +76,17 @@ void HB_FxService::LoadFxLibrary(const FxLibrary& library)
         const int typeValue = library.fxTypes[i];
         const std::string& path = library.templatePaths[i];
         if (typeValue == FxLibrary::INVALID_TYPE) {
-            Console::Warning(fmt::format("Invalid entry ({};{})", typeValue, path.empty() ? "null" : path));
+            LiveLogger::LogWarning(fmt::format("Invalid entry ({};{})", typeValue, path.empty() ? "null" : path));
             continue;
         }
         const auto type = static_cast<FxType>(typeValue);
         if (_fxTypeToFxPath.Find(type)) {
-            Console::Warning(fmt::format("FxType already loaded ({})", EnumName(type)));
+            LiveLogger::LogWarning(fmt::format("FxType already loaded ({})", EnumName(type)));
             continue;
         }
         if (path.empty()) {
-            Console::Error(fmt::format("FX Type {} cannot be load, path is missing in the library {}", EnumName(type),
-                                       library.name));
+            LiveLogger::LogError(fmt::format("FX Type {} cannot be load, path is missing in the library {}",
+                                             EnumName(type), library.name));
             continue;
         }
         _fxTypeToFxPath.Set(type, path);

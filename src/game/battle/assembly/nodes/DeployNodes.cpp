@@ -5,7 +5,6 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "base/math/Random.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/Scene.h"
@@ -162,7 +161,7 @@ int DeployToGridPointsActionNode::FindGridIndex(const Agent& soldier, const std:
     if (ApplicationModel::Mode() == ApplicationMode::GAME) {
         LiveLogger::LogError(warning);
     } else {
-        Console::Warning(warning);
+        LiveLogger::LogWarning(warning);
     }
     return _tacticalDeployModel->GetFakeGridPosition(teamName);
 }

@@ -1,9 +1,9 @@
 #include "game/battle/nodes/art/CinematicNodes.h"
 
-#include "base/log/Console.h"
 #include "base/math/Curve.h"
 #include "base/object/Global.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "framework/core/GameAccessor.h"
 #include "game/battle/nodes/AgentOperands.h"
@@ -84,8 +84,8 @@ bool IsOrderCinematicAvailableActionNode::Complete()
     }
     const Ref<Quillon::AbstractEnumSymbol> symbol = Parameter<Quillon::AbstractEnumSymbol>(0);
     if (!Cast<FxSymbolEnum>(symbol.Get())) {
-        Console::Error(fmt::format("Wrong Symbol Enum on {0} node. Attended {1} and found {2}",
-                                   "IsOrderCinematicAvailableActionNode", "FxSymbolEnum", symbol->TypeName()));
+        LiveLogger::LogError(fmt::format("Wrong Symbol Enum on {0} node. Attended {1} and found {2}",
+                                         "IsOrderCinematicAvailableActionNode", "FxSymbolEnum", symbol->TypeName()));
         Fail();
         return true;
     }

@@ -3,6 +3,7 @@
 #include "ai/runtime/agents/AgentExtension.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
 #include "game/battle/nodes/AgentOperands.h"
 #include "game/battle/nodes/NodeParameters.h"
@@ -112,7 +113,7 @@ bool PlayQuickSoundActionNode::Complete()
 {
     if (!HasParameter<std::string>(0)) {
         const Quillon::Agent* agent = FindCurrentAgent();
-        Console::Warning("Missing param" + (agent ? Quillon::AgentExtension::LogRunningBTNames(*agent) : ""));
+        LiveLogger::LogWarning("Missing param" + (agent ? Quillon::AgentExtension::LogRunningBTNames(*agent) : ""));
         return true;
     }
     Vantor::GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = SOUND_FOLDER + Parameter<std::string>(0)});

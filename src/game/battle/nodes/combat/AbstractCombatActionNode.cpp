@@ -1,7 +1,6 @@
 #include "game/battle/nodes/combat/AbstractCombatActionNode.h"
 
 #include "base/Error.h"
-#include "base/log/Console.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/battle/nodes/NodeParameters.h"
 
@@ -77,7 +76,7 @@ bool AbstractCombatActionNode::RecoverAmount()
     }
     const Ref<StatModule> stats = GetModuleFromAgent<StatModule>(&CurrentAgent());
     if (!stats) {
-        Console::Error(fmt::format("{0} agent {1} has no StatModule", TypeName(), CurrentAgent().Name()));
+        LiveLogger::LogError(fmt::format("{0} agent {1} has no StatModule", TypeName(), CurrentAgent().Name()));
         Fail();
         return false;
     }

@@ -4,6 +4,7 @@
 #include "base/log/Console.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/data/ConvertingReader.h"
 #include "game/battle/debug/CommandProcessors.h"
 #include "game/data/debug/CommandModel.h"
@@ -42,12 +43,12 @@ void CommandService::InitialiseCommandData()
         const auto collection = ConvertingReader().Read<CommandCollection>(Json::Parse(text->Text()));
         for (const Ref<CommandConfig>& config : collection.commands) {
             if (!_commandModel->idToConfigs.TryAdd(config->id, config)) {
-                Console::Error(fmt::format("The battle command {} repeats the id {}; the first one is kept",
-                                           config->name, config->id));
+                LiveLogger::LogError(fmt::format("The battle command {} repeats the id {}; the first one is kept",
+                                                 config->name, config->id));
             }
         }
     } else {
-        Console::Error(std::string("The battle commands are missing: ") + COMMANDS_PATH);
+        LiveLogger::LogError(std::string("The battle commands are missing: ") + COMMANDS_PATH);
     }
     // The panels wait for the model, also when it has no command to offer.
     _commandModel->SetState(Tessel::ModelState::READY);
@@ -75,14 +76,14 @@ void CommandService::ProcessCommands()
         const CommandConfig& config = *command->config;
         const Ref<ICommandProcessor>* processor = _processorsByTypeName.Find(config.commandTypeName);
         if (!processor) {
-            Console::Error("Command processor for " + config.name + " does not exist");
-            Console::Error(fmt::format("No processor is registered as {}", config.commandTypeName));
+            LiveLogger::LogError("Command processor for " + config.name + " does not exist");
+            LiveLogger::LogError(fmt::format("No processor is registered as {}", config.commandTypeName));
             continue;
         }
         try {
             lastSucceeded = (*processor)->Process(*command);
         } catch (const std::exception& exception) {
-            Console::Error(Console::Describe(exception));
+            LiveLogger::LogError(Console::Describe(exception));
         }
     }
 }

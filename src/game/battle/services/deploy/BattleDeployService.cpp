@@ -10,7 +10,6 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Job.h"
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
@@ -116,7 +115,7 @@ int BattleDeployService::GetSpawnIndex(const SoldierAgent& soldier, OrderedMap<i
     if (ApplicationModel::Mode() == ApplicationMode::GAME) {
         LiveLogger::LogError(message);
     } else {
-        Console::Warning(message);
+        LiveLogger::LogWarning(message);
     }
     return _tacticalDeploy->GetFakeGridPosition(soldier.TeamName());
 }

@@ -11,7 +11,6 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Team.h"
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
@@ -651,8 +650,8 @@ void BattleSoldiersService::StopAgents(Quillon::Environment& world)
             try {
                 preReset->PreReset();
             } catch (const std::exception& exception) {
-                Console::Log(fmt::format("Error while reseting agent's module {} : {}", module->GetType().Name(),
-                                         exception.what()));
+                LiveLogger::Log(fmt::format("Error while reseting agent's module {} : {}", module->GetType().Name(),
+                                            exception.what()));
             }
         }
         agent->removed.SetBound({this, &BattleSoldiersService::AgentRemoved}, true);

@@ -3,10 +3,10 @@
 #include "ai/runtime/controllers/AgentController.h"
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
-#include "base/log/Console.h"
 #include "base/math/Rotation.h"
 #include "base/text/Strings.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/physics/colliders/PrimitiveColliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
@@ -125,7 +125,7 @@ SceneObject& AddSelectedMarker(SceneObject& soldier)
 void LogGrip(const SoldierConfig& soldierConfig, const WeaponConfig& weapon, std::string_view hand)
 {
     const std::string_view fireType = DescribeEnum(WeaponFireType()).FindName(weapon.fireTypeId);
-    Console::Log(
+    LiveLogger::Log(
         fmt::format("{} // {} // {} // {}", soldierConfig.morphology, EnumName(weapon.Family()), fireType, hand));
 }
 
