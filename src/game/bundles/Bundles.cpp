@@ -5,6 +5,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/device/Application.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "framework/core/Game.h"
 #include "framework/data/DataHandlerStorage.h"
@@ -93,7 +94,7 @@ void Bundles::Load(Ref<LoadBundleRequest> request)
     if (_isReady) {
         HandleLoadRequest(request);
     } else if (!AddUnique(_delayedCommands, request)) {
-        Console::Warning("Request has already been enqueued");
+        LiveLogger::LogWarning("Request has already been enqueued");
     }
 }
 
@@ -290,14 +291,14 @@ void Bundles::HandleLoadRequest(const Ref<LoadBundleRequest>& request)
     const std::string& name = request->param.assetBundleName;
     const Ref<BundleMetadata> metadata = Enabled() ? _metadatas.GetOr(name, nullptr) : New<BundleMetadata>(name);
     if (!metadata) {
-        Console::Error(fmt::format("Asset bundle with name {} doesn't exist", name));
+        LiveLogger::LogError(fmt::format("Asset bundle with name {} doesn't exist", name));
         Console::Guard(CALLBACK_NAME, [&] { request->param.failCallback(*New<BundleMetadata>(name)); });
         return;
     }
 
     if (ActiveRequest* active = _activeRequests.Find(name)) {
         if (!AddUnique(active->loadRequests, request)) {
-            Console::Warning(fmt::format("Command to load {} has already been handled", name));
+            LiveLogger::LogWarning(fmt::format("Command to load {} has already been handled", name));
         }
         return;
     }
@@ -313,8 +314,8 @@ Bundles::ActiveRequest* Bundles::FindActive(const AssetBundleSmartRequest& smart
 {
     ActiveRequest* active = _activeRequests.Find(smartRequest.Name());
     if (!active || active->smartRequest.Get() != &smartRequest) {
-        Console::Warning(fmt::format("The smart request for bundle: {}, could not be found in the active requests.",
-                                     smartRequest.Name()));
+        LiveLogger::LogWarning(fmt::format(
+            "The smart request for bundle: {}, could not be found in the active requests.", smartRequest.Name()));
         return nullptr;
     }
     return active;

@@ -5,6 +5,7 @@
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/BundleDownload.h"
 #include "engine/device/Application.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/bundles/pack/IncludedBundles.h"
@@ -55,7 +56,7 @@ void AssetBundleSmartRequest::Proceed()
         ClearPrevCachedVersions();
     } else if (_failedTriesInRow >= MAX_FAILED_TRIES_IN_ROW) {
         Finish();
-        Console::Log(Strings::Join(_errors, "\n"));
+        LiveLogger::Log(Strings::Join(_errors, "\n"));
     } else {
         if (Time::RealTime() >= _stepRealTime) {
             (this->*_step)();

@@ -1,9 +1,9 @@
 #include "game/bundles/pack/PackContent.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/web/Url.h"
 #include "framework/data/DataMarks.h"
 
@@ -32,7 +32,7 @@ Ref<PackContent> PackContent::Parse(std::string_view text, std::string_view pack
             }
             pack->Add(std::move(bundle));
         } catch (const Error& error) {
-            Console::Error(fmt::format("A bundle of the pack is refused: {}", error.what()));
+            LiveLogger::LogError(fmt::format("A bundle of the pack is refused: {}", error.what()));
         }
     }
     return pack;
