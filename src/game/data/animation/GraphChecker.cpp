@@ -1,6 +1,6 @@
 #include "game/data/animation/GraphChecker.h"
 
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -28,7 +28,7 @@ void GraphCheckerDistance::Setup(const OrderedMap<std::string, float>& animation
         if (const float* distance = animationNameDistance.Find(clip)) {
             field = *distance;
         } else {
-            Console::Error(std::string("unknow key ") + clip);
+            LiveLogger::LogError(std::string("unknow key ") + clip);
         }
     };
     read(RUN_START, RunStartDistance);
@@ -42,7 +42,7 @@ void GraphCheckerDistance::Setup(const OrderedMap<std::string, float>& animation
             walkSum += *distance;
             walkCount++;
         } else {
-            Console::Error(std::string("unknow key ") + clip);
+            LiveLogger::LogError(std::string("unknow key ") + clip);
         }
     }
     if (walkCount > 0) {

@@ -2,8 +2,8 @@
 
 #include "base/containers/Lists.h"
 #include "base/containers/OrderedSet.h"
-#include "base/log/Console.h"
 #include "base/text/Numbers.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/data/ConvertingReader.h"
 #include "game/data/DesignText.h"
 #include "game/data/SheetRows.h"
@@ -94,7 +94,7 @@ private:
         try {
             ReadSheet(ItemHelper::ITEM_TYPE_DEFINE, &CatalogueReader::AddType);
         } catch (const FormatError& error) {
-            Console::Error(error.what());
+            LiveLogger::LogError(error.what());
         }
     }
 

@@ -1,7 +1,7 @@
 #include "game/data/items/ItemStock.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/SyncMarks.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 
@@ -38,7 +38,7 @@ int ItemStock::GetQuantity(uint32_t itemId) const
     if (const int* quantity = itemIdToQuantity.Find(itemId)) {
         return *quantity;
     }
-    Console::Warning(fmt::format("Unknow item id {} in item stock", itemId));
+    LiveLogger::LogWarning(fmt::format("Unknow item id {} in item stock", itemId));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
 #include "base/text/Numbers.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/collections/DictionaryOfList.h"
 #include "framework/data/ConvertingReader.h"
 
@@ -180,9 +181,10 @@ void ParseGachaAssets(const std::vector<GachaAssetRow>& gachaAssetDefines,
         try {
             idToAssetPath.Add(row.id, row.location);
         } catch (const ArgumentError& error) {
-            Console::Error(fmt::format("LootTableParser parser has failed at index {}\nWith exception : {}\nWith "
-                                       "stackTrace : {}\nWith Object : {}",
-                                       idToAssetPath.Size(), error.what(), Console::Describe(error), row.referenceId));
+            LiveLogger::LogError(fmt::format("LootTableParser parser has failed at index {}\nWith exception : {}\nWith "
+                                             "stackTrace : {}\nWith Object : {}",
+                                             idToAssetPath.Size(), error.what(), Console::Describe(error),
+                                             row.referenceId));
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "base/object/Global.h"
 #include "base/text/Strings.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 
 namespace Halberd {
@@ -68,7 +69,7 @@ void PromptModel::Restore(std::string_view savedOffer)
             AddOffer(offer);
         }
     } catch (const Error& error) {
-        Console::Warning("A saved prompt offer is damaged: " + Console::Describe(error));
+        LiveLogger::LogWarning("A saved prompt offer is damaged: " + Console::Describe(error));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/data/store/StoreModel.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "game/data/SyncMarks.h"
@@ -52,7 +51,7 @@ void StoreModel::IndexOffer(const Ref<StoreOffer>& offer)
         offersByCategory.GetOrAdd(*offer->category).push_back(offer);
     } else {
         LiveLogger::LogWarning("[StoreModel] offer " + offer->identifier + " has invalid category: (NULL)");
-        Console::Log(offer->LogString(*this));
+        LiveLogger::Log(offer->LogString(*this));
     }
 }
 
