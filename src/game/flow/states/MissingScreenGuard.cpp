@@ -1,8 +1,8 @@
 #include "game/flow/states/MissingScreenGuard.h"
 
-#include "base/log/Console.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -48,7 +48,7 @@ bool MissingScreenGuard::TryRefuse(const TypeInfo& toState)
     if (IsScreenThere(toState)) {
         return false;
     }
-    Console::Warning(fmt::format("{} has no screen yet; the player stays where they are", toState.Name()));
+    LiveLogger::LogWarning(fmt::format("{} has no screen yet; the player stays where they are", toState.Name()));
     ShowRefusal();
     return true;
 }
@@ -81,7 +81,8 @@ Handle<IPopup> MissingScreenGuard::TryOpenPopup(std::string_view popupName)
 {
     const TypeInfo* popupType = Global<TypeRegistry>().Find(popupName);
     if (!IsPopupThere(popupType)) {
-        Console::Warning(fmt::format("The popup {} is not there yet; the player stays where they are", popupName));
+        LiveLogger::LogWarning(
+            fmt::format("The popup {} is not there yet; the player stays where they are", popupName));
         ShowRefusal();
         return nullptr;
     }
