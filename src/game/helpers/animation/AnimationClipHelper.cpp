@@ -1,8 +1,8 @@
 #include "game/helpers/animation/AnimationClipHelper.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/weapons/WeaponConfig.h"
 
@@ -33,8 +33,8 @@ void ConditionalLogAnimation(std::string_view morphology, std::uint32_t weaponFa
                              std::string_view handName, std::string_view handlingName, int index)
 {
     const std::string fireType = Unicode::ToLower(DescribeEnum(WeaponFireType()).FindName(weaponFireTypeId));
-    Console::Log(fmt::format("index {} for {} {} {} {} {}", index, morphology, EnumName(WeaponFamily{weaponFamilyId}),
-                             fireType, handlingName, handName));
+    LiveLogger::Log(fmt::format("index {} for {} {} {} {} {}", index, morphology,
+                                EnumName(WeaponFamily{weaponFamilyId}), fireType, handlingName, handName));
 }
 
 std::string GetOverwriterResourcesPath(std::string_view morphology, std::uint32_t weaponFamilyId, std::string_view hand)

@@ -1,7 +1,6 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
@@ -143,7 +142,7 @@ Ref<TeamBonusConfig> GetTeamBonusConfig(const SoldierConfig& soldier, const Sold
             return bonus;
         }
     }
-    Console::Error(fmt::format("Could not find {} Formation Bonus for {}", EnumName(type), soldier.FullName()));
+    LiveLogger::LogError(fmt::format("Could not find {} Formation Bonus for {}", EnumName(type), soldier.FullName()));
     return nullptr;
 }
 
