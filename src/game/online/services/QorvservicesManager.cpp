@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/json/Json.h"
-#include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
@@ -49,24 +48,24 @@ QorvservicesManager& QorvservicesManager::Instance()
 
 QorvservicesManager::QorvservicesManager()
 {
-    Console::Log("[QorvservicesManager] Constructor");
+    LiveLogger::Log("[QorvservicesManager] Constructor");
     if (OnlineServices* library = Library()) {
         library->InitializeSdk();
     } else {
-        Console::Log("[QorvservicesManager] This platform has no online services");
+        LiveLogger::Log("[QorvservicesManager] This platform has no online services");
     }
     _storedEvents = Global<Preferences>().GetString(PLAYER_PREF_UNSENT_EVENT);
-    Console::Log("[QorvservicesManager] Constructor done");
+    LiveLogger::Log("[QorvservicesManager] Constructor done");
 }
 
 QorvservicesManager::~QorvservicesManager()
 {
-    Console::Log("[QorvservicesManager] Destructor");
+    LiveLogger::Log("[QorvservicesManager] Destructor");
     _facade.reset();
     if (OnlineServices* library = Library()) {
         library->UninitializeSdk();
     }
-    Console::Log("[QorvservicesManager] Destructor done");
+    LiveLogger::Log("[QorvservicesManager] Destructor done");
 }
 
 Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::string gameVersion,
@@ -74,11 +73,11 @@ Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::strin
                                  std::optional<std::vector<EventTypeInfo>> typeInfo, std::string gameSku,
                                  uint32_t maxSize)
 {
-    Console::Log("[QorvservicesManager][Init] Start");
-    Console::Log("[QorvservicesManager][Init] Id : " + id);
-    Console::Log("[QorvservicesManager][Init] Build id : " + buildId);
-    Console::Log("[QorvservicesManager][Init] Game version : " + gameVersion);
-    Console::Log("[QorvservicesManager][Init] Game start event : " + MaskGameAccountId(gameStartEvent));
+    LiveLogger::Log("[QorvservicesManager][Init] Start");
+    LiveLogger::Log("[QorvservicesManager][Init] Id : " + id);
+    LiveLogger::Log("[QorvservicesManager][Init] Build id : " + buildId);
+    LiveLogger::Log("[QorvservicesManager][Init] Game version : " + gameVersion);
+    LiveLogger::Log("[QorvservicesManager][Init] Game start event : " + MaskGameAccountId(gameStartEvent));
 
     const GameConfig gameConfig{
         .applicationId = std::move(id),
@@ -111,14 +110,14 @@ Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::strin
     // The quit may have let the facade go meanwhile.
     const std::optional<SessionInfo> info = _facade ? _facade->GetSessionInfo() : std::nullopt;
     if (session->HasSucceeded() && info) {
-        Console::Log("[QorvservicesManager][Init] Login successful, Profile ID : " + info->profileId);
-        Console::Log("[QorvservicesManager] Device ID: " + library->GetDeviceId());
+        LiveLogger::Log("[QorvservicesManager][Init] Login successful, Profile ID : " + info->profileId);
+        LiveLogger::Log("[QorvservicesManager] Device ID: " + library->GetDeviceId());
         _status = QorvservicesStatus::Initialized;
         initializedEvent.Raise(true);
     } else {
         const ErrorDetails error = session->GetError();
-        Console::Log(fmt::format("[QorvservicesManager][Init] Login failed with error : {} - {} - {} - {}",
-                                 error.description, error.code, error.filename, error.lineNumber));
+        LiveLogger::Log(fmt::format("[QorvservicesManager][Init] Login failed with error : {} - {} - {} - {}",
+                                    error.description, error.code, error.filename, error.lineNumber));
         _status = QorvservicesStatus::Failed;
         initializedEvent.Raise(false);
     }
