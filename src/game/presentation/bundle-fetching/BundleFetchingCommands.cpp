@@ -1,6 +1,7 @@
 #include "game/flow/commands/BundleFetchingCommands.h"
 
 #include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/weapons/WeaponConfig.h"
 
@@ -33,7 +34,7 @@ Ref<WeaponConfig> FindRequestedWeapon(const SoldierConfig& soldier, uint32_t wea
 {
     const Ref<WeaponConfig> weapon = soldier.idToWeapons.GetOr(weaponId, nullptr);
     if (!weapon) {
-        Console::Error(fmt::format("Soldier {} doesn't have weapon {}", soldier.EditorName(), weaponId));
+        LiveLogger::LogError(fmt::format("Soldier {} doesn't have weapon {}", soldier.EditorName(), weaponId));
     }
     return weapon;
 }

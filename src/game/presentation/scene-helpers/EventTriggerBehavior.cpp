@@ -1,6 +1,6 @@
 #include "game/presentation/scene-helpers/EventTriggerBehavior.h"
 
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -14,8 +14,8 @@ template <class T>
 void ExpectComponent(const SceneObject& object)
 {
     if (!object.GetComponent<T>()) {
-        Console::Error(fmt::format("Missing component of type {0} to catch raycast on object {1}.", TypeOf<T>().Name(),
-                                   object.name));
+        LiveLogger::LogError(fmt::format("Missing component of type {0} to catch raycast on object {1}.",
+                                         TypeOf<T>().Name(), object.name));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/flow/commands/BundleFetchingCommands.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace {
 void ReportIfEmpty(const std::vector<Ref<SoldierConfig>>& soldiers)
 {
     if (soldiers.empty()) {
-        Console::Error("Soldiers cannot be null or empty");
+        LiveLogger::LogError("Soldiers cannot be null or empty");
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/ui/toolkit/tooltips/FloatingTextService.h"
 
-#include "base/log/Console.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
@@ -101,7 +101,8 @@ void FloatingTextService::Init(const InitFloatingTextServiceCommand&)
     _bubble = &bubble;
     _floatingTextWidget = bubble.GetComponentInChildren<FloatingTextWidget>(Inactive::INCLUDE);
     if (!_floatingTextWidget) {
-        Console::Error(fmt::format("The template '{}' has no floating-text widget", ConfigHelper::FLOATING_TEXT_PATH));
+        LiveLogger::LogError(
+            fmt::format("The template '{}' has no floating-text widget", ConfigHelper::FLOATING_TEXT_PATH));
         return;
     }
     _floatingTextWidget->Init();
@@ -119,7 +120,7 @@ void FloatingTextService::Init(const InitFloatingTextServiceCommand&)
 void FloatingTextService::DisplayFloatingText(const DisplayFloatingTextCommand& command)
 {
     if (!_floatingTextWidget) {
-        Console::Error("FloatingTextService wasn't initialized.");
+        LiveLogger::LogError("FloatingTextService wasn't initialized.");
         return;
     }
     if (command.transform && !command.transform->GetComponent<RectTransform>()) {
