@@ -1,6 +1,5 @@
 #include "game/startup/jobs/DeviceJobs.h"
 
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/DeviceInfo.h"
@@ -39,7 +38,7 @@ void InitializeRenderData(LightingModel& lighting)
 {
     const Ref<RenderConfigsMaster> master = Resources::Load<RenderConfigsMaster>(RENDER_CONFIGS_PATH);
     if (!master) {
-        Console::Error(fmt::format("Cannot load render config data at path {}", RENDER_CONFIGS_PATH));
+        LiveLogger::LogError(fmt::format("Cannot load render config data at path {}", RENDER_CONFIGS_PATH));
         return;
     }
     for (const Ref<RenderConfig>& config : master->settings) {

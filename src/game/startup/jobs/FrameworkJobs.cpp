@@ -2,9 +2,9 @@
 
 #include "ai/foundation/registries/AssetsHelper.h"
 #include "ai/foundation/registries/Provider.h"
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/core/GameParts.h"
 #include "framework/tessel/ContextHandler.h"
 #include "game/battle/registry/BehaviourInitializer.h"
@@ -25,7 +25,7 @@ public:
     {
         Ref<TextAsset> asset = GameAccessor::Assets().Load<TextAsset>(path);
         if (!asset) {
-            Console::Error("Cannot load the Ai config asset at path " + path);
+            LiveLogger::LogError("Cannot load the Ai config asset at path " + path);
         }
         return asset;
     }
