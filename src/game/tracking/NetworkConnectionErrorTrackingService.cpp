@@ -1,6 +1,5 @@
 #include "game/tracking/NetworkConnectionErrorTrackingService.h"
 
-#include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/device/CrashReporter.h"
 #include "engine/logging/LiveLogger.h"
@@ -71,9 +70,9 @@ void NetworkConnectionErrorTrackingService::SendResponseInfo(const ResponseInfo&
         }
         LiveLogger::LogError("Exception", NetworkException("NetworkError exception"));
     } catch (const std::exception&) {
-        Console::Warning("The crash reporter is not ready: the network error goes to the console");
+        LiveLogger::LogWarning("The crash reporter is not ready: the network error goes to the console");
         for (const std::string& line : lines) {
-            Console::Warning(line);
+            LiveLogger::LogWarning(line);
         }
     }
 }

@@ -1,9 +1,9 @@
 #include "game/tracking/events/DailyTrackers.h"
 
-#include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "base/time/DateTime.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "framework/popups/IPopup.h"
 #include "game/data/login-rewards/DailyLoginRewardsConfigModel.h"
@@ -124,7 +124,7 @@ void DailyActivityTracker::SendEvent(uint32_t objectiveId, bool isCollected)
 {
     const Ref<ObjectiveConfig>* objective = objectiveModel ? objectiveModel->objectivesById.Find(objectiveId) : nullptr;
     if (!objective) {
-        Console::Warning(
+        LiveLogger::LogWarning(
             fmt::format("Cannot send objective claimed event as objective {} cannot be found.", objectiveId));
         return;
     }
