@@ -1,6 +1,7 @@
 #include "game/tutorial/drag/DragAndDropTutorialService.h"
 
 #include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/tutorial/TutorialModel.h"
@@ -72,15 +73,15 @@ void DragAndDropTutorialService::OnShowDragAndDropTutorialCommand(const ShowDrag
     const Handle<StateController> state = StateMachine().CurrentState();
     const Ref<DragTutorialBaseStrategy> strategy = state ? StrategyOf(*state) : nullptr;
     if (!strategy) {
-        Console::Error(NO_STRATEGY_ERROR);
+        LiveLogger::LogError(NO_STRATEGY_ERROR);
         return;
     }
     _currentStrategy = strategy;
     try {
         _currentStrategy->InitializeApplicationState(command.parameters);
     } catch (const std::exception& failure) {
-        Console::Error("DragTutorial with parameters " + command.parameters + " failed." + Console::Describe(failure) +
-                       " at " + _currentStrategy->GetType().Name());
+        LiveLogger::LogError("DragTutorial with parameters " + command.parameters + " failed." +
+                             Console::Describe(failure) + " at " + _currentStrategy->GetType().Name());
         _onFailCallback();
         return;
     }

@@ -1,8 +1,8 @@
 #include "game/tutorial/service/TutorialService.h"
 
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -123,7 +123,7 @@ void TutorialService::HubUpdated()
     if (const TypeInfo* stateType = FindApplicationStateType(stateName)) {
         StateMachine().SetState(*stateType, /*preserveHistory=*/true);
     } else {
-        Console::Warning("The tutorial cannot go back to the unknown state " + stateName);
+        LiveLogger::LogWarning("The tutorial cannot go back to the unknown state " + stateName);
     }
     _tutorialModel->SetForcedRestoreStateName("");
 }
