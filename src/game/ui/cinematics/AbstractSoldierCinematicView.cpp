@@ -1,10 +1,10 @@
 #include "game/ui/cinematics/AbstractSoldierCinematicView.h"
 
 #include "ai/runtime/world/EnvironmentManager.h"
-#include "base/log/Console.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorOverrideController.h"
 #include "engine/animation/clips/AnimationClip.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/Layers.h"
@@ -103,7 +103,7 @@ void AbstractSoldierCinematicView::LaunchCinematic(uint32_t soldierId)
     _soldierConfig = soldiersConfigModel ? soldiersConfigModel->soldiersById.GetOr(soldierId, nullptr) : nullptr;
     if (!_soldierConfig) {
         // Nothing can be shown and nothing would end it: the cinematic ends here and the battle goes on.
-        Console::Warning("No soldier " + std::to_string(soldierId) + " for a soldier cinematic");
+        LiveLogger::LogWarning("No soldier " + std::to_string(soldierId) + " for a soldier cinematic");
         StopCinematic();
         return;
     }
@@ -120,8 +120,8 @@ Task<> AbstractSoldierCinematicView::GiveUpWithoutPreview()
     if (!_isWaitingForPreview) {
         co_return;
     }
-    Console::Warning("The preview of soldier " + std::to_string(_soldierConfig ? _soldierConfig->id : 0) +
-                     " did not come: its cinematic ends");
+    LiveLogger::LogWarning("The preview of soldier " + std::to_string(_soldierConfig ? _soldierConfig->id : 0) +
+                           " did not come: its cinematic ends");
     StopCinematic();
 }
 
@@ -206,7 +206,7 @@ void AbstractSoldierCinematicView::PlayCinematicFx(uint32_t soldierId)
     // It plays outside the battle's world, which the cinematic holds: the plain fetch, with no timer.
     AbstractFxBehaviour* effect = effects->GetFxBehaviour(fxType, 0);
     if (!effect) {
-        Console::Warning(std::string("This FX ") + EnumName(fxType) + " cannot be used for soldier cinematics");
+        LiveLogger::LogWarning(std::string("This FX ") + EnumName(fxType) + " cannot be used for soldier cinematics");
         return;
     }
     effect->Owner().transform.SetPosition(Owner().transform.Position());

@@ -4,11 +4,11 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/animation/StateMachineWatcher.h"
 #include "ai/runtime/world/EnvironmentManager.h"
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorOverrideController.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/post/PostProcessVolume.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/scene/Layers.h"
@@ -211,7 +211,7 @@ OrderCinematicFxBehaviour* BTOrderCinematicView::FetchEffect(FxType fxType)
         path ? effects->GetInGameFxBehaviour(*path, nullptr, nullptr, 0, std::nullopt, {}) : nullptr;
     auto* effect = dynamic_cast<OrderCinematicFxBehaviour*>(fetched);
     if (!effect) {
-        Console::Warning(std::string("This FX ") + EnumName(fxType) + " cannot be used for order cinematic");
+        LiveLogger::LogWarning(std::string("This FX ") + EnumName(fxType) + " cannot be used for order cinematic");
         // A set piece of another kind goes back at once, so that its pool does not run dry.
         if (fetched) {
             effects->ReleaseFxBehaviour(*fetched);
@@ -229,7 +229,7 @@ void BTOrderCinematicView::PlayCameraClip(const std::string& key)
     const Ref<SingleAnimationClipContainer> container = Assets().Load<SingleAnimationClipContainer>(path);
     if (!container || !container->animationClip) {
         // The camera then keeps the pose of its idle state.
-        Console::Warning("No order camera clip at " + path);
+        LiveLogger::LogWarning("No order camera clip at " + path);
         return;
     }
     _cameraOverrideController->SetClip(CAMERA_CLIP_SLOT, container->animationClip);
@@ -317,7 +317,7 @@ void BTOrderCinematicView::CinematicSkippedHandler()
 void BTOrderCinematicView::OrderCinematicStoppedHandler(FxType fxType)
 {
     if (!_currentOrderFXBehaviour) {
-        Console::Warning(std::string("Current FX is null for enum ") + EnumName(fxType));
+        LiveLogger::LogWarning(std::string("Current FX is null for enum ") + EnumName(fxType));
         return;
     }
     const Handle<HB_FxService> effects = FxService();

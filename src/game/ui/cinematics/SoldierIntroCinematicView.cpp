@@ -5,7 +5,6 @@
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/animation/StateMachineWatcher.h"
 #include "base/Error.h"
-#include "base/log/Console.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
 #include "engine/logging/LiveLogger.h"
@@ -139,7 +138,7 @@ void SoldierIntroCinematicView::CinematicSelectedHandler(const ArenaCinematicInf
         _arenaConfigModel ? _arenaConfigModel->cinematicsById.Find(info.cinematicKey) : nullptr;
     if (!config) {
         // Nothing to show: the intro ends at once rather than wait for a vehicle that never comes.
-        Console::Error("No cinematic " + std::to_string(info.cinematicKey) + " for the squad's intro");
+        LiveLogger::LogError("No cinematic " + std::to_string(info.cinematicKey) + " for the squad's intro");
         EndIntroAtOnce();
         return;
     }
@@ -210,7 +209,8 @@ void SoldierIntroCinematicView::CreateProps(uint32_t key, const CinematicConfig&
         const Ref<Engine::Template> original =
             Assets().Load<Engine::Template>(TEMPLATES_FOLDER + config.animatedPropsPath[k]);
         if (!original) {
-            Console::Warning("No cinematic prop at " + std::string(TEMPLATES_FOLDER) + config.animatedPropsPath[k]);
+            LiveLogger::LogWarning("No cinematic prop at " + std::string(TEMPLATES_FOLDER) +
+                                   config.animatedPropsPath[k]);
             continue;
         }
         SceneObject& prop = Instantiate(*original, _cinematicRoot.Get());
@@ -230,7 +230,7 @@ void SoldierIntroCinematicView::CreateProps(uint32_t key, const CinematicConfig&
         const Ref<Engine::Template> original =
             Assets().Load<Engine::Template>(TEMPLATES_FOLDER + config.staticPropsPath[k]);
         if (!original) {
-            Console::Warning("No cinematic prop at " + std::string(TEMPLATES_FOLDER) + config.staticPropsPath[k]);
+            LiveLogger::LogWarning("No cinematic prop at " + std::string(TEMPLATES_FOLDER) + config.staticPropsPath[k]);
             continue;
         }
         SceneObject& prop = Instantiate(*original, nullptr);
@@ -238,7 +238,7 @@ void SoldierIntroCinematicView::CreateProps(uint32_t key, const CinematicConfig&
         prop.transform.SetRotation(Math::IDENTITY);
         still.emplace_back(&prop);
         if (Contains(config.staticVehiculeIndexes, k)) {
-            Console::Warning("Found a static vehicule on cinematic " + config.configId);
+            LiveLogger::LogWarning("Found a static vehicule on cinematic " + config.configId);
             GetAgentRootPositions(prop, roots);
         }
     }
@@ -277,12 +277,12 @@ void SoldierIntroCinematicView::PlaceSoldiers(uint32_t key, const CinematicAnima
             actor.transform.SetLocalRotation(Math::IDENTITY);
             agent->actor->position = actor.transform.Position();
         } else {
-            Console::Warning(agent->Name() + " has no spawn point in the intro and waits on its place");
+            LiveLogger::LogWarning(agent->Name() + " has no spawn point in the intro and waits on its place");
         }
         Engine::Animator* animator = FirstAnimator(*agent);
         if (animator) {
             if (!animator->GetCurrentState(0).IsName(STATE_STAND_FULL)) {
-                Console::Warning(agent->Name() + " is not in stand before start cinematic");
+                LiveLogger::LogWarning(agent->Name() + " is not in stand before start cinematic");
             }
             animator->Play(STATE_STAND, 0, 0.0f);
         }

@@ -1,7 +1,7 @@
 #include "game/ui/effects/HaloGraphicViews.h"
 
-#include "base/log/Console.h"
 #include "engine/assets/Resources.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -104,7 +104,7 @@ void BeveledHaloGraphicView::InitializationComplete()
     _graphic = GetComponent<Graphic>();
     const Ref<Material> source = Resources::Load<Material>(BEVEL_HALO_MATERIAL);
     if (!source) {
-        Console::Error(std::string("Error: Cannot get bevelHaloMaterial from Resources: ") + BEVEL_HALO_MATERIAL);
+        LiveLogger::LogError(std::string("Error: Cannot get bevelHaloMaterial from Resources: ") + BEVEL_HALO_MATERIAL);
         return;
     }
     _material = NumberedMaterialCopy<Self>(*source);

@@ -1,6 +1,5 @@
 #include "game/ui/gacha/GachaPurchasedView.h"
 
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
@@ -193,7 +192,7 @@ void GachaPurchasedView::RefreshRewards()
         for (const auto& [itemId, quantity] : loot.rewards) {
             const Ref<ItemConfig> config = ItemHelper::GetItem(itemId, *_itemsModel, *_gearsModel);
             if (!config || config->iconPath.empty()) {
-                Console::Warning(InvalidItemWarning(config.Get()));
+                LiveLogger::LogWarning(InvalidItemWarning(config.Get()));
                 continue;
             }
             const Ref<Sprite> icon = Assets().Load<Sprite>(config->iconPath);
@@ -273,7 +272,7 @@ Task<> GachaPurchasedView::PlayRevealSequence()
         }
         const int rarity = RarityOfTile(*tile);
         if (rarity == 0) {
-            Console::Warning(fmt::format("Missing item {}", tile->ItemId()));
+            LiveLogger::LogWarning(fmt::format("Missing item {}", tile->ItemId()));
             continue;
         }
         // The canvas's reveals bring the flash up; between them it keeps its own, clear alpha.

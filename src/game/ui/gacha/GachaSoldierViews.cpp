@@ -185,7 +185,7 @@ void GachaSoldierView::RefreshItemTile()
             }
             const ItemConfig* config = found->Get();
             if (!config || config->iconPath.empty()) {
-                Console::Warning(GachaPurchasedView::InvalidItemWarning(config));
+                LiveLogger::LogWarning(GachaPurchasedView::InvalidItemWarning(config));
                 continue;
             }
             _gachaItem->SetGachaTile(Assets().Load<Sprite>(config->iconPath), quantity, itemId, SOLDIER_RARITY,

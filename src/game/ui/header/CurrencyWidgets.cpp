@@ -1,7 +1,7 @@
 #include "game/ui/header/CurrencyWidgets.h"
 
-#include "base/log/Console.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -35,7 +35,7 @@ void SetEnergySprite(Image& image, const Ref<Sprite>& sprite, std::string_view w
     if (isUsable) {
         image.SetSprite(sprite);
     } else {
-        Console::Warning(warning);
+        LiveLogger::LogWarning(warning);
     }
 }
 

@@ -186,7 +186,7 @@ void EventHUBEntityView::ShowEvent(Ref<EventConfig> event)
         _eventPreview->SetSprite(preview);
         SetShown(*_eventPreview, true);
         if (Global<SharedSymbols>().IS_IN_EDITOR && !preview) {
-            Console::Warning(fmt::format("Cannot find the {} hub preview asset", shown.tileHubBackground));
+            LiveLogger::LogWarning(fmt::format("Cannot find the {} hub preview asset", shown.tileHubBackground));
             _eventPreview->SetColor(Color::CYAN);
             SetShown(*_eventPreview, false);
         } else if (Global<SharedSymbols>().IS_IN_EDITOR) {

@@ -1,6 +1,7 @@
 #include "game/ui/items/ItemTileWidget.h"
 
 #include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -48,7 +49,7 @@ void ItemTileWidget::OnCreate()
         motionGroup->InitClipCollection();
     }
     if (Global<SharedSymbols>().IS_IN_EDITOR && !_canvasGroup) {
-        Console::Warning(
+        LiveLogger::LogWarning(
             fmt::format("The item tile {} has no canvas group of its own: check its integration", Owner().name));
         _canvasGroup = Owner().GetComponent<CanvasGroup>();
     }

@@ -1,9 +1,9 @@
 #include "game/ui/offers/PromptPopups.h"
 
-#include "base/log/Console.h"
 #include "base/tasks/Waits.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -211,7 +211,7 @@ void AdvancedPromptPopup::CustomRefreshAll()
         try {
             _backgroundImage->SetSprite(Assets().Load<Sprite>(path));
         } catch (const std::exception&) {
-            Console::Warning(fmt::format("Failed to load the {} asset", path));
+            LiveLogger::LogWarning(fmt::format("Failed to load the {} asset", path));
         }
     }
     if (_itemImage) {

@@ -1,9 +1,9 @@
 #include "game/ui/shell/LoadingAppView.h"
 
-#include "base/log/Console.h"
 #include "base/math/Random.h"
 #include "base/tasks/Waits.h"
 #include "engine/assets/Resources.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
@@ -310,7 +310,7 @@ void LoadingAppView::OnProgressChanged(const JobSequenceProgress& progress)
 {
     _loadImage->SetFillAmount(progress.progress);
     if (!_progressText) {
-        Console::Warning("Cannot set loading bar progress text due to null text component.");
+        LiveLogger::LogWarning("Cannot set loading bar progress text due to null text component.");
         return;
     }
 

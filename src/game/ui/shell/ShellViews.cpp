@@ -1,7 +1,7 @@
 #include "game/ui/shell/ShellViews.h"
 
-#include "base/log/Console.h"
 #include "base/text/Strings.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -142,7 +142,7 @@ void RegisterButtonView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     AbstractButton* button = Owner().GetComponent<AbstractButton>();
     if (!button) {
-        Console::Error(fmt::format("{} has a RegisterButtonView but no AbstractButton", Owner().name));
+        LiveLogger::LogError(fmt::format("{} has a RegisterButtonView but no AbstractButton", Owner().name));
     }
     GameAccessor::Dispatch(RegisterButtonCommand(button));
 }

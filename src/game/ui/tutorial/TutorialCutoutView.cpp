@@ -1,8 +1,8 @@
 #include "game/ui/tutorial/TutorialCutoutView.h"
 
-#include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "base/tasks/Waits.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/Screen.h"
 #include "engine/render/materials/Material.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -60,7 +60,7 @@ void TutorialCutoutView::EnableCutout(bool enabled)
     if (_cutout && _cutout->OwnMaterial()) {
         _cutout->OwnMaterial()->SetVector(ShaderModel::gradientParams, params);
     } else {
-        Console::Warning("Cannot set material gradient params due to null image or material.");
+        LiveLogger::LogWarning("Cannot set material gradient params due to null image or material.");
     }
 
     if (enabled != _cutoutEnabled) {
@@ -78,7 +78,8 @@ Vector4 TutorialCutoutView::CutoutParams(bool enabled) const
     if (zone) {
         const std::optional<Vector3> onScreen = _tutorialElementView->FocusScreenMiddle();
         if (!onScreen) {
-            Console::Warning("Cannot determine the world space to screen space cutout position due to null Camera.");
+            LiveLogger::LogWarning(
+                "Cannot determine the world space to screen space cutout position due to null Camera.");
         }
         centre = onScreen.value_or(_tutorialElementView->FocusWorldMiddle());
 
@@ -87,7 +88,7 @@ Vector4 TutorialCutoutView::CutoutParams(bool enabled) const
         if (const TutorialInfoConfig* step = _tutorialModel->CurrentInfo()) {
             size *= step->maskScale;
         } else {
-            Console::Warning("Cannot determine the cutout scale due to null tutorial current info.");
+            LiveLogger::LogWarning("Cannot determine the cutout scale due to null tutorial current info.");
         }
     }
     const Screen& screen = Global<Screen>();

@@ -1,7 +1,7 @@
 #include "game/ui/upgrades/GearCraftingPopup.h"
 
-#include "base/log/Console.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
@@ -226,14 +226,15 @@ void GearCraftingPopup::RefreshChildren()
         }
         if (i >= static_cast<int>(_recipeChildrenTiles.size())) {
             const std::string nameKey = item ? item->name : std::string();
-            Console::Error(
+            LiveLogger::LogError(
                 fmt::format("[GearCraftingpopup] Attempting to add a recipe part item config that goes beyond "
                             "the screen tile capacity. Please contact GD for recipe item {} ({})",
                             partId, nameKey));
-            Console::Error(fmt::format("[GearCraftingpopup] Attempting to add a recipe part state that goes beyond the "
-                                       "screen tile capacity. Please contact GD for recipe item {} ({})",
-                                       partId, nameKey));
-            Console::Error(
+            LiveLogger::LogError(
+                fmt::format("[GearCraftingpopup] Attempting to add a recipe part state that goes beyond the "
+                            "screen tile capacity. Please contact GD for recipe item {} ({})",
+                            partId, nameKey));
+            LiveLogger::LogError(
                 fmt::format("[GearCraftingpopup] Attempting to add a recipe part that goes beyond the screen "
                             "tile capacity. Please contact GD for recipe item {} ({})",
                             partId, nameKey));
@@ -333,7 +334,7 @@ void GearCraftingPopup::RefreshLinks()
     GameAccessor::Dispatch(SendSingleEventCommand{.eventName = "EvButtonGoChildHide"});
     const auto& history = _gearCraftingModel->CraftingHistory();
     if (history.empty()) {
-        Console::Warning("No crafting history to refresh links.");
+        LiveLogger::LogWarning("No crafting history to refresh links.");
         return;
     }
     const ItemRecipeConfig* recipe = RecipeOf(_focusedItemConfig->id);

@@ -1,8 +1,8 @@
 #include "game/ui/video/VideoManager.h"
 
-#include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/audio/SoundSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -114,7 +114,7 @@ void VideoManager::StartAudioTrack()
         _audioTrackEvent = sounds.CreateInstance(path);
     }
     if (!_audioTrackEvent) {
-        Console::Warning("The video plays without its soundtrack: no loaded bank has " + path);
+        LiveLogger::LogWarning("The video plays without its soundtrack: no loaded bank has " + path);
         return;
     }
     _audioTrackEvent->Start();

@@ -1,8 +1,8 @@
 #include "game/ui/weapons/WeaponManipulator.h"
 
-#include "base/log/Console.h"
 #include "base/math/Rotation.h"
 #include "engine/input/Input.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
@@ -159,9 +159,10 @@ Handle<SceneObject> WeaponManipulator::BuildModel(uint32_t weaponId)
     const WeaponConfig& weapon = *_currentSoldierConfig->idToWeapons.At(weaponId);
     const Ref<Template> model = GameAccessor::Assets().Load<Template>(weapon.templatePath);
     if (!model) {
-        Console::Error(fmt::format("[WeaponManipulator] The model {} of the bundle {} is missing: please report it to "
-                                   "the 3D model integrators",
-                                   weapon.templatePath, weapon.bundleName));
+        LiveLogger::LogError(
+            fmt::format("[WeaponManipulator] The model {} of the bundle {} is missing: please report it to "
+                        "the 3D model integrators",
+                        weapon.templatePath, weapon.bundleName));
         return nullptr;
     }
     // The weapon turns about a pivot at the middle of all its parts, which the model's own origin need not be.

@@ -3,8 +3,8 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
-#include "base/log/Console.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Halberd {
@@ -91,7 +91,7 @@ void LinkedFxBehaviour::Initialize()
 {
     _linkedPositionFxComponent = Owner().GetComponent<LinkedPositionFxComponent>();
     if (!_linkedPositionFxComponent) {
-        Console::Warning("[LinkedFxBehaviour] " + Owner().name + " has no LinkedPositionFxComponent");
+        LiveLogger::LogWarning("[LinkedFxBehaviour] " + Owner().name + " has no LinkedPositionFxComponent");
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/EnvironmentManager.h"
-#include "base/log/Console.h"
 #include "base/math/Rotation.h"
 #include "engine/assets/Resources.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -59,8 +59,8 @@ void EnvironmentFxBehaviour::CheckTemplateData(BundleSceneObject& entry)
         }
     }
     if (!entry.Template) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no effect at " + entry.Path + " (" +
-                         entry.Bundle + ")");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no effect at " + entry.Path + " (" +
+                               entry.Bundle + ")");
     }
 }
 
@@ -126,8 +126,8 @@ void EnvironmentFxSpawnerView::InstantiateTemplates()
 {
     const size_t placed = std::min({_templates.size(), _positions.size(), _rotations.size(), _scales.size()});
     if (placed < _templates.size()) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " places " + std::to_string(_templates.size()) +
-                         " effects with fewer places, turns or scales");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " places " + std::to_string(_templates.size()) +
+                               " effects with fewer places, turns or scales");
     }
     for (size_t i = 0; i < placed; ++i) {
         if (!_templates[i]) {

@@ -1,9 +1,9 @@
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 
-#include "base/log/Console.h"
 #include "base/math/Random.h"
 #include "base/math/Scalar.h"
 #include "base/object/Global.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -50,7 +50,7 @@ void AbstractOverTimeBehaviour::OnStart()
 {
     _renderer = Owner().GetComponent<Engine::MeshRenderer>();
     if (!_renderer) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no mesh renderer");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no mesh renderer");
         return;
     }
     Initialize();
@@ -205,7 +205,7 @@ void ScaleOverTimeBehaviour::Initialize()
 void ScaleOverTimeBehaviour::InternalUpdate()
 {
     if (_XYZ.size() != 3) {
-        Console::Warning("[ScaleOverTimeBehaviour] " + Owner().name + " needs three axis flags");
+        LiveLogger::LogWarning("[ScaleOverTimeBehaviour] " + Owner().name + " needs three axis flags");
         return;
     }
     const float grown = _scaleMax * _scalingCurve.Evaluate(Progress());

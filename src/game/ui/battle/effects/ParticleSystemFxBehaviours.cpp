@@ -1,7 +1,7 @@
 #include "game/ui/battle/effects/ParticleSystemFxBehaviours.h"
 
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui/battle/effects/AnchorFxComponents.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
@@ -25,7 +25,7 @@ void StaticParticleSystemFxBehaviour::Reset()
     AbstractInGameFxBehaviour::Reset();
     if (!_particleSystemFxComponent) {
         // Nothing to play: end at once, so that nobody waits for it.
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no particle system component");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no particle system component");
         Stop();
         return;
     }
@@ -78,7 +78,7 @@ void DynamicParticleSystemFxBehaviour::Reset()
     }
     if (!_fellowTargetPositionXZFxComponent) {
         // It could not follow its soldier: end at once, so that nobody waits for it.
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no FellowTargetPositionXZFxComponent");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no FellowTargetPositionXZFxComponent");
         Stop();
         return;
     }

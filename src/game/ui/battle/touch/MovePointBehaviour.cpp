@@ -4,9 +4,9 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
-#include "base/log/Console.h"
 #include "base/text/Numbers.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
@@ -149,7 +149,7 @@ void MovePointBehaviour::DrawThreatLines()
 void MovePointBehaviour::DrawThreatLine(SoldierAgent& enemy)
 {
     if (!_threatLineTemplate) {
-        Console::Error(MISSING_THREAT_LINE);
+        LiveLogger::LogError(MISSING_THREAT_LINE);
         return;
     }
     const Engine::Camera* camera = Engine::Camera::Main();

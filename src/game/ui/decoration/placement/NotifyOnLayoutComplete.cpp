@@ -3,6 +3,7 @@
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "base/types/Type.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -52,7 +53,7 @@ void NotifyOnLayoutComplete::LayoutComplete()
     Global<CanvasSystem>().meshesFilled.Add({this, &Self::GraphicUpdateComplete});
     Rebuild(CanvasUpdate::Layout);
     onLayoutCompleted.Raise();
-    Console::Warning("LayoutComplete");
+    LiveLogger::LogWarning("LayoutComplete");
 }
 
 void NotifyOnLayoutComplete::GraphicUpdateComplete()
@@ -60,7 +61,7 @@ void NotifyOnLayoutComplete::GraphicUpdateComplete()
     StopWaiting();
     Rebuild(CanvasUpdate::PreRender);
     onGraphicUpdateCompleted.Raise();
-    Console::Warning("GraphicUpdateComplete");
+    LiveLogger::LogWarning("GraphicUpdateComplete");
 }
 
 void NotifyOnLayoutComplete::StopWaiting()

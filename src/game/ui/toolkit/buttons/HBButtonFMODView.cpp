@@ -1,7 +1,7 @@
 #include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/toolkit/buttons/HB_AbstractStateButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
@@ -61,7 +61,7 @@ void HBButtonFMODView::OnClickHandler(int state)
     }
     const int entry = std::max(state, 0);
     if (!HasIndex(fmodPaths, entry)) {
-        Console::Warning(fmt::format("Wrong FMOD Event data on {}", Owner().name));
+        LiveLogger::LogWarning(fmt::format("Wrong FMOD Event data on {}", Owner().name));
         return;
     }
     GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = "event:/" + fmodPaths[entry]});

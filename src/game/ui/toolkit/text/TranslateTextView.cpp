@@ -1,8 +1,8 @@
 #include "game/ui/toolkit/text/TranslateTextView.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
 #include "base/text/Strings.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -63,9 +63,9 @@ void TranslateTextView::Translate()
         text = LocalizationHelper::ConvertToMultiline(text);
     }
     if (Strings::Contains(text, "Missing")) {
-        Console::Warning(fmt::format("The text view is attempting to display a missing {} as localized text {}. "
-                                     "Is the localization not loaded yet?",
-                                     key, text));
+        LiveLogger::LogWarning(fmt::format("The text view is attempting to display a missing {} as localized text {}. "
+                                           "Is the localization not loaded yet?",
+                                           key, text));
     }
     if (_targetField) {
         _targetField->SetText(std::move(text));

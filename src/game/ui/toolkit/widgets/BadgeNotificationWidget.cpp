@@ -1,6 +1,6 @@
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -89,7 +89,7 @@ void BadgeNotificationWidget::AutoRefresh()
     try {
         Display(_badgeNotificationModel->IsNew(_badgeType, _badgeId) && !_isHidden);
     } catch (const std::exception& exception) {
-        Console::Error(
+        LiveLogger::LogError(
             fmt::format("[BadgeNotificationWidget] AutoRefresh failed. Reason: {} badgeType", exception.what()));
     }
 }
@@ -126,7 +126,7 @@ void BadgeNotificationWidget::BadgeNotificationUpdatedHandler(BadgeNotificationE
 void BadgeNotificationWidget::CreateBadge()
 {
     if (!_badgeNotificationModel->badgeTemplate) {
-        Console::Error(fmt::format("The badge template is missing, so '{}' shows no badge", Owner().name));
+        LiveLogger::LogError(fmt::format("The badge template is missing, so '{}' shows no badge", Owner().name));
         return;
     }
     _badgeSceneObject = &Instantiate(*_badgeNotificationModel->badgeTemplate, &Owner());

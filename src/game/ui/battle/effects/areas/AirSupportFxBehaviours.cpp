@@ -2,8 +2,8 @@
 
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui/battle/effects/TargetFxComponents.h"
@@ -23,7 +23,8 @@ bool AbstractAirSupportFxBehaviour::TakeLaunchParameters()
     const Vector3* givenOffset = FxParameterAt<Vector3>(parameters, OFFSET_PARAMETER);
     const Vector3* givenDirection = FxParameterAt<Vector3>(parameters, DIRECTION_PARAMETER);
     if (!givenLength || !givenOffset || !givenDirection) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " was launched without its length, offset and way");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name +
+                               " was launched without its length, offset and way");
         return false;
     }
     length = *givenLength;
@@ -47,7 +48,7 @@ void AbstractAirSupportFxBehaviour::Reset()
 void AbstractAirSupportFxBehaviour::SetSweepTime(float seconds)
 {
     if (seconds <= 0) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " was launched without a duration");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " was launched without a duration");
         _speed = 0;
         return;
     }

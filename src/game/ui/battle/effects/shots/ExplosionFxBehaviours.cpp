@@ -1,7 +1,7 @@
 #include "game/ui/battle/effects/shots/ExplosionFxBehaviours.h"
 
-#include "base/log/Console.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
 
@@ -29,7 +29,7 @@ void ExplosionFxBehaviour::Initialize()
 {
     _particleSystemFxComponent = Owner().GetComponent<ParticleSystemFxComponent>();
     if (!_particleSystemFxComponent) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no ParticleSystemFxComponent");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no ParticleSystemFxComponent");
     }
 }
 

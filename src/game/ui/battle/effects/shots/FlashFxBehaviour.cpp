@@ -1,7 +1,7 @@
 #include "game/ui/battle/effects/shots/FlashFxBehaviour.h"
 
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -24,7 +24,7 @@ void FlashFxBehaviour::Describe(TypeBuilder<FlashFxBehaviour>& type)
 void FlashFxBehaviour::TakeParameters()
 {
     if (parameters.size() != PARAMETER_COUNT) {
-        Console::Warning("[" + TypeName() + "] expects 7 parameters, not " + std::to_string(parameters.size()));
+        LiveLogger::LogWarning("[" + TypeName() + "] expects 7 parameters, not " + std::to_string(parameters.size()));
     }
     flashPosition = FxParameterOr(parameters, 0, Vector3(0.0f));
     overrideIntensity = FxParameterOr(parameters, 1, false);

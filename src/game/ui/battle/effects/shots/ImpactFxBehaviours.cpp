@@ -2,11 +2,11 @@
 
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
 #include "base/math/Random.h"
 #include "base/math/Scalar.h"
 #include "base/object/Global.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -252,7 +252,7 @@ void ClipeusImpactFxBehaviour::Reset()
     }
     _healthModule = targetedAgent ? targetedAgent->GetModule<HealthModule>().Get() : nullptr;
     if (!_healthModule) {
-        Console::Warning("[ClipeusImpactFxBehaviour] " + Owner().name + " follows a target without health");
+        LiveLogger::LogWarning("[ClipeusImpactFxBehaviour] " + Owner().name + " follows a target without health");
         return;
     }
     _healthModule->healthChanged.SetBound({this, &Self::OnHealthChanged}, true);

@@ -1,7 +1,7 @@
 #include "game/ui/battle/effects/shots/MuzzleShotFxBehaviours.h"
 
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui/battle/effects/AnimatorFxComponent.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
@@ -31,8 +31,8 @@ void ClearThePathBulletFxBehaviour::Initialize()
     initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
     particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
     if (!initToWeaponPositionFxComponent || !particleSystemFxComponent) {
-        Console::Warning("[ClearThePathBulletFxBehaviour] " + Owner().name +
-                         " needs a weapon position and a particle system component");
+        LiveLogger::LogWarning("[ClearThePathBulletFxBehaviour] " + Owner().name +
+                               " needs a weapon position and a particle system component");
     }
 }
 
@@ -84,8 +84,8 @@ void GoodFriendsBulletFxBehaviour::Initialize()
     _fellowWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
     _fellowWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
     if (!_particleSystemFxComponent || !_fellowWeaponPositionFxComponent || !_fellowWeaponRotationFxComponent) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name +
-                         " needs a particle system component and both weapon followers");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name +
+                               " needs a particle system component and both weapon followers");
     }
 }
 
@@ -160,7 +160,7 @@ Handle<AnimatorFxComponent> TakeAnimator(AbstractInGameFxBehaviour& effect)
 {
     AnimatorFxComponent* animator = effect.Owner().GetComponent<AnimatorFxComponent>();
     if (!animator) {
-        Console::Warning("[" + effect.TypeName() + "] " + effect.Owner().name + " has no AnimatorFxComponent");
+        LiveLogger::LogWarning("[" + effect.TypeName() + "] " + effect.Owner().name + " has no AnimatorFxComponent");
         return nullptr;
     }
     animator->Initialize(&effect);

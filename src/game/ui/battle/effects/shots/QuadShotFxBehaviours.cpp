@@ -1,6 +1,6 @@
 #include "game/ui/battle/effects/shots/QuadShotFxBehaviours.h"
 
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -109,8 +109,8 @@ float AbstractQuadShotFxBehaviour::ScrollLifetime(WarpOverTimeBehaviour& warp, f
     float covered = 0;
     while (covered < _distance) {
         if (steps >= maxSteps) {
-            Console::Warning(fmt::format("[{}] {} scrolls too slowly to cover {} in {} s", TypeName(), Owner().name,
-                                         _distance, MAX_LIFETIME));
+            LiveLogger::LogWarning(fmt::format("[{}] {} scrolls too slowly to cover {} in {} s", TypeName(),
+                                               Owner().name, _distance, MAX_LIFETIME));
             break;
         }
         const float from = max * curve.Evaluate(steps * INCREMENT_VALUE);

@@ -2,8 +2,8 @@
 
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/WeaponFxModule.h"
@@ -178,7 +178,7 @@ void BulletWithSmokeFxBehaviour::Describe(TypeBuilder<BulletWithSmokeFxBehaviour
 void BulletWithSmokeFxBehaviour::Initialize()
 {
     if (!_bulletTrailRoot) {
-        Console::Warning("[BulletWithSmokeFxBehaviour] " + Owner().name + " has no bullet trail root");
+        LiveLogger::LogWarning("[BulletWithSmokeFxBehaviour] " + Owner().name + " has no bullet trail root");
     }
     _smokeLifetime = SmokeLifetime(_smokeParticleSystem.Get());
 }
@@ -235,10 +235,10 @@ void XYZBulletFxBehaviour::Initialize()
 {
     _initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
     if (!_initToWeaponPositionFxComponent) {
-        Console::Warning("[XYZBulletFxBehaviour] " + Owner().name + " has no InitToWeaponPositionFxComponent");
+        LiveLogger::LogWarning("[XYZBulletFxBehaviour] " + Owner().name + " has no InitToWeaponPositionFxComponent");
     }
     if (!_bulletTrailRoot) {
-        Console::Warning("[XYZBulletFxBehaviour] " + Owner().name + " has no bullet trail root");
+        LiveLogger::LogWarning("[XYZBulletFxBehaviour] " + Owner().name + " has no bullet trail root");
     }
 }
 

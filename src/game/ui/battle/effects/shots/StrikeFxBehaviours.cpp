@@ -2,9 +2,9 @@
 
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
 #include "engine/effects/ParticleRenderer.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
 #include "game/ui/battle/effects/TargetFxComponents.h"
@@ -64,8 +64,8 @@ void DroneStrikeFxBehaviour::Initialize()
     _initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
     _initToTargetDirectionFxComponent = Owner().GetComponent<InitToTargetDirectionFxComponent>();
     if (!_particleSystemFxComponent || !_initToWeaponPositionFxComponent || !_initToTargetDirectionFxComponent) {
-        Console::Warning("[DroneStrikeFxBehaviour] " + Owner().name +
-                         " needs a particle system, a weapon position and a target direction component");
+        LiveLogger::LogWarning("[DroneStrikeFxBehaviour] " + Owner().name +
+                               " needs a particle system, a weapon position and a target direction component");
     }
 }
 
@@ -77,7 +77,8 @@ void DroneStrikeFxBehaviour::Reset()
         targetPosition = *givenTarget;
         length = *givenLength;
     } else {
-        Console::Warning("[DroneStrikeFxBehaviour] " + Owner().name + " was launched without its point and length");
+        LiveLogger::LogWarning("[DroneStrikeFxBehaviour] " + Owner().name +
+                               " was launched without its point and length");
     }
     TakeLifetime(*this, _particleSystemFxComponent);
     AbstractInGameFxBehaviour::Reset();

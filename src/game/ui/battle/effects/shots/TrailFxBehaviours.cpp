@@ -2,9 +2,9 @@
 
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
-#include "base/log/Console.h"
 #include "engine/effects/LineRenderers.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/WeaponFxModule.h"
@@ -121,7 +121,8 @@ void AnchorTrailFxBehaviour::Reset()
     if (const Vector3* target = FxParameterAt<Vector3>(parameters, 0)) {
         anchorPosition = *target;
     } else {
-        Console::Warning("[AnchorTrailFxBehaviour] " + Owner().name + " was launched without its target position");
+        LiveLogger::LogWarning("[AnchorTrailFxBehaviour] " + Owner().name +
+                               " was launched without its target position");
     }
     TrailFxBehaviour::Reset();
 }
@@ -131,7 +132,7 @@ void ParticleTrailFxBehaviour::Initialize()
     lifetime = -1;
     _particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
     if (!_particleSystemFxComponent) {
-        Console::Warning("[ParticleTrailFxBehaviour] " + Owner().name + " has no particle system component");
+        LiveLogger::LogWarning("[ParticleTrailFxBehaviour] " + Owner().name + " has no particle system component");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ai/runtime/world/Timer.h"
 #include "base/log/Console.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/scene/Layers.h"
@@ -113,7 +114,7 @@ void GenericColorWarpingFxBehaviour::Initialize()
 {
     _colorWarpFxComponent = Owner().GetComponent<ColorWarpFxComponent>();
     if (!_colorWarpFxComponent) {
-        Console::Warning("[" + TypeName() + "] " + Owner().name + " has no ColorWarpFxComponent");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no ColorWarpFxComponent");
     }
 }
 

@@ -3,9 +3,9 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
-#include "base/log/Console.h"
 #include "engine/effects/LineRenderers.h"
 #include "engine/effects/SpriteRenderer.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -57,7 +57,7 @@ void LineFxBehaviour::TakeLaunchParameters()
     }
     const FxAgents* givenTargets = FxParameterAt<FxAgents>(parameters, TARGETS_PARAMETER);
     if (parameters.size() <= ABILITY_PARAMETER || !givenTargets) {
-        Console::Warning("[LineFxBehaviour] " + Owner().name + " was launched without its targets and ability");
+        LiveLogger::LogWarning("[LineFxBehaviour] " + Owner().name + " was launched without its targets and ability");
         return;
     }
     for (const Ref<Quillon::Agent>& agent : *givenTargets) {

@@ -1,7 +1,7 @@
 #include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
 
-#include "base/log/Console.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/logging/LiveLogger.h"
 #include "game/ui/motion/AbstractMotionClip.h"
 #include "game/ui/toolkit/buttons/standard/IButtonAnimationReceiver.h"
 
@@ -75,7 +75,7 @@ bool ButtonAnimationBehavior::Play()
             animation._animator->SetTrigger(animation._animatorTrigger);
             hasPlayed = true;
         } else {
-            Console::Log(animation._useMotionClip ? layer.missingClip : layer.missingAnimator);
+            LiveLogger::Log(animation._useMotionClip ? layer.missingClip : layer.missingAnimator);
         }
     }
     return hasPlayed;
@@ -97,7 +97,7 @@ bool ButtonAnimationBehavior::Stop()
             // An animator has nothing to stop: its layer only counts as done.
             hasStopped = true;
         } else {
-            Console::Log(animation._useMotionClip ? layer.missingClip : layer.missingAnimator);
+            LiveLogger::Log(animation._useMotionClip ? layer.missingClip : layer.missingAnimator);
         }
     }
     return hasStopped;

@@ -1,7 +1,7 @@
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 #include "base/containers/Lists.h"
-#include "base/log/Console.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Alignment.h"
@@ -49,7 +49,7 @@ void HB_TitlePriceButton::OnCustomSetState(HB_ButtonState& state, const ButtonSt
     } else if (HasCallback(CALL_TO_ACTION) || HasCallback(HIGHLIGHT)) {
         state.sprite = _ctaBackground;
     } else {
-        Console::Error(Owner().name + " : When using a price button you should Set the notEnough state last");
+        LiveLogger::LogError(Owner().name + " : When using a price button you should Set the notEnough state last");
     }
 }
 
