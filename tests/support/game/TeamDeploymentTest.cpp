@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

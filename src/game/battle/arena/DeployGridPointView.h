@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/deployment/IDeployGridPoint.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/bridge/VantorComplientView.h"
 
@@ -12,7 +13,7 @@ namespace Halberd {
 
 /// One point of a team's three-by-three deployment grid. Once its smart object exists, it writes its row and line into
 /// the object's blackboard and puts it on the grid.
-class DeployGridPointView final : public VantorComplientView
+class DeployGridPointView final : public VantorComplientView, public IDeployGridPoint
 {
     DECLARE_TYPE(DeployGridPointView, VantorComplientView);
 
@@ -22,6 +23,7 @@ public:
     int Row() const { return GridRow; }
     int Line() const { return GridLine; }
     TeamEnum AssignedTeam() const { return Team; }
+    SceneObject& Owner() const override { return VantorComplientView::Owner(); }
 
     TeamEnum Team = TeamEnum::BLUE;
     /// 1 to 3.

@@ -2,6 +2,7 @@
 
 #include "base/object/Event.h"
 #include "framework/tessel/AbstractStateModel.h"
+#include "game/data/deployment/IDeployGridPoint.h"
 
 #include <optional>
 
@@ -10,8 +11,6 @@ class SmartObject;
 }
 
 namespace Halberd {
-
-class DeployGridPointView;
 
 /// Carries everybody's place on the deployment grids from the deployment screens into the battle.
 class TacticalDeployModel final : public Tessel::AbstractStateModel
@@ -40,7 +39,7 @@ public:
 
     /// The arena's grid points, by team and slot.
     OrderedMap<std::string, std::vector<Ref<Quillon::SmartObject>>> deploymentGridData;
-    OrderedMap<int, Handle<DeployGridPointView>> blueGridIndexToDeployPointView;
+    OrderedMap<int, Handle<IDeployGridPoint>> blueGridIndexToDeployPointView;
 
     /// The soldier on whom the squad's abilities popup opens, and whose team it shows.
     std::optional<uint32_t> abilitiesSoldierIdClicked;

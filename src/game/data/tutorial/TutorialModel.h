@@ -7,6 +7,7 @@
 #include "game/data/Unset.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/ui/DraggingState.h"
+#include "game/data/ui/ITutorialElement.h"
 
 namespace Engine {
 class RectTransform;
@@ -14,7 +15,6 @@ class RectTransform;
 
 namespace Halberd {
 
-class TutorialElementView;
 class TutorialRuntimeChain;
 
 /// The ends of a guided drag, in world space. The drag strategies implement it.
@@ -85,10 +85,10 @@ public:
 
     int dragTargetGridIndex = UNSET_INT;
     uint32_t currentDragTutorialSoldierId = 0;
-    OrderedMap<uint32_t, Handle<TutorialElementView>> soldierIdToManualAbilityTutorialView;
+    OrderedMap<uint32_t, Handle<ITutorialElement>> soldierIdToManualAbilityTutorialView;
 
     /// With null when nothing has the focus, and when there is no step.
-    Signal<TutorialElementView*> focusHitZoneUpdated;
+    Signal<ITutorialElement*> focusHitZoneUpdated;
     Signal<const TutorialInfoConfig*> tutorialInfoUpdated;
 
     Signal<TutorialRuntimeChain&> tutorialChainCompleted;

@@ -5,17 +5,14 @@
 #include "base/text/Strings.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/arena/DeployGridPointView.h"
-#include "game/battle/deployment/states/TeamDeploymentState.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "framework/states/StateMachine.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/grids/GridHelper.h"
 #include "game/flow/pause/IBattlePause.h"
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/presentation/buttons/ButtonsModel.h"
-#include "game/ui/deployment/TacticalSlotWidget.h"
-#include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {
 
@@ -102,7 +99,7 @@ void DragTutorialBattleStrategy::OnFinalizeApplicationState()
 
 SceneObject& DragTutorialBattleStrategy::GetFromButton(uint32_t fromSoldierId) const
 {
-    const Handle<TutorialElementView>& element = _tutorialModel->soldierIdToManualAbilityTutorialView.At(fromSoldierId);
+    const Handle<ITutorialElement>& element = _tutorialModel->soldierIdToManualAbilityTutorialView.At(fromSoldierId);
     // The soldier's controls are no button of their own unless the element names one.
     const Handle<AbstractButton> button = element->targetButton();
     return button ? button->Owner() : element->Owner();
@@ -120,8 +117,8 @@ Vector3 DragTutorialTeamDeployStrategy::GetFinishPoint() const
 
 SceneObject& DragTutorialTeamDeployStrategy::GetFromButton(uint32_t fromSoldierId) const
 {
-    const Ref<TeamDeploymentStateContext> context = GetState<TeamDeploymentState>()->GetStateContext();
-    for (const Handle<TacticalSlotWidget>& slot : context->blueSlotViews) {
+    const Ref<TeamDeploymentStateContext> context = PlayerGridContext();
+    for (const Handle<ITacticalSlot>& slot : context->blueSlotViews) {
         if (slot && slot->IsTileUsed() && slot->SoldierID() == fromSoldierId) {
             return slot->Owner();
         }
@@ -131,8 +128,13 @@ SceneObject& DragTutorialTeamDeployStrategy::GetFromButton(uint32_t fromSoldierI
 
 SceneObject& DragTutorialTeamDeployStrategy::GetFinishTransform(int toGridIndex) const
 {
-    const Ref<TeamDeploymentStateContext> context = GetState<TeamDeploymentState>()->GetStateContext();
-    return At(context->blueSlotViews, toGridIndex)->Owner();
+    return At(PlayerGridContext()->blueSlotViews, toGridIndex)->Owner();
+}
+
+Ref<TeamDeploymentStateContext> DragTutorialTeamDeployStrategy::PlayerGridContext() const
+{
+    // The strategy runs only while the team deployment is the current state, whose context holds the player's slots.
+    return StateMachine().TryGetCurrentStateContext<TeamDeploymentStateContext>();
 }
 
 } // namespace Halberd

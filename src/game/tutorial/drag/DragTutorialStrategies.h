@@ -15,6 +15,7 @@ namespace Halberd {
 class AbstractButton;
 class ButtonsModel;
 class TacticalDeployModel;
+class TeamDeploymentStateContext;
 
 /// One guided drag: where it starts, where it must end, and who is to be dragged.
 struct DragTutorialConfig
@@ -106,6 +107,9 @@ public:
 private:
     SceneObject& GetFromButton(uint32_t fromSoldierId) const override;
     SceneObject& GetFinishTransform(int toGridIndex) const override;
+
+    /// Empty when the current state is not the team deployment.
+    Ref<TeamDeploymentStateContext> PlayerGridContext() const;
 };
 
 } // namespace Halberd

@@ -28,7 +28,6 @@
 #include "game/tutorial/TutorialInputCommands.h"
 #include "game/tutorial/TutorialStates.h"
 #include "game/tutorial/conditions/TutorialCondition.h"
-#include "game/ui/tutorial/TutorialElementView.h"
 
 #include <algorithm>
 
@@ -213,16 +212,15 @@ void TutorialService::TutorialElementFailed(const std::string&)
 void TutorialService::TutorialInputReady(const std::string&, Handle<ITutorialElement> element)
 {
     const TutorialInfoConfig* info = _tutorialModel->CurrentInfo();
-    const Handle<TutorialElementView> view = dynamic_cast<TutorialElementView*>(element.Get());
-    if (!info || !view) {
+    if (!info || !element) {
         return;
     }
-    _activeTutorialElement = view;
-    _buttonsModel->targetButtonToWait = info->isContinueButton ? nullptr : view->targetButton();
-    for (const Handle<RectTransform>& zone : view->hitZones) {
+    _activeTutorialElement = element;
+    _buttonsModel->targetButtonToWait = info->isContinueButton ? nullptr : element->targetButton();
+    for (const Handle<RectTransform>& zone : element->hitZones) {
         _tutorialModel->focusHitZones.push_back(zone);
     }
-    _tutorialModel->focusHitZoneUpdated.Execute(view.Get());
+    _tutorialModel->focusHitZoneUpdated.Execute(element.Get());
     _uiModel->TryRemoveBlockUI(BlockAllUIReason::Tutorial);
 
     StopRoutine(_inputListening);

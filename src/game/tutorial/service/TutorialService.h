@@ -25,7 +25,6 @@ class PlayerProgressionModel;
 class PlayerSessionModel;
 class StoreModel;
 class StoreOffer;
-class TutorialElementView;
 class TutorialModel;
 class UIModel;
 struct PressTutorialInputCommand;
@@ -92,7 +91,7 @@ private:
     Handle<PlayerProgressionModel> _playerProgressionModel;
     Handle<PlayerSessionModel> _playerSessionModel;
     Handle<StoreModel> _storeModel;
-    Handle<TutorialElementView> _activeTutorialElement;
+    Handle<ITutorialElement> _activeTutorialElement;
     bool _tutorialServiceRunning = false;
     Handle<LoadingScreenModel> _loadingScreenModel;
 

@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
@@ -13,7 +14,6 @@
 #include "game/data/ui/UIModel.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {
 
@@ -219,11 +219,10 @@ void UIElementActiveLogic::StopListening()
 
 void UIElementActiveLogic::OnViewUpdated(Handle<ITutorialElement> element)
 {
-    const auto* view = dynamic_cast<const TutorialElementView*>(element.Get());
-    if (!view || view->prefix != Config().item) {
+    if (!element || element->prefix != Config().item) {
         return;
     }
-    Evaluate(view->Owner().IsActiveInHierarchy() == ValueIsTrue(Config()));
+    Evaluate(element->Owner().IsActiveInHierarchy() == ValueIsTrue(Config()));
 }
 
 } // namespace Halberd

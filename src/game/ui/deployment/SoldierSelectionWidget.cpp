@@ -5,7 +5,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/text/Text.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ui/CustomColorHelper.h"

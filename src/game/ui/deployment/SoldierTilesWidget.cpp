@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 
 namespace Halberd {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {

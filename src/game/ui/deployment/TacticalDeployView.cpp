@@ -3,10 +3,10 @@
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/deployment/TacticalDeployModel.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/localization/Localization.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
@@ -265,7 +265,8 @@ void TacticalDeployView::RefreshPlayerGrid()
     TeamDeploymentStateContext& context = *_stateContext;
     _tacticalDeployGridWidget->Populate(BonusesOf(context, BLUE_TEAM), context.selectedGridPositions,
                                         context.gridThreats, context.IsPVPMode(), nullptr);
-    context.blueSlotViews = _tacticalDeployGridWidget->GetSlotViews();
+    const std::vector<Handle<TacticalSlotWidget>>& slots = _tacticalDeployGridWidget->GetSlotViews();
+    context.blueSlotViews.assign(slots.begin(), slots.end());
 }
 
 void TacticalDeployView::RefreshGridThreat()

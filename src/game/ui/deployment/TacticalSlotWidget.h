@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "game/data/deployment/DeploymentGridData.h"
+#include "game/data/deployment/ITacticalSlot.h"
 #include "game/net/bridge/VantorComplientView.h"
 
 #include <optional>
@@ -25,7 +26,8 @@ class TacticalSlotWidget final : public VantorComplientView,
                                  public PressHandler,
                                  public HoverHandler,
                                  public DragHandler,
-                                 public DropHandler
+                                 public DropHandler,
+                                 public ITacticalSlot
 {
     DECLARE_TYPE(TacticalSlotWidget, VantorComplientView);
 
@@ -69,8 +71,9 @@ public:
     void DestroyLines();
     Handle<TacticalSlotWidget> TargetWidget() const { return _targetWidget; }
 
-    bool IsTileUsed() const { return _look.soldierId != 0; }
-    uint32_t SoldierID() const { return _look.soldierId; }
+    bool IsTileUsed() const override { return _look.soldierId != 0; }
+    uint32_t SoldierID() const override { return _look.soldierId; }
+    SceneObject& Owner() const override { return VantorComplientView::Owner(); }
     int GridSlotIndex() const { return _gridSlotIndex; }
     bool IsSoldierOccupationEnabled() const { return _isSoldierOccupationEnabled; }
     const std::optional<GridSlotBonusData>& BonusData() const { return _bonusData; }

@@ -184,8 +184,9 @@ void HubCameraView::MoveTo(float position)
     _snap = false;
 }
 
-void HubCameraView::OnFocusHitZoneUpdated(TutorialElementView* element)
+void HubCameraView::OnFocusHitZoneUpdated(ITutorialElement* focus)
 {
+    const auto* element = dynamic_cast<const TutorialElementView*>(focus);
     if (!StateMachine().IsCurrentState<HUBState>() || !element) {
         return;
     }

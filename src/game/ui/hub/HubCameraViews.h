@@ -14,8 +14,8 @@ class StateController;
 
 namespace Halberd {
 
+class ITutorialElement;
 class PlayerProgressionModel;
-class TutorialElementView;
 class TutorialModel;
 
 /// The camera of the hub's panorama. A sideways drag pans it along its animation; it glides on after the release,
@@ -64,7 +64,7 @@ private:
     void CheckActivity(const Vantor::StateController* state);
     void JumpToUnlocked(const std::vector<UnlockableType>& types);
     void MoveTo(float position);
-    void OnFocusHitZoneUpdated(TutorialElementView* element);
+    void OnFocusHitZoneUpdated(ITutorialElement* element);
 
     void ReadInput();
     void Press(float pointerX);

@@ -36,8 +36,9 @@ void TutorialCutoutView::OnDestroy()
     }
 }
 
-void TutorialCutoutView::OnFocusHitZoneUpdated(TutorialElementView* element)
+void TutorialCutoutView::OnFocusHitZoneUpdated(ITutorialElement* focus)
 {
+    auto* element = dynamic_cast<TutorialElementView*>(focus);
     if (!_tutorialModel->IsTutorialRunning()) {
         return;
     }

@@ -9,6 +9,7 @@ class Image;
 
 namespace Halberd {
 
+class ITutorialElement;
 class TutorialElementView;
 class TutorialModel;
 
@@ -21,7 +22,7 @@ class TutorialCutoutView final : public Tessel::AbstractView
 public:
     static void Describe(TypeBuilder<TutorialCutoutView>& type);
 
-    void OnFocusHitZoneUpdated(TutorialElementView* element);
+    void OnFocusHitZoneUpdated(ITutorialElement* focus);
 
     bool IsCutoutEnabled() const { return _cutoutEnabled; }
 

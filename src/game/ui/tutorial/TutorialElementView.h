@@ -12,8 +12,6 @@ class RectTransform;
 
 namespace Halberd {
 
-class AbstractButton;
-
 /// Marks an element of a screen at which tutorial steps can point, and registers it under its key: its prefix, or
 /// its prefix and the id of what it shows. The screens that fill tiles and buttons call SetRef in every frame that
 /// the element stays theirs.
@@ -30,7 +28,8 @@ public:
     void SetRef();
 
     const std::string& key() const { return _key; }
-    Handle<AbstractButton> targetButton() const { return _targetButton; }
+    Handle<AbstractButton> targetButton() const override { return _targetButton; }
+    SceneObject& Owner() const override { return VantorComplientView::Owner(); }
 
     /// A static element never goes; any other does once a frame passes without a SetRef.
     bool IsObsolete() const override;
@@ -49,8 +48,6 @@ public:
     /// Registers when enabled and is forgotten when disabled.
     bool blink = false;
     CanvasRenderMode canvasRenderMode = CanvasRenderMode::SCREEN_SPACE_OVERLAY;
-    /// The zones that take the tutorial's touch; the first one is the focus rectangle.
-    std::vector<Handle<RectTransform>> hitZones;
 
 private:
     void OnCustomTesselReady() override;

@@ -29,8 +29,9 @@ void TutorialPointerView::OnDestroy()
     }
 }
 
-void TutorialPointerView::FocusHitZoneUpdated(TutorialElementView* element)
+void TutorialPointerView::FocusHitZoneUpdated(ITutorialElement* focus)
 {
+    auto* element = dynamic_cast<TutorialElementView*>(focus);
     if (!_tutorialModel->IsTutorialRunning()) {
         return;
     }

@@ -9,6 +9,7 @@ class RectTransform;
 
 namespace Halberd {
 
+class ITutorialElement;
 class TutorialElementView;
 class TutorialModel;
 
@@ -20,7 +21,7 @@ class TutorialPointerView final : public Tessel::AbstractView
 public:
     static void Describe(TypeBuilder<TutorialPointerView>& type);
 
-    void FocusHitZoneUpdated(TutorialElementView* element);
+    void FocusHitZoneUpdated(ITutorialElement* focus);
 
 private:
     void Initialize() override;

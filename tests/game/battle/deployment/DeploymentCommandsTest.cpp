@@ -1,4 +1,4 @@
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/StateContexts.h"
 #include "support/engine/EngineTest.h"

@@ -1,4 +1,5 @@
 #include "engine/device/Preferences.h"
+#include "engine/scene/SceneObject.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/store/StoreModel.h"
@@ -19,6 +20,11 @@ class MarkedElement final : public Object, public ITutorialElement
 
 public:
     bool IsObsolete() const override { return false; }
+    Handle<AbstractButton> targetButton() const override { return nullptr; }
+    SceneObject& Owner() const override { return _object; }
+
+private:
+    SceneObject& _object = SceneObject::Create("Marked");
 };
 
 class TutorialControllersTest : public Testing::GameTest

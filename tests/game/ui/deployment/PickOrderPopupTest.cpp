@@ -1,7 +1,7 @@
 #include "game/ui/deployment/orders/PickOrderPopup.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/popups/PopupManager.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"

@@ -1,8 +1,8 @@
 #include "game/battle/deployment/modules/TeamPowerModules.h"
 
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 

@@ -1,7 +1,7 @@
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 
 #include "framework/states/StateMachine.h"
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/flow/commands/BundleFetchingCommands.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/commands/TrainingCommands.h"

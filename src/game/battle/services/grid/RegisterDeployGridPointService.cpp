@@ -1,6 +1,7 @@
 #include "game/battle/services/grid/RegisterDeployGridPointService.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "game/battle/arena/DeployGridPointView.h"
 #include "game/battle/services/ArenaCommands.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"

@@ -1,4 +1,4 @@
-#include "game/battle/deployment/states/TeamDeploymentStateContext.h"
+#include "game/data/deployment/TeamDeploymentStateContext.h"
 
 #include "game/data/battle-config/BattleTechConfig.h"
 

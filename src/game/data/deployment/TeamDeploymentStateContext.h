@@ -5,6 +5,7 @@
 #include "game/data/campaigns/GatingConfig.h"
 #include "game/data/deployment/DeploymentButtonData.h"
 #include "game/data/deployment/DeploymentGridData.h"
+#include "game/data/deployment/ITacticalSlot.h"
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/deployment/SoldierTeamData.h"
@@ -12,7 +13,6 @@
 namespace Halberd {
 
 class BattleTechConfig;
-class TacticalSlotWidget;
 
 /// Everything the pick-team and tactical screens show for one game mode. The mode's strategy owns it, fills it through
 /// its modules and hands it to TeamDeploymentState; the battle never reads it.
@@ -71,7 +71,7 @@ public:
     /// By wave: each enemy soldier's status value.
     std::vector<OrderedMap<uint32_t, int>> statuses;
 
-    std::vector<Handle<TacticalSlotWidget>> blueSlotViews;
+    std::vector<Handle<ITacticalSlot>> blueSlotViews;
     OrderedMap<std::string, GridBonuses> gridBonusesByTeamName;
 
     int selectedWaveIndex = 0;
