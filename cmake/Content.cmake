@@ -1,5 +1,12 @@
-# Runs the content tool whenever it or a source has changed. The tool itself decides what to compile again: an edit of
-# the game's code only has the content checked, because the game's library is not among those named as its code.
+# Compiles the content in three steps, so that an edit of the game's rules or screens compiles no content again and
+# keeps no test waiting, while every build still checks all of it:
+# - halberd-content-check, which links the whole game, writes down what AI sources may name. The file is left alone
+#   when that has not changed, and Ninja then sees that nothing after it needs to run.
+# - halberd-content, which links only the game's records and client, compiles what has changed and checks what needs
+#   no class of the game. The tests and the game read its output.
+# - halberd-content-check then checks that output against every class of the game. Nothing waits for it but the build
+#   as a whole.
+# The tool itself decides what to compile again: only a change of the code named by --code compiles everything.
 
 file(GLOB_RECURSE contentSources CONFIGURE_DEPENDS content/*)
 
@@ -8,12 +15,30 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/content.list CONTENT "${contentSources
 
 set(compilerCode base engine content-tool content-tool-ai content-tool-game)
 list(TRANSFORM compilerCode REPLACE ".+" "$<TARGET_FILE:\\0>")
+set(aiCatalogue ${CMAKE_BINARY_DIR}/ai-catalogue.json)
+
+add_custom_command(OUTPUT ${aiCatalogue}
+    COMMAND halberd-content-check ai-catalogue ${aiCatalogue}
+    DEPENDS halberd-content-check
+    COMMENT "Listing what AI sources may name"
+    VERBATIM)
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
     COMMAND halberd-content content content/engine --output ${CMAKE_BINARY_DIR}/content --code ${compilerCode}
+            --ai-catalogue ${aiCatalogue}
     COMMAND touch ${CMAKE_BINARY_DIR}/content.stamp
-    DEPENDS halberd-content ${contentSources} ${CMAKE_BINARY_DIR}/content.list
+    DEPENDS halberd-content ${contentSources} ${CMAKE_BINARY_DIR}/content.list ${aiCatalogue}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Compiling and checking content"
     VERBATIM)
 add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content-check.stamp
+    COMMAND halberd-content-check check content content/engine --output ${CMAKE_BINARY_DIR}/content
+            --code ${compilerCode}
+    COMMAND touch ${CMAKE_BINARY_DIR}/content-check.stamp
+    DEPENDS halberd-content-check ${CMAKE_BINARY_DIR}/content.stamp
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking content against the game's classes"
+    VERBATIM)
+add_custom_target(content-check ALL DEPENDS ${CMAKE_BINARY_DIR}/content-check.stamp)

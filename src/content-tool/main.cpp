@@ -1,16 +1,8 @@
+#include "ai/AiTypes.h"
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
-#include "content-tool/EngineCompilers.h"
-#include "content-tool/ai/AiCompilers.h"
-#include "content-tool/ai/navmesh/NavmeshCompiler.h"
-#include "content-tool/game/GameCompilers.h"
-#include "content-tool/pipeline/Compilers.h"
-#include "content-tool/pipeline/ContentBuild.h"
+#include "content-tool/game/GameContentBuild.h"
 #include "engine/loop/Runtime.h"
-#include "game/app/GameTypes.h"
-#include "game/battle/registry/BehaviourInitializer.h"
-#include "platform/MediaReaders.h"
-#include "platform/window/GameWindow.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,48 +18,26 @@ extern "C" int dlclose(void*)
 }
 #endif
 
-namespace {
-
-/// AI sources may name only what these hold.
-void LoadAiCatalogues()
-{
-    Halberd::BehaviourInitializer::OnRuntimeMethodLoad();
-}
-
-int Build(const BuildOptions& options, const std::filesystem::path& navmeshPictures)
-{
-    const Runtime runtime(std::make_unique<VirtualClock>());
-    OpenOffscreenDevice();
-    InstallMediaReaders();
-    Halberd::RegisterGameTypes(Global<TypeRegistry>());
-    LoadAiCatalogues();
-    RegisterEngineCompilers(Global<Compilers>());
-    RegisterAiCompilers(Global<Compilers>());
-    Global<Compilers>().Add<NavmeshCompiler>(".navmesh.yaml", navmeshPictures);
-    RegisterGameCompilers(Global<Compilers>());
-
-    const BuildResult result = BuildContent(options);
-    for (const std::string& error : result.errors) {
-        fmt::print(stderr, "{}\n", error);
-    }
-    return result.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
-} // namespace
-
+// The tool links the game's records and client, and none of its rules or screens, so that an edit of those neither
+// links it again nor compiles the content again. What is checked against every class of the game is left to
+// halberd-content-check, which reads the same output.
 int main(int argc, char** argv)
 {
-    BuildOptions options;
-    std::filesystem::path navmeshPictures;
+    GameContentBuild build;
+    std::filesystem::path aiCatalogue;
     CLI::App commandLine("Compiles, checks and packs Halberd's content.");
-    commandLine.add_option("roots", options.roots, "Source folders; an earlier one hides a later one")->required();
-    commandLine.add_option("--output", options.outputFolder, "Where the compiled content goes")->required();
-    commandLine.add_option("--code", options.code, "Files whose change has everything compiled again");
-    commandLine.add_option("--navmesh-pictures", navmeshPictures, "Where to draw the steps of each navigation mesh");
+    build.AddOptions(commandLine);
+    commandLine
+        .add_option("--ai-catalogue", aiCatalogue, "What AI sources may name, as halberd-content-check wrote it")
+        ->required();
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        return Build(options, navmeshPictures);
+        const Runtime runtime(std::make_unique<VirtualClock>());
+        // The navigation meshes are baked from the AI's own components.
+        Quillon::RegisterAiTypes(Global<TypeRegistry>());
+        build.options.checksClasses = false;
+        return build.Run(std::make_shared<AiCatalogue>(AiCatalogue::Load(aiCatalogue)));
     } catch (const std::exception& exception) {
         fmt::print(stderr, "error: {}\n", exception.what());
         return EXIT_FAILURE;

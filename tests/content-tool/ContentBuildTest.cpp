@@ -231,6 +231,22 @@ TEST_F(ContentBuildTest, UnchangedSourceIsCheckedAgainstChangedClasses)
     EXPECT_THAT(result.errors, ElementsAre(HasSubstr("Lamp")));
 }
 
+// The content tool knows none of the game's rules or screens; the check of the whole game then builds into its output.
+TEST_F(ContentBuildTest, ClassesAreCheckedOnlyByABuildThatKnowsThem)
+{
+    content.checksClasses = false;
+    EXPECT_THAT(content.Build({{"Fitting.part.yaml", FITTING}, {"Home.scene.yaml", "/A:\n  Lmap:\n"}}).errors,
+                IsEmpty());
+    EXPECT_THAT(content.Build({{"Hall.scene.yaml", "/A:\nB:\n"}}).errors,
+                ElementsAre(AllOf(StartsWith("Hall.scene.yaml:2: error: "), HasSubstr("did you mean '/B'"))));
+    content.Build({{"Hall.scene.yaml", "/A:\n"}});
+
+    content.checksClasses = true;
+    const ContentTool::BuildResult result = content.Build({});
+    EXPECT_THAT(result.compiled, IsEmpty());
+    EXPECT_THAT(result.errors, ElementsAre(AllOf(StartsWith("Home.scene.yaml:2: error: "), HasSubstr("Lmap"))));
+}
+
 TEST_F(ContentBuildTest, FolderOfOtherFilesIsNotTakenOver)
 {
     Files::Write(content.OutputFolder() / "Letter.odt", "Dear");

@@ -52,6 +52,11 @@ public:
     /// `names` is a literal with commas between the names.
     EnumTable(std::string_view typeName, std::string_view names, std::initializer_list<Value> values);
 
+    /// Views the names, which must outlive it.
+    EnumTable(std::string_view typeName, std::vector<Entry> entries) : _typeName(typeName), _entries(std::move(entries))
+    {
+    }
+
     std::string_view TypeName() const { return _typeName; }
     const std::vector<Entry>& Entries() const { return _entries; }
 

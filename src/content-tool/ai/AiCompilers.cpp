@@ -1,5 +1,6 @@
 #include "content-tool/ai/AiCompilers.h"
 
+#include "content-tool/ai/AiCatalogue.h"
 #include "content-tool/ai/ArchetypeSource.h"
 #include "content-tool/ai/BehaviourSource.h"
 #include "content-tool/ai/MachineSource.h"
@@ -12,10 +13,16 @@ namespace ContentTool {
 
 namespace {
 
+using Expand = Json (*)(SourceFile&, const AiCatalogue&);
+
 class BehaviourCompiler final : public Compiler
 {
 public:
-    explicit BehaviourCompiler(Json (*expand)(SourceFile&)) : _expand(expand) {}
+    /// Without a catalogue, the registries are read afresh at each compile, as a test registers its own nodes.
+    BehaviourCompiler(Expand expand, std::shared_ptr<const AiCatalogue> catalogue)
+        : _expand(expand), _catalogue(std::move(catalogue))
+    {
+    }
 
     void Compile(SourceFile& source) const override
     {
@@ -24,23 +31,30 @@ public:
                 throw ContentError(source.Location(), fmt::format("'{}' has the same name", path));
             }
         }
-        source.Write("json", _expand(source).ToText());
+        const Json expanded = _catalogue ? _expand(source, *_catalogue) : _expand(source, AiCatalogue::OfRegistries());
+        source.Write("json", expanded.ToText());
     }
 
     /// An edit of the game compiles nothing again, yet it may drop a node or renumber an enumeration.
     void Check(SourceFile& source) const override { Compile(source); }
 
 private:
-    Json (*_expand)(SourceFile&);
+    Expand _expand;
+    std::shared_ptr<const AiCatalogue> _catalogue;
 };
 
 } // namespace
 
 void RegisterAiCompilers(Compilers& compilers)
 {
-    compilers.Add<BehaviourCompiler>(TREE_SUFFIX, &ExpandTree);
-    compilers.Add<BehaviourCompiler>(MACHINE_SUFFIX, &ExpandMachine);
-    compilers.Add<BehaviourCompiler>(ARCHETYPE_SUFFIX, &ExpandArchetype);
+    RegisterAiCompilers(compilers, nullptr);
+}
+
+void RegisterAiCompilers(Compilers& compilers, std::shared_ptr<const AiCatalogue> catalogue)
+{
+    compilers.Add<BehaviourCompiler>(TREE_SUFFIX, &ExpandTree, catalogue);
+    compilers.Add<BehaviourCompiler>(MACHINE_SUFFIX, &ExpandMachine, catalogue);
+    compilers.Add<BehaviourCompiler>(ARCHETYPE_SUFFIX, &ExpandArchetype, catalogue);
 }
 
 } // namespace ContentTool

@@ -1,7 +1,5 @@
 #include "content-tool/ai/ArchetypeSource.h"
 
-#include "ai/foundation/registries/Provider.h"
-#include "ai/runtime/archetypes/AbstractArchetypePropertyWatcher.h"
 #include "content-tool/ai/BehaviourSource.h"
 #include "content-tool/ai/KnownNames.h"
 #include "content-tool/ai/RuleConditions.h"
@@ -36,19 +34,18 @@ YamlNode ReadWithBases(SourceFile& file, const std::string& path, OrderedSet<std
     return merged;
 }
 
-Json ExpandWatcher(const YamlNode& source)
+Json ExpandWatcher(const YamlNode& source, const AiCatalogue& catalogue)
 {
     const std::string key = source.key.substr(0, source.key.find('#'));
-    const auto& catalogue = Quillon::Provider<Quillon::AbstractArchetypePropertyWatcher>::Instance();
-    RequireKnown(source, "watcher", key, catalogue.GetKeys());
+    RequireKnown(source, "watcher", key, catalogue.parametersByWatcher.Keys());
 
     Json watcher;
     watcher.Set("key", key);
     Json& symbols = watcher.Set("symbols", Json::Array());
     for (const YamlNode& parameter : source.Members()) {
-        RequireKnown(parameter, key + " parameter", parameter.key, catalogue.Get(key)->ParameterNames());
+        RequireKnown(parameter, key + " parameter", parameter.key, catalogue.parametersByWatcher.At(key));
         const SymbolValue value =
-            SymbolValue::Read(parameter).value_or(SymbolValue{SymbolType::STRING, parameter.text});
+            SymbolValue::Read(parameter, catalogue).value_or(SymbolValue{SymbolType::STRING, parameter.text});
         symbols.Add(value.ToSymbol(parameter.key, SymbolSource::NODE));
     }
     return watcher;
@@ -57,7 +54,10 @@ Json ExpandWatcher(const YamlNode& source)
 class ArchetypeExpander
 {
 public:
-    ArchetypeExpander(SourceFile& file, const YamlNode& document) : _document(document), _source(file, document) {}
+    ArchetypeExpander(SourceFile& file, const YamlNode& document, const AiCatalogue& catalogue)
+        : _document(document), _source(file, document, catalogue)
+    {
+    }
 
     Json Expand()
     {
@@ -72,8 +72,9 @@ public:
         for (const char* section : {"rules", "additive"}) {
             archetype.Set(section, ExpandEach(section, [this](const YamlNode& rule) { return ExpandRule(rule); }));
         }
-        archetype.Set("watchers",
-                      ExpandEach("watchers", [](const YamlNode& watcher) { return ExpandWatcher(watcher); }));
+        archetype.Set("watchers", ExpandEach("watchers", [this](const YamlNode& watcher) {
+                          return ExpandWatcher(watcher, _source.catalogue);
+                      }));
         archetype.Set("brain", ExpandBrain());
         return archetype;
     }
@@ -153,10 +154,10 @@ private:
 
 } // namespace
 
-Json ExpandArchetype(SourceFile& file)
+Json ExpandArchetype(SourceFile& file, const AiCatalogue& catalogue)
 {
     const YamlNode document = ReadWithBases(file, file.Path(), {});
-    return ArchetypeExpander(file, document).Expand();
+    return ArchetypeExpander(file, document, catalogue).Expand();
 }
 
 } // namespace ContentTool

@@ -1,6 +1,5 @@
 #include "content-tool/ai/BehaviourSource.h"
 
-#include "ai/foundation/registries/Provider.h"
 #include "content-tool/ai/KnownNames.h"
 
 #include <fmt/format.h>
@@ -28,8 +27,8 @@ std::span<const YamlNode> OneOrMany(const YamlNode* node)
     return node->IsList() ? std::span(node->children) : std::span(node, 1);
 }
 
-BehaviourSource::BehaviourSource(SourceFile& sourceFile, const YamlNode& document)
-    : file(sourceFile), _document(document)
+BehaviourSource::BehaviourSource(SourceFile& sourceFile, const YamlNode& document, const AiCatalogue& aiCatalogue)
+    : file(sourceFile), catalogue(aiCatalogue), _document(document)
 {
     Provide(Quillon::Symbol::ME, "agent");
     for (const auto& [section, source] : SECTIONS) {
@@ -53,7 +52,7 @@ Json BehaviourSource::Head() const
 
 void BehaviourSource::Provide(std::string name, std::string_view typeName)
 {
-    _symbols.TryAdd(name, SymbolValue::OfType(typeName).value().ToSymbol(name, SymbolSource::BEHAVIOUR));
+    _symbols.TryAdd(name, SymbolValue::OfType(typeName, catalogue).value().ToSymbol(name, SymbolSource::BEHAVIOUR));
 }
 
 const YamlNode* BehaviourSource::FindCall(const YamlNode& map, Options options)
@@ -71,7 +70,7 @@ const YamlNode* BehaviourSource::FindCall(const YamlNode& map, Options options)
     return call;
 }
 
-Json BehaviourSource::ExpandCall(const YamlNode& node, Options options, const Quillon::IProvider& catalogue,
+Json BehaviourSource::ExpandCall(const YamlNode& node, Options options, const std::vector<std::string>& knownPaths,
                                  std::string_view kind, std::string pathKey) const
 {
     const YamlNode* member = node.IsScalar() ? nullptr : FindCall(node, options);
@@ -79,8 +78,8 @@ Json BehaviourSource::ExpandCall(const YamlNode& node, Options options, const Qu
         node.Fail(fmt::format("No {} is named here", kind));
     }
     const std::string& path = member ? member->key : node.text;
-    if (!catalogue.Contains(path)) {
-        (member ? *member : node).Fail(DescribeUnknown(kind, path, catalogue.GetKeys()));
+    if (!Contains(knownPaths, path)) {
+        (member ? *member : node).Fail(DescribeUnknown(kind, path, knownPaths));
     }
 
     Json call;
@@ -108,8 +107,8 @@ void BehaviourSource::Try(FunctionRef<void()> expand) const
 
 void BehaviourSource::Declare(const YamlNode& declaration, SymbolSource source)
 {
-    const std::optional<SymbolValue> given = SymbolValue::Read(declaration);
-    const std::optional<SymbolValue> value = given ? given : SymbolValue::OfType(declaration.text);
+    const std::optional<SymbolValue> given = SymbolValue::Read(declaration, catalogue);
+    const std::optional<SymbolValue> value = given ? given : SymbolValue::OfType(declaration.text, catalogue);
     if (!value) {
         declaration.Fail(fmt::format("'{}' is neither a value nor a type. A text needs quotes", declaration.text));
     }
@@ -125,7 +124,7 @@ void BehaviourSource::Declare(const YamlNode& declaration, SymbolSource source)
 /// A value that is written in place becomes one of the piece's own symbols.
 Json BehaviourSource::ExpandParameter(const YamlNode& parameter, Json& ownSymbols) const
 {
-    const std::optional<SymbolValue> value = SymbolValue::Read(parameter);
+    const std::optional<SymbolValue> value = SymbolValue::Read(parameter, catalogue);
     if (!value) {
         return Refer(parameter);
     }

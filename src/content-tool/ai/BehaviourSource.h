@@ -1,14 +1,11 @@
 #pragma once
 
 #include "base/object/FunctionRef.h"
+#include "content-tool/ai/AiCatalogue.h"
 #include "content-tool/ai/SymbolValues.h"
 #include "content-tool/pipeline/SourceFile.h"
 
 #include <span>
-
-namespace Quillon {
-class IProvider;
-}
 
 namespace ContentTool {
 
@@ -20,16 +17,17 @@ constexpr const char* ARCHETYPE_SUFFIX = ".archetype.yaml";
 std::span<const YamlNode> OneOrMany(const YamlNode* node);
 
 /// What the sources of trees, state machines and archetypes have in common: their symbols, and their calls on the
-/// pieces of a catalogue, which are written `Path/Of/Piece: [parameters]` or as the path alone.
+/// pieces of the catalogue, which are written `Path/Of/Piece: [parameters]` or as the path alone.
 class BehaviourSource
 {
 public:
     using Options = std::initializer_list<std::string_view>;
 
     SourceFile& file;
+    const AiCatalogue& catalogue;
 
-    /// Reads the declarations of `document`, which must outlive this.
-    BehaviourSource(SourceFile& sourceFile, const YamlNode& document);
+    /// Reads the declarations of `document`, which must outlive this, as do the file and the catalogue.
+    BehaviourSource(SourceFile& sourceFile, const YamlNode& document, const AiCatalogue& aiCatalogue);
 
     /// The "name", "tags" and "symbols" that the compiled file begins with.
     Json Head() const;
@@ -40,9 +38,10 @@ public:
     /// The member of the map that is none of the options nor `out`, and so must be the call. Null if there is none.
     static const YamlNode* FindCall(const YamlNode& map, Options options);
 
-    /// The piece's path under `pathKey`, with its "parameters", "outputs" and "symbols". `kind` is for messages.
-    Json ExpandCall(const YamlNode& node, Options options, const Quillon::IProvider& catalogue, std::string_view kind,
-                    std::string pathKey) const;
+    /// The piece's path under `pathKey`, with its "parameters", "outputs" and "symbols". The path must be one of
+    /// `knownPaths`; `kind` is for messages.
+    Json ExpandCall(const YamlNode& node, Options options, const std::vector<std::string>& knownPaths,
+                    std::string_view kind, std::string pathKey) const;
 
     /// Reports what `expand` throws and goes on, so that one build shows every mistake.
     void Try(FunctionRef<void()> expand) const;

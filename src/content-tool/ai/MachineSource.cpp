@@ -1,16 +1,11 @@
 #include "content-tool/ai/MachineSource.h"
 
-#include "ai/foundation/registries/Provider.h"
-#include "ai/runtime/state-machines/AbstractFSMAction.h"
-#include "ai/runtime/state-machines/AbstractFSMConnection.h"
 #include "content-tool/ai/BehaviourSource.h"
 #include "content-tool/ai/KnownNames.h"
 
 namespace ContentTool {
 
 namespace {
-
-using Quillon::Provider;
 
 constexpr std::string_view IDLE_ACTION = "Wait/Wait [Edge]";
 constexpr std::string_view ALWAYS_CONNECTION = "Math/Logic/true";
@@ -25,7 +20,8 @@ constexpr std::pair<const char*, const char*> AGENT_SYMBOLS[] = {
 class MachineExpander
 {
 public:
-    MachineExpander(SourceFile& file, const YamlNode& document) : _source(file, document), _machine(_source.Head())
+    MachineExpander(SourceFile& file, const YamlNode& document, const AiCatalogue& catalogue)
+        : _source(file, document, catalogue), _machine(_source.Head())
     {
         for (const auto& [name, type] : AGENT_SYMBOLS) {
             _source.Provide(name, type);
@@ -58,13 +54,13 @@ private:
     {
         const bool hasAction =
             state.IsScalar() ? !state.IsNull() : BehaviourSource::FindCall(state, STATE_OPTIONS) != nullptr;
-        const auto& actions = Provider<Quillon::AbstractFSMAction>::Instance();
+        const std::vector<std::string>& actions = _source.catalogue.stateActions;
         Json node = hasAction ? _source.ExpandCall(state, STATE_OPTIONS, actions, "action", "action")
                               : Json::Members{{"action", IDLE_ACTION}};
         node.Set("id", IndexOf(_stateNames, state.key));
         node.Set("flavour", Json::Array());
 
-        const auto& flavours = Provider<Quillon::AbstractFSMFlavour>::Instance();
+        const std::vector<std::string>& flavours = _source.catalogue.flavours;
         for (const YamlNode& call : OneOrMany(state.Find("before"))) {
             Json flavour = _source.ExpandCall(call, {}, flavours, "flavour", "name");
             node.At("flavour").Add(flavour.Set("id", Count(_machine.At("flavour").AsArray())));
@@ -76,7 +72,7 @@ private:
     void AddTransition(const YamlNode& state, const YamlNode& transition)
     {
         RequireKnown(transition, "state", transition.key, _stateNames);
-        const auto& connections = Provider<Quillon::AbstractFSMConnection>::Instance();
+        const std::vector<std::string>& connections = _source.catalogue.connections;
         Json link = transition.IsNull() ? Json::Members{{"link", ALWAYS_CONNECTION}}
                                         : _source.ExpandCall(transition, {}, connections, "connection", "link");
         link.Set("from", IndexOf(_stateNames, state.key));
@@ -92,11 +88,11 @@ private:
 
 } // namespace
 
-Json ExpandMachine(SourceFile& file)
+Json ExpandMachine(SourceFile& file, const AiCatalogue& catalogue)
 {
     const YamlNode document = file.Yaml();
     document.AllowOnly({"name", "tags", "symbols", "blackboard", "shared", "global", "layer", "states"});
-    return MachineExpander(file, document).Expand(document.At("states"));
+    return MachineExpander(file, document, catalogue).Expand(document.At("states"));
 }
 
 } // namespace ContentTool

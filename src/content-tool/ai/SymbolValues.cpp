@@ -1,7 +1,5 @@
 #include "content-tool/ai/SymbolValues.h"
 
-#include "ai/foundation/registries/Provider.h"
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
 #include "base/containers/Lists.h"
 #include "base/text/Strings.h"
 #include "base/types/MathCodecs.h"
@@ -10,8 +8,6 @@
 #include <fmt/format.h>
 
 namespace ContentTool {
-
-using Quillon::AbstractEnumSymbol;
 
 namespace {
 
@@ -94,48 +90,32 @@ SymbolValue ReadKind(std::string_view name, const YamlNode& node)
     return {kind->type, kind->read(&node)};
 }
 
-struct Enumeration
+SymbolValue EnumeratorOf(const std::string& key, int64_t number)
 {
-    std::string key;
-    const EnumTable* names;
-
-    SymbolValue ValueOf(int64_t number) const
-    {
-        return {SymbolType::ENUM, Json::Members{{"enumKey", key}, {"enumIndex", number}}};
-    }
-};
-
-std::optional<Enumeration> FindEnumeration(std::string_view typeName)
-{
-    const auto& registry = Quillon::Provider<AbstractEnumSymbol>::Instance();
-    for (const std::string& key : registry.GetKeys()) {
-        if (const EnumTable* names = registry.Get(key)->Names(); names && names->TypeName() == typeName) {
-            return Enumeration{key, names};
-        }
-    }
-    return std::nullopt;
+    return {SymbolType::ENUM, Json::Members{{"enumKey", key}, {"enumIndex", number}}};
 }
 
 /// `Type.NAME`, or for flags `Type.ONE|OTHER`.
-std::optional<SymbolValue> ReadEnumerator(const YamlNode& node)
+std::optional<SymbolValue> ReadEnumerator(const YamlNode& node, const AiCatalogue& catalogue)
 {
     const size_t dot = node.text.find('.');
-    const std::optional<Enumeration> enumeration = FindEnumeration(node.text.substr(0, dot));
-    if (!enumeration || dot == std::string::npos) {
+    const std::string* key = catalogue.FindEnumerationKey(node.text.substr(0, dot));
+    if (!key || dot == std::string::npos) {
         return std::nullopt;
     }
+    const EnumTable names = catalogue.enumerationsByKey.At(*key).Names();
     int64_t number = 0;
     SourceFile::ReadWith(node, [&](const Json&) {
         for (const std::string& name : Strings::Split(node.text.substr(dot + 1), '|')) {
-            number |= enumeration->names->Parse(name);
+            number |= names.Parse(name);
         }
     });
-    return enumeration->ValueOf(number);
+    return EnumeratorOf(*key, number);
 }
 
 } // namespace
 
-std::optional<SymbolValue> SymbolValue::Read(const YamlNode& node)
+std::optional<SymbolValue> SymbolValue::Read(const YamlNode& node, const AiCatalogue& catalogue)
 {
     if (node.IsList()) {
         return ReadKind(Count(node.children) == 2 ? "vector2" : "vector3", node);
@@ -153,16 +133,16 @@ std::optional<SymbolValue> SymbolValue::Read(const YamlNode& node)
     if (scalar.IsNumber()) {
         return ReadKind(scalar.IsInteger() ? "int" : "float", node);
     }
-    return scalar.IsBool() ? ReadKind("bool", node) : ReadEnumerator(node);
+    return scalar.IsBool() ? ReadKind("bool", node) : ReadEnumerator(node, catalogue);
 }
 
-std::optional<SymbolValue> SymbolValue::OfType(std::string_view typeName)
+std::optional<SymbolValue> SymbolValue::OfType(std::string_view typeName, const AiCatalogue& catalogue)
 {
     if (const ValueKind* kind = FindKind(typeName)) {
         return SymbolValue{kind->type, kind->read ? kind->read(nullptr) : Json()};
     }
-    const std::optional<Enumeration> enumeration = FindEnumeration(typeName);
-    return enumeration ? std::optional(enumeration->ValueOf(-1)) : std::nullopt;
+    const std::string* key = catalogue.FindEnumerationKey(typeName);
+    return key ? std::optional(EnumeratorOf(*key, -1)) : std::nullopt;
 }
 
 Json SymbolValue::ToSymbol(std::string_view name, SymbolSource source) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/foundation/symbols/Symbol.h"
+#include "content-tool/ai/AiCatalogue.h"
 #include "content-tool/source/YamlNode.h"
 
 namespace ContentTool {
@@ -16,10 +17,10 @@ struct SymbolValue
 
     /// Reads `3`, `3.0`, `true`, `"text"`, `[1, 0, 2]`, `StatusKind.STUN` or `{curve: ...}`. None for any other bare
     /// word, which the caller may know.
-    static std::optional<SymbolValue> Read(const YamlNode& node);
+    static std::optional<SymbolValue> Read(const YamlNode& node, const AiCatalogue& catalogue);
 
     /// The type of that name, be it `float` or `StatusKind`, with an empty value.
-    static std::optional<SymbolValue> OfType(std::string_view typeName);
+    static std::optional<SymbolValue> OfType(std::string_view typeName, const AiCatalogue& catalogue);
 
     /// The entry of a symbol list.
     Json ToSymbol(std::string_view name, SymbolSource source) const;

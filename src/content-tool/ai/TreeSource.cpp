@@ -1,7 +1,6 @@
 #include "content-tool/ai/TreeSource.h"
 
-#include "ai/foundation/registries/Provider.h"
-#include "ai/runtime/trees/ActionBehaviourNode.h"
+#include "ai/runtime/trees/BehaviourState.h"
 #include "content-tool/ai/BehaviourSource.h"
 
 #include <fmt/format.h>
@@ -11,7 +10,6 @@ namespace ContentTool {
 namespace {
 
 using Quillon::BehaviourState;
-using Quillon::Provider;
 
 constexpr std::string_view LOOP_DECORATOR = "Structure/Loop Structure Node";
 constexpr std::string_view SUB_TREE = "subTree";
@@ -36,7 +34,10 @@ Json InSequence(Json node)
 class TreeExpander
 {
 public:
-    TreeExpander(SourceFile& file, const YamlNode& document) : _source(file, document) {}
+    TreeExpander(SourceFile& file, const YamlNode& document, const AiCatalogue& catalogue)
+        : _source(file, document, catalogue)
+    {
+    }
 
     Json Expand(const YamlNode& rootSource)
     {
@@ -74,8 +75,7 @@ private:
     {
         const YamlNode* kind = source.IsScalar() ? nullptr : BehaviourSource::FindCall(source, NODE_OPTIONS);
         if (!kind || (kind->key != SUB_TREE && !Contains(COMPOSITES, kind->key))) {
-            const auto& actions = Provider<Quillon::ActionBehaviourNode>::Instance();
-            return _source.ExpandCall(source, NODE_OPTIONS, actions, "action", "action");
+            return _source.ExpandCall(source, NODE_OPTIONS, _source.catalogue.actions, "action", "action");
         }
         if (const YamlNode* output = source.Find("out")) {
             output->Fail("Only an action has outputs");
@@ -123,8 +123,7 @@ private:
 
     Json ExpandDecorator(const YamlNode& source) const
     {
-        const auto& decorators = Provider<Quillon::AbstractBehaviourNodeDecorator>::Instance();
-        Json decorator = _source.ExpandCall(source, {"result"}, decorators, "decorator", "name");
+        Json decorator = _source.ExpandCall(source, {"result"}, _source.catalogue.decorators, "decorator", "name");
         if (decorator.At("name").AsText() == LOOP_DECORATOR) {
             source.Fail("A loop is written as 'repeat: count'");
         }
@@ -162,11 +161,11 @@ private:
 
 } // namespace
 
-Json ExpandTree(SourceFile& file)
+Json ExpandTree(SourceFile& file, const AiCatalogue& catalogue)
 {
     const YamlNode document = file.Yaml();
     document.AllowOnly({"name", "tags", "symbols", "blackboard", "shared", "global", "root"});
-    return TreeExpander(file, document).Expand(document.At("root"));
+    return TreeExpander(file, document, catalogue).Expand(document.At("root"));
 }
 
 } // namespace ContentTool

@@ -15,7 +15,7 @@ void ClipsCompiler::Compile(SourceFile& source) const
     source.Write("clips", Json(std::move(stored)).ToText());
 }
 
-void ClipsCompiler::Check(SourceFile& source) const
+void ClipsCompiler::CheckClasses(SourceFile& source) const
 {
     CheckClips(source.Yaml());
 }

@@ -9,7 +9,7 @@ void AssetCompiler::Compile(SourceFile& source) const
     source.Write(_extension, StoredForm(source).ToJson().ToText());
 }
 
-void AssetCompiler::Check(SourceFile& source) const
+void AssetCompiler::CheckClasses(SourceFile& source) const
 {
     SourceFile::ReadWith(StoredForm(source), [](const Json& json) { Checking<ContentReader>().ReadAssetObject(json); });
 }

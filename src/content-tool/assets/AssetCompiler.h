@@ -15,7 +15,7 @@ public:
     AssetCompiler(const TypeInfo& type, std::string extension) : _type(&type), _extension(std::move(extension)) {}
 
     void Compile(SourceFile& source) const override;
-    void Check(SourceFile& source) const override;
+    void CheckClasses(SourceFile& source) const override;
 
 private:
     YamlNode StoredForm(SourceFile& source) const;

@@ -20,9 +20,9 @@ void ModelCompiler::Compile(SourceFile& source) const
     source.Write("template", root.StoredForm().ToJson().ToText());
 }
 
-void ModelCompiler::Check(SourceFile& source) const
+void ModelCompiler::CheckClasses(SourceFile& source) const
 {
-    TemplateCompiler().Check(source);
+    TemplateCompiler().CheckClasses(source);
 }
 
 } // namespace ContentTool

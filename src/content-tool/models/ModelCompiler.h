@@ -9,7 +9,7 @@ class ModelCompiler final : public Compiler
 {
 public:
     void Compile(SourceFile& source) const override;
-    void Check(SourceFile& source) const override;
+    void CheckClasses(SourceFile& source) const override;
 };
 
 } // namespace ContentTool

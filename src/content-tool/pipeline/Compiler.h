@@ -19,9 +19,12 @@ public:
     /// assets cannot be loaded yet.
     virtual void Compile(SourceFile& source) const = 0;
 
-    /// Runs in every build, with all compiled assets mounted. Whatever depends on other assets or on the game's classes
-    /// belongs here.
+    /// Runs in every build, with all compiled assets mounted. Whatever depends on other assets belongs here.
     virtual void Check(SourceFile& source) const {}
+
+    /// Runs after Check in every build whose program knows every class that content may name
+    /// (BuildOptions::checksClasses). Whatever reads content with the classes' descriptors belongs here.
+    virtual void CheckClasses(SourceFile& source) const {}
 
     /// Runs last in every build that is free of mistakes, for what is made of other compiled files, such as bundles.
     /// What it writes beside the output folder, and not into it, is kept from one build to the next.

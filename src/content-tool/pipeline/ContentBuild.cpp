@@ -35,6 +35,7 @@ public:
           _ledgerFile(ledgerFile),
           _tree(options.roots),
           _previous(BuildLedger::Load(ledgerFile, LatestChange(options.code))),
+          _checksClasses(options.checksClasses),
           _ledger{.codeTime = _previous.codeTime}
     {
     }
@@ -134,9 +135,16 @@ private:
         }
     }
 
-    /// Runs the compilers' checks, and then loads what is new as the game would.
+    /// Runs the compilers' checks, and then, where the program knows the classes, loads what is new as the game would.
     void CheckAll()
     {
+        if (!_checksClasses) {
+            for (Job& job : _jobs) {
+                RunStage(job, &Compiler::Check);
+            }
+            return;
+        }
+
         const auto assets = New<AssetCollection>(std::make_unique<FolderSource>(_outputFolder));
         Global<AssetLibrary>().Mount(assets);
 
@@ -144,6 +152,7 @@ private:
         std::vector<std::pair<std::string, std::string>> loggedErrors;
         for (Job& job : _jobs) {
             RunStage(job, &Compiler::Check);
+            RunStage(job, &Compiler::CheckClasses);
             if (job.source.Errors().empty()) {
                 for (const std::string& output : job.source.Outputs()) {
                     assets->Load(output, TypeOf<Asset>());
@@ -198,6 +207,7 @@ private:
     fs::path _ledgerFile;
     SourceTree _tree;
     BuildLedger _previous;
+    bool _checksClasses;
     BuildLedger _ledger;
     std::vector<Job> _jobs;
     std::vector<std::string> _compiled;

@@ -48,7 +48,7 @@ void SceneCompiler::Compile(SourceFile& source) const
     source.Write("scene", StoredScene(source).ToJson().ToText());
 }
 
-void SceneCompiler::Check(SourceFile& source) const
+void SceneCompiler::CheckClasses(SourceFile& source) const
 {
     const YamlNode stored = StoredScene(source);
     Checking<SceneReader> reader;
@@ -61,7 +61,7 @@ void TemplateCompiler::Compile(SourceFile& source) const
     source.Write("template", StoredTemplate(source).ToJson().ToText());
 }
 
-void TemplateCompiler::Check(SourceFile& source) const
+void TemplateCompiler::CheckClasses(SourceFile& source) const
 {
     const YamlNode stored = StoredTemplate(source);
     Checking<SceneReader> reader;

@@ -8,14 +8,14 @@ class SceneCompiler final : public Compiler
 {
 public:
     void Compile(SourceFile& source) const override;
-    void Check(SourceFile& source) const override;
+    void CheckClasses(SourceFile& source) const override;
 };
 
 class TemplateCompiler final : public Compiler
 {
 public:
     void Compile(SourceFile& source) const override;
-    void Check(SourceFile& source) const override;
+    void CheckClasses(SourceFile& source) const override;
 };
 
 } // namespace ContentTool

@@ -1,9 +1,13 @@
+#include "content-tool/ai/AiCompilers.h"
 #include "ai/foundation/symbols/AbstractSymbolLoader.h"
 #include "ai/runtime/archetypes/AbstractWatcherLoader.h"
 #include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
 #include "ai/runtime/trees/BehaviourTree.h"
+#include "base/files/Files.h"
+#include "content-tool/ai/AiCatalogue.h"
+#include "content-tool/pipeline/Compilers.h"
 #include "support/ai/BehaviourTest.h"
 
 #include <gmock/gmock.h>
@@ -181,6 +185,40 @@ TEST_F(AiCompilersTest, AnUnchangedSourceIsCheckedAgainstTheCatalogueOfEachBuild
     content.Mount({{"T.tree.yaml", "root: Math/Sum"}});
     Provider<ActionBehaviourNode>::Instance().Remove("Math/Sum");
     EXPECT_THAT(content.Build({}).errors, ElementsAre(HasSubstr("no action 'Math/Sum'")));
+}
+
+// The content tool links none of the game's rules, and compiles against the catalogue that a program of the whole game
+// wrote down. What it writes must be what the registries would have given.
+TEST_F(AiCompilersTest, AWrittenCatalogueCompilesAsTheRegistriesDo)
+{
+    const std::map<std::string, std::string> sources = {
+        {"T.tree.yaml", "symbols: {stance: Stance}\nroot:\n  {Math/Sum: [1, Stance.HIGH], with: Veto}"},
+        {"A.archetype.yaml", "watchers:\n  rangeWatcher: {Range: 2.5}\nrules:\n  R: {run: T}"},
+    };
+    content.Mount({sources.begin(), sources.end()});
+
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "ai-catalogue.json";
+    ContentTool::AiCatalogue::OfRegistries().Save(file);
+    const auto written = std::filesystem::last_write_time(file);
+    ContentTool::AiCatalogue::OfRegistries().Save(file);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written) << "an unchanged catalogue is left alone";
+
+    // Only the file knows the action now.
+    Provider<ActionBehaviourNode>::Instance().Remove("Math/Sum");
+    Global<ContentTool::Compilers>() = {};
+    const auto catalogue = std::make_shared<ContentTool::AiCatalogue>(ContentTool::AiCatalogue::Load(file));
+    ContentTool::RegisterAiCompilers(Global<ContentTool::Compilers>(), catalogue);
+    Testing::ScratchContent fromFile;
+    fromFile.seesEngineContent = false;
+    ASSERT_THAT(fromFile.Build({sources.begin(), sources.end()}).errors, testing::IsEmpty());
+
+    for (const char* output : {"T.json", "A.json"}) {
+        EXPECT_EQ(Files::Read(fromFile.OutputFolder() / output), Files::Read(content.OutputFolder() / output))
+            << output;
+    }
+    EXPECT_THAT(fromFile.Build({{"T.tree.yaml", "root:\n  {Math/Sum: Stance.FLAT}"}}).errors,
+                ElementsAre(AllOf(StartsWith("T.tree.yaml:2:"), HasSubstr("'FLAT' is not a Stance (LOW, HIGH)"))));
 }
 
 } // namespace

@@ -23,13 +23,20 @@ protected:
 
     std::string Log() const { return Files::Read(folder / "log"); }
 
+    /// Compiles `sources`, as the build does, with the catalogue that the build wrote.
+    bool Compile()
+    {
+        const std::string catalogue = BuildPath("ai-catalogue.json").string();
+        return Run("halberd-content", fmt::format("sources --output content --ai-catalogue '{}'", catalogue));
+    }
+
     TemporaryFolder folder;
 };
 
 TEST_F(CommandLineTest, GamePlaysACompiledSceneAndNamesAMissingOne)
 {
     Files::Write(folder / "sources/Scenes/Yard.scene.yaml", "/Gate:\n");
-    ASSERT_TRUE(Run("halberd-content", "sources --output content")) << Log();
+    ASSERT_TRUE(Compile()) << Log();
 
     EXPECT_TRUE(Run("halberd", "--headless --content content --profile me --frames 3 --scene Yard")) << Log();
     EXPECT_FALSE(Run("halberd", "--headless --content content --profile me --frames 3 --scene Moat"));
@@ -38,9 +45,22 @@ TEST_F(CommandLineTest, GamePlaysACompiledSceneAndNamesAMissingOne)
 
 TEST_F(CommandLineTest, MistakeInContentFailsTheTool)
 {
+    Files::Write(folder / "sources/Yard.scene.yaml", "/Gate:\n  BoxCollider:\nMoat:\n");
+    EXPECT_FALSE(Compile());
+    EXPECT_THAT(Log(), HasSubstr("sources/Yard.scene.yaml:3: error: "));
+}
+
+// The tool knows none of the game's rules or screens, so an unknown component is found by the check that does.
+TEST_F(CommandLineTest, UnknownComponentFailsTheCheckOfTheWholeGame)
+{
     Files::Write(folder / "sources/Yard.scene.yaml", "/Gate:\n  Hinje:\n");
-    EXPECT_FALSE(Run("halberd-content", "sources --output content"));
+    ASSERT_TRUE(Compile()) << Log();
+    EXPECT_FALSE(Run("halberd-content-check", "check sources --output content"));
     EXPECT_THAT(Log(), HasSubstr("sources/Yard.scene.yaml:2: error: "));
+
+    Files::Write(folder / "sources/Yard.scene.yaml", "/Gate:\n  BoxCollider:\n");
+    ASSERT_TRUE(Compile()) << Log();
+    EXPECT_TRUE(Run("halberd-content-check", "check sources --output content")) << Log();
 }
 
 } // namespace

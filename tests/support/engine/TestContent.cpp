@@ -60,7 +60,7 @@ BuildResult ScratchContent::Build(const OrderedMap<std::string, std::string>& te
     for (const auto& [path, text] : textsByPath) {
         Files::Write(SourceFolder() / path, text);
     }
-    BuildOptions options{.roots = {SourceFolder()}, .outputFolder = OutputFolder()};
+    BuildOptions options{.roots = {SourceFolder()}, .outputFolder = OutputFolder(), .checksClasses = checksClasses};
     if (seesEngineContent) {
         options.roots.push_back(SourcePath("content/engine"));
     }

@@ -40,6 +40,9 @@ public:
     /// Leaving content/engine/ out is quicker, where a test needs none of it.
     bool seesEngineContent = true;
 
+    /// As BuildOptions::checksClasses.
+    bool checksClasses = true;
+
 private:
     TemporaryFolder _folder;
 };

@@ -1,0 +1,69 @@
+#include "base/object/Global.h"
+#include "base/types/TypeRegistry.h"
+#include "content-tool/game/GameContentBuild.h"
+#include "engine/loop/Runtime.h"
+#include "game/app/GameTypes.h"
+#include "game/battle/registry/BehaviourInitializer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+using namespace ContentTool;
+
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded, which the pictures of the video compiler bring in. Once it is unloaded, what its
+// globals still point to counts as leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
+namespace {
+
+/// AI sources may name only what these hold.
+void LoadAiCatalogues()
+{
+    Halberd::BehaviourInitializer::OnRuntimeMethodLoad();
+}
+
+int WriteAiCatalogue(const std::filesystem::path& file)
+{
+    LoadAiCatalogues();
+    AiCatalogue::OfRegistries().Save(file);
+    return EXIT_SUCCESS;
+}
+
+/// Builds into the output of halberd-content with every class of the game known, which compiles nothing again there
+/// and so writes nothing, and runs all the checks.
+int CheckContent(GameContentBuild& build)
+{
+    Halberd::RegisterGameTypes(Global<TypeRegistry>());
+    LoadAiCatalogues();
+    return build.Run(nullptr);
+}
+
+} // namespace
+
+// The part of the content check that needs every class of the game, apart from the content tool, which links none of
+// its rules or screens. Its other task is to write down for the tool what AI sources may name.
+int main(int argc, char** argv)
+{
+    GameContentBuild build;
+    std::filesystem::path aiCatalogue;
+    CLI::App commandLine("Checks Halberd's compiled content against every class of the game.");
+    CLI::App* catalogueCommand = commandLine.add_subcommand("ai-catalogue", "Writes down what AI sources may name");
+    catalogueCommand->add_option("file", aiCatalogue, "Left alone when it would not change")->required();
+    CLI::App* checkCommand = commandLine.add_subcommand("check", "Checks the content that halberd-content compiled");
+    build.AddOptions(*checkCommand);
+    commandLine.require_subcommand(1);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        const Runtime runtime(std::make_unique<VirtualClock>());
+        return catalogueCommand->parsed() ? WriteAiCatalogue(aiCatalogue) : CheckContent(build);
+    } catch (const std::exception& exception) {
+        fmt::print(stderr, "error: {}\n", exception.what());
+        return EXIT_FAILURE;
+    }
+}
