@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 using namespace ContentTool;
+using namespace Engine;
 
 #if __has_feature(address_sanitizer)
 // Keeps the graphics driver loaded, which the pictures of the video compiler bring in. Once it is unloaded, what its

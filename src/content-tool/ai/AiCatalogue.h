@@ -8,6 +8,8 @@
 
 namespace ContentTool {
 
+using namespace Base;
+
 /// What AI sources may name: the nodes, state-machine pieces and watchers that the game registers, and the
 /// enumerations whose members values may be. The content tool links none of the game's rules, so a program of the
 /// whole game writes the catalogue down for it; tests take it from the registries of their own process.

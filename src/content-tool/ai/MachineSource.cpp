@@ -1,5 +1,6 @@
 #include "content-tool/ai/MachineSource.h"
 
+#include "base/containers/Lists.h"
 #include "content-tool/ai/BehaviourSource.h"
 #include "content-tool/ai/KnownNames.h"
 

@@ -1,6 +1,7 @@
 #include "content-tool/ai/TreeSource.h"
 
 #include "ai/runtime/trees/BehaviourState.h"
+#include "base/containers/Lists.h"
 #include "content-tool/ai/BehaviourSource.h"
 
 #include <fmt/format.h>

@@ -27,7 +27,12 @@ void AnimatorCompiler::Compile(SourceFile& source) const
 
 void AnimatorCompiler::Check(SourceFile& source) const
 {
-    CheckGraph(source.Yaml());
+    CheckGraphClips(source.Yaml());
+}
+
+void AnimatorCompiler::CheckClasses(SourceFile& source) const
+{
+    CheckGraphClasses(source.Yaml());
 }
 
 } // namespace ContentTool

@@ -17,6 +17,7 @@ class AnimatorCompiler final : public Compiler
 public:
     void Compile(SourceFile& source) const override;
     void Check(SourceFile& source) const override;
+    void CheckClasses(SourceFile& source) const override;
 };
 
 } // namespace ContentTool

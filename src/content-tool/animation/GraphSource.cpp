@@ -66,15 +66,19 @@ public:
                              {"layers", JsonWriter().Write(_layers)}};
     }
 
-    void Check() const
+    void CheckClipsExist() const
     {
-        if (const YamlNode* ownClips = _source.Find("clips")) {
-            CheckClips(*ownClips);
-        }
         for (const auto& [name, user] : _clips) {
             if (!FindOwnClip(name)) {
                 SourceFile::RequireAsset({.location = user.location, .text = PathOf(user)}, TypeOf<AnimationClip>());
             }
+        }
+    }
+
+    void CheckClasses() const
+    {
+        if (const YamlNode* ownClips = _source.Find("clips")) {
+            CheckClips(*ownClips);
         }
         for (const YamlNode& behaviour : _behaviours) {
             SourceFile::ReadWith(behaviour,
@@ -218,9 +222,14 @@ Json CompileGraph(const YamlNode& graph)
     return GraphReader(graph).StoredForm();
 }
 
-void CheckGraph(const YamlNode& graph)
+void CheckGraphClips(const YamlNode& graph)
 {
-    GraphReader(graph).Check();
+    GraphReader(graph).CheckClipsExist();
+}
+
+void CheckGraphClasses(const YamlNode& graph)
+{
+    GraphReader(graph).CheckClasses();
 }
 
 } // namespace ContentTool

@@ -191,11 +191,11 @@ TEST_F(AiCompilersTest, AnUnchangedSourceIsCheckedAgainstTheCatalogueOfEachBuild
 // wrote down. What it writes must be what the registries would have given.
 TEST_F(AiCompilersTest, AWrittenCatalogueCompilesAsTheRegistriesDo)
 {
-    const std::map<std::string, std::string> sources = {
-        {"T.tree.yaml", "symbols: {stance: Stance}\nroot:\n  {Math/Sum: [1, Stance.HIGH], with: Veto}"},
-        {"A.archetype.yaml", "watchers:\n  rangeWatcher: {Range: 2.5}\nrules:\n  R: {run: T}"},
+    const OrderedMap<std::string, std::string> sources = {
+        {"T.tree.yaml", "symbols: {stance: Stance.HIGH}\nroot:\n  {Math/Sum: [1, 2], with: {Veto: true}}"},
+        {"A.archetype.yaml", "brain: {Main: T}\nrules: {Idle: {run: Main}}\nwatchers: {rangeWatcher: {Range: 2.5}}"},
     };
-    content.Mount({sources.begin(), sources.end()});
+    content.Mount(sources);
 
     const Testing::TemporaryFolder folder;
     const std::filesystem::path file = folder / "ai-catalogue.json";
@@ -211,7 +211,7 @@ TEST_F(AiCompilersTest, AWrittenCatalogueCompilesAsTheRegistriesDo)
     ContentTool::RegisterAiCompilers(Global<ContentTool::Compilers>(), catalogue);
     Testing::ScratchContent fromFile;
     fromFile.seesEngineContent = false;
-    ASSERT_THAT(fromFile.Build({sources.begin(), sources.end()}).errors, testing::IsEmpty());
+    ASSERT_THAT(fromFile.Build(sources).errors, testing::IsEmpty());
 
     for (const char* output : {"T.json", "A.json"}) {
         EXPECT_EQ(Files::Read(fromFile.OutputFolder() / output), Files::Read(content.OutputFolder() / output))

@@ -34,7 +34,9 @@ struct NavmeshSource
     std::optional<std::string> name;
 };
 
-/// The scene may well refer to the mesh that is about to be baked. Its own check reports what is really missing.
+/// The scene may well refer to the mesh that is about to be baked, and name the game's classes, which the content tool
+/// does not know. The bake needs only those of the engine and the AI, which no class of the game derives from, so it
+/// goes on without the rest; the scene's own check reports what is really missing or faulty.
 class BakeReader final : public SceneReader
 {
     Ref<Asset> LoadAsset(const std::string& path, const TypeInfo& type) override
@@ -49,12 +51,7 @@ Roots ReadScene(const YamlNode& name)
     if (!scene) {
         name.Fail(fmt::format("there is no scene '{}'", name.Text()));
     }
-    BakeReader reader;
-    Roots roots = reader.ReadScene(scene->document);
-    if (!reader.Problems().empty()) {
-        name.Fail(fmt::format("the scene is faulty at {}", reader.Problems().front().what()));
-    }
-    return roots;
+    return BakeReader().ReadScene(scene->document);
 }
 
 template <class T>

@@ -88,15 +88,21 @@ private:
     OrderedSet<std::string> _written;
 };
 
+BundlePlan ReadPlan(SourceFile& source)
+{
+    return BundlePlan::Read(source.RawYaml(source.Path()), FolderSource(source.OutputFolder()).Paths());
+}
+
 } // namespace
+
+void BundlePacker::CheckClasses(SourceFile& source) const
+{
+    CheckBuiltInNeedsNoBundle(ReadPlan(source), source);
+}
 
 void BundlePacker::Pack(SourceFile& source) const
 {
-    const auto plan = BundlePlan::Read(source.RawYaml(source.Path()), FolderSource(source.OutputFolder()).Paths());
-    CheckBuiltInNeedsNoBundle(plan, source);
-    if (source.Errors().empty()) {
-        PackWriter(source.OutputFolder()).Write(plan);
-    }
+    PackWriter(source.OutputFolder()).Write(ReadPlan(source));
 }
 
 } // namespace ContentTool
