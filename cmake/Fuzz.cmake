@@ -1,7 +1,8 @@
 # Fuzz targets for what comes from outside: fuzz/<name>.cpp becomes the program fuzz-<name>. Only a build whose
 # sanitizers include libFuzzer's coverage (the fuzz preset) has them.
 
-# The lowest layer that each target needs, so that those beneath the game build first; the others take the server.
+# The lowest layer that each target needs, so that those beneath the game build first; the others take the whole game
+# and the server.
 set(HALBERD_FUZZ_LAYERS json=base bundles=engine navigation=ai)
 
 if(HALBERD_SANITIZERS MATCHES "fuzzer")
@@ -11,7 +12,7 @@ if(HALBERD_SANITIZERS MATCHES "fuzzer")
         get_filename_component(name ${source} NAME_WLE)
         add_executable(fuzz-${name} EXCLUDE_FROM_ALL ${source})
         target_include_directories(fuzz-${name} PRIVATE fuzz)
-        set(layer server)
+        set(layer game server)
         foreach(entry ${HALBERD_FUZZ_LAYERS})
             if(entry MATCHES "^${name}=(.+)$")
                 set(layer ${CMAKE_MATCH_1})
