@@ -96,6 +96,15 @@ public:
         return _state && _state->Find(callback) != _state->callbacks.end();
     }
 
+    /// The listeners whose receivers are alive. Does not see the binds and unbinds that wait for the end of a run.
+    int ListenerCount() const
+    {
+        if (!_state) {
+            return 0;
+        }
+        return static_cast<int>(std::ranges::count_if(_state->callbacks, [](const Listener& bound) { return !!bound; }));
+    }
+
     /// Allocates nothing. An exception from a listener ends the run and passes on. Inlined into its caller, which a
     /// loop over plain functions is too: a run's own call and saved registers cost as much as one listener.
     [[gnu::always_inline]] void Execute(Args... values)

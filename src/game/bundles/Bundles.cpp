@@ -304,8 +304,8 @@ void Bundles::HandleLoadRequest(const Ref<LoadBundleRequest>& request)
     }
 
     const auto smartRequest = New<AssetBundleSmartRequest>(metadata, Disabled());
-    smartRequest->continued.Add({this, &Bundles::OnContinued});
-    smartRequest->finished.Add({this, &Bundles::OnFinished});
+    smartRequest->continued.Bind({this, &Bundles::OnContinued});
+    smartRequest->finished.Bind({this, &Bundles::OnFinished});
     _activeRequests.Add(name, {smartRequest, {request}});
     Network::Instance().Send(smartRequest);
 }

@@ -48,7 +48,7 @@ GameInitService::~GameInitService() = default;
 void GameInitService::OnReset()
 {
     if (_loadingScreenModel) {
-        _loadingScreenModel->onTapToPlay.Remove({this, &Self::LaunchGame});
+        _loadingScreenModel->onTapToPlay.Unbind({this, &Self::LaunchGame});
     }
     if (_jobSequence) {
         _jobSequence->Clear();
@@ -61,9 +61,9 @@ void GameInitService::RunGameInit()
     Global<Application>().SetScreenSleepTimeout(SleepTimeout::NEVER);
 
     _jobSequence = New<JobSequence>(AvailableOnly(GetJobSequence()));
-    _jobSequence->onProgressChanged.Add({this, &Self::OnProgressChanged});
-    _jobSequence->onFinished.Add({this, &Self::OnInitFinished});
-    _jobSequence->onJobFailed.Add({this, &Self::OnJobFailed});
+    _jobSequence->onProgressChanged.Bind({this, &Self::OnProgressChanged});
+    _jobSequence->onFinished.Bind({this, &Self::OnInitFinished});
+    _jobSequence->onJobFailed.Bind({this, &Self::OnJobFailed});
     _hasReportedFailure = false;
     _jobSequence->Run();
 }
@@ -93,7 +93,7 @@ void GameInitService::OnInitFinished()
 
     GetTesselService<KPITrackingService>()->TryStopAndSend(TrackingHelper::LOADING_TIMES_LOADING_GAME);
     _loadingScreenModel = GetTesselModel<LoadingScreenModel>(this);
-    _loadingScreenModel->onTapToPlay.Add({this, &Self::LaunchGame});
+    _loadingScreenModel->onTapToPlay.Bind({this, &Self::LaunchGame});
 }
 
 void GameInitService::OnJobFailed(const Job&)
@@ -112,7 +112,7 @@ void GameInitService::OnJobFailed(const Job&)
 
 void GameInitService::LaunchGame()
 {
-    _loadingScreenModel->onTapToPlay.Remove({this, &Self::LaunchGame});
+    _loadingScreenModel->onTapToPlay.Unbind({this, &Self::LaunchGame});
     EnterWithoutLoadingScreen<HUBState>();
     DispatchTessel(this, New<ObjectiveEvent>(ObjectiveEvent::OBJECTIVE_INFO));
     DispatchTessel(this, New<ModelPersistenceEvent>(ModelPersistenceEvent::RESTORE_EVENT_SESSION));

@@ -34,9 +34,9 @@ void JobSequence::Run()
 
 void JobSequence::Clear()
 {
-    onProgressChanged.Clear();
-    onFinished.Clear();
-    onJobFailed.Clear();
+    onProgressChanged.Dispose();
+    onFinished.Dispose();
+    onJobFailed.Dispose();
     for (const Ref<Job>& job : _jobsLaunched) {
         job->_state = JobState::IDLE;
     }
@@ -107,7 +107,7 @@ void JobSequence::OnJobStarted(Job& job)
     }
     job._state = JobState::RUNNING;
     _jobsLaunched.emplace_back(&job);
-    onProgressChanged.Raise({this, Progress(), &job});
+    onProgressChanged.Execute({this, Progress(), &job});
 }
 
 void JobSequence::OnJobFinished(Job& job)
@@ -118,9 +118,9 @@ void JobSequence::OnJobFinished(Job& job)
     job._state = JobState::SUCCESS;
     std::erase(_jobsLaunched, Ref<Job>(&job));
     _jobFinished.push_back(&job.GetType());
-    onProgressChanged.Raise({this, Progress(), &job});
+    onProgressChanged.Execute({this, Progress(), &job});
     if (AreAllJobDone()) {
-        onFinished.Raise();
+        onFinished.Execute();
     }
 }
 
@@ -141,7 +141,7 @@ void JobSequence::OnJobError(Job& job, std::string_view text)
         Console::Warning(
             fmt::format("These jobs wait for {} and will not start: {}", type.Name(), fmt::join(names, ", ")));
     }
-    onJobFailed.Raise(job);
+    onJobFailed.Execute(job);
 }
 
 TypeList JobSequence::ParentsOf(const TypeInfo& jobType) const

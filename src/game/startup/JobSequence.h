@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "game/data/application/JobSequenceProgress.h"
 #include "game/startup/Job.h"
 
@@ -36,13 +36,13 @@ public:
     std::string ToString() const;
 
     /// When a job starts, and when it finishes.
-    Event<const JobSequenceProgress&> onProgressChanged;
+    Signal<const JobSequenceProgress&> onProgressChanged;
 
     /// Never raised once a job has failed.
-    Event<> onFinished;
+    Signal<> onFinished;
 
     /// After the failure has been logged. The jobs that wait for the failed one will not start.
-    Event<const Job&> onJobFailed;
+    Signal<const Job&> onJobFailed;
 
 private:
     Task<> RunJob(Ref<Job> job);

@@ -13,7 +13,7 @@ namespace Halberd {
 
 TrackingService::TrackingService()
 {
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &TrackingService::InitTrackers});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &TrackingService::InitTrackers});
 }
 
 void TrackingService::InitTrackers()

@@ -152,6 +152,26 @@ TEST_F(SignalTest, AListenerMayDestroyItselfAndALaterReceiver)
     EXPECT_EQ(Run(), "abcd");
 }
 
+TEST_F(SignalTest, CountsTheLiveListenersThatAreBoundNow)
+{
+    Ref<Letter> dying = New<Letter>('x', calls);
+    signal.Bind(dying->Listener());
+    EXPECT_EQ(signal.ListenerCount(), 4);
+    dying.Reset();
+    EXPECT_EQ(signal.ListenerCount(), 3);
+
+    int countInRun = 0;
+    a.next = [&] {
+        signal.Bind(d.Listener());
+        signal.Unbind(b.Listener());
+        countInRun = signal.ListenerCount();
+    };
+    Run();
+    EXPECT_EQ(countInRun, 3);
+    EXPECT_EQ(signal.ListenerCount(), 3);
+    EXPECT_EQ(Signal<int>().ListenerCount(), 0);
+}
+
 TEST_F(SignalTest, AListenerMayDestroyTheSignal)
 {
     auto doomed = std::make_unique<Signal<int>>();

@@ -41,7 +41,7 @@ void BundlesFixture::Launch()
     ApplicationParts::Install();
 
     outcomes = New<Outcomes>();
-    Network::Instance().onError.Add(
+    Network::Instance().onError.Bind(
         {outcomes.Get(), [this](NetworkErrorEventArgs& error) { outcomes->errors.emplace_back(&error); }});
 }
 

@@ -151,8 +151,8 @@ TEST_F(BundlesTest, AStrayWordFromAFinishedRequestIsOnlyWarnedOf)
     ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }));
     EXPECT_THAT(outcomes->loaded, ElementsAre("plain"));
 
-    finished[0]->continued.Raise(*finished[0]);
-    finished[0]->finished.Raise(*finished[0]);
+    finished[0]->continued.Execute(*finished[0]);
+    finished[0]->finished.Execute(*finished[0]);
     EXPECT_EQ(console.Take("The smart request for bundle: plain, could not be found in the active requests."), 2);
     EXPECT_THAT(outcomes->loaded, ElementsAre("plain"));
 }

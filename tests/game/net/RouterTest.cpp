@@ -99,8 +99,8 @@ TEST_F(RouterTest, AConnectionTimeOutIsResentOnce)
 
 TEST_F(RouterTest, AfterATimeOutEverySuccessAnnouncesTheConnection)
 {
-    network.onError.Add([](NetworkErrorEventArgs& error) { Journal::Note(error.TypeName()); });
-    network.onConnectionBack.Add([] { Journal::Note("back"); });
+    network.onError.Bind([](NetworkErrorEventArgs& error) { Journal::Note(error.TypeName()); });
+    network.onConnectionBack.Bind([] { Journal::Note("back"); });
     request->isLocal = true;
     const auto finish = [&](Ref<ConnectionErrorEventArgs> error) {
         request->connectionErrorData = error;

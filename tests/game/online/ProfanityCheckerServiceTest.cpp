@@ -41,7 +41,7 @@ protected:
         settings.spaceId = "space";
         ApplicationModel::SetEnvironmentSwitcherConfig({.environment = "development"});
 
-        Get<ProfanityCheckerModel>().profanityChecked.Add(
+        Get<ProfanityCheckerModel>().profanityChecked.Bind(
             {sender.Get(), [this](Object* from, const ProfanityCheckerResponse& verdict) {
                  askers.push_back(from);
                  verdicts.push_back(verdict);

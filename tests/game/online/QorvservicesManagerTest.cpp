@@ -61,7 +61,7 @@ protected:
     void Start(std::string appId = APP_ID, uint32_t maxKibibytes = 1024)
     {
         QorvservicesManager& manager = QorvservicesManager::Instance();
-        manager.initializedEvent.Add({&manager, [this](bool isOpen) { raised.push_back(isOpen); }});
+        manager.initializedEvent.Bind({&manager, [this](bool isOpen) { raised.push_back(isOpen); }});
         StartRoutine(manager, manager.Init(std::move(appId), "vantor_1.0.0_UAT", "UAT", GameStart(), PLAYER_START,
                                            TrackingHelper::GetEventTypesForSaveGame(), "WW", maxKibibytes));
         ASSERT_TRUE(RunUntil([&] { return manager.Status() != QorvservicesStatus::NotInitialized; }));

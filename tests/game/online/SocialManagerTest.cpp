@@ -17,10 +17,10 @@ TEST_F(SocialManagerTest, RelaysEachProvidersNewsUnderItsClass)
     EXPECT_THROW(manager->RegisterProvider<PlayGamesSocialProvider>(), InvalidOperationError);
 
     std::vector<std::string> heard;
-    manager->onInitialized.Add({manager.Get(), [&](const TypeInfo& type, bool success, const std::string& error) {
-                                    heard.push_back(type.Name() + (success ? " ready" : " not ready: " + error));
-                                }});
-    manager->onLoggedIn.Add(
+    manager->onInitialized.Bind({manager.Get(), [&](const TypeInfo& type, bool success, const std::string& error) {
+                                     heard.push_back(type.Name() + (success ? " ready" : " not ready: " + error));
+                                 }});
+    manager->onLoggedIn.Bind(
         {manager.Get(), [&](const TypeInfo& type, bool success, const PlayerData&, const std::string&) {
              heard.push_back(type.Name() + (success ? " signed in" : " not signed in"));
          }});

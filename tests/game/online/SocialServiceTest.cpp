@@ -21,10 +21,10 @@ struct Announcements final : Object
 {
     explicit Announcements(SocialModel& model)
     {
-        model.loggedIn.Add({this, [this] { heard.push_back("loggedIn"); }});
-        model.loginFailed.Add({this, [this] { heard.push_back("loginFailed"); }});
-        model.loginStarted.Add({this, [this] { heard.push_back("loginStarted"); }});
-        model.loginCompleted.Add({this, [this] { heard.push_back("loginCompleted"); }});
+        model.loggedIn.Bind({this, [this] { heard.push_back("loggedIn"); }});
+        model.loginFailed.Bind({this, [this] { heard.push_back("loginFailed"); }});
+        model.loginStarted.Bind({this, [this] { heard.push_back("loginStarted"); }});
+        model.loginCompleted.Bind({this, [this] { heard.push_back("loginCompleted"); }});
     }
 
     std::vector<std::string> heard;

@@ -32,8 +32,9 @@ protected:
     void Start()
     {
         sequence = New<JobSequence>(TypesOf<InitEnvironmentSwitcherJob, InitObbJob>());
-        sequence->onFinished.Add({sequence.Get(), [this] { isFinished = true; }});
-        sequence->onJobFailed.Add({sequence.Get(), [this](const Job& job) { failed.push_back(job.GetType().Name()); }});
+        sequence->onFinished.Bind({sequence.Get(), [this] { isFinished = true; }});
+        sequence->onJobFailed.Bind(
+            {sequence.Get(), [this](const Job& job) { failed.push_back(job.GetType().Name()); }});
         sequence->Run();
         RunFrames(10);
     }

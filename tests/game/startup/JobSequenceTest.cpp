@@ -80,9 +80,9 @@ protected:
     void Start(const TypeList& jobs)
     {
         sequence = New<JobSequence>(jobs);
-        sequence->onProgressChanged.Add(
+        sequence->onProgressChanged.Bind(
             {sequence.Get(), [this](const JobSequenceProgress& report) { progress.push_back(report.progress); }});
-        sequence->onFinished.Add({sequence.Get(), [this] { ++endCount; }});
+        sequence->onFinished.Bind({sequence.Get(), [this] { ++endCount; }});
         sequence->Run();
         RunFrames(5);
     }
@@ -119,7 +119,7 @@ TEST_F(JobSequenceTest, NamesTheJobsThatAFailureHoldsUp)
     const auto onFailed =
         Delegate<void(const Job&)>::Unowned([&](const Job& job) { failed.push_back(job.GetType().Name()); });
     Start(TypesOf<GateJob, GrandchildJob, ChildJob, RebelJob>());
-    sequence->onJobFailed.Add(onFailed);
+    sequence->onJobFailed.Bind(onFailed);
     OpenGate();
 
     EXPECT_EQ(console.Take("Error while processing job GateJob => The gate is stuck"), 1);

@@ -71,9 +71,9 @@ TEST_F(AccountTrackersTest, OnAndroidOnlyTheSignInToPlayGamesIsTold)
 TEST_F(AccountTrackersTest, TheTrackingPermissionPopupIsToldAsItShowsAndAsItIsAnswered)
 {
     TrackingModel& tracking = Get<TrackingModel>();
-    tracking.iosAttPopupStarted.Raise();
-    tracking.iosAttStatusConfirmed.Raise(AppTrackingTransparencyStatus::Denied);
-    tracking.iosAttStatusConfirmed.Raise(AppTrackingTransparencyStatus::Restricted);
+    tracking.iosAttPopupStarted.Execute();
+    tracking.iosAttStatusConfirmed.Execute(AppTrackingTransparencyStatus::Denied);
+    tracking.iosAttStatusConfirmed.Execute(AppTrackingTransparencyStatus::Restricted);
     RunFrames();
     std::vector<std::string> reports;
     for (const Json& permission : Sent("player.attpopup")) {

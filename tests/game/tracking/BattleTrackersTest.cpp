@@ -89,7 +89,7 @@ protected:
     static void Drag(uint32_t soldierId, DraggingState state)
     {
         SoldierAgent agent(Get<SoldiersConfigModel>().soldiersById.At(soldierId), nullptr, {});
-        Get<BattleSoldiersModel>().soldierDragged.Raise(agent, state, PointerEvent());
+        Get<BattleSoldiersModel>().soldierDragged.Execute(agent, state, PointerEvent());
     }
 };
 

@@ -86,13 +86,13 @@ TEST_F(NavigationTrackersTest, ASceneLoadCountsFromItsOwnStartOrFromTheTrackersC
     FrameTime& time = Global<FrameTime>();
     const double created = time.gameTime;
     time.gameTime = created + 4;
-    scenes.sceneLoadCompleted.Raise("HUBScreen_2D");
+    scenes.sceneLoadCompleted.Execute("HUBScreen_2D");
     scenes.LoadScene("BattleScreen");
     time.gameTime = created + 5.5;
-    scenes.sceneLoadCompleted.Raise("BattleScreen");
+    scenes.sceneLoadCompleted.Execute("BattleScreen");
     scenes.LoadScene("BattleScreen");
     time.gameTime = created + 6;
-    scenes.sceneLoadCompleted.Raise("BattleScreen");
+    scenes.sceneLoadCompleted.Execute("BattleScreen");
     RunFrames();
 
     std::vector<std::pair<std::string, double>> loads;

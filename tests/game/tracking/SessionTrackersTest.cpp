@@ -105,7 +105,7 @@ TEST_F(SessionTrackersTest, EachStartupJobIsToldAsItStartsAndAsItFinishes)
 {
     States().ChangeState<InitState>();
     const auto jobs = New<JobSequence>(TypesOf<InitConstantsConfigJob>());
-    jobs->onProgressChanged.Add([](const JobSequenceProgress& report) { Get<GameInitModel>().progress.Set(report); });
+    jobs->onProgressChanged.Bind([](const JobSequenceProgress& report) { Get<GameInitModel>().progress.Set(report); });
     jobs->Run();
     ASSERT_TRUE(RunUntil([&] { return jobs->AreAllJobDone(); }));
     RunFrames();

@@ -75,14 +75,14 @@ TEST_F(TutorialActions, WaitsForTheScreenEndOnlyForTheirSoldierOrSlot)
     Start(TutorialActionType::DragSoldier, 4);
     Start(TutorialActionType::DropSoldier, 2);
     RunFrames(1);
-    deploy.soldierDragged.Raise(5);
-    deploy.soldierDropped.Raise(5, 1);
+    deploy.soldierDragged.Execute(5);
+    deploy.soldierDropped.Execute(5, 1);
     EXPECT_EQ(reports, "");
-    deploy.soldierDragged.Raise(4);
-    deploy.soldierDropped.Raise(9, 2);
+    deploy.soldierDragged.Execute(4);
+    deploy.soldierDropped.Execute(9, 2);
     EXPECT_EQ(reports, "success success ") << "a drop counts for any soldier on that slot";
     RunFrames(2);
-    deploy.soldierDragged.Raise(4);
+    deploy.soldierDragged.Execute(4);
     EXPECT_EQ(reports, "success success ") << "the bindings are gone once the action reported";
 }
 

@@ -126,12 +126,12 @@ TEST_F(TutorialTriggers, ADropCountsOnlyForItsSoldierOnATakenSlot)
     EXPECT_EQ(trigger->State(), TriggerState::On);
 
     deploy.selectedSoldiersGridPositions.Set(4, 5);
-    deploy.soldierDropped.Raise(6, 4);
+    deploy.soldierDropped.Execute(6, 4);
     EXPECT_EQ(trigger->State(), TriggerState::On);
-    deploy.soldierDropped.Raise(5, 4);
+    deploy.soldierDropped.Execute(5, 4);
     EXPECT_EQ(trigger->State(), TriggerState::Completed);
     deploy.selectedSoldiersGridPositions.Set(4, 6);
-    deploy.soldierDropped.Raise(5, 4);
+    deploy.soldierDropped.Execute(5, 4);
     EXPECT_EQ(trigger->State(), TriggerState::On);
 }
 

@@ -87,7 +87,7 @@ BattleServicesTest::BattleServicesTest(bool withTestBodies)
     Quillon::EnvironmentManager::Instance().AddEnvironment(0, world);
     world->Start();
     SceneObject::Create("World").AddComponent<WorldDriver>().world = world;
-    Get<BattleSoldiersModel>().teamSpawnCompleted.Add(Event<std::string_view>::Listener::Unowned(
+    Get<BattleSoldiersModel>().teamSpawnCompleted.Bind(Event<std::string_view>::Listener::Unowned(
         [this](std::string_view team) { completedTeams.emplace_back(team); }));
 }
 

@@ -29,7 +29,7 @@ Task<> CleanUpNextFrame()
 MemoryService::MemoryService()
 {
     BindCommand(&Self::UnloadResources);
-    GetModel<SceneModel>()->sceneUnloaded.Add({this, &Self::OnSceneUnloaded});
+    GetModel<SceneModel>()->sceneUnloaded.Bind({this, &Self::OnSceneUnloaded});
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
 }
 

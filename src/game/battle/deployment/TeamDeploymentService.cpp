@@ -100,10 +100,10 @@ TeamDeploymentService::TeamDeploymentService()
     BindCommand(&TeamDeploymentService::TeamDeploymentUpgradeSoldierCommandHandler);
     BindCommand(&TeamDeploymentService::TeamDeploymentShowSoldierInfoCommandHandler);
 
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &TeamDeploymentService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &TeamDeploymentService::OnTesselReady});
     if (_soldierTrainingModel) {
-        _soldierTrainingModel->onSoldiertrainableInfoUpdated.Add({this, &TeamDeploymentService::UpdateAllTeamState});
-        _soldierTrainingModel->onTrainingInfoUpdated.Add({this, &TeamDeploymentService::OnTrainingInfoUpdated});
+        _soldierTrainingModel->onSoldiertrainableInfoUpdated.Bind({this, &TeamDeploymentService::UpdateAllTeamState});
+        _soldierTrainingModel->onTrainingInfoUpdated.Bind({this, &TeamDeploymentService::OnTrainingInfoUpdated});
     }
     StateMachine().onStateRestored.Add({this, &TeamDeploymentService::OnStateRestored});
 }

@@ -70,7 +70,7 @@ void AbilityModule::Initialize(Quillon::Environment& environment)
     _feedbackModule = owner->GetModule<FeedbackModule>();
     _abilityModel = GameAccessor::GetModel<AbilityModel>();
     if (_abilityModel) {
-        _abilityModel->manaUpdated.Add({this, &AbilityModule::OnManaUpdated});
+        _abilityModel->manaUpdated.Bind({this, &AbilityModule::OnManaUpdated});
     }
     for (const Ref<Ability>& ability : _abilities) {
         ability->Initialize(environment);
@@ -772,7 +772,7 @@ void AbilityModule::Reset()
 {
     AbstractModule::Reset();
     if (_abilityModel) {
-        _abilityModel->manaUpdated.RemoveAll(this);
+        _abilityModel->manaUpdated.UnbindAll(this);
     }
     for (const Ref<Ability>& ability : _abilities) {
         ability->Dispose();
@@ -794,7 +794,7 @@ void AbilityModule::OnDispose()
 {
     AbstractModule::OnDispose();
     if (_abilityModel) {
-        _abilityModel->manaUpdated.RemoveAll(this);
+        _abilityModel->manaUpdated.UnbindAll(this);
     }
     for (const Ref<Ability>& ability : _abilities) {
         ability->Dispose();

@@ -123,7 +123,7 @@ void FeedbackModule::SetCastEffectBool(const char* name, bool value)
 void FeedbackModule::EnableAbility(bool enable)
 {
     SetCastEffectBool(BOOL_DISABLE_ABILITY, !enable);
-    AbilityEnabilityChanged.Raise(enable);
+    AbilityEnabilityChanged.Execute(enable);
 }
 
 void FeedbackModule::ShowAbility(bool ready)
@@ -174,7 +174,7 @@ void FeedbackModule::OnDispose()
     efficiencyAchieved.Dispose();
     abilityTargeted.Dispose();
     teamBonusChanged.Dispose();
-    AbilityEnabilityChanged.Clear();
+    AbilityEnabilityChanged.Dispose();
 }
 
 } // namespace Halberd

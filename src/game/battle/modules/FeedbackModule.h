@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/AbstractModule.h"
 #include "base/math/Color.h"
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "game/data/symbols/TreeEnums.h"
 
 namespace Engine {
@@ -49,7 +49,7 @@ public:
 
     /// A team bonus's entity id, with HIDE_TEAM_BONUS, SHOW_TEAM_BONUS or HIGHLIGHT_TEAM_BONUS.
     Signal<const std::string&, FeedbackEnum> teamBonusChanged;
-    Event<bool> AbilityEnabilityChanged;
+    Signal<bool> AbilityEnabilityChanged;
 
     void ShowFeedback(FeedbackEnum type, int index);
     void ShowFeedback(const std::string& entityId, FeedbackEnum type);

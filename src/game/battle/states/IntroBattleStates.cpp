@@ -59,9 +59,9 @@ void CinematicBattleState::OnStart()
     if (const std::optional<ArenaCinematicInfo>& cinematic = battleCinematicModel->arenaCinematicInfo) {
         battleCinematicService->LaunchSoldiersIntroCinematic(*cinematic, cinematicDuration, fadeInDuration);
         StartFadeTimer();
-        const Event<>::Listener ended{this, &CinematicBattleState::IntroCinematicEnded};
-        battleCinematicModel->introCinematicEnded.Remove(ended);
-        battleCinematicModel->introCinematicEnded.Add(ended);
+        const Signal<>::Listener ended{this, &CinematicBattleState::IntroCinematicEnded};
+        battleCinematicModel->introCinematicEnded.Unbind(ended);
+        battleCinematicModel->introCinematicEnded.Bind(ended);
     }
     // Queued after the first, so the enemy stays hidden until the cinematic is over, or else until the fight.
     Dispatch(ChangeAliveSoldiersVisibilityCommand{.isVisible = false, .impact = TeamEnum::RED});
@@ -93,7 +93,7 @@ void CinematicBattleState::OnDispose()
     }
     isArenaCinematicDone = false;
     if (battleCinematicModel) {
-        battleCinematicModel->introCinematicEnded.Remove({this, &CinematicBattleState::IntroCinematicEnded});
+        battleCinematicModel->introCinematicEnded.Unbind({this, &CinematicBattleState::IntroCinematicEnded});
     }
 }
 
@@ -127,7 +127,7 @@ void CinematicBattleState::BattleCinematicSkiped()
 
 void CinematicBattleState::IntroCinematicEnded()
 {
-    battleCinematicModel->introCinematicEnded.Remove({this, &CinematicBattleState::IntroCinematicEnded});
+    battleCinematicModel->introCinematicEnded.Unbind({this, &CinematicBattleState::IntroCinematicEnded});
     // After a skip no fade follows.
     if (fadeTimer) {
         fadeTimer->stopped.Unbind({this, &CinematicBattleState::OnFadeTimerStopped});

@@ -32,12 +32,12 @@ void InitializeBattleState::Initialize()
 
 void InitializeBattleState::OnBind()
 {
-    sceneModel->sceneLoadCompleted.Add({this, &InitializeBattleState::OnLoadingSceneComplete});
+    sceneModel->sceneLoadCompleted.Bind({this, &InitializeBattleState::OnLoadingSceneComplete});
 }
 
 void InitializeBattleState::OnUnbind()
 {
-    sceneModel->sceneLoadCompleted.Remove({this, &InitializeBattleState::OnLoadingSceneComplete});
+    sceneModel->sceneLoadCompleted.Unbind({this, &InitializeBattleState::OnLoadingSceneComplete});
 }
 
 void InitializeBattleState::OnStart()
@@ -115,19 +115,19 @@ void ArenaSetupBattleState::OnEnvironmentRemoved(int layerId)
 void ArenaSetupBattleState::OnBind()
 {
     arenaModel->currentArenaEntered.Bind({this, &ArenaSetupBattleState::OnArenaEntered});
-    arenaModel->arenaPresetActivated.Add({this, &ArenaSetupBattleState::OnArenaPresetActivated});
+    arenaModel->arenaPresetActivated.Bind({this, &ArenaSetupBattleState::OnArenaPresetActivated});
     battleModel->supervisorsInstantiated.Bind({this, &ArenaSetupBattleState::OnSupervisorsInstantiated});
     battleModel->coversReady.Bind({this, &ArenaSetupBattleState::OnCoversInstantiated});
-    sceneModel->sceneLoadCompleted.Add({this, &ArenaSetupBattleState::OnSceneLoadComplete});
+    sceneModel->sceneLoadCompleted.Bind({this, &ArenaSetupBattleState::OnSceneLoadComplete});
 }
 
 void ArenaSetupBattleState::OnUnbind()
 {
     arenaModel->currentArenaEntered.Unbind({this, &ArenaSetupBattleState::OnArenaEntered});
-    arenaModel->arenaPresetActivated.Remove({this, &ArenaSetupBattleState::OnArenaPresetActivated});
+    arenaModel->arenaPresetActivated.Unbind({this, &ArenaSetupBattleState::OnArenaPresetActivated});
     battleModel->supervisorsInstantiated.Unbind({this, &ArenaSetupBattleState::OnSupervisorsInstantiated});
     battleModel->coversReady.Unbind({this, &ArenaSetupBattleState::OnCoversInstantiated});
-    sceneModel->sceneLoadCompleted.Remove({this, &ArenaSetupBattleState::OnSceneLoadComplete});
+    sceneModel->sceneLoadCompleted.Unbind({this, &ArenaSetupBattleState::OnSceneLoadComplete});
     UnbindRoomAdded();
 }
 

@@ -25,18 +25,18 @@ void SoldierSetupBattleState::Initialize()
 void SoldierSetupBattleState::OnBind()
 {
     BattleSoldiersModel& soldiers = *battleSoldiersModel;
-    const Event<SoldierAgent&>::Listener added{this, &SoldierSetupBattleState::OnAgentAdded};
-    soldiers.agentAdded.Remove(added);
-    soldiers.agentAdded.Add(added);
-    const Event<std::string_view>::Listener spawned{this, &SoldierSetupBattleState::OnTeamSpawnCompleted};
-    soldiers.teamSpawnCompleted.Remove(spawned);
-    soldiers.teamSpawnCompleted.Add(spawned);
-    const Event<>::Listener preloaded{this, &SoldierSetupBattleState::OnDeployedAgentsPreloaded};
-    soldiers.deployedAgentsPreloaded.Remove(preloaded);
-    soldiers.deployedAgentsPreloaded.Add(preloaded);
-    const Event<SoldierAgent&>::Listener canvas{this, &SoldierSetupBattleState::OnSoldierCanvasAdded};
-    soldiers.soldierCanvasAdded.Remove(canvas);
-    soldiers.soldierCanvasAdded.Add(canvas);
+    const Signal<SoldierAgent&>::Listener added{this, &SoldierSetupBattleState::OnAgentAdded};
+    soldiers.agentAdded.Unbind(added);
+    soldiers.agentAdded.Bind(added);
+    const Signal<std::string_view>::Listener spawned{this, &SoldierSetupBattleState::OnTeamSpawnCompleted};
+    soldiers.teamSpawnCompleted.Unbind(spawned);
+    soldiers.teamSpawnCompleted.Bind(spawned);
+    const Signal<>::Listener preloaded{this, &SoldierSetupBattleState::OnDeployedAgentsPreloaded};
+    soldiers.deployedAgentsPreloaded.Unbind(preloaded);
+    soldiers.deployedAgentsPreloaded.Bind(preloaded);
+    const Signal<SoldierAgent&>::Listener canvas{this, &SoldierSetupBattleState::OnSoldierCanvasAdded};
+    soldiers.soldierCanvasAdded.Unbind(canvas);
+    soldiers.soldierCanvasAdded.Bind(canvas);
     ABattleState::OnBind();
 }
 
@@ -76,10 +76,10 @@ BattleTransition SoldierSetupBattleState::GetTransition()
 void SoldierSetupBattleState::OnUnbind()
 {
     BattleSoldiersModel& soldiers = *battleSoldiersModel;
-    soldiers.agentAdded.Remove({this, &SoldierSetupBattleState::OnAgentAdded});
-    soldiers.teamSpawnCompleted.Remove({this, &SoldierSetupBattleState::OnTeamSpawnCompleted});
-    soldiers.deployedAgentsPreloaded.Remove({this, &SoldierSetupBattleState::OnDeployedAgentsPreloaded});
-    soldiers.soldierCanvasAdded.Remove({this, &SoldierSetupBattleState::OnSoldierCanvasAdded});
+    soldiers.agentAdded.Unbind({this, &SoldierSetupBattleState::OnAgentAdded});
+    soldiers.teamSpawnCompleted.Unbind({this, &SoldierSetupBattleState::OnTeamSpawnCompleted});
+    soldiers.deployedAgentsPreloaded.Unbind({this, &SoldierSetupBattleState::OnDeployedAgentsPreloaded});
+    soldiers.soldierCanvasAdded.Unbind({this, &SoldierSetupBattleState::OnSoldierCanvasAdded});
     ABattleState::OnUnbind();
 }
 

@@ -52,9 +52,9 @@ void BattleRunningBattleState::OnEnvironmentAdded(int layerId)
 
 void BattleRunningBattleState::OnBind()
 {
-    const Event<std::string_view>::Listener annihilated{this, &BattleRunningBattleState::OnTeamAnnilihated};
-    battleSoldiersModel->teamAnnihilated.Remove(annihilated);
-    battleSoldiersModel->teamAnnihilated.Add(annihilated);
+    const Signal<std::string_view>::Listener annihilated{this, &BattleRunningBattleState::OnTeamAnnilihated};
+    battleSoldiersModel->teamAnnihilated.Unbind(annihilated);
+    battleSoldiersModel->teamAnnihilated.Bind(annihilated);
     battleModel->gaveUp.Bind({this, &BattleRunningBattleState::OnBattleGaveUp});
     if (timer) {
         timer->ticked.Bind({this, &BattleRunningBattleState::OnBattleTicked});
@@ -64,7 +64,7 @@ void BattleRunningBattleState::OnBind()
 
 void BattleRunningBattleState::OnUnbind()
 {
-    battleSoldiersModel->teamAnnihilated.Remove({this, &BattleRunningBattleState::OnTeamAnnilihated});
+    battleSoldiersModel->teamAnnihilated.Unbind({this, &BattleRunningBattleState::OnTeamAnnilihated});
     if (battleModel) {
         battleModel->gaveUp.Unbind({this, &BattleRunningBattleState::OnBattleGaveUp});
     }

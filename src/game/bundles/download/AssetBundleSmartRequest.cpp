@@ -61,7 +61,7 @@ void AssetBundleSmartRequest::Proceed()
         if (Time::RealTime() >= _stepRealTime) {
             (this->*_step)();
         }
-        continued.Raise(*this);
+        continued.Execute(*this);
     }
 }
 
@@ -103,7 +103,7 @@ void AssetBundleSmartRequest::Finish()
 {
     _isFinished = true;
     _download = nullptr;
-    finished.Raise(*this);
+    finished.Execute(*this);
 }
 
 void AssetBundleSmartRequest::GoTo(Step step, float realSecondsLater)

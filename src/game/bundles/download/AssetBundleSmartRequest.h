@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/tasks/Future.h"
 #include "game/bundles/pack/BundleMetadata.h"
 #include "game/net/router/Request.h"
@@ -57,10 +57,10 @@ public:
 
     const Ref<BundleMetadata> metadata;
 
-    Event<AssetBundleSmartRequest&> finished;
+    Signal<AssetBundleSmartRequest&> finished;
 
     /// Raised by each step that does not finish the request.
-    Event<AssetBundleSmartRequest&> continued;
+    Signal<AssetBundleSmartRequest&> continued;
 
 private:
     using Step = void (AssetBundleSmartRequest::*)();

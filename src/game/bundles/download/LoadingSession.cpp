@@ -37,11 +37,7 @@ void SetTotals(DownloadingProgressCalculator& calculator, const SmartRequests& r
 
 void LoadingSession::AddUpdated(Listener listener)
 {
-    bool isListed = false;
-    _updated.ForEach([&](const Listener& listed) { isListed = isListed || listed == listener; });
-    if (!isListed) {
-        _updated.Add(std::move(listener));
-    }
+    _updated.SetBound(listener, true);
 }
 
 void LoadingSession::Update(const SmartRequests& activeRequests, const SmartRequests& queuedRequests)
@@ -49,7 +45,7 @@ void LoadingSession::Update(const SmartRequests& activeRequests, const SmartRequ
     TrackNewRequests(activeRequests);
     SortOutEndedRequests();
     Summarize(queuedRequests);
-    _updated.Raise(*this);
+    _updated.Execute(*this);
 }
 
 void LoadingSession::Reset()
@@ -58,7 +54,7 @@ void LoadingSession::Reset()
     _justStartedRequests.clear();
     _justFinishedRequests.clear();
     _sessionUpdateCallNumber = NOT_READY_UPDATE_NUMBER;
-    _updated.Clear();
+    _updated.Dispose();
 }
 
 void LoadingSession::TrackNewRequests(const SmartRequests& activeRequests)

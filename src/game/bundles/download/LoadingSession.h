@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "game/bundles/download/AssetBundleSmartRequest.h"
 #include "game/bundles/download/DownloadingProgressCalculator.h"
 
@@ -35,7 +36,7 @@ public:
 
     /// Called after each update, and once however often it is added.
     void AddUpdated(Listener listener);
-    void RemoveUpdated(const Listener& listener) { _updated.Remove(listener); }
+    void RemoveUpdated(const Listener& listener) { _updated.Unbind(listener); }
 
     void GetReady() { _sessionUpdateCallNumber = GET_READY_UPDATE_NUMBER; }
     void Update(const SmartRequests& activeRequests, const SmartRequests& queuedRequests);
@@ -61,7 +62,7 @@ private:
     DownloadingProgressCalculator _progressCalculator;
     DownloadingProgressCalculator _realDownloadingProgress;
     int _sessionUpdateCallNumber = NOT_READY_UPDATE_NUMBER;
-    Event<const LoadingSession&> _updated;
+    Signal<const LoadingSession&> _updated;
 };
 
 } // namespace Vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/collections/Observable.h"
 #include "framework/data/StateModel.h"
 #include "game/data/application/JobSequenceProgress.h"
@@ -18,7 +19,7 @@ public:
     void SetInitialized(bool isInitialized)
     {
         _isInitialized = isInitialized;
-        gameInitialized.Raise();
+        gameInitialized.Execute();
     }
 
     /// Drops the listeners of `progress` too.
@@ -29,7 +30,7 @@ public:
     }
 
     Observable<JobSequenceProgress> progress;
-    Event<> gameInitialized;
+    Signal<> gameInitialized;
 
 private:
     bool _isInitialized = false;

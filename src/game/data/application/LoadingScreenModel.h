@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
 #include "framework/tessel/IModel.h"
 #include "game/data/localization/LocalizationKey.h"
@@ -16,17 +16,17 @@ public:
     /// The lines that take turns beside the progress bar.
     static std::vector<LocalizationKey> FlavorTexts();
 
-    void FireOnToPlayReady() { onTapToPlayReady.Raise(); }
-    void FireTappedToPlay() { onTapToPlay.Raise(); }
+    void FireOnToPlayReady() { onTapToPlayReady.Execute(); }
+    void FireTappedToPlay() { onTapToPlay.Execute(); }
 
     void Reset() override {}
-    void Destroy() override { onTapToPlay.Clear(); }
+    void Destroy() override { onTapToPlay.Dispose(); }
 
     std::vector<std::string> tipsLocKeys;
     std::vector<std::string> backgroundPaths;
 
-    Event<> onTapToPlayReady;
-    Event<> onTapToPlay;
+    Signal<> onTapToPlayReady;
+    Signal<> onTapToPlay;
 };
 
 } // namespace Halberd

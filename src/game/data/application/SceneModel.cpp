@@ -11,13 +11,13 @@ void SceneModel::SceneLoaded(Scene& scene)
     if (!_scenes.TryAdd(name, &scene)) {
         LiveLogger::LogError("Can't add scene " + name + " because already added");
     }
-    sceneLoadCompleted.Raise(name);
+    sceneLoadCompleted.Execute(name);
 }
 
 void SceneModel::UnloadScene(std::string name)
 {
     _scenes.Remove(name);
-    sceneUnloaded.Raise(name);
+    sceneUnloaded.Execute(name);
 }
 
 void SceneModel::Reset()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
 #include "framework/core/IModel.h"
 
@@ -21,10 +21,10 @@ public:
     std::vector<std::string> LoadedSceneNames() const { return _scenes.Keys(); }
     bool HasScene(std::string_view name) const { return _scenes.Contains(name); }
 
-    void LoadScene(const std::string& name) { sceneLoadStarted.Raise(name); }
+    void LoadScene(const std::string& name) { sceneLoadStarted.Execute(name); }
     void UpdateSceneProgress(const std::string& name, float progress)
     {
-        sceneLoadingProgressChanged.Raise(name, progress);
+        sceneLoadingProgressChanged.Execute(name, progress);
     }
 
     /// A second scene of one name is an error, and the first stays. It is announced all the same.
@@ -40,10 +40,10 @@ public:
     uint32_t loadingSceneCount = 0;
     int unloadingSceneCount = 0;
 
-    Event<const std::string&> sceneLoadStarted;
-    Event<const std::string&> sceneLoadCompleted;
-    Event<const std::string&> sceneUnloaded;
-    Event<const std::string&, float> sceneLoadingProgressChanged;
+    Signal<const std::string&> sceneLoadStarted;
+    Signal<const std::string&> sceneLoadCompleted;
+    Signal<const std::string&> sceneUnloaded;
+    Signal<const std::string&, float> sceneLoadingProgressChanged;
 
 private:
     OrderedMap<std::string, Handle<Scene>> _scenes;

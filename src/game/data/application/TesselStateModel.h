@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 namespace Halberd {
@@ -15,13 +16,13 @@ public:
     void FireTesselReady()
     {
         _isTesselReady = true;
-        tesselReady.Raise();
+        tesselReady.Execute();
     }
 
     void Reset() override { _isTesselReady = false; }
 
     /// Raised again, for a new context, after each soft restart.
-    Event<> tesselReady;
+    Signal<> tesselReady;
 
 private:
     bool _isTesselReady = false;

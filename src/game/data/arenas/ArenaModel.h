@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/tessel/AbstractStateModel.h"
 #include "game/data/arenas/ArenaConfig.h"
 
@@ -32,7 +32,7 @@ public:
     Ref<RenderConfig> currentRenderSettings;
 
     Signal<ArenaConfig&> currentArenaEntered;
-    Event<> arenaPresetActivated;
+    Signal<> arenaPresetActivated;
 
 private:
     Ref<ArenaConfig> _currentArena;

@@ -116,7 +116,7 @@ void BadgeNotificationModel::SetData(BadgeNotificationEnum badge, Value value, c
 {
     _notificationDataByType.GetOrAdd(badge).Set(PrefHelper::BADGE_NOTIFICATION + param, std::move(value));
     _isCacheDirty = true;
-    dataChanged.Raise();
+    dataChanged.Execute();
 }
 
 void BadgeNotificationModel::Modify(BadgeNotificationEnum badge, int state, const std::string& param)

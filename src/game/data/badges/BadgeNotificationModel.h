@@ -66,7 +66,7 @@ public:
     Signal<SceneObject*, bool> badgeNotificationTransformUpdated;
 
     /// Any value was written.
-    Event<> dataChanged;
+    Signal<> dataChanged;
 
 private:
     using Value = std::variant<int, std::string>;

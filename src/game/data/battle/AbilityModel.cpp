@@ -25,13 +25,13 @@ void AbilityModel::SetAutoMode(bool isAuto, bool isForced)
     _isAutoMode = isAuto;
     Global<Preferences>().SetInt(PrefHelper::ABILITY_AUTO_MODE, isAuto ? 1 : 0);
     ClearManaQueue(TeamHelper::BLUE);
-    autoModeChanged.Raise(isAuto, isForced);
+    autoModeChanged.Execute(isAuto, isForced);
 }
 
 void AbilityModel::UpdateAbilityState(BattleActionState state)
 {
     _state = state;
-    stateChanged.Raise(state);
+    stateChanged.Execute(state);
 }
 
 void AbilityModel::AddMana(float mana, std::string_view team)
@@ -40,7 +40,7 @@ void AbilityModel::AddMana(float mana, std::string_view team)
     const float wholePoints = std::floor(pool);
     pool = std::min(pool + mana, maxMana);
     if (std::floor(pool) != wholePoints) {
-        manaUpdated.Raise(true, team);
+        manaUpdated.Execute(true, team);
     }
 }
 
@@ -54,7 +54,7 @@ bool AbilityModel::TryConsumeMana(std::string_view team, Quillon::AgentId agentI
     }
     ManaOf(team) -= ABILITY_COST;
     if (team == TeamHelper::BLUE) {
-        manaUpdated.Raise(false, team);
+        manaUpdated.Execute(false, team);
     }
     ClearManaQueue(team, agentId);
     return true;
@@ -63,7 +63,7 @@ bool AbilityModel::TryConsumeMana(std::string_view team, Quillon::AgentId agentI
 void AbilityModel::RegisterInManaQueue(Quillon::AgentId agentId, std::string_view team)
 {
     if (AddUnique(abilityManaQueueByTeam.GetOrAdd(team), agentId)) {
-        manaQueueUpdated.Raise(team);
+        manaQueueUpdated.Execute(team);
     }
 }
 
@@ -84,7 +84,7 @@ void AbilityModel::ClearManaQueue(std::string_view team, std::optional<Quillon::
     } else {
         queue->clear();
     }
-    manaQueueUpdated.Raise(team);
+    manaQueueUpdated.Execute(team);
 }
 
 void AbilityModel::CheckIfManaNeeded(FunctionRef<bool(Quillon::Agent&)> hasActiveCooldownEnded)
@@ -96,7 +96,7 @@ void AbilityModel::CheckIfManaNeeded(FunctionRef<bool(Quillon::Agent&)> hasActiv
     for (const Ref<Quillon::Agent>& agent : world->Agents()) {
         const bool isPlayersSoldier = agent->teamName == TeamHelper::BLUE && agent->jobName == JobHelper::SOLDIER;
         if (isPlayersSoldier && hasActiveCooldownEnded(*agent)) {
-            playerManaNeeded.Raise();
+            playerManaNeeded.Execute();
             return;
         }
     }

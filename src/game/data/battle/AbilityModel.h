@@ -3,6 +3,7 @@
 #include "ai/runtime/agents/AgentId.h"
 #include "base/math/Vector.h"
 #include "base/object/FunctionRef.h"
+#include "base/signals/Signal.h"
 #include "base/types/Enum.h"
 #include "framework/data/StateModel.h"
 
@@ -53,7 +54,7 @@ public:
 
     /// Where the pending move or ability is aimed.
     void UpdateTargetPosition(Vector3 position) { targetMovePosition = position; }
-    void NotifyAbilityTriggered(const AbilityConfig& ability) const { abilityTriggered.Raise(ability); }
+    void NotifyAbilityTriggered(const AbilityConfig& ability) { abilityTriggered.Execute(ability); }
 
     void Reset() override { targetMovePosition = Math::ZERO; }
 
@@ -69,16 +70,16 @@ public:
     /// Where the pending move or ability is aimed.
     Vector3 targetMovePosition = Math::ZERO;
 
-    Event<BattleActionState> stateChanged;
-    Event<const AbilityConfig&> abilityTriggered;
+    Signal<BattleActionState> stateChanged;
+    Signal<const AbilityConfig&> abilityTriggered;
 
     /// With true when a team's mana has passed a whole number, and with false when the player has spent a point.
-    Event<bool, std::string_view> manaUpdated;
-    Event<> playerManaNeeded;
-    Event<std::string_view> manaQueueUpdated;
+    Signal<bool, std::string_view> manaUpdated;
+    Signal<> playerManaNeeded;
+    Signal<std::string_view> manaQueueUpdated;
 
     /// With `isAuto` and `isForced`.
-    Event<bool, bool> autoModeChanged;
+    Signal<bool, bool> autoModeChanged;
 
 private:
     float& ManaOf(std::string_view team);

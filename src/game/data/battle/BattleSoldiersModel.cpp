@@ -26,8 +26,8 @@ Ref<SoldierAgent> BattleSoldiersModel::AddAgent(Quillon::Agent& agent, Ref<Soldi
     const bool isBlue = soldier->IsBlueMember();
     _aliveSoldiersById.Set(agent.id, soldier);
     (isBlue ? _blueSoldiers : _redSoldiers).push_back(soldier);
-    (isBlue ? blueTeamChanged : redTeamChanged).Raise(*soldier);
-    agentAdded.Raise(*soldier);
+    (isBlue ? blueTeamChanged : redTeamChanged).Execute(*soldier);
+    agentAdded.Execute(*soldier);
     return soldier;
 }
 
@@ -40,16 +40,16 @@ Ref<SoldierAgent> BattleSoldiersModel::RemoveAgent(const Quillon::Agent& agent)
     }
     _aliveSoldiersById.Remove(agent.id);
     if (RemoveFirst(_blueSoldiers, soldier)) {
-        blueTeamChanged.Raise(*soldier);
+        blueTeamChanged.Execute(*soldier);
     } else {
         RemoveFirst(_redSoldiers, soldier);
-        redTeamChanged.Raise(*soldier);
+        redTeamChanged.Execute(*soldier);
     }
-    agentRemoved.Raise(*soldier);
+    agentRemoved.Execute(*soldier);
 
     if (_blueSoldiers.empty() || _redSoldiers.empty()) {
         lastVictim = soldier;
-        teamAnnihilated.Raise(_blueSoldiers.empty() ? TeamHelper::BLUE : TeamHelper::RED);
+        teamAnnihilated.Execute(_blueSoldiers.empty() ? TeamHelper::BLUE : TeamHelper::RED);
     }
     return soldier;
 }
@@ -71,7 +71,7 @@ bool BattleSoldiersModel::AssignSoldierCanvas(Quillon::AgentId id, SceneObject& 
         return false;
     }
     soldier->soldierCanvas = &canvas;
-    soldierCanvasAdded.Raise(*soldier);
+    soldierCanvasAdded.Execute(*soldier);
     return true;
 }
 
@@ -79,7 +79,7 @@ void BattleSoldiersModel::SetSelection(Ref<SoldierAgent> soldier, bool notify)
 {
     _currentSelection = soldier;
     if (notify) {
-        soldierSelectionChanged.Raise(soldier.Get());
+        soldierSelectionChanged.Execute(soldier.Get());
     }
 }
 
@@ -92,19 +92,19 @@ void BattleSoldiersModel::ModifySpeedFactor(bool isX2Enabled)
 {
     _currentSpeedFactor = isX2Enabled ? X2_SPEED_FACTOR_VALUE : X1_SPEED_FACTOR_VALUE;
     Global<Preferences>().SetInt(PrefHelper::BATTLE_SPEED_UP, isX2Enabled ? 1 : 0);
-    onSpeedFactorChanged.Raise();
+    onSpeedFactorChanged.Execute();
 }
 
 void BattleSoldiersModel::NotifyActionCamBegin(bool showBossInterface)
 {
     _isActionCamRunning = true;
-    onActionCamBegin.Raise(showBossInterface);
+    onActionCamBegin.Execute(showBossInterface);
 }
 
 void BattleSoldiersModel::NotifyActionCamEnd(bool showBossInterface)
 {
     _isActionCamRunning = false;
-    onActionCamEnd.Raise(showBossInterface);
+    onActionCamEnd.Execute(showBossInterface);
 }
 
 void BattleSoldiersModel::Clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/types/Enum.h"
 #include "framework/data/StateModel.h"
 #include "game/data/battle/SoldierAgent.h"
@@ -65,28 +66,28 @@ public:
     bool isActionCamActivated = true;
 
     /// A team's event comes before `agentAdded` and `agentRemoved`.
-    Event<SoldierAgent&> blueTeamChanged;
-    Event<SoldierAgent&> redTeamChanged;
-    Event<SoldierAgent&> agentAdded;
-    Event<SoldierAgent&> agentRemoved;
+    Signal<SoldierAgent&> blueTeamChanged;
+    Signal<SoldierAgent&> redTeamChanged;
+    Signal<SoldierAgent&> agentAdded;
+    Signal<SoldierAgent&> agentRemoved;
 
     /// Raised with the team's name by every removal that leaves a team empty, so perhaps more than once in a wave. When
     /// both are empty it names Blue.
-    Event<std::string_view> teamAnnihilated;
-    Event<SoldierAgent&> soldierCanvasAdded;
+    Signal<std::string_view> teamAnnihilated;
+    Signal<SoldierAgent&> soldierCanvasAdded;
 
     /// Null for no selection.
-    Event<SoldierAgent*> soldierSelectionChanged;
-    Event<> onSpeedFactorChanged;
-    Event<bool> onActionCamBegin;
-    Event<bool> onActionCamEnd;
+    Signal<SoldierAgent*> soldierSelectionChanged;
+    Signal<> onSpeedFactorChanged;
+    Signal<bool> onActionCamBegin;
+    Signal<bool> onActionCamEnd;
 
     // Raised by the services and screens of the battle.
-    Event<SoldierAgent&, DraggingState, const PointerEvent&> soldierDragged;
-    Event<std::string_view> teamSpawnCompleted;
-    Event<> deployedAgentsPreloaded;
-    Event<> battleEnded;
-    Event<> onCameraSwitcherClicked;
+    Signal<SoldierAgent&, DraggingState, const PointerEvent&> soldierDragged;
+    Signal<std::string_view> teamSpawnCompleted;
+    Signal<> deployedAgentsPreloaded;
+    Signal<> battleEnded;
+    Signal<> onCameraSwitcherClicked;
 
 private:
     Quillon::AgentTable<Ref<SoldierAgent>> _aliveSoldiersById;

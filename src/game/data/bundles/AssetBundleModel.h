@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/signals/Signal.h"
 #include "game/data/bridge/VantorComplientStateModel.h"
 
 namespace Engine {
@@ -35,8 +36,8 @@ public:
     /// The platform that the game server's client names, such as "Android".
     static std::string PlatformStr();
 
-    void NotifyBundleDownloadRequired() { bundleDownloadRequired.Raise(); }
-    void NotifyBundleDownloadLaunched() { bundleDownloadLaunched.Raise(); }
+    void NotifyBundleDownloadRequired() { bundleDownloadRequired.Execute(); }
+    void NotifyBundleDownloadLaunched() { bundleDownloadLaunched.Execute(); }
 
     void Reset() override;
 
@@ -46,8 +47,8 @@ public:
     uint64_t obsoleteBundleByteCount = 0;
 
     /// A download is needed, and the player must be asked.
-    Event<> bundleDownloadRequired;
-    Event<> bundleDownloadLaunched;
+    Signal<> bundleDownloadRequired;
+    Signal<> bundleDownloadLaunched;
 };
 
 } // namespace Halberd

@@ -2,6 +2,7 @@
 
 #include "ai/runtime/agents/AgentId.h"
 #include "base/containers/OrderedSet.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 namespace Halberd {
@@ -18,25 +19,25 @@ public:
     void AddIgnoreAgent(Quillon::AgentId agentId)
     {
         _ignoredAgent.Add(agentId);
-        onIgnoreAgentAdded.Raise(agentId);
+        onIgnoreAgentAdded.Execute(agentId);
     }
 
     void RemoveIgnoredAgent(Quillon::AgentId agentId)
     {
         if (_ignoredAgent.Remove(agentId)) {
-            onIgnoreAgentRemoved.Raise(agentId);
+            onIgnoreAgentRemoved.Execute(agentId);
         }
     }
 
     void Reset() override
     {
         _ignoredAgent.Clear();
-        onIgnoreAgentAdded.Clear();
-        onIgnoreAgentRemoved.Clear();
+        onIgnoreAgentAdded.Dispose();
+        onIgnoreAgentRemoved.Dispose();
     }
 
-    Event<Quillon::AgentId> onIgnoreAgentAdded;
-    Event<Quillon::AgentId> onIgnoreAgentRemoved;
+    Signal<Quillon::AgentId> onIgnoreAgentAdded;
+    Signal<Quillon::AgentId> onIgnoreAgentRemoved;
 
 private:
     OrderedSet<Quillon::AgentId> _ignoredAgent;

@@ -18,7 +18,7 @@ void CameraModel::SetActiveCamera(const TypeInfo& viewType)
 {
     if (const Handle<ICameraView> view = FindView(viewType)) {
         _activeCameraView = view;
-        onActiveCameraChanged.Raise(view->GetCamera());
+        onActiveCameraChanged.Execute(view->GetCamera());
     }
 }
 
@@ -26,20 +26,20 @@ void CameraModel::AddCameraShakeConfig(CameraShakeConfig shake)
 {
     shake.startTime = Time::Now();
     cameraShakeConfigs.push_back(shake);
-    onCameraShakeConfigsAdded.Raise();
+    onCameraShakeConfigsAdded.Execute();
 }
 
 void CameraModel::AddCameraMoveConfig(CameraMoveConfig move)
 {
     cameraMoveConfig = std::move(move);
-    onCameraMoveNodeConfigAdded.Raise();
+    onCameraMoveNodeConfigAdded.Execute();
 }
 
 void CameraModel::RegisterAnimatorEnterState(const TypeInfo& viewType, int animationStateFullHash)
 {
     _animatorEnterStates.Set(&viewType, animationStateFullHash);
     if (const Handle<ICameraView> view = FindView(viewType)) {
-        onCameraAnimatorEnterStateChanged.Raise(*view, animationStateFullHash);
+        onCameraAnimatorEnterStateChanged.Execute(*view, animationStateFullHash);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/cameras/CameraRequests.h"
 #include "game/data/cameras/ICameraView.h"
@@ -65,10 +66,10 @@ public:
     /// The last one that was requested.
     std::optional<CameraMoveConfig> cameraMoveConfig;
 
-    Event<Camera*> onActiveCameraChanged;
-    Event<> onCameraShakeConfigsAdded;
-    Event<> onCameraMoveNodeConfigAdded;
-    Event<ICameraView&, int> onCameraAnimatorEnterStateChanged;
+    Signal<Camera*> onActiveCameraChanged;
+    Signal<> onCameraShakeConfigsAdded;
+    Signal<> onCameraMoveNodeConfigAdded;
+    Signal<ICameraView&, int> onCameraAnimatorEnterStateChanged;
 
 private:
     Handle<ICameraView> FindView(const TypeInfo& viewType) const { return cameraViews.GetOr(&viewType, nullptr); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
 #include "framework/tessel/IModel.h"
 #include "game/data/cinematics/CinematicConfig.h"
@@ -61,7 +61,7 @@ public:
     const CinematicFlashConfig& FlashConfig() const { return _cinematicFlashConfig; }
     void AddCinematicFlashConfig(CinematicFlashConfig flash);
 
-    void NotifyIntroCinematicEndedEvent() const { introCinematicEnded.Raise(); }
+    void NotifyIntroCinematicEndedEvent() { introCinematicEnded.Execute(); }
 
     void FadeIn(float duration) { fadeInRequested.Execute(duration); }
     void FadeOut(float duration) { fadeOutRequested.Execute(duration); }
@@ -83,7 +83,7 @@ public:
     Signal<> cinematicFlashConfigAdded;
     Signal<float> fadeInRequested;
     Signal<float> fadeOutRequested;
-    Event<> introCinematicEnded;
+    Signal<> introCinematicEnded;
 
 private:
     void EndCinematic(BattleCinematicEvent event);

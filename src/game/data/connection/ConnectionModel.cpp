@@ -33,7 +33,7 @@ void ConnectionModel::SetConnectionCompleted(bool isCompleted)
 {
     if (_isConnectionCompleted != isCompleted) {
         _isConnectionCompleted = isCompleted;
-        connectionCompleted.Raise();
+        connectionCompleted.Execute();
     }
 }
 

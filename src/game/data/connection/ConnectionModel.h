@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/tessel/AbstractStateModel.h"
 
 namespace Halberd {
@@ -42,7 +42,7 @@ public:
     Ref<SegmentationModel> segmentations;
 
     Signal<> loginStarted;
-    Event<> connectionCompleted;
+    Signal<> connectionCompleted;
 
 private:
     bool _isConnectionCompleted = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/tessel/AbstractStateModel.h"
 #include "game/data/deployment/IDeployGridPoint.h"
 
@@ -46,8 +46,8 @@ public:
     bool showEnemiesAbilityInfo = false;
 
     /// Raised by the screen with the soldier's id, and the slot on which it lands.
-    Event<uint32_t> soldierDragged;
-    Event<uint32_t, int> soldierDropped;
+    Signal<uint32_t> soldierDragged;
+    Signal<uint32_t, int> soldierDropped;
 
 private:
     std::vector<int> _blueTeamFakeGridPosition;

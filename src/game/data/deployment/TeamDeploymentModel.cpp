@@ -6,7 +6,7 @@ void TeamDeploymentModel::SetCurrentGameMode(GameMode mode)
 {
     const GameMode oldMode = std::exchange(_currentGameMode, mode);
     if (mode != oldMode) {
-        currentModeChanged.Raise(oldMode, mode);
+        currentModeChanged.Execute(oldMode, mode);
     }
 }
 
@@ -18,7 +18,7 @@ Ref<BattleContext> TeamDeploymentModel::CurrentBattleContext() const
 void TeamDeploymentModel::AddBattleContext(const Ref<BattleContext>& context)
 {
     _battleContexts.push_back(context);
-    battleContextChanged.Raise(*context);
+    battleContextChanged.Execute(*context);
 }
 
 void TeamDeploymentModel::SetBattleContext(const Ref<BattleContext>& context)
@@ -43,7 +43,7 @@ void TeamDeploymentModel::Restore()
 void TeamDeploymentModel::NotifySimulationEnded(const Ref<BattleContext>& context)
 {
     const Ref<SimulateContext> simulation = Cast<SimulateContext>(context);
-    simulationEnded.Raise(simulation.Get());
+    simulationEnded.Execute(simulation.Get());
 }
 
 void TeamDeploymentModel::Clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/deployment/BattleContext.h"
 
@@ -39,9 +40,9 @@ public:
     Ref<SimulateContext> currentSimulation;
 
     /// With the old mode and the new. The current context is still that of the old one.
-    Event<GameMode, GameMode> currentModeChanged;
-    Event<SimulateContext*> simulationEnded;
-    Event<BattleContext&> battleContextChanged;
+    Signal<GameMode, GameMode> currentModeChanged;
+    Signal<SimulateContext*> simulationEnded;
+    Signal<BattleContext&> battleContextChanged;
 
 private:
     GameMode _currentGameMode = GameMode::DEFAULT;

@@ -11,7 +11,7 @@ void TeamDeploymentStateContext::CleanUp()
     gridThreats.clear();
     statuses.clear();
     gridBonusesByTeamName.Clear();
-    onMatchesReceived.Clear();
+    onMatchesReceived.Dispose();
 
     enemiesGridPositions.reset();
     enemyTeamBonusesData.reset();

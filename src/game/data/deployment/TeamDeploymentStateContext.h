@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/states/StateContextData.h"
 #include "game/data/battle/GameMode.h"
 #include "game/data/campaigns/GatingConfig.h"
@@ -31,7 +32,7 @@ public:
     void CleanUp();
 
     /// Tells the tactical screen that the PvP opponents have arrived.
-    void MatchesReceived() const { onMatchesReceived.Raise(); }
+    void MatchesReceived() const { onMatchesReceived.Execute(); }
 
     GameMode gameMode = GameMode::DEFAULT;
 
@@ -77,7 +78,7 @@ public:
     int selectedWaveIndex = 0;
     int currentOpponentIndex = 0;
 
-    mutable Event<> onMatchesReceived;
+    mutable Signal<> onMatchesReceived;
 };
 
 } // namespace Halberd

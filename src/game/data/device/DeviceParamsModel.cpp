@@ -26,7 +26,7 @@ const DeviceDescription& DeviceParamsModel::Description()
 void DeviceParamsModel::NotifyDeviceParamsInitialized()
 {
     _isInitialized = true;
-    deviceParamsInitialized.Raise();
+    deviceParamsInitialized.Execute();
 }
 
 void DeviceParamsModel::Reset()

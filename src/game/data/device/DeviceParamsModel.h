@@ -2,6 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/math/Vector.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 #include <variant>
@@ -53,7 +54,7 @@ public:
     /// The quality levels that the settings offer at this score.
     std::vector<int> scoreCategories;
 
-    Event<> deviceParamsInitialized;
+    Signal<> deviceParamsInitialized;
 
 private:
     DeviceParameters _parameters;

@@ -6,14 +6,14 @@ void GearCraftingModel::UpdateCurrentSlot(const GearSlotConfig& slot, Ref<ItemCo
 {
     _currentGearSlotConfig = slot;
     _craftingHistory.push_back(std::move(item));
-    currentGearChanged.Raise();
+    currentGearChanged.Execute();
 }
 
 void GearCraftingModel::AddToHistory(Ref<ItemConfig> item)
 {
     const uint32_t itemId = item->id;
     _craftingHistory.push_back(std::move(item));
-    craftingHistoryIncreased.Raise(itemId);
+    craftingHistoryIncreased.Execute(itemId);
 }
 
 void GearCraftingModel::RemoveFromHistory(uint32_t itemId)
@@ -21,7 +21,7 @@ void GearCraftingModel::RemoveFromHistory(uint32_t itemId)
     while (!_craftingHistory.empty() && _craftingHistory.back()->id != itemId) {
         _craftingHistory.pop_back();
     }
-    craftingHistoryDecreased.Raise();
+    craftingHistoryDecreased.Execute();
 }
 
 void GearCraftingModel::Reset()

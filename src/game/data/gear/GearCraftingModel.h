@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/gear/GearSlotConfig.h"
 #include "game/data/items/ItemConfig.h"
@@ -12,11 +13,11 @@ class GearCraftingModel final : public StateModel
     DECLARE_TYPE(GearCraftingModel, StateModel);
 
 public:
-    Event<> currentGearChanged;
+    Signal<> currentGearChanged;
 
     /// With the id of the item that was added.
-    Event<uint32_t> craftingHistoryIncreased;
-    Event<> craftingHistoryDecreased;
+    Signal<uint32_t> craftingHistoryIncreased;
+    Signal<> craftingHistoryDecreased;
 
     int CurrentGearSlot() const { return _currentGearSlotConfig ? _currentGearSlotConfig->slotId : 0; }
     const std::optional<GearSlotConfig>& CurrentGearSlotConfig() const { return _currentGearSlotConfig; }

@@ -52,7 +52,7 @@ void LocalizationModel::Reset()
 void LocalizationModel::NotifyLocalizationInitialized()
 {
     _isInitialized = true;
-    localizationInitialized.Raise(_culture);
+    localizationInitialized.Execute(_culture);
 }
 
 const std::string& LocalizationModel::GetMissingText(std::string_view key, bool toUpper)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/data/ConfigModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/TextTable.h"
@@ -35,14 +35,14 @@ public:
     void Reset() override;
 
     void NotifyLocalizationInitialized();
-    void NotifyLocalizationUnbundledUpdated() const { localizationUnbundledUpdated.Raise(_culture); }
-    void NotifyLocalizationUpdated() const { localizationUpdated.Raise(_culture); }
+    void NotifyLocalizationUnbundledUpdated() { localizationUnbundledUpdated.Execute(_culture); }
+    void NotifyLocalizationUpdated() { localizationUpdated.Execute(_culture); }
 
-    Event<CultureInfoEx> localizationInitialized;
+    Signal<CultureInfoEx> localizationInitialized;
 
     /// The built-in texts are there; those of the bundles may not be yet.
-    Event<CultureInfoEx> localizationUnbundledUpdated;
-    Event<CultureInfoEx> localizationUpdated;
+    Signal<CultureInfoEx> localizationUnbundledUpdated;
+    Signal<CultureInfoEx> localizationUpdated;
 
 private:
     struct Translation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/moderation/ProfanityCheckerResponse.h"
 
@@ -11,10 +12,10 @@ class NameRegistrationModel final : public StateModel
     DECLARE_TYPE(NameRegistrationModel, StateModel);
 
 public:
-    void OnModerationResponse(const ProfanityCheckerResponse& response) { onNameModerated.Raise(response); }
-    void Reset() override { onNameModerated.Clear(); }
+    void OnModerationResponse(const ProfanityCheckerResponse& response) { onNameModerated.Execute(response); }
+    void Reset() override { onNameModerated.Dispose(); }
 
-    Event<const ProfanityCheckerResponse&> onNameModerated;
+    Signal<const ProfanityCheckerResponse&> onNameModerated;
 };
 
 } // namespace Halberd

@@ -78,7 +78,7 @@ void ProfanityCheckerModel::NotifyProfanityChecked(Ref<ProfanityCheckerRequest> 
 {
     if (RemoveRequest(request)) {
         const ProfanityCheckerResponse unanswered{.isError = true, .text = request->currentText};
-        profanityChecked.Raise(request->sender.Get(), request->response.value_or(unanswered));
+        profanityChecked.Execute(request->sender.Get(), request->response.value_or(unanswered));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/moderation/ProfanityCheckerResponse.h"
 
@@ -50,7 +51,7 @@ public:
     void Reset() override { _profanityRequestsBySender.Clear(); }
 
     /// With the sender, by which each listener picks out its own results. It is null if the sender is gone.
-    Event<Object*, const ProfanityCheckerResponse&> profanityChecked;
+    Signal<Object*, const ProfanityCheckerResponse&> profanityChecked;
 
 private:
     using RequestsByText = OrderedMap<std::string, Ref<ProfanityCheckerRequest>>;

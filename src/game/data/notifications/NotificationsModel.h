@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/notifications/NotificationConfig.h"
 
@@ -19,7 +20,7 @@ public:
     void NotifyNotificationMaskChanged(NotificationFamily oldMask, NotificationFamily newMask,
                                        NotificationFamily difference)
     {
-        notificationMaskChanged.Raise(oldMask, newMask, difference);
+        notificationMaskChanged.Execute(oldMask, newMask, difference);
     }
 
     void Reset() override {}
@@ -27,7 +28,7 @@ public:
     NotificationFamily notificationMask{};
 
     /// With the old mask, the new one and their difference.
-    Event<NotificationFamily, NotificationFamily, NotificationFamily> notificationMaskChanged;
+    Signal<NotificationFamily, NotificationFamily, NotificationFamily> notificationMaskChanged;
 };
 
 } // namespace Halberd

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/tessel/AbstractStateModel.h"
 #include "game/data/Unset.h"
 #include "game/data/objectives/ObjectiveResponse.h"
@@ -28,13 +28,13 @@ public:
     /// Some available master, or one of its sub-objectives, has a reward left to give, reached or not.
     bool HasUnclaimedObjective(const ObjectiveGroupConfig& group) const;
 
-    void NotifyObjectiveRewardsClaimed(uint32_t objectiveId) { objectiveRewardClaimed.Raise(objectiveId); }
+    void NotifyObjectiveRewardsClaimed(uint32_t objectiveId) { objectiveRewardClaimed.Execute(objectiveId); }
 
     OrderedMap<uint32_t, ObjectiveResponse> idToObjectiveResponse;
     int allObjectiveQuantity = UNSET_INT;
 
     Signal<> objectiveInfoUpdated;
-    Event<uint32_t> objectiveRewardClaimed;
+    Signal<uint32_t> objectiveRewardClaimed;
 };
 
 } // namespace Halberd

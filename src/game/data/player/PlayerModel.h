@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 namespace Halberd {
@@ -17,7 +18,7 @@ public:
     /// "Ada #42"
     std::string PlayerUniqueName() const;
 
-    void NotifyUsernameChanged(bool success) { usernameChanged.Raise(success); }
+    void NotifyUsernameChanged(bool success) { usernameChanged.Execute(success); }
     void Reset() override { isEditingName = false; }
 
     std::string username;
@@ -27,7 +28,7 @@ public:
     bool isEditingName = false;
 
     /// With whether the server accepted the name.
-    Event<bool> usernameChanged;
+    Signal<bool> usernameChanged;
 };
 
 /// The name of another player, who is being looked at.

@@ -15,7 +15,7 @@ namespace Halberd {
 
 AbstractPoolObject::AbstractPoolObject() : id(Quillon::IdCounter<AbstractPoolObject>::Next())
 {
-    useStateChanged.Add({this, [this](AbstractPoolObject&, bool isFree) { OnUseStateChange(isFree); }});
+    useStateChanged.Bind({this, [this](AbstractPoolObject&, bool isFree) { OnUseStateChange(isFree); }});
 }
 
 int AbstractPoolObject::HashName(std::string_view name)
@@ -27,7 +27,7 @@ void AbstractPoolObject::SetIsFree(bool isFree)
 {
     if (std::exchange(_isFree, isFree) != isFree) {
         const Ref<AbstractPoolObject> keep = this;
-        useStateChanged.Raise(*this, isFree);
+        useStateChanged.Execute(*this, isFree);
     }
 }
 

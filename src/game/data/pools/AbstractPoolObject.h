@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Rotation.h"
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
 
 #include <string>
@@ -31,13 +31,13 @@ public:
     void Free() { SetIsFree(true); }
 
     /// From now on neither the object nor its listeners hear of changes.
-    virtual void Dispose() { useStateChanged.Clear(); }
+    virtual void Dispose() { useStateChanged.Dispose(); }
 
     /// Unique among the pooled objects of the process.
     const uint32_t id;
 
     /// With `isFree`, on a change. The object itself listens first.
-    Event<AbstractPoolObject&, bool> useStateChanged;
+    Signal<AbstractPoolObject&, bool> useStateChanged;
 
 protected:
     virtual void OnUseStateChange(bool isFree) = 0;

@@ -8,7 +8,7 @@ Ref<DeployedAgentPoolObject> DeployedAgentModel::Instance(const std::string& nam
 {
     const Ref<DeployedAgentPoolObject> object = _pool.InstanceOf(AbstractPoolObject::HashName(name), forceCreate);
     object->name = name;
-    object->useStateChanged.Add({this, &DeployedAgentModel::OnUseStateChanged});
+    object->useStateChanged.Bind({this, &DeployedAgentModel::OnUseStateChanged});
     if (object->IsPrepared()) {
         _idToDeploy.Set(object->Agent()->id, object);
     } else {
@@ -59,7 +59,7 @@ void DeployedAgentModel::OnUseStateChanged(AbstractPoolObject& object, bool isFr
         return;
     }
     auto& deployed = CastOrThrow<DeployedAgentPoolObject>(object);
-    deployed.useStateChanged.RemoveAll(this);
+    deployed.useStateChanged.UnbindAll(this);
     deployed.agentCreated.UnbindAll(this);
     if (deployed.Agent()) {
         _idToDeploy.Remove(deployed.Agent()->id);

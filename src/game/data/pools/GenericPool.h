@@ -22,7 +22,7 @@ public:
             return reused;
         }
         const auto created = New<U>();
-        created->useStateChanged.Add({this, &GenericPool::OnObjectUseStateChanged});
+        created->useStateChanged.Bind({this, &GenericPool::OnObjectUseStateChanged});
         _pool.Add(created->id, created);
         return created;
     }

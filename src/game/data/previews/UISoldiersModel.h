@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/Lists.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/previews/UISoldier.h"
 
@@ -27,13 +28,13 @@ public:
     void Reset() override
     {
         placeholderTemplate.Reset();
-        onSoldierPreviewReady.Clear();
+        onSoldierPreviewReady.Dispose();
     }
 
     /// What screens show while a preview loads.
     Ref<Template> placeholderTemplate;
 
-    Event<UISoldier&> onSoldierPreviewReady;
+    Signal<UISoldier&> onSoldierPreviewReady;
 
 private:
     OrderedMap<uint32_t, Ref<UISoldier>> _uiSoldiersById;

@@ -164,7 +164,7 @@ void UISoldiersPool::Register(const Ref<UISoldier>& soldier)
     }
     _model->AddSoldier(soldier->SoldierId(), soldier);
     _itemsRegistry.push_back(soldier->SoldierId());
-    _model->onSoldierPreviewReady.Raise(*soldier);
+    _model->onSoldierPreviewReady.Execute(*soldier);
 }
 
 } // namespace Halberd

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 namespace Halberd {
@@ -12,10 +12,10 @@ class SocialModel : public StateModel
     DECLARE_TYPE(SocialModel, StateModel);
 
 public:
-    void InvokeLoggedIn() { loggedIn.Raise(); }
-    void InvokeLoginFailed() { loginFailed.Raise(); }
-    void InvokeLoginStarted() { loginStarted.Raise(); }
-    void InvokeLoginCompleted() { loginCompleted.Raise(); }
+    void InvokeLoggedIn() { loggedIn.Execute(); }
+    void InvokeLoginFailed() { loginFailed.Execute(); }
+    void InvokeLoginStarted() { loginStarted.Execute(); }
+    void InvokeLoginCompleted() { loginCompleted.Execute(); }
 
     bool IsDeviceSocialLinkCompleted() const;
 
@@ -43,10 +43,10 @@ public:
     /// The player's id at the platform, once signed in.
     std::string authToken;
 
-    Event<> loggedIn;
-    Event<> loginFailed;
-    Event<> loginStarted;
-    Event<> loginCompleted;
+    Signal<> loggedIn;
+    Signal<> loginFailed;
+    Signal<> loginStarted;
+    Signal<> loginCompleted;
 };
 
 class GooglePlayGamesModel final : public SocialModel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/tessel/AbstractStateModel.h"
 #include "game/data/gacha/GachaOddsConfig.h"
 #include "game/data/player/RewardList.h"
@@ -25,7 +25,7 @@ public:
 
     /// The banner's offer can then be found by its reference, unless another offer has it.
     void InitializeHubBanner(const LootTablesConfigModel& lootTablesConfig);
-    void NotifyHubBannerUpdated() const { hubBannerUpdated.Raise(); }
+    void NotifyHubBannerUpdated() { hubBannerUpdated.Execute(); }
 
     Ref<StoreOffer> FindOfferByReference(uint32_t reference) const { return offersByRef.GetOr(reference, nullptr); }
 
@@ -106,7 +106,7 @@ public:
     Signal<> currentStoreOfferChanged;
     Signal<> currentContextualOfferReseted;
     Signal<const std::string&> categoryChanged;
-    Event<> hubBannerUpdated;
+    Signal<> hubBannerUpdated;
 
     // Raised by the screens and the controllers.
     Signal<StoreOffer&, const std::vector<RewardList>&> offerPurchased;

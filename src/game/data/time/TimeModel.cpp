@@ -45,7 +45,7 @@ void TimeModel::SetEventRefillTimeRemaining(uint32_t eventId, float seconds)
 
 void TimeModel::Reset()
 {
-    clockTicked.Clear();
+    clockTicked.Dispose();
     _refillRemainingTimeByItemId.Clear();
     _refillRemainingTimeByEventId.Clear();
 }

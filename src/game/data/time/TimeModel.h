@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 namespace Halberd {
@@ -13,7 +14,7 @@ public:
     static constexpr float NO_REFILL = -1;
 
     void UpdateTimeData(float realTime, float gameTime, float unscaledGameTime, float delta, float unscaledDelta);
-    void NotifyClockTicked() { clockTicked.Raise(); }
+    void NotifyClockTicked() { clockTicked.Execute(); }
 
     bool HasItemRefill(uint32_t itemId) const { return _refillRemainingTimeByItemId.Contains(itemId); }
     bool HasEventRefill(uint32_t eventId) const { return _refillRemainingTimeByEventId.Contains(eventId); }
@@ -35,7 +36,7 @@ public:
     float unscaledDeltaTime = 0;
 
     /// Once a second of game time. Every countdown on the screen follows it.
-    Event<> clockTicked;
+    Signal<> clockTicked;
 
 private:
     OrderedMap<uint32_t, float> _refillRemainingTimeByItemId;

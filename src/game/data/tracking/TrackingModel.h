@@ -29,13 +29,13 @@ public:
     /// when they failed to start.
     static Task<std::string> KelvaProfileID();
 
-    void OnIosAttPopupStarted() { iosAttPopupStarted.Raise(); }
-    void OnIosAttStatusConfirmed(AppTrackingTransparencyStatus status) { iosAttStatusConfirmed.Raise(status); }
+    void OnIosAttPopupStarted() { iosAttPopupStarted.Execute(); }
+    void OnIosAttStatusConfirmed(AppTrackingTransparencyStatus status) { iosAttStatusConfirmed.Execute(status); }
 
     /// Has a log line sent as an analytics event.
     void RequestLogsTransmissionToKelva(const std::string& severity, const std::string& action, const std::string& info)
     {
-        sendingLogsToKelvaRequested.Raise(severity, action, info);
+        sendingLogsToKelvaRequested.Execute(severity, action, info);
     }
 
     void Reset() override {}
@@ -44,12 +44,12 @@ public:
     bool isAttStatusConfirmed = false;
     uint32_t lastPvpMatchId = 0;
 
-    Event<> iosAttPopupStarted;
-    Event<AppTrackingTransparencyStatus> iosAttStatusConfirmed;
+    Signal<> iosAttPopupStarted;
+    Signal<AppTrackingTransparencyStatus> iosAttStatusConfirmed;
     Signal<const LoadingTime&> kpiMeasured;
 
     /// With the severity, the action and the details.
-    Event<const std::string&, const std::string&, const std::string&> sendingLogsToKelvaRequested;
+    Signal<const std::string&, const std::string&, const std::string&> sendingLogsToKelvaRequested;
 };
 
 } // namespace Halberd

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/core/IModel.h"
 #include "game/data/training/TrainingMaterialItemConfig.h"
 #include "game/data/training/TrainingSolution.h"
@@ -18,13 +18,13 @@ public:
     std::vector<Ref<TrainingMaterialItemConfig>> trainingMaterials;
 
     /// With the soldier's id.
-    Event<uint32_t> onTrainingInfoUpdated;
-    Event<> onSoldiertrainableInfoUpdated;
-    Event<> onTrainingSolutionsOutdated;
+    Signal<uint32_t> onTrainingInfoUpdated;
+    Signal<> onSoldiertrainableInfoUpdated;
+    Signal<> onTrainingSolutionsOutdated;
 
-    void TrainingInfoUpdated(uint32_t soldierId) { onTrainingInfoUpdated.Raise(soldierId); }
-    void SoldierTrainableInfoUpdated() { onSoldiertrainableInfoUpdated.Raise(); }
-    void TrainingSolutionsOutdated() { onTrainingSolutionsOutdated.Raise(); }
+    void TrainingInfoUpdated(uint32_t soldierId) { onTrainingInfoUpdated.Execute(soldierId); }
+    void SoldierTrainableInfoUpdated() { onSoldiertrainableInfoUpdated.Execute(); }
+    void TrainingSolutionsOutdated() { onTrainingSolutionsOutdated.Execute(); }
 
     /// The plans stay until they are replaced.
     void Reset() override

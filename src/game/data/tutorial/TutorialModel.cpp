@@ -93,7 +93,7 @@ void TutorialModel::Reset()
     tutorialInfoUpdated.Dispose();
     tutorialChainCompleted.Dispose();
     forcedTutorialCompleted.Dispose();
-    dragStateChanged.Clear();
+    dragStateChanged.Dispose();
 }
 
 } // namespace Halberd

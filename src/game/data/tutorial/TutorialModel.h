@@ -52,7 +52,7 @@ public:
 
     bool IsDragTutorialRunning() const { return dragTargetGridIndex != UNSET_INT; }
     void SetCurrentDragStrategy(Ref<IDragTutorialPath> strategy) { _currentDragStrategy = std::move(strategy); }
-    void NotifyDragStateChanged(DraggingState state) { dragStateChanged.Raise(state); }
+    void NotifyDragStateChanged(DraggingState state) { dragStateChanged.Execute(state); }
 
     /// Both are zero without a strategy.
     Vector3 GetDragStart() const;
@@ -95,7 +95,7 @@ public:
 
     /// With whether it ended prematurely.
     Signal<bool> forcedTutorialCompleted;
-    Event<DraggingState> dragStateChanged;
+    Signal<DraggingState> dragStateChanged;
 
 private:
     Ref<TutorialRuntimeChain> _currentTutorial;

@@ -27,14 +27,14 @@ bool VideoPlayerModel::IsForceIntroVideo()
 
 void VideoPlayerModel::InvokeVideoStartPlaying()
 {
-    videoStartPlaying.Raise();
+    videoStartPlaying.Execute();
     _isPlaying = true;
 }
 
 void VideoPlayerModel::InvokeVideoEndPlaying(bool skipped)
 {
     _isPlaying = false;
-    videoEndPlaying.Raise(skipped);
+    videoEndPlaying.Execute(skipped);
 }
 
 } // namespace Halberd

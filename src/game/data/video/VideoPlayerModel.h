@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 namespace Halberd {
@@ -31,10 +32,10 @@ public:
     float delayBeforeSkipVideo = DELAY_BEFORE_SKIP_VIDEO;
     float fadeOutTime = FADE_OUT_TIME;
 
-    Event<> videoStartPlaying;
+    Signal<> videoStartPlaying;
 
     /// With whether the player skipped it.
-    Event<bool> videoEndPlaying;
+    Signal<bool> videoEndPlaying;
 
 private:
     bool _isPlaying = false;

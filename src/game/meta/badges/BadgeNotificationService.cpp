@@ -54,7 +54,7 @@ BadgeNotificationService::BadgeNotificationService()
       _ordersModel(GetModel<OrdersConfigModel>()),
       _guildModel(GetModel<GuildModel>())
 {
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &BadgeNotificationService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &BadgeNotificationService::OnTesselReady});
     StateMachine().onStateChanged.Add({this, &BadgeNotificationService::ApplicationStateChangedHandler});
     _guildModel->guildHubInfoUpdated.Bind({this, &BadgeNotificationService::GuildHubInfoUpdated});
     _guildModel->assignmentUnlocked.Bind({this, &BadgeNotificationService::AssignmentUnlockedHandler});
@@ -119,7 +119,7 @@ void BadgeNotificationService::LoadNotificationDatas()
         }
     }
     _badgeModel->Initialize(sets);
-    _badgeModel->dataChanged.Add({this, &BadgeNotificationService::QueueSave});
+    _badgeModel->dataChanged.Bind({this, &BadgeNotificationService::QueueSave});
 }
 
 void BadgeNotificationService::QueueSave()

@@ -32,7 +32,7 @@ GearCraftingService::GearCraftingService()
     BindCommand(&GearCraftingService::OnIncreaseHistory);
     BindCommand(&GearCraftingService::OnDecreaseHistory);
     BindCommand(&GearCraftingService::OnResetHistory);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &GearCraftingService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &GearCraftingService::OnTesselReady});
 }
 
 void GearCraftingService::OnTesselReady()

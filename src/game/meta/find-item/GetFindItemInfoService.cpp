@@ -30,7 +30,7 @@ GetFindItemInfoService::GetFindItemInfoService()
 {
     BindCommand(&GetFindItemInfoService::OnFindItemCommand);
     BindCommand(&GetFindItemInfoService::OnResetFindItemCommand);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &GetFindItemInfoService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &GetFindItemInfoService::OnTesselReady});
 }
 
 void GetFindItemInfoService::OnTesselReady()

@@ -16,7 +16,7 @@ namespace Halberd {
 HubPopupsQueuingService::HubPopupsQueuingService() : _queuingModel(GetModel<HubPopupsQueuingModel>())
 {
     BindCommand(&HubPopupsQueuingService::ShowHubPopupIfNeededHandler);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &HubPopupsQueuingService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &HubPopupsQueuingService::OnTesselReady});
     StateMachine().onStateChanged.Add({this, &HubPopupsQueuingService::ApplicationStateChangedHandler});
 }
 

@@ -67,7 +67,7 @@ PromptService::PromptService() : _lootTableModel(GetModel<LootTablesConfigModel>
     _skippableStates = {&TypeOf<RewardBattlePVEState>(), &TypeOf<RewardBattlePVPState>(),
                         &TypeOf<RewardBattleEventState>(), &TypeOf<RewardBattleGuildEnlistmentState>(),
                         &TypeOf<RewardBattleGuildPVPState>()};
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &PromptService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &PromptService::OnTesselReady});
     StateMachine().onStateChanged.Add({this, &PromptService::ApplicationStateChanged});
 }
 

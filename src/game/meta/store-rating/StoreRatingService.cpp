@@ -32,7 +32,7 @@ StoreRatingService::StoreRatingService() : _constantModel(GetModel<ConstantsConf
     BindCommand(&StoreRatingService::HandleStoreRatingAccepted);
     BindCommand(&StoreRatingService::HandleStoreRaringDeclinedForever);
     BindCommand(&StoreRatingService::HandleTryShowStoreRatingPopup);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &StoreRatingService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &StoreRatingService::OnTesselReady});
     StateMachine().onStateChanged.Add({this, &StoreRatingService::OnApplicationStateChanged});
 }
 

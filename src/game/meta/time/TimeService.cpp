@@ -37,8 +37,8 @@ TimeService::TimeService()
       _lifeTimeModel(GetModel<LifetimeModel>()),
       _itemsModel(GetModel<ItemsConfigModel>())
 {
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &TimeService::OnTesselReady});
-    GetModel<GameInitModel>()->gameInitialized.Add({this, &TimeService::OnGameInitialized});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &TimeService::OnTesselReady});
+    GetModel<GameInitModel>()->gameInitialized.Bind({this, &TimeService::OnGameInitialized});
     _lifeTimeModel->sessionStop.Bind({this, &TimeService::OnSessionStopped});
 }
 

@@ -10,7 +10,7 @@ namespace Halberd {
 TimelineService::TimelineService()
 {
     BindCommand(&TimelineService::OnRefreshOldPlayerLevel);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &TimelineService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &TimelineService::OnTesselReady});
 }
 
 void TimelineService::OnTesselReady()

@@ -18,8 +18,8 @@ SoldierTrainingService::SoldierTrainingService()
 {
     BindCommand(&SoldierTrainingService::UpdateSoldiersTrainableStateCommandHandler);
     BindCommand(&SoldierTrainingService::UpdateSoldierTrainingInfoCommandHandler);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &SoldierTrainingService::OnTesselReady});
-    _trainingModel->onTrainingSolutionsOutdated.Add({this, &SoldierTrainingService::OnTrainingSolutionsOutdated});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &SoldierTrainingService::OnTesselReady});
+    _trainingModel->onTrainingSolutionsOutdated.Bind({this, &SoldierTrainingService::OnTrainingSolutionsOutdated});
 }
 
 int SoldierTrainingService::GetExperienceNeeded(int startingLevel) const

@@ -15,12 +15,12 @@ void ReadinessWatch::Start(Action onTesselReady, Action onGameInitialized)
     _onTesselReady = std::move(onTesselReady);
     _onGameInitialized = std::move(onGameInitialized);
 
-    _tesselStateModel->tesselReady.Add({this, &ReadinessWatch::OnTesselReady});
+    _tesselStateModel->tesselReady.Bind({this, &ReadinessWatch::OnTesselReady});
     if (_tesselStateModel->IsTesselReady()) {
         OnTesselReady();
     }
 
-    _gameInitModel->gameInitialized.Add({this, &ReadinessWatch::OnGameInitialized});
+    _gameInitModel->gameInitialized.Bind({this, &ReadinessWatch::OnGameInitialized});
     if (_gameInitModel->IsInitialized()) {
         OnGameInitialized();
     }
@@ -31,22 +31,22 @@ void ReadinessWatch::Stop()
     _onTesselReady = nullptr;
     _onGameInitialized = nullptr;
     if (_tesselStateModel) {
-        _tesselStateModel->tesselReady.RemoveAll(this);
+        _tesselStateModel->tesselReady.UnbindAll(this);
     }
     if (_gameInitModel) {
-        _gameInitModel->gameInitialized.RemoveAll(this);
+        _gameInitModel->gameInitialized.UnbindAll(this);
     }
 }
 
 void ReadinessWatch::OnTesselReady()
 {
-    _tesselStateModel->tesselReady.RemoveAll(this);
+    _tesselStateModel->tesselReady.UnbindAll(this);
     std::exchange(_onTesselReady, nullptr)();
 }
 
 void ReadinessWatch::OnGameInitialized()
 {
-    _gameInitModel->gameInitialized.RemoveAll(this);
+    _gameInitModel->gameInitialized.UnbindAll(this);
     std::exchange(_onGameInitialized, nullptr)();
 }
 

@@ -62,7 +62,7 @@ void Network::BindProtocol(Ref<Protocol> protocol)
     if (Contains(_protocols, protocol)) {
         throw InvalidOperationError("protocol already bound");
     }
-    protocol->onHandled.Add({this, &Network::DoOnRequestHandled});
+    protocol->onHandled.Bind({this, &Network::DoOnRequestHandled});
     _protocols.push_back(std::move(protocol));
 }
 
@@ -78,8 +78,8 @@ void Network::BindMocks(const TypeList& mockTypes)
 
 void Network::Reset()
 {
-    onError.Clear();
-    onConnectionBack.Clear();
+    onError.Dispose();
+    onConnectionBack.Dispose();
     for (const Ref<Protocol>& protocol : std::vector(_protocols)) {
         protocol->Reset();
     }
@@ -94,9 +94,9 @@ void Network::DoOnRequestHandled(Request& request)
         } else if (Cast<RequestTimeoutEventArgs>(error)) {
             _connectionLow = true;
         }
-        onError.Raise(*error);
+        onError.Execute(*error);
     } else if (const Ref<ProtocolErrorEventArgs> refusal = request.protocolErrorData) {
-        onError.Raise(*refusal);
+        onError.Execute(*refusal);
     } else {
         SetConnected(true);
     }
@@ -105,10 +105,10 @@ void Network::DoOnRequestHandled(Request& request)
 void Network::SetConnected(bool isConnected)
 {
     if (_connectionLow && isConnected) {
-        onConnectionBack.Raise();
+        onConnectionBack.Execute();
     }
     if (std::exchange(_isConnected, isConnected) != isConnected && isConnected) {
-        onConnectionBack.Raise();
+        onConnectionBack.Execute();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/core/GameParts.h"
 #include "game/net/router/Protocol.h"
 
@@ -44,8 +45,8 @@ public:
 
     bool Connected() const { return _isConnected; }
 
-    Event<NetworkErrorEventArgs&> onError;
-    Event<> onConnectionBack;
+    Signal<NetworkErrorEventArgs&> onError;
+    Signal<> onConnectionBack;
 
 private:
     void DoOnRequestHandled(Request& request);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "game/net/router/Request.h"
 
 namespace Vantor {
@@ -16,10 +16,10 @@ public:
     virtual void Reset() = 0;
 
     /// Raised, on the main thread, when an accepted request has finished.
-    Event<Request&> onHandled;
+    Signal<Request&> onHandled;
 
 protected:
-    void InvokeOnHandled(Request& request) { onHandled.Raise(request); }
+    void InvokeOnHandled(Request& request) { onHandled.Execute(request); }
 };
 
 /// A protocol that accepts every T, and nothing else.

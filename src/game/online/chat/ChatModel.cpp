@@ -21,7 +21,7 @@ void ChatModel::SetInfo(std::string sessionName, std::string accessToken, std::s
 void ChatModel::SetConnected(bool isConnected)
 {
     _isConnected = isConnected;
-    chatConnectionChanged.Raise(isConnected);
+    chatConnectionChanged.Execute(isConnected);
 }
 
 int ChatModel::MaxMOTDMessageId() const
@@ -44,7 +44,7 @@ void ChatModel::AddMessage(ChatCategory category, Message newMessage, bool notif
         messages.insert(place, newMessage);
     }
     if (notify) {
-        chatMessageAdded.Raise(newMessage);
+        chatMessageAdded.Execute(newMessage);
     }
 }
 
@@ -53,7 +53,7 @@ void ChatModel::ClearMessages()
     for (auto& [category, messages] : _chatMessages) {
         messages.clear();
     }
-    chatMessagesCleared.Raise();
+    chatMessagesCleared.Execute();
 }
 
 void ChatModel::Reset()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/online/chat/Message.h"
 
@@ -47,15 +48,15 @@ public:
     /// Replaces a message of the same id.
     void AddMessage(ChatCategory category, Message newMessage, bool notify);
     void ClearMessages();
-    void NotifyChatMessageSent() { chatMessageSent.Raise(); }
+    void NotifyChatMessageSent() { chatMessageSent.Execute(); }
 
     /// Disconnects without announcing it. The session's data stay.
     void Reset() override;
 
-    Event<bool> chatConnectionChanged;
-    Event<const Message&> chatMessageAdded;
-    Event<> chatMessageSent;
-    Event<> chatMessagesCleared;
+    Signal<bool> chatConnectionChanged;
+    Signal<const Message&> chatMessageAdded;
+    Signal<> chatMessageSent;
+    Signal<> chatMessagesCleared;
 
 private:
     bool _isConnected = false;

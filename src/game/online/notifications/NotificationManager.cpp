@@ -6,7 +6,7 @@ void NotificationManager::ScheduleLocalNotification(Notification notification)
 {
     notification.id = ++_lastId;
     _scheduled.push_back(notification);
-    notificationScheduled.Raise(notification);
+    notificationScheduled.Execute(notification);
 }
 
 void NotificationManager::CancelLocalNotification(const Notification& notification)

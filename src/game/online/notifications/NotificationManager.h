@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "game/online/notifications/Notification.h"
 
 namespace Halberd {
@@ -17,7 +17,7 @@ public:
 
     std::vector<Notification> GetScheduledNotifications() const { return _scheduled; }
 
-    Event<const Notification&> notificationScheduled;
+    Signal<const Notification&> notificationScheduled;
 
 private:
     std::vector<Notification> _scheduled;

@@ -113,13 +113,13 @@ Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::strin
         LiveLogger::Log("[QorvservicesManager][Init] Login successful, Profile ID : " + info->profileId);
         LiveLogger::Log("[QorvservicesManager] Device ID: " + library->GetDeviceId());
         _status = QorvservicesStatus::Initialized;
-        initializedEvent.Raise(true);
+        initializedEvent.Execute(true);
     } else {
         const ErrorDetails error = session->GetError();
         LiveLogger::Log(fmt::format("[QorvservicesManager][Init] Login failed with error : {} - {} - {} - {}",
                                     error.description, error.code, error.filename, error.lineNumber));
         _status = QorvservicesStatus::Failed;
-        initializedEvent.Raise(false);
+        initializedEvent.Execute(false);
     }
 }
 

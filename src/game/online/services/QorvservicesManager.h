@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Type.h"
 #include "engine/online/OnlineServices.h"
@@ -70,7 +70,7 @@ public:
     void OnApplicationResumed();
 
     /// When a session attempt ends: true when it is open.
-    Event<bool> initializedEvent;
+    Signal<bool> initializedEvent;
 
 private:
     void StoreUnsentEvents(const AsyncResultString& popped);

@@ -29,7 +29,7 @@ void GooglePlayGamesService::Initialize()
     }
     _socialManager = New<SocialManager>();
     PlayGamesSocialProvider& provider = _socialManager->RegisterProvider<PlayGamesSocialProvider>();
-    _socialManager->onLoggedIn.Add({this, &GooglePlayGamesService::OnAuthenticationResult});
+    _socialManager->onLoggedIn.Bind({this, &GooglePlayGamesService::OnAuthenticationResult});
     provider.SetConfiguration(*_config);
     _socialManager->Initialize<PlayGamesSocialProvider>(LogInScope::AuthToken);
     Model().isReady = true;

@@ -65,7 +65,7 @@ Task<> ShowSocialLoginBehavior::WaitForUserCancel()
 
 Task<> ShowSocialLoginBehavior::WaitForLoginFailed()
 {
-    _socialModel->loginFailed.Add({this, &ShowSocialLoginBehavior::OnLoginFailed});
+    _socialModel->loginFailed.Bind({this, &ShowSocialLoginBehavior::OnLoginFailed});
     co_await WaitUntil([this] { return _hasLoginFailed; });
 
     // The failure's handling may open a popup, which becomes current a frame later.

@@ -36,8 +36,8 @@ void SocialLoginHelper::Login()
     }
     if (symbols.IS_ON_IOS_DEVICE || symbols.IS_GAMECENTER_SIMULATION_ENABLED_IN_EDITOR) {
         if (IsNeeded()) {
-            _socialModel->loggedIn.Add({this, &SocialLoginHelper::OnGameCenterLoggedIn});
-            _socialModel->loginFailed.Add({this, &SocialLoginHelper::OnGameCenterLoginFailed});
+            _socialModel->loggedIn.Bind({this, &SocialLoginHelper::OnGameCenterLoggedIn});
+            _socialModel->loginFailed.Bind({this, &SocialLoginHelper::OnGameCenterLoginFailed});
             GameAccessor::Dispatch(GameCenterSignInCommand());
         } else if (_socialModel->isLoggedIn) {
             DispatchConnect();
@@ -66,8 +66,8 @@ void SocialLoginHelper::OnGameCenterLoginFailed()
 
 void SocialLoginHelper::StopListening()
 {
-    _socialModel->loggedIn.Remove({this, &SocialLoginHelper::OnGameCenterLoggedIn});
-    _socialModel->loginFailed.Remove({this, &SocialLoginHelper::OnGameCenterLoginFailed});
+    _socialModel->loggedIn.Unbind({this, &SocialLoginHelper::OnGameCenterLoggedIn});
+    _socialModel->loginFailed.Unbind({this, &SocialLoginHelper::OnGameCenterLoginFailed});
 }
 
 void SocialLoginHelper::DispatchConnect() const

@@ -9,24 +9,24 @@ SocialProviderBase& SocialManager::Register(const TypeInfo& type, Ref<SocialProv
     if (_providers.Contains(&type)) {
         throw InvalidOperationError(type.Name() + " is registered already");
     }
-    provider->initialized.Add(
-        {this, [this, &type](bool success, const std::string& error) { onInitialized.Raise(type, success, error); }});
-    provider->loggedIn.Add({this, [this, &type](bool success, const PlayerData& data, const std::string& error) {
-                                onLoggedIn.Raise(type, success, data, error);
-                            }});
-    provider->loggedOut.Add({this, [this, &type] { onLoggedOut.Raise(type); }});
-    provider->profilePictureDownloaded.Add(
-        {this, [this, &type](const std::string& picture) { onProfilePictureDownloaded.Raise(type, picture); }});
+    provider->initialized.Bind(
+        {this, [this, &type](bool success, const std::string& error) { onInitialized.Execute(type, success, error); }});
+    provider->loggedIn.Bind({this, [this, &type](bool success, const PlayerData& data, const std::string& error) {
+                                 onLoggedIn.Execute(type, success, data, error);
+                             }});
+    provider->loggedOut.Bind({this, [this, &type] { onLoggedOut.Execute(type); }});
+    provider->profilePictureDownloaded.Bind(
+        {this, [this, &type](const std::string& picture) { onProfilePictureDownloaded.Execute(type, picture); }});
     _providers.Add(&type, provider);
     return *provider;
 }
 
 void SocialManager::Dispose()
 {
-    onInitialized.Clear();
-    onLoggedIn.Clear();
-    onLoggedOut.Clear();
-    onProfilePictureDownloaded.Clear();
+    onInitialized.Dispose();
+    onLoggedIn.Dispose();
+    onLoggedOut.Dispose();
+    onProfilePictureDownloaded.Dispose();
 }
 
 } // namespace Halberd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/signals/Signal.h"
 #include "game/online/social/SocialProviders.h"
 
 namespace Halberd {
@@ -66,10 +67,10 @@ public:
     /// Drops the listeners of its events.
     void Dispose();
 
-    Event<const TypeInfo&, bool, const std::string&> onInitialized;
-    Event<const TypeInfo&, bool, const PlayerData&, const std::string&> onLoggedIn;
-    Event<const TypeInfo&> onLoggedOut;
-    Event<const TypeInfo&, const std::string&> onProfilePictureDownloaded;
+    Signal<const TypeInfo&, bool, const std::string&> onInitialized;
+    Signal<const TypeInfo&, bool, const PlayerData&, const std::string&> onLoggedIn;
+    Signal<const TypeInfo&> onLoggedOut;
+    Signal<const TypeInfo&, const std::string&> onProfilePictureDownloaded;
 
 private:
     SocialProviderBase& Register(const TypeInfo& type, Ref<SocialProviderBase> provider);

@@ -59,21 +59,21 @@ void PlayGamesSocialProvider::Init(LogInScope)
 {
     // No platform of this build carries the Play Games client.
     SetState(ProviderState::NotSupported);
-    initialized.Raise(false, NOT_SUPPORTED);
+    initialized.Execute(false, NOT_SUPPORTED);
 }
 
 void PlayGamesSocialProvider::LogIn()
 {
     SetState(ProviderState::LogInFailed);
     _data = {};
-    loggedIn.Raise(false, _data, NOT_SUPPORTED);
+    loggedIn.Execute(false, _data, NOT_SUPPORTED);
 }
 
 void PlayGamesSocialProvider::LogOut()
 {
     SetState(ProviderState::LoggedOut);
     _data = {};
-    loggedOut.Raise();
+    loggedOut.Execute();
 }
 
 } // namespace Halberd

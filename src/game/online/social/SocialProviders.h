@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "engine/assets/Asset.h"
 
 namespace Halberd {
@@ -61,14 +61,14 @@ public:
     const PlayerData& Data() const { return _data; }
 
     /// With success, and an error text on failure.
-    Event<bool, const std::string&> initialized;
+    Signal<bool, const std::string&> initialized;
 
     /// With success, the player, and an error text on failure.
-    Event<bool, const PlayerData&, const std::string&> loggedIn;
-    Event<> loggedOut;
+    Signal<bool, const PlayerData&, const std::string&> loggedIn;
+    Signal<> loggedOut;
 
     /// With the picture's address.
-    Event<const std::string&> profilePictureDownloaded;
+    Signal<const std::string&> profilePictureDownloaded;
 
 protected:
     void SetState(ProviderState state) { _state = state; }

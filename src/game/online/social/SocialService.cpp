@@ -77,13 +77,13 @@ void SocialService::WaitForTessel()
     if (_tesselStateModel->IsTesselReady()) {
         OnTesselReady();
     } else {
-        _tesselStateModel->tesselReady.Add({this, &SocialService::OnTesselReady});
+        _tesselStateModel->tesselReady.Bind({this, &SocialService::OnTesselReady});
     }
 }
 
 void SocialService::OnTesselReady()
 {
-    _tesselStateModel->tesselReady.Remove({this, &SocialService::OnTesselReady});
+    _tesselStateModel->tesselReady.Unbind({this, &SocialService::OnTesselReady});
     _networkService = GetTesselService<NetworkService>();
     _socialConnectModel = GetTesselModel<SocialConnectModel>(this);
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
@@ -95,7 +95,7 @@ void SocialService::OnTesselReady()
     } else {
         _networkService->connected.Bind({this, &SocialService::OnNetworkConnected});
     }
-    _loadingScreenModel->onTapToPlayReady.Add({this, &SocialService::OnTapToPlayReady});
+    _loadingScreenModel->onTapToPlayReady.Bind({this, &SocialService::OnTapToPlayReady});
 }
 
 void SocialService::OnNetworkConnected(bool success, int)
@@ -114,7 +114,7 @@ void SocialService::OnNetworkConnected(bool success, int)
 
 void SocialService::OnTapToPlayReady()
 {
-    _loadingScreenModel->onTapToPlayReady.Remove({this, &SocialService::OnTapToPlayReady});
+    _loadingScreenModel->onTapToPlayReady.Unbind({this, &SocialService::OnTapToPlayReady});
     const SocialModel& model = Model();
     if (_playerModel->IsNameRegistrationPopupRequired() && model.IsSocialLoginPopupRequired() &&
         !model.IsDeviceSocialLinkDiscarded()) {
@@ -182,7 +182,7 @@ void SocialService::OpenLinkAccountPopup()
 void SocialService::OnReset()
 {
     if (_loadingScreenModel) {
-        _loadingScreenModel->onTapToPlayReady.Remove({this, &SocialService::OnTapToPlayReady});
+        _loadingScreenModel->onTapToPlayReady.Unbind({this, &SocialService::OnTapToPlayReady});
     }
     if (_runningPrompt) {
         _runningPrompt->SetForceCancelStarted();

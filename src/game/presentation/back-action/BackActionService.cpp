@@ -24,7 +24,7 @@ namespace Halberd {
 BackActionService::BackActionService()
 {
     BindCommand(&BackActionService::BackActionCommandHandler);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &BackActionService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &BackActionService::OnTesselReady});
 }
 
 void BackActionService::OnTesselReady()

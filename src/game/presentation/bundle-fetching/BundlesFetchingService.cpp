@@ -84,7 +84,7 @@ BundlesFetchingService::BundlesFetchingService()
     BindCommand(&BundlesFetchingService::OnRequireBattleBundles);
     BindCommand(&BundlesFetchingService::OnRequireIntroBundles);
     BindCommand(&BundlesFetchingService::OnRequireWeaponBundles);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &BundlesFetchingService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &BundlesFetchingService::OnTesselReady});
 }
 
 void BundlesFetchingService::OnTesselReady()

@@ -17,7 +17,7 @@ bool ButtonsModel::AddButton(AbstractButton* button)
                                  NotifyButtonClicked(*added);
                              }
                          }});
-    buttonAdded.Raise(*button);
+    buttonAdded.Execute(*button);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 
 namespace Halberd {
@@ -15,7 +15,7 @@ class ButtonsModel final : public StateModel
 public:
     /// False for null and for a button that is there already.
     bool AddButton(AbstractButton* button);
-    void NotifyButtonClicked(AbstractButton& button) const { buttonClicked.Raise(button); }
+    void NotifyButtonClicked(AbstractButton& button) { buttonClicked.Execute(button); }
 
     /// A button that has been destroyed may still be listed.
     const std::vector<Handle<AbstractButton>>& Buttons() const { return _buttons; }
@@ -23,8 +23,8 @@ public:
     /// Also takes from the buttons every click listener that code has added.
     void Reset() override;
 
-    Event<AbstractButton&> buttonClicked;
-    Event<AbstractButton&> buttonAdded;
+    Signal<AbstractButton&> buttonClicked;
+    Signal<AbstractButton&> buttonAdded;
 
     /// While there is one, only the buttons of its object click.
     Handle<AbstractButton> targetButtonToWait;

@@ -17,9 +17,9 @@ namespace Halberd {
 DynamicResolutionService::DynamicResolutionService()
     : _sceneModel(GetModel<SceneModel>()), _dynamicResolutionModel(GetModel<DynamicResolutionModel>())
 {
-    _sceneModel->sceneLoadStarted.Add({this, &DynamicResolutionService::OnSceneLoadStarted});
-    _sceneModel->sceneLoadCompleted.Add({this, &DynamicResolutionService::OnSceneLoadCompleted});
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &DynamicResolutionService::OnTesselReady});
+    _sceneModel->sceneLoadStarted.Bind({this, &DynamicResolutionService::OnSceneLoadStarted});
+    _sceneModel->sceneLoadCompleted.Bind({this, &DynamicResolutionService::OnSceneLoadCompleted});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &DynamicResolutionService::OnTesselReady});
 }
 
 void DynamicResolutionService::OnTesselReady()

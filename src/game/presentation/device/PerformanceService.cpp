@@ -12,7 +12,7 @@ namespace Halberd {
 
 PerformanceService::PerformanceService() : _fpsNextPeriod(Time::RealTime() + FPS_MEASURE_PERIOD)
 {
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &PerformanceService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &PerformanceService::OnTesselReady});
 }
 
 void PerformanceService::OnTesselReady()

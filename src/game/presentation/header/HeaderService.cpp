@@ -28,7 +28,7 @@ HeaderService::HeaderService()
     BindCommand(&HeaderService::AddCurrencyCmdHandler);
     BindCommand(&HeaderService::RegisterView);
     BindCommand(&HeaderService::UnregisterView);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &HeaderService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &HeaderService::OnTesselReady});
 }
 
 void HeaderService::OnTesselReady()

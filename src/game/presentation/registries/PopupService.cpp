@@ -9,7 +9,7 @@ namespace Halberd {
 PopupService::PopupService()
 {
     Popup().currentPopupChanged.Add({this, &PopupService::OnCurrentPopupChanged});
-    _cameraModel->onActiveCameraChanged.Add({this, &PopupService::OnActiveCameraChanged});
+    _cameraModel->onActiveCameraChanged.Bind({this, &PopupService::OnActiveCameraChanged});
 }
 
 void PopupService::OnCurrentPopupChanged(IPopup* popup)

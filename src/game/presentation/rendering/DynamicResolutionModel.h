@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Namespaces.h"
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
 #include "framework/core/IModel.h"
 
@@ -18,14 +18,14 @@ public:
     void SetResolutionScale(float scale)
     {
         if (std::exchange(_resolutionScale, scale) != scale) {
-            resolutionScaleChanged.Raise(scale);
+            resolutionScaleChanged.Execute(scale);
         }
     }
 
     /// Tells nobody.
     void Reset() override { _resolutionScale = 1; }
 
-    Event<float> resolutionScaleChanged;
+    Signal<float> resolutionScaleChanged;
 
 private:
     float _resolutionScale = 1;

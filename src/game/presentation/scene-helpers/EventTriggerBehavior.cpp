@@ -24,7 +24,7 @@ void ExpectComponent(const SceneObject& object)
 void EventTriggerBehavior::AddEventListener(EventTriggerType eventType,
                                             Delegate<void(const PointerEvent&)> eventCallBack)
 {
-    Entry(eventType).Add(std::move(eventCallBack));
+    Entry(eventType).Bind(std::move(eventCallBack));
 }
 
 void EventTriggerBehavior::OnCreate()
@@ -38,8 +38,8 @@ void EventTriggerBehavior::OnCreate()
 
 void EventTriggerBehavior::OnDestroy()
 {
-    for (Event<const PointerEvent&>& entry : _entries) {
-        entry.Clear();
+    for (Signal<const PointerEvent&>& entry : _entries) {
+        entry.Dispose();
     }
 }
 

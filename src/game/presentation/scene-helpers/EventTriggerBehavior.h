@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/PointerHandlers.h"
 
@@ -42,21 +42,21 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void OnPointerEnter(const PointerEvent& event) override { Entry(PointerEnter).Raise(event); }
-    void OnPointerExit(const PointerEvent& event) override { Entry(PointerExit).Raise(event); }
-    void OnPointerDown(const PointerEvent& event) override { Entry(PointerDown).Raise(event); }
-    void OnPointerUp(const PointerEvent& event) override { Entry(PointerUp).Raise(event); }
-    void OnPointerClick(const PointerEvent& event) override { Entry(PointerClick).Raise(event); }
-    void OnPotentialDrag(const PointerEvent& event) override { Entry(InitializePotentialDrag).Raise(event); }
-    void OnBeginDrag(const PointerEvent& event) override { Entry(BeginDrag).Raise(event); }
-    void OnDrag(const PointerEvent& event) override { Entry(Drag).Raise(event); }
-    void OnEndDrag(const PointerEvent& event) override { Entry(EndDrag).Raise(event); }
-    void OnDrop(const PointerEvent& event) override { Entry(Drop).Raise(event); }
-    void OnScroll(const PointerEvent& event) override { Entry(Scroll).Raise(event); }
+    void OnPointerEnter(const PointerEvent& event) override { Entry(PointerEnter).Execute(event); }
+    void OnPointerExit(const PointerEvent& event) override { Entry(PointerExit).Execute(event); }
+    void OnPointerDown(const PointerEvent& event) override { Entry(PointerDown).Execute(event); }
+    void OnPointerUp(const PointerEvent& event) override { Entry(PointerUp).Execute(event); }
+    void OnPointerClick(const PointerEvent& event) override { Entry(PointerClick).Execute(event); }
+    void OnPotentialDrag(const PointerEvent& event) override { Entry(InitializePotentialDrag).Execute(event); }
+    void OnBeginDrag(const PointerEvent& event) override { Entry(BeginDrag).Execute(event); }
+    void OnDrag(const PointerEvent& event) override { Entry(Drag).Execute(event); }
+    void OnEndDrag(const PointerEvent& event) override { Entry(EndDrag).Execute(event); }
+    void OnDrop(const PointerEvent& event) override { Entry(Drop).Execute(event); }
+    void OnScroll(const PointerEvent& event) override { Entry(Scroll).Execute(event); }
 
-    Event<const PointerEvent&>& Entry(EventTriggerType type) { return _entries[static_cast<size_t>(type)]; }
+    Signal<const PointerEvent&>& Entry(EventTriggerType type) { return _entries[static_cast<size_t>(type)]; }
 
-    std::array<Event<const PointerEvent&>, static_cast<size_t>(Scroll) + 1> _entries;
+    std::array<Signal<const PointerEvent&>, static_cast<size_t>(Scroll) + 1> _entries;
 };
 
 } // namespace Halberd

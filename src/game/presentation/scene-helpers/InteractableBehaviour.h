@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
 #include "engine/animation/animator/StateBehaviour.h"
 
@@ -14,10 +14,10 @@ class InteractableBehaviour final : public StateBehaviour
 public:
     static void Describe(TypeBuilder<InteractableBehaviour>& type) { type.Field("interactable", &Self::interactable); }
 
-    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { stateEnter.Raise(*this); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { stateEnter.Execute(*this); }
 
     bool interactable = false;
-    Event<InteractableBehaviour&> stateEnter;
+    Signal<InteractableBehaviour&> stateEnter;
 };
 
 } // namespace Halberd

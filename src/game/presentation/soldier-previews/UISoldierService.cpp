@@ -62,7 +62,7 @@ UISoldierService::UISoldierService() : _uiSoldiersModel(GetModel<UISoldiersModel
     BindCommand(&UISoldierService::OnRemoveSoldiersPreviewCommand);
     BindCommand(&UISoldierService::OnClearSoldiersPreviewCommand);
     StateMachine().onStateChanged.Add({this, &UISoldierService::ApplicationStateChangedHandler});
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &UISoldierService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &UISoldierService::OnTesselReady});
 }
 
 void UISoldierService::OnTesselReady()

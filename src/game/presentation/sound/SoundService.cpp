@@ -34,7 +34,7 @@ SoundService::SoundService()
     BindCommand(&SoundService::ActionOnSoundLoaded);
     BindCommand(&SoundService::StopActionOnSoundLoaded);
     BindCommand(&SoundService::OnStopAllSoundCommand);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &SoundService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &SoundService::OnTesselReady});
 }
 
 void SoundService::OnTesselReady()

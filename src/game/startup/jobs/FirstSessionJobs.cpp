@@ -96,7 +96,7 @@ bool ShowIntroVideoJob::IsVideoDue()
 
 ShowIntroVideoJob::ShowIntroVideoJob()
 {
-    GetModel<AssetBundleModel>()->bundleDownloadLaunched.Add({this, &Self::OnBundleDownloadLaunched});
+    GetModel<AssetBundleModel>()->bundleDownloadLaunched.Bind({this, &Self::OnBundleDownloadLaunched});
 }
 
 void ShowIntroVideoJob::PrepareData()
@@ -121,7 +121,7 @@ Task<> ShowIntroVideoJob::Run()
 
 void ShowIntroVideoJob::FinalizeData()
 {
-    GetModel<AssetBundleModel>()->bundleDownloadLaunched.RemoveAll(this);
+    GetModel<AssetBundleModel>()->bundleDownloadLaunched.UnbindAll(this);
     GetTesselService<KPITrackingService>()->ContinueMeasuring(TrackingHelper::LOADING_TIMES_LOADING_GAME);
 }
 
@@ -133,7 +133,7 @@ void CompleteFirstSessionJob::Describe(TypeBuilder<CompleteFirstSessionJob>& typ
 
 CompleteFirstSessionJob::CompleteFirstSessionJob()
 {
-    GetModel<VideoPlayerModel>()->videoEndPlaying.Add({this, &Self::IntroVideoEnded});
+    GetModel<VideoPlayerModel>()->videoEndPlaying.Bind({this, &Self::IntroVideoEnded});
 }
 
 Task<> CompleteFirstSessionJob::Run()
@@ -145,7 +145,7 @@ Task<> CompleteFirstSessionJob::Run()
 
 void CompleteFirstSessionJob::FinalizeData()
 {
-    GetModel<VideoPlayerModel>()->videoEndPlaying.RemoveAll(this);
+    GetModel<VideoPlayerModel>()->videoEndPlaying.UnbindAll(this);
     ApplicationModel::CompleteFirstSession();
 }
 

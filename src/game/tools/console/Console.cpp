@@ -51,7 +51,7 @@ void Console::Init(DefaultSettings& settings)
     }
     _settings = &settings;
     _history = &settings.GetFactory().GetHistory();
-    _history->onUpdated.Add({this, &Self::UpdateHistory});
+    _history->onUpdated.Bind({this, &Self::UpdateHistory});
 
     SceneObject& panel = Instantiate(*settings.GetUiSettings().view, &Owner());
     _view = panel.GetComponent<ConsoleView>();
@@ -66,13 +66,13 @@ void Console::Init(DefaultSettings& settings)
 void Console::Show()
 {
     SetEnabled(true);
-    onShow.Raise(*this);
+    onShow.Execute(*this);
 }
 
 void Console::Hide()
 {
     SetEnabled(false);
-    onHide.Raise(*this);
+    onHide.Execute(*this);
 }
 
 void Console::OnEnable()
@@ -135,7 +135,7 @@ void Console::TryRunCommand()
     }
     const std::string input = _view->inputField->GetText();
     _history->PushRecord({HistoryRecordType::Input, input});
-    onRun.Raise(input, *_history);
+    onRun.Execute(input, *_history);
     _view->inputField->SetText("");
 }
 

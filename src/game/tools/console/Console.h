@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/tools/console/ConsoleInterfaces.h"
 
@@ -46,11 +47,11 @@ public:
     /// The lines that the log panel shows, the newest at the bottom.
     const std::string& HistoryText() const { return _historyText; }
 
-    Event<Console&> onShow;
-    Event<Console&> onHide;
+    Signal<Console&> onShow;
+    Signal<Console&> onHide;
 
     /// A line to run, with the history for its answer.
-    Event<const std::string&, History&> onRun;
+    Signal<const std::string&, History&> onRun;
 
 private:
     void OnEnable() override;

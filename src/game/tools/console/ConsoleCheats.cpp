@@ -367,8 +367,8 @@ void ShowSoldierNamesCheat::ToggleSoldierIds()
 void ShowSoldierNamesCheat::ShowAll()
 {
     BattleSoldiersModel& soldiers = *GameAccessor::GetModel<BattleSoldiersModel>();
-    soldiers.agentAdded.Remove({this, &Self::OnAgentAdded});
-    soldiers.agentAdded.Add({this, &Self::OnAgentAdded});
+    soldiers.agentAdded.Unbind({this, &Self::OnAgentAdded});
+    soldiers.agentAdded.Bind({this, &Self::OnAgentAdded});
     for (const Ref<SoldierAgent>& soldier : soldiers.AliveSoldierAgents()) {
         StartRoutine(*this, CreateDebugInfoLabel(soldier));
     }
@@ -377,7 +377,7 @@ void ShowSoldierNamesCheat::ShowAll()
 void ShowSoldierNamesCheat::HideAll()
 {
     if (const Handle<BattleSoldiersModel> soldiers = GameAccessor::GetModel<BattleSoldiersModel>()) {
-        soldiers->agentAdded.Remove({this, &Self::OnAgentAdded});
+        soldiers->agentAdded.Unbind({this, &Self::OnAgentAdded});
     }
     for (Image* image : Global<Scenes>().FindComponents<Image>(Inactive::INCLUDE)) {
         if (image->Owner().name == SOLDIER_DEBUG_VIEW_TAG) {
@@ -447,8 +447,8 @@ void ResetButtonsModelOnConsoleBecameVisible::Fire()
             PutClickAside(*button);
         }
     }
-    buttons->buttonAdded.Remove({this, &Self::DoOnButtonAdded});
-    buttons->buttonAdded.Add({this, &Self::DoOnButtonAdded});
+    buttons->buttonAdded.Unbind({this, &Self::DoOnButtonAdded});
+    buttons->buttonAdded.Bind({this, &Self::DoOnButtonAdded});
 }
 
 void ResetButtonsModelOnConsoleBecameVisible::DoOnButtonAdded(AbstractButton& button)

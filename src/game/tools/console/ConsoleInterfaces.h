@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/object/Event.h"
 #include "base/object/Object.h"
+#include "base/signals/Signal.h"
 #include "base/types/Type.h"
 
 #include <string>
@@ -77,10 +77,10 @@ public:
     void On() { _isActive = true; }
     void Off() { _isActive = false; }
 
-    Event<> onFire;
+    Signal<> onFire;
 
 protected:
-    void Fire() { onFire.Raise(); }
+    void Fire() { onFire.Execute(); }
 
 private:
     bool _isActive = false;

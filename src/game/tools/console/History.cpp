@@ -19,7 +19,7 @@ void History::Describe(TypeBuilder<History>& type)
 void History::PushRecord(HistoryRecord record)
 {
     _records.push_back(std::move(record));
-    onUpdated.Raise();
+    onUpdated.Execute();
 }
 
 bool History::TryGetRecord(int index, HistoryRecord& record) const
@@ -35,7 +35,7 @@ bool History::TryGetRecord(int index, HistoryRecord& record) const
 void History::Clear()
 {
     _records.clear();
-    onUpdated.Raise();
+    onUpdated.Execute();
 }
 
 } // namespace Halberd::Pellam

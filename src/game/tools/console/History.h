@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/object/Event.h"
 #include "base/object/Object.h"
+#include "base/signals/Signal.h"
 #include "base/time/DateTime.h"
 #include "base/types/Enum.h"
 #include "base/types/Type.h"
@@ -54,7 +54,7 @@ public:
 
     void Clear();
 
-    Event<> onUpdated;
+    Signal<> onUpdated;
 
 private:
     std::vector<HistoryRecord> _records;

@@ -36,11 +36,11 @@ void MainBehaviour::Init(DefaultSettings& settings)
     _eventSystem->Init(settings);
 
     Console& console = settings.GetFactory().GetConsole();
-    console.onHide.Add({this, &Self::FireOnHideEvent});
-    console.onShow.Add({this, &Self::FireOnShowEvent});
+    console.onHide.Bind({this, &Self::FireOnHideEvent});
+    console.onShow.Bind({this, &Self::FireOnShowEvent});
     console.Hide();
     RunInitCommands();
-    console.onRun.Add({this, &Self::HandleConsoleOnRun});
+    console.onRun.Bind({this, &Self::HandleConsoleOnRun});
     InitShowTriggersList();
 }
 
@@ -77,7 +77,7 @@ void MainBehaviour::InitShowTriggersList()
             throw KeyNotFoundError("The console has no trigger named '" + name + "'");
         }
         _showTriggers.push_back(trigger);
-        trigger->onFire.Add({this, &Self::Show});
+        trigger->onFire.Bind({this, &Self::Show});
         trigger->On();
         if (auto* updatable = dynamic_cast<IUpdatable*>(trigger.Get())) {
             _updatable.push_back(updatable);
@@ -89,7 +89,7 @@ void MainBehaviour::Show()
 {
     DeactivateShowTriggers();
     Console& console = _settings->GetFactory().GetConsole();
-    console.onHide.Add({this, &Self::HandleConsoleOnHide});
+    console.onHide.Bind({this, &Self::HandleConsoleOnHide});
     console.Show();
 }
 
@@ -109,7 +109,7 @@ void MainBehaviour::ActivateShowTriggers()
 
 void MainBehaviour::HandleConsoleOnHide(Console& sender)
 {
-    sender.onHide.Remove({this, &Self::HandleConsoleOnHide});
+    sender.onHide.Unbind({this, &Self::HandleConsoleOnHide});
     ActivateShowTriggers();
 }
 

@@ -12,14 +12,14 @@ PlatformAuthTracker::PlatformAuthTracker(Handle<SocialModel> socialModel, bool i
     : _socialModel(isTargeted ? socialModel : nullptr), _provider(std::move(provider))
 {
     if (_socialModel) {
-        _socialModel->loggedIn.Add({this, &PlatformAuthTracker::OnLoggedIn});
+        _socialModel->loggedIn.Bind({this, &PlatformAuthTracker::OnLoggedIn});
     }
 }
 
 void PlatformAuthTracker::Dispose()
 {
     if (_socialModel) {
-        _socialModel->loggedIn.Remove({this, &PlatformAuthTracker::OnLoggedIn});
+        _socialModel->loggedIn.Unbind({this, &PlatformAuthTracker::OnLoggedIn});
     }
 }
 
@@ -43,15 +43,15 @@ GameCenterAuthTracker::GameCenterAuthTracker()
 
 IosAttPopupTracker::IosAttPopupTracker() : _trackingModel(GetModel<TrackingModel>())
 {
-    _trackingModel->iosAttPopupStarted.Add({this, &Self::OnPopupStarted});
-    _trackingModel->iosAttStatusConfirmed.Add({this, &Self::OnStatusConfirmed});
+    _trackingModel->iosAttPopupStarted.Bind({this, &Self::OnPopupStarted});
+    _trackingModel->iosAttStatusConfirmed.Bind({this, &Self::OnStatusConfirmed});
 }
 
 void IosAttPopupTracker::Dispose()
 {
     if (_trackingModel) {
-        _trackingModel->iosAttPopupStarted.Remove({this, &Self::OnPopupStarted});
-        _trackingModel->iosAttStatusConfirmed.Remove({this, &Self::OnStatusConfirmed});
+        _trackingModel->iosAttPopupStarted.Unbind({this, &Self::OnPopupStarted});
+        _trackingModel->iosAttStatusConfirmed.Unbind({this, &Self::OnStatusConfirmed});
     }
 }
 
@@ -69,13 +69,13 @@ void IosAttPopupTracker::OnStatusConfirmed(AppTrackingTransparencyStatus status)
 
 NameRegistrationTracker::NameRegistrationTracker() : _nameRegistrationModel(GetModel<NameRegistrationModel>())
 {
-    _nameRegistrationModel->onNameModerated.Add({this, &Self::OnNameModerated});
+    _nameRegistrationModel->onNameModerated.Bind({this, &Self::OnNameModerated});
 }
 
 void NameRegistrationTracker::Dispose()
 {
     if (_nameRegistrationModel) {
-        _nameRegistrationModel->onNameModerated.Remove({this, &Self::OnNameModerated});
+        _nameRegistrationModel->onNameModerated.Unbind({this, &Self::OnNameModerated});
     }
 }
 
@@ -87,14 +87,14 @@ void NameRegistrationTracker::OnNameModerated(const ProfanityCheckerResponse& re
 
 DebugTracker::DebugTracker() : _trackingModel(GetModel<TrackingModel>())
 {
-    _trackingModel->sendingLogsToKelvaRequested.Remove({this, &Self::OnLogsRequested});
-    _trackingModel->sendingLogsToKelvaRequested.Add({this, &Self::OnLogsRequested});
+    _trackingModel->sendingLogsToKelvaRequested.Unbind({this, &Self::OnLogsRequested});
+    _trackingModel->sendingLogsToKelvaRequested.Bind({this, &Self::OnLogsRequested});
 }
 
 void DebugTracker::Dispose()
 {
     if (_trackingModel) {
-        _trackingModel->sendingLogsToKelvaRequested.Remove({this, &Self::OnLogsRequested});
+        _trackingModel->sendingLogsToKelvaRequested.Unbind({this, &Self::OnLogsRequested});
     }
 }
 

@@ -37,11 +37,11 @@ BattleEndTracker::BattleEndTracker(std::string name)
     _battleModel->missionPrepared.Bind({this, [this] { MissionPreparedHandler(); }});
     _battleModel->missionSynchronised.Bind({this, [this] { SendBattleEnd(); }});
     if (_battleSoldiersModel) {
-        _battleSoldiersModel->onSpeedFactorChanged.Add({this, &BattleEndTracker::OnSpeedFactorChanged});
-        _battleSoldiersModel->soldierDragged.Add({this, &BattleEndTracker::OnSoldierDragged});
+        _battleSoldiersModel->onSpeedFactorChanged.Bind({this, &BattleEndTracker::OnSpeedFactorChanged});
+        _battleSoldiersModel->soldierDragged.Bind({this, &BattleEndTracker::OnSoldierDragged});
     }
     if (_abilityModel) {
-        _abilityModel->autoModeChanged.Add({this, &BattleEndTracker::OnAutoModeChanged});
+        _abilityModel->autoModeChanged.Bind({this, &BattleEndTracker::OnAutoModeChanged});
     }
 }
 
@@ -52,11 +52,11 @@ void BattleEndTracker::Dispose()
         _battleModel->missionSynchronised.UnbindAll(this);
     }
     if (_battleSoldiersModel) {
-        _battleSoldiersModel->onSpeedFactorChanged.Remove({this, &BattleEndTracker::OnSpeedFactorChanged});
-        _battleSoldiersModel->soldierDragged.Remove({this, &BattleEndTracker::OnSoldierDragged});
+        _battleSoldiersModel->onSpeedFactorChanged.Unbind({this, &BattleEndTracker::OnSpeedFactorChanged});
+        _battleSoldiersModel->soldierDragged.Unbind({this, &BattleEndTracker::OnSoldierDragged});
     }
     if (_abilityModel) {
-        _abilityModel->autoModeChanged.Remove({this, &BattleEndTracker::OnAutoModeChanged});
+        _abilityModel->autoModeChanged.Unbind({this, &BattleEndTracker::OnAutoModeChanged});
     }
 }
 

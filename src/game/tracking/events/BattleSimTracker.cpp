@@ -16,15 +16,15 @@ BattleSimTracker::BattleSimTracker()
       _eventModel(GetMowdel<EventModel>()),
       _itemLocatorModel(GetMowdel<ItemLocatorModel>())
 {
-    const Event<SimulateContext*>::Listener handler{this, &BattleSimTracker::OnSimulationEnded};
-    _teamDeploymentModel->simulationEnded.Remove(handler);
-    _teamDeploymentModel->simulationEnded.Add(handler);
+    const Signal<SimulateContext*>::Listener handler{this, &BattleSimTracker::OnSimulationEnded};
+    _teamDeploymentModel->simulationEnded.Unbind(handler);
+    _teamDeploymentModel->simulationEnded.Bind(handler);
 }
 
 void BattleSimTracker::Dispose()
 {
     if (_teamDeploymentModel) {
-        _teamDeploymentModel->simulationEnded.Remove({this, &BattleSimTracker::OnSimulationEnded});
+        _teamDeploymentModel->simulationEnded.Unbind({this, &BattleSimTracker::OnSimulationEnded});
     }
 }
 

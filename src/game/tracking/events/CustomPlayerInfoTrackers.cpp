@@ -22,7 +22,7 @@ Task<> CustomPlayerInfoSupportTracker::BindWhenMade()
     const bool isMade = FindGlobal<QorvservicesManager>() != nullptr;
     co_await WaitUntil([] { return FindGlobal<QorvservicesManager>() != nullptr; });
     QorvservicesManager& services = QorvservicesManager::Instance();
-    services.initializedEvent.Add({this, &CustomPlayerInfoSupportTracker::SendPlayerInfoSupportedTrackingEvent});
+    services.initializedEvent.Bind({this, &CustomPlayerInfoSupportTracker::SendPlayerInfoSupportedTrackingEvent});
     // Services made and started within one frame have told their start before this could hear it.
     if (!isMade && services.Status() != QorvservicesStatus::NotInitialized) {
         SendPlayerInfoSupportedTrackingEvent(services.Status() == QorvservicesStatus::Initialized);
@@ -33,7 +33,7 @@ void CustomPlayerInfoSupportTracker::Dispose()
 {
     StopRoutinesOf(*this);
     if (QorvservicesManager* services = FindGlobal<QorvservicesManager>()) {
-        services->initializedEvent.Remove(
+        services->initializedEvent.Unbind(
             {this, &CustomPlayerInfoSupportTracker::SendPlayerInfoSupportedTrackingEvent});
     }
 }

@@ -90,13 +90,13 @@ bool DailyLoginTracker::IsAvailable(int loginType) const
 DailyActivityTracker::DailyActivityTracker()
     : _objectiveRewardsModel(GetMowdel<ObjectiveModel>()), _sessionDailyCount(CountSessionOfTheDay())
 {
-    _objectiveRewardsModel->objectiveRewardClaimed.Add({this, &Self::OnObjectiveRewardClaimed});
+    _objectiveRewardsModel->objectiveRewardClaimed.Bind({this, &Self::OnObjectiveRewardClaimed});
 }
 
 void DailyActivityTracker::Dispose()
 {
     if (_objectiveRewardsModel) {
-        _objectiveRewardsModel->objectiveRewardClaimed.Remove({this, &Self::OnObjectiveRewardClaimed});
+        _objectiveRewardsModel->objectiveRewardClaimed.Unbind({this, &Self::OnObjectiveRewardClaimed});
     }
 }
 

@@ -6,15 +6,15 @@ namespace Halberd {
 
 IntroVideoTracker::IntroVideoTracker() : _videoPlayerModel(GetModel<VideoPlayerModel>())
 {
-    _videoPlayerModel->videoStartPlaying.Add({this, &Self::OnVideoStartPlaying});
-    _videoPlayerModel->videoEndPlaying.Add({this, &Self::OnVideoEndPlaying});
+    _videoPlayerModel->videoStartPlaying.Bind({this, &Self::OnVideoStartPlaying});
+    _videoPlayerModel->videoEndPlaying.Bind({this, &Self::OnVideoEndPlaying});
 }
 
 void IntroVideoTracker::Dispose()
 {
     if (_videoPlayerModel) {
-        _videoPlayerModel->videoStartPlaying.Remove({this, &Self::OnVideoStartPlaying});
-        _videoPlayerModel->videoEndPlaying.Remove({this, &Self::OnVideoEndPlaying});
+        _videoPlayerModel->videoStartPlaying.Unbind({this, &Self::OnVideoStartPlaying});
+        _videoPlayerModel->videoEndPlaying.Unbind({this, &Self::OnVideoEndPlaying});
     }
 }
 

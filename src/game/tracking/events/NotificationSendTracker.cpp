@@ -8,12 +8,12 @@ namespace Halberd {
 
 NotificationSendTracker::NotificationSendTracker()
 {
-    Global<NotificationManager>().notificationScheduled.Add({this, &NotificationSendTracker::OnNotificationScheduled});
+    Global<NotificationManager>().notificationScheduled.Bind({this, &NotificationSendTracker::OnNotificationScheduled});
 }
 
 void NotificationSendTracker::Dispose()
 {
-    Global<NotificationManager>().notificationScheduled.Remove(
+    Global<NotificationManager>().notificationScheduled.Unbind(
         {this, &NotificationSendTracker::OnNotificationScheduled});
 }
 

@@ -9,15 +9,15 @@ namespace Halberd {
 SceneLoadTracker::SceneLoadTracker()
     : _sceneModel(GetModel<SceneModel>()), _eventStartTime(Global<FrameTime>().gameTime)
 {
-    _sceneModel->sceneLoadStarted.Add({this, &SceneLoadTracker::OnSceneLoadStarted});
-    _sceneModel->sceneLoadCompleted.Add({this, &SceneLoadTracker::OnSceneLoadCompleted});
+    _sceneModel->sceneLoadStarted.Bind({this, &SceneLoadTracker::OnSceneLoadStarted});
+    _sceneModel->sceneLoadCompleted.Bind({this, &SceneLoadTracker::OnSceneLoadCompleted});
 }
 
 void SceneLoadTracker::Dispose()
 {
     if (_sceneModel) {
-        _sceneModel->sceneLoadStarted.Remove({this, &SceneLoadTracker::OnSceneLoadStarted});
-        _sceneModel->sceneLoadCompleted.Remove({this, &SceneLoadTracker::OnSceneLoadCompleted});
+        _sceneModel->sceneLoadStarted.Unbind({this, &SceneLoadTracker::OnSceneLoadStarted});
+        _sceneModel->sceneLoadCompleted.Unbind({this, &SceneLoadTracker::OnSceneLoadCompleted});
     }
 }
 

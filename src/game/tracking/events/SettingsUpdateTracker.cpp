@@ -8,17 +8,17 @@ namespace Halberd {
 SettingsUpdateTracker::SettingsUpdateTracker()
     : _notificationModel(GetModel<NotificationsModel>()), _playerSessionModel(GetMowdel<PlayerSessionModel>())
 {
-    const Event<NotificationFamily, NotificationFamily, NotificationFamily>::Listener maskHandler{
+    const Signal<NotificationFamily, NotificationFamily, NotificationFamily>::Listener maskHandler{
         this, &SettingsUpdateTracker::OnNotificationMaskChanged};
-    _notificationModel->notificationMaskChanged.Remove(maskHandler);
-    _notificationModel->notificationMaskChanged.Add(maskHandler);
+    _notificationModel->notificationMaskChanged.Unbind(maskHandler);
+    _notificationModel->notificationMaskChanged.Bind(maskHandler);
     _playerSessionModel->cinematicEnableUpdated.Bind({this, &SettingsUpdateTracker::OnCinematicEnableUpdated});
 }
 
 void SettingsUpdateTracker::Dispose()
 {
     if (_notificationModel) {
-        _notificationModel->notificationMaskChanged.Remove({this, &SettingsUpdateTracker::OnNotificationMaskChanged});
+        _notificationModel->notificationMaskChanged.Unbind({this, &SettingsUpdateTracker::OnNotificationMaskChanged});
     }
     if (_playerSessionModel) {
         _playerSessionModel->cinematicEnableUpdated.Unbind({this, &SettingsUpdateTracker::OnCinematicEnableUpdated});

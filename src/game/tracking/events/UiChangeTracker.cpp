@@ -20,7 +20,7 @@ UiChangeTracker::UiChangeTracker()
       _badgeNotificationModel(GetModel<BadgeNotificationModel>()),
       _lastApplicationStateTime(Global<FrameTime>().gameTime)
 {
-    _buttonsModel->buttonClicked.Add({this, &UiChangeTracker::OnButtonClicked});
+    _buttonsModel->buttonClicked.Bind({this, &UiChangeTracker::OnButtonClicked});
     _badgeNotificationModel->badgeNotificationTransformUpdated.Bind(
         {this, &UiChangeTracker::OnBadgeNotificationTransformUpdated});
 }
@@ -28,7 +28,7 @@ UiChangeTracker::UiChangeTracker()
 void UiChangeTracker::Dispose()
 {
     if (_buttonsModel) {
-        _buttonsModel->buttonClicked.Remove({this, &UiChangeTracker::OnButtonClicked});
+        _buttonsModel->buttonClicked.Unbind({this, &UiChangeTracker::OnButtonClicked});
     }
     if (_badgeNotificationModel) {
         _badgeNotificationModel->badgeNotificationTransformUpdated.Unbind(

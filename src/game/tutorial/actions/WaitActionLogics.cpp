@@ -42,12 +42,12 @@ Signal<uint32_t>& SoldierGearEquippedLogic::ActionCompleteSignal()
 
 void UpdateTrainingInfoLogic::Init()
 {
-    GameAccessor::GetModel<SoldierTrainingModel>()->onTrainingInfoUpdated.Add({this, &Self::OnTrainingInfoUpdated});
+    GameAccessor::GetModel<SoldierTrainingModel>()->onTrainingInfoUpdated.Bind({this, &Self::OnTrainingInfoUpdated});
 }
 
 void UpdateTrainingInfoLogic::Clear()
 {
-    GameAccessor::GetModel<SoldierTrainingModel>()->onTrainingInfoUpdated.RemoveAll(this);
+    GameAccessor::GetModel<SoldierTrainingModel>()->onTrainingInfoUpdated.UnbindAll(this);
 }
 
 void UpdateTrainingInfoLogic::OnTrainingInfoUpdated(uint32_t soldierId)
@@ -85,12 +85,12 @@ void ActivateSoldierLogic::OnSoldierUnlocked(uint32_t soldierId)
 
 void TrainableInfoUpdatedLogic::Init()
 {
-    GameAccessor::GetModel<SoldierTrainingModel>()->onSoldiertrainableInfoUpdated.Add({this, &Self::ReportSuccess});
+    GameAccessor::GetModel<SoldierTrainingModel>()->onSoldiertrainableInfoUpdated.Bind({this, &Self::ReportSuccess});
 }
 
 void TrainableInfoUpdatedLogic::Clear()
 {
-    GameAccessor::GetModel<SoldierTrainingModel>()->onSoldiertrainableInfoUpdated.RemoveAll(this);
+    GameAccessor::GetModel<SoldierTrainingModel>()->onSoldiertrainableInfoUpdated.UnbindAll(this);
 }
 
 void BuySaleLogic::Init()
@@ -118,14 +118,14 @@ void ClaimObjectiveRewardWaitLogic::Init()
     }
     _objectiveId = objectiveId.value_or(0);
     _objectiveModel = GetTesselModel<ObjectiveModel>(this);
-    _objectiveModel->objectiveRewardClaimed.RemoveAll(this);
-    _objectiveModel->objectiveRewardClaimed.Add({this, &Self::OnObjectiveRewardClaimed});
+    _objectiveModel->objectiveRewardClaimed.UnbindAll(this);
+    _objectiveModel->objectiveRewardClaimed.Bind({this, &Self::OnObjectiveRewardClaimed});
     OnObjectiveRewardClaimed(_objectiveId);
 }
 
 void ClaimObjectiveRewardWaitLogic::Clear()
 {
-    _objectiveModel->objectiveRewardClaimed.RemoveAll(this);
+    _objectiveModel->objectiveRewardClaimed.UnbindAll(this);
 }
 
 void ClaimObjectiveRewardWaitLogic::OnObjectiveRewardClaimed(uint32_t objectiveId)
@@ -143,13 +143,13 @@ void ClaimObjectiveRewardWaitLogic::OnObjectiveRewardClaimed(uint32_t objectiveI
 void DragSoldierLogic::OnInitialize()
 {
     auto& dragged = GetTesselModel<TacticalDeployModel>(this)->soldierDragged;
-    dragged.RemoveAll(this);
-    dragged.Add({this, &Self::OnSoldierDragged});
+    dragged.UnbindAll(this);
+    dragged.Bind({this, &Self::OnSoldierDragged});
 }
 
 void DragSoldierLogic::OnClear()
 {
-    GetTesselModel<TacticalDeployModel>(this)->soldierDragged.RemoveAll(this);
+    GetTesselModel<TacticalDeployModel>(this)->soldierDragged.UnbindAll(this);
 }
 
 void DragSoldierLogic::OnSoldierDragged(uint32_t soldierId)
@@ -162,13 +162,13 @@ void DragSoldierLogic::OnSoldierDragged(uint32_t soldierId)
 void DropSoldierLogic::OnInitialize()
 {
     auto& dropped = GetTesselModel<TacticalDeployModel>(this)->soldierDropped;
-    dropped.RemoveAll(this);
-    dropped.Add({this, &Self::OnSoldierDropped});
+    dropped.UnbindAll(this);
+    dropped.Bind({this, &Self::OnSoldierDropped});
 }
 
 void DropSoldierLogic::OnClear()
 {
-    GetTesselModel<TacticalDeployModel>(this)->soldierDropped.RemoveAll(this);
+    GetTesselModel<TacticalDeployModel>(this)->soldierDropped.UnbindAll(this);
 }
 
 void DropSoldierLogic::OnSoldierDropped(uint32_t, int gridPosition)

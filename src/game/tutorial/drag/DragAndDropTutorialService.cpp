@@ -19,7 +19,7 @@ DragAndDropTutorialService::DragAndDropTutorialService()
     BindCommand(&Self::OnStartDraggingTutorialSoldierCommand);
     BindCommand(&Self::OnCancelDraggingTutorialSoldierCommand);
     BindCommand(&Self::OnFinishTutorialDragCommand);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &Self::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &Self::OnTesselReady});
 }
 
 void DragAndDropTutorialService::OnTesselReady()

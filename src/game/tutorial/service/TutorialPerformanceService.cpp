@@ -11,7 +11,7 @@ TutorialPerformanceService::TutorialPerformanceService()
 {
     BindCommand(&Self::OnResetTutorialPerformanceCommand);
     _performanceModel = GetModel<PerformanceModel>();
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &Self::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &Self::OnTesselReady});
     Pause();
 }
 

@@ -48,8 +48,8 @@ TutorialService::TutorialService()
     BindCommand(&Self::RestartChain);
     BindCommand(&Self::OnPressTutorialInputCommand);
     _buttonsModel = GetModel<ButtonsModel>();
-    Vantor::Network::Instance().onError.Add({this, &Self::OnBundlesError});
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &Self::OnTesselReady});
+    Vantor::Network::Instance().onError.Bind({this, &Self::OnBundlesError});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &Self::OnTesselReady});
 }
 
 void TutorialService::OnTesselReady()
@@ -67,8 +67,8 @@ void TutorialService::OnTesselReady()
     _tutorialServiceRunning = true;
     BindNetworkErrors();
     _storeModel->offerPurchased.SetBound({this, &Self::OnOfferPurchased}, true);
-    _loadingScreenModel->onTapToPlay.RemoveAll(this);
-    _loadingScreenModel->onTapToPlay.Add({this, &Self::InitTutorial});
+    _loadingScreenModel->onTapToPlay.UnbindAll(this);
+    _loadingScreenModel->onTapToPlay.Bind({this, &Self::InitTutorial});
     _tutorialModel->forcedTutorialCompleted.SetBound({this, &Self::ForcedTutorialFinished}, true);
 }
 
@@ -231,8 +231,8 @@ Task<> TutorialService::ListenForInputAfterThisFrame()
 {
     // A click of the frame in which the element came is not the step's answer.
     co_await EndOfFrame();
-    _buttonsModel->buttonClicked.RemoveAll(this);
-    _buttonsModel->buttonClicked.Add({this, &Self::OnButtonClicked});
+    _buttonsModel->buttonClicked.UnbindAll(this);
+    _buttonsModel->buttonClicked.Bind({this, &Self::OnButtonClicked});
 }
 
 void TutorialService::OnButtonClicked(AbstractButton& button)
@@ -250,7 +250,7 @@ void TutorialService::TutorialInputPressedHandler(const Engine::SceneObject* pre
     if (!IsTutorialInputValid(pressed)) {
         return;
     }
-    _buttonsModel->buttonClicked.RemoveAll(this);
+    _buttonsModel->buttonClicked.UnbindAll(this);
     MoveToNextStepOrComplete();
 }
 
@@ -297,7 +297,7 @@ void TutorialService::OnChainSuccess(TutorialRuntimeChain& chain)
 void TutorialService::StopChain()
 {
     StopRoutine(_inputListening);
-    _buttonsModel->buttonClicked.RemoveAll(this);
+    _buttonsModel->buttonClicked.UnbindAll(this);
     _buttonsModel->targetButtonToWait = nullptr;
     _tutorialModel->tutorialInfoUpdated.Execute(nullptr);
     _tutorialModel->focusHitZoneUpdated.Execute(nullptr);
@@ -355,9 +355,9 @@ void TutorialService::OnReset()
     }
     _tutorialServiceRunning = false;
     if (_loadingScreenModel) {
-        _loadingScreenModel->onTapToPlay.RemoveAll(this);
+        _loadingScreenModel->onTapToPlay.UnbindAll(this);
     }
-    _buttonsModel->buttonClicked.RemoveAll(this);
+    _buttonsModel->buttonClicked.UnbindAll(this);
     if (_storeModel) {
         _storeModel->offerPurchased.UnbindAll(this);
     }

@@ -141,13 +141,13 @@ void DragDropLogic::Init()
 
 void DragDropLogic::StartListening()
 {
-    _tacticalDeployModel->soldierDropped.Add({this, &Self::OnSoldierDropped});
+    _tacticalDeployModel->soldierDropped.Bind({this, &Self::OnSoldierDropped});
     OnSoldierDropped(Config().itemCrc, _position);
 }
 
 void DragDropLogic::StopListening()
 {
-    _tacticalDeployModel->soldierDropped.RemoveAll(this);
+    _tacticalDeployModel->soldierDropped.UnbindAll(this);
 }
 
 void DragDropLogic::OnSoldierDropped(uint32_t soldierId, int position)
@@ -169,7 +169,7 @@ void SelectedMissionTriggerBase::InitSelection(uint32_t missionId)
 void SelectedMissionTriggerBase::StartListening()
 {
     ChosenMissionChanged().Bind({this, &Self::OnMissionChanged});
-    _teamDeploymentModel->currentModeChanged.Add({this, &Self::OnModeChanged});
+    _teamDeploymentModel->currentModeChanged.Bind({this, &Self::OnModeChanged});
     if (ChosenMissionId()) {
         EvaluateMission();
     }
@@ -178,7 +178,7 @@ void SelectedMissionTriggerBase::StartListening()
 void SelectedMissionTriggerBase::StopListening()
 {
     ChosenMissionChanged().UnbindAll(this);
-    _teamDeploymentModel->currentModeChanged.RemoveAll(this);
+    _teamDeploymentModel->currentModeChanged.UnbindAll(this);
 }
 
 void SelectedMissionTriggerBase::OnMissionChanged(uint32_t)

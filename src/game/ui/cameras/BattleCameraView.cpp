@@ -107,8 +107,8 @@ void BattleCameraView::InitializationComplete()
         EnvironmentManager::Instance().environmentAdded.SetBound({this, &Self::OnEnvironmentAdded}, true);
     }
 
-    cameraModel->onCameraShakeConfigsAdded.Add({this, &Self::OnCameraShakeConfigsAdded});
-    cameraModel->onCameraMoveNodeConfigAdded.Add({this, &Self::OnCameraMoveConfigAdded});
+    cameraModel->onCameraShakeConfigsAdded.Bind({this, &Self::OnCameraShakeConfigsAdded});
+    cameraModel->onCameraMoveNodeConfigAdded.Bind({this, &Self::OnCameraMoveConfigAdded});
     if (_battleCinematicService) {
         _battleCinematicService->orderCinematicCameraStopped.SetBound({this, &Self::OrderCinematicCameraStoppedHandler},
                                                                       true);
@@ -151,8 +151,8 @@ void BattleCameraView::OnCustomDestroy()
         }
     }
     if (cameraModel) {
-        cameraModel->onCameraShakeConfigsAdded.RemoveAll(this);
-        cameraModel->onCameraMoveNodeConfigAdded.RemoveAll(this);
+        cameraModel->onCameraShakeConfigsAdded.UnbindAll(this);
+        cameraModel->onCameraMoveNodeConfigAdded.UnbindAll(this);
     }
     if (_battleCinematicService) {
         _battleCinematicService->orderCinematicCameraStopped.Unbind({this, &Self::OrderCinematicCameraStoppedHandler});

@@ -158,8 +158,8 @@ void BattleRigCameraView::InitializationComplete()
         EnvironmentManager::Instance().environmentAdded.SetBound({this, &Self::OnEnvironmentAdded}, true);
     }
 
-    cameraModel->onCameraMoveNodeConfigAdded.Add({this, &Self::OnCameraMoveConfigAdded});
-    cameraModel->onCameraShakeConfigsAdded.Add({this, &Self::OnCameraShakeConfigsAdded});
+    cameraModel->onCameraMoveNodeConfigAdded.Bind({this, &Self::OnCameraMoveConfigAdded});
+    cameraModel->onCameraShakeConfigsAdded.Bind({this, &Self::OnCameraShakeConfigsAdded});
     if (_battleCinematicService) {
         _battleCinematicService->orderCinematicTriggered.SetBound({this, &Self::OnOrderCinematicTriggered}, true);
         _battleCinematicService->orderCinematicCameraStopped.SetBound({this, &Self::OnOrderCinematicCameraStopped},
@@ -168,7 +168,7 @@ void BattleRigCameraView::InitializationComplete()
         _battleCinematicService->resetCameraTransition.SetBound({this, &Self::OnResetCameraTransition}, true);
     }
     if (_battleSoldiersModel) {
-        _battleSoldiersModel->onCameraSwitcherClicked.Add({this, &Self::OnCameraSwitcherClicked});
+        _battleSoldiersModel->onCameraSwitcherClicked.Bind({this, &Self::OnCameraSwitcherClicked});
     }
     InitMainCamera();
     if (abilityPath) {
@@ -203,11 +203,11 @@ void BattleRigCameraView::OnCustomDestroy()
         _battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChange});
     }
     if (cameraModel) {
-        cameraModel->onCameraMoveNodeConfigAdded.RemoveAll(this);
-        cameraModel->onCameraShakeConfigsAdded.RemoveAll(this);
+        cameraModel->onCameraMoveNodeConfigAdded.UnbindAll(this);
+        cameraModel->onCameraShakeConfigsAdded.UnbindAll(this);
     }
     if (_battleSoldiersModel) {
-        _battleSoldiersModel->onCameraSwitcherClicked.RemoveAll(this);
+        _battleSoldiersModel->onCameraSwitcherClicked.UnbindAll(this);
     }
     UnbindOnOrdersStateChange();
     if (_battleCinematicService) {

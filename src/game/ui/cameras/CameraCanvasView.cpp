@@ -19,7 +19,7 @@ void CameraCanvasView::OnCustomTesselReady()
     VantorComplientView::OnCustomTesselReady();
     _canvas = &Owner().RequireComponent<Engine::Canvas>();
     _cameraModel = GetModel<CameraModel>();
-    _cameraModel->onActiveCameraChanged.Add({this, &Self::OnActiveCameraChanged});
+    _cameraModel->onActiveCameraChanged.Bind({this, &Self::OnActiveCameraChanged});
     OnActiveCameraChanged(_cameraModel->ActiveCamera());
 }
 
@@ -27,7 +27,7 @@ void CameraCanvasView::OnCustomDestroy()
 {
     VantorComplientView::OnCustomDestroy();
     if (_cameraModel) {
-        _cameraModel->onActiveCameraChanged.RemoveAll(this);
+        _cameraModel->onActiveCameraChanged.UnbindAll(this);
     }
 }
 

@@ -45,8 +45,8 @@ void GatingPanelView::OnCustomTesselReady()
     guildConfigModel = GetModel<GuildsConfigModel>();
     hardGatings->Init("GATING_REQUIRED_SOLDIERS"_key.ToUpper(), nullptr);
     softGatings->Init("GATING_SOFT_CONDITION"_key.ToUpper(), softIcon);
-    teamDeploymentModel->battleContextChanged.Remove({this, &Self::OnBattleContextChanged});
-    teamDeploymentModel->battleContextChanged.Add({this, &Self::OnBattleContextChanged});
+    teamDeploymentModel->battleContextChanged.Unbind({this, &Self::OnBattleContextChanged});
+    teamDeploymentModel->battleContextChanged.Bind({this, &Self::OnBattleContextChanged});
     Refresh();
 }
 
@@ -54,7 +54,7 @@ void GatingPanelView::OnCustomDestroy()
 {
     VantorComplientView::OnCustomDestroy();
     if (teamDeploymentModel) {
-        teamDeploymentModel->battleContextChanged.Remove({this, &Self::OnBattleContextChanged});
+        teamDeploymentModel->battleContextChanged.Unbind({this, &Self::OnBattleContextChanged});
     }
 }
 

@@ -89,7 +89,7 @@ void PVEMissionChoiceView::BindModelSignals(bool isBound)
         playerSessionModel->currentPveChapterChanged.SetBound({this, &Self::CurrentChapterChangedHandler}, isBound);
     }
     if (!isBound && _timeModel) {
-        _timeModel->clockTicked.RemoveAll(this);
+        _timeModel->clockTicked.UnbindAll(this);
         _isListeningToClock = false;
     }
 }
@@ -341,7 +341,7 @@ void PVEMissionChoiceView::RefreshButtons()
     }
 
     if (availability.availability != ButtonStateEnum::NORMAL) {
-        _timeModel->clockTicked.RemoveAll(this);
+        _timeModel->clockTicked.UnbindAll(this);
         _isListeningToClock = false;
         _fightButton->RefreshCurrency(LoadItemIcon(mission.entryPrice.itemId), mission.entryPrice.amount);
         std::string title = fightKeyword;
@@ -353,7 +353,7 @@ void PVEMissionChoiceView::RefreshButtons()
     } else {
         _fightButton->RefreshCurrency(nullptr, 0);
         if (!_isListeningToClock) {
-            _timeModel->clockTicked.Add({this, &Self::RefreshCampaignAttemptsTimer});
+            _timeModel->clockTicked.Bind({this, &Self::RefreshCampaignAttemptsTimer});
             _isListeningToClock = true;
         }
         RefreshCampaignAttemptsTimer();

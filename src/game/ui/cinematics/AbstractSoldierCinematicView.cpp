@@ -77,7 +77,7 @@ void AbstractSoldierCinematicView::OnCustomDestroy()
         _battleCinematicService->cinematicSkipped.Unbind({this, &Self::CinematicSkipedHandler});
     }
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     _pause.Release();
     Dispatch(ClearSoldiersPreviewCommand{});
@@ -138,8 +138,8 @@ void AbstractSoldierCinematicView::InstantiateSoldier()
         return;
     }
     _isWaitingForPreview = true;
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     if (Bundles::Instance().Enabled()) {
         AddPlaceholderSoldier(*_soldierConfig);
     }
@@ -152,7 +152,7 @@ void AbstractSoldierCinematicView::OnSoldierPreviewReady(UISoldier& soldier)
 {
     _isWaitingForPreview = false;
     StopRoutine(_previewWait);
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     RemovePlaceholder(soldier.soldierConfig.Get());
     soldier.SetLayerOnRenderers(Engine::Layer::Named(CINEMATIC_LAYER).index);
     if (soldier.soldierRoot && _soldierRoot) {
@@ -236,7 +236,7 @@ void AbstractSoldierCinematicView::StopCinematic()
     Dispatch(ActivateCameraCommand{.cameraKind = CameraKind::BATTLE});
     _pause.Release();
     if (_isWaitingForPreview && uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
         _isWaitingForPreview = false;
     }
     StopRoutine(_previewWait);

@@ -136,7 +136,7 @@ void AbstractDuelSoldierView::OnCustomDestroy()
     }
     UnbindWatcher();
     if (_cameraModel) {
-        _cameraModel->onActiveCameraChanged.RemoveAll(this);
+        _cameraModel->onActiveCameraChanged.UnbindAll(this);
     }
 }
 
@@ -245,8 +245,8 @@ void AbstractDuelSoldierView::CinematicStop()
     }
     if (_cameraModel) {
         _isWaitingForCamera = true;
-        _cameraModel->onActiveCameraChanged.RemoveAll(this);
-        _cameraModel->onActiveCameraChanged.Add({this, &Self::CameraChangedHandler});
+        _cameraModel->onActiveCameraChanged.UnbindAll(this);
+        _cameraModel->onActiveCameraChanged.Bind({this, &Self::CameraChangedHandler});
     }
 }
 
@@ -255,7 +255,7 @@ void AbstractDuelSoldierView::CameraChangedHandler(Engine::Camera*)
     if (_cameraModel->IsActiveCamera(CameraKind::SOLDIER_DUEL)) {
         return;
     }
-    _cameraModel->onActiveCameraChanged.RemoveAll(this);
+    _cameraModel->onActiveCameraChanged.UnbindAll(this);
     _isWaitingForCamera = false;
     ActivateAllRoots(false);
 }

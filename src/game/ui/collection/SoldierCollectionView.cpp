@@ -127,7 +127,7 @@ void SoldierCollectionView::OnCustomDestroy()
         _playerSessionModel->soldierIdsSorted.UnbindAll(this);
     }
     if (tilePool) {
-        tilePool->reindexed.RemoveAll(this);
+        tilePool->reindexed.UnbindAll(this);
     }
     for (const Ref<Sprite>& sprite : atlasTextureToRelease) {
         Vantor::SpriteExtensions::Unload(sprite.Get());
@@ -174,7 +174,7 @@ Task<> SoldierCollectionView::InitSoldiersScrollview()
     if (!rows.empty()) {
         TrySetScrollCapacity(*rows.front().second);
     }
-    tilePool->reindexed.Add({this, &Self::RefreshOnReindex});
+    tilePool->reindexed.Bind({this, &Self::RefreshOnReindex});
     _playerSessionModel->soldierIdsSorted.Bind({this, &Self::RefreshAll});
 }
 
@@ -234,14 +234,14 @@ Task<> SoldierCollectionView::RestoreScrollPosition(float position)
 
 void SoldierCollectionView::RefreshAll()
 {
-    tilePool->reindexed.RemoveAll(this);
+    tilePool->reindexed.UnbindAll(this);
     tilePool->SetIndex(0);
     const Rows rows = tilePool->GetActiveArea();
     RefreshRowsInOrder(rows);
     if (!rows.empty()) {
         TrySetScrollCapacity(*rows.front().second);
     }
-    tilePool->reindexed.Add({this, &Self::RefreshOnReindex});
+    tilePool->reindexed.Bind({this, &Self::RefreshOnReindex});
     RefreshHeader();
 }
 

@@ -100,7 +100,7 @@ void PickTeam3DView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     if (pickTeam3DModel) {
         pickTeam3DModel->pickSoldierSelectedTile.UnbindAll(this);
@@ -115,10 +115,10 @@ void PickTeam3DView::ApplicationStateChangedHandler(StateController*, StateContr
 
 void PickTeam3DView::CheckViewActivate(const StateController* state)
 {
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     if (state && state->Is<TeamDeploymentState>()) {
         _root->SetActive(true);
-        uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+        uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
         Execute(ClearSoldiersPreviewCommand());
         StartRoutine(PrepareSoldiersWithDelay());
         return;

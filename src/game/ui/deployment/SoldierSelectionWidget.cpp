@@ -33,7 +33,7 @@ void SoldierSelectionWidget::OnCreate()
 void SoldierSelectionWidget::OnDestroy()
 {
     if (_infiniteScrollView) {
-        _infiniteScrollView->reindexed.RemoveAll(this);
+        _infiniteScrollView->reindexed.UnbindAll(this);
     }
     Super::OnDestroy();
 }
@@ -66,7 +66,7 @@ void SoldierSelectionWidget::BuildList()
     const int gridWidth = grid ? grid->ConstraintCount() : 1;
     _infiniteScrollView =
         New<VerticalInfiniteGridScrollView<ClickablePortraitWidget>>(_soldierPortraitsScrollView, gridWidth);
-    _infiniteScrollView->reindexed.Add({this, &Self::RefreshTile});
+    _infiniteScrollView->reindexed.Bind({this, &Self::RefreshTile});
 }
 
 Task<> SoldierSelectionWidget::RefreshGatings(std::optional<std::vector<GatingData>> gatingData)

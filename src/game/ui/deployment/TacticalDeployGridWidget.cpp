@@ -43,10 +43,10 @@ void TacticalDeployGridWidget::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
     for (const Handle<TacticalSlotWidget>& slot : _slots) {
-        slot->onSlotPointerDown.Add({this, &Self::OnSlotPressed});
-        slot->onSlotPointerUp.Add({this, &Self::OnSlotReleased});
-        slot->onSlotPointerEnter.Add({this, &Self::OnSlotEntered});
-        slot->onItemDropToSlot.Add({this, &Self::OnItemDropped});
+        slot->onSlotPointerDown.Bind({this, &Self::OnSlotPressed});
+        slot->onSlotPointerUp.Bind({this, &Self::OnSlotReleased});
+        slot->onSlotPointerEnter.Bind({this, &Self::OnSlotEntered});
+        slot->onItemDropToSlot.Bind({this, &Self::OnItemDropped});
     }
 }
 
@@ -55,10 +55,10 @@ void TacticalDeployGridWidget::OnCustomDestroy()
     Super::OnCustomDestroy();
     for (const Handle<TacticalSlotWidget>& slot : _slots) {
         if (slot) {
-            slot->onSlotPointerDown.RemoveAll(this);
-            slot->onSlotPointerUp.RemoveAll(this);
-            slot->onSlotPointerEnter.RemoveAll(this);
-            slot->onItemDropToSlot.RemoveAll(this);
+            slot->onSlotPointerDown.UnbindAll(this);
+            slot->onSlotPointerUp.UnbindAll(this);
+            slot->onSlotPointerEnter.UnbindAll(this);
+            slot->onItemDropToSlot.UnbindAll(this);
         }
     }
 }
@@ -215,7 +215,7 @@ void TacticalDeployGridWidget::RowTargetChangedHandler(int rowNumber, int target
 
 void TacticalDeployGridWidget::OnSlotPressed(TacticalSlotWidget& slot)
 {
-    onSlotPointerDown.Raise(slot);
+    onSlotPointerDown.Execute(slot);
     for (const Handle<TacticalSlotWidget>& each : _slots) {
         each->ShowCellDragHighlight();
     }
@@ -223,7 +223,7 @@ void TacticalDeployGridWidget::OnSlotPressed(TacticalSlotWidget& slot)
 
 void TacticalDeployGridWidget::OnSlotReleased(TacticalSlotWidget& slot)
 {
-    onSlotPointerUp.Raise(slot);
+    onSlotPointerUp.Execute(slot);
     for (const Handle<TacticalSlotWidget>& each : _slots) {
         each->HideCellDragHighlight();
         each->ShowPlacementHighlight(false);
@@ -232,12 +232,12 @@ void TacticalDeployGridWidget::OnSlotReleased(TacticalSlotWidget& slot)
 
 void TacticalDeployGridWidget::OnSlotEntered(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot)
 {
-    onSlotPointerEnter.Raise(fromSlot, slot);
+    onSlotPointerEnter.Execute(fromSlot, slot);
 }
 
 void TacticalDeployGridWidget::OnItemDropped(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot)
 {
-    onItemDropToSlot.Raise(fromSlot, toSlot);
+    onItemDropToSlot.Execute(fromSlot, toSlot);
     CalculateRowThreats();
     const int line = Math::CeilToInt((toSlot.GridSlotIndex() + 1) / 3.0);
     if (line >= 1 && line <= LINE_COUNT) {

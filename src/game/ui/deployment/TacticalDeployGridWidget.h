@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/net/bridge/VantorComplientView.h"
 
@@ -55,11 +56,11 @@ public:
 
     const std::vector<Handle<TacticalSlotWidget>>& GetSlotViews() const { return _slots; }
 
-    Event<TacticalSlotWidget&> onSlotPointerDown;
-    Event<TacticalSlotWidget&> onSlotPointerUp;
+    Signal<TacticalSlotWidget&> onSlotPointerDown;
+    Signal<TacticalSlotWidget&> onSlotPointerUp;
     /// With the slot that the drag started from, and the slot concerned.
-    Event<TacticalSlotWidget&, TacticalSlotWidget&> onItemDropToSlot;
-    Event<TacticalSlotWidget&, TacticalSlotWidget&> onSlotPointerEnter;
+    Signal<TacticalSlotWidget&, TacticalSlotWidget&> onItemDropToSlot;
+    Signal<TacticalSlotWidget&, TacticalSlotWidget&> onSlotPointerEnter;
 
 private:
     void OnCustomTesselReady() override;

@@ -76,7 +76,7 @@ void TacticalDeployView::OnStart()
         return;
     }
     _stateContext->onUpdated.Add({this, &Self::Refresh});
-    _stateContext->onMatchesReceived.Add({this, &Self::OnMatchesReceived});
+    _stateContext->onMatchesReceived.Bind({this, &Self::OnMatchesReceived});
     _ordersWidget->orderButtonClicked.Bind({this, &Self::OrdersWidgetOnOrderButtonClicked});
     // Coming here counts as having seen the new orders; the badge then marks those that come while the screen is open.
     Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
@@ -94,7 +94,7 @@ void TacticalDeployView::OnCustomDestroy()
     Super::OnCustomDestroy();
     if (_stateContext) {
         _stateContext->onUpdated.RemoveAll(this);
-        _stateContext->onMatchesReceived.RemoveAll(this);
+        _stateContext->onMatchesReceived.UnbindAll(this);
     }
     if (_ordersWidget) {
         _ordersWidget->orderButtonClicked.UnbindAll(this);
@@ -108,10 +108,10 @@ void TacticalDeployView::OnCustomDestroy()
     }
     if (_tacticalDeployGridWidget) {
         TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
-        grid.onSlotPointerDown.RemoveAll(this);
-        grid.onSlotPointerUp.RemoveAll(this);
-        grid.onItemDropToSlot.RemoveAll(this);
-        grid.onSlotPointerEnter.RemoveAll(this);
+        grid.onSlotPointerDown.UnbindAll(this);
+        grid.onSlotPointerUp.UnbindAll(this);
+        grid.onItemDropToSlot.UnbindAll(this);
+        grid.onSlotPointerEnter.UnbindAll(this);
     }
     if (_selectWaveWidget) {
         _selectWaveWidget->onWaveChanged.UnbindAll(this);
@@ -127,10 +127,10 @@ void TacticalDeployView::InitGrid()
         _selectWaveWidget->onWaveChanged.Bind({this, &Self::SelectedWaveChangedHandler});
     }
     TacticalDeployGridWidget& grid = *_tacticalDeployGridWidget;
-    grid.onSlotPointerDown.Add({this, &Self::GridSlotPointerDownHandler});
-    grid.onSlotPointerUp.Add({this, &Self::GridSlotPointerUpHandler});
-    grid.onItemDropToSlot.Add({this, &Self::GridItemDropHandler});
-    grid.onSlotPointerEnter.Add({this, &Self::GridSlotPointerEnterHandler});
+    grid.onSlotPointerDown.Bind({this, &Self::GridSlotPointerDownHandler});
+    grid.onSlotPointerUp.Bind({this, &Self::GridSlotPointerUpHandler});
+    grid.onItemDropToSlot.Bind({this, &Self::GridItemDropHandler});
+    grid.onSlotPointerEnter.Bind({this, &Self::GridSlotPointerEnterHandler});
 }
 
 /// Removing first keeps a second start from binding the actions twice.
@@ -290,7 +290,7 @@ void TacticalDeployView::GridSlotPointerDownHandler(TacticalSlotWidget& slot)
 {
     _soldierPointer->SetPointer(slot.SoldierPortrait());
     if (_tacticalDeployModel) {
-        _tacticalDeployModel->soldierDragged.Raise(slot.SoldierID());
+        _tacticalDeployModel->soldierDragged.Execute(slot.SoldierID());
     }
 }
 
@@ -307,7 +307,7 @@ void TacticalDeployView::GridSlotPointerUpHandler(TacticalSlotWidget& slot)
     _tacticalDeployGridWidget->ClearThreatLines();
     _enemyTacticalDeployGridWidget->ClearThreatLines();
     if (_tacticalDeployModel) {
-        _tacticalDeployModel->soldierDropped.Raise(slot.SoldierID(), slot.GridSlotIndex());
+        _tacticalDeployModel->soldierDropped.Execute(slot.SoldierID(), slot.GridSlotIndex());
     }
 }
 

@@ -265,7 +265,7 @@ void TacticalSlotWidget::OnPointerDown(const PointerEvent&)
         return;
     }
     SetSoldierOccupation(false);
-    onSlotPointerDown.Raise(*this);
+    onSlotPointerDown.Execute(*this);
 }
 
 void TacticalSlotWidget::OnPointerUp(const PointerEvent&)
@@ -274,7 +274,7 @@ void TacticalSlotWidget::OnPointerUp(const PointerEvent&)
         return;
     }
     SetSoldierOccupation(true);
-    onSlotPointerUp.Raise(*this);
+    onSlotPointerUp.Execute(*this);
 }
 
 void TacticalSlotWidget::OnPointerEnter(const PointerEvent& event)
@@ -284,7 +284,7 @@ void TacticalSlotWidget::OnPointerEnter(const PointerEvent& event)
         return;
     }
     ShowPlacementHighlight(true);
-    onSlotPointerEnter.Raise(*fromSlot, *this);
+    onSlotPointerEnter.Execute(*fromSlot, *this);
 }
 
 void TacticalSlotWidget::OnPointerExit(const PointerEvent&)
@@ -308,7 +308,7 @@ void TacticalSlotWidget::OnDrop(const PointerEvent& event)
         SetSoldierSlot(fromSlot->_look);
         fromSlot->ClearSoldierSlot();
     }
-    onItemDropToSlot.Raise(*fromSlot, *this);
+    onItemDropToSlot.Execute(*fromSlot, *this);
 }
 
 } // namespace Halberd

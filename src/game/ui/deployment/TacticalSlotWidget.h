@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "game/data/deployment/DeploymentGridData.h"
@@ -81,11 +81,11 @@ public:
     bool IsDragStartDisabledByTutorial() const;
     bool IsDropFinishDisabledByTutorial(uint32_t droppedSoldierId) const;
 
-    Event<TacticalSlotWidget&> onSlotPointerDown;
-    Event<TacticalSlotWidget&> onSlotPointerUp;
+    Signal<TacticalSlotWidget&> onSlotPointerDown;
+    Signal<TacticalSlotWidget&> onSlotPointerUp;
     /// With the slot that the drag started from, and this one.
-    Event<TacticalSlotWidget&, TacticalSlotWidget&> onSlotPointerEnter;
-    Event<TacticalSlotWidget&, TacticalSlotWidget&> onItemDropToSlot;
+    Signal<TacticalSlotWidget&, TacticalSlotWidget&> onSlotPointerEnter;
+    Signal<TacticalSlotWidget&, TacticalSlotWidget&> onItemDropToSlot;
 
 private:
     void OnCustomTesselReady() override;

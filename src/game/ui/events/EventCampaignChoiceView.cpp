@@ -67,7 +67,7 @@ void EventCampaignChoiceView::OnCustomDestroy()
 void EventCampaignChoiceView::Unbind()
 {
     if (_timeModel) {
-        _timeModel->clockTicked.RemoveAll(this);
+        _timeModel->clockTicked.UnbindAll(this);
     }
     if (_eventModel) {
         _eventModel->eventInfoUpdated.Unbind({this, &Self::EventInfoUpdatedHandler});
@@ -161,8 +161,8 @@ void EventCampaignChoiceView::EventInfoUpdatedHandler(bool)
         FillTile(index, *At(_eventConfigs, index));
     }
     _campaignTilePool->EndOfRefresh(static_cast<int>(_eventConfigs.size()));
-    _timeModel->clockTicked.RemoveAll(this);
-    _timeModel->clockTicked.Add({this, &Self::OnClockTicked});
+    _timeModel->clockTicked.UnbindAll(this);
+    _timeModel->clockTicked.Bind({this, &Self::OnClockTicked});
 }
 
 void EventCampaignChoiceView::RemoveGroupChildren()

@@ -72,7 +72,7 @@ void GachaOddsPopup::OnDestroy()
 {
     Super::OnDestroy();
     if (infiniteScroll) {
-        infiniteScroll->reindexed.RemoveAll(this);
+        infiniteScroll->reindexed.UnbindAll(this);
     }
 }
 
@@ -103,7 +103,7 @@ void GachaOddsPopup::RefreshAll()
 void GachaOddsPopup::InitInfiniteScroll()
 {
     infiniteScroll = New<HorizontalInfiniteScrollView<GachaOddsLayoutWidget>>(infiniteScrollBehaviour);
-    infiniteScroll->reindexed.Add({this, &Self::RefreshColumnDependingOnIndex});
+    infiniteScroll->reindexed.Bind({this, &Self::RefreshColumnDependingOnIndex});
 }
 
 void GachaOddsPopup::InitColumns()

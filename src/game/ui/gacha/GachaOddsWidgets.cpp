@@ -197,7 +197,7 @@ void GachaOddsLayoutWidget::Init(GroupClickedCallback callback)
 void GachaOddsLayoutWidget::InitInfiniteScroll()
 {
     infiniteScroll = New<VerticalInfiniteScrollView<GachaOddsScrollItem>>(infiniteScrollBehaviour);
-    infiniteScroll->reindexed.Add({this, &Self::RefreshTileDependingOnIndex});
+    infiniteScroll->reindexed.Bind({this, &Self::RefreshTileDependingOnIndex});
 }
 
 void GachaOddsLayoutWidget::InitTiles()
@@ -286,7 +286,7 @@ void GachaOddsLayoutWidget::UnbindTiles()
 void GachaOddsLayoutWidget::OnDestroy()
 {
     if (infiniteScroll) {
-        infiniteScroll->reindexed.RemoveAll(this);
+        infiniteScroll->reindexed.UnbindAll(this);
     }
     UnbindTiles();
 }

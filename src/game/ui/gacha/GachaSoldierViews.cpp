@@ -252,10 +252,10 @@ void GachaSoldierPreviewView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     if (_cameraModel) {
-        _cameraModel->onCameraAnimatorEnterStateChanged.RemoveAll(this);
+        _cameraModel->onCameraAnimatorEnterStateChanged.UnbindAll(this);
     }
     Execute(ClearSoldiersPreviewCommand{});
 }
@@ -284,7 +284,7 @@ void GachaSoldierPreviewView::CheckActivate(const StateController* state)
         _currentSoldierId = 0;
     }
     if (!IsSoldierState(state)) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
         return;
     }
     RestorePurchaseIfEmpty(*this, *_playerSessionModel);
@@ -310,8 +310,8 @@ void GachaSoldierPreviewView::InstanciateSoldier(uint32_t id)
         OnSoldierPreviewReady(*preview);
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     if (Bundles::Instance().Enabled()) {
         if (SceneObject* placeholder = AddPlaceholderSoldier(*soldier)) {
             InitializePlaceholder(*soldier, *placeholder);
@@ -331,7 +331,7 @@ void GachaSoldierPreviewView::InitializePlaceholder(const SoldierConfig&, SceneO
 
 void GachaSoldierPreviewView::OnSoldierPreviewReady(UISoldier& soldier)
 {
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     RemovePlaceholder(soldier.soldierConfig.Get());
     if (!soldier.soldierRoot) {
         return;
@@ -353,14 +353,14 @@ void GachaSoldierPreviewView::OnSoldierPreviewReady(UISoldier& soldier)
         StartRoutine(CoCameraAnimationReady());
         return;
     }
-    _cameraModel->onCameraAnimatorEnterStateChanged.RemoveAll(this);
-    _cameraModel->onCameraAnimatorEnterStateChanged.Add({this, &Self::CameraEnterAnimation});
+    _cameraModel->onCameraAnimatorEnterStateChanged.UnbindAll(this);
+    _cameraModel->onCameraAnimatorEnterStateChanged.Bind({this, &Self::CameraEnterAnimation});
 }
 
 void GachaSoldierPreviewView::CameraEnterAnimation(ICameraView&, int animationHash)
 {
     if (animationHash == AnimatorHelper::CAMERA_VICTORY_FULL_HASH) {
-        _cameraModel->onCameraAnimatorEnterStateChanged.RemoveAll(this);
+        _cameraModel->onCameraAnimatorEnterStateChanged.UnbindAll(this);
         CameraAnimationReady();
     }
 }
@@ -398,7 +398,7 @@ void GachaSoldierCameraView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     if (_playerSessionModel) {
         _playerSessionModel->onSoldiersDataFilled = nullptr;
@@ -420,7 +420,7 @@ void GachaSoldierCameraView::OnStateChanged(StateController*, StateController& t
 void GachaSoldierCameraView::CheckActivateCamera(const StateController* state)
 {
     if (!IsSoldierState(state)) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
         return;
     }
     Dispatch(ActivateCameraCommand{.cameraKind = CameraKind::GACHA_SOLDIER});
@@ -444,8 +444,8 @@ void GachaSoldierCameraView::StartCameraSequence()
         OnSoldierPreviewReady(*preview);
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
 }
 
 void GachaSoldierCameraView::OnSoldierDataFilled()
@@ -456,7 +456,7 @@ void GachaSoldierCameraView::OnSoldierDataFilled()
 
 void GachaSoldierCameraView::OnSoldierPreviewReady(UISoldier& soldier)
 {
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     UnbindWatcher();
     if (_animator) {
         _animator->SetController(soldier.cameraOverrideAnimatorController);

@@ -151,7 +151,7 @@ GuildSearchValues GuildAdvancedSearchPopup::UpdateGuildSearchValues() const
 void GuildAdvancedSearchPopup::OnConfirmButtonClicked(int)
 {
     const GuildSearchValues values = UpdateGuildSearchValues();
-    SearchConfirmed.Raise(values);
+    SearchConfirmed.Execute(values);
     Close();
 }
 
@@ -202,7 +202,7 @@ void GuildAdvancedSearchButtonWidget::OnCustomTesselReady()
 void GuildAdvancedSearchButtonWidget::OnAdvancedSearchButtonClick(int)
 {
     const Handle<GuildAdvancedSearchPopup> popup = GuildAdvancedSearchPopup::Open();
-    SearchConfirmed.ForEach([&](const auto& listener) { popup->SearchConfirmed.Add(listener); });
+    popup->SearchConfirmed.Bind({this, [this](const GuildSearchValues& values) { SearchConfirmed.Execute(values); }});
 }
 
 } // namespace Halberd

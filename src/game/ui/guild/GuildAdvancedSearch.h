@@ -2,6 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/object/Delegate.h"
+#include "base/signals/Signal.h"
 #include "framework/popups/BasePopup.h"
 #include "game/data/guild/GuildSearchValues.h"
 #include "game/net/bridge/VantorComplientView.h"
@@ -42,7 +43,7 @@ public:
     /// The criteria as the lists, the field and the switch stand.
     GuildSearchValues UpdateGuildSearchValues() const;
 
-    Event<const GuildSearchValues&> SearchConfirmed;
+    Signal<const GuildSearchValues&> SearchConfirmed;
 
 private:
     void Initialize() override;
@@ -82,7 +83,7 @@ public:
 
     HB_StandardButton& guildInfoPopupButton() const;
 
-    Event<const GuildSearchValues&> SearchConfirmed;
+    Signal<const GuildSearchValues&> SearchConfirmed;
 
 private:
     void OnCustomTesselReady() override;

@@ -83,7 +83,7 @@ void GuildCreationPopup::Initialize()
     _itemsModel = GetModel<ItemsConfigModel>();
     _guildsConfigModel = GetModel<GuildsConfigModel>();
     _profanityCheckerModel = GetModel<ProfanityCheckerModel>();
-    _profanityCheckerModel->profanityChecked.Add({this, &Self::OnProfanityChecked});
+    _profanityCheckerModel->profanityChecked.Bind({this, &Self::OnProfanityChecked});
 
     _validateButton->InitButton();
     _validateButton->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnLockedClick}});
@@ -119,7 +119,7 @@ void GuildCreationPopup::OnDestroy()
 {
     Super::OnDestroy();
     if (_profanityCheckerModel) {
-        _profanityCheckerModel->profanityChecked.RemoveAll(this);
+        _profanityCheckerModel->profanityChecked.UnbindAll(this);
     }
     for (InputField* field : {_guildName.Get(), _guildDescription.Get(), _messageOfTheDay.Get()}) {
         if (field) {

@@ -73,7 +73,7 @@ void GuildHUBView::OnCustomDestroy()
         _guildModel->ownGuildUpdated.UnbindAll(this);
     }
     if (_timeModel) {
-        _timeModel->clockTicked.RemoveAll(this);
+        _timeModel->clockTicked.UnbindAll(this);
     }
     if (_storeModel) {
         _storeModel->offerPurchased.UnbindAll(this);
@@ -97,7 +97,7 @@ void GuildHUBView::CheckViewActivate(const StateController& state)
         _root->SetActive(false);
         _guildModel->ownGuildUpdated.Unbind({this, &Self::RefreshAll});
         _storeModel->offerPurchased.Unbind({this, &Self::OfferPurchasedHandler});
-        _timeModel->clockTicked.RemoveAll(this);
+        _timeModel->clockTicked.UnbindAll(this);
         return;
     }
     if (const auto* hub = dynamic_cast<const GuildHUBState*>(&state)) {
@@ -118,8 +118,8 @@ void GuildHUBView::CheckViewActivate(const StateController& state)
     if (ShouldShowGuildScreen()) {
         GetGuildInfos();
     }
-    _timeModel->clockTicked.RemoveAll(this);
-    _timeModel->clockTicked.Add({this, &Self::ClockTicked});
+    _timeModel->clockTicked.UnbindAll(this);
+    _timeModel->clockTicked.Bind({this, &Self::ClockTicked});
     _storeModel->offerPurchased.Bind({this, &Self::OfferPurchasedHandler});
 }
 

@@ -458,7 +458,7 @@ void GuildInfoView::OnLeaveGuild(int)
 
 void GuildInfoView::OnLeaderLeavePromotePopup()
 {
-    GuildLeaderLeavePromotePopup::Open()->Promoted.Add({this, &Self::OnGuildLeaderLeaveConfirmed});
+    GuildLeaderLeavePromotePopup::Open()->Promoted.Bind({this, &Self::OnGuildLeaderLeaveConfirmed});
 }
 
 void GuildInfoView::OnGuildLeaderLeaveConfirmed(const std::string& playerId)

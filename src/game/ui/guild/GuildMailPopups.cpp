@@ -58,7 +58,7 @@ void GuildMailPopup::Initialize()
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
     _constantModel = GetModel<ConstantsConfigModel>();
     _profanityCheckerModel = GetModel<ProfanityCheckerModel>();
-    _profanityCheckerModel->profanityChecked.Add({this, &Self::OnProfanityChecked});
+    _profanityCheckerModel->profanityChecked.Bind({this, &Self::OnProfanityChecked});
     _inputField->valueChanged.Add({this, [this](const std::string&) { CheckValidate(); }});
     _validateButton->InitButton();
     _validateButton->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnSendLocked}});
@@ -73,7 +73,7 @@ void GuildMailPopup::OnDestroy()
 {
     Super::OnDestroy();
     if (_profanityCheckerModel) {
-        _profanityCheckerModel->profanityChecked.RemoveAll(this);
+        _profanityCheckerModel->profanityChecked.UnbindAll(this);
     }
     for (const Handle<CheckBoxWidget>& box : _checkBoxWidgets) {
         if (box) {

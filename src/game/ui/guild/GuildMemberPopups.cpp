@@ -219,7 +219,7 @@ void GuildLeaderLeavePromotePopup::OnSortedGuildMembers()
 
 void GuildLeaderLeavePromotePopup::OnPromotePressed(const std::string& playerId)
 {
-    Promoted.Raise(playerId);
+    Promoted.Execute(playerId);
     Close();
 }
 

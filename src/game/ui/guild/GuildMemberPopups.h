@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/popups/BasePopup.h"
 #include "framework/tessel/EventId.h"
 #include "game/ui/guild/GuildMemberWidgets.h"
@@ -72,7 +73,7 @@ public:
     int Priority() const override { return PopupPriority::VERY_HIGH; }
 
     /// With the chosen player's id.
-    Event<const std::string&> Promoted;
+    Signal<const std::string&> Promoted;
 
 private:
     void Initialize() override;

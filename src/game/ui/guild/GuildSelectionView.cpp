@@ -86,7 +86,7 @@ void GuildSelectionView::OnCustomTesselReady()
     _tilePool->Init();
     SetupScreen();
     SetupButtons();
-    _advancedGuildSearchButton->SearchConfirmed.Add({this, &Self::GetGuildInfosAdvanced});
+    _advancedGuildSearchButton->SearchConfirmed.Bind({this, &Self::GetGuildInfosAdvanced});
     _activeGuildsBackground->SetSprite(Assets().Load<Sprite>(PathHelper::STORE_TILE_TITLE_BACKGROUND));
 }
 

@@ -166,7 +166,7 @@ void AbstractHUBEntityView::InitializationComplete()
         button->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnLockedButtonClick}});
     }
     RefreshLockText();
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
 
     if (IsComingSoon()) {
         if (_lockedIcon) {
@@ -195,7 +195,7 @@ void AbstractHUBEntityView::OnCustomDestroy()
         StopFollowingProgression();
     }
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
     StateMachine().onStateChanged.RemoveAll(this);
     for (const Handle<HB_BaseButton>& button : _buttons) {
@@ -463,9 +463,9 @@ void AbstractHUBEntityWithSoldierView::FollowPreviews(bool isFollowing)
     if (!uiSoldiersModel) {
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.Remove({this, &Self::OnSoldierPreviewReady});
+    uiSoldiersModel->onSoldierPreviewReady.Unbind({this, &Self::OnSoldierPreviewReady});
     if (isFollowing) {
-        uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+        uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     }
 }
 

@@ -83,7 +83,7 @@ void HUBView::OnCustomTesselReady()
 
     InitButtons();
     RefreshButtonTitles();
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckState(StateMachine().CurrentState().Get());
     _objectiveModel->objectiveInfoUpdated.Bind({this, &Self::RefreshObjectiveButton});
@@ -94,7 +94,7 @@ void HUBView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
     if (_objectiveModel) {
         _objectiveModel->objectiveInfoUpdated.UnbindAll(this);

@@ -98,7 +98,7 @@ void CampaignHUBEntityView::InitializationComplete()
         _campaignIdToCompletionWidget.Add(campaignId, line.GetComponent<HubCampaignCompletionWidget>());
     }
     InitCompletionLines();
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     _playerProgressionModel->campaignCompletionUpdated.Bind({this, &Self::RefreshCompletion});
     RefreshCompletion();
 }

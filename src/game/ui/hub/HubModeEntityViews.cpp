@@ -288,7 +288,7 @@ void DailyOpsHUBEntityView::InitializationComplete()
 {
     Super::InitializationComplete();
     _eventModel->eventInfoUpdated.Bind({this, &Self::OnEventInfoUpdated});
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     RefreshDaily();
 }
 
@@ -299,7 +299,7 @@ void DailyOpsHUBEntityView::OnCustomDestroy()
         _eventModel->eventInfoUpdated.UnbindAll(this);
     }
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
 }
 

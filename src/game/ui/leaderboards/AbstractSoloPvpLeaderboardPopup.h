@@ -70,15 +70,15 @@ protected:
         Super::Initialize();
         _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
         _kPITrackingService = GetTesselService<KPITrackingService>();
-        timeModel->clockTicked.RemoveAll(this);
-        timeModel->clockTicked.Add({this, &Self::TryRefreshTimer});
+        timeModel->clockTicked.UnbindAll(this);
+        timeModel->clockTicked.Bind({this, &Self::TryRefreshTimer});
 
         _leaderboard = New<VerticalInfiniteScrollView<SoloPvpLeaderboardLineWidget>>(_infiniteScrollBehavior);
-        _leaderboard->reindexed.Add({this, [this](SoloPvpLeaderboardLineWidget& line, int index) {
-                                         DoOnLeaderboardTileReindexed(line, index);
-                                     }});
-        _leaderboard->repositioned.Add({this, [this](int, int) { RefreshNavigationButtons(); }});
-        _leaderboard->onDrag.Add({this, &Self::RefreshNavigationButtons});
+        _leaderboard->reindexed.Bind({this, [this](SoloPvpLeaderboardLineWidget& line, int index) {
+                                          DoOnLeaderboardTileReindexed(line, index);
+                                      }});
+        _leaderboard->repositioned.Bind({this, [this](int, int) { RefreshNavigationButtons(); }});
+        _leaderboard->onDrag.Bind({this, &Self::RefreshNavigationButtons});
 
         HB_StandardButton& findMe = _playersInfoWidget->findMeButton();
         findMe.SetState(ButtonStateEnum::NORMAL, {.callback = {this, [this](int state) { FindMe(state); }}});
@@ -93,7 +93,7 @@ protected:
     {
         Super::OnDestroy();
         if (timeModel) {
-            timeModel->clockTicked.RemoveAll(this);
+            timeModel->clockTicked.UnbindAll(this);
         }
         if (_pvpModel) {
             _pvpModel->leaderboardPlaceUpdated.UnbindAll(this);

@@ -98,7 +98,7 @@ void TimelineScreenView::OnCustomTesselReady()
 
     _capTilePool->Init();
     _timeline->Initialize();
-    _timeline->TransitionInOver.Add({this, &Self::OnTransitionInOver});
+    _timeline->TransitionInOver.Bind({this, &Self::OnTransitionInOver});
     _capsMotionSequence->InitClipCollection();
     _bottomAppearanceMotion->InitClipCollection();
     _levelFormat = "TIMELINE_LEVEL"_key.Get();

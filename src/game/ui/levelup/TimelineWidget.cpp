@@ -290,7 +290,7 @@ float TimelineWidget::ShareOfAnimatedWidth(float width) const
 void TimelineWidget::StartAnimationStep1()
 {
     if (_timelineItems.empty()) {
-        TransitionInOver.Raise();
+        TransitionInOver.Execute();
         return;
     }
     const float contentX = _content->AnchoredPosition().x;
@@ -405,7 +405,7 @@ Task<> TimelineWidget::WaitForStep1()
     if (_isLevelUp) {
         StartAnimationsStep2();
     } else {
-        TransitionInOver.Raise();
+        TransitionInOver.Execute();
     }
 }
 
@@ -446,7 +446,7 @@ void TimelineWidget::ActivateCurrentItem()
     _openedLineAppearanceMotionTween->RemoveCallback(MotionCallBackType::FINISH_FORWARD,
                                                      {this, &Self::ActivateCurrentItem});
     if (!hasUnlockable()) {
-        TransitionInOver.Raise();
+        TransitionInOver.Execute();
         return;
     }
     (*_currentItem)->unlockWidget().SetActive(true);
@@ -458,14 +458,14 @@ void TimelineWidget::ActivateCurrentItem()
         StartRoutine(WaitForActiveItem());
         return;
     }
-    TransitionInOver.Raise();
+    TransitionInOver.Execute();
 }
 
 Task<> TimelineWidget::WaitForActiveItem()
 {
     co_await WaitUntil([this] { return (*_currentItem)->unlockWidget().isActiveIdle(); },
                        "the timeline's new item to stand active");
-    TransitionInOver.Raise();
+    TransitionInOver.Execute();
 }
 
 void TimelineWidget::StartAnimationNextItem()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
 #include "game/data/unlockables/PlayerLevelUpUnlockConfig.h"
@@ -76,7 +76,7 @@ public:
     float SliderValue() const;
 
     /// The appearance is over.
-    Event<> TransitionInOver;
+    Signal<> TransitionInOver;
 
 private:
     void UpdateItemStates();

@@ -86,7 +86,7 @@ void MOTDPopup::Initialize()
     _motdService = GetTesselService<MOTDService>();
     _stateProxyService = GetTesselService<ApplicationStateProxyService>();
 
-    _selector->onSelected.Add({this, &Self::DoOnSelected});
+    _selector->onSelected.Bind({this, &Self::DoOnSelected});
     closed.Add({this, &Self::ResetSingleVisitData});
     _actionButton->InitButton();
     _actionButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::DoAction}});

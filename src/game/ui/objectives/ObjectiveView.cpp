@@ -142,7 +142,7 @@ void ObjectiveView::OnCustomTesselReady()
 
     _infiniteScroll = New<VerticalInfiniteScrollView<ObjectiveScrollItem>>(_infiniteScrollBehaviour);
     _infiniteScroll->SetIndex(_currentScrollIndex, _currentScrollPosition);
-    _infiniteScroll->reindexed.Add({this, &Self::OnItemReindexed});
+    _infiniteScroll->reindexed.Bind({this, &Self::OnItemReindexed});
     for (const auto& [index, item] : _infiniteScroll->GetActiveArea()) {
         item->InitTile({this, &Self::OnClaimReward}, {this, &Self::OnGoToLink}, {this, &Self::OnLockClicked});
     }
@@ -156,12 +156,12 @@ void ObjectiveView::OnCustomDestroy()
     StateMachine().onStateChanged.RemoveAll(this);
     UnbindObjectiveSignals();
     if (_timeModel) {
-        _timeModel->clockTicked.RemoveAll(this);
+        _timeModel->clockTicked.UnbindAll(this);
     }
     if (!_infiniteScroll) {
         return;
     }
-    _infiniteScroll->reindexed.RemoveAll(this);
+    _infiniteScroll->reindexed.UnbindAll(this);
     for (const auto& [index, item] : _infiniteScroll->GetActiveArea()) {
         if (item) {
             item->UnbindTile();
@@ -182,15 +182,15 @@ void ObjectiveView::CheckViewActivate(const StateController* state)
         RefreshObjectiveGroupList();
         SelectGroup(0);
         _objectivesScrollRect->SetVerticalNormalizedPosition(1);
-        _timeModel->clockTicked.RemoveAll(this);
-        _timeModel->clockTicked.Add({this, &Self::OnClockTicked});
+        _timeModel->clockTicked.UnbindAll(this);
+        _timeModel->clockTicked.Bind({this, &Self::OnClockTicked});
         return;
     }
     _currentGroupIndex = 0;
     _currentScrollPosition = 0;
     _currentScrollIndex = 0;
     UnbindObjectiveSignals();
-    _timeModel->clockTicked.RemoveAll(this);
+    _timeModel->clockTicked.UnbindAll(this);
     _root->SetActive(false);
 }
 

@@ -116,7 +116,7 @@ void ContextualOffersPopup::OnDestroy()
 
 void ContextualOffersPopup::UnbindTimer()
 {
-    timeModel->clockTicked.RemoveAll(this);
+    timeModel->clockTicked.UnbindAll(this);
 }
 
 Task<> ContextualOffersPopup::RefreshAll()
@@ -131,7 +131,7 @@ Task<> ContextualOffersPopup::RefreshAll()
     }
     if (wantsRefill) {
         UnbindTimer();
-        timeModel->clockTicked.Add({this, &Self::RefreshTimer});
+        timeModel->clockTicked.Bind({this, &Self::RefreshTimer});
         RefreshTimer();
     }
     const Ref<ItemConfig>* currency = itemsModel->itemsById.Find(contextualModel->CurrencyType());

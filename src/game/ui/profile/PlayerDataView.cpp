@@ -71,8 +71,8 @@ void PlayerDataView::OnCustomTesselReady()
 
     _xpGaugeGroup->InitClipCollection();
     _xpGainedMotion->RebuildSequence({{.clip = _xpGaugeGroup, .delay = 0}});
-    playerModel->usernameChanged.Remove({this, &Self::OnUserNameChanged});
-    playerModel->usernameChanged.Add({this, &Self::OnUserNameChanged});
+    playerModel->usernameChanged.Unbind({this, &Self::OnUserNameChanged});
+    playerModel->usernameChanged.Bind({this, &Self::OnUserNameChanged});
     _playerProgressionModel->portraitChanged.Bind({this, &Self::OnPortraitChanged});
     _playerProgressionModel->hubInfoUpdated.Bind({this, &Self::RefreshAll});
     _guildModel->ownGuildUpdated.Bind({this, &Self::OnGuildSelectedUpdated});
@@ -85,7 +85,7 @@ void PlayerDataView::OnCustomDestroy()
 {
     VantorComplientView::OnCustomDestroy();
     if (playerModel) {
-        playerModel->usernameChanged.Remove({this, &Self::OnUserNameChanged});
+        playerModel->usernameChanged.Unbind({this, &Self::OnUserNameChanged});
     }
     if (_playerProgressionModel) {
         _playerProgressionModel->portraitChanged.UnbindAll(this);

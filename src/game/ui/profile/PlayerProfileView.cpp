@@ -78,8 +78,8 @@ void PlayerProfileView::Initialize()
     _badgeModel = GetModel<BadgeNotificationModel>();
 
     _guild->selectedGuildUpdated.Bind({this, &Self::HandleSelectedGuildUpdate});
-    playerModel->usernameChanged.Remove({this, &Self::OnUserNameChanged});
-    playerModel->usernameChanged.Add({this, &Self::OnUserNameChanged});
+    playerModel->usernameChanged.Unbind({this, &Self::OnUserNameChanged});
+    playerModel->usernameChanged.Bind({this, &Self::OnUserNameChanged});
     _playerProgression->portraitChanged.Bind({this, &Self::DoOnPortraitChanged});
 
     _buttonCustomizePortrait->InitButton();
@@ -111,7 +111,7 @@ void PlayerProfileView::OnDestroy()
         buttonCustomizeUsername->ClearStates();
     }
     if (playerModel) {
-        playerModel->usernameChanged.Remove({this, &Self::OnUserNameChanged});
+        playerModel->usernameChanged.Unbind({this, &Self::OnUserNameChanged});
     }
 }
 

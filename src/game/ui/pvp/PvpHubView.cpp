@@ -162,8 +162,8 @@ void PvpHubView::BindListeners()
 {
     _pvpModel->infoUpdated.Bind({this, &Self::OnInfoUpdated});
     storeModel->stateChanged.Bind({this, &Self::OnStoreStateChanged});
-    timeModel->clockTicked.RemoveAll(this);
-    timeModel->clockTicked.Add({this, &Self::RefreshTimer});
+    timeModel->clockTicked.UnbindAll(this);
+    timeModel->clockTicked.Bind({this, &Self::RefreshTimer});
     _playerProgressionModel->itemStock.itemQuantitiesChanged.Bind({this, &Self::OnItemQuantityChanged});
     _pvpModel->leaderboardPlaceUpdated.Bind({this, &Self::RefreshLeaderboardPosition});
     _pvpModel->milestoneCollectedSignal.Bind({this, [this] { TryRefreshAll(); }});
@@ -182,7 +182,7 @@ void PvpHubView::UnbindListeners()
         storeModel->stateChanged.UnbindAll(this);
     }
     if (timeModel) {
-        timeModel->clockTicked.RemoveAll(this);
+        timeModel->clockTicked.UnbindAll(this);
     }
     if (_playerProgressionModel) {
         _playerProgressionModel->itemStock.itemQuantitiesChanged.UnbindAll(this);

@@ -107,7 +107,7 @@ void AbstractVictoryView::OnCustomDestroy()
     UnbindAll();
     StateMachine().onStateChanged.RemoveAll(this);
     if (videoPlayerModel) {
-        videoPlayerModel->videoEndPlaying.RemoveAll(this);
+        videoPlayerModel->videoEndPlaying.UnbindAll(this);
     }
     if (_victoryScreen) {
         _victoryScreen->DisableSkipMotion();
@@ -478,13 +478,13 @@ Task<> AbstractVictoryView::PlayChapterEndCinematic()
         VideoFinished(false);
         co_return;
     }
-    videoPlayerModel->videoEndPlaying.Add({this, &Self::VideoFinished});
+    videoPlayerModel->videoEndPlaying.Bind({this, &Self::VideoFinished});
     Dispatch(std::move(*video));
 }
 
 void AbstractVictoryView::VideoFinished(bool)
 {
-    videoPlayerModel->videoEndPlaying.RemoveAll(this);
+    videoPlayerModel->videoEndPlaying.UnbindAll(this);
     if (afterChapterEndCinematicAction) {
         const Action after = std::move(afterChapterEndCinematicAction);
         afterChapterEndCinematicAction = {};

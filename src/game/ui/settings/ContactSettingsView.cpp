@@ -66,7 +66,7 @@ void ContactSettingsView::OnCustomTesselReady()
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
     _applicationModel = GetTesselModel<ApplicationModel>(this);
     _uiModel = GetTesselModel<UIModel>(this);
-    QorvservicesManager::Instance().initializedEvent.Add({this, &Self::QorvservicesInitializedHandler});
+    QorvservicesManager::Instance().initializedEvent.Bind({this, &Self::QorvservicesInitializedHandler});
     InitializationComplete();
 }
 
@@ -77,9 +77,9 @@ void ContactSettingsView::OnCustomDestroy()
     if (_isSupdeskOpened && _uiModel) {
         _uiModel->isUIAllowingBackButton = true;
     }
-    QorvservicesManager::Instance().initializedEvent.RemoveAll(this);
+    QorvservicesManager::Instance().initializedEvent.UnbindAll(this);
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
     StateMachine().onStateChanged.RemoveAll(this);
 }
@@ -96,7 +96,7 @@ void ContactSettingsView::InitializationComplete()
     _contactSupportButton->InitButton();
     RefreshTexts();
     QorvservicesInitializedHandler(AreOnlineServicesStarted());
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckRefreshAll(StateMachine().CurrentState().Get());
 }

@@ -24,7 +24,7 @@ void GameSettingsView::OnCustomTesselReady()
     _cinematicMode->InitOnOff(OffButtonFeedback::STANDARD_FEEDBACK);
     RefreshOnOff();
     _cinematicMode->onButtonClicked.Bind({this, &Self::CinematicModeChangedHandler});
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckRefreshAll(StateMachine().CurrentState().Get());
 }
@@ -33,7 +33,7 @@ void GameSettingsView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
     StateMachine().onStateChanged.RemoveAll(this);
 }

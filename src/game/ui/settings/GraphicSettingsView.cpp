@@ -41,7 +41,7 @@ void GraphicSettingsView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
     if (_slider) {
         _slider->valueChanged.Clear();
@@ -93,7 +93,7 @@ void GraphicSettingsView::InitializationComplete()
     _applyButton->InitButton();
     RefreshTexts(labels);
     QualitySettingsChangeHandler(_currentToggleIndex);
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
 }
 
 void GraphicSettingsView::InitSlider(const std::vector<std::string>& labels)

@@ -37,7 +37,7 @@ void LanguageSettingsView::OnCustomTesselReady()
     _applyLanguageButton->InitButton();
     RefreshApplyButton();
     _languageDropdown->valueChanged.Add({this, &Self::OnDropdownValueChanged});
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckRefreshAll(StateMachine().CurrentState().Get());
 }
@@ -47,7 +47,7 @@ void LanguageSettingsView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
 }
 

@@ -34,11 +34,11 @@ void NotificationSettingsView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
     if (_notificationModel) {
-        _notificationModel->notificationMaskChanged.RemoveAll(this);
+        _notificationModel->notificationMaskChanged.UnbindAll(this);
     }
     StateMachine().onStateChanged.RemoveAll(this);
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
 }
 
@@ -55,8 +55,8 @@ void NotificationSettingsView::InitializationComplete()
     _inactivityOnOff->onButtonClicked.Bind({this, &Self::OnInactivityToggle});
     _eventOnOff->onButtonClicked.Bind({this, &Self::OnEventToggle});
     _inboxOnOff->onButtonClicked.Bind({this, &Self::OnInboxToggle});
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
-    _notificationModel->notificationMaskChanged.Add({this, &Self::OnMaskUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
+    _notificationModel->notificationMaskChanged.Bind({this, &Self::OnMaskUpdated});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckRefreshAll(StateMachine().CurrentState().Get());
 }

@@ -39,11 +39,11 @@ void OnlineSettingsView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
     if (_socialModel) {
-        _socialModel->loggedIn.Remove({this, &Self::OnGooglePlayLoggedIn});
-        _socialModel->loginFailed.Remove({this, &Self::FinalizeLogin});
+        _socialModel->loggedIn.Unbind({this, &Self::OnGooglePlayLoggedIn});
+        _socialModel->loginFailed.Unbind({this, &Self::FinalizeLogin});
     }
 }
 
@@ -67,7 +67,7 @@ void OnlineSettingsView::InitializationComplete()
         _socialText->Owner().SetActive(true);
         RefreshAll();
     }
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckRefreshAll(StateMachine().CurrentState().Get());
 }
@@ -161,8 +161,8 @@ void OnlineSettingsView::OnGooglePlayButtonClicked(int)
         Dispatch(GooglePlayGamesSignOutCommand{.onSignedOut = {this, &Self::OnGooglePlayLogout}});
         return;
     }
-    _socialModel->loggedIn.Add({this, &Self::OnGooglePlayLoggedIn});
-    _socialModel->loginFailed.Add({this, &Self::FinalizeLogin});
+    _socialModel->loggedIn.Bind({this, &Self::OnGooglePlayLoggedIn});
+    _socialModel->loginFailed.Bind({this, &Self::FinalizeLogin});
     _uiModel->BlockUI(BlockAllUIReason::Default);
     Dispatch(GooglePlayGamesSignInCommand());
 }
@@ -178,8 +178,8 @@ void OnlineSettingsView::OnGooglePlayLoggedIn()
 /// Both listeners go, so that a sign-in made elsewhere later does not reach the settings.
 void OnlineSettingsView::FinalizeLogin()
 {
-    _socialModel->loggedIn.Remove({this, &Self::OnGooglePlayLoggedIn});
-    _socialModel->loginFailed.Remove({this, &Self::FinalizeLogin});
+    _socialModel->loggedIn.Unbind({this, &Self::OnGooglePlayLoggedIn});
+    _socialModel->loginFailed.Unbind({this, &Self::FinalizeLogin});
     _uiModel->TryRemoveBlockUI(BlockAllUIReason::Default);
     RefreshAll();
 }

@@ -55,7 +55,7 @@ void SettingsView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
 }
 
@@ -63,7 +63,7 @@ void SettingsView::InitializationComplete()
 {
     InitPrivacyButtons();
     InitSettingTiles();
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
 
     const bool offersDownloadAll = IS_DOWNLOAD_ALL_BUNDLES_ENABLED && Bundles::Instance().Enabled();

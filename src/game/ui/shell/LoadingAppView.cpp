@@ -102,16 +102,16 @@ void LoadingAppView::OnCustomTesselReady()
     Lifecycle().onRestart.Add({this, &Self::OnRestart});
 
     _sceneModel = GetModel<SceneModel>();
-    _sceneModel->sceneLoadStarted.Add({this, &Self::OnSceneLoadStarted});
-    _sceneModel->sceneLoadCompleted.Add({this, &Self::OnSceneLoadCompleted});
+    _sceneModel->sceneLoadStarted.Bind({this, &Self::OnSceneLoadStarted});
+    _sceneModel->sceneLoadCompleted.Bind({this, &Self::OnSceneLoadCompleted});
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
 
     _tutorialModel = GetModel<TutorialModel>();
     _gameInitModel = GetModel<GameInitModel>();
     _assetBundleModel = GetModel<AssetBundleModel>();
-    _assetBundleModel->bundleDownloadRequired.Add({this, &Self::OnBundleDownloadRequired});
-    _assetBundleModel->bundleDownloadLaunched.Add({this, &Self::OnBundleDownloadLaunched});
-    Network::Instance().onError.Add({this, &Self::OnRouterError});
+    _assetBundleModel->bundleDownloadRequired.Bind({this, &Self::OnBundleDownloadRequired});
+    _assetBundleModel->bundleDownloadLaunched.Bind({this, &Self::OnBundleDownloadLaunched});
+    Network::Instance().onError.Bind({this, &Self::OnRouterError});
     // The errors a tester makes up in the editor must show as well.
     if (Global<SharedSymbols>().IS_IN_EDITOR) {
         _networkErrorModel = GetModel<NetworkErrorModel>();
@@ -119,12 +119,12 @@ void LoadingAppView::OnCustomTesselReady()
         _networkErrorModel->onSimulateSoftError.Bind({this, &Self::OnSimulatedSoftError});
     }
     _socialModel = SocialStrategyPickHelper::GetSocialModel();
-    _socialModel->loginStarted.Add({this, &Self::OnSocialLoginStarted});
-    _socialModel->loginCompleted.Add({this, &Self::OnSocialLoginCompleted});
+    _socialModel->loginStarted.Bind({this, &Self::OnSocialLoginStarted});
+    _socialModel->loginCompleted.Bind({this, &Self::OnSocialLoginCompleted});
 
     // The screen outlives the context, which a soft restart makes anew.
     _tesselStateModel = GetModel<TesselStateModel>();
-    _tesselStateModel->tesselReady.Add({this, &Self::BindTesselParts});
+    _tesselStateModel->tesselReady.Bind({this, &Self::BindTesselParts});
     BindTesselParts();
 
     if (_flavorText) {
@@ -143,26 +143,26 @@ void LoadingAppView::OnCustomDestroy()
         Bundles::Instance().State().RemoveUpdated({this, &Self::OnLoadingSessionUpdated});
         Lifecycle().onRestart.Remove({this, &Self::OnRestart});
         StateMachine().onStateChanged.Remove({this, &Self::OnStateChanged});
-        Network::Instance().onError.Remove({this, &Self::OnRouterError});
+        Network::Instance().onError.Unbind({this, &Self::OnRouterError});
     }
     if (_tesselStateModel) {
-        _tesselStateModel->tesselReady.Remove({this, &Self::BindTesselParts});
+        _tesselStateModel->tesselReady.Unbind({this, &Self::BindTesselParts});
     }
     if (_sceneModel) {
-        _sceneModel->sceneLoadStarted.RemoveAll(this);
-        _sceneModel->sceneLoadCompleted.RemoveAll(this);
+        _sceneModel->sceneLoadStarted.UnbindAll(this);
+        _sceneModel->sceneLoadCompleted.UnbindAll(this);
     }
     if (_assetBundleModel) {
-        _assetBundleModel->bundleDownloadRequired.RemoveAll(this);
-        _assetBundleModel->bundleDownloadLaunched.RemoveAll(this);
+        _assetBundleModel->bundleDownloadRequired.UnbindAll(this);
+        _assetBundleModel->bundleDownloadLaunched.UnbindAll(this);
     }
     if (_networkErrorModel) {
         _networkErrorModel->onSimulateNetworkConnectionError.UnbindAll(this);
         _networkErrorModel->onSimulateSoftError.UnbindAll(this);
     }
     if (_socialModel) {
-        _socialModel->loginStarted.RemoveAll(this);
-        _socialModel->loginCompleted.RemoveAll(this);
+        _socialModel->loginStarted.UnbindAll(this);
+        _socialModel->loginCompleted.UnbindAll(this);
     }
     StopRoutine(_flavorRoutine);
     if (_tapToStart) {

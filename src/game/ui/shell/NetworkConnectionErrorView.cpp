@@ -107,8 +107,8 @@ void NetworkConnectionErrorView::OnCustomTesselReady()
     handler.bundleDownloadCancelled = {this, &Self::OnBundleDownloadCancelled};
     handler.bundleDownloadError = {this, &Self::OnBundleDownloadError};
     handler.lowDiscSpace = {this, &Self::OnLowDiscSpace};
-    Vantor::Network::Instance().onError.Add({_vantorNetErrorHandler.Get(), &VantorErrorNetworkHandler::Handle});
-    Vantor::Network::Instance().onConnectionBack.Add({this, &Self::OnRouterConnectionBack});
+    Vantor::Network::Instance().onError.Bind({_vantorNetErrorHandler.Get(), &VantorErrorNetworkHandler::Handle});
+    Vantor::Network::Instance().onConnectionBack.Bind({this, &Self::OnRouterConnectionBack});
 }
 
 void NetworkConnectionErrorView::OnCustomDestroy()
@@ -134,8 +134,8 @@ void NetworkConnectionErrorView::Unbind()
     if (_simulateConnectionErrorModel) {
         _simulateConnectionErrorModel->onSimulateNetworkError.UnbindAll(this);
     }
-    Vantor::Network::Instance().onError.Remove({_vantorNetErrorHandler.Get(), &VantorErrorNetworkHandler::Handle});
-    Vantor::Network::Instance().onConnectionBack.Remove({this, &Self::OnRouterConnectionBack});
+    Vantor::Network::Instance().onError.Unbind({_vantorNetErrorHandler.Get(), &VantorErrorNetworkHandler::Handle});
+    Vantor::Network::Instance().onConnectionBack.Unbind({this, &Self::OnRouterConnectionBack});
 }
 
 void NetworkConnectionErrorView::SetNetworkState(NetworkConnectionErrorEnum state, const std::string& action)

@@ -71,7 +71,7 @@ void SoldierHDView::OnCustomTesselReady()
     if (soldierPreview) {
         BindStates();
     } else {
-        uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+        uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     }
 }
 
@@ -79,7 +79,7 @@ void SoldierHDView::OnCustomDestroy()
 {
     AbstractSoldierPreviewView::OnCustomDestroy();
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     Animator* animator = PreviewAnimator();
     const auto watchers = animator ? animator->GetBehaviours<Quillon::StateMachineWatcher>()
@@ -104,7 +104,7 @@ Animator* SoldierHDView::PreviewAnimator() const
 
 void SoldierHDView::OnSoldierPreviewReady(UISoldier& soldier)
 {
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     // The first preview that is ready after the view asked; its id is not compared.
     soldierPreview = &soldier;
     BindStates();

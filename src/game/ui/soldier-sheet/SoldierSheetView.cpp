@@ -221,7 +221,7 @@ void SoldierSheetView::OnCustomDestroy()
         session.currentWeaponChanged.UnbindAll(this);
     }
     if (_soldierTrainingModel) {
-        _soldierTrainingModel->onTrainingInfoUpdated.RemoveAll(this);
+        _soldierTrainingModel->onTrainingInfoUpdated.UnbindAll(this);
     }
     if (_storeModel) {
         _storeModel->offerPurchased.UnbindAll(this);
@@ -252,7 +252,7 @@ void SoldierSheetView::InitializationComplete()
     session.soldierCeremonyStarted.Bind({this, &Self::OnSoldierCeremonyStarted});
     session.soldierCeremonyEnded.Bind({this, &Self::OnSoldierCeremonyEnded});
     session.soldierInfoTabChanged.Bind({this, &Self::OnSoldierInfoTabChange});
-    _soldierTrainingModel->onTrainingInfoUpdated.Add({this, &Self::SetTrainButton});
+    _soldierTrainingModel->onTrainingInfoUpdated.Bind({this, &Self::SetTrainButton});
 
     InitButtons();
     CheckStateContextIsCorrect();

@@ -136,7 +136,7 @@ void SoldierUIView::InitializationComplete()
     if (cameraModel->IsActiveCamera(CameraKind::SOLDIER_UI)) {
         OnCameraChanged(cameraModel->ActiveCamera());
     } else {
-        cameraModel->onActiveCameraChanged.Add({this, &Self::OnCameraChanged});
+        cameraModel->onActiveCameraChanged.Bind({this, &Self::OnCameraChanged});
     }
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckActivateView(StateMachine().CurrentState().Get());
@@ -152,10 +152,10 @@ void SoldierUIView::OnCustomDestroy()
         _lockingPopup->hideEnded.RemoveAll(this);
     }
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     if (cameraModel) {
-        cameraModel->onActiveCameraChanged.RemoveAll(this);
+        cameraModel->onActiveCameraChanged.UnbindAll(this);
     }
     StateMachine().onStateChanged.RemoveAll(this);
     Global<Scenes>().sceneLoaded.RemoveAll(this);
@@ -174,7 +174,7 @@ void SoldierUIView::OnCameraChanged(Camera* camera)
     if (!camera || !cameraModel->IsActiveCamera(CameraKind::SOLDIER_UI)) {
         return;
     }
-    cameraModel->onActiveCameraChanged.RemoveAll(this);
+    cameraModel->onActiveCameraChanged.UnbindAll(this);
     SceneObject* rig = camera->Owner().Parent();
     cameraAnimator = rig ? rig->GetComponent<Animator>() : nullptr;
     if (!cameraAnimator) {
@@ -345,8 +345,8 @@ void SoldierUIView::FinalizeSceneLoad(Scene* scene)
     const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(selected->id);
     if (!preview) {
         pendingSoldierScene = scene;
-        uiSoldiersModel->onSoldierPreviewReady.Remove({this, &Self::OnLateSoldierInstanciated});
-        uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnLateSoldierInstanciated});
+        uiSoldiersModel->onSoldierPreviewReady.Unbind({this, &Self::OnLateSoldierInstanciated});
+        uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnLateSoldierInstanciated});
         return;
     }
     const Handle<SceneObject> anchor = scene->Roots().front().Get();
@@ -358,7 +358,7 @@ void SoldierUIView::FinalizeSceneLoad(Scene* scene)
 
 void SoldierUIView::OnLateSoldierInstanciated(UISoldier&)
 {
-    uiSoldiersModel->onSoldierPreviewReady.Remove({this, &Self::OnLateSoldierInstanciated});
+    uiSoldiersModel->onSoldierPreviewReady.Unbind({this, &Self::OnLateSoldierInstanciated});
     if (pendingSoldierScene) {
         const Handle<Scene> scene = *pendingSoldierScene;
         pendingSoldierScene.reset();

@@ -107,8 +107,8 @@ void StoreContentViewBase::SetItemId()
 
 void StoreContentViewBase::BindCountdown(void (StoreContentViewBase::*countdown)())
 {
-    _timeModel->clockTicked.Remove({this, countdown});
-    _timeModel->clockTicked.Add({this, countdown});
+    _timeModel->clockTicked.Unbind({this, countdown});
+    _timeModel->clockTicked.Bind({this, countdown});
     (this->*countdown)();
 }
 
@@ -182,11 +182,11 @@ std::string StoreContentViewBase::GetItemIconPath(uint32_t id) const
 
 void StoreContentViewBase::UnbindClockTick()
 {
-    _timeModel->clockTicked.Remove({this, &Self::RefreshCampaignAttemptsTimer});
-    _timeModel->clockTicked.Remove({this, &Self::RefreshEventAttemptsTimer});
-    _timeModel->clockTicked.Remove({this, &Self::RefreshCyclicShopTimer});
-    _timeModel->clockTicked.Remove({this, &Self::RefreshOtherTimer});
-    _timeModel->clockTicked.Remove({this, &Self::RefreshTimer});
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshCampaignAttemptsTimer});
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshEventAttemptsTimer});
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshCyclicShopTimer});
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshOtherTimer});
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshTimer});
 }
 
 void StoreContentViewBase::ShowRefillText()

@@ -42,9 +42,9 @@ Task<> HubBannerView::Timer::Tick(float seconds)
     while (true) {
         const double left = endTime - Time::RealTime();
         secondsLeft = seconds > 0 ? std::clamp(static_cast<float>(left), 0.0f, seconds) : 0;
-        TickEvent.Raise();
+        TickEvent.Execute();
         if (secondsLeft <= 0) {
-            FinishedEvent.Raise();
+            FinishedEvent.Execute();
             co_return;
         }
         co_await WaitRealSeconds(1);
@@ -59,8 +59,8 @@ std::string HubBannerView::Timer::ToString() const
 
 void HubBannerView::Timer::Dispose()
 {
-    TickEvent.Clear();
-    FinishedEvent.Clear();
+    TickEvent.Dispose();
+    FinishedEvent.Dispose();
 }
 
 void HubBannerView::Describe(TypeBuilder<HubBannerView>& type)
@@ -81,13 +81,13 @@ void HubBannerView::OnCustomTesselReady()
     tutorialModel = GetModel<TutorialModel>();
 
     _timer = New<Timer>();
-    _timer->TickEvent.Add({this, &Self::OnTimerTick});
-    _timer->FinishedEvent.Add({this, &Self::OnTimerFinished});
+    _timer->TickEvent.Bind({this, &Self::OnTimerTick});
+    _timer->FinishedEvent.Bind({this, &Self::OnTimerFinished});
     _timer->ToStringFormat = Localization::Get(END_IN_KEY);
 
     storeModel->stateChanged.Bind({this, &Self::OnModelStateChanged});
-    storeModel->hubBannerUpdated.Remove({this, &Self::RequestRefresh});
-    storeModel->hubBannerUpdated.Add({this, &Self::RequestRefresh});
+    storeModel->hubBannerUpdated.Unbind({this, &Self::RequestRefresh});
+    storeModel->hubBannerUpdated.Bind({this, &Self::RequestRefresh});
     RequestRefresh();
 
     _bannerButton->InitButton();
@@ -100,7 +100,7 @@ void HubBannerView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
     if (storeModel) {
-        storeModel->hubBannerUpdated.Remove({this, &Self::RequestRefresh});
+        storeModel->hubBannerUpdated.Unbind({this, &Self::RequestRefresh});
         storeModel->stateChanged.UnbindAll(this);
         storeModel->offerPurchased.UnbindAll(this);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "game/data/player/RewardList.h"
 #include "game/net/bridge/VantorComplientView.h"
 
@@ -47,8 +47,8 @@ public:
         void Dispose();
 
         std::string ToStringFormat;
-        Event<> TickEvent;
-        Event<> FinishedEvent;
+        Signal<> TickEvent;
+        Signal<> FinishedEvent;
         float secondsLeft = 0;
     };
 

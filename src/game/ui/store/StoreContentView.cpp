@@ -67,8 +67,8 @@ void StoreContentView::Initialize()
 
     const Ref<StoreOffer> offer = _storeModel->CurrentStoreOffer();
     if (offer && !offer->endDate.empty()) {
-        _timeModel->clockTicked.Remove({this, &Self::RefreshTimer});
-        _timeModel->clockTicked.Add({this, &Self::RefreshTimer});
+        _timeModel->clockTicked.Unbind({this, &Self::RefreshTimer});
+        _timeModel->clockTicked.Bind({this, &Self::RefreshTimer});
     }
     CheckViewActivate(StateMachine().CurrentState().Get());
 }

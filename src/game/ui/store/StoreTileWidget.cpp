@@ -284,9 +284,9 @@ void StoreTileWidget::Fill()
 void StoreTileWidget::CleanCallbacks()
 {
     if (_timeModel) {
-        _timeModel->clockTicked.Remove({this, &Self::RefreshOutOfStockTimer});
-        _timeModel->clockTicked.Remove({this, &Self::RefreshFreeGachaTimer});
-        _timeModel->clockTicked.Remove({this, &Self::RefreshTimer});
+        _timeModel->clockTicked.Unbind({this, &Self::RefreshOutOfStockTimer});
+        _timeModel->clockTicked.Unbind({this, &Self::RefreshFreeGachaTimer});
+        _timeModel->clockTicked.Unbind({this, &Self::RefreshTimer});
     }
     if (_storeModel) {
         _storeModel->offerPurchased.Unbind({this, &Self::OnOfferPurchased});
@@ -487,16 +487,16 @@ void StoreTileWidget::SetStockState()
         _refreshTimer->Owner().SetActive(hasRefresh);
         if (hasRefresh) {
             RefreshOutOfStockTimer();
-            _timeModel->clockTicked.Remove({this, &Self::RefreshOutOfStockTimer});
-            _timeModel->clockTicked.Add({this, &Self::RefreshOutOfStockTimer});
+            _timeModel->clockTicked.Unbind({this, &Self::RefreshOutOfStockTimer});
+            _timeModel->clockTicked.Bind({this, &Self::RefreshOutOfStockTimer});
         }
         return;
     }
 
     if (!currentOffer->IsFreeGacha()) {
         if (!currentOffer->endDate.empty()) {
-            _timeModel->clockTicked.Remove({this, &Self::RefreshTimer});
-            _timeModel->clockTicked.Add({this, &Self::RefreshTimer});
+            _timeModel->clockTicked.Unbind({this, &Self::RefreshTimer});
+            _timeModel->clockTicked.Bind({this, &Self::RefreshTimer});
         }
         _outOfStockBackground->Owner().SetActive(false);
         LockTile(false);
@@ -512,8 +512,8 @@ void StoreTileWidget::SetStockState()
     _refreshTimer->Owner().SetActive(false);
     LockTile(false);
     RefreshFreeGachaTimer();
-    _timeModel->clockTicked.Remove({this, &Self::RefreshFreeGachaTimer});
-    _timeModel->clockTicked.Add({this, &Self::RefreshFreeGachaTimer});
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshFreeGachaTimer});
+    _timeModel->clockTicked.Bind({this, &Self::RefreshFreeGachaTimer});
 }
 
 void StoreTileWidget::LockTile(bool isLocked)

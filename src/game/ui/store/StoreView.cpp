@@ -103,7 +103,7 @@ void StoreView::OnCustomDestroy()
         _tabWidget->onTabSwitched.UnbindAll(this);
     }
     if (scrollview) {
-        scrollview->reindexed.RemoveAll(this);
+        scrollview->reindexed.UnbindAll(this);
     }
     if (_uiModel) {
         _uiModel->loadingFadeOutStarted.UnbindAll(this);
@@ -141,7 +141,7 @@ void StoreView::BuildTabs()
 void StoreView::BuildList()
 {
     scrollview = New<HorizontalInfiniteScrollView<ScrollableStoreTile>>(_infiniteScrollBehaviour);
-    scrollview->reindexed.Add({this, &Self::RefreshTile});
+    scrollview->reindexed.Bind({this, &Self::RefreshTile});
     for (const auto& [index, holder] : scrollview->GetActiveArea()) {
         holder->Init({this, &Self::OnOfferClicked});
         holder->tile->BadgeNotification().Init(_badgeNotificationModel);

@@ -36,14 +36,14 @@ void TutorialDragAndDropView::Initialize()
 {
     _view->SetActive(false);
     _tutorialModel = GameAccessor::GetModel<TutorialModel>();
-    _tutorialModel->dragStateChanged.Remove({this, &Self::OnDragStateChanged});
-    _tutorialModel->dragStateChanged.Add({this, &Self::OnDragStateChanged});
+    _tutorialModel->dragStateChanged.Unbind({this, &Self::OnDragStateChanged});
+    _tutorialModel->dragStateChanged.Bind({this, &Self::OnDragStateChanged});
 }
 
 void TutorialDragAndDropView::OnDestroy()
 {
     if (_tutorialModel) {
-        _tutorialModel->dragStateChanged.Remove({this, &Self::OnDragStateChanged});
+        _tutorialModel->dragStateChanged.Unbind({this, &Self::OnDragStateChanged});
     }
 }
 

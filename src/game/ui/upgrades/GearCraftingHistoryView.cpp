@@ -62,9 +62,9 @@ void GearCraftingHistoryView::OnCustomTesselReady()
     _soldiersConfigModel = GetModel<SoldiersConfigModel>();
     _gearCraftingModel = GetModel<GearCraftingModel>();
 
-    _gearCraftingModel->currentGearChanged.Add({this, &Self::OnCurrentGearChanged});
-    _gearCraftingModel->craftingHistoryIncreased.Add({this, [this](uint32_t) { RefreshHistory(); }});
-    _gearCraftingModel->craftingHistoryDecreased.Add({this, [this] { RefreshHistory(); }});
+    _gearCraftingModel->currentGearChanged.Bind({this, &Self::OnCurrentGearChanged});
+    _gearCraftingModel->craftingHistoryIncreased.Bind({this, [this](uint32_t) { RefreshHistory(); }});
+    _gearCraftingModel->craftingHistoryDecreased.Bind({this, [this] { RefreshHistory(); }});
     _playerProgressionModel->itemQuantitiesChanged.Bind({this, [this](uint32_t, float) { RefreshHistory(); }});
 
     // The lines only join fixed places, so they are drawn once.
@@ -84,9 +84,9 @@ void GearCraftingHistoryView::OnCustomTesselReady()
 void GearCraftingHistoryView::OnCustomDestroy()
 {
     if (_gearCraftingModel) {
-        _gearCraftingModel->currentGearChanged.RemoveAll(this);
-        _gearCraftingModel->craftingHistoryIncreased.RemoveAll(this);
-        _gearCraftingModel->craftingHistoryDecreased.RemoveAll(this);
+        _gearCraftingModel->currentGearChanged.UnbindAll(this);
+        _gearCraftingModel->craftingHistoryIncreased.UnbindAll(this);
+        _gearCraftingModel->craftingHistoryDecreased.UnbindAll(this);
     }
     if (_playerProgressionModel) {
         _playerProgressionModel->itemQuantitiesChanged.UnbindAll(this);

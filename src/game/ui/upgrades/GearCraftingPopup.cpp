@@ -106,9 +106,9 @@ void GearCraftingPopup::Initialize()
     _gearCraftingModel = GetModel<GearCraftingModel>();
 
     closed.Add({this, &Self::OnClosed});
-    _gearCraftingModel->currentGearChanged.Add({this, [this] { RefreshAll(); }});
-    _gearCraftingModel->craftingHistoryIncreased.Add({this, [this](uint32_t) { RefreshAll(); }});
-    _gearCraftingModel->craftingHistoryDecreased.Add({this, [this] { RefreshAll(); }});
+    _gearCraftingModel->currentGearChanged.Bind({this, [this] { RefreshAll(); }});
+    _gearCraftingModel->craftingHistoryIncreased.Bind({this, [this](uint32_t) { RefreshAll(); }});
+    _gearCraftingModel->craftingHistoryDecreased.Bind({this, [this] { RefreshAll(); }});
     _playerProgressionModel->itemCraftStopped.Bind({this, &Self::OnCraftStopped});
     _playerProgressionModel->soldierGearEquipped.Bind({this, &Self::GearEquipedHandler});
     _playerProgressionModel->itemQuantitiesChanged.Bind({this, &Self::OnItemQuantitiesChanged});
@@ -148,9 +148,9 @@ void GearCraftingPopup::OnDestroy()
 {
     closed.RemoveAll(this);
     if (_gearCraftingModel) {
-        _gearCraftingModel->currentGearChanged.RemoveAll(this);
-        _gearCraftingModel->craftingHistoryIncreased.RemoveAll(this);
-        _gearCraftingModel->craftingHistoryDecreased.RemoveAll(this);
+        _gearCraftingModel->currentGearChanged.UnbindAll(this);
+        _gearCraftingModel->craftingHistoryIncreased.UnbindAll(this);
+        _gearCraftingModel->craftingHistoryDecreased.UnbindAll(this);
     }
     if (_playerProgressionModel) {
         _playerProgressionModel->itemCraftStopped.UnbindAll(this);

@@ -89,7 +89,7 @@ void NewSoldierAvailableView::OnCustomDestroy()
 {
     StateMachine().onStateChanged.RemoveAll(this);
     if (_uiSoldiersModel) {
-        _uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        _uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
 }
 
@@ -105,8 +105,8 @@ void NewSoldierAvailableView::CheckRefreshAll(const StateController* state)
         if (_soldierConfig && _uiSoldiersModel->GetSoldier(_soldierConfig->id)) {
             _activateButton->ChangeState(ButtonStateEnum::HIGHLIGHT);
         } else {
-            _uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
-            _uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+            _uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
+            _uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
             _isSoldierLoading = true;
             _activateButton->ChangeState(ButtonStateEnum::DISABLED);
         }
@@ -114,7 +114,7 @@ void NewSoldierAvailableView::CheckRefreshAll(const StateController* state)
         _hasSeenNewSoldier = true;
         return;
     }
-    _uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    _uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     if (_hasSeenNewSoldier) {
         MarkAsRead();
         _progressionService->SkipNewSoldierAvailableDisplay();

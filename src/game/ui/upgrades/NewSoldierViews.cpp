@@ -80,7 +80,7 @@ void NewSoldierPreviewView::OnCustomDestroy()
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     Execute(ClearSoldiersPreviewCommand{});
 }
@@ -97,8 +97,8 @@ void NewSoldierPreviewView::CheckViewActivate(const StateController* state)
             OnSoldierPreviewReady(*preview);
             return;
         }
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
-        uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
         if (Bundles::Instance().Enabled()) {
             if (SceneObject* placeholder = AddPlaceholderSoldier(*soldier)) {
                 InitializePlaceholder(*placeholder);
@@ -107,7 +107,7 @@ void NewSoldierPreviewView::CheckViewActivate(const StateController* state)
         Dispatch(RequestSoldierPreviewCommand(state ? &state->GetType() : nullptr, {soldier}));
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     const Ref<SoldierConfig> soldier = soldiersConfigModel->soldiersById.GetOr(_currentSoldierId, nullptr);
     if (_currentSoldierId == 0 || !soldier) {
         return;
@@ -130,7 +130,7 @@ void NewSoldierPreviewView::InitializePlaceholder(SceneObject& placeholder)
 /// Takes the first preview that is ready once it is asked for.
 void NewSoldierPreviewView::OnSoldierPreviewReady(UISoldier& soldier)
 {
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     RemovePlaceholder(soldier.soldierConfig.Get());
     const std::string& morphology = soldier.soldierConfig->morphology;
     const Handle<SceneObject> stand = _roots.GetOr(morphology, _roots.At(MAN_STD));

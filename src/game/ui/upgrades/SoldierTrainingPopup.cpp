@@ -135,7 +135,7 @@ void SoldierTrainingPopup::OnDestroy()
         _playerProgressionModel->soldierTrained.UnbindAll(this);
     }
     if (_soldierTrainingModel) {
-        _soldierTrainingModel->onTrainingInfoUpdated.RemoveAll(this);
+        _soldierTrainingModel->onTrainingInfoUpdated.UnbindAll(this);
     }
     if (_playerSessionModel) {
         _playerSessionModel->selectedSoldierConfigChanged.UnbindAll(this);
@@ -191,7 +191,7 @@ void SoldierTrainingPopup::CallForValue()
         return;
     }
     if (!_isWaitingForValues) {
-        _soldierTrainingModel->onTrainingInfoUpdated.Add({this, &Self::TrainingMaterialsRefreshed});
+        _soldierTrainingModel->onTrainingInfoUpdated.Bind({this, &Self::TrainingMaterialsRefreshed});
         _isWaitingForValues = true;
     }
     GameAccessor::Dispatch(
@@ -204,7 +204,7 @@ void SoldierTrainingPopup::TrainingMaterialsRefreshed(uint32_t soldierId)
     if (soldierId != _soldierConfig->id) {
         return;
     }
-    _soldierTrainingModel->onTrainingInfoUpdated.RemoveAll(this);
+    _soldierTrainingModel->onTrainingInfoUpdated.UnbindAll(this);
     _isWaitingForValues = false;
 
     _maxLevel = SoldierLevel();

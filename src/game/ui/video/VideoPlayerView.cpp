@@ -23,8 +23,8 @@ void VideoPlayerView::OnCustomTesselReady()
     _videoManager->ready.Bind({this, &VideoPlayerView::OnVideoReady});
     Bundles::Instance().State().AddUpdated({this, &VideoPlayerView::OnLoadingStateUpdated});
     _videoPlayerModel = GetModel<VideoPlayerModel>();
-    _videoPlayerModel->videoStartPlaying.Add({this, &VideoPlayerView::OnVideoStartPlaying});
-    _videoPlayerModel->videoEndPlaying.Add({this, &VideoPlayerView::OnVideoEndPlaying});
+    _videoPlayerModel->videoStartPlaying.Bind({this, &VideoPlayerView::OnVideoStartPlaying});
+    _videoPlayerModel->videoEndPlaying.Bind({this, &VideoPlayerView::OnVideoEndPlaying});
     DisableSkip();
     Dispatch(RegisterVideoManagerCommand{.videoManager = _videoManager});
 }
@@ -33,8 +33,8 @@ void VideoPlayerView::OnCustomDestroy()
 {
     if (_videoPlayerModel) {
         Bundles::Instance().State().RemoveUpdated({this, &VideoPlayerView::OnLoadingStateUpdated});
-        _videoPlayerModel->videoStartPlaying.RemoveAll(this);
-        _videoPlayerModel->videoEndPlaying.RemoveAll(this);
+        _videoPlayerModel->videoStartPlaying.UnbindAll(this);
+        _videoPlayerModel->videoEndPlaying.UnbindAll(this);
     }
 }
 

@@ -117,7 +117,7 @@ protected:
     ArenaPresetManagerTest()
     {
         EXPECT_TRUE(LoadConfiguration());
-        Get<ArenaModel>().arenaPresetActivated.Add(Event<>::Listener::Unowned([this] { ++activations; }));
+        Get<ArenaModel>().arenaPresetActivated.Bind(Event<>::Listener::Unowned([this] { ++activations; }));
     }
 
     ArenaPresetManagerView& LoadHarbor()

@@ -20,7 +20,7 @@ class BattleSceneSpawnTest : public ArenaBattleTest
 protected:
     BattleSceneSpawnTest()
     {
-        Get<ArenaModel>().arenaPresetActivated.Add(Event<>::Listener::Unowned([this] { ++presets; }));
+        Get<ArenaModel>().arenaPresetActivated.Bind(Event<>::Listener::Unowned([this] { ++presets; }));
         battle.coversReady.Bind(Signal<>::Listener::Unowned([this] { ++coversReady; }));
         battle.supervisorsInstantiated.Bind(Signal<>::Listener::Unowned([this] { ++supervisors; }));
     }

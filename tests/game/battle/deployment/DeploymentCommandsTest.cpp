@@ -80,7 +80,7 @@ TEST_F(DeploymentCommandsTest, ACleanUpForgetsTheVisitButKeepsTheTeamAndTheMode)
     context.gridThreats = {60, 30, 10};
     context.headerSubTitle = "1-A";
     int heard = 0;
-    context.onMatchesReceived.Add({&context, [&] { ++heard; }});
+    context.onMatchesReceived.Bind({&context, [&] { ++heard; }});
     context.CleanUp();
     context.MatchesReceived();
 

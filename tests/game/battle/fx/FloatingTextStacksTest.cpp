@@ -22,9 +22,9 @@ TEST_F(FloatingTextStacksTest, TheBattleKeepsAStackOfTextsForEachDamageTypeUntil
     GameAccessor::Dispatch(DisposeBattleCommand());
     RunFrames(2);
     EXPECT_EQ(FloatingTextStack::Of("NORMAL")->Count(), 1) << "the texts wait for the scene";
-    Get<SceneModel>().sceneUnloaded.Raise(std::string("Hub"));
+    Get<SceneModel>().sceneUnloaded.Execute(std::string("Hub"));
     EXPECT_EQ(FloatingTextStack::Of("NORMAL")->Count(), 1);
-    Get<SceneModel>().sceneUnloaded.Raise(std::string(BattleModel::GAMEPLAY_SCENE_NAME));
+    Get<SceneModel>().sceneUnloaded.Execute(std::string(BattleModel::GAMEPLAY_SCENE_NAME));
     EXPECT_EQ(FloatingTextStack::Of("NORMAL")->Count(), 0);
 }
 

@@ -191,7 +191,7 @@ TEST_F(SoldierFeedbackTest, TheMarkersCastEffectShowsTheAbilitysState)
         New<FeedbackModule>(marker.GetComponent<SoldierMarkerComponent>(), &cast, marker.Find("Selected"));
     soldier->AddModule(feedback);
     std::vector<bool> enabling;
-    feedback->AbilityEnabilityChanged.Add({soldier.Get(), [&](bool enabled) { enabling.push_back(enabled); }});
+    feedback->AbilityEnabilityChanged.Bind({soldier.Get(), [&](bool enabled) { enabling.push_back(enabled); }});
     Engine::Animator& animator = *cast.GetComponent<Engine::Animator>();
 
     feedback->ShowAbility(true);

@@ -24,8 +24,8 @@ protected:
     {
         ProtoBehaviourNodeLibrary().Load();
         Vantor::Game::Instance().models.CreateModels(TypesOf<CameraModel, CameraIgnoreAgentModel>());
-        ignored().onIgnoreAgentAdded.Add({&ignored(), [this](Quillon::AgentId id) { added.push_back(id); }});
-        ignored().onIgnoreAgentRemoved.Add({&ignored(), [this](Quillon::AgentId id) { removed.push_back(id); }});
+        ignored().onIgnoreAgentAdded.Bind({&ignored(), [this](Quillon::AgentId id) { added.push_back(id); }});
+        ignored().onIgnoreAgentRemoved.Bind({&ignored(), [this](Quillon::AgentId id) { removed.push_back(id); }});
     }
 
     static CameraIgnoreAgentModel& ignored() { return *GameAccessor::GetModel<CameraIgnoreAgentModel>(); }

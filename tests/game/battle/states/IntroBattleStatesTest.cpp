@@ -51,7 +51,7 @@ TEST_F(CinematicBattleStateTest, TheEnemyStaysHiddenUntilTheCinematicEndsAndTheF
     EXPECT_EQ(Testing::Journal::Take(), "fade:1");
     EXPECT_TRUE(IsIn<CinematicBattleState>());
 
-    cinematicModel->introCinematicEnded.Raise();
+    cinematicModel->introCinematicEnded.Execute();
     RunFrames(2);
     EXPECT_EQ(commands.Take(), "show:ALL");
     EXPECT_TRUE(IsIn<IntroBattleState>());

@@ -51,7 +51,7 @@ protected:
     void ReportArenaButItsNavigation()
     {
         arenaModel->EnterArena(3, arenas, "DAY");
-        arenaModel->arenaPresetActivated.Raise();
+        arenaModel->arenaPresetActivated.Execute();
         battle->supervisorsInstantiated.Execute();
         battle->coversReady.Execute();
         LoadScene("Arena_Dunes");
@@ -109,7 +109,7 @@ TEST_F(OpeningBattleStatesTest, ScenesLoadedBeforeTheArenaIsEnteredCountOnlyAtTh
     LoadScene("Arena_Dunes");
     LoadScene("Template");
     arenaModel->EnterArena(3, arenas, "DAY");
-    arenaModel->arenaPresetActivated.Raise();
+    arenaModel->arenaPresetActivated.Execute();
     battle->supervisorsInstantiated.Execute();
     battle->coversReady.Execute();
     RunFrames(3);

@@ -38,7 +38,7 @@ protected:
     {
         okoro = Enlist("Okoro", "Blue");
         kowal = Enlist("Kowal", "Red");
-        soldiers.teamSpawnCompleted.Raise("Red");
+        soldiers.teamSpawnCompleted.Execute("Red");
     }
 
     void GiveCanvas(SoldierAgent& soldier)
@@ -65,7 +65,7 @@ TEST_F(SoldierSetupBattleStateTest, TheFirstWaveWaitsForBothTeamsTheirDeployedAg
     EXPECT_EQ(commands.Take(), "preload");
 
     GiveCanvas(*okoro);
-    soldiers.deployedAgentsPreloaded.Raise();
+    soldiers.deployedAgentsPreloaded.Execute();
     RunFrames(3);
     EXPECT_TRUE(IsIn<SoldierSetupBattleState>());
     // Without an arena cinematic the battle goes on to the intro, which waits for both to deploy.
@@ -86,7 +86,7 @@ TEST_F(SoldierSetupBattleStateTest, ALaterWavePlacesOnlyTheEnemyAndWaitsForNoDep
     GiveCanvas(*okoro);
     Enter<SoldierSetupBattleState>();
     kowal = Enlist("Kowal", "Red");
-    soldiers.teamSpawnCompleted.Raise("Red");
+    soldiers.teamSpawnCompleted.Execute("Red");
     GiveCanvas(*kowal);
     EXPECT_TRUE(RunUntil([this] { return !IsIn<SoldierSetupBattleState>(); }));
     EXPECT_TRUE(IsIn<StartTransitionBattleState>());

@@ -42,7 +42,7 @@ TEST_F(WaveBattleStatesTest, AWonWaveStopsTheClockAndTheNextWaveGoesOnWithTheTim
     RunSeconds(4.5);
     EXPECT_EQ(battle->timeSpent, 4);
 
-    soldiers.teamAnnihilated.Raise(TeamHelper::RED);
+    soldiers.teamAnnihilated.Execute(TeamHelper::RED);
     const float timeLeft = TimeLeft();
     EXPECT_NEAR(timeLeft, 5.5, 0.1);
     RunFrames(3);
@@ -63,7 +63,7 @@ TEST_F(WaveBattleStatesTest, RunningOutOfTimeLosesTheBattleWhicheverWaveItIs)
 {
     SetConstant(ConstantsIdHelper::BATTLE_OUTRO_DELAY, 0.5f);
     Enter<BattleRunningBattleState>();
-    soldiers.teamAnnihilated.Raise(TeamHelper::RED);
+    soldiers.teamAnnihilated.Execute(TeamHelper::RED);
     RunFrames(3);
     Enter<BattleRunningBattleState>();
     RunSeconds(9.5);
@@ -82,9 +82,9 @@ TEST_F(WaveBattleStatesTest, RunningOutOfTimeLosesTheBattleWhicheverWaveItIs)
 TEST_F(WaveBattleStatesTest, OnlyTheFirstEndOfAWaveCounts)
 {
     Enter<BattleRunningBattleState>();
-    soldiers.teamAnnihilated.Raise(TeamHelper::RED);
+    soldiers.teamAnnihilated.Execute(TeamHelper::RED);
     battle->GiveUp();
-    soldiers.teamAnnihilated.Raise(TeamHelper::RED);
+    soldiers.teamAnnihilated.Execute(TeamHelper::RED);
     EXPECT_EQ(battle->WaveIndex(), 1);
     EXPECT_TRUE(battle->BattleWon());
     RunFrames(3);
@@ -94,7 +94,7 @@ TEST_F(WaveBattleStatesTest, OnlyTheFirstEndOfAWaveCounts)
 TEST_F(WaveBattleStatesTest, AWaveThatFindsThePlayersSquadGoneIsLostAtOnce)
 {
     Enter<BattleRunningBattleState>();
-    soldiers.teamAnnihilated.Raise(TeamHelper::RED);
+    soldiers.teamAnnihilated.Execute(TeamHelper::RED);
     RunFrames(3);
     soldiers.RemoveAgent(*soldiers.BlueTeam().front()->quilAgent);
     Enter<BattleRunningBattleState>();

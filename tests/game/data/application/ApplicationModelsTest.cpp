@@ -130,8 +130,8 @@ TEST_F(ApplicationModelsTest, ASecondSceneOfOneNameIsReportedAndTheFirstStays)
 {
     const auto scenes = New<SceneModel>();
     std::string notices;
-    scenes->sceneLoadCompleted.Add({model.Get(), [&](const std::string& name) { notices += "+" + name; }});
-    scenes->sceneUnloaded.Add({model.Get(), [&](const std::string& name) { notices += "-" + name; }});
+    scenes->sceneLoadCompleted.Bind({model.Get(), [&](const std::string& name) { notices += "+" + name; }});
+    scenes->sceneUnloaded.Bind({model.Get(), [&](const std::string& name) { notices += "-" + name; }});
     const auto first = New<Scene>("Hub");
 
     scenes->SceneLoaded(*first);

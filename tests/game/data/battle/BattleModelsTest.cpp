@@ -89,9 +89,9 @@ TEST_F(BattleModelsTest, TheLastDeathOfATeamAnnihilatesIt)
     soldiers.AddAgent(*red->quilAgent, red->soldierConfig, *world);
     EXPECT_EQ(soldiers.RedCount(), 2);
 
-    soldiers.redTeamChanged.Add({&soldiers, [&](SoldierAgent&) { heard.emplace_back("team"); }});
-    soldiers.agentRemoved.Add({&soldiers, [&](SoldierAgent&) { heard.emplace_back("removed"); }});
-    soldiers.teamAnnihilated.Add({&soldiers, [&](std::string_view team) { heard.emplace_back(team); }});
+    soldiers.redTeamChanged.Bind({&soldiers, [&](SoldierAgent&) { heard.emplace_back("team"); }});
+    soldiers.agentRemoved.Bind({&soldiers, [&](SoldierAgent&) { heard.emplace_back("removed"); }});
+    soldiers.teamAnnihilated.Bind({&soldiers, [&](std::string_view team) { heard.emplace_back(team); }});
     soldiers.RemoveAgent(*red->quilAgent);
     soldiers.RemoveAgent(*neutral->quilAgent);
     EXPECT_EQ(soldiers.lastVictim, neutral);
@@ -118,7 +118,7 @@ TEST_F(BattleModelsTest, ManaIsCappedAndAnnouncedInWholePoints)
     abilities.maxMana = 5;
     abilities.playerMana = 2.9f;
     std::vector<int> points;
-    abilities.manaUpdated.Add(
+    abilities.manaUpdated.Bind(
         {&abilities, [&](bool, std::string_view) { points.push_back(int(abilities.playerMana)); }});
     for (const float mana : {0.2f, 0.5f, 3.0f, 1.0f}) {
         abilities.AddMana(mana, "Blue");
@@ -143,7 +143,7 @@ TEST_F(BattleModelsTest, ManaGoesToWhoeverAskedFirst)
 TEST_F(BattleModelsTest, TheAutomaticModeIsRememberedAndAsksThePlayerForNothing)
 {
     SpawnAgent("Soldier", {}, "Blue")->jobName = "Soldier";
-    abilities.playerManaNeeded.Add({&abilities, [&] { heard.emplace_back("needed"); }});
+    abilities.playerManaNeeded.Bind({&abilities, [&] { heard.emplace_back("needed"); }});
     abilities.CheckIfManaNeeded([](Agent&) { return false; });
     abilities.CheckIfManaNeeded([](Agent&) { return true; });
     abilities.TryConsumeMana("Blue", 3);

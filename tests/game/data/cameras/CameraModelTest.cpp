@@ -20,7 +20,7 @@ TEST_F(CameraModelTest, OnlyALivingRegisteredViewIsActive)
 {
     CameraModel model;
     int changes = 0;
-    model.onActiveCameraChanged.Add({&model, [&](Camera*) { ++changes; }});
+    model.onActiveCameraChanged.Bind({&model, [&](Camera*) { ++changes; }});
     model.SetActiveCamera(TypeOf<HubView>());
     EXPECT_EQ(changes, 0);
 

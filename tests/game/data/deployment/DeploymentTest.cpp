@@ -44,7 +44,7 @@ TEST_F(DeploymentTest, OnlyARealChangeOfModeIsAnnounced)
 {
     TeamDeploymentModel model;
     std::vector<GameMode> heard;
-    model.currentModeChanged.Add({&model, [&](GameMode from, GameMode to) { heard.insert(heard.end(), {from, to}); }});
+    model.currentModeChanged.Bind({&model, [&](GameMode from, GameMode to) { heard.insert(heard.end(), {from, to}); }});
     model.SetCurrentGameMode(GameMode::PVP_DEFENSE);
     model.SetCurrentGameMode(GameMode::PVP_DEFENSE);
     EXPECT_FALSE(model.IsPvpMode());

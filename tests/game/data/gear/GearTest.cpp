@@ -94,9 +94,9 @@ TEST_F(GearTest, TheCraftingTrailGoesBackToAnItem)
 {
     GearCraftingModel crafting;
     std::string heard;
-    crafting.currentGearChanged.Add({&crafting, [&] { heard += "slot "; }});
-    crafting.craftingHistoryIncreased.Add({&crafting, [&](uint32_t id) { heard += fmt::format("{} ", id); }});
-    crafting.craftingHistoryDecreased.Add({&crafting, [&] { heard += "back "; }});
+    crafting.currentGearChanged.Bind({&crafting, [&] { heard += "slot "; }});
+    crafting.craftingHistoryIncreased.Bind({&crafting, [&](uint32_t id) { heard += fmt::format("{} ", id); }});
+    crafting.craftingHistoryDecreased.Bind({&crafting, [&] { heard += "back "; }});
 
     crafting.UpdateCurrentSlot({.slotId = 2}, model.gearItemsById.At(1));
     crafting.AddToHistory(model.gearItemsById.At(2));

@@ -11,7 +11,7 @@ class ProfanityCheckerModelTest : public EngineTest
 protected:
     ProfanityCheckerModelTest()
     {
-        model->profanityChecked.Add(
+        model->profanityChecked.Bind(
             {model.Get(), [this](Object* sender, const ProfanityCheckerResponse&) { notified.push_back(sender); }});
     }
 

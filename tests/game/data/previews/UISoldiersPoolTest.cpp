@@ -82,7 +82,7 @@ TEST_F(UISoldiersPoolTest, APreviewHoldsItsWeaponAndTriesEachOtherOnce)
 TEST_F(UISoldiersPoolTest, TheSixthPreviewDestroysTheFirstRequested)
 {
     std::vector<Handle<SceneObject>> roots;
-    model.onSoldierPreviewReady.Add({&model, [&](UISoldier& soldier) { roots.push_back(soldier.soldierRoot); }});
+    model.onSoldierPreviewReady.Bind({&model, [&](UISoldier& soldier) { roots.push_back(soldier.soldierRoot); }});
     for (const uint32_t id : {1, 2, 3, 4, 5, 1, 6}) {
         EXPECT_TRUE(pool.Instantiate(*Soldier(id)));
     }

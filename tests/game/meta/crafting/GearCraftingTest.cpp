@@ -57,7 +57,7 @@ TEST_F(GearCrafting, TheTrailStartsAtTheSlotsPieceAndGoesBackToATappedItem)
     const uint32_t first = itemIds.at(0);
     const uint32_t second = itemIds.at(1);
     int decreased = 0;
-    crafting.craftingHistoryDecreased.Add({soldier.Get(), [&] { ++decreased; }});
+    crafting.craftingHistoryDecreased.Bind({soldier.Get(), [&] { ++decreased; }});
 
     Send(SelectGearSlotCommand{{.SoldierId = soldierId, .SlotId = 0}});
     Send(SelectGearSlotCommand{{.SoldierId = soldierId, .SlotId = 0}});

@@ -158,7 +158,7 @@ TEST_F(Refills, AWorkerThatGoesOnWhileTheGameStandsStillOvershootsTheCapByLessTh
 TEST_F(Refills, TheClockTicksOnceForEachSecondOfGameTime)
 {
     int ticks = 0;
-    Get<TimeModel>().clockTicked.Add({&player, [&] { ++ticks; }});
+    Get<TimeModel>().clockTicked.Bind({&player, [&] { ++ticks; }});
     TestClock().frameTime = 0.25;
     RunFrames(40);
     EXPECT_EQ(ticks, 10);

@@ -130,7 +130,7 @@ TEST_F(SoldierTraining, PlansAreWorkedOutAgainOnlyOnceTheyAreOutdated)
 TEST_F(SoldierTraining, TheSelectedSoldierIsToldEvenWithoutANewPlan)
 {
     std::vector<uint32_t> told;
-    training.onTrainingInfoUpdated.Add({&player, [&](uint32_t soldierId) { told.push_back(soldierId); }});
+    training.onTrainingInfoUpdated.Bind({&player, [&](uint32_t soldierId) { told.push_back(soldierId); }});
     auto config = New<SoldierConfig>();
     config->id = SOLDIER;
     Get<PlayerSessionModel>().SetSelectedSoldierConfig(config);

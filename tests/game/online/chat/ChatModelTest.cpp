@@ -16,7 +16,7 @@ protected:
 TEST_F(ChatModelTest, MessagesStayInTheOrderOfTheirIds)
 {
     std::string announced;
-    chat->chatMessageAdded.Add({chat.Get(), [&](const Message& message) { announced += message.message; }});
+    chat->chatMessageAdded.Bind({chat.Get(), [&](const Message& message) { announced += message.message; }});
     chat->AddMessage(ChatCategory::Messages, {.id = 7, .message = "c"}, false);
     chat->AddMessage(ChatCategory::Messages, {.id = 3, .message = "a"}, false);
     chat->AddMessage(ChatCategory::Messages, {.id = 5, .message = "old"}, false);
@@ -38,8 +38,8 @@ TEST_F(ChatModelTest, AResetDisconnectsQuietlyAndKeepsTheSession)
     chat->SetConnected(true);
     chat->AddMessage(ChatCategory::Logs, {.id = 1}, false);
     std::string notices;
-    chat->chatConnectionChanged.Add({chat.Get(), [&](bool) { notices += "connection"; }});
-    chat->chatMessagesCleared.Add({chat.Get(), [&] { notices += "cleared"; }});
+    chat->chatConnectionChanged.Bind({chat.Get(), [&](bool) { notices += "connection"; }});
+    chat->chatMessagesCleared.Bind({chat.Get(), [&] { notices += "cleared"; }});
 
     chat->Reset();
     EXPECT_EQ(notices, "cleared");

@@ -19,7 +19,7 @@ TEST_F(DynamicResolutionServiceTest, TheBoundsOfADeviceModelThatIsReadyAlreadyHo
     device.minResolutionScale = 0.5f;
     device.maxResolutionScale = 0.6f;
     device.SetState(Tessel::ModelState::READY);
-    Get<TesselStateModel>().tesselReady.Raise();
+    Get<TesselStateModel>().tesselReady.Execute();
 
     DynamicResolutionModel& resolution = Get<DynamicResolutionModel>();
     resolution.SetResolutionScale(0.5f);

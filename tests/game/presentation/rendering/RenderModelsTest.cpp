@@ -36,7 +36,7 @@ TEST(RenderModelsTest, TheResolutionScaleTellsOnlyOfChangesAndItsResetOfNothing)
 {
     const auto model = New<DynamicResolutionModel>();
     const auto recorder = New<Recorder>();
-    model->resolutionScaleChanged.Add({recorder.Get(), &Recorder::ScaleChanged});
+    model->resolutionScaleChanged.Bind({recorder.Get(), &Recorder::ScaleChanged});
     EXPECT_EQ(model->ResolutionScale(), 1);
     model->SetResolutionScale(0.8f);
     model->SetResolutionScale(0.8f);

@@ -122,12 +122,12 @@ TEST_F(ManaViewTest, GainsLossesAndWantsOfThePlayersManaAreAnnouncedToTheGauges)
 
     mana.enemyMana = 0.9f;
     mana.AddMana(0.1f, TeamHelper::RED);
-    mana.playerManaNeeded.Raise();
+    mana.playerManaNeeded.Execute();
     RunFrames(6);
     EXPECT_EQ(probe.Take(), "") << "the enemy's mana and a want with a point left change nothing";
 
     mana.playerMana = 0.5f;
-    mana.playerManaNeeded.Raise();
+    mana.playerManaNeeded.Execute();
     RunFrames(6);
     EXPECT_EQ(probe.Take(), "EvGaugeOut");
     EXPECT_EQ(bar->manaText->GetColor(), Color(152 / 255.0f, 146 / 255.0f, 123 / 255.0f));

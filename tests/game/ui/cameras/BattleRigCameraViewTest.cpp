@@ -91,10 +91,10 @@ TEST_F(BattleRigCameraViewTest, TheSwitchGoesRoundTheMainCamerasAndAShakeTakesTh
 {
     ASSERT_TRUE(rig);
     StartFight();
-    Get<BattleSoldiersModel>().onCameraSwitcherClicked.Raise();
+    Get<BattleSoldiersModel>().onCameraSwitcherClicked.Execute();
     EXPECT_EQ(rig->CameraIndex(), 1);
     EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Close"));
-    Get<BattleSoldiersModel>().onCameraSwitcherClicked.Raise();
+    Get<BattleSoldiersModel>().onCameraSwitcherClicked.Execute();
     EXPECT_EQ(rig->CameraIndex(), 0);
     EXPECT_EQ(Engine::VirtualCamera::FindLive(), &Shot("Rig/Main"));
 
@@ -278,8 +278,8 @@ TEST_F(BattleRigCameraViewTest, APlayersAbilityFliesTheActionCamAndACancelEndsIt
     BattleSoldiersModel& soldiers = Get<BattleSoldiersModel>();
     int begins = 0;
     int ends = 0;
-    soldiers.onActionCamBegin.Add(Event<bool>::Listener::Unowned([&begins](bool) { ++begins; }));
-    soldiers.onActionCamEnd.Add(Event<bool>::Listener::Unowned([&ends](bool) { ++ends; }));
+    soldiers.onActionCamBegin.Bind(Event<bool>::Listener::Unowned([&begins](bool) { ++begins; }));
+    soldiers.onActionCamEnd.Bind(Event<bool>::Listener::Unowned([&ends](bool) { ++ends; }));
 
     abilities->abilityChannelStarted.Execute(*abilities, *active);
     RunSeconds(1);

@@ -21,9 +21,9 @@ protected:
         object.AddComponent<CinematicTimelineView>();
         director = &object.AddComponent<Engine::TimelineDirector>();
         director->timeline = timeline;
-        Get<BattleSoldiersModel>().onActionCamBegin.Add(
+        Get<BattleSoldiersModel>().onActionCamBegin.Bind(
             Event<bool>::Listener::Unowned([this](bool showBoss) { calls.push_back({false, showBoss}); }));
-        Get<BattleSoldiersModel>().onActionCamEnd.Add(
+        Get<BattleSoldiersModel>().onActionCamEnd.Bind(
             Event<bool>::Listener::Unowned([this](bool showBoss) { calls.push_back({true, showBoss}); }));
         RunFrames(1);
     }

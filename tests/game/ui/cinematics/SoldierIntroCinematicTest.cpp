@@ -87,7 +87,7 @@ TEST_F(SoldierIntroCinematicTest, TheSquadBoardsTheCraftAndASkipPutsEverySoldier
     EXPECT_FALSE(Body(enemy).GetComponentsInChildren<Renderer>().at(0)->IsEnabled()) << "the enemies are unseen";
 
     int ends = 0;
-    Get<BattleCinematicModel>().introCinematicEnded.Add(Event<>::Listener::Unowned([&ends] { ++ends; }));
+    Get<BattleCinematicModel>().introCinematicEnded.Bind(Event<>::Listener::Unowned([&ends] { ++ends; }));
     RunSeconds(4);
     EXPECT_EQ(ends, 0);
     RunSeconds(2);
@@ -108,7 +108,7 @@ TEST_F(SoldierIntroCinematicTest, ASkipBeforeTheCraftArrivesEndsTheIntroOnceAndA
 {
     const Agent& soldier = Join(TeamHelper::BLUE, {2, 0, -3});
     int ends = 0;
-    Get<BattleCinematicModel>().introCinematicEnded.Add(Event<>::Listener::Unowned([&ends] { ++ends; }));
+    Get<BattleCinematicModel>().introCinematicEnded.Bind(Event<>::Listener::Unowned([&ends] { ++ends; }));
     for (const bool skipped : {true, false}) {
         SCOPED_TRACE(skipped ? "skipped" : "played to its end");
         ends = 0;
@@ -139,12 +139,12 @@ TEST_F(SoldierIntroCinematicTest, AnIntroThatCannotBePlayedEndsAtOnce)
         SCOPED_TRACE(name);
         GameAccessor::GetModel<ArenaConfigModel>()->cinematicsById.At(LANDING).animatedVehiculeIndexes = vehicles;
         int ends = 0;
-        Get<BattleCinematicModel>().introCinematicEnded.Add(Event<>::Listener::Unowned([&ends] { ++ends; }));
+        Get<BattleCinematicModel>().introCinematicEnded.Bind(Event<>::Listener::Unowned([&ends] { ++ends; }));
         cinematics.soldiersIntroCinematicTriggered.Execute({.cinematicKey = key});
         RunFrames(2);
         EXPECT_EQ(ends, 1) << "the intro's end is announced";
         EXPECT_EQ(console.Take(error), 1);
-        Get<BattleCinematicModel>().introCinematicEnded.Clear();
+        Get<BattleCinematicModel>().introCinematicEnded.Dispose();
     }
 }
 

@@ -238,8 +238,8 @@ TEST_F(TacticalDeployWidgetsTest, AGuidedDragShowsTheWayTakesTheSoldierOnlyToIts
     TutorialModel& tutorial = Get<TutorialModel>();
     std::vector<DraggingState> guide;
     const auto noteGuide = Delegate<void(DraggingState)>::Unowned([&](DraggingState state) { guide.push_back(state); });
-    tutorial.dragStateChanged.Add(noteGuide);
-    const Base::ScopeExit forget([&] { tutorial.dragStateChanged.Remove(noteGuide); });
+    tutorial.dragStateChanged.Bind(noteGuide);
+    const Base::ScopeExit forget([&] { tutorial.dragStateChanged.Unbind(noteGuide); });
     int succeeded = 0;
     int failed = 0;
     const int cell = target->GridSlotIndex();

@@ -54,7 +54,7 @@ TEST_F(LoadingScreen, TheChineseLogoShowsBeforeTheTextsAndTheTapOnceStartedUp)
     EXPECT_FALSE(Part("TapToStart").IsActiveSelf());
 
     Global<Preferences>().SetString(CultureHelper::PLAYER_PREF_KEY, "ChineseSimplified");
-    Get<TesselStateModel>().tesselReady.Raise();
+    Get<TesselStateModel>().tesselReady.Execute();
     EXPECT_TRUE(Part("LogoSimplifiedChinese").IsActiveSelf());
     EXPECT_FALSE(Part("Logo").IsActiveSelf());
 

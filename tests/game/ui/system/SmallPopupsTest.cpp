@@ -46,7 +46,7 @@ protected:
 
     void Answer(Object* sender, ProfanityCheckerResponse response)
     {
-        Get<ProfanityCheckerModel>().profanityChecked.Raise(sender, response);
+        Get<ProfanityCheckerModel>().profanityChecked.Execute(sender, response);
         RunSeconds(0.5);
     }
 

@@ -763,7 +763,7 @@ TEST_F(SelectionButtons, TheMessageSelectorOrdersItsButtonsFromTheTopAndKeepsOne
     auto& selector = SceneObject::Create("Selector", Global<Scenes>().FindObject("/Hud")).AddComponent<MOTDSelector>();
     selector.Reset();
     std::vector<std::string> heard;
-    selector.onSelected.Add(
+    selector.onSelected.Bind(
         {&selector, [&heard](int index, bool isDefault) { heard.push_back(fmt::format("{} {}", index, isDefault)); }});
     RunFrames();
     EXPECT_EQ(&selector.Item(0), buttons[1]);

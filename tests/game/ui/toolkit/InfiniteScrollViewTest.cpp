@@ -28,7 +28,7 @@ struct ReindexLog
 {
     explicit ReindexLog(InfiniteScrollView<GalleryRow>& list)
     {
-        list.reindexed.Add({&owner, [this](GalleryRow&, int index) { indexes.push_back(index); }});
+        list.reindexed.Bind({&owner, [this](GalleryRow&, int index) { indexes.push_back(index); }});
     }
 
     std::vector<int> Take() { return std::exchange(indexes, {}); }

@@ -22,13 +22,13 @@ void AOpponentsModule::InitTesselModels()
     if (tessel.IsTesselReady()) {
         TakeTesselModels();
     } else {
-        tessel.tesselReady.Add({this, &AOpponentsModule::TakeTesselModels});
+        tessel.tesselReady.Bind({this, &AOpponentsModule::TakeTesselModels});
     }
 }
 
 void AOpponentsModule::TakeTesselModels()
 {
-    GetModel<TesselStateModel>()->tesselReady.RemoveAll(this);
+    GetModel<TesselStateModel>()->tesselReady.UnbindAll(this);
     _pvpModel = GetModel<PvpModel>();
 }
 

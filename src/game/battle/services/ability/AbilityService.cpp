@@ -74,9 +74,9 @@ AbilityService::AbilityService()
     BindCommand(&AbilityService::OnUpdateAbilityCastButtonCommand);
     _abilityModel = GetModel<AbilityModel>();
     _soldiersModel = GetModel<BattleSoldiersModel>();
-    _soldiersModel->agentAdded.Add({this, &AbilityService::OnAgentAdded});
-    _soldiersModel->agentRemoved.Add({this, &AbilityService::OnAgentRemoved});
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &AbilityService::OnTesselReady});
+    _soldiersModel->agentAdded.Bind({this, &AbilityService::OnAgentAdded});
+    _soldiersModel->agentRemoved.Bind({this, &AbilityService::OnAgentRemoved});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &AbilityService::OnTesselReady});
 }
 
 void AbilityService::OnTesselReady()

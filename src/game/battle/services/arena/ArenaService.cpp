@@ -13,7 +13,7 @@ ArenaService::ArenaService()
 void ArenaService::ArenaPresetActivated(const ActivateArenaPresetCommand&)
 {
     if (const Handle<ArenaModel> arena = GetTesselModel<ArenaModel>(this)) {
-        arena->arenaPresetActivated.Raise();
+        arena->arenaPresetActivated.Execute();
     }
 }
 

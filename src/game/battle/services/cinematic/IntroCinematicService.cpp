@@ -18,7 +18,7 @@ namespace Core {
 BattleCinematicService::BattleCinematicService()
 {
     BindCommand(&BattleCinematicService::OnIntroCinematicCommand);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &BattleCinematicService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &BattleCinematicService::OnTesselReady});
 }
 
 void BattleCinematicService::OnTesselReady()

@@ -22,7 +22,7 @@ RegisterDeployGridPointService::RegisterDeployGridPointService()
     BindCommand(&RegisterDeployGridPointService::RegisterGridPoint);
     BindCommand(&RegisterDeployGridPointService::ClearGridPoints);
     TesselStateModel& tessel = *GetModel<TesselStateModel>();
-    tessel.tesselReady.Add({this, &RegisterDeployGridPointService::OnTesselReady});
+    tessel.tesselReady.Bind({this, &RegisterDeployGridPointService::OnTesselReady});
     if (tessel.IsTesselReady()) {
         OnTesselReady();
     }

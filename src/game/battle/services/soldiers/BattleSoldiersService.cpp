@@ -144,7 +144,7 @@ BattleSoldiersService::BattleSoldiersService()
     _sceneModel = GetModel<SceneModel>();
 
     TesselStateModel& tessel = *GetModel<TesselStateModel>();
-    tessel.tesselReady.Add({this, &BattleSoldiersService::OnTesselReady});
+    tessel.tesselReady.Bind({this, &BattleSoldiersService::OnTesselReady});
     if (tessel.IsTesselReady()) {
         OnTesselReady();
     }
@@ -224,7 +224,7 @@ void BattleSoldiersService::OnBattleStateChange(BattleStateType state)
             soldier->AddTag(PRE_BATTLE_START_TAG);
         }
     } else if (state == BattleStateType::BATTLE_END) {
-        _soldiersModel->battleEnded.Raise();
+        _soldiersModel->battleEnded.Execute();
     }
 }
 
@@ -309,12 +309,12 @@ void BattleSoldiersService::OnSoldierDragCommand(const SoldierDragCommand& comma
     } else if (command.draggingState == DraggingState::DragEnded) {
         _draggedSoldier = nullptr;
     }
-    _soldiersModel->soldierDragged.Raise(*command.soldierAgent, command.draggingState, *command.data);
+    _soldiersModel->soldierDragged.Execute(*command.soldierAgent, command.draggingState, *command.data);
 }
 
 void BattleSoldiersService::OnRequestCameraChangeCommand(const RequestCameraChangeCommand&)
 {
-    _soldiersModel->onCameraSwitcherClicked.Raise();
+    _soldiersModel->onCameraSwitcherClicked.Execute();
 }
 
 void BattleSoldiersService::OnSwitchBattleCameraCommand(const SwitchBattleCameraCommand& command)
@@ -610,8 +610,8 @@ void BattleSoldiersService::DisposeWorld(Quillon::Environment& world)
     });
     guarded("scene", [&] {
         if (_sceneModel) {
-            _sceneModel->sceneUnloaded.Remove({this, &BattleSoldiersService::SceneUnloadedHandler});
-            _sceneModel->sceneUnloaded.Add({this, &BattleSoldiersService::SceneUnloadedHandler});
+            _sceneModel->sceneUnloaded.Unbind({this, &BattleSoldiersService::SceneUnloadedHandler});
+            _sceneModel->sceneUnloaded.Bind({this, &BattleSoldiersService::SceneUnloadedHandler});
         }
     });
     guarded("world", [&] { world.Dispose(); });
@@ -683,7 +683,7 @@ void BattleSoldiersService::SceneUnloadedHandler(const std::string& sceneName)
 {
     if (sceneName == BattleModel::GAMEPLAY_SCENE_NAME) {
         FloatingTextStack::ClearAll();
-        _sceneModel->sceneUnloaded.Remove({this, &BattleSoldiersService::SceneUnloadedHandler});
+        _sceneModel->sceneUnloaded.Unbind({this, &BattleSoldiersService::SceneUnloadedHandler});
     }
 }
 
@@ -706,7 +706,7 @@ void BattleSoldiersService::OnReset()
         _battleModel->battleStateChanged.Unbind({this, &BattleSoldiersService::OnBattleStateChange});
     }
     if (_sceneModel) {
-        _sceneModel->sceneUnloaded.Remove({this, &BattleSoldiersService::SceneUnloadedHandler});
+        _sceneModel->sceneUnloaded.Unbind({this, &BattleSoldiersService::SceneUnloadedHandler});
     }
     // Nothing spawning survives a restart.
     _soldierLeftToSpawn = 0;

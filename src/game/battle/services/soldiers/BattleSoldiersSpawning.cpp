@@ -273,7 +273,7 @@ void BattleSoldiersService::FinalizeSpawnNextWave(const SoldiersSpawnData& blue,
     // A wave in which nobody could be spawned must still be announced, or the set-up would wait for ever.
     if (_soldierLeftToSpawn == 0) {
         LiveLogger::LogError("No soldier could be spawned for this wave");
-        _soldiersModel->teamSpawnCompleted.Raise(TeamHelper::RED);
+        _soldiersModel->teamSpawnCompleted.Execute(TeamHelper::RED);
     }
 }
 
@@ -487,7 +487,7 @@ void BattleSoldiersService::OnSoldierCreationComplete(Agent& agent)
 
     --_soldierLeftToSpawn;
     if (_soldierLeftToSpawn == 0) {
-        _soldiersModel->teamSpawnCompleted.Raise(agent.teamName);
+        _soldiersModel->teamSpawnCompleted.Execute(agent.teamName);
     }
 }
 
@@ -514,7 +514,7 @@ void BattleSoldiersService::PreloadDeployedAgent()
     RecoverBlueDeployedAgents(countByName);
     RecoverRedDeployedAgents(countByName);
     if (_deployedPreloadLeft < 1) {
-        _soldiersModel->deployedAgentsPreloaded.Raise();
+        _soldiersModel->deployedAgentsPreloaded.Execute();
     }
 }
 
@@ -564,7 +564,7 @@ void BattleSoldiersService::OnDeployedAgentPreloaded(DeployedAgentPoolObject& po
     poolObject.Free();
     --_deployedPreloadLeft;
     if (_deployedPreloadLeft <= 0) {
-        _soldiersModel->deployedAgentsPreloaded.Raise();
+        _soldiersModel->deployedAgentsPreloaded.Execute();
     }
 }
 

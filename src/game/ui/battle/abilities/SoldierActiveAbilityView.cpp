@@ -39,8 +39,8 @@ void SoldierActiveAbilityView::OnCustomTesselReady()
     AbstractSoldierView::OnCustomTesselReady();
     abilityModel = GetModel<AbilityModel>();
     if (abilityModel) {
-        abilityModel->manaQueueUpdated.Remove({this, &Self::manaQueueUpdatedHandler});
-        abilityModel->manaQueueUpdated.Add({this, &Self::manaQueueUpdatedHandler});
+        abilityModel->manaQueueUpdated.Unbind({this, &Self::manaQueueUpdatedHandler});
+        abilityModel->manaQueueUpdated.Bind({this, &Self::manaQueueUpdatedHandler});
     }
 }
 
@@ -104,8 +104,8 @@ void SoldierActiveAbilityView::SetAgent(Environment& environment, Agent& agent)
     }
     _feedbackModule = agent.GetModule<FeedbackModule>();
     if (_feedbackModule) {
-        _feedbackModule->AbilityEnabilityChanged.Remove({this, &Self::AbilityEnabilityChangedHandler});
-        _feedbackModule->AbilityEnabilityChanged.Add({this, &Self::AbilityEnabilityChangedHandler});
+        _feedbackModule->AbilityEnabilityChanged.Unbind({this, &Self::AbilityEnabilityChangedHandler});
+        _feedbackModule->AbilityEnabilityChanged.Bind({this, &Self::AbilityEnabilityChangedHandler});
     }
     if (agent.GetModule<Quillon::BlackboardModule>()) {
         RegisterTutorialElements();
@@ -203,13 +203,13 @@ void SoldierActiveAbilityView::Unbind()
         abilities->abilityCurrentTimeUpdated.Unbind({this, &Self::OnCurrentTimeUpdated});
     }
     if (_feedbackModule) {
-        _feedbackModule->AbilityEnabilityChanged.Remove({this, &Self::AbilityEnabilityChangedHandler});
+        _feedbackModule->AbilityEnabilityChanged.Unbind({this, &Self::AbilityEnabilityChangedHandler});
     }
     if (_healthModule) {
         _healthModule->killed.Unbind({this, &Self::OnSoldierKillHandler});
     }
     if (abilityModel) {
-        abilityModel->manaQueueUpdated.Remove({this, &Self::manaQueueUpdatedHandler});
+        abilityModel->manaQueueUpdated.Unbind({this, &Self::manaQueueUpdatedHandler});
     }
 }
 

@@ -66,14 +66,14 @@ void SoldierCanvasesView::OnCustomTesselReady()
     cameraModel = GetModel<CameraModel>();
     battleModel = GetTesselModel<BattleModel>(this);
     battleSoldiersModel = GetModel<BattleSoldiersModel>();
-    battleSoldiersModel->agentAdded.Remove({this, &Self::OnBattleAgentAdded});
-    battleSoldiersModel->agentAdded.Add({this, &Self::OnBattleAgentAdded});
-    battleSoldiersModel->agentRemoved.Remove({this, &Self::OnBattleAgentRemoved});
-    battleSoldiersModel->agentRemoved.Add({this, &Self::OnBattleAgentRemoved});
-    battleSoldiersModel->onActionCamBegin.Remove({this, &Self::OnActionCamBegin});
-    battleSoldiersModel->onActionCamBegin.Add({this, &Self::OnActionCamBegin});
-    battleSoldiersModel->onActionCamEnd.Remove({this, &Self::OnActionCamEnd});
-    battleSoldiersModel->onActionCamEnd.Add({this, &Self::OnActionCamEnd});
+    battleSoldiersModel->agentAdded.Unbind({this, &Self::OnBattleAgentAdded});
+    battleSoldiersModel->agentAdded.Bind({this, &Self::OnBattleAgentAdded});
+    battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnBattleAgentRemoved});
+    battleSoldiersModel->agentRemoved.Bind({this, &Self::OnBattleAgentRemoved});
+    battleSoldiersModel->onActionCamBegin.Unbind({this, &Self::OnActionCamBegin});
+    battleSoldiersModel->onActionCamBegin.Bind({this, &Self::OnActionCamBegin});
+    battleSoldiersModel->onActionCamEnd.Unbind({this, &Self::OnActionCamEnd});
+    battleSoldiersModel->onActionCamEnd.Bind({this, &Self::OnActionCamEnd});
     StartRoutine(TakeBattleCamera());
 }
 
@@ -81,10 +81,10 @@ void SoldierCanvasesView::OnCustomDestroy()
 {
     VantorComplientView::OnCustomDestroy();
     if (battleSoldiersModel) {
-        battleSoldiersModel->agentAdded.Remove({this, &Self::OnBattleAgentAdded});
-        battleSoldiersModel->agentRemoved.Remove({this, &Self::OnBattleAgentRemoved});
-        battleSoldiersModel->onActionCamBegin.Remove({this, &Self::OnActionCamBegin});
-        battleSoldiersModel->onActionCamEnd.Remove({this, &Self::OnActionCamEnd});
+        battleSoldiersModel->agentAdded.Unbind({this, &Self::OnBattleAgentAdded});
+        battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnBattleAgentRemoved});
+        battleSoldiersModel->onActionCamBegin.Unbind({this, &Self::OnActionCamBegin});
+        battleSoldiersModel->onActionCamEnd.Unbind({this, &Self::OnActionCamEnd});
     }
     sortedSoldierCanvas.reset();
 }

@@ -9,15 +9,15 @@ void StandaloneSoldierCanvasesView::OnCustomTesselReady()
 {
     SoldierCanvasesView::OnCustomTesselReady();
     camera = Engine::Camera::Main();
-    battleSoldiersModel->agentRemoved.Remove({this, &Self::OnStandaloneAgentRemoved});
-    battleSoldiersModel->agentRemoved.Add({this, &Self::OnStandaloneAgentRemoved});
+    battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnStandaloneAgentRemoved});
+    battleSoldiersModel->agentRemoved.Bind({this, &Self::OnStandaloneAgentRemoved});
 }
 
 void StandaloneSoldierCanvasesView::OnCustomDestroy()
 {
     SoldierCanvasesView::OnCustomDestroy();
     if (battleSoldiersModel) {
-        battleSoldiersModel->agentRemoved.Remove({this, &Self::OnStandaloneAgentRemoved});
+        battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnStandaloneAgentRemoved});
     }
 }
 

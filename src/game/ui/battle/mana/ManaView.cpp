@@ -65,14 +65,14 @@ void ManaView::OnCustomTesselReady()
         alertRoot->SetActive(false);
     }
 
-    abilityModel->manaUpdated.Remove({this, &Self::PlayerManaUpdated});
-    abilityModel->manaUpdated.Add({this, &Self::PlayerManaUpdated});
-    abilityModel->playerManaNeeded.Remove({this, &Self::PlayerManaNeeded});
-    abilityModel->playerManaNeeded.Add({this, &Self::PlayerManaNeeded});
-    battleSoldiersModel->onActionCamBegin.Remove({this, &Self::OnActionCamBegin});
-    battleSoldiersModel->onActionCamBegin.Add({this, &Self::OnActionCamBegin});
-    battleSoldiersModel->onActionCamEnd.Remove({this, &Self::OnActionCamEnd});
-    battleSoldiersModel->onActionCamEnd.Add({this, &Self::OnActionCamEnd});
+    abilityModel->manaUpdated.Unbind({this, &Self::PlayerManaUpdated});
+    abilityModel->manaUpdated.Bind({this, &Self::PlayerManaUpdated});
+    abilityModel->playerManaNeeded.Unbind({this, &Self::PlayerManaNeeded});
+    abilityModel->playerManaNeeded.Bind({this, &Self::PlayerManaNeeded});
+    battleSoldiersModel->onActionCamBegin.Unbind({this, &Self::OnActionCamBegin});
+    battleSoldiersModel->onActionCamBegin.Bind({this, &Self::OnActionCamBegin});
+    battleSoldiersModel->onActionCamEnd.Unbind({this, &Self::OnActionCamEnd});
+    battleSoldiersModel->onActionCamEnd.Bind({this, &Self::OnActionCamEnd});
     isActionCamOn = false;
     UpdateView();
     battleModel->battleStateChanged.Unbind({this, &Self::BattleStateChangedHandler});
@@ -87,12 +87,12 @@ void ManaView::OnCustomDestroy()
         battleModel->battleStateChanged.Unbind({this, &Self::BattleStateChangedHandler});
     }
     if (abilityModel) {
-        abilityModel->manaUpdated.Remove({this, &Self::PlayerManaUpdated});
-        abilityModel->playerManaNeeded.Remove({this, &Self::PlayerManaNeeded});
+        abilityModel->manaUpdated.Unbind({this, &Self::PlayerManaUpdated});
+        abilityModel->playerManaNeeded.Unbind({this, &Self::PlayerManaNeeded});
     }
     if (battleSoldiersModel) {
-        battleSoldiersModel->onActionCamBegin.Remove({this, &Self::OnActionCamBegin});
-        battleSoldiersModel->onActionCamEnd.Remove({this, &Self::OnActionCamEnd});
+        battleSoldiersModel->onActionCamBegin.Unbind({this, &Self::OnActionCamBegin});
+        battleSoldiersModel->onActionCamEnd.Unbind({this, &Self::OnActionCamEnd});
     }
 }
 

@@ -72,8 +72,8 @@ void BattleOrderView::OnCustomTesselReady()
         _battleModel->gaveUp.SetBound({this, &Self::OnGaveUp}, true);
         _battlePauseService->battlePausedByUser.SetBound({this, &Self::OnBattlePausedByUser}, true);
         _battlePauseService->battleResumedByUser.SetBound({this, &Self::OnBattleResumedByUser}, true);
-        battleSoldiersModel->teamAnnihilated.Remove({this, &Self::OnTeamAnnihilated});
-        battleSoldiersModel->teamAnnihilated.Add({this, &Self::OnTeamAnnihilated});
+        battleSoldiersModel->teamAnnihilated.Unbind({this, &Self::OnTeamAnnihilated});
+        battleSoldiersModel->teamAnnihilated.Bind({this, &Self::OnTeamAnnihilated});
         _ordersModel->disableOrder.SetBound({this, &Self::OnDisableOrder}, true);
         _ordersModel->mainAgentChanged.SetBound({this, &Self::OnMainAgentChanged}, true);
     }
@@ -102,7 +102,7 @@ void BattleOrderView::OnCustomDestroy()
         _battlePauseService->battleResumedByUser.Unbind({this, &Self::OnBattleResumedByUser});
     }
     if (battleSoldiersModel) {
-        battleSoldiersModel->teamAnnihilated.Remove({this, &Self::OnTeamAnnihilated});
+        battleSoldiersModel->teamAnnihilated.Unbind({this, &Self::OnTeamAnnihilated});
     }
     if (!_ordersModel) {
         return;

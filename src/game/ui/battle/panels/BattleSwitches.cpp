@@ -96,8 +96,8 @@ void AutoSwitcherView::OnCustomTesselReady()
     }
     button = BindButton(*this, &Self::OnClicked);
     for (InteractableBehaviour* behaviour : animator->GetBehaviours<InteractableBehaviour>()) {
-        behaviour->stateEnter.Remove({this, &Self::OnInteractableStateEntered});
-        behaviour->stateEnter.Add({this, &Self::OnInteractableStateEntered});
+        behaviour->stateEnter.Unbind({this, &Self::OnInteractableStateEntered});
+        behaviour->stateEnter.Bind({this, &Self::OnInteractableStateEntered});
     }
     if (abilityModel->IsAutoMode()) {
         Flip(animator);
@@ -109,7 +109,7 @@ void AutoSwitcherView::OnCustomDestroy()
     VantorComplientView::OnCustomDestroy();
     if (animator) {
         for (InteractableBehaviour* behaviour : animator->GetBehaviours<InteractableBehaviour>()) {
-            behaviour->stateEnter.Remove({this, &Self::OnInteractableStateEntered});
+            behaviour->stateEnter.Unbind({this, &Self::OnInteractableStateEntered});
         }
     }
     UnbindButton(*this, button, &Self::OnClicked);
@@ -138,10 +138,10 @@ void ActionCamSwitcher::OnStart()
     abilityModel = GameAccessor::GetModel<AbilityModel>();
     battlesSoldiersModel = GameAccessor::GetModel<BattleSoldiersModel>();
     btn = BindButton(*this, &Self::OnClicked);
-    battlesSoldiersModel->onSpeedFactorChanged.Remove({this, &Self::OnSpeedFactorChanged});
-    battlesSoldiersModel->onSpeedFactorChanged.Add({this, &Self::OnSpeedFactorChanged});
-    abilityModel->autoModeChanged.Remove({this, &Self::OnAutoModeChanged});
-    abilityModel->autoModeChanged.Add({this, &Self::OnAutoModeChanged});
+    battlesSoldiersModel->onSpeedFactorChanged.Unbind({this, &Self::OnSpeedFactorChanged});
+    battlesSoldiersModel->onSpeedFactorChanged.Bind({this, &Self::OnSpeedFactorChanged});
+    abilityModel->autoModeChanged.Unbind({this, &Self::OnAutoModeChanged});
+    abilityModel->autoModeChanged.Bind({this, &Self::OnAutoModeChanged});
     if (battlesSoldiersModel->isActionCamActivated) {
         Flip(animator);
     }
@@ -150,10 +150,10 @@ void ActionCamSwitcher::OnStart()
 void ActionCamSwitcher::OnDestroy()
 {
     if (battlesSoldiersModel) {
-        battlesSoldiersModel->onSpeedFactorChanged.Remove({this, &Self::OnSpeedFactorChanged});
+        battlesSoldiersModel->onSpeedFactorChanged.Unbind({this, &Self::OnSpeedFactorChanged});
     }
     if (abilityModel) {
-        abilityModel->autoModeChanged.Remove({this, &Self::OnAutoModeChanged});
+        abilityModel->autoModeChanged.Unbind({this, &Self::OnAutoModeChanged});
     }
     UnbindButton(*this, btn, &Self::OnClicked);
 }

@@ -39,8 +39,8 @@ void MovePointBehaviour::SetAgents(Quillon::Environment& world, Quillon::Agent& 
 {
     battleSoldiersModel = GameAccessor::GetModel<BattleSoldiersModel>();
     if (battleSoldiersModel) {
-        battleSoldiersModel->agentRemoved.Remove({this, &Self::OnAgentRemoved});
-        battleSoldiersModel->agentRemoved.Add({this, &Self::OnAgentRemoved});
+        battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnAgentRemoved});
+        battleSoldiersModel->agentRemoved.Bind({this, &Self::OnAgentRemoved});
         soldierAgent = battleSoldiersModel->GetSoldierAgent(selectedAgent.id);
     }
     environment = &world;
@@ -245,7 +245,7 @@ void MovePointBehaviour::OnDisable()
 void MovePointBehaviour::OnDestroy()
 {
     if (battleSoldiersModel) {
-        battleSoldiersModel->agentRemoved.Remove({this, &Self::OnAgentRemoved});
+        battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnAgentRemoved});
     }
 }
 

@@ -44,10 +44,10 @@ void SoldierControlsBehaviour::OnStart()
     camera = Engine::Camera::Main();
     _battleSoldiersModel = GameAccessor::GetModel<BattleSoldiersModel>();
     if (_battleSoldiersModel) {
-        _battleSoldiersModel->soldierSelectionChanged.Remove({this, &Self::OnSoldierSelectionChanged});
-        _battleSoldiersModel->soldierSelectionChanged.Add({this, &Self::OnSoldierSelectionChanged});
-        _battleSoldiersModel->soldierDragged.Remove({this, &Self::OnSoldierDragged});
-        _battleSoldiersModel->soldierDragged.Add({this, &Self::OnSoldierDragged});
+        _battleSoldiersModel->soldierSelectionChanged.Unbind({this, &Self::OnSoldierSelectionChanged});
+        _battleSoldiersModel->soldierSelectionChanged.Bind({this, &Self::OnSoldierSelectionChanged});
+        _battleSoldiersModel->soldierDragged.Unbind({this, &Self::OnSoldierDragged});
+        _battleSoldiersModel->soldierDragged.Bind({this, &Self::OnSoldierDragged});
     }
     for (std::string* name : {&pointerEnterEvent, &pointerExitEvent}) {
         const auto rename = [name](const std::string& registered) { *name = registered; };
@@ -59,8 +59,8 @@ void SoldierControlsBehaviour::OnStart()
 void SoldierControlsBehaviour::OnDestroy()
 {
     if (_battleSoldiersModel) {
-        _battleSoldiersModel->soldierSelectionChanged.Remove({this, &Self::OnSoldierSelectionChanged});
-        _battleSoldiersModel->soldierDragged.Remove({this, &Self::OnSoldierDragged});
+        _battleSoldiersModel->soldierSelectionChanged.Unbind({this, &Self::OnSoldierSelectionChanged});
+        _battleSoldiersModel->soldierDragged.Unbind({this, &Self::OnSoldierDragged});
     }
     for (const std::string& name : {pointerEnterEvent, pointerExitEvent}) {
         GameAccessor::Dispatch(UnregisterToCommunicatorCommand{.receiver = this, .eventName = name});

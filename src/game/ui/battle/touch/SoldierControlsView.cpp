@@ -107,16 +107,16 @@ void SoldierControlsView::BindCommonHandlers()
         ordersModel->soldierSwapped.SetBound({this, &Self::SoldierSwappedHandler}, true);
     }
     if (abilityModel) {
-        abilityModel->autoModeChanged.Remove({this, &Self::OnAutoModeChanged});
-        abilityModel->autoModeChanged.Add({this, &Self::OnAutoModeChanged});
-        abilityModel->abilityTriggered.Remove({this, &Self::OnAbilityTriggered});
-        abilityModel->abilityTriggered.Add({this, &Self::OnAbilityTriggered});
-        abilityModel->stateChanged.Remove({this, &Self::OnAbilityStateChanged});
-        abilityModel->stateChanged.Add({this, &Self::OnAbilityStateChanged});
+        abilityModel->autoModeChanged.Unbind({this, &Self::OnAutoModeChanged});
+        abilityModel->autoModeChanged.Bind({this, &Self::OnAutoModeChanged});
+        abilityModel->abilityTriggered.Unbind({this, &Self::OnAbilityTriggered});
+        abilityModel->abilityTriggered.Bind({this, &Self::OnAbilityTriggered});
+        abilityModel->stateChanged.Unbind({this, &Self::OnAbilityStateChanged});
+        abilityModel->stateChanged.Bind({this, &Self::OnAbilityStateChanged});
     }
     if (battleSoldiersModel) {
-        battleSoldiersModel->agentRemoved.Remove({this, &Self::OnSoldierAgentRemoved});
-        battleSoldiersModel->agentRemoved.Add({this, &Self::OnSoldierAgentRemoved});
+        battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnSoldierAgentRemoved});
+        battleSoldiersModel->agentRemoved.Bind({this, &Self::OnSoldierAgentRemoved});
     }
 }
 
@@ -138,8 +138,8 @@ void SoldierControlsView::BindPlayerHandlers(Agent& agent)
         statusModule->statusEnded.SetBound({this, &Self::StatusEndedHandler}, true);
     }
     if (abilityModel) {
-        abilityModel->manaUpdated.Remove({this, &Self::ManaUpdatedHandler});
-        abilityModel->manaUpdated.Add({this, &Self::ManaUpdatedHandler});
+        abilityModel->manaUpdated.Unbind({this, &Self::ManaUpdatedHandler});
+        abilityModel->manaUpdated.Bind({this, &Self::ManaUpdatedHandler});
     }
     feedbackModule = agent.GetModule<FeedbackModule>();
     archetypeModule = agent.GetModule<Quillon::ArchetypeModule>();
@@ -161,13 +161,13 @@ void SoldierControlsView::UnbindAll()
         ordersModel->soldierSwapped.Unbind({this, &Self::SoldierSwappedHandler});
     }
     if (abilityModel) {
-        abilityModel->autoModeChanged.Remove({this, &Self::OnAutoModeChanged});
-        abilityModel->abilityTriggered.Remove({this, &Self::OnAbilityTriggered});
-        abilityModel->stateChanged.Remove({this, &Self::OnAbilityStateChanged});
-        abilityModel->manaUpdated.Remove({this, &Self::ManaUpdatedHandler});
+        abilityModel->autoModeChanged.Unbind({this, &Self::OnAutoModeChanged});
+        abilityModel->abilityTriggered.Unbind({this, &Self::OnAbilityTriggered});
+        abilityModel->stateChanged.Unbind({this, &Self::OnAbilityStateChanged});
+        abilityModel->manaUpdated.Unbind({this, &Self::ManaUpdatedHandler});
     }
     if (battleSoldiersModel) {
-        battleSoldiersModel->agentRemoved.Remove({this, &Self::OnSoldierAgentRemoved});
+        battleSoldiersModel->agentRemoved.Unbind({this, &Self::OnSoldierAgentRemoved});
     }
     if (abilityModule) {
         abilityModule->abilityCooldownEnded.Unbind({this, &Self::AbilityCooldownEndedHandler});

@@ -96,7 +96,7 @@ void EnemyTeamInfoPopup::Initialize()
 void EnemyTeamInfoPopup::OnDestroy()
 {
     if (_tilePool) {
-        _tilePool->reindexed.RemoveAll(this);
+        _tilePool->reindexed.UnbindAll(this);
     }
     if (_tooltipService) {
         _tooltipService->HideInfoToolTip();
@@ -115,7 +115,7 @@ Task<> EnemyTeamInfoPopup::InitSoldiersScrollview()
     if (!rows.empty()) {
         TrySetScrollCapacity(*rows.front().second);
     }
-    _tilePool->reindexed.Add({this, &Self::RefreshOnReindex});
+    _tilePool->reindexed.Bind({this, &Self::RefreshOnReindex});
 }
 
 void EnemyTeamInfoPopup::RefreshRowsInOrder(const Rows& rows)

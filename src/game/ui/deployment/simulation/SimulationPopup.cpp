@@ -118,10 +118,10 @@ void SimulationPopup::InitButton(HB_TitlePriceButton& button, int count)
 void SimulationPopup::OnDestroy()
 {
     if (_timeModel) {
-        _timeModel->clockTicked.RemoveAll(this);
+        _timeModel->clockTicked.UnbindAll(this);
     }
     if (_teamDeploymentModel) {
-        _teamDeploymentModel->simulationEnded.RemoveAll(this);
+        _teamDeploymentModel->simulationEnded.UnbindAll(this);
     }
 }
 
@@ -178,8 +178,8 @@ void SimulationPopup::OnSimulateButtonClick(int numberOfClear)
     SetButtonsActive(false);
 
     _lastAutoWinDone = numberOfClear;
-    _teamDeploymentModel->simulationEnded.RemoveAll(this);
-    _teamDeploymentModel->simulationEnded.Add({this, &Self::OnSimulateMissionEnded});
+    _teamDeploymentModel->simulationEnded.UnbindAll(this);
+    _teamDeploymentModel->simulationEnded.Bind({this, &Self::OnSimulateMissionEnded});
     const SimulateContext& shown = *_currentSimulation;
     auto context = New<SimulateContext>(shown.mode, shown.missionId, numberOfClear, shown.chapterId, shown.campaignId,
                                         shown.eventId);
@@ -192,7 +192,7 @@ void SimulationPopup::OnSimulateButtonClick(int numberOfClear)
 
 void SimulationPopup::OnSimulateMissionEnded(SimulateContext*)
 {
-    _teamDeploymentModel->simulationEnded.RemoveAll(this);
+    _teamDeploymentModel->simulationEnded.UnbindAll(this);
     _shouldDisplayReward = true;
     RefreshAll(_teamDeploymentModel->currentSimulation);
     _isSimulating = false;
@@ -206,7 +206,7 @@ void SimulationPopup::OnSimulateFailed()
 
 void SimulationPopup::LeaveSimulating()
 {
-    _teamDeploymentModel->simulationEnded.RemoveAll(this);
+    _teamDeploymentModel->simulationEnded.UnbindAll(this);
     _isSimulating = false;
     _lastAutoWinDone = 0;
     RefreshAll(_currentSimulation);
@@ -214,8 +214,8 @@ void SimulationPopup::LeaveSimulating()
 
 void SimulationPopup::RefreshAll(const Ref<SimulateContext>& context)
 {
-    _timeModel->clockTicked.RemoveAll(this);
-    _timeModel->clockTicked.Add({this, &Self::RefreshTimer});
+    _timeModel->clockTicked.UnbindAll(this);
+    _timeModel->clockTicked.Bind({this, &Self::RefreshTimer});
     _currentSimulation = context;
     RefreshMissionTitle();
     RefreshCurrencyHeaders();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/popups/BasePopup.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/popups/dialogs/DialogContexts.h"
@@ -56,7 +57,7 @@ class BaseYesPopup : public InfoPopup<T, TContext>
 public:
     int Priority() const override { return PopupPriority::VERY_HIGH; }
 
-    Event<> confirmed;
+    Signal<> confirmed;
 
 protected:
     void Initialize() override
@@ -64,17 +65,17 @@ protected:
         Super::Initialize();
         if constexpr (std::derived_from<TContext, YesPopupContext>) {
             if (this->HasContext() && this->Context().confirmedCallback) {
-                confirmed.Add(this->Context().confirmedCallback);
+                confirmed.Bind(this->Context().confirmedCallback);
             }
         }
     }
 
     void OnConfirmButtonClickHandler(int) override { Answer(confirmed); }
 
-    void Answer(const Event<>& answer)
+    void Answer(Signal<>& answer)
     {
         _isAnswered = true;
-        answer.Raise();
+        answer.Execute();
         if (!this->IsClosing()) {
             this->Close();
         }
@@ -98,7 +99,7 @@ public:
 
     void OnOnBackButtonClick() { OnCancelButtonClickHandler(0); }
 
-    Event<> canceled;
+    Signal<> canceled;
 
 protected:
     void Initialize() override
@@ -125,14 +126,14 @@ private:
             _cancelButton->RefreshTitle(*context.cancelButtonTitle);
         }
         if (context.cancelCallback) {
-            canceled.Add(context.cancelCallback);
+            canceled.Bind(context.cancelCallback);
         }
     }
 
     void CancelIfUnanswered(IPopup&)
     {
         if (!std::exchange(this->_isAnswered, true)) {
-            canceled.Raise();
+            canceled.Execute();
         }
     }
 };

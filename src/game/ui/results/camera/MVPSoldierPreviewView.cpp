@@ -74,10 +74,10 @@ void MVPSoldierPreviewView::OnCustomDestroy()
         _uiModel->mvpSoldierNeeded.UnbindAll(this);
     }
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     if (_cameraModel) {
-        _cameraModel->onCameraAnimatorEnterStateChanged.RemoveAll(this);
+        _cameraModel->onCameraAnimatorEnterStateChanged.UnbindAll(this);
     }
 }
 
@@ -92,7 +92,7 @@ void MVPSoldierPreviewView::CheckViewActivate(const StateController* state)
         _uiModel->mvpSoldierNeeded.SetBound({this, &Self::OnMVPSoldierNeededHandler}, true);
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     if (currentSoldier) {
         RemovePlaceholder(currentSoldier.Get());
         const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(currentSoldier->id);
@@ -123,8 +123,8 @@ void MVPSoldierPreviewView::OnMVPSoldierNeededHandler(bool)
         OnSoldierPreviewReady(*preview);
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     if (Bundles::Instance().Enabled()) {
         AddPlaceholderSoldier(*currentSoldier);
     }
@@ -134,7 +134,7 @@ void MVPSoldierPreviewView::OnMVPSoldierNeededHandler(bool)
 
 void MVPSoldierPreviewView::OnSoldierPreviewReady(UISoldier& preview)
 {
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     RemovePlaceholder(preview.soldierConfig.Get());
     if (!preview.soldierRoot) {
         return;
@@ -156,8 +156,8 @@ void MVPSoldierPreviewView::OnSoldierPreviewReady(UISoldier& preview)
         CameraAnimationReady();
         return;
     }
-    _cameraModel->onCameraAnimatorEnterStateChanged.RemoveAll(this);
-    _cameraModel->onCameraAnimatorEnterStateChanged.Add({this, &Self::CameraEnterAnimation});
+    _cameraModel->onCameraAnimatorEnterStateChanged.UnbindAll(this);
+    _cameraModel->onCameraAnimatorEnterStateChanged.Bind({this, &Self::CameraEnterAnimation});
 }
 
 void MVPSoldierPreviewView::CameraEnterAnimation(ICameraView&, int hash)
@@ -169,7 +169,7 @@ void MVPSoldierPreviewView::CameraEnterAnimation(ICameraView&, int hash)
 
 void MVPSoldierPreviewView::CameraAnimationReady()
 {
-    _cameraModel->onCameraAnimatorEnterStateChanged.RemoveAll(this);
+    _cameraModel->onCameraAnimatorEnterStateChanged.UnbindAll(this);
     if (!currentSoldier) {
         return;
     }

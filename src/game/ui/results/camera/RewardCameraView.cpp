@@ -44,7 +44,7 @@ void RewardCameraView::OnCustomDestroy()
         _uiModel->mvpSoldierNeeded.UnbindAll(this);
     }
     if (uiSoldiersModel) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     }
     UnbindWatcher();
 }
@@ -57,7 +57,7 @@ void RewardCameraView::OnApplicationStateChanged(StateController*, StateControll
 void RewardCameraView::CheckViewUpdated(const StateController* state)
 {
     if (!IsRewardState(state)) {
-        uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
         currentSoldier = nullptr;
         _uiModel->mvpSoldierNeeded.UnbindAll(this);
         return;
@@ -82,13 +82,13 @@ void RewardCameraView::OnMVPSoldierNeededHandler(bool)
         OnSoldierPreviewReady(*preview);
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Add({this, &Self::OnSoldierPreviewReady});
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
 }
 
 void RewardCameraView::OnSoldierPreviewReady(UISoldier& preview)
 {
-    uiSoldiersModel->onSoldierPreviewReady.RemoveAll(this);
+    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
     UnbindWatcher();
     if (_animator) {
         _animator->SetController(preview.cameraOverrideAnimatorController);

@@ -34,12 +34,12 @@ void LoadingBackgroundWidget::OnStart()
     _localizationModel = GameAccessor::GetModel<LocalizationModel>();
     _tesselStateModel = GameAccessor::GetModel<TesselStateModel>();
     _gameInitModel = GameAccessor::GetModel<GameInitModel>();
-    _localizationModel->localizationUpdated.RemoveAll(this);
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLocalizationUpdated});
-    _tesselStateModel->tesselReady.RemoveAll(this);
-    _tesselStateModel->tesselReady.Add({this, &Self::OnTesselReady});
-    _gameInitModel->gameInitialized.RemoveAll(this);
-    _gameInitModel->gameInitialized.Add({this, &Self::OnGameInitialized});
+    _localizationModel->localizationUpdated.UnbindAll(this);
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
+    _tesselStateModel->tesselReady.UnbindAll(this);
+    _tesselStateModel->tesselReady.Bind({this, &Self::OnTesselReady});
+    _gameInitModel->gameInitialized.UnbindAll(this);
+    _gameInitModel->gameInitialized.Bind({this, &Self::OnGameInitialized});
     GameAccessor::Lifecycle().onRestart.Remove({this, &Self::OnRestart});
     GameAccessor::Lifecycle().onRestart.Add({this, &Self::OnRestart});
 }
@@ -47,17 +47,17 @@ void LoadingBackgroundWidget::OnStart()
 void LoadingBackgroundWidget::OnDestroy()
 {
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.RemoveAll(this);
+        _localizationModel->localizationUpdated.UnbindAll(this);
     }
     if (_tesselStateModel) {
-        _tesselStateModel->tesselReady.RemoveAll(this);
+        _tesselStateModel->tesselReady.UnbindAll(this);
     }
     if (_gameInitModel) {
-        _gameInitModel->gameInitialized.RemoveAll(this);
+        _gameInitModel->gameInitialized.UnbindAll(this);
         GameAccessor::Lifecycle().onRestart.Remove({this, &Self::OnRestart});
     }
     if (_loadingScreenModel) {
-        _loadingScreenModel->onTapToPlay.RemoveAll(this);
+        _loadingScreenModel->onTapToPlay.UnbindAll(this);
     }
     // The logo is large and is not shown again once the game has started.
     if (_logo && _logo->GetSprite()) {
@@ -79,7 +79,7 @@ void LoadingBackgroundWidget::ShowLogoOf(const CultureInfoEx& culture)
 
 void LoadingBackgroundWidget::OnTesselReady()
 {
-    _tesselStateModel->tesselReady.RemoveAll(this);
+    _tesselStateModel->tesselReady.UnbindAll(this);
     // The texts are not loaded yet, but the player's language is known.
     const std::string stored = Global<Preferences>().GetString(CultureHelper::PLAYER_PREF_KEY);
     const DeviceLanguage language = TryParseEnum<DeviceLanguage>(stored).value_or(Global<DeviceInfo>().language);
@@ -90,19 +90,19 @@ void LoadingBackgroundWidget::OnTesselReady()
 
 void LoadingBackgroundWidget::OnGameInitialized()
 {
-    _gameInitModel->gameInitialized.RemoveAll(this);
+    _gameInitModel->gameInitialized.UnbindAll(this);
     _tapToStart->Owner().SetActive(true);
     // The context that waits for the tap is the one that has just finished the start-up.
     _loadingScreenModel = GetTesselModel<LoadingScreenModel>(this);
     if (_loadingScreenModel) {
-        _loadingScreenModel->onTapToPlay.Remove({this, &Self::OnTappedToPlay});
-        _loadingScreenModel->onTapToPlay.Add({this, &Self::OnTappedToPlay});
+        _loadingScreenModel->onTapToPlay.Unbind({this, &Self::OnTappedToPlay});
+        _loadingScreenModel->onTapToPlay.Bind({this, &Self::OnTappedToPlay});
     }
 }
 
 void LoadingBackgroundWidget::OnTappedToPlay()
 {
-    _loadingScreenModel->onTapToPlay.Remove({this, &Self::OnTappedToPlay});
+    _loadingScreenModel->onTapToPlay.Unbind({this, &Self::OnTappedToPlay});
     _tapToStart->Owner().SetActive(false);
     Owner().SetActive(false);
 }
@@ -110,12 +110,12 @@ void LoadingBackgroundWidget::OnTappedToPlay()
 void LoadingBackgroundWidget::OnRestart()
 {
     if (_loadingScreenModel) {
-        _loadingScreenModel->onTapToPlay.Remove({this, &Self::OnTappedToPlay});
+        _loadingScreenModel->onTapToPlay.Unbind({this, &Self::OnTappedToPlay});
     }
     _tapToStart->Owner().SetActive(false);
     Owner().SetActive(true);
-    _gameInitModel->gameInitialized.Remove({this, &Self::OnGameInitialized});
-    _gameInitModel->gameInitialized.Add({this, &Self::OnGameInitialized});
+    _gameInitModel->gameInitialized.Unbind({this, &Self::OnGameInitialized});
+    _gameInitModel->gameInitialized.Bind({this, &Self::OnGameInitialized});
 }
 
 void GameSceneLoadingView::Describe(TypeBuilder<GameSceneLoadingView>& type)
@@ -156,14 +156,14 @@ void AlphaWarningWidget::OnStart()
     _localizationModel = GameAccessor::GetModel<LocalizationModel>();
     _alphaWarningText->SetText("");
     if (_localizationModel) {
-        _localizationModel->localizationUnbundledUpdated.Add({this, &Self::OnLocalizationUnbundledUpdated});
+        _localizationModel->localizationUnbundledUpdated.Bind({this, &Self::OnLocalizationUnbundledUpdated});
     }
 }
 
 void AlphaWarningWidget::OnDestroy()
 {
     if (_localizationModel) {
-        _localizationModel->localizationUnbundledUpdated.RemoveAll(this);
+        _localizationModel->localizationUnbundledUpdated.UnbindAll(this);
     }
 }
 

@@ -42,7 +42,7 @@ void PlayerNameRegistrationPopup::Initialize()
 {
     _profanityCheckerModel = GetModel<ProfanityCheckerModel>();
     _playerModel = GetModel<PlayerModel>();
-    _profanityCheckerModel->profanityChecked.Add({this, &Self::OnProfanityChecked});
+    _profanityCheckerModel->profanityChecked.Bind({this, &Self::OnProfanityChecked});
     _inputField->valueChanged.Add({this, &Self::OnValueChanged});
 
     _validateButton->InitButton();
@@ -70,7 +70,7 @@ void PlayerNameRegistrationPopup::Initialize()
 void PlayerNameRegistrationPopup::OnDestroy()
 {
     if (_profanityCheckerModel) {
-        _profanityCheckerModel->profanityChecked.RemoveAll(this);
+        _profanityCheckerModel->profanityChecked.UnbindAll(this);
     }
     if (_inputField) {
         _inputField->valueChanged.RemoveAll(this);

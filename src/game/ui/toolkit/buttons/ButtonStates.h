@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/presentation/buttons/AbstractStateButton.h"
@@ -59,7 +59,7 @@ class HB_State : public StandardButtonState
 public:
     using StandardButtonState::StandardButtonState;
 
-    Event<int> callback;
+    Signal<int> callback;
 };
 
 /// The state of the game's buttons. It paints the background, the marked icon, and a title that is not empty.

@@ -149,7 +149,7 @@ void WidgetGallery::OnCustomGameInitialized()
 void WidgetGallery::OnCustomDestroy()
 {
     if (_rows) {
-        _rows->reindexed.RemoveAll(this);
+        _rows->reindexed.UnbindAll(this);
     }
     Super::OnCustomDestroy();
 }
@@ -263,7 +263,7 @@ void WidgetGallery::ShowPanels()
 void WidgetGallery::ShowList()
 {
     _rows = New<VerticalInfiniteScrollView<GalleryRow>>(_list);
-    _rows->reindexed.Add({this, &Self::FillRow});
+    _rows->reindexed.Bind({this, &Self::FillRow});
     _rows->SetCapacity(_rowCount);
     for (const auto& [index, row] : _rows->GetActiveArea()) {
         row->button->clicked.Add({this, [this, row] { OnRowClicked(*row); }});

@@ -98,9 +98,9 @@ void AbstractInfiniteScrollView::HandleScroll(Vector2 position)
         Reorder();
     }
     if (_axis == Axis::VERTICAL ? position.y <= 0 : position.x >= 1) {
-        scrolledToEnd.Raise();
+        scrolledToEnd.Execute();
     }
-    onDrag.Raise();
+    onDrag.Execute();
 }
 
 int AbstractInfiniteScrollView::CalculateIndex(Vector2 position) const
@@ -127,7 +127,7 @@ void AbstractInfiniteScrollView::Reorder()
     ResizePlaceholder(*_placeholderAfter, _capacity - MinIndex() - TileCount());
     RepositionTiles();
     SortSiblings();
-    repositioned.Raise(_prevDataIndex, _currentDataIndex);
+    repositioned.Execute(_prevDataIndex, _currentDataIndex);
 }
 
 void AbstractInfiniteScrollView::ResizePlaceholder(RectTransform& placeholder, int itemCount) const

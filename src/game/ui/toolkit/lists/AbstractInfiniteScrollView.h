@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "engine/ui/canvas/Axis.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 
@@ -34,13 +34,13 @@ public:
     void StopScrolling();
 
     /// With the previous first visible item and the present one.
-    Event<int, int> repositioned;
+    Signal<int, int> repositioned;
 
     /// On every move at the end.
-    Event<> scrolledToEnd;
+    Signal<> scrolledToEnd;
 
     /// On every move.
-    Event<> onDrag;
+    Signal<> onDrag;
 
 protected:
     AbstractInfiniteScrollView(Handle<InfiniteScrollBehaviour> behaviour, Axis axis, int gridWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "game/ui/toolkit/lists/AbstractInfiniteScrollView.h"
 
 namespace Halberd {
@@ -7,7 +8,7 @@ namespace Halberd {
 /// A recycling list of tiles of the class T.
 ///
 ///     _list = New<VerticalInfiniteScrollView<RankRow>>(_behaviour);
-///     _list->reindexed.Add({this, &Ranking::Fill});
+///     _list->reindexed.Bind({this, &Ranking::Fill});
 ///     _list->SetCapacity(count);
 ///     for (const auto& [index, row] : _list->GetActiveArea()) {
 ///         Fill(*row, index);
@@ -29,7 +30,7 @@ public:
     }
 
     /// A tile has got another data index.
-    Event<T&, int> reindexed;
+    Signal<T&, int> reindexed;
 
 protected:
     using AbstractInfiniteScrollView::AbstractInfiniteScrollView;
@@ -37,7 +38,7 @@ protected:
 private:
     void OnReindexed(InfiniteScrollItem& tile, int dataIndex) final
     {
-        reindexed.Raise(dynamic_cast<T&>(tile), dataIndex);
+        reindexed.Execute(dynamic_cast<T&>(tile), dataIndex);
     }
 };
 

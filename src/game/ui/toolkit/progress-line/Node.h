@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "game/ui/toolkit/progress-line/ConnectableBehaviour.h"
 
 namespace Halberd::ProgressLine {
@@ -11,10 +11,10 @@ class AbstractPopulator : public Component
 
 public:
     /// After each filling.
-    Event<> onPopulate;
+    Signal<> onPopulate;
 
 protected:
-    void DoOnPopulated() const { onPopulate.Raise(); }
+    void DoOnPopulated() { onPopulate.Execute(); }
 };
 
 /// Fills an element of a line from a record.

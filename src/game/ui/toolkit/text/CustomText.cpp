@@ -12,7 +12,7 @@ namespace Halberd {
 void CustomText::RegisterEffect(TextEffect& effect)
 {
     if (AddUnique(_effects, Handle<TextEffect>(&effect))) {
-        effect.onChanged.Add({this, &CustomText::RebuildMesh});
+        effect.onChanged.Bind({this, &CustomText::RebuildMesh});
         MarkMeshDirty();
     }
 }
@@ -22,7 +22,7 @@ bool CustomText::UnregisterEffect(TextEffect& effect)
     if (!RemoveFirst(_effects, &effect)) {
         return false;
     }
-    effect.onChanged.Remove({this, &CustomText::RebuildMesh});
+    effect.onChanged.Unbind({this, &CustomText::RebuildMesh});
     RebuildMesh();
     return true;
 }
@@ -34,7 +34,7 @@ void CustomText::OnCreate()
     _localizationModel = LocalizationModel::Find();
     if (_localizationModel) {
         UpdateFont(_localizationModel->Culture());
-        _localizationModel->localizationUpdated.Add({this, &CustomText::UpdateFont});
+        _localizationModel->localizationUpdated.Bind({this, &CustomText::UpdateFont});
     }
 }
 
@@ -42,7 +42,7 @@ void CustomText::OnDestroy()
 {
     Super::OnDestroy();
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.Remove({this, &CustomText::UpdateFont});
+        _localizationModel->localizationUpdated.Unbind({this, &CustomText::UpdateFont});
     }
 }
 

@@ -26,7 +26,7 @@ void LocalizedTextSizeView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     GetDefaultValues();
     _localizationModel = GetModel<LocalizationModel>();
-    _localizationModel->localizationUpdated.Add({this, &Self::ChangeSize});
+    _localizationModel->localizationUpdated.Bind({this, &Self::ChangeSize});
     ChangeSize(_localizationModel->Culture());
 }
 
@@ -34,7 +34,7 @@ void LocalizedTextSizeView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.Remove({this, &Self::ChangeSize});
+        _localizationModel->localizationUpdated.Unbind({this, &Self::ChangeSize});
     }
 }
 

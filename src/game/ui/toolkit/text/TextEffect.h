@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object/Event.h"
+#include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -24,12 +24,12 @@ public:
     void TryUpdateRegistration();
 
     /// Has the text rebuild its mesh.
-    Event<> onChanged;
+    Signal<> onChanged;
 
 protected:
-    void OnEnable() override { onChanged.Raise(); }
+    void OnEnable() override { onChanged.Execute(); }
     void OnStart() override { FindTextAndRegisterEffect(); }
-    void OnDisable() override { onChanged.Raise(); }
+    void OnDisable() override { onChanged.Execute(); }
     void OnDestroy() override { TryUnregisterEffect(); }
 
     Handle<CustomText> _customText;

@@ -45,13 +45,13 @@ void TranslateTextView::OnCustomTesselReady()
     }
     Translate();
     _localizationModel = GetModel<LocalizationModel>();
-    _localizationModel->localizationUpdated.Add({this, &Self::OnLanguageChanged});
+    _localizationModel->localizationUpdated.Bind({this, &Self::OnLanguageChanged});
 }
 
 void TranslateTextView::OnCustomDestroy()
 {
     if (_localizationModel) {
-        _localizationModel->localizationUpdated.Remove({this, &Self::OnLanguageChanged});
+        _localizationModel->localizationUpdated.Unbind({this, &Self::OnLanguageChanged});
     }
 }
 

@@ -39,7 +39,7 @@ FloatingTextService::FloatingTextService()
 {
     BindCommand(&FloatingTextService::Init);
     BindCommand(&FloatingTextService::DisplayFloatingText);
-    GetModel<TesselStateModel>()->tesselReady.Add({this, &FloatingTextService::OnTesselReady});
+    GetModel<TesselStateModel>()->tesselReady.Bind({this, &FloatingTextService::OnTesselReady});
 }
 
 FloatingTextService::TooltipAnchors

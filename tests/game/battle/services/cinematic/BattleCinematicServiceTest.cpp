@@ -109,7 +109,7 @@ TEST_F(BattleCinematicServiceTest, TheIntroRunsFromItsLaunchToTheViewsReportOfIt
     EXPECT_EQ(model.CurrentCinematicType(), BattleCinematicType::INTRO);
 
     int ended = 0;
-    model.introCinematicEnded.Add({&model, [&] { ++ended; }});
+    model.introCinematicEnded.Bind({&model, [&] { ++ended; }});
     GameAccessor::Execute(IntroCinematicCommand{.normalizedProgressionTime = 0.5f});
     EXPECT_EQ(ended, 0);
     GameAccessor::Execute(IntroCinematicCommand{.normalizedProgressionTime = 1.0f});

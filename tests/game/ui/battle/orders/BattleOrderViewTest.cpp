@@ -151,19 +151,19 @@ TEST_F(BattleOrderViewTest, AWipedOutTeamCallsOffOnlyATargetSelectionOrAnActiveO
     StartWave();
     Button(0).Click();
     ASSERT_TRUE(RunUntil([&] { return Order(0).State() == OrderState::TARGET_SELECTION; }, 1));
-    Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
+    Get<BattleSoldiersModel>().teamAnnihilated.Execute(TeamHelper::RED);
     EXPECT_EQ(Order(0).State(), OrderState::READY);
     EXPECT_EQ(pause.PauseSourceCount(), 0);
 
     orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(1)), OrderState::COOLDOWN);
     pause.PauseBattle();
-    Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
+    Get<BattleSoldiersModel>().teamAnnihilated.Execute(TeamHelper::RED);
     EXPECT_EQ(Order(1).State(), OrderState::COOLDOWN) << "a cooldown is not cut short";
     EXPECT_EQ(pause.PauseSourceCount(), 1) << "nor is a pause that someone else holds";
 
     pause.ResumeBattle();
     orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(0)), OrderState::ACTIVE);
-    Get<BattleSoldiersModel>().teamAnnihilated.Raise(TeamHelper::RED);
+    Get<BattleSoldiersModel>().teamAnnihilated.Execute(TeamHelper::RED);
     EXPECT_EQ(Order(0).State(), OrderState::STOP);
 }
 

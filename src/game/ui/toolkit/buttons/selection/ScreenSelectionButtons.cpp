@@ -186,7 +186,7 @@ void MOTDSelector::Select(int index, bool isDefault)
     }
     _selected = At(_buttons, index);
     _selected->ChangeState(MOTDSelectButton::SELECTED_STATE);
-    onSelected.Raise(index, isDefault);
+    onSelected.Execute(index, isDefault);
 }
 
 MOTDSelectButton& MOTDSelector::Item(int index) const

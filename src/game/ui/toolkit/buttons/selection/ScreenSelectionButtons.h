@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
+#include "base/signals/Signal.h"
 #include "engine/ui/events/UIEvent.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
@@ -99,7 +100,7 @@ public:
     /// None until it has started.
     int ButtonCount() const { return static_cast<int>(_buttons.size()); }
 
-    Event<int, bool> onSelected;
+    Signal<int, bool> onSelected;
 
 private:
     void OnStart() override;
