@@ -67,7 +67,7 @@ void RunScrollSteps(benchmark::State& state, bool writesTexts)
     ScrollView& scroll = *behaviour->scroll;
     const auto texts = New<RowTexts>(writesTexts);
     const auto list = New<VerticalInfiniteScrollView<GalleryRow>>(behaviour);
-    list->reindexed.Add({texts.Get(), &RowTexts::Fill});
+    list->reindexed.Bind({texts.Get(), &RowTexts::Fill});
     list->SetCapacity(ROW_COUNT);
     for (const auto& [index, row] : list->GetActiveArea()) {
         texts->Fill(*row, index);
@@ -97,7 +97,7 @@ void RunScrollSteps(benchmark::State& state, bool writesTexts)
     step(STEP);
 
     int rowsMoved = 0;
-    list->repositioned.Add({texts.Get(), [&rowsMoved](int before, int now) { rowsMoved += std::abs(now - before); }});
+    list->repositioned.Bind({texts.Get(), [&rowsMoved](int before, int now) { rowsMoved += std::abs(now - before); }});
     const int64_t allocationsBefore = Testing::allocationCount;
     for (auto _ : state) {
         step(STEP);

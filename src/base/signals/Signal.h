@@ -102,7 +102,8 @@ public:
         if (!_state) {
             return 0;
         }
-        return static_cast<int>(std::ranges::count_if(_state->callbacks, [](const Listener& bound) { return !!bound; }));
+        return static_cast<int>(
+            std::ranges::count_if(_state->callbacks, [](const Listener& bound) { return !!bound; }));
     }
 
     /// Allocates nothing. An exception from a listener ends the run and passes on. Inlined into its caller, which a

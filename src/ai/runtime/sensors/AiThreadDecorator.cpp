@@ -167,13 +167,13 @@ void AiThreadDecorator::SetWorldOccluder(std::shared_ptr<const Occluder> occlude
 
 void AiThreadDecorator::RegisterMessageCallback(const Agent& agent, MessageType type, AnswerCallback callback)
 {
-    _agentIdToMsgCallback.GetOrAdd(agent.id).GetOrAdd(type).Bind(std::move(callback));
+    _agentIdToMsgCallback.GetOrAdd(agent.id).GetOrAdd(type).Add(std::move(callback));
 }
 
 void AiThreadDecorator::RemoveMessageCallback(const Agent& agent, MessageType type, const AnswerCallback& callback)
 {
-    if (Signal<uint32_t>* callbacks = FindCallbacks(agent.id, type)) {
-        callbacks->Unbind(callback);
+    if (Event<uint32_t>* callbacks = FindCallbacks(agent.id, type)) {
+        callbacks->Remove(callback);
     }
 }
 
@@ -222,13 +222,13 @@ void AiThreadDecorator::DeliverAnswers()
     // A callback may dispose the world.
     for (size_t index = 0; index < _messages.size() && IsAlive(); ++index) {
         const ThreadMessage answer = _messages[index];
-        if (Signal<uint32_t>* callbacks = FindCallbacks(answer.targetId, answer.type)) {
-            callbacks->Execute(answer.feedbackId);
+        if (const Event<uint32_t>* callbacks = FindCallbacks(answer.targetId, answer.type)) {
+            callbacks->Raise(answer.feedbackId);
         }
     }
 }
 
-Signal<uint32_t>* AiThreadDecorator::FindCallbacks(AgentId agentId, MessageType type)
+Event<uint32_t>* AiThreadDecorator::FindCallbacks(AgentId agentId, MessageType type)
 {
     auto* callbacksByType = _agentIdToMsgCallback.Find(agentId);
     return callbacksByType ? callbacksByType->Find(type) : nullptr;

@@ -3,7 +3,7 @@
 #include "ai/runtime/agents/AgentId.h"
 #include "ai/runtime/sensors/SensorRanges.h"
 #include "ai/runtime/sensors/ThreadMessage.h"
-#include "base/signals/Signal.h"
+#include "base/object/Event.h"
 
 #include <memory>
 
@@ -98,11 +98,13 @@ private:
     void Post(MessageType type, uint32_t targetId);
     void WakeWorker();
     void DeliverAnswers();
-    Signal<uint32_t>* FindCallbacks(AgentId agentId, MessageType type);
+    Event<uint32_t>* FindCallbacks(AgentId agentId, MessageType type);
 
     std::unique_ptr<SensorExchange> _exchange;
     std::unique_ptr<SensorThread> _sensorThread;
-    AgentTable<OrderedMap<MessageType, Signal<uint32_t>>> _agentIdToMsgCallback;
+    /// Events, not signals: each registration counts, so a callback registered twice is called twice and needs two
+    /// removals.
+    AgentTable<OrderedMap<MessageType, Event<uint32_t>>> _agentIdToMsgCallback;
     /// The answers being delivered.
     std::vector<ThreadMessage> _messages;
 };

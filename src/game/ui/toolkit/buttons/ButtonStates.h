@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/signals/Signal.h"
+#include "base/object/Event.h"
 #include "engine/scene/Component.h"
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/presentation/buttons/AbstractStateButton.h"
@@ -59,7 +59,8 @@ class HB_State : public StandardButtonState
 public:
     using StandardButtonState::StandardButtonState;
 
-    Signal<int> callback;
+    /// An event, not a signal: a callback that the state is given twice answers each click twice.
+    Event<int> callback;
 };
 
 /// The state of the game's buttons. It paints the background, the marked icon, and a title that is not empty.

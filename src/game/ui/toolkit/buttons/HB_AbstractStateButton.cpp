@@ -27,7 +27,7 @@ void HB_AbstractStateButton::SetState(ButtonStateId id, const ButtonStateContext
         return;
     }
     if (context.callback) {
-        state->callback.Bind(context.callback);
+        state->callback.Add(context.callback);
     }
     if (context.icon) {
         state->iconSprite = context.icon;
@@ -44,14 +44,14 @@ void HB_AbstractStateButton::SetState(ButtonStateId id, const ButtonStateContext
 void HB_AbstractStateButton::RemoveStateListener(ButtonStateId id, const ButtonCallback& callback)
 {
     if (HB_ButtonState* state = FindState<HB_ButtonState>(id)) {
-        state->callback.Unbind(callback);
+        state->callback.Remove(callback);
     }
 }
 
 void HB_AbstractStateButton::ClearState(ButtonStateId id)
 {
     if (HB_ButtonState* state = FindState<HB_ButtonState>(id)) {
-        state->callback.Dispose();
+        state->callback.Clear();
     }
 }
 
@@ -59,7 +59,7 @@ void HB_AbstractStateButton::RemoveState(ButtonStateId id)
 {
     if (HB_ButtonState* state = FindState<HB_ButtonState>(id)) {
         OnCustomRemoveState(*state);
-        state->callback.Dispose();
+        state->callback.Clear();
         _states.Remove(id.value);
     }
 }
@@ -78,8 +78,8 @@ void HB_AbstractStateButton::Click()
     }
     // Each listener may change the state, and so the id that the next ones get.
     onClickImmediate.Raise(IdToNotifyOnClick());
-    if (HB_ButtonState* state = CurrentState()) {
-        state->callback.Execute(IdToNotifyOnClick());
+    if (const HB_ButtonState* state = CurrentState()) {
+        state->callback.Raise(IdToNotifyOnClick());
     }
     SendClickUIEvent();
     onClick.Raise(IdToNotifyOnClick());

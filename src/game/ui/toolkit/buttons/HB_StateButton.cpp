@@ -9,16 +9,16 @@ bool HB_StateButton::AddState(Ref<HB_State> state, ButtonCallback callback)
 {
     if (state) {
         state->TakeDefaults(*this);
-        state->callback.Dispose();
-        state->callback.Bind(std::move(callback));
+        state->callback.Clear();
+        state->callback.Add(std::move(callback));
     }
     return Super::AddState(std::move(state));
 }
 
 void HB_StateButton::Click()
 {
-    if (HB_State* state = FindState<HB_State>(CurrentStateId())) {
-        state->callback.Execute(CurrentStateId().value);
+    if (const HB_State* state = FindState<HB_State>(CurrentStateId())) {
+        state->callback.Raise(CurrentStateId().value);
     }
 }
 
