@@ -43,6 +43,25 @@ TEST(TablesTest, EverySceneHasANameOfItsOwn)
     EXPECT_EQ(templates, 13);
 }
 
+TEST(TablesTest, ArenaScenesKeepTheirNamesAndPlace)
+{
+    const struct
+    {
+        SceneNameEnum scene;
+        std::string_view name;
+    } cases[] = {
+        {SceneNameEnum::WAREHOUSE, "Warehouse"},
+        {SceneNameEnum::NEW_YORK, "NYC_Arena"},
+        {SceneNameEnum::LABORATORY, "Laboratory"},
+        {SceneNameEnum::BUNKER, "Bunker"},
+    };
+    for (const auto& [scene, name] : cases) {
+        EXPECT_EQ(SceneHelper::SceneEnumToSceneName().At(scene), name);
+    }
+    const std::vector<SceneNameEnum> scenes = SceneHelper::SceneEnumToSceneName().Keys();
+    EXPECT_EQ(scenes, EnumValues<SceneNameEnum>());
+}
+
 TEST(TablesTest, NamesAreDerivedAsTheContentSpellsThem)
 {
     EXPECT_EQ(PvpHelper::ConvertToLocalizationFriendlyName("Gold-III"), "PVP_RANK_GOLD_3");

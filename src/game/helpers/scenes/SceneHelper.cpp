@@ -1,35 +1,37 @@
 #include "game/helpers/scenes/SceneHelper.h"
 
 #include "base/containers/Maps.h"
+#include "base/text/Unicode.h"
 
 namespace Halberd::SceneHelper {
 
 using enum SceneNameEnum;
 
-const OrderedMap<SceneNameEnum, std::string>& SceneEnumToSceneName()
+namespace {
+
+using SceneNames = OrderedMap<SceneNameEnum, std::string>;
+
+/// The arena block of SceneNameEnum bears the names of ArenaType, which numbers the same arenas.
+void AddArenas(SceneNames& names)
 {
-    static const OrderedMap<SceneNameEnum, std::string> TABLE{
+    for (const ArenaType arena : EnumValues<ArenaType>()) {
+        if (arena != ArenaType::NONE) {
+            names.Add(ParseEnum<SceneNameEnum>(EnumName(arena)), ArenaSceneName(arena));
+        }
+    }
+}
+
+SceneNames NameScenes()
+{
+    SceneNames names{
         {GAME, GAME_SCENE_NAME},
         {HUB_CONTEXT, HUB_CONTEXT_SCENE_NAME},
         {GAMEPLAY_STORY, GAMEPLAY_STORY_SCENE_NAME},
         {SANDBOX, SANDBOX_SCENE_NAME},
         {IN_BATTLE__CINEMATIC, IN_BATTLE__CINEMATIC_SCENE_NAME},
-        {WAREHOUSE, WAREHOUSE_SCENE_NAME},
-        {NEW_YORK, NEW_YORK_SCENE_NAME},
-        {CHURCH, CHURCH_SCENE_NAME},
-        {HARBOR, HARBOR_SCENE_NAME},
-        {FOUNDRY, FOUNDRY_SCENE_NAME},
-        {ROOFTOP, ROOFTOP_SCENE_NAME},
-        {QUARRY, QUARRY_SCENE_NAME},
-        {AIRFIELD, AIRFIELD_SCENE_NAME},
-        {REFINERY, REFINERY_SCENE_NAME},
-        {SUBWAY, SUBWAY_SCENE_NAME},
-        {DAM, DAM_SCENE_NAME},
-        {MARKET, MARKET_SCENE_NAME},
-        {OUTPOST, OUTPOST_SCENE_NAME},
-        {LABORATORY, LABORATORY_SCENE_NAME},
-        {CANYON, CANYON_SCENE_NAME},
-        {BUNKER, BUNKER_SCENE_NAME},
+    };
+    AddArenas(names);
+    const SceneNames others{
         {TEMPLATE__SANDBOX, TEMPLATE__SANDBOX_SCENE_NAME},
         {TEMPLATE__ART_COVER, TEMPLATE__ART_COVER_SCENE_NAME},
         {TEMPLATE_01, TEMPLATE_01_SCENE_NAME},
@@ -92,6 +94,26 @@ const OrderedMap<SceneNameEnum, std::string>& SceneEnumToSceneName()
         {RESTART_BUTTON_SCREEN, RESTART_BUTTON_SCREEN_SCENE_NAME},
         {TEAM_DEPLOYMENT_SCREEN, TEAM_DEPLOYMENT_SCREEN_SCENE_NAME},
     };
+    for (const auto& [scene, name] : others) {
+        names.Add(scene, name);
+    }
+    return names;
+}
+
+} // namespace
+
+std::string ArenaSceneName(ArenaType arena)
+{
+    if (arena == ArenaType::NEW_YORK) {
+        return NEW_YORK_SCENE_NAME;
+    }
+    const std::string name = EnumName(arena);
+    return Unicode::ToUpper(name.substr(0, 1)) + Unicode::ToLower(name.substr(1));
+}
+
+const OrderedMap<SceneNameEnum, std::string>& SceneEnumToSceneName()
+{
+    static const SceneNames TABLE = NameScenes();
     return TABLE;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "game/data/arenas/ArenaType.h"
 #include "game/helpers/scenes/SceneNameEnum.h"
 
 #include <array>
@@ -15,23 +16,9 @@ inline constexpr char GAMEPLAY_STORY_SCENE_NAME[] = "GameplayStory";
 inline constexpr char SANDBOX_SCENE_NAME[] = "Sandbox";
 inline constexpr char IN_BATTLE__CINEMATIC_SCENE_NAME[] = "InBattle_Cinematic";
 
-// Arenas
-inline constexpr char WAREHOUSE_SCENE_NAME[] = "Warehouse";
+// Arenas. An arena's scene bears the name of its ArenaType (see ArenaSceneName), but for New York's, which kept the
+// name it was first made under.
 inline constexpr char NEW_YORK_SCENE_NAME[] = "NYC_Arena";
-inline constexpr char CHURCH_SCENE_NAME[] = "Church";
-inline constexpr char HARBOR_SCENE_NAME[] = "Harbor";
-inline constexpr char FOUNDRY_SCENE_NAME[] = "Foundry";
-inline constexpr char ROOFTOP_SCENE_NAME[] = "Rooftop";
-inline constexpr char QUARRY_SCENE_NAME[] = "Quarry";
-inline constexpr char AIRFIELD_SCENE_NAME[] = "Airfield";
-inline constexpr char REFINERY_SCENE_NAME[] = "Refinery";
-inline constexpr char SUBWAY_SCENE_NAME[] = "Subway";
-inline constexpr char DAM_SCENE_NAME[] = "Dam";
-inline constexpr char MARKET_SCENE_NAME[] = "Market";
-inline constexpr char OUTPOST_SCENE_NAME[] = "Outpost";
-inline constexpr char LABORATORY_SCENE_NAME[] = "Laboratory";
-inline constexpr char CANYON_SCENE_NAME[] = "Canyon";
-inline constexpr char BUNKER_SCENE_NAME[] = "Bunker";
 
 // Battle templates
 inline constexpr char TEMPLATE__SANDBOX_SCENE_NAME[] = "Template_Sandbox";
@@ -108,6 +95,9 @@ inline constexpr std::array<const char*, 5> COMMON_SCENES_NAMES{
     POP_UPS_SCENE_NAME,      HEADER_SCENE_NAME, TUTORIAL_SCENE_NAME, IN_GAME_LOADING_SCREEN_SCENE_NAME,
     VIDEO_PLAYER_SCENE_NAME,
 };
+
+/// An arena's scene: its ArenaType name in title case ("Warehouse" for WAREHOUSE), or NEW_YORK_SCENE_NAME.
+std::string ArenaSceneName(ArenaType arena);
 
 const OrderedMap<SceneNameEnum, std::string>& SceneEnumToSceneName();
 const OrderedMap<std::string, SceneNameEnum>& SceneNameToSceneEnum();

@@ -205,7 +205,7 @@ std::string_view InstantiateSandboxSoldierHelper::LoadedEnvironment()
         if (scene->Name() == SceneHelper::NEW_YORK_SCENE_NAME) {
             return SNOW_ENVIRONMENT;
         }
-        if (scene->Name() == SceneHelper::CHURCH_SCENE_NAME) {
+        if (scene->Name() == SceneHelper::ArenaSceneName(ArenaType::CHURCH)) {
             return DESERT_ENVIRONMENT;
         }
     }
