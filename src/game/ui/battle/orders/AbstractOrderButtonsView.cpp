@@ -7,6 +7,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
@@ -15,6 +16,7 @@
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/flow/events/OrderEvents.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 
 namespace Halberd {
 
@@ -24,6 +26,85 @@ void AbstractOrderButtonsView::Describe(TypeBuilder<AbstractOrderButtonsView>& t
 {
     type.Field("_playerNameText", &Self::_playerNameText);
     type.Field("_team", &Self::_team);
+}
+
+void AbstractOrderButtonsView::OnCustomTesselReady()
+{
+    VantorComplientView::OnCustomTesselReady();
+    _battlePauseService = GetService<BattlePauseService>();
+    _ordersModel = GetTesselModel<OrdersModel>(this);
+    _battleModel = GetTesselModel<BattleModel>(this);
+    teamDeploymentModel = GetModel<TeamDeploymentModel>();
+    _pvpModel = GetModel<PvpModel>();
+    _guildModel = GetModel<GuildModel>();
+
+    EnvironmentManager& worlds = EnvironmentManager::Instance();
+    _environment = worlds.GetEnvironment(0);
+    if (!_environment) {
+        _isEnvironmentAwaited = true;
+        worlds.environmentAdded.SetBound({this, &Self::OnEnvironmentAdded}, true);
+    }
+    _battleModel->battleStateChanged.SetBound({this, &Self::OnBattleStateChanged}, true);
+
+    const ConstantsConfigModel::Table& constants = GetModel<ConstantsConfigModel>()->constantsById;
+    _splashDuration = constants.At(ConstantsIdHelper::ORDER_SPLASH_DURATION);
+    _redOrderEmphasisDuration = constants.At(ConstantsIdHelper::RED_ORDER_START_EMPHASIS_DURATION);
+    _redOrderInitDelay = constants.At(ConstantsIdHelper::RED_ORDER_START_DELAY_DURATION);
+    _teamName = _team == TeamEnum::RED ? TeamHelper::RED : _team == TeamEnum::BLUE ? TeamHelper::BLUE : "";
+}
+
+void AbstractOrderButtonsView::OnCustomDestroy()
+{
+    VantorComplientView::OnCustomDestroy();
+    if (_isEnvironmentAwaited) {
+        EnvironmentManager::Instance().environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
+    }
+    if (_battleModel) {
+        _battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChanged});
+        _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
+        _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
+    }
+    if (!_ordersModel) {
+        return;
+    }
+    _ordersModel->disableOrder.Unbind({this, &Self::OnDisableOrder});
+    _ordersModel->mainAgentChanged.Unbind({this, &Self::OnMainAgentChanged});
+    for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
+        UnbindButton(slot);
+        BindOrder(_teamOrderConfigs[slot]->id, false);
+    }
+}
+
+void AbstractOrderButtonsView::BindOrdersModel()
+{
+    _ordersModel->disableOrder.SetBound({this, &Self::OnDisableOrder}, true);
+    _ordersModel->mainAgentChanged.SetBound({this, &Self::OnMainAgentChanged}, true);
+}
+
+void AbstractOrderButtonsView::BuildButtons()
+{
+    _idToIndex.Clear();
+    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(_teamName);
+    if (!configs) {
+        return;
+    }
+    _teamOrderConfigs = *configs;
+    for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
+        const OrderConfig& config = *_teamOrderConfigs[slot];
+        _idToIndex.Set(config.id, slot);
+        if (!IsBlue()) {
+            _hasOrderPlaying = false;
+        }
+        FillButton(slot, config);
+        BindOrder(config.id, true);
+        LockOrder(config.id, true, BUILT_LOCK);
+    }
+    if (_ordersModel->disableSecondOrder) {
+        HideSlot(1);
+    }
+    if (_ordersModel->disableFirstOrder) {
+        HideSlot(0);
+    }
 }
 
 void AbstractOrderButtonsView::OnEnvironmentAdded(int layerId)
@@ -90,6 +171,46 @@ void AbstractOrderButtonsView::OnSplashPauseChanged(bool isPaused)
     }
     _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
     ChangeOrderState(_ordersModel->GetPlayingOrderId(_teamName), OrderState::ACTIVE);
+}
+
+void AbstractOrderButtonsView::StartTargetSelectionPause()
+{
+    _battlePauseService->PauseBattle(0);
+    _isTargetSelectionPauseHeld = true;
+    _battleModel->paused.SetBound({this, &Self::OnTargetSelectionPauseChanged}, true);
+}
+
+void AbstractOrderButtonsView::OnTargetSelectionPauseChanged(bool isPaused)
+{
+    if (isPaused) {
+        return;
+    }
+    _isTargetSelectionPauseHeld = false;
+    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
+    const Ref<Order> playing = _ordersModel->PlayingOrder(_teamName);
+    if (playing) {
+        const bool hasTarget = playing->mainAgentId != Order::NO_AGENT;
+        ChangeOrderState(playing->config->id, hasTarget ? OrderState::ACTIVE : StateWithoutTarget());
+    }
+}
+
+void AbstractOrderButtonsView::ReleaseTargetSelectionPause()
+{
+    // The cancel has already put the order back: the battle running on must not launch it.
+    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
+    if (!_isTargetSelectionPauseHeld) {
+        return;
+    }
+    _isTargetSelectionPauseHeld = false;
+    _battlePauseService->ResumeBattle();
+}
+
+void AbstractOrderButtonsView::OnMainAgentChanged(std::string_view team, uint32_t)
+{
+    // The target's controller has let the battle run on with the source that this view took.
+    if (team == _teamName) {
+        _isTargetSelectionPauseHeld = false;
+    }
 }
 
 Task<> AbstractOrderButtonsView::EmphasizeRedOrder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "game/data/battle/BattleStateType.h"
 #include "game/data/orders/OrderState.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/net/bridge/VantorComplientView.h"
@@ -24,9 +25,10 @@ class OrdersModel;
 class PvpModel;
 class TeamDeploymentModel;
 
-/// What the two kinds of order buttons of a side share: the side's orders and their slots, the events that change an
-/// order, the splash pause, the opponent's name and the red side's own launches. Each kind builds, shows and answers
-/// its own buttons.
+/// What the two kinds of order buttons of a side share: start-up and teardown, the side's orders and their slots, the
+/// building of the buttons, holding a button while it is pressed, the events that change an order, the splash pause,
+/// the pause while the player picks a target, the opponent's name and the red side's own launches. Each kind creates,
+/// fills, shows and answers its own buttons.
 class AbstractOrderButtonsView : public VantorComplientView
 {
     DECLARE_TYPE(AbstractOrderButtonsView, VantorComplientView);
@@ -35,12 +37,38 @@ public:
     static void Describe(TypeBuilder<AbstractOrderButtonsView>& type);
 
 protected:
+    // The lock that the buttons set when they are built, and the one that a launch puts on the other order.
+    static constexpr int BUILT_LOCK = 2;
+    static constexpr int LAUNCH_LOCK = 4;
+
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+
+    virtual void OnBattleStateChanged(BattleStateType state) = 0;
+    /// Creates the slot's button, or takes the one it already has, and shows `config` on it.
+    virtual void FillButton(int slot, const OrderConfig& config) = 0;
+    /// Stops hearing the slot's button, if it has one.
+    virtual void UnbindButton(int slot) = 0;
+    /// The order's state when the battle runs on after a target selection that chose none.
+    virtual OrderState StateWithoutTarget() const = 0;
     virtual void ShowSlot(int slot) = 0;
     virtual void HideSlot(int slot) = 0;
     virtual void OnOrderStateChanged(const OrderConfig& config, OrderState state) = 0;
     virtual void OnOrderTimerTicked(const OrderConfig& config, Quillon::Timer& timer) = 0;
     virtual void OnOrderTimerStopped(const OrderConfig& config, Quillon::Timer& timer) = 0;
     virtual void OnOrderLockUpdated(const OrderConfig& config, bool isLocked) = 0;
+
+    /// Hears the orders that the model disables and the targets that the player chooses.
+    void BindOrdersModel();
+    void BuildButtons();
+
+    /// Shows the button held down while the player presses it, or stops doing so.
+    template <class Button>
+    void HoldWhilePressed(Button& button, bool isBound)
+    {
+        button.pressed.SetBound({this, &AbstractOrderButtonsView::OnButtonPressed<Button>}, isBound);
+        button.released.SetBound({this, &AbstractOrderButtonsView::OnButtonReleased<Button>}, isBound);
+    }
 
     void OnEnvironmentAdded(int layerId);
     void OnDisableOrder(int index, bool isDisabled);
@@ -51,6 +79,10 @@ protected:
 
     void StartSplashPause();
     void OnSplashPauseChanged(bool isPaused);
+    void StartTargetSelectionPause();
+    void OnTargetSelectionPauseChanged(bool isPaused);
+    void ReleaseTargetSelectionPause();
+    void OnMainAgentChanged(std::string_view team, uint32_t agentId);
     Task<> EmphasizeRedOrder();
     Task<> RelaunchRedOrder();
 
@@ -88,6 +120,19 @@ protected:
     /// The view holds one source of the battle's pause while the player picks a target. Choosing one releases it in
     /// the target's controller; a cancel releases it here.
     bool _isTargetSelectionPauseHeld = false;
+
+private:
+    template <class Button>
+    void OnButtonPressed(Button& button, uint32_t)
+    {
+        button.Hold(true);
+    }
+
+    template <class Button>
+    void OnButtonReleased(Button& button, uint32_t)
+    {
+        button.Hold(false);
+    }
 };
 
 } // namespace Halberd

@@ -1,7 +1,5 @@
 #include "game/ui/battle/orders/BattleOrderView.h"
 
-#include "ai/runtime/world/Environment.h"
-#include "ai/runtime/world/EnvironmentManager.h"
 #include "base/containers/Lists.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Instantiate.h"
@@ -11,32 +9,18 @@
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
-#include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/data/guild/GuildModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersModel.h"
-#include "game/data/pvp/PvpMatch.h"
-#include "game/data/pvp/PvpModel.h"
 #include "game/flow/events/OrderEvents.h"
-#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 
 namespace Halberd {
 
-using Quillon::EnvironmentManager;
 using ButtonState = BattleOrderButton::ButtonStateEnum;
-
-namespace {
-
-// The lock that the buttons set when they are built, and the one that a launch puts on the other order.
-constexpr int BUILT_LOCK = 2;
-constexpr int LAUNCH_LOCK = 4;
-
-} // namespace
 
 void BattleOrderView::Describe(TypeBuilder<BattleOrderView>& type)
 {
@@ -51,51 +35,24 @@ void BattleOrderView::Describe(TypeBuilder<BattleOrderView>& type)
 
 void BattleOrderView::OnCustomTesselReady()
 {
-    VantorComplientView::OnCustomTesselReady();
-    _battlePauseService = GetService<BattlePauseService>();
-    _ordersModel = GetTesselModel<OrdersModel>(this);
-    _battleModel = GetTesselModel<BattleModel>(this);
+    AbstractOrderButtonsView::OnCustomTesselReady();
     battleSoldiersModel = GetModel<BattleSoldiersModel>();
-    teamDeploymentModel = GetModel<TeamDeploymentModel>();
-    _pvpModel = GetModel<PvpModel>();
-    _guildModel = GetModel<GuildModel>();
-
-    EnvironmentManager& worlds = EnvironmentManager::Instance();
-    _environment = worlds.GetEnvironment(0);
-    if (!_environment) {
-        _isEnvironmentAwaited = true;
-        worlds.environmentAdded.SetBound({this, &Self::OnEnvironmentAdded}, true);
+    if (!ordersEnabled) {
+        return;
     }
-
-    _battleModel->battleStateChanged.SetBound({this, &Self::OnBattleStateChanged}, true);
-    if (ordersEnabled) {
-        _battleModel->gaveUp.SetBound({this, &Self::OnGaveUp}, true);
-        _battlePauseService->battlePausedByUser.SetBound({this, &Self::OnBattlePausedByUser}, true);
-        _battlePauseService->battleResumedByUser.SetBound({this, &Self::OnBattleResumedByUser}, true);
-        battleSoldiersModel->teamAnnihilated.Unbind({this, &Self::OnTeamAnnihilated});
-        battleSoldiersModel->teamAnnihilated.Bind({this, &Self::OnTeamAnnihilated});
-        _ordersModel->disableOrder.SetBound({this, &Self::OnDisableOrder}, true);
-        _ordersModel->mainAgentChanged.SetBound({this, &Self::OnMainAgentChanged}, true);
-    }
-
-    const ConstantsConfigModel::Table& constants = GetModel<ConstantsConfigModel>()->constantsById;
-    _splashDuration = constants.At(ConstantsIdHelper::ORDER_SPLASH_DURATION);
-    _redOrderEmphasisDuration = constants.At(ConstantsIdHelper::RED_ORDER_START_EMPHASIS_DURATION);
-    _redOrderInitDelay = constants.At(ConstantsIdHelper::RED_ORDER_START_DELAY_DURATION);
-    _teamName = _team == TeamEnum::RED ? TeamHelper::RED : _team == TeamEnum::BLUE ? TeamHelper::BLUE : "";
+    _battleModel->gaveUp.SetBound({this, &Self::OnGaveUp}, true);
+    _battlePauseService->battlePausedByUser.SetBound({this, &Self::OnBattlePausedByUser}, true);
+    _battlePauseService->battleResumedByUser.SetBound({this, &Self::OnBattleResumedByUser}, true);
+    battleSoldiersModel->teamAnnihilated.Unbind({this, &Self::OnTeamAnnihilated});
+    battleSoldiersModel->teamAnnihilated.Bind({this, &Self::OnTeamAnnihilated});
+    BindOrdersModel();
 }
 
 void BattleOrderView::OnCustomDestroy()
 {
-    VantorComplientView::OnCustomDestroy();
-    if (_isEnvironmentAwaited) {
-        EnvironmentManager::Instance().environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
-    }
+    AbstractOrderButtonsView::OnCustomDestroy();
     if (_battleModel) {
         _battleModel->gaveUp.Unbind({this, &Self::OnGaveUp});
-        _battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChanged});
-        _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
-        _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
     }
     if (_battlePauseService) {
         _battlePauseService->battlePausedByUser.Unbind({this, &Self::OnBattlePausedByUser});
@@ -103,19 +60,6 @@ void BattleOrderView::OnCustomDestroy()
     }
     if (battleSoldiersModel) {
         battleSoldiersModel->teamAnnihilated.Unbind({this, &Self::OnTeamAnnihilated});
-    }
-    if (!_ordersModel) {
-        return;
-    }
-    _ordersModel->disableOrder.Unbind({this, &Self::OnDisableOrder});
-    _ordersModel->mainAgentChanged.Unbind({this, &Self::OnMainAgentChanged});
-    for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
-        if (BattleOrderButton* button = ButtonAt(slot)) {
-            button->pressed.Unbind({this, &Self::OnButtonPressed});
-            button->released.Unbind({this, &Self::OnButtonReleased});
-            button->clicked.Unbind({this, &Self::OnButtonClicked});
-        }
-        BindOrder(_teamOrderConfigs[slot]->id, false);
     }
 }
 
@@ -216,34 +160,21 @@ void BattleOrderView::OnTeamAnnihilated(std::string_view)
     }
 }
 
-void BattleOrderView::BuildButtons()
+void BattleOrderView::FillButton(int slot, const OrderConfig& config)
 {
-    _idToIndex.Clear();
-    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(_teamName);
-    if (!configs) {
-        return;
-    }
-    _teamOrderConfigs = *configs;
-    for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
-        const OrderConfig& config = *_teamOrderConfigs[slot];
-        _idToIndex.Set(config.id, slot);
-        BattleOrderButton& button = slot < Count(_battleOrderButtons) ? *_battleOrderButtons[slot] : CreateButton(slot);
-        if (!IsBlue()) {
-            _hasOrderPlaying = false;
-        }
-        button.InitTutorial(slot);
-        button.orderId = config.id;
-        button.OrderIconImage().SetSprite(config.sprite);
-        button.CooldownImage().SetFillAmount(1);
-        button.Hold(false);
-        BindOrder(config.id, true);
-        LockOrder(config.id, true, BUILT_LOCK);
-    }
-    if (_ordersModel->disableSecondOrder) {
-        HideSlot(1);
-    }
-    if (_ordersModel->disableFirstOrder) {
-        HideSlot(0);
+    BattleOrderButton& button = slot < Count(_battleOrderButtons) ? *_battleOrderButtons[slot] : CreateButton(slot);
+    button.InitTutorial(slot);
+    button.orderId = config.id;
+    button.OrderIconImage().SetSprite(config.sprite);
+    button.CooldownImage().SetFillAmount(1);
+    button.Hold(false);
+}
+
+void BattleOrderView::UnbindButton(int slot)
+{
+    if (BattleOrderButton* button = ButtonAt(slot)) {
+        HoldWhilePressed(*button, false);
+        button->clicked.Unbind({this, &Self::OnButtonClicked});
     }
 }
 
@@ -260,8 +191,7 @@ BattleOrderButton& BattleOrderView::CreateButton(int slot)
         if (slot <= 1) {
             rect.SetAnchoredPosition3D(slot == 1 ? blueButton1anchoredPosition : blueButton0anchoredPosition);
         }
-        button.pressed.SetBound({this, &Self::OnButtonPressed}, true);
-        button.released.SetBound({this, &Self::OnButtonReleased}, true);
+        HoldWhilePressed(button, true);
         button.clicked.SetBound({this, &Self::OnButtonClicked}, true);
         return button;
     }
@@ -307,16 +237,6 @@ void BattleOrderView::SetNamePanelShown(bool isShown)
     if (_shadow) {
         _shadow->SetActive(isShown);
     }
-}
-
-void BattleOrderView::OnButtonPressed(BattleOrderButton& button, uint32_t)
-{
-    button.Hold(true);
-}
-
-void BattleOrderView::OnButtonReleased(BattleOrderButton& button, uint32_t)
-{
-    button.Hold(false);
 }
 
 void BattleOrderView::OnButtonClicked(BattleOrderButton& button, uint32_t orderId)
@@ -467,46 +387,6 @@ void BattleOrderView::OnOrderLockUpdated(const OrderConfig& config, bool isLocke
     button->Lock(isLocked);
     SendButtonEvent(*button, isLocked ? "EvOrderLockEffectON" : "EvOrderLockEffectOFF");
     button->ChangeState(isLocked ? ButtonState::LOCKED : ButtonState::READY);
-}
-
-void BattleOrderView::OnMainAgentChanged(std::string_view team, uint32_t)
-{
-    // The target's controller has let the battle run on with the source that this view took.
-    if (team == _teamName) {
-        _isTargetSelectionPauseHeld = false;
-    }
-}
-
-void BattleOrderView::StartTargetSelectionPause()
-{
-    _battlePauseService->PauseBattle(0);
-    _isTargetSelectionPauseHeld = true;
-    _battleModel->paused.SetBound({this, &Self::OnTargetSelectionPauseChanged}, true);
-}
-
-void BattleOrderView::OnTargetSelectionPauseChanged(bool isPaused)
-{
-    if (isPaused) {
-        return;
-    }
-    _isTargetSelectionPauseHeld = false;
-    const Ref<Order> playing = _ordersModel->PlayingOrder(_teamName);
-    const bool hasTarget = playing && playing->mainAgentId != Order::NO_AGENT;
-    if (playing) {
-        ChangeOrderState(playing->config->id, hasTarget ? OrderState::ACTIVE : OrderState::READY);
-    }
-    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
-}
-
-void BattleOrderView::ReleaseTargetSelectionPause()
-{
-    // The cancel has already put the order back: the battle running on must not launch it.
-    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
-    if (!_isTargetSelectionPauseHeld) {
-        return;
-    }
-    _isTargetSelectionPauseHeld = false;
-    _battlePauseService->ResumeBattle();
 }
 
 Task<> BattleOrderView::ShowSecondSlotLater()

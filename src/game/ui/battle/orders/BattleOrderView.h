@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/data/battle/BattleStateType.h"
 #include "game/ui/battle/orders/AbstractOrderButtonsView.h"
 
 namespace Engine {
@@ -45,31 +44,26 @@ private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
 
-    void OnBattleStateChanged(BattleStateType state);
+    void OnBattleStateChanged(BattleStateType state) override;
     void OnGaveUp();
     void OnBattlePausedByUser();
     void OnBattleResumedByUser();
     void OnTeamAnnihilated(std::string_view team);
 
-    void BuildButtons();
+    void FillButton(int slot, const OrderConfig& config) override;
+    void UnbindButton(int slot) override;
+    OrderState StateWithoutTarget() const override { return OrderState::READY; }
     BattleOrderButton& CreateButton(int slot);
     void ShowSlot(int slot) override;
     void HideSlot(int slot) override;
     void SetNamePanelShown(bool isShown);
 
-    void OnButtonPressed(BattleOrderButton& button, uint32_t orderId);
-    void OnButtonReleased(BattleOrderButton& button, uint32_t orderId);
     void OnButtonClicked(BattleOrderButton& button, uint32_t orderId);
 
     void OnOrderStateChanged(const OrderConfig& config, OrderState state) override;
     void OnOrderTimerTicked(const OrderConfig& config, Quillon::Timer& timer) override;
     void OnOrderTimerStopped(const OrderConfig& config, Quillon::Timer& timer) override;
     void OnOrderLockUpdated(const OrderConfig& config, bool isLocked) override;
-    void OnMainAgentChanged(std::string_view team, uint32_t agentId);
-
-    void StartTargetSelectionPause();
-    void OnTargetSelectionPauseChanged(bool isPaused);
-    void ReleaseTargetSelectionPause();
 
     Task<> ShowSecondSlotLater();
 

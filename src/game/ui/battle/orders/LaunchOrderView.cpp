@@ -1,7 +1,6 @@
 #include "game/ui/battle/orders/LaunchOrderView.h"
 
 #include "ai/runtime/world/Environment.h"
-#include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Timer.h"
 #include "base/containers/Lists.h"
 #include "base/tasks/Waits.h"
@@ -14,30 +13,17 @@
 #include "engine/ui/text/Text.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/data/guild/GuildModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersModel.h"
-#include "game/data/pvp/PvpMatch.h"
-#include "game/data/pvp/PvpModel.h"
 #include "game/flow/events/OrderEvents.h"
-#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 
 namespace Halberd {
 
-using Quillon::EnvironmentManager;
 using ButtonState = LaunchOrderButton::ButtonStateEnum;
-
-namespace {
-
-constexpr int BUILT_LOCK = 2;
-constexpr int LAUNCH_LOCK = 4;
-
-} // namespace
 
 void LaunchOrderView::Describe(TypeBuilder<LaunchOrderView>& type)
 {
@@ -48,57 +34,16 @@ void LaunchOrderView::Describe(TypeBuilder<LaunchOrderView>& type)
 
 void LaunchOrderView::OnCustomTesselReady()
 {
-    VantorComplientView::OnCustomTesselReady();
-    _battlePauseService = GetService<BattlePauseService>();
-    _ordersModel = GetTesselModel<OrdersModel>(this);
-    _battleModel = GetTesselModel<BattleModel>(this);
-    teamDeploymentModel = GetModel<TeamDeploymentModel>();
-    _pvpModel = GetModel<PvpModel>();
-    _guildModel = GetModel<GuildModel>();
-
-    EnvironmentManager& worlds = EnvironmentManager::Instance();
-    _environment = worlds.GetEnvironment(0);
-    if (!_environment) {
-        _isEnvironmentAwaited = true;
-        worlds.environmentAdded.SetBound({this, &Self::OnEnvironmentAdded}, true);
-    }
-    _battleModel->battleStateChanged.SetBound({this, &Self::OnBattleStateChanged}, true);
-    _ordersModel->disableOrder.SetBound({this, &Self::OnDisableOrder}, true);
-    _ordersModel->mainAgentChanged.SetBound({this, &Self::OnMainAgentChanged}, true);
-
-    const ConstantsConfigModel::Table& constants = GetModel<ConstantsConfigModel>()->constantsById;
-    _splashDuration = constants.At(ConstantsIdHelper::ORDER_SPLASH_DURATION);
-    _redOrderEmphasisDuration = constants.At(ConstantsIdHelper::RED_ORDER_START_EMPHASIS_DURATION);
-    _redOrderInitDelay = constants.At(ConstantsIdHelper::RED_ORDER_START_DELAY_DURATION);
-    _teamName = _team == TeamEnum::RED ? TeamHelper::RED : _team == TeamEnum::BLUE ? TeamHelper::BLUE : "";
+    AbstractOrderButtonsView::OnCustomTesselReady();
+    BindOrdersModel();
 }
 
 void LaunchOrderView::OnCustomDestroy()
 {
-    VantorComplientView::OnCustomDestroy();
+    AbstractOrderButtonsView::OnCustomDestroy();
     if (_tacticDisplayTimer) {
         _tacticDisplayTimer->stopped.Unbind({this, &Self::OnTacticDisplayTimerStopped});
         _tacticDisplayTimer->Stop();
-    }
-    if (_battleModel) {
-        _battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChanged});
-        _battleModel->paused.Unbind({this, &Self::OnSplashPauseChanged});
-        _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
-    }
-    if (_ordersModel) {
-        _ordersModel->disableOrder.Unbind({this, &Self::OnDisableOrder});
-        _ordersModel->mainAgentChanged.Unbind({this, &Self::OnMainAgentChanged});
-        for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
-            if (LaunchOrderButton* button = ButtonAt(slot)) {
-                button->pressed.Unbind({this, &Self::OnButtonPressed});
-                button->released.Unbind({this, &Self::OnButtonReleased});
-                button->clicked.Unbind({this, &Self::OnButtonClicked});
-            }
-            BindOrder(_teamOrderConfigs[slot]->id, false);
-        }
-    }
-    if (_isEnvironmentAwaited) {
-        EnvironmentManager::Instance().environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
     }
 }
 
@@ -152,35 +97,22 @@ void LaunchOrderView::OnBattleStateChanged(BattleStateType state)
     }
 }
 
-void LaunchOrderView::BuildButtons()
+void LaunchOrderView::FillButton(int slot, const OrderConfig& config)
 {
-    _idToIndex.Clear();
-    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(_teamName);
-    if (!configs) {
-        return;
+    LaunchOrderButton& button = slot < Count(_launchOrderButtons) ? *_launchOrderButtons[slot] : CreateButton(slot);
+    button.InitTutorial(slot);
+    button.orderId = config.id;
+    if (button.orderIconImage) {
+        button.orderIconImage->SetSprite(config.sprite);
     }
-    _teamOrderConfigs = *configs;
-    for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
-        const OrderConfig& config = *_teamOrderConfigs[slot];
-        _idToIndex.Set(config.id, slot);
-        LaunchOrderButton& button = slot < Count(_launchOrderButtons) ? *_launchOrderButtons[slot] : CreateButton(slot);
-        if (!IsBlue()) {
-            _hasOrderPlaying = false;
-        }
-        button.InitTutorial(slot);
-        button.orderId = config.id;
-        if (button.orderIconImage) {
-            button.orderIconImage->SetSprite(config.sprite);
-        }
-        button.ForegroundFillImage().SetFillAmount(1);
-        BindOrder(config.id, true);
-        LockOrder(config.id, true, BUILT_LOCK);
-    }
-    if (_ordersModel->disableSecondOrder) {
-        HideSlot(1);
-    }
-    if (_ordersModel->disableFirstOrder) {
-        HideSlot(0);
+    button.ForegroundFillImage().SetFillAmount(1);
+}
+
+void LaunchOrderView::UnbindButton(int slot)
+{
+    if (LaunchOrderButton* button = ButtonAt(slot)) {
+        HoldWhilePressed(*button, false);
+        button->clicked.Unbind({this, &Self::OnButtonClicked});
     }
 }
 
@@ -198,8 +130,7 @@ LaunchOrderButton& LaunchOrderView::CreateButton(int slot)
         button.startPosition = slot == 1 ? _button1LocalStartPosition : _button0LocalStartPosition;
         object.transform.SetLocalPosition(button.startPosition);
     }
-    button.pressed.SetBound({this, &Self::OnButtonPressed}, true);
-    button.released.SetBound({this, &Self::OnButtonReleased}, true);
+    HoldWhilePressed(button, true);
     button.clicked.SetBound({this, &Self::OnButtonClicked}, true);
     return button;
 }
@@ -243,16 +174,6 @@ void LaunchOrderView::SetNamePanelShown(bool isShown)
     if (_playerNameText && _playerNameText->Owner().Parent()) {
         _playerNameText->Owner().Parent()->SetActive(isShown);
     }
-}
-
-void LaunchOrderView::OnButtonPressed(LaunchOrderButton& button, uint32_t)
-{
-    button.Hold(true);
-}
-
-void LaunchOrderView::OnButtonReleased(LaunchOrderButton& button, uint32_t)
-{
-    button.Hold(false);
 }
 
 void LaunchOrderView::OnButtonClicked(LaunchOrderButton& button, uint32_t orderId)
@@ -405,13 +326,6 @@ void LaunchOrderView::OnOrderLockUpdated(const OrderConfig& config, bool isLocke
     button->ChangeState(isLocked ? ButtonState::LOCKED : ButtonState::READY);
 }
 
-void LaunchOrderView::OnMainAgentChanged(std::string_view team, uint32_t)
-{
-    if (team == _teamName) {
-        _isTargetSelectionPauseHeld = false;
-    }
-}
-
 Task<> LaunchOrderView::PauseForTargetAtFrameEnd()
 {
     co_await EndOfFrame();
@@ -419,37 +333,6 @@ Task<> LaunchOrderView::PauseForTargetAtFrameEnd()
     if (_ordersModel->GetPlayingOrderState(_teamName) == OrderState::TARGET_SELECTION) {
         StartTargetSelectionPause();
     }
-}
-
-void LaunchOrderView::StartTargetSelectionPause()
-{
-    _battlePauseService->PauseBattle(0);
-    _isTargetSelectionPauseHeld = true;
-    _battleModel->paused.SetBound({this, &Self::OnTargetSelectionPauseChanged}, true);
-}
-
-void LaunchOrderView::OnTargetSelectionPauseChanged(bool isPaused)
-{
-    if (isPaused) {
-        return;
-    }
-    _isTargetSelectionPauseHeld = false;
-    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
-    const Ref<Order> playing = _ordersModel->PlayingOrder(_teamName);
-    if (playing) {
-        const bool hasTarget = playing->mainAgentId != Order::NO_AGENT;
-        ChangeOrderState(playing->config->id, hasTarget ? OrderState::ACTIVE : OrderState::COOLDOWN);
-    }
-}
-
-void LaunchOrderView::ReleaseTargetSelectionPause()
-{
-    _battleModel->paused.Unbind({this, &Self::OnTargetSelectionPauseChanged});
-    if (!_isTargetSelectionPauseHeld) {
-        return;
-    }
-    _isTargetSelectionPauseHeld = false;
-    _battlePauseService->ResumeBattle();
 }
 
 LaunchOrderButton* LaunchOrderView::ButtonAt(int slot) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/data/battle/BattleStateType.h"
 #include "game/ui/battle/orders/AbstractOrderButtonsView.h"
 
 namespace Engine {
@@ -35,29 +34,26 @@ private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
 
-    void OnBattleStateChanged(BattleStateType state);
-    void BuildButtons();
+    void OnBattleStateChanged(BattleStateType state) override;
+    void FillButton(int slot, const OrderConfig& config) override;
+    void UnbindButton(int slot) override;
+    /// A target selection that chose none costs the order its cooldown.
+    OrderState StateWithoutTarget() const override { return OrderState::COOLDOWN; }
     LaunchOrderButton& CreateButton(int slot);
     void MoveButtons(bool isIntoView);
     void ShowSlot(int slot) override;
     void HideSlot(int slot) override;
     void SetNamePanelShown(bool isShown);
 
-    void OnButtonPressed(LaunchOrderButton& button, uint32_t orderId);
-    void OnButtonReleased(LaunchOrderButton& button, uint32_t orderId);
     void OnButtonClicked(LaunchOrderButton& button, uint32_t orderId);
     void OnOrderStateChanged(const OrderConfig& config, OrderState state) override;
     void OnOrderTimerTicked(const OrderConfig& config, Quillon::Timer& timer) override;
     void OnOrderTimerStopped(const OrderConfig& config, Quillon::Timer& timer) override;
     void OnOrderLockUpdated(const OrderConfig& config, bool isLocked) override;
-    void OnMainAgentChanged(std::string_view team, uint32_t agentId);
     void OnTacticDisplayTimerStopped(Quillon::Timer& timer);
 
     void ShowTactics(LaunchOrderButton& button, const OrderConfig& config);
     void StartTacticDisplayTimer();
-    void StartTargetSelectionPause();
-    void OnTargetSelectionPauseChanged(bool isPaused);
-    void ReleaseTargetSelectionPause();
     Task<> PauseForTargetAtFrameEnd();
 
     LaunchOrderButton* ButtonAt(int slot) const;
