@@ -27,7 +27,7 @@ Vector3 RandomPoint(Random& random, float min, float max)
 bool StaysOnMesh(const FlatNavmesh& mesh, Vector3 from, const Path& path)
 {
     for (const Vector3& to : path) {
-        for (Vector3 point = from; point != to; point = Math::MoveTowards(point, to, 0.5f)) {
+        for (Vector3 point = from; point != to; point = Math::MoveTowards(point, to, 0.05f)) {
             if (!mesh.IsPointInside(point) &&
                 mesh.PolygonAt(mesh.FindNearest(point)).DistanceFromEdges(point) > 0.01f) {
                 return false;
@@ -36,6 +36,72 @@ bool StaysOnMesh(const FlatNavmesh& mesh, Vector3 from, const Path& path)
         from = to;
     }
     return true;
+}
+
+float LengthOf(Vector3 from, const Path& path)
+{
+    float length = 0;
+    for (const Vector3& to : path) {
+        length += Math::Distance(from, to);
+        from = to;
+    }
+    return length;
+}
+
+/// On which side of the line from `a` through `b` the point lies, as a signed distance from that line.
+float SideOfLine(Vector3 a, Vector3 b, Vector3 point)
+{
+    const Vector3 along = b - a;
+    const float length = std::hypot(along.x, along.z);
+    return length > 0 ? (along.x * (point.z - a.z) - along.z * (point.x - a.x)) / length : 0;
+}
+
+/// True when the segment from `a` to `b` meets the segment from `p` to `q`, allowing for rounding.
+bool Meets(Vector3 a, Vector3 b, Vector3 p, Vector3 q)
+{
+    constexpr float TOLERANCE = 1e-3f;
+    const auto straddles = [](float one, float other) {
+        return std::min(one, other) <= TOLERANCE && std::max(one, other) >= -TOLERANCE;
+    };
+    return straddles(SideOfLine(a, b, p), SideOfLine(a, b, q)) && straddles(SideOfLine(p, q, a), SideOfLine(p, q, b));
+}
+
+/// The length of the shortest way from `from` to `to` through the portals of the corridor, found without a funnel:
+/// the way bends only at portal corners, so a walk over the corners in the corridor's order finds it, taking a straight
+/// leg wherever the leg meets every portal in between.
+float TautStringLength(const FlatNavmesh& mesh, const Corridor& corridor, Vector3 from, Vector3 to)
+{
+    struct Stop
+    {
+        Vector3 point;
+        int portal;
+        float distance;
+    };
+    std::vector<Portal> portals;
+    for (int index = 1; index < Count(corridor); ++index) {
+        portals.push_back(mesh.PortalBetween(corridor[index - 1], corridor[index]));
+    }
+    std::vector<Stop> stops = {{from, -1, 0}};
+    for (int index = 0; index < Count(portals); ++index) {
+        stops.push_back({portals[index].left, index, INFINITY});
+        stops.push_back({portals[index].right, index, INFINITY});
+    }
+    stops.push_back({to, Count(portals), INFINITY});
+
+    for (int next = 1; next < Count(stops); ++next) {
+        for (int earlier = 0; earlier < next; ++earlier) {
+            const Stop& start = stops[earlier];
+            Stop& end = stops[next];
+            bool isInside = true;
+            for (int portal = start.portal + 1; portal < end.portal && isInside; ++portal) {
+                isInside = Meets(start.point, end.point, portals[portal].left, portals[portal].right);
+            }
+            if (isInside) {
+                end.distance = std::min(end.distance, start.distance + Math::Distance(start.point, end.point));
+            }
+        }
+    }
+    return stops.back().distance;
 }
 
 TEST_F(NavigationMeshTest, PathsTurnOnlyAtTheCornersInTheirWay)
@@ -98,6 +164,56 @@ TEST_F(NavigationMeshTest, BothSearchesLeadRoundTheObstacles)
     }
 }
 
+TEST_F(NavigationMeshTest, APulledPathStaysOnTheMeshAndIsNoLongerThanTheTautString)
+{
+    // The first two pairs once turned back to earlier portals after reaching a corner, and cut through an obstacle;
+    // on the squares, a destination in line with a side of the funnel was once overshot to that side's corner.
+    const auto lattice = MakeLatticeNavmesh();
+    NavmeshAStar latticeSearch(lattice->Flat());
+    const auto check = [](const FlatNavmesh& mesh, NavmeshAStar& search, Vector3 from, Vector3 to) {
+        const int end = mesh.FindNearest(to);
+        const Corridor corridor = search.GetPath(from, to, mesh.FindNearest(from), end);
+        if (corridor.back() != end) {
+            return;
+        }
+        const Path path = PullThroughCorridor(mesh, corridor, from, to);
+        EXPECT_TRUE(StaysOnMesh(mesh, from, path)) << Math::ToText(from) << " to " << Math::ToText(to);
+        EXPECT_LE(LengthOf(from, path), TautStringLength(mesh, corridor, from, to) + 0.01f)
+            << Math::ToText(from) << " to " << Math::ToText(to);
+    };
+    check(lattice->Flat(), latticeSearch, {97.90f, 0, 58.83f}, {30.21f, 0, 23.85f});
+    check(lattice->Flat(), latticeSearch, {8.16f, 0, 72.74f}, {26.92f, 0, 94.46f});
+
+    Random random(11);
+    std::vector<Ref<NavigationMesh>> meshes = {lattice};
+    for (int seed = 0; seed < 6; ++seed) {
+        std::vector<std::string> rows(14, std::string(14, '.'));
+        for (std::string& row : rows) {
+            for (char& square : row) {
+                square = random.Range(0.0f, 1.0f) < 0.3f ? '#' : '.';
+            }
+        }
+        meshes.push_back(MakeSquareNavmesh(std::vector<std::string_view>(rows.begin(), rows.end()), 2));
+    }
+    for (const Ref<NavigationMesh>& navmesh : meshes) {
+        const FlatNavmesh& mesh = navmesh->Flat();
+        NavmeshAStar search(mesh);
+        const float size = navmesh == lattice ? 100 : 28;
+        // Ends on a quarter-metre grid lie on the sides of the squares, in line with their corners.
+        const auto pick = [&] {
+            const Vector3 point = RandomPoint(random, 0, size);
+            return navmesh == lattice ? point : Vector3(std::round(point.x * 4), 0, std::round(point.z * 4)) * 0.25f;
+        };
+        for (int pair = 0; pair < 300; ++pair) {
+            const Vector3 from = pick();
+            const Vector3 to = pick();
+            if (mesh.IsPointInside(from) && mesh.IsPointInside(to)) {
+                check(mesh, search, from, to);
+            }
+        }
+    }
+}
+
 /// Folds the corridors of the area search and the paths pulled through them, between many pairs of points of the
 /// mesh, into one number.
 uint64_t FingerprintOfWays(const FlatNavmesh& mesh, Random& random, float size, float step)
@@ -137,7 +253,8 @@ uint64_t FingerprintOfWays(const FlatNavmesh& mesh, Random& random, float size, 
 
 TEST_F(NavigationMeshTest, TheAreaSearchKeepsItsWays)
 {
-    // Taken from the search as it first stood. On the rooms, ends on a quarter-metre grid make many corridors cost the
+    // The corridors were taken from the search as it first stood, the paths from the funnel once it no longer turned
+    // back or overshot. On the rooms, ends on a quarter-metre grid make many corridors cost the
     // same, and the oldest of them must win.
     const auto lattice = MakeLatticeNavmesh();
     const auto rooms = MakeSquareNavmesh({
@@ -168,9 +285,9 @@ TEST_F(NavigationMeshTest, TheAreaSearchKeepsItsWays)
         "......#.......",
     });
     Random random(7);
-    EXPECT_EQ(FingerprintOfWays(lattice->Flat(), random, 100, 0), 1625040932701202587u);
-    EXPECT_EQ(FingerprintOfWays(rooms->Flat(), random, 16, 0.25f), 2307486204880617688u);
-    EXPECT_EQ(FingerprintOfWays(halves->Flat(), random, 14, 0.25f), 8033029474501801291u);
+    EXPECT_EQ(FingerprintOfWays(lattice->Flat(), random, 100, 0), 11989655187344085427u);
+    EXPECT_EQ(FingerprintOfWays(rooms->Flat(), random, 16, 0.25f), 18254661603405898592u);
+    EXPECT_EQ(FingerprintOfWays(halves->Flat(), random, 14, 0.25f), 8032535384068831739u);
 }
 
 TEST_F(NavigationMeshTest, TheIndexFindsThePolygonThatAScanOfTheGraphFinds)

@@ -90,7 +90,9 @@ private:
                 return right;
             }
             if (narrowsLeft) {
-                left.point = nextLeft;
+                // The side and the portal to go on from move together: a corner emitted on this side must resume at
+                // its own portal, or the path would turn back through the portals already passed.
+                left = {nextLeft, index};
             }
             if (narrowsRight && crossesLeft) {
                 return left;
@@ -103,9 +105,6 @@ private:
             if (const auto corner = isNearTheEnd ? HidingCorner(apex, left, right) : std::nullopt) {
                 return corner;
             }
-            if (narrowsLeft) {
-                left.resumeAt = index;
-            }
         }
         return std::nullopt;
     }
@@ -115,13 +114,23 @@ private:
     {
         const float ofLeft = SideOf(apex, left.point, _destination);
         const float ofRight = SideOf(apex, right.point, _destination);
-        if (ofLeft <= 0.0f && ofRight <= 0.0f) {
+        if (ofLeft <= 0.0f && ofRight <= 0.0f && !IsShortOf(apex, left.point, ofLeft)) {
             return left;
         }
-        if (ofLeft >= 0.0f && ofRight >= 0.0f) {
+        if (ofLeft >= 0.0f && ofRight >= 0.0f && !IsShortOf(apex, right.point, ofRight)) {
             return right;
         }
         return std::nullopt;
+    }
+
+    /// True when the destination lies on the way from the apex to a side, before it: the path goes straight there,
+    /// where turning at the side would overshoot the destination and come back.
+    bool IsShortOf(Vector3 apex, Vector3 side, float sideOfDestination) const
+    {
+        const Vector3 toSide = side - apex;
+        const Vector3 toDestination = _destination - apex;
+        return sideOfDestination == 0.0f && Math::Dot(toSide, toDestination) > 0.0f &&
+               Math::LengthSquared(toDestination) < Math::LengthSquared(toSide);
     }
 
     const FlatNavmesh& _mesh;
