@@ -1,4 +1,5 @@
 #include "base/math/Random.h"
+#include "support/AllocationCount.h"
 #include "support/ai/SampleNavmeshes.h"
 
 #include <benchmark/benchmark.h>
@@ -6,7 +7,8 @@
 namespace Quillon {
 namespace {
 
-/// Locates both ends, searches the corridor and pulls the path taut. It should take at most 6 microseconds.
+/// Locates both ends, searches the corridor and pulls the path taut into a buffer the caller keeps. It should take at
+/// most 6 microseconds, and "allocations" a query should stay at zero once the buffers have grown.
 void PathAcrossTheLattice(benchmark::State& state)
 {
     constexpr size_t NUM_POINTS = 4096;
@@ -20,11 +22,18 @@ void PathAcrossTheLattice(benchmark::State& state)
         }
     }
 
+    std::vector<Vector3> path;
     size_t next = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mesh->ComputePath(points[next], points[next + 1], 0.5f));
+        const int64_t before = Testing::allocationCount;
+        mesh->ComputePath(points[next], points[next + 1], 0.5f, path);
+        allocations += Testing::allocationCount - before;
+        benchmark::DoNotOptimize(path.data());
         next = (next + 2) % NUM_POINTS;
     }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["polygons"] = mesh->GetGraph()->GetNumNodes();
 }
 

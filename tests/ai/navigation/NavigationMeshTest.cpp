@@ -24,6 +24,14 @@ Vector3 RandomPoint(Random& random, float min, float max)
     return {random.Range(min, max), 0, random.Range(min, max)};
 }
 
+Path Pulled(const FlatNavmesh& mesh, const Corridor& corridor, Vector3 from, Vector3 to)
+{
+    // A stale path in the buffer shows whether the pull replaces it.
+    Path path = {{-1, -1, -1}};
+    PullThroughCorridor(mesh, corridor, from, to, path);
+    return path;
+}
+
 bool StaysOnMesh(const FlatNavmesh& mesh, Vector3 from, const Path& path)
 {
     for (const Vector3& to : path) {
@@ -134,10 +142,10 @@ TEST_F(NavigationMeshTest, TheFunnelHandlesShortAndFoldedCorridors)
     const Vector3 middle(1, 0, 1);
     const Vector3 above(0.5f, 0, 1.5f);
 
-    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1, 3, 2}, from, above), (Path{middle, middle, above}));
-    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1, 3, 2}, from, middle), Path{middle});
-    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1}, from, {1.5f, 0, 3}), (Path{middle, {1.5f, 0, 3}}));
-    EXPECT_EQ(PullThroughCorridor(block->Flat(), {0, 1, 3, 2, 0, 1, 3, 2}, from, above).back(), above);
+    EXPECT_EQ(Pulled(block->Flat(), {0, 1, 3, 2}, from, above), (Path{middle, middle, above}));
+    EXPECT_EQ(Pulled(block->Flat(), {0, 1, 3, 2}, from, middle), Path{middle});
+    EXPECT_EQ(Pulled(block->Flat(), {0, 1}, from, {1.5f, 0, 3}), (Path{middle, {1.5f, 0, 3}}));
+    EXPECT_EQ(Pulled(block->Flat(), {0, 1, 3, 2, 0, 1, 3, 2}, from, above).back(), above);
 }
 
 TEST_F(NavigationMeshTest, BothSearchesLeadRoundTheObstacles)
@@ -158,7 +166,7 @@ TEST_F(NavigationMeshTest, BothSearchesLeadRoundTheObstacles)
              {areaSearch.GetPath(from, to, start, end), NavmeshWebAStar::GetPath(mesh, from, to, start, end)}) {
             ASSERT_FALSE(corridor.empty());
             EXPECT_TRUE(corridor.front() == start && corridor.back() == end);
-            EXPECT_TRUE(StaysOnMesh(mesh, from, PullThroughCorridor(mesh, corridor, from, to)))
+            EXPECT_TRUE(StaysOnMesh(mesh, from, Pulled(mesh, corridor, from, to)))
                 << Math::ToText(from) << " to " << Math::ToText(to);
         }
     }
@@ -176,7 +184,7 @@ TEST_F(NavigationMeshTest, APulledPathStaysOnTheMeshAndIsNoLongerThanTheTautStri
         if (corridor.back() != end) {
             return;
         }
-        const Path path = PullThroughCorridor(mesh, corridor, from, to);
+        const Path path = Pulled(mesh, corridor, from, to);
         EXPECT_TRUE(StaysOnMesh(mesh, from, path)) << Math::ToText(from) << " to " << Math::ToText(to);
         EXPECT_LE(LengthOf(from, path), TautStringLength(mesh, corridor, from, to) + 0.01f)
             << Math::ToText(from) << " to " << Math::ToText(to);
@@ -242,7 +250,7 @@ uint64_t FingerprintOfWays(const FlatNavmesh& mesh, Random& random, float size, 
         for (const int polygon : corridor) {
             fold(polygon);
         }
-        for (const Vector3& corner : PullThroughCorridor(mesh, corridor, from, to)) {
+        for (const Vector3& corner : Pulled(mesh, corridor, from, to)) {
             for (const float coordinate : {corner.x, corner.z}) {
                 fold(std::bit_cast<uint32_t>(coordinate));
             }

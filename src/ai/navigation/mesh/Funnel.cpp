@@ -21,14 +21,14 @@ float SideOf(Vector3 apex, Vector3 bound, Vector3 point)
     return FastMathf::CrossY(bound - apex, point - apex);
 }
 
-std::vector<Vector3> ComputePathWithTwoNode(const Portal& portal, Vector3 from, Vector3 destination)
+void ComputePathWithTwoNode(const Portal& portal, Vector3 from, Vector3 destination, std::vector<Vector3>& path)
 {
     const bool isWithinLeft = SideOf(from, portal.left, destination) >= 0.0f;
     const bool isWithinRight = SideOf(from, portal.right, destination) <= 0.0f;
-    if (isWithinLeft == isWithinRight) {
-        return {destination};
+    if (isWithinLeft != isWithinRight) {
+        path.push_back(isWithinLeft ? portal.right : portal.left);
     }
-    return {isWithinLeft ? portal.right : portal.left, destination};
+    path.push_back(destination);
 }
 
 /// Narrows a funnel through a row of portals until one of its sides turns out to be a corner of the path.
@@ -40,19 +40,14 @@ public:
     {
     }
 
-    std::vector<Vector3> Pull(Vector3 from) const
+    void Pull(Vector3 from, std::vector<Vector3>& path) const
     {
-        constexpr size_t USUAL_LENGTH = 16;
-        std::vector<Vector3> path;
-        path.reserve(USUAL_LENGTH);
-
         std::optional<Bound> corner = FindCorner({from, 0}, true);
         while (corner && corner->point != _destination) {
             path.push_back(corner->point);
             corner = FindCorner(*corner, false);
         }
         path.push_back(_destination);
-        return path;
     }
 
 private:
@@ -141,13 +136,15 @@ private:
 
 } // namespace
 
-std::vector<Vector3> PullThroughCorridor(const FlatNavmesh& mesh, const Corridor& corridor, Vector3 from,
-                                         Vector3 destination)
+void PullThroughCorridor(const FlatNavmesh& mesh, const Corridor& corridor, Vector3 from, Vector3 destination,
+                         std::vector<Vector3>& path)
 {
+    path.clear();
     if (corridor.size() == 2) {
-        return ComputePathWithTwoNode(mesh.PortalBetween(corridor[0], corridor[1]), from, destination);
+        ComputePathWithTwoNode(mesh.PortalBetween(corridor[0], corridor[1]), from, destination, path);
+    } else {
+        Funnel(mesh, corridor, destination).Pull(from, path);
     }
-    return Funnel(mesh, corridor, destination).Pull(from);
 }
 
 } // namespace Quillon

@@ -130,10 +130,11 @@ void NavmeshAStar::Expand(Waiting taken)
     _cheapestTurn = cheapestTurn;
 }
 
-Corridor NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start, int end)
+const Corridor& NavmeshAStar::GetPath(Vector3 position, Vector3 destination, int start, int end)
 {
     if (start == end || _mesh.PortalsOf(start).empty()) {
-        return {start};
+        _corridor.assign(1, start);
+        return _corridor;
     }
 
     _position = position;
@@ -190,17 +191,15 @@ void NavmeshAStar::AddArrival(Waiting taken)
     Wait(AddRecord({.parent = taken.record}), fCost);
 }
 
-Corridor NavmeshAStar::FindPath(int start, int end, int finalRecord) const
+const Corridor& NavmeshAStar::FindPath(int start, int end, int finalRecord)
 {
-    constexpr size_t USUAL_LENGTH = 32;
-    Corridor corridor;
-    corridor.reserve(USUAL_LENGTH);
-    for (int record = finalRecord; corridor.empty() || corridor.back() != start; record = _records[record].parent) {
+    _corridor.clear();
+    for (int record = finalRecord; _corridor.empty() || _corridor.back() != start; record = _records[record].parent) {
         const Portal* portal = _records[record].portal;
-        corridor.push_back(portal ? portal->from : end);
+        _corridor.push_back(portal ? portal->from : end);
     }
-    std::ranges::reverse(corridor);
-    return corridor;
+    std::ranges::reverse(_corridor);
+    return _corridor;
 }
 
 } // namespace Quillon

@@ -16,8 +16,9 @@ class NavmeshAStar
 public:
     explicit NavmeshAStar(const FlatNavmesh& mesh) : _mesh(mesh) {}
 
-    /// Begins with `start`, and stops short of `end` when there is no way to it.
-    Corridor GetPath(Vector3 position, Vector3 destination, int start, int end);
+    /// Begins with `start`, and stops short of `end` when there is no way to it. The corridor is the search's own, and
+    /// holds until the next search.
+    const Corridor& GetPath(Vector3 position, Vector3 destination, int start, int end);
 
 private:
     static constexpr int NO_PARENT = -1;
@@ -56,7 +57,7 @@ private:
     /// Inlined into the search's loop, where its own call and saved registers took a tenth of the search.
     [[gnu::always_inline]] void Expand(Waiting taken);
     void AddArrival(Waiting taken);
-    Corridor FindPath(int start, int end, int finalRecord) const;
+    const Corridor& FindPath(int start, int end, int finalRecord);
 
     const FlatNavmesh& _mesh;
     Vector3 _position;
@@ -81,6 +82,7 @@ private:
     /// The number of the search in which each passage got a record, waiting or expanded, so that nothing needs
     /// clearing between searches.
     std::vector<std::uint32_t> _reachedIn;
+    Corridor _corridor;
     std::uint32_t _searchNumber = 0;
 };
 

@@ -5,10 +5,26 @@
 
 namespace Quillon {
 
+void AbstractNavigationSupport::ComputePath(const Agent& agent, Vector3 destination, float agentRadius,
+                                            float explorationRadius, std::vector<Vector3>& path)
+{
+    ComputePath(agent.actor->position, destination, agentRadius, path);
+}
+
+std::vector<Vector3> AbstractNavigationSupport::ComputePath(Vector3 startPosition, Vector3 endPosition,
+                                                            float agentRadius)
+{
+    std::vector<Vector3> path;
+    ComputePath(startPosition, endPosition, agentRadius, path);
+    return path;
+}
+
 std::vector<Vector3> AbstractNavigationSupport::ComputePath(const Agent& agent, Vector3 destination, float agentRadius,
                                                             float explorationRadius)
 {
-    return ComputePath(agent.actor->position, destination, agentRadius);
+    std::vector<Vector3> path;
+    ComputePath(agent, destination, agentRadius, explorationRadius, path);
+    return path;
 }
 
 void AbstractNavigationSupport::Translate(Vector3 offset)

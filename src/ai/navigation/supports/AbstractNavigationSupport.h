@@ -33,10 +33,17 @@ class AbstractNavigationSupport : public Object
 public:
     explicit AbstractNavigationSupport(std::string supportName) : name(std::move(supportName)) {}
 
-    virtual std::vector<Vector3> ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius) = 0;
-    /// The path from where the agent's actor stands.
-    virtual std::vector<Vector3> ComputePath(const Agent& agent, Vector3 destination, float agentRadius,
-                                             float explorationRadius);
+    /// Answers into `path`, replacing what it held, so that a caller who keeps the buffer queries without allocating.
+    virtual void ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                             std::vector<Vector3>& path) = 0;
+    /// The path from where the agent's actor stands, into `path` as above.
+    virtual void ComputePath(const Agent& agent, Vector3 destination, float agentRadius, float explorationRadius,
+                             std::vector<Vector3>& path);
+
+    /// For callers that keep no buffer of their own.
+    std::vector<Vector3> ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius);
+    std::vector<Vector3> ComputePath(const Agent& agent, Vector3 destination, float agentRadius,
+                                     float explorationRadius);
 
     /// Derives what queries need. Call it before the first query, once geometry and access points are in place.
     virtual void CacheInformation() {}

@@ -9,10 +9,11 @@ constexpr float START_SEARCH_DISTANCE = 100.0f;
 
 } // namespace
 
-std::vector<Vector3> EngineNavigationMesh::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius)
+void EngineNavigationMesh::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                                       std::vector<Vector3>& path)
 {
     const std::optional<Vector3> start = NavMesh::SamplePosition(startPosition, START_SEARCH_DISTANCE);
-    return start ? NavMesh::CalculatePath(*start, endPosition) : std::vector<Vector3>();
+    path = start ? NavMesh::CalculatePath(*start, endPosition) : std::vector<Vector3>();
 }
 
 bool EngineNavigationMesh::IsPointInside(Vector3 position)

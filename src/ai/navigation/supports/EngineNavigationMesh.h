@@ -15,7 +15,8 @@ public:
     using AbstractNavigationSupport::AbstractNavigationSupport;
 
     using AbstractNavigationSupport::ComputePath;
-    std::vector<Vector3> ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius) override;
+    void ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                     std::vector<Vector3>& path) override;
     bool IsPointInside(Vector3 position) override;
 };
 

@@ -12,22 +12,22 @@ PointGraphSupport::PointGraphSupport(std::string supportName, Ref<Graph<Vector3>
     Graph<Vector3>::SetDistanceFunction(NavmeshUtils::DistancePointToPoint);
 }
 
-std::vector<Vector3> PointGraphSupport::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius)
+void PointGraphSupport::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                                    std::vector<Vector3>& path)
 {
+    path.clear();
     const Ref<GraphNode<Vector3>> startNode = GetNearestNodeFrom(startPosition);
     const Ref<GraphNode<Vector3>> endNode = GetNearestNodeFrom(endPosition);
     if (!startNode || !endNode) {
-        return {};
+        return;
     }
 
-    std::vector<Vector3> path;
     for (const Ref<GraphNode<Vector3>>& node : AStar<Vector3>::GetPath(startNode, endNode)) {
         path.push_back(node->content);
     }
     if (!path.empty() && Math::DistanceSquared(startPosition, startNode->content) >= agentRadius * agentRadius) {
         InsertAt(path, 0, startNode->content);
     }
-    return path;
 }
 
 void PointGraphSupport::CacheInformation()

@@ -13,7 +13,8 @@ public:
 
     using AbstractNavigationSupport::ComputePath;
     /// Ends at the node nearest to `endPosition`. The first node is left out if it lies within the agent's radius.
-    std::vector<Vector3> ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius) override;
+    void ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                     std::vector<Vector3>& path) override;
     void CacheInformation() override;
     void Translate(Vector3 offset) override;
 

@@ -34,18 +34,19 @@ void NavigationGrid::ComputeOctTree()
     }
 }
 
-std::vector<Vector3> NavigationGrid::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius)
+void NavigationGrid::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                                 std::vector<Vector3>& path)
 {
-    std::vector<Vector3> path = PointGraphSupport::ComputePath(startPosition, endPosition, agentRadius);
+    PointGraphSupport::ComputePath(startPosition, endPosition, agentRadius, path);
     if (path.empty() || smoothPath == NavigationGridSmoothEnum::NONE) {
-        return path;
+        return;
     }
 
     InsertAt(path, 0, startPosition);
-    std::vector<Vector3> result;
-    SmoothPath(path, 0, Count(path) - 1, result);
-    result.push_back(path.back());
-    return result;
+    std::vector<Vector3> smooth;
+    SmoothPath(path, 0, Count(path) - 1, smooth);
+    smooth.push_back(path.back());
+    path = std::move(smooth);
 }
 
 void NavigationGrid::Translate(Vector3 offset)

@@ -22,7 +22,8 @@ public:
     void ComputeOctTree();
 
     using PointGraphSupport::ComputePath;
-    std::vector<Vector3> ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius) override;
+    void ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                     std::vector<Vector3>& path) override;
     void Translate(Vector3 offset) override;
 
     /// Looks no farther than about one sample.

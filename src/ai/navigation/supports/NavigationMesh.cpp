@@ -34,22 +34,23 @@ NavigationMesh::NavigationMesh(std::string supportName, Ref<Graph<Polygon>> poly
 
 NavigationMesh::~NavigationMesh() = default;
 
-std::vector<Vector3> NavigationMesh::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius)
+void NavigationMesh::ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                                 std::vector<Vector3>& path)
 {
     const FlatNavmesh& mesh = Flat();
-    return FindPath(mesh.FindNearest(startPosition), mesh.FindNearest(endPosition), startPosition, endPosition,
-                    NavigationMeshPathMethod::AREA);
+    FindPath(mesh.FindNearest(startPosition), mesh.FindNearest(endPosition), startPosition, endPosition,
+             NavigationMeshPathMethod::AREA, path);
 }
 
-std::vector<Vector3> NavigationMesh::ComputePath(const Agent& agent, Vector3 destination, float agentRadius,
-                                                 float explorationRadius)
+void NavigationMesh::ComputePath(const Agent& agent, Vector3 destination, float agentRadius, float explorationRadius,
+                                 std::vector<Vector3>& path)
 {
     const Vector3 from = agent.actor->position;
     SearchData& data = CurrentSearchData();
     SearchData::PathEnds& ends = data.lastEnds.GetOrAdd(agent.id);
     ends.start = NavmeshUtils::ExploreNeighborhood(data.mesh, ends.start, from, explorationRadius);
     ends.end = NavmeshUtils::ExploreNeighborhood(data.mesh, ends.end, destination, explorationRadius);
-    return FindPath(ends.start, ends.end, from, destination, pathMethod);
+    FindPath(ends.start, ends.end, from, destination, pathMethod, path);
 }
 
 void NavigationMesh::CacheInformation()
@@ -107,11 +108,12 @@ NavigationMesh::SearchData& NavigationMesh::CurrentSearchData()
     return *_searchData;
 }
 
-std::vector<Vector3> NavigationMesh::FindPath(int fromPolygon, int destinationPolygon, Vector3 from,
-                                              Vector3 destination, NavigationMeshPathMethod method)
+void NavigationMesh::FindPath(int fromPolygon, int destinationPolygon, Vector3 from, Vector3 destination,
+                              NavigationMeshPathMethod method, std::vector<Vector3>& path)
 {
     if (fromPolygon == NO_POLYGON || destinationPolygon == NO_POLYGON) {
-        return {};
+        path.clear();
+        return;
     }
     SearchData& data = CurrentSearchData();
     const Polygon& goal = data.mesh.PolygonAt(destinationPolygon);
@@ -119,11 +121,14 @@ std::vector<Vector3> NavigationMesh::FindPath(int fromPolygon, int destinationPo
         destination = goal.center;
     }
 
-    const Corridor corridor =
-        method == NavigationMeshPathMethod::AREA
-            ? data.areaSearch.GetPath(from, destination, fromPolygon, destinationPolygon)
-            : NavmeshWebAStar::GetPath(data.mesh, from, destination, fromPolygon, destinationPolygon);
-    return PullThroughCorridor(data.mesh, corridor, from, destination);
+    if (method == NavigationMeshPathMethod::AREA) {
+        const Corridor& corridor = data.areaSearch.GetPath(from, destination, fromPolygon, destinationPolygon);
+        PullThroughCorridor(data.mesh, corridor, from, destination, path);
+    } else {
+        const Corridor corridor =
+            NavmeshWebAStar::GetPath(data.mesh, from, destination, fromPolygon, destinationPolygon);
+        PullThroughCorridor(data.mesh, corridor, from, destination, path);
+    }
 }
 
 } // namespace Quillon

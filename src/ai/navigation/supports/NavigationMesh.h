@@ -26,11 +26,13 @@ public:
     NavigationMesh(std::string supportName, Ref<Graph<Polygon>> polygons);
     ~NavigationMesh() override;
 
+    using AbstractNavigationSupport::ComputePath;
     /// Always searches by AREA.
-    std::vector<Vector3> ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius) override;
+    void ComputePath(Vector3 startPosition, Vector3 endPosition, float agentRadius,
+                     std::vector<Vector3>& path) override;
     /// Searches by `pathMethod`, and looks for both ends round those of the agent's last path first.
-    std::vector<Vector3> ComputePath(const Agent& agent, Vector3 destination, float agentRadius,
-                                     float explorationRadius) override;
+    void ComputePath(const Agent& agent, Vector3 destination, float agentRadius, float explorationRadius,
+                     std::vector<Vector3>& path) override;
     void CacheInformation() override;
     bool IsPointInside(Vector3 position) override;
     void Translate(Vector3 offset) override;
@@ -51,8 +53,8 @@ private:
     struct SearchData;
 
     SearchData& CurrentSearchData();
-    std::vector<Vector3> FindPath(int fromPolygon, int destinationPolygon, Vector3 from, Vector3 destination,
-                                  NavigationMeshPathMethod method);
+    void FindPath(int fromPolygon, int destinationPolygon, Vector3 from, Vector3 destination,
+                  NavigationMeshPathMethod method, std::vector<Vector3>& path);
 
     Ref<Graph<Polygon>> _graph;
     std::unique_ptr<SearchData> _searchData;
