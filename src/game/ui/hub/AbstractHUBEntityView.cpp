@@ -175,9 +175,9 @@ void AbstractHUBEntityView::InitializationComplete()
         if (_lockedGauge) {
             _lockedGauge->Owner().Parent()->SetActive(false);
         }
-        // What is only announced must never open: its buttons are those of a locked feature.
+        // What is only announced must never open, so its buttons are those of a locked feature; but it needs no
+        // level, so a tap says nothing rather than "not unlocked yet" under a sign that reads "coming soon".
         SetButtonsState(ButtonStateEnum::LOCK);
-        CreateFloatingTextAnchor();
         return;
     }
     _playerProgressionModel->playerLevelChanged.Bind({this, &Self::RefreshLevelGauge});

@@ -64,6 +64,12 @@ protected:
 
     PlayerProgressionModel& player = Get<PlayerProgressionModel>();
     ApplicationStateProxyService& proxy = Get<ApplicationStateProxyService>();
+    /// Where a locked sign's notice stands; a sign that tells of no level has none.
+    static bool HasNoticeAnchor(std::string_view name)
+    {
+        return Sign(name).Parent()->Find("FloatingTextAnchorForHubEntityViews") != nullptr;
+    }
+
     int requests = 0;
 };
 
@@ -83,6 +89,7 @@ TEST_F(HubSigns, AnAnnouncedSignNeverOpensItsFeatureEvenForAPlayerWhoHasIt)
     RunSeconds(1);
     EXPECT_EQ(requests, 0);
     EXPECT_TRUE(States().IsCurrentState<HUBState>());
+    EXPECT_FALSE(HasNoticeAnchor("Event")) << "it needs no level, so a tap tells of none";
 }
 
 TEST_F(HubSigns, ALockedSignTellsItsLevelAndOpensOnceThePlayerReachesIt)
@@ -105,6 +112,7 @@ TEST_F(HubSigns, ALockedSignTellsItsLevelAndOpensOnceThePlayerReachesIt)
         Tap(Sign(sign));
         RunSeconds(0.5);
         EXPECT_EQ(requests, 0);
+        EXPECT_TRUE(HasNoticeAnchor(sign));
 
         player.AddPlayerUnlockables({unlockable});
         RunFrames();
