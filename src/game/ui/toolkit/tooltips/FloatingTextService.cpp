@@ -57,14 +57,15 @@ FloatingTextService::GetAnchorsInWorldSpace(const RectTransform& itemTargetTrans
     };
 }
 
-/// The right edge wins over the left one on a screen too narrow for the body.
+/// The right edge wins over the left one on a screen too narrow for the body. Each edge asks for a slide as soon as
+/// the body comes within the margin of it, so that a body only just past the right edge is never left cut.
 float FloatingTextService::ContentOffsetX(float tipX, float contentWidth, float screenWidth)
 {
     float offset = 0;
     if (tipX - MARGIN < contentWidth / 2) {
         offset = MARGIN + contentWidth / 2 - tipX;
     }
-    if (tipX - MARGIN > screenWidth - contentWidth / 2) {
+    if (tipX + MARGIN > screenWidth - contentWidth / 2) {
         offset = screenWidth - contentWidth / 2 - tipX - MARGIN;
     }
     return offset;

@@ -16,8 +16,9 @@ TEST(FloatingTextServiceTest, TheBodySlidesOnlyAsFarAsTheMarginOfTheNearestEdgeA
     const Case cases[] = {
         {50, 1000, 58},   // too near the left edge
         {108, 1000, 0},   // just far enough from it
-        {905, 1000, 0},   // 905 - 8 is not past 900
-        {950, 1000, -58}, // too near the right edge
+        {892, 1000, 0},   // just far enough from the right edge
+        {905, 1000, -13}, // within the margin of it, not yet past it
+        {950, 1000, -58}, // past the right edge
         {100, 150, -58},  // both edges: the right one wins
     };
     for (const Case& test : cases) {
