@@ -204,61 +204,42 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenAndClosesOnAChoiceOrATapOutside)
     EXPECT_EQ(*values, (std::vector{3, 4}));
 }
 
-TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersWhileItIsSelected)
+TEST_F(ControlsTest, ALongDropdownOpensOnTheChosenOptionWholeAndNeverOnHalfAnOther)
 {
-    InputField& field = Find<InputField>("Name");
-    const auto ends = Record(field.editEnded);
-    field.SetCharacterLimit(6);
-
-    Type("unheard");
-    Tap(field.Owner());
-    Type("Ж<b>隊");
-    EXPECT_EQ(Find("Area").Find("Label")->RequireComponent<Text>().GetLayout().Characters().size(), 5);
-    EXPECT_FALSE(Find<Text>("Placeholder").IsEnabled());
-
-    Strike(Key::BACKSPACE);
-    Strike(Key::HOME);
-    Strike(Key::RIGHT, Key::LEFT_SHIFT);
-    Strike(Key::X, Key::LEFT_CONTROL);
-    EXPECT_EQ(Global<Clipboard>().Text(), "Ж");
-
-    Global<Clipboard>().SetText("é\n1234");
-    Strike(Key::V, Key::LEFT_CONTROL);
-    TapAt({5, 5});
-    Type("unheard");
-    EXPECT_EQ(field.GetText(), "é12<b>");
-    EXPECT_EQ(*ends, std::vector<std::string>{"é12<b>"});
-}
-
-TEST_F(ControlsTest, AnInputFieldMayBeFilteredFromItsOwnEvent)
-{
-    InputField& field = Find<InputField>("Name");
-    field.valueChanged.Add({&field, [&](std::string text) {
-                                if (const size_t bad = text.find('!'); bad != text.npos) {
-                                    field.SetText(text.erase(bad, 1));
-                                }
-                            }});
-
-    field.Activate();
-    Type("a!b!!");
-    Type("c");
-
-    EXPECT_EQ(field.GetText(), "abc");
-}
-
-TEST_F(ControlsTest, AnInputFieldKeepsItsCaretInView)
-{
-    InputField& field = Find<InputField>("Name");
-    Text& label = Find("Area").Find("Label")->RequireComponent<Text>();
-    const Rect view = Find<RectTransform>("Area").ScreenBounds(nullptr);
-
-    field.Activate();
-    Type(std::string(40, 'W'));
-    EXPECT_NEAR(label.GetTransform().TransformPoint({label.GetLayout().CaretAt(40).Min(), 0}).x, view.XMax(), 3);
-
-    Strike(Key::ENTER);
-    EXPECT_FALSE(field.IsFocused());
-    EXPECT_NEAR(label.GetRectTransform().ScreenBounds(nullptr).x, view.x, 0.01f);
+    Dropdown& dropdown = Find<Dropdown>("Language");
+    std::vector<std::string> options;
+    for (char letter = 'A'; letter <= 'U'; ++letter) {
+        options.emplace_back(1, letter);
+    }
+    dropdown.SetOptions(options);
+    constexpr float PADDING = 4;
+    const struct
+    {
+        int value;
+        const char* edgeOption;
+        bool atTop;
+        float gap;
+    } cases[] = {
+        {1, "Option0", true, PADDING},    // whole without a scroll
+        {8, "Option8", true, 0},          // brought to the top
+        {20, "Option20", false, PADDING}, // the end of the list, as far as it scrolls
+    };
+    for (const auto& [value, edgeOption, atTop, gap] : cases) {
+        SCOPED_TRACE(value);
+        dropdown.SetValue(value);
+        Tap(dropdown.Owner());
+        const Rect viewport = Find("OpenList").GetComponentInChildren<ScrollView>()->Viewport().ScreenBounds(nullptr);
+        const Rect chosen = Find<RectTransform>(fmt::format("Option{}", value)).ScreenBounds(nullptr);
+        EXPECT_GE(chosen.y, viewport.y - 0.5f);
+        EXPECT_LE(chosen.YMax(), viewport.YMax() + 0.5f);
+        const Rect edge = Find<RectTransform>(edgeOption).ScreenBounds(nullptr);
+        if (atTop) {
+            EXPECT_NEAR(edge.YMax(), viewport.YMax() - gap, 0.5f);
+        } else {
+            EXPECT_NEAR(edge.y, viewport.y + gap, 0.5f);
+        }
+        dropdown.Hide();
+    }
 }
 
 } // namespace

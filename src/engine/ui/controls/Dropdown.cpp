@@ -165,9 +165,26 @@ void Dropdown::FitList(RectTransform& list, RectTransform& items, Canvas& root) 
     if (list.BoundsIn(root.GetTransform()).y < root.GetRectTransform().LocalRect().y) {
         FlipVertically(list);
     }
-    if (ScrollView* scroll = list.Owner().GetComponentInChildren<ScrollView>(); scroll && _value > 0) {
-        scroll->SetVerticalNormalizedPosition(1 - static_cast<float>(_value) / (Count(_options) - 1));
+    if (ScrollView* scroll = list.Owner().GetComponentInChildren<ScrollView>()) {
+        ScrollToValue(*scroll, items);
     }
+}
+
+/// Scrolls only as far as the chosen option needs to show whole, and then brings it to the top, so that the list
+/// never opens on half an option.
+void Dropdown::ScrollToValue(ScrollView& scroll, RectTransform& items) const
+{
+    const float range = items.Size().y - scroll.Viewport().Size().y;
+    SceneObject* chosen = items.Owner().Find(fmt::format("Option{}", _value));
+    if (range <= 0 || !chosen) {
+        return;
+    }
+    const Rect content = items.LocalRect();
+    const Rect row = RectTransform::Of(*chosen).BoundsIn(items.Owner().transform);
+    const float rowTop = content.YMax() - row.YMax();
+    const float rowBottom = content.YMax() - row.y;
+    const float offset = rowBottom > scroll.Viewport().Size().y ? std::min(rowTop, range) : 0;
+    scroll.SetVerticalNormalizedPosition(1 - offset / range);
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class ScrollView;
 class Text;
 class Toggle;
 
@@ -46,6 +47,7 @@ private:
     void AddBlocker(Canvas& root);
     RectTransform& AddItems(Toggle& model);
     void FitList(RectTransform& list, RectTransform& items, Canvas& root) const;
+    void ScrollToValue(ScrollView& scroll, RectTransform& items) const;
 
     std::vector<std::string> _options;
     int _value = 0;
