@@ -225,6 +225,10 @@ void SoldierTrainingPopup::RefreshNetworkValues()
 {
     _newLevel = std::max(std::min(_newLevel, _maxLevel), SoldierLevel() + 1);
     _newLevel = std::min(_newLevel, std::max(_maxLevel, SoldierLevel() + 1));
+    // A soldier at the player's level has no level ahead, so it shows its own rather than one above the cap.
+    if (_maxLevel <= SoldierLevel() && SoldierLevel() >= _playerProgressionModel->playerLevel) {
+        _newLevel = SoldierLevel();
+    }
 
     _simulatedProgression->soldierLevel = _newLevel;
     _progressionService->SimulateSoldierLastUnlockables(*_simulatedProgression);

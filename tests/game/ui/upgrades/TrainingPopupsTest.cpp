@@ -93,6 +93,8 @@ TEST_F(TrainingPopupsTest, ASoldierAtThePlayersLevelReadsThatTheLevelIsReached)
     EXPECT_EQ(Text(popup, "Root/Content/Level/Label"), "LEVEL_MAX_REACHED"_key.ToUpper());
     EXPECT_EQ(Text(popup, "Root/Content/Stats/Error"), "PLAYER_LEVEL_TOO_LOW"_key.ToUpper());
     EXPECT_FALSE(In(popup, "Root/Content/Stats/Changes").IsActiveSelf());
+    EXPECT_EQ(Text(popup, "Root/Content/Level/Stepper/Value/New"), std::to_string(Soldier().soldierLevel))
+        << "no level beyond the player's is offered";
 }
 
 TEST_F(TrainingPopupsTest, RankUpSpendsTheTokensAndCashOfTheNextRank)
