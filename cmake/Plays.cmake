@@ -1,27 +1,44 @@
 # Every tests/scripts/*.play is a test, played headless by the game itself.
 
+# Compiles a set of content folders into build/NAME-content, as the game's own content is compiled: only when one of
+# its sources, the list of them or the tool has changed, so that a scripted play of unchanged content starts at once.
+# The check against the game's classes waits on no play; the build as a whole runs it.
+function(add_play_content name comment)
+    set(folders ${ARGN})
+    set(output ${CMAKE_BINARY_DIR}/${name}-content)
+    list(TRANSFORM folders PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE globs)
+    list(TRANSFORM globs APPEND /*)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+
+    # Changes when a source is removed, which no time stamp would show.
+    set(sourceList ${CMAKE_BINARY_DIR}/${name}-content.list)
+    file(CONFIGURE OUTPUT ${sourceList} CONTENT "${sources}" @ONLY)
+
+    add_custom_command(OUTPUT ${output}.stamp
+        COMMAND halberd-content ${folders} --output ${output} --code ${compilerCode} --ai-catalogue ${aiCatalogue}
+        COMMAND touch ${output}.stamp
+        DEPENDS halberd-content ${sources} ${sourceList} ${aiCatalogue}
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+        COMMENT "${comment}"
+        VERBATIM)
+    add_custom_target(${name} DEPENDS ${output}.stamp)
+
+    add_custom_command(OUTPUT ${output}-check.stamp
+        COMMAND halberd-content-check check ${folders} --output ${output} --code ${compilerCode}
+        COMMAND touch ${output}-check.stamp
+        DEPENDS halberd-content-check ${output}.stamp
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+        COMMENT "Checking the ${name} against the game's classes"
+        VERBATIM)
+    add_custom_target(${name}-check ALL DEPENDS ${output}-check.stamp)
+endfunction()
+
 # The showcase is no part of the game, so it is compiled apart. Its script asks for this folder by name.
-set(showcaseSources tests/content/showcase tests/content/courtyard tests/content/briefing content/engine)
-add_custom_target(showcase
-    COMMAND halberd-content ${showcaseSources} --output ${CMAKE_BINARY_DIR}/showcase-content --code ${compilerCode}
-            --ai-catalogue ${aiCatalogue}
-    COMMAND halberd-content-check check ${showcaseSources} --output ${CMAKE_BINARY_DIR}/showcase-content
-            --code ${compilerCode}
-    DEPENDS ${aiCatalogue}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Compiling the showcase"
-    VERBATIM)
+add_play_content(showcase "Compiling the showcase"
+    tests/content/showcase tests/content/courtyard tests/content/briefing content/engine)
 
 # The widget gallery stands on the game's own content, and starts as the sandbox does.
-add_custom_target(gallery
-    COMMAND halberd-content tests/content/gallery content content/engine
-            --output ${CMAKE_BINARY_DIR}/gallery-content --code ${compilerCode} --ai-catalogue ${aiCatalogue}
-    COMMAND halberd-content-check check tests/content/gallery content content/engine
-            --output ${CMAKE_BINARY_DIR}/gallery-content --code ${compilerCode}
-    DEPENDS ${aiCatalogue}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Compiling the widget gallery"
-    VERBATIM)
+add_play_content(gallery "Compiling the widget gallery" tests/content/gallery content content/engine)
 
 add_custom_target(plays)
 add_dependencies(plays halberd content showcase gallery)
