@@ -32,6 +32,7 @@
 #include "server/ServerScriptWords.h"
 
 #include <CLI/CLI.hpp>
+#include <future>
 #include <random>
 
 using namespace Halberd;
@@ -119,12 +120,16 @@ void MountContent(const Options& options)
     Global<AssetLibrary>().MountFolder(isUnbundled ? options.contentFolder : packed.builtInFolder);
 }
 
+// Content without tables, such as the engine's showcase, is no game and needs no server.
+bool HasEmbeddedServer(const Options& options)
+{
+    return options.serverUrl.empty() && exists(options.contentFolder / "JSON");
+}
+
 void SetUpServer(const Options& options)
 {
     const std::filesystem::path& profileFolder = Global<Application>().profileFolder;
-
-    // Content without tables, such as the engine's showcase, is no game and needs no server.
-    if (options.serverUrl.empty() && exists(options.contentFolder / "JSON")) {
+    if (HasEmbeddedServer(options)) {
         // A scripted play meets the hub as it always was, with no calendar of rewards in the way.
         const bool offersLoginRewards = options.scriptFile.empty();
         GameServer::EmbeddedServer::Start({.profileFolder = profileFolder,
@@ -155,9 +160,16 @@ void Launch(const Options& options, FunctionRef<void()> run)
     const Runtime runtime(ChooseClock(options));
     InstallMediaReaders();
     SetUpDevice(options);
+    std::future<void> deployment;
+    if (HasEmbeddedServer(options) || !options.serverUrl.empty()) {
+        deployment = GameServer::Deployment::CreateInBackground(Global<Application>().profileFolder);
+    }
     SetUpScreen(options);
     RegisterGameTypes(Global<TypeRegistry>());
     MountContent(options);
+    if (deployment.valid()) {
+        deployment.get();
+    }
     SetUpServer(options);
     ApplySamplePresets();
     AddGameScriptWords();

@@ -65,13 +65,8 @@ void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
 
 Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / "Deployment")
 {
+    CreateIfMissing(profileFolder);
     const fs::path file = _folder / "settings.json";
-    if (!exists(file)) {
-        create_directories(_folder);
-        permissions(_folder, fs::perms::owner_all);
-        Files::WriteAtomically(file, JsonWriter().Write(GenerateSettings()).ToIndentedText());
-    }
-
     try {
         JsonReader().Read(_settings, Json::Parse(Files::ReadText(file)));
         if (SigningKey().size() == SIGNING_KEY_BYTES) {
@@ -81,6 +76,23 @@ Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / 
         // The parser's own message might quote a key.
     }
     throw FileError(file.string() + " is damaged. Remove it to have new keys made; no progress is lost.");
+}
+
+std::future<void> Deployment::CreateInBackground(const fs::path& profileFolder)
+{
+    return std::async(std::launch::async, [profileFolder] { CreateIfMissing(profileFolder); });
+}
+
+void Deployment::CreateIfMissing(const fs::path& profileFolder)
+{
+    const fs::path folder = profileFolder / "Deployment";
+    const fs::path file = folder / "settings.json";
+    if (exists(file)) {
+        return;
+    }
+    create_directories(folder);
+    permissions(folder, fs::perms::owner_all);
+    Files::WriteAtomically(file, JsonWriter().Write(GenerateSettings()).ToIndentedText());
 }
 
 std::string Deployment::SigningKey() const

@@ -4,6 +4,7 @@
 #include "server/Namespace.h"
 
 #include <filesystem>
+#include <future>
 
 namespace GameServer {
 
@@ -13,6 +14,10 @@ class Deployment
 {
 public:
     explicit Deployment(const std::filesystem::path& profileFolder);
+
+    /// Makes the keys and identifiers of a profile that has none on a thread of its own, since a key pair takes a
+    /// while and a launch has other work to do meanwhile. Nothing may open the profile's deployment before it is done.
+    static std::future<void> CreateInBackground(const std::filesystem::path& profileFolder);
 
     /// Raw bytes.
     std::string SigningKey() const;
@@ -44,6 +49,8 @@ public:
     };
 
 private:
+    static void CreateIfMissing(const std::filesystem::path& profileFolder);
+
     std::filesystem::path WriteEnvironmentFile(const std::string& apiUrl) const;
 
     std::filesystem::path _folder;

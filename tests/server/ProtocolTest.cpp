@@ -297,5 +297,20 @@ TEST_F(ServerProtocolTest, TheKeysArePrivateAndLastAndTheEnvironmentFileIsSigned
     EXPECT_THROW(Deployment{profile.Path()}, FileError);
 }
 
+TEST_F(ServerProtocolTest, KeysMadeInTheBackgroundAreTheOnesThatTheDeploymentOpensAndAreMadeOnce)
+{
+    const std::filesystem::path fresh = profile / "Fresh";
+    Deployment::CreateInBackground(fresh).get();
+    const std::string settings = Files::ReadText(fresh / "Deployment/settings.json");
+    EXPECT_EQ(status(fresh / "Deployment").permissions(), std::filesystem::perms::owner_all);
+
+    Deployment::CreateInBackground(fresh).get();
+    EXPECT_EQ(Files::ReadText(fresh / "Deployment/settings.json"), settings);
+
+    Global<Application>().isDevelopmentBuild = false;
+    Deployment(fresh).ConfigureGame("https://example.org:99");
+    EXPECT_EQ(EnvFileLoader::Load(EnvFileLoader::DefaultPath()).At("server"), "https://example.org:99/api/");
+}
+
 } // namespace
 } // namespace GameServer
