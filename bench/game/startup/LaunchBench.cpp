@@ -63,4 +63,22 @@ void WarmLaunchToTapToPlay(benchmark::State& state)
 }
 BENCHMARK(WarmLaunchToTapToPlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A first launch, from an empty profile: the keys of the embedded server are made, and the consent and the bundles are
+// asked for and given at once.
+void ColdLaunchToTapToPlay(benchmark::State& state)
+{
+    const Testing::TemporaryFolder folder;
+    const fs::path first = WriteScript(folder.Path(), "first.play", FIRST_LAUNCH);
+    const fs::path profile = folder.Path() / "profile";
+
+    for (auto _ : state) {
+        fs::remove_all(profile);
+        const auto start = std::chrono::steady_clock::now();
+        Play(profile, first);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+    }
+}
+BENCHMARK(ColdLaunchToTapToPlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
