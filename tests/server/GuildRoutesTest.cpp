@@ -286,6 +286,15 @@ TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
     noDescription.Set("description", " ");
     Refuse(INVALID_CHOICE, RouteHelper::GUILD_CREATE, noDescription);
 
+    const auto isUnique = [&](std::string name) {
+        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+        Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked);
+        return checked->unique;
+    };
+    EXPECT_FALSE(isUnique(" iron TIDE "));
+    EXPECT_FALSE(isUnique(" "));
+    EXPECT_TRUE(isUnique("Harbour Rats"));
+
     const int gold = Saved().itemIdToQuantity.At(GOLD);
     auto created = New<Halberd::NetworkGuildInfoResponseModel>();
     Accept(RouteHelper::GUILD_CREATE, Creation("Harbour Rats"), created);
@@ -293,6 +302,7 @@ TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
     EXPECT_EQ(created->guild->name, "Harbour Rats");
     EXPECT_EQ(created->guild->members.At(Me())->rank, LEADER);
     EXPECT_EQ(Saved().itemIdToQuantity.At(GOLD), gold - 100);
+    EXPECT_FALSE(isUnique("harbour rats"));
     Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation("Second Guild"));
 
     Accept(RouteHelper::GUILD_EDIT,

@@ -60,6 +60,7 @@ void GuildRoutes::Register(RouteTable& table, GuildStore& guilds)
     table.Activity(RouteHelper::GUILD_HUB, bind(&GuildRoutes::DescribeHub));
     table.Activity(RouteHelper::GUILD_SEARCH, bind(&GuildRoutes::Search));
     table.Pull(std::string(RouteHelper::GUILD_INFO) + "/", bind(&GuildRoutes::DescribeGuild));
+    table.Activity(RouteHelper::GUILD_CHECK_NAME, bind(&GuildRoutes::CheckName));
     table.Activity(RouteHelper::GUILD_CREATE, bind(&GuildRoutes::Create));
     table.Activity(RouteHelper::GUILD_EDIT, bind(&GuildRoutes::Edit));
     table.Activity(RouteHelper::GUILD_APPLY, bind(&GuildRoutes::Apply));
@@ -130,15 +131,20 @@ Json GuildRoutes::DescribeGuild()
     return Json::Members{{"guild", ClientGuild(*guild)}};
 }
 
+/// Only a name that founding would take is unique: case and the spaces around it do not tell two names apart.
+Json GuildRoutes::CheckName()
+{
+    const std::string name = Strings::Trim(_form.Text(RouteHelper::NAME));
+    return Json::Members{{"unique", !name.empty() && IsNameFree(name)}};
+}
+
 Json GuildRoutes::Create()
 {
     Require(!OwnGuild(), ALREADY_DONE, "The player already has a guild");
     const std::string name = Strings::Trim(_form.Text(RouteHelper::NAME));
     Require(!name.empty(), INVALID_CHOICE, "A guild needs a name");
     RequireLength(name, GHUB_GUILD_NAME_CHAR_MAX, "The name is too long");
-    for (const GuildRecord& other : _guilds.All()) {
-        Require(!Unicode::EqualsIgnoreCase(other.name, name), ALREADY_DONE, "Another guild has this name");
-    }
+    Require(IsNameFree(name), ALREADY_DONE, "Another guild has this name");
 
     GuildRecord guild;
     guild.id = fmt::format("guild-{}", _guilds.NextNumber());
@@ -362,6 +368,16 @@ GuildRecord GuildRoutes::RequireOwnGuild()
     std::optional<GuildRecord> guild = OwnGuild();
     Require(guild.has_value(), LOCKED, "The player has no guild");
     return std::move(*guild);
+}
+
+bool GuildRoutes::IsNameFree(const std::string& name) const
+{
+    for (const GuildRecord& other : _guilds.All()) {
+        if (Unicode::EqualsIgnoreCase(other.name, name)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool GuildRoutes::IsManager(const GuildRecord& guild) const

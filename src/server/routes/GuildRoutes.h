@@ -20,6 +20,7 @@ private:
     Json DescribeHub();
     Json Search();
     Json DescribeGuild();
+    Json CheckName();
     Json Create();
     void Edit();
     Json Apply();
@@ -40,6 +41,7 @@ private:
     GuildRecord RequireOwnGuild();
     const GuildMemberRecord& Me(const GuildRecord& guild) const { return guild.members.At(_record.id); }
     bool IsManager(const GuildRecord& guild) const;
+    bool IsNameFree(const std::string& name) const;
 
     /// Drops the player's applications to every guild.
     void WithdrawApplications(std::string_view playerId);
