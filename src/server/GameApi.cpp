@@ -24,6 +24,7 @@
 #include "server/routes/RewardRoutes.h"
 #include "server/routes/SoldierRoutes.h"
 #include "server/routes/StoreRoutes.h"
+#include "server/routes/TutorialRoutes.h"
 
 #include <fmt/format.h>
 
@@ -114,6 +115,7 @@ GameApi::GameApi(ServerOptions options)
     RewardRoutes::Register(_routes);
     SoldierRoutes::Register(_routes);
     StoreRoutes::Register(_routes);
+    TutorialRoutes::Register(_routes);
 }
 
 HttpResponse GameApi::Post(std::string_view path, const HttpMessage& request)

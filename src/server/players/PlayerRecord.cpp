@@ -83,6 +83,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("gachaIdToLastFreeOpening", &PlayerRecord::gachaIdToLastFreeOpening);
     type.Field("pvp", &PlayerRecord::pvp);
     type.Field("offerPurchases", &PlayerRecord::offerPurchases);
+    type.Field("forcedTutorialComplete", &PlayerRecord::forcedTutorialComplete);
 }
 
 PlayerRecord PlayerRecord::FromJson(const Json& json)

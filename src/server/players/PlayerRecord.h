@@ -128,6 +128,9 @@ struct PlayerRecord
     OrderedMap<uint32_t, DateTime> gachaIdToLastFreeOpening;
     PvpStanding pvp;
 
+    /// Set once the device has reported the end of its forced tutorial, so that a repeated report grants nothing.
+    bool forcedTutorialComplete = false;
+
     // The store, by offer reference
     OrderedMap<uint32_t, OfferPurchases> offerPurchases;
 };

@@ -15,6 +15,9 @@ public:
     /// The one answer that tells the client all that the player has.
     Json Login(bool offersLoginRewards);
 
+    /// The player's record as the login gives it.
+    Json DescribePlayer();
+
 private:
     Json Rename();
     void ChooseNotifications();
@@ -23,7 +26,6 @@ private:
     Json ConnectSocial();
     Json DisconnectSocial();
 
-    Json DescribePlayer();
     Json CountUnlockedOrderRanks() const;
     Json DescribeDate() const;
 };

@@ -22,7 +22,12 @@ void SoldierRoutes::Register(RouteTable& table)
 
 void SoldierRoutes::Unlock()
 {
-    const SoldierConfig& soldier = *Referenced(_rules.soldiers.soldiersById, Reference());
+    Recruit(Reference());
+}
+
+void SoldierRoutes::Recruit(uint32_t soldierId)
+{
+    const SoldierConfig& soldier = *Referenced(_rules.soldiers.soldiersById, soldierId);
     Require(!soldier.isNpc, UNKNOWN_REFERENCE, "The soldier cannot be recruited");
     Require(!_record.soldierIdToSoldierProgression.Contains(soldier.id), ALREADY_DONE, "The soldier is recruited");
     PayForRank(soldier.id, _rules.soldiers.GetSoldierTier(soldier.id).startRank);

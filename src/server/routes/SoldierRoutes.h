@@ -12,6 +12,9 @@ public:
 
     static void Register(RouteTable& table);
 
+    /// Pays for the soldier's first rank and recruits them.
+    void Recruit(uint32_t soldierId);
+
 private:
     void Unlock();
     void Train();
