@@ -15,9 +15,12 @@
 #include "game/data/orders/OrderParser.h"
 #include "game/data/player/PlayerConfigParser.h"
 #include "game/data/player/PlayerLevelDefineParser.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/TokenItemConfig.h"
 #include "game/data/soldiers/parsers/SoldierConfigParser.h"
 #include "game/data/soldiers/parsers/SoldierEcoParser.h"
+#include "game/data/stats/CombatStatParser.h"
 #include "game/data/unlockables/UnlockableConfigParser.h"
 #include "game/helpers/ids/OrderIdHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
@@ -92,6 +95,16 @@ void Rules::AddLoot(Items& loot, uint32_t itemId, int quantity) const
     }
 }
 
+int Rules::WorkOutPower(SoldierProgression& soldier) const
+{
+    soldier.power = 0;
+    if (const Ref<SoldierConfig>* config = soldiers.soldiersById.Find(soldier.soldierId)) {
+        Stat stats = (*config)->rawStat;
+        soldier.UpdateStat(stats, **config, {}, /*updatePower=*/true, statFormulas);
+    }
+    return soldier.power;
+}
+
 std::string Rules::ReadFile(std::string_view path) const
 {
     return Files::ReadText((_contentFolder / path).concat(".json"));
@@ -117,6 +130,8 @@ void Rules::LoadItems()
 void Rules::LoadSoldiers()
 {
     SoldierConfigParser::Parse(ReadFile(SOLDIER_CONFIG_RESOURCES_PATH), soldiers.soldiersById);
+    CombatStatParser::Parse(ReadFile(GetCorrectPopulationPath(STAT_DEFINE_RESOURCES_PATH)),
+                            soldiers.statDescriptionsById, statFormulas);
 
     const std::string text = ReadFile(SOLDIER_ECO_INFO_RESOURCES_PATH);
     const auto economy = SoldierEcoParser::ParseRoot(text);

@@ -9,6 +9,7 @@
 #include "game/data/objectives/ObjectivesConfigModel.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/stats/StatFormulas.h"
 #include "game/data/training/TrainingMaterialItemConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "server/Namespace.h"
@@ -89,10 +90,15 @@ public:
     /// Adds an item to some loot. A soldier's full token comes with the tokens that recruit them.
     void AddLoot(Items& loot, uint32_t itemId, int quantity) const;
 
+    /// Sets the soldier's power as the client works it out from their level, rank, gear and weapon, and returns it.
+    /// Records do not keep it. A soldier that the configuration lacks has none.
+    int WorkOutPower(SoldierProgression& soldier) const;
+
     OrderedMap<uint32_t, float> constants;
     ItemsConfigModel items;
     GearsConfigModel gears;
     SoldiersConfigModel soldiers;
+    StatFormulas statFormulas;
     std::vector<Ref<TrainingMaterialItemConfig>> trainingMaterials;
     CampaignsConfigModel campaigns;
     LootTablesConfigModel lootTables;

@@ -4,6 +4,10 @@
 #include "game/data/pvp/NetworkPvpResponseModel.h"
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/stats/Stat.h"
+#include "game/data/stats/StatFormulas.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Refusals.h"
 #include "support/game/ServedGameTest.h"
@@ -100,9 +104,18 @@ TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)
     ASSERT_EQ(Perform("pvp.enter", {{"soldiers", Json::Members{{"4", Json(soldierId)}}}}, answer), NO_CODE);
     const PvpMatch& juno = *answer->matchs.at(0);
     EXPECT_EQ(juno.soldiers.Size(), 3);
+    // The team's power is the client's own sum over the soldiers it is sent, from the same configuration.
+    Global<StatFormulas>() = ServerRules().statFormulas;
+    int clientPower = 0;
     for (const auto& [id, soldier] : juno.soldiers) {
         EXPECT_FALSE(Contains(ServerRules().startingSoldierIdsByCell.Values(), id)) << "a battle holds a soldier once";
+        const SoldierConfig& config = *ServerRules().soldiers.soldiersById.At(soldier->soldierId);
+        Stat stats = config.rawStat;
+        soldier->UpdateStat(stats, config, {}, /*updatePower=*/true);
+        clientPower += soldier->power;
     }
+    EXPECT_GT(juno.teamPower, 0);
+    EXPECT_EQ(juno.teamPower, clientPower);
     EXPECT_EQ(Perform("pvp.play", {{"completed", true}, {"skipIndex", 1}}), static_cast<int>(INVALID_CHOICE));
 }
 

@@ -301,6 +301,7 @@ TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
     ASSERT_NE(created->guild, nullptr);
     EXPECT_EQ(created->guild->name, "Harbour Rats");
     EXPECT_EQ(created->guild->members.At(Me())->rank, LEADER);
+    EXPECT_GT(created->guild->members.At(Me())->power, 0) << "the power of the founder's soldiers";
     EXPECT_EQ(Saved().itemIdToQuantity.At(GOLD), gold - 100);
     EXPECT_FALSE(isUnique("harbour rats"));
     Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation("Second Guild"));

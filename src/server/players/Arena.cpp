@@ -231,7 +231,7 @@ Json Arena::DescribeOpponent(const PvpOpponentRule& opponent) const
         soldier.soldierLevel = member.level;
         soldier.rank = _player.rules.soldiers.GetSoldierTier(member.soldierId).startRank;
         soldier.selectedWeaponId = At(_player.rules.items.orderedWeaponIdsBySoldierId.At(member.soldierId), 0);
-        teamPower += soldier.power;
+        teamPower += _player.rules.WorkOutPower(soldier);
         soldiers.Add(std::to_string(member.soldierId), JsonWriter().Write(soldier));
     }
     const int eliteIndex = _rules.RankIndexOf(opponent.points);

@@ -105,9 +105,10 @@ Json AccountRoutes::DescribeProfile()
     uint32_t favoriteSoldier = 0;
     int bestPower = 0;
     for (const auto& [soldierId, soldier] : _record.soldierIdToSoldierProgression) {
-        if (soldier->unlocked && (favoriteSoldier == 0 || soldier->power > bestPower)) {
+        const int power = _rules.WorkOutPower(*soldier);
+        if (soldier->unlocked && (favoriteSoldier == 0 || power > bestPower)) {
             favoriteSoldier = soldierId;
-            bestPower = soldier->power;
+            bestPower = power;
         }
     }
     return Json::Members{{"favoriteSoldier", favoriteSoldier}};

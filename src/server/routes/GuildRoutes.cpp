@@ -346,7 +346,7 @@ GuildMemberRecord GuildRoutes::Snapshot(const GuildMemberRecord& known) const
     member.level = _record.playerLevel;
     member.power = 0;
     for (const auto& [soldierId, soldier] : _record.soldierIdToSoldierProgression) {
-        member.power += soldier->power;
+        member.power += _rules.WorkOutPower(*soldier);
     }
     member.connectedAt = _player.now;
     return member;

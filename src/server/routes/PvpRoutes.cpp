@@ -147,7 +147,7 @@ Json PvpRoutes::SparringMatches() const
     int teamPower = 0;
     for (const auto& [soldierId, soldier] : sparring.soldierIdToSoldierProgression) {
         soldiers.Add(std::to_string(soldierId), JsonWriter().Write(*soldier));
-        teamPower += soldier->power;
+        teamPower += _rules.WorkOutPower(*soldier);
     }
     const Json::Members match = {
         {"_id", sparring.id},

@@ -72,7 +72,17 @@ float SoldierProgression::ComputeStat(float battleStatBase, float battleStatMod,
 void SoldierProgression::UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig,
                                     std::span<const Ref<Buff>> buffs, bool updatePower)
 {
-    const StatFormulas& formulas = Global<StatFormulas>();
+    UpdateStat(calculatedStat, soldierConfig, buffs, updatePower, Global<StatFormulas>());
+}
+
+void SoldierProgression::UpdatePower(const Stat& calculatedStat, const SoldierConfig& soldierConfig)
+{
+    UpdatePower(calculatedStat, soldierConfig, Global<StatFormulas>());
+}
+
+void SoldierProgression::UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig,
+                                    std::span<const Ref<Buff>> buffs, bool updatePower, const StatFormulas& formulas)
+{
     const Stat gearBonuses = SumGearBonuses(soldierConfig);
     const float rankMod = At(formulas.rankToRankMod, int64_t(rank) - 1);
     const StatFormulas::GradeMods& gradeMods = At(formulas.gradeToGradMod, gearLevel);
@@ -85,7 +95,7 @@ void SoldierProgression::UpdateStat(Stat& calculatedStat, const SoldierConfig& s
     }
 
     if (updatePower) {
-        UpdatePower(calculatedStat, soldierConfig);
+        UpdatePower(calculatedStat, soldierConfig, formulas);
     }
 
     for (const Ref<Buff>& buff : buffs) {
@@ -94,9 +104,10 @@ void SoldierProgression::UpdateStat(Stat& calculatedStat, const SoldierConfig& s
     }
 }
 
-void SoldierProgression::UpdatePower(const Stat& calculatedStat, const SoldierConfig& soldierConfig)
+void SoldierProgression::UpdatePower(const Stat& calculatedStat, const SoldierConfig& soldierConfig,
+                                     const StatFormulas& formulas)
 {
-    const OrderedMap<int, float>& powerMods = Global<StatFormulas>().battleStatIdToPowerMod;
+    const OrderedMap<int, float>& powerMods = formulas.battleStatIdToPowerMod;
 
     float sum = 0;
     for (const StatType stat : Stat::BATTLE_STAT_IDS) {

@@ -11,6 +11,7 @@ namespace Halberd {
 class Buff;
 class SoldierConfig;
 struct Stat;
+struct StatFormulas;
 
 /// How far one player has brought one soldier, and the stats and the power that follow from it.
 class SoldierProgression final : public Object
@@ -64,6 +65,11 @@ public:
     void UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig, std::span<const Ref<Buff>> buffs,
                     bool updatePower);
     void UpdatePower(const Stat& calculatedStat, const SoldierConfig& soldierConfig);
+
+    /// The same with formulas of the caller's, for those that keep their own copy of the configuration.
+    void UpdateStat(Stat& calculatedStat, const SoldierConfig& soldierConfig, std::span<const Ref<Buff>> buffs,
+                    bool updatePower, const StatFormulas& formulas);
+    void UpdatePower(const Stat& calculatedStat, const SoldierConfig& soldierConfig, const StatFormulas& formulas);
 
     bool IsGuildUnlocked() const { return guildRank > 0; }
     bool IsSlotEquipped(int slot) const;
