@@ -20,6 +20,7 @@
 #include "server/routes/HubRoutes.h"
 #include "server/routes/MailRoutes.h"
 #include "server/routes/OrderRoutes.h"
+#include "server/routes/ProfileRoutes.h"
 #include "server/routes/PvpRoutes.h"
 #include "server/routes/RewardRoutes.h"
 #include "server/routes/SoldierRoutes.h"
@@ -111,6 +112,7 @@ GameApi::GameApi(ServerOptions options)
     HubRoutes::Register(_routes);
     MailRoutes::Register(_routes);
     OrderRoutes::Register(_routes);
+    ProfileRoutes::Register(_routes, _store, _guilds);
     PvpRoutes::Register(_routes);
     RewardRoutes::Register(_routes);
     SoldierRoutes::Register(_routes);

@@ -220,18 +220,24 @@ Json Arena::DescribeSeason() const
     };
 }
 
+void Arena::ArmSquadSoldier(const Rules& rules, const PvpOpponentSoldierRule& member, SoldierProgression& soldier)
+{
+    soldier.soldierId = member.soldierId;
+    soldier.unlocked = true;
+    soldier.soldierLevel = member.level;
+    soldier.rank = rules.soldiers.GetSoldierTier(member.soldierId).startRank;
+    soldier.selectedWeaponId = At(rules.items.orderedWeaponIdsBySoldierId.At(member.soldierId), 0);
+    rules.WorkOutPower(soldier);
+}
+
 Json Arena::DescribeOpponent(const PvpOpponentRule& opponent) const
 {
     Json::Members soldiers;
     int teamPower = 0;
     for (const PvpOpponentSoldierRule& member : opponent.squad) {
         SoldierProgression soldier;
-        soldier.soldierId = member.soldierId;
-        soldier.unlocked = true;
-        soldier.soldierLevel = member.level;
-        soldier.rank = _player.rules.soldiers.GetSoldierTier(member.soldierId).startRank;
-        soldier.selectedWeaponId = At(_player.rules.items.orderedWeaponIdsBySoldierId.At(member.soldierId), 0);
-        teamPower += _player.rules.WorkOutPower(soldier);
+        ArmSquadSoldier(_player.rules, member, soldier);
+        teamPower += soldier.power;
         soldiers.Add(std::to_string(member.soldierId), JsonWriter().Write(soldier));
     }
     const int eliteIndex = _rules.RankIndexOf(opponent.points);

@@ -52,6 +52,9 @@ public:
     /// The three best of the elite, and when the player is of the elite, the one just above them.
     Json DescribeTopPlayers() const;
 
+    /// A soldier of a sample commander's squad, at their tier's first rank with their first weapon, and their power.
+    static void ArmSquadSoldier(const Rules& rules, const PvpOpponentSoldierRule& member, SoldierProgression& soldier);
+
     /// As leaderboards give their lines.
     static Json DescribeEntry(const ArenaEntry& entry);
 
