@@ -124,12 +124,14 @@ TEST_F(GachaRoutesTest, TheFirstOpeningIsFreeThenEachCostsItsPriceAndEveryOneGiv
     EXPECT_EQ(answer->freeCurrentStack, 0);
     EXPECT_FALSE(answer->freeNext.empty());
 
-    // The recruit comes with the tags that pay for their first rank.
+    // The recruit comes with the tags that pay for their first rank, as a bonus.
+    ASSERT_EQ(answer->loots[1].rewards.Size(), 1);
     const auto* recruit = Cast<FullTokenItemConfig>(rules.items.itemsById.At(answer->loots[1].rewards.Keys().front()));
     ASSERT_NE(recruit, nullptr);
     const uint32_t tags = rules.items.tokenIdsBySoldierId.At(recruit->soldierId);
-    EXPECT_GT(answer->loots[1].rewards.At(tags), 0);
+    EXPECT_GT(answer->bonusItems.At(tags), 0);
     EXPECT_EQ(Held(recruit->id), 1);
+    EXPECT_EQ(Held(tags), answer->bonusItems.At(tags));
 
     const Json before = Saved().ToJson();
     EXPECT_EQ(Open(true), static_cast<int>(NOT_EARNED)) << "the free opening is spent for a day";
@@ -141,7 +143,7 @@ TEST_F(GachaRoutesTest, TheFirstOpeningIsFreeThenEachCostsItsPriceAndEveryOneGiv
     EXPECT_EQ(Open(false), static_cast<int>(NOT_ENOUGH_ITEMS));
 }
 
-TEST_F(GachaRoutesTest, ARecruitWhoIsInTheSquadAlreadyComesAsTheirTags)
+TEST_F(GachaRoutesTest, ARecruitWhoIsInTheSquadAlreadyStaysTheirTokenWithTheirTagsAsABonusGivenOnce)
 {
     Arrange([&](Player& player) {
         for (const char* recruit : {"RECRUIT_Haddad", "RECRUIT_Ferreira", "RECRUIT_Adeyemi"}) {
@@ -150,11 +152,15 @@ TEST_F(GachaRoutesTest, ARecruitWhoIsInTheSquadAlreadyComesAsTheirTags)
     });
     ASSERT_EQ(Open(true), NO_CODE);
     ASSERT_EQ(answer->loots.size(), 2u);
-    const auto& [tags, quantity] = *answer->loots[1].rewards.begin();
-    EXPECT_EQ(Cast<FullTokenItemConfig>(rules.items.itemsById.At(tags)), nullptr) << "no recruit";
-    EXPECT_GT(quantity, 0);
-    EXPECT_EQ(answer->bonusItems.At(tags), quantity);
-    EXPECT_EQ(Held(tags), quantity);
+    ASSERT_EQ(answer->loots[1].rewards.Size(), 1);
+    const auto* recruit = Cast<FullTokenItemConfig>(rules.items.itemsById.At(answer->loots[1].rewards.Keys().front()));
+    ASSERT_NE(recruit, nullptr) << "the client presents the owned soldier from their token";
+    EXPECT_TRUE(Saved().soldierIdToSoldierProgression.Contains(recruit->soldierId));
+    const uint32_t tags = rules.items.tokenIdsBySoldierId.At(recruit->soldierId);
+    ASSERT_EQ(answer->bonusItems.Size(), 1);
+    EXPECT_GT(answer->bonusItems.At(tags), 0);
+    EXPECT_EQ(Held(tags), answer->bonusItems.At(tags));
+    EXPECT_EQ(Held(recruit->id), 1);
 }
 
 } // namespace

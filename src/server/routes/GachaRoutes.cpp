@@ -124,6 +124,9 @@ Json GachaRoutes::Open()
             _player.Give(itemId, quantity);
         }
     }
+    for (const auto& [itemId, quantity] : bonusItems) {
+        _player.Give(itemId, quantity);
+    }
 
     Json answer = Json::Members{{"loots", JsonWriter().Write(loots)},
                                 {"bonusItems", JsonWriter().Write(bonusItems)},
@@ -149,16 +152,14 @@ Json GachaRoutes::AdvertAnotherOpening(const GachaRule& rule) const
 
 void GachaRoutes::AddDrawnItem(RewardList& loot, Items& bonusItems, uint32_t itemId, int quantity) const
 {
+    loot.rewards.GetOrAdd(itemId) += quantity;
     const auto* fullToken = Cast<FullTokenItemConfig>(_rules.items.itemsById.GetOr(itemId, nullptr));
-    if (!fullToken || !_record.soldierIdToSoldierProgression.Contains(fullToken->soldierId)) {
-        _rules.AddLoot(loot.rewards, itemId, quantity);
+    if (!fullToken) {
         return;
     }
     const TierConfig& tier = _rules.soldiers.GetSoldierTier(fullToken->soldierId);
     const uint32_t tokenId = _rules.items.tokenIdsBySoldierId.At(fullToken->soldierId);
-    const int tokens = quantity * At(tier.tokens, tier.startRank);
-    loot.rewards.GetOrAdd(tokenId) += tokens;
-    bonusItems.GetOrAdd(tokenId) += tokens;
+    bonusItems.GetOrAdd(tokenId) += quantity * At(tier.tokens, tier.startRank);
 }
 
 } // namespace GameServer

@@ -30,7 +30,8 @@ private:
     /// After a player's first opening, a prompt in the hub invites them to open another.
     Json AdvertAnotherOpening(const GachaRule& rule) const;
 
-    /// A soldier whom the player has already comes as the tokens of their first rank.
+    /// A recruit stays a full token in the loot, and the tokens of their first rank come as a bonus, whether the player
+    /// has them already or not: the client shows an owned soldier's tokens in place of the token.
     void AddDrawnItem(RewardList& loot, Items& bonusItems, uint32_t itemId, int quantity) const;
 };
 
