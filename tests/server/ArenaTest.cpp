@@ -1,4 +1,5 @@
 #include "base/containers/Lists.h"
+#include "game/data/find-item/FindItemPvpModel.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
 #include "game/data/pvp/NetworkMatchmakingResponseModel.h"
 #include "game/data/pvp/NetworkPvpResponseModel.h"
@@ -92,6 +93,19 @@ TEST_F(ArenaTest, TheSeasonComesWithItsLadderTiersCrateAndTheBestOfTheElite)
     EXPECT_LE(DateTime::Parse(season.start), TestClock().UtcNow());
     ASSERT_EQ(season.Lb().TopPlayers().size(), 3u);
     EXPECT_EQ(season.Lb().TopPlayers().front()->username, "Maren Holt");
+}
+
+TEST_F(ArenaTest, TheLoginTellsTheItemSearchWhatThisSeasonAndTheNextRewardUntilWhen)
+{
+    const FindItemPvpModel& cycles = Get<FindItemPvpModel>();
+    ASSERT_EQ(cycles.soloPvp.size(), 2u);
+    const DateTime end = DateTime::Parse(cycles.soloPvp[0].endDate);
+    EXPECT_GT(end, TestClock().UtcNow());
+    EXPECT_GT(DateTime::Parse(cycles.soloPvp[1].endDate), end);
+    const PvpRankRule& gold = ServerRules().pvp.ranks.back();
+    EXPECT_TRUE(Contains(cycles.soloPvp[0].lootTables, gold.milestoneReward));
+    EXPECT_EQ(cycles.soloPvp[1].lootTables, cycles.soloPvp[0].lootTables);
+    EXPECT_TRUE(cycles.guildPvp.empty()) << "no guild wars run here";
 }
 
 TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)

@@ -230,6 +230,30 @@ void Arena::ArmSquadSoldier(const Rules& rules, const PvpOpponentSoldierRule& me
     rules.WorkOutPower(soldier);
 }
 
+Json Arena::DescribeRewardCycles() const
+{
+    Json::Array lootTables;
+    const auto add = [&](uint32_t lootTable) {
+        if (lootTable != 0) {
+            lootTables.push_back(lootTable);
+        }
+    };
+    for (const PvpRankRule& rank : _rules.ranks) {
+        add(rank.seasonReward);
+        add(rank.milestoneReward);
+    }
+    for (const PvpEliteTierRule& tier : _rules.eliteTiers) {
+        add(tier.seasonReward);
+    }
+    // Every season rewards alike; only the end differs.
+    Json::Array cycles;
+    for (const int seasonIndex : {_seasonIndex, _seasonIndex + 1}) {
+        cycles.push_back(
+            Json::Members{{"lootTables", lootTables}, {"endDate", ToUtcText(_rules.SeasonEnd(seasonIndex))}});
+    }
+    return Json::Members{{"soloPvp", std::move(cycles)}, {"guildPvp", Json::Array()}};
+}
+
 Json Arena::DescribeOpponent(const PvpOpponentRule& opponent) const
 {
     Json::Members soldiers;

@@ -5,6 +5,7 @@
 #include "base/text/Utf8.h"
 #include "base/types/JsonWriter.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "server/players/Arena.h"
 #include "server/players/Objectives.h"
 #include "server/routes/HubRoutes.h"
 #include "server/routes/PvpRoutes.h"
@@ -66,7 +67,7 @@ Json AccountRoutes::Login(bool offersLoginRewards)
         {"store", StoreRoutes(_player, _form).ListOffers()},
         {"motd", hub.ListMessagesOfTheDay()},
         {"populations", Json::Members()},
-        {"findItemPvp", Json::Members()},
+        {"findItemPvp", Arena(_player).DescribeRewardCycles()},
         {"objectiveEvents", hub.ListObjectiveEvents()},
         {"segmentations", Json::Members()},
     };
