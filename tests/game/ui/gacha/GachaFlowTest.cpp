@@ -340,8 +340,8 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     ASSERT_TRUE(RunUntilState(TypeOf<GachaPurchasedState>()));
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons"); }, 5))
         << "after a soldier the rewards show at once";
-    // The crate's one row, then the recruit with the tags that came with them.
-    EXPECT_EQ(ShownChildren("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Row/Content"), 3);
+    // The crate's one row, then the recruit: the tags that came with them are a bonus, which the rewards leave out.
+    EXPECT_EQ(ShownChildren("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Row/Content"), 2);
     ASSERT_TRUE(RunUntil([&] {
         const Ref<SoldierProgression>* soldier =
             Get<PlayerProgressionModel>().soldierIdToSoldierProgression.Find(recruit);
