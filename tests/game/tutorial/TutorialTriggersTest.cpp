@@ -386,6 +386,49 @@ TEST_F(TutorialPopupTrigger, HoldsOnceItsPopupHasShownAndBlocksInputWhileItOpens
     EXPECT_EQ(opened, 1) << "nothing opens, and nothing is reported";
 }
 
+TEST_F(TutorialPopupTrigger, APopupThatMustBeGoneBlocksInputOnlyWhileItIsInFront)
+{
+    auto& ui = Get<UIModel>();
+    TutorialActionConfig open;
+    open.type = TutorialActionType::OpenPopup;
+    open.valueString = "StoreRatingPopup";
+    const auto openPopup = [&] {
+        AsyncAction::Construct(open)->Proceed(Delegate<void()>::Unowned([] {}), {});
+        const auto shown = [] {
+            const Handle<IPopup> current = GameAccessor::Popup().CurrentPopup();
+            return current && current->IsShowed();
+        };
+        EXPECT_TRUE(RunUntil(shown));
+    };
+    const auto closePopup = [&] {
+        GameAccessor::Popup().CurrentPopup()->Close();
+        EXPECT_TRUE(RunUntil([] { return GameAccessor::Popup().CurrentPopup() == nullptr; }));
+    };
+    const auto trigger = TutorialRuntimeTriggerBase::Construct(
+        {.type = TutorialTriggerType::Popup, .item = "StoreRatingPopup", .value = "false"}, nullptr);
+    trigger->TurnOn();
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::Completed) << "no popup is in front";
+
+    openPopup();
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::On);
+    EXPECT_TRUE(ui.IsBlockForReason(BlockAllUIReason::Default));
+    closePopup();
+    EXPECT_EQ(trigger->State(), TutorialRuntimeTriggerState::Completed);
+    EXPECT_FALSE(ui.IsBlockForReason(BlockAllUIReason::Default)) << "taps reach the game again";
+
+    openPopup();
+    EXPECT_TRUE(ui.IsBlockForReason(BlockAllUIReason::Default));
+    trigger->TurnOff();
+    EXPECT_FALSE(ui.IsBlockForReason(BlockAllUIReason::Default)) << "a trigger that stops listening leaves no block";
+
+    ui.BlockUI(BlockAllUIReason::Default);
+    trigger->TurnOn();
+    closePopup();
+    EXPECT_TRUE(ui.IsBlockForReason(BlockAllUIReason::Default)) << "a block set by another stays";
+    ui.TryRemoveBlockUI(BlockAllUIReason::Default);
+    trigger->TurnOff();
+}
+
 TEST_F(TutorialPopupTrigger, AnAwaitedPopupBlocksInputOnlyUntilItHasShown)
 {
     auto& ui = Get<UIModel>();

@@ -144,6 +144,7 @@ void PopupLogic::StopListening()
 {
     GameAccessor::Popup().currentPopupChanged.RemoveAll(this);
     UnbindShow();
+    LiftOwnBlock();
 }
 
 void PopupLogic::OnCurrentPopupChanged(IPopup* popup)
@@ -151,6 +152,7 @@ void PopupLogic::OnCurrentPopupChanged(IPopup* popup)
     const bool isConfigured = popup && popup->GetType().Name() == Config().item;
     const bool waitsForShow = ValueIsTrue(Config());
     if (!isConfigured) {
+        LiftOwnBlock();
         Evaluate(!waitsForShow);
         return;
     }
@@ -179,6 +181,7 @@ void PopupLogic::OnShowEnded(IPopup& popup)
     popup.showEnded.RemoveAll(this);
     SwitchState(TutorialRuntimeTriggerState::Completed);
     GetTesselModel<UIModel>(this)->TryRemoveBlockUI(BlockAllUIReason::Default);
+    _holdsBlock = false;
 }
 
 void PopupLogic::BlockInput()
@@ -189,6 +192,20 @@ void PopupLogic::BlockInput()
     }
     if (!_uiModel->IsBlockForReason(BlockAllUIReason::Default)) {
         _uiModel->BlockUI(BlockAllUIReason::Default);
+        _holdsBlock = true;
+    }
+}
+
+/// A block left on once its popup has gone, or once the chain no longer listens, would keep every tap from the game
+/// for good; a block that someone else set stays theirs.
+void PopupLogic::LiftOwnBlock()
+{
+    if (!_holdsBlock) {
+        return;
+    }
+    _holdsBlock = false;
+    if (_uiModel) {
+        _uiModel->TryRemoveBlockUI(BlockAllUIReason::Default);
     }
 }
 

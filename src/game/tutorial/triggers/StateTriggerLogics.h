@@ -50,7 +50,7 @@ private:
 };
 
 /// Holds once the popup that `item` names has finished showing, or, when `value` is "false", while it is not there;
-/// all input waits while it opens.
+/// all input waits while it opens, or while it stays in front when `value` is "false".
 class PopupLogic final : public TutorialRuntimeTriggerBase
 {
     DECLARE_TYPE(PopupLogic, TutorialRuntimeTriggerBase);
@@ -63,10 +63,12 @@ private:
     void OnShowStarted(IPopup& popup);
     void OnShowEnded(IPopup& popup);
     void BlockInput();
+    void LiftOwnBlock();
     void UnbindShow();
 
     Handle<UIModel> _uiModel;
     Handle<IPopup> _opening;
+    bool _holdsBlock = false;
 };
 
 /// Holds while the element of the prefix `item` is active in the hierarchy, or inactive when `value` is "false".
