@@ -79,5 +79,18 @@ TEST_F(TutorialJobsTest, TheTutorialIsCompletedWhenSwitchedOffOrWhenACompletionH
     }
 }
 
+TEST_F(TutorialJobsTest, ARefusedCompletionLetsTheStartUpGoOnAndIsToldAgainNextTime)
+{
+    preferences.SetInt(PrefHelper::TUTORIAL_COMPLETE_STARTED, 1);
+    Get<TutorialCompleteModel>().SetState(Tessel::ModelState::INITALIZE);
+    EXPECT_FALSE(Run(TypesOf<CheckAndCompleteFTUEJob>()));
+    RunSeconds(1);
+    EXPECT_FALSE(jobs->AreAllJobDone()) << "it waits for the answer";
+
+    Get<TutorialCompleteModel>().refused = true;
+    EXPECT_TRUE(RunUntil([&] { return jobs->AreAllJobDone(); }, 1));
+    EXPECT_TRUE(preferences.HasKey(PrefHelper::TUTORIAL_COMPLETE_STARTED));
+}
+
 } // namespace
 } // namespace Testing

@@ -18,6 +18,9 @@ public:
     /// Point it at the live model before the request, and the answer merges straight into that.
     Ref<PlayerProgressionModel> player;
     std::vector<Ref<PromptOffer>> adHocAdvert;
+
+    /// The last request failed or was refused: nothing waits for its answer any longer.
+    bool refused = false;
 };
 
 } // namespace Halberd

@@ -24,8 +24,8 @@ void CompleteLocalTutorialController::CreationComplete()
 
 void CompleteLocalTutorialController::Execute()
 {
-    // The event is not kept: a refusal shows nothing, and the flag has the next launch try again.
-    _event = nullptr;
+    Super::Execute();
+    _tutorialCompleteModel->refused = false;
 
     Json::Array unlockedSoldiers;
     for (const auto& [soldierId, soldier] : _playerProgressionModel->soldierIdToSoldierProgression) {
@@ -62,6 +62,17 @@ void CompleteLocalTutorialController::NetworkActivitySuccess()
     }
     Dispatch(CheckAdhocAdvertsCommand());
     Global<Preferences>().DeleteKey(PrefHelper::TUTORIAL_COMPLETE_STARTED);
+}
+
+void CompleteLocalTutorialController::NetworkActivityFail()
+{
+    _tutorialCompleteModel->refused = true;
+}
+
+// A refusal shows nothing: the flag stays, and the next launch tells the server again.
+void CompleteLocalTutorialController::SoftErrorCatched(int)
+{
+    _tutorialCompleteModel->refused = true;
 }
 
 void CompleteLocalTutorialPrematureController::CreationComplete()

@@ -17,6 +17,8 @@ protected:
     void CreationComplete() override;
     void Execute() override;
     void NetworkActivitySuccess() override;
+    void NetworkActivityFail() override;
+    void SoftErrorCatched(int code) override;
 
     Handle<TutorialCompleteModel> _tutorialCompleteModel;
     Handle<TutorialModel> _tutorialModel;

@@ -47,8 +47,13 @@ Task<> CheckAndCompleteFTUEJob::Run()
     if (!_isActiveJob) {
         co_return;
     }
-    co_await WaitUntil([this] { return _tutorialCompleteModel->State() == Tessel::ModelState::READY; },
-                       "the completion of the tutorial");
+    // A refusal leaves the start-up go on; the completion's flag stays, so the next launch tries again.
+    co_await WaitUntil(
+        [this] {
+            const TutorialCompleteModel& answer = *_tutorialCompleteModel;
+            return answer.State() == Tessel::ModelState::READY || answer.refused;
+        },
+        "the completion of the tutorial");
 }
 
 template <class Record>

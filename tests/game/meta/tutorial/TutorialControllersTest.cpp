@@ -1,6 +1,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialCompleteModel.h"
@@ -66,7 +67,15 @@ TEST_F(TutorialControllersTest, TheEndOfTheForcedTutorialIsToldUntilTheServerAcc
         << form;
     RunSeconds(0.5);
     EXPECT_TRUE(IsStarted());
+    EXPECT_TRUE(Get<TutorialCompleteModel>().refused) << "the start-up stops waiting for it";
     EXPECT_EQ(store.offers.size(), 1u);
+
+    http.Answer(R"({"softException": true, "code": 5})");
+    Get<TutorialCompleteModel>().refused = false;
+    Complete();
+    ASSERT_TRUE(RunUntil([&] { return Get<TutorialCompleteModel>().refused; }));
+    EXPECT_TRUE(IsStarted());
+    EXPECT_TRUE(Get<PlayerSessionModel>().softErrorTitle.empty()) << "a refusal shows nothing";
 
     // The adverts bring one offer that the store has, and one that it has not.
     http.Answer(R"({"response": {"adHocAdvert": [{"name": "welcome", "prompts": [
@@ -74,6 +83,7 @@ TEST_F(TutorialControllersTest, TheEndOfTheForcedTutorialIsToldUntilTheServerAcc
     Complete();
     ASSERT_TRUE(RunUntil([&] { return !IsStarted(); }));
     EXPECT_EQ(Get<TutorialCompleteModel>().State(), Tessel::ModelState::READY);
+    EXPECT_FALSE(Get<TutorialCompleteModel>().refused);
     ASSERT_EQ(store.offers.size(), 2u);
     EXPECT_EQ(store.offers.at(1)->reference, 52u);
     EXPECT_EQ(store.offersByRef.At(52), store.offers.at(1));
