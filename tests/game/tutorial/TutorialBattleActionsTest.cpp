@@ -85,6 +85,27 @@ TEST_F(TutorialBattleActions, StartingTheBattlePlacesTheSquadAndSwitchesToTheBat
     EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
 }
 
+TEST_F(TutorialBattleActions, StartingTheBattleWithNoMissionSelectedFails)
+{
+    for (const bool missionIsMissing : {true, false}) {
+        const Ref<MissionConfig> mission = session.CurrentPveMissionConfig();
+        const Ref<CampaignConfig> campaign = session.CurrentPveCampaignConfig();
+        if (missionIsMissing) {
+            session.SetCurrentPveMissionConfig(nullptr);
+        } else {
+            session.SetCurrentPveCampaignConfig(nullptr);
+        }
+        ending.clear();
+        const auto action = Start(TutorialActionType::StartBattle);
+        EXPECT_EQ(ending, "fail ");
+        EXPECT_EQ(console.Take("The tutorial cannot start a battle: no campaign mission is selected"), 1);
+        EXPECT_TRUE(Get<TacticalDeployModel>().selectedSoldiersGridPositions.IsEmpty()) << "nothing is placed";
+        session.SetCurrentPveMissionConfig(mission);
+        session.SetCurrentPveCampaignConfig(campaign);
+    }
+    EXPECT_EQ(prepared, 0);
+}
+
 TEST_F(TutorialBattleActions, AnOrderStateHoldsOnlyForThePlayersOrderInTheBattle)
 {
     const auto action = Start(TutorialActionType::StartBattle);

@@ -85,9 +85,18 @@ void StartBattleLogic::Proceed(Action success, Action fail)
     const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
     const GuildsConfigModel& guilds = *GameAccessor::GetModel<GuildsConfigModel>();
 
-    GameAccessor::Execute(SelectMissionCommand{.missionId = session.CurrentPveMissionConfig()->missionId});
-    const Ref<PlayerLoadout> loadout =
-        progression.GetPlayerLoadout(GameMode::CAMPAIGN, session.CurrentPveCampaignConfig()->crcId, 0);
+    // A new player has no campaign mission until a campaign or a mission tile selects one; the chain then stays
+    // where it is rather than start a battle of nothing.
+    const Ref<MissionConfig> mission = session.CurrentPveMissionConfig();
+    const Ref<CampaignConfig> campaign = session.CurrentPveCampaignConfig();
+    if (!mission || !campaign) {
+        LiveLogger::LogError("The tutorial cannot start a battle: no campaign mission is selected");
+        fail();
+        return;
+    }
+
+    GameAccessor::Execute(SelectMissionCommand{.missionId = mission->missionId});
+    const Ref<PlayerLoadout> loadout = progression.GetPlayerLoadout(GameMode::CAMPAIGN, campaign->crcId, 0);
     const Ref<BattleConfig> battleConfig =
         BattleHelper::GetBattleConfig(deployment, campaigns, *events, guilds, battles);
     DispatchTessel(
