@@ -9,11 +9,14 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/data/tutorial/TutorialConfigV2.h"
+#include "game/data/tutorial/TutorialModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/requests/OfferRequests.h"
 #include "game/net/router/Network.h"
+#include "game/tutorial/TutorialRuntimeChain.h"
 #include "support/game/GameTest.h"
 
 namespace Halberd {
@@ -71,6 +74,13 @@ TEST_F(LocalTutorialMocksTest, KeepTheServerOutUntilTheTutorialIsComplete)
     Global<Preferences>().SetInt(PrefHelper::TUTORIAL_COMPLETED, 1);
     Post("mission.play", MISSION);
     EXPECT_EQ(http.sent.size(), 2u);
+
+    // A later chain that waits for the player to train a soldier leaves the training to the server.
+    const auto chain = New<TutorialConfigV2>();
+    Get<TutorialModel>().SetCurrentTutorial(New<TutorialRuntimeChain>(chain, nullptr), chain);
+    Post("soldier.levelup", 3);
+    EXPECT_EQ(http.sent.size(), 3u);
+    Get<TutorialModel>().SetCurrentTutorial(nullptr, nullptr);
 }
 
 TEST_F(LocalTutorialMocksTest, LetTheFirstPullOfTheObjectivesOfEachRunThrough)

@@ -8,8 +8,9 @@ namespace Halberd {
 
 bool IsTutorialPlayedLocally()
 {
-    const Handle<TutorialModel> tutorial = GameAccessor::GetModel<TutorialModel>();
-    return tutorial->IsTutorialRunning() || !tutorial->IsForcedTutorialComplete();
+    // A chain that runs after the forced tutorial must not keep the player's own training, purchases or battles from
+    // the server: the next login would take them back.
+    return !GameAccessor::GetModel<TutorialModel>()->IsForcedTutorialComplete();
 }
 
 void LogSkippedFirstRun(const Request& request)

@@ -5,7 +5,7 @@
 
 namespace Halberd {
 
-/// True while a tutorial runs, and until the forced one has been completed on this device.
+/// True until the forced tutorial has been completed on this device.
 bool IsTutorialPlayedLocally();
 
 void LogSkippedFirstRun(const Request& request);
