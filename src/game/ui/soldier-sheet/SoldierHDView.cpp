@@ -104,8 +104,11 @@ Animator* SoldierHDView::PreviewAnimator() const
 
 void SoldierHDView::OnSoldierPreviewReady(UISoldier& soldier)
 {
+    // A scene that loads several previews tells of each of them: only this view's soldier is taken.
+    if (soldier.SoldierId() != soldierId) {
+        return;
+    }
     uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
-    // The first preview that is ready after the view asked; its id is not compared.
     soldierPreview = &soldier;
     BindStates();
     UpdateLockedFx(soldier);

@@ -132,6 +132,28 @@ TEST_F(SoldierHDViewTest, TheWeaponLayerBlendsOverItsDurationFromWhereItStandsAn
     EXPECT_FLOAT_EQ(animator->GetLayerWeight(SoldierHDView::LAYER_WEAPON_ADDITIVE), 1);
 }
 
+TEST_F(SoldierHDViewTest, AViewWaitingForItsPreviewTakesOnlyThePreviewOfItsOwnSoldier)
+{
+    auto& previews = Get<UISoldiersModel>();
+    const Ref<UISoldier> own = previews.GetSoldier(soldier->id);
+    previews.ClearSoldiers();
+    SceneObject& waiting = Instantiate(*Resources::Load<Template>("View"));
+    RunFrames(1);
+    SoldierHDView& waitingView = waiting.RequireComponent<SoldierHDView>();
+
+    const Ref<SoldierConfig> other = Get<SoldiersConfigModel>().soldiersById.Values().back();
+    ASSERT_NE(other->id, soldier->id);
+    const auto otherPreview = New<UISoldier>();
+    otherPreview->soldierConfig = other;
+    previews.onSoldierPreviewReady.Execute(*otherPreview);
+    waitingView.ActivateMainWeaponRight();
+    EXPECT_EQ(console.Take("Trying to trigger weapon action with no current soldier preview."), 1)
+        << "another soldier's preview is not taken";
+
+    previews.onSoldierPreviewReady.Execute(*own);
+    EXPECT_EQ(weapon->Parent(), waiting.Find("Body/Bip R Hand")) << "it was still waiting for its own";
+}
+
 TEST_F(SoldierHDViewTest, AWeaponActionWithoutAPreviewSaysSo)
 {
     Get<UISoldiersModel>().ClearSoldiers();
