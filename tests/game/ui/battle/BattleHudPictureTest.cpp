@@ -189,8 +189,10 @@ TEST_F(BattleHudPictureTest, ASoldiersCanvasShowsItsAbilityItsChangesAndTheNumbe
     std::vector<Ref<HealthModule>> healths;
     std::vector<Ref<StatModule>> stats;
     std::vector<Ref<AbilityModule>> abilities;
+    std::vector<SceneObject*> canvases;
     for (const char* team : {TeamHelper::BLUE, TeamHelper::RED}) {
         SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"), &hud);
+        canvases.push_back(&canvas);
         canvas.transform.SetLocalScale({3, 3, 1});
         canvas.RequireComponent<Engine::RectTransform>().SetAnchoredPosition(
             {team == TeamHelper::BLUE ? 300 : -300, 0});
@@ -231,6 +233,12 @@ TEST_F(BattleHudPictureTest, ASoldiersCanvasShowsItsAbilityItsChangesAndTheNumbe
     abilities[1]->ChannelByBTName(active->BtName());
     RunSeconds(0.6);
     Keep(Global<RenderSystem>().ReadScreen(), "battle-hud-soldier-ability");
+
+    const auto channels = [&canvases](size_t soldier) {
+        return canvases.at(soldier)->Find("ActiveAbility/AbilityChannel")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(channels(0)) << "the blue soldier's ability only cools down";
+    EXPECT_TRUE(channels(1)) << "the red soldier channels its ability";
 }
 
 } // namespace
