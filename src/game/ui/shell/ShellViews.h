@@ -109,11 +109,4 @@ private:
     void OnCreate() override;
 };
 
-/// One entry of a carousel of icons.
-struct ClickableIcon
-{
-    std::string title;
-    std::string iconPath;
-};
-
 } // namespace Halberd
