@@ -164,5 +164,19 @@ TEST_F(WithoutDeviceTest, ADamagedAssetGivesOneErrorThatNamesIt)
     }
 }
 
+TEST_F(WithoutDeviceTest, AMeshKeepsSetBoundsUntilItsVerticesChange)
+{
+    Mesh mesh;
+    mesh.AddQuad({.position = {0, 0, 0}}, {.position = {0, 0, 2}}, {.position = {2, 0, 2}}, {.position = {2, 0, 0}});
+    EXPECT_EQ(mesh.LocalBounds().center, Vector3(1, 0, 1));
+
+    mesh.SetLocalBounds(Bounds(Vector3(0.0f), Vector3(30.0f)));
+    EXPECT_EQ(mesh.LocalBounds().extents, Vector3(15.0f));
+    EXPECT_EQ(mesh.Copy()->LocalBounds().extents, Vector3(15.0f)) << "a copy keeps them";
+
+    mesh.EditVertices().front().position = {-2, 0, 0};
+    EXPECT_EQ(mesh.LocalBounds().center, Vector3(0, 0, 1)) << "worked out again from the vertices";
+}
+
 } // namespace
 } // namespace Testing

@@ -71,6 +71,7 @@ Ref<Mesh> Mesh::Copy() const
     copy->topology = topology;
     copy->_vertices = _vertices;
     copy->_indices = _indices;
+    copy->_bounds = _bounds;
     return copy;
 }
 

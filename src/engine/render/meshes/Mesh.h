@@ -32,8 +32,11 @@ public:
     /// Gives each vertex the mean direction of its triangles.
     void RecalculateNormals();
 
-    /// The box round every vertex.
+    /// The box round every vertex, unless one was set since the vertices last changed.
     const Bounds& LocalBounds() const;
+    /// For a mesh whose shader moves its vertices, so that culling sees where it is drawn. Editing the vertices
+    /// forgets it.
+    void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
 
     /// The device's copy, made or brought up to date. Throws when an index names no vertex.
     GpuMesh& OnDevice(GraphicsDevice& device);

@@ -134,6 +134,9 @@ TEST_F(AreaFxTest, ARectangleHasItsBandsAtTheirPlacesCentredOrNot)
         EXPECT_EQ(vertices[12 * 2 + 2].uv.y, 1) << "on the border";
         EXPECT_EQ(vertices[12 * 5 + 5].uv, Vector2(0, 0)) << "in the middle";
         EXPECT_TRUE(Testing::Near(strip.Owner().transform.Forward(), {1, 0, 0}, 1e-4f)) << "along its direction";
+        const Bounds& bounds = MeshOf(strip, "Ground").LocalBounds();
+        EXPECT_EQ(bounds.center, Vector3(0.0f));
+        EXPECT_EQ(bounds.extents, Vector3(15.0f)) << "set, not worked out from the vertices";
         strip.Stop();
     }
 }

@@ -317,6 +317,8 @@ void AbstractRectangularAreaFxBehaviour::Reset()
 
 void AbstractRectangularAreaFxBehaviour::InitializeMesh()
 {
+    // Metres: a box that holds every rectangle an order draws, whatever its length, so none is culled.
+    const Bounds RECTANGLE_BOUNDS(Vector3(0.0f), Vector3(30.0f));
     constexpr int COLUMNS = 11;
     constexpr int ROWS = 12;
     constexpr size_t VERTEX_COUNT = 140;
@@ -371,6 +373,7 @@ void AbstractRectangularAreaFxBehaviour::InitializeMesh()
             }
         }
         indices.resize(INDEX_COUNT, 0);
+        mesh->SetLocalBounds(RECTANGLE_BOUNDS);
         _isDirty = false;
     }
     RefreshMaterial(_innerIntensity);
