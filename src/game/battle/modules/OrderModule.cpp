@@ -111,9 +111,8 @@ bool OrderModule::IsTacticActive(int rankIndex, int tacticIndex) const
 
 void OrderModule::ExpendOrderDuration(float seconds)
 {
-    const Ref<Order> order = PlayingOrder();
-    if (order && order->State() == OrderState::ACTIVE) {
-        order->ExpendDuration(seconds);
+    if (_ordersModel) {
+        _ordersModel->ExpendPlayingOrderDuration(OwnTeam(), seconds);
     }
 }
 
@@ -126,8 +125,8 @@ void OrderModule::ReduceOrderCooldown(uint32_t orderId, float seconds)
 
 void OrderModule::ReduceOrderNextCooldown(float seconds)
 {
-    if (const Ref<Order> order = PlayingOrder()) {
-        order->nextCooldownReduction += seconds;
+    if (_ordersModel) {
+        _ordersModel->ReducePlayingOrderNextCooldown(OwnTeam(), seconds);
     }
 }
 

@@ -115,6 +115,21 @@ void OrdersModel::StartOrderTactic(std::string_view team, int rankIndex)
     ++order->tacticCount;
 }
 
+void OrdersModel::ExpendPlayingOrderDuration(std::string_view team, float seconds)
+{
+    const Ref<Order> order = PlayingOrder(team);
+    if (order && order->State() == OrderState::ACTIVE) {
+        order->ExpendDuration(seconds);
+    }
+}
+
+void OrdersModel::ReducePlayingOrderNextCooldown(std::string_view team, float seconds)
+{
+    if (const Ref<Order> order = PlayingOrder(team)) {
+        order->nextCooldownReduction += seconds;
+    }
+}
+
 void OrdersModel::ReduceOrderCooldown(std::string_view team, uint32_t id, float seconds)
 {
     if (const Ref<Order> order = FindOrder(team, id)) {

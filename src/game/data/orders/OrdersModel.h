@@ -64,8 +64,13 @@ public:
     /// Counts a tactic of the team's playing order, and announces it if that is the player's.
     void StartOrderTactic(std::string_view team, int rankIndex);
 
+    /// Lengthens, or with negative seconds shortens, the remaining time of the team's playing order while it is
+    /// active.
+    void ExpendPlayingOrderDuration(std::string_view team, float seconds);
     /// Logs an error for an absent order.
     void ReduceOrderCooldown(std::string_view team, uint32_t id, float seconds);
+    /// Seconds that the team's playing order takes off its next cooldown.
+    void ReducePlayingOrderNextCooldown(std::string_view team, float seconds);
 
     /// Hastens the cooldowns of a team that has lost a soldier.
     void UpdateCooldownBoost(const OrdersConfigModel& configs, std::string_view team);

@@ -75,13 +75,15 @@ TEST_F(OrdersTest, AnOrderRunsOutAndCoolsDownOnTheClockOfAWorldThatCameLater)
                                  }
                              }});
     orders.SetOrderState(hold, INIT);
+    orders.ExpendPlayingOrderDuration("Blue", 50);
     orders.SetOrderState(orders.PlayingOrder("Blue"), ACTIVE);
     orders.SetOrderMainAgentId(hold, 5);
-    hold->ExpendDuration(1);
-    hold->nextCooldownReduction = 4;
+    orders.ExpendPlayingOrderDuration("Blue", 1);
+    orders.ReducePlayingOrderNextCooldown("Blue", 4);
+    orders.ReducePlayingOrderNextCooldown("Red", 3);
 
     RunSeconds(2.8);
-    EXPECT_EQ(hold->State(), ACTIVE);
+    EXPECT_EQ(hold->State(), ACTIVE) << "lengthened only once it was active";
     RunSeconds(0.5);
     EXPECT_EQ(hold->Timer()->Time(), 8);
     EXPECT_EQ(hold->mainAgentId, Order::NO_AGENT);
