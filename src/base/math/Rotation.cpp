@@ -33,6 +33,17 @@ float TurnAngle(Vector3 from, Vector3 to)
     return std::atan2(Length(Cross(from, to)), Dot(from, to)) * RADIANS_TO_DEGREES;
 }
 
+/// AngleAxis, to the last bit, for an axis that is already of unit length: animation turns every bone this way each
+/// frame, so the constant axes of FromEuler are not normalised again.
+Quaternion TurnAbout(float degrees, Vector3 unitAxis)
+{
+    const float half = degrees * DEGREES_TO_RADIANS * 0.5f;
+    // A turn of zero needs no sine or cosine: the sine of a signed zero is that zero, with its sign.
+    const float sine = half == 0.0f ? half : std::sin(half);
+    const float cosine = half == 0.0f ? 1.0f : std::cos(half);
+    return {cosine, unitAxis * sine};
+}
+
 } // namespace
 
 Quaternion FromEuler(Vector3 degrees)
@@ -42,7 +53,7 @@ Quaternion FromEuler(Vector3 degrees)
 
 Quaternion FromEuler(float pitch, float yaw, float roll)
 {
-    return AngleAxis(yaw, UP) * AngleAxis(pitch, RIGHT) * AngleAxis(roll, FORWARD);
+    return TurnAbout(yaw, UP) * TurnAbout(pitch, RIGHT) * TurnAbout(roll, FORWARD);
 }
 
 Vector3 ToEuler(Quaternion rotation)
@@ -68,7 +79,7 @@ Quaternion AngleAxis(float degrees, Vector3 axis)
     if (axis == ZERO) {
         return IDENTITY;
     }
-    return glm::angleAxis(degrees * DEGREES_TO_RADIANS, axis);
+    return TurnAbout(degrees, axis);
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up)
