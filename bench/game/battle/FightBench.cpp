@@ -3,6 +3,7 @@
 #include "support/game/FightTest.h"
 
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <chrono>
 
 // A fight of five against five from the game's files, with nothing drawn: how many times faster than real time the
@@ -62,11 +63,38 @@ public:
         const float start = WorldTime();
         for (int tick = 0; tick < 4500 && Living("Blue") > 0 && Living("Red") > 0; ++tick) {
             Tick();
+            Remember();
         }
         return WorldTime() - start;
     }
 
+    /// Where every soldier stood and faced after every frame, so that two builds can be told to fight alike.
+    uint32_t Fingerprint() const { return _fingerprint; }
+
 private:
+    void Remember()
+    {
+        for (const Ref<Quillon::Agent>& soldier : soldiers) {
+            if (!soldier->HasBody()) {
+                continue;
+            }
+            const Transform& transform = soldier->actor->sceneObject->transform;
+            const Vector3 position = transform.LocalPosition();
+            const Quaternion rotation = transform.LocalRotation();
+            for (const float value :
+                 {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
+                Mix(std::bit_cast<uint32_t>(value));
+            }
+        }
+    }
+
+    /// FNV-1a, a word at a time.
+    void Mix(uint32_t word)
+    {
+        constexpr uint32_t PRIME = 16777619u;
+        _fingerprint = (_fingerprint ^ word) * PRIME;
+    }
+
     bool AllReady() const
     {
         return std::ranges::all_of(soldiers, [](const Ref<Quillon::Agent>& soldier) {
@@ -80,6 +108,8 @@ private:
             return soldier->teamName == team && IsAlive(*soldier);
         }));
     }
+
+    uint32_t _fingerprint = 2166136261u;
 };
 
 void FiveAgainstFiveWithoutDrawing(benchmark::State& state)
@@ -96,6 +126,7 @@ void FiveAgainstFiveWithoutDrawing(benchmark::State& state)
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         spent += elapsed;
         state.SetIterationTime(elapsed);
+        state.counters["fingerprint"] = skirmish.Fingerprint();
     }
     state.counters["times_real_time"] = spent > 0 ? fought / spent : 0;
     state.counters["fought_seconds"] = fought / static_cast<double>(state.iterations());
