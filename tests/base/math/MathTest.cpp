@@ -5,7 +5,10 @@
 #include "base/math/Random.h"
 #include "base/math/Rotation.h"
 
+#include <array>
+#include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/quaternion_trigonometric.hpp>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -67,6 +70,30 @@ TEST(RotationTest, EulerAnglesReadBack)
     EXPECT_TRUE(IsNear(ToEuler(FromEuler(-20, 200, 45)), {340, 200, 45}, 0.01f));
     for (const Vector3& angles : {Vector3(90, 30, 10), Vector3(-90, 100, 40), Vector3(170, 5, 300)}) {
         EXPECT_LT(Angle(FromEuler(ToEuler(FromEuler(angles))), FromEuler(angles)), 0.2f) << ToText(angles);
+    }
+}
+
+/// Bit for bit, so that a signed zero counts: animation turns bones this way, and a fight must not change with it.
+bool IsSameToTheBit(Quaternion a, Quaternion b)
+{
+    const auto bits = [](Quaternion q) {
+        return std::array{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+                          std::bit_cast<uint32_t>(q.w)};
+    };
+    return bits(a) == bits(b);
+}
+
+TEST(RotationTest, EulerAnglesTurnAsTheirThreeAxesDoToTheBit)
+{
+    const auto turn = [](float degrees, Vector3 axis) { return glm::angleAxis(degrees * DEGREES_TO_RADIANS, axis); };
+    const Vector3 table[] = {
+        {0, 0, 0},          {-0.0f, 0, -0.0f},     {0, -0.0f, 90}, {-37.5f, 200, 0}, {1e-30f, -0.0f, 1e-30f},
+        {720.25f, -90, 45}, {-1e-3f, 359.9f, -180}};
+    for (const Vector3& angles : table) {
+        const Quaternion expected = turn(angles.y, UP) * turn(angles.x, RIGHT) * turn(angles.z, FORWARD);
+        EXPECT_TRUE(IsSameToTheBit(FromEuler(angles), expected)) << ToText(angles);
+        EXPECT_TRUE(IsSameToTheBit(AngleAxis(angles.y, {0, 3, 4}), turn(angles.y, Normalize(Vector3(0, 3, 4)))))
+            << ToText(angles);
     }
 }
 
