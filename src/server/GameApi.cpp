@@ -13,6 +13,7 @@
 #include "server/routes/CampaignRoutes.h"
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/DeviceRoutes.h"
+#include "server/routes/EventLeaderboardRoutes.h"
 #include "server/routes/EventRoutes.h"
 #include "server/routes/GearRoutes.h"
 #include "server/routes/GuildRoutes.h"
@@ -105,7 +106,8 @@ GameApi::GameApi(ServerOptions options)
     AccountRoutes::Register(_routes);
     CampaignRoutes::Register(_routes);
     DeviceRoutes::Register(_routes);
-    EventRoutes::Register(_routes);
+    EventRoutes::Register(_routes, _guilds);
+    EventLeaderboardRoutes::Register(_routes, rules.events, _guilds);
     GearRoutes::Register(_routes);
     GuildRoutes::Register(_routes, _guilds);
     GuildWarRoutes::Register(_routes);
@@ -192,7 +194,8 @@ HttpResponse GameApi::Login(const Form& form)
 
         Player player(*record, rules, now);
         const Token token{Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
-        answer = Accepted(AccountRoutes(player, form).Login(_options.offersLoginRewards), token.ToText());
+        answer =
+            Accepted(AccountRoutes(player, form).Login(_options.offersLoginRewards, _guilds.All()), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
     });
     return answer;

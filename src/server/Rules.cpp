@@ -39,6 +39,7 @@ namespace {
 
 /// Only the server reads it: the game learns of the offers from the server's answers.
 constexpr char STORE_INFO_PATH[] = "JSON/Data/Store_Info";
+constexpr char EVENT_INFO_PATH[] = "JSON/Data/Event_Info";
 
 } // namespace
 
@@ -56,6 +57,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadGachas();
     LoadArena();
     LoadStore();
+    LoadEvents();
 }
 
 int Rules::MaxPlayerLevel() const
@@ -291,6 +293,11 @@ void Rules::LoadArena()
 void Rules::LoadStore()
 {
     store = StoreCatalog::Read(Json::Parse(ReadFile(STORE_INFO_PATH)));
+}
+
+void Rules::LoadEvents()
+{
+    events = EventCatalog::Read(Json::Parse(ReadFile(EVENT_INFO_PATH)));
 }
 
 } // namespace GameServer

@@ -15,6 +15,7 @@
 #include "server/Namespace.h"
 #include "server/PvpSeasonRules.h"
 #include "server/StoreCatalog.h"
+#include "server/events/EventCatalog.h"
 #include "server/gacha/GachaRule.h"
 #include "server/guilds/GuildStore.h"
 
@@ -110,6 +111,7 @@ public:
     GachaCatalog gachas;
     PvpSeasonRules pvp;
     StoreCatalog store;
+    EventCatalog events;
 
     // By the player's level
     std::vector<int> levelUpThresholds;
@@ -146,6 +148,7 @@ private:
     void LoadGachas();
     void LoadArena();
     void LoadStore();
+    void LoadEvents();
 
     std::filesystem::path _contentFolder;
     OrderedMap<uint32_t, std::vector<int>> _capsByItemId;

@@ -17,15 +17,6 @@ using enum RuleCode;
 
 constexpr int TOP_PLAYERS_COUNT = 3;
 
-/// Stable, so that equal points keep the order of the configuration, with the player last.
-void SortBest(std::vector<ArenaEntry>& entries)
-{
-    std::ranges::stable_sort(entries, std::ranges::greater(), &ArenaEntry::points);
-    for (size_t index = 0; index < entries.size(); ++index) {
-        entries[index].position = static_cast<int>(index) + 1;
-    }
-}
-
 Json DescribeRank(const PvpRankRule& rank)
 {
     return Json::Members{
@@ -69,6 +60,14 @@ int Arena::RankIndexOfCode(std::string_view code) const
         }
     }
     throw RuleError(UNKNOWN_REFERENCE, "No rank has this leaderboard");
+}
+
+void Arena::SortBest(std::vector<ArenaEntry>& entries)
+{
+    std::ranges::stable_sort(entries, std::ranges::greater(), &ArenaEntry::points);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        entries[index].position = static_cast<int>(index) + 1;
+    }
 }
 
 ArenaEntry Arena::PlayerEntry() const

@@ -62,6 +62,10 @@ public:
     /// As leaderboards give their lines.
     static Json DescribeEntry(const ArenaEntry& entry);
 
+    /// Best first, numbered from 1. Stable, so that equal points keep the order of the configuration, with the player
+    /// last.
+    static void SortBest(std::vector<ArenaEntry>& entries);
+
     /// The commanders nearest the player in points, whom the next fight's index names.
     Json ProposeOpponents();
 

@@ -82,6 +82,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("gachaOpenings", &PlayerRecord::gachaOpenings);
     type.Field("gachaIdToLastFreeOpening", &PlayerRecord::gachaIdToLastFreeOpening);
     type.Field("pvp", &PlayerRecord::pvp);
+    type.Field("events", &PlayerRecord::events);
     type.Field("offerPurchases", &PlayerRecord::offerPurchases);
     type.Field("forcedTutorialComplete", &PlayerRecord::forcedTutorialComplete);
 }

@@ -7,6 +7,7 @@
 #include "game/data/soldiers/SoldierLoadout.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "server/Namespace.h"
+#include "server/players/EventStanding.h"
 
 namespace GameServer {
 
@@ -127,6 +128,9 @@ struct PlayerRecord
     int gachaOpenings = 0;
     OrderedMap<uint32_t, DateTime> gachaIdToLastFreeOpening;
     PvpStanding pvp;
+
+    // Events, by event id
+    OrderedMap<uint32_t, EventStanding> events;
 
     /// Set once the device has reported the end of its forced tutorial, so that a repeated report grants nothing.
     bool forcedTutorialComplete = false;

@@ -5,6 +5,7 @@
 #include "base/text/Utf8.h"
 #include "base/types/JsonWriter.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "server/events/EventProgress.h"
 #include "server/players/Arena.h"
 #include "server/players/Objectives.h"
 #include "server/routes/HubRoutes.h"
@@ -49,7 +50,7 @@ void AccountRoutes::Register(RouteTable& table)
     table.Activity(RouteHelper::SOCIAL_DISCONNECT, &AccountRoutes::DisconnectSocial);
 }
 
-Json AccountRoutes::Login(bool offersLoginRewards)
+Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord>& guilds)
 {
     ++_record.sessionsCount;
     RewardRoutes(_player, _form).CountLogin(offersLoginRewards);
@@ -62,7 +63,7 @@ Json AccountRoutes::Login(bool offersLoginRewards)
     return Json::Members{
         {"player", DescribePlayer()},
         {"assetBundle", Json::Members{{"assetBundleRefs", Json::Members()}}},
-        {"events", hub.ListEvents()},
+        {"events", EventProgress(_player, guilds).DescribeEvents()},
         {"date", DescribeDate()},
         {"store", StoreRoutes(_player, _form).ListOffers()},
         {"motd", hub.ListMessagesOfTheDay()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/guilds/GuildRecord.h"
 #include "server/routes/Routes.h"
 
 namespace GameServer {
@@ -13,7 +14,8 @@ public:
     static void Register(RouteTable& table);
 
     /// The one answer that tells the client all that the player has.
-    Json Login(bool offersLoginRewards);
+    /// `guilds` are all the guilds, for the events of the player's guild.
+    Json Login(bool offersLoginRewards, const std::vector<GuildRecord>& guilds);
 
     /// The player's record as the login gives it.
     Json DescribePlayer();

@@ -55,7 +55,7 @@ Json CampaignRoutes::Play()
     } else {
         _player.Spend(mission.entryPrice.itemId, mission.entryPrice.amount);
     }
-    return RewardWins(mission, JudgeWin(mission), 1);
+    return RewardWins(mission, JudgeWin(mission.objectiveTimeOut), 1);
 }
 
 Json CampaignRoutes::Simulate()
@@ -113,18 +113,6 @@ void CampaignRoutes::RequireAttempts(const MissionConfig& mission, int runs) con
 {
     const int used = _record.missionIdToDailyCompletion.GetOr(mission.missionId, 0);
     Require(mission.attempts < 1 || used + runs <= mission.attempts, NO_ATTEMPTS_LEFT, "Today's attempts are used up");
-}
-
-int CampaignRoutes::JudgeWin(const MissionConfig& mission) const
-{
-    int stars = MissionObjective::MISSION_COMPLETE;
-    if (_form.Get<int>(RouteHelper::SOLDIER_DEAD) == 0) {
-        stars |= MissionObjective::SOLDIERS_ALIVE;
-    }
-    if (_form.Get<float>(RouteHelper::SECOND_SPENT) <= mission.objectiveTimeOut) {
-        stars |= MissionObjective::FINSIHED_IN_TIME;
-    }
-    return stars;
 }
 
 Json CampaignRoutes::RewardWins(const MissionConfig& mission, int stars, int runs)

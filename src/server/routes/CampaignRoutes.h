@@ -26,7 +26,6 @@ private:
     int StarsOf(uint32_t missionId) const { return _record.missionIdToObjectives.GetOr(missionId, 0); }
     void RequireAttempts(const MissionConfig& mission, int runs) const;
 
-    int JudgeWin(const MissionConfig& mission) const;
     Json RewardWins(const MissionConfig& mission, int stars, int runs);
 };
 

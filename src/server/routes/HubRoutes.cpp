@@ -12,14 +12,8 @@ namespace GameServer {
 void HubRoutes::Register(RouteTable& table)
 {
     table.Pull(RouteHelper::HUB, &HubRoutes::DescribeHub);
-    table.Pull(RouteHelper::PLAYER_EVENTS, &HubRoutes::ListEvents);
     table.Pull(RouteHelper::OBJECTIVE_EVENTS, &HubRoutes::ListObjectiveEvents);
     table.Pull(RouteHelper::PLAYER_MOTD, &HubRoutes::ListMessagesOfTheDay);
-}
-
-Json HubRoutes::ListEvents()
-{
-    return Json::Members{{"idToEventConfig", Json::Members()}, {"idToMissionConfig", Json::Members()}};
 }
 
 Json HubRoutes::ListObjectiveEvents()

@@ -12,7 +12,6 @@ public:
 
     static void Register(RouteTable& table);
 
-    Json ListEvents();
     Json ListObjectiveEvents();
     Json ListMessagesOfTheDay();
 

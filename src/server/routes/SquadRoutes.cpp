@@ -1,5 +1,7 @@
 #include "server/routes/SquadRoutes.h"
 
+#include "game/data/campaigns/MissionObjective.h"
+
 #include "base/containers/Lists.h"
 #include "game/data/grids/GridHelper.h"
 #include "game/data/player/PlayerLoadout.h"
@@ -64,6 +66,18 @@ void SquadRoutes::SaveTactic(uint32_t tacticId)
         }
     }
     throw RuleError(LOCKED, "A tactic is locked");
+}
+
+int SquadRoutes::JudgeWin(float objectiveTimeOut) const
+{
+    int stars = MissionObjective::MISSION_COMPLETE;
+    if (_form.Get<int>(RouteHelper::SOLDIER_DEAD) == 0) {
+        stars |= MissionObjective::SOLDIERS_ALIVE;
+    }
+    if (_form.Get<float>(RouteHelper::SECOND_SPENT) <= objectiveTimeOut) {
+        stars |= MissionObjective::FINSIHED_IN_TIME;
+    }
+    return stars;
 }
 
 } // namespace GameServer

@@ -19,6 +19,9 @@ protected:
     /// Keeps only the soldiers, for a request that sends no orders.
     void SaveSoldiers(GameMode mode, uint32_t reference, uint32_t missionId);
 
+    /// The objectives of a won battle that the form reports, in `MissionObjective` bits.
+    int JudgeWin(float objectiveTimeOut) const;
+
 private:
     void SaveOrders(uint32_t missionId);
     void SaveTactic(uint32_t tacticId);
