@@ -1,5 +1,6 @@
 #include "game/ui/leaderboards/LeaderboardsTypes.h"
 
+#include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
 #include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
@@ -12,6 +13,7 @@ void RegisterLeaderboardsTypes(TypeRegistry& types)
     types.Add<LeaderboardUserInfoWidget, LeaderboardPlayersInfoWidget, EliteLeaderboardPlayersInfoWidget>();
     types.Add<SoloPvpLeaderboardLineWidget, LeaderboardStatsWidget>();
     types.Add<LeaderboardRewardLineWidget, LeaderboardRewardLinePoolWidget>();
+    types.Add<LeaderboardRankLineWidget, LeaderboardRankLinePoolWidget>();
     types.Add<SoloPvpEliteLeaderboardPopup, SoloPvpRankLeaderboardPopup>();
 }
 
