@@ -42,6 +42,7 @@
 #include "game/ui/leaderboards/LeaderboardsTypes.h"
 #include "game/ui/levelup/LevelUpTypes.h"
 #include "game/ui/login-rewards/LoginRewardsTypes.h"
+#include "game/ui/manual-setup/ManualSetupTypes.h"
 #include "game/ui/motd/MOTDTypes.h"
 #include "game/ui/motion/MotionTypes.h"
 #include "game/ui/objectives/ObjectivesTypes.h"
@@ -117,6 +118,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSystemScreenTypes(types);
     RegisterSoundViewTypes(types);
     RegisterSettingsTypes(types);
+    RegisterManualSetupTypes(types);
     RegisterCampaignsTypes(types);
     RegisterEventsTypes(types);
     RegisterObjectivesTypes(types);

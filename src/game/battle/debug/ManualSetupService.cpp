@@ -49,7 +49,6 @@ namespace {
 
 using enum UnlockableType;
 
-constexpr int DEFAULT_ARENA_ID = 1;
 constexpr char DEFAULT_TEMPLATE[] = "Template_01";
 
 /// The weight that makes the draw of an arena's presets always pick one entry: 2 to the power 31.
@@ -130,6 +129,7 @@ void ManualSetupService::InitSetup()
     }
     try {
         _setupModel->setup = JsonReader().Read<ManualSetup>(Json::Parse(saved));
+        _setupModel->setup.FitArrays();
     } catch (const std::exception& failure) {
         // A set-up saved by another version of the tool: start afresh rather than from half of it.
         LiveLogger::LogError("[Manual setup] The saved setup cannot be read; starting from the defaults", failure);
@@ -152,6 +152,11 @@ void ManualSetupService::SetBattleRef(const BattleConfig& battle)
     ManualSetup& setup = _setupModel->setup;
     setup.battleId = battle.id;
     setup.templateName = battle.templateSceneName;
+    // An applied set-up files its enemies under the slot numbers, which are also loadout ids of the configuration:
+    // the battle's own soldiers must not be found in their place.
+    for (int64_t slot = 0; slot < ManualSetupHelper::MAX_WAVES * ManualSetupHelper::MAX_SOLDIERS_PER_WAVE; ++slot) {
+        _battles->soldierLoadoutInstancesById.Remove(slot);
+    }
     const size_t waveCount = std::min(battle.waves.size(), static_cast<size_t>(ManualSetupHelper::MAX_WAVES));
     for (size_t wave = 0; wave < waveCount; ++wave) {
         const std::vector<int64_t>& loadoutIds = battle.waves[wave];
@@ -323,11 +328,12 @@ void ManualSetupService::SetArena()
     LiveLogger::Log("[Manual setup] Applying arena data");
     const ManualSetup& setup = _setupModel->setup;
     Ref<ArenaConfig> arena = _arenas->GetArenaConfigById(setup.arenaId);
-    if (!arena) {
-        arena = _arenas->GetArenaConfigById(DEFAULT_ARENA_ID);
+    if (!arena && !_arenas->arenasById.IsEmpty()) {
+        // The arena ids are not numbered from 1: the first configured arena stands in.
+        arena = _arenas->arenasById.Values().front();
     }
     if (!arena) {
-        LiveLogger::LogError("[Manual setup] No arena " + std::to_string(setup.arenaId) + ", nor the default one");
+        LiveLogger::LogError("[Manual setup] No arena " + std::to_string(setup.arenaId) + ", nor any other");
         return;
     }
     if (const Ref<MissionConfig>& mission = _playerSession->CurrentPveMissionConfig()) {

@@ -2,6 +2,8 @@
 
 #include "game/data/soldiers/SoldierProgression.h"
 
+#include <algorithm>
+
 namespace Halberd {
 
 void ManualSetup::Describe(TypeBuilder<ManualSetup>& type)
@@ -25,6 +27,33 @@ void ManualSetup::Describe(TypeBuilder<ManualSetup>& type)
     type.Field("blueTeamSoldierProgressions", &ManualSetup::blueTeamSoldierProgressions);
     type.Field("redTeamSoldierProgressions", &ManualSetup::redTeamSoldierProgressions);
     type.Field("redTeamStatuses", &ManualSetup::redTeamStatuses);
+}
+
+namespace {
+
+template <class T>
+void FitTo(std::vector<T>& values, const std::vector<T>& defaults)
+{
+    const size_t given = std::min(values.size(), defaults.size());
+    values.resize(defaults.size());
+    std::copy(defaults.begin() + static_cast<std::ptrdiff_t>(given), defaults.end(),
+              values.begin() + static_cast<std::ptrdiff_t>(given));
+}
+
+} // namespace
+
+void ManualSetup::FitArrays()
+{
+    const ManualSetup defaults;
+    FitTo(blueOrdersId, defaults.blueOrdersId);
+    FitTo(firstblueTactics, defaults.firstblueTactics);
+    FitTo(secondblueTactics, defaults.secondblueTactics);
+    FitTo(redOrdersId, defaults.redOrdersId);
+    FitTo(firstredTactics, defaults.firstredTactics);
+    FitTo(secondredTactics, defaults.secondredTactics);
+    FitTo(blueTeamSoldierProgressions, defaults.blueTeamSoldierProgressions);
+    FitTo(redTeamSoldierProgressions, defaults.redTeamSoldierProgressions);
+    FitTo(redTeamStatuses, defaults.redTeamStatuses);
 }
 
 void ManualSetupModel::manualSetupState(BattleManualSetupStateEnum state)

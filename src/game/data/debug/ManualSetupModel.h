@@ -29,6 +29,10 @@ struct ManualSetup
 {
     static void Describe(TypeBuilder<ManualSetup>& type);
 
+    /// Pads or cuts every array to the length the set-up is read at, taking a new set-up's values for what is
+    /// missing, so that a text saved with short arrays cannot leave the tool unable to index its slots.
+    void FitArrays();
+
     uint32_t missionId = 0;
     int battleId = 0;
     bool useGameOverTimer = true;
