@@ -85,6 +85,20 @@ void ApplyTimeOut(const ManualSetup& setup, AMissionConfig& mission)
     }
 }
 
+/// The tool's player level, or the highest that the level tables reach when they stop below it: every table that is
+/// read by the player's level would otherwise be read past its end.
+int PlayerLevel(const PlayerProgressionModel& player)
+{
+    int level = ManualSetupHelper::PLAYER_LEVEL;
+    if (!player.levelUpThresholds.empty()) {
+        level = std::min(level, Count(player.levelUpThresholds) - 1);
+    }
+    for (const std::vector<int>& caps : player.itemIdToPlayerLevelCap.Values()) {
+        level = std::min(level, Count(caps) - 1);
+    }
+    return std::max(level, 1);
+}
+
 /// Every member, described or not: the battle's own records carry more than their descriptors name.
 template <class T>
 Ref<T> CopyOf(const T& original)
@@ -242,7 +256,7 @@ void ManualSetupService::ApplySetupToRealModels()
     if (!state || !state->GetType().IsA(TypeOf<BattleState>())) {
         StateMachine().SetState<BattleState>();
     }
-    _playerProgression->playerLevel = ManualSetupHelper::PLAYER_LEVEL;
+    _playerProgression->playerLevel = PlayerLevel(*_playerProgression);
     LiveLogger::Log("[Manual setup] Applying setup");
     _tutorialModel->soldierIdToManualAbilityTutorialView.Clear();
     SetMission();

@@ -52,13 +52,14 @@ void BattleManualSetupHeaderView::Refresh()
     }
 }
 
-/// The buttons share the header's width, BUTTON_OFFSET apart, through the header's own row layout.
+/// The buttons share the header's width, BUTTON_OFFSET apart, through the row layout of its root.
 void BattleManualSetupHeaderView::CreateSectionButtons()
 {
-    Owner().GetOrAddComponent<HorizontalLayoutGroup>().SetSpacing(BUTTON_OFFSET);
+    _root->GetOrAddComponent<HorizontalLayoutGroup>().SetSpacing(BUTTON_OFFSET);
     for (const BattleManualSetupStateEnum section : EnumValues<BattleManualSetupStateEnum>()) {
-        HB_StandardButton& button =
-            Instantiate(*_sectionButtonTemplate, &Owner()).RequireComponent<HB_StandardButton>();
+        SceneObject& object = Instantiate(*_sectionButtonTemplate, _root.Get());
+        object.name = EnumName(section);
+        HB_StandardButton& button = object.RequireComponent<HB_StandardButton>();
         button.GetTransform().SetLocalScale(Math::ONE);
         button.InitButton();
         const std::string title(EnumName(section));

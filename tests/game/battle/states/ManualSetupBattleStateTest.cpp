@@ -16,6 +16,7 @@
 #include "game/data/arenas/ArenaConfig.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle-config/BattleConfig.h"
+#include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
@@ -134,6 +135,8 @@ TEST_F(ManualSetupBattleStateTest, AGoodSetupBecomesTheBattleOfTheGameAndIsKeptO
         setup.redTeamSoldierProgressions[slot] = PlayableSoldier(slot % 2);
     }
     setup.arenaPreset = 2;
+    // Energy caps for the levels 0 to 20, below the tool's own player level.
+    Get<PlayerProgressionModel>().itemIdToPlayerLevelCap.Set(1, std::vector<int>(21, 30));
     Validate();
     EXPECT_EQ(ShownPopupText(), "none");
     EXPECT_TRUE(States().IsCurrentState<BattleState>());
@@ -149,7 +152,7 @@ TEST_F(ManualSetupBattleStateTest, AGoodSetupBecomesTheBattleOfTheGameAndIsKeptO
     EXPECT_EQ(player.soldierIdToSoldierProgression.At(setup.blueTeamSoldierProgressions[0]->soldierId),
               setup.blueTeamSoldierProgressions[0])
         << "the player's soldier is the set-up's";
-    EXPECT_EQ(player.playerLevel, ManualSetupHelper::PLAYER_LEVEL);
+    EXPECT_EQ(player.playerLevel, 20) << "no higher than the level tables reach";
     EXPECT_EQ(Get<TeamDeploymentModel>().CurrentGameMode(), GameMode::CAMPAIGN);
     std::vector<float> weights;
     for (const ArenaPresetEntry& entry :
@@ -163,6 +166,50 @@ TEST_F(ManualSetupBattleStateTest, AGoodSetupBecomesTheBattleOfTheGameAndIsKeptO
     EXPECT_EQ(JsonWriter().Write(restored).ToText(), saved) << "empty slots included";
     EXPECT_FALSE(restored.redTeamSoldierProgressions[2]);
     EXPECT_EQ(restored.blueTeamSoldierProgressions[3]->soldierLevel, 10);
+}
+
+TEST_F(ManualSetupBattleStateTest, ABattleReferenceAfterAnAppliedSetupFillsTheEnemyFromTheBattle)
+{
+    const Ref<MissionConfig> mission = Get<CampaignsConfigModel>().missionsById.Values().front();
+    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::MISSION_REF, mission->missionId);
+    ManualSetup& setup = SetUpModel().setup;
+    setup.blueTeamSoldierProgressions[0] = PlayableSoldier(0);
+    // The applied set-up files these under the loadout ids 0 to 4, which the configuration's battles use too.
+    for (int slot = 0; slot < 5; ++slot) {
+        setup.redTeamSoldierProgressions[slot] = PlayableSoldier(1);
+    }
+    Validate();
+    ASSERT_EQ(ShownPopupText(), "none");
+
+    const BattleConfig& battle = *Get<BattlesConfigModel>().battlesById.At(mission->battleId);
+    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::BATTLE_REF, static_cast<uint32_t>(battle.id));
+    for (size_t position = 0; position < battle.soldiers.at(0).size() && position < 5; ++position) {
+        const Ref<SoldierProgression>& slot = setup.redTeamSoldierProgressions.at(position);
+        ASSERT_TRUE(slot) << position;
+        EXPECT_EQ(slot->soldierId, battle.soldiers[0][position]) << "the battle's soldier, not the last set-up's";
+        EXPECT_EQ(slot->soldierLevel, 1) << position;
+    }
+}
+
+TEST_F(ManualSetupBattleStateTest, ASavedSetupWithShortArraysIsReadAtFullLengths)
+{
+    const std::string saved = R"({"blueOrdersId":[4],"firstblueTactics":[1,2],"redTeamStatuses":[2],)"
+                              R"("blueTeamSoldierProgressions":[{"soldierId":7},null,{"soldierId":9}]})";
+    ManualSetup setup = JsonReader().Read<ManualSetup>(Json::Parse(saved));
+    setup.FitArrays();
+    EXPECT_EQ(setup.blueOrdersId, (std::vector<uint32_t>{4, 2})) << "the missing id is the default one";
+    EXPECT_EQ(setup.firstblueTactics, (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(setup.redOrdersId.size(), 2u);
+    ASSERT_EQ(setup.blueTeamSoldierProgressions.size(), 5u);
+    EXPECT_EQ(setup.blueTeamSoldierProgressions[2]->soldierId, 9u);
+    EXPECT_FALSE(setup.blueTeamSoldierProgressions[4]);
+    EXPECT_EQ(setup.redTeamSoldierProgressions.size(), 15u);
+    ASSERT_EQ(setup.redTeamStatuses.size(), 15u);
+    EXPECT_EQ(setup.redTeamStatuses[0], 2);
+
+    setup.blueTeamSoldierProgressions.resize(7);
+    setup.FitArrays();
+    EXPECT_EQ(setup.blueTeamSoldierProgressions.size(), 5u) << "a longer array is cut";
 }
 
 /// The QA tool logged in to the game's own server, with the game's scenes.
