@@ -35,6 +35,7 @@
 #include "game/ui/events/EventsTypes.h"
 #include "game/ui/find-item/FindItemTypes.h"
 #include "game/ui/gacha/GachaViewTypes.h"
+#include "game/ui/god-mode/GodModeTypes.h"
 #include "game/ui/guild/GuildTypes.h"
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/inbox/InboxTypes.h"
@@ -119,6 +120,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSoundViewTypes(types);
     RegisterSettingsTypes(types);
     RegisterManualSetupTypes(types);
+    RegisterGodModeTypes(types);
     RegisterCampaignsTypes(types);
     RegisterEventsTypes(types);
     RegisterObjectivesTypes(types);

@@ -34,6 +34,9 @@ public:
 
     /// A command has joined the queue, or the panel may choose another.
     Signal<> selectNewCommands;
+
+    /// The open panel holds one pause of the battle, and releases only that one.
+    bool isPanelPausing = false;
     Ref<Debug::Command> currentCommand;
 
 private:

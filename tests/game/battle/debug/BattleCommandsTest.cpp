@@ -206,4 +206,19 @@ TEST_F(BattleCommandsTest, TheCommandPanelPausesTheBattleAndClosingItResumesAndF
     EXPECT_FALSE(commands->currentCommand);
 }
 
+TEST_F(BattleCommandsTest, ThePanelReleasesOnlyItsOwnPause)
+{
+    BattlePauseService& pause = *GetTesselService<BattlePauseService>();
+    pause.PauseBattle(); // a target selection, say, that holds the battle when the panel opens
+    DispatchTessel(nullptr, New<CommandBasicEvent>(CommandBasicEvent::DISPLAY_CHANGE));
+    EXPECT_EQ(pause.PauseSourceCount(), 2) << "the panel adds its own";
+    DispatchTessel(nullptr, New<CommandBasicEvent>(CommandBasicEvent::DISPLAY_CHANGE));
+    EXPECT_EQ(pause.PauseSourceCount(), 1);
+    EXPECT_TRUE(GetTesselModel<BattleModel>(nullptr)->IsPaused()) << "the other pause still holds";
+
+    pause.ResumeBattle();
+    DispatchTessel(nullptr, New<CommandBasicEvent>(CommandBasicEvent::DISPLAY_CHANGE));
+    EXPECT_TRUE(GetTesselModel<BattleModel>(nullptr)->IsPaused()) << "opened again, the panel pauses";
+}
+
 } // namespace Halberd
