@@ -239,6 +239,11 @@ TEST_F(ManualSetupBattleTest, AValidatedSetupIsFoughtByTheOrdinaryBattle)
     }
     Send<ManualSetupStateEvent>(ManualSetupStateEvent::STATE_CHANGE, static_cast<int>(VALIDATE));
     ASSERT_TRUE(RunUntil([] { return Get<BattleModel>().BattleState() == BattleStateType::BATTLE_RUNNING; }, 120));
+    const BattleModel& battle = Get<BattleModel>();
+    const CoverTemplateConfig& covers =
+        Get<ArenaConfigModel>().coverTemplatesByName.At(battle.CurrentConfig()->templateSceneName);
+    EXPECT_EQ(battle.coverIndexToSmartObject.Size(), covers.coverCount) << "every cover of the template is filed";
+    EXPECT_TRUE(battle.coverReadyForDeployment);
     std::vector<uint32_t> squad;
     for (const Ref<SoldierAgent>& soldier : Get<BattleSoldiersModel>().BlueTeam()) {
         squad.push_back(soldier->soldierConfig->id);
