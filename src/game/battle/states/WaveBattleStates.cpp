@@ -6,6 +6,7 @@
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/states/EndWaveBattleState.h"
+#include "game/data/application/ApplicationModel.h"
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle-logs/LoggerClassifierMask.h"
 #include "game/data/battle/BattleModel.h"
@@ -14,9 +15,11 @@
 #include "game/data/campaigns/AMissionConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/debug/ManualSetupModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
+#include "game/helpers/battle/ManualSetupHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 
@@ -35,6 +38,9 @@ void BattleRunningBattleState::Initialize()
     gameLoggerModel = GetTesselModel<GameLoggerModel>(this);
     eventModel = GetTesselModel<EventModel>(this);
     campaignsConfigModel = GetModel<CampaignsConfigModel>();
+    if (ApplicationModel::Mode() == ApplicationMode::QATOOL) {
+        manualSetupModel = GetTesselModel<ManualSetupModel>(this);
+    }
     ABattleState::Initialize();
 }
 
@@ -126,6 +132,11 @@ float BattleRunningBattleState::BattleTimeOut() const
             fmt::format("The game mode '{}' has no mission timer: the battle lasts until one side is gone, at most {}s",
                         EnumName(mode), NO_TIMEOUT));
         return NO_TIMEOUT;
+    }
+    // The set-up gives the session a copy of its mission without the time-out, but selecting the mission puts the
+    // configuration's own back, which is the one read below.
+    if (manualSetupModel && !manualSetupModel->setup.useGameOverTimer) {
+        return ManualSetupHelper::MISSION_WITHOUT_TIMER_TIMEOUT;
     }
     const Ref<AMissionConfig> mission =
         MissionsHelper::GetCurrentMissionConfig(context.Get(), *campaignsConfigModel, *eventModel, *guildConfigModel);

@@ -8,6 +8,7 @@ class CampaignsConfigModel;
 class ConstantsConfigModel;
 class EventModel;
 class GameLoggerModel;
+class ManualSetupModel;
 class GuildsConfigModel;
 class TeamDeploymentModel;
 
@@ -60,6 +61,9 @@ private:
     Handle<ConstantsConfigModel> constantModel;
     Handle<GameLoggerModel> gameLoggerModel;
     Handle<CampaignsConfigModel> campaignsConfigModel;
+
+    /// Only in the QA tool, whose set-up may switch the mission's time-out off.
+    Handle<ManualSetupModel> manualSetupModel;
     bool battleWaveEnded = false;
 };
 

@@ -259,5 +259,21 @@ TEST_F(ManualSetupBattleTest, AValidatedSetupIsFoughtByTheOrdinaryBattle)
     EXPECT_TRUE(RunUntil([] { return Get<BattleModel>().BattleState() == BattleStateType::MANUAL_SETUP; }, 30));
 }
 
+TEST_F(ManualSetupBattleTest, WithoutTheGameOverTimerTheBattleLastsTheToolsOwnTimeOut)
+{
+    const Ref<MissionConfig> mission = Get<CampaignsConfigModel>().missionsById.Values().front();
+    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::MISSION_REF, mission->missionId);
+    ManualSetup& setup = Get<ManualSetupModel>().setup;
+    const Ref<SoldierConfig> soldier = Get<SoldiersConfigModel>().soldiersById.Values().front();
+    setup.blueTeamSoldierProgressions[0] = New<SoldierProgression>(*soldier);
+    setup.blueTeamSoldierProgressions[0]->selectedWeaponId = Get<ItemsConfigModel>().GetWeaponId(*soldier, 1);
+    setup.useGameOverTimer = false;
+    Send<ManualSetupStateEvent>(ManualSetupStateEvent::STATE_CHANGE, static_cast<int>(VALIDATE));
+    ASSERT_TRUE(RunUntil([] { return Get<BattleModel>().BattleState() == BattleStateType::BATTLE_RUNNING; }, 120));
+    ASSERT_LT(mission->timeOut, 900);
+    EXPECT_GT(Get<BattleModel>().BattleStateTimeLeft(), 900) << "999 seconds, not the mission's own";
+    EXPECT_LT(Get<BattleModel>().BattleStateTimeLeft(), ManualSetupHelper::MISSION_WITHOUT_TIMER_TIMEOUT + 1);
+}
+
 } // namespace
 } // namespace Testing
