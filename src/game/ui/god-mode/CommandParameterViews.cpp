@@ -34,6 +34,19 @@ void TogglePick(std::vector<int>& picks, int index, bool isMultiple)
     picks.push_back(index);
 }
 
+void ShowItems(GenericCaroussel& caroussel, const std::vector<ClickableIcon>& items)
+{
+    caroussel.Owner().SetActive(true);
+    caroussel.RefreshItems(items);
+    caroussel.RefreshSelectedItems({});
+}
+
+void HideItems(GenericCaroussel& caroussel)
+{
+    caroussel.RefreshSelectedItems({});
+    caroussel.Owner().SetActive(false);
+}
+
 } // namespace
 
 void AbstractCommandParameterView::Describe(TypeBuilder<AbstractCommandParameterView>& type)
@@ -162,87 +175,58 @@ void BooleanCommandParameterView::Hide()
     }
 }
 
+template <class T>
+void NumberCommandParameterView<T>::Refresh()
+{
+    GenericCommandParameterView<T>::Refresh();
+    if (const std::optional<T> value = Numbers::TryParse<T>(_input->GetText())) {
+        this->selection.push_back(*value);
+        this->ShowValidateButton(true);
+    }
+    _input->Owner().SetActive(true);
+    _input->editEnded.RemoveAll(this);
+    _input->valueChanged.RemoveAll(this);
+    _input->editEnded.Add({this, &NumberCommandParameterView::OnEditEnded});
+    _input->valueChanged.Add({this, &NumberCommandParameterView::OnTextChanged});
+}
+
+template <class T>
+void NumberCommandParameterView<T>::OnEditEnded(const std::string& text)
+{
+    if (const std::optional<T> value = Numbers::TryParse<T>(text)) {
+        this->selection = {*value};
+    }
+}
+
+/// The text that lets the button show is the text that is read: both go through the one format.
+template <class T>
+void NumberCommandParameterView<T>::OnTextChanged(const std::string& text)
+{
+    this->ShowValidateButton(!text.empty() && Numbers::TryParse<T>(text));
+}
+
+template <class T>
+void NumberCommandParameterView<T>::Hide()
+{
+    GenericCommandParameterView<T>::Hide();
+    if (_input) {
+        _input->editEnded.RemoveAll(this);
+        _input->valueChanged.RemoveAll(this);
+        _input->Owner().SetActive(false);
+    }
+}
+
+template class NumberCommandParameterView<int>;
+template class NumberCommandParameterView<float>;
+
 void IntegerCommandParameterView::Describe(TypeBuilder<IntegerCommandParameterView>& type)
 {
     type.Field("input", &Self::_input).Required();
 }
 
-void IntegerCommandParameterView::Refresh()
-{
-    Super::Refresh();
-    if (const std::optional<int> value = Numbers::TryParse<int>(_input->GetText())) {
-        selection.push_back(*value);
-        ShowValidateButton(true);
-    }
-    _input->Owner().SetActive(true);
-    _input->editEnded.RemoveAll(this);
-    _input->valueChanged.RemoveAll(this);
-    _input->editEnded.Add({this, &Self::OnEditEnded});
-    _input->valueChanged.Add({this, &Self::OnTextChanged});
-}
-
-void IntegerCommandParameterView::OnEditEnded(const std::string& text)
-{
-    if (const std::optional<int> value = Numbers::TryParse<int>(text)) {
-        selection = {*value};
-    }
-}
-
-void IntegerCommandParameterView::OnTextChanged(const std::string& text)
-{
-    ShowValidateButton(!text.empty() && Numbers::TryParse<int>(text));
-}
-
-void IntegerCommandParameterView::Hide()
-{
-    Super::Hide();
-    if (_input) {
-        _input->editEnded.RemoveAll(this);
-        _input->valueChanged.RemoveAll(this);
-        _input->Owner().SetActive(false);
-    }
-}
-
 void FloatCommandParameterView::Describe(TypeBuilder<FloatCommandParameterView>& type)
 {
     type.Field("input", &Self::_input).Required();
-}
-
-void FloatCommandParameterView::Refresh()
-{
-    Super::Refresh();
-    if (const std::optional<float> value = Numbers::TryParse<float>(_input->GetText())) {
-        selection.push_back(*value);
-        ShowValidateButton(true);
-    }
-    _input->Owner().SetActive(true);
-    _input->editEnded.RemoveAll(this);
-    _input->valueChanged.RemoveAll(this);
-    _input->editEnded.Add({this, &Self::OnEditEnded});
-    _input->valueChanged.Add({this, &Self::OnTextChanged});
-}
-
-void FloatCommandParameterView::OnEditEnded(const std::string& text)
-{
-    if (const std::optional<float> value = Numbers::TryParse<float>(text)) {
-        selection = {*value};
-    }
-}
-
-/// The text that lets the button show is the text that is read: both go through the one invariant format.
-void FloatCommandParameterView::OnTextChanged(const std::string& text)
-{
-    ShowValidateButton(!text.empty() && Numbers::TryParse<float>(text));
-}
-
-void FloatCommandParameterView::Hide()
-{
-    Super::Hide();
-    if (_input) {
-        _input->editEnded.RemoveAll(this);
-        _input->valueChanged.RemoveAll(this);
-        _input->Owner().SetActive(false);
-    }
 }
 
 void AgentCommandParameterView::Describe(TypeBuilder<AgentCommandParameterView>& type)
@@ -304,9 +288,7 @@ void AgentCommandParameterView::Refresh()
         }
     }
     _caroussel->itemClicked.Bind({this, &Self::OnItemClicked});
-    _caroussel->Owner().SetActive(true);
-    _caroussel->RefreshItems(items);
-    _caroussel->RefreshSelectedItems({});
+    ShowItems(*_caroussel, items);
 }
 
 void AgentCommandParameterView::OnItemClicked(int index)
@@ -328,8 +310,7 @@ void AgentCommandParameterView::Hide()
     Super::Hide();
     if (_caroussel) {
         _caroussel->itemClicked.Unbind({this, &Self::OnItemClicked});
-        _caroussel->RefreshSelectedItems({});
-        _caroussel->Owner().SetActive(false);
+        HideItems(*_caroussel);
     }
 }
 
@@ -364,9 +345,7 @@ void EnumCommandParameterView::Refresh()
         items.push_back({.title = name, .iconPath = {}});
     }
     _caroussel->itemClicked.Bind({this, &Self::OnItemClicked});
-    _caroussel->Owner().SetActive(true);
-    _caroussel->RefreshItems(items);
-    _caroussel->RefreshSelectedItems({});
+    ShowItems(*_caroussel, items);
 }
 
 void EnumCommandParameterView::OnItemClicked(int index)
@@ -391,8 +370,7 @@ void EnumCommandParameterView::Hide()
     Super::Hide();
     if (_caroussel) {
         _caroussel->itemClicked.Unbind({this, &Self::OnItemClicked});
-        _caroussel->RefreshSelectedItems({});
-        _caroussel->Owner().SetActive(false);
+        HideItems(*_caroussel);
     }
 }
 

@@ -87,40 +87,46 @@ private:
     Handle<Toggle> _toggle;
 };
 
-/// A whole number, typed.
-class IntegerCommandParameterView final : public GenericCommandParameterView<int>
+/// A number typed into a field: the validate button shows while the text reads as a T, and the value is taken when
+/// editing ends. Text is checked and read in the one invariant format, whatever the device's.
+template <class T>
+class NumberCommandParameterView : public GenericCommandParameterView<T>
 {
-    DECLARE_TYPE(IntegerCommandParameterView, GenericCommandParameterView<int>);
+    DECLARE_TYPE(NumberCommandParameterView, GenericCommandParameterView<T>);
+
+protected:
+    void Refresh() override;
+    void Hide() override;
+
+    Handle<InputField> _input;
+
+private:
+    void OnEditEnded(const std::string& text);
+    void OnTextChanged(const std::string& text);
+};
+
+/// A whole number.
+class IntegerCommandParameterView final : public NumberCommandParameterView<int>
+{
+    DECLARE_TYPE(IntegerCommandParameterView, NumberCommandParameterView<int>);
 
 public:
     static void Describe(TypeBuilder<IntegerCommandParameterView>& type);
 
 private:
     std::string targetType() const override { return "System.Int32"; }
-    void Refresh() override;
-    void Hide() override;
-    void OnEditEnded(const std::string& text);
-    void OnTextChanged(const std::string& text);
-
-    Handle<InputField> _input;
 };
 
-/// A number, typed with a point, which is checked and read in the one invariant format.
-class FloatCommandParameterView final : public GenericCommandParameterView<float>
+/// A number with a point, such as 1.5.
+class FloatCommandParameterView final : public NumberCommandParameterView<float>
 {
-    DECLARE_TYPE(FloatCommandParameterView, GenericCommandParameterView<float>);
+    DECLARE_TYPE(FloatCommandParameterView, NumberCommandParameterView<float>);
 
 public:
     static void Describe(TypeBuilder<FloatCommandParameterView>& type);
 
 private:
     std::string targetType() const override { return "System.Single"; }
-    void Refresh() override;
-    void Hide() override;
-    void OnEditEnded(const std::string& text);
-    void OnTextChanged(const std::string& text);
-
-    Handle<InputField> _input;
 };
 
 /// Soldiers of the battle, picked by the names of their scene objects.

@@ -36,7 +36,7 @@
 #include "game/helpers/battle/ManualSetupHelper.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "support/game/GameTest.h"
-#include "support/game/ServedGameTest.h"
+#include "support/game/QaToolBattleTest.h"
 
 namespace Testing {
 namespace {
@@ -212,33 +212,12 @@ TEST_F(ManualSetupBattleStateTest, ASavedSetupWithShortArraysIsReadAtFullLengths
     EXPECT_EQ(setup.blueTeamSoldierProgressions.size(), 5u) << "a longer array is cut";
 }
 
-/// The QA tool logged in to the game's own server, with the game's scenes.
-class ManualSetupBattleTest : public ServedGameTest
-{
-protected:
-    ManualSetupBattleTest() : ServedGameTest({}, Mode::QA_TOOL)
-    {
-        Connect();
-        EXPECT_TRUE(LoadConfiguration());
-        Get<SoundModel>().InitBus();
-        FinishStartup();
-        States().SetState<QAToolState>();
-        RunFrames(2);
-    }
-};
+using ManualSetupBattleTest = QaToolBattleTest;
 
 TEST_F(ManualSetupBattleTest, AValidatedSetupIsFoughtByTheOrdinaryBattle)
 {
-    const Ref<MissionConfig> mission = Get<CampaignsConfigModel>().missionsById.Values().front();
-    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::MISSION_REF, mission->missionId);
-    ManualSetup& setup = Get<ManualSetupModel>().setup;
-    for (const int slot : {0, 1, 2}) {
-        const Ref<SoldierConfig> soldier = Get<SoldiersConfigModel>().soldiersById.Values().at(slot);
-        setup.blueTeamSoldierProgressions[slot] = New<SoldierProgression>(*soldier);
-        setup.blueTeamSoldierProgressions[slot]->selectedWeaponId = Get<ItemsConfigModel>().GetWeaponId(*soldier, 1);
-    }
-    Send<ManualSetupStateEvent>(ManualSetupStateEvent::STATE_CHANGE, static_cast<int>(VALIDATE));
-    ASSERT_TRUE(RunUntil([] { return Get<BattleModel>().BattleState() == BattleStateType::BATTLE_RUNNING; }, 120));
+    const ManualSetup& setup = SetUpFirstMission(3);
+    ValidateUntilTheBattleRuns();
     const BattleModel& battle = Get<BattleModel>();
     const CoverTemplateConfig& covers =
         Get<ArenaConfigModel>().coverTemplatesByName.At(battle.CurrentConfig()->templateSceneName);
@@ -261,15 +240,9 @@ TEST_F(ManualSetupBattleTest, AValidatedSetupIsFoughtByTheOrdinaryBattle)
 
 TEST_F(ManualSetupBattleTest, WithoutTheGameOverTimerTheBattleLastsTheToolsOwnTimeOut)
 {
+    SetUpFirstMission(1).useGameOverTimer = false;
+    ValidateUntilTheBattleRuns();
     const Ref<MissionConfig> mission = Get<CampaignsConfigModel>().missionsById.Values().front();
-    Send<ManualSetupIntegerEvent>(ManualSetupIntegerEvent::MISSION_REF, mission->missionId);
-    ManualSetup& setup = Get<ManualSetupModel>().setup;
-    const Ref<SoldierConfig> soldier = Get<SoldiersConfigModel>().soldiersById.Values().front();
-    setup.blueTeamSoldierProgressions[0] = New<SoldierProgression>(*soldier);
-    setup.blueTeamSoldierProgressions[0]->selectedWeaponId = Get<ItemsConfigModel>().GetWeaponId(*soldier, 1);
-    setup.useGameOverTimer = false;
-    Send<ManualSetupStateEvent>(ManualSetupStateEvent::STATE_CHANGE, static_cast<int>(VALIDATE));
-    ASSERT_TRUE(RunUntil([] { return Get<BattleModel>().BattleState() == BattleStateType::BATTLE_RUNNING; }, 120));
     ASSERT_LT(mission->timeOut, 900);
     EXPECT_GT(Get<BattleModel>().BattleStateTimeLeft(), 900) << "999 seconds, not the mission's own";
     EXPECT_LT(Get<BattleModel>().BattleStateTimeLeft(), ManualSetupHelper::MISSION_WITHOUT_TIMER_TIMEOUT + 1);
