@@ -73,7 +73,12 @@ void CommandView::OnCustomDestroy()
 
 void CommandView::OnBattleStateChanged(BattleStateType state)
 {
-    _overallRoot->SetActive(state == BattleStateType::BATTLE_RUNNING);
+    const bool isRunning = state == BattleStateType::BATTLE_RUNNING;
+    // A panel left open as the battle moves on gives its pause back, so that the next one opens afresh.
+    if (!isRunning && _contentRoot->IsActiveSelf()) {
+        OnDisplayChange();
+    }
+    _overallRoot->SetActive(isRunning);
 }
 
 void CommandView::SetOpenLabel(const char* label) const
