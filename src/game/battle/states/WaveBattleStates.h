@@ -8,8 +8,8 @@ class CampaignsConfigModel;
 class ConstantsConfigModel;
 class EventModel;
 class GameLoggerModel;
-class ManualSetupModel;
 class GuildsConfigModel;
+class ManualSetupModel;
 class TeamDeploymentModel;
 
 /// The fight. It runs the battle's timer, which spans all its waves, and ends the wave when a team is gone, when the
