@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/log/Console.h"
 #include "game/battle/services/observers/AbstractEnvironmentListenerService.h"
 
+#include <atomic>
 #include <functional>
 
 namespace Halberd {
@@ -22,6 +24,18 @@ class ObserverService final : public AbstractEnvironmentListenerService
 public:
     /// When on, every observer is attached, not only the mandatory ones. Off in every build.
     static constexpr bool IS_USE_ALL_LOGGER_ENABLED = false;
+
+    /// When on, the battle's log is written to a file in the profile's debug folder at each error, at the end of a
+    /// battle won or lost, and on Left Control + S. Off in every build.
+    static constexpr bool IS_DUMP_GAME_LOGGER_ENABLED = false;
+
+    /// The names of the dumps.
+    static constexpr char MANUAL_DUMP[] = "manual";
+    static constexpr char COMPLETED_DUMP[] = "completed";
+    static constexpr char ERRORS_DUMP[] = "catched_errors";
+
+    /// The name of a dump made outside a battle, which has no template to name it after.
+    static constexpr char NO_TEMPLATE[] = "NoTemplate";
 
     /// One observer of the catalogue, made at start.
     struct Entry
@@ -58,6 +72,23 @@ public:
         DetachObserverAt(IndexOf<T>());
     }
 
+    /// Writes the battle's log to "<template>_<name>_<hour>_<minute>.json" in the debug folder, replacing a file of
+    /// that name, and returns its path. A file that cannot be written is a warning, and an empty path.
+    std::string DumpLogs(std::string_view name);
+
+    /// Writes the text to "excellExport_<hour>_<minute>.csv" in the debug folder and returns its path, or an empty
+    /// path with a warning.
+    std::string ToCSV(std::string_view data);
+
+    /// What the dump switch turns on when the models are ready: a dump at each error and at the battle's end.
+    void EnableDumps();
+
+    /// What the dump switch runs at each update: the dump of an error heard since the last one, and the manual dump.
+    void UpdateDumps();
+
+    /// Adds the agent to the current replay model, once. Nothing while no viewer has loaded a model.
+    void RecordAgent(Quillon::Agent& agent);
+
     /// The position of the observer of exactly that class, or -1.
     template <class T>
     int IndexOf() const
@@ -66,7 +97,18 @@ public:
     }
 
 private:
+    /// Hears the console on whichever thread writes, and only notes that an error came: the dump is written by the
+    /// next update, on the main thread, where the log is not being written to.
+    class ErrorListener final : public ConsoleListener
+    {
+    public:
+        void OnLine(LogChannel channel, std::string_view text, std::string_view stackTrace) override;
+
+        std::atomic<bool> hasError = false;
+    };
+
     void Start() override;
+    void Update() override;
     void ModelsReady() override;
     void Destroy() override;
     void OnEnvironmentAdded(int layerId) override;
@@ -81,11 +123,16 @@ private:
     void DetachObserverAt(int index);
     int IndexOfType(const TypeInfo& type) const;
     void BindEveryAgent(IObserver& observer, bool isBound);
+    void OnBattlePreGameOver(bool success);
+    void ReleaseRecordedAgent(const Quillon::Agent& agent);
+    std::string WriteDebugFile(const std::string& fileName, std::string_view text);
 
     Handle<GameLoggerModel> _gameLoggerModel;
     Handle<BattleModel> _battleModel;
     std::vector<int> _runningObserverIndexes;
     std::vector<Entry> _observers;
+    ErrorListener _errorListener;
+    bool _isListeningForErrors = false;
 };
 
 } // namespace Halberd
