@@ -23,6 +23,8 @@
 #include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
 #include "game/tools/console/ConsoleTypes.h"
+#include "game/tools/debug/DebugTypes.h"
+#include "game/tools/replay/ReplayTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
@@ -84,6 +86,8 @@ namespace Halberd {
 void RegisterGameTypes(TypeRegistry& types)
 {
     Pellam::RegisterConsoleTypes(types);
+    RegisterReplayTypes(types);
+    RegisterDebugTypes(types);
     RegisterFrameworkTypes(types);
     Quillon::RegisterAiTypes(types);
     RegisterBattlePhases(Global<SubStateLists>());

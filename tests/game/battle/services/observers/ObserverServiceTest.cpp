@@ -2,6 +2,7 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/files/Files.h"
 #include "base/json/Json.h"
+#include "engine/device/Application.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/observers/HealthLogger.h"
 #include "game/battle/observers/OrderLogger.h"
@@ -13,6 +14,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
+#include "support/TestPaths.h"
 #include "support/game/BattleServicesTest.h"
 
 #include <thread>
@@ -76,7 +78,7 @@ class BattleLogDumpTest : public ObserverServiceTest
 protected:
     BattleLogDumpTest()
     {
-        std::filesystem::remove_all(ConfigHelper::DebugPath());
+        Global<Engine::Application>().profileFolder = profile.Path();
         // The local clock reads 9:05.
         TestClock().startUtc = DateTime(2026, 3, 2, 9, 5).ToUniversalTime().AddSeconds(-TestClock().RealTime());
     }
@@ -87,6 +89,8 @@ protected:
         battle->templateSceneName = "Template_01";
         Get<BattleModel>().SetCurrentConfig(battle);
     }
+
+    TemporaryFolder profile;
 
     static std::vector<std::string> Dumps()
     {
