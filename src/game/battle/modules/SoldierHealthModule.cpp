@@ -9,6 +9,7 @@
 #include "game/battle/modules/StatModule.h"
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/helpers/battle/JobHelper.h"
+#include "game/helpers/logs/StatsConditionalLogger.h"
 
 #include <algorithm>
 
@@ -82,8 +83,12 @@ void SoldierHealthModule::DeltaHealth(float deltaHealth, DamageType damageTypeEn
 
     float lifestealAmount = 0;
     if (delta > 0) {
-        delta = ComputeHeal(delta);
+        const float healed = ComputeHeal(delta);
+        LOG_STAT(LogHeal(_statModule ? _statModule->Stat().healReceived : 0.0f, healed));
+        delta = healed;
     } else if (delta < 0) {
+        LOG_STAT(InitDamageLog(*owner, origin.Get()));
+        LOG_STAT(LogOriginalDamage(delta));
         const bool isWeaponType = damageTypeEnum == DamageType::NORMAL || damageTypeEnum == DamageType::NORMAL_CRITICAL;
         const bool isAbilityType =
             damageTypeEnum == DamageType::ABILITY || damageTypeEnum == DamageType::ABILITY_CRITICAL;
@@ -92,30 +97,50 @@ void SoldierHealthModule::DeltaHealth(float deltaHealth, DamageType damageTypeEn
         // A change that lacks the inputs of a step skips that step and goes through the others.
         if (isWeaponType && weapon) {
             delta = ComputePerBulletDamage(delta, *weapon);
+            LOG_STAT(LogDamageAfterApplying(delta, "per bullet", static_cast<float>(weapon->magazineSize)));
             delta = ComputeDamageReflection(delta, origin.Get());
+            LOG_STAT(LogDamageAfterApplying(delta, "damage reflection"));
             delta = ComputeArmor(delta, *weapon);
+            LOG_STAT(LogDamageAfterApplying(delta, "armor", weapon->armorPenetration));
             delta = ComputeWeaponDamageReduction(delta, weapon->weaponFamilyId);
+            LOG_STAT(LogDamageAfterApplying(delta, "weapon damage reduction"));
         } else {
             delta = ComputeDamageReflection(delta, origin.Get());
+            LOG_STAT(LogDamageAfterApplying(delta, "damage reflection"));
             if (isWeaponType) {
                 delta = ComputeWeaponDamageReduction(delta, 0);
+                LOG_STAT(LogDamageAfterApplying(delta, "weapon damage reduction"));
             }
             if (isAbilityType) {
                 if (const auto* ability = std::get_if<AbilityHitParameters>(&parameters)) {
                     delta = ComputeSkillArmor(delta, ability->modifier, ability->potency, 0);
+                    LOG_STAT(
+                        LogDamageAfterApplying(delta, "skill armor", ability->modifier,
+                                               StatsConditionalLogger::GetSkillArmorDetails(
+                                                   SkillArmor(), std::array{ability->modifier, ability->potency})));
                 } else if (const auto* overTime = std::get_if<OverTimeParameters>(&parameters)) {
                     delta = ComputeSkillArmor(delta, overTime->modifier, overTime->potency, overTime->duration);
+                    LOG_STAT(LogDamageAfterApplying(
+                        delta, "skill armor", overTime->modifier,
+                        StatsConditionalLogger::GetSkillArmorDetails(
+                            SkillArmor(), std::array{overTime->modifier, overTime->potency, overTime->duration})));
                 }
                 delta = ComputeSkillDamageReduction(delta);
+                LOG_STAT(LogDamageAfterApplying(delta, "skill damage reduction"));
             }
         }
         delta = ComputeGeneralDamageReduction(delta, isAoe);
+        LOG_STAT(LogDamageAfterApplying(delta, "general damage reduction"));
         lifestealAmount = ComputeLifesteal(delta, origin.Get(), lifesteal);
         delta = ComputeShield(delta);
+        LOG_STAT(LogDamageAfterApplying(delta, "shield"));
+        LOG_STAT(ConcludeDamageLog(delta));
+        LOG_STAT(PrintDamageLogToEngineConsole());
     }
 
     ApplyDelta(delta);
     if (lifestealAmount > 0 && IsSoldier(origin.Get())) {
+        LOG_STAT(LogLifesteal(*origin, *owner, lifestealAmount));
         ApplyLifesteal(*origin, lifestealAmount);
     }
 }
@@ -194,6 +219,11 @@ float SoldierHealthModule::ComputeSkillArmor(float delta, float modifier, float 
         armor /= duration;
     }
     return std::min(0.0f, delta + armor);
+}
+
+float SoldierHealthModule::SkillArmor() const
+{
+    return _statModule ? _statModule->Stat().bsSkillArmor : 0.0f;
 }
 
 float SoldierHealthModule::ComputeSkillDamageReduction(float delta) const

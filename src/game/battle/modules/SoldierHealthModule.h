@@ -66,6 +66,7 @@ private:
     float ComputeArmor(float delta, const WeaponHitParameters& weapon) const;
     float ComputeWeaponDamageReduction(float delta, uint32_t weaponFamilyId) const;
     float ComputeSkillArmor(float delta, float modifier, float potency, float duration) const;
+    float SkillArmor() const;
     float ComputeSkillDamageReduction(float delta) const;
     float ComputeGeneralDamageReduction(float delta, bool isAoe) const;
     static float ComputeLifesteal(float delta, const Quillon::Agent* originAgent, float lifesteal);

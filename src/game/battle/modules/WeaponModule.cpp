@@ -23,6 +23,7 @@
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "game/helpers/logs/StatsConditionalLogger.h"
 #include "game/helpers/soldiers/SoldierLayerHelper.h"
 
 #include <algorithm>
@@ -338,6 +339,8 @@ void WeaponModule::HitTarget()
                                          .weaponFamilyId = _config->weaponFamilyId,
                                          .rawDamage = _config->damage};
     const DamageType type = isCritical ? DamageType::NORMAL_CRITICAL : DamageType::NORMAL;
+    LOG_STAT(LogWeaponSuccessfulShot(own, _config->damage, damage, isCritical, critPower,
+                                     critPower - critPower * reduction + 1));
     _targetHealthModule->DeltaHealth(-std::max(damage + crowdControlBonus, 0.0f), type, owner->id, owner->teamName,
                                      false, own.lifesteal, parameters);
 }

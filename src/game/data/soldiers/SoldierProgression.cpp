@@ -7,7 +7,10 @@
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/stats/StatFormulas.h"
+#include "game/helpers/logs/StatsConditionalLogger.h"
 #include "game/helpers/soldiers/PowerHelper.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -87,12 +90,17 @@ void SoldierProgression::UpdateStat(Stat& calculatedStat, const SoldierConfig& s
     const float rankMod = At(formulas.rankToRankMod, int64_t(rank) - 1);
     const StatFormulas::GradeMods& gradeMods = At(formulas.gradeToGradMod, gearLevel);
 
+    LOG_STAT(InitSoldierStatsLog());
+    LOG_STAT(AppendLineToSoldierStatsLog(fmt::format("{} at level {}, rank {}, gear level {}",
+                                                     soldierConfig.EditorName(), soldierLevel, rank, gearLevel)));
     for (const StatType stat : Stat::BATTLE_STAT_IDS) {
         const float base = calculatedStat[Stat::BaseId(stat)];
         const float growth = calculatedStat[Stat::ModId(stat)];
         const float gradeMod = At(gradeMods, Stat::GradeModIndex(stat));
         calculatedStat[stat] = ComputeStat(base, growth, soldierLevel, rankMod, gradeMod, gearBonuses[stat]);
+        LOG_STAT(AppendLineToSoldierStatsLog(fmt::format("{} = {}", EnumName(stat), calculatedStat[stat])));
     }
+    LOG_STAT(AppendGearBonusToSoldierStatsLog(StatsConditionalLogger::BattleStatValues(gearBonuses)));
 
     if (updatePower) {
         UpdatePower(calculatedStat, soldierConfig, formulas);
@@ -112,6 +120,7 @@ void SoldierProgression::UpdatePower(const Stat& calculatedStat, const SoldierCo
     float sum = 0;
     for (const StatType stat : Stat::BATTLE_STAT_IDS) {
         sum += calculatedStat[stat] * powerMods.GetOr(static_cast<int>(stat), 0);
+        LOG_STAT(AppendPowerRatingCalculationToSoldierStatsLog(calculatedStat, static_cast<int>(stat), powerMods));
     }
     if (const Ref<WeaponConfig>* weapon = soldierConfig.idToWeapons.Find(selectedWeaponId)) {
         sum += PowerHelper::GetDPS(calculatedStat.bsDmg, **weapon) * powerMods.At(StatFormulas::DPS_MOD);
@@ -120,6 +129,8 @@ void SoldierProgression::UpdatePower(const Stat& calculatedStat, const SoldierCo
         sum += calculatedStat.bsSkillDmg * powerMods.At(StatFormulas::ABILITY_PASSIVE_ONE_MOD);
     }
     power = Numbers::RoundChecked<int>(std::trunc(sum));
+    LOG_STAT(AppendLineToSoldierStatsLog(fmt::format("Power = {}", power)));
+    LOG_STAT(PrintSoldierStatsLogToEngineConsole());
 }
 
 bool SoldierProgression::IsSlotEquipped(int slot) const

@@ -6,6 +6,7 @@
 #include "game/data/SyncMarks.h"
 #include "game/data/prompts/PromptOffer.h"
 #include "game/data/store/HubBannerConfig.h"
+#include "game/helpers/logs/StoreConditionalLogger.h"
 
 #include <fmt/format.h>
 
@@ -27,6 +28,7 @@ void StoreModel::Describe(TypeBuilder<StoreModel>& type)
 void StoreModel::UpdateOffers(const LootTablesConfigModel& lootTablesConfig)
 {
     StableSortByDescending(offers, &StoreOffer::orderPriority);
+    LOG_STORE(LogOffers(*this, offers));
 
     offersByCategory.Clear();
     offersByRef.Clear();
@@ -37,6 +39,7 @@ void StoreModel::UpdateOffers(const LootTablesConfigModel& lootTablesConfig)
     }
 
     InitializeHubBanner(lootTablesConfig);
+    LOG_STORE(LogOffersAfterRemove(offers, gachas, categories, offersByCategory));
     offersUpdated.Execute();
 }
 
@@ -52,6 +55,7 @@ void StoreModel::IndexOffer(const Ref<StoreOffer>& offer)
     } else {
         LiveLogger::LogWarning("[StoreModel] offer " + offer->identifier + " has invalid category: (NULL)");
         LiveLogger::Log(offer->LogString(*this));
+        StoreConditionalLogger::LogOfferNotConditional(*this, *offer);
     }
 }
 

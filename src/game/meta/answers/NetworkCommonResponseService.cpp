@@ -9,6 +9,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/flow/header/HeaderCommands.h"
+#include "game/helpers/logs/StoreConditionalLogger.h"
 #include "game/meta/prompts/PromptCommands.h"
 #include "game/net/requests/OfferRequests.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
@@ -147,6 +148,7 @@ void NetworkCommonResponseService::UpdateStore(const NetworkOfferPurchaseRespons
     StoreModel& store = *GetTesselModel<StoreModel>(this);
     if (offer.IsOutOfStock()) {
         LiveLogger::LogError("Offer stock already 0: " + offer.LogString(store));
+        StoreConditionalLogger::LogOfferNotConditional(store, offer);
     } else if (offer.quantity != 0) {
         --offer.stock;
     }

@@ -7,6 +7,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/helpers/logs/StoreConditionalLogger.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 
 #include <fmt/format.h>
@@ -54,15 +55,16 @@ void AbstractPostOfferController::NetworkActivitySuccess()
     }
 
     StoreOffer& offer = *_offer;
+    StoreModel& store = *_storeModel;
     if (offer.quantity > 0) {
         if (offer.stock == 0) {
             LiveLogger::LogError(fmt::format("Offer stock already 0: {} is not conditional", offer.reference));
+            StoreConditionalLogger::LogOfferNotConditional(store, offer);
         } else {
             --offer.stock;
         }
     }
 
-    StoreModel& store = *_storeModel;
     store.gachaSequence = answer.sequence;
     store.currentLootReferences = offer.lootReferences;
     ++store.purchasedOffersCount;

@@ -3,6 +3,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/data/store/StoreResponseModels.h"
+#include "game/helpers/logs/StoreConditionalLogger.h"
 #include "game/helpers/network/RouteHelper.h"
 
 namespace Halberd {
@@ -34,6 +35,7 @@ PurchaseUnrealOfferRequest::PurchaseUnrealOfferRequest(Ref<StoreOffer> offer)
         params.Add(RouteHelper::DYNAMIC_ITEM_AMOUNT, offer->amount);
     }
     params.Add(RouteHelper::STORE_OFFER_PURCHASE, offer->TypeName());
+    LOG_STORE(LogPurchaseRequest(*offer, *_playerProgressionModel, params));
 }
 
 void PurchaseUnrealOfferRequest::OnAccepted()
