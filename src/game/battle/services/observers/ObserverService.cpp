@@ -21,6 +21,7 @@
 #include "game/data/battle-logs/GameLoggerModel.h"
 #include "game/data/battle-logs/LogWriter.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/helpers/logs/FileLog.h"
 #include "game/helpers/paths/ConfigHelper.h"
 
 #include <fmt/format.h>
@@ -261,6 +262,7 @@ void ObserverService::OnSmartObjectRemoved(Quillon::SmartObject& smartObject)
 
 void ObserverService::OnLoggerTriggered(const Ref<AbstractLog>& log)
 {
+    FILELOG(Log(LoggerClassifierMask::ToString(At(log->classifiers, 0)), log->Description(), log->ToString()));
     if (_gameLoggerModel) {
         _gameLoggerModel->data.AddEntry(log);
     }
