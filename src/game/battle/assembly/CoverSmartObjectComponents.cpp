@@ -8,6 +8,7 @@
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/debug/CoverLogger.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -19,19 +20,6 @@
 #include <fmt/format.h>
 
 namespace Halberd {
-
-namespace {
-
-/// A scene path as a name: no spaces, and "(" and ")" of copies dropped or made underscores.
-std::string CleanName(std::string name)
-{
-    std::erase(name, ' ');
-    std::erase(name, ')');
-    std::ranges::replace(name, '(', '_');
-    return name;
-}
-
-} // namespace
 
 AbstractCoverSmartObjectComponent::AbstractCoverSmartObjectComponent(Quillon::SmartObject& smartObject)
     : _smartObject(&smartObject)
@@ -321,7 +309,7 @@ std::string CoverSmartObjectComponent::ToString() const
     if (!spot || !spot->actor) {
         return "Cover_NULL";
     }
-    return CleanName(spot->actor->Path());
+    return CoverLogger::CleanName(spot->actor->Path());
 }
 
 OutOfCoverSmartObjectComponent::OutOfCoverSmartObjectComponent(Quillon::SmartObject& smartObject, bool canDeploy)
@@ -340,7 +328,7 @@ std::string OutOfCoverSmartObjectComponent::ToString() const
     if (!spot || !spot->actor) {
         return "OutOfCover_NULL";
     }
-    return "OutOfCover_" + CleanName(spot->actor->name);
+    return "OutOfCover_" + CoverLogger::CleanName(spot->actor->name);
 }
 
 } // namespace Halberd

@@ -1,4 +1,6 @@
 #include "game/battle/assembly/nodes/DeployNodes.h"
+#include "game/battle/debug/CoverLogger.h"
+#include "game/battle/debug/CoverLoggerComponent.h"
 
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/AgentSet.h"
@@ -279,6 +281,12 @@ void DeployToOptimalCoverActionNode::DeployToCover(Agent& soldier, const std::ve
         }
         _agentIdToCoverIndex.Set(soldier.id, coverIndex);
         _coverIndexToAgentId.Set(coverIndex, soldier.id);
+        LOG_COVER_FINDING(LogDeployCoverConditional(fmt::format("{} deploys to cover {}", soldier.Name(), coverIndex)));
+        if constexpr (CoverLogger::IS_COVER_FINDING_ON) {
+            if (cover) {
+                CoverLoggerComponent::instance().RegisterDeploy(soldier, *cover);
+            }
+        }
         if (const Ref<Quillon::ArchetypeModule> archetype = ArchetypeOf(soldier)) {
             archetype->AddTag(TagHelper::DEPLOY);
         }
