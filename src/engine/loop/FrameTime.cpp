@@ -11,7 +11,9 @@ void FrameTime::BeginFrame(double realTime)
     ++frameCount;
     unscaledDelta = static_cast<float>(realTime - unscaledTime);
     unscaledTime = realTime;
-    delta = std::min(unscaledDelta, Time::MAX_DELTA) * scale;
+    const float frame =
+        captureFrameRate > 0 ? 1.0f / static_cast<float>(captureFrameRate) : std::min(unscaledDelta, Time::MAX_DELTA);
+    delta = frame * scale;
     gameTime += delta;
 }
 

@@ -18,6 +18,10 @@ struct FrameTime
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
+
+    /// Frames per second of game time for a capture: each frame then lasts exactly its share of a second, whatever the
+    /// real time. 0 follows the real time.
+    int captureFrameRate = 0;
     int frameCount = 0;
     bool isInFixedStep = false;
 };

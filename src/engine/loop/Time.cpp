@@ -50,6 +50,16 @@ void Time::SetScale(float scale)
     Global<FrameTime>().scale = std::max(0.0f, scale);
 }
 
+int Time::CaptureFrameRate()
+{
+    return Global<FrameTime>().captureFrameRate;
+}
+
+void Time::SetCaptureFrameRate(int framesPerSecond)
+{
+    Global<FrameTime>().captureFrameRate = std::max(0, framesPerSecond);
+}
+
 DateTime Time::UtcNow()
 {
     return Global<Clock>().UtcNow();

@@ -30,6 +30,10 @@ int FrameCount();
 float Scale();
 void SetScale(float scale);
 
+/// Frames per second of game time, whatever the real time, for a capture; 0, the default, follows the real time.
+int CaptureFrameRate();
+void SetCaptureFrameRate(int framesPerSecond);
+
 DateTime UtcNow();
 DateTime LocalNow();
 

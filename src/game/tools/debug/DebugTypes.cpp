@@ -4,15 +4,19 @@
 #include "game/tools/debug/AgentDebugLog.h"
 #include "game/tools/debug/AgentDebugLogCommand.h"
 #include "game/tools/debug/BattleLogDumpCommand.h"
+#include "game/tools/debug/CaptureCommands.h"
 #include "game/tools/debug/CoverLogCommand.h"
 #include "game/tools/debug/FileLogCommand.h"
+#include "game/tools/debug/FrameCapture.h"
+#include "game/tools/debug/SpriteSheet.h"
 
 namespace Halberd {
 
 void RegisterDebugTypes(TypeRegistry& types)
 {
-    types.Add<AgentDebugLog, CoverLoggerComponent>();
+    types.Add<AgentDebugLog, CoverLoggerComponent, SimpleScreenShotGenerator, SimpleSpritesheetGenerator>();
     types.Add<AgentDebugLogCommand, BattleLogDumpCommand, CoverLogCommand, FileLogCommand>();
+    types.Add<BenchmarkCommand, CaptureCommand, SpriteSheetCommand>();
 }
 
 } // namespace Halberd
