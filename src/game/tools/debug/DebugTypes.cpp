@@ -8,15 +8,18 @@
 #include "game/tools/debug/CoverLogCommand.h"
 #include "game/tools/debug/FileLogCommand.h"
 #include "game/tools/debug/FrameCapture.h"
+#include "game/tools/debug/MarketingCamera.h"
+#include "game/tools/debug/MarketingCameraCommand.h"
 #include "game/tools/debug/SpriteSheet.h"
 
 namespace Halberd {
 
 void RegisterDebugTypes(TypeRegistry& types)
 {
-    types.Add<AgentDebugLog, CoverLoggerComponent, SimpleScreenShotGenerator, SimpleSpritesheetGenerator>();
+    types.Add<AgentDebugLog, CoverLoggerComponent, MarketingCamera, MarketingCameraView, SimpleScreenShotGenerator,
+              SimpleSpritesheetGenerator>();
     types.Add<AgentDebugLogCommand, BattleLogDumpCommand, CoverLogCommand, FileLogCommand>();
-    types.Add<BenchmarkCommand, CaptureCommand, SpriteSheetCommand>();
+    types.Add<BenchmarkCommand, CaptureCommand, MarketingCameraCommand, SpriteSheetCommand>();
 }
 
 } // namespace Halberd
