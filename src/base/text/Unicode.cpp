@@ -5,6 +5,7 @@
 #include "base/text/Utf8.h"
 
 #include <memory>
+#include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -42,6 +43,14 @@ const icu::Collator& Collation()
 {
     static const auto COLLATOR = CreateCollator();
     return *COLLATOR;
+}
+
+std::unique_ptr<icu::BreakIterator> CreateLineBreaker()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    Check(status);
+    return breaker;
 }
 
 } // namespace
@@ -119,6 +128,31 @@ int Compare(std::string_view a, std::string_view b)
     const UCollationResult order = Collation().compareUTF8(a, b, status);
     Check(status);
     return order;
+}
+
+std::vector<bool> FindLineStarts(std::u32string_view text)
+{
+    // A breaker holds the text it walks, so each thread keeps its own.
+    thread_local const std::unique_ptr<icu::BreakIterator> BREAKER = CreateLineBreaker();
+    icu::UnicodeString source;
+    for (char32_t character : text) {
+        source.append(static_cast<UChar32>(character));
+    }
+    BREAKER->setText(source);
+
+    std::vector<bool> starts(text.size(), false);
+    std::size_t character = 0;
+    int unit = 0;
+    for (int boundary = BREAKER->next(); boundary != icu::BreakIterator::DONE; boundary = BREAKER->next()) {
+        while (unit < boundary && character < text.size()) {
+            unit += U16_LENGTH(text[character]);
+            ++character;
+        }
+        if (character < text.size()) {
+            starts[character] = true;
+        }
+    }
+    return starts;
 }
 
 std::string SortKey(std::string_view text)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Letter case, character classes and sorting. None of it depends on the device's or the player's language.
 namespace Base::Unicode {
@@ -27,6 +28,10 @@ std::string RemoveAccents(std::string_view text);
 /// The order of every list that is sorted by name: alphabetical, blind to case, accents breaking ties.
 /// Gives -1, 0 or 1.
 int Compare(std::string_view a, std::string_view b);
+
+/// For each character, whether a line may start with it, by Unicode's line breaking rules: after spaces and hyphens,
+/// and between Chinese and Japanese characters unless that would part a closing mark from the word before it.
+std::vector<bool> FindLineStarts(std::u32string_view text);
 
 /// Bytes that sort as Compare sorts their texts, for StableSortBy.
 std::string SortKey(std::string_view text);

@@ -11,6 +11,8 @@
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 namespace Engine {
 namespace {
@@ -24,6 +26,8 @@ constexpr float IMITATED_WEIGHT = 0.035f;
 
 using Library = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
 using Face = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
+using Shaper = std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>;
+using ShapingBuffer = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 using CharacterSet = std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)>;
 
@@ -33,7 +37,9 @@ public:
     FreeTypeFace(Face face, FontStyle style)
         : _face(std::move(face)),
           _imitatesBold(IsBold(style) && (_face->style_flags & FT_STYLE_FLAG_BOLD) == 0),
-          _imitatesItalic(IsItalic(style) && (_face->style_flags & FT_STYLE_FLAG_ITALIC) == 0)
+          _imitatesItalic(IsItalic(style) && (_face->style_flags & FT_STYLE_FLAG_ITALIC) == 0),
+          _shaper(NewShaper(*_face)),
+          _buffer(hb_buffer_create(), hb_buffer_destroy)
     {
     }
 
@@ -51,11 +57,31 @@ public:
         return ToFontSizes(advance) + (_imitatesBold ? IMITATED_WEIGHT : 0);
     }
 
-    float Kerning(std::uint32_t left, std::uint32_t right) const override
+    std::vector<ShapedGlyph> Shape(std::u32string_view characters) override
     {
-        FT_Vector kerning = {};
-        FT_Get_Kerning(_face.get(), left, right, FT_KERNING_UNSCALED, &kerning);
-        return ToFontSizes(kerning.x);
+        hb_buffer_clear_contents(_buffer.get());
+        const auto* codes = reinterpret_cast<const std::uint32_t*>(characters.data());
+        const int count = static_cast<int>(characters.size());
+        hb_buffer_add_utf32(_buffer.get(), codes, count, 0, count);
+        hb_buffer_guess_segment_properties(_buffer.get());
+        // Lines run left to right, so a run of a right-to-left script keeps its characters' order.
+        hb_buffer_set_direction(_buffer.get(), HB_DIRECTION_LTR);
+        hb_buffer_set_cluster_level(_buffer.get(), HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+        hb_shape(_shaper.get(), _buffer.get(), nullptr, 0);
+
+        unsigned int glyphCount = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(_buffer.get(), &glyphCount);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(_buffer.get(), nullptr);
+        std::vector<ShapedGlyph> glyphs;
+        glyphs.reserve(glyphCount);
+        for (unsigned int index = 0; index < glyphCount; ++index) {
+            glyphs.push_back({
+                .index = infos[index].codepoint,
+                .character = static_cast<int>(infos[index].cluster),
+                .advance = ToFontSizes(positions[index].x_advance) + (_imitatesBold ? IMITATED_WEIGHT : 0),
+            });
+        }
+        return glyphs;
     }
 
     GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift) override
@@ -80,6 +106,16 @@ public:
     }
 
 private:
+    /// Shapes in design units, as the advances are measured, so that no size or hinting changes a line's breaks.
+    static Shaper NewShaper(FT_FaceRec_& face)
+    {
+        hb_face_t* shaped = hb_ft_face_create_referenced(&face);
+        Shaper shaper(hb_font_create(shaped), hb_font_destroy);
+        hb_face_destroy(shaped);
+        hb_font_set_scale(shaper.get(), face.units_per_EM, face.units_per_EM);
+        return shaper;
+    }
+
     static GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot)
     {
         GlyphBitmap bitmap = {
@@ -100,6 +136,8 @@ private:
     Face _face;
     bool _imitatesBold;
     bool _imitatesItalic;
+    Shaper _shaper;
+    ShapingBuffer _buffer;
 };
 
 const FcChar8* ToFontconfig(const std::string& text)

@@ -87,10 +87,33 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows)
         {"mmmmm", "mm", {"mm", "mm", "m"}},
         {"ab", "", {"a", "b"}},
         {"部隊出撃。了解", "部隊出撃", {"部隊出", "撃。了解"}},
+        {"了解した」と言う", "了解した", {"了解し", "た」と言", "う"}},
+        {"（出撃）する", "（出撃", {"（出", "撃）す", "る"}},
         {"분대 출격하라", "분대 출격하", {"분대 ", "출격하라"}},
     };
     for (const auto& [text, asWideAs, lines] : cases) {
         EXPECT_EQ(LinesOf(TextLayout(text, settings, {0, 0, SizeOf(asWideAs).x, 1000})), lines);
+    }
+}
+
+TEST_F(TextLayoutTest, KernsPairsByTheFacesOwnTables)
+{
+    settings.font = Font::FromFamily("Noto Sans");
+    for (std::string_view pair : {"AV", "To", "Yo"}) {
+        const float apart = SizeOf(pair.substr(0, 1)).x + SizeOf(pair.substr(1)).x;
+        EXPECT_LT(SizeOf(pair).x, apart - 0.02f * settings.fontSize) << pair;
+    }
+}
+
+TEST_F(TextLayoutTest, ALigatureDrawsOneGlyphAndKeepsACaretPlaceForEachLetter)
+{
+    settings.font = Font::FromFamily("Noto Sans");
+    const TextLayout layout("office", settings, {0, 0, 500, 500});
+
+    const auto drawn = std::ranges::count_if(layout.Characters(), [](const auto& character) { return character.glyph.face; });
+    EXPECT_EQ(drawn, 4);
+    for (int offset = 0; offset <= 6; ++offset) {
+        EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
     }
 }
 

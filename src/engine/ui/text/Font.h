@@ -12,7 +12,7 @@ namespace Engine {
 /// A character as one face shows it.
 struct Glyph
 {
-    /// Null when no font is installed at all.
+    /// Null when no font is installed at all, and in a text for a character that a ligature shows with the one before.
     FontFace* face = nullptr;
     std::uint32_t index = FontFace::MISSING_GLYPH;
     /// As a fraction of the font size.

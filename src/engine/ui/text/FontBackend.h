@@ -26,6 +26,16 @@ struct GlyphBitmap
     std::vector<std::uint8_t> coverage;
 };
 
+/// A glyph of a shaped run of characters.
+struct ShapedGlyph
+{
+    std::uint32_t index = 0;
+    /// The run's first character that the glyph shows. A ligature shows the characters up to the next glyph's.
+    int character = 0;
+    /// As a fraction of the font size, with the face's kerning.
+    float advance = 0;
+};
+
 /// One family in one style. Its measures are unhinted fractions of the font size, so that a text breaks into the same
 /// lines on every screen.
 class FontFace
@@ -38,7 +48,9 @@ public:
     virtual FontMetrics Metrics() const = 0;
     virtual std::uint32_t FindGlyph(char32_t character) const = 0;
     virtual float Advance(std::uint32_t glyph) const = 0;
-    virtual float Kerning(std::uint32_t left, std::uint32_t right) const = 0;
+    /// The glyphs of a run of characters that all come from this face, in their order, with the face's own kerning,
+    /// ligatures and other features applied.
+    virtual std::vector<ShapedGlyph> Shape(std::u32string_view characters) = 0;
     /// `shift` moves the outline right by a fraction of a pixel.
     virtual GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift) = 0;
 };

@@ -1,6 +1,6 @@
 #include "engine/ui/text/LineBreaks.h"
 
-#include <string_view>
+#include "base/text/Unicode.h"
 
 namespace Engine {
 namespace {
@@ -8,21 +8,11 @@ namespace {
 constexpr char32_t ZERO_WIDTH_SPACE = 0x200B;
 constexpr char32_t IDEOGRAPHIC_SPACE = 0x3000;
 
-constexpr std::u32string_view NEVER_FIRST =
-    U")]}%,.!?:;…’”、。，．：；！？）］｝」』】〕〉》・ー々〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-constexpr std::u32string_view NEVER_LAST = U"([{‘“（［｛「『【〔〈《";
-
-bool IsWrittenWithoutSpaces(char32_t character)
+bool IsHangul(char32_t character)
 {
-    const bool isKanaOrPunctuation = character >= 0x3000 && character <= 0x30FF;
-    const bool isHan = (character >= 0x3400 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF);
-    const bool isFullWidth = character >= 0xFF00 && character <= 0xFF9F;
-    return isKanaOrPunctuation || isHan || isFullWidth;
-}
-
-bool IsDigit(char32_t character)
-{
-    return character >= U'0' && character <= U'9';
+    const bool isJamo = (character >= 0x1100 && character <= 0x11FF) || (character >= 0x3130 && character <= 0x318F);
+    const bool isSyllable = character >= 0xAC00 && character <= 0xD7AF;
+    return isJamo || isSyllable;
 }
 
 } // namespace
@@ -32,18 +22,15 @@ bool IsBlank(char32_t character)
     return character <= U' ' || character == ZERO_WIDTH_SPACE || character == IDEOGRAPHIC_SPACE;
 }
 
-bool CanBreakBetween(char32_t before, char32_t after)
+std::vector<bool> FindLineStarts(std::u32string_view text)
 {
-    if (IsBlank(after)) {
-        return false;
+    std::vector<bool> starts = Unicode::FindLineStarts(text);
+    for (std::size_t index = 1; index < text.size(); ++index) {
+        if (IsHangul(text[index - 1]) && IsHangul(text[index])) {
+            starts[index] = false;
+        }
     }
-    if (IsBlank(before) || (before == U'-' && !IsDigit(after))) {
-        return true;
-    }
-    if (!IsWrittenWithoutSpaces(before) && !IsWrittenWithoutSpaces(after)) {
-        return false;
-    }
-    return NEVER_LAST.find(before) == NEVER_LAST.npos && NEVER_FIRST.find(after) == NEVER_FIRST.npos;
+    return starts;
 }
 
 } // namespace Engine

@@ -2,13 +2,16 @@
 
 #include "base/Namespaces.h"
 
+#include <string_view>
+#include <vector>
+
 namespace Engine {
 
 /// A character that draws nothing and may hang past the end of a line.
 bool IsBlank(char32_t character);
 
-/// Whether a line may end between two characters: after spaces and hyphens, and between Chinese and Japanese characters
-/// unless that would part punctuation from its word. Korean breaks at spaces only.
-bool CanBreakBetween(char32_t before, char32_t after);
+/// For each character, whether a line may start with it: where Unicode's rules let a line end, as in Chinese and
+/// Japanese between most characters, except that Korean breaks at spaces only.
+std::vector<bool> FindLineStarts(std::u32string_view text);
 
 } // namespace Engine

@@ -29,14 +29,18 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings, cons
 {
     const std::vector<StyledCharacter> parsed = settings.richText ? RichText::Parse(text) : RichText::ParsePlain(text);
     _characters.reserve(parsed.size());
+    std::u32string codes;
+    codes.reserve(parsed.size());
     for (const StyledCharacter& character : parsed) {
         _characters.push_back({.source = character});
+        codes.push_back(character.code);
     }
+    const std::vector<bool> lineStarts = FindLineStarts(codes);
 
     const int smallest = settings.bestFit ? std::max(settings.minFontSize, 1) : settings.fontSize;
     for (int fontSize = std::max(settings.fontSize, 1);; --fontSize) {
         Shape(settings, fontSize);
-        const bool keepsWords = BreakLines(settings, area.width);
+        const bool keepsWords = BreakLines(settings, area.width, lineStarts);
         const Vector2 excess = Size() - area.Size();
         if (fontSize <= smallest || (keepsWords && excess.x <= TOLERANCE && excess.y <= TOLERANCE)) {
             break;
@@ -113,23 +117,80 @@ void TextLayout::Shape(const TextSettings& settings, int fontSize)
     _fontSize = fontSize;
     Font& font = FontOf(settings);
     const float shrink = static_cast<float>(fontSize) / std::max(settings.fontSize, 1);
-    Character* previous = nullptr;
     for (Character& character : _characters) {
         const StyledCharacter& source = character.source;
         character.fontSize = source.size ? *source.size * shrink : fontSize;
         character.glyph = FindGlyph(font, source.code, settings.fontStyle | source.style);
+    }
+    for (int first = 0; first < Count(_characters);) {
+        const int end = EndOfRun(first);
+        if (_characters[first].glyph.face) {
+            ShapeRun(first, end);
+        }
+        first = end;
+    }
+
+    Character* previous = nullptr;
+    for (Character& character : _characters) {
         character.advance = character.glyph.advance * character.fontSize;
+        const bool isShownByLigature = !character.glyph.face && character.source.code >= U' ';
+        if (isShownByLigature) {
+            continue;
+        }
         if (previous && previous->glyph.face && character.glyph.face) {
-            const FontFace* face = previous->glyph.face;
-            const bool isSameFace = face == character.glyph.face;
-            const float kerning = isSameFace ? face->Kerning(previous->glyph.index, character.glyph.index) : 0;
-            previous->advance += (kerning + settings.letterSpacing) * previous->fontSize;
+            previous->advance += settings.letterSpacing * previous->fontSize;
         }
         previous = &character;
     }
 }
 
-bool TextLayout::BreakLines(const TextSettings& settings, float width)
+int TextLayout::EndOfRun(int first) const
+{
+    const Character& start = _characters[first];
+    int end = first + 1;
+    while (end < Count(_characters) && _characters[end].glyph.face == start.glyph.face &&
+           _characters[end].fontSize == start.fontSize && _characters[end].source.code >= U' ') {
+        ++end;
+    }
+    return end;
+}
+
+/// Each character takes the first glyph of its cluster, and the advances of the others. A character that a ligature
+/// shows with the ones before it gets no glyph of its own.
+void TextLayout::ShapeRun(int first, int end)
+{
+    std::u32string codes;
+    codes.reserve(end - first);
+    for (int index = first; index < end; ++index) {
+        codes.push_back(_characters[index].source.code);
+    }
+    FontFace& face = *_characters[first].glyph.face;
+    std::vector<bool> isShown(codes.size(), false);
+    for (const ShapedGlyph& shaped : face.Shape(codes)) {
+        Glyph& glyph = _characters[first + shaped.character].glyph;
+        if (isShown[shaped.character]) {
+            glyph.advance += shaped.advance;
+        } else {
+            glyph = {.face = &face, .index = shaped.index, .advance = shaped.advance};
+            isShown[shaped.character] = true;
+        }
+    }
+    // A ligature's characters share its advance, so that a caret can still stand between them.
+    for (int head = 0; head < Count(codes);) {
+        int next = head + 1;
+        while (next < Count(codes) && !isShown[next]) {
+            ++next;
+        }
+        const float share = _characters[first + head].glyph.advance / static_cast<float>(next - head);
+        _characters[first + head].glyph.advance = share;
+        for (int index = head + 1; index < next; ++index) {
+            _characters[first + index].glyph = {.advance = share};
+        }
+        head = next;
+    }
+}
+
+bool TextLayout::BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts)
 {
     const bool wraps = settings.horizontalOverflow == HorizontalWrapMode::WRAP;
     _lines.clear();
@@ -140,7 +201,7 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width)
     for (int index = 0; index < Count(_characters);) {
         const Character& character = _characters[index];
         const char32_t code = character.source.code;
-        if (index > first && CanBreakBetween(_characters[index - 1].source.code, code)) {
+        if (index > first && lineStarts[index]) {
             lastBreak = index;
         }
         x += character.advance;

@@ -55,8 +55,11 @@ public:
 
 private:
     void Shape(const TextSettings& settings, int fontSize);
+    /// Where the characters that one face shows at one size end, from `first` on.
+    int EndOfRun(int first) const;
+    void ShapeRun(int first, int end);
     /// False when a word had to be split.
-    bool BreakLines(const TextSettings& settings, float width);
+    bool BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts);
     void AddLine(const TextSettings& settings, int first, int end);
     void Truncate(float height);
     void Align(Alignment alignment, const Rect& area);
