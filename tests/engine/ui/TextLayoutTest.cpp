@@ -110,7 +110,8 @@ TEST_F(TextLayoutTest, ALigatureDrawsOneGlyphAndKeepsACaretPlaceForEachLetter)
     settings.font = Font::FromFamily("Noto Sans");
     const TextLayout layout("office", settings, {0, 0, 500, 500});
 
-    const auto drawn = std::ranges::count_if(layout.Characters(), [](const auto& character) { return character.glyph.face; });
+    const auto drawn =
+        std::ranges::count_if(layout.Characters(), [](const auto& character) { return character.glyph.face; });
     EXPECT_EQ(drawn, 4);
     for (int offset = 0; offset <= 6; ++offset) {
         EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
