@@ -11,7 +11,6 @@
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
-#include <hb-ft.h>
 #include <hb.h>
 
 namespace Engine {
@@ -34,11 +33,11 @@ using CharacterSet = std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)>;
 class FreeTypeFace final : public FontFace
 {
 public:
-    FreeTypeFace(Face face, FontStyle style)
+    FreeTypeFace(Face face, FontStyle style, const std::string& path, int index)
         : _face(std::move(face)),
           _imitatesBold(IsBold(style) && (_face->style_flags & FT_STYLE_FLAG_BOLD) == 0),
           _imitatesItalic(IsItalic(style) && (_face->style_flags & FT_STYLE_FLAG_ITALIC) == 0),
-          _shaper(NewShaper(*_face)),
+          _shaper(NewShaper(path, index, _face->units_per_EM)),
           _buffer(hb_buffer_create(), hb_buffer_destroy)
     {
     }
@@ -106,13 +105,16 @@ public:
     }
 
 private:
-    /// Shapes in design units, as the advances are measured, so that no size or hinting changes a line's breaks.
-    static Shaper NewShaper(FT_FaceRec_& face)
+    /// Shapes in design units, as the advances are measured, so that no size or hinting changes a line's breaks. The
+    /// shaper maps the file rather than copy its tables, which for the CJK faces come to megabytes.
+    static Shaper NewShaper(const std::string& path, int index, int unitsPerEm)
     {
-        hb_face_t* shaped = hb_ft_face_create_referenced(&face);
-        Shaper shaper(hb_font_create(shaped), hb_font_destroy);
-        hb_face_destroy(shaped);
-        hb_font_set_scale(shaper.get(), face.units_per_EM, face.units_per_EM);
+        hb_blob_t* file = hb_blob_create_from_file(path.c_str());
+        hb_face_t* face = hb_face_create(file, index);
+        Shaper shaper(hb_font_create(face), hb_font_destroy);
+        hb_face_destroy(face);
+        hb_blob_destroy(file);
+        hb_font_set_scale(shaper.get(), unitsPerEm, unitsPerEm);
         return shaper;
     }
 
@@ -223,7 +225,7 @@ private:
         if (isNew && FT_New_Face(_library.get(), path.c_str(), index, &opened) == 0) {
             Face face(opened, FT_Done_Face);
             if (FT_IS_SCALABLE(opened)) {
-                entry->second = std::make_unique<FreeTypeFace>(std::move(face), style);
+                entry->second = std::make_unique<FreeTypeFace>(std::move(face), style, path, index);
             }
         }
         return entry->second.get();
