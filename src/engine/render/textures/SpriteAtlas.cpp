@@ -76,7 +76,7 @@ void SpriteAtlas::OpenPage()
     }
     _page = New<Texture2D>(Bitmap({PAGE_SIDE, PAGE_SIDE}), Sampling{.mipmapCount = MIPMAP_COUNT});
     _page->name = "SpriteAtlas";
-    _packer = ShelfPacker(_page->Size());
+    _packer = SkylinePacker(_page->Size());
 }
 
 } // namespace Engine

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "engine/render/textures/ShelfPacker.h"
+#include "engine/render/textures/SkylinePacker.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/render/textures/Texture2D.h"
 
 namespace Engine {
 
 /// Copies small sprites onto shared pages as they are first drawn, so that a canvas needs few draws. A page is filled
-/// shelf by shelf, and once full lives only as long as one of its sprites does.
+/// from the bottom up, and once full lives only as long as one of its sprites does.
 class SpriteAtlas
 {
 public:
@@ -30,7 +30,7 @@ private:
     void OpenPage();
 
     Ref<Texture2D> _page;
-    ShelfPacker _packer;
+    SkylinePacker _packer;
     OrderedMap<std::string, Placed> _keyToPlaced;
 };
 

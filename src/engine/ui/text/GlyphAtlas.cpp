@@ -67,7 +67,7 @@ void GlyphAtlas::StartAfresh()
     const Vector2Int doubled = _texture->Size() * 2;
     const Vector2Int size(std::min(doubled.x, LARGEST_SIDE), std::min(doubled.y, LARGEST_SIDE));
     _texture->SetPixels(Bitmap(size, CLEAR_WHITE));
-    _packer = ShelfPacker(size);
+    _packer = SkylinePacker(size);
     _entries.Clear();
     ++_generation;
 }

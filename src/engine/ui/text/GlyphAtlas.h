@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/math/Rect.h"
-#include "engine/render/textures/ShelfPacker.h"
+#include "engine/render/textures/SkylinePacker.h"
 #include "engine/render/textures/Texture2D.h"
 #include "engine/ui/text/Font.h"
 
@@ -36,7 +36,7 @@ private:
     void StartAfresh();
 
     Ref<Texture2D> _texture;
-    ShelfPacker _packer;
+    SkylinePacker _packer;
     OrderedMap<std::pair<const FontFace*, uint64_t>, Entry> _entries;
     int _generation = 0;
 };
