@@ -132,12 +132,11 @@ int Compare(std::string_view a, std::string_view b)
 
 std::vector<bool> FindLineStarts(std::u32string_view text)
 {
-    // A breaker holds the text it walks, so each thread keeps its own.
+    // A breaker holds the text it walks, so each thread keeps its own, and the text with it.
     thread_local const std::unique_ptr<icu::BreakIterator> BREAKER = CreateLineBreaker();
-    icu::UnicodeString source;
-    for (char32_t character : text) {
-        source.append(static_cast<UChar32>(character));
-    }
+    thread_local icu::UnicodeString source;
+    source =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     BREAKER->setText(source);
 
     std::vector<bool> starts(text.size(), false);

@@ -56,7 +56,29 @@ public:
         return ToFontSizes(advance) + (_imitatesBold ? IMITATED_WEIGHT : 0);
     }
 
-    std::vector<ShapedGlyph> Shape(std::u32string_view characters) override
+    GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift) override
+    {
+        // Light hinting snaps only heights to the pixel grid, which leaves the unhinted advances true.
+        if (FT_Set_Char_Size(_face.get(), 0, std::lround(pixelSize * SUBPIXELS), 0, 0) != 0 ||
+            FT_Load_Glyph(_face.get(), glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
+            return {};
+        }
+        FT_GlyphSlot slot = _face->glyph;
+        if (_imitatesBold) {
+            FT_Outline_EmboldenXY(&slot->outline, std::lround(pixelSize * IMITATED_WEIGHT * SUBPIXELS), 0);
+        }
+        if (_imitatesItalic) {
+            FT_Outline_Transform(&slot->outline, &IMITATED_SLANT);
+        }
+        FT_Outline_Translate(&slot->outline, std::lround(shift * SUBPIXELS), 0);
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+            return {};
+        }
+        return CopyBitmap(*slot);
+    }
+
+protected:
+    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view characters) override
     {
         hb_buffer_clear_contents(_buffer.get());
         const auto* codes = reinterpret_cast<const std::uint32_t*>(characters.data());
@@ -81,27 +103,6 @@ public:
             });
         }
         return glyphs;
-    }
-
-    GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift) override
-    {
-        // Light hinting snaps only heights to the pixel grid, which leaves the unhinted advances true.
-        if (FT_Set_Char_Size(_face.get(), 0, std::lround(pixelSize * SUBPIXELS), 0, 0) != 0 ||
-            FT_Load_Glyph(_face.get(), glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
-            return {};
-        }
-        FT_GlyphSlot slot = _face->glyph;
-        if (_imitatesBold) {
-            FT_Outline_EmboldenXY(&slot->outline, std::lround(pixelSize * IMITATED_WEIGHT * SUBPIXELS), 0);
-        }
-        if (_imitatesItalic) {
-            FT_Outline_Transform(&slot->outline, &IMITATED_SLANT);
-        }
-        FT_Outline_Translate(&slot->outline, std::lround(shift * SUBPIXELS), 0);
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
-            return {};
-        }
-        return CopyBitmap(*slot);
     }
 
 private:

@@ -139,6 +139,26 @@ TEST_F(TextLayoutTest, BestFitShrinksRatherThanSplitAWord)
     EXPECT_EQ(TextLayout("Reinforcements", settings, {0, 0, 5, 5}).FontSize(), settings.minFontSize);
 }
 
+TEST_F(TextLayoutTest, BestFitPlacesTheShapedGlyphsAsTheSmallerSizeWould)
+{
+    settings.font = Font::FromFamily("Noto Sans");
+    settings.letterSpacing = 0.1f;
+    const std::string_view text = "Office: AVAST ye";
+    const Rect area = {0, 0, SizeOf(text).x * 0.7f, SizeOf(text).y};
+    settings.bestFit = true;
+    const TextLayout shrunk(text, settings, area);
+    settings.bestFit = false;
+    settings.fontSize = shrunk.FontSize();
+    const TextLayout direct(text, settings, area);
+
+    ASSERT_LT(shrunk.FontSize(), 20);
+    ASSERT_EQ(shrunk.Characters().size(), direct.Characters().size());
+    for (std::size_t index = 0; index < direct.Characters().size(); ++index) {
+        EXPECT_EQ(shrunk.Characters()[index].glyph.index, direct.Characters()[index].glyph.index) << index;
+        EXPECT_NEAR(shrunk.Characters()[index].position.x, direct.Characters()[index].position.x, 0.001f) << index;
+    }
+}
+
 TEST_F(TextLayoutTest, AlignsWithoutCountingTrailingBlanks)
 {
     const Vector2 size = SizeOf("go");

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-#include <vector>
-
+#include "base/containers/OrderedMap.h"
 #include "engine/ui/text/FontStyle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -49,10 +50,17 @@ public:
     virtual std::uint32_t FindGlyph(char32_t character) const = 0;
     virtual float Advance(std::uint32_t glyph) const = 0;
     /// The glyphs of a run of characters that all come from this face, in their order, with the face's own kerning,
-    /// ligatures and other features applied.
-    virtual std::vector<ShapedGlyph> Shape(std::u32string_view characters) = 0;
+    /// ligatures and other features applied. They hold until the next call. A run shaped before is not shaped again:
+    /// texts are laid out again at each width and size that they are measured for, and words come back often.
+    const std::vector<ShapedGlyph>& Shape(const std::u32string& characters);
     /// `shift` moves the outline right by a fraction of a pixel.
     virtual GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift) = 0;
+
+protected:
+    virtual std::vector<ShapedGlyph> ShapeAnew(std::u32string_view characters) = 0;
+
+private:
+    OrderedMap<std::u32string, std::vector<ShapedGlyph>> _shapedRuns;
 };
 
 /// Finds the fonts of the operating system. The faces live as long as the back end.

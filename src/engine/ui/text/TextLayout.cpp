@@ -36,10 +36,11 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings, cons
         codes.push_back(character.code);
     }
     const std::vector<bool> lineStarts = FindLineStarts(codes);
+    Shape(settings);
 
     const int smallest = settings.bestFit ? std::max(settings.minFontSize, 1) : settings.fontSize;
     for (int fontSize = std::max(settings.fontSize, 1);; --fontSize) {
-        Shape(settings, fontSize);
+        SetFontSize(settings, fontSize);
         const bool keepsWords = BreakLines(settings, area.width, lineStarts);
         const Vector2 excess = Size() - area.Size();
         if (fontSize <= smallest || (keepsWords && excess.x <= TOLERANCE && excess.y <= TOLERANCE)) {
@@ -112,26 +113,86 @@ int TextLayout::OffsetAt(Vector2 point) const
     return OffsetOf(&line == &_lines.back() ? line.end : line.end - 1);
 }
 
-void TextLayout::Shape(const TextSettings& settings, int fontSize)
+/// Glyphs are measured in fractions of the font size, so a text that best fit shrinks is shaped once.
+void TextLayout::Shape(const TextSettings& settings)
 {
-    _fontSize = fontSize;
     Font& font = FontOf(settings);
-    const float shrink = static_cast<float>(fontSize) / std::max(settings.fontSize, 1);
     for (Character& character : _characters) {
-        const StyledCharacter& source = character.source;
-        character.fontSize = source.size ? *source.size * shrink : fontSize;
-        character.glyph = FindGlyph(font, source.code, settings.fontStyle | source.style);
+        character.glyph = FindGlyph(font, character.source.code, settings.fontStyle | character.source.style);
     }
+    std::u32string run;
     for (int first = 0; first < Count(_characters);) {
         const int end = EndOfRun(first);
         if (_characters[first].glyph.face) {
-            ShapeRun(first, end);
+            ShapeRun(first, end, run);
         }
         first = end;
     }
+}
 
+/// A run ends where another face or size takes over, and after the blanks behind a word. Words are shaped apart, so
+/// that each word is shaped once however often it comes back; faces join no letters and seldom kern across a space.
+int TextLayout::EndOfRun(int first) const
+{
+    const Character& start = _characters[first];
+    int end = first + 1;
+    while (end < Count(_characters)) {
+        const Character& character = _characters[end];
+        const bool isSameRun = character.glyph.face == start.glyph.face && character.source.size == start.source.size;
+        const bool startsWord = IsBlank(_characters[end - 1].source.code) && !IsBlank(character.source.code);
+        if (!isSameRun || character.source.code < U' ' || startsWord) {
+            break;
+        }
+        ++end;
+    }
+    return end;
+}
+
+/// Each character takes the first glyph of its cluster, and the advances of the others.
+void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
+{
+    codes.clear();
+    for (int index = first; index < end; ++index) {
+        codes.push_back(_characters[index].source.code);
+    }
+    FontFace& face = *_characters[first].glyph.face;
+    // In a run shaped left to right, clusters start at the first character and never go back.
+    int head = -1;
+    for (const ShapedGlyph& shaped : face.Shape(codes)) {
+        if (shaped.character > head) {
+            if (head >= 0) {
+                ShareAdvance(first + head, first + shaped.character);
+            }
+            head = shaped.character;
+            _characters[first + head].glyph = {.face = &face, .index = shaped.index, .advance = shaped.advance};
+        } else {
+            _characters[first + head].glyph.advance += shaped.advance;
+        }
+    }
+    if (head >= 0) {
+        ShareAdvance(first + head, end);
+    }
+}
+
+/// A character that a ligature shows with the ones before it gets no glyph of its own, and a share of the ligature's
+/// advance, so that a caret can still stand between them.
+void TextLayout::ShareAdvance(int head, int next)
+{
+    const float share = _characters[head].glyph.advance / static_cast<float>(next - head);
+    _characters[head].glyph.advance = share;
+    for (int index = head + 1; index < next; ++index) {
+        _characters[index].glyph = {.advance = share};
+    }
+}
+
+void TextLayout::SetFontSize(const TextSettings& settings, int fontSize)
+{
+    _fontSize = fontSize;
+    const float shrink = static_cast<float>(fontSize) / std::max(settings.fontSize, 1);
     Character* previous = nullptr;
     for (Character& character : _characters) {
+        const StyledCharacter& source = character.source;
+        character.fontSize = source.size ? *source.size * shrink : fontSize;
         character.advance = character.glyph.advance * character.fontSize;
         const bool isShownByLigature = !character.glyph.face && character.source.code >= U' ';
         if (isShownByLigature) {
@@ -141,52 +202,6 @@ void TextLayout::Shape(const TextSettings& settings, int fontSize)
             previous->advance += settings.letterSpacing * previous->fontSize;
         }
         previous = &character;
-    }
-}
-
-int TextLayout::EndOfRun(int first) const
-{
-    const Character& start = _characters[first];
-    int end = first + 1;
-    while (end < Count(_characters) && _characters[end].glyph.face == start.glyph.face &&
-           _characters[end].fontSize == start.fontSize && _characters[end].source.code >= U' ') {
-        ++end;
-    }
-    return end;
-}
-
-/// Each character takes the first glyph of its cluster, and the advances of the others. A character that a ligature
-/// shows with the ones before it gets no glyph of its own.
-void TextLayout::ShapeRun(int first, int end)
-{
-    std::u32string codes;
-    codes.reserve(end - first);
-    for (int index = first; index < end; ++index) {
-        codes.push_back(_characters[index].source.code);
-    }
-    FontFace& face = *_characters[first].glyph.face;
-    std::vector<bool> isShown(codes.size(), false);
-    for (const ShapedGlyph& shaped : face.Shape(codes)) {
-        Glyph& glyph = _characters[first + shaped.character].glyph;
-        if (isShown[shaped.character]) {
-            glyph.advance += shaped.advance;
-        } else {
-            glyph = {.face = &face, .index = shaped.index, .advance = shaped.advance};
-            isShown[shaped.character] = true;
-        }
-    }
-    // A ligature's characters share its advance, so that a caret can still stand between them.
-    for (int head = 0; head < Count(codes);) {
-        int next = head + 1;
-        while (next < Count(codes) && !isShown[next]) {
-            ++next;
-        }
-        const float share = _characters[first + head].glyph.advance / static_cast<float>(next - head);
-        _characters[first + head].glyph.advance = share;
-        for (int index = head + 1; index < next; ++index) {
-            _characters[first + index].glyph = {.advance = share};
-        }
-        head = next;
     }
 }
 

@@ -54,10 +54,12 @@ public:
     int OffsetAt(Vector2 point) const;
 
 private:
-    void Shape(const TextSettings& settings, int fontSize);
-    /// Where the characters that one face shows at one size end, from `first` on.
+    void Shape(const TextSettings& settings);
     int EndOfRun(int first) const;
-    void ShapeRun(int first, int end);
+    /// `codes` is room for the run's characters, kept from run to run.
+    void ShapeRun(int first, int end, std::u32string& codes);
+    void ShareAdvance(int head, int next);
+    void SetFontSize(const TextSettings& settings, int fontSize);
     /// False when a word had to be split.
     bool BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts);
     void AddLine(const TextSettings& settings, int first, int end);
