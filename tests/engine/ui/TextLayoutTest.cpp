@@ -1,5 +1,6 @@
 #include "engine/ui/text/TextLayout.h"
 
+#include "base/containers/Lists.h"
 #include "base/text/Utf8.h"
 #include "support/engine/EngineTest.h"
 
@@ -116,6 +117,84 @@ TEST_F(TextLayoutTest, ALigatureDrawsOneGlyphAndKeepsACaretPlaceForEachLetter)
     for (int offset = 0; offset <= 6; ++offset) {
         EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
     }
+}
+
+/// Draws every character as itself, but "fi" as one glyph, and notes each run that it shapes.
+class RecordingFace final : public FontFace
+{
+public:
+    static constexpr std::uint32_t FI_LIGATURE = 0xFB01;
+
+    FontMetrics Metrics() const override { return {.ascent = 0.8f, .descent = 0.2f}; }
+    std::uint32_t FindGlyph(char32_t character) const override { return character; }
+    float Advance(std::uint32_t) const override { return 0.5f; }
+    GlyphBitmap Rasterize(std::uint32_t, float, float) override { return {}; }
+
+    std::vector<std::u32string> shaped;
+
+protected:
+    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view characters) override
+    {
+        shaped.emplace_back(characters);
+        std::vector<ShapedGlyph> glyphs;
+        for (int index = 0; index < Count(characters); ++index) {
+            if (characters.substr(index).starts_with(U"fi")) {
+                glyphs.push_back({.index = FI_LIGATURE, .character = index, .advance = 0.9f});
+                ++index;
+            } else {
+                glyphs.push_back({.index = characters[index], .character = index, .advance = 0.5f});
+            }
+        }
+        return glyphs;
+    }
+};
+
+class RecordingFonts final : public FontBackend
+{
+public:
+    FontFace* FindFace(std::string_view family, FontStyle) override { return family == "Recording" ? &face : nullptr; }
+    FontFace* FindFaceWith(char32_t, FontStyle) override { return &face; }
+
+    RecordingFace face;
+};
+
+TEST_F(TextLayoutTest, ShapesEachWordOnceAtWhateverSizeAndWidthItIsLaidOut)
+{
+    auto fonts = std::make_unique<RecordingFonts>();
+    const RecordingFace& face = fonts->face;
+    SetGlobal<FontBackend>(std::move(fonts));
+    settings.font = Font::FromFamily("Recording");
+    settings.bestFit = true;
+
+    const TextLayout layout("fit the fit", settings, {0, 0, 40, 30});
+    TextLayout::Measure("the fit", settings);
+    TextLayout::Measure("the fit", settings, 20);
+
+    EXPECT_EQ(face.shaped, (std::vector<std::u32string>{U"fit ", U"the ", U"fit"}));
+    ASSERT_LT(layout.FontSize(), 20);
+    const TextLayout::Character& f = layout.Characters()[0];
+    const TextLayout::Character& i = layout.Characters()[1];
+    EXPECT_EQ(f.glyph.index, RecordingFace::FI_LIGATURE);
+    EXPECT_EQ(i.glyph.face, nullptr);
+    EXPECT_NEAR(f.advance, 0.45f * layout.FontSize(), 0.001f);
+    EXPECT_NEAR(i.advance, 0.45f * layout.FontSize(), 0.001f);
+}
+
+TEST_F(TextLayoutTest, AFaceForgetsTheWordsItKeptOnceItHasShapedTooMany)
+{
+    auto fonts = std::make_unique<RecordingFonts>();
+    const RecordingFace& face = fonts->face;
+    SetGlobal<FontBackend>(std::move(fonts));
+    settings.font = Font::FromFamily("Recording");
+
+    for (int word = 0; word <= FontFace::MAX_SHAPED_RUNS; ++word) {
+        TextLayout::Measure(std::to_string(word), settings);
+    }
+    TextLayout::Measure("1", settings);
+    TextLayout::Measure(std::to_string(FontFace::MAX_SHAPED_RUNS), settings);
+
+    ASSERT_EQ(Count(face.shaped), FontFace::MAX_SHAPED_RUNS + 2);
+    EXPECT_EQ(face.shaped.back(), U"1");
 }
 
 TEST_F(TextLayoutTest, TruncatesWholeLinesButNeverTheFirst)

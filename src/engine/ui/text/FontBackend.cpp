@@ -1,13 +1,6 @@
 #include "engine/ui/text/FontBackend.h"
 
 namespace Engine {
-namespace {
-
-/// Some hundred kilobytes at most. Texts that change all the time, such as a clock, bring new runs without end, so the
-/// face forgets them all when it holds this many.
-constexpr int MAX_SHAPED_RUNS = 2000;
-
-} // namespace
 
 const std::vector<ShapedGlyph>& FontFace::Shape(const std::u32string& characters)
 {

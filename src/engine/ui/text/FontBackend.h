@@ -43,6 +43,9 @@ class FontFace
 {
 public:
     static constexpr std::uint32_t MISSING_GLYPH = 0;
+    /// Some hundred kilobytes of glyphs. Texts that change all the time, such as a clock, bring new runs without end,
+    /// so the face forgets all it keeps when it holds this many.
+    static constexpr int MAX_SHAPED_RUNS = 2000;
 
     virtual ~FontFace() = default;
 
