@@ -101,7 +101,7 @@ protected:
         _noResultFound->SetColor(CustomColorHelper::LOCKED_BLUE_02);
         _noResultFound->Owner().SetActive(false);
         this->closed.Add({this, &Self::OnClosed});
-        Open();
+        OpenOnFirstTab();
     }
 
     void OnDestroy() override
@@ -231,7 +231,7 @@ protected:
 
 private:
     /// The first drawing of tab 0 comes before the tabs' titles and locks are set.
-    void Open()
+    void OpenOnFirstTab()
     {
         if (!_tabWidget->onTabSwitched.HasCallback({this, &Self::OnTabSwitched})) {
             _tabWidget->onTabSwitched.Bind({this, &Self::OnTabSwitched});

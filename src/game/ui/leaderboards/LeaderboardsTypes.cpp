@@ -1,5 +1,7 @@
 #include "game/ui/leaderboards/LeaderboardsTypes.h"
 
+#include "game/ui/leaderboards/EventLeaderboardPopup.h"
+#include "game/ui/leaderboards/GuildEventLeaderboardPopup.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
@@ -15,6 +17,7 @@ void RegisterLeaderboardsTypes(TypeRegistry& types)
     types.Add<LeaderboardRewardLineWidget, LeaderboardRewardLinePoolWidget>();
     types.Add<LeaderboardRankLineWidget, LeaderboardRankLinePoolWidget>();
     types.Add<SoloPvpEliteLeaderboardPopup, SoloPvpRankLeaderboardPopup>();
+    types.Add<EventLeaderboardPopup, GuildEventLeaderboardPopup>();
 }
 
 } // namespace Halberd

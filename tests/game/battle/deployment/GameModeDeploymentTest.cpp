@@ -50,8 +50,6 @@ namespace {
 
 using namespace ItemIdHelper;
 
-constexpr uint32_t EVENT_ID = 7001;
-constexpr uint32_t EVENT_MISSION_ID = 7101;
 constexpr uint32_t ASSIGNMENT_ID = 8001;
 
 /// What the deploy of one game mode must have done by the time the server has answered.
@@ -96,24 +94,25 @@ protected:
         return ServerRules().campaigns.missionIdsByReference.At(reference);
     }
 
-    /// An event whose one mission fights the first campaign mission's battle, and which takes energy at the start.
+    /// Today's daily operation of the sample, which takes energy at the start, for a player of its level.
     void AddEvent()
     {
-        const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
-        const auto mission = New<EventMissionConfig>();
-        mission->missionId = EVENT_MISSION_ID;
-        mission->eventId = EVENT_ID;
-        mission->battleId = campaigns.missionsById.At(Mission("NORMAL_01_01"))->battleId;
-        const auto event = New<EventConfig>();
-        event->eventId = EVENT_ID;
-        event->missionIds = {EVENT_MISSION_ID};
-        event->payEnergy = EventEnergyCost::FEE;
-        event->energy = 3;
-        event->startEnergy = 3;
-        EventModel& events = Get<EventModel>();
-        events.idToEventConfig.Set(EVENT_ID, event);
-        events.idToMissionConfig.Set(EVENT_MISSION_ID, mission);
-        player.missionIdToUnlockState.Set(EVENT_MISSION_ID, true);
+        const GameServer::EventRule& event = TodaysEvent();
+        const int level = event.levelRequired;
+        Server().EditPlayer(player.id, [&](GameServer::Player& edited) { edited.record.playerLevel = level; });
+        player.missionIdToUnlockState.Set(event.missionIds.front(), true);
+        ASSERT_TRUE(Get<EventModel>().idToEventConfig.Contains(event.eventId));
+    }
+
+    const GameServer::EventRule& TodaysEvent()
+    {
+        const int weekday = static_cast<int>(TestClock().UtcNow().Weekday());
+        for (const auto& [eventId, event] : ServerRules().events.eventsById) {
+            if (event.kind == EventKind::DAILY_FARM && event.weekday == weekday) {
+                return event;
+            }
+        }
+        throw KeyNotFoundError("The sample has no operation today");
     }
 
     void AddAssignment()
@@ -131,7 +130,7 @@ protected:
         switch (row.mode) {
         case GameMode::EVENT:
             AddEvent();
-            GameAccessor::Dispatch(SelectEventCommand{.eventId = EVENT_ID});
+            GameAccessor::Dispatch(SelectEventCommand{.eventId = TodaysEvent().eventId});
             break;
         case GameMode::GUILD_ENLIST:
             AddAssignment();
@@ -146,11 +145,12 @@ protected:
     }
 
     /// The counters that a battle's start may take: campaign energy, event energy and the event's daily tries.
-    std::array<int, 3> EntryCost() const
+    std::array<int, 3> EntryCost()
     {
-        const Ref<EventConfig>* event = Get<EventModel>().idToEventConfig.Find(EVENT_ID);
+        const GameServer::EventRule& rule = TodaysEvent();
+        const Ref<EventConfig>* event = Get<EventModel>().idToEventConfig.Find(rule.eventId);
         return {player.GetItemQuantity(CAMPAIGN_ENERGY), event ? (*event)->energy : 0,
-                player.missionIdToDailyTry.GetOr(EVENT_MISSION_ID, 0)};
+                player.missionIdToDailyTry.GetOr(rule.missionIds.front(), 0)};
     }
 
     PlayerProgressionModel& player = Get<PlayerProgressionModel>();
@@ -213,10 +213,12 @@ TEST_P(GameModeDeploymentTest, TheDeployPostsTheSquadOfItsModeAndARefusalLeavesN
     const TacticalDeployModel& tactical = Get<TacticalDeployModel>();
     EXPECT_EQ(Count(tactical.enemySoldiersGridPositions), battle.waveCount);
     const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
-    const uint32_t reference =
-        row.mode == GameMode::CAMPAIGN
-            ? campaigns.chaptersById.At(campaigns.missionsById.At(Mission(row.mission))->chapterId)->campaignId
-            : row.savedReference;
+    uint32_t reference = row.savedReference;
+    if (row.mode == GameMode::CAMPAIGN) {
+        reference = campaigns.chaptersById.At(campaigns.missionsById.At(Mission(row.mission))->chapterId)->campaignId;
+    } else if (row.mode == GameMode::EVENT) {
+        reference = TodaysEvent().eventId;
+    }
     const auto savedSquad = std::ranges::find_if(saved.soldierLoadouts, [&](const SoldierLoadout& loadout) {
         return loadout.gameMode == row.mode && loadout.reference == reference;
     });
@@ -238,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ModeCase{.name = "Campaign", .mode = GameMode::CAMPAIGN, .mission = "NORMAL_01_01"},
         ModeCase{.name = "LockedHardCampaign", .mode = GameMode::CAMPAIGN, .mission = "HARD_01_01", .isRefused = true},
-        ModeCase{.name = "Event", .mode = GameMode::EVENT, .savedReference = EVENT_ID},
+        ModeCase{.name = "Event", .mode = GameMode::EVENT},
         ModeCase{.name = "EventWithASoldierTwice", .mode = GameMode::EVENT, .isRefused = true},
         ModeCase{.name = "GuildEnlistment", .mode = GameMode::GUILD_ENLIST}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });

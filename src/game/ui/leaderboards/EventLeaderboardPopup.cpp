@@ -1,0 +1,99 @@
+#include "game/ui/leaderboards/EventLeaderboardPopup.h"
+
+#include "game/data/leaderboards/LeaderboardRecords.h"
+#include "game/data/pvp/PvpRank.h"
+
+namespace Halberd {
+
+void EventLeaderboardPopup::RefreshStaticData()
+{
+    _tabWidget->SetTabTitle(REWARD_TAB, "EVENTS_LEADERBOARD_REWARD_TAB"_key.ToUpper());
+    _tabWidget->SetTabTitle(LEADERBOARD_TAB, "EVENTS_LEADERBOARD_ELITE_TAB"_key.ToUpper());
+    _tabWidget->SetTabTitle(GUILD_TAB, "LEADERBOARD_GUILD_TAB"_key.ToUpper());
+    _tabWidget->LockTab(GUILD_TAB, true);
+    _tabWidget->HideTab(GUILD_TAB, false);
+}
+
+void EventLeaderboardPopup::RefreshContent(int tabIndex)
+{
+    const Ref<EventConfig> event = CurrentEvent();
+    if (!event) {
+        return;
+    }
+    RequestEntriesWhileRunning(*event, LeaderboardTypeEnum::PLAYER);
+    _noResultFound->Owner().SetActive(false);
+    switch (tabIndex) {
+    case GUILD_TAB:
+        ShowEliteFeedback();
+        _feedbackText->Owner().SetActive(false);
+        SetLeaderboardType(LEADERBOARD_TYPE::RANK);
+        RefreshPlayerPortrait();
+        RefreshLeftSide();
+        break;
+    case LEADERBOARD_TAB:
+        ShowEliteFeedback();
+        _feedbackText->Owner().SetActive(event->position == 0);
+        _findMeButton->Owner().SetActive(event->position != 0);
+        SetLeaderboardType(LEADERBOARD_TYPE::RANK);
+        RefreshPlayerPortrait();
+        RefreshLeftSide();
+        RefreshEliteLeaderboard();
+        break;
+    case REWARD_TAB:
+        ShowRewardFeedback();
+        SetLeaderboardType(LEADERBOARD_TYPE::REWARD);
+        RefreshPlayerPortrait();
+        RefreshLeftSide();
+        RefreshSeasonReward();
+        break;
+    default:
+        LogUnknownTab(tabIndex);
+        break;
+    }
+}
+
+void EventLeaderboardPopup::RefreshLeftSide()
+{
+    const Ref<EventConfig> event = KnownEvent();
+    const int position = event ? event->position : 0;
+    const int points = event ? _playerProgressionModel->GetItemQuantity(event->pointItemId) : 0;
+    Super::RefreshLeftSide(position, points);
+}
+
+/// Only the list is drawn again: drawing the whole tab would ask for the entries again, and so without end.
+void EventLeaderboardPopup::OnLeaderboardEntriesUpdated()
+{
+    RefreshLeftSide();
+    if (_tabWidget->GetCurrentTabIndex() == LEADERBOARD_TAB) {
+        RefreshEliteLeaderboard();
+    }
+}
+
+void EventLeaderboardPopup::ShowEliteFeedback()
+{
+    const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
+    const std::string rankName = ranks.empty() ? std::string() : ranks.back()->name;
+    _feedbackText->SetText(Unicode::ToUpper("FEEDBACK_LEADERBOARD"_key.Replace("{:Rank}", rankName)));
+    _feedbackText->SetColor(CustomColorHelper::ALERT_RED);
+}
+
+void EventLeaderboardPopup::RefreshEliteLeaderboard()
+{
+    const std::vector<Ref<LeaderboardEntry>>& entries = _leaderboardModel->entries;
+    _noResultFound->Owner().SetActive(entries.empty());
+    const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
+    for (int index = 0; index < Count(entries); ++index) {
+        const LeaderboardEntry& entry = *entries[index];
+        const bool isMe = entry.hashtag == playerModel->hashtag && entry.username == playerModel->username;
+        const Ref<Sprite> outline = AssetBundlesHelper::LoadSpriteOrNone(
+            PvpHelper::GetRankBorderPathFromRankingPoints(entry.pvpPoints, ranks, GameMode::PVP));
+        const Ref<Sprite> icon = AssetBundlesHelper::LoadSpriteOrNone(
+            PvpHelper::GetRankIconPathFromRankingPoints(entry.pvpPoints, ranks, GameMode::PVP, false));
+        GetRankLine(index).SetContent(entry.id, isMe, false, std::to_string(entry.position),
+                                      std::to_string(entry.rankingPoints), PortraitHelper::LoadPortrait(entry.portrait),
+                                      outline, icon, entry.level, entry.username, "");
+    }
+    _rankLinePool->EndOfRefresh(Count(entries));
+}
+
+} // namespace Halberd

@@ -1,0 +1,152 @@
+#include "game/ui/leaderboards/EventLeaderboardPopup.h"
+#include "base/containers/Lists.h"
+#include "engine/render/textures/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/core/GameParts.h"
+#include "framework/popups/PopupManager.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerModel.h"
+#include "game/flow/commands/SceneCommands.h"
+#include "game/flow/commands/TeamDeploymentCommands.h"
+#include "game/flow/events/MissionEvents.h"
+#include "game/flow/states/HubStates.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/ui/leaderboards/GuildEventLeaderboardPopup.h"
+#include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
+#include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
+#include "game/ui/toolkit/tabs/TabPanelWidget.h"
+#include "game/ui/toolkit/text/CustomText.h"
+#include "server/Rules.h"
+#include "support/game/SampleConfig.h"
+#include "support/game/ServedGameTest.h"
+
+namespace Testing {
+namespace {
+
+/// The leaderboards of the sample's events, opened on the real local server as the event's mission screen opens them.
+class EventLeaderboardPopupTest : public ServedGameTest
+{
+protected:
+    EventLeaderboardPopupTest()
+    {
+        UseEmptyScenes({"Popup"});
+        EXPECT_TRUE(LoadConfiguration());
+        Get<LocalizationModel>().AddContent(ReadSampleTexts());
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
+        Connect();
+        States().ChangeState<HUBState>();
+    }
+
+    static const GameServer::EventRule& Rule(std::string_view identifier)
+    {
+        for (const auto& [eventId, event] : ServerRules().events.eventsById) {
+            if (event.identifier == identifier) {
+                return event;
+            }
+        }
+        throw KeyNotFoundError(std::string(identifier));
+    }
+
+    /// With those points of the event, and at the level of its missions.
+    template <class Popup>
+    IPopup& Open(const GameServer::EventRule& event, int points)
+    {
+        Arrange([&](GameServer::Player& player) {
+            player.record.playerLevel = event.levelRequired;
+            player.record.itemIdToQuantity.Set(event.pointItemId, points);
+        });
+        // As the event list asks for the events before the player enters one.
+        Send<EventEvent>(EventEvent::EVENT_INFO, true);
+        EXPECT_TRUE(RunUntil([&] { return Get<EventModel>().idToEventConfig.Contains(event.eventId); }));
+        RunSeconds(1);
+        GameAccessor::Execute(SelectEventCommand{.eventId = event.eventId});
+        Popup::Open();
+        EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+        RunSeconds(1);
+        return *Game::Instance().popup.CurrentPopup();
+    }
+
+    void SwitchTab(IPopup& popup, int tabIndex)
+    {
+        popup.Owner().Find("Root/Tabs")->RequireComponent<TabPanelWidget>().SwitchTab(tabIndex);
+        RunSeconds(1);
+    }
+
+    static std::string TextOf(IPopup& popup, std::string_view path)
+    {
+        return popup.Owner().Find(path)->RequireComponent<CustomText>().GetText();
+    }
+
+    /// The names of the lines that show, with a star on the viewer's own.
+    template <class Line>
+    std::vector<std::string> Lines(IPopup& popup, std::string_view nameText)
+    {
+        std::vector<std::string> names;
+        for (Line* line : popup.Owner().GetComponentsInChildren<Line>()) {
+            const std::string name = line->Owner().Find(nameText)->template RequireComponent<CustomText>().GetText();
+            const bool isMarked = line->Owner().template RequireComponent<Image>().GetSprite() == accent;
+            names.push_back(name + (isMarked ? "*" : ""));
+        }
+        return names;
+    }
+
+    const Ref<Sprite> accent = AssetBundlesHelper::LoadSpriteOrNone("UI/Skins/SlateAccent");
+};
+
+TEST_F(EventLeaderboardPopupTest, TheRewardTabNamesEachBracketAndMarksThePlayersPlace)
+{
+    IPopup& unranked = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 0);
+    EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(unranked, "Name"),
+              (std::vector<std::string>{"PLACE 1", "PLACE 2 - 10", "PLACE 11+"}));
+    EXPECT_EQ(TextOf(unranked, "Root/Side/PositionValue"), "UNRANKED");
+    EXPECT_EQ(TextOf(unranked, "Root/Side/Score/Value"), "0");
+    EXPECT_TRUE(TextOf(unranked, "Root/SubTitle").starts_with("SEASON ENDS IN "));
+    unranked.Close();
+    RunSeconds(1);
+
+    // 120 raid points come after six of the sample commanders.
+    IPopup& ranked = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 120);
+    EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(ranked, "Name"),
+              (std::vector<std::string>{"PLACE 1", "PLACE 2 - 10*", "PLACE 11+"}));
+    EXPECT_EQ(TextOf(ranked, "Root/Side/PositionValue"), "7");
+    EXPECT_EQ(TextOf(ranked, "Root/Side/Score/Value"), "120");
+}
+
+TEST_F(EventLeaderboardPopupTest, TheRankingListsThePlayerAmongTheSamplesAndAsksOncePerDrawing)
+{
+    IPopup& popup = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 120);
+    int answers = 0;
+    Get<EventModel>().leaderboardEntriesUpdated.Bind({&popup, [&] { ++answers; }});
+    SwitchTab(popup, EventLeaderboardPopup::LEADERBOARD_TAB);
+    RunSeconds(5);
+    EXPECT_EQ(answers, 1) << "the answer redraws the list without asking again";
+
+    const std::vector<std::string> lines = Lines<LeaderboardRankLineWidget>(popup, "Player/Name");
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines.front(), "Maren Holt");
+    EXPECT_EQ(lines[6], Get<PlayerModel>().username + "*");
+    EXPECT_FALSE(popup.Owner().Find("Root/Feedback")->IsActiveSelf());
+    EXPECT_TRUE(popup.Owner().Find("Root/Side/FindMe")->IsActiveSelf());
+}
+
+TEST_F(EventLeaderboardPopupTest, AGuildEventsLeaderboardWithoutAGuildShowsAnUnrankedSideOnEveryTab)
+{
+    IPopup& popup = Open<GuildEventLeaderboardPopup>(Rule("GUILD_MUSTER"), 0);
+    EXPECT_EQ(TextOf(popup, "Root/Side/PositionValue"), "UNRANKED");
+    const Ref<Sprite> defaultIcon = AssetBundlesHelper::LoadSpriteOrFallback("UI/GuildIcons/Avatars/GuildIconGP_05");
+    EXPECT_EQ(popup.Owner().Find("Root/Side/Guild/Icon")->RequireComponent<Image>().GetSprite(), defaultIcon);
+    EXPECT_FALSE(popup.Owner().Find("Root/Tabs/Bar/Guild")->IsActiveSelf());
+
+    SwitchTab(popup, GuildEventLeaderboardPopup::LEADERBOARD_TAB);
+    EXPECT_EQ(Lines<LeaderboardRankLineWidget>(popup, "Guild/Name"),
+              (std::vector<std::string>{"Gull Watch", "Iron Tide", "Lamplighters"}));
+    EXPECT_EQ(TextOf(popup, "Root/Side/PositionValue"), "UNRANKED");
+    SwitchTab(popup, GuildEventLeaderboardPopup::REWARD_TAB);
+    EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(popup, "Name"), (std::vector<std::string>{"PLACE 1 - 3", "PLACE 4+"}));
+}
+
+} // namespace
+} // namespace Testing
