@@ -303,7 +303,12 @@ Json EventProgress::DescribeEvent(const EventRule& event, const EventRun& run)
     config.showInGameDescription = !event.descriptionKey.empty();
     config.tileBackground = event.tileBackground;
     config.tileBorderColor = event.tileBorderColor;
-    return JsonWriter().Write(config);
+    Json json = JsonWriter().Write(config);
+    // An event that sells no refill has no price at all, which the client tells from a null one.
+    if (!config.energyPrice) {
+        json.AsObject().Remove("energyPrice");
+    }
+    return json;
 }
 
 Json EventProgress::DescribeMission(const EventMissionRule& mission) const

@@ -127,7 +127,6 @@ void AbstractMissionChoiceView::OnCustomViewInitialized()
             button->InitButton();
         }
     }
-    _detailledMissionTile->BattleTech().InitButton({this, &Self::OnBattleTechPressed});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckViewActivate(StateMachine().CurrentState().Get());
 }
@@ -166,6 +165,8 @@ void AbstractMissionChoiceView::BindButtonStates()
         button.SetState(id, {.callback = callback, .title = title});
     };
 
+    // The campaign's and the event's screens share the tile, so the view of the state entered takes its taps.
+    _detailledMissionTile->BattleTech().InitButton({this, &Self::OnBattleTechPressed});
     _fightButton->ClearStates();
     bind(*_fightButton, CALL_TO_ACTION, {this, &Self::OnFightClicked}, fightKeyword);
     for (ButtonStateEnum id : {NORMAL, LOCK, LOCK_NOT_ENOUGH}) {

@@ -76,8 +76,12 @@ void DetailledMissionTileWidget::Describe(TypeBuilder<DetailledMissionTileWidget
     type.Field("battleTechWidget", &Self::battleTechWidget).Required();
 }
 
+/// Once, although the campaign's and the event's mission screens share the tile and each initialises it.
 void DetailledMissionTileWidget::Init()
 {
+    if (std::exchange(_isInitialized, true)) {
+        return;
+    }
     rewardPool->Init(/*isDynamicallyAlign=*/false, /*containSearchedItem=*/true, /*containPointTile=*/false);
     missionObjectiveWidget->Init();
 }

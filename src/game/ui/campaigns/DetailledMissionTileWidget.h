@@ -89,6 +89,7 @@ private:
     Handle<ItemPoolWidget> rewardPool;
     Handle<MissionObjectiveBigWidget> missionObjectiveWidget;
     Handle<BattleTechWidget> battleTechWidget;
+    bool _isInitialized = false;
 };
 
 } // namespace Halberd

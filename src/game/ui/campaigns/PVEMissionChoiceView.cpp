@@ -439,8 +439,12 @@ void PVEMissionChoiceView::OnMissionSelected(int index)
     }
 }
 
+/// The briefing tile is shared with the event's missions, whose taps this must leave alone.
 void PVEMissionChoiceView::OnMissionBriefingSelected(int)
 {
+    if (!IsOwnStateCurrent()) {
+        return;
+    }
     isBriefingSelected = true;
     RefreshAfterMissionChange();
 }

@@ -3,6 +3,7 @@
 #include "game/ui/events/CampaignInfoPopup.h"
 #include "game/ui/events/EventCampaignChoiceView.h"
 #include "game/ui/events/EventInfoView.h"
+#include "game/ui/events/EventMissionChoiceView.h"
 #include "game/ui/events/EventVictoryView.h"
 
 namespace Halberd {
@@ -10,6 +11,7 @@ namespace Halberd {
 void RegisterEventsTypes(TypeRegistry& types)
 {
     types.Add<EventCampaignChoiceView, CampaignInfoPopup, EventInfoView, EventVictoryView>();
+    types.Add<EventMissionChoiceView>();
 }
 
 } // namespace Halberd

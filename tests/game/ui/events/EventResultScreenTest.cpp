@@ -111,8 +111,8 @@ TEST_F(EventResultScreen, TheGaugeRunsFromTheLastStepReachedToTheNext)
 {
     EndBattle(EventMetaType::POINTS_LEADERBOARD, true, 300);
     EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Value"), "MILESTONE 2/3");
-    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Goal"), "/250");
-    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Progress"), "50");
+    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Goal"), "/250");
+    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Progress"), "50");
     EXPECT_EQ(Text("Root/ModeBlocks/EventRanking/Position"), "12");
 }
 
@@ -120,8 +120,8 @@ TEST_F(EventResultScreen, EveryStepReachedFillsTheGaugeInYellowAndNoPlaceShowsNo
 {
     EndBattle(EventMetaType::POINTS_LEADERBOARD, true, 600, 0);
     EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Value"), "MILESTONE 3/3");
-    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Goal"), "");
-    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Progress"), "600");
+    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Goal"), "");
+    EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Progress"), "600");
     EXPECT_EQ(Text("Root/ModeBlocks/EventRanking/Position"), "");
 }
 
