@@ -127,6 +127,7 @@ TEST_F(EventRoutesTest, TheLoginAndThePullPublishTheTableWithTodaysOperationOnly
     EXPECT_EQ(published.eventStepRewardConfigs[0].pointValue, 100);
     ASSERT_EQ(published.eventLeaderboardRewardConfigs.size(), 3u);
     EXPECT_EQ(published.eventLeaderboardRewardConfigs[2].endPosition, std::numeric_limits<int>::min());
+    EXPECT_TRUE(ServerRules().gachas.gachasByReference.Contains(published.gacha)) << "the event links to a crate";
 
     // Fixed width and UTC, so that the texts sort as times; the sample runs now.
     const DateTime start = DateTime::Parse(published.startingTime);

@@ -109,7 +109,10 @@ TEST_F(GachaRoutesTest, TheFirstOpeningIsFreeThenEachCostsItsPriceAndEveryOneGiv
     ASSERT_FALSE(offers->offers.empty());
     const StoreOffer& listed = *offers->offers.front();
     EXPECT_TRUE(listed.IsGacha());
-    EXPECT_EQ(std::ranges::count_if(offers->offers, [](const Ref<StoreOffer>& offer) { return offer->IsGacha(); }), 1);
+    // The recruit crate first, and every other crate of the table, such as an event's.
+    EXPECT_EQ(std::ranges::count_if(offers->offers, [](const Ref<StoreOffer>& offer) { return offer->IsGacha(); }),
+              rules.gachas.gachasByReference.Size());
+    EXPECT_EQ(listed.reference, RECRUIT_CRATE);
     EXPECT_EQ(listed.lootReferences, (std::vector{Table("SUPPLY_CRATE"), Table("RECRUIT_DRAW")}));
     EXPECT_EQ(listed.rarityTexts.size(), 4u);
     EXPECT_EQ(listed.freeCurrentStack, 1);

@@ -58,6 +58,7 @@ EventRule ReadEvent(const Json& row)
         .pointItemId = OptionalId(row, "Point_Item"),
         .leaderboardCode = TextOf(row, "Leaderboard"),
         .samplePointsPercent = ValueOf<int>(row, "Sample_Points"),
+        .gacha = ValueOf<uint32_t>(row, "Gacha"),
         .isSimulationAllowed = ValueOf<bool>(row, "Simulation"),
         .completeOnce = ValueOf<bool>(row, "Complete_Once"),
         .titleKey = TextOf(row, "loc_title"),

@@ -68,6 +68,8 @@ struct EventRule
     uint32_t pointItemId = 0;
     std::string leaderboardCode;
     int samplePointsPercent = 0;
+    /// The reference of the store's gacha offer that the event links to, or 0.
+    uint32_t gacha = 0;
     bool isSimulationAllowed = true;
     bool completeOnce = false;
 

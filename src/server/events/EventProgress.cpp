@@ -296,6 +296,7 @@ Json EventProgress::DescribeEvent(const EventRule& event, const EventRun& run)
             {bracket.first, bracket.last.value_or(OPEN_END), bracket.lootTable});
     }
     config.leaderboardCode = event.leaderboardCode;
+    config.gacha = event.gacha;
     config.position = Position(event);
     config.inGameTitle = event.titleKey;
     config.inGameSubtitle = event.subtitleKey;

@@ -139,6 +139,9 @@ void EventMissionChoiceView::CheckViewActivate(const StateController* state)
     Super::CheckViewActivate(state);
     if (!state || !IsStateCorrespondsView(*state)) {
         _eventSpecificHeader->SetActive(false);
+        if (_gachaLinkWidget) {
+            _gachaLinkWidget->Owner().SetActive(false);
+        }
         BindStateSignals(false);
         return;
     }
