@@ -1,5 +1,8 @@
 #include "game/ui/header/HeaderView.h"
 
+#include "base/text/Strings.h"
+#include "engine/logging/LiveLogger.h"
+
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
@@ -9,13 +12,23 @@
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/data/objectives/ObjectivesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/store/BuyContext.h"
 #include "game/data/store/StoreModel.h"
+#include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
+#include "game/data/time/TimeModel.h"
+#include "game/flow/events/BuyEvent.h"
+#include "game/flow/events/StoreEvents.h"
 #include "game/flow/header/HeaderCommands.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/BattleStates.h"
@@ -31,6 +44,7 @@
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/objectives/PlayerProgressionModelExtension.h"
+#include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/tracking/TrackingHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/back-action/BackActionCommand.h"
@@ -39,6 +53,8 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
+#include <fmt/format.h>
+
 namespace Halberd {
 namespace {
 
@@ -46,16 +62,6 @@ using namespace ItemIdHelper;
 
 constexpr char ENERGY_ICON_PVP[] = "UI/CurrencyIcons/EnergyIcons/EnergyIconPvP";
 constexpr char ENERGY_ICON_PVE[] = "UI/CurrencyIcons/EnergyIcons/EnergyIconPvE";
-
-bool IsEnergy(uint32_t id)
-{
-    return id == ARENA_ENERGY || id == CAMPAIGN_ENERGY;
-}
-
-std::string EnergyIconPath(uint32_t id)
-{
-    return id == ARENA_ENERGY ? ENERGY_ICON_PVP : ENERGY_ICON_PVE;
-}
 
 template <class... States>
 bool IsAny(const BaseStateController& state)
@@ -99,6 +105,9 @@ void HeaderView::OnCustomTesselReady()
     _dateModel = GetTesselModel<DateModel>(this);
     _objectiveModel = GetTesselModel<ObjectiveModel>(this);
     _teamDeploymentModel = GetModel<TeamDeploymentModel>();
+    _eventModel = GetTesselModel<EventModel>(this);
+    _timeModel = GetModel<TimeModel>();
+    _lootTablesModel = GetModel<LootTablesConfigModel>();
 
     _backButton->InitButton();
     _hubButton->InitButton();
@@ -115,6 +124,8 @@ void HeaderView::OnCustomTesselReady()
     _playerProgressionModel->itemQuantitiesChanged.UnbindAll(this);
     _playerProgressionModel->itemQuantitiesChanged.Bind({this, &Self::OnItemQuantitiesChanged});
     _playerSessionModel->soldierCeremonyEnded.Bind({this, &Self::OnCeremonyEnded});
+    _eventModel->eventEnergyRefreshed.Bind({this, &Self::EventEnergyRefreshed});
+    _storeModel->offersUpdated.Bind({this, &Self::OnStoreUpdated});
 
     GameAccessor::Execute(RegisterHeaderViewCommand{.view = this});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
@@ -137,6 +148,15 @@ void HeaderView::OnCustomDestroy()
     if (_playerSessionModel) {
         _playerSessionModel->soldierCeremonyEnded.UnbindAll(this);
         _playerSessionModel->soldierCeremonyCleared.Dispose();
+    }
+    if (_eventModel) {
+        _eventModel->eventEnergyRefreshed.UnbindAll(this);
+    }
+    if (_storeModel) {
+        _storeModel->offersUpdated.UnbindAll(this);
+    }
+    if (_timeModel) {
+        _timeModel->clockTicked.UnbindAll(this);
     }
 }
 
@@ -248,6 +268,8 @@ void HeaderView::RefreshCurrencyTiles(const BaseStateController* state, const st
         DisplayCurrencyTiles(currencyItemIds, true);
     } else if (state->Is<StoreState>()) {
         DisplayCurrencyTiles(currencyItemIds, false);
+    } else if (IsAny<EventMissionChoiceState, DailyMissionChoiceState>(*state)) {
+        RefreshEventCurrencyTiles();
     } else if (IsAny<SoldierCollectionState, PlayerProfileState>(*state)) {
         HideTiles();
     }
@@ -312,6 +334,7 @@ void HeaderView::OnItemQuantitiesChanged(uint32_t itemId, float)
 
 void HeaderView::ApplicationStateChangedHandler(StateController* fromState, StateController& toState)
 {
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshTimer});
     if (fromState && fromState->HasSubStates()) {
         fromState->subStateChanged.RemoveAll(this);
     }
@@ -377,6 +400,9 @@ void HeaderView::OnClickCurrencyTiles(uint32_t currencyItemId)
     case CAMPAIGN_ENERGY:
         DisplayPopup(currencyItemId);
         break;
+    case EVENT_ATTEMPT_REFRESH:
+        OfferEventAttempts();
+        break;
     case RAID_TOKENS:
         stateProxyService->ChangeState<FindItemState>({.stateData = New<FindItemStateContext>(RAID_TOKENS)});
         break;
@@ -401,10 +427,207 @@ void HeaderView::SaveStoreStateAndUpdateCategory(const std::string& targetCatego
     _storeModel->ModifyCurrentCategory(targetCategory, false);
 }
 
-/// The store's currency popup is not part of the game yet: the guard tells the player so.
-void HeaderView::DisplayPopup(uint32_t)
+/// A currency that no resources offer holds costs one request for the store's offers, and shows no popup.
+void HeaderView::DisplayPopup(uint32_t currencyItemId)
 {
-    MissingScreenGuard::TryOpenPopup("StoreCurrencyPopup");
+    if (ShowCurrencyPopup(currencyItemId)) {
+        return;
+    }
+    currencyWaitingForPopupDisplay = currencyItemId;
+    Dispatch(New<StoreEvent>(StoreEvent::GET_STORE_INFO));
+}
+
+bool HeaderView::ShowCurrencyPopup(uint32_t currencyItemId)
+{
+    const std::vector<Ref<StoreOffer>>* offers =
+        _storeModel->offersByCategory.Find(StoreCategoryIdHelper::RESOURCES_ID);
+    offersCache = offers ? *offers : std::vector<Ref<StoreOffer>>();
+    if (!isPlayerInCurrencyPurchaseQuickFlow) {
+        isPlayerInCurrencyPurchaseQuickFlow = true;
+        _storeModel->SaveStoreState();
+    }
+    for (const Ref<StoreOffer>& offer : offersCache) {
+        if (offer->HasItem(currencyItemId, *_lootTablesModel)) {
+            _storeModel->SetCurrentStoreOffer(offer);
+            MissingScreenGuard::TryOpenPopup("StoreCurrencyPopup");
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Looks again for the offer of the currency that waited, without asking for the offers a second time.
+void HeaderView::OnStoreUpdated()
+{
+    if (const uint32_t currency = std::exchange(currencyWaitingForPopupDisplay, 0)) {
+        ShowCurrencyPopup(currency);
+    }
+}
+
+void HeaderView::OfferEventAttempts()
+{
+    const Ref<EventConfig> event = CurrentEvent();
+    if (!event) {
+        return;
+    }
+    const int startEnergy = event->GetStartEnergy(*_itemsConfigModel, *_playerProgressionModel);
+    auto context = New<AttemptBuyContext>(AttemptBuyContext::NO_ID, static_cast<int>(event->eventId),
+                                          Price{EVENT_ATTEMPT_REFRESH, startEnergy},
+                                          event->GetEnergyCount(*_playerProgressionModel));
+    Dispatch(New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, std::move(context)));
+}
+
+Ref<EventConfig> HeaderView::CurrentEvent() const
+{
+    const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
+    return context && context->eventId ? _eventModel->idToEventConfig.GetOr(*context->eventId, nullptr) : nullptr;
+}
+
+/// The campaign's and the arena's energies, and in an event the event's own.
+bool HeaderView::IsEnergy(uint32_t id) const
+{
+    if (id == ARENA_ENERGY || id == CAMPAIGN_ENERGY) {
+        return true;
+    }
+    const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
+    const GameMode mode = context ? context->mode : _teamDeploymentModel->CurrentGameMode();
+    const Ref<EventConfig> event = CurrentEvent();
+    return mode == GameMode::EVENT && event && id == event->GetEnergyItemId();
+}
+
+/// An event's energy takes the event's icon, and its refill's countdown runs with the clock.
+std::string HeaderView::EnergyIconPath(uint32_t id)
+{
+    if (id == ARENA_ENERGY) {
+        return ENERGY_ICON_PVP;
+    }
+    if (id == CAMPAIGN_ENERGY) {
+        return ENERGY_ICON_PVE;
+    }
+    std::string path;
+    const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
+    if (context && context->mode == GameMode::EVENT) {
+        if (const Ref<EventConfig> event = CurrentEvent()) {
+            path = event->GetEnergyIconPath(*_itemsConfigModel);
+        }
+        ListenToClock();
+    }
+    return path;
+}
+
+void HeaderView::ListenToClock()
+{
+    _timeModel->clockTicked.Unbind({this, &Self::RefreshTimer});
+    _timeModel->clockTicked.Bind({this, &Self::RefreshTimer});
+}
+
+/// "+1 in 42m 10s", or empty while no refill is under way.
+std::string HeaderView::EventRefreshText(const EventConfig& event) const
+{
+    if (!event.HasRefreshRate(*_itemsConfigModel)) {
+        return {};
+    }
+    const std::string remaining = event.GetNextRefreshTimeRemaining(*_timeModel, *_itemsConfigModel);
+    if (remaining.empty()) {
+        return {};
+    }
+    const std::string text = "ENERGY_REFRESH_TIMER_SHORT"_key.Replace(
+        "{:Number}", std::to_string(event.GetRefreshEnergy(*_itemsConfigModel)));
+    return Strings::Replace(text, "{:Timer}", remaining);
+}
+
+/// The currency of the event's gacha, then the event's attempts, which may be bought once they are spent.
+void HeaderView::RefreshEventCurrencyTiles()
+{
+    currencyIdToWidget.Clear();
+    const Ref<EventConfig> event = CurrentEvent();
+    if (!event) {
+        return;
+    }
+    int index = 0;
+    // An event without a gacha has no offer to look for.
+    const Ref<StoreOffer> offer = event->gacha != 0 ? _storeModel->FindOfferByReference(event->gacha) : nullptr;
+    if (offer) {
+        const uint32_t currency = offer->currencyType;
+        HeaderCurrencyWidget::Content content{.id = currency,
+                                              .amount = _playerProgressionModel->GetItemQuantity(currency)};
+        if (const Ref<ItemConfig> item = _itemsConfigModel->itemsById.GetOr(currency, nullptr)) {
+            content.icon = Assets().Load<Sprite>(item->iconPath);
+        } else {
+            LiveLogger::LogError(fmt::format("Unknow item id {0} in items model", currency));
+        }
+        HeaderCurrencyWidget& tile = _tilePool->GetTile(index++);
+        tile.Init();
+        tile.SetTile(content);
+        tile.onButtonNormalState().UnbindAll(this);
+        tile.onButtonSelectedState().UnbindAll(this);
+        currencyIdToWidget.Add(currency, &tile);
+    } else if (event->gacha != 0) {
+        LiveLogger::LogWarning(fmt::format("Can't find offer with sale reference : {0}", event->gacha));
+    }
+
+    const int startEnergy = event->GetStartEnergy(*_itemsConfigModel, *_playerProgressionModel);
+    if (event->payEnergy != EventEnergyCost::FREE && startEnergy != 0) {
+        const int count = event->GetEnergyCount(*_playerProgressionModel);
+        const std::string timer = count < startEnergy ? EventRefreshText(*event) : std::string();
+        if (!timer.empty()) {
+            ListenToClock();
+        }
+        const bool isTappable = count == 0 && event->energyPrice.has_value();
+        const Ref<Sprite> transparent = Assets().Load<Sprite>(PathHelper::PIXEL_TRANSPARENT_FULL_PATH);
+        const uint32_t energyId = event->GetEnergyItemId();
+        HeaderCurrencyWidget& tile = _tilePool->GetTile(index++);
+        tile.Init();
+        tile.SetTile({.id = energyId,
+                      .icon = Assets().Load<Sprite>(event->GetEnergyIconPath(*_itemsConfigModel)),
+                      .amount = count,
+                      .isItemRefillable = isTappable,
+                      .cap = startEnergy,
+                      .refreshTimer = timer,
+                      .iconFill = transparent,
+                      .iconFillBackground = transparent,
+                      .iconLightBack = transparent,
+                      .iconFillBackgroundLight = transparent});
+        tile.onButtonNormalState().UnbindAll(this);
+        tile.onButtonSelectedState().UnbindAll(this);
+        if (isTappable) {
+            tile.onButtonNormalState().Bind({this, &Self::OnClickCurrencyTiles});
+            tile.onButtonSelectedState().Bind({this, &Self::OnClickCurrencyTiles});
+        }
+        currencyIdToWidget.Add(energyId, &tile);
+    }
+    _tilePool->EndOfRefresh(index);
+}
+
+void HeaderView::RefreshTimer()
+{
+    const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
+    const Ref<EventConfig> event = CurrentEvent();
+    if (!context || context->mode != GameMode::EVENT || !event) {
+        return;
+    }
+    const int startEnergy = event->GetStartEnergy(*_itemsConfigModel, *_playerProgressionModel);
+    const bool isRefilling = event->GetEnergyCount(*_playerProgressionModel) < startEnergy;
+    const std::string text = isRefilling ? EventRefreshText(*event) : std::string();
+    for (const auto& [id, tile] : currencyIdToWidget) {
+        if (tile) {
+            tile->RefreshTimer(text);
+        }
+    }
+}
+
+/// The event's tiles are drawn again rather than only counted, so that spent attempts show the way to more.
+void HeaderView::EventEnergyRefreshed(uint32_t eventId)
+{
+    const Handle<StateController> state = StateMachine().CurrentState();
+    if (!state || !IsAny<EventMissionChoiceState, DailyMissionChoiceState>(*state)) {
+        return;
+    }
+    ConstrainHeaderButtons(state.Get());
+    const Ref<EventConfig> current = CurrentEvent();
+    if (current && current->eventId == eventId) {
+        RefreshEventCurrencyTiles();
+    }
 }
 
 void HeaderView::RestoreStoreState()

@@ -20,17 +20,22 @@ namespace Halberd {
 class ApplicationStateProxyService;
 class BadgeNotificationModel;
 class DateModel;
+class EventConfig;
+class EventModel;
 class HB_StandardIconButton;
 class HeaderCurrencyWidget;
 class HeaderTilePoolWidget;
 class ItemsConfigModel;
 class KPITrackingService;
+class LootTablesConfigModel;
 class ObjectiveModel;
 class ObjectivesConfigModel;
 class PlayerProgressionModel;
 class PlayerSessionModel;
 class StoreModel;
+class StoreOffer;
 class TeamDeploymentModel;
+class TimeModel;
 
 /// The strip above the menus: the back button, the hub button (the settings button on the hub) and the tiles of the
 /// currencies that matter on the current screen. The header service says what to show; a tap on a tile leads to where
@@ -51,6 +56,10 @@ public:
     void DisplayCurrencyTiles(const std::vector<uint32_t>& currencyItemIds, bool overrideIsRefillable);
     void SaveStoreStateAndUpdateCategory(const std::string& targetCategory);
     void DisplayPopup(uint32_t currencyItemId);
+    void OnStoreUpdated();
+    void EventEnergyRefreshed(uint32_t eventId);
+    void RefreshEventCurrencyTiles();
+    void RefreshTimer();
 
 private:
     void OnCustomTesselReady() override;
@@ -80,6 +89,17 @@ private:
     void GoToStoreAfterCeremony(bool);
     void RestoreStoreState();
 
+    /// Opens the currency popup on the first resources offer that holds the currency; false when none does.
+    bool ShowCurrencyPopup(uint32_t currencyItemId);
+    void OfferEventAttempts();
+
+    /// The event that the battle context names, when the game knows it.
+    Ref<EventConfig> CurrentEvent() const;
+    bool IsEnergy(uint32_t id) const;
+    std::string EnergyIconPath(uint32_t id);
+    std::string EventRefreshText(const EventConfig& event) const;
+    void ListenToClock();
+
     Handle<SceneObject> _root;
     Ref<Sprite> _backIcon;
     Ref<Sprite> _settingsIcon;
@@ -99,6 +119,14 @@ private:
     Handle<DateModel> _dateModel;
     Handle<ObjectiveModel> _objectiveModel;
     Handle<TeamDeploymentModel> _teamDeploymentModel;
+    Handle<EventModel> _eventModel;
+    Handle<TimeModel> _timeModel;
+    Handle<LootTablesConfigModel> _lootTablesModel;
+
+    /// The resources offers looked up last.
+    std::vector<Ref<StoreOffer>> offersCache;
+    /// The currency whose popup waits for the store's offers, or 0.
+    uint32_t currencyWaitingForPopupDisplay = 0;
 
     HeaderButtonStatus buttonStatus = HeaderButtonStatus::DEFAULT;
     OrderedMap<uint32_t, Handle<HeaderCurrencyWidget>> currencyIdToWidget;
