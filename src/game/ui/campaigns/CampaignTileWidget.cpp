@@ -7,16 +7,20 @@
 #include "engine/loop/Time.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/textures/Sprite.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/helpers/ui/UIHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
+#include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/tutorial/TutorialElementView.h"
@@ -70,6 +74,8 @@ void CampaignTileWidget::Describe(TypeBuilder<CampaignTileWidget>& type)
     type.Field("midParent", &Self::midParent);
     type.Field("frontParent", &Self::frontParent);
     type.Field("borderParent", &Self::borderParent);
+    type.Field("currencyWidgetParent", &Self::currencyWidgetParent).Required();
+    type.Field("currencyWidgetTemplate", &Self::currencyWidgetTemplate).Required();
 }
 
 SceneObject* CampaignTileWidget::Mid() const
@@ -83,6 +89,12 @@ void CampaignTileWidget::Init()
     tileButton->onClick.Add({this, &Self::OnTileClicked});
     background->SetColor(PUR_WHITE);
     headerBackground->SetColor(TILE_NORMAL);
+    SceneObject& currency = Instantiate(*currencyWidgetTemplate, &currencyWidgetParent->Owner());
+    currency.transform.SetLocalScale({1, 1, 1});
+    currencyWidget = &currency.RequireComponent<CurrencyWidget>();
+    currencyWidget->SetCurrencyTile(AssetBundlesHelper::LoadSpriteOrFallback(PathHelper::EVENT_ENERGY_FULL_ICON_PATH),
+                                    0, CurrencyWidget::NO_CAP);
+    currencyWidget->Owner().SetActive(false);
     AddTutorialElement();
     Owner().name = fmt::format("{}_{}", Owner().name, Owner().InstanceId());
 }
@@ -310,6 +322,20 @@ void CampaignTileWidget::SetTimerShown(bool isShown)
 }
 
 void CampaignTileWidget::SetHeader(const std::string& campaignDetails)
+{
+    currencyWidget->Owner().SetActive(false);
+    ShowHeader(campaignDetails);
+}
+
+void CampaignTileWidget::SetHeader(int actualTries, int totalTries, const std::string& campaignDetails,
+                                   const std::string& iconPath)
+{
+    currencyWidget->SetCurrencyTile(AssetBundlesHelper::LoadSpriteOrFallback(iconPath), actualTries, totalTries);
+    currencyWidget->Owner().SetActive(true);
+    ShowHeader(campaignDetails);
+}
+
+void CampaignTileWidget::ShowHeader(const std::string& campaignDetails)
 {
     headerBackground->Owner().SetActive(true);
     campaignDetailsText->SetText(Unicode::ToUpper(campaignDetails));

@@ -11,11 +11,14 @@
 namespace Engine {
 class Animator;
 class Image;
+class RectTransform;
 class Sprite;
+class Template;
 } // namespace Engine
 
 namespace Halberd {
 
+class CurrencyWidget;
 class CustomText;
 class HB_BaseButton;
 class TutorialElementView;
@@ -61,6 +64,8 @@ public:
     void ShowTimer();
     void HideTimer();
     void SetHeader(const std::string& campaignDetails);
+    /// With the attempts left out of the most, beside the details.
+    void SetHeader(int actualTries, int totalTries, const std::string& campaignDetails, const std::string& iconPath);
     void HideHeader();
     void HideInfoButton();
 
@@ -82,6 +87,7 @@ private:
     void SetAnimations();
     void ClearEffects();
     void AddTutorialElement();
+    void ShowHeader(const std::string& campaignDetails);
     void ShowParallax(Image* image, const std::string& path);
     void SetTimerShown(bool isShown);
     void OnTileClicked(int);
@@ -122,6 +128,9 @@ private:
     Handle<SceneObject> midParent;
     Handle<SceneObject> frontParent;
     Handle<SceneObject> borderParent;
+    Handle<RectTransform> currencyWidgetParent;
+    Ref<Template> currencyWidgetTemplate;
+    Handle<CurrencyWidget> currencyWidget;
     Handle<TutorialElementView> tutoElement;
 
     uint32_t currentCampaignID = 0;

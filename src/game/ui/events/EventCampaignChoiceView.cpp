@@ -237,7 +237,7 @@ void EventCampaignChoiceView::FillTile(int index, const EventConfig& event)
     if (event.payEnergy != EventEnergyCost::FREE) {
         const int energy = event.GetEnergyCount(*_playerProgressionModel);
         const int startEnergy = event.GetStartEnergy(*_itemsConfigModel, *_playerProgressionModel);
-        tile.SetHeader(fmt::format("{}/{} {}", energy, startEnergy, Unicode::ToUpper(detail)));
+        tile.SetHeader(energy, startEnergy, detail, event.GetEnergyIconPath(*_itemsConfigModel));
     } else {
         tile.SetHeader(Unicode::ToUpper(detail));
     }
