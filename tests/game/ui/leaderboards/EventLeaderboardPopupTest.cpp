@@ -13,6 +13,7 @@
 #include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/leaderboards/GuildEventLeaderboardPopup.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
@@ -113,6 +114,35 @@ TEST_F(EventLeaderboardPopupTest, TheRewardTabNamesEachBracketAndMarksThePlayers
               (std::vector<std::string>{"PLACE 1", "PLACE 2 - 10*", "PLACE 11+"}));
     EXPECT_EQ(TextOf(ranked, "Root/Side/PositionValue"), "7");
     EXPECT_EQ(TextOf(ranked, "Root/Side/Score/Value"), "120");
+}
+
+TEST_F(EventLeaderboardPopupTest, ABracketWhoseLootTableTheGameLacksStillHasItsLineWithoutRewards)
+{
+    const GameServer::EventRule& raid = Rule("HARBOUR_RAID");
+    Arrange([&](GameServer::Player& player) { player.record.playerLevel = raid.levelRequired; });
+    Send<EventEvent>(EventEvent::EVENT_INFO, true);
+    EXPECT_TRUE(RunUntil([&] { return Get<EventModel>().idToEventConfig.Contains(raid.eventId); }));
+    RunSeconds(1);
+    constexpr uint32_t UNKNOWN_TABLE = 12345;
+    Get<EventModel>().idToEventConfig.At(raid.eventId)->eventLeaderboardRewardConfigs[0].rewardId = UNKNOWN_TABLE;
+    GameAccessor::Execute(SelectEventCommand{.eventId = raid.eventId});
+    EventLeaderboardPopup::Open();
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+
+    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    const std::vector<LeaderboardRewardLineWidget*> lines =
+        popup.Owner().GetComponentsInChildren<LeaderboardRewardLineWidget>();
+    ASSERT_EQ(lines.size(), 3u);
+    const auto shownRewards = [](LeaderboardRewardLineWidget& line) {
+        int shown = 0;
+        for (ItemTileWidget* tile : line.Owner().GetComponentsInChildren<ItemTileWidget>()) {
+            shown += tile->Owner().IsActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownRewards(*lines[0]), 0);
+    EXPECT_GT(shownRewards(*lines[1]), 0);
 }
 
 TEST_F(EventLeaderboardPopupTest, TheRankingListsThePlayerAmongTheSamplesAndAsksOncePerDrawing)
