@@ -85,6 +85,12 @@ MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, 
     return RunsOrNotEnough(std::min(runsByEnergy, attemptsLeft));
 }
 
+bool AreAttemptsExhausted(const MissionConfig& mission, const PlayerProgressionModel& player)
+{
+    const int runsToday = player.missionIdToDailyCompletion.GetOr(mission.missionId, 0);
+    return mission.attempts >= 1 && mission.attempts - runsToday <= 0;
+}
+
 MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const EventModel& events,
                                           uint32_t missionId)
 {

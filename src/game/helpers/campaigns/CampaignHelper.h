@@ -12,6 +12,7 @@ class DateModel;
 class EventConfig;
 class EventMissionConfig;
 class EventModel;
+class MissionConfig;
 class PlayerProgressionModel;
 } // namespace Halberd
 
@@ -31,6 +32,9 @@ MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, 
                                           uint32_t missionId);
 MissionAvailability GetNbMissionsPossible(const PlayerProgressionModel& player, const EventModel& events,
                                           uint32_t missionId);
+
+/// A mission with a daily limit whose runs today have reached it. A mission with no limit (0 attempts) never is.
+bool AreAttemptsExhausted(const MissionConfig& mission, const PlayerProgressionModel& player);
 
 /// NORMAL with a count above 0 when the mission can be auto-won, and LOCK until all its stars are won.
 MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const CampaignsConfigModel& campaigns,

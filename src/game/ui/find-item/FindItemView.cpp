@@ -1,6 +1,6 @@
 #include "game/ui/find-item/FindItemView.h"
 
-#include "base/text/Strings.h"
+#include "base/tasks/Waits.h"
 #include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
@@ -8,23 +8,33 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/data/campaigns/CampaignConfig.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
-#include "game/data/campaigns/MissionAvailability.h"
 #include "game/data/campaigns/MissionConfig.h"
+#include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/find-item/FindItemTestData.h"
 #include "game/data/find-item/ItemLocatorModel.h"
 #include "game/data/gear/GearsConfigModel.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/store/BuyContext.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
-#include "game/data/unlockables/UnlockableConfig.h"
+#include "game/data/time/DateModel.h"
+#include "game/data/time/TimeModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
+#include "game/flow/events/BuyEvent.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/GuildStates.h"
 #include "game/flow/states/HubStates.h"
@@ -34,12 +44,16 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
+#include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/helpers/ui/UIHelper.h"
 #include "game/meta/find-item/FindItemCommands.h"
-#include "game/ui/find-item/FindItemTileWidget.h"
+#include "game/ui/find-item/FindItemMilestoneTilesRefresher.h"
+#include "game/ui/find-item/FindItemMissionTilesRefresher.h"
+#include "game/ui/find-item/FindItemScrollItem.h"
+#include "game/ui/find-item/FindItemStoreOfferTilesRefresher.h"
+#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
@@ -48,20 +62,10 @@
 namespace Halberd {
 namespace {
 
-/// The milestone kinds, in the order their tiles are listed.
-constexpr uint32_t SOLO_PVP_MILESTONE = 0;
-constexpr uint32_t GUILD_PVP_MILESTONE = 1;
-constexpr uint32_t OBJECTIVES_MILESTONE = 2;
-constexpr uint32_t LOGIN_MILESTONE = 3;
-
-bool IsOfTabKind(const StoreOffer& offer, bool isVendor)
-{
-    if (!offer.category || offer.category->empty()) {
-        return false;
-    }
-    return offer.category->starts_with(isVendor ? StoreCategoryIdHelper::STORE_CATEGORY_ID
-                                                : StoreCategoryIdHelper::GACHA_CATEGORY_ID);
-}
+constexpr int TAB_COUNT = 4;
+constexpr int ALL_OBJECTIVES = 7;
+constexpr int DAILY_FARM_BIT = 1;
+constexpr float LOCKED_SIM_SECONDS = 1;
 
 } // namespace
 
@@ -73,38 +77,123 @@ void FindItemView::Describe(TypeBuilder<FindItemView>& type)
     type.Field("tabWidget", &Self::_tabWidget).Required();
     type.Field("itemImage", &Self::_itemImage).Required();
     type.Field("itemName", &Self::_itemName).Required();
-    type.Field("tilePool", &Self::_tilePool).Required();
+    type.Field("infiniteScrollBehaviour", &Self::_infiniteScrollBehaviour).Required();
+    type.Field("IS_TEST_DATA_FORCED", &Self::IS_TEST_DATA_FORCED);
 }
 
 void FindItemView::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
+    stateProxyService = GetService<ApplicationStateProxyService>();
     _itemLocatorModel = GetTesselModel<ItemLocatorModel>(this);
-    _storeModel = GetTesselModel<StoreModel>(this);
+    _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
-    _itemsModel = GetModel<ItemsConfigModel>();
-    _gearsModel = GetModel<GearsConfigModel>();
+    _storeModel = GetTesselModel<StoreModel>(this);
+    _eventModel = GetTesselModel<EventModel>(this);
     _campaignsModel = GetModel<CampaignsConfigModel>();
-    _unlockablesModel = GetModel<UnlockablesConfigModel>();
 
-    _tilePool->Init();
+    Dispatch(RestoreBattleContextCommand{});
+    LaunchFindItemSearchIfNeeded();
+    InitTabs();
+    infiniteScroll = New<FindItemScrollView>(_infiniteScrollBehaviour);
+    StartRoutine(InitializationComplete());
+}
+
+void FindItemView::LaunchFindItemSearchIfNeeded()
+{
+    const auto* state = dynamic_cast<const FindItemState*>(StateMachine().CurrentState().Get());
+    const Ref<FindItemStateContext> context = state ? state->GetStateContext() : nullptr;
+    if (context && context->findItemId != 0) {
+        Dispatch(FindItemCommand{.itemId = context->findItemId});
+    }
+}
+
+void FindItemView::InitTabs()
+{
     _tabWidget->InitTabs();
-    for (int tab = MISSIONS_TAB_ID; tab <= ORB_DEPOT_TAB_ID; ++tab) {
+    for (int tab = MISSIONS_TAB_ID; tab < TAB_COUNT; ++tab) {
         _tabWidget->InitTabButton(tab, {});
     }
-    _tabWidget->onTabSwitched.Bind({this, &Self::SwitchTab});
+}
 
+/// The search command is handled at this frame's late update, so its result is read once the frame has ended.
+Task<> FindItemView::InitializationComplete()
+{
+    co_await EndOfFrame();
+    InitRefreshers();
+    RetrieveTabIndexFromContext();
+    _tabWidget->onTabSwitched.Bind({this, &Self::HandleTabSwitch});
+    _playerProgressionModel->itemQuantitiesChanged.Bind({this, &Self::OnItemQuantitiesChanged});
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckViewActivate(StateMachine().CurrentState().Get());
+}
+
+void FindItemView::InitRefreshers()
+{
+    const Handle<ItemsConfigModel> items = GetModel<ItemsConfigModel>();
+    const Handle<GearsConfigModel> gears = GetModel<GearsConfigModel>();
+    Handle<Object> results = _itemLocatorModel.Get();
+    if (IS_TEST_DATA_FORCED) {
+        _testData =
+            New<FindItemTestData>(*_storeModel, *_eventModel, *_campaignsModel, *GetModel<LootTablesConfigModel>());
+        results = _testData.Get();
+    }
+    const FindItemMissionModels models{
+        .campaigns = _campaignsModel,
+        .events = _eventModel,
+        .player = _playerProgressionModel,
+        .date = GetTesselModel<DateModel>(this),
+        .constants = GetModel<ConstantsConfigModel>(),
+        .unlockables = GetModel<UnlockablesConfigModel>(),
+        .time = GetModel<TimeModel>(),
+        .guild = GetTesselModel<GuildModel>(this),
+    };
+    const FindItemMissionRoutines routines{
+        .onSelectEvent = {this, &Self::OnSelectEvent},
+        .onEventInfo = {this, &Self::OnEventInfo},
+        .onFightButtonClicked = {this, &Self::OnFightButtonClicked},
+        .onClearButtonClicked = {this, &Self::OnSimulateButtonClicked},
+        .onLockedFightButtonClicked = {this, &Self::OnLockedFightButtonClicked},
+        .onLockedClearButtonClicked = {this, &Self::OnLockedClearButtonClicked},
+    };
+    _missionsRefresher =
+        New<FindItemMissionTilesRefresher>(results, infiniteScroll.Get(), items, gears, models, routines);
+    _milestonesRefresher = New<FindItemMilestoneTilesRefresher>(
+        results, infiniteScroll.Get(), items, gears, _playerProgressionModel, GetModel<UnlockablesConfigModel>(),
+        Delegate<void(int)>{this, &Self::RedirectToMilestone});
+    const FindItemStoreOfferTilesRefresher::OfferCallback openOffer{this, &Self::OnOfferClicked};
+    _storeOffersRefresher = New<FindItemStoreOfferTilesRefresher>(results, infiniteScroll.Get(), items, gears,
+                                                                  _storeModel, openOffer, openOffer);
+}
+
+void FindItemView::RetrieveTabIndexFromContext()
+{
+    const auto* state = dynamic_cast<const FindItemState*>(StateMachine().CurrentState().Get());
+    const Ref<FindItemStateContext> context = state ? state->GetStateContext() : nullptr;
+    if (context) {
+        tabIndexFromContext = context->lastVisitedTabIndex;
+    }
 }
 
 void FindItemView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
-    StateMachine().onStateChanged.RemoveAll(this);
-    if (_tabWidget) {
-        _tabWidget->onTabSwitched.Unbind({this, &Self::SwitchTab});
+    if (_missionsRefresher) {
+        _missionsRefresher->Destroy();
     }
+    if (_storeOffersRefresher) {
+        _storeOffersRefresher->Destroy();
+    }
+    if (infiniteScroll && currentScrollHandler) {
+        infiniteScroll->reindexed.Unbind(currentScrollHandler);
+    }
+    if (_playerProgressionModel) {
+        _playerProgressionModel->itemQuantitiesChanged.UnbindAll(this);
+    }
+    if (_tabWidget) {
+        _tabWidget->onTabSwitched.UnbindAll(this);
+    }
+    StateMachine().onStateChanged.RemoveAll(this);
 }
 
 void FindItemView::ApplicationStateChangedHandler(StateController*, StateController& next)
@@ -114,53 +203,45 @@ void FindItemView::ApplicationStateChangedHandler(StateController*, StateControl
 
 void FindItemView::CheckViewActivate(const StateController* state)
 {
-    const auto* findItemState = dynamic_cast<const FindItemState*>(state);
-    if (!findItemState) {
+    if (!dynamic_cast<const FindItemState*>(state)) {
         _root->SetActive(false);
+        _missionsRefresher->UnbindTimers();
         return;
     }
     _root->SetActive(true);
-    const Ref<FindItemStateContext> context = findItemState->GetStateContext();
-    const uint32_t itemId = context ? context->findItemId : 0;
-    if (context && context->lastVisitedTabIndex != FindItemStateContext::TAB_INDEX_NOT_SET_VALUE) {
-        _selectedTab = context->lastVisitedTabIndex;
+    _playerSessionModel->isPickOrderOpen = false;
+    if (latestSearch >= _itemLocatorModel->searchCount) {
+        _tabWidget->SwitchTab(selectedTab);
+        return;
     }
-    const Ref<ItemConfig> item = ItemHelper::GetItem(itemId, *_itemsModel, *_gearsModel);
-    _itemName->SetText(item ? Localization::Get(item->name) : std::string());
-    _itemImage->SetSprite(item ? AssetBundlesHelper::LoadSpriteOrNone(item->iconPath) : nullptr);
-    Dispatch(FindItemCommand{.itemId = itemId});
-    RefreshResult();
+    latestSearch = _itemLocatorModel->searchCount;
+    HandleNewSearch();
+    HandleTabIndexFromContext();
 }
 
-void FindItemView::OnUpdate()
+void FindItemView::HandleNewSearch()
 {
-    if (_root->IsActiveSelf() && _itemLocatorModel && _itemLocatorModel->searchCount != _latestSearch) {
-        RefreshResult();
-    }
+    AnalyzeResults();
+    RefreshTabsTitles();
+    LockEmptyTabs();
+    SelectTab();
+    ShowResults();
+    RefreshHeader();
 }
 
-void FindItemView::RefreshResult()
+void FindItemView::AnalyzeResults()
 {
-    _latestSearch = _itemLocatorModel->searchCount;
-    AnalyseResult();
-    for (int tab = MISSIONS_TAB_ID; tab <= ORB_DEPOT_TAB_ID; ++tab) {
+    _missionsCount = _missionsRefresher->GetDisplayableTilesCount();
+    _milestonesCount = _milestonesRefresher->GetDisplayableTilesCount();
+    _vendorOffersCount = _storeOffersRefresher->GetVendorDisplayableTilesCount();
+    _orbsOfferCount = _storeOffersRefresher->GetOrbsDisplayableTilesCount();
+}
+
+void FindItemView::RefreshTabsTitles()
+{
+    for (int tab = MISSIONS_TAB_ID; tab < TAB_COUNT; ++tab) {
         _tabWidget->SetTabTitle(tab, GetTabTitle(tab));
     }
-    _tabWidget->SwitchTab(_selectedTab);
-    SwitchTab(_selectedTab);
-}
-
-void FindItemView::AnalyseResult()
-{
-    const ItemLocatorModel& result = *_itemLocatorModel;
-    _missionsCount = 0;
-    for (const auto& [missionId, location] : result.locationsByMissionId) {
-        _missionsCount += _campaignsModel->missionsById.Contains(missionId) ? 1 : 0;
-    }
-    const bool hasLogin = result.dailyRewards || result.lifetimeRewards;
-    _milestonesCount = int(result.soloPvp) + int(result.guildPvp) + int(result.objectives) + int(hasLogin);
-    _vendorOffersCount = std::ssize(ShownOffers(true));
-    _orbsOfferCount = std::ssize(ShownOffers(false));
 }
 
 std::string FindItemView::GetTabTitle(int tabIndex) const
@@ -170,213 +251,145 @@ std::string FindItemView::GetTabTitle(int tabIndex) const
     return fmt::format("{0} ({1})", Localization::Get(KEYS[tabIndex], true), counts[tabIndex]);
 }
 
-std::vector<Ref<StoreOffer>> FindItemView::ShownOffers(bool isVendor) const
+void FindItemView::ResetTabTitles()
 {
-    std::vector<Ref<StoreOffer>> offers;
-    for (const auto& [reference, location] : _itemLocatorModel->locationsByStoreOfferId) {
-        const Ref<StoreOffer> offer = _storeModel->FindOfferByReference(reference);
-        if (offer && offer->visibility && IsOfTabKind(*offer, isVendor)) {
-            offers.push_back(offer);
-        }
+    static constexpr const char* KEYS[] = {"MISSION", "MILESTONE", "STORE", "GATCHA"};
+    _missionsCount = 0;
+    _milestonesCount = 0;
+    _vendorOffersCount = 0;
+    _orbsOfferCount = 0;
+    for (int tab = MISSIONS_TAB_ID; tab < TAB_COUNT; ++tab) {
+        _tabWidget->SetTabTitle(tab, Localization::Get(KEYS[tab]));
     }
-    return offers;
 }
 
-void FindItemView::SwitchTab(int tabIndex)
+void FindItemView::LockEmptyTabs()
 {
-    _selectedTab = tabIndex;
-    RememberTab();
-    _shownIds.clear();
-    if (tabIndex == MISSIONS_TAB_ID) {
-        RefreshMissionsPage();
-    } else if (tabIndex == MILESTONES_TAB_ID) {
-        RefreshMilestonesPage();
+    const int counts[] = {_missionsCount, _milestonesCount, _vendorOffersCount, _orbsOfferCount};
+    for (int tab = MISSIONS_TAB_ID; tab < TAB_COUNT; ++tab) {
+        _tabWidget->LockTab(tab, counts[tab] == 0);
+    }
+}
+
+void FindItemView::SelectTab()
+{
+    if (_missionsCount > 0) {
+        selectedTab = MISSIONS_TAB_ID;
+    } else if (_milestonesCount > 0) {
+        selectedTab = MILESTONES_TAB_ID;
+    } else if (_vendorOffersCount > 0) {
+        selectedTab = VENDOR_TAB_ID;
+    } else if (_orbsOfferCount > 0) {
+        selectedTab = ORB_DEPOT_TAB_ID;
     } else {
-        RefreshOffersPage(tabIndex == VENDOR_TAB_ID);
+        selectedTab = MISSIONS_TAB_ID;
     }
-    _tilePool->EndOfRefresh(std::ssize(_shownIds));
-    const bool isEmpty = _shownIds.empty();
-    _noResultsBackground->SetActive(isEmpty);
-    _noResultsFeedback->SetActive(isEmpty);
 }
 
-/// The tab is kept in the state's context, so that coming back from a mission or an offer opens it again.
-void FindItemView::RememberTab() const
+void FindItemView::ShowResults()
+{
+    const int total = _missionsCount + _milestonesCount + _vendorOffersCount + _orbsOfferCount;
+    if (total < 1) {
+        for (int tab = MISSIONS_TAB_ID; tab < TAB_COUNT; ++tab) {
+            _tabWidget->HideTabContent(tab);
+        }
+    } else {
+        _tabWidget->SwitchTab(selectedTab);
+    }
+    _noResultsFeedback->SetActive(total == 0);
+    _noResultsBackground->SetActive(total == 0);
+}
+
+void FindItemView::RefreshHeader()
+{
+    const Ref<ItemConfig> item = ItemHelper::GetItem(_itemLocatorModel->lastItemIdSearched,
+                                                     *GetModel<ItemsConfigModel>(), *GetModel<GearsConfigModel>());
+    if (!item) {
+        LiveLogger::LogError("Cannot refresh header with null find item.");
+        return;
+    }
+    _itemName->SetText(Localization::Get(item->name, true));
+    _itemImage->SetSprite(AssetBundlesHelper::LoadSpriteOrNone(item->iconPath));
+    _itemName->Owner().SetActive(true);
+    _itemImage->Owner().SetActive(true);
+}
+
+void FindItemView::HandleTabIndexFromContext()
+{
+    if (tabIndexFromContext < 0) {
+        return;
+    }
+    _tabWidget->SwitchTab(tabIndexFromContext);
+    tabIndexFromContext = -1;
+}
+
+void FindItemView::HandleTabSwitch(int newTab)
+{
+    RefreshTab(newTab);
+    TryToSaveTabToContext(selectedTab);
+    if (newTab != MISSIONS_TAB_ID) {
+        _missionsRefresher->UnbindTimers();
+    }
+}
+
+void FindItemView::RefreshTab(int tabIndex)
+{
+    selectedTab = tabIndex;
+    if (currentScrollHandler) {
+        infiniteScroll->reindexed.Unbind(currentScrollHandler);
+    }
+    FindItemTilesRefresher* refresher = nullptr;
+    if (tabIndex == MISSIONS_TAB_ID) {
+        refresher = _missionsRefresher.Get();
+        _missionsRefresher->RefreshMissionsPage();
+    } else if (tabIndex == MILESTONES_TAB_ID) {
+        refresher = _milestonesRefresher.Get();
+        _milestonesRefresher->RefreshMilestonePage();
+    } else if (tabIndex == VENDOR_TAB_ID) {
+        refresher = _storeOffersRefresher.Get();
+        _storeOffersRefresher->RefreshVendorPage();
+    } else if (tabIndex == ORB_DEPOT_TAB_ID) {
+        refresher = _storeOffersRefresher.Get();
+        _storeOffersRefresher->RefreshOrbsPage();
+    }
+    currentScrollHandler = {};
+    if (refresher) {
+        currentScrollHandler = {refresher, &FindItemTilesRefresher::RefreshTileDependingOnIndex};
+        infiniteScroll->reindexed.Bind(currentScrollHandler);
+    }
+}
+
+/// Coming back to this state through the history then opens the same tab.
+void FindItemView::TryToSaveTabToContext(int tab) const
 {
     const auto* state = dynamic_cast<const FindItemState*>(StateMachine().CurrentState().Get());
     const Ref<FindItemStateContext> context = state ? state->GetStateContext() : nullptr;
-    if (context) {
-        context->lastVisitedTabIndex = _selectedTab;
+    if (context && context->lastVisitedTabIndex != tab) {
+        context->lastVisitedTabIndex = tab;
     }
 }
 
-void FindItemView::RefreshMissionsPage()
+void FindItemView::OnItemQuantitiesChanged(uint32_t, float)
 {
-    // Open missions first, then the locked ones, each in the order the search met them.
-    for (const bool isLockedPass : {false, true}) {
-        for (const auto& [missionId, location] : _itemLocatorModel->locationsByMissionId) {
-            const Ref<MissionConfig> mission = _campaignsModel->missionsById.GetOr(missionId, nullptr);
-            if (!mission) {
-                if (!isLockedPass) {
-                    LiveLogger::LogWarning("No Campaign found for " + std::to_string(missionId));
-                }
-                continue;
-            }
-            const std::string lockedText = MissionLockedText(*mission);
-            if (lockedText.empty() == isLockedPass) {
-                continue;
-            }
-            AddMissionTile(*mission, location, lockedText);
-        }
+    if (StateMachine().CurrentState()->Is<FindItemState>()) {
+        RefreshTab(selectedTab);
     }
 }
 
-void FindItemView::AddMissionTile(const MissionConfig& mission, const ItemLocationInfo& location,
-                                  const std::string& lockedText)
+int FindItemView::ComputeMissionCounts(const std::vector<uint32_t>& missionIds) const
 {
-    const int index = std::ssize(_shownIds);
-    _shownIds.push_back(mission.missionId);
-    const std::string rewards =
-        fmt::format("{} ({})", Localization::Get("FIND_ITEM_REWARDS"), std::ssize(location.rewards));
-    const bool isLocked = !lockedText.empty();
-    FindItemTileWidget& tile = _tilePool->GetTile(index, TileCallbacks());
-    tile.SetTile(MissionTitle(mission), isLocked ? lockedText : rewards, Localization::Get("FIGHT", true), isLocked);
-    const MissionAvailability autoWin =
-        CampaignHelper::GetNbAutoWinPossible(*_playerProgressionModel, *_campaignsModel, mission.missionId);
-    tile.SetClearButton(Localization::Get("CLEAR", true), isLocked ? ButtonStateEnum::LOCK : autoWin.availability);
+    int count = 0;
+    for (const uint32_t missionId : missionIds) {
+        count += (_playerProgressionModel->missionIdToObjectives.GetOr(missionId, 0) & 1) != 0 ? 1 : 0;
+    }
+    return count;
 }
 
-std::string FindItemView::MissionTitle(const MissionConfig& mission) const
+void FindItemView::OnFightButtonClicked(uint32_t missionId)
 {
-    const Ref<ChapterConfig> chapter = _campaignsModel->chaptersById.GetOr(mission.chapterId, nullptr);
-    if (!chapter) {
-        return {};
-    }
-    const auto position = std::ranges::find(chapter->missionsIds, mission.missionId) - chapter->missionsIds.begin();
-    const std::string missionName = CampaignHelper::GetMissionName(chapter->index, int(position));
-    const Ref<CampaignConfig> campaign = _campaignsModel->campaignsById.GetOr(chapter->campaignId, nullptr);
-    if (!campaign) {
-        return missionName;
-    }
-    const std::string campaignName = Localization::Get("CAMPAIGN_TITLE_" + Unicode::ToUpper(campaign->id));
-    return fmt::format("{} \u00b7 {}", campaignName, missionName);
-}
-
-std::string FindItemView::MissionLockedText(const MissionConfig& mission) const
-{
-    const Ref<ChapterConfig> chapter = _campaignsModel->chaptersById.GetOr(mission.chapterId, nullptr);
-    const Ref<CampaignConfig> campaign =
-        chapter ? _campaignsModel->campaignsById.GetOr(chapter->campaignId, nullptr) : nullptr;
-    if (!campaign) {
-        return {};
-    }
-    if (UIHelper::IsPveMissionUnlocked(mission, *campaign, *_playerProgressionModel)) {
-        return {};
-    }
-    return UIHelper::GetPveMissionLockedText(mission, *campaign, *_playerProgressionModel, *_unlockablesModel);
-}
-
-bool FindItemView::IsMilestoneLocked(uint32_t milestoneType) const
-{
-    if (milestoneType == SOLO_PVP_MILESTONE) {
-        return !_playerProgressionModel->HasPlayerUnlockable(UnlockableType::PVP);
-    }
-    if (milestoneType == GUILD_PVP_MILESTONE) {
-        return !_playerProgressionModel->HasPlayerUnlockable(UnlockableType::GUILD_PVP);
-    }
-    return false;
-}
-
-std::string FindItemView::MilestoneRequirementText(uint32_t milestoneType) const
-{
-    const UnlockableType type = milestoneType == SOLO_PVP_MILESTONE ? UnlockableType::PVP : UnlockableType::GUILD_PVP;
-    const Ref<UnlockableConfig> unlockable = _unlockablesModel->unlockablesByType.GetOr(type, nullptr);
-    const int level = unlockable ? unlockable->value : 0;
-    return Strings::Replace(Localization::Get("MIN_LVL_REQUIREMENT"), "{:PlayerLevel}", std::to_string(level));
-}
-
-void FindItemView::RefreshMilestonesPage()
-{
-    const ItemLocatorModel& result = *_itemLocatorModel;
-    const std::pair<uint32_t, bool> milestones[] = {
-        {SOLO_PVP_MILESTONE, result.soloPvp},
-        {GUILD_PVP_MILESTONE, result.guildPvp},
-        {OBJECTIVES_MILESTONE, result.objectives},
-        {LOGIN_MILESTONE, result.dailyRewards || result.lifetimeRewards},
-    };
-    static constexpr const char* TITLES[] = {"FIND_ITEM_MILESTONE_PVP", "FIND_ITEM_MILESTONE_GUILD_PVP",
-                                             "FIND_ITEM_MILESTONE_OBJECTIVES", "FIND_ITEM_MILESTONE_LOGIN"};
-    for (const auto& [type, isFound] : milestones) {
-        if (isFound) {
-            _shownIds.push_back(type);
-        }
-    }
-    // A locked PvP tile goes last, and a locked guild war tile after it.
-    for (const uint32_t type : {SOLO_PVP_MILESTONE, GUILD_PVP_MILESTONE}) {
-        const auto found = std::ranges::find(_shownIds, type);
-        if (found != _shownIds.end() && IsMilestoneLocked(type)) {
-            _shownIds.erase(found);
-            _shownIds.push_back(type);
-        }
-    }
-    for (int index = 0; index < std::ssize(_shownIds); ++index) {
-        const uint32_t type = _shownIds[index];
-        const bool isLocked = IsMilestoneLocked(type);
-        const std::string subtitle =
-            isLocked ? MilestoneRequirementText(type) : Localization::Get("FIND_ITEM_MILESTONE_SUBTITLE");
-        const char* status = isLocked ? "FIND_ITEM_LOCKED" : "FIND_ITEM_ENTER";
-        FindItemTileWidget& tile = _tilePool->GetTile(index, TileCallbacks());
-        tile.SetTile(Localization::Get(TITLES[type]), subtitle, Localization::Get(status, true), isLocked);
-        tile.HideClearButton();
-    }
-}
-
-void FindItemView::RefreshOffersPage(bool isVendor)
-{
-    for (const Ref<StoreOffer>& offer : ShownOffers(isVendor)) {
-        const int index = std::ssize(_shownIds);
-        _shownIds.push_back(offer->reference);
-        FindItemTileWidget& tile = _tilePool->GetTile(index, TileCallbacks());
-        tile.SetTile(Localization::Get(offer->nameKey), offer->GetFormattedPrice(), Localization::Get("STORE", true),
-                     false);
-    }
-}
-
-void FindItemView::OnTileClicked(int index)
-{
-    const uint32_t id = _shownIds.at(index);
-    if (_selectedTab == MISSIONS_TAB_ID) {
-        OnFightButtonClicked(id);
-        return;
-    }
-    if (_selectedTab == MILESTONES_TAB_ID) {
-        OnMilestoneClicked(id);
-        return;
-    }
-    GetService<ApplicationStateProxyService>()->ChangeState<StoreState>();
-}
-
-void FindItemView::OnMilestoneClicked(uint32_t milestoneType)
-{
-    if (milestoneType == SOLO_PVP_MILESTONE) {
-        GetService<ApplicationStateProxyService>()->ChangeState<SoloPVPMainState>();
-    } else if (milestoneType == GUILD_PVP_MILESTONE) {
-        GetService<ApplicationStateProxyService>()->ChangeState<GuildHUBState>();
-    } else if (milestoneType == OBJECTIVES_MILESTONE) {
-        GetService<ApplicationStateProxyService>()->ChangeState<ObjectiveState>();
-    } else {
-        MissingScreenGuard::TryOpenPopup("DailyRewardPopup");
-    }
-}
-
-std::pair<ButtonCallback, ButtonCallback> FindItemView::TileCallbacks()
-{
-    return {ButtonCallback{this, &Self::OnTileClicked}, ButtonCallback{this, &Self::OnClearClicked}};
-}
-
-void FindItemView::OnClearClicked(int index)
-{
-    OnSimulateButtonClicked(_shownIds.at(index));
+    _playerSessionModel->shouldPickOrderBeOpen = false;
+    Execute(SelectFindItemMissionCommand{{.missionId = missionId, .mode = GameMode::CAMPAIGN}});
+    Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
 }
 
 void FindItemView::OnSimulateButtonClicked(uint32_t missionId)
@@ -387,10 +400,117 @@ void FindItemView::OnSimulateButtonClicked(uint32_t missionId)
     Dispatch(SimulateTeamDeploymentBattleCommand{.context = std::move(context)});
 }
 
-void FindItemView::OnFightButtonClicked(uint32_t missionId)
+/// A mission with no daily limit never runs out of attempts: what it lacks is its entry price.
+bool FindItemView::IsAttemptsExhausted(uint32_t missionId) const
 {
-    Execute(SelectFindItemMissionCommand{{.missionId = missionId, .mode = GameMode::CAMPAIGN}});
-    Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::CAMPAIGN});
+    const Ref<MissionConfig> mission = _campaignsModel->missionsById.GetOr(missionId, nullptr);
+    return mission && CampaignHelper::AreAttemptsExhausted(*mission, *_playerProgressionModel);
+}
+
+void FindItemView::TriggerBuy(Ref<IBuyContext> context)
+{
+    Dispatch(New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, std::move(context)));
+}
+
+void FindItemView::BuyAttempt(uint32_t missionId, Handle<SceneObject> messageAnchor)
+{
+    const BuyMessage message{std::move(messageAnchor), "FLOATING_NOT_ENOUGH_ITEMS"_key.Get()};
+    TriggerBuy(New<AttemptBuyContext>(static_cast<int>(missionId), AttemptBuyContext::NO_ID,
+                                      Price{ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1}, 0, message));
+}
+
+void FindItemView::BuyEntry(uint32_t missionId, Handle<SceneObject> messageAnchor)
+{
+    const Ref<MissionConfig> mission = _campaignsModel->missionsById.GetOr(missionId, nullptr);
+    if (!mission) {
+        return;
+    }
+    const Price cost = mission->entryPrice;
+    const BuyMessage message{std::move(messageAnchor), "FLOATING_NOT_ENOUGH_ITEMS"_key.Get()};
+    TriggerBuy(New<DefaultBuyContext>(cost, _playerProgressionModel->GetItemQuantity(cost.itemId), message));
+}
+
+void FindItemView::OnLockedFightButtonClicked(Handle<SceneObject> buttonTransform, uint32_t missionId)
+{
+    if (IsAttemptsExhausted(missionId)) {
+        BuyAttempt(missionId, buttonTransform->Parent());
+        return;
+    }
+    BuyEntry(missionId, buttonTransform);
+}
+
+void FindItemView::OnLockedClearButtonClicked(Handle<SceneObject> buttonTransform, uint32_t missionId)
+{
+    if (_playerProgressionModel->missionIdToObjectives.GetOr(missionId, 0) != ALL_OBJECTIVES) {
+        Dispatch(DisplayFloatingTextCommand{
+            .transform = buttonTransform, .text = "FLOATING_LOCKED_SIM"_key.Get(), .duration = LOCKED_SIM_SECONDS});
+        return;
+    }
+    if (IsAttemptsExhausted(missionId)) {
+        BuyAttempt(missionId, buttonTransform->Parent());
+        return;
+    }
+    if (_playerProgressionModel->GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) >= 1) {
+        BuyEntry(missionId, buttonTransform);
+        return;
+    }
+    const BuyMessage message{buttonTransform, "FLOATING_NOT_ENOUGH_ITEMS"_key.Get()};
+    TriggerBuy(New<DefaultBuyContext>(Price{ItemIdHelper::AUTOWIN_TOKEN, 1}, 0, message));
+}
+
+void FindItemView::OnSelectEvent(uint32_t eventId)
+{
+    const Ref<EventConfig> event = _eventModel->idToEventConfig.GetOr(eventId, nullptr);
+    if (!event) {
+        LiveLogger::LogError(fmt::format("Did not found the {0} event.", eventId));
+        return;
+    }
+    Execute(SelectFindItemMissionCommand{{.missionId = event->missionIds.at(0), .mode = GameMode::EVENT}});
+    if ((static_cast<int>(event->type) & DAILY_FARM_BIT) != 0) {
+        stateProxyService->ChangeState<DailyMissionChoiceState>();
+    } else {
+        stateProxyService->ChangeState<EventMissionChoiceState>();
+    }
+}
+
+void FindItemView::OnEventInfo(uint32_t eventId)
+{
+    Execute(SelectFindItemEventCommand{{.eventId = eventId}});
+    MissingScreenGuard::TryOpenPopup("CampaignInfoPopup");
+}
+
+void FindItemView::RedirectToMilestone(int milestoneType)
+{
+    switch (milestoneType) {
+    case FindItemMilestoneTilesRefresher::TYPE_PVP:
+        stateProxyService->ChangeState<SoloPVPMainState>();
+        break;
+    case FindItemMilestoneTilesRefresher::TYPE_GUILD_PVP:
+        stateProxyService->ChangeState<GuildHUBState>();
+        break;
+    case FindItemMilestoneTilesRefresher::TYPE_DAILY_OBJECTIVES:
+        stateProxyService->ChangeState<ObjectiveState>();
+        break;
+    case FindItemMilestoneTilesRefresher::TYPE_DAILY_LOGIN:
+        MissingScreenGuard::TryOpenPopup("DailyRewardPopup");
+        break;
+    default:
+        break;
+    }
+}
+
+void FindItemView::OnOfferClicked(StoreOffer& clicked)
+{
+    const Ref<StoreOffer> offer(&clicked);
+    _storeModel->SetCurrentStoreOffer(offer);
+    const auto context = New<OfferContentStateContext>(offer->reference);
+    if (offer->IsGacha()) {
+        StateMachine().ChangeState<GachaContentState>(context);
+    } else if (offer->category == StoreCategoryIdHelper::RESOURCES_ID) {
+        MissingScreenGuard::TryOpenPopup("StoreCurrencyPopup");
+    } else {
+        StateMachine().ChangeState<StoreContentState>(context);
+    }
 }
 
 } // namespace Halberd

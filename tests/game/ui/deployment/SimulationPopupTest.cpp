@@ -195,5 +195,19 @@ TEST_F(SimulationPopupTest, WithTicketsForOneRunOnlyTheLastButtonShows)
     EXPECT_EQ(Text("Root/Buttons/Max/Title"), "X1");
 }
 
+TEST_F(SimulationPopupTest, AMissionWithNoDailyLimitIsNeverShortOfAttempts)
+{
+    // Energy and tickets enough, but not every star yet: no run can be simulated. A normal mission has no daily
+    // limit, so what keeps it back is not its attempts.
+    ASSERT_EQ(mission->attempts, 0);
+    Arrange([&](GameServer::Player& edited) { edited.Give(AUTOWIN_TOKEN, 5); });
+    Open();
+    ASSERT_EQ(Popup()->GetMaxNumberOfAutoWin(), 0);
+    ASSERT_GE(Quantity(CAMPAIGN_ENERGY), mission->entryPrice.amount);
+    EXPECT_NE(Text("Root/NotEnough/Title"), "NOT ENOUGH ATTEMPTS");
+    EXPECT_FALSE(IsShown("Root/NotEnough/Description") &&
+                 Text("Root/NotEnough/Description") == "Out of mission attempts");
+}
+
 } // namespace
 } // namespace Halberd

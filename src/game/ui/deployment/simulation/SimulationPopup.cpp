@@ -401,7 +401,7 @@ void SimulationPopup::RefreshNotEnough()
         ShowNotEnough(CAMPAIGN_ENERGY, ItemName(CAMPAIGN_ENERGY), ItemIcon(CAMPAIGN_ENERGY), &none);
     } else if (player.GetItemQuantity(AUTOWIN_TOKEN) < mission.simulationPrice.amount) {
         ShowNotEnough(0, ItemName(AUTOWIN_TOKEN), ItemIcon(AUTOWIN_TOKEN), nullptr);
-    } else if (CampaignAttemptsLeft() <= 0) {
+    } else if (CampaignHelper::AreAttemptsExhausted(mission, player)) {
         const std::string refresh = "CONTEXTUAL_CAMPAIGN_ATTEMPT_REFRESH"_key.Get();
         ShowNotEnough(0, "EVENT_ATTEMPT"_key.Get(), LoadIcon(CAMPAIGN_ATTEMPTS_ICON), &refresh);
     }
