@@ -1,6 +1,7 @@
 #include "server/PvpSeasonRules.h"
 
 #include "base/json/JsonConversions.h"
+#include "base/text/Crc32.h"
 #include "game/data/SheetRows.h"
 
 #include <cmath>
@@ -150,6 +151,11 @@ int PvpSeasonRules::RankIndexOf(int points) const
         ++index;
     }
     return index;
+}
+
+uint32_t PvpSeasonRules::GachaReference() const
+{
+    return Crc32::Compute(gachaName);
 }
 
 } // namespace GameServer

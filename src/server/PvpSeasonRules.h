@@ -94,6 +94,8 @@ struct PvpSeasonRules
 
     // The season's crate
     std::string gachaName;
+    /// The store sells the crate under this reference.
+    uint32_t GachaReference() const;
     uint32_t gachaLootTableId = 0;
     uint32_t gachaCurrencyId = 0;
     int gachaPrice = 0;

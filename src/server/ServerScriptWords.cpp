@@ -48,10 +48,27 @@ void RaiseLevel(ScriptLine& line)
     Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) { player.record.playerLevel = level; });
 }
 
+/// "server sets "000000000000000000000001" SILVER_PRESTIGE to 3": the player holds that many of the item, named as
+/// its table names it, from their next login on.
+void SetItem(ScriptLine& line)
+{
+    const std::string playerId = line.Take();
+    const std::string item = line.Take();
+    line.Require("to");
+    const auto quantity = static_cast<int>(line.TakeNumber());
+    Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) {
+        player.record.itemIdToQuantity.Set(player.rules.items.itemIdsByReference.At(item), quantity);
+    });
+}
+
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     if (line.TryTake("raises")) {
         RaiseLevel(line);
+        return;
+    }
+    if (line.TryTake("sets")) {
+        SetItem(line);
         return;
     }
     line.Require("fails");

@@ -9,6 +9,8 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/stats/Stat.h"
 #include "game/data/stats/StatFormulas.h"
+#include "game/data/store/StoreOffer.h"
+#include "game/data/store/StoreResponseModels.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Refusals.h"
 #include "support/game/ServedGameTest.h"
@@ -93,6 +95,33 @@ TEST_F(ArenaTest, TheSeasonComesWithItsLadderTiersCrateAndTheBestOfTheElite)
     EXPECT_LE(DateTime::Parse(season.start), TestClock().UtcNow());
     ASSERT_EQ(season.Lb().TopPlayers().size(), 3u);
     EXPECT_EQ(season.Lb().TopPlayers().front()->username, "Maren Holt");
+}
+
+TEST_F(ArenaTest, TheSeasonsCrateIsAStoreOfferUntilTheSeasonEndsAndOpensForItsKeys)
+{
+    const PvpModel& season = Season();
+    const StoreOffer& linked = *season.gachaSaleRewardInfos;
+    const auto store = New<NetworkStoreResponseModel>();
+    ASSERT_EQ(Pull(store), NO_CODE);
+    const auto listed = std::ranges::find_if(
+        store->offers, [&](const Ref<StoreOffer>& offer) { return offer->reference == linked.reference; });
+    ASSERT_NE(listed, store->offers.end()) << "the hub's link leads to an offer of the store";
+    const StoreOffer& crate = **listed;
+    EXPECT_TRUE(crate.IsGacha());
+    EXPECT_EQ(crate.category, linked.category);
+    EXPECT_EQ(crate.category, "202");
+    EXPECT_EQ(crate.currencyType, SILVER_PRESTIGE);
+    EXPECT_EQ(crate.lootReferences, linked.lootReferences);
+    EXPECT_TRUE(crate.tags.empty());
+    EXPECT_EQ(DateTime::Parse(crate.endDate), DateTime::Parse(season.end));
+
+    Arrange([&](Player& player) { player.record.itemIdToQuantity.Set(SILVER_PRESTIGE, crate.price); });
+    const auto opened = New<NetworkStorePurchaseResponseModel>();
+    ASSERT_EQ(Perform("offer.purchase", {{"offerReference", crate.reference}}, opened), NO_CODE);
+    ASSERT_EQ(opened->loots.size(), 1u);
+    EXPECT_GT(opened->loots.front().rewards.Size(), 0);
+    EXPECT_EQ(Saved().itemIdToQuantity.GetOr(SILVER_PRESTIGE, 0), 0);
+    EXPECT_NE(Perform("offer.purchase", {{"offerReference", crate.reference}}, opened), NO_CODE) << "no key is left";
 }
 
 TEST_F(ArenaTest, TheLoginTellsTheItemSearchWhatThisSeasonAndTheNextRewardUntilWhen)

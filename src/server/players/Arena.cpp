@@ -1,7 +1,6 @@
 #include "server/players/Arena.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Crc32.h"
 #include "base/types/JsonWriter.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
@@ -159,7 +158,7 @@ Json Arena::DescribeTopPlayers() const
 Json Arena::DescribeGachaOffer() const
 {
     StoreOffer offer;
-    offer.reference = Crc32::Compute(_rules.gachaName);
+    offer.reference = _rules.GachaReference();
     offer.name = _rules.gachaName;
     offer.identifier = _rules.gachaName;
     offer.type = StoreOfferTypeEnum::GACHA;
@@ -170,6 +169,11 @@ Json Arena::DescribeGachaOffer() const
     offer.endDate = ToUtcText(_rules.SeasonEnd(_seasonIndex));
     offer.isTimeZoneGlobal = true;
     offer.nameKey = _rules.gachaNameKey;
+    // The store sells the same crate, in its own category: the hub's link leads there.
+    if (const GachaRule* rule = _player.rules.gachas.gachasByReference.Find(offer.reference)) {
+        offer.category = rule->category;
+        offer.visibility = true;
+    }
     return JsonWriter().Write(offer);
 }
 

@@ -61,6 +61,10 @@ Json GachaRoutes::ToOffer(const GachaRule& rule) const
     offer->freeHours = rule.freeHours;
     offer->freeCurrentStack = FreeOpeningsLeft(rule);
     offer->freeNext = NextFreeOpening(rule);
+    // The arena's crate is sold for as long as the season lasts.
+    if (rule.reference == _rules.pvp.GachaReference()) {
+        offer->endDate = ToUtcText(_rules.pvp.SeasonEnd(_rules.pvp.SeasonIndexAt(_player.now)));
+    }
     return JsonWriter().Write(*offer);
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/tasks/Waits.h"
 #include "base/text/Unicode.h"
+#include "base/time/DateTime.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -24,15 +26,18 @@
 #include "game/flow/events/BuyEvent.h"
 #include "game/flow/events/PvpEvents.h"
 #include "game/flow/header/HeaderCommands.h"
+#include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/flow/states/MissionStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
+#include "game/ui/gacha/GachaLinkWidget.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
 #include "game/ui/pvp/PvpHubLeaderboardWidgets.h"
 #include "game/ui/pvp/PvpHubSeasonProgressLine.h"
@@ -51,6 +56,7 @@ using ItemIdHelper::ARENA_ENERGY;
 constexpr char LEADERBOARD_MEASURE[] = "LEADERBOARD";
 constexpr char BONUS_MISSION_ICON[] = "UI/DailyActivities/DailyObjectivesIcon04";
 constexpr char PVP_GACHA_CURRENCY_ICON[] = "UI/CurrencyIcons/CurrencyIconGachaPvp";
+constexpr char ARENA_GACHA_ICON[] = "UI/Store/StoreIcons/StoreIconBoxTier2_Arena";
 constexpr float FLOATING_TEXT_SECONDS = 1;
 
 } // namespace
@@ -68,6 +74,7 @@ void PvpHubView::Describe(TypeBuilder<PvpHubView>& type)
     type.Field("background", &Self::_background).Required();
     type.Field("backgroundObject", &Self::_backgroundObject).Required();
     type.Field("playerPortrait", &Self::_playerPortrait).Required();
+    type.Field("gachaLinkWidget", &Self::_gachaLinkWidget);
 }
 
 ButtonStateEnum PvpHubView::GetLeaderboardButtonState(const SoloPvpLeaderboard& leaderboard)
@@ -93,6 +100,7 @@ void PvpHubView::Initialize()
     constantModel = GetModel<ConstantsConfigModel>();
     playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     storeModel = GetTesselModel<StoreModel>(this);
+    stateProxyService = GetTesselService<ApplicationStateProxyService>();
     kPITrackingService = GetTesselService<KPITrackingService>();
     StartRoutine(SetUp());
 }
@@ -101,6 +109,11 @@ Task<> PvpHubView::SetUp()
 {
     co_await EndOfFrame();
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
+    if (_gachaLinkWidget) {
+        _gachaLinkWidget->Initialize(*storeModel, *playerSessionModel, *_playerProgressionModel, *stateProxyService);
+    } else {
+        LiveLogger::LogError("No gacha widget for the guild hub view.");
+    }
     _buttonDeploy->InitButton();
     _buttonDeploy->RefreshTitle("FIGHT"_key.ToUpper());
     _buttonLeaderboards->InitButton();
@@ -263,6 +276,7 @@ void PvpHubView::RefreshAll()
     RefreshTitle();
     RefreshBackground();
     RefreshProgressLine();
+    RefreshGacha();
     RefreshBonusPointsObjectives();
     RefreshLeaderboardButton();
     RefreshLeaderboardPosition();
@@ -270,6 +284,34 @@ void PvpHubView::RefreshAll()
     RefreshBonusMission();
     RefreshDeployButton();
     _contentRoot->SetActive(true);
+}
+
+void PvpHubView::RefreshGacha()
+{
+    Ref<StoreOffer> offer;
+    if (!_pvpModel->gachaSaleRewardInfos) {
+        LiveLogger::LogWarning("The pvp gacha reference is not set or doesn't exist in the storeModel");
+    } else {
+        offer = storeModel->FindOfferByReference(_pvpModel->gachaSaleRewardInfos->reference);
+    }
+    if (!_gachaLinkWidget) {
+        return;
+    }
+    if (!storeModel->IsOfferDataValid(offer.Get()) || IsGachaExpired(offer->endDate)) {
+        _gachaLinkWidget->Owner().SetActive(false);
+        return;
+    }
+    _gachaLinkWidget->Owner().SetActive(true);
+    _gachaLinkWidget->SetOffer(offer, AssetBundlesHelper::LoadSpriteOrFallback(ARENA_GACHA_ICON), nullptr, false);
+    _gachaLinkWidget->SetGachaText("ARENA_HUB_STORE_LINK_HEADER"_key.Get());
+}
+
+bool PvpHubView::IsGachaExpired(const std::string& date) const
+{
+    if (date.empty()) {
+        return true;
+    }
+    return (DateTime::Parse(date) - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds() <= 0;
 }
 
 void PvpHubView::RefreshTitle()

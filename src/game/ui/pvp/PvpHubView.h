@@ -13,8 +13,10 @@ class StateController;
 
 namespace Halberd {
 
+class ApplicationStateProxyService;
 class ConstantsConfigModel;
 class DoubleTitleHeaderWidget;
+class GachaLinkWidget;
 class BasicHeaderWidget;
 class GearsConfigModel;
 class HB_BasicPriceButton;
@@ -53,6 +55,9 @@ public:
     bool IsPvpUnlocked() const;
     bool CanDeploy() const;
 
+    /// An offer without an end date has ended too.
+    bool IsGachaExpired(const std::string& date) const;
+
 private:
     void OnCreate() override;
     void Initialize() override;
@@ -81,6 +86,7 @@ private:
     void RefreshTitle();
     void RefreshBackground();
     void RefreshProgressLine();
+    void RefreshGacha();
     std::string RewardIconPath(const PvpRank& rank);
     void RefreshBonusPointsObjectives();
     void RefreshLeaderboardButton();
@@ -107,12 +113,14 @@ private:
     Handle<Image> _background;
     Handle<SceneObject> _backgroundObject;
     Handle<PlayerPortraitWidget> _playerPortrait;
+    Handle<GachaLinkWidget> _gachaLinkWidget;
 
     Handle<ItemsConfigModel> itemsModel;
     Handle<GearsConfigModel> gearsConfigModel;
     Handle<ConstantsConfigModel> constantModel;
     Handle<PlayerSessionModel> playerSessionModel;
     Handle<StoreModel> storeModel;
+    Handle<ApplicationStateProxyService> stateProxyService;
     Handle<KPITrackingService> kPITrackingService;
 };
 
