@@ -97,6 +97,13 @@ protected:
         return tiles;
     }
 
+    /// The first mission may lie beyond the part of the row that shows, behind the events that give the item too.
+    void Press(HB_TitlePriceButton& button)
+    {
+        button.Click();
+        RunFrames(2);
+    }
+
     static ButtonStateEnum StateOf(const HB_TitlePriceButton& button)
     {
         return static_cast<ButtonStateEnum>(button.CurrentStateId().value);
@@ -129,8 +136,10 @@ TEST_F(FindItemScreen, ListsTheMissionsOpenOnesFirstWithTheirRewardsAndLocksTheE
 {
     Enter(GOLD);
     EXPECT_EQ(View().SelectedTab(), FindItemView::MISSIONS_TAB_ID);
-    EXPECT_EQ(Text(std::string(TABS) + "Missions/Title"),
-              fmt::format("MISSION ({})", Get<ItemLocatorModel>().locationsByMissionId.Size()));
+    const ItemLocatorModel& found = Get<ItemLocatorModel>();
+    const int places =
+        found.locationsByMissionId.Size() + found.locationsBySpecOpsId.Size() + found.locationsByDailyOpsId.Size();
+    EXPECT_EQ(Text(std::string(TABS) + "Missions/Title"), fmt::format("MISSION ({})", places));
     EXPECT_EQ(Text(std::string(TABS) + "Store/Title"), "STORE (0)");
 
     FindItemPVETileWidget& first = ReachFirstMission();
@@ -161,7 +170,7 @@ TEST_F(FindItemScreen, AMissionWithNoDailyLimitThatLacksEnergyOffersTheEnergy)
     TapTab("Missions");
     ASSERT_EQ(StateOf(tile.fightButton()), ButtonStateEnum::NOT_ENOUGH);
 
-    Tap(tile.fightButton().Owner());
+    Press(tile.fightButton());
     ASSERT_TRUE(RunUntil([] { return OfferedItem() != 0; }));
     EXPECT_EQ(OfferedItem(), CAMPAIGN_ENERGY);
     EXPECT_TRUE(States().CurrentState()->Is<FindItemState>());
@@ -179,7 +188,7 @@ TEST_F(FindItemScreen, AMissionOutOfItsDailyAttemptsOffersThemAndCountsDownToThe
     const std::string countdown = tile.fightButton().Owner().Find("Title")->RequireComponent<CustomText>().GetText();
     EXPECT_EQ(countdown, StringFormatHelper::SecondToTime(Get<DateModel>().SecondsBeforeLocalReset()));
 
-    Tap(tile.fightButton().Owner());
+    Press(tile.fightButton());
     ASSERT_TRUE(RunUntil([] { return OfferedItem() != 0; }));
     EXPECT_EQ(OfferedItem(), CAMPAIGN_ATTEMPT_REFRESH);
 }
@@ -190,12 +199,11 @@ TEST_F(FindItemScreen, AnOpenMissionsFightLeadsToItsDeploymentAndItsClearWaitsFo
     FindItemPVETileWidget& tile = ReachFirstMission();
     const uint32_t missionId = tile.MissionId();
     EXPECT_EQ(StateOf(tile.clearButton()), ButtonStateEnum::LOCK);
-    Tap(tile.clearButton().Owner());
-    RunFrames(2);
+    Press(tile.clearButton());
     EXPECT_EQ(OfferedItem(), 0u) << "a mission without every star offers no tickets";
     EXPECT_TRUE(States().CurrentState()->Is<FindItemState>());
 
-    Tap(tile.fightButton().Owner());
+    Press(tile.fightButton());
     EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<TeamDeploymentState>(); }));
     const Ref<BattleContext> battle = Get<TeamDeploymentModel>().CurrentBattleContext();
     ASSERT_TRUE(battle);
