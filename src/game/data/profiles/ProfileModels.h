@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "framework/tessel/AbstractStateModel.h"
 #include "game/data/profiles/ProfileRecords.h"
 
@@ -31,6 +32,9 @@ public:
 
     /// Whose profile to pull.
     std::string playerId;
+
+    /// The pull failed or was refused: no profile is coming.
+    Signal<> requestFailed;
 
     std::optional<AnotherUserPlayerProfileGeneralConfig> player;
     std::optional<PlayerProfileGuildConfig> guild;

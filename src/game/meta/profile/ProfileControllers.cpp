@@ -76,7 +76,18 @@ void AnotherUserPlayerProfileController::Execute()
 void AnotherUserPlayerProfileController::NetworkActivitySuccess()
 {
     Super::NetworkActivitySuccess();
+    // A refusal that comes as a soft exception is an answer too, but one without the profile.
+    if (!_profileModel->player) {
+        _profileModel->requestFailed.Execute();
+        return;
+    }
     _profileModel->SetState(Tessel::ModelState::READY);
+}
+
+void AnotherUserPlayerProfileController::NetworkActivityFail()
+{
+    Super::NetworkActivityFail();
+    _profileModel->requestFailed.Execute();
 }
 
 void ShowProfileController::CreationComplete()

@@ -29,6 +29,7 @@ class AnotherUserPlayerProfileController final : public NetworkAbstractControlle
     void CreationComplete() override;
     void Execute() override;
     void NetworkActivitySuccess() override;
+    void NetworkActivityFail() override;
 
     Handle<AnotherUserPlayerProfileModel> _profileModel;
 };

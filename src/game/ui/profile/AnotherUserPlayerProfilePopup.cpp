@@ -67,6 +67,7 @@ void AnotherUserPlayerProfilePopup::Initialize()
     AnotherUserPlayerProfileModel& profile = *anotherUserPlayerProfileModel;
     profile.SetState(Tessel::ModelState::INITALIZE);
     profile.stateChanged.Bind({this, &Self::DoOnModelReady});
+    profile.requestFailed.Bind({this, &Self::OnRequestFailed});
     _overview->Hide();
     // Opened by a tap on a portrait, the popup finds the player's id where the tap left it.
     const std::string playerId = HasContext() ? Context() : profile.playerId;
@@ -78,6 +79,7 @@ void AnotherUserPlayerProfilePopup::OnDestroy()
     Super::OnDestroy();
     if (anotherUserPlayerProfileModel) {
         anotherUserPlayerProfileModel->stateChanged.UnbindAll(this);
+        anotherUserPlayerProfileModel->requestFailed.UnbindAll(this);
     }
 }
 
@@ -93,6 +95,12 @@ void AnotherUserPlayerProfilePopup::DoOnModelReady(Tessel::ModelState state)
     }
     TryRefreshAll();
     _overview->Show();
+}
+
+/// The popup shows nothing until the profile comes, so without one it would stand in front, unseen, taking every tap.
+void AnotherUserPlayerProfilePopup::OnRequestFailed()
+{
+    Close();
 }
 
 Ref<Sprite> AnotherUserPlayerProfilePopup::GetPortraiteSprite() const
@@ -145,9 +153,11 @@ bool AnotherUserPlayerProfilePopup::ThereIsNoGuild() const
     return !anotherUserPlayerProfileModel->guild;
 }
 
+/// A guild that has no war rank yet has the unranked border.
 std::string AnotherUserPlayerProfilePopup::GetGuildBorderPath() const
 {
-    return GUILD_RANK_ICON_PREFIX + RankIcon(Require(anotherUserPlayerProfileModel->guild, "guild").rank);
+    const std::string icon = RankIcon(Require(anotherUserPlayerProfileModel->guild, "guild").rank);
+    return icon.empty() ? PathHelper::GUILD_RANK_DEFAULT_PATH : GUILD_RANK_ICON_PREFIX + icon;
 }
 
 std::string AnotherUserPlayerProfilePopup::GetGuildIconPath() const

@@ -51,6 +51,7 @@ private:
     std::vector<Ref<SoldierProgression>> GetSoldierProgressions() const override;
 
     void DoOnModelReady(Tessel::ModelState state);
+    void OnRequestFailed();
 
     Handle<AnotherUserPlayerProfileModel> anotherUserPlayerProfileModel;
 };

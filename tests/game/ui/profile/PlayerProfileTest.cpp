@@ -296,13 +296,21 @@ TEST_F(AnotherProfile, ItShowsWhatTheServerSaysOfThem)
     EXPECT_TRUE(TextIn(popup, "/Soldiers/Collection/Completion").starts_with("1/"));
 }
 
-TEST_F(AnotherProfile, WithoutAnAnswerItShowsNothingOfThem)
+TEST_F(AnotherProfile, WithoutAnAnswerItClosesRatherThanStandInFrontUnseen)
 {
-    Server().faults.Add({.response = GameServer::CustomError(3), .path = "player/p3"});
-    AnotherUserPlayerProfilePopup& popup = Open("p3");
-    EXPECT_FALSE(popup.Owner().Find("Root/Overview/Content")->IsActiveInHierarchy());
-    EXPECT_EQ(Game::Instance().popup.CurrentPopup(), &popup) << "it waits for the player to close it";
-    console.Take();
+    const std::pair<const char*, GameServer::HttpResponse> refusals[] = {
+        {"a soft error", GameServer::SoftException(5, "Refused")},
+        {"an error", GameServer::CustomError(3)},
+    };
+    for (const auto& [name, refusal] : refusals) {
+        Server().faults.Add({.response = refusal, .path = "player/p3"});
+        const Handle<AnotherUserPlayerProfilePopup> popup = AnotherUserPlayerProfilePopup::Open("p3");
+        RunSeconds(1);
+        EXPECT_FALSE(popup && popup->IsShowed() && Game::Instance().popup.CurrentPopup() == popup.Get()) << name;
+        Game::Instance().popup.CloseAll();
+        RunSeconds(1);
+        console.Take();
+    }
 }
 
 TEST(ProfileFigures, TheCampaignShareIsRoundedDownAndNoneOfNothing)
