@@ -38,6 +38,19 @@ StoreCatalog StoreCatalog::Read(const Json& file)
             .tag = TextOf(row, "Tag"),
         });
     });
+    ForEachRow(file, "Store_Contextual_Offer", [&](const Json& row) {
+        ContextualOfferRule rule{
+            .trigger = ConvertTo<int>(row.At("Trigger")),
+            .descriptionKey = TextOf(row, "loc_description"),
+            .button = static_cast<ContextualOfferRule::Button>(ConvertTo<int>(row.At("Button"))),
+        };
+        for (const char* column : {"First_Offer_CRC", "Second_Offer_CRC"}) {
+            if (const Json* offer = row.Find(column)) {
+                rule.offers.push_back(ConvertTo<uint32_t>(*offer));
+            }
+        }
+        catalog.contextualOffers.push_back(std::move(rule));
+    });
     ForEachRow(file, "Store_Hub_Banner", [&](const Json& row) {
         catalog.banner = StoreBannerRule{
             .offer = ConvertTo<uint32_t>(row.At("Offer_CRC")),
@@ -52,6 +65,12 @@ const StoreOfferRule* StoreCatalog::Find(uint32_t reference) const
 {
     const auto found = std::ranges::find(offers, reference, &StoreOfferRule::reference);
     return found == offers.end() ? nullptr : &*found;
+}
+
+const ContextualOfferRule* StoreCatalog::FindContextual(int trigger) const
+{
+    const auto found = std::ranges::find(contextualOffers, trigger, &ContextualOfferRule::trigger);
+    return found == contextualOffers.end() ? nullptr : &*found;
 }
 
 } // namespace GameServer

@@ -29,6 +29,23 @@ struct StoreOfferRule
     std::string tag;
 };
 
+/// What the store proposes to a player who lacks something.
+struct ContextualOfferRule
+{
+    /// Where the store button leads: to the first offer, or to its category.
+    enum class Button
+    {
+        OFFER = 1,
+        CATEGORY = 2,
+    };
+
+    int trigger = 0;
+    /// One or two, in order.
+    std::vector<uint32_t> offers;
+    std::string descriptionKey;
+    Button button = Button::OFFER;
+};
+
 /// The offer that the hub advertises.
 struct StoreBannerRule
 {
@@ -44,10 +61,12 @@ struct StoreCatalog
     static StoreCatalog Read(const Json& file);
 
     const StoreOfferRule* Find(uint32_t reference) const;
+    const ContextualOfferRule* FindContextual(int trigger) const;
 
     /// Names by category id.
     OrderedMap<std::string, std::string> categories;
     std::vector<StoreOfferRule> offers;
+    std::vector<ContextualOfferRule> contextualOffers;
     std::optional<StoreBannerRule> banner;
 };
 

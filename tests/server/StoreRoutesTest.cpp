@@ -1,3 +1,4 @@
+#include "game/data/store/ContextualOffer.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/helpers/ids/ItemIdHelper.h"
@@ -114,6 +115,47 @@ TEST_F(StoreRoutesTest, ADailyLimitComesBackTheNextDay)
     });
     EXPECT_EQ(Listed("FIELD_RATIONS")->stock, 1u);
     EXPECT_EQ(Buy("FIELD_RATIONS"), NO_CODE);
+}
+
+TEST_F(StoreRoutesTest, WhatThePlayerLacksDecidesTheOffersProposedAndWhereTheirButtonLeads)
+{
+    using Button = ContextualOfferRule::Button;
+    const struct
+    {
+        int trigger;
+        std::vector<std::string> offers;
+        std::optional<Button> button;
+    } cases[] = {
+        {1, {"FUEL_CAN"}, Button::OFFER},
+        {4, {"SCRIP_POUCH", "SCRIP_CHEST"}, Button::CATEGORY},
+        {6, {"PATROL_TICKETS"}, Button::OFFER},
+        {5, {}, std::nullopt},
+    };
+    for (const auto& [trigger, expected, button] : cases) {
+        const auto proposal = New<ContextualOffer>();
+        ASSERT_EQ(Perform(RouteHelper::STORE_OFFER_CONTEXTUAL,
+                          {{RouteHelper::CONTEXTUAL_OFFER_TRIGGER, trigger},
+                           {RouteHelper::CONTEXTUAL_OFFER_ITEM_ID, 0},
+                           {RouteHelper::CONTEXTUAL_OFFER_AMOUNT, 10}},
+                          proposal),
+                  NO_CODE);
+        std::vector<std::string> offers;
+        for (const Ref<StoreOffer>& offer : proposal->offers) {
+            offers.push_back(offer->identifier);
+        }
+        EXPECT_EQ(offers, expected) << trigger;
+        ASSERT_EQ(proposal->storeButton.has_value(), button.has_value()) << trigger;
+        if (!button) {
+            EXPECT_TRUE(proposal->description.empty()) << trigger;
+            continue;
+        }
+        EXPECT_FALSE(proposal->description.empty()) << trigger;
+        const StoreOfferRule& first = Rule(expected.front());
+        EXPECT_EQ(proposal->storeButton->type, static_cast<uint32_t>(*button)) << trigger;
+        EXPECT_EQ(proposal->storeButton->offerId, std::to_string(first.reference)) << trigger;
+        EXPECT_EQ(proposal->storeButton->categoryId, first.category) << trigger;
+        EXPECT_EQ(proposal->offers.front()->price, static_cast<uint32_t>(first.price)) << "as the store lists it";
+    }
 }
 
 } // namespace

@@ -166,7 +166,28 @@ Json StoreRoutes::PurchaseOffer()
 
 Json StoreRoutes::ProposeOffers()
 {
-    return Json::Members{{"offers", Json::Array()}, {"description", ""}};
+    const auto trigger = _form.Get<int>(RouteHelper::CONTEXTUAL_OFFER_TRIGGER);
+    const ContextualOfferRule* rule = _rules.store.FindContextual(trigger);
+    if (!rule) {
+        return Json::Members{{"offers", Json::Array()}, {"description", ""}};
+    }
+    Json::Array offers;
+    for (const uint32_t reference : rule->offers) {
+        const StoreOfferRule* offer = _rules.store.Find(reference);
+        Require(offer != nullptr, RuleCode::UNKNOWN_REFERENCE, "A contextual offer names no offer of the store");
+        offers.push_back(DescribeOffer(*offer));
+    }
+    const StoreOfferRule& first = *_rules.store.Find(rule->offers.at(0));
+    return Json::Members{
+        {"offers", std::move(offers)},
+        {"description", rule->descriptionKey},
+        {"storeButton",
+         Json::Members{
+             {"type", static_cast<int>(rule->button)},
+             {"offerId", std::to_string(first.reference)},
+             {"categoryId", first.category},
+         }},
+    };
 }
 
 void StoreRoutes::BuyEnergy()
