@@ -51,6 +51,22 @@ StoreCatalog StoreCatalog::Read(const Json& file)
         }
         catalog.contextualOffers.push_back(std::move(rule));
     });
+    ForEachRow(file, "Store_Advert", [&](const Json& row) {
+        StoreAdvertRule rule{
+            .name = TextOf(row, "Name"),
+            .after = ConvertTo<uint32_t>(row.At("After_CRC")),
+            .titleKey = TextOf(row, "loc_title"),
+            .descriptionKey = TextOf(row, "loc_description"),
+            .background = TextOf(row, "Background"),
+            .itemImage = TextOf(row, "Item_Image"),
+        };
+        for (const char* column : {"First_Offer_CRC", "Second_Offer_CRC"}) {
+            if (const Json* offer = row.Find(column)) {
+                rule.offers.push_back(ConvertTo<uint32_t>(*offer));
+            }
+        }
+        catalog.adverts.push_back(std::move(rule));
+    });
     ForEachRow(file, "Store_Hub_Banner", [&](const Json& row) {
         catalog.banner = StoreBannerRule{
             .offer = ConvertTo<uint32_t>(row.At("Offer_CRC")),

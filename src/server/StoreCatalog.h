@@ -46,6 +46,23 @@ struct ContextualOfferRule
     Button button = Button::OFFER;
 };
 
+/// An advert that follows the first purchase of an offer.
+struct StoreAdvertRule
+{
+    // Where and when an advert shows: in the hub, as soon as the player is there.
+    static constexpr uint32_t AT_HUB = 1;
+    static constexpr uint32_t AT_ONCE = 0;
+
+    std::string name;
+    uint32_t after = 0;
+    std::string titleKey;
+    std::string descriptionKey;
+    /// One or two, in order.
+    std::vector<uint32_t> offers;
+    std::string background;
+    std::string itemImage;
+};
+
 /// The offer that the hub advertises.
 struct StoreBannerRule
 {
@@ -67,6 +84,7 @@ struct StoreCatalog
     OrderedMap<std::string, std::string> categories;
     std::vector<StoreOfferRule> offers;
     std::vector<ContextualOfferRule> contextualOffers;
+    std::vector<StoreAdvertRule> adverts;
     std::optional<StoreBannerRule> banner;
 };
 

@@ -12,10 +12,6 @@
 namespace GameServer {
 namespace {
 
-// Where and when the advert of a second opening shows: in the hub, as soon as the player is there.
-constexpr uint32_t PROMPT_AT_HUB = 1;
-constexpr uint32_t PROMPT_AT_ONCE = 0;
-
 /// The same on every platform, unlike std::hash.
 uint64_t SeedOf(std::string_view playerId, int openings)
 {
@@ -147,10 +143,13 @@ Json GachaRoutes::Open()
 Json GachaRoutes::AdvertAnotherOpening(const GachaRule& rule) const
 {
     return Json::Members{
-        {"name", rule.identifier + "_AGAIN"}, {"title", rule.nameKey},
-        {"description", rule.descKey},        {"prompts", Json::Array{Json::Members{{"offer", ToOffer(rule)}}}},
-        {"locOptValue", PROMPT_AT_HUB},       {"maxAppearances", 1},
-        {"timingDelayOpt", PROMPT_AT_ONCE},
+        {"name", rule.identifier + "_AGAIN"},
+        {"title", rule.nameKey},
+        {"description", rule.descKey},
+        {"prompts", Json::Array{Json::Members{{"offer", ToOffer(rule)}}}},
+        {"locOptValue", StoreAdvertRule::AT_HUB},
+        {"maxAppearances", 1},
+        {"timingDelayOpt", StoreAdvertRule::AT_ONCE},
     };
 }
 

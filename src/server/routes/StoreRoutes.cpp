@@ -153,7 +153,7 @@ Json StoreRoutes::PurchaseOffer()
     ++purchases.count;
     ++purchases.lifetimeCount;
 
-    return Json::Members{
+    Json answer = Json::Members{
         {"loots", JsonWriter().Write(std::vector<RewardList>{{.rewards = loot}})},
         {"bonusItems", Json::Members()},
         {"sequence", 0},
@@ -162,6 +162,43 @@ Json StoreRoutes::PurchaseOffer()
         {"updatedPrice", offer->price},
         {"totalPurchases", TotalPurchases(_record) + _record.gachaOpenings},
     };
+    if (purchases.lifetimeCount == 1) {
+        Json::Array adverts = AdvertsAfter(*offer);
+        if (!adverts.empty()) {
+            answer.Set("adHocAdvert", std::move(adverts));
+        }
+    }
+    return answer;
+}
+
+Json::Array StoreRoutes::AdvertsAfter(const StoreOfferRule& bought)
+{
+    Json::Array adverts;
+    for (const StoreAdvertRule& advert : _rules.store.adverts) {
+        if (advert.after != bought.reference) {
+            continue;
+        }
+        Json::Array prompts;
+        for (const uint32_t reference : advert.offers) {
+            const StoreOfferRule* offer = _rules.store.Find(reference);
+            Require(offer != nullptr, RuleCode::UNKNOWN_REFERENCE, "An advert names no offer of the store");
+            prompts.push_back(Json::Members{
+                {"offer", DescribeOffer(*offer)},
+                {"backgroundImage", advert.background},
+                {"itemImage", advert.itemImage},
+            });
+        }
+        adverts.push_back(Json::Members{
+            {"name", advert.name},
+            {"title", advert.titleKey},
+            {"description", advert.descriptionKey},
+            {"prompts", std::move(prompts)},
+            {"locOptValue", StoreAdvertRule::AT_HUB},
+            {"maxAppearances", 1},
+            {"timingDelayOpt", StoreAdvertRule::AT_ONCE},
+        });
+    }
+    return adverts;
 }
 
 Json StoreRoutes::ProposeOffers()

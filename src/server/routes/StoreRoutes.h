@@ -29,6 +29,8 @@ private:
     Json CountItem();
 
     Json DescribeOffer(const StoreOfferRule& offer);
+    /// What the hub advertises after the first purchase of the offer.
+    Json::Array AdvertsAfter(const StoreOfferRule& bought);
 
     /// What the player has bought of the offer in its current period: an earlier period is forgotten.
     OfferPurchases& PurchasesOf(const StoreOfferRule& offer);
