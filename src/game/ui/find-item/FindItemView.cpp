@@ -45,7 +45,6 @@
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/meta/find-item/FindItemCommands.h"
@@ -53,6 +52,7 @@
 #include "game/ui/find-item/FindItemMissionTilesRefresher.h"
 #include "game/ui/find-item/FindItemScrollItem.h"
 #include "game/ui/find-item/FindItemStoreOfferTilesRefresher.h"
+#include "game/ui/store/StoreOfferNavigation.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -501,16 +501,8 @@ void FindItemView::RedirectToMilestone(int milestoneType)
 
 void FindItemView::OnOfferClicked(StoreOffer& clicked)
 {
-    const Ref<StoreOffer> offer(&clicked);
-    _storeModel->SetCurrentStoreOffer(offer);
-    const auto context = New<OfferContentStateContext>(offer->reference);
-    if (offer->IsGacha()) {
-        StateMachine().ChangeState<GachaContentState>(context);
-    } else if (offer->category == StoreCategoryIdHelper::RESOURCES_ID) {
-        MissingScreenGuard::TryOpenPopup("StoreCurrencyPopup");
-    } else {
-        StateMachine().ChangeState<StoreContentState>(context);
-    }
+    _storeModel->SetCurrentStoreOffer(Ref<StoreOffer>(&clicked));
+    StoreOfferNavigation::OpenOffer(clicked);
 }
 
 } // namespace Halberd

@@ -22,7 +22,6 @@
 #include "game/data/ui/UIModel.h"
 #include "game/flow/events/ApplicationEvents.h"
 #include "game/flow/events/StoreEvents.h"
-#include "game/flow/states/MissingScreenGuard.h"
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
@@ -30,6 +29,7 @@
 #include "game/helpers/tracking/TrackingHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
+#include "game/ui/store/StoreOfferNavigation.h"
 #include "game/ui/store/StoreTileWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
@@ -412,15 +412,7 @@ void StoreView::OnOfferClicked(StoreOffer& clicked)
         context->offerIndex = scrollview->Index();
     }
     Dispatch(New<ModelPersistenceEvent>(ModelPersistenceEvent::SAVE_PURCHASED_OFFER));
-    const auto context = New<OfferContentStateContext>(offer->reference);
-
-    if (offer->IsGacha()) {
-        StateMachine().ChangeState<GachaContentState>(context);
-    } else if (offer->category == StoreCategoryIdHelper::RESOURCES_ID) {
-        MissingScreenGuard::TryOpenPopup("StoreCurrencyPopup");
-    } else {
-        StateMachine().ChangeState<StoreContentState>(context);
-    }
+    StoreOfferNavigation::OpenOffer(*offer);
 }
 
 void StoreView::OnOfferPurchased(StoreOffer& offer, const std::vector<RewardList>&)
