@@ -8,6 +8,8 @@ namespace GameServer {
 /// The codes of the server's soft exceptions. Those from 100 to 199 mean something else to the client.
 enum class RuleCode
 {
+    /// The player is no longer in the guild that the request is about: the client takes them back to the hub.
+    GUILD_LOST = 103,
     UNKNOWN_REFERENCE = 201,
     LOCKED = 202,
     NOT_ENOUGH_ITEMS = 203,

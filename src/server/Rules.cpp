@@ -8,6 +8,7 @@
 #include "game/data/constants/ConstantParser.h"
 #include "game/data/gear/GearItemsRecipeParser.h"
 #include "game/data/gear/GearPiecesParser.h"
+#include "game/data/guild/GuildParser.h"
 #include "game/data/items/ItemParser.h"
 #include "game/data/login-rewards/DailyLoginParser.h"
 #include "game/data/loot/LootTableParser.h"
@@ -212,13 +213,10 @@ void Rules::LoadStartingKit()
 
 void Rules::LoadGuilds()
 {
-    const Json file = Json::Parse(ReadFile(GUILD_PVP_RESOURCES_PATH));
-    Json::Array ranks;
-    ForEachRow(file, "GPVP_Rank_Define", [&](const Json& row) {
-        ranks.push_back(Json::Members{
-            {"name", row.At("Name")}, {"icon", row.At("Icon")}, {"points", ConvertTo<int>(row.At("Min"))}});
-    });
-    guildSeasonRanks = std::move(ranks);
+    const std::string text = ReadFile(GUILD_PVP_RESOURCES_PATH);
+    const Json file = Json::Parse(text);
+    GuildParser::Parse(text, guilds);
+    guildWar = GuildWarRules::Read(file);
 
     ForEachRow(file, "Sample_Guilds", [&](const Json& row) {
         SampleGuild sample;
@@ -245,6 +243,7 @@ void Rules::LoadGuilds()
         member.power = ConvertTo<int>(row.At("Power"));
         member.pvpPoints = ConvertTo<int>(row.At("Pvp_Points"));
         member.hashtag = sample->guild.members.Size() + 1001;
+        member.isSample = true;
         const std::string memberId = "sample-" + guildId + "-" + std::to_string(sample->guild.members.Size() + 1);
         sample->guild.members.Add(memberId, member);
         sample->memberDays.push_back(ConvertTo<int>(row.At("Days")));

@@ -2,6 +2,7 @@
 
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/login-rewards/DailyLoginRewardsConfigModel.h"
 #include "game/data/login-rewards/LifetimeLoginRewardsConfigModel.h"
@@ -12,6 +13,7 @@
 #include "game/data/stats/StatFormulas.h"
 #include "game/data/training/TrainingMaterialItemConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "server/GuildWarRules.h"
 #include "server/Namespace.h"
 #include "server/PvpSeasonRules.h"
 #include "server/StoreCatalog.h"
@@ -126,8 +128,9 @@ public:
     // Guilds
     std::vector<SampleGuild> sampleGuilds;
 
-    /// The guild season's ranks, lowest first: "name", "icon" and "points" as the client reads a rank.
-    Json guildSeasonRanks = Json::Array();
+    /// The client's own reading of the guild tables: assignments, their missions and the unlock prices.
+    GuildsConfigModel guilds;
+    GuildWarRules guildWar;
 
     // What the game publishes
     std::vector<MessageType> messageTypes;

@@ -15,6 +15,15 @@ int WeightOf(const LootReward& row)
 
 } // namespace
 
+uint64_t GachaDraw::SeedOf(std::string_view playerId, int openings)
+{
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char character : playerId) {
+        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3;
+    }
+    return hash ^ (static_cast<uint64_t>(openings) * 0x9E3779B97F4A7C15);
+}
+
 Items GachaDraw::Open(uint32_t lootTableId)
 {
     const LootTable& table = *_lootTables.lootTablesById.At(lootTableId);

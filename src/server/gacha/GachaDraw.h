@@ -16,6 +16,9 @@ public:
     {
     }
 
+    /// The seed of a player's draws after so many openings, the same on every platform, so that their draws repeat.
+    static uint64_t SeedOf(std::string_view playerId, int openings);
+
     /// Quantities by item. Throws for an unknown table.
     Items Open(uint32_t lootTableId);
 

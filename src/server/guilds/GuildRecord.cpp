@@ -41,6 +41,7 @@ void GuildMemberRecord::Describe(TypeBuilder<GuildMemberRecord>& type)
     type.Field("rank", &GuildMemberRecord::rank);
     type.Field("totalDonation", &GuildMemberRecord::totalDonation);
     type.Field("totalWarPoints", &GuildMemberRecord::totalWarPoints);
+    type.Field("isSample", &GuildMemberRecord::isSample);
 }
 
 void GuildApplicationRecord::Describe(TypeBuilder<GuildApplicationRecord>& type)
@@ -62,6 +63,9 @@ void GuildRecord::Describe(TypeBuilder<GuildRecord>& type)
     type.Field("createdAt", &GuildRecord::createdAt);
     type.Field("members", &GuildRecord::members);
     type.Field("applications", &GuildRecord::applications);
+    type.Field("war", &GuildRecord::war);
+    type.Field("season", &GuildRecord::season);
+    type.Field("warRank", &GuildRecord::warRank);
 }
 
 void GuildMailRecord::Describe(TypeBuilder<GuildMailRecord>& type)

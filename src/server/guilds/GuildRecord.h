@@ -6,6 +6,7 @@
 #include "base/types/Type.h"
 #include "game/data/guild/GuildRank.h"
 #include "server/Namespace.h"
+#include "server/guilds/GuildWarRecord.h"
 
 namespace GameServer {
 
@@ -28,6 +29,10 @@ struct GuildMemberRecord
     GuildRank rank = GuildRank::RECRUIT;
     int totalDonation = 0;
     int totalWarPoints = 0;
+
+    /// Not a player of this server: a sample guild's member, or one whom a play added. They fight their war battles at
+    /// set times (GuildWarClock).
+    bool isSample = false;
 };
 
 /// A player's request to join a guild that takes members only on request.
@@ -68,6 +73,13 @@ struct GuildRecord
 
     OrderedMap<std::string, GuildMemberRecord> members;
     OrderedMap<std::string, GuildApplicationRecord> applications;
+
+    /// A record in state NONE between wars.
+    GuildWarRecord war;
+    GuildSeasonRecord season;
+
+    /// The place in its last war, 0 before one.
+    int warRank = 0;
 };
 
 /// A guild leader's mail to one member.

@@ -10,19 +10,6 @@
 #include <algorithm>
 
 namespace GameServer {
-namespace {
-
-/// The same on every platform, unlike std::hash.
-uint64_t SeedOf(std::string_view playerId, int openings)
-{
-    uint64_t hash = 0xCBF29CE484222325;
-    for (const char character : playerId) {
-        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3;
-    }
-    return hash ^ (static_cast<uint64_t>(openings) * 0x9E3779B97F4A7C15);
-}
-
-} // namespace
 
 Json GachaRoutes::ListGachas() const
 {
@@ -107,7 +94,7 @@ Json GachaRoutes::Open()
         _player.Spend(rule.currencyType, rule.price);
     }
 
-    Base::Random random(SeedOf(_record.id, _record.gachaOpenings));
+    Base::Random random(GachaDraw::SeedOf(_record.id, _record.gachaOpenings));
     ++_record.gachaOpenings;
     GachaDraw draw(_rules.lootTables, random);
 

@@ -4,6 +4,8 @@
 #include "base/text/Unicode.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "server/guilds/GuildWarAnswers.h"
+#include "server/guilds/GuildWarClock.h"
 
 #include <fmt/format.h>
 
@@ -74,11 +76,18 @@ void GuildRoutes::Register(RouteTable& table, GuildStore& guilds)
     table.Activity(RouteHelper::GUILD_INBOX, bind(&GuildRoutes::SendMail));
 }
 
+/// The own guild comes with its war, brought up to now.
 Json GuildRoutes::DescribeHub()
 {
-    Json answer = Json::Members{{"season", SeasonInfo()}, {"ranks", Json::Members()}};
-    if (const std::optional<GuildRecord> guild = OwnGuild()) {
-        answer.Set("guild", ClientGuild(*guild));
+    const std::vector<GuildRecord> all = _guilds.All();
+    const GuildWarAnswers war(_rules, all, _player.now);
+    Json answer = Json::Members{{"season", war.Season()}, {"ranks", Json::Members()}};
+    if (std::optional<GuildRecord> guild = OwnGuild()) {
+        GuildWarClock(_rules, _guilds, _player.now).Advance(*guild);
+        const std::vector<GuildRecord> advanced = _guilds.All();
+        const GuildWarAnswers answers(_rules, advanced, _player.now);
+        answer.Set("guild", answers.OwnGuild(*guild, IsManager(*guild)));
+        answer.Set("playerWar", answers.PlayerWar(*guild, _record.id));
         return answer;
     }
     std::vector<GuildRecord> suggestions;
@@ -442,19 +451,6 @@ Json GuildRoutes::Page(const std::vector<GuildRecord>& guilds) const
         {"currentPage", page},
         {"guilds", std::move(listed)},
         {"activeGuildsCount", std::ssize(_guilds.All())},
-    };
-}
-
-/// A season that runs through the current month, which no guild fights here.
-Json GuildRoutes::SeasonInfo() const
-{
-    const DateTime now = _player.now;
-    const DateTime start = DateTime(now.Year(), now.Month(), 1);
-    return Json::Members{
-        {"_id", fmt::format("GUILD_SEASON_{}_{:02}", now.Year(), now.Month())},
-        {"startDate", ToUtc(start)},
-        {"endDate", ToUtc(start.AddMonths(1))},
-        {"ranks", _rules.guildSeasonRanks},
     };
 }
 

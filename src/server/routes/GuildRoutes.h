@@ -52,7 +52,6 @@ private:
 
     /// The page that the form asks for, with the player's applications marked.
     Json Page(const std::vector<GuildRecord>& guilds) const;
-    Json SeasonInfo() const;
     Json ClientGuild(const GuildRecord& guild) const { return guild.ToClientJson(IsManager(guild)); }
     void RequireLength(const std::string& text, uint32_t limitId, const char* message) const;
     void RemoveExpiredApplications(GuildRecord& guild) const;

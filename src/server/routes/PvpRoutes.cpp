@@ -3,8 +3,6 @@
 #include "base/containers/Lists.h"
 #include "base/text/Encodings.h"
 #include "base/text/Strings.h"
-#include "base/types/JsonWriter.h"
-#include "game/data/soldiers/SoldierProgression.h"
 #include "server/players/Arena.h"
 
 namespace GameServer {
@@ -13,7 +11,6 @@ namespace {
 using enum RuleCode;
 
 constexpr const char* MATCHES = "matchs";
-constexpr const char* SPARRING_NAME = "Sparring Squad";
 
 /// The identifier of the elite's top, without a code.
 constexpr std::string_view TOP_FIRST_RANK = "spvp";
@@ -57,8 +54,6 @@ void PvpRoutes::Register(RouteTable& table)
     table.Activity(RouteHelper::PVP_ENTER, &PvpRoutes::Enter);
     table.Activity(RouteHelper::PVP_PLAY, &PvpRoutes::Play);
     table.Activity(RouteHelper::PVP_MILESTONE_COLLECT, &PvpRoutes::CollectMilestone);
-    table.Activity(RouteHelper::GUILD_PVP_ENTER, &PvpRoutes::EnterGuildBattle);
-    table.Activity(RouteHelper::GUILD_PVP_MATCHMAKING, &PvpRoutes::CheckGuildMatchmaking);
 }
 
 Json PvpRoutes::DescribeSeason()
@@ -122,44 +117,10 @@ Json PvpRoutes::DescribeLeaderboard()
     return Page(board, parts[3], parts[4]);
 }
 
-Json PvpRoutes::EnterGuildBattle()
-{
-    SaveFightingSquad(GameMode::GUILD_PVP);
-    return Json::Members{{MATCHES, SparringMatches()}};
-}
-
-Json PvpRoutes::CheckGuildMatchmaking()
-{
-    // Opponents are always at hand, so nobody waits.
-    return Json::Members{{"timeout", 0}};
-}
-
 void PvpRoutes::SaveFightingSquad(GameMode mode)
 {
     Require(!_form.Map<int, uint32_t>(RouteHelper::SOLDIERS).IsEmpty(), INVALID_CHOICE, "The squad is empty");
     SaveSoldiers(mode, 0, 0);
-}
-
-Json PvpRoutes::SparringMatches() const
-{
-    const PlayerRecord sparring = Player::CreateRecord(0, _rules, _player.now);
-    Json::Members soldiers;
-    int teamPower = 0;
-    for (const auto& [soldierId, soldier] : sparring.soldierIdToSoldierProgression) {
-        soldiers.Add(std::to_string(soldierId), JsonWriter().Write(*soldier));
-        teamPower += _rules.WorkOutPower(*soldier);
-    }
-    const Json::Members match = {
-        {"_id", sparring.id},
-        {"username", SPARRING_NAME},
-        {"hashtag", sparring.hashtag},
-        {"portrait", std::to_string(sparring.portrait)},
-        {"level", sparring.playerLevel},
-        {"teamPower", teamPower},
-        {"soldiers", std::move(soldiers)},
-        {"orderLoadout", JsonWriter().Write(sparring.orderLoadout)},
-    };
-    return Json::Array{match};
 }
 
 } // namespace GameServer

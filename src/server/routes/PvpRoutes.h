@@ -7,8 +7,7 @@ namespace GameServer {
 class Arena;
 struct ArenaEntry;
 
-/// The solo arena's season, matchmaking, fights, milestones and leaderboards, and the opponents of a guild war's
-/// battle. The arena's other commanders are the sample ones of the configuration (Arena).
+/// The solo arena's season, matchmaking, fights, milestones and leaderboards. The arena's other commanders are the sample ones of the configuration (Arena).
 class PvpRoutes final : public SquadRoutes
 {
 public:
@@ -23,14 +22,9 @@ private:
     Json Play();
     Json CollectMilestone();
     Json DescribeLeaderboard();
-    Json EnterGuildBattle();
-    Json CheckGuildMatchmaking();
 
     /// Keeps the squad of the mode, which must hold a soldier.
     void SaveFightingSquad(GameMode mode);
-
-    /// The guild war's opponents: the sparring squad that a new player starts with.
-    Json SparringMatches() const;
 };
 
 } // namespace GameServer

@@ -1,0 +1,259 @@
+#include "server/guilds/GuildWarClock.h"
+
+#include "base/containers/Lists.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/helpers/guild/GuildHelper.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "server/Rules.h"
+#include "server/guilds/GuildStore.h"
+#include "server/guilds/GuildWarGroup.h"
+#include "server/guilds/SampleWarSchedule.h"
+#include "server/players/PlayerRecord.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+using namespace ConstantsIdHelper;
+using Halberd::GuildPvpState;
+using enum Halberd::GuildPvpState;
+
+/// The members who are not players, in the guild's order, with their place among them.
+template <class Visit>
+void ForEachSampleMember(const GuildRecord& guild, Visit visit)
+{
+    int count = 0;
+    for (const auto& [playerId, member] : guild.members) {
+        count += member.isSample ? 1 : 0;
+    }
+    int index = 0;
+    for (const auto& [playerId, member] : guild.members) {
+        if (member.isSample) {
+            visit(playerId, member, index++, count);
+        }
+    }
+}
+
+} // namespace
+
+GuildWarClock::GuildWarClock(const Rules& rules, GuildStore& guilds, DateTime now)
+    : _rules(rules), _guilds(guilds), _now(now)
+{
+}
+
+void GuildWarClock::Advance(GuildRecord& guild)
+{
+    if (guild.season.seasonId != SeasonIdAt(_now)) {
+        guild.season = {.seasonId = SeasonIdAt(_now)};
+    }
+    for (const auto& [playerId, member] : guild.members) {
+        if (guild.war.IsAtWar()) {
+            guild.war.members.GetOrAdd(playerId);
+        }
+    }
+    while (Step(guild)) {
+    }
+    _guilds.Save(guild);
+}
+
+bool GuildWarClock::Step(GuildRecord& guild)
+{
+    GuildWarRecord& war = guild.war;
+    switch (war.state) {
+    case ENLISTMENT:
+        PlaySampleEnlistment(guild, std::min(_now, war.matchmakingDate));
+        if (!IsOver(war, war.matchmakingDate)) {
+            return false;
+        }
+        Matchmake(guild);
+        return true;
+    case MATCHMAKING:
+        if (!IsOver(war, war.matchmakingDate)) {
+            return false;
+        }
+        Matchmake(guild);
+        return true;
+    case MATCHMAKING_OK:
+        if (!IsOver(war, war.battleDate)) {
+            return false;
+        }
+        war.state = WAR;
+        return true;
+    case WAR:
+        PlaySampleWar(guild, std::min(_now, war.endDate));
+        if (!IsOver(war, war.endDate)) {
+            return false;
+        }
+        Settle(guild);
+        return true;
+    case ENLISTMENT_FAILED:
+    case MATCHMAKING_FAILED:
+    case NONE:
+        return false;
+    }
+    return false;
+}
+
+void GuildWarClock::Enlist(GuildRecord& guild) const
+{
+    GuildWarRecord war;
+    war.id = fmt::format("{}-war-{}", guild.id, _now.ToIsoText());
+    war.state = ENLISTMENT;
+    war.enlistmentDate = _now;
+    war.matchmakingDate = _now.AddHours(_rules.IntConstant(GPVP_ENLIST_LENGTH));
+    war.battleDate = war.matchmakingDate.AddHours(_rules.IntConstant(GPVP_WAR_STARTTIMER));
+    war.endDate = war.battleDate.AddHours(_rules.IntConstant(GPVP_WAR_LENGTH));
+    const uint32_t templateId = _rules.guildWar.enlistmentTemplateId;
+    for (const uint32_t tableId : _rules.guilds.tableIdsByEnlistmentTemplateId.At(templateId)) {
+        for (const uint32_t assignmentId : _rules.guilds.assignmentTablesById.At(tableId).assignmentIds) {
+            war.assignments.push_back({.tableRef = tableId, .assignmentRef = assignmentId});
+        }
+    }
+    for (const auto& [playerId, member] : guild.members) {
+        war.members.Add(playerId, {});
+    }
+    guild.war = std::move(war);
+}
+
+DateTime GuildWarClock::StateEnd(const GuildWarRecord& war)
+{
+    switch (war.state) {
+    case ENLISTMENT:
+        return war.matchmakingDate;
+    case MATCHMAKING:
+    case MATCHMAKING_OK:
+        return war.battleDate;
+    case WAR:
+        return war.endDate;
+    default:
+        return {};
+    }
+}
+
+std::string GuildWarClock::SeasonIdAt(DateTime time)
+{
+    return fmt::format("GUILD_SEASON_{}_{:02}", time.Year(), time.Month());
+}
+
+void GuildWarClock::AddSoldiers(GuildWarRecord& war, const PlayerRecord& player) const
+{
+    for (const auto& [soldierId, soldier] : player.soldierIdToSoldierProgression) {
+        if (soldier->unlocked && !war.unlockedSoldiers.Contains(soldierId)) {
+            war.unlockedSoldiers.Add(soldierId, _rules.soldiers.GetSoldierTier(soldierId).startRank);
+        }
+    }
+}
+
+void GuildWarClock::CollectTokens(GuildWarRecord& war, GuildWarMemberRecord& member, const Items& loot) const
+{
+    for (const auto& [soldierId, tokenId] : _rules.items.guildTokenIdsBySoldierId) {
+        const int tokens = loot.GetOr(tokenId, 0);
+        if (tokens == 0) {
+            continue;
+        }
+        member.collectedShards += tokens;
+        int& shards = war.shards.GetOrAdd(soldierId);
+        shards += tokens;
+
+        // The shards count toward the next rank only, as the client's gauge shows them.
+        const std::vector<int>& costs = _rules.soldiers.GetSoldierTier(soldierId).tokens;
+        const int startRank = _rules.soldiers.GetSoldierTier(soldierId).startRank;
+        int rank = war.unlockedSoldiers.GetOr(soldierId, 0);
+        for (int next = rank == 0 ? startRank : rank + 1; next < Count(costs) && shards >= costs[next]; ++next) {
+            shards -= costs[next];
+            rank = next;
+        }
+        if (rank > 0) {
+            war.unlockedSoldiers.Set(soldierId, rank);
+        }
+    }
+}
+
+void GuildWarClock::PlaySampleEnlistment(GuildRecord& guild, DateTime until) const
+{
+    GuildWarRecord& war = guild.war;
+    const SampleWarSchedule schedule(_rules, war);
+    const GuildWarAssignmentRecord* assignment = war.assignments.empty() ? nullptr : &war.assignments.front();
+    ForEachSampleMember(guild, [&](const std::string& playerId, const GuildMemberRecord&, int index, int count) {
+        GuildWarMemberRecord& fought = war.members.GetOrAdd(playerId);
+        const int due = schedule.EnlistmentAttemptsBy(index, count, until);
+        for (; fought.enlistmentAttempts < due; ++fought.enlistmentAttempts) {
+            // They win the first mission of the first assignment, whether or not it has been unlocked.
+            if (const auto* missions = assignment ? _rules.guilds.assignmentMissionsByAssignmentId.Find(
+                                                        assignment->assignmentRef)
+                                                  : nullptr) {
+                CollectTokens(war, fought, _rules.OpenTable(missions->front()->rewardId));
+            }
+        }
+    });
+}
+
+void GuildWarClock::PlaySampleWar(GuildRecord& guild, DateTime until) const
+{
+    GuildWarRecord& war = guild.war;
+    const SampleWarSchedule schedule(_rules, war);
+    ForEachSampleMember(guild, [&](const std::string& playerId, const GuildMemberRecord& member, int index, int count) {
+        GuildWarMemberRecord& fought = war.members.GetOrAdd(playerId);
+        if (fought.enlistmentAttempts == 0) {
+            return;
+        }
+        const GuildWarMemberRecord done = schedule.WarBy(member, index, count, until);
+        fought.warBattles = done.warBattles;
+        fought.warLost = done.warLost;
+        fought.battle = done.battle;
+        fought.score = done.score;
+        fought.totalDamage = done.totalDamage;
+    });
+}
+
+void GuildWarClock::Matchmake(GuildRecord& guild) const
+{
+    GuildWarRecord& war = guild.war;
+    war.state = MatchmakingOutcome(guild);
+    if (war.state != MATCHMAKING_OK) {
+        war.lockedUntil = war.matchmakingDate.AddHours(_rules.IntConstant(GPVP_ENLIST_LOCKOUT));
+    }
+}
+
+/// The client's own rule, so that its requirement widgets foretell the outcome; a group needs another guild.
+GuildPvpState GuildWarClock::MatchmakingOutcome(const GuildRecord& guild) const
+{
+    const GuildWarRecord& war = guild.war;
+    if (war.forcedOutcome != NONE) {
+        return war.forcedOutcome;
+    }
+    const auto hasEnlisted = [&](const auto& entry) {
+        return guild.members.Contains(entry.key) && entry.value.enlistmentAttempts != 0;
+    };
+    const bool isReady =
+        std::ranges::count_if(war.members, hasEnlisted) >= Halberd::GuildHelper::MINIMUM_ENLISTMENT_COUNT_FOR_WAR &&
+        war.unlockedSoldiers.Size() >= Halberd::GuildHelper::MINIMUM_UNLOCKED_SOLDIERS_FOR_WAR;
+    if (!isReady) {
+        return ENLISTMENT_FAILED;
+    }
+    GuildRecord grouped = guild;
+    grouped.war.state = MATCHMAKING_OK;
+    return GuildWarGroup(grouped, _guilds.All(), _rules, _now).Opponents().empty() ? MATCHMAKING_FAILED
+                                                                                     : MATCHMAKING_OK;
+}
+
+void GuildWarClock::Settle(GuildRecord& guild)
+{
+    const GuildWarGroup group(guild, _guilds.All(), _rules, guild.war.endDate);
+    const int place = group.PlaceOf(guild.id);
+    if (const GuildWarPlaceRule* reward = FindFirst(_rules.guildWar.warPlaces,
+                                                    [&](const GuildWarPlaceRule& rule) { return rule.position == place; })) {
+        guild.season.trophies += reward->trophies;
+    }
+    guild.season.victories += place == 1 ? 1 : 0;
+    guild.warRank = place;
+    for (auto& [playerId, member] : guild.members) {
+        if (const GuildWarMemberRecord* fought = guild.war.members.Find(playerId)) {
+            member.totalWarPoints += fought->score;
+        }
+    }
+    guild.war = {};
+}
+
+} // namespace GameServer
