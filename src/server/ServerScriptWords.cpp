@@ -3,7 +3,9 @@
 #include "base/object/Global.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptVocabulary.h"
+#include "game/data/soldiers/SoldierProgression.h"
 #include "server/EmbeddedServer.h"
+#include "server/GuildWarScriptWords.h"
 #include "server/http/Responses.h"
 #include "server/players/Player.h"
 
@@ -61,10 +63,50 @@ void SetItem(ScriptLine& line)
     });
 }
 
+/// "server raises the soldiers of "000000000000000000000001" to level 20"
+void RaiseSoldiers(ScriptLine& line)
+{
+    line.Require("soldiers");
+    line.Require("of");
+    const std::string playerId = line.Take();
+    line.Require("to");
+    line.Require("level");
+    const auto level = static_cast<int>(line.TakeNumber());
+    Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) {
+        for (auto& [soldierId, soldier] : player.record.soldierIdToSoldierProgression) {
+            soldier->soldierLevel = level;
+            soldier->xp = 0;
+        }
+    });
+}
+
+/// "server gives "000000000000000000000001" 40 ASSIGNMENT_PASS": the player has that many more of the item, named as
+/// its table names it, from their next login on.
+void Give(ScriptLine& line)
+{
+    const std::string playerId = line.Take();
+    const auto quantity = static_cast<int>(line.TakeNumber());
+    const std::string item = line.Take();
+    Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) {
+        player.Give(player.rules.items.itemIdsByReference.At(item), quantity);
+    });
+}
+
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     if (line.TryTake("raises")) {
-        RaiseLevel(line);
+        if (line.TryTake("the")) {
+            RaiseSoldiers(line);
+        } else {
+            RaiseLevel(line);
+        }
+        return;
+    }
+    if (line.TryTake("gives")) {
+        Give(line);
+        return;
+    }
+    if (TryGuildWarStep(line)) {
         return;
     }
     if (line.TryTake("sets")) {

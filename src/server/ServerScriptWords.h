@@ -8,7 +8,8 @@ namespace GameServer {
 ///     server fails "assetbundle" with no answer always
 ///     server fails "deviceparams" with soft error 5
 ///
-/// The text is a part of the request's path; the failure strikes once unless "always" or "3 times" follows.
+/// The text is a part of the request's path; the failure strikes once unless "always" or "3 times" follows. It also
+/// sets a player up ("raises", "gives") and drives a guild war (GuildWarScriptWords).
 void AddServerScriptWords();
 
 } // namespace GameServer

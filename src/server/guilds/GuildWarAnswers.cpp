@@ -143,8 +143,8 @@ Json GuildWarAnswers::War(const GuildRecord& guild) const
         {"_id", war.id},
         {"groupId", war.IsAtWar() ? war.id : std::string()},
         {"state", static_cast<int>(war.state)},
-        {"matchmakingValid", war.state == Halberd::GuildPvpState::MATCHMAKING_OK ||
-                                 war.state == Halberd::GuildPvpState::WAR},
+        {"matchmakingValid",
+         war.state == Halberd::GuildPvpState::MATCHMAKING_OK || war.state == Halberd::GuildPvpState::WAR},
         {"averagePower", participants == 0 ? 0 : power / participants},
         {"activePlayerCount", participants},
         {"playerCount", guild.members.Size()},

@@ -1,5 +1,6 @@
 #include "server/guilds/GuildWarClock.h"
 
+#include "base/Error.h"
 #include "base/containers/Lists.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/guild/GuildHelper.h"
@@ -116,6 +117,37 @@ void GuildWarClock::Enlist(GuildRecord& guild) const
     guild.war = std::move(war);
 }
 
+void GuildWarClock::MoveTo(GuildWarRecord& war, GuildPvpState phase, DateTime at)
+{
+    if (!war.IsAtWar()) {
+        throw InvalidOperationError("The guild is not at war");
+    }
+    std::vector<DateTime*> dates = {&war.matchmakingDate, &war.battleDate, &war.endDate};
+    size_t moved = 0;
+    switch (phase) {
+    case ENLISTMENT_FAILED:
+    case MATCHMAKING_FAILED:
+        war.forcedOutcome = phase;
+        moved = 0;
+        break;
+    case MATCHMAKING_OK:
+        moved = 0;
+        break;
+    case WAR:
+        moved = 1;
+        break;
+    case NONE:
+        moved = 2;
+        break;
+    default:
+        throw InvalidOperationError("A war cannot be moved to that phase");
+    }
+    const TimeSpan shift = at - *dates[moved];
+    for (size_t index = 0; index < dates.size(); ++index) {
+        *dates[index] = index < moved ? std::min(*dates[index], at) : *dates[index] + shift;
+    }
+}
+
 DateTime GuildWarClock::StateEnd(const GuildWarRecord& war)
 {
     switch (war.state) {
@@ -180,9 +212,9 @@ void GuildWarClock::PlaySampleEnlistment(GuildRecord& guild, DateTime until) con
         const int due = schedule.EnlistmentAttemptsBy(index, count, until);
         for (; fought.enlistmentAttempts < due; ++fought.enlistmentAttempts) {
             // They win the first mission of the first assignment, whether or not it has been unlocked.
-            if (const auto* missions = assignment ? _rules.guilds.assignmentMissionsByAssignmentId.Find(
-                                                        assignment->assignmentRef)
-                                                  : nullptr) {
+            if (const auto* missions =
+                    assignment ? _rules.guilds.assignmentMissionsByAssignmentId.Find(assignment->assignmentRef)
+                               : nullptr) {
                 CollectTokens(war, fought, _rules.OpenTable(missions->front()->rewardId));
             }
         }
@@ -235,15 +267,15 @@ GuildPvpState GuildWarClock::MatchmakingOutcome(const GuildRecord& guild) const
     GuildRecord grouped = guild;
     grouped.war.state = MATCHMAKING_OK;
     return GuildWarGroup(grouped, _guilds.All(), _rules, _now).Opponents().empty() ? MATCHMAKING_FAILED
-                                                                                     : MATCHMAKING_OK;
+                                                                                   : MATCHMAKING_OK;
 }
 
 void GuildWarClock::Settle(GuildRecord& guild)
 {
     const GuildWarGroup group(guild, _guilds.All(), _rules, guild.war.endDate);
     const int place = group.PlaceOf(guild.id);
-    if (const GuildWarPlaceRule* reward = FindFirst(_rules.guildWar.warPlaces,
-                                                    [&](const GuildWarPlaceRule& rule) { return rule.position == place; })) {
+    if (const GuildWarPlaceRule* reward = FindFirst(
+            _rules.guildWar.warPlaces, [&](const GuildWarPlaceRule& rule) { return rule.position == place; })) {
         guild.season.trophies += reward->trophies;
     }
     guild.season.victories += place == 1 ? 1 : 0;

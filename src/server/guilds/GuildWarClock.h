@@ -29,6 +29,10 @@ public:
     /// Starts a new war in enlistment, with a record for every member.
     void Enlist(GuildRecord& guild) const;
 
+    /// Rewrites the war's dates so that `phase` begins at `at`, the later dates moving by as much and the earlier ones
+    /// not after it. NONE is the war's end. A failed state forces the matchmaking's outcome. For a play.
+    static void MoveTo(GuildWarRecord& war, Halberd::GuildPvpState phase, DateTime at);
+
     /// The end of the phase that the war answers, or the unset date when it has none.
     static DateTime StateEnd(const GuildWarRecord& war);
 

@@ -21,8 +21,7 @@ int SampleWarSchedule::EnlistmentAttemptsBy(int index, int count, DateTime now) 
     return FoughtBy(index, count, attempts, _war.enlistmentDate, _war.matchmakingDate, now);
 }
 
-GuildWarMemberRecord SampleWarSchedule::WarBy(const GuildMemberRecord& member, int index, int count,
-                                              DateTime now) const
+GuildWarMemberRecord SampleWarSchedule::WarBy(const GuildMemberRecord& member, int index, int count, DateTime now) const
 {
     const int battles = _rules.IntConstant(GPVP_WAR_BATTLES);
     const int lives = _rules.IntConstant(GPVP_WAR_LIVES);

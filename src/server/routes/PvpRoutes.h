@@ -7,7 +7,8 @@ namespace GameServer {
 class Arena;
 struct ArenaEntry;
 
-/// The solo arena's season, matchmaking, fights, milestones and leaderboards. The arena's other commanders are the sample ones of the configuration (Arena).
+/// The solo arena's season, matchmaking, fights, milestones and leaderboards. The arena's other commanders are the
+/// sample ones of the configuration (Arena).
 class PvpRoutes final : public SquadRoutes
 {
 public:

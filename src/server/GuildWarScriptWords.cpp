@@ -1,0 +1,154 @@
+#include "server/GuildWarScriptWords.h"
+
+#include "base/Error.h"
+#include "base/object/Global.h"
+#include "base/types/Enum.h"
+#include "engine/automation/Script.h"
+#include "engine/loop/Time.h"
+#include "server/EmbeddedServer.h"
+#include "server/Rules.h"
+#include "server/guilds/GuildStore.h"
+#include "server/guilds/GuildWarClock.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+using Halberd::GuildPvpState;
+
+/// The embedded server keeps the time of the last request until it is told again. Its answers count whole seconds.
+DateTime Now()
+{
+    Global<EmbeddedServer>().TellTime();
+    return DateTime::FromUnixSeconds(static_cast<double>(Time::UtcNow().ToUnixSeconds()));
+}
+
+/// Edits the guild of which the player is a member.
+template <class Edit>
+void EditGuildOf(const std::string& playerId, Edit edit)
+{
+    Global<EmbeddedServer>().Server().EditGuilds([&](GuildStore& guilds) {
+        std::optional<GuildRecord> guild = guilds.FindOfMember(playerId);
+        if (!guild) {
+            throw InvalidOperationError("The player is in no guild: " + playerId);
+        }
+        edit(*guild);
+        guilds.Save(*guild);
+    });
+}
+
+GuildPvpState TakeState(Engine::ScriptLine& line)
+{
+    const std::string name = line.Take();
+    const std::optional<GuildPvpState> state = TryParseEnum<GuildPvpState>(name);
+    if (!state) {
+        throw FormatError("There is no war state " + name);
+    }
+    return *state;
+}
+
+void MoveWar(Engine::ScriptLine& line)
+{
+    const std::string playerId = line.Take();
+    line.Require("to");
+    GuildPvpState phase = GuildPvpState::NONE;
+    if (line.TryTake("the")) {
+        line.Require("end");
+    } else {
+        phase = TakeState(line);
+    }
+    const double seconds = line.TryTake("in") ? line.TakeNumber() : 0;
+    const DateTime at = Now().AddSeconds(seconds);
+    EditGuildOf(playerId, [&](GuildRecord& guild) { GuildWarClock::MoveTo(guild.war, phase, at); });
+}
+
+void HoldWar(Engine::ScriptLine& line)
+{
+    const std::string playerId = line.Take();
+    line.Require("in");
+    const GuildPvpState phase = TakeState(line);
+    if (phase == GuildPvpState::MATCHMAKING) {
+        line.Require("until");
+        line.Require("released");
+        EditGuildOf(playerId, [&](GuildRecord& guild) {
+            guild.war.state = GuildPvpState::MATCHMAKING;
+            guild.war.heldUntil = DateTime::MaxValue();
+        });
+        return;
+    }
+    line.Require("for");
+    const double seconds = line.TakeNumber();
+    EditGuildOf(playerId, [&](GuildRecord& guild) {
+        if (guild.war.state != phase) {
+            throw InvalidOperationError("The guild war is not in that phase");
+        }
+        guild.war.heldUntil = GuildWarClock::StateEnd(guild.war).AddSeconds(seconds);
+    });
+}
+
+void AddMembers(Engine::ScriptLine& line)
+{
+    const auto count = static_cast<int>(line.TakeNumber());
+    line.Require("members");
+    line.Require("to");
+    line.Require("the");
+    line.Require("guild");
+    line.Require("of");
+    const std::string playerId = line.Take();
+    const auto& recruits = Global<EmbeddedServer>().Server().GetRules().guildWar.recruits;
+    const DateTime now = Now();
+    EditGuildOf(playerId, [&](GuildRecord& guild) {
+        int added = 0;
+        for (size_t index = 0; index < recruits.size() && added < count; ++index) {
+            const std::string memberId = fmt::format("recruit-{}-{}", guild.id, index + 1);
+            if (guild.members.Contains(memberId)) {
+                continue;
+            }
+            const GuildWarRecruitRule& recruit = recruits[index];
+            guild.members.Add(memberId, {.username = recruit.username,
+                                         .hashtag = static_cast<int>(2001 + index),
+                                         .level = recruit.level,
+                                         .pvpPoints = recruit.pvpPoints,
+                                         .power = recruit.power,
+                                         .connectedAt = now,
+                                         .createdAt = now,
+                                         .rank = GuildRank::SOLDIER,
+                                         .isSample = true});
+            ++added;
+        }
+        if (added < count) {
+            throw InvalidOperationError("The content has too few recruits");
+        }
+    });
+}
+
+} // namespace
+
+bool TryGuildWarStep(Engine::ScriptLine& line)
+{
+    if (line.TryTake("adds")) {
+        AddMembers(line);
+        return true;
+    }
+    for (const char* verb : {"moves", "holds", "releases"}) {
+        if (!line.TryTake(verb)) {
+            continue;
+        }
+        line.Require("the");
+        line.Require("guild");
+        line.Require("war");
+        line.Require("of");
+        if (std::string_view(verb) == "moves") {
+            MoveWar(line);
+        } else if (std::string_view(verb) == "holds") {
+            HoldWar(line);
+        } else {
+            EditGuildOf(line.Take(), [](GuildRecord& guild) { guild.war.heldUntil = DateTime(); });
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace GameServer

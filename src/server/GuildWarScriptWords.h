@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/Namespace.h"
+
+namespace Engine {
+class ScriptLine;
+}
+
+namespace GameServer {
+
+/// The words of a play's "server" steps that set a guild up for a war and move its clock:
+///
+///     server moves the guild war of "PLAYER_ID" to WAR in 5         (MATCHMAKING_OK, MATCHMAKING_FAILED,
+///                                                                    ENLISTMENT_FAILED, the end; now without "in")
+///     server holds the guild war of "PLAYER_ID" in ENLISTMENT for 3  (past the phase's date)
+///     server holds the guild war of "PLAYER_ID" in MATCHMAKING until released
+///     server releases the guild war of "PLAYER_ID"
+///     server adds 4 members to the guild of "PLAYER_ID"             (who fight their battles at set times)
+///
+/// Returns false, having taken nothing, for a line that is none of them.
+bool TryGuildWarStep(Engine::ScriptLine& line);
+
+} // namespace GameServer
