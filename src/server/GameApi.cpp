@@ -110,7 +110,7 @@ GameApi::GameApi(ServerOptions options)
     EventLeaderboardRoutes::Register(_routes, rules.events, _guilds);
     GearRoutes::Register(_routes);
     GuildRoutes::Register(_routes, _guilds);
-    GuildWarRoutes::Register(_routes, _guilds);
+    GuildWarRoutes::Register(_routes, _guilds, rules.guildWar.leaderboardCode);
     HubRoutes::Register(_routes);
     MailRoutes::Register(_routes);
     OrderRoutes::Register(_routes);

@@ -7,6 +7,8 @@
 #include "game/data/guild/war/GuildPvpSeasonConfig.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
+#include "game/data/leaderboards/LeaderboardRecords.h"
+#include "game/data/leaderboards/LeaderboardResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/NetworkMatchmakingResponseModel.h"
 #include "game/data/pvp/PvpMatch.h"
@@ -299,6 +301,24 @@ TEST_F(GuildWarRoutesTest, TheWarRunsFromItsDatesAgainstTheSampleGuildsAndIsSett
     const auto& places = ServerRules().guildWar.warPlaces;
     EXPECT_EQ(after->guild->season->trophies, places.at(after->guild->warRank - 1).trophies);
     EXPECT_EQ(after->guild->members.At(Me())->totalWarPoints, play->points);
+
+    // Every guild of the group has its place's trophies on the season's board.
+    auto board = New<Halberd::NetworkLeaderboardResponseModel>();
+    board->parameters = ServerRules().guildWar.leaderboardCode + "/type/guild";
+    ASSERT_EQ(Pull(board, true), NO_CODE);
+    int total = 0;
+    for (const auto& line : board->lb) {
+        total += line->rankingPoints;
+        if (line->id == OWN_GUILD) {
+            EXPECT_EQ(line->position, after->guild->season->leaderboardPlace);
+            EXPECT_EQ(line->portrait, "GP_03");
+        }
+    }
+    int expected = 0;
+    for (const GuildWarPlaceRule& place : places) {
+        expected += place.trophies;
+    }
+    EXPECT_EQ(total, expected);
 }
 
 TEST_F(GuildWarRoutesTest, AGuildWithTooFewFightersFailsItsEnlistmentAndWaitsOutTheLockout)

@@ -225,13 +225,41 @@ int GuildWarAnswers::SeasonPlace(const GuildRecord& guild) const
     if (guild.season.trophies <= 0) {
         return 0;
     }
-    int place = 1;
-    for (const GuildRecord& other : _guilds) {
-        const bool isAhead = other.season.trophies > guild.season.trophies ||
-                             (other.season.trophies == guild.season.trophies && other.id < guild.id);
-        place += other.id != guild.id && isAhead ? 1 : 0;
+    const std::vector<const GuildRecord*> standings = SeasonStandings();
+    const auto found = std::ranges::find(standings, guild.id, [](const GuildRecord* each) { return each->id; });
+    return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
+}
+
+Json GuildWarAnswers::SeasonBoard() const
+{
+    Json::Array lines;
+    int position = 0;
+    for (const GuildRecord* guild : SeasonStandings()) {
+        lines.push_back(Json::Members{{"_id", guild->id},
+                                      {"name", guild->name},
+                                      {"portrait", guild->icon},
+                                      {"icon", guild->icon},
+                                      {"position", ++position},
+                                      {"rankingPoints", guild->season.trophies},
+                                      {"collectionPower", guild->CollectionPower()},
+                                      {"numberOfMembers", guild->members.Size()}});
     }
-    return place;
+    return Json::Members{{"lb", std::move(lines)}};
+}
+
+/// The most trophies first, and a record of another season counts none.
+std::vector<const GuildRecord*> GuildWarAnswers::SeasonStandings() const
+{
+    const std::string season = GuildWarClock::SeasonIdAt(_now);
+    const auto trophies = [&](const GuildRecord* guild) {
+        return guild->season.seasonId == season ? guild->season.trophies : 0;
+    };
+    std::vector<const GuildRecord*> standings;
+    for (const GuildRecord& guild : _guilds) {
+        standings.push_back(&guild);
+    }
+    StableSortBy(standings, [&](const GuildRecord* guild) { return -trophies(guild); });
+    return standings;
 }
 
 Json GuildWarAnswers::FighterLine(std::string_view playerId, const GuildMemberRecord& member,

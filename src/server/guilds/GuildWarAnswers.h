@@ -38,11 +38,15 @@ public:
     /// 0 for a guild that has won no trophy this season.
     int SeasonPlace(const GuildRecord& guild) const;
 
+    /// Every guild by its season trophies, as the guild leaderboard's lines.
+    Json SeasonBoard() const;
+
     static Json FighterLine(std::string_view playerId, const GuildMemberRecord& member, std::string_view guildName,
                             int points);
 
 private:
     Json GuildSeason(const GuildRecord& guild) const;
+    std::vector<const GuildRecord*> SeasonStandings() const;
 
     const Rules& _rules;
     const std::vector<GuildRecord>& _guilds;

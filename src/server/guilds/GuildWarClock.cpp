@@ -270,15 +270,16 @@ GuildPvpState GuildWarClock::MatchmakingOutcome(const GuildRecord& guild) const
                                                                                    : MATCHMAKING_OK;
 }
 
+/// Each guild of the group takes the trophies of its place, the sample ones too, so that the season's standings move.
 void GuildWarClock::Settle(GuildRecord& guild)
 {
     const GuildWarGroup group(guild, _guilds.All(), _rules, guild.war.endDate);
-    const int place = group.PlaceOf(guild.id);
-    if (const GuildWarPlaceRule* reward = FindFirst(
-            _rules.guildWar.warPlaces, [&](const GuildWarPlaceRule& rule) { return rule.position == place; })) {
-        guild.season.trophies += reward->trophies;
+    for (GuildRecord opponent : group.Opponents()) {
+        AddSeasonTrophies(opponent, group.PlaceOf(opponent.id));
+        _guilds.Save(opponent);
     }
-    guild.season.victories += place == 1 ? 1 : 0;
+    const int place = group.PlaceOf(guild.id);
+    AddSeasonTrophies(guild, place);
     guild.warRank = place;
     for (auto& [playerId, member] : guild.members) {
         if (const GuildWarMemberRecord* fought = guild.war.members.Find(playerId)) {
@@ -286,6 +287,18 @@ void GuildWarClock::Settle(GuildRecord& guild)
         }
     }
     guild.war = {};
+}
+
+void GuildWarClock::AddSeasonTrophies(GuildRecord& guild, int place) const
+{
+    if (guild.season.seasonId != SeasonIdAt(_now)) {
+        guild.season = {.seasonId = SeasonIdAt(_now)};
+    }
+    const auto& places = _rules.guildWar.warPlaces;
+    if (const GuildWarPlaceRule* reward = FindFirst(places, [&](const auto& rule) { return rule.position == place; })) {
+        guild.season.trophies += reward->trophies;
+    }
+    guild.season.victories += place == 1 ? 1 : 0;
 }
 
 } // namespace GameServer

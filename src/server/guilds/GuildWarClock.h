@@ -61,6 +61,7 @@ private:
     void Matchmake(GuildRecord& guild) const;
     Halberd::GuildPvpState MatchmakingOutcome(const GuildRecord& guild) const;
     void Settle(GuildRecord& guild);
+    void AddSeasonTrophies(GuildRecord& guild, int place) const;
 
     const Rules& _rules;
     GuildStore& _guilds;

@@ -13,6 +13,8 @@
 #include "server/guilds/GuildWarGroup.h"
 #include "server/players/Arena.h"
 
+#include <fmt/format.h>
+
 namespace GameServer {
 namespace {
 
@@ -31,7 +33,7 @@ GuildWarRoutes::GuildWarRoutes(Player& player, const Form& form, GuildStore& gui
 
 GuildWarRoutes::~GuildWarRoutes() = default;
 
-void GuildWarRoutes::Register(RouteTable& table, GuildStore& guilds)
+void GuildWarRoutes::Register(RouteTable& table, GuildStore& guilds, const std::string& seasonBoardCode)
 {
     const auto bind = [&guilds]<class Result>(Result (GuildWarRoutes::*route)()) -> RouteTable::Route {
         return [&guilds, route](Player& player, const Form& form) -> Json {
@@ -54,6 +56,8 @@ void GuildWarRoutes::Register(RouteTable& table, GuildStore& guilds)
     table.Activity(RouteHelper::GUILD_PVP_ENTER, bind(&GuildWarRoutes::EnterBattle));
     table.Activity(RouteHelper::GUILD_PVP_PLAY, bind(&GuildWarRoutes::PlayBattle));
     table.Activity(RouteHelper::GUILD_PVP_GACHA_COLLECT, bind(&GuildWarRoutes::CollectGacha));
+    table.Pull(fmt::format("{}/{}/", RouteHelper::LEADERBOARD, seasonBoardCode),
+               bind(&GuildWarRoutes::DescribeSeasonBoard));
 }
 
 /// Always the whole war, which replaces the client's, and the player's part in it.
@@ -75,6 +79,17 @@ Json GuildWarRoutes::DescribeProgression()
 {
     const std::vector<GuildRecord> guilds = _guilds.All();
     return GuildWarAnswers(_rules, guilds, _player.now).Progress(Guild());
+}
+
+/// "type/guild": the guilds of the season, which every player may see.
+Json GuildWarRoutes::DescribeSeasonBoard()
+{
+    Require(_form.Text(RouteTable::IDENTIFIER) == "type/guild", INVALID_CHOICE, "The season's board holds guilds");
+    if (_guilds.FindOfMember(_record.id)) {
+        Guild();
+    }
+    const std::vector<GuildRecord> guilds = _guilds.All();
+    return GuildWarAnswers(_rules, guilds, _player.now).SeasonBoard();
 }
 
 Json GuildWarRoutes::Enlist()

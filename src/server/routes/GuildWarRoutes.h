@@ -18,11 +18,13 @@ public:
     GuildWarRoutes(Player& player, const Form& form, GuildStore& guilds);
     ~GuildWarRoutes();
 
-    static void Register(RouteTable& table, GuildStore& guilds);
+    /// The season's guild board is the leaderboard of `seasonBoardCode`.
+    static void Register(RouteTable& table, GuildStore& guilds, const std::string& seasonBoardCode);
 
 private:
     Json DescribeWar();
     Json DescribeProgression();
+    Json DescribeSeasonBoard();
     Json Enlist();
     Json Unlock();
     void PrepareAssignment();
