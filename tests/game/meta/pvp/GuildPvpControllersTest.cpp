@@ -143,6 +143,23 @@ TEST_F(GuildPvpControllersTest, AWarAnswerWithoutAWarAbandonsTheChangeOfScreen)
     console.Take();
 }
 
+TEST_F(GuildPvpControllersTest, ASoftErrorOnTheWarsInformationAbandonsTheChangeOfScreenAndLetsTheNextOneThrough)
+{
+    ApplicationStateProxyService& proxy = Get<ApplicationStateProxyService>();
+    States().ChangeState<HUBState>();
+    Answer(Outcome::SOFT_ERROR, "{}", 5);
+    proxy.ChangeState<GuildWarChoiceState>();
+    ASSERT_TRUE(RunUntil([&] { return !proxy.NextState(); }));
+    EXPECT_TRUE(States().IsCurrentState<HUBState>());
+
+    // Nothing is left pending, so the next change goes through, even on a failed request.
+    Answer(Outcome::FAILURE);
+    proxy.ChangeState<GuildWarChoiceState>();
+    ASSERT_TRUE(RunUntil([&] { return !proxy.NextState(); }));
+    EXPECT_TRUE(States().IsCurrentState<GuildWarChoiceState>());
+    console.Take();
+}
+
 TEST_F(GuildPvpControllersTest, EachUnlockCostsTheNextPriceUpToTheLastOne)
 {
     GiveAssignments({11, 12, 13, 14});
