@@ -196,13 +196,13 @@ void Rules::LoadStartingKit()
         startingItems.Add(ConvertTo<uint32_t>(row.At("Item_ID_CRC")), ConvertTo<int>(row.At("Quantity")));
     });
     ForEachRow(file, "Starting_Mails", [&](const Json& row) {
-        StartingMail mail{.id = ConvertTo<std::string>(row.At("Mail_ID")),
-                          .title = ConvertTo<std::string>(row.At("loc_title")),
-                          .subtitle = ConvertTo<std::string>(row.At("loc_subtitle")),
-                          .body = ConvertTo<std::string>(row.At("loc_body")),
-                          .banner = ConvertTo<std::string>(row.At("Banner")),
-                          .expiry = ConvertTo<int>(row.At("Expiry")),
-                          .important = ConvertTo<bool>(row.At("Important"))};
+        InboxMail mail{.id = ConvertTo<std::string>(row.At("Mail_ID")),
+                       .title = ConvertTo<std::string>(row.At("loc_title")),
+                       .subtitle = ConvertTo<std::string>(row.At("loc_subtitle")),
+                       .body = ConvertTo<std::string>(row.At("loc_body")),
+                       .banner = ConvertTo<std::string>(row.At("Banner")),
+                       .expiry = ConvertTo<int>(row.At("Expiry")),
+                       .important = ConvertTo<bool>(row.At("Important"))};
         const Json* giftItem = row.Find("Gift_Item_CRC");
         if (giftItem && ConvertTo<uint32_t>(*giftItem) != 0) {
             mail.gift.Add(ConvertTo<uint32_t>(*giftItem), ConvertTo<int>(row.At("Gift_Quantity")));

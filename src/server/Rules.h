@@ -57,20 +57,6 @@ struct MessageOfTheDay
     int maxViews = 0;
 };
 
-/// A mail of the game's own that every new player finds. Its texts are keys.
-struct StartingMail
-{
-    std::string id;
-    std::string title;
-    std::string subtitle;
-    std::string body;
-    std::string banner;
-    /// Days after which it is gone.
-    int expiry = 0;
-    bool important = false;
-    Items gift;
-};
-
 /// The server's own copy of the game's configuration. Load it on the main thread, as the parsers read the build
 /// switches. It never changes afterwards, and shares nothing with the client's models.
 class Rules
@@ -123,7 +109,7 @@ public:
     Items startingItems;
     OrderedMap<int, uint32_t> startingSoldierIdsByCell;
     std::vector<uint32_t> startingOrderReferences;
-    std::vector<StartingMail> startingMails;
+    std::vector<InboxMail> startingMails;
 
     // Guilds
     std::vector<SampleGuild> sampleGuilds;

@@ -302,6 +302,18 @@ TEST_F(GuildWarRoutesTest, TheWarRunsFromItsDatesAgainstTheSampleGuildsAndIsSett
     EXPECT_EQ(after->guild->season->trophies, places.at(after->guild->warRank - 1).trophies);
     EXPECT_EQ(after->guild->members.At(Me())->totalWarPoints, play->points);
 
+    // The player's rewards wait in the inbox, to be claimed once.
+    const std::vector<InboxMail> mails = Saved().personalMails;
+    ASSERT_EQ(mails.size(), 1U);
+    const Items placeLoot = ServerRules().OpenTable(places.at(after->guild->warRank - 1).reward);
+    for (const auto& [itemId, quantity] : placeLoot) {
+        EXPECT_GE(mails[0].gift.GetOr(itemId, 0), quantity);
+    }
+    const int gold = Held(GOLD);
+    EXPECT_EQ(Perform(RouteHelper::MAIL_CLAIM, {{"messageId", mails[0].id}}), NO_CODE);
+    EXPECT_EQ(Held(GOLD), gold + mails[0].gift.GetOr(GOLD, 0));
+    EXPECT_EQ(Perform(RouteHelper::MAIL_CLAIM, {{"messageId", mails[0].id}}), static_cast<int>(ALREADY_DONE));
+
     // Every guild of the group has its place's trophies on the season's board.
     auto board = New<Halberd::NetworkLeaderboardResponseModel>();
     board->parameters = ServerRules().guildWar.leaderboardCode + "/type/guild";

@@ -51,6 +51,13 @@ void GuildApplicationRecord::Describe(TypeBuilder<GuildApplicationRecord>& type)
     type.Field("appliedAt", &GuildApplicationRecord::appliedAt);
 }
 
+void GuildWarRewardRecord::Describe(TypeBuilder<GuildWarRewardRecord>& type)
+{
+    type.Field("playerId", &GuildWarRewardRecord::playerId);
+    type.Field("mail", &GuildWarRewardRecord::mail);
+    type.Field("sentAt", &GuildWarRewardRecord::sentAt);
+}
+
 void GuildRecord::Describe(TypeBuilder<GuildRecord>& type)
 {
     type.Field("id", &GuildRecord::id);
@@ -66,6 +73,7 @@ void GuildRecord::Describe(TypeBuilder<GuildRecord>& type)
     type.Field("war", &GuildRecord::war);
     type.Field("season", &GuildRecord::season);
     type.Field("warRank", &GuildRecord::warRank);
+    type.Field("unclaimedRewards", &GuildRecord::unclaimedRewards);
 }
 
 void GuildMailRecord::Describe(TypeBuilder<GuildMailRecord>& type)

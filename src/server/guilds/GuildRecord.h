@@ -7,6 +7,7 @@
 #include "game/data/guild/GuildRank.h"
 #include "server/Namespace.h"
 #include "server/guilds/GuildWarRecord.h"
+#include "server/players/PlayerRecord.h"
 
 namespace GameServer {
 
@@ -45,6 +46,16 @@ struct GuildApplicationRecord
     DateTime appliedAt;
 };
 
+/// A member's rewards of a war, kept until they next ask about their guild and then put in their inbox.
+struct GuildWarRewardRecord
+{
+    static void Describe(TypeBuilder<GuildWarRewardRecord>& type);
+
+    std::string playerId;
+    InboxMail mail;
+    DateTime sentAt;
+};
+
 /// A guild, as the server keeps it. Members are keyed by their player's id, applications by their own id.
 struct GuildRecord
 {
@@ -80,6 +91,7 @@ struct GuildRecord
 
     /// The place in its last war, 0 before one.
     int warRank = 0;
+    std::vector<GuildWarRewardRecord> unclaimedRewards;
 };
 
 /// A guild leader's mail to one member.

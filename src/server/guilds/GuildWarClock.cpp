@@ -20,6 +20,9 @@ using namespace ConstantsIdHelper;
 using Halberd::GuildPvpState;
 using enum Halberd::GuildPvpState;
 
+/// How long a war's rewards wait in the inbox.
+constexpr int REWARD_MAIL_DAYS = 14;
+
 /// The members who are not players, in the guild's order, with their place among them.
 template <class Visit>
 void ForEachSampleMember(const GuildRecord& guild, Visit visit)
@@ -43,7 +46,7 @@ GuildWarClock::GuildWarClock(const Rules& rules, GuildStore& guilds, DateTime no
 {
 }
 
-void GuildWarClock::Advance(GuildRecord& guild)
+void GuildWarClock::Advance(GuildRecord& guild, PlayerRecord& asker)
 {
     if (guild.season.seasonId != SeasonIdAt(_now)) {
         guild.season = {.seasonId = SeasonIdAt(_now)};
@@ -55,6 +58,7 @@ void GuildWarClock::Advance(GuildRecord& guild)
     }
     while (Step(guild)) {
     }
+    HandOverRewards(guild, asker);
     _guilds.Save(guild);
 }
 
@@ -99,7 +103,7 @@ bool GuildWarClock::Step(GuildRecord& guild)
 void GuildWarClock::Enlist(GuildRecord& guild) const
 {
     GuildWarRecord war;
-    war.id = fmt::format("{}-war-{}", guild.id, _now.ToIsoText());
+    war.id = fmt::format("{}-war-{}", guild.id, _now.ToUnixSeconds());
     war.state = ENLISTMENT;
     war.enlistmentDate = _now;
     war.matchmakingDate = _now.AddHours(_rules.IntConstant(GPVP_ENLIST_LENGTH));
@@ -281,12 +285,54 @@ void GuildWarClock::Settle(GuildRecord& guild)
     const int place = group.PlaceOf(guild.id);
     AddSeasonTrophies(guild, place);
     guild.warRank = place;
+    SendRewards(guild, group);
     for (auto& [playerId, member] : guild.members) {
         if (const GuildWarMemberRecord* fought = guild.war.members.Find(playerId)) {
             member.totalWarPoints += fought->score;
         }
     }
     guild.war = {};
+}
+
+void GuildWarClock::SendRewards(GuildRecord& guild, const GuildWarGroup& group) const
+{
+    const auto rewardOf = [](const std::vector<GuildWarPlaceRule>& places, int place) {
+        const GuildWarPlaceRule* rule = FindFirst(places, [&](const auto& each) { return each.position == place; });
+        return rule ? rule->reward : 0;
+    };
+    const uint32_t placeReward = rewardOf(_rules.guildWar.warPlaces, group.PlaceOf(guild.id));
+    for (const auto& [playerId, fought] : guild.war.members) {
+        const GuildMemberRecord* member = guild.members.Find(playerId);
+        if (!member || member->isSample || fought.warBattles == 0) {
+            continue;
+        }
+        Items gift = _rules.OpenTable(placeReward);
+        for (const auto& [itemId, quantity] :
+             _rules.OpenTable(rewardOf(_rules.guildWar.mvpPlaces, group.FighterPlaceOf(playerId)))) {
+            gift.GetOrAdd(itemId) += quantity;
+        }
+        InboxMail mail{.id = "reward-" + guild.war.id,
+                       .title = "GUILD_WAR_REWARD_MAIL_TITLE",
+                       .subtitle = "GUILD_WAR_REWARD_MAIL_SUBTITLE",
+                       .body = "GUILD_WAR_REWARD_MAIL_BODY",
+                       .expiry = REWARD_MAIL_DAYS,
+                       .gift = std::move(gift)};
+        guild.unclaimedRewards.push_back({playerId, std::move(mail), guild.war.endDate});
+    }
+}
+
+void GuildWarClock::HandOverRewards(GuildRecord& guild, PlayerRecord& player) const
+{
+    for (size_t index = 0; index < guild.unclaimedRewards.size();) {
+        GuildWarRewardRecord& reward = guild.unclaimedRewards[index];
+        if (reward.playerId != player.id) {
+            ++index;
+            continue;
+        }
+        player.mails.Set(reward.mail.id, {.sentAt = reward.sentAt});
+        player.personalMails.push_back(std::move(reward.mail));
+        guild.unclaimedRewards.erase(guild.unclaimedRewards.begin() + static_cast<std::ptrdiff_t>(index));
+    }
 }
 
 void GuildWarClock::AddSeasonTrophies(GuildRecord& guild, int place) const

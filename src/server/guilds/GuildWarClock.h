@@ -5,6 +5,7 @@
 namespace GameServer {
 
 class GuildStore;
+class GuildWarGroup;
 class Rules;
 struct PlayerRecord;
 
@@ -23,8 +24,9 @@ class GuildWarClock
 public:
     GuildWarClock(const Rules& rules, GuildStore& guilds, DateTime now);
 
-    /// Brings the guild's war and season up to now, and saves the guild.
-    void Advance(GuildRecord& guild);
+    /// Brings the guild's war and season up to now, puts the rewards of its past wars that are the asker's in their
+    /// inbox, and saves the guild.
+    void Advance(GuildRecord& guild, PlayerRecord& asker);
 
     /// Starts a new war in enlistment, with a record for every member.
     void Enlist(GuildRecord& guild) const;
@@ -62,6 +64,10 @@ private:
     Halberd::GuildPvpState MatchmakingOutcome(const GuildRecord& guild) const;
     void Settle(GuildRecord& guild);
     void AddSeasonTrophies(GuildRecord& guild, int place) const;
+
+    /// Each player who fought has the loot of the guild's place and of their own among the group's best.
+    void SendRewards(GuildRecord& guild, const GuildWarGroup& group) const;
+    void HandOverRewards(GuildRecord& guild, PlayerRecord& player) const;
 
     const Rules& _rules;
     GuildStore& _guilds;

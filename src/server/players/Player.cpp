@@ -48,7 +48,7 @@ PlayerRecord Player::CreateRecord(int number, const Rules& rules, DateTime utcNo
                                       .gameMode = GameMode::CAMPAIGN,
                                       .soldiers = rules.startingSoldierIdsByCell});
     record.orderLoadout = {.gameMode = GameMode::CAMPAIGN, .orders = rules.startingOrderReferences};
-    for (const StartingMail& mail : rules.startingMails) {
+    for (const InboxMail& mail : rules.startingMails) {
         record.mails.Add(mail.id, {.sentAt = player.now});
     }
     return record;

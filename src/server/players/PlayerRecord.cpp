@@ -20,6 +20,18 @@ void LastActivity::Describe(TypeBuilder<LastActivity>& type)
     type.Field("answer", &LastActivity::answer);
 }
 
+void InboxMail::Describe(TypeBuilder<InboxMail>& type)
+{
+    type.Field("id", &InboxMail::id);
+    type.Field("title", &InboxMail::title);
+    type.Field("subtitle", &InboxMail::subtitle);
+    type.Field("body", &InboxMail::body);
+    type.Field("banner", &InboxMail::banner);
+    type.Field("expiry", &InboxMail::expiry);
+    type.Field("important", &InboxMail::important);
+    type.Field("gift", &InboxMail::gift);
+}
+
 void MailState::Describe(TypeBuilder<MailState>& type)
 {
     type.Field("sentAt", &MailState::sentAt);
@@ -74,6 +86,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("objectives", &PlayerRecord::objectives);
     type.Field("objectiveGroupIdToReset", &PlayerRecord::objectiveGroupIdToReset);
     type.Field("mails", &PlayerRecord::mails);
+    type.Field("personalMails", &PlayerRecord::personalMails);
     type.Field("lastActiveDay", &PlayerRecord::lastActiveDay);
     type.Field("lastLoginDay", &PlayerRecord::lastLoginDay);
     type.Field("uniqueDailyLoginsMonth", &PlayerRecord::uniqueDailyLoginsMonth);

@@ -33,6 +33,24 @@ struct MailState
     bool collected = false;
 };
 
+/// A mail of the inbox: one of the game's own, which every new player finds, or one sent to this player alone, such
+/// as a war's rewards. Its texts are keys; it is gone `expiry` days after it was sent.
+struct InboxMail
+{
+    static void Describe(TypeBuilder<InboxMail>& type);
+
+    std::string id;
+    std::string title;
+    std::string subtitle;
+    std::string body;
+    std::string banner;
+    int expiry = 0;
+    bool important = false;
+
+    /// Quantities by item.
+    OrderedMap<uint32_t, int> gift;
+};
+
 /// The player's standing in the arena's current season, and over all of them.
 struct PvpStanding
 {
@@ -123,6 +141,9 @@ struct PlayerRecord
 
     // The inbox, by the id of the game's mail
     OrderedMap<std::string, MailState> mails;
+
+    /// Mails sent to this player alone, which `mails` also holds.
+    std::vector<InboxMail> personalMails;
 
     // Gachas. The openings count seeds each draw, so that a player's draws follow one another and repeat.
     int gachaOpenings = 0;

@@ -83,7 +83,7 @@ Json GuildRoutes::DescribeHub()
     const GuildWarAnswers war(_rules, all, _player.now);
     Json answer = Json::Members{{"season", war.Season()}, {"ranks", Json::Members()}};
     if (std::optional<GuildRecord> guild = OwnGuild()) {
-        GuildWarClock(_rules, _guilds, _player.now).Advance(*guild);
+        GuildWarClock(_rules, _guilds, _player.now).Advance(*guild, _record);
         const std::vector<GuildRecord> advanced = _guilds.All();
         const GuildWarAnswers answers(_rules, advanced, _player.now);
         answer.Set("guild", answers.OwnGuild(*guild, IsManager(*guild)));

@@ -253,7 +253,7 @@ GuildRecord& GuildWarRoutes::Guild()
     if (!_guild) {
         _guild = _guilds.FindOfMember(_record.id);
         Require(_guild.has_value(), GUILD_LOST, "The player is in no guild");
-        _clock->Advance(*_guild);
+        _clock->Advance(*_guild, _record);
     }
     return *_guild;
 }

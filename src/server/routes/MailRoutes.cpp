@@ -15,30 +15,42 @@ void MailRoutes::Register(RouteTable& table)
     table.Activity(RouteHelper::MAIL_CLAIM_ALL, &MailRoutes::CollectAllMails);
 }
 
-bool MailRoutes::IsExpired(const StartingMail& mail) const
+std::vector<const InboxMail*> MailRoutes::Mails() const
+{
+    std::vector<const InboxMail*> mails;
+    for (const InboxMail& mail : _rules.startingMails) {
+        mails.push_back(&mail);
+    }
+    for (const InboxMail& mail : _record.personalMails) {
+        mails.push_back(&mail);
+    }
+    return mails;
+}
+
+bool MailRoutes::IsExpired(const InboxMail& mail) const
 {
     const MailState* state = _record.mails.Find(mail.id);
     return !state || state->sentAt.AddDays(mail.expiry) <= _player.now;
 }
 
-bool MailRoutes::HasGiftToClaim(const StartingMail& mail) const
+bool MailRoutes::HasGiftToClaim(const InboxMail& mail) const
 {
     return !mail.gift.IsEmpty() && !_record.mails.At(mail.id).collected;
 }
 
-const StartingMail& MailRoutes::FindMail(const std::string& mailId) const
+const InboxMail& MailRoutes::FindMail(const std::string& mailId) const
 {
-    const StartingMail* mail =
-        FindFirst(_rules.startingMails, [&](const StartingMail& each) { return each.id == mailId; });
-    Require(mail && !IsExpired(*mail), UNKNOWN_REFERENCE, "There is no such mail");
-    return *mail;
+    const std::vector<const InboxMail*> mails = Mails();
+    const InboxMail* const* mail = FindFirst(mails, [&](const InboxMail* each) { return each->id == mailId; });
+    Require(mail && !IsExpired(**mail), UNKNOWN_REFERENCE, "There is no such mail");
+    return **mail;
 }
 
 int MailRoutes::CountUnread() const
 {
     int unread = 0;
-    for (const StartingMail& mail : _rules.startingMails) {
-        unread += !IsExpired(mail) && !_record.mails.At(mail.id).read ? 1 : 0;
+    for (const InboxMail* mail : Mails()) {
+        unread += !IsExpired(*mail) && !_record.mails.At(mail->id).read ? 1 : 0;
     }
     return unread;
 }
@@ -47,7 +59,8 @@ Json MailRoutes::ListMails()
 {
     Json::Members mails;
     int claimable = 0;
-    for (const StartingMail& mail : _rules.startingMails) {
+    for (const InboxMail* each : Mails()) {
+        const InboxMail& mail = *each;
         if (IsExpired(mail)) {
             continue;
         }
@@ -69,7 +82,7 @@ Json MailRoutes::ListMails()
 Json MailRoutes::DescribeMail()
 {
     const std::string mailId = _form.Text(RouteTable::IDENTIFIER);
-    const StartingMail& mail = FindMail(mailId);
+    const InboxMail& mail = FindMail(mailId);
     MailState& state = _record.mails.At(mailId);
     if (!HasGiftToClaim(mail)) {
         state.read = true;
@@ -82,7 +95,7 @@ Json MailRoutes::DescribeMail()
 Json MailRoutes::CollectMail()
 {
     const std::string mailId = _form.Text(RouteHelper::MAIL_ID);
-    const StartingMail& mail = FindMail(mailId);
+    const InboxMail& mail = FindMail(mailId);
     Require(HasGiftToClaim(mail), ALREADY_DONE, "The mail holds nothing to claim");
     MailState& state = _record.mails.At(mailId);
     state.collected = true;
@@ -98,7 +111,8 @@ Json MailRoutes::CollectMail()
 Json MailRoutes::CollectAllMails()
 {
     Items loot;
-    for (const StartingMail& mail : _rules.startingMails) {
+    for (const InboxMail* each : Mails()) {
+        const InboxMail& mail = *each;
         MailState& state = _record.mails.At(mail.id);
         if (IsExpired(mail) || state.read) {
             continue;

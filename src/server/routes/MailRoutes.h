@@ -4,8 +4,8 @@
 
 namespace GameServer {
 
-/// The inbox: the game's own mails, which every new player finds, each read once opened and its gift claimed from it.
-/// A mail is gone once its days have passed.
+/// The inbox: the game's own mails, which every new player finds, and those sent to the player alone, each read once
+/// opened and its gift claimed from it. A mail is gone once its days have passed.
 class MailRoutes final : public Routes
 {
 public:
@@ -21,10 +21,13 @@ public:
     Json CollectAllMails();
 
 private:
+    /// The game's own first.
+    std::vector<const InboxMail*> Mails() const;
+
     /// Throws for a mail that the player has not, or no longer.
-    const StartingMail& FindMail(const std::string& mailId) const;
-    bool IsExpired(const StartingMail& mail) const;
-    bool HasGiftToClaim(const StartingMail& mail) const;
+    const InboxMail& FindMail(const std::string& mailId) const;
+    bool IsExpired(const InboxMail& mail) const;
+    bool HasGiftToClaim(const InboxMail& mail) const;
 };
 
 } // namespace GameServer
