@@ -7,6 +7,8 @@
 #include "engine/loop/Clock.h"
 #include "game/net/client/Activity.h"
 #include "server/Deployment.h"
+#include "server/guilds/GuildWarAnswers.h"
+#include "server/guilds/GuildWarClock.h"
 #include "server/http/Responses.h"
 #include "server/players/Objectives.h"
 #include "server/routes/AccountRoutes.h"
@@ -149,6 +151,18 @@ HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, con
     });
 }
 
+void GameApi::AddGuildSummary(Json& login, Player& player)
+{
+    std::optional<GuildRecord> guild = _guilds.FindOfMember(player.record.id);
+    if (!guild) {
+        return;
+    }
+    GuildWarClock(rules, _guilds, player.now).Advance(*guild, player.record);
+    const bool isManager = guild->members.At(player.record.id).rank >= GuildRank::OFFICER;
+    const std::vector<GuildRecord> guilds = _guilds.All();
+    login.At("player").Set("guildSummary", GuildWarAnswers(rules, guilds, player.now).OwnGuild(*guild, isManager));
+}
+
 void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit)
 {
     _store.Transact([&] {
@@ -194,8 +208,9 @@ HttpResponse GameApi::Login(const Form& form)
 
         Player player(*record, rules, now);
         const Token token{Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
-        answer =
-            Accepted(AccountRoutes(player, form).Login(_options.offersLoginRewards, _guilds.All()), token.ToText());
+        Json login = AccountRoutes(player, form).Login(_options.offersLoginRewards, _guilds.All());
+        AddGuildSummary(login, player);
+        answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
     });
     return answer;

@@ -39,6 +39,9 @@ private:
 
     void CheckSignature(const HttpMessage& request) const;
     HttpResponse Login(const Form& form);
+
+    /// The player's guild, with its war, takes the place of the login's empty summary, so that the hub knows it.
+    void AddGuildSummary(Json& login, Player& player);
     HttpResponse RunActivity(std::string_view name, const HttpMessage& request);
     Json CarryOut(const RouteTable::Route& route, Player& player, const Form& form) const;
 

@@ -1,5 +1,6 @@
 #include "base/containers/Lists.h"
 #include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/guild/war/GuildPvpLeaderboards.h"
 #include "game/data/guild/war/GuildPvpPlayerConfig.h"
@@ -183,6 +184,13 @@ TEST_F(GuildWarRoutesTest, OnlyAManagerOfAGuildOfFiveEnlistsItOnceAndTheHubThenS
     EXPECT_EQ(hub->season->templateId, "Template_01");
     EXPECT_NE(hub->season->unlockCostRef, 0U);
     EXPECT_EQ(hub->season->ranks.front()->points, 0);
+
+    // The login tells the hub of the guild and its war.
+    Connect();
+    const Ref<Halberd::GuildConfig> summary = Get<Halberd::GuildModel>().ownGuild;
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->id, OWN_GUILD);
+    EXPECT_EQ(summary->warState, GuildPvpState::ENLISTMENT);
 }
 
 TEST_F(GuildWarRoutesTest, UnlocksCostTheSeasonsPricesInTurnAndAreNeverBoughtTwice)
