@@ -39,6 +39,8 @@
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "server/Rules.h"
+#include "server/guilds/GuildStore.h"
+#include "server/guilds/GuildWarClock.h"
 #include "support/game/EventProbe.h"
 #include "support/game/Roster.h"
 #include "support/game/ServedGameTest.h"
@@ -50,7 +52,6 @@ namespace {
 
 using namespace ItemIdHelper;
 
-constexpr uint32_t ASSIGNMENT_ID = 8001;
 
 /// What the deploy of one game mode must have done by the time the server has answered.
 struct ModeCase
@@ -115,14 +116,38 @@ protected:
         throw KeyNotFoundError("The sample has no operation today");
     }
 
-    void AddAssignment()
+    /// The first assignment of the season, unlocked, whose mission fights the first campaign mission's battle.
+    uint32_t AddAssignment()
     {
         const CampaignsConfigModel& campaigns = *GameAccessor::GetModel<CampaignsConfigModel>();
+        const uint32_t assignmentId = EnlistOnServer(GuildPvpState::ENLISTMENT);
+        const auto& content = ServerRules().guilds.assignmentMissionsByAssignmentId.At(assignmentId).front();
         const auto mission = New<GuildPvpAssignmentMissionConfig>();
-        mission->assignmentId = ASSIGNMENT_ID;
+        mission->assignmentId = assignmentId;
+        mission->index = content->index;
         mission->battleId = campaigns.missionsById.At(Mission("NORMAL_01_01"))->battleId;
-        GameAccessor::GetModel<GuildsConfigModel>()->assignmentMissionsByAssignmentId.Set(ASSIGNMENT_ID, {mission});
+        GameAccessor::GetModel<GuildsConfigModel>()->assignmentMissionsByAssignmentId.Set(assignmentId, {mission});
         Get<GuildModel>().playerInfo = New<GuildPvpPlayerConfig>();
+        return assignmentId;
+    }
+
+    /// The server's guild of the player, at war in `state` with its first assignment unlocked. Returns that assignment.
+    uint32_t EnlistOnServer(GuildPvpState state)
+    {
+        const std::string& playerId = player.id;
+        Server().EditPlayer(playerId, [](GameServer::Player& server) { server.record.playerLevel = 20; });
+        uint32_t assignmentId = 0;
+        Server().EditGuilds([&](GameServer::GuildStore& guilds) {
+            GameServer::GuildRecord guild{.id = "TEST_GUILD", .name = "Test Guild"};
+            guild.members.Add(playerId, {.username = "Me", .rank = GuildRank::LEADER});
+            GameServer::GuildWarClock(ServerRules(), guilds, TestClock().UtcNow()).Enlist(guild);
+            guild.war.assignments.front().unlocked = true;
+            guild.war.state = state;
+            guild.war.members.At(playerId).enlistmentAttempts = state == GuildPvpState::WAR ? 1 : 0;
+            assignmentId = guild.war.assignments.front().assignmentRef;
+            guilds.Save(guild);
+        });
+        return assignmentId;
     }
 
     void Select(const ModeCase& row)
@@ -133,8 +158,7 @@ protected:
             GameAccessor::Dispatch(SelectEventCommand{.eventId = TodaysEvent().eventId});
             break;
         case GameMode::GUILD_ENLIST:
-            AddAssignment();
-            GameAccessor::Dispatch(SelectMissionCommand{.missionId = 0, .mode = row.mode, .extra = ASSIGNMENT_ID});
+            GameAccessor::Dispatch(SelectMissionCommand{.missionId = 0, .mode = row.mode, .extra = AddAssignment()});
             break;
         default:
             GameAccessor::Dispatch(SelectMissionCommand{.missionId = Mission(row.mission), .mode = row.mode});
@@ -268,6 +292,9 @@ protected:
     {
         // The server opens the arena at the level that unlocks it.
         Arrange([](GameServer::Player& edited) { edited.record.playerLevel = 7; });
+        if (mode == GameMode::GUILD_PVP) {
+            EnlistOnServer(GuildPvpState::WAR);
+        }
         std::string arena;
         for (const Ref<BattleConfig>& battle : GameAccessor::GetModel<BattlesConfigModel>()->battlesById.Values()) {
             if (arena.empty()) {
@@ -332,9 +359,11 @@ TEST_P(PvpDeploymentTest, TheTacticsStepFetchesOpponentsForTheSquadAndARefusalUn
     }
 
     ASSERT_TRUE(context->opponentsData);
-    ASSERT_EQ(Count(context->opponentsData->opponents), 1);
+    // The arena proposes one opponent, a guild war one member of each other guild of the group.
+    const int opponents = row.mode == GameMode::GUILD_PVP ? 3 : 1;
+    ASSERT_EQ(Count(context->opponentsData->opponents), opponents);
     ASSERT_TRUE(context->enemiesGridPositions);
-    EXPECT_EQ(Count(*context->enemiesGridPositions), 1);
+    EXPECT_EQ(Count(*context->enemiesGridPositions), opponents);
     EXPECT_EQ(war.warBattles, row.mode == GameMode::GUILD_PVP ? 1 : 0);
     const GameServer::PlayerRecord saved = Saved();
     const auto savedSquad = std::ranges::find_if(saved.soldierLoadouts, [&](const SoldierLoadout& loadout) {
