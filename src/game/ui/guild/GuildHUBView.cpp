@@ -140,11 +140,20 @@ void GuildHUBView::HideAll()
     _haveGuildParent->SetActive(false);
 }
 
+/// One request at a time: every answer refreshes the timeline, which would ask again at once while the server still
+/// answers the phase that should have ended, and the requests would pile up. The clock asks again once it is answered.
 void GuildHUBView::GetGuildInfos()
 {
+    if (_isAskingForGuildInfos) {
+        return;
+    }
+    _isAskingForGuildInfos = true;
     const auto quantity =
         static_cast<int>(_constantModel->constantsById.At(ConstantsIdHelper::GHUB_GUILD_SUGGESTION_DISPLAY_MAX));
-    Dispatch(New<GetGuildHubInfoEvent>(GetGuildHubInfoEvent::GET_GUILD_HUB_INFO, 0, quantity));
+    const auto event = New<GetGuildHubInfoEvent>(GetGuildHubInfoEvent::GET_GUILD_HUB_INFO, 0, quantity);
+    event->success = {this, [this] { _isAskingForGuildInfos = false; }};
+    event->failed = {this, [this] { _isAskingForGuildInfos = false; }};
+    Dispatch(event);
 }
 
 void GuildHUBView::RefreshAll()

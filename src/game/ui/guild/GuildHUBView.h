@@ -76,6 +76,7 @@ private:
     bool _isHideCheckRegistered = false;
     Handle<Routine> _hideRoutine;
     bool _forceShowGuildSelection = false;
+    bool _isAskingForGuildInfos = false;
 };
 
 } // namespace Halberd
