@@ -352,6 +352,9 @@ TEST_P(PvpDeploymentTest, TheTacticsStepFetchesOpponentsForTheSquadAndARefusalUn
     const GuildPvpPlayerConfig& war = *Get<GuildModel>().playerInfo;
     if (row.isRefused) {
         EXPECT_FALSE(context->opponentsData);
+        if (row.mode == GameMode::GUILD_PVP) {
+            EXPECT_EQ(context->freeDeployButtonData->buttonState, ButtonStateEnum::LOCK) << "nobody to fight";
+        }
         EXPECT_EQ(war.warBattles, 0);
         EXPECT_EQ(war.warLost, 0);
         EXPECT_TRUE(States().IsCurrentState<TeamDeploymentState>());

@@ -225,9 +225,13 @@ void GuildPVPTeamDeploymentStrategy::Prepare()
     PreparePvp(New<TDGuildPvPOpponentsModule>());
 }
 
+/// The battle needs an opponent: after a refused or empty entry there is nobody to fight.
 void GuildPVPTeamDeploymentStrategy::PrepareDeployButtonData()
 {
-    StateContext()->freeDeployButtonData = FreeDeployButtonData{ButtonStateEnum::CALL_TO_ACTION};
+    TeamDeploymentStateContext& context = *StateContext();
+    const bool hasOpponents = context.opponentsData && !context.opponentsData->opponents.empty();
+    context.freeDeployButtonData =
+        FreeDeployButtonData{hasOpponents ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK};
 }
 
 void GuildPVPTeamDeploymentStrategy::ApplyOrderSelectionOverride()
