@@ -296,6 +296,8 @@ TEST_F(GuildWarRoutesTest, TheWarRunsFromItsDatesAgainstTheSampleGuildsAndIsSett
     EXPECT_EQ(fought->playerWar->warBattles, 1);
     EXPECT_EQ(fought->playerWar->totalDamage, teamPower);
     EXPECT_FALSE(fought->leaderboards->bonusLeaderboard.empty());
+    EXPECT_EQ(fought->guildWar->warRank, fought->leaderboards->guildRank);
+    EXPECT_EQ(fought->guildWar->matchmakingValid, 1);
 
     auto scores = New<Halberd::NetworkMembersScoreResponseModel>();
     ASSERT_EQ(Pull(scores), NO_CODE);

@@ -114,6 +114,10 @@ Json GuildWarAnswers::War(const GuildRecord& guild) const
                                         {"loseRewardReference", battle.loseReward}});
     }
 
+    // While the group fights, the rank is the guild's place in it; otherwise that of its last war.
+    const bool isGrouped =
+        war.state == Halberd::GuildPvpState::MATCHMAKING_OK || war.state == Halberd::GuildPvpState::WAR;
+
     // Only members of the guild have lines: the client draws them from the members' records.
     Json::Array enlistment;
     Json::Array team;
@@ -143,12 +147,11 @@ Json GuildWarAnswers::War(const GuildRecord& guild) const
         {"_id", war.id},
         {"groupId", war.IsAtWar() ? war.id : std::string()},
         {"state", static_cast<int>(war.state)},
-        {"matchmakingValid",
-         war.state == Halberd::GuildPvpState::MATCHMAKING_OK || war.state == Halberd::GuildPvpState::WAR},
+        {"matchmakingValid", isGrouped ? 1 : 0},
         {"averagePower", participants == 0 ? 0 : power / participants},
         {"activePlayerCount", participants},
         {"playerCount", guild.members.Size()},
-        {"warRank", guild.warRank},
+        {"warRank", isGrouped ? GuildWarGroup(guild, _guilds, _rules, _now).PlaceOf(guild.id) : guild.warRank},
         {"matchmakingDate", DateText(war.matchmakingDate)},
         {"battleDate", DateText(war.battleDate)},
         {"endDate", DateText(war.endDate)},
