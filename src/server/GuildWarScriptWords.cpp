@@ -111,7 +111,7 @@ void AddMembers(Engine::ScriptLine& line)
                                          .level = recruit.level,
                                          .pvpPoints = recruit.pvpPoints,
                                          .power = recruit.power,
-                                         .connectedAt = now,
+                                         .connectedAt = now.AddHours(-static_cast<double>(index + 1)),
                                          .createdAt = now,
                                          .rank = GuildRank::SOLDIER,
                                          .isSample = true});
