@@ -1,0 +1,18 @@
+#include "game/ui/guild-war/GuildWarTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "game/ui/guild-war/GuildPVPButtonWidget.h"
+#include "game/ui/guild-war/TerritoryWarPhaseViews.h"
+#include "game/ui/guild-war/TerritoryWarView.h"
+#include "game/ui/guild-war/WarRequirementWidget.h"
+
+namespace Halberd {
+
+void RegisterGuildWarTypes(TypeRegistry& types)
+{
+    types.Add<WarRequirementWidget, GuildPVPButtonWidget>();
+    types.Add<BaseWarPhaseView, TerritoryWarDefaultPhaseView, TerritoryWarEnlistmentPhaseView>();
+    types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarView>();
+}
+
+} // namespace Halberd

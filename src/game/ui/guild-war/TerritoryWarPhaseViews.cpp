@@ -1,0 +1,147 @@
+#include "game/ui/guild-war/TerritoryWarPhaseViews.h"
+
+#include "base/text/Unicode.h"
+#include "engine/ui/text/Text.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild/war/GuildPvpWarConfig.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/helpers/guild/GuildHelper.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/helpers/text/LocalizationHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
+#include "game/ui/guild-war/GuildPVPButtonWidget.h"
+#include "game/ui/guild-war/WarRequirementWidget.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+
+#include <fmt/format.h>
+
+namespace Halberd {
+namespace {
+
+/// Each of the three may be absent.
+void Show(const Handle<WarRequirementWidget>& requirement, bool isMet, const LocalizationKey& text)
+{
+    if (requirement) {
+        requirement->IntialiseRequirement(isMet, text.ToUpper());
+    }
+}
+
+} // namespace
+
+void TerritoryWarDefaultPhaseView::Describe(TypeBuilder<TerritoryWarDefaultPhaseView>& type)
+{
+    type.Field("firstGuildWarRequirement", &Self::_firstGuildWarRequirement);
+    type.Field("secondGuildWarRequirement", &Self::_secondGuildWarRequirement);
+    type.Field("thirdGuildWarRequirement", &Self::_thirdGuildWarRequirement);
+}
+
+void TerritoryWarDefaultPhaseView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    SetRequirements();
+}
+
+void TerritoryWarDefaultPhaseView::OwnGuildUpdated()
+{
+    SetRequirements();
+}
+
+void TerritoryWarDefaultPhaseView::SetRequirements()
+{
+    const GuildModel& guilds = *_guildModel;
+    const PlayerProgressionModel& player = *_playerProgressionModel;
+    const bool isManager = GuildHelper::IsManagerOfGuild(guilds, player);
+    const bool isWarReady = guilds.ownGuild && guilds.ownGuild->warReady;
+    const bool hasSoldiers = GuildHelper::HasEnoughSoldierForEnlistment(player);
+    Show(_firstGuildWarRequirement, isManager, "GUILD_WAR_REQUIREMENT_START_01"_key);
+    Show(_secondGuildWarRequirement, isWarReady, "GUILD_WAR_REQUIREMENT_START_02"_key);
+    Show(_thirdGuildWarRequirement, hasSoldiers, "GUILD_WAR_REQUIREMENT_ENLIST_01"_key);
+    SetButtonState(hasSoldiers && isWarReady && isManager);
+}
+
+void TerritoryWarDefaultPhaseView::SetButtonState(bool requirementsMet)
+{
+    GuildPVPButtonWidget* button = WarButton();
+    if (!button) {
+        return;
+    }
+    HB_StandardButton& standard = button->GuildPVPButton();
+    standard.RefreshTitle("GUILD_HUB_WAR_TITLE_START"_key.ToUpper());
+    standard.ChangeState(requirementsMet ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
+}
+
+void TerritoryWarEnlistmentPhaseView::Describe(TypeBuilder<TerritoryWarEnlistmentPhaseView>& type)
+{
+    type.Field("firstGuildWarRequirement", &Self::_firstGuildWarRequirement);
+    type.Field("secondGuildWarRequirement", &Self::_secondGuildWarRequirement);
+    type.Field("thirdGuildWarRequirement", &Self::_thirdGuildWarRequirement);
+    type.Field("participantsCurrent", &Self::_participantsCurrent).Required();
+    type.Field("participantsTotal", &Self::_participantsTotal).Required();
+    type.Field("timer", &Self::_timer).Required();
+}
+
+void TerritoryWarEnlistmentPhaseView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _dateModel = GetTesselModel<DateModel>(this);
+    _constantModel = GetModel<ConstantsConfigModel>();
+    RefreshAll();
+}
+
+void TerritoryWarEnlistmentPhaseView::OwnGuildUpdated()
+{
+    RefreshAll();
+}
+
+void TerritoryWarEnlistmentPhaseView::RefreshAll()
+{
+    const GuildModel& guilds = *_guildModel;
+    const PlayerProgressionModel& player = *_playerProgressionModel;
+    const bool canEnlist = GuildHelper::IsEligibleForEnlistment(guilds, player);
+    if (canEnlist) {
+        Show(_firstGuildWarRequirement, GuildHelper::IsEligibleForWar(guilds, player),
+             "GUILD_HUB_SEASON_REWARDS_PREQUIREMENT_2"_key);
+    } else if (guilds.playerInfo) {
+        Show(_firstGuildWarRequirement, GuildHelper::HasEnoughSoldierForEnlistment(player),
+             "GUILD_WAR_REQUIREMENT_ENLIST_01"_key);
+    } else {
+        Show(_firstGuildWarRequirement, false, "GUILD_WAR_REQUIREMENT_ENLIST_02"_key);
+    }
+    Show(_secondGuildWarRequirement, GuildHelper::HasMinimumWarParticipant(guilds), "GUILD_WAR_REQUIREMENT_WAR_02"_key);
+    Show(_thirdGuildWarRequirement, GuildHelper::HasMinimumUnlockedSoldiers(guilds),
+         "GUILD_WAR_REQUIREMENT_WAR_03"_key);
+
+    if (GuildPVPButtonWidget* button = WarButton()) {
+        HB_StandardButton& standard = button->GuildPVPButton();
+        standard.RefreshTitle(canEnlist ? "ENTER"_key.ToUpper() : "SPECTATE_LABEL"_key.ToUpper());
+        standard.ChangeState(canEnlist ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::NORMAL);
+    }
+    _isSpectatorMode = !canEnlist;
+}
+
+void TerritoryWarEnlistmentPhaseView::OwnGuildPVPInfoUpdated()
+{
+    const Ref<GuildPvpWarConfig> war = _guildModel->OwnWar();
+    if (war) {
+        _participantsCurrent->SetText(std::to_string(war->enlistmentProgression.size()));
+    }
+    const float membersMax = _constantModel->constantsById.At(ConstantsIdHelper::GHUB_GUILD_MEMBERS_MAX);
+    _participantsTotal->SetText(fmt::format("/{}", membersMax));
+}
+
+void TerritoryWarEnlistmentPhaseView::RefreshOnClickTick()
+{
+    const Ref<GuildPvpWarConfig> war = _guildModel->OwnWar();
+    int seconds = 0;
+    if (const std::optional<DateTime> date = war ? DateTime::TryParse(war->matchmakingDate) : std::nullopt) {
+        seconds = static_cast<int>((*date - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
+    }
+    const std::string time = StringFormatHelper::SecondToTime(seconds);
+    _timer->SetText(Unicode::ToUpper("LEADERBOARD_POPUP_SUBTITLE"_key.Replace(LocalizationHelper::TIMER, time)));
+}
+
+} // namespace Halberd
