@@ -25,18 +25,24 @@ protected:
         EXPECT_TRUE(LoadConfiguration());
         LogIn();
         http.respond = [this](const Engine::HttpMessage& message) -> Engine::HttpResponse {
+            const DateTime now = Time::UtcNow();
+            const auto date = [](DateTime time) { return time.ToIsoText() + "Z"; };
+            const std::string war = fmt::format(
+                R"({{"_id": "W", "state": 0, "matchmakingDate": "{}", "battleDate": "{}", "endDate": "{}"}})",
+                date(now.AddSeconds(-5)), date(now.AddHours(1)), date(now.AddHours(25)));
+            if (message.url.ends_with("guild/pvp")) {
+                return {.status = 200,
+                        .body = fmt::format(R"({{"response": {{"guildWar": {}, "playerWar": {{}}}}}})", war)};
+            }
             if (!message.url.ends_with("guild.hub")) {
                 return {.status = 200, .body = R"({"response": {}})"};
             }
             ++hubRequests;
-            const DateTime now = Time::UtcNow();
-            const auto date = [](DateTime time) { return time.ToIsoText() + "Z"; };
             return {.status = 200,
                     .body =
                         fmt::format(R"({{"response": {{"guild": {{"id": "G", "name": "Harbour Rats", "members": {{}},
-                        "war": {{"_id": "W", "state": 0, "matchmakingDate": "{}", "battleDate": "{}",
-                        "endDate": "{}"}}, "warState": 0}}, "playerWar": {{}}}}}})",
-                                    date(now.AddSeconds(-5)), date(now.AddHours(1)), date(now.AddHours(25)))};
+                        "war": {}, "warState": 0}}, "playerWar": {{}}}}}})",
+                                    war)};
         };
     }
 
