@@ -1,7 +1,11 @@
 #include "game/ui/guild-war/GuildWarTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/guild-war/GPVPEnlistmentTile.h"
+#include "game/ui/guild-war/GPVPEnlistmentView.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
+#include "game/ui/guild-war/GuildTokenWidget.h"
+#include "game/ui/guild-war/GuildWarHeaderView.h"
 #include "game/ui/guild-war/TerritoryWarPhaseViews.h"
 #include "game/ui/guild-war/TerritoryWarView.h"
 #include "game/ui/guild-war/WarRequirementWidget.h"
@@ -13,6 +17,8 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<WarRequirementWidget, GuildPVPButtonWidget>();
     types.Add<BaseWarPhaseView, TerritoryWarDefaultPhaseView, TerritoryWarEnlistmentPhaseView>();
     types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarView>();
+    types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
+    types.Add<GuildWarHeaderView>();
 }
 
 } // namespace Halberd
