@@ -1,6 +1,7 @@
 #include "game/ui/guild-war/GuildWarTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/guild-war/AssignementUnlockPopup.h"
 #include "game/ui/guild-war/GPVPEnlistmentTile.h"
 #include "game/ui/guild-war/GPVPEnlistmentView.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
@@ -18,7 +19,7 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<BaseWarPhaseView, TerritoryWarDefaultPhaseView, TerritoryWarEnlistmentPhaseView>();
     types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarView>();
     types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
-    types.Add<GuildWarHeaderView>();
+    types.Add<GuildWarHeaderView, AssignementUnlockPopup>();
 }
 
 } // namespace Halberd
