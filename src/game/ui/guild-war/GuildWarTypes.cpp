@@ -4,6 +4,7 @@
 #include "game/ui/guild-war/AssignementUnlockPopup.h"
 #include "game/ui/guild-war/GPVPEnlistmentTile.h"
 #include "game/ui/guild-war/GPVPEnlistmentView.h"
+#include "game/ui/guild-war/GuildEnlistmentPopup.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
 #include "game/ui/guild-war/GuildWarHeaderView.h"
@@ -20,6 +21,7 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarView>();
     types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
     types.Add<GuildWarHeaderView, AssignementUnlockPopup>();
+    types.Add<GuildEnlistmentProgressionLineWidget, GuildEnlistmentProgressionLinePoolWidget, GuildEnlistmentPopup>();
 }
 
 } // namespace Halberd
