@@ -1,5 +1,8 @@
 #include "game/helpers/guild/GuildHelper.h"
+#include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -58,6 +61,22 @@ TEST_F(GuildHelperTest, AWarTakesFiveWhoEnlisted)
 
     guild.OwnWar()->enlistmentProgression[2].enlistmentAttempts = 0;
     EXPECT_FALSE(HasMinimumWarParticipant(guild));
+}
+
+TEST_F(GuildHelperTest, AnUnlockCostsTheSeasonsNextPriceThenItsLastOne)
+{
+    GuildsConfigModel config;
+    EXPECT_EQ(GetAssignmentUnlockPrice(guild, config), 0) << "no war";
+    guild.ownGuild = New<GuildConfig>();
+    guild.ownGuild->war = New<GuildPvpWarConfig>();
+    guild.seasonInfo = New<GuildPvpSeasonInfoConfig>();
+    guild.seasonInfo->unlockCostRef = 7;
+    EXPECT_EQ(GetAssignmentUnlockPrice(guild, config), 0) << "no price list";
+    config.unlockCostsById.Set(7, {1, 2, 3});
+    for (const auto& [unlocks, price] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 3}, {9, 3}}) {
+        guild.ownGuild->war->unlocks = unlocks;
+        EXPECT_EQ(GetAssignmentUnlockPrice(guild, config), price) << unlocks;
+    }
 }
 
 } // namespace

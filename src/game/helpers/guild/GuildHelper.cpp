@@ -1,6 +1,8 @@
 #include "game/helpers/guild/GuildHelper.h"
 
 #include "game/data/guild/GuildModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
+#include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -54,6 +56,17 @@ bool IsEligibleForEnlistment(const GuildModel& guild, const PlayerProgressionMod
 bool IsEligibleForWar(const GuildModel& guild, const PlayerProgressionModel& player)
 {
     return IsKnownToWar(guild, player) && guild.playerInfo->enlistmentAttempts != 0;
+}
+
+int GetAssignmentUnlockPrice(const GuildModel& guild, const GuildsConfigModel& guilds)
+{
+    const Ref<GuildPvpWarConfig> war = guild.OwnWar();
+    const std::vector<int>* prices =
+        guild.seasonInfo ? guilds.unlockCostsById.Find(guild.seasonInfo->unlockCostRef) : nullptr;
+    if (!war || !prices || prices->empty()) {
+        return 0;
+    }
+    return war->unlocks < std::ssize(*prices) ? (*prices)[static_cast<size_t>(war->unlocks)] : prices->back();
 }
 
 bool HasMinimumWarParticipant(const GuildModel& guild)

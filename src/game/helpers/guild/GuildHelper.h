@@ -2,6 +2,7 @@
 
 namespace Halberd {
 class GuildModel;
+class GuildsConfigModel;
 class PlayerProgressionModel;
 } // namespace Halberd
 
@@ -24,6 +25,10 @@ bool IsEligibleForEnlistment(const GuildModel& guild, const PlayerProgressionMod
 
 /// Only those who took part in the enlistment go to war.
 bool IsEligibleForWar(const GuildModel& guild, const PlayerProgressionModel& player);
+
+/// The passes that the war's next assignment unlock costs: the season's price list at the unlocks so far, then its last
+/// price. 0 without a war, a season or a price list.
+int GetAssignmentUnlockPrice(const GuildModel& guild, const GuildsConfigModel& guilds);
 
 bool HasMinimumWarParticipant(const GuildModel& guild);
 bool HasMinimumUnlockedSoldiers(const GuildModel& guild);

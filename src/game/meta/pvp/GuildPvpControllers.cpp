@@ -155,8 +155,7 @@ void UnlockGuildPvpAssignmentController::NetworkActivitySuccess()
     GuildPvpWarConfig& war = *guilds.OwnWar();
     war.idToAssignments.At(ServedEvent<GuildPvpAssignmentEvent>().assignmentId)->unlocked = true;
     if (Response<NetworkResultResponseModel>().result) {
-        const std::vector<int>& prices = _guildsConfigModel->unlockCostsById.At(guilds.seasonInfo->unlockCostRef);
-        const int price = war.unlocks < std::ssize(prices) ? prices.at(war.unlocks) : prices.back();
+        const int price = GuildHelper::GetAssignmentUnlockPrice(guilds, *_guildsConfigModel);
         _playerProgressionModel->RemoveItems(ItemIdHelper::ASSIGNMENT_PASS, price);
     }
     ++war.unlocks;

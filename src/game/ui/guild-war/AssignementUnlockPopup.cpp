@@ -27,6 +27,7 @@
 #include "game/data/store/Price.h"
 #include "game/flow/events/BuyEvent.h"
 #include "game/flow/events/PvpEvents.h"
+#include "game/helpers/guild/GuildHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/items/LootTableHelper.h"
@@ -134,13 +135,7 @@ void AssignementUnlockPopup::RefreshPossibleRewardList()
 
 int AssignementUnlockPopup::GetUnlockPrice() const
 {
-    const Ref<GuildPvpWarConfig> war = _guildModel->OwnWar();
-    const Ref<GuildPvpSeasonInfoConfig>& season = _guildModel->seasonInfo;
-    const std::vector<int>* prices = season ? _guildsConfigModel->unlockCostsById.Find(season->unlockCostRef) : nullptr;
-    if (!war || !prices || prices->empty()) {
-        return 0;
-    }
-    return (*prices)[static_cast<size_t>(std::min(war->unlocks, static_cast<int>(prices->size()) - 1))];
+    return GuildHelper::GetAssignmentUnlockPrice(*_guildModel, *_guildsConfigModel);
 }
 
 void AssignementUnlockPopup::RefreshButtons()

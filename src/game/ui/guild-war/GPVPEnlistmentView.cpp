@@ -28,6 +28,7 @@
 #include "game/flow/states/GuildStates.h"
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/flow/states/MissionStates.h"
+#include "game/helpers/guild/GuildHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
@@ -200,13 +201,7 @@ std::vector<Ref<Sprite>> GPVPEnlistmentView::TokenIcons(const GuildPvpAssignment
 
 int GPVPEnlistmentView::getUnlockPrice() const
 {
-    const Ref<GuildPvpWarConfig> war = _guildModel->OwnWar();
-    const Ref<GuildPvpSeasonInfoConfig>& season = _guildModel->seasonInfo;
-    const std::vector<int>* prices = season ? _guildsConfigModel->unlockCostsById.Find(season->unlockCostRef) : nullptr;
-    if (!war || !prices || prices->empty()) {
-        return 0;
-    }
-    return (*prices)[static_cast<size_t>(std::min(war->unlocks, static_cast<int>(prices->size()) - 1))];
+    return GuildHelper::GetAssignmentUnlockPrice(*_guildModel, *_guildsConfigModel);
 }
 
 bool GPVPEnlistmentView::canUnlock() const
