@@ -52,7 +52,6 @@ namespace {
 
 using namespace ItemIdHelper;
 
-
 /// What the deploy of one game mode must have done by the time the server has answered.
 struct ModeCase
 {
