@@ -104,7 +104,7 @@ TEST_F(EventLeaderboardPopupTest, TheRewardTabNamesEachBracketAndMarksThePlayers
               (std::vector<std::string>{"PLACE 1", "PLACE 2 - 10", "PLACE 11+"}));
     EXPECT_EQ(TextOf(unranked, "Root/Side/PositionValue"), "UNRANKED");
     EXPECT_EQ(TextOf(unranked, "Root/Side/Score/Value"), "0");
-    EXPECT_TRUE(TextOf(unranked, "Root/SubTitle").starts_with("SEASON ENDS IN "));
+    EXPECT_TRUE(TextOf(unranked, "Root/SubTitle").starts_with("ENDS IN "));
     unranked.Close();
     RunSeconds(1);
 
