@@ -38,9 +38,13 @@ namespace {
 constexpr const char* GUILD_ENLISTMENT_ICON_PATH = "UI/CurrencyIcons/CurrencyIconGuildEnlistmentAttempts";
 constexpr float TIMER_SECONDS = 1;
 
+/// A count over its total, and a count written with at least two digits.
+constexpr const char* COUNT_FORMAT = "{0}/{1}";
+constexpr const char* COUNT_DIGIT_FORMAT = "{:02}";
+
 std::string TwoDigits(int number)
 {
-    return fmt::format("{:02}", number);
+    return fmt::format(COUNT_DIGIT_FORMAT, number);
 }
 
 Ref<Sprite> SpriteOrNone(const std::string& path)
@@ -129,14 +133,14 @@ void GuildEnlistmentPopup::RefreshEnlistmentGuildInfo()
     if (_guildSoldierCount) {
         const auto unlocked =
             std::ranges::count_if(soldiers, [](const auto& soldier) { return soldier->IsGuildUnlocked(); });
-        _guildSoldierCount->SetText(fmt::format("{0}/{1}", TwoDigits(static_cast<int>(unlocked)),
+        _guildSoldierCount->SetText(fmt::format(COUNT_FORMAT, TwoDigits(static_cast<int>(unlocked)),
                                                 TwoDigits(static_cast<int>(soldiers.size()))));
     }
     const Ref<GuildPvpWarConfig> war = _guildModel->OwnWar();
     if (_participatingCount && war) {
         const auto capacity =
             static_cast<int>(_constantModel->constantsById.At(ConstantsIdHelper::GHUB_GUILD_MEMBERS_MAX));
-        _participatingCount->SetText(fmt::format("{0}/{1}", war->enlistmentProgression.size(), TwoDigits(capacity)));
+        _participatingCount->SetText(fmt::format(COUNT_FORMAT, war->enlistmentProgression.size(), TwoDigits(capacity)));
     }
     RefreshMatchmakingTime();
     StopTimer();
