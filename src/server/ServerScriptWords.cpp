@@ -87,9 +87,8 @@ void Give(ScriptLine& line)
     const std::string playerId = line.Take();
     const auto quantity = static_cast<int>(line.TakeNumber());
     const std::string item = line.Take();
-    Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) {
-        player.Give(player.rules.items.itemIdsByReference.At(item), quantity);
-    });
+    Global<EmbeddedServer>().Server().EditPlayer(
+        playerId, [&](Player& player) { player.Give(player.rules.items.itemIdsByReference.At(item), quantity); });
 }
 
 void ServerStep(ScriptPlayer&, ScriptLine& line)
