@@ -17,6 +17,7 @@
 #include "server/routes/EventRoutes.h"
 #include "server/routes/GearRoutes.h"
 #include "server/routes/GuildRoutes.h"
+#include "server/routes/GuildTokenRoutes.h"
 #include "server/routes/GuildWarRoutes.h"
 #include "server/routes/HubRoutes.h"
 #include "server/routes/MailRoutes.h"
@@ -100,7 +101,7 @@ GameApi::GameApi(ServerOptions options)
       _options(WithClock(std::move(options))),
       _signingKey(Deployment(_options.profileFolder).SigningKey()),
       _store(_options.profileFolder / "Server" / "players.db"),
-      _guilds(_store)
+      _guilds(_store, Deployment(_options.profileFolder).ChatTokenKey())
 {
     _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); });
     AccountRoutes::Register(_routes);
@@ -110,6 +111,7 @@ GameApi::GameApi(ServerOptions options)
     EventLeaderboardRoutes::Register(_routes, rules.events, _guilds);
     GearRoutes::Register(_routes);
     GuildRoutes::Register(_routes, _guilds);
+    GuildTokenRoutes::Register(_routes, _store, _guilds);
     GuildWarRoutes::Register(_routes);
     HubRoutes::Register(_routes);
     MailRoutes::Register(_routes);

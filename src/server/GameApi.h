@@ -22,6 +22,11 @@ public:
     void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
     void EditGuilds(FunctionRef<void(GuildStore&)> edit);
 
+    // For the services that share the players' file.
+    PlayerStore& Players() { return _store; }
+    GuildStore& Guilds() { return _guilds; }
+    DateTime Now() const { return _options.utcNow(); }
+
     const Rules rules;
 
 private:

@@ -5,6 +5,7 @@
 #include "server/http/Faults.h"
 #include "server/http/HttpListener.h"
 #include "server/routes/DeliveryRoutes.h"
+#include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
 
 namespace GameServer {
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<GameApi> _api;
     DeliveryRoutes _delivery;
     ModerationRoutes _moderation;
+    MeridianRoutes _meridian;
 
     /// Last, so that its threads end before what they use.
     HttpListener _listener;

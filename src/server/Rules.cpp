@@ -8,6 +8,7 @@
 #include "game/data/constants/ConstantParser.h"
 #include "game/data/gear/GearItemsRecipeParser.h"
 #include "game/data/gear/GearPiecesParser.h"
+#include "game/data/guild/GuildParser.h"
 #include "game/data/items/ItemParser.h"
 #include "game/data/login-rewards/DailyLoginParser.h"
 #include "game/data/loot/LootTableParser.h"
@@ -53,6 +54,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadRewards();
     LoadStartingKit();
     LoadGuilds();
+    LoadModeration();
     LoadMessagesOfTheDay();
     LoadGachas();
     LoadArena();
@@ -212,7 +214,9 @@ void Rules::LoadStartingKit()
 
 void Rules::LoadGuilds()
 {
-    const Json file = Json::Parse(ReadFile(GUILD_PVP_RESOURCES_PATH));
+    const std::string text = ReadFile(GUILD_PVP_RESOURCES_PATH);
+    GuildParser::Parse(text, guilds);
+    const Json file = Json::Parse(text);
     Json::Array ranks;
     ForEachRow(file, "GPVP_Rank_Define", [&](const Json& row) {
         ranks.push_back(Json::Members{
@@ -249,6 +253,13 @@ void Rules::LoadGuilds()
         sample->guild.members.Add(memberId, member);
         sample->memberDays.push_back(ConvertTo<int>(row.At("Days")));
     });
+}
+
+void Rules::LoadModeration()
+{
+    const Json file = Json::Parse(ReadFile(PLAYER_CONFIG_DATA_RESOURCES_PATH));
+    ForEachRow(file, "Moderation_Words",
+               [&](const Json& row) { forbiddenWords.push_back(ConvertTo<std::string>(row.At("Word"))); });
 }
 
 void Rules::LoadMessagesOfTheDay()

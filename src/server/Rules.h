@@ -2,6 +2,7 @@
 
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
+#include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/login-rewards/DailyLoginRewardsConfigModel.h"
 #include "game/data/login-rewards/LifetimeLoginRewardsConfigModel.h"
@@ -126,6 +127,12 @@ public:
     // Guilds
     std::vector<SampleGuild> sampleGuilds;
 
+    /// What a request for a soldier's tokens may be given, by the soldier's tier and rank, as the client reads it.
+    GuildsConfigModel guilds;
+
+    /// What moderation masks, in the case of the table.
+    std::vector<std::string> forbiddenWords;
+
     /// The guild season's ranks, lowest first: "name", "icon" and "points" as the client reads a rank.
     Json guildSeasonRanks = Json::Array();
 
@@ -144,6 +151,7 @@ private:
     void LoadRewards();
     void LoadStartingKit();
     void LoadGuilds();
+    void LoadModeration();
     void LoadMessagesOfTheDay();
     void LoadGachas();
     void LoadArena();

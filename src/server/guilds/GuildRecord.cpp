@@ -12,6 +12,22 @@ std::string ToUtc(DateTime time)
     return time.ToIsoText() + "Z";
 }
 
+/// Empty when the member has never asked.
+std::string RequestTimeoutText(const GuildMemberRecord& member)
+{
+    return member.soldierReference == 0 ? "" : ToUtc(member.requestTimeoutAt);
+}
+
+/// What the member's running request shows to everyone.
+void AddRequestFields(Json::Members& fields, const GuildMemberRecord& member)
+{
+    fields.Add("requestTimeoutAt", RequestTimeoutText(member));
+    fields.Add("requestValue", member.requestValue);
+    fields.Add("requestLimit", member.requestLimit);
+    fields.Add("donationLimit", member.donationLimit);
+    fields.Add("soldierReference", member.soldierReference);
+}
+
 Json::Members MemberFields(const GuildMemberRecord& member)
 {
     return {
@@ -41,6 +57,18 @@ void GuildMemberRecord::Describe(TypeBuilder<GuildMemberRecord>& type)
     type.Field("rank", &GuildMemberRecord::rank);
     type.Field("totalDonation", &GuildMemberRecord::totalDonation);
     type.Field("totalWarPoints", &GuildMemberRecord::totalWarPoints);
+    type.Field("soldierReference", &GuildMemberRecord::soldierReference);
+    type.Field("requestTimeoutAt", &GuildMemberRecord::requestTimeoutAt);
+    type.Field("requestValue", &GuildMemberRecord::requestValue);
+    type.Field("requestLimit", &GuildMemberRecord::requestLimit);
+    type.Field("donationLimit", &GuildMemberRecord::donationLimit);
+    type.Field("donationsByDonor", &GuildMemberRecord::donationsByDonor);
+    type.Field("requestEntryId", &GuildMemberRecord::requestEntryId);
+}
+
+std::string GuildMemberRecord::UniqueName() const
+{
+    return username + " #" + std::to_string(hashtag);
 }
 
 void GuildApplicationRecord::Describe(TypeBuilder<GuildApplicationRecord>& type)
@@ -60,6 +88,7 @@ void GuildRecord::Describe(TypeBuilder<GuildRecord>& type)
     type.Field("country", &GuildRecord::country);
     type.Field("state", &GuildRecord::state);
     type.Field("createdAt", &GuildRecord::createdAt);
+    type.Field("tokenRequestDate", &GuildRecord::tokenRequestDate);
     type.Field("members", &GuildRecord::members);
     type.Field("applications", &GuildRecord::applications);
 }
@@ -94,7 +123,18 @@ int GuildRecord::CollectionPower() const
     return power;
 }
 
-Json GuildRecord::ToClientJson(bool withApplications) const
+Json GuildRecord::ToChatMemberJson(std::string_view playerId, const GuildMemberRecord& member)
+{
+    Json::Members fields = MemberFields(member);
+    fields.Add("_id", playerId);
+    fields.Add("createdAt", ToUtc(member.createdAt));
+    fields.Add("rank", static_cast<int>(member.rank));
+    fields.Add("totalWarPoints", member.totalWarPoints);
+    AddRequestFields(fields, member);
+    return fields;
+}
+
+Json GuildRecord::ToClientJson(bool withApplications, std::string_view viewerId) const
 {
     Json::Members memberList;
     for (const auto& [playerId, member] : members) {
@@ -102,6 +142,8 @@ Json GuildRecord::ToClientJson(bool withApplications) const
         fields.Add("createdAt", ToUtc(member.createdAt));
         fields.Add("rank", static_cast<int>(member.rank));
         fields.Add("totalWarPoints", member.totalWarPoints);
+        AddRequestFields(fields, member);
+        fields.Add("donationValue", member.donationsByDonor.GetOr(std::string(viewerId), 0));
         memberList.Add(playerId, std::move(fields));
     }
     Json::Members applicationList;
@@ -113,7 +155,7 @@ Json GuildRecord::ToClientJson(bool withApplications) const
             applicationList.Add(applicationId, std::move(fields));
         }
     }
-    return Json::Members{
+    Json answer = Json::Members{
         {"id", id},
         {"name", name},
         {"icon", icon},
@@ -127,6 +169,10 @@ Json GuildRecord::ToClientJson(bool withApplications) const
         {"members", std::move(memberList)},
         {"applications", std::move(applicationList)},
     };
+    if (tokenRequestDate) {
+        answer.Set("tokenRequestDate", ToUtc(*tokenRequestDate));
+    }
+    return answer;
 }
 
 } // namespace GameServer

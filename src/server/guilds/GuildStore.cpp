@@ -7,7 +7,8 @@
 
 namespace GameServer {
 
-GuildStore::GuildStore(PlayerStore& store) : _store(store)
+GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
+    : _store(store), _chat(store, std::move(chatTokenKey))
 {
     _store.Transact([&] {
         _store.Run("CREATE TABLE IF NOT EXISTS guilds (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
@@ -64,11 +65,13 @@ void GuildStore::Save(const GuildRecord& guild)
 {
     if (guild.members.IsEmpty()) {
         _store.Run("DELETE FROM guilds WHERE id = ?", {guild.id});
+        _chat.Disband(guild.id);
         return;
     }
     // An update keeps the guild's place in the listings.
     _store.Run("INSERT INTO guilds (id, record) VALUES (?1, ?2) ON CONFLICT(id) DO UPDATE SET record = ?2",
                {guild.id, guild.ToJson().ToText()});
+    _chat.Publish(guild);
 }
 
 int GuildStore::NextNumber()

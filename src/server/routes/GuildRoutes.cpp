@@ -195,6 +195,7 @@ Json GuildRoutes::Apply()
         GuildMemberRecord member = Snapshot();
         member.createdAt = _player.now;
         guild->members.Add(_record.id, member);
+        Announce(*guild, GuildChat::SYSTEM_JOIN, _record.id);
         _guilds.Save(*guild);
         return Json::Members{{"guild", ClientGuild(*guild)}};
     }
@@ -246,6 +247,7 @@ Json GuildRoutes::AcceptApplication()
     member.rank = GuildRank::RECRUIT;
     member.createdAt = _player.now;
     guild.members.Add(application.playerId, member);
+    Announce(guild, GuildChat::SYSTEM_JOIN, application.playerId);
     _guilds.Save(guild);
     return Json::Members{{"id", application.playerId}};
 }
@@ -264,11 +266,15 @@ void GuildRoutes::Leave()
 {
     GuildRecord guild = RequireOwnGuild();
     const bool wasLeader = Me(guild).rank == GuildRank::LEADER;
+    Announce(guild, GuildChat::SYSTEM_LEAVE, _record.id);
     guild.members.Remove(_record.id);
+    _guilds.Chat().Revoke(_record.id);
 
     // A guild is never left without a leader, even by a leader who named no successor.
     if (wasLeader && !guild.members.IsEmpty()) {
-        guild.members.At(Successor(guild)).rank = GuildRank::LEADER;
+        const std::string successor = Successor(guild);
+        guild.members.At(successor).rank = GuildRank::LEADER;
+        Announce(guild, GuildChat::SYSTEM_PROMOTE, successor);
     }
     _guilds.Save(guild);
 }
@@ -281,7 +287,10 @@ void GuildRoutes::Kick()
     const bool isAllowed = (target.rank <= GuildRank::SOLDIER && IsManager(guild)) ||
                            (target.rank == GuildRank::OFFICER && myRank == GuildRank::LEADER);
     Require(isAllowed, LOCKED, "The player may not put this member out");
-    guild.members.Remove(_form.Text(RouteHelper::PLAYER_ID));
+    const std::string& targetId = _form.Text(RouteHelper::PLAYER_ID);
+    Announce(guild, GuildChat::SYSTEM_KICK, targetId);
+    guild.members.Remove(targetId);
+    _guilds.Chat().Revoke(targetId);
     _guilds.Save(guild);
 }
 
@@ -300,6 +309,7 @@ void GuildRoutes::Promote()
         guild.members.At(_record.id).rank = GuildRank::OFFICER;
     }
     target.rank = static_cast<GuildRank>(static_cast<int>(target.rank) + 1);
+    Announce(guild, GuildChat::SYSTEM_PROMOTE, _form.Text(RouteHelper::PLAYER_ID));
     _guilds.Save(guild);
 }
 
@@ -311,6 +321,7 @@ void GuildRoutes::Demote()
             "The player may not demote this member");
     RequireSettled(target);
     target.rank = GuildRank::SOLDIER;
+    Announce(guild, GuildChat::SYSTEM_DEMOTE, _form.Text(RouteHelper::PLAYER_ID));
     _guilds.Save(guild);
 }
 
@@ -456,6 +467,20 @@ Json GuildRoutes::SeasonInfo() const
         {"endDate", ToUtc(start.AddMonths(1))},
         {"ranks", _rules.guildSeasonRanks},
     };
+}
+
+Json GuildRoutes::ClientGuild(const GuildRecord& guild) const
+{
+    Json answer = guild.ToClientJson(IsManager(guild), _record.id);
+    if (guild.members.Contains(_record.id)) {
+        answer.Set("chat", _guilds.Chat().AccessOf(guild, _record.id));
+    }
+    return answer;
+}
+
+void GuildRoutes::Announce(const GuildRecord& guild, std::string_view from, std::string_view memberId) const
+{
+    _guilds.Chat().Announce(guild, GuildChat::LOG_BUCKET, from, memberId, guild.members.At(memberId), _player.now);
 }
 
 void GuildRoutes::RequireLength(const std::string& text, uint32_t limitId, const char* message) const
