@@ -7,6 +7,7 @@
 #include "engine/loop/Clock.h"
 #include "game/net/client/Activity.h"
 #include "server/Deployment.h"
+#include "server/guilds/GuildActions.h"
 #include "server/http/Responses.h"
 #include "server/players/Objectives.h"
 #include "server/routes/AccountRoutes.h"
@@ -168,6 +169,14 @@ void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> e
 void GameApi::EditGuilds(FunctionRef<void(GuildStore&)> edit)
 {
     _store.Transact([&] { edit(_guilds); });
+}
+
+void GameApi::ActInGuilds(FunctionRef<void(GuildActions&)> act)
+{
+    _store.Transact([&] {
+        GuildActions actions(_store, _guilds, rules, _options.utcNow());
+        act(actions);
+    });
 }
 
 void GameApi::CheckSignature(const HttpMessage& request) const

@@ -58,6 +58,11 @@ void LocalServer::EditGuilds(FunctionRef<void(GuildStore&)> edit)
     _api->EditGuilds(edit);
 }
 
+void LocalServer::ActInGuilds(FunctionRef<void(GuildActions&)> act)
+{
+    _api->ActInGuilds(act);
+}
+
 HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;

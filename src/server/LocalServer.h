@@ -11,6 +11,7 @@
 namespace GameServer {
 
 class GameApi;
+class GuildActions;
 class GuildStore;
 class Player;
 class Rules;
@@ -34,6 +35,9 @@ public:
 
     /// Reads or changes the guilds between two requests.
     void EditGuilds(FunctionRef<void(GuildStore&)> edit);
+
+    /// Has the guilds' members act between two requests. Their guild's chat shows it at its next poll.
+    void ActInGuilds(FunctionRef<void(GuildActions&)> act);
 
     Faults faults;
 

@@ -8,11 +8,14 @@
 #include "game/net/router/NetworkErrors.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
+#include "server/guilds/GuildActions.h"
 #include "server/guilds/GuildStore.h"
 #include "support/game/ServedGameTest.h"
 
 #include <fmt/format.h>
+#include <future>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 namespace GameServer {
 namespace {
@@ -309,6 +312,79 @@ TEST_F(GuildDonationTest, ARequestRunsOnceAtATime)
 
     // Dessa's request was set aside from the route, so it has no entry there.
     EXPECT_THAT(Log("TradeBucket"), ElementsAre(Entry{1, "SYSTEM_REQUEST", MyName(), Me()}));
+}
+
+TEST_F(GuildChatTest, TheGuildsOtherMembersSpeakGiveAndLeaveAsTheRoutesWouldHaveThem)
+{
+    Join();
+    const uint32_t soldierId = ServerRules().startingSoldierIdsByCell.At(3);
+    const uint32_t tokenId = ServerRules().items.tokenIdsBySoldierId.At(soldierId);
+    const int tokens = Saved().itemIdToQuantity.GetOr(tokenId, 0);
+    ASSERT_EQ(Perform(RouteHelper::GUILD_REQUEST, {{"reference", soldierId}}), NO_CODE);
+
+    Server().ActInGuilds([&](GuildActions& guilds) {
+        guilds.Donate(guilds.FindMember("Quillan"), Me());
+        guilds.Say(MARROW, "Welcome aboard");
+        guilds.Leave(MARROW);
+    });
+    EXPECT_EQ(Saved().itemIdToQuantity.At(tokenId), tokens + 1);
+    EXPECT_EQ(Hub()->guild->members.At(Me())->requestValue, 1);
+    EXPECT_THROW(Server().ActInGuilds([&](GuildActions& guilds) { guilds.Donate(guilds.FindMember("Quillan"), Me()); }),
+                 InvalidOperationError)
+        << "one token each at rank 1";
+
+    EXPECT_THAT(Log("ChatBucket"), ElementsAre(Entry{1, MARROW, "Marrow #1001", "Welcome aboard"}));
+    const std::vector<Entry> log = Log("LogBucket");
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[2], (Entry{3, "SYSTEM_LEAVE", "Marrow #1001", MARROW}));
+    EXPECT_EQ(log[3], (Entry{4, "SYSTEM_PROMOTE", "Quillan #1002", "sample-IRON_TIDE-2"}));
+}
+
+/// A server on the device's clock, whose polls wait for something new.
+class GuildChatPollTest : public GuildChatTest
+{
+protected:
+    GuildChatPollTest()
+        : _server(std::in_place, ServerOptions{.profileFolder = _profile.Path(),
+                                               .contentFolder = Testing::BuildPath("content"),
+                                               .chatPollHold = std::chrono::seconds(30)})
+    {
+        _server->EditGuilds(
+            [&](GuildStore& guilds) { _waiter = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), DESSA); });
+    }
+
+    /// On a thread of its own, as the server holds it.
+    std::future<Json> Poll(int start)
+    {
+        const std::string body =
+            fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10&start={}&qorvmobi_access_token={}",
+                        _waiter.At("id").AsText(), start, _waiter.At("qorvmobiAccessToken").AsText());
+        return std::async(std::launch::async, [url = _server->Url(), body] {
+            httplib::Client client(url.substr(0, url.size() - 1));
+            client.set_read_timeout(60);
+            const httplib::Result answer = client.Post("/meridian", body, "application/x-www-form-urlencoded");
+            return answer ? Json::Parse(answer->body) : Json();
+        });
+    }
+
+    Testing::TemporaryFolder _profile;
+    std::optional<LocalServer> _server;
+    Json _waiter;
+};
+
+TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
+{
+    std::future<Json> poll = Poll(1);
+    ASSERT_EQ(poll.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    _server->ActInGuilds([&](GuildActions& guilds) { guilds.Say(MARROW, "Anyone there"); });
+    const Json answer = poll.get();
+    ASSERT_EQ(answer.AsArray().size(), 1);
+    EXPECT_EQ(answer.AsArray()[0].At("data").At("message"), "Anyone there");
+
+    std::future<Json> waiting = Poll(2);
+    ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    _server.reset();
+    EXPECT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 } // namespace

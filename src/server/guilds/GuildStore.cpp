@@ -6,6 +6,22 @@
 #include "server/players/PlayerStore.h"
 
 namespace GameServer {
+namespace {
+
+/// The member who takes the lead from one who leaves: the highest rank, then the longest standing.
+std::string Successor(const GuildRecord& guild)
+{
+    std::string successor;
+    for (const auto& [playerId, member] : guild.members) {
+        const GuildMemberRecord* best = successor.empty() ? nullptr : &guild.members.At(successor);
+        if (!best || member.rank > best->rank || (member.rank == best->rank && member.createdAt < best->createdAt)) {
+            successor = playerId;
+        }
+    }
+    return successor;
+}
+
+} // namespace
 
 GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
     : _store(store), _chat(store, std::move(chatTokenKey))
@@ -72,6 +88,22 @@ void GuildStore::Save(const GuildRecord& guild)
     _store.Run("INSERT INTO guilds (id, record) VALUES (?1, ?2) ON CONFLICT(id) DO UPDATE SET record = ?2",
                {guild.id, guild.ToJson().ToText()});
     _chat.Publish(guild);
+}
+
+void GuildStore::RemoveMember(GuildRecord& guild, std::string_view memberId, std::string_view from, DateTime now)
+{
+    const GuildMemberRecord member = guild.members.At(memberId);
+    _chat.Announce(guild, GuildChat::LOG_BUCKET, from, memberId, member, now);
+    guild.members.Remove(memberId);
+    _chat.Revoke(memberId);
+
+    // A guild is never left without a leader, even by a leader who named no successor.
+    if (member.rank == GuildRank::LEADER && !guild.members.IsEmpty()) {
+        const std::string successor = Successor(guild);
+        guild.members.At(successor).rank = GuildRank::LEADER;
+        _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChat::SYSTEM_PROMOTE, successor, guild.members.At(successor),
+                       now);
+    }
 }
 
 int GuildStore::NextNumber()

@@ -36,6 +36,10 @@ public:
     /// A guild without members is removed, with its chat. The chat's shared document follows the members.
     void Save(const GuildRecord& guild);
 
+    /// Takes the member out of the guild and its chat, writing `from` into the chat's log, and hands the lead of a
+    /// leader who leaves to the member of the highest rank who has stood longest. The caller saves the guild.
+    void RemoveMember(GuildRecord& guild, std::string_view memberId, std::string_view from, DateTime now);
+
     /// A number that no guild has had, counting from 1.
     int NextNumber();
 

@@ -29,19 +29,6 @@ std::string ToUtc(DateTime time)
     return ToUtcText(time);
 }
 
-/// The member who takes the lead from one who leaves: the highest rank, then the longest standing.
-std::string Successor(const GuildRecord& guild)
-{
-    std::string successor;
-    for (const auto& [playerId, member] : guild.members) {
-        const GuildMemberRecord* best = successor.empty() ? nullptr : &guild.members.At(successor);
-        if (!best || member.rank > best->rank || (member.rank == best->rank && member.createdAt < best->createdAt)) {
-            successor = playerId;
-        }
-    }
-    return successor;
-}
-
 } // namespace
 
 void GuildRoutes::Register(RouteTable& table, GuildStore& guilds)
@@ -265,17 +252,7 @@ void GuildRoutes::RefuseApplication()
 void GuildRoutes::Leave()
 {
     GuildRecord guild = RequireOwnGuild();
-    const bool wasLeader = Me(guild).rank == GuildRank::LEADER;
-    Announce(guild, GuildChat::SYSTEM_LEAVE, _record.id);
-    guild.members.Remove(_record.id);
-    _guilds.Chat().Revoke(_record.id);
-
-    // A guild is never left without a leader, even by a leader who named no successor.
-    if (wasLeader && !guild.members.IsEmpty()) {
-        const std::string successor = Successor(guild);
-        guild.members.At(successor).rank = GuildRank::LEADER;
-        Announce(guild, GuildChat::SYSTEM_PROMOTE, successor);
-    }
+    _guilds.RemoveMember(guild, _record.id, GuildChat::SYSTEM_LEAVE, _player.now);
     _guilds.Save(guild);
 }
 
@@ -287,10 +264,7 @@ void GuildRoutes::Kick()
     const bool isAllowed = (target.rank <= GuildRank::SOLDIER && IsManager(guild)) ||
                            (target.rank == GuildRank::OFFICER && myRank == GuildRank::LEADER);
     Require(isAllowed, LOCKED, "The player may not put this member out");
-    const std::string& targetId = _form.Text(RouteHelper::PLAYER_ID);
-    Announce(guild, GuildChat::SYSTEM_KICK, targetId);
-    guild.members.Remove(targetId);
-    _guilds.Chat().Revoke(targetId);
+    _guilds.RemoveMember(guild, _form.Text(RouteHelper::PLAYER_ID), GuildChat::SYSTEM_KICK, _player.now);
     _guilds.Save(guild);
 }
 

@@ -1,10 +1,9 @@
 #include "server/routes/GuildTokenRoutes.h"
 
-#include "base/containers/Lists.h"
-#include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "server/guilds/TokenRequests.h"
 #include "server/players/PlayerStore.h"
 
 namespace GameServer {
@@ -34,29 +33,19 @@ void GuildTokenRoutes::Request()
 {
     std::optional<GuildRecord> guild = _guilds.FindOfMember(_record.id);
     Require(guild.has_value(), LOCKED, "The player has no guild");
-    GuildMemberRecord& me = guild->members.At(_record.id);
-    Require(!me.IsRequesting(_player.now.AddSeconds(REQUEST_OVERLAP_SECONDS)), ALREADY_DONE,
+    Require(!guild->members.At(_record.id).IsRequesting(_player.now.AddSeconds(REQUEST_OVERLAP_SECONDS)), ALREADY_DONE,
             "The player's last request is still running");
 
     const uint32_t soldierId = Reference();
     const Ref<SoldierProgression>* soldier = _record.soldierIdToSoldierProgression.Find(soldierId);
     Require(soldier != nullptr, UNKNOWN_REFERENCE, "The player has no such soldier");
-    Require((*soldier)->rank < _rules.IntConstant(SOLDIER_RANK_MAX), LOCKED, "The soldier has the highest rank");
-    const int requestLimit = LimitOf(**soldier, _rules.guilds.requestLimitsByTierId);
-    Require(requestLimit > 0, LOCKED, "The soldier's tokens cannot be asked for at this rank");
+    const int rank = (*soldier)->rank;
+    Require(rank < _rules.IntConstant(SOLDIER_RANK_MAX), LOCKED, "The soldier has the highest rank");
+    const TokenRequests requests = Requests();
+    Require(requests.RequestLimit(soldierId, rank) > 0, LOCKED,
+            "The soldier's tokens cannot be asked for at this rank");
 
-    me.soldierReference = soldierId;
-    me.requestLimit = requestLimit;
-    me.requestValue = 0;
-    me.requestTimeoutAt = _player.now.AddMinutes(_rules.IntConstant(GHUB_GUILD_PENDING_TOKEN_TIMEOUT));
-    me.donationLimit = LimitOf(**soldier, _rules.guilds.donateLimitsByTierId);
-    me.donationsByDonor.Clear();
-    guild->tokenRequestDate = _player.now;
-
-    GuildChat& chat = _guilds.Chat();
-    chat.Announce(*guild, GuildChat::LOG_BUCKET, GuildChat::SYSTEM_REQUEST, _record.id, me, _player.now);
-    me.requestEntryId =
-        chat.Announce(*guild, GuildChat::TRADE_BUCKET, GuildChat::SYSTEM_REQUEST, _record.id, me, _player.now);
+    requests.Start(*guild, _record.id, soldierId, rank);
     _guilds.Save(*guild);
 }
 
@@ -69,52 +58,38 @@ Json GuildTokenRoutes::Donate()
     Require(guild && guild->members.Contains(requesterId), UNKNOWN_REFERENCE,
             "The member who asked is not in the player's guild");
     Require(requesterId != _record.id, INVALID_CHOICE, "The player cannot give to themselves");
-    GuildMemberRecord& requester = guild->members.At(requesterId);
-
-    const auto refused = [&] { return Json::Members{{"result", false}, {"requestValue", requester.requestValue}}; };
-    if (!requester.IsRequesting(_player.now)) {
-        return refused();
+    const GuildMemberRecord& requester = guild->members.At(requesterId);
+    const TokenRequests requests = Requests();
+    if (requester.soldierReference == 0 || !requests.Takes(requester, _record.id)) {
+        return Json::Members{{"result", false}, {"requestValue", requester.requestValue}};
     }
     const uint32_t tokenId = _rules.items.tokenIdsBySoldierId.At(requester.soldierReference);
-    Require(_player.Quantity(tokenId) > 0, NOT_ENOUGH_ITEMS, "The player has no token of this soldier");
-    int& given = requester.donationsByDonor.GetOrAdd(_record.id);
-    if (requester.requestValue >= requester.requestLimit || given >= requester.donationLimit) {
-        return refused();
-    }
 
     // Exactly what the client does: it adds no experience.
     _player.Spend(tokenId, 1);
     _player.Give(ItemIdHelper::CASH, _rules.IntConstant(GHUB_GUILD_TOKEN_DONATION_REWARD_SC));
-    ++given;
-    ++requester.requestValue;
-    ++guild->members.At(_record.id).totalDonation;
-    Deliver(requesterId, tokenId);
-    if (requester.requestValue == requester.requestLimit) {
-        _guilds.Chat().Announce(*guild, GuildChat::LOG_BUCKET, GuildChat::SYSTEM_REQUEST_COMPLETED, requesterId,
-                                requester, _player.now);
-    }
+    requests.Count(*guild, _record.id, requesterId);
+    Deliver(_players, _rules, requesterId, tokenId, _player.now);
     _guilds.Save(*guild);
-    return Json::Members{{"result", true}, {"requestValue", requester.requestValue}};
+    return Json::Members{{"result", true}, {"requestValue", guild->members.At(requesterId).requestValue}};
 }
 
-int GuildTokenRoutes::LimitOf(const SoldierProgression& soldier,
-                              const OrderedMap<uint32_t, std::vector<int>>& limitsByTier) const
+TokenRequests GuildTokenRoutes::Requests() const
 {
-    const uint32_t tierId = _rules.soldiers.soldiersById.At(soldier.soldierId)->tierId;
-    const std::vector<int>& limits = limitsByTier.At(tierId);
-    return soldier.rank >= 0 && soldier.rank < std::ssize(limits) ? limits[soldier.rank] : 0;
+    return {_rules, _guilds.Chat(), _player.now};
 }
 
 /// The guilds' sample members are no players of this server, and keep no stock.
-void GuildTokenRoutes::Deliver(std::string_view requesterId, uint32_t tokenId) const
+void GuildTokenRoutes::Deliver(PlayerStore& players, const Rules& rules, std::string_view requesterId, uint32_t tokenId,
+                               DateTime now)
 {
-    std::optional<PlayerRecord> record = _players.FindById(requesterId);
+    std::optional<PlayerRecord> record = players.FindById(requesterId);
     if (!record) {
         return;
     }
-    Player requester(*record, _rules, _player.now);
+    Player requester(*record, rules, now);
     requester.Give(tokenId, 1);
-    _players.Save(*record);
+    players.Save(*record);
 }
 
 } // namespace GameServer

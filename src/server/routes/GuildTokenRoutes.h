@@ -6,6 +6,7 @@
 namespace GameServer {
 
 class PlayerStore;
+class TokenRequests;
 
 /// A member's request to their guild for tokens of one of their soldiers, and the other members' donations to it. The
 /// guild's chat shows each request in its trade and event logs, and every change in its shared document.
@@ -19,15 +20,14 @@ public:
 
     static void Register(RouteTable& table, PlayerStore& players, GuildStore& guilds);
 
+    /// The requester gets a donated token at once: a player of this server sees it at their next login.
+    static void Deliver(PlayerStore& players, const Rules& rules, std::string_view requesterId, uint32_t tokenId,
+                        DateTime now);
+
 private:
     void Request();
     Json Donate();
-
-    /// The limit for the soldier's tier at their current rank, from one of the guilds' tables.
-    int LimitOf(const SoldierProgression& soldier, const OrderedMap<uint32_t, std::vector<int>>& limitsByTier) const;
-
-    /// The requester gets the token at once: a player of this server sees it at their next login.
-    void Deliver(std::string_view requesterId, uint32_t tokenId) const;
+    TokenRequests Requests() const;
 
     PlayerStore& _players;
     GuildStore& _guilds;

@@ -4,6 +4,7 @@
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "base/text/Utf8.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
@@ -109,12 +110,6 @@ WrittenEntry ReadWrittenEntry(const std::string& data)
         // Refused below, like any entry without its sender and text.
     }
     throw ServiceError("bad_data", "An entry needs a sender and a text");
-}
-
-/// Characters, as the player counts them.
-int Length(std::string_view text)
-{
-    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
 } // namespace
@@ -291,7 +286,7 @@ Json MeridianRoutes::Write(const Form& form)
     if (Strings::IsBlank(shown)) {
         throw ServiceError("bad_data", "A message needs a text");
     }
-    if (Length(shown) > _rules.IntConstant(ConstantsIdHelper::GHUB_GUILD_MOTD_CHAR_MAX)) {
+    if (Utf8::Length(shown) > _rules.IntConstant(ConstantsIdHelper::GHUB_GUILD_MOTD_CHAR_MAX)) {
         throw ServiceError("bad_data", "The message is too long");
     }
 
