@@ -125,6 +125,8 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         // The game puts its paths after these, from a slash on.
         .qorvservicesProductionUrl = Url::Resolve(serverUrl, "/services/production"),
         .qorvservicesTestUrl = Url::Resolve(serverUrl, "/services/test"),
+        // The chat service is served with the rest, on this machine only.
+        .chatScheme = "http://",
         .appId = _settings.appId,
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,
