@@ -138,19 +138,27 @@ bool Bucket::ReadLog(const std::string& answer, bool movesIndex)
     return true;
 }
 
+std::optional<GetDataFromBucket> Bucket::ReadObjectAnswer(const std::string& answer, std::string& failure)
+{
+    try {
+        const Json json = Json::Parse(answer);
+        if (json.IsObject()) {
+            return JsonReader().Read<GetDataFromBucket>(json);
+        }
+        failure = " Failed : error reading json";
+    } catch (const FormatError&) {
+        failure = " Failed: Cannot parse json";
+    }
+    return std::nullopt;
+}
+
 void Bucket::ReadObject(const std::string& answer, int& failures, GameSession& session, OnMessageReceived onReceived,
                         OnMessagesUpdated onUpdated)
 {
-    std::optional<GetDataFromBucket> record;
-    try {
-        const Json json = Json::Parse(answer);
-        if (!json.IsObject()) {
-            HandleError(std::string(READ_TAG) + " Failed : error reading json", "12", failures);
-            return;
-        }
-        record = JsonReader().Read<GetDataFromBucket>(json);
-    } catch (const FormatError&) {
-        HandleError(std::string(READ_TAG) + " Failed: Cannot parse json", "12", failures);
+    std::string failure;
+    const std::optional<GetDataFromBucket> record = ReadObjectAnswer(answer, failure);
+    if (!record) {
+        HandleError(std::string(READ_TAG) + failure, "12", failures);
         return;
     }
     if (!record->error.empty()) {

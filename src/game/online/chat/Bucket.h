@@ -60,6 +60,9 @@ public:
     void FetchData(OnMessagesUpdated onUpdated, int start, int end);
     void WriteMessage(const Message& message, OnMessageWritten onWritten = nullptr);
 
+    /// The record of an object bucket's answer. Without one, `failure` says why, as the read loop's error does.
+    static std::optional<GetDataFromBucket> ReadObjectAnswer(const std::string& answer, std::string& failure);
+
     /// Raises the signal at the counter's fourth call, and starts counting again.
     void HandleError(const std::string& text, const std::string& code, int& counter);
 
