@@ -114,8 +114,8 @@ GameApi::GameApi(ServerOptions options)
     GuildRoutes::Register(_routes, _guilds);
     GuildTokenRoutes::Register(_routes, _store, _guilds);
     GuildWarRoutes::Register(_routes);
-    HubRoutes::Register(_routes);
-    MailRoutes::Register(_routes);
+    HubRoutes::Register(_routes, _guilds);
+    MailRoutes::Register(_routes, _guilds);
     OrderRoutes::Register(_routes);
     ProfileRoutes::Register(_routes, _store, _guilds);
     PvpRoutes::Register(_routes);

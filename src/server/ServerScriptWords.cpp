@@ -141,11 +141,23 @@ void LeaveGuild(ScriptLine& line)
         [&](GuildActions& guilds) { guilds.Leave(guilds.FindMember(username)); });
 }
 
+/// "server mails "Muster at the lighthouse" to "000000000000000000000001" as "Marrow"".
+void Mail(ScriptLine& line)
+{
+    const std::string text = line.Take();
+    line.Require("to");
+    const std::string recipientId = line.Take();
+    line.Require("as");
+    const std::string username = line.Take();
+    Global<EmbeddedServer>().Server().ActInGuilds(
+        [&](GuildActions& guilds) { guilds.Mail(guilds.FindMember(username), recipientId, text); });
+}
+
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
         {"raises", RaiseLevel}, {"sets", SetItem}, {"gives", GiveItems}, {"says", SayInGuildChat},
-        {"asks", AskForTokens}, {"donates", Donate},  {"has", LeaveGuild},
+        {"asks", AskForTokens}, {"donates", Donate}, {"has", LeaveGuild}, {"mails", Mail},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {

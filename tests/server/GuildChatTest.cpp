@@ -1,6 +1,8 @@
 #include "engine/web/WebRequest.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildResponseModels.h"
+#include "game/data/mail/MailBoxModel.h"
+#include "game/data/mail/MailConfig.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
@@ -338,6 +340,29 @@ TEST_F(GuildChatTest, TheGuildsOtherMembersSpeakGiveAndLeaveAsTheRoutesWouldHave
     ASSERT_EQ(log.size(), 4);
     EXPECT_EQ(log[2], (Entry{3, "SYSTEM_LEAVE", "Marrow #1001", MARROW}));
     EXPECT_EQ(log[3], (Entry{4, "SYSTEM_PROMOTE", "Quillan #1002", "sample-IRON_TIDE-2"}));
+}
+
+TEST_F(GuildChatTest, ALeadersMailReachesTheInboxAndIsReadOnceOpened)
+{
+    Join();
+    Server().ActInGuilds([&](GuildActions& guilds) { guilds.Mail(MARROW, Me(), "Muster at the lighthouse"); });
+
+    auto mailBox = New<Halberd::MailBoxModel>();
+    ASSERT_EQ(Pull(mailBox), NO_CODE);
+    ASSERT_TRUE(mailBox->messages.Contains("guild-mail-1"));
+    const Halberd::MailConfig& mail = *mailBox->messages.At("guild-mail-1");
+    EXPECT_EQ(mail.title, "INBOX_GUILD_DIRECT_NAME");
+    EXPECT_FALSE(mail.read);
+    EXPECT_EQ(mail.icon, "GP_01");
+
+    auto details = New<Halberd::NetworkMailResponseModel>();
+    details->messageId = "guild-mail-1";
+    ASSERT_EQ(Pull(details, true), NO_CODE);
+    EXPECT_EQ(details->body, "Muster at the lighthouse");
+    ASSERT_EQ(Pull(mailBox), NO_CODE);
+    EXPECT_TRUE(mailBox->messages.At("guild-mail-1")->read);
+    ASSERT_TRUE(mailBox->messages.At("guild-mail-1")->from);
+    EXPECT_EQ(mailBox->messages.At("guild-mail-1")->from->username, "Marrow");
 }
 
 /// A server on the device's clock, whose polls wait for something new.

@@ -54,6 +54,23 @@ void GuildActions::Leave(std::string_view memberId)
     _guilds.Save(guild);
 }
 
+void GuildActions::Mail(std::string_view senderId, std::string_view recipientId, std::string_view text)
+{
+    const GuildRecord guild = GuildOf(senderId);
+    if (!guild.members.Contains(recipientId)) {
+        throw InvalidOperationError(fmt::format("'{}' is not in the guild of '{}'", recipientId, senderId));
+    }
+    _guilds.AddMail({
+        .guildId = guild.id,
+        .senderId = std::string(senderId),
+        .recipientId = std::string(recipientId),
+        .title = "INBOX_GUILD_DIRECT_NAME",
+        .subtitle = "INBOX_GUILD_DIRECT_DESC",
+        .body = std::string(text),
+        .sentAt = _now,
+    });
+}
+
 GuildRecord GuildActions::GuildOf(std::string_view memberId) const
 {
     std::optional<GuildRecord> guild = _guilds.FindOfMember(memberId);

@@ -30,6 +30,9 @@ public:
 
     void Leave(std::string_view memberId);
 
+    /// A mail of the member's to one other member, as a guild's leader sends one.
+    void Mail(std::string_view senderId, std::string_view recipientId, std::string_view text);
+
 private:
     GuildRecord GuildOf(std::string_view memberId) const;
 

@@ -102,6 +102,7 @@ void GuildMailRecord::Describe(TypeBuilder<GuildMailRecord>& type)
     type.Field("subtitle", &GuildMailRecord::subtitle);
     type.Field("body", &GuildMailRecord::body);
     type.Field("sentAt", &GuildMailRecord::sentAt);
+    type.Field("read", &GuildMailRecord::read);
 }
 
 GuildRecord GuildRecord::FromJson(const Json& json)

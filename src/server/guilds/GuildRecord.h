@@ -110,6 +110,16 @@ struct GuildMailRecord
     std::string subtitle;
     std::string body;
     DateTime sentAt;
+
+    /// By its recipient, in the inbox.
+    bool read = false;
+};
+
+/// A guild mail with its number in the store.
+struct StoredGuildMail
+{
+    int id = 0;
+    GuildMailRecord mail;
 };
 
 } // namespace GameServer

@@ -119,14 +119,21 @@ void GuildStore::AddMail(const GuildMailRecord& mail)
                {mail.recipientId, JsonWriter().Write(mail).ToText()});
 }
 
-std::vector<GuildMailRecord> GuildStore::MailsTo(std::string_view playerId) const
+std::vector<StoredGuildMail> GuildStore::MailsTo(std::string_view playerId) const
 {
-    std::vector<GuildMailRecord> mails;
-    for (const std::string& text :
-         _store.Rows("SELECT record FROM guild_mails WHERE recipient = ? ORDER BY id", {playerId})) {
-        mails.push_back(JsonReader().Read<GuildMailRecord>(Json::Parse(text)));
+    std::vector<StoredGuildMail> mails;
+    for (const std::string& id :
+         _store.Rows("SELECT id FROM guild_mails WHERE recipient = ? ORDER BY id", {playerId})) {
+        const std::string text = *_store.Run("SELECT record FROM guild_mails WHERE id = ?", {id});
+        mails.push_back({Numbers::Parse<int>(id), JsonReader().Read<GuildMailRecord>(Json::Parse(text))});
     }
     return mails;
+}
+
+void GuildStore::SaveMail(const StoredGuildMail& mail)
+{
+    _store.Run("UPDATE guild_mails SET record = ? WHERE id = ?",
+               {JsonWriter().Write(mail.mail).ToText(), std::to_string(mail.id)});
 }
 
 } // namespace GameServer

@@ -44,7 +44,10 @@ public:
     int NextNumber();
 
     void AddMail(const GuildMailRecord& mail);
-    std::vector<GuildMailRecord> MailsTo(std::string_view playerId) const;
+
+    /// Oldest first.
+    std::vector<StoredGuildMail> MailsTo(std::string_view playerId) const;
+    void SaveMail(const StoredGuildMail& mail);
 
     GuildChat& Chat() { return _chat; }
 
