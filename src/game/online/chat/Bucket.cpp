@@ -37,7 +37,7 @@ Bucket::Bucket(std::string id, std::optional<std::string> rights, BucketType typ
 {
 }
 
-void Bucket::ReadMessages(OnMessageReceived onReceived, OnMessagesUpdated onUpdated)
+void Bucket::ReadMessages(OnMessageReceivedDelegate onReceived, OnMessagesUpdatedDelegate onUpdated)
 {
     _shouldReadMessages = true;
     StopRoutine(_readMessageRoutine);
@@ -51,14 +51,14 @@ void Bucket::StopReadMessages()
     _readMessageRoutine = {};
 }
 
-void Bucket::FetchData(OnMessagesUpdated onUpdated, int start, int end)
+void Bucket::FetchData(OnMessagesUpdatedDelegate onUpdated, int start, int end)
 {
     if (_type == BucketType::BUCKET_LOG) {
         RoutineManager::StartRoutine(FetchDataRoutine(onUpdated, start, end));
     }
 }
 
-void Bucket::WriteMessage(const Message& message, OnMessageWritten onWritten)
+void Bucket::WriteMessage(const Message& message, OnMessageWrittenDelegate onWritten)
 {
     RoutineManager::StartRoutine(WriteDataRoutine(message.Data(), onWritten));
 }
@@ -83,7 +83,7 @@ Ref<MeridianRequest> Bucket::CreateRequest(const std::string& action) const
 }
 
 /// The loop keeps the bucket alive while it runs.
-Task<> Bucket::ReadMessagesRoutine(OnMessageReceived onReceived, OnMessagesUpdated onUpdated)
+Task<> Bucket::ReadMessagesRoutine(OnMessageReceivedDelegate onReceived, OnMessagesUpdatedDelegate onUpdated)
 {
     const Ref<Bucket> self(this);
     int failures = 0;
@@ -152,8 +152,8 @@ std::optional<GetDataFromBucket> Bucket::ReadObjectAnswer(const std::string& ans
     return std::nullopt;
 }
 
-void Bucket::ReadObject(const std::string& answer, int& failures, GameSession& session, OnMessageReceived onReceived,
-                        OnMessagesUpdated onUpdated)
+void Bucket::ReadObject(const std::string& answer, int& failures, GameSession& session,
+                        OnMessageReceivedDelegate onReceived, OnMessagesUpdatedDelegate onUpdated)
 {
     std::string failure;
     const std::optional<GetDataFromBucket> record = ReadObjectAnswer(answer, failure);
@@ -179,7 +179,7 @@ void Bucket::ReadObject(const std::string& answer, int& failures, GameSession& s
     onReceived(session, nullptr);
 }
 
-Task<> Bucket::FetchDataRoutine(OnMessagesUpdated onUpdated, int start, int end)
+Task<> Bucket::FetchDataRoutine(OnMessagesUpdatedDelegate onUpdated, int start, int end)
 {
     const Ref<Bucket> self(this);
     const Ref<MeridianRequest> request = CreateRequest("get");
@@ -200,7 +200,7 @@ Task<> Bucket::FetchDataRoutine(OnMessagesUpdated onUpdated, int start, int end)
     }
 }
 
-Task<> Bucket::WriteDataRoutine(std::string data, OnMessageWritten onWritten)
+Task<> Bucket::WriteDataRoutine(std::string data, OnMessageWrittenDelegate onWritten)
 {
     const Ref<Bucket> self(this);
     const Ref<MeridianRequest> request = CreateRequest("set");

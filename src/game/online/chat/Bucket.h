@@ -32,9 +32,9 @@ public:
     static constexpr int TIMEOUT_LIMIT = 3;
 
     /// Called for each entry of a poll, and once with none after each poll that was answered.
-    using OnMessageReceived = Delegate<void(GameSession&, const Message*)>;
-    using OnMessagesUpdated = Delegate<void()>;
-    using OnMessageWritten = Delegate<void(GameSession&, bool)>;
+    using OnMessageReceivedDelegate = Delegate<void(GameSession&, const Message*)>;
+    using OnMessagesUpdatedDelegate = Delegate<void()>;
+    using OnMessageWrittenDelegate = Delegate<void(GameSession&, bool)>;
 
     /// "log" or "object", as the service names them.
     static std::string BucketTypeToString(BucketType type);
@@ -53,12 +53,12 @@ public:
     bool IsReading() const { return static_cast<bool>(_readMessageRoutine); }
 
     /// Replaces a running loop.
-    void ReadMessages(OnMessageReceived onReceived, OnMessagesUpdated onUpdated);
+    void ReadMessages(OnMessageReceivedDelegate onReceived, OnMessagesUpdatedDelegate onUpdated);
     void StopReadMessages();
 
     /// The log's entries from `start` to `end`; -1 leaves either out. An object bucket has no history.
-    void FetchData(OnMessagesUpdated onUpdated, int start, int end);
-    void WriteMessage(const Message& message, OnMessageWritten onWritten = nullptr);
+    void FetchData(OnMessagesUpdatedDelegate onUpdated, int start, int end);
+    void WriteMessage(const Message& message, OnMessageWrittenDelegate onWritten = nullptr);
 
     /// The record of an object bucket's answer. Without one, `failure` says why, as the read loop's error does.
     static std::optional<GetDataFromBucket> ReadObjectAnswer(const std::string& answer, std::string& failure);
@@ -69,17 +69,17 @@ public:
     Signal<const std::string&> errorTriggered;
 
 private:
-    Task<> ReadMessagesRoutine(OnMessageReceived onReceived, OnMessagesUpdated onUpdated);
-    Task<> FetchDataRoutine(OnMessagesUpdated onUpdated, int start, int end);
-    Task<> WriteDataRoutine(std::string data, OnMessageWritten onWritten);
+    Task<> ReadMessagesRoutine(OnMessageReceivedDelegate onReceived, OnMessagesUpdatedDelegate onUpdated);
+    Task<> FetchDataRoutine(OnMessagesUpdatedDelegate onUpdated, int start, int end);
+    Task<> WriteDataRoutine(std::string data, OnMessageWrittenDelegate onWritten);
 
     /// The session's address, with its id and this bucket's.
     Ref<MeridianRequest> CreateRequest(const std::string& action) const;
 
     /// Fills the batch from a log's answer; false when it is no list.
     bool ReadLog(const std::string& answer, bool movesIndex);
-    void ReadObject(const std::string& answer, int& failures, GameSession& session, OnMessageReceived onReceived,
-                    OnMessagesUpdated onUpdated);
+    void ReadObject(const std::string& answer, int& failures, GameSession& session,
+                    OnMessageReceivedDelegate onReceived, OnMessagesUpdatedDelegate onUpdated);
 
     std::string _id;
     std::string _rights;

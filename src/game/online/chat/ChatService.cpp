@@ -41,8 +41,7 @@ constexpr const char* LISTENED_BUCKETS[] = {
 
 std::string ManagerFailure(const std::string& cluster)
 {
-    return fmt::format("[ChatService] Error while trying to initialize chat's message manager for product {} at {}",
-                       ChatService::PRODUCT_ID, cluster);
+    return "[ChatService] Error while trying to initialize chat's message manager for product 780 at " + cluster;
 }
 
 } // namespace
@@ -218,9 +217,8 @@ void ChatService::Connect(const std::string& sessionName, const std::string& acc
     _fetchedBucketData = false;
     _waitedFetchingDefaultDuration = false;
     if (cluster.empty()) {
-        HandleChatError(fmt::format("[ChatService] Chat can't connect as Cluster/URL is empty for player {}, session "
-                                    "{}. Contact server guys. ({})",
-                                    playerName, sessionName, GuildChatHelper::ERROR_3_CLUSTER_EMPTY));
+        HandleChatError("[ChatService] Chat can't connect as Cluster/URL is empty for player " + playerName +
+                        ", session " + sessionName + ". Contact server guys. (3)");
         return;
     }
     _chatModel->SetInfo(sessionName, accessToken, Global<DeploymentSettings>().chatScheme + cluster, playerName);
@@ -320,8 +318,8 @@ void ChatService::ListenBuckets()
             (*bucket)->ReadMessages(nullptr, {this, &ChatService::OnLogUpdated});
         }
     }
-    LiveLogger::Log(fmt::format("[ChatService] Joined GameSessionId : {} | bucketId : {} | cluster : {}",
-                                _chatModel->SessionName(), CHAT_BUCKET_NAME, _chatModel->Cluster()));
+    LiveLogger::Log("[ChatService] Joined GameSessionId : " + _chatModel->SessionName() +
+                    " | bucketId : ChatBucket | cluster : " + _chatModel->Cluster());
     StartRoutine(*this, WaitBeforeMOTD());
 }
 
@@ -422,7 +420,7 @@ void ChatService::ManageMotd(Bucket* bucket)
     const std::optional<DateTime> posted = DateTime::TryParse(_motdMessage->date);
     if (!posted || now - *posted >= TimeSpan::FromHours(MOTD_REPOST_HOURS)) {
         _motdMessage->date = now.ToText();
-        bucket->WriteMessage(*_motdMessage, {this, &ChatService::OnMessageWritten});
+        bucket->WriteMessage(*_motdMessage, {this, &ChatService::OnMessageWrittenDelegate});
     }
 }
 
@@ -437,10 +435,10 @@ void ChatService::OnProfanityChecked(Object* sender, const ProfanityCheckerRespo
         .fromName = _chatModel->PlayerName(),
         .message = response.status ? response.text : response.redactedText,
     };
-    chat->WriteMessage(message, {this, &ChatService::OnMessageWritten});
+    chat->WriteMessage(message, {this, &ChatService::OnMessageWrittenDelegate});
 }
 
-void ChatService::OnMessageWritten(GameSession&, bool sent)
+void ChatService::OnMessageWrittenDelegate(GameSession&, bool sent)
 {
     if (sent) {
         _chatModel->NotifyChatMessageSent();

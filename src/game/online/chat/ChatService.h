@@ -90,7 +90,7 @@ private:
 
     void ManageMotd(Bucket* bucket);
     void OnProfanityChecked(Object* sender, const ProfanityCheckerResponse& response);
-    void OnMessageWritten(GameSession& session, bool sent);
+    void OnMessageWrittenDelegate(GameSession& session, bool sent);
     void OnBucketErrorTriggered(const std::string& text);
     void HandleChatError(const std::string& text, const std::exception* exception = nullptr);
 

@@ -69,9 +69,9 @@ Task<> GameSession::CreateBucketRoutine(std::string id, BucketType type, OnBucke
     }
     const std::optional<CreateBucketJson> answer = ReadAnswer<CreateBucketJson>(request->AnswerText());
     if (answer && answer->error) {
-        const std::string text = "An error occured : " + *answer->error + " Reason : " + answer->reason.value_or("");
-        Console::Log("[GameSession][CreateBucketRoutine] " + text);
-        callback(text, *this);
+        const std::string reason = answer->reason.value_or("");
+        Console::Log("[GameSession][CreateBucketRoutine] An error occured : " + *answer->error + " Reason : " + reason);
+        callback("An error occured : " + *answer->error + " Reason : " + reason, *this);
         co_return;
     }
     if (!answer || !answer->gameSessionId) {
