@@ -87,6 +87,7 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<NameRegistrationTracker>());
     trackers.push_back(New<IosAttPopupTracker>());
     trackers.push_back(New<GuildActionTracker>());
+    trackers.push_back(New<GuildCreateTracker>());
     return trackers;
 }
 

@@ -63,5 +63,20 @@ TEST_F(GuildTrackersTest, ALeaveNamesNoGuildAndAnApplicationNamesItsOwn)
                                        "guild_action_info": "invit_only"})"));
 }
 
+TEST_F(GuildTrackersTest, OnlyAFoundingThatTheServerTookIsTold)
+{
+    GuildModel& guilds = Get<GuildModel>();
+    guilds.ownGuild->name = "Harbour Rats";
+    guilds.ownGuild->icon = "GP_03";
+    guilds.guildCreationProcessDone.Execute(false);
+    guilds.guildCreationProcessDone.Execute(true);
+    RunFrames();
+    const std::vector<Json> sent = Sent(GuildCreateTracker::EVENT_NAME);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0], Json::Parse(R"({"guild_id": "IRON_TIDE", "guild_name": "Harbour Rats", "guild_create": true,
+                                       "guild_desc": false, "guild_motd": false, "guild_icon": "GP_03",
+                                       "guild_restriction": 0, "guild_region": "FR"})"));
+}
+
 } // namespace
 } // namespace Halberd

@@ -116,4 +116,36 @@ void GuildActionTracker::SendAction(const std::string& guildId, const std::strin
     Send();
 }
 
+GuildCreateTracker::GuildCreateTracker() : _guildModel(GetModel<GuildModel>())
+{
+    _guildModel->guildCreationProcessDone.Bind({this, &Self::OnCreationDone});
+}
+
+void GuildCreateTracker::Dispose()
+{
+    if (_guildModel) {
+        _guildModel->guildCreationProcessDone.UnbindAll(this);
+    }
+}
+
+/// A guild's description and message of the day are told as unchanged: it has just been founded.
+void GuildCreateTracker::OnCreationDone(bool isSuccess)
+{
+    const Ref<GuildConfig>& guild = _guildModel->ownGuild;
+    if (!isSuccess || !guild) {
+        return;
+    }
+    SetAttributes(Json::Members{
+        {"guild_id", guild->id},
+        {"guild_name", guild->name},
+        {"guild_create", true},
+        {"guild_desc", false},
+        {"guild_motd", false},
+        {"guild_icon", guild->icon},
+        {"guild_restriction", static_cast<int>(guild->state)},
+        {"guild_region", guild->country},
+    });
+    Send();
+}
+
 } // namespace Halberd

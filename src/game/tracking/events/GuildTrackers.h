@@ -43,4 +43,23 @@ private:
     Handle<ChatModel> _chatModel;
 };
 
+/// Reports the founding of a guild, once the server has taken it. Later edits of the guild are not told.
+class GuildCreateTracker final : public AttributedTracker
+{
+    DECLARE_TYPE(GuildCreateTracker, AttributedTracker);
+
+public:
+    static constexpr char EVENT_NAME[] = "GUILD_CREATE";
+
+    GuildCreateTracker();
+
+    std::string Name() const override { return EVENT_NAME; }
+    void Dispose() override;
+
+private:
+    void OnCreationDone(bool isSuccess);
+
+    Handle<GuildModel> _guildModel;
+};
+
 } // namespace Halberd
