@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/InstanceCounter.h"
 #include "base/signals/Signal.h"
 #include "base/tasks/Routine.h"
 #include "game/online/chat/BucketAnswers.h"
@@ -91,6 +92,9 @@ private:
     bool _shouldReadMessages = false;
     std::string _lastModifiedDate;
     Handle<Routine> _readMessageRoutine;
+
+    /// A read loop keeps its bucket alive, so that a count of buckets tells whether a loop outlives its session.
+    [[no_unique_address]] InstanceCounter<Bucket> _instances;
 };
 
 } // namespace Halberd

@@ -1,12 +1,10 @@
 #include "game/online/chat/ChatService.h"
 
-#include "base/tasks/Scheduler.h"
 #include "framework/core/Game.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/states/GuildStates.h"
-#include "game/flow/states/HubStates.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildActions.h"
@@ -90,7 +88,6 @@ TEST_F(ChatServiceTest, TheChatConnectsOnTheGuildsDataAndFillsItsChannels)
 TEST_F(ChatServiceTest, ConnectionsWhileOneStartsAndALeaveLeaveNoReadLoopBehind)
 {
     OpenGuildHub();
-    const int routinesBefore = Global<Scheduler>().RoutineCount();
     // The reset may come before the first connection or after it, which it then replaces.
     int connections = 0;
     Chat().chatConnectionChanged.Bind({&Chat(), [&](bool isConnected) { connections += isConnected ? 1 : -1; }});
@@ -106,8 +103,8 @@ TEST_F(ChatServiceTest, ConnectionsWhileOneStartsAndALeaveLeaveNoReadLoopBehind)
     Get<GuildModel>().onGuildLeave.Execute();
     EXPECT_FALSE(Chat().IsConnected());
     RunFrames(10);
-    EXPECT_TRUE(RunUntil([&] { return Global<Scheduler>().RoutineCount() <= routinesBefore; }, 10))
-        << Global<Scheduler>().RoutineCount() << " routines, " << routinesBefore << " before";
+    EXPECT_TRUE(RunUntil([&] { return InstanceCounter<Bucket>::Count() == 0; }, 10))
+        << InstanceCounter<Bucket>::Count() << " buckets still read";
     EXPECT_TRUE(Chat().LogMessages().empty()) << "no refused poll reports an error";
 }
 
@@ -123,13 +120,13 @@ TEST_F(ChatServiceTest, LeavingWhileTheChatStartsKeepsItFromConnecting)
 TEST_F(ChatServiceTest, AResetOfTheGameStopsTheSessionThatTheModelNoLongerKnows)
 {
     OpenGuildHub();
-    const int routinesBefore = Global<Scheduler>().RoutineCount();
     ReceiveOwnGuild();
     AwaitConnection();
+    ASSERT_EQ(InstanceCounter<Bucket>::Count(), 4);
     Chat().Reset();
     Vantor::Game::Instance().services.Reset();
-    EXPECT_TRUE(RunUntil([&] { return Global<Scheduler>().RoutineCount() <= routinesBefore; }, 10))
-        << Global<Scheduler>().RoutineCount() << " routines, " << routinesBefore << " before";
+    EXPECT_TRUE(RunUntil([&] { return InstanceCounter<Bucket>::Count() == 0; }, 10))
+        << InstanceCounter<Bucket>::Count() << " buckets still read";
 }
 
 TEST_F(ChatServiceTest, AGuildWithoutAClusterReportsItsErrorInTheLog)
