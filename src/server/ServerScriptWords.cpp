@@ -156,8 +156,8 @@ void Mail(ScriptLine& line)
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
-        {"raises", RaiseLevel}, {"sets", SetItem}, {"gives", GiveItems}, {"says", SayInGuildChat},
-        {"asks", AskForTokens}, {"donates", Donate}, {"has", LeaveGuild}, {"mails", Mail},
+        {"raises", RaiseLevel}, {"sets", SetItem},   {"gives", GiveItems}, {"says", SayInGuildChat},
+        {"asks", AskForTokens}, {"donates", Donate}, {"has", LeaveGuild},  {"mails", Mail},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {
