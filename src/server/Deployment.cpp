@@ -46,6 +46,7 @@ Deployment::Settings GenerateSettings()
         .spaceId = NewGuid(),
         .supportId = NewIdentifier(),
         .attributionKey = NewIdentifier(),
+        .chatTokenKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
     };
 }
 
@@ -61,6 +62,7 @@ void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
     type.Field("spaceId", &Settings::spaceId);
     type.Field("supportId", &Settings::supportId);
     type.Field("attributionKey", &Settings::attributionKey);
+    type.Field("chatTokenKey", &Settings::chatTokenKey);
 }
 
 Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / "Deployment")
@@ -69,6 +71,10 @@ Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / 
     const fs::path file = _folder / "settings.json";
     try {
         JsonReader().Read(_settings, Json::Parse(Files::ReadText(file)));
+        if (_settings.chatTokenKey.empty()) {
+            _settings.chatTokenKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES));
+            Files::WriteAtomically(file, JsonWriter().Write(_settings).ToIndentedText());
+        }
         if (SigningKey().size() == SIGNING_KEY_BYTES) {
             return;
         }
@@ -100,6 +106,11 @@ std::string Deployment::SigningKey() const
     return Base64::Decode(_settings.signingKey);
 }
 
+std::string Deployment::ChatTokenKey() const
+{
+    return Base64::Decode(_settings.chatTokenKey);
+}
+
 void Deployment::ConfigureGame(std::string_view serverUrl) const
 {
     const std::string apiUrl = Url::Resolve(serverUrl, "/api/");
@@ -114,6 +125,8 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         // The game puts its paths after these, from a slash on.
         .qorvservicesProductionUrl = Url::Resolve(serverUrl, "/services/production"),
         .qorvservicesTestUrl = Url::Resolve(serverUrl, "/services/test"),
+        // The chat service is served with the rest, on this machine only.
+        .chatScheme = "http://",
         .appId = _settings.appId,
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,

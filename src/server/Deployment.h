@@ -22,6 +22,9 @@ public:
     /// Raw bytes.
     std::string SigningKey() const;
 
+    /// Raw bytes, which only the server reads: it works out the guild chat's access tokens.
+    std::string ChatTokenKey() const;
+
     /// The game's space at the online services, whose moderation this server stands in for.
     const std::string& SpaceId() const { return _settings.spaceId; }
 
@@ -46,6 +49,9 @@ public:
         std::string spaceId;
         std::string supportId;
         std::string attributionKey;
+
+        /// Base64. A file from before the guild chat gets one at its next opening.
+        std::string chatTokenKey;
     };
 
 private:

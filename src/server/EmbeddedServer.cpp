@@ -1,6 +1,7 @@
 #include "server/EmbeddedServer.h"
 
 #include "base/object/Global.h"
+#include "base/tasks/Scheduler.h"
 #include "engine/loop/Time.h"
 #include "server/Deployment.h"
 
@@ -47,6 +48,9 @@ void EmbeddedServer::TellTime()
 ServerOptions EmbeddedServer::OnGameClock(ServerOptions options)
 {
     options.utcNow = [this] { return DateTime::FromTicks(_utcTicks); };
+    if (Global<Scheduler>().isLockStep) {
+        options.chatPollHold = {};
+    }
     return options;
 }
 

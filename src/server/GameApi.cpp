@@ -7,6 +7,7 @@
 #include "engine/loop/Clock.h"
 #include "game/net/client/Activity.h"
 #include "server/Deployment.h"
+#include "server/guilds/GuildActions.h"
 #include "server/guilds/GuildWarAnswers.h"
 #include "server/guilds/GuildWarClock.h"
 #include "server/http/Responses.h"
@@ -19,6 +20,7 @@
 #include "server/routes/EventRoutes.h"
 #include "server/routes/GearRoutes.h"
 #include "server/routes/GuildRoutes.h"
+#include "server/routes/GuildTokenRoutes.h"
 #include "server/routes/GuildWarRoutes.h"
 #include "server/routes/HubRoutes.h"
 #include "server/routes/MailRoutes.h"
@@ -102,7 +104,7 @@ GameApi::GameApi(ServerOptions options)
       _options(WithClock(std::move(options))),
       _signingKey(Deployment(_options.profileFolder).SigningKey()),
       _store(_options.profileFolder / "Server" / "players.db"),
-      _guilds(_store)
+      _guilds(_store, Deployment(_options.profileFolder).ChatTokenKey())
 {
     _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); });
     AccountRoutes::Register(_routes);
@@ -112,9 +114,10 @@ GameApi::GameApi(ServerOptions options)
     EventLeaderboardRoutes::Register(_routes, rules.events, _guilds);
     GearRoutes::Register(_routes);
     GuildRoutes::Register(_routes, _guilds);
+    GuildTokenRoutes::Register(_routes, _store, _guilds);
     GuildWarRoutes::Register(_routes, _guilds, rules.guildWar.leaderboardCode);
-    HubRoutes::Register(_routes);
-    MailRoutes::Register(_routes);
+    HubRoutes::Register(_routes, _guilds);
+    MailRoutes::Register(_routes, _guilds);
     OrderRoutes::Register(_routes);
     ProfileRoutes::Register(_routes, _store, _guilds);
     PvpRoutes::Register(_routes);
@@ -160,7 +163,8 @@ void GameApi::AddGuildSummary(Json& login, Player& player)
     GuildWarClock(rules, _guilds, player.now).Advance(*guild, player.record);
     const bool isManager = guild->members.At(player.record.id).rank >= GuildRank::OFFICER;
     const std::vector<GuildRecord> guilds = _guilds.All();
-    login.At("player").Set("guildSummary", GuildWarAnswers(rules, guilds, player.now).OwnGuild(*guild, isManager));
+    login.At("player").Set("guildSummary",
+                           GuildWarAnswers(rules, guilds, player.now).OwnGuild(*guild, isManager, player.record.id));
 }
 
 void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit)
@@ -180,6 +184,14 @@ void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> e
 void GameApi::EditGuilds(FunctionRef<void(GuildStore&)> edit)
 {
     _store.Transact([&] { edit(_guilds); });
+}
+
+void GameApi::ActInGuilds(FunctionRef<void(GuildActions&)> act)
+{
+    _store.Transact([&] {
+        GuildActions actions(_store, _guilds, rules, _options.utcNow());
+        act(actions);
+    });
 }
 
 void GameApi::CheckSignature(const HttpMessage& request) const

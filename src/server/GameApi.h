@@ -7,6 +7,8 @@
 
 namespace GameServer {
 
+class GuildActions;
+
 /// The game server's protocol: checks who sent a request, and runs its route in one transaction on their record. Any
 /// thread may ask. Paths are those beneath "/api/". Throws a RequestError for a request that it cannot take.
 class GameApi
@@ -21,6 +23,12 @@ public:
 
     void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
     void EditGuilds(FunctionRef<void(GuildStore&)> edit);
+    void ActInGuilds(FunctionRef<void(GuildActions&)> act);
+
+    // For the services that share the players' file.
+    PlayerStore& Players() { return _store; }
+    GuildStore& Guilds() { return _guilds; }
+    DateTime Now() const { return _options.utcNow(); }
 
     const Rules rules;
 

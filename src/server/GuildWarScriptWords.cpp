@@ -48,8 +48,20 @@ GuildPvpState TakeState(Engine::ScriptLine& line)
     return *state;
 }
 
-void MoveWar(Engine::ScriptLine& line)
+/// The words "the guild war of" that every step but "adds" takes before the player's id.
+void RequireGuildWarOf(Engine::ScriptLine& line)
 {
+    line.Require("the");
+    line.Require("guild");
+    line.Require("war");
+    line.Require("of");
+}
+
+} // namespace
+
+void MoveGuildWar(Engine::ScriptLine& line)
+{
+    RequireGuildWarOf(line);
     const std::string playerId = line.Take();
     line.Require("to");
     GuildPvpState phase = GuildPvpState::NONE;
@@ -63,8 +75,9 @@ void MoveWar(Engine::ScriptLine& line)
     EditGuildOf(playerId, [&](GuildRecord& guild) { GuildWarClock::MoveTo(guild.war, phase, at); });
 }
 
-void HoldWar(Engine::ScriptLine& line)
+void HoldGuildWar(Engine::ScriptLine& line)
 {
+    RequireGuildWarOf(line);
     const std::string playerId = line.Take();
     line.Require("in");
     const GuildPvpState phase = TakeState(line);
@@ -87,7 +100,7 @@ void HoldWar(Engine::ScriptLine& line)
     });
 }
 
-void AddMembers(Engine::ScriptLine& line)
+void AddGuildMembers(Engine::ScriptLine& line)
 {
     const auto count = static_cast<int>(line.TakeNumber());
     line.Require("members");
@@ -123,32 +136,10 @@ void AddMembers(Engine::ScriptLine& line)
     });
 }
 
-} // namespace
-
-bool TryGuildWarStep(Engine::ScriptLine& line)
+void ReleaseGuildWar(Engine::ScriptLine& line)
 {
-    if (line.TryTake("adds")) {
-        AddMembers(line);
-        return true;
-    }
-    for (const char* verb : {"moves", "holds", "releases"}) {
-        if (!line.TryTake(verb)) {
-            continue;
-        }
-        line.Require("the");
-        line.Require("guild");
-        line.Require("war");
-        line.Require("of");
-        if (std::string_view(verb) == "moves") {
-            MoveWar(line);
-        } else if (std::string_view(verb) == "holds") {
-            HoldWar(line);
-        } else {
-            EditGuildOf(line.Take(), [](GuildRecord& guild) { guild.war.heldUntil = DateTime(); });
-        }
-        return true;
-    }
-    return false;
+    RequireGuildWarOf(line);
+    EditGuildOf(line.Take(), [](GuildRecord& guild) { guild.war.heldUntil = DateTime(); });
 }
 
 } // namespace GameServer

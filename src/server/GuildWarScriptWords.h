@@ -17,7 +17,10 @@ namespace GameServer {
 ///     server releases the guild war of "PLAYER_ID"
 ///     server adds 4 members to the guild of "PLAYER_ID"             (who fight their battles at set times)
 ///
-/// Returns false, having taken nothing, for a line that is none of them.
-bool TryGuildWarStep(Engine::ScriptLine& line);
+/// Each takes the line after its verb.
+void MoveGuildWar(Engine::ScriptLine& line);
+void HoldGuildWar(Engine::ScriptLine& line);
+void ReleaseGuildWar(Engine::ScriptLine& line);
+void AddGuildMembers(Engine::ScriptLine& line);
 
 } // namespace GameServer

@@ -26,13 +26,22 @@ std::string Describe(const HttpMessage& request)
 LocalServer::LocalServer(const ServerOptions& options)
     : _api(std::make_unique<GameApi>(options)),
       _delivery(PackedContent(options.contentFolder).packFolder),
-      _moderation(Deployment(options.profileFolder).SpaceId()),
+      _moderation(Deployment(options.profileFolder).SpaceId(), _api->rules.forbiddenWords),
+      _meridian(
+          _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
       _listener(options.port)
 {
+    // "http://127.0.0.1:4711/" serves the chat at "127.0.0.1:4711/meridian".
+    const std::string& url = Url();
+    _api->Guilds().Chat().SetCluster(url.substr(url.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1)));
     _listener.Start([this](const HttpMessage& request) { return Serve(request); });
 }
 
-LocalServer::~LocalServer() = default;
+/// The listener waits for the requests under way, of which the chat's polls would wait for a change.
+LocalServer::~LocalServer()
+{
+    _meridian.Stop();
+}
 
 const Rules& LocalServer::GetRules() const
 {
@@ -49,9 +58,15 @@ void LocalServer::EditGuilds(FunctionRef<void(GuildStore&)> edit)
     _api->EditGuilds(edit);
 }
 
+void LocalServer::ActInGuilds(FunctionRef<void(GuildActions&)> act)
+{
+    _api->ActInGuilds(act);
+}
+
 HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
-    const std::optional<Fault> fault = faults.Take(request.url);
+    const bool isChat = request.url == MeridianRoutes::PATH;
+    const std::optional<Fault> fault = faults.Take(isChat ? MeridianRoutes::FaultPath(request) : request.url);
     if (!fault) {
         return Answer(request);
     }
@@ -84,6 +99,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     plain.url = request.url.substr(0, request.url.find('?'));
     if (plain.url.starts_with(ModerationRoutes::PREFIX)) {
         return _moderation.Post(plain);
+    }
+    if (plain.url == MeridianRoutes::PATH) {
+        return _meridian.Post(plain);
     }
     if (!plain.url.starts_with(API_PREFIX)) {
         return _delivery.Get(plain.url, Url());

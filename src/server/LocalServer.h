@@ -5,11 +5,13 @@
 #include "server/http/Faults.h"
 #include "server/http/HttpListener.h"
 #include "server/routes/DeliveryRoutes.h"
+#include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
 
 namespace GameServer {
 
 class GameApi;
+class GuildActions;
 class GuildStore;
 class Player;
 class Rules;
@@ -34,6 +36,9 @@ public:
     /// Reads or changes the guilds between two requests.
     void EditGuilds(FunctionRef<void(GuildStore&)> edit);
 
+    /// Has the guilds' members act between two requests. Their guild's chat shows it at its next poll.
+    void ActInGuilds(FunctionRef<void(GuildActions&)> act);
+
     Faults faults;
 
 private:
@@ -44,6 +49,7 @@ private:
     std::unique_ptr<GameApi> _api;
     DeliveryRoutes _delivery;
     ModerationRoutes _moderation;
+    MeridianRoutes _meridian;
 
     /// Last, so that its threads end before what they use.
     HttpListener _listener;

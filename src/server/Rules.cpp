@@ -54,6 +54,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadRewards();
     LoadStartingKit();
     LoadGuilds();
+    LoadModeration();
     LoadMessagesOfTheDay();
     LoadGachas();
     LoadArena();
@@ -248,6 +249,13 @@ void Rules::LoadGuilds()
         sample->guild.members.Add(memberId, member);
         sample->memberDays.push_back(ConvertTo<int>(row.At("Days")));
     });
+}
+
+void Rules::LoadModeration()
+{
+    const Json file = Json::Parse(ReadFile(PLAYER_CONFIG_DATA_RESOURCES_PATH));
+    ForEachRow(file, "Moderation_Words",
+               [&](const Json& row) { forbiddenWords.push_back(ConvertTo<std::string>(row.At("Word"))); });
 }
 
 void Rules::LoadMessagesOfTheDay()

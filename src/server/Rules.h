@@ -114,9 +114,13 @@ public:
     // Guilds
     std::vector<SampleGuild> sampleGuilds;
 
-    /// The client's own reading of the guild tables: assignments, their missions and the unlock prices.
+    /// The client's own reading of the guild tables: assignments, their missions, the unlock prices and what a request
+    /// for a soldier's tokens may be given, by the soldier's tier and rank.
     GuildsConfigModel guilds;
     GuildWarRules guildWar;
+
+    /// What moderation masks, in the case of the table.
+    std::vector<std::string> forbiddenWords;
 
     // What the game publishes
     std::vector<MessageType> messageTypes;
@@ -133,6 +137,7 @@ private:
     void LoadRewards();
     void LoadStartingKit();
     void LoadGuilds();
+    void LoadModeration();
     void LoadMessagesOfTheDay();
     void LoadGachas();
     void LoadArena();

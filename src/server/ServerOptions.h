@@ -3,6 +3,7 @@
 #include "base/time/DateTime.h"
 #include "server/Namespace.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -24,6 +25,10 @@ struct ServerOptions
 
     /// Called on the server's threads. Without it the server follows the device's clock.
     std::function<DateTime()> utcNow;
+
+    /// How long a poll of the guild chat waits for something new before it answers that there is nothing. A game on
+    /// the virtual clock waits for every answer before its next frame, so it needs 0.
+    std::chrono::milliseconds chatPollHold = std::chrono::seconds(10);
 };
 
 } // namespace GameServer

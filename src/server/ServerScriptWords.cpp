@@ -6,8 +6,12 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "server/EmbeddedServer.h"
 #include "server/GuildWarScriptWords.h"
+#include "server/Rules.h"
+#include "server/guilds/GuildActions.h"
 #include "server/http/Responses.h"
 #include "server/players/Player.h"
+
+#include <fmt/format.h>
 
 namespace GameServer {
 
@@ -80,37 +84,116 @@ void RaiseSoldiers(ScriptLine& line)
     });
 }
 
-/// "server gives "000000000000000000000001" 40 ASSIGNMENT_PASS": the player has that many more of the item, named as
-/// its table names it, from their next login on.
-void Give(ScriptLine& line)
+/// "server raises ...": a player's level, or with "the" their soldiers' levels.
+void Raise(ScriptLine& line)
+{
+    if (line.TryTake("the")) {
+        RaiseSoldiers(line);
+    } else {
+        RaiseLevel(line);
+    }
+}
+
+/// The soldier whose token the items' table names "TOKEN_" + their name.
+uint32_t SoldierNamed(const std::string& name)
+{
+    const ItemsConfigModel& items = Global<EmbeddedServer>().Server().GetRules().items;
+    const uint32_t tokenId = items.itemIdsByReference.At("TOKEN_" + name);
+    for (const auto& [soldierId, token] : items.tokenIdsBySoldierId) {
+        if (token == tokenId) {
+            return soldierId;
+        }
+    }
+    throw KeyNotFoundError(fmt::format("No soldier has the token of '{}'", name));
+}
+
+/// "server gives "000000000000000000000001" 3 "TOKEN_Okoro"": the player has them from their next login on.
+void GiveItems(ScriptLine& line)
 {
     const std::string playerId = line.Take();
     const auto quantity = static_cast<int>(line.TakeNumber());
-    const std::string item = line.Take();
-    Global<EmbeddedServer>().Server().EditPlayer(
-        playerId, [&](Player& player) { player.Give(player.rules.items.itemIdsByReference.At(item), quantity); });
+    const std::string reference = line.Take();
+    LocalServer& server = Global<EmbeddedServer>().Server();
+    const uint32_t itemId = server.GetRules().items.itemIdsByReference.At(reference);
+    server.EditPlayer(playerId, [&](Player& player) { player.Give(itemId, quantity); });
+}
+
+/// "server says "Welcome aboard" in the guild chat as "Marrow"".
+void SayInGuildChat(ScriptLine& line)
+{
+    const std::string text = line.Take();
+    for (const char* word : {"in", "the", "guild", "chat", "as"}) {
+        line.Require(word);
+    }
+    const std::string username = line.Take();
+    Global<EmbeddedServer>().Server().ActInGuilds(
+        [&](GuildActions& guilds) { guilds.Say(guilds.FindMember(username), text); });
+}
+
+/// "server asks for tokens of "Okoro" as "Dessa"", of a soldier at rank 1 unless "at rank 3" follows.
+void AskForTokens(ScriptLine& line)
+{
+    line.Require("for");
+    line.Require("tokens");
+    line.Require("of");
+    const uint32_t soldierId = SoldierNamed(line.Take());
+    line.Require("as");
+    const std::string username = line.Take();
+    int rank = 1;
+    if (line.TryTake("at")) {
+        line.Require("rank");
+        rank = static_cast<int>(line.TakeNumber());
+    }
+    Global<EmbeddedServer>().Server().ActInGuilds(
+        [&](GuildActions& guilds) { guilds.AskForTokens(guilds.FindMember(username), soldierId, rank); });
+}
+
+/// "server donates to "000000000000000000000001" as "Quillan"": one token, as "guild.donate" gives it.
+void Donate(ScriptLine& line)
+{
+    line.Require("to");
+    const std::string requesterId = line.Take();
+    line.Require("as");
+    const std::string username = line.Take();
+    Global<EmbeddedServer>().Server().ActInGuilds(
+        [&](GuildActions& guilds) { guilds.Donate(guilds.FindMember(username), requesterId); });
+}
+
+/// "server has "Okafor" leave the guild".
+void LeaveGuild(ScriptLine& line)
+{
+    const std::string username = line.Take();
+    line.Require("leave");
+    line.Require("the");
+    line.Require("guild");
+    Global<EmbeddedServer>().Server().ActInGuilds(
+        [&](GuildActions& guilds) { guilds.Leave(guilds.FindMember(username)); });
+}
+
+/// "server mails "Muster at the lighthouse" to "000000000000000000000001" as "Marrow"".
+void Mail(ScriptLine& line)
+{
+    const std::string text = line.Take();
+    line.Require("to");
+    const std::string recipientId = line.Take();
+    line.Require("as");
+    const std::string username = line.Take();
+    Global<EmbeddedServer>().Server().ActInGuilds(
+        [&](GuildActions& guilds) { guilds.Mail(guilds.FindMember(username), recipientId, text); });
 }
 
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
-    if (line.TryTake("raises")) {
-        if (line.TryTake("the")) {
-            RaiseSoldiers(line);
-        } else {
-            RaiseLevel(line);
+    const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
+        {"raises", Raise},       {"sets", SetItem},       {"gives", GiveItems},          {"says", SayInGuildChat},
+        {"asks", AskForTokens},  {"donates", Donate},     {"has", LeaveGuild},           {"mails", Mail},
+        {"moves", MoveGuildWar}, {"holds", HoldGuildWar}, {"releases", ReleaseGuildWar}, {"adds", AddGuildMembers},
+    };
+    for (const auto& [word, step] : words) {
+        if (line.TryTake(word)) {
+            step(line);
+            return;
         }
-        return;
-    }
-    if (line.TryTake("gives")) {
-        Give(line);
-        return;
-    }
-    if (TryGuildWarStep(line)) {
-        return;
-    }
-    if (line.TryTake("sets")) {
-        SetItem(line);
-        return;
     }
     line.Require("fails");
     Fault fault{.path = line.Take()};

@@ -268,10 +268,10 @@ TEST_F(GuildRoutesTest, ManagersAnswerApplicationsAndTheLeaderMailsMembers)
                                 {"body", "Muster at dawn"}};
     Accept(RouteHelper::GUILD_INBOX, mail);
     Server().EditGuilds([&](GuildStore& guilds) {
-        const std::vector<GuildMailRecord> mails = guilds.MailsTo("outsider-a");
+        const std::vector<StoredGuildMail> mails = guilds.MailsTo("outsider-a");
         ASSERT_EQ(mails.size(), 1);
-        EXPECT_EQ(mails[0].body, "Muster at dawn");
-        EXPECT_EQ(mails[0].senderId, Me());
+        EXPECT_EQ(mails[0].mail.body, "Muster at dawn");
+        EXPECT_EQ(mails[0].mail.senderId, Me());
     });
     Json::Members tooLong = mail;
     tooLong.Set("body", std::string(201, 'a'));

@@ -263,7 +263,7 @@ TEST_F(ServerProtocolTest, ItAnswersAllThatALaunchAsks)
     EXPECT_EQ(std::ssize(file.body), bundle.At("size").AsInt64());
 }
 
-TEST_F(ServerProtocolTest, ItModeratesTheTextsOfTheGamesOwnSpaceAndPassesThemAll)
+TEST_F(ServerProtocolTest, ItModeratesTheTextsOfTheGamesOwnSpaceByItsWordList)
 {
     const DeploymentSettings& settings = Global<DeploymentSettings>();
     const std::string spaces = settings.qorvservicesTestUrl + "/v1/spaces/";
@@ -273,6 +273,12 @@ TEST_F(ServerProtocolTest, ItModeratesTheTextsOfTheGamesOwnSpaceAndPassesThemAll
     const Json answer = Json::Parse(verdict.body);
     EXPECT_EQ(answer.At("status"), true);
     EXPECT_EQ(answer.At("redactedText"), "Marlowe");
+
+    // The piece comes encoded twice, and its copy keeps that.
+    const Json masked = Json::Parse(Fetch(address, {}, R"({"text": "you%2520ScallyWag%2521"})").body);
+    EXPECT_EQ(masked.At("status"), false);
+    EXPECT_EQ(masked.At("redactedText"), "you%2520*********%2521");
+    EXPECT_EQ(masked.At("text"), "you%2520ScallyWag%2521");
 
     EXPECT_EQ(Fetch(spaces + "elsewhere/moderation", {}, R"({"text": "Marlowe"})").status, HttpCodes::NOT_FOUND);
     EXPECT_EQ(Fetch(address, {}, R"({"words": "Marlowe"})").status, BAD_REQUEST);

@@ -17,6 +17,7 @@
 #include "game/tracking/events/CustomerSupportTracker.h"
 #include "game/tracking/events/DailyTrackers.h"
 #include "game/tracking/events/EconomyTrackers.h"
+#include "game/tracking/events/GuildTrackers.h"
 #include "game/tracking/events/IntroVideoTracker.h"
 #include "game/tracking/events/LoadingTimeTracker.h"
 #include "game/tracking/events/NetworkStateTracker.h"
@@ -85,6 +86,8 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<LoadingServerCallTracker>());
     trackers.push_back(New<NameRegistrationTracker>());
     trackers.push_back(New<IosAttPopupTracker>());
+    trackers.push_back(New<GuildActionTracker>());
+    trackers.push_back(New<GuildCreateTracker>());
     return trackers;
 }
 

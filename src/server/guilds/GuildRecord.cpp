@@ -12,6 +12,22 @@ std::string ToUtc(DateTime time)
     return time.ToIsoText() + "Z";
 }
 
+/// Empty when the member has never asked.
+std::string RequestTimeoutText(const GuildMemberRecord& member)
+{
+    return member.soldierReference == 0 ? "" : ToUtc(member.requestTimeoutAt);
+}
+
+/// What the member's running request shows to everyone.
+void AddRequestFields(Json::Members& fields, const GuildMemberRecord& member)
+{
+    fields.Add("requestTimeoutAt", RequestTimeoutText(member));
+    fields.Add("requestValue", member.requestValue);
+    fields.Add("requestLimit", member.requestLimit);
+    fields.Add("donationLimit", member.donationLimit);
+    fields.Add("soldierReference", member.soldierReference);
+}
+
 Json::Members MemberFields(const GuildMemberRecord& member)
 {
     return {
@@ -42,6 +58,18 @@ void GuildMemberRecord::Describe(TypeBuilder<GuildMemberRecord>& type)
     type.Field("totalDonation", &GuildMemberRecord::totalDonation);
     type.Field("totalWarPoints", &GuildMemberRecord::totalWarPoints);
     type.Field("isSample", &GuildMemberRecord::isSample);
+    type.Field("soldierReference", &GuildMemberRecord::soldierReference);
+    type.Field("requestTimeoutAt", &GuildMemberRecord::requestTimeoutAt);
+    type.Field("requestValue", &GuildMemberRecord::requestValue);
+    type.Field("requestLimit", &GuildMemberRecord::requestLimit);
+    type.Field("donationLimit", &GuildMemberRecord::donationLimit);
+    type.Field("donationsByDonor", &GuildMemberRecord::donationsByDonor);
+    type.Field("requestEntryId", &GuildMemberRecord::requestEntryId);
+}
+
+std::string GuildMemberRecord::UniqueName() const
+{
+    return username + " #" + std::to_string(hashtag);
 }
 
 void GuildApplicationRecord::Describe(TypeBuilder<GuildApplicationRecord>& type)
@@ -68,6 +96,7 @@ void GuildRecord::Describe(TypeBuilder<GuildRecord>& type)
     type.Field("country", &GuildRecord::country);
     type.Field("state", &GuildRecord::state);
     type.Field("createdAt", &GuildRecord::createdAt);
+    type.Field("tokenRequestDate", &GuildRecord::tokenRequestDate);
     type.Field("members", &GuildRecord::members);
     type.Field("applications", &GuildRecord::applications);
     type.Field("war", &GuildRecord::war);
@@ -85,6 +114,7 @@ void GuildMailRecord::Describe(TypeBuilder<GuildMailRecord>& type)
     type.Field("subtitle", &GuildMailRecord::subtitle);
     type.Field("body", &GuildMailRecord::body);
     type.Field("sentAt", &GuildMailRecord::sentAt);
+    type.Field("read", &GuildMailRecord::read);
 }
 
 GuildRecord GuildRecord::FromJson(const Json& json)
@@ -106,7 +136,18 @@ int GuildRecord::CollectionPower() const
     return power;
 }
 
-Json GuildRecord::ToClientJson(bool withApplications) const
+Json GuildRecord::ToChatMemberJson(std::string_view playerId, const GuildMemberRecord& member)
+{
+    Json::Members fields = MemberFields(member);
+    fields.Add("_id", playerId);
+    fields.Add("createdAt", ToUtc(member.createdAt));
+    fields.Add("rank", static_cast<int>(member.rank));
+    fields.Add("totalWarPoints", member.totalWarPoints);
+    AddRequestFields(fields, member);
+    return fields;
+}
+
+Json GuildRecord::ToClientJson(bool withApplications, std::string_view viewerId) const
 {
     Json::Members memberList;
     for (const auto& [playerId, member] : members) {
@@ -114,6 +155,8 @@ Json GuildRecord::ToClientJson(bool withApplications) const
         fields.Add("createdAt", ToUtc(member.createdAt));
         fields.Add("rank", static_cast<int>(member.rank));
         fields.Add("totalWarPoints", member.totalWarPoints);
+        AddRequestFields(fields, member);
+        fields.Add("donationValue", member.donationsByDonor.GetOr(std::string(viewerId), 0));
         memberList.Add(playerId, std::move(fields));
     }
     Json::Members applicationList;
@@ -125,7 +168,7 @@ Json GuildRecord::ToClientJson(bool withApplications) const
             applicationList.Add(applicationId, std::move(fields));
         }
     }
-    return Json::Members{
+    Json answer = Json::Members{
         {"id", id},
         {"name", name},
         {"icon", icon},
@@ -139,6 +182,10 @@ Json GuildRecord::ToClientJson(bool withApplications) const
         {"members", std::move(memberList)},
         {"applications", std::move(applicationList)},
     };
+    if (tokenRequestDate) {
+        answer.Set("tokenRequestDate", ToUtc(*tokenRequestDate));
+    }
+    return answer;
 }
 
 } // namespace GameServer

@@ -34,6 +34,25 @@ struct GuildMemberRecord
     /// Not a player of this server: a sample guild's member, or one whom a play added. They fight their war battles at
     /// set times (GuildWarClock).
     bool isSample = false;
+
+    /// The soldier whose tokens the member has last asked the guild for, 0 when they never have. The request runs
+    /// until `requestTimeoutAt`, or until it has been given `requestLimit` tokens.
+    uint32_t soldierReference = 0;
+    DateTime requestTimeoutAt;
+    int requestValue = 0;
+    int requestLimit = 0;
+
+    /// How many tokens each other member may give to the request, and how many each has given, by player id.
+    int donationLimit = 0;
+    OrderedMap<std::string, int> donationsByDonor;
+
+    /// The request's entry in the guild chat's trade log.
+    int requestEntryId = 0;
+
+    bool IsRequesting(DateTime now) const { return soldierReference != 0 && now < requestTimeoutAt; }
+
+    /// "username #hashtag", as the guild chat names the member.
+    std::string UniqueName() const;
 };
 
 /// A player's request to join a guild that takes members only on request.
@@ -64,8 +83,12 @@ struct GuildRecord
     static GuildRecord FromJson(const Json& json);
     Json ToJson() const;
 
-    /// `GuildConfig` as the client reads it; the applications only for a player who may answer them.
-    Json ToClientJson(bool withApplications) const;
+    /// `GuildConfig` as the client reads it; the applications only for a player who may answer them. The members'
+    /// donations are those of the viewer.
+    Json ToClientJson(bool withApplications, std::string_view viewerId = {}) const;
+
+    /// A member as the guild chat's shared document lists them, which every member reads alike.
+    static Json ToChatMemberJson(std::string_view playerId, const GuildMemberRecord& member);
 
     /// The sum of the members' team power.
     int CollectionPower() const;
@@ -81,6 +104,9 @@ struct GuildRecord
     /// 0 takes anyone at once, 1 only on request.
     int state = 0;
     DateTime createdAt;
+
+    /// When a member last asked the guild for tokens.
+    std::optional<DateTime> tokenRequestDate;
 
     OrderedMap<std::string, GuildMemberRecord> members;
     OrderedMap<std::string, GuildApplicationRecord> applications;
@@ -108,6 +134,16 @@ struct GuildMailRecord
     std::string subtitle;
     std::string body;
     DateTime sentAt;
+
+    /// By its recipient, in the inbox.
+    bool read = false;
+};
+
+/// A guild mail with its number in the store.
+struct StoredGuildMail
+{
+    int id = 0;
+    GuildMailRecord mail;
 };
 
 } // namespace GameServer

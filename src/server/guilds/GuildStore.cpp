@@ -6,8 +6,25 @@
 #include "server/players/PlayerStore.h"
 
 namespace GameServer {
+namespace {
 
-GuildStore::GuildStore(PlayerStore& store) : _store(store)
+/// The member who takes the lead from one who leaves: the highest rank, then the longest standing.
+std::string Successor(const GuildRecord& guild)
+{
+    std::string successor;
+    for (const auto& [playerId, member] : guild.members) {
+        const GuildMemberRecord* best = successor.empty() ? nullptr : &guild.members.At(successor);
+        if (!best || member.rank > best->rank || (member.rank == best->rank && member.createdAt < best->createdAt)) {
+            successor = playerId;
+        }
+    }
+    return successor;
+}
+
+} // namespace
+
+GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
+    : _store(store), _chat(store, std::move(chatTokenKey))
 {
     _store.Transact([&] {
         _store.Run("CREATE TABLE IF NOT EXISTS guilds (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
@@ -64,11 +81,29 @@ void GuildStore::Save(const GuildRecord& guild)
 {
     if (guild.members.IsEmpty()) {
         _store.Run("DELETE FROM guilds WHERE id = ?", {guild.id});
+        _chat.Disband(guild.id);
         return;
     }
     // An update keeps the guild's place in the listings.
     _store.Run("INSERT INTO guilds (id, record) VALUES (?1, ?2) ON CONFLICT(id) DO UPDATE SET record = ?2",
                {guild.id, guild.ToJson().ToText()});
+    _chat.Publish(guild);
+}
+
+void GuildStore::RemoveMember(GuildRecord& guild, std::string_view memberId, std::string_view from, DateTime now)
+{
+    const GuildMemberRecord member = guild.members.At(memberId);
+    _chat.Announce(guild, GuildChat::LOG_BUCKET, from, memberId, member, now);
+    guild.members.Remove(memberId);
+    _chat.Revoke(memberId);
+
+    // A guild is never left without a leader, even by a leader who named no successor.
+    if (member.rank == GuildRank::LEADER && !guild.members.IsEmpty()) {
+        const std::string successor = Successor(guild);
+        guild.members.At(successor).rank = GuildRank::LEADER;
+        _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChat::SYSTEM_PROMOTE, successor, guild.members.At(successor),
+                       now);
+    }
 }
 
 int GuildStore::NextNumber()
@@ -84,14 +119,21 @@ void GuildStore::AddMail(const GuildMailRecord& mail)
                {mail.recipientId, JsonWriter().Write(mail).ToText()});
 }
 
-std::vector<GuildMailRecord> GuildStore::MailsTo(std::string_view playerId) const
+std::vector<StoredGuildMail> GuildStore::MailsTo(std::string_view playerId) const
 {
-    std::vector<GuildMailRecord> mails;
-    for (const std::string& text :
-         _store.Rows("SELECT record FROM guild_mails WHERE recipient = ? ORDER BY id", {playerId})) {
-        mails.push_back(JsonReader().Read<GuildMailRecord>(Json::Parse(text)));
+    std::vector<StoredGuildMail> mails;
+    for (const std::string& id :
+         _store.Rows("SELECT id FROM guild_mails WHERE recipient = ? ORDER BY id", {playerId})) {
+        const std::string text = *_store.Run("SELECT record FROM guild_mails WHERE id = ?", {id});
+        mails.push_back({Numbers::Parse<int>(id), JsonReader().Read<GuildMailRecord>(Json::Parse(text))});
     }
     return mails;
+}
+
+void GuildStore::SaveMail(const StoredGuildMail& mail)
+{
+    _store.Run("UPDATE guild_mails SET record = ? WHERE id = ?",
+               {JsonWriter().Write(mail.mail).ToText(), std::to_string(mail.id)});
 }
 
 } // namespace GameServer

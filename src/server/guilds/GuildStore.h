@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/chat/GuildChat.h"
 #include "server/guilds/GuildRecord.h"
 
 namespace GameServer {
@@ -15,12 +16,13 @@ struct SampleGuild
     std::vector<int> memberDays;
 };
 
-/// The guilds and their mails, in tables of the players' file, so that a request changes players and guilds in one
-/// transaction. Every call must be made inside one of `PlayerStore::Transact`.
+/// The guilds, their mails and their chat, in tables of the players' file, so that a request changes players and guilds
+/// in one transaction. Every call must be made inside one of `PlayerStore::Transact`.
 class GuildStore
 {
 public:
-    explicit GuildStore(PlayerStore& store);
+    /// `chatTokenKey` works out the tokens of the guilds' chat.
+    GuildStore(PlayerStore& store, std::string chatTokenKey);
 
     /// Puts the sample guilds in an empty store, with their members' join dates counted back from `now`.
     void Seed(const std::vector<SampleGuild>& samples, DateTime now);
@@ -31,17 +33,27 @@ public:
     /// The guild of which the player is a member.
     std::optional<GuildRecord> FindOfMember(std::string_view playerId) const;
 
-    /// A guild without members is removed.
+    /// A guild without members is removed, with its chat. The chat's shared document follows the members.
     void Save(const GuildRecord& guild);
+
+    /// Takes the member out of the guild and its chat, writing `from` into the chat's log, and hands the lead of a
+    /// leader who leaves to the member of the highest rank who has stood longest. The caller saves the guild.
+    void RemoveMember(GuildRecord& guild, std::string_view memberId, std::string_view from, DateTime now);
 
     /// A number that no guild has had, counting from 1.
     int NextNumber();
 
     void AddMail(const GuildMailRecord& mail);
-    std::vector<GuildMailRecord> MailsTo(std::string_view playerId) const;
+
+    /// Oldest first.
+    std::vector<StoredGuildMail> MailsTo(std::string_view playerId) const;
+    void SaveMail(const StoredGuildMail& mail);
+
+    GuildChat& Chat() { return _chat; }
 
 private:
     PlayerStore& _store;
+    GuildChat _chat;
 };
 
 } // namespace GameServer

@@ -71,9 +71,9 @@ Json GuildWarAnswers::Season() const
     };
 }
 
-Json GuildWarAnswers::OwnGuild(const GuildRecord& guild, bool withApplications) const
+Json GuildWarAnswers::OwnGuild(const GuildRecord& guild, bool withApplications, std::string_view viewerId) const
 {
-    Json answer = guild.ToClientJson(withApplications);
+    Json answer = guild.ToClientJson(withApplications, viewerId);
     answer.Set("season", GuildSeason(guild));
     answer.Set("war", War(guild));
     answer.Set("warReady", guild.members.Size() >= _rules.IntConstant(GPVP_ENLIST_PREREQ_MEMBERS));

@@ -20,7 +20,7 @@ public:
     Json Season() const;
 
     /// The guild's own record with its war, its season and whether it may go to war.
-    Json OwnGuild(const GuildRecord& guild, bool withApplications) const;
+    Json OwnGuild(const GuildRecord& guild, bool withApplications, std::string_view viewerId) const;
 
     /// Always a record, in state NONE between wars.
     Json War(const GuildRecord& guild) const;

@@ -31,19 +31,6 @@ std::string ToUtc(DateTime time)
     return ToUtcText(time);
 }
 
-/// The member who takes the lead from one who leaves: the highest rank, then the longest standing.
-std::string Successor(const GuildRecord& guild)
-{
-    std::string successor;
-    for (const auto& [playerId, member] : guild.members) {
-        const GuildMemberRecord* best = successor.empty() ? nullptr : &guild.members.At(successor);
-        if (!best || member.rank > best->rank || (member.rank == best->rank && member.createdAt < best->createdAt)) {
-            successor = playerId;
-        }
-    }
-    return successor;
-}
-
 } // namespace
 
 void GuildRoutes::Register(RouteTable& table, GuildStore& guilds)
@@ -86,7 +73,7 @@ Json GuildRoutes::DescribeHub()
         GuildWarClock(_rules, _guilds, _player.now).Advance(*guild, _record);
         const std::vector<GuildRecord> advanced = _guilds.All();
         const GuildWarAnswers answers(_rules, advanced, _player.now);
-        answer.Set("guild", answers.OwnGuild(*guild, IsManager(*guild)));
+        answer.Set("guild", WithChat(*guild, answers.OwnGuild(*guild, IsManager(*guild), _record.id)));
         answer.Set("playerWar", answers.PlayerWar(*guild, _record.id));
         return answer;
     }
@@ -204,6 +191,7 @@ Json GuildRoutes::Apply()
         GuildMemberRecord member = Snapshot();
         member.createdAt = _player.now;
         guild->members.Add(_record.id, member);
+        Announce(*guild, GuildChat::SYSTEM_JOIN, _record.id);
         _guilds.Save(*guild);
         return Json::Members{{"guild", ClientGuild(*guild)}};
     }
@@ -255,6 +243,7 @@ Json GuildRoutes::AcceptApplication()
     member.rank = GuildRank::RECRUIT;
     member.createdAt = _player.now;
     guild.members.Add(application.playerId, member);
+    Announce(guild, GuildChat::SYSTEM_JOIN, application.playerId);
     _guilds.Save(guild);
     return Json::Members{{"id", application.playerId}};
 }
@@ -272,13 +261,7 @@ void GuildRoutes::RefuseApplication()
 void GuildRoutes::Leave()
 {
     GuildRecord guild = RequireOwnGuild();
-    const bool wasLeader = Me(guild).rank == GuildRank::LEADER;
-    guild.members.Remove(_record.id);
-
-    // A guild is never left without a leader, even by a leader who named no successor.
-    if (wasLeader && !guild.members.IsEmpty()) {
-        guild.members.At(Successor(guild)).rank = GuildRank::LEADER;
-    }
+    _guilds.RemoveMember(guild, _record.id, GuildChat::SYSTEM_LEAVE, _player.now);
     _guilds.Save(guild);
 }
 
@@ -290,7 +273,7 @@ void GuildRoutes::Kick()
     const bool isAllowed = (target.rank <= GuildRank::SOLDIER && IsManager(guild)) ||
                            (target.rank == GuildRank::OFFICER && myRank == GuildRank::LEADER);
     Require(isAllowed, LOCKED, "The player may not put this member out");
-    guild.members.Remove(_form.Text(RouteHelper::PLAYER_ID));
+    _guilds.RemoveMember(guild, _form.Text(RouteHelper::PLAYER_ID), GuildChat::SYSTEM_KICK, _player.now);
     _guilds.Save(guild);
 }
 
@@ -309,6 +292,7 @@ void GuildRoutes::Promote()
         guild.members.At(_record.id).rank = GuildRank::OFFICER;
     }
     target.rank = static_cast<GuildRank>(static_cast<int>(target.rank) + 1);
+    Announce(guild, GuildChat::SYSTEM_PROMOTE, _form.Text(RouteHelper::PLAYER_ID));
     _guilds.Save(guild);
 }
 
@@ -320,6 +304,7 @@ void GuildRoutes::Demote()
             "The player may not demote this member");
     RequireSettled(target);
     target.rank = GuildRank::SOLDIER;
+    Announce(guild, GuildChat::SYSTEM_DEMOTE, _form.Text(RouteHelper::PLAYER_ID));
     _guilds.Save(guild);
 }
 
@@ -452,6 +437,24 @@ Json GuildRoutes::Page(const std::vector<GuildRecord>& guilds) const
         {"guilds", std::move(listed)},
         {"activeGuildsCount", std::ssize(_guilds.All())},
     };
+}
+
+Json GuildRoutes::ClientGuild(const GuildRecord& guild) const
+{
+    return WithChat(guild, guild.ToClientJson(IsManager(guild), _record.id));
+}
+
+Json GuildRoutes::WithChat(const GuildRecord& guild, Json answer) const
+{
+    if (guild.members.Contains(_record.id)) {
+        answer.Set("chat", _guilds.Chat().AccessOf(guild, _record.id));
+    }
+    return answer;
+}
+
+void GuildRoutes::Announce(const GuildRecord& guild, std::string_view from, std::string_view memberId) const
+{
+    _guilds.Chat().Announce(guild, GuildChat::LOG_BUCKET, from, memberId, guild.members.At(memberId), _player.now);
 }
 
 void GuildRoutes::RequireLength(const std::string& text, uint32_t limitId, const char* message) const

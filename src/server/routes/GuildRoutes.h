@@ -52,7 +52,12 @@ private:
 
     /// The page that the form asks for, with the player's applications marked.
     Json Page(const std::vector<GuildRecord>& guilds) const;
-    Json ClientGuild(const GuildRecord& guild) const { return guild.ToClientJson(IsManager(guild)); }
+    /// The player's own guild also opens its chat to them.
+    Json ClientGuild(const GuildRecord& guild) const;
+    Json WithChat(const GuildRecord& guild, Json answer) const;
+
+    /// Writes one of the guild's events into its chat log.
+    void Announce(const GuildRecord& guild, std::string_view from, std::string_view memberId) const;
     void RequireLength(const std::string& text, uint32_t limitId, const char* message) const;
     void RemoveExpiredApplications(GuildRecord& guild) const;
 

@@ -9,9 +9,10 @@
 
 namespace GameServer {
 
-void HubRoutes::Register(RouteTable& table)
+void HubRoutes::Register(RouteTable& table, GuildStore& guilds)
 {
-    table.Pull(RouteHelper::HUB, &HubRoutes::DescribeHub);
+    table.Pull(RouteHelper::HUB,
+               [&guilds](Player& player, const Form& form) { return HubRoutes(player, form).DescribeHub(guilds); });
     table.Pull(RouteHelper::OBJECTIVE_EVENTS, &HubRoutes::ListObjectiveEvents);
     table.Pull(RouteHelper::PLAYER_MOTD, &HubRoutes::ListMessagesOfTheDay);
 }
@@ -58,11 +59,11 @@ Json HubRoutes::ListMessagesOfTheDay()
     return Json::Members{{"messages", std::move(messages)}, {"types", std::move(types)}};
 }
 
-Json HubRoutes::DescribeHub()
+Json HubRoutes::DescribeHub(GuildStore& guilds)
 {
     const bool isAllDone =
         std::ranges::all_of(Objectives(_player).Progress().Values(), &ObjectiveResponse::isCollected);
-    Json::Members hub{{"unreadMessageQuantity", MailRoutes(_player, _form).CountUnread()},
+    Json::Members hub{{"unreadMessageQuantity", MailRoutes(_player, _form, guilds).CountUnread()},
                       {"allObjectiveCompleted", isAllDone}};
     if (std::optional<Json> banner = StoreRoutes(_player, _form).DescribeBanner()) {
         hub.Add("hubBanner", std::move(*banner));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/guilds/GuildStore.h"
 #include "server/routes/Routes.h"
 
 namespace GameServer {
@@ -10,13 +11,14 @@ class HubRoutes final : public Routes
 public:
     using Routes::Routes;
 
-    static void Register(RouteTable& table);
+    /// The guilds hold the mails of their leaders, which the hub counts.
+    static void Register(RouteTable& table, GuildStore& guilds);
 
     Json ListObjectiveEvents();
     Json ListMessagesOfTheDay();
 
 private:
-    Json DescribeHub();
+    Json DescribeHub(GuildStore& guilds);
 };
 
 } // namespace GameServer

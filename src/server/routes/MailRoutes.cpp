@@ -4,15 +4,58 @@
 #include "base/types/JsonWriter.h"
 
 namespace GameServer {
+namespace {
+
+/// Before a guild mail's number, so that its id is no starting mail's.
+constexpr std::string_view GUILD_MAIL_PREFIX = "guild-mail-";
+
+std::string GuildMailId(int id)
+{
+    return std::string(GUILD_MAIL_PREFIX) + std::to_string(id);
+}
+
+} // namespace
 
 using enum RuleCode;
 
-void MailRoutes::Register(RouteTable& table)
+void MailRoutes::Register(RouteTable& table, GuildStore& guilds)
 {
-    table.Pull(RouteHelper::MAIL_BOX, &MailRoutes::ListMails);
-    table.Pull(std::string(RouteHelper::DETAILED_MAIL) + "/", &MailRoutes::DescribeMail);
-    table.Activity(RouteHelper::MAIL_CLAIM, &MailRoutes::CollectMail);
-    table.Activity(RouteHelper::MAIL_CLAIM_ALL, &MailRoutes::CollectAllMails);
+    const auto bind = [&guilds](Json (MailRoutes::*route)()) -> RouteTable::Route {
+        return
+            [&guilds, route](Player& player, const Form& form) { return (MailRoutes(player, form, guilds).*route)(); };
+    };
+    table.Pull(RouteHelper::MAIL_BOX, bind(&MailRoutes::ListMails));
+    table.Pull(std::string(RouteHelper::DETAILED_MAIL) + "/", bind(&MailRoutes::DescribeMail));
+    table.Activity(RouteHelper::MAIL_CLAIM, bind(&MailRoutes::CollectMail));
+    table.Activity(RouteHelper::MAIL_CLAIM_ALL, bind(&MailRoutes::CollectAllMails));
+}
+
+std::vector<StoredGuildMail> MailRoutes::GuildMails() const
+{
+    std::vector<StoredGuildMail> mails = _guilds.MailsTo(_record.id);
+    std::erase_if(mails, [&](const StoredGuildMail& stored) {
+        return stored.mail.sentAt.AddDays(GUILD_MAIL_EXPIRY) <= _player.now;
+    });
+    return mails;
+}
+
+/// Sent by a member of the guild as they stand now, or by one who has left it, of whom only the id is known.
+Json MailRoutes::DescribeGuildMailEntry(const StoredGuildMail& stored) const
+{
+    const GuildMailRecord& mail = stored.mail;
+    const std::optional<GuildRecord> guild = _guilds.Find(mail.guildId);
+    const GuildMemberRecord* sender = guild ? guild->members.Find(mail.senderId) : nullptr;
+    const Json from =
+        sender ? GuildRecord::ToChatMemberJson(mail.senderId, *sender) : Json(Json::Members{{"_id", mail.senderId}});
+    return Json::Members{{"id", GuildMailId(stored.id)},
+                         {"from", from},
+                         {"title", mail.title},
+                         {"subtitle", mail.subtitle},
+                         {"read", mail.read},
+                         {"important", false},
+                         {"icon", guild ? guild->icon : ""},
+                         {"date", ToUtcText(mail.sentAt)},
+                         {"expiry", GUILD_MAIL_EXPIRY}};
 }
 
 std::vector<const InboxMail*> MailRoutes::Mails() const
@@ -48,7 +91,8 @@ const InboxMail& MailRoutes::FindMail(const std::string& mailId) const
 
 int MailRoutes::CountUnread() const
 {
-    int unread = 0;
+    int unread = static_cast<int>(
+        std::ranges::count_if(GuildMails(), [](const StoredGuildMail& stored) { return !stored.mail.read; }));
     for (const InboxMail* mail : Mails()) {
         unread += !IsExpired(*mail) && !_record.mails.At(mail->id).read ? 1 : 0;
     }
@@ -75,6 +119,9 @@ Json MailRoutes::ListMails()
                                          {"date", ToUtcText(state.sentAt)},
                                          {"expiry", mail.expiry}});
     }
+    for (const StoredGuildMail& stored : GuildMails()) {
+        mails.Add(GuildMailId(stored.id), DescribeGuildMailEntry(stored));
+    }
     return Json::Members{{"messages", std::move(mails)}, {"availableToClaimCount", claimable}};
 }
 
@@ -82,6 +129,18 @@ Json MailRoutes::ListMails()
 Json MailRoutes::DescribeMail()
 {
     const std::string mailId = _form.Text(RouteTable::IDENTIFIER);
+    for (StoredGuildMail& stored : GuildMails()) {
+        if (GuildMailId(stored.id) == mailId) {
+            stored.mail.read = true;
+            _guilds.SaveMail(stored);
+            return Json::Members{{"messageId", mailId},
+                                 {"gift", Json::Members()},
+                                 {"gifted", Json::Members()},
+                                 {"body", stored.mail.body},
+                                 {"banner", ""},
+                                 {"collected", false}};
+        }
+    }
     const InboxMail& mail = FindMail(mailId);
     MailState& state = _record.mails.At(mailId);
     if (!HasGiftToClaim(mail)) {
@@ -124,6 +183,12 @@ Json MailRoutes::CollectAllMails()
             state.collected = true;
         }
         state.read = true;
+    }
+    for (StoredGuildMail& stored : GuildMails()) {
+        if (!stored.mail.read) {
+            stored.mail.read = true;
+            _guilds.SaveMail(stored);
+        }
     }
     return _player.Reward(loot);
 }

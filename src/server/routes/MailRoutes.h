@@ -1,17 +1,22 @@
 #pragma once
 
+#include "server/guilds/GuildStore.h"
 #include "server/routes/Routes.h"
 
 namespace GameServer {
 
 /// The inbox: the game's own mails, which every new player finds, and those sent to the player alone, each read once
-/// opened and its gift claimed from it. A mail is gone once its days have passed.
+/// opened and its gift claimed from it; and the mails of the player's guild leaders, which hold no gift. A mail is gone
+/// once its days have passed.
 class MailRoutes final : public Routes
 {
 public:
-    using Routes::Routes;
+    /// Days that a guild mail stays.
+    static constexpr int GUILD_MAIL_EXPIRY = 30;
 
-    static void Register(RouteTable& table);
+    MailRoutes(Player& player, const Form& form, GuildStore& guilds) : Routes(player, form), _guilds(guilds) {}
+
+    static void Register(RouteTable& table, GuildStore& guilds);
 
     int CountUnread() const;
 
@@ -28,6 +33,12 @@ private:
     const InboxMail& FindMail(const std::string& mailId) const;
     bool IsExpired(const InboxMail& mail) const;
     bool HasGiftToClaim(const InboxMail& mail) const;
+
+    /// The guild mails to the player that have not expired.
+    std::vector<StoredGuildMail> GuildMails() const;
+    Json DescribeGuildMailEntry(const StoredGuildMail& stored) const;
+
+    GuildStore& _guilds;
 };
 
 } // namespace GameServer

@@ -29,9 +29,21 @@ std::string ReadText(const std::string& body)
     throw RequestError(BAD_REQUEST, "A moderation request needs a text");
 }
 
+/// ASCII only: the letters of other scripts are percent-encoded in a piece.
+char ToLowerAscii(char character)
+{
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
+
 } // namespace
 
-ModerationRoutes::ModerationRoutes(std::string spaceId) : _spaceId(std::move(spaceId)) {}
+ModerationRoutes::ModerationRoutes(std::string spaceId, std::vector<std::string> forbiddenWords)
+    : _spaceId(std::move(spaceId)), _forbiddenWords(std::move(forbiddenWords))
+{
+    for (std::string& word : _forbiddenWords) {
+        std::ranges::transform(word, word.begin(), ToLowerAscii);
+    }
+}
 
 HttpResponse ModerationRoutes::Post(const HttpMessage& request) const
 {
@@ -40,7 +52,23 @@ HttpResponse ModerationRoutes::Post(const HttpMessage& request) const
         throw RequestError(HttpCodes::NOT_FOUND, "No such service");
     }
     const std::string text = ReadText(request.body);
-    return JsonResponse(Json::Members{{"status", true}, {"isError", false}, {"redactedText", text}, {"text", text}});
+    const std::string redacted = Redact(text);
+    return JsonResponse(
+        Json::Members{{"status", redacted == text}, {"isError", false}, {"redactedText", redacted}, {"text", text}});
+}
+
+std::string ModerationRoutes::Redact(const std::string& text) const
+{
+    std::string lowered = text;
+    std::ranges::transform(lowered, lowered.begin(), ToLowerAscii);
+    std::string redacted = text;
+    for (const std::string& word : _forbiddenWords) {
+        for (size_t at = lowered.find(word); !word.empty() && at != std::string::npos;
+             at = lowered.find(word, at + 1)) {
+            redacted.replace(at, word.size(), word.size(), '*');
+        }
+    }
+    return redacted;
 }
 
 } // namespace GameServer

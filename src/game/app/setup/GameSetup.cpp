@@ -28,6 +28,8 @@
 #include "game/net/mocks/MissionPlayMock.h"
 #include "game/net/mocks/OfferPurchaseMock.h"
 #include "game/online/chat/ChatModel.h"
+#include "game/online/chat/ChatService.h"
+#include "game/online/moderation/ProfanityCheckerService.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/device/PerformanceService.h"
 #include "game/presentation/header/HeaderService.h"
@@ -65,6 +67,7 @@ TypeList GameSetup::Services() const
     InsertAfter(services, TypeOf<StoreService>(), {&TypeOf<HeaderService>()});
     InsertAfter(services, TypeOf<TimeService>(), {&TypeOf<DragAndDropTutorialService>()});
     InsertAfter(services, TypeOf<SoundService>(), {&TypeOf<HubPopupsQueuingService>(), &TypeOf<PromptService>()});
+    InsertAfter(services, TypeOf<ProfanityCheckerService>(), {&TypeOf<ChatService>()});
     return AvailableOnly(services);
 }
 

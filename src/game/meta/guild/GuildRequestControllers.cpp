@@ -93,7 +93,11 @@ void DonateInGuildController::NetworkActivitySuccess()
         ++member.donationValue;
     }
     member.requestValue = answer.requestValue;
-    _guildModel->donated.Execute(playerId, soldierId, 1);
+
+    // The signal means a donation that the server took: the trackers count it as given.
+    if (answer.result) {
+        _guildModel->donated.Execute(playerId, soldierId, 1);
+    }
 }
 
 void SendGuildMailController::CreationComplete()

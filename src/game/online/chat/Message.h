@@ -17,6 +17,10 @@ struct Message
     std::string fromName;
     std::string message;
     std::string date;
+
+    /// What a bucket stores: {"from","fromName","message"} without spaces, written as they are. Callers escape the
+    /// text first, and a sender's id and name need none.
+    std::string Data() const;
 };
 
 } // namespace Halberd

@@ -29,6 +29,7 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/TextFilterHelper.h"
+#include "game/online/chat/ChatCommands.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
@@ -390,6 +391,7 @@ void GuildCreationPopup::OnGuildEditProcessDone()
 void GuildCreationPopup::OnGuildHubInfoUpdatedHandler()
 {
     _guildModel->guildHubInfoUpdated.Unbind({this, &Self::OnGuildHubInfoUpdatedHandler});
+    GameAccessor::Dispatch(ResetChatConnectionCommand{});
     ShowLoadingScreen(false);
     Close();
 }

@@ -289,7 +289,7 @@ TEST_F(GuildControllersTest, APromotionTakesTheGivenRankAndEachAnswerMovesFromTh
     EXPECT_EQ(OwnMember("m1").rank, GuildRank::SOLDIER);
 }
 
-TEST_F(GuildControllersTest, ARefusedDonationStillUpdatesTheRequest)
+TEST_F(GuildControllersTest, ARefusedDonationStillUpdatesTheRequestButIsNoDonation)
 {
     std::vector<std::string> donations;
     guilds.donated.Bind({&guilds, [&](const std::string& id, uint32_t soldier, int count) {
@@ -301,6 +301,13 @@ TEST_F(GuildControllersTest, ARefusedDonationStillUpdatesTheRequest)
     EXPECT_EQ(OwnMember("m1").requestValue, 9);
     EXPECT_EQ(OwnMember("m1").donationValue, 0);
     EXPECT_EQ(player.GetItemQuantity(SOLDIER_TOKEN), 5);
+    EXPECT_TRUE(donations.empty());
+
+    Answer(Outcome::SUCCESS, R"({"result": true, "requestValue": 10})");
+    Request<GuildReferenceNetworkEvent>(GuildReferenceNetworkEvent::DONATE_IN_GUILD, "m1");
+    AwaitEnded(2);
+    EXPECT_EQ(OwnMember("m1").donationValue, 1);
+    EXPECT_EQ(player.GetItemQuantity(SOLDIER_TOKEN), 4);
     EXPECT_EQ(donations, std::vector<std::string>{"m1 7 1"});
 }
 

@@ -1,0 +1,416 @@
+#include "engine/web/WebRequest.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildResponseModels.h"
+#include "game/data/mail/MailBoxModel.h"
+#include "game/data/mail/MailConfig.h"
+#include "game/data/player/PlayerModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/network/RouteHelper.h"
+#include "game/net/router/NetworkErrors.h"
+#include "server/Refusals.h"
+#include "server/Rules.h"
+#include "server/guilds/GuildActions.h"
+#include "server/guilds/GuildStore.h"
+#include "support/game/ServedGameTest.h"
+
+#include <fmt/format.h>
+#include <future>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+namespace GameServer {
+namespace {
+
+using enum RuleCode;
+using testing::ElementsAre;
+
+constexpr const char* IRON_TIDE = "IRON_TIDE";
+constexpr const char* MARROW = "sample-IRON_TIDE-1";
+constexpr const char* DESSA = "sample-IRON_TIDE-3";
+constexpr const char* OKAFOR = "sample-IRON_TIDE-4";
+
+/// One entry of a log as the service answers it.
+struct Entry
+{
+    int id = 0;
+    std::string from;
+    std::string fromName;
+    std::string message;
+
+    bool operator==(const Entry&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Entry& entry)
+    {
+        return out << entry.id << " " << entry.from << " '" << entry.fromName << "' " << entry.message;
+    }
+};
+
+/// The chat service of the local server, spoken to as the game's chat client does: raw forms, the token last.
+class GuildChatTest : public Testing::ServedGameTest
+{
+protected:
+    GuildChatTest() { Connect(); }
+
+    const std::string& Me() { return Get<Halberd::PlayerProgressionModel>().id; }
+
+    /// Joins Iron Tide, which takes anyone, and keeps the chat's access from the next hub answer.
+    void Join()
+    {
+        ASSERT_EQ(Perform(RouteHelper::GUILD_APPLY, {{RouteHelper::GUILD_ID, IRON_TIDE}}), NO_CODE);
+        _chat = Hub()->guild->chat.value();
+    }
+
+    Ref<Halberd::NetworkGuildHubResponseModel> Hub()
+    {
+        auto hub = New<Halberd::NetworkGuildHubResponseModel>();
+        EXPECT_EQ(Perform(RouteHelper::GUILD_HUB, {{"page", 0}, {"quantity", 3}}, hub), NO_CODE);
+        return hub;
+    }
+
+    HttpResponse Post(const std::string& body)
+    {
+        const auto request = New<WebRequest>(HttpMethod::POST, Server().Url() + "meridian");
+        request->message.body = body;
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return request->Response();
+    }
+
+    /// The fields, then the token.
+    Json Ask(std::string_view fields, std::optional<std::string> token = std::nullopt)
+    {
+        const HttpResponse answer =
+            Post(fmt::format("{}&qorvmobi_access_token={}", fields, token.value_or(_chat.qorvmobiAccessToken)));
+        EXPECT_EQ(answer.status, HttpCodes::OK) << answer.body;
+        return Json::Parse(answer.body);
+    }
+
+    Json Read(std::string_view bucket, std::string_view more = "")
+    {
+        return Ask(fmt::format("action=get&game_session_id={}&bucket={}&longpoll=10{}", _chat.id, bucket, more));
+    }
+
+    std::vector<Entry> Log(std::string_view bucket, std::string_view more = "")
+    {
+        const Json answer = Read(bucket, more);
+        std::vector<Entry> entries;
+        for (const Json& entry : answer.AsArray()) {
+            const Json& data = entry.At("data");
+            entries.push_back({static_cast<int>(entry.At("id").AsInt64()), data.At("from").AsText(),
+                               data.At("fromName").AsText(), data.At("message").AsText()});
+        }
+        return entries;
+    }
+
+    Json Write(std::string_view bucket, std::string_view from, std::string_view text)
+    {
+        const std::string data = fmt::format(R"({{"from":"{}","fromName":"Anyone #1","message":"{}"}})", from, text);
+        return Ask(fmt::format("action=set&game_session_id={}&bucket={}&data={}", _chat.id, bucket, data));
+    }
+
+    std::string MyName() { return Get<Halberd::PlayerModel>().PlayerUniqueName(); }
+
+    Halberd::GuildChatConfig _chat;
+};
+
+TEST_F(GuildChatTest, OnlyTheOwnGuildsAnswersOpenItsChatToTheMemberAlone)
+{
+    const auto before = Hub();
+    EXPECT_EQ(before->guild, nullptr);
+    for (const Ref<Halberd::GuildConfig>& guild : before->guilds) {
+        EXPECT_FALSE(guild->chat.has_value()) << guild->name;
+    }
+
+    Join();
+    EXPECT_EQ(_chat.cluster, Server().Url().substr(7) + "meridian");
+    EXPECT_THAT(_chat.qorvmobiAccessToken, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_THAT(_chat.id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(Hub()->guild->chat->qorvmobiAccessToken, _chat.qorvmobiAccessToken) << "a connected client keeps it";
+
+    const Json clusters = Ask("action=clusters&productid=780");
+    EXPECT_EQ(clusters.At("clusters"), Json(Json::Array{_chat.cluster}));
+    EXPECT_EQ(Post("action=clusters&productid=780&qorvmobi_access_token").status, HttpCodes::ACCESS_DENIED);
+    EXPECT_EQ(Post("action=clusters&productid=781&qorvmobi_access_token=" + _chat.qorvmobiAccessToken).status,
+              HttpCodes::ACCESS_DENIED);
+}
+
+TEST_F(GuildChatTest, TheLogShowsTheJoinAndAPollWithAStartGivesOnlyNewerEntries)
+{
+    Join();
+    EXPECT_THAT(Log("LogBucket"), ElementsAre(Entry{1, "SYSTEM_JOIN", MyName(), Me()}));
+
+    EXPECT_EQ(Write("ChatBucket", Me(), "Evening%20all").At("game_session_id"), _chat.id);
+    EXPECT_EQ(Write("ChatBucket", Me(), "Quote%5C%22d").At("game_session_id"), _chat.id);
+    EXPECT_THAT(Log("ChatBucket"),
+                ElementsAre(Entry{1, Me(), MyName(), "Evening all"}, Entry{2, Me(), MyName(), "Quote\"d"}));
+    EXPECT_THAT(Log("ChatBucket", "&start=2"), ElementsAre(Entry{2, Me(), MyName(), "Quote\"d"}));
+    EXPECT_TRUE(Log("ChatBucket", "&start=3").empty()) << "answered at once on the virtual clock";
+    EXPECT_THAT(Log("ChatBucket", "&start=1&end=1"), ElementsAre(Entry{1, Me(), MyName(), "Evening all"}));
+}
+
+TEST_F(GuildChatTest, AFirstPollGivesTheLatestPageOnly)
+{
+    Join();
+    for (int index = 1; index <= 35; ++index) {
+        Write("ChatBucket", Me(), std::to_string(index));
+    }
+    const std::vector<Entry> page = Log("ChatBucket");
+    ASSERT_EQ(page.size(), 30);
+    EXPECT_EQ(page.front().id, 6);
+    EXPECT_EQ(page.back().message, "35");
+}
+
+TEST_F(GuildChatTest, AMemberWritesOnlyTheirOwnMessagesAndTheGuildsMessageOfTheDay)
+{
+    Join();
+    const struct
+    {
+        std::string bucket;
+        std::string from;
+        std::string text;
+        std::string error;
+    } refusals[] = {
+        {"ChatBucket", MARROW, "Mutiny", "forbidden"},
+        {"LogBucket", Me(), "Hello", "forbidden"},
+        {"TradeBucket", Me(), "Hello", "forbidden"},
+        {"default", Me(), "Hello", "forbidden"},
+        {"ChatBucket", "SYSTEM_MOTD", "Free%20gold", "forbidden"},
+        {"ChatBucket", Me(), "%20%20", "bad_data"},
+        {"ChatBucket", Me(), std::string(141, 'a'), "bad_data"},
+        {"Elsewhere", Me(), "Hello", "unknown_bucket"},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_EQ(Write(refusal.bucket, refusal.from, refusal.text).At("error"), Json(refusal.error))
+            << refusal.bucket << " " << refusal.from << " " << refusal.text;
+    }
+    Write("ChatBucket", "SYSTEM_MOTD", "Muster%20at%20dawn.");
+    EXPECT_THAT(Log("ChatBucket"), ElementsAre(Entry{1, "SYSTEM_MOTD", "", "Muster at dawn."}));
+    EXPECT_EQ(Ask("action=stop&game_session_id=" + _chat.id).At("error"), "forbidden");
+    EXPECT_EQ(Ask("action=bucket_list&game_session_id=" + _chat.id).AsArray().at(2),
+              Json(Json::Members{{"id", "LogBucket"}, {"rights", "r"}, {"type", "log"}}));
+}
+
+TEST_F(GuildChatTest, LeavingRevokesTheTokenAndTheLogSaysSo)
+{
+    Join();
+    const Halberd::GuildChatConfig chat = _chat;
+    ASSERT_EQ(Perform(RouteHelper::GUILD_LEAVE), NO_CODE);
+    EXPECT_EQ(Read("ChatBucket").At("error"), "unauthorized");
+    EXPECT_EQ(Post("action=clusters&productid=780&qorvmobi_access_token=" + chat.qorvmobiAccessToken).status,
+              HttpCodes::ACCESS_DENIED);
+
+    Join();
+    EXPECT_NE(_chat.qorvmobiAccessToken, chat.qorvmobiAccessToken);
+    EXPECT_EQ(_chat.id, chat.id);
+    const std::vector<Entry> log = Log("LogBucket");
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[1], (Entry{2, "SYSTEM_LEAVE", MyName(), Me()}));
+
+    // Another guild's session is not opened by this token.
+    std::string other;
+    Server().EditGuilds([&](GuildStore& guilds) { other = guilds.Chat().Store().SessionOf("GULL_WATCH"); });
+    EXPECT_EQ(Ask(fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10", other)).At("error"),
+              "unknown_session");
+}
+
+TEST_F(GuildChatTest, TheSharedDocumentListsEveryMemberAndChangesRevisionAtEveryWrite)
+{
+    Join();
+    const Json first = Read("default");
+    const Json& members = first.At("data").At("data").At("members");
+    ASSERT_EQ(members.AsArray().size(), 5);
+    EXPECT_EQ(members.AsArray().back().At("_id"), Json(Me()));
+    EXPECT_EQ(members.AsArray().back().AsObject().Size(), 17);
+    EXPECT_FALSE(first.At("last_modified").AsText().empty());
+
+    ASSERT_EQ(Perform(RouteHelper::GUILD_REQUEST, {{"reference", ServerRules().startingSoldierIdsByCell.At(3)}}),
+              NO_CODE);
+    const Json second = Read("default");
+    EXPECT_NE(second.At("last_modified"), first.At("last_modified"));
+    const Json& me = second.At("data").At("data").At("members").AsArray().back();
+    EXPECT_EQ(me.At("soldierReference"), Json(ServerRules().startingSoldierIdsByCell.At(3)));
+    EXPECT_EQ(me.At("requestLimit"), 4);
+    EXPECT_EQ(me.At("donationLimit"), 1);
+    EXPECT_THAT(Log("TradeBucket"), ElementsAre(Entry{1, "SYSTEM_REQUEST", MyName(), Me()}));
+    EXPECT_EQ(Log("LogBucket").back(), (Entry{2, "SYSTEM_REQUEST", MyName(), Me()}));
+}
+
+/// Gives Dessa a running request for the player's first soldier, as the script words do.
+class GuildDonationTest : public GuildChatTest
+{
+protected:
+    GuildDonationTest()
+    {
+        Join();
+        _soldierId = ServerRules().startingSoldierIdsByCell.At(3);
+        _tokenId = ServerRules().items.tokenIdsBySoldierId.At(_soldierId);
+        Server().EditGuilds([&](GuildStore& guilds) {
+            GuildRecord guild = guilds.Find(IRON_TIDE).value();
+            GuildMemberRecord& dessa = guild.members.At(DESSA);
+            dessa.soldierReference = _soldierId;
+            dessa.requestLimit = 2;
+            dessa.donationLimit = 1;
+            dessa.requestTimeoutAt = DateTime(2100, 1, 1);
+            guilds.Save(guild);
+        });
+    }
+
+    int Donate(std::string_view requester, Ref<Halberd::NetworkDonateInGuildInfoResponseModel> answer = {})
+    {
+        return Perform(RouteHelper::GUILD_DONATE, {{RouteHelper::PLAYER_ID, requester}}, std::move(answer));
+    }
+
+    uint32_t _soldierId = 0;
+    uint32_t _tokenId = 0;
+};
+
+TEST_F(GuildDonationTest, ADonationPaysTheDonorAndNeverGoesPastTheDonorsLimit)
+{
+    Arrange([&](Player& player) { player.Give(_tokenId, 3); });
+    const int tokens = Saved().itemIdToQuantity.GetOr(_tokenId, 0);
+    const int cash = Saved().itemIdToQuantity.GetOr(ItemIdHelper::CASH, 0);
+
+    auto answer = New<Halberd::NetworkDonateInGuildInfoResponseModel>();
+    ASSERT_EQ(Donate(DESSA, answer), NO_CODE);
+    EXPECT_TRUE(answer->result);
+    EXPECT_EQ(answer->requestValue, 1);
+    EXPECT_EQ(Saved().itemIdToQuantity.At(_tokenId), tokens - 1);
+    EXPECT_EQ(Saved().itemIdToQuantity.At(ItemIdHelper::CASH), cash + 200);
+
+    auto second = New<Halberd::NetworkDonateInGuildInfoResponseModel>();
+    ASSERT_EQ(Donate(DESSA, second), NO_CODE);
+    EXPECT_FALSE(second->result);
+    EXPECT_EQ(second->requestValue, 1);
+    EXPECT_EQ(Saved().itemIdToQuantity.At(_tokenId), tokens - 1);
+
+    const GuildMemberRecord dessa = [&] {
+        GuildMemberRecord found;
+        Server().EditGuilds([&](GuildStore& guilds) { found = guilds.Find(IRON_TIDE)->members.At(DESSA); });
+        return found;
+    }();
+    EXPECT_EQ(dessa.requestValue, 1);
+    EXPECT_EQ(Hub()->guild->members.At(DESSA)->donationValue, 1);
+}
+
+TEST_F(GuildDonationTest, ADonationWithoutTokensOrToNobodyAskingIsRefused)
+{
+    Arrange([&](Player& player) { player.Spend(_tokenId, player.Quantity(_tokenId)); });
+    EXPECT_EQ(Donate(DESSA), static_cast<int>(NOT_ENOUGH_ITEMS));
+    EXPECT_EQ(Donate(Me()), static_cast<int>(INVALID_CHOICE));
+    EXPECT_EQ(Donate("sample-GULL_WATCH-1"), static_cast<int>(UNKNOWN_REFERENCE));
+
+    auto answer = New<Halberd::NetworkDonateInGuildInfoResponseModel>();
+    ASSERT_EQ(Donate(OKAFOR, answer), NO_CODE);
+    EXPECT_FALSE(answer->result);
+}
+
+TEST_F(GuildDonationTest, ARequestRunsOnceAtATime)
+{
+    const uint32_t soldierId = _soldierId;
+    ASSERT_EQ(Perform(RouteHelper::GUILD_REQUEST, {{"reference", soldierId}}), NO_CODE);
+    EXPECT_EQ(Perform(RouteHelper::GUILD_REQUEST, {{"reference", soldierId}}), static_cast<int>(ALREADY_DONE));
+    EXPECT_EQ(Perform(RouteHelper::GUILD_REQUEST, {{"reference", 12345}}), static_cast<int>(ALREADY_DONE));
+    EXPECT_FALSE(Hub()->guild->tokenRequestDate.empty());
+
+    // Dessa's request was set aside from the route, so it has no entry there.
+    EXPECT_THAT(Log("TradeBucket"), ElementsAre(Entry{1, "SYSTEM_REQUEST", MyName(), Me()}));
+}
+
+TEST_F(GuildChatTest, TheGuildsOtherMembersSpeakGiveAndLeaveAsTheRoutesWouldHaveThem)
+{
+    Join();
+    const uint32_t soldierId = ServerRules().startingSoldierIdsByCell.At(3);
+    const uint32_t tokenId = ServerRules().items.tokenIdsBySoldierId.At(soldierId);
+    const int tokens = Saved().itemIdToQuantity.GetOr(tokenId, 0);
+    ASSERT_EQ(Perform(RouteHelper::GUILD_REQUEST, {{"reference", soldierId}}), NO_CODE);
+
+    Server().ActInGuilds([&](GuildActions& guilds) {
+        guilds.Donate(guilds.FindMember("Quillan"), Me());
+        guilds.Say(MARROW, "Welcome aboard");
+        guilds.Leave(MARROW);
+    });
+    EXPECT_EQ(Saved().itemIdToQuantity.At(tokenId), tokens + 1);
+    EXPECT_EQ(Hub()->guild->members.At(Me())->requestValue, 1);
+    EXPECT_THROW(Server().ActInGuilds([&](GuildActions& guilds) { guilds.Donate(guilds.FindMember("Quillan"), Me()); }),
+                 InvalidOperationError)
+        << "one token each at rank 1";
+
+    EXPECT_THAT(Log("ChatBucket"), ElementsAre(Entry{1, MARROW, "Marrow #1001", "Welcome aboard"}));
+    const std::vector<Entry> log = Log("LogBucket");
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[2], (Entry{3, "SYSTEM_LEAVE", "Marrow #1001", MARROW}));
+    EXPECT_EQ(log[3], (Entry{4, "SYSTEM_PROMOTE", "Quillan #1002", "sample-IRON_TIDE-2"}));
+}
+
+TEST_F(GuildChatTest, ALeadersMailReachesTheInboxAndIsReadOnceOpened)
+{
+    Join();
+    Server().ActInGuilds([&](GuildActions& guilds) { guilds.Mail(MARROW, Me(), "Muster at the lighthouse"); });
+
+    auto mailBox = New<Halberd::MailBoxModel>();
+    ASSERT_EQ(Pull(mailBox), NO_CODE);
+    ASSERT_TRUE(mailBox->messages.Contains("guild-mail-1"));
+    const Halberd::MailConfig& mail = *mailBox->messages.At("guild-mail-1");
+    EXPECT_EQ(mail.title, "INBOX_GUILD_DIRECT_NAME");
+    EXPECT_FALSE(mail.read);
+    EXPECT_EQ(mail.icon, "GP_01");
+
+    auto details = New<Halberd::NetworkMailResponseModel>();
+    details->messageId = "guild-mail-1";
+    ASSERT_EQ(Pull(details, true), NO_CODE);
+    EXPECT_EQ(details->body, "Muster at the lighthouse");
+    ASSERT_EQ(Pull(mailBox), NO_CODE);
+    EXPECT_TRUE(mailBox->messages.At("guild-mail-1")->read);
+    ASSERT_TRUE(mailBox->messages.At("guild-mail-1")->from);
+    EXPECT_EQ(mailBox->messages.At("guild-mail-1")->from->username, "Marrow");
+}
+
+/// A server on the device's clock, whose polls wait for something new.
+class GuildChatPollTest : public GuildChatTest
+{
+protected:
+    GuildChatPollTest()
+        : _server(std::in_place, ServerOptions{.profileFolder = _profile.Path(),
+                                               .contentFolder = Testing::BuildPath("content"),
+                                               .chatPollHold = std::chrono::seconds(30)})
+    {
+        _server->EditGuilds(
+            [&](GuildStore& guilds) { _waiter = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), DESSA); });
+    }
+
+    /// On a thread of its own, as the server holds it.
+    std::future<Json> Poll(int start)
+    {
+        const std::string body =
+            fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10&start={}&qorvmobi_access_token={}",
+                        _waiter.At("id").AsText(), start, _waiter.At("qorvmobiAccessToken").AsText());
+        return std::async(std::launch::async, [url = _server->Url(), body] {
+            httplib::Client client(url.substr(0, url.size() - 1));
+            client.set_read_timeout(60);
+            const httplib::Result answer = client.Post("/meridian", body, "application/x-www-form-urlencoded");
+            return answer ? Json::Parse(answer->body) : Json();
+        });
+    }
+
+    Testing::TemporaryFolder _profile;
+    std::optional<LocalServer> _server;
+    Json _waiter;
+};
+
+TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
+{
+    std::future<Json> poll = Poll(1);
+    ASSERT_EQ(poll.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    _server->ActInGuilds([&](GuildActions& guilds) { guilds.Say(MARROW, "Anyone there"); });
+    const Json answer = poll.get();
+    ASSERT_EQ(answer.AsArray().size(), 1);
+    EXPECT_EQ(answer.AsArray()[0].At("data").At("message"), "Anyone there");
+
+    std::future<Json> waiting = Poll(2);
+    ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    _server.reset();
+    EXPECT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
+} // namespace
+} // namespace GameServer
