@@ -172,8 +172,8 @@ private:
     {
         const SolidHeighfield* solid = _generator.GetSolidHeightfield();
         for (int x = 0; solid && x < solid->Matrix().Width(); ++x) {
-            for (int z = 0; z < solid->Matrix().Height(); ++z) {
-                for (const SolidSpan& span : solid->Matrix().At(x, z).spans) {
+            for (int z = 0; z < solid->Matrix().Depth(); ++z) {
+                for (const SolidSpan& span : solid->Matrix().At(x, z)) {
                     draw(solid->CellCorner(x, z), span);
                 }
             }

@@ -1,6 +1,7 @@
 #include "ai/navmesh-tool/heightfield/OpenHeighfield.h"
 
 #include "ai/navmesh-tool/heightfield/SpanOrdering.h"
+#include "base/containers/Lists.h"
 
 namespace Quillon {
 namespace {
@@ -26,17 +27,17 @@ int DistanceThrough(const OpenSpan& span, int along, int across)
 } // namespace
 
 OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
-    : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Height())
+    : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Depth())
 {
     const float volumeTop = solid.Origin().y + _settings.height;
-    _spans.reserve(solid.Matrix().Data().size());
+    _spans.reserve(static_cast<size_t>(_matrixWidth) * static_cast<size_t>(_matrixDepth));
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
             _columnStarts.push_back(Count(_spans));
-            const std::vector<SolidSpan>& column = solid.Matrix().At(x, z).spans;
-            for (size_t index = 0; index < column.size(); ++index) {
-                const SolidSpan& ground = column[index];
-                const float top = index + 1 < column.size() ? column[index + 1].floor : volumeTop;
+            const HeightfieldColumn column = solid.Matrix().At(x, z);
+            for (auto above = column.begin(); above != column.end();) {
+                const SolidSpan& ground = *above++;
+                const float top = above != column.end() ? above->floor : volumeTop;
                 if (solid.IsWalkable(ground) && _settings.deltaHeight < top - ground.ceil) {
                     const Vector3 corner = solid.CellCorner(x, z);
                     const Vector3 position(corner.x, ground.yposition, corner.z);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ai/foundation/collections/FlatMatrix.h"
 #include "ai/navmesh-tool/NavmeshSettings.h"
-#include "ai/navmesh-tool/heightfield/SolidSpan.h"
+#include "ai/navmesh-tool/heightfield/SolidColumns.h"
 
 #include <array>
 #include <span>
@@ -48,7 +47,7 @@ public:
 
     const NavmeshSettings& Settings() const { return _settings; }
     Vector3 Origin() const { return _origin; }
-    const FlatMatrix<HeightfieldColumn>& Matrix() const { return _matrix; }
+    const SolidColumns& Matrix() const { return _matrix; }
 
 private:
     using Voxel = std::array<int, 3>;
@@ -66,7 +65,7 @@ private:
     Vector3 _origin;
     Vector3 _voxelSize;
     Voxel _voxelCounts = {};
-    FlatMatrix<HeightfieldColumn> _matrix;
+    SolidColumns _matrix;
 };
 
 } // namespace Quillon
