@@ -21,10 +21,21 @@ public:
         : _generator(generator),
           _settings(generator.settings),
           _sink(sink),
-          _spans(generator.HeighfieldComputed() ? generator.GetOpenHeighfield()->Spans() : SpanList()),
+          _spans(ListSpans(generator)),
           _live(generator.Regions().GetRegions(false)),
           _all(generator.Regions().GetRegions(true))
     {
+    }
+
+    static SpanList ListSpans(const NavigationMeshGeneratorController& generator)
+    {
+        SpanList spans;
+        if (generator.HeighfieldComputed()) {
+            for (OpenSpan& span : generator.GetOpenHeighfield()->Spans()) {
+                spans.push_back(&span);
+            }
+        }
+        return spans;
     }
 
     void DisplayDimension()

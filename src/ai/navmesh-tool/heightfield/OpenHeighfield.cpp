@@ -70,48 +70,47 @@ void OpenHeighfield::LinkNeighboursSpans()
 
 void OpenHeighfield::Trimspans()
 {
-    for (OpenSpan* span : Filter(Spans(), [](const OpenSpan* span) { return span->NumNeighbours() < 4; })) {
+    // The edge is that of before the call, so it is found whole before any of it goes.
+    std::vector<OpenSpan*> edge;
+    for (OpenSpan& span : Spans()) {
+        if (span.NumNeighbours() < 4) {
+            edge.push_back(&span);
+        }
+    }
+    for (OpenSpan* span : edge) {
         span->Destroy();
     }
 }
 
 void OpenHeighfield::BorderDetection()
 {
-    for (OpenSpan* span : Spans()) {
-        const bool isSurrounded = span->Step(0, 1) && span->Step(1, 2) && span->Step(2, 3) && span->Step(3, 0);
-        span->borderDistance = isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER;
+    for (OpenSpan& span : Spans()) {
+        const bool isSurrounded = span.Step(0, 1) && span.Step(1, 2) && span.Step(2, 3) && span.Step(3, 0);
+        span.borderDistance = isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER;
     }
 }
 
 void OpenHeighfield::ComputeDistanceField()
 {
-    const auto inner = Filter(Spans(), [](const OpenSpan* span) { return span->borderDistance != OpenSpan::BORDER; });
-    for (OpenSpan* span : inner) {
-        span->borderDistance = DistanceThrough(*span, 3, 0);
+    // Neither pass makes a distance of 0, so both walk the same inner spans.
+    const auto isInner = [](const OpenSpan& span) { return span.borderDistance != OpenSpan::BORDER; };
+    for (OpenSpan& span : Spans() | std::views::filter(isInner)) {
+        span.borderDistance = DistanceThrough(span, 3, 0);
     }
     _maxBorderDist = 0;
-    for (auto span = inner.rbegin(); span != inner.rend(); ++span) {
-        int& distance = (*span)->borderDistance;
-        distance = std::min(distance, DistanceThrough(**span, 1, 2));
-        _maxBorderDist = std::max(_maxBorderDist, distance);
+    for (OpenSpan& span : Spans() | std::views::filter(isInner) | std::views::reverse) {
+        span.borderDistance = std::min(span.borderDistance, DistanceThrough(span, 1, 2));
+        _maxBorderDist = std::max(_maxBorderDist, span.borderDistance);
     }
 }
 
 void OpenHeighfield::OrderSpans()
 {
-    _orderedSpan = OrderByBorderDistance(Spans(), _maxBorderDist);
-}
-
-std::vector<OpenSpan*> OpenHeighfield::Spans()
-{
     std::vector<OpenSpan*> spans;
-    spans.reserve(_spans.size());
-    for (OpenSpan& span : _spans) {
-        if (!span.isRemoved) {
-            spans.push_back(&span);
-        }
+    for (OpenSpan& span : Spans()) {
+        spans.push_back(&span);
     }
-    return spans;
+    _orderedSpan = OrderByBorderDistance(spans, _maxBorderDist);
 }
 
 std::span<OpenSpan> OpenHeighfield::Column(int x, int z)
