@@ -11,6 +11,9 @@ SolidColumns::SolidColumns(int width, int depth)
     if (width < 0 || depth < 0) {
         throw ArgumentError("A grid cannot have a negative size.");
     }
+    // Most cells hold one span.
+    _spans.reserve(_firsts.size());
+    _next.reserve(_firsts.size());
 }
 
 HeightfieldColumn SolidColumns::At(int x, int z) const
@@ -67,6 +70,12 @@ void SolidColumns::OrderSpans()
     next.reserve(spans.capacity());
     std::vector<SolidSpan> column;
     for (int& first : _firsts) {
+        if (first != NONE && _next[first] == NONE) {
+            spans.push_back(_spans[first]);
+            next.push_back(NONE);
+            first = Count(spans) - 1;
+            continue;
+        }
         column.clear();
         for (int slot = first; slot != NONE; slot = _next[slot]) {
             column.push_back(_spans[slot]);

@@ -122,9 +122,9 @@ void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
         first[axis] = static_cast<int>(Math::Clamp(indexOf(min[axis]), 0.0f, count));
         last[axis] = static_cast<int>(Math::Clamp(indexOf(max[axis]), -1.0f, count - 1));
     }
-    for (int x = first[0]; x <= last[0]; ++x) {
-        for (int y = first[1]; y <= last[1]; ++y) {
-            for (int z = first[2]; z <= last[2]; ++z) {
+    for (int z = first[2]; z <= last[2]; ++z) {
+        for (int x = first[0]; x <= last[0]; ++x) {
+            for (int y = first[1]; y <= last[1]; ++y) {
                 visit(Voxel{x, y, z});
             }
         }

@@ -57,7 +57,9 @@ private:
     void AddVoxel(Voxel voxel, float yposition, Vector3 normal);
     Vector3 VoxelCorner(Voxel voxel) const;
 
-    /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max`, x outermost.
+    /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max`, row by row and each
+    /// cell's from the bottom up, so that the spans of a row lie together in the pool. Cells do not meet while they
+    /// are filled, so only the order within each cell counts for the result.
     template <class Visit>
     void ForEachVoxel(Vector3 min, Vector3 max, Visit visit);
 
