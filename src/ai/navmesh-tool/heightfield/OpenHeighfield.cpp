@@ -30,7 +30,9 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
     : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Depth())
 {
     const float volumeTop = solid.Origin().y + _settings.height;
-    _spans.reserve(static_cast<size_t>(_matrixWidth) * static_cast<size_t>(_matrixDepth));
+    const size_t cellCount = static_cast<size_t>(_matrixWidth) * static_cast<size_t>(_matrixDepth);
+    _spans.reserve(cellCount);
+    _columnStarts.reserve(cellCount + 1);
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
             _columnStarts.push_back(Count(_spans));

@@ -103,11 +103,6 @@ void SolidHeighfield::OrderSolidSpan()
     _matrix.OrderSpans();
 }
 
-bool SolidHeighfield::IsWalkable(const SolidSpan& span) const
-{
-    return span.NormalDot() >= _settings.maxDot && span.ceil > _settings.minWalkableY;
-}
-
 template <class Visit>
 void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
 {

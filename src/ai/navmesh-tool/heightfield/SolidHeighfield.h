@@ -40,7 +40,10 @@ public:
 
     void OrderSolidSpan();
 
-    bool IsWalkable(const SolidSpan& span) const;
+    bool IsWalkable(const SolidSpan& span) const
+    {
+        return span.NormalDot() >= _settings.maxDot && span.ceil > _settings.minWalkableY;
+    }
 
     /// The lower corner of a cell, at the volume's bottom.
     Vector3 CellCorner(int x, int z) const { return VoxelCorner({x, 0, z}); }

@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 
 #include <bit>
+#include <iterator>
 #include <numeric>
 
 namespace Quillon {
@@ -75,29 +76,27 @@ int SearchOrderedIndex(int count, int first, int end)
 
 std::vector<OpenSpan*> OrderByBorderDistance(const std::vector<OpenSpan*>& spans, int maxBorderDist)
 {
-    // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
-    // ranks among the equals that were there: a span of another distance never comes between two equals.
     // The distances are read once: the spans lie all over the heightfield.
     std::vector<int> distances(spans.size());
     std::ranges::transform(spans, distances.begin(), &OpenSpan::borderDistance);
 
+    // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
+    // ranks among the equals that were there: a span of another distance never comes between two equals.
     RunningCounts countsByDistance(maxBorderDist + 1, 0);
+    std::vector<int> equals(maxBorderDist + 1);
     std::vector<int> ranks(spans.size());
     for (int index = 0; index < Count(spans); ++index) {
         const int distance = distances[index];
         const int first = countsByDistance.SumBefore(distance);
-        const int end = countsByDistance.SumBefore(distance + 1);
-        ranks[index] = SearchOrderedIndex(index, first, end) - first;
+        ranks[index] = SearchOrderedIndex(index, first, first + equals[distance]) - first;
         countsByDistance.Add(distance, 1);
+        ++equals[distance];
     }
 
     // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
     // inserted and each earlier one at its rank among the slots that are still free.
-    std::vector<int> groupStarts(maxBorderDist + 2);
-    for (const int distance : distances) {
-        ++groupStarts[distance + 1];
-    }
-    std::partial_sum(groupStarts.begin(), groupStarts.end(), groupStarts.begin());
+    std::vector<int> groupStarts = {0};
+    std::partial_sum(equals.begin(), equals.end(), std::back_inserter(groupStarts));
     std::vector<int> byDistance(spans.size());
     std::vector<int> filled(groupStarts.begin(), groupStarts.end() - 1);
     for (int index = 0; index < Count(spans); ++index) {
