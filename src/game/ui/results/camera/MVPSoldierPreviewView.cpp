@@ -1,10 +1,8 @@
 #include "game/ui/results/camera/MVPSoldierPreviewView.h"
 
-#include "base/object/Global.h"
 #include "base/tasks/Waits.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/states/StateController.h"
@@ -49,7 +47,6 @@ void MVPSoldierPreviewView::Describe(TypeBuilder<MVPSoldierPreviewView>& type)
     type.Field("manHvyRoot", &Self::_manHvyRoot).Required();
     type.Field("femStdRoot", &Self::_femStdRoot).Required();
     type.Field("soldiersCanvas", &Self::soldiersCanvas).Required();
-    type.Field("offsetX", &Self::_offsetX);
     type.Field("stand", &Self::_stand);
 }
 
@@ -66,20 +63,8 @@ void MVPSoldierPreviewView::OnCustomTesselReady()
     for (const Handle<SceneObject>& root : _roots.Values()) {
         root->transform.SetLocalScale({scale, scale, scale});
     }
-    PlaceStage();
-    Global<Screen>().resized.Add({this, &Self::PlaceStage});
     StateMachine().onStateChanged.Add({this, &Self::OnApplicationStateChanged});
     CheckViewActivate(StateMachine().CurrentState().Get());
-}
-
-void MVPSoldierPreviewView::PlaceStage()
-{
-    if (_offsetX.Keys().empty()) {
-        return;
-    }
-    Vector3 position = Owner().transform.LocalPosition();
-    position.x = _offsetX.Evaluate(Global<Screen>().Aspect());
-    Owner().transform.SetLocalPosition(position);
 }
 
 void MVPSoldierPreviewView::ShowStand(bool shown)
@@ -92,7 +77,6 @@ void MVPSoldierPreviewView::ShowStand(bool shown)
 void MVPSoldierPreviewView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
-    Global<Screen>().resized.RemoveAll(this);
     StateMachine().onStateChanged.RemoveAll(this);
     if (_uiModel) {
         _uiModel->mvpSoldierNeeded.UnbindAll(this);

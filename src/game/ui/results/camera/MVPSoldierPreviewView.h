@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "base/math/Curve.h"
 #include "base/tasks/Task.h"
 #include "game/ui/previews/AbstractSoldierPreviewView.h"
 
@@ -21,8 +20,7 @@ class CameraModel;
 class ICameraView;
 
 /// The most valuable soldier of the battle, standing behind the result screen on the root of its body type. It shows
-/// once the reward camera has reached its victory state, and plays its victory on a win. Its stand shows with it, and
-/// the stage keeps to the middle of the screen's free left side at every shape of screen.
+/// once the reward camera has reached its victory state, and plays its victory on a win. Its stand shows with it.
 class MVPSoldierPreviewView final : public AbstractSoldierPreviewView
 {
     DECLARE_TYPE(MVPSoldierPreviewView, AbstractSoldierPreviewView);
@@ -40,15 +38,12 @@ private:
     void OnSoldierPreviewReady(UISoldier& preview) override;
     void CameraEnterAnimation(ICameraView& cameraView, int hash);
     void CameraAnimationReady();
-    void PlaceStage();
     void ShowStand(bool shown);
 
     Handle<SceneObject> _manStdRoot;
     Handle<SceneObject> _manHvyRoot;
     Handle<SceneObject> _femStdRoot;
     Handle<Canvas> soldiersCanvas;
-    /// The stage's sideways place, in metres, over the screen's width divided by its height.
-    Curve _offsetX;
     Handle<SceneObject> _stand;
 
     Handle<BattleModel> _battleModel;
