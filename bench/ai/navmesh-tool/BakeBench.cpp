@@ -7,7 +7,7 @@
 namespace Quillon {
 namespace {
 
-/// Target: 100 ms for 10 obstacles to a side, growing about linearly with the cells.
+/// Target: 10 obstacles to a side in half of 47 ms, and 20 to a side within 4.3 times that: as the cells, or nearly.
 void BakeLattice(benchmark::State& state)
 {
     const Runtime runtime(std::make_unique<VirtualClock>());

@@ -21,10 +21,21 @@ public:
         : _generator(generator),
           _settings(generator.settings),
           _sink(sink),
-          _spans(generator.HeighfieldComputed() ? generator.GetOpenHeighfield()->Spans() : SpanList()),
+          _spans(ListSpans(generator)),
           _live(generator.Regions().GetRegions(false)),
           _all(generator.Regions().GetRegions(true))
     {
+    }
+
+    static SpanList ListSpans(const NavigationMeshGeneratorController& generator)
+    {
+        SpanList spans;
+        if (generator.HeighfieldComputed()) {
+            for (OpenSpan& span : generator.GetOpenHeighfield()->Spans()) {
+                spans.push_back(&span);
+            }
+        }
+        return spans;
     }
 
     void DisplayDimension()
@@ -172,8 +183,8 @@ private:
     {
         const SolidHeighfield* solid = _generator.GetSolidHeightfield();
         for (int x = 0; solid && x < solid->Matrix().Width(); ++x) {
-            for (int z = 0; z < solid->Matrix().Height(); ++z) {
-                for (const SolidSpan& span : solid->Matrix().At(x, z).spans) {
+            for (int z = 0; z < solid->Matrix().Depth(); ++z) {
+                for (const SolidSpan& span : solid->Matrix().At(x, z)) {
                     draw(solid->CellCorner(x, z), span);
                 }
             }

@@ -84,14 +84,15 @@ void NetworkAbstractController::OnAnswer(const SentRequest& request, bool succes
 {
     _event = request.event;
     _response = request.response;
-    if (success && request.startsCooldown) {
+    const bool isAccepted = success && code <= 0;
+    // A refused pull brought nothing to reuse, so the next event asks again.
+    if (isAccepted && request.startsCooldown) {
         StartCooldown(false);
     }
     if (request.showsOverlay) {
         _uiModel->SetInGameLoadingDisplayed(false);
     }
 
-    const bool isAccepted = success && code <= 0;
     if (isAccepted) {
         NetworkActivitySuccess();
     } else if (!success) {

@@ -1,4 +1,5 @@
 #include "ai/navigation/supports/NavigationMesh.h"
+#include "ai/navmesh-tool/heightfield/SolidColumns.h"
 #include "ai/navmesh-tool/heightfield/SpanOrdering.h"
 #include "base/math/Random.h"
 #include "engine/terrain/Terrain.h"
@@ -12,15 +13,17 @@ using Heightfield = Testing::EngineTest;
 
 TEST_F(Heightfield, ABridgingSpanMergesAllAndTheHigherTopDecidesTheSlope)
 {
-    HeightfieldColumn column;
-    column.AddOrMerge({2, 3, 2, Math::RIGHT}, 0.1f);
-    column.AddOrMerge({0, 1, 0, Math::UP}, 0.1f);
-    EXPECT_EQ(column.spans.size(), 2u);
-    column.AddOrMerge({1.05f, 1.95f, 1, Math::UP}, 0.1f);
-    ASSERT_EQ(column.spans.size(), 1u);
-    EXPECT_EQ(column.spans[0].floor, 0);
-    EXPECT_EQ(column.spans[0].ceil, 3);
-    EXPECT_EQ(column.spans[0].NormalDot(), 0);
+    SolidColumns grid(2, 1);
+    grid.AddOrMerge(1, 0, {2, 3, 2, Math::RIGHT}, 0.1f);
+    grid.AddOrMerge(1, 0, {0, 1, 0, Math::UP}, 0.1f);
+    EXPECT_EQ(std::ranges::distance(grid.At(1, 0)), 2);
+    grid.AddOrMerge(1, 0, {1.05f, 1.95f, 1, Math::UP}, 0.1f);
+    ASSERT_EQ(std::ranges::distance(grid.At(1, 0)), 1);
+    const SolidSpan& merged = *grid.At(1, 0).begin();
+    EXPECT_EQ(merged.floor, 0);
+    EXPECT_EQ(merged.ceil, 3);
+    EXPECT_EQ(merged.NormalDot(), 0);
+    EXPECT_TRUE(grid.At(0, 0).empty());
 }
 
 TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)

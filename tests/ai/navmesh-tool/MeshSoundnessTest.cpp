@@ -109,6 +109,26 @@ TEST_F(MeshSoundness, RandomFloorsGiveSoundMeshesAndTheSameBytesTwice)
     }
 }
 
+TEST_F(MeshSoundness, TheBakeKeepsItsMeshes)
+{
+    // Taken from the bake as it first stood: a change to how the bake stores or orders its spans must not change a
+    // polygon. The floors cover the lattice, obstacles turned or not, and walkable boxes stacked into a ramp and a
+    // deck.
+    std::vector<FloorPlan> plans = {FloorPlan::Lattice(10), RandomFloor(4), RandomFloor(7), FloorPlan(30, 20)};
+    plans.back().obstacles = {{{24, 1, 10}, {8, 2, 8}, {}, true},
+                              {{15, 0.8f, 10}, {10.4f, 0.4f, 5}, {0, 0, 11.3f}, true}};
+    const uint64_t expected[] = {16113434693277286489u, 10100967622989820855u, 2856346312102721043u,
+                                 13877230047236026628u};
+    for (size_t index = 0; index < plans.size(); ++index) {
+        constexpr uint64_t PRIME = 1099511628211u;
+        uint64_t fingerprint = 14695981039346656037u;
+        for (const char byte : BakeToBytes(plans[index])) {
+            fingerprint = (fingerprint ^ static_cast<uint8_t>(byte)) * PRIME;
+        }
+        EXPECT_EQ(fingerprint, expected[index]) << "floor " << index;
+    }
+}
+
 TEST_F(MeshSoundness, ALatticeIsOneSoundPiece)
 {
     const FloorPlan plan = FloorPlan::Lattice(5);

@@ -59,9 +59,6 @@ struct ControllerCase
     /// What the test watches, as text; and, asked just before an accepted request, what it will read afterwards.
     std::function<std::string()> watched;
     std::function<std::string()> expected;
-
-    /// A pull hears of no soft exception, so it is not refused here.
-    bool isPull = false;
 };
 
 class MetaNetworkControllersTest : public Testing::ScriptedAnswersTest
@@ -385,7 +382,6 @@ std::vector<ControllerCase> MetaNetworkControllersTest::Cases()
             .response = fmt::format(R"({{"itemId": {}, "value": 12}})", TRAINING_TOKEN_02),
             .watched = watchedWallet({{TRAINING_TOKEN_02, 0}}),
             .expected = [] { return fmt::format("{}=12 ", TRAINING_TOKEN_02); },
-            .isPull = true,
         },
         {
             .name = "contextual offer",
@@ -412,9 +408,6 @@ TEST_F(MetaNetworkControllersTest, EachControllerPostsItsFormAndChangesTheModels
 {
     for (const ControllerCase& controller : Cases()) {
         for (const Outcome outcome : {Outcome::SOFT_ERROR, Outcome::FAILURE, Outcome::SUCCESS}) {
-            if (controller.isPull && outcome == Outcome::SOFT_ERROR) {
-                continue;
-            }
             SCOPED_TRACE(controller.name + " " + NameOf(outcome));
             const std::string before = controller.watched();
             const std::string expected = controller.expected();
@@ -564,19 +557,22 @@ TEST_F(MetaNetworkControllersTest, AStateIsEnteredWithWhatItsPullBringsAndNaviga
          [this] { return fmt::format("{} {}", store.totalStoreVisits, store.totalPurchases); }},
     };
     for (const StatePull& pull : pulls) {
-        // A refusal comes last: a pull takes it for an answer without news, which starts the cooldown.
         for (const Outcome outcome : {Outcome::FAILURE, Outcome::SUCCESS, Outcome::SOFT_ERROR}) {
             SCOPED_TRACE(std::string(pull.state.Name()) + " " + NameOf(outcome));
             const std::string before = pull.watched();
             http.sent.clear();
+            session.softErrorDescription.clear();
             Answer(outcome, pull.response);
 
             proxy.ChangeState(pull.state);
             ASSERT_TRUE(RunUntil([&] { return proxy.NextState() == nullptr; }, 5));
             ASSERT_EQ(http.sent.size(), 1u);
             EXPECT_EQ(SentPath(), pull.path);
-            EXPECT_EQ(States().CurrentStateType(), &pull.state);
-            if (outcome != Outcome::SOFT_ERROR) {
+            // A refused pull keeps the player where they were, and says why.
+            const bool isRefused = outcome == Outcome::SOFT_ERROR;
+            EXPECT_EQ(States().CurrentStateType() == &pull.state, !isRefused);
+            EXPECT_EQ(session.softErrorDescription.empty(), !isRefused);
+            if (!isRefused) {
                 EXPECT_EQ(pull.watched() != before, outcome == Outcome::SUCCESS) << pull.watched();
             }
 

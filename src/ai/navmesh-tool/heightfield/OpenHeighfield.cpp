@@ -1,6 +1,7 @@
 #include "ai/navmesh-tool/heightfield/OpenHeighfield.h"
 
 #include "ai/navmesh-tool/heightfield/SpanOrdering.h"
+#include "base/containers/Lists.h"
 
 namespace Quillon {
 namespace {
@@ -26,17 +27,19 @@ int DistanceThrough(const OpenSpan& span, int along, int across)
 } // namespace
 
 OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
-    : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Height())
+    : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Depth())
 {
     const float volumeTop = solid.Origin().y + _settings.height;
-    _spans.reserve(solid.Matrix().Data().size());
+    const size_t cellCount = static_cast<size_t>(_matrixWidth) * static_cast<size_t>(_matrixDepth);
+    _spans.reserve(cellCount);
+    _columnStarts.reserve(cellCount + 1);
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
             _columnStarts.push_back(Count(_spans));
-            const std::vector<SolidSpan>& column = solid.Matrix().At(x, z).spans;
-            for (size_t index = 0; index < column.size(); ++index) {
-                const SolidSpan& ground = column[index];
-                const float top = index + 1 < column.size() ? column[index + 1].floor : volumeTop;
+            const HeightfieldColumn column = solid.Matrix().At(x, z);
+            for (auto above = column.begin(); above != column.end();) {
+                const SolidSpan& ground = *above++;
+                const float top = above != column.end() ? above->floor : volumeTop;
                 if (solid.IsWalkable(ground) && _settings.deltaHeight < top - ground.ceil) {
                     const Vector3 corner = solid.CellCorner(x, z);
                     const Vector3 position(corner.x, ground.yposition, corner.z);
@@ -69,48 +72,47 @@ void OpenHeighfield::LinkNeighboursSpans()
 
 void OpenHeighfield::Trimspans()
 {
-    for (OpenSpan* span : Filter(Spans(), [](const OpenSpan* span) { return span->NumNeighbours() < 4; })) {
+    // The edge is that of before the call, so it is found whole before any of it goes.
+    std::vector<OpenSpan*> edge;
+    for (OpenSpan& span : Spans()) {
+        if (span.NumNeighbours() < 4) {
+            edge.push_back(&span);
+        }
+    }
+    for (OpenSpan* span : edge) {
         span->Destroy();
     }
 }
 
 void OpenHeighfield::BorderDetection()
 {
-    for (OpenSpan* span : Spans()) {
-        const bool isSurrounded = span->Step(0, 1) && span->Step(1, 2) && span->Step(2, 3) && span->Step(3, 0);
-        span->borderDistance = isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER;
+    for (OpenSpan& span : Spans()) {
+        const bool isSurrounded = span.Step(0, 1) && span.Step(1, 2) && span.Step(2, 3) && span.Step(3, 0);
+        span.borderDistance = isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER;
     }
 }
 
 void OpenHeighfield::ComputeDistanceField()
 {
-    const auto inner = Filter(Spans(), [](const OpenSpan* span) { return span->borderDistance != OpenSpan::BORDER; });
-    for (OpenSpan* span : inner) {
-        span->borderDistance = DistanceThrough(*span, 3, 0);
+    // Neither pass makes a distance of 0, so both walk the same inner spans.
+    const auto isInner = [](const OpenSpan& span) { return span.borderDistance != OpenSpan::BORDER; };
+    for (OpenSpan& span : Spans() | std::views::filter(isInner)) {
+        span.borderDistance = DistanceThrough(span, 3, 0);
     }
     _maxBorderDist = 0;
-    for (auto span = inner.rbegin(); span != inner.rend(); ++span) {
-        int& distance = (*span)->borderDistance;
-        distance = std::min(distance, DistanceThrough(**span, 1, 2));
-        _maxBorderDist = std::max(_maxBorderDist, distance);
+    for (OpenSpan& span : Spans() | std::views::filter(isInner) | std::views::reverse) {
+        span.borderDistance = std::min(span.borderDistance, DistanceThrough(span, 1, 2));
+        _maxBorderDist = std::max(_maxBorderDist, span.borderDistance);
     }
 }
 
 void OpenHeighfield::OrderSpans()
 {
-    _orderedSpan = OrderByBorderDistance(Spans(), _maxBorderDist);
-}
-
-std::vector<OpenSpan*> OpenHeighfield::Spans()
-{
     std::vector<OpenSpan*> spans;
-    spans.reserve(_spans.size());
-    for (OpenSpan& span : _spans) {
-        if (!span.isRemoved) {
-            spans.push_back(&span);
-        }
+    for (OpenSpan& span : Spans()) {
+        spans.push_back(&span);
     }
-    return spans;
+    _orderedSpan = OrderByBorderDistance(spans, _maxBorderDist);
 }
 
 std::span<OpenSpan> OpenHeighfield::Column(int x, int z)

@@ -3,6 +3,8 @@
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 #include "ai/navmesh-tool/heightfield/SolidHeighfield.h"
 
+#include <ranges>
+
 namespace Quillon {
 
 /// The walkable surfaces of a volume, as linked spans. Its operations are steps, to be run in the order written.
@@ -23,8 +25,12 @@ public:
     void ComputeDistanceField();
     void OrderSpans();
 
-    /// The spans that are left, row by row, and from the bottom up within a cell.
-    std::vector<OpenSpan*> Spans();
+    /// The spans that are left, row by row, and from the bottom up within a cell: a view of the heightfield's own, so
+    /// that a span removed while it is walked is skipped once the walk reaches it.
+    auto Spans()
+    {
+        return std::views::filter(_spans, [](const OpenSpan& span) { return !span.isRemoved; });
+    }
 
     /// By rising distance from the border, once ordered.
     const std::vector<OpenSpan*>& OrderedSpans() const { return _orderedSpan; }

@@ -2,7 +2,9 @@
 
 #include "base/math/Vector.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Quillon {
 
@@ -62,5 +64,35 @@ struct OpenSpan
     /// For whichever walk is under way; false between them.
     bool isMarked = false;
 };
+
+// The tests that the steps make span after span are inlined.
+
+inline bool OpenSpan::IsNeigbours(const OpenSpan& potential, float deltaHeight, float stepHeight) const
+{
+    const float sharedHeadroom = std::min(ceil, potential.ceil) - std::max(floor, potential.floor);
+    return std::abs(potential.floor - floor) < stepHeight && sharedHeadroom >= deltaHeight;
+}
+
+inline int OpenSpan::NumNeighbours() const
+{
+    return 4 - static_cast<int>(std::ranges::count(neighbours, nullptr));
+}
+
+inline bool OpenSpan::IsInterior() const
+{
+    return std::ranges::all_of(neighbours,
+                               [this](const OpenSpan* next) { return next && next->relatedRegion == relatedRegion; });
+}
+
+inline OpenSpan* OpenSpan::GetDiag(int diagId) const
+{
+    OpenSpan* diagonal = Step(diagId, Turn(diagId, 1));
+    return diagonal ? diagonal : Step(Turn(diagId, 1), diagId);
+}
+
+inline OpenSpan* OpenSpan::GetNeighbour(int neighbourhoodId) const
+{
+    return neighbourhoodId % 2 == 0 ? neighbours[neighbourhoodId / 2] : GetDiag(neighbourhoodId / 2);
+}
 
 } // namespace Quillon

@@ -1,6 +1,7 @@
 #include "ai/navmesh-tool/heightfield/SolidHeighfield.h"
 
 #include "ai/foundation/geometry/Shapes.h"
+#include "base/containers/Lists.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/textures/Bitmap.h"
@@ -54,12 +55,12 @@ void SolidHeighfield::FillFromTerrain(const Terrain& terrain, const Bitmap* mask
     Vector3 offset;
     for (int x = 0; x < _matrix.Width() && offset.x < _settings.width; ++x, offset.x += _settings.cellSize) {
         offset.z = 0;
-        for (int z = 0; z < _matrix.Height() && offset.z < _settings.depth; ++z, offset.z += _settings.cellSize) {
+        for (int z = 0; z < _matrix.Depth() && offset.z < _settings.depth; ++z, offset.z += _settings.cellSize) {
             const Vector3 share = (offset + toCenter) / terrain.data->size;
             const float top = _origin.y + terrain.SampleHeight(_origin + offset + toCenter);
             const SolidSpan ground = {_origin.y, top, top, terrain.data->GetInterpolatedNormal(share.x, share.z)};
             const SolidSpan blocker = {0, 1, _origin.y, BLOCKING_NORMAL};
-            _matrix.At(x, z).spans = {IsOpen(mask, offset) ? ground : blocker};
+            _matrix.Replace(x, z, IsOpen(mask, offset) ? ground : blocker);
         }
     }
 }
@@ -99,16 +100,7 @@ void SolidHeighfield::AddStaticFromHole(std::span<const Transform3D> transforms)
 
 void SolidHeighfield::OrderSolidSpan()
 {
-    for (int z = 0; z < _matrix.Height(); ++z) {
-        for (int x = 0; x < _matrix.Width(); ++x) {
-            _matrix.At(x, z).OrderSpans();
-        }
-    }
-}
-
-bool SolidHeighfield::IsWalkable(const SolidSpan& span) const
-{
-    return span.NormalDot() >= _settings.maxDot && span.ceil > _settings.minWalkableY;
+    _matrix.OrderSpans();
 }
 
 template <class Visit>
@@ -125,9 +117,9 @@ void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
         first[axis] = static_cast<int>(Math::Clamp(indexOf(min[axis]), 0.0f, count));
         last[axis] = static_cast<int>(Math::Clamp(indexOf(max[axis]), -1.0f, count - 1));
     }
-    for (int x = first[0]; x <= last[0]; ++x) {
-        for (int y = first[1]; y <= last[1]; ++y) {
-            for (int z = first[2]; z <= last[2]; ++z) {
+    for (int z = first[2]; z <= last[2]; ++z) {
+        for (int x = first[0]; x <= last[0]; ++x) {
+            for (int y = first[1]; y <= last[1]; ++y) {
                 visit(Voxel{x, y, z});
             }
         }
@@ -186,7 +178,7 @@ void SolidHeighfield::AddVoxel(Voxel voxel, float yposition, Vector3 normal)
 {
     const float floor = VoxelCorner(voxel).y;
     const SolidSpan span = {floor, VoxelCorner({0, voxel[1] + 1, 0}).y, yposition, normal};
-    _matrix.At(voxel[0], voxel[2]).AddOrMerge(span, _settings.solidSpanDelta);
+    _matrix.AddOrMerge(voxel[0], voxel[2], span, _settings.solidSpanDelta);
 }
 
 Vector3 SolidHeighfield::VoxelCorner(Voxel voxel) const

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ai/foundation/collections/FlatMatrix.h"
 #include "ai/navmesh-tool/NavmeshSettings.h"
-#include "ai/navmesh-tool/heightfield/SolidSpan.h"
+#include "ai/navmesh-tool/heightfield/SolidColumns.h"
 
 #include <array>
 #include <span>
@@ -41,14 +40,17 @@ public:
 
     void OrderSolidSpan();
 
-    bool IsWalkable(const SolidSpan& span) const;
+    bool IsWalkable(const SolidSpan& span) const
+    {
+        return span.NormalDot() >= _settings.maxDot && span.ceil > _settings.minWalkableY;
+    }
 
     /// The lower corner of a cell, at the volume's bottom.
     Vector3 CellCorner(int x, int z) const { return VoxelCorner({x, 0, z}); }
 
     const NavmeshSettings& Settings() const { return _settings; }
     Vector3 Origin() const { return _origin; }
-    const FlatMatrix<HeightfieldColumn>& Matrix() const { return _matrix; }
+    const SolidColumns& Matrix() const { return _matrix; }
 
 private:
     using Voxel = std::array<int, 3>;
@@ -58,7 +60,9 @@ private:
     void AddVoxel(Voxel voxel, float yposition, Vector3 normal);
     Vector3 VoxelCorner(Voxel voxel) const;
 
-    /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max`, x outermost.
+    /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max`, row by row and each
+    /// cell's from the bottom up, so that the spans of a row lie together in the pool. Cells do not meet while they
+    /// are filled, so only the order within each cell counts for the result.
     template <class Visit>
     void ForEachVoxel(Vector3 min, Vector3 max, Visit visit);
 
@@ -66,7 +70,7 @@ private:
     Vector3 _origin;
     Vector3 _voxelSize;
     Voxel _voxelCounts = {};
-    FlatMatrix<HeightfieldColumn> _matrix;
+    SolidColumns _matrix;
 };
 
 } // namespace Quillon

@@ -2,8 +2,6 @@
 
 #include "base/math/Vector.h"
 
-#include <vector>
-
 namespace Quillon {
 
 /// A run of occupied space in one column. Heights are those of the world.
@@ -24,18 +22,6 @@ struct SolidSpan
     Vector3 spanNormal = Math::UP;
 
     float NormalDot() const { return spanNormal.y; }
-};
-
-/// The spans of one cell.
-struct HeightfieldColumn
-{
-    /// Afterwards no two spans are within `deltaSpan` of each other.
-    void AddOrMerge(SolidSpan span, float deltaSpan);
-
-    /// From the bottom up.
-    void OrderSpans();
-
-    std::vector<SolidSpan> spans;
 };
 
 } // namespace Quillon

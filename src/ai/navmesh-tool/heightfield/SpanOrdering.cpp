@@ -3,6 +3,8 @@
 #include "base/containers/Lists.h"
 
 #include <bit>
+#include <iterator>
+#include <numeric>
 
 namespace Quillon {
 namespace {
@@ -74,21 +76,42 @@ int SearchOrderedIndex(int count, int first, int end)
 
 std::vector<OpenSpan*> OrderByBorderDistance(const std::vector<OpenSpan*>& spans, int maxBorderDist)
 {
-    // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first.
+    // The distances are read once: the spans lie all over the heightfield.
+    std::vector<int> distances(spans.size());
+    std::ranges::transform(spans, distances.begin(), &OpenSpan::borderDistance);
+
+    // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
+    // ranks among the equals that were there: a span of another distance never comes between two equals.
     RunningCounts countsByDistance(maxBorderDist + 1, 0);
-    std::vector<int> places;
-    for (const OpenSpan* span : spans) {
-        const int first = countsByDistance.SumBefore(span->borderDistance);
-        const int end = countsByDistance.SumBefore(span->borderDistance + 1);
-        places.push_back(SearchOrderedIndex(Count(places), first, end));
-        countsByDistance.Add(span->borderDistance, 1);
+    std::vector<int> equals(maxBorderDist + 1);
+    std::vector<int> ranks(spans.size());
+    for (int index = 0; index < Count(spans); ++index) {
+        const int distance = distances[index];
+        const int first = countsByDistance.SumBefore(distance);
+        ranks[index] = SearchOrderedIndex(index, first, first + equals[distance]) - first;
+        countsByDistance.Add(distance, 1);
+        ++equals[distance];
     }
 
-    // The last span is where it was inserted, and each earlier one at its place among the slots that are still free.
+    // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
+    // inserted and each earlier one at its rank among the slots that are still free.
+    std::vector<int> groupStarts = {0};
+    std::partial_sum(equals.begin(), equals.end(), std::back_inserter(groupStarts));
+    std::vector<int> byDistance(spans.size());
+    std::vector<int> filled(groupStarts.begin(), groupStarts.end() - 1);
+    for (int index = 0; index < Count(spans); ++index) {
+        byDistance[filled[distances[index]]++] = index;
+    }
+
     std::vector<OpenSpan*> ordered(spans.size());
-    RunningCounts freeSlots(Count(spans), 1);
-    for (int index = Count(spans) - 1; index >= 0; --index) {
-        ordered[freeSlots.Take(places[index])] = spans[index];
+    for (int distance = 0; distance <= maxBorderDist; ++distance) {
+        const int groupStart = groupStarts[distance];
+        const int groupEnd = groupStarts[distance + 1];
+        RunningCounts freeSlots(groupEnd - groupStart, 1);
+        for (int member = groupEnd - 1; member >= groupStart; --member) {
+            const int index = byDistance[member];
+            ordered[groupStart + freeSlots.Take(ranks[index])] = spans[index];
+        }
     }
     return ordered;
 }

@@ -175,7 +175,12 @@ void MergeSmallRegions(RegionSet& set, int regionMinSize)
 
 void FixOnePathSpans(OpenHeighfield& field)
 {
-    SpanList queue = Filter(field.Spans(), IsOnePath);
+    SpanList queue;
+    for (OpenSpan& span : field.Spans()) {
+        if (IsOnePath(&span)) {
+            queue.push_back(&span);
+        }
+    }
     for (size_t index = 0; index < queue.size(); ++index) {
         if (IsOnePath(queue[index])) {
             DestroyAndRequeue(*queue[index], queue);
@@ -185,7 +190,12 @@ void FixOnePathSpans(OpenHeighfield& field)
 
 void FixOrphansSpans(OpenHeighfield& field)
 {
-    SpanList queue = Filter(field.Spans(), [](const OpenSpan* span) { return !span->IsInterior(); });
+    SpanList queue;
+    for (OpenSpan& span : field.Spans()) {
+        if (!span.IsInterior()) {
+            queue.push_back(&span);
+        }
+    }
     for (size_t index = 0; index < queue.size(); ++index) {
         OpenSpan& span = *queue[index];
         if (CountNeighboursIn(span, span.relatedRegion) != 1) {

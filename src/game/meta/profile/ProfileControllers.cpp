@@ -76,7 +76,7 @@ void AnotherUserPlayerProfileController::Execute()
 void AnotherUserPlayerProfileController::NetworkActivitySuccess()
 {
     Super::NetworkActivitySuccess();
-    // A refusal that comes as a soft exception is an answer too, but one without the profile.
+    // An answer without the profile leaves nothing to show either.
     if (!_profileModel->player) {
         _profileModel->requestFailed.Execute();
         return;
@@ -87,6 +87,12 @@ void AnotherUserPlayerProfileController::NetworkActivitySuccess()
 void AnotherUserPlayerProfileController::NetworkActivityFail()
 {
     Super::NetworkActivityFail();
+    _profileModel->requestFailed.Execute();
+}
+
+void AnotherUserPlayerProfileController::SoftErrorCatched(int code)
+{
+    Super::SoftErrorCatched(code);
     _profileModel->requestFailed.Execute();
 }
 

@@ -30,6 +30,7 @@ class AnotherUserPlayerProfileController final : public NetworkAbstractControlle
     void Execute() override;
     void NetworkActivitySuccess() override;
     void NetworkActivityFail() override;
+    void SoftErrorCatched(int code) override;
 
     Handle<AnotherUserPlayerProfileModel> _profileModel;
 };

@@ -92,13 +92,7 @@ void TesselNetworkProtocol::OnPushActivityFinished(bool success, int code)
 {
     _objectSynchronizer->currentRequest.Reset();
     HideOverlay();
-    if (!success || code <= 0) {
-        FinishHandlingCurrentRequest(success);
-    } else if (NetworkErrorModel::HasCustomErrorPopup(code)) {
-        ReleaseCurrentRequest();
-    } else {
-        FinishHandlingCurrentRequest(true, code);
-    }
+    FinishWithAnswer(success, code);
 }
 
 void TesselNetworkProtocol::OnModelPullingFinished(bool success, int code)
@@ -106,7 +100,19 @@ void TesselNetworkProtocol::OnModelPullingFinished(bool success, int code)
     if (!success) {
         LiveLogger::LogError(fmt::format("[TesselNetworkProtocol] OnModelPullingFinished failed with code {0}", code));
     }
-    FinishHandlingCurrentRequest(success);
+    // A pull the server refuses is a soft error too: its sender must not take the model it holds for the answer.
+    FinishWithAnswer(success, code);
+}
+
+void TesselNetworkProtocol::FinishWithAnswer(bool success, int code)
+{
+    if (!success || code <= 0) {
+        FinishHandlingCurrentRequest(success);
+    } else if (NetworkErrorModel::HasCustomErrorPopup(code)) {
+        ReleaseCurrentRequest();
+    } else {
+        FinishHandlingCurrentRequest(true, code);
+    }
 }
 
 void TesselNetworkProtocol::FinishHandlingCurrentRequest(bool success, const Json& rawData)

@@ -31,6 +31,10 @@ private:
     void Push(TesselPushActivityRequest& request);
     void OnPushActivityFinished(bool success, int code);
     void OnModelPullingFinished(bool success, int code);
+
+    /// A soft error whose code has a popup of its own ends here: that popup tells the player, and nobody is called
+    /// back.
+    void FinishWithAnswer(bool success, int code);
     void FinishHandlingCurrentRequest(bool success, const Json& rawData = {});
     void ReleaseCurrentRequest();
 

@@ -20,6 +20,7 @@
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/canvases/BillboardComponents.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
+#include "game/ui/battle/canvases/SoldierFitBehaviour.h"
 #include "game/ui/battle/canvases/SoldierInfoBehaviour.h"
 #include "game/ui/battle/canvases/SoldierInfoView.h"
 #include "game/ui/battle/canvases/StandaloneSoldierCanvasesView.h"
@@ -82,6 +83,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<SoldierOrderCandidateView, SoldierOrderCandidateBehaviour, SoldierOrderReticleBehaviour>();
     types.Add<AbstractSoldierView, SoldierCanvasBehaviour, SoldierCanvasesView, StandaloneSoldierCanvasesView>();
     types.Add<CameraBillboard, LookAt, CanvasCharacterComponent>();
+    types.Add<SoldierFitBehaviour>();
     types.Add<SoldierInfoView, SoldierInfoBehaviour, SoldierNameView, SoldierNameBehaviour>();
     types.Add<SoldierPassiveAbilityView, SoldierPassiveAbilityBehaviour>();
     types.Add<SoldierAbilityTargetView, SoldierAbilityTargetBehaviour>();

@@ -79,6 +79,16 @@ void ItemTileView::Refresh()
     RefreshTop(item.Get());
     RefreshCenter(item.Get());
     RefreshBorder();
+    RefreshName(item.Get());
+}
+
+/// Gear keeps its catalogue of its own.
+void ItemTileView::RefreshName(const ItemConfig* item)
+{
+    if (!item && _gearsModel) {
+        item = _gearsModel->gearItemsById.GetOr(_widget->ItemId(), nullptr).Get();
+    }
+    _widget->SetItemName(item && !item->name.empty() ? LocalizationKey(item->name).Get() : "");
 }
 
 void ItemTileView::RefreshTop(const ItemConfig* item)

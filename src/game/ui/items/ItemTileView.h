@@ -35,6 +35,7 @@ private:
     void RefreshTokenBand(const TokenItemConfig& token);
     void RefreshCenter(const ItemConfig* item);
     void RefreshBorder();
+    void RefreshName(const ItemConfig* item);
     void RaiseExperienceTileDisplayed();
 
     Handle<ItemTileWidget> _widget;

@@ -29,6 +29,7 @@ void ItemTileWidget::Describe(TypeBuilder<ItemTileWidget>& type)
     type.Field("topText", &Self::_topText);
     type.Field("itemIcon", &Self::_itemIcon);
     type.Field("tierText", &Self::_tierText);
+    type.Field("itemName", &Self::_itemName);
     type.Field("itemText", &Self::_itemText).Required();
     type.Field("secondItemText", &Self::_secondItemText);
     type.Field("scaleMotionTween", &Self::scaleMotionTween);
@@ -199,6 +200,13 @@ void ItemTileWidget::HideTier(bool hide)
 {
     if (_tierText) {
         _tierText->Owner().SetActive(!hide);
+    }
+}
+
+void ItemTileWidget::SetItemName(const std::string& name)
+{
+    if (_itemName) {
+        _itemName->SetText(name);
     }
 }
 

@@ -55,6 +55,8 @@ public:
     void HideTop(bool hide);
     void SetTier(const std::string& tier);
     void HideTier(bool hide);
+    /// Written where the tile has a label for the item's name; a reward list names what each tile brings.
+    void SetItemName(const std::string& name);
     void HideBackground(bool hide);
 
     void SetDisable();
@@ -96,6 +98,7 @@ private:
     Handle<CustomText> _topText;
     Handle<Image> _itemIcon;
     Handle<CustomText> _tierText;
+    Handle<CustomText> _itemName;
     Handle<CustomText> _itemText;
     Handle<CustomText> _secondItemText;
     Handle<CanvasGroup> _canvasGroup;

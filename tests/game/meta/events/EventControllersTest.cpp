@@ -118,7 +118,9 @@ TEST_F(EventControllersTest, TheEventScreenWaitsForTheEventsAndNavigationGoesOnH
         Answer(outcome, EVENTS);
         proxy.ChangeState<EventCampaignChoiceState>();
         ASSERT_TRUE(RunUntil([&] { return !proxy.NextState(); }));
-        EXPECT_TRUE(States().IsCurrentState<EventCampaignChoiceState>());
+        // A refused pull keeps the player in the hub, with the game's message.
+        EXPECT_EQ(States().IsCurrentState<EventCampaignChoiceState>(), outcome != Outcome::SOFT_ERROR);
+        EXPECT_EQ(States().IsCurrentState<HUBState>(), outcome == Outcome::SOFT_ERROR);
         proxy.ChangeState<SettingsState>();
         EXPECT_TRUE(States().IsCurrentState<SettingsState>());
     }

@@ -322,9 +322,9 @@ TEST_F(GuildControllersTest, TheGuildScreenWaitsForItsPullAndNavigationGoesOnHow
         ASSERT_TRUE(RunUntil([&] { return !Get<ApplicationStateProxyService>().NextState(); }));
         EXPECT_EQ(SentPath(http.sent.size() - 1), "player/guild/closed");
 
-        // A pull's soft error reaches the controllers as an answer, so each outcome enters the screen.
-        EXPECT_TRUE(States().IsCurrentState<GuildInfoState>());
-        EXPECT_EQ(guilds.selectedGuild->name == "Shown", outcome != Outcome::FAILURE);
+        // A refused pull gives the screen up; a failed one still enters it.
+        EXPECT_EQ(States().IsCurrentState<GuildInfoState>(), outcome != Outcome::SOFT_ERROR);
+        EXPECT_EQ(guilds.selectedGuild->name == "Shown", outcome == Outcome::SUCCESS);
         Get<ApplicationStateProxyService>().ChangeState<SettingsState>();
         EXPECT_TRUE(States().IsCurrentState<SettingsState>());
         Seed();

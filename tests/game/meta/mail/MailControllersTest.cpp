@@ -61,8 +61,9 @@ TEST_F(MailControllersTest, TheInboxWaitsForTheMailboxAndNavigationGoesOnHowever
         proxy.ChangeState<InboxState>();
         ASSERT_TRUE(RunUntil([&] { return !proxy.NextState(); }));
         EXPECT_EQ(SentPath(http.sent.size() - 1), "player/messages");
-        EXPECT_TRUE(States().IsCurrentState<InboxState>());
-        EXPECT_EQ(mailBox.State() == Tessel::ModelState::READY, outcome != Outcome::FAILURE);
+        // A refused pull gives the inbox up; a failed one still enters it.
+        EXPECT_EQ(States().IsCurrentState<InboxState>(), outcome != Outcome::SOFT_ERROR);
+        EXPECT_EQ(mailBox.State() == Tessel::ModelState::READY, outcome == Outcome::SUCCESS);
         proxy.ChangeState<SettingsState>();
         EXPECT_TRUE(States().IsCurrentState<SettingsState>());
     }

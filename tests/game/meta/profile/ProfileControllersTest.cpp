@@ -40,7 +40,7 @@ TEST_F(ProfileControllersTest, TheOwnProfileOpensItsScreenAndAnotherOpensItsPopu
         EXPECT_EQ(console.Take("Trying to switch to profile from state: HUBState"), 1);
         ASSERT_TRUE(RunUntil([&] { return !proxy.NextState(); }));
         EXPECT_EQ(SentPath(http.sent.size() - 1), "player");
-        EXPECT_TRUE(States().IsCurrentState<PlayerProfileState>());
+        EXPECT_EQ(States().IsCurrentState<PlayerProfileState>(), outcome != Outcome::SOFT_ERROR);
         proxy.ChangeState<SettingsState>();
         EXPECT_TRUE(States().IsCurrentState<SettingsState>());
     }

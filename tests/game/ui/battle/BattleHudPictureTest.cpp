@@ -163,8 +163,8 @@ TEST_F(BattleHudPictureTest, ASoldiersCanvasKeepsItsWidgetsApart)
         return one.first.x < other.second.x && other.first.x < one.second.x && one.first.y < other.second.y &&
                other.first.y < one.second.y;
     };
-    EXPECT_FALSE(overlap(rectOf("HealthBar"), rectOf("Reload")));
-    EXPECT_FALSE(overlap(rectOf("HealthBar"), rectOf("Status")));
+    EXPECT_FALSE(overlap(rectOf("Gauges/HealthBar"), rectOf("Gauges/Reload")));
+    EXPECT_FALSE(overlap(rectOf("Gauges/HealthBar"), rectOf("Gauges/Status")));
 }
 
 TEST_F(BattleHudPictureTest, ASoldiersCanvasShowsItsAbilityItsChangesAndTheNumbersOverIt)
@@ -235,7 +235,7 @@ TEST_F(BattleHudPictureTest, ASoldiersCanvasShowsItsAbilityItsChangesAndTheNumbe
     Keep(Global<RenderSystem>().ReadScreen(), "battle-hud-soldier-ability");
 
     const auto channels = [&canvases](size_t soldier) {
-        return canvases.at(soldier)->Find("ActiveAbility/AbilityChannel")->IsActiveInHierarchy();
+        return canvases.at(soldier)->Find("Gauges/ActiveAbility/AbilityChannel")->IsActiveInHierarchy();
     };
     EXPECT_FALSE(channels(0)) << "the blue soldier's ability only cools down";
     EXPECT_TRUE(channels(1)) << "the red soldier channels its ability";

@@ -180,7 +180,7 @@ protected:
 
     SceneObject* Bar() const
     {
-        const auto& children = canvas.Find("HealthBar")->Children();
+        const auto& children = canvas.Find("Gauges/HealthBar")->Children();
         return children.empty() ? nullptr : children.back().Get();
     }
     SoldierHealthBarBehaviour& Behaviour() const { return Bar()->RequireComponent<SoldierHealthBarBehaviour>(); }
@@ -260,8 +260,8 @@ TEST_F(SoldierHealthBarViewTest, TheBossHasNoBarAndAnOpponentsBarIsRed)
     enemy->AddModule(New<HealthModule>(100.0f));
     enemy->AddModule(New<ShieldModule>(OrderedMap<uint32_t, float>{}));
     world->AddAgent(enemy);
-    other.Find("HealthBar")->RequireComponent<SoldierHealthBarView>().SetAgent(*world, *enemy);
-    const auto& bar = other.Find("HealthBar")->Children().back()->RequireComponent<SoldierHealthBarBehaviour>();
+    other.Find("Gauges/HealthBar")->RequireComponent<SoldierHealthBarView>().SetAgent(*world, *enemy);
+    const auto& bar = other.Find("Gauges/HealthBar")->Children().back()->RequireComponent<SoldierHealthBarBehaviour>();
     EXPECT_EQ(bar.healthBar->Owner().RequireComponent<Engine::Image>().GetColor(), Color::FromHex(0xF0483E));
 }
 

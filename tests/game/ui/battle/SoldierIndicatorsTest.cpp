@@ -143,7 +143,7 @@ TEST_F(SoldierIndicatorsTest, TheReloadGaugeShowsOnlyWhileTheWeaponReloads)
     const auto weapon = New<WeaponModule>(New<WeaponConfig>());
     soldier->AddModule(weapon);
     SceneObject& canvas = CanvasOver(*soldier);
-    SceneObject& gauge = *canvas.Find("Reload")->Children().back();
+    SceneObject& gauge = *canvas.Find("Gauges/Reload")->Children().back();
     SceneObject& track = *gauge.Find("Track");
     EXPECT_FALSE(track.IsActiveSelf());
 

@@ -36,7 +36,7 @@ protected:
     void Add(StatusKind kind, float duration) { statuses->statusAdded.Execute(*statuses, kind, duration); }
     void End(StatusKind kind) { statuses->statusEnded.Execute(*statuses, kind); }
 
-    SceneObject& Widget() const { return *canvas.Find("Status")->Children().back(); }
+    SceneObject& Widget() const { return *canvas.Find("Gauges/Status")->Children().back(); }
     Engine::Image& Icon() const { return Widget().Find("Gauge/Icon")->RequireComponent<Engine::Image>(); }
     Engine::Image& Gauge() const { return Widget().Find("Gauge")->RequireComponent<Engine::Image>(); }
     bool ShowsIcon(std::string_view sprite) const

@@ -332,7 +332,7 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     EXPECT_FALSE(TextOf("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Identity/Names/First").empty());
     EXPECT_FALSE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"));
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"); }, 6));
-    EXPECT_TRUE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Item"));
+    EXPECT_TRUE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/ItemSlot/Item"));
     RunSeconds(0.6);
     Shoot("soldier");
     Tap(*Find("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"));

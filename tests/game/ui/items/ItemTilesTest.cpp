@@ -5,7 +5,10 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/data/gear/GearsConfigModel.h"
+#include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemTileConfig.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -182,6 +185,26 @@ TEST_F(ItemTiles, ItsViewShowsTheFirstClearBandAndHooksTheExperienceTile)
     tile.scaleMotionTween->PlayForward();
     RunSeconds(0.2);
     EXPECT_EQ(shown, 1) << "another item's tile does not";
+}
+
+TEST_F(ItemTiles, ANamedTileNamesItsItemWhetherCatalogueOrGearAndNothingForAnUnknownOne)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    Get<LocalizationModel>().AddContent(ReadSampleTexts());
+    auto& tile = Make("UI/Items/NamedItemTile").RequireComponent<ItemTileWidget>();
+    const auto& gears = Get<GearsConfigModel>().gearItemsById;
+    ASSERT_FALSE(gears.IsEmpty());
+    const ItemConfig& gear = *gears.Values().front();
+
+    tile.SetItemTile(nullptr, 10, ItemIdHelper::GOLD, ItemTileStyleEnum::NAKED, true);
+    const std::string gold = Text(tile, "Name").GetText();
+    EXPECT_FALSE(gold.empty());
+    EXPECT_EQ(gold, LocalizationKey(Get<ItemsConfigModel>().itemsById.At(ItemIdHelper::GOLD)->name).Get());
+    tile.SetItemTile(nullptr, 1, gear.id, ItemTileStyleEnum::NAKED, true);
+    EXPECT_EQ(Text(tile, "Name").GetText(), LocalizationKey(gear.name).Get());
+    EXPECT_NE(Text(tile, "Name").GetText(), gold);
+    tile.SetItemTile(nullptr, 1, 12345, ItemTileStyleEnum::NAKED, true);
+    EXPECT_EQ(Text(tile, "Name").GetText(), "") << "a tile of an unknown item keeps no name of the one before";
 }
 
 TEST_F(ItemTiles, APoolCentresWhatFitsScrollsWhatOverflowsAndCountsItsPointTile)

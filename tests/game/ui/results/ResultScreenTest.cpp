@@ -2,6 +2,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/SharedSymbols.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/layout/Layout.h"
 #include "framework/popups/PopupManager.h"
@@ -241,7 +242,7 @@ TEST_F(ResultScreen, AFirstClearSelectsTheCampaignAndAReplayDoesNot)
 }
 
 /// The camera plays its move for the soldier, and the soldier shows once the camera has reached its victory state,
-/// after a defeat too.
+/// after a defeat too. Its stand shows with it.
 TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcome)
 {
     for (const bool won : {true, false}) {
@@ -252,6 +253,7 @@ TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcom
             const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
             return preview && preview->soldierRoot && preview->soldierRoot->IsActiveInHierarchy();
         })) << won;
+        EXPECT_TRUE(Global<Scenes>().FindObject("/Room/Stage/Plinth")->IsActiveInHierarchy());
         const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
         EXPECT_TRUE(preview->soldierRoot->Parent()->Path().starts_with("Room/Stage/")) << preview->soldierRoot->Path();
         EXPECT_EQ(Get<CameraModel>().GetLastAnimatorEnterState<RewardCameraView>(),
@@ -270,6 +272,23 @@ TEST_F(ResultScreen, TheMostValuableSoldierStandsBehindTheRecapWhateverTheOutcom
     const SoldierConfig& mvp = *Get<BattleModel>().mvpCharacterRecap->soldierConfig;
     const Ref<UISoldier> preview = Get<UISoldiersModel>().GetSoldier(mvp.id);
     EXPECT_TRUE(!preview || !preview->soldierRoot || !preview->soldierRoot->IsActiveInHierarchy());
+}
+
+/// The stage keeps to the free left side of the result: farther left on a wide screen than on a squarer one, where
+/// the same share of the screen is narrower in the room.
+TEST_F(ResultScreen, TheStageFollowsTheShapeOfTheScreen)
+{
+    EndBattle(0, true, 0b001, 0b001);
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().FindObject("/Room/Stage") != nullptr; }));
+    const Handle<SceneObject> stage(Global<Scenes>().FindObject("/Room/Stage"));
+    Global<Screen>().SetResolution({2048, 1536});
+    RunFrames(1);
+    const float squarer = stage->transform.LocalPosition().x;
+    Global<Screen>().SetResolution({1920, 1080});
+    RunFrames(1);
+    const float wide = stage->transform.LocalPosition().x;
+    EXPECT_NEAR(squarer, -2.2f, 0.01f);
+    EXPECT_NEAR(wide, -2.95f, 0.01f);
 }
 
 /// Saved at the first showing, a result comes back after a restart into the reward state, which finds no most

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/data/battle/SoldierAgent.h"
+#include "game/ui/battle/canvases/SoldierFitBehaviour.h"
 
 namespace Halberd {
 namespace {
@@ -25,6 +26,11 @@ SceneObject* FindBone(const SceneObject& parent)
 }
 
 } // namespace
+
+void SoldierCanvasBehaviour::Describe(TypeBuilder<SoldierCanvasBehaviour>& type)
+{
+    type.Field("fit", &Self::fit);
+}
 
 void SoldierCanvasBehaviour::SetCanvasTransform(Engine::Camera* camera, SoldierAgent& soldierAgent,
                                                 Engine::RectTransform& panel)
@@ -54,6 +60,24 @@ void SoldierCanvasBehaviour::RepositionCanvas(float heightOffset)
         point = Vector3(offScreenPosition, 0);
     }
     Owner().transform.SetPosition(point);
+    FitToSoldier(point);
+}
+
+void SoldierCanvasBehaviour::FitToSoldier(Vector3 canvasPoint)
+{
+    SceneObject* body = runtimeAgent ? runtimeAgent->Actor() : nullptr;
+    if (!fit || !body || canvasPoint.z <= 0) {
+        return;
+    }
+    const Vector3 feet = body->transform.Position();
+    const Vector3 head = feet + Vector3(0, fit->bodyHeight, 0);
+    const float feetY = uiCamera->WorldToScreenPoint(feet).y;
+    const float headY = uiCamera->WorldToScreenPoint(head).y;
+    const float pixelsPerUnit = Owner().transform.LossyScale().y;
+    if (pixelsPerUnit <= 0) {
+        return;
+    }
+    fit->Fit((headY - feetY) / pixelsPerUnit, (headY - canvasPoint.y) / pixelsPerUnit);
 }
 
 void SoldierCanvasBehaviour::SetSortingOrder()

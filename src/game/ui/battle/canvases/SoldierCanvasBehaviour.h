@@ -11,9 +11,10 @@ class Transform;
 namespace Halberd {
 
 class SoldierAgent;
+class SoldierFitBehaviour;
 
 /// The root of one soldier's canvas. It keeps the canvas over the soldier's body on the screen, and its place among
-/// its siblings gives the order in which the canvases are drawn.
+/// its siblings gives the order in which the canvases are drawn. Its gauges follow the soldier's size on the screen.
 class SoldierCanvasBehaviour final : public Component
 {
     DECLARE_TYPE(SoldierCanvasBehaviour, Component);
@@ -22,7 +23,7 @@ public:
     /// Where a canvas waits while its soldier is at or behind the camera's plane, in screen pixels.
     static constexpr Vector2 offScreenPosition{-200, -200};
 
-    static void Describe(TypeBuilder<SoldierCanvasBehaviour>& type) {}
+    static void Describe(TypeBuilder<SoldierCanvasBehaviour>& type);
 
     /// Follows the first descendant of the soldier's body whose name holds "Bip", or else the body itself.
     void SetCanvasTransform(Engine::Camera* camera, SoldierAgent& soldierAgent, Engine::RectTransform& panel);
@@ -39,6 +40,10 @@ public:
     int SortingOrder = 0;
 
 private:
+    void FitToSoldier(Vector3 canvasPoint);
+
+    /// The gauges sized to the soldier on the screen, when the canvas has them.
+    Handle<SoldierFitBehaviour> fit;
     Ref<SoldierAgent> runtimeAgent;
     Handle<Engine::RectTransform> behaviourTransform;
     Handle<Engine::RectTransform> panel;

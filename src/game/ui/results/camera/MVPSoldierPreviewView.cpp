@@ -47,6 +47,7 @@ void MVPSoldierPreviewView::Describe(TypeBuilder<MVPSoldierPreviewView>& type)
     type.Field("manHvyRoot", &Self::_manHvyRoot).Required();
     type.Field("femStdRoot", &Self::_femStdRoot).Required();
     type.Field("soldiersCanvas", &Self::soldiersCanvas).Required();
+    type.Field("stand", &Self::_stand);
 }
 
 void MVPSoldierPreviewView::OnCustomTesselReady()
@@ -64,6 +65,13 @@ void MVPSoldierPreviewView::OnCustomTesselReady()
     }
     StateMachine().onStateChanged.Add({this, &Self::OnApplicationStateChanged});
     CheckViewActivate(StateMachine().CurrentState().Get());
+}
+
+void MVPSoldierPreviewView::ShowStand(bool shown)
+{
+    if (_stand) {
+        _stand->SetActive(shown);
+    }
 }
 
 void MVPSoldierPreviewView::OnCustomDestroy()
@@ -88,6 +96,8 @@ void MVPSoldierPreviewView::OnApplicationStateChanged(StateController*, StateCon
 
 void MVPSoldierPreviewView::CheckViewActivate(const StateController* state)
 {
+    // An empty stand on its own would only announce a soldier still on its way.
+    ShowStand(false);
     if (IsRewardState(state)) {
         _uiModel->mvpSoldierNeeded.SetBound({this, &Self::OnMVPSoldierNeededHandler}, true);
         return;
@@ -178,6 +188,7 @@ void MVPSoldierPreviewView::CameraAnimationReady()
         return;
     }
     preview->soldierRoot->SetActive(true);
+    ShowStand(true);
     RemovePlaceholder(currentSoldier.Get());
     if (_battleModel->BattleWon()) {
         StartRoutine(

@@ -20,7 +20,7 @@ class CameraModel;
 class ICameraView;
 
 /// The most valuable soldier of the battle, standing behind the result screen on the root of its body type. It shows
-/// once the reward camera has reached its victory state, and plays its victory on a win.
+/// once the reward camera has reached its victory state, and plays its victory on a win. Its stand shows with it.
 class MVPSoldierPreviewView final : public AbstractSoldierPreviewView
 {
     DECLARE_TYPE(MVPSoldierPreviewView, AbstractSoldierPreviewView);
@@ -38,11 +38,13 @@ private:
     void OnSoldierPreviewReady(UISoldier& preview) override;
     void CameraEnterAnimation(ICameraView& cameraView, int hash);
     void CameraAnimationReady();
+    void ShowStand(bool shown);
 
     Handle<SceneObject> _manStdRoot;
     Handle<SceneObject> _manHvyRoot;
     Handle<SceneObject> _femStdRoot;
     Handle<Canvas> soldiersCanvas;
+    Handle<SceneObject> _stand;
 
     Handle<BattleModel> _battleModel;
     Handle<CameraModel> _cameraModel;

@@ -1,0 +1,122 @@
+#include "ai/navmesh-tool/heightfield/SolidColumns.h"
+
+#include "base/Error.h"
+#include "base/containers/Lists.h"
+
+namespace Quillon {
+
+SolidColumns::SolidColumns(int width, int depth)
+    : _width(width), _depth(depth), _firsts(static_cast<size_t>(width) * static_cast<size_t>(depth), NONE)
+{
+    if (width < 0 || depth < 0) {
+        throw ArgumentError("A grid cannot have a negative size.");
+    }
+    // Most cells hold one span.
+    _spans.reserve(_firsts.size());
+    _next.reserve(_firsts.size());
+}
+
+HeightfieldColumn SolidColumns::At(int x, int z) const
+{
+    return {_spans.data(), _next.data(), _firsts[CellOf(x, z)]};
+}
+
+void SolidColumns::Replace(int x, int z, const SolidSpan& span)
+{
+    int& first = _firsts[CellOf(x, z)];
+    for (int slot = first; slot != NONE; slot = _next[slot]) {
+        _free.push_back(slot);
+    }
+    first = NewSlot(span);
+}
+
+void SolidColumns::AddOrMerge(int x, int z, SolidSpan span, float deltaSpan)
+{
+    int& first = _firsts[CellOf(x, z)];
+
+    // The slot of the span that was merged last, which the grown span takes with it. A grown span may reach further
+    // ones, so the search begins again.
+    int carried = NONE;
+    int last = NONE;
+    for (int slot = first; slot != NONE;) {
+        if (!_spans[slot].Mergeable(span, deltaSpan)) {
+            last = slot;
+            slot = _next[slot];
+            continue;
+        }
+        _spans[slot].Merge(span);
+        span = _spans[slot];
+        (last == NONE ? first : _next[last]) = _next[slot];
+        if (carried != NONE) {
+            _free.push_back(carried);
+        }
+        carried = slot;
+        last = NONE;
+        slot = first;
+    }
+    if (carried == NONE) {
+        carried = NewSlot(span);
+    }
+    _spans[carried] = span;
+    _next[carried] = NONE;
+    (last == NONE ? first : _next[last]) = carried;
+}
+
+void SolidColumns::OrderSpans()
+{
+    std::vector<SolidSpan> spans;
+    std::vector<int> next;
+    spans.reserve(_spans.size() - _free.size());
+    next.reserve(spans.capacity());
+    std::vector<SolidSpan> column;
+    for (int& first : _firsts) {
+        if (first != NONE && _next[first] == NONE) {
+            spans.push_back(_spans[first]);
+            next.push_back(NONE);
+            first = Count(spans) - 1;
+            continue;
+        }
+        column.clear();
+        for (int slot = first; slot != NONE; slot = _next[slot]) {
+            column.push_back(_spans[slot]);
+        }
+        if (column.size() > 1) {
+            StableSortBy(column, [](const SolidSpan& span) { return span.floor; });
+        }
+        first = column.empty() ? NONE : Count(spans);
+        for (const SolidSpan& span : column) {
+            spans.push_back(span);
+            next.push_back(Count(spans));
+        }
+        if (!column.empty()) {
+            next.back() = NONE;
+        }
+    }
+    _spans = std::move(spans);
+    _next = std::move(next);
+    _free.clear();
+}
+
+int SolidColumns::CellOf(int x, int z) const
+{
+    if (x < 0 || x >= _width || z < 0 || z >= _depth) {
+        ThrowBadIndex(x + static_cast<long long>(z) * _width, _firsts.size());
+    }
+    return x + z * _width;
+}
+
+int SolidColumns::NewSlot(const SolidSpan& span)
+{
+    if (!_free.empty()) {
+        const int slot = _free.back();
+        _free.pop_back();
+        _spans[slot] = span;
+        _next[slot] = NONE;
+        return slot;
+    }
+    _spans.push_back(span);
+    _next.push_back(NONE);
+    return Count(_spans) - 1;
+}
+
+} // namespace Quillon
