@@ -90,7 +90,7 @@ std::string DebugView::ScaleText(float scale)
 
 void DebugView::SetLabel(const Handle<CustomText>& label, std::string text)
 {
-    if (label) {
+    if (label && label->GetText() != text) {
         label->SetText(std::move(text));
     }
 }
