@@ -1,4 +1,5 @@
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
+#include "game/battle/debug/CoverLogger.h"
 
 #include "ai/runtime/agents/Engine.h"
 #include "ai/runtime/animation/AnimationModule.h"
@@ -321,6 +322,7 @@ void SoldierPostAgentCreationController::SetProgress(uint8_t bit)
 void SoldierPostAgentCreationController::UpdateInitializedState()
 {
     if (initialize()) {
+        LOG_COVER_FINDING(LogInitAlive(OwnAgent(), "set up alive"));
         initialized.Execute(OwnAgent());
     }
 }

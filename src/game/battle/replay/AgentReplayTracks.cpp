@@ -16,24 +16,38 @@
 
 namespace Halberd {
 
-ReplayablePosition::ReplayablePosition() : AbstractReplayableModuleData(DATA_KEY) {}
+Ref<Quillon::Timer> ITimedReplayableData::StartTimer(const Quillon::AbstractModule& module, float tickRate)
+{
+    const Handle<Quillon::Agent> agent = module.owner;
+    // The timer never ends: the track samples for as long as it is bound.
+    const Ref<Quillon::Timer> timer = New<Quillon::Timer>(TIMER_NAME, std::numeric_limits<float>::max(), tickRate,
+                                                          false, agent ? agent->GetEnvironment() : nullptr);
+    timer->Start();
+    return timer;
+}
+
+void ITimedReplayableData::StopTimer(Ref<Quillon::Timer>& timer)
+{
+    if (const Ref<Quillon::Timer> stopped = std::move(timer)) {
+        stopped->CleanUp();
+        stopped->Stop();
+    }
+}
+
+ReplayablePosition::ReplayablePosition() : AbstractTimedReplayableModuleData(DATA_KEY) {}
 
 void ReplayablePosition::BindModule(Quillon::LocomotionModule& module)
 {
-    AbstractReplayableModuleData::BindModule(module);
+    AbstractTimedReplayableModuleData::BindModule(module);
     const Handle<Quillon::Agent> agent = module.owner;
-    // The timer never ends: the track samples for as long as it is bound.
-    _timer = New<Quillon::Timer>(TIMER_NAME, std::numeric_limits<float>::max(), tickRate(), false,
-                                 agent ? agent->GetEnvironment() : nullptr);
-    _timer->Start();
-    _timer->ticked.Bind({this, &ReplayablePosition::OnTimerTicked});
     _transform = agent && agent->actor ? agent->actor->sceneObject : nullptr;
 }
 
 void ReplayablePosition::OnTimerTicked(Quillon::Timer&)
 {
+    // The agent's body is gone: the track stops sampling and keeps what it has.
     if (!_transform) {
-        StopTimer();
+        StopTimer(_timer);
         return;
     }
     const Vector3 position = _transform->transform.Position();
@@ -43,19 +57,6 @@ void ReplayablePosition::OnTimerTicked(Quillon::Timer&)
     }
     AddDelta(move);
     _lastRecordedPosition = position;
-}
-
-void ReplayablePosition::StopTimer()
-{
-    if (const Ref<Quillon::Timer> timer = std::move(_timer)) {
-        timer->CleanUp();
-        timer->Stop();
-    }
-}
-
-void ReplayablePosition::UnbindModule(Quillon::LocomotionModule&)
-{
-    StopTimer();
 }
 
 int ReplayableStat::GetReplayableStatId(int statIndex)

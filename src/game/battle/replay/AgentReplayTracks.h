@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/runtime/world/Timer.h"
 #include "game/battle/replay/ReplayableData.h"
 
 #include <string>
@@ -9,9 +10,9 @@ class SceneObject;
 }
 
 namespace Quillon {
+class AbstractModule;
 class ArchetypeModule;
 class LocomotionModule;
-class Timer;
 } // namespace Quillon
 
 namespace Halberd {
@@ -59,35 +60,68 @@ protected:
     Handle<TModule> _module;
 };
 
+/// The base of the tracks that an AI timer of the module's world samples, every `tickRate` seconds, for as long as
+/// the track is bound.
+class ITimedReplayableData
+{
+public:
+    static constexpr char TIMER_NAME[] = "AbstractTimedReplayableModule";
+
+    virtual ~ITimedReplayableData() = default;
+
+protected:
+    /// Starts a timer that never ends in the world of the module's agent.
+    Ref<Quillon::Timer> StartTimer(const Quillon::AbstractModule& module, float tickRate);
+    static void StopTimer(Ref<Quillon::Timer>& timer);
+};
+
+template <class TModule, class TValue>
+class AbstractTimedReplayableModuleData : public AbstractReplayableModuleData<TModule, TValue>,
+                                          protected ITimedReplayableData
+{
+public:
+    /// Seconds of AI time between two samples.
+    virtual float tickRate() const = 0;
+
+    void BindModule(TModule& module) override
+    {
+        AbstractReplayableModuleData<TModule, TValue>::BindModule(module);
+        _timer = StartTimer(module, tickRate());
+        _timer->ticked.Bind({this, &AbstractTimedReplayableModuleData::OnTimerTicked});
+    }
+
+    void UnbindModule(TModule&) override { StopTimer(_timer); }
+
+protected:
+    using AbstractReplayableModuleData<TModule, TValue>::AbstractReplayableModuleData;
+
+    virtual void OnTimerTicked(Quillon::Timer& timer) = 0;
+
+    Ref<Quillon::Timer> _timer;
+};
+
 /// The agent's world position, sampled by an AI timer. It records only moves of 0.1 or more, so its value is always
 /// the last position recorded; the first sample records the absolute position.
-class ReplayablePosition final : public AbstractReplayableModuleData<Quillon::LocomotionModule, Vector3>
+class ReplayablePosition final : public AbstractTimedReplayableModuleData<Quillon::LocomotionModule, Vector3>
 {
 public:
     static constexpr char DATA_KEY[] = "position";
-    static constexpr char TIMER_NAME[] = "AbstractTimedReplayableModule";
-
-    /// Seconds of AI time between two samples.
     static constexpr float TICK_RATE = 0.3f;
 
     ReplayablePosition();
 
-    float tickRate() const { return TICK_RATE; }
+    float tickRate() const override { return TICK_RATE; }
     void BindModule(Quillon::LocomotionModule& module) override;
-    void UnbindModule(Quillon::LocomotionModule& module) override;
 
 protected:
     Vector3 Do(const Vector3& delta, const Vector3& value) const override { return value + delta; }
     Vector3 Undo(const Vector3& delta, const Vector3& value) const override { return value - delta; }
+    void OnTimerTicked(Quillon::Timer& timer) override;
 
 private:
     /// Squared, so a move of less than 0.1.
     static constexpr float MIN_SQUARED_MOVE = 0.01f;
 
-    void OnTimerTicked(Quillon::Timer& timer);
-    void StopTimer();
-
-    Ref<Quillon::Timer> _timer;
     Vector3 _lastRecordedPosition{0, 0, 0};
     Handle<Engine::SceneObject> _transform;
 };

@@ -10,6 +10,9 @@ class TypeInfo;
 
 namespace Halberd {
 
+/// Raised with an entity that has just joined a replay.
+using ReplayableEntityAdded = Signal<IReplayableEntity&>;
+
 /// Makes the entity that records one kind of source object.
 class IReplayableEntityFactory : public Object
 {
@@ -39,7 +42,7 @@ public:
     virtual void Reset() = 0;
     virtual void Dispose() = 0;
 
-    Signal<IReplayableEntity&> entityAdded;
+    ReplayableEntityAdded entityAdded;
 };
 
 /// A replay whose subclass chooses the timeline and the factory for each class of source.

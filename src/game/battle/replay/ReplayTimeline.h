@@ -7,6 +7,9 @@
 
 namespace Halberd {
 
+/// Raised with a frame of the timeline.
+using TimelineFrameEvent = Signal<int>;
+
 /// Counts the rendered frames while it runs. The ceiling is the newest frame recorded, the current frame the one
 /// being looked at; both count from the timeline's start.
 class IReplayTimeline : public Object
@@ -27,8 +30,8 @@ public:
     /// Clamped to 0 .. the ceiling. A running timeline goes back to its ceiling at its next update.
     virtual void SetCurrentFrame(int value) = 0;
 
-    Signal<int> currentFrameChanged;
-    Signal<int> ceilingFrameUpdated;
+    TimelineFrameEvent currentFrameChanged;
+    TimelineFrameEvent ceilingFrameUpdated;
 };
 
 class AbstractReplayTimeline : public IReplayTimeline

@@ -5,6 +5,11 @@
 
 namespace Halberd {
 
+class IReplayableEntity;
+
+/// Raised with an entity and the track that it has just taken.
+using DataAdded = Signal<IReplayableEntity&, IReplayableData&>;
+
 /// What a replay records of one source object, such as a soldier: a set of tracks, moved together.
 class IReplayableEntity : public Object
 {
@@ -37,7 +42,7 @@ public:
         return nullptr;
     }
 
-    Signal<IReplayableEntity&, IReplayableData&> dataAdded;
+    DataAdded dataAdded;
 };
 
 /// The tracks and their frame; a subclass names the source and its id.

@@ -12,8 +12,6 @@ namespace Halberd {
 
 namespace {
 
-constexpr char PURCHASE_PREFIX[] = "[PostOfferPurchaseController] [";
-
 /// The description under construction: emptied at the start of each one.
 struct OfferDescription
 {
@@ -135,17 +133,20 @@ std::string StoreConditionalLogger::DescribeOffer(const StoreModel& model, const
 void StoreConditionalLogger::LogPurchaseRequest(const StoreOffer& offer, const PlayerProgressionModel& progression,
                                                 const Json::Members& parameters)
 {
-    Log("{}offerReference:{}]", PURCHASE_PREFIX, offer.reference);
+    Log("[PostOfferPurchaseController] [offerReference:" + std::to_string(offer.reference) + "]");
     if (offer.CanClaimFreeGacha()) {
-        Log("{}freeOpen:{}]", PURCHASE_PREFIX, ParameterText(parameters, RouteHelper::FREE_OPEN));
+        Log("[PostOfferPurchaseController] [freeOpen:" + ParameterText(parameters, RouteHelper::FREE_OPEN) + "]");
     } else if (offer.CanClaimFreeItemGacha(progression)) {
-        Log("{}freeOpenItem:{}]", PURCHASE_PREFIX, ParameterText(parameters, RouteHelper::FREE_OPEN_ITEM));
+        Log("[PostOfferPurchaseController] [freeOpenItem:" + ParameterText(parameters, RouteHelper::FREE_OPEN_ITEM) +
+            "]");
     }
     if (offer.IsDynamicSale()) {
-        Log("{}dynamicSaleId:{}]", PURCHASE_PREFIX, ParameterText(parameters, RouteHelper::DYNAMIC_SALE_ID));
+        Log("[PostOfferPurchaseController] [dynamicSaleId:" + ParameterText(parameters, RouteHelper::DYNAMIC_SALE_ID) +
+            "]");
     }
     if (offer.IsDynamicItem()) {
-        Log("{}amount:{}]", PURCHASE_PREFIX, ParameterText(parameters, RouteHelper::DYNAMIC_ITEM_AMOUNT));
+        Log("[PostOfferPurchaseController] [amount:" + ParameterText(parameters, RouteHelper::DYNAMIC_ITEM_AMOUNT) +
+            "]");
     }
 }
 

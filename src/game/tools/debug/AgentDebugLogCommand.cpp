@@ -1,5 +1,6 @@
 #include "game/tools/debug/AgentDebugLogCommand.h"
 
+#include "ai/foundation/debug/AnimatorExtension.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/Environment.h"
@@ -7,6 +8,8 @@
 #include "base/log/Console.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "game/tools/console/ConsoleMarks.h"
 #include "game/tools/console/History.h"
 #include "game/tools/debug/AgentDebugLog.h"
@@ -55,7 +58,11 @@ std::string AgentDebugLogCommand::Answer(std::string_view parameters)
     }
     if (action == "print") {
         AgentDebugLog::DebugLog(*agent);
-        return fmt::format("{} ({}):\n{}", agent->Name(), agent->id, AgentDebugLog::MergedText(agent->id));
+        // What its body is playing now closes what it went through.
+        const Animator* animator =
+            agent->HasBody() ? agent->actor->sceneObject->GetComponentInChildren<Animator>() : nullptr;
+        return fmt::format("{} ({}):\n{}{}", agent->Name(), agent->id, AgentDebugLog::MergedText(agent->id),
+                           Quillon::AnimatorExtension::LogAnimator(animator));
     }
     if (action == "stop") {
         AgentDebugLog::Watch(agent->id, false);

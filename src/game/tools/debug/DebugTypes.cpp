@@ -6,6 +6,7 @@
 #include "game/tools/debug/BattleLogDumpCommand.h"
 #include "game/tools/debug/CaptureCommands.h"
 #include "game/tools/debug/CoverLogCommand.h"
+#include "game/tools/debug/DebugView.h"
 #include "game/tools/debug/FileLogCommand.h"
 #include "game/tools/debug/FrameCapture.h"
 #include "game/tools/debug/MarketingCamera.h"
@@ -16,8 +17,8 @@ namespace Halberd {
 
 void RegisterDebugTypes(TypeRegistry& types)
 {
-    types.Add<AgentDebugLog, CoverLoggerComponent, MarketingCamera, MarketingCameraView, SimpleScreenShotGenerator,
-              SimpleSpritesheetGenerator>();
+    types.Add<AgentDebugLog, CoverLoggerComponent, DebugView, MarketingCamera, MarketingCameraView,
+              SimpleScreenShotGenerator, SimpleSpritesheetGenerator>();
     types.Add<AgentDebugLogCommand, BattleLogDumpCommand, CoverLogCommand, FileLogCommand>();
     types.Add<BenchmarkCommand, CaptureCommand, MarketingCameraCommand, SpriteSheetCommand>();
 }

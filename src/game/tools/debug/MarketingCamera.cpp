@@ -50,9 +50,9 @@ void MarketingCamera::Describe(TypeBuilder<MarketingCamera>& type)
 
 MarketingCamera::~MarketingCamera() = default;
 
-void MarketingCamera::Announce(std::string_view what, std::string_view value)
+void MarketingCamera::Announce(std::string_view line, std::string_view value)
 {
-    Console::Log(fmt::format("<color=white>CameraMarketingBehaviour - {}: {}</color>", what, value));
+    Console::Log(std::string(line) + std::string(value) + "</color>");
 }
 
 void MarketingCamera::OnCreate()
@@ -138,12 +138,12 @@ void MarketingCamera::SetBattleUIActive(bool value)
 void MarketingCamera::OnUpdate()
 {
     if (showUI != _prevShowUI) {
-        Announce("Show UI", showUI ? "True" : "False");
+        Announce("<color=white>CameraMarketingBehaviour - Show UI: ", showUI ? "True" : "False");
         SetBattleUIActive(showUI);
         _prevShowUI = showUI;
     }
     if (pauseBattle != _prevPauseBattle) {
-        Announce("Pause battle", pauseBattle ? "True" : "False");
+        Announce("<color=white>CameraMarketingBehaviour - Pause battle: ", pauseBattle ? "True" : "False");
         if (_battlePauseService) {
             if (pauseBattle) {
                 _battlePauseService->PauseBattle();
@@ -155,7 +155,7 @@ void MarketingCamera::OnUpdate()
     }
     if (parentSceneObject.Get() != _prevParentSceneObject.Get()) {
         if (parentSceneObject) {
-            Announce("Attaching to game object", parentSceneObject->name);
+            Announce("<color=white>CameraMarketingBehaviour - Attaching to game object: ", parentSceneObject->name);
             ParentToParentSceneObject();
             const auto* controller = parentSceneObject->GetComponent<Quillon::AgentController>();
             const Ref<Quillon::Agent> agent = controller ? controller->agent : nullptr;
@@ -171,7 +171,7 @@ void MarketingCamera::OnUpdate()
     }
     if (lookAtSceneObject) {
         if (lookAtSceneObject.Get() != _prevLookAtSceneObject.Get()) {
-            Announce("Looking at game object", lookAtSceneObject->name);
+            Announce("<color=white>CameraMarketingBehaviour - Looking at game object: ", lookAtSceneObject->name);
             _prevLookAtSceneObject = lookAtSceneObject;
         }
         Owner().transform.LookAt(lookAtSceneObject->transform.Position());

@@ -69,7 +69,8 @@ private:
     void OnBattleStateChanged(BattleStateType state);
     void OnAgentKilled(HealthModule& healthModule);
     void FindInterface();
-    static void Announce(std::string_view what, std::string_view value);
+    /// The line, which opens the colour tag, the value and the tag's end.
+    static void Announce(std::string_view line, std::string_view value);
 
     bool _prevShowUI = true;
     bool _prevPauseBattle = false;

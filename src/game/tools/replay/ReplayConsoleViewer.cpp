@@ -50,11 +50,6 @@ void ReplayCommand::Describe(TypeBuilder<ReplayCommand>& type)
     type.Mark(Pellam::SingleInstanceAttribute());
 }
 
-ReplayCommand::~ReplayCommand()
-{
-    SetLive(false);
-}
-
 void ReplayCommand::Run(std::string_view parameters)
 {
     for (const std::string& line : Answer(parameters)) {

@@ -42,8 +42,6 @@ public:
 
     static void Describe(TypeBuilder<ReplayCommand>& type);
 
-    ~ReplayCommand() override;
-
     void Run(std::string_view parameters) override;
     void Run(std::string_view parameters, Pellam::History& history) override;
 

@@ -1,0 +1,33 @@
+#include "game/tools/debug/DebugView.h"
+
+#include <gtest/gtest.h>
+
+namespace Halberd {
+namespace {
+
+TEST(DebugViewTest, TheBuildLabelShowsTheUnshelvedChangeOnlyWhenThereIsOne)
+{
+    const std::optional<DebugView::BuildInfo> plain = DebugView::ParseBuildInfo(R"({"build": 12, "revision": 3456})");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(DebugView::BuildInfoText(*plain), "Build 12 : Latest revision included [3456]");
+    const std::optional<DebugView::BuildInfo> shelved =
+        DebugView::ParseBuildInfo(R"({"build": 12, "revision": 3456, "unshelve": 78, "branch": "main"})");
+    ASSERT_TRUE(shelved);
+    EXPECT_EQ(DebugView::BuildInfoText(*shelved), "Build 12 : Latest revision included [3456] + Unshelved [78]");
+
+    for (const char* text : {"", "not json", "[12]", R"({"build": "twelve"})"}) {
+        EXPECT_FALSE(DebugView::ParseBuildInfo(text)) << text;
+    }
+}
+
+TEST(DebugViewTest, FiguresAreWrittenShort)
+{
+    EXPECT_EQ(DebugView::MemoryText(1'999'999), "1 MB");
+    EXPECT_EQ(DebugView::MemoryText(999'999), "0 MB");
+    EXPECT_EQ(DebugView::ScaleText(0.5f), "0.5");
+    EXPECT_EQ(DebugView::ScaleText(0.666f), "0.67");
+    EXPECT_EQ(DebugView::ScaleText(1), "1");
+}
+
+} // namespace
+} // namespace Halberd
