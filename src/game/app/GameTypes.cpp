@@ -38,6 +38,7 @@
 #include "game/ui/find-item/FindItemTypes.h"
 #include "game/ui/gacha/GachaViewTypes.h"
 #include "game/ui/god-mode/GodModeTypes.h"
+#include "game/ui/guild-chat/GuildChatTypes.h"
 #include "game/ui/guild-war/GuildWarTypes.h"
 #include "game/ui/guild/GuildTypes.h"
 #include "game/ui/hub/HubTypes.h"
@@ -138,6 +139,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterStoreTypes(types);
     RegisterProfileTypes(types);
     RegisterGuildTypes(types);
+    RegisterGuildChatTypes(types);
     RegisterGuildWarTypes(types);
     RegisterPvpTypes(types);
     RegisterLeaderboardsTypes(types);

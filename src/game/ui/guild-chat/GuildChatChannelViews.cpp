@@ -1,0 +1,220 @@
+#include "game/ui/guild-chat/GuildChatChannelViews.h"
+
+#include "base/time/DateTime.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/GameParts.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildMemberConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/online/chat/ChatModel.h"
+#include "game/ui/guild-chat/ChatMessageWidgets.h"
+#include "game/ui/guild-chat/DonationMessageWidget.h"
+
+namespace Halberd {
+
+void GuildChatBaseView::Describe(TypeBuilder<GuildChatBaseView>& type)
+{
+    type.Field("chatMessagePool", &Self::_chatMessagePool);
+    type.Field("systemMessagePool", &Self::_systemMessagePool);
+    type.Field("donateMessagePool", &Self::_donateMessagePool);
+}
+
+void GuildChatBaseView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _guildModel = GetModel<GuildModel>();
+    _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
+    _constantModel = GetModel<ConstantsConfigModel>();
+    _dateModel = GetTesselModel<DateModel>(this);
+    _itemModel = GetModel<ItemsConfigModel>();
+    _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
+    _soldiersConfigModel = GetModel<SoldiersConfigModel>();
+    _pvpModel = GetModel<PvpModel>();
+    _chatModel = GetModel<ChatModel>();
+}
+
+const GuildMemberConfig* GuildChatBaseView::FindMember(const std::string& playerId) const
+{
+    const Ref<GuildConfig>& guild = _guildModel->ownGuild;
+    if (!guild) {
+        return nullptr;
+    }
+    return guild->members.GetOr(playerId, nullptr).Get();
+}
+
+bool GuildChatBaseView::IsInGuild(const std::string& playerId) const
+{
+    return FindMember(playerId) != nullptr;
+}
+
+bool GuildChatBaseView::HasMessageExpired(const Message& message) const
+{
+    const std::optional<DateTime> date = DateTime::TryParse(message.date);
+    if (!date) {
+        return true;
+    }
+    const double timeout = _constantModel->constantsById.At(ConstantsIdHelper::GHUB_GUILD_PENDING_TOKEN_TIMEOUT);
+    return date->AddSeconds(timeout * 60) < _dateModel->GetCurrentServerUtcDateTime();
+}
+
+void GuildChatMessagesView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _chatMessagePool->Init();
+    _chatMessagePool->EndOfRefresh(0);
+}
+
+void GuildChatMessagesView::SetTabSelected()
+{
+    _chatMessagePool->EndOfRefresh(0);
+}
+
+void GuildChatMessagesView::RefreshChat(bool)
+{
+    _chatMessagePool->EndOfRefresh(0);
+    if (!_guildModel) {
+        return;
+    }
+    _chatPoolIndex = 0;
+    const std::vector<Message> messages = _chatModel->MemberMessages();
+    for (const Message& message : messages) {
+        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(_chatPoolIndex));
+        row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+        row.SetChatMessage(message, FindMember(message.from));
+        row.Owner().SetSiblingIndex(_chatPoolIndex);
+        ++_chatPoolIndex;
+    }
+    _chatMessagePool->EndOfRefresh(_chatPoolIndex);
+}
+
+void GuildChatLogsView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _systemMessagePool->Init();
+    _systemMessagePool->EndOfRefresh(0);
+}
+
+void GuildChatLogsView::SetTabSelected()
+{
+    _systemMessagePool->EndOfRefresh(0);
+}
+
+void GuildChatLogsView::RefreshChat(bool)
+{
+    _systemPoolIndex = 0;
+    if (_guildModel) {
+        const std::vector<Message> messages = _chatModel->LogMessages();
+        for (const Message& message : messages) {
+            if (message.message.empty()) {
+                continue;
+            }
+            auto& row = static_cast<SpecialMessageWidget&>(_systemMessagePool->GetTile(_systemPoolIndex));
+            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+            row.SetChatMessage(message, FindMember(message.message));
+            row.Owner().SetSiblingIndex(_systemPoolIndex);
+            ++_systemPoolIndex;
+        }
+    }
+    _systemMessagePool->EndOfRefresh(_systemPoolIndex);
+}
+
+void GuildChatTradingView::OnCustomTesselReady()
+{
+    Super::OnCustomTesselReady();
+    _donateMessagePool->Init();
+    _donateMessagePool->EndOfRefresh(0);
+}
+
+void GuildChatTradingView::SetTabSelected()
+{
+    _donateMessagePool->EndOfRefresh(0);
+}
+
+void GuildChatTradingView::OnUpdate()
+{
+    const bool anyExpired = std::ranges::any_of(_displayedDonationMessages,
+                                                [this](const Message& message) { return HasMessageExpired(message); });
+    if (anyExpired) {
+        _donateMessagePool->EndOfRefresh(0);
+        RefreshChat(true);
+    }
+}
+
+int GuildChatTradingView::RemainingSeconds(const std::vector<Message>& messages, int index,
+                                           const GuildMemberConfig& member)
+{
+    const Message& message = messages[index];
+    if (!_userLastRequestById.Contains(message.message)) {
+        int last = -1;
+        for (int other = 0; other < std::ssize(messages); ++other) {
+            const bool isRequest = messages[other].from.find("SYSTEM_REQUEST") != std::string::npos;
+            if (isRequest && messages[other].message == message.message) {
+                last = other;
+            }
+        }
+        _userLastRequestById.Set(message.message, last);
+    }
+    const DateTime now = _dateModel->GetCurrentServerUtcDateTime();
+    if (_userLastRequestById.At(message.message) == index) {
+        if (member.requestTimeoutAt.empty()) {
+            return 0;
+        }
+        const std::optional<DateTime> end = DateTime::TryParse(member.requestTimeoutAt);
+        return end ? static_cast<int>((*end - now).TotalSeconds()) : -1;
+    }
+    const std::optional<DateTime> date = DateTime::TryParse(message.date);
+    if (!date) {
+        return -1;
+    }
+    const double timeout = _constantModel->constantsById.At(ConstantsIdHelper::GHUB_GUILD_PENDING_TOKEN_TIMEOUT);
+    return static_cast<int>((date->AddSeconds(timeout * 60) - now).TotalSeconds());
+}
+
+bool GuildChatTradingView::IsShown(const std::vector<Message>& messages, int index, const GuildMemberConfig& member)
+{
+    if (member.requestLimit == member.requestValue) {
+        return false;
+    }
+    if (RemainingSeconds(messages, index, member) < 0) {
+        return false;
+    }
+    return member.soldierReference != 0 && !HasMessageExpired(messages[index]);
+}
+
+void GuildChatTradingView::RefreshChat(bool)
+{
+    _displayedDonationMessages.clear();
+    _userLastRequestById.Clear();
+    _donationPoolIndex = 0;
+    if (_guildModel) {
+        const std::vector<Message> messages = _chatModel->TokenMessages();
+        const double shownMax = _constantModel->constantsById.At(ConstantsIdHelper::GHUB_GUILD_MAX_SHOWN_TRADE_REQUEST);
+        // Only the oldest entries count, shown or not.
+        const int considered = std::min(static_cast<int>(std::ssize(messages)), static_cast<int>(shownMax) + 1);
+        for (int index = 0; index < considered; ++index) {
+            const Message& message = messages[index];
+            const GuildMemberConfig* member = FindMember(message.message);
+            if (!member || !IsShown(messages, index, *member)) {
+                continue;
+            }
+            _displayedDonationMessages.push_back(message);
+            auto& row = static_cast<DonationMessageWidget&>(_donateMessagePool->GetTile(_donationPoolIndex));
+            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel,
+                           _soldiersConfigModel, _playerSessionModel);
+            row.SetChatMessage(message, *member, _donationPoolIndex);
+            row.Owner().SetSiblingIndex(_donationPoolIndex);
+            ++_donationPoolIndex;
+        }
+    }
+    _donateMessagePool->EndOfRefresh(_donationPoolIndex);
+}
+
+} // namespace Halberd
