@@ -159,7 +159,7 @@ std::string PlayerPortraitMessageWidget::GetRankName(const std::string& playerId
     if (!member) {
         return playerId;
     }
-    return Localization::Get(LocalizationEnumHelper::GuildRankEnumToKey().At(member->rank).Get(), true);
+    return LocalizationEnumHelper::GuildRankEnumToKey().At(member->rank).ToUpper();
 }
 
 std::string PlayerPortraitMessageWidget::GetTimeSinceMessage(std::optional<DateTime> localMessageTime)
