@@ -59,9 +59,16 @@ Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord
         _record.orderLoadout.orderToTactics.TryAdd(reference, {});
     }
 
+    Json player = DescribePlayer();
+    for (const GuildRecord& guild : guilds) {
+        // A member who logs in again finds their guild at once, and its chat at the guild hub's answer.
+        if (guild.members.Contains(_record.id)) {
+            player.Set("guildSummary", guild.ToClientJson(false, _record.id));
+        }
+    }
     HubRoutes hub(_player, _form);
     return Json::Members{
-        {"player", DescribePlayer()},
+        {"player", std::move(player)},
         {"assetBundle", Json::Members{{"assetBundleRefs", Json::Members()}}},
         {"events", EventProgress(_player, guilds).DescribeEvents()},
         {"date", DescribeDate()},

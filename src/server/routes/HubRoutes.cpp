@@ -68,6 +68,12 @@ Json HubRoutes::DescribeHub(GuildStore& guilds)
     if (std::optional<Json> banner = StoreRoutes(_player, _form).DescribeBanner()) {
         hub.Add("hubBanner", std::move(*banner));
     }
+    // The client takes its own guild from each hub answer, and forgets it when there is none.
+    if (const std::optional<GuildRecord> guild = guilds.FindOfMember(_record.id)) {
+        Json own = guild->ToClientJson(false, _record.id);
+        own.Set("chat", guilds.Chat().AccessOf(*guild, _record.id));
+        hub.Add("guild", std::move(own));
+    }
     return hub;
 }
 

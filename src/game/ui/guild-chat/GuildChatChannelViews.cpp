@@ -140,6 +140,9 @@ void GuildChatTradingView::SetTabSelected()
 
 void GuildChatTradingView::OnUpdate()
 {
+    if (!_donateMessagePool->Owner().IsActiveInHierarchy()) {
+        return;
+    }
     const bool anyExpired = std::ranges::any_of(_displayedDonationMessages,
                                                 [this](const Message& message) { return HasMessageExpired(message); });
     if (anyExpired) {
