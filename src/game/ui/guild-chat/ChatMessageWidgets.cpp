@@ -188,6 +188,13 @@ void PlayerPortraitMessageWidget::SetChatMessage(const Row& row)
     }
     const PlayerPortrait& portrait = _playerPortrait[side];
     if (!row.isPlayerSpecificMessage) {
+        // A row that names nobody shows no portrait, and nothing of a member that the pooled row showed before.
+        for (const PlayerPortrait& each : _playerPortrait) {
+            each.parent->SetActive(false);
+            each.pointer->SetActive(false);
+        }
+        _playerNameText->SetText("");
+        _playerRankText->SetText("");
         _background->SetColor(_nonPlayerMessageBackgroundColor);
         portrait.pointerImage->SetColor(_nonPlayerMessageBackgroundColor);
         ChatMessageWidget::SetChatMessage(row.messageTime, row.messageDate, row.message);
