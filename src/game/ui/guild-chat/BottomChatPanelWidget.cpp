@@ -14,6 +14,7 @@
 #include "game/ui/guild-chat/EditorGuildMessagePopup.h"
 #include "game/ui/guild-chat/GuildRequestPopup.h"
 #include "game/ui/guild-chat/GuildTokenRequestPopup.h"
+#include "game/ui/guild-chat/RequestTime.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
@@ -41,11 +42,7 @@ void BottomChatPanelWidget::InitalizeWidget(Handle<ChatModel> chatModel, Ref<Gui
 
 int BottomChatPanelWidget::RemainingSeconds(DateTime now) const
 {
-    if (!_guildMember || _guildMember->requestTimeoutAt.empty()) {
-        return 0;
-    }
-    const std::optional<DateTime> end = DateTime::TryParse(_guildMember->requestTimeoutAt);
-    return end ? static_cast<int>((*end - now).TotalSeconds()) : 0;
+    return _guildMember ? SecondsUntil(_guildMember->requestTimeoutAt, now) : 0;
 }
 
 bool BottomChatPanelWidget::HasRunningRequest(DateTime now) const

@@ -22,6 +22,7 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/online/chat/Message.h"
 #include "game/ui/guild-chat/GuildTokenRequestPopup.h"
+#include "game/ui/guild-chat/RequestTime.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
@@ -100,9 +101,8 @@ void DonationMessageWidget::SetChatMessage(const Message& message, const GuildMe
     _donateButton->ChangeState(held < 1 || leftToGive < 1 ? ButtonStateEnum::LOCK : ButtonStateEnum::CALL_TO_ACTION);
     _notEnoughTokens = held < 1;
 
-    const std::optional<DateTime> end = DateTime::TryParse(member.requestTimeoutAt);
     const DateTime now = _dateModel->GetCurrentServerUtcDateTime();
-    _timer->SetText(StringFormatHelper::SecondToTime(end ? static_cast<int>((*end - now).TotalSeconds()) : 0));
+    _timer->SetText(StringFormatHelper::SecondToTime(SecondsUntil(member.requestTimeoutAt, now)));
     _quantityRequest->SetText(std::to_string(member.requestValue) + "/" + std::to_string(member.requestLimit));
     _gauge->SetFillAmount(member.requestLimit > 0
                               ? static_cast<float>(member.requestValue) / static_cast<float>(member.requestLimit)

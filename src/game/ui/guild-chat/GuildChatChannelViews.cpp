@@ -17,6 +17,7 @@
 #include "game/online/chat/ChatModel.h"
 #include "game/ui/guild-chat/ChatMessageWidgets.h"
 #include "game/ui/guild-chat/DonationMessageWidget.h"
+#include "game/ui/guild-chat/RequestTime.h"
 
 namespace Halberd {
 
@@ -167,18 +168,12 @@ int GuildChatTradingView::RemainingSeconds(const std::vector<Message>& messages,
     }
     const DateTime now = _dateModel->GetCurrentServerUtcDateTime();
     if (_userLastRequestById.At(message.message) == index) {
-        if (member.requestTimeoutAt.empty()) {
-            return 0;
-        }
-        const std::optional<DateTime> end = DateTime::TryParse(member.requestTimeoutAt);
-        return end ? static_cast<int>((*end - now).TotalSeconds()) : -1;
+        return SecondsUntil(member.requestTimeoutAt, now);
     }
-    const std::optional<DateTime> date = DateTime::TryParse(message.date);
-    if (!date) {
-        return -1;
-    }
+    // An entry whose date is no date has expired, and is left out for that.
     const double timeout = _constantModel->constantsById.At(ConstantsIdHelper::GHUB_GUILD_PENDING_TOKEN_TIMEOUT);
-    return static_cast<int>((date->AddSeconds(timeout * 60) - now).TotalSeconds());
+    const DateTime end = DateTime::TryParse(message.date).value_or(now).AddSeconds(timeout * 60);
+    return static_cast<int>((end - now).TotalSeconds());
 }
 
 bool GuildChatTradingView::IsShown(const std::vector<Message>& messages, int index, const GuildMemberConfig& member)

@@ -99,7 +99,7 @@ private:
 
     /// Whether the entry at `index` of the token list is a request that may still be given to.
     bool IsShown(const std::vector<Message>& messages, int index, const GuildMemberConfig& member);
-    /// Seconds to the end of the request; -1 when the entry's date does not parse.
+    /// Seconds to the end of the request that the entry at `index` made.
     int RemainingSeconds(const std::vector<Message>& messages, int index, const GuildMemberConfig& member);
 
     int _donationPoolIndex = 0;

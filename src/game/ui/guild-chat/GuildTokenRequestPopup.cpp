@@ -26,6 +26,7 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
+#include "game/ui/guild-chat/RequestTime.h"
 
 namespace Halberd {
 namespace {
@@ -72,11 +73,7 @@ int GuildTokenRequestPopup::RemainingSeconds() const
 {
     const Ref<GuildConfig>& guild = _guildModel->ownGuild;
     const Ref<GuildMemberConfig> member = guild ? guild->members.GetOr(_playerProgressionModel->id, nullptr) : nullptr;
-    if (!member || member->requestTimeoutAt.empty()) {
-        return 0;
-    }
-    const std::optional<DateTime> end = DateTime::TryParse(member->requestTimeoutAt);
-    return end ? static_cast<int>((*end - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds()) : 0;
+    return member ? SecondsUntil(member->requestTimeoutAt, _dateModel->GetCurrentServerUtcDateTime()) : 0;
 }
 
 void GuildTokenRequestPopup::RefreshAll()
