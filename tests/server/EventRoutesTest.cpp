@@ -5,6 +5,7 @@
 #include "game/data/events/EventModel.h"
 #include "game/data/events/NetworkEventEnergyResponseModel.h"
 #include "game/data/events/NetworkEventResponseModel.h"
+#include "game/data/items/ItemRefreshConfig.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
@@ -300,6 +301,41 @@ TEST_F(EventRoutesTest, ANewWeekStartsTheEventAgainAndTheProgressOutlivesARelaun
     EXPECT_EQ(next.energy, 5);
     EXPECT_EQ(Events()->missionIdToPlayerObjectives.At(raid.missionIds[0]), 0);
     EXPECT_EQ(Held(raid.pointItemId), 0);
+}
+
+TEST_F(EventRoutesTest, APermanentEventTakesItsAttemptsFromAnItemThatRefillsByTheItemsRule)
+{
+    const EventRule& salvage = Rule("WRECK_SALVAGE");
+    const EventConfig& published = Published("WRECK_SALVAGE");
+    EXPECT_EQ(published.type, EventKind::PERMANENT);
+    EXPECT_EQ(published.energyItem, EVENT_ENERGY__CAMPAIGN);
+    EXPECT_FALSE(published.closingTime.empty());
+    EXPECT_FALSE(published.energyPrice.has_value());
+
+    const int permits = Held(EVENT_ENERGY__CAMPAIGN);
+    ASSERT_GT(permits, 0) << "a new player holds a full stock";
+    for (int attempt = 0; attempt < permits; ++attempt) {
+        Win(salvage, 0);
+    }
+    EXPECT_EQ(Held(EVENT_ENERGY__CAMPAIGN), 0);
+    EXPECT_EQ(Published("WRECK_SALVAGE").energy, 0) << "the event's own counter stays unused";
+    EXPECT_EQ(Prepare(salvage, 0), static_cast<int>(NO_ATTEMPTS_LEFT));
+    EXPECT_EQ(Perform(RouteHelper::EVENT_SIMULATE,
+                      {{"eventId", salvage.eventId}, {"missionId", salvage.missionIds[0]}, {"number", 1}}),
+              static_cast<int>(NO_ATTEMPTS_LEFT));
+    EXPECT_EQ(Perform(RouteHelper::EVENT_ENERGY, {{"eventId", salvage.eventId}}), static_cast<int>(INVALID_CHOICE))
+        << "the store sells the item; the event sells no refill";
+
+    const ItemRefreshConfig& refill = ServerRules().items.itemRefreshesById.At(EVENT_ENERGY__CAMPAIGN);
+    TestClock().Advance(refill.RegenTimeInSec());
+    EXPECT_EQ(Prepare(salvage, 0), NO_CODE);
+    EXPECT_EQ(Held(EVENT_ENERGY__CAMPAIGN), 0);
+
+    // It never closes: weeks later its progress is still there, and the refilled permits open the next mission.
+    TestClock().Advance(30 * DAY);
+    EXPECT_EQ(Events()->missionIdToPlayerObjectives.At(salvage.missionIds[0]), MissionObjective::ALL);
+    Win(salvage, 1);
+    EXPECT_EQ(Events()->missionIdToPlayerObjectives.At(salvage.missionIds[1]), MissionObjective::ALL);
 }
 
 } // namespace

@@ -35,6 +35,9 @@ EventSchedule ParseSchedule(const std::string& text)
     if (text == "DAY") {
         return EventSchedule::DAY;
     }
+    if (text == "ALWAYS") {
+        return EventSchedule::ALWAYS;
+    }
     throw FormatError(fmt::format("The schedule '{}' is unknown", text));
 }
 
@@ -51,6 +54,7 @@ EventRule ReadEvent(const Json& row)
         .levelRequired = ValueOf<int>(row, "Level"),
         .groupId = OptionalId(row, "Group"),
         .payEnergy = ParseEnum<EventEnergyCost>(TextOf(row, "Pay_Energy")),
+        .energyItemId = OptionalId(row, "Energy_Item"),
         .startEnergy = ValueOf<int>(row, "Start_Energy"),
         .refreshEnergy = ValueOf<int>(row, "Refresh_Energy"),
         .refreshMinutes = ValueOf<int>(row, "Refresh_Minutes"),
@@ -69,6 +73,10 @@ EventRule ReadEvent(const Json& row)
     };
     if (const uint32_t priceItem = OptionalId(row, "Price_Item")) {
         event.energyPrice = Price(priceItem, ValueOf<int>(row, "Price"));
+    }
+    // The store sells an item's attempts; a refill of the event's counter would leave the item as it was.
+    if (event.HasEnergyAsItem() && (event.energyPrice || event.refreshMinutes > 0)) {
+        throw FormatError(fmt::format("The event '{}' refills an energy item of its own", event.identifier));
     }
     return event;
 }

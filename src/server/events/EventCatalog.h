@@ -14,6 +14,8 @@ enum class EventSchedule
     WEEK,
     /// From midnight UTC to midnight, on the event's weekday.
     DAY,
+    /// From the day on which the player joined, without an end.
+    ALWAYS,
 };
 
 /// A mission of an event, fought on the battle and arena of a campaign mission.
@@ -58,6 +60,9 @@ struct EventRule
     uint32_t groupId = 0;
 
     EventEnergyCost payEnergy = EventEnergyCost::FREE;
+    /// When not 0, the attempts are this item of the player's stock, which refills by the items' own rule, in place
+    /// of the event's counter.
+    uint32_t energyItemId = 0;
     int startEnergy = 0;
     int refreshEnergy = 0;
     int refreshMinutes = 0;
@@ -85,6 +90,7 @@ struct EventRule
     std::vector<EventBracketRule> brackets;
 
     bool IsPaying() const { return payEnergy != EventEnergyCost::FREE; }
+    bool HasEnergyAsItem() const { return energyItemId != 0; }
     bool HasPoints() const { return meta != EventMetaType::CLASSIC_PVE && pointItemId != 0; }
     bool IsGuildEvent() const { return kind == EventKind::GUILD_EVENT; }
 };

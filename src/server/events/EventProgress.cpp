@@ -18,6 +18,9 @@ using enum RuleCode;
 constexpr int DAYS_A_WEEK = 7;
 constexpr int SECONDS_A_MINUTE = 60;
 
+/// How far ahead an event that never closes gives its closing time, which the client needs to list it.
+constexpr int ALWAYS_OPEN_DAYS = 3650;
+
 /// The client's mark of a bracket that runs to the last place.
 constexpr int OPEN_END = std::numeric_limits<int>::min();
 
@@ -72,6 +75,9 @@ std::optional<EventRun> EventProgress::CurrentRun(const EventRule& event) const
         return EventRun{today, today, today.AddDays(1)};
     }
     const DateTime joined = _player.record.createdAt;
+    if (event.schedule == EventSchedule::ALWAYS) {
+        return EventRun{joined.Date(), joined.Date(), joined.Date().AddDays(ALWAYS_OPEN_DAYS)};
+    }
     const DateTime firstWeek = joined.Date();
     const int64_t weeks = now < firstWeek ? 0 : (now - firstWeek).Days() / DAYS_A_WEEK;
     const DateTime weekStart = firstWeek.AddDays(static_cast<double>(weeks * DAYS_A_WEEK));
@@ -110,7 +116,8 @@ void EventProgress::RefillEnergy(const EventRule& event, const EventRun& run, Ev
 {
     const DateTime countedAt = standing.energyCountedAt;
     standing.energyCountedAt = _player.now;
-    if (!event.IsPaying() || event.refreshMinutes <= 0 || standing.energy >= event.startEnergy) {
+    if (!event.IsPaying() || event.HasEnergyAsItem() || event.refreshMinutes <= 0 ||
+        standing.energy >= event.startEnergy) {
         return;
     }
     const TimeSpan interval = TimeSpan::FromMinutes(event.refreshMinutes);
@@ -145,6 +152,20 @@ void EventProgress::RequireUnlocked(const EventRule& event, const EventStanding&
 int EventProgress::Points(const EventRule& event) const
 {
     return event.pointItemId == 0 ? 0 : _player.Quantity(event.pointItemId);
+}
+
+int EventProgress::Energy(const EventRule& event, const EventStanding& standing) const
+{
+    return event.HasEnergyAsItem() ? _player.Quantity(event.energyItemId) : standing.energy;
+}
+
+void EventProgress::SpendEnergy(const EventRule& event, EventStanding& standing, int count)
+{
+    if (event.HasEnergyAsItem()) {
+        _player.Spend(event.energyItemId, count);
+    } else {
+        standing.energy -= count;
+    }
 }
 
 std::optional<Price> EventProgress::EnergyPrice(const EventRule& event, const EventStanding& standing) const
@@ -280,6 +301,7 @@ Json EventProgress::DescribeEvent(const EventRule& event, const EventRun& run)
     config.startingTime = ToUtcText(run.start);
     config.closingTime = ToUtcText(run.closing);
     config.payEnergy = event.payEnergy;
+    config.energyItem = event.energyItemId;
     config.energy = standing.energy;
     config.startEnergy = event.startEnergy;
     config.refreshEnergy = event.refreshEnergy;

@@ -51,6 +51,11 @@ public:
 
     int Points(const EventRule& event) const;
 
+    /// The attempts left: the energy item in stock, or the event's counter.
+    int Energy(const EventRule& event, const EventStanding& standing) const;
+    /// Takes attempts as the client does, without a floor at zero on the counter.
+    void SpendEnergy(const EventRule& event, EventStanding& standing, int count);
+
     /// The price of the next full refill, if the event sells them.
     std::optional<Price> EnergyPrice(const EventRule& event, const EventStanding& standing) const;
 

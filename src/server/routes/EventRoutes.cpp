@@ -58,11 +58,12 @@ void EventRoutes::Prepare()
     EventStanding& standing = _progress.Standing(event);
     _progress.RequireOpen(event);
     _progress.RequireUnlocked(event, standing, mission.missionId);
-    Require(!event.IsPaying() || standing.energy >= 1, NO_ATTEMPTS_LEFT, "The event's attempts are used up");
+    const bool hasAttempt = !event.IsPaying() || _progress.Energy(event, standing) >= 1;
+    Require(hasAttempt, NO_ATTEMPTS_LEFT, "The event's attempts are used up");
     SaveSquad(GameMode::EVENT, event.eventId, mission.missionId);
 
     if (event.payEnergy == EventEnergyCost::FEE) {
-        --standing.energy;
+        _progress.SpendEnergy(event, standing, 1);
     }
     ++standing.missionIdToDailyTry.GetOrAdd(mission.missionId);
     standing.preparedMissionId = mission.missionId;
@@ -80,7 +81,7 @@ Json EventRoutes::Play()
     }
 
     if (event.payEnergy == EventEnergyCost::FEE_IF_WIN) {
-        --standing.energy;
+        _progress.SpendEnergy(event, standing, 1);
     }
     int& objectives = standing.missionIdToObjectives.GetOrAdd(mission.missionId);
     const bool isFirstWin = (objectives & MissionObjective::MISSION_COMPLETE) == 0;
@@ -109,11 +110,12 @@ Json EventRoutes::Simulate()
     Require(standing.missionIdToObjectives.GetOr(mission.missionId, 0) == MissionObjective::ALL, NOT_EARNED,
             "The mission lacks a star");
     Require(runs >= 1 && runs <= MAX_SIMULATED_RUNS, INVALID_CHOICE, "The number of runs is out of range");
-    Require(!event.IsPaying() || runs <= standing.energy, NO_ATTEMPTS_LEFT, "The event's attempts are too few");
+    const bool hasAttempts = !event.IsPaying() || runs <= _progress.Energy(event, standing);
+    Require(hasAttempts, NO_ATTEMPTS_LEFT, "The event's attempts are too few");
     _player.Spend(ItemIdHelper::AUTOWIN_TOKEN, int64_t{SIMULATION_PRICE} * runs);
 
     // The client takes the attempts whatever the event's fee.
-    standing.energy -= runs;
+    _progress.SpendEnergy(event, standing, runs);
     standing.missionIdToDailyTry.GetOrAdd(mission.missionId) += runs;
     standing.missionIdToDailyCompletion.GetOrAdd(mission.missionId) += runs;
 
