@@ -345,6 +345,11 @@ void HeaderView::ApplicationStateChangedHandler(StateController* fromState, Stat
         _subStateOwner = &toState;
     }
     ConstrainHeaderButtons(&toState);
+    // The header service draws the new state's tiles before this handler runs: the countdown that they started must
+    // keep its tick.
+    if (IsAny<EventMissionChoiceState, DailyMissionChoiceState>(toState)) {
+        ListenToClock();
+    }
 }
 
 void HeaderView::SubStateChangedHandler(SubStateController*, SubStateController& toState)
