@@ -299,7 +299,7 @@ void FindItemMissionTilesRefresher::RefreshEventTile(CampaignTileWidget& tile, c
     if (event.payEnergy != EventEnergyCost::FREE) {
         const int energy = event.GetEnergyCount(*_models.player);
         const int startEnergy = event.GetStartEnergy(*_itemsModel, *_models.player);
-        tile.SetHeader(fmt::format("{}/{} {}", energy, startEnergy, Unicode::ToUpper(detail)));
+        tile.SetHeader(energy, startEnergy, detail, event.GetEnergyIconPath(*_itemsModel));
     } else {
         tile.SetHeader(Unicode::ToUpper(detail));
     }
