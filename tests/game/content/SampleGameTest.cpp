@@ -135,8 +135,9 @@ TEST_F(SampleGameTest, LoadsWithTheIdsThatTheCodeKnows)
     }
     EXPECT_THAT(config.items->itemIdsByType.At(ItemType::TRAINING_MATERIAL),
                 testing::ElementsAreArray(ItemIdHelper::TRAINING_MATERIAL_IDS));
-    EXPECT_THAT(config.items->itemRefreshesById.Keys(),
-                ElementsAre(ItemIdHelper::CAMPAIGN_ENERGY, ItemIdHelper::ARENA_ENERGY));
+    EXPECT_THAT(
+        config.items->itemRefreshesById.Keys(),
+        ElementsAre(ItemIdHelper::CAMPAIGN_ENERGY, ItemIdHelper::ARENA_ENERGY, ItemIdHelper::EVENT_ENERGY__CAMPAIGN));
     EXPECT_THAT(config.campaigns->campaignsDisplayedInHUB,
                 ElementsAre(CampaignsConfigModel::NORMAL_CAMPAIGN_ID, CampaignsConfigModel::HARD_CAMPAIGN_ID));
     EXPECT_THAT(config.preselectedOrderIds, ElementsAre(1, 2));
