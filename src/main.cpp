@@ -8,6 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
@@ -16,6 +17,7 @@
 #include "game/app/GameTypes.h"
 #include "game/app/SamplePresets.h"
 #include "game/bundles/BundleSettings.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/tools/console/ConsoleSettings.h"
 #include "platform/MediaReaders.h"
@@ -24,7 +26,11 @@
 #include "platform/device/DesktopHost.h"
 #include "platform/device/FileCrashReporter.h"
 #include "platform/device/Interrupts.h"
+#include "platform/notifications/DesktopNotifications.h"
+#include "platform/notifications/NotificationScriptWords.h"
+#include "platform/notifications/RecordingDisplay.h"
 #include "platform/online/LocalOnlineServices.h"
+#include "platform/online/OnlineScriptWords.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/window/GameWindow.h"
 #include "server/Deployment.h"
@@ -54,6 +60,8 @@ struct Options
     /// Of the virtual clock.
     DateTime startUtc = VirtualClock().startUtc;
     int frameLimit = std::numeric_limits<int>::max();
+    /// The delivered notification that the game was opened from.
+    std::optional<int> launchNotification;
 };
 
 void DescribeOptions(CLI::App& commandLine, Options& options)
@@ -72,6 +80,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
         ->delimiter('x')
         ->type_name("WxH");
     commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
+    commandLine.add_option("--notification", options.launchNotification, "Opens the game from this notification")
+        ->type_name("ID");
 }
 
 std::unique_ptr<Clock> ChooseClock(const Options& options)
@@ -145,6 +155,21 @@ void SetUpServer(const Options& options)
     }
 }
 
+/// The desktop's own back ends of the platform's outside services. They need the addresses of the installation, so
+/// they come after the server.
+void SetUpPlatformServices(const Options& options)
+{
+    const std::filesystem::path& profileFolder = Global<Application>().profileFolder;
+    auto notifications = std::make_unique<DesktopNotifications>(
+        profileFolder / "Notifications", std::make_unique<RecordingDisplay>(profileFolder / "Notifications" / "refused"),
+        Global<DeploymentSettings>().pushServiceUrl);
+    if (options.launchNotification) {
+        notifications->MarkLaunchedFrom(*options.launchNotification);
+    }
+    SetGlobal<INotifications>(std::move(notifications));
+    Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
+}
+
 void RunUntilQuit(const Options& options)
 {
     const Application& application = Global<Application>();
@@ -171,8 +196,11 @@ void Launch(const Options& options, FunctionRef<void()> run)
         deployment.get();
     }
     SetUpServer(options);
+    SetUpPlatformServices(options);
     ApplySamplePresets();
     AddGameScriptWords();
+    AddNotificationScriptWords();
+    AddOnlineScriptWords();
     Pellam::EnableDebugConsole();
     Global<Scenes>().LoadNow(options.scene);
     run();

@@ -136,6 +136,7 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .termsOfUseUrl = Url::Resolve(serverUrl, "/pages/terms"),
         .eulaUrl = Url::Resolve(serverUrl, "/pages/eula"),
         .privacyPolicyUrl = Url::Resolve(serverUrl, "/pages/privacy"),
+        .pushServiceUrl = Url::Resolve(serverUrl, "/push/v1/"),
     };
 }
 

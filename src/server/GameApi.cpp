@@ -26,6 +26,7 @@
 #include "server/routes/MailRoutes.h"
 #include "server/routes/OrderRoutes.h"
 #include "server/routes/ProfileRoutes.h"
+#include "server/routes/PushRegistrationRoutes.h"
 #include "server/routes/PvpRoutes.h"
 #include "server/routes/RewardRoutes.h"
 #include "server/routes/SoldierRoutes.h"
@@ -120,6 +121,7 @@ GameApi::GameApi(ServerOptions options)
     MailRoutes::Register(_routes, _guilds);
     OrderRoutes::Register(_routes);
     ProfileRoutes::Register(_routes, _store, _guilds);
+    PushRegistrationRoutes::Register(_routes);
     PvpRoutes::Register(_routes);
     RewardRoutes::Register(_routes);
     SoldierRoutes::Register(_routes);

@@ -15,10 +15,13 @@ namespace {
 
 constexpr std::string_view API_PREFIX = "/api/";
 
-/// A request as the log names it. It is escaped, so that a path cannot forge lines.
+/// A request as the log names it. It is escaped, so that a path cannot forge lines. The push service's query holds
+/// the installation's token, which is left out.
 std::string Describe(const HttpMessage& request)
 {
-    return EnumName(request.method) + " " + Strings::Replace(PercentEncoding::Encode(request.url), "%2F", "/");
+    const bool isSecret = request.url.starts_with(PushRoutes::PREFIX);
+    const std::string url = isSecret ? request.url.substr(0, request.url.find('?')) : request.url;
+    return EnumName(request.method) + " " + Strings::Replace(PercentEncoding::Encode(url), "%2F", "/");
 }
 
 } // namespace
@@ -37,10 +40,12 @@ LocalServer::LocalServer(const ServerOptions& options)
     _listener.Start([this](const HttpMessage& request) { return Serve(request); });
 }
 
-/// The listener waits for the requests under way, of which the chat's polls would wait for a change.
+/// The listener waits for the requests under way, of which the chat's polls would wait for a change, and the push
+/// service's held polls for a message.
 LocalServer::~LocalServer()
 {
     _meridian.Stop();
+    _push.Release();
 }
 
 const Rules& LocalServer::GetRules() const
@@ -94,6 +99,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     // Only the game's pulls read a query, such as a leaderboard's group: everything else answers the path alone.
     if (request.method == HttpMethod::GET && request.url.starts_with(API_PREFIX)) {
         return _api->Get(request.url.substr(API_PREFIX.size()), request, Url());
+    }
+    if (request.url.starts_with(PushRoutes::PREFIX)) {
+        return _push.Serve(request);
     }
     HttpMessage plain = request;
     plain.url = request.url.substr(0, request.url.find('?'));

@@ -7,6 +7,7 @@
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
+#include "server/routes/PushRoutes.h"
 
 namespace GameServer {
 
@@ -39,6 +40,9 @@ public:
     /// Has the guilds' members act between two requests. Their guild's chat shows it at its next poll.
     void ActInGuilds(FunctionRef<void(GuildActions&)> act);
 
+    /// The push service's stand-in, which the script words drive.
+    PushRoutes& Push() { return _push; }
+
     Faults faults;
 
 private:
@@ -50,6 +54,7 @@ private:
     DeliveryRoutes _delivery;
     ModerationRoutes _moderation;
     MeridianRoutes _meridian;
+    PushRoutes _push;
 
     /// Last, so that its threads end before what they use.
     HttpListener _listener;

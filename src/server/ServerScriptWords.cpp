@@ -8,6 +8,7 @@
 #include "server/GuildWarScriptWords.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildActions.h"
+#include "server/PushScriptWords.h"
 #include "server/http/Responses.h"
 #include "server/players/Player.h"
 
@@ -188,6 +189,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"raises", Raise},       {"sets", SetItem},       {"gives", GiveItems},          {"says", SayInGuildChat},
         {"asks", AskForTokens},  {"donates", Donate},     {"has", LeaveGuild},           {"mails", Mail},
         {"moves", MoveGuildWar}, {"holds", HoldGuildWar}, {"releases", ReleaseGuildWar}, {"adds", AddGuildMembers},
+        {"pushes", PushToPlayer},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {
@@ -203,11 +205,20 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
     Global<EmbeddedServer>().Server().faults.Add(std::move(fault));
 }
 
+/// "server player "000000000000000000000001" ...": what the server knows of a player.
+Finding ServerCondition(ScriptLine& line)
+{
+    line.Require("player");
+    const std::string playerId = line.Take();
+    return IsPlayerNotified(playerId, line);
+}
+
 } // namespace
 
 void AddServerScriptWords()
 {
     Global<ScriptVocabulary>().steps.Add("server", ServerStep);
+    Global<ScriptVocabulary>().conditions.Add("server", ServerCondition);
 }
 
 } // namespace GameServer

@@ -22,6 +22,11 @@ struct SharedSymbols
     bool IS_ON_IOS_DEVICE = IsRunningOn(Engine::RuntimePlatform::IPhonePlayer) && !IS_IN_EDITOR;
     bool IS_ON_DEVICE = IS_ON_ANDROID_DEVICE || IS_ON_IOS_DEVICE;
 
+    /// Whether the platform's outside services (notifications, sign-in, attribution, the support page) are there. A
+    /// device has them; the desktop has them once `main` has installed its own back ends. The switches above still
+    /// tell touch from mouse, and Android from iOS.
+    bool IS_PLATFORM_SERVICES_ENABLED = IS_ON_DEVICE;
+
     bool IS_HIGH_QUALITY_FORCED = false;
     bool IS_MEDIUM_QUALITY_FORCED = false;
     bool IS_LOW_QUALITY_FORCED = false;

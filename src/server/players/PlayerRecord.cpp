@@ -71,6 +71,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("portrait", &PlayerRecord::portrait);
     type.Field("sessionsCount", &PlayerRecord::sessionsCount);
     type.Field("notificationMask", &PlayerRecord::notificationMask);
+    type.Field("pushToken", &PlayerRecord::pushToken);
     type.Field("lastActivity", &PlayerRecord::lastActivity);
     type.Field("playerLevel", &PlayerRecord::playerLevel);
     type.Field("playerXp", &PlayerRecord::playerXp);

@@ -107,6 +107,8 @@ struct PlayerRecord
     uint32_t portrait = 0;
     int sessionsCount = 0;
     int notificationMask = 0;
+    /// The push service's token of the player's last installation, by which the push service reaches them.
+    std::string pushToken;
     LastActivity lastActivity;
 
     // Possessions. Only soldiers who have been recruited are listed.

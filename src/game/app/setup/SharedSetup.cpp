@@ -81,6 +81,7 @@
 #include "game/net/bridge/TesselStateService.h"
 #include "game/online/moderation/ProfanityCheckerService.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
+#include "game/online/notifications/NotificationService.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
 #include "game/presentation/bundle-fetching/BundlesFetchingService.h"
@@ -217,6 +218,7 @@ TypeList Services()
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
+        &TypeOf<NotificationService>(),
         &TypeOf<FloatingTextService>(),
         &TypeOf<BadgeNotificationService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),

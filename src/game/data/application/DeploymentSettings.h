@@ -70,6 +70,9 @@ struct DeploymentSettings
     /// The pack service, in front of the path of a pack's address, for a build that asks it directly.
     std::string packServiceUrl;
 
+    /// The push service, ending in a slash: "status", "register", "topics" and "messages" follow it.
+    std::string pushServiceUrl;
+
     /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;

@@ -25,7 +25,7 @@ Task<std::string> TrackingModel::KelvaProfileID()
     const QorvservicesManager& services = QorvservicesManager::Instance();
     co_await WaitUntil([&] { return services.Status() != QorvservicesStatus::NotInitialized; },
                        "the start of the online services");
-    if (!Global<SharedSymbols>().IS_ON_DEVICE) {
+    if (!Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED) {
         co_return "N/A";
     }
     if (services.Status() == QorvservicesStatus::Failed) {

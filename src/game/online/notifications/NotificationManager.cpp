@@ -1,17 +1,124 @@
 #include "game/online/notifications/NotificationManager.h"
 
+#include "base/object/Global.h"
+
 namespace Halberd {
 
-void NotificationManager::ScheduleLocalNotification(Notification notification)
+NotificationManager::NotificationManager() : _interface(FindGlobal<INotifications>())
 {
-    notification.id = ++_lastId;
-    _scheduled.push_back(notification);
+    if (_interface) {
+        _interface->notificationReceived.Add({this, &NotificationManager::OnNotificationReceived});
+    }
+}
+
+bool NotificationManager::IsInitialized() const
+{
+    return !_interface || _interface->IsInitialized();
+}
+
+void NotificationManager::Register(INotifications::RegistrationCallback action, bool registerForRemote)
+{
+    if (_interface) {
+        _interface->Register(std::move(action), registerForRemote);
+    }
+}
+
+std::optional<std::string> NotificationManager::GetToken() const
+{
+    return _interface ? _interface->GetToken() : std::nullopt;
+}
+
+void NotificationManager::Unregister()
+{
+    if (_interface) {
+        _interface->Unregister();
+    }
+}
+
+void NotificationManager::LocalNotificationNow(const Notification& notification)
+{
+    if (_interface) {
+        _interface->LocalNotificationNow(notification);
+    }
+}
+
+void NotificationManager::ScheduleLocalNotification(const Notification& notification)
+{
+    if (_interface) {
+        _interface->ScheduleLocalNotification(notification);
+    }
     notificationScheduled.Execute(notification);
 }
 
 void NotificationManager::CancelLocalNotification(const Notification& notification)
 {
-    std::erase_if(_scheduled, [id = notification.id](const Notification& scheduled) { return scheduled.id == id; });
+    if (_interface) {
+        _interface->CancelLocalNotification(notification);
+    }
+}
+
+void NotificationManager::CancelLocalNotifications()
+{
+    if (_interface) {
+        _interface->CancelLocalNotifications();
+    }
+}
+
+void NotificationManager::ClearLocalNotifications()
+{
+    if (_interface) {
+        _interface->ClearLocalNotifications();
+    }
+}
+
+void NotificationManager::ClearRemoteNotifications()
+{
+    if (_interface) {
+        _interface->ClearRemoteNotifications();
+    }
+}
+
+std::vector<Notification> NotificationManager::GetLocalNotifications() const
+{
+    return _interface ? _interface->GetLocalNotifications() : std::vector<Notification>();
+}
+
+std::vector<Notification> NotificationManager::GetScheduledNotifications() const
+{
+    return _interface ? _interface->GetScheduledNotifications() : std::vector<Notification>();
+}
+
+std::vector<Notification> NotificationManager::GetRemoteNotifications() const
+{
+    return _interface ? _interface->GetRemoteNotifications() : std::vector<Notification>();
+}
+
+void NotificationManager::AreNotificationsEnabled(INotifications::EnabledCallback callback)
+{
+    if (_interface) {
+        _interface->AreNotificationsEnabled(std::move(callback));
+    } else {
+        callback(true);
+    }
+}
+
+void NotificationManager::SubscribeToTopic(const std::string& topic)
+{
+    if (_interface) {
+        _interface->SubscribeToTopic(topic);
+    }
+}
+
+void NotificationManager::UnsubscribeToTopic(const std::string& topic)
+{
+    if (_interface) {
+        _interface->UnsubscribeToTopic(topic);
+    }
+}
+
+void NotificationManager::OnNotificationReceived(const Notification& notification)
+{
+    notificationReceived.Execute(notification);
 }
 
 } // namespace Halberd

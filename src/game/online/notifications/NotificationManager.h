@@ -1,27 +1,52 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "game/online/notifications/Notification.h"
+#include "base/types/Type.h"
+#include "engine/notifications/INotifications.h"
 
 namespace Halberd {
 
-/// The notifications that wait to fire, as Global<NotificationManager>().
-class NotificationManager
+/// The game's way to the platform's notifications, as Global<NotificationManager>(). It hands every call to
+/// Global<INotifications>(), and without one (as in most tests) does nothing and reports itself initialised.
+class NotificationManager final : public Object
 {
+    DECLARE_TYPE(NotificationManager, Object);
+
 public:
-    /// Gives it an id, and raises `notificationScheduled`.
-    void ScheduleLocalNotification(Notification notification);
+    NotificationManager();
 
-    /// Cancels the scheduled one of the same id.
+    bool IsInitialized() const;
+
+    void Register(INotifications::RegistrationCallback action, bool registerForRemote);
+    std::optional<std::string> GetToken() const;
+    void Unregister();
+
+    void LocalNotificationNow(const Notification& notification);
+
+    /// Raises `notificationScheduled` with the same record once the platform has it.
+    void ScheduleLocalNotification(const Notification& notification);
     void CancelLocalNotification(const Notification& notification);
+    void CancelLocalNotifications();
+    void ClearLocalNotifications();
+    void ClearRemoteNotifications();
 
-    std::vector<Notification> GetScheduledNotifications() const { return _scheduled; }
+    std::vector<Notification> GetLocalNotifications() const;
+    std::vector<Notification> GetScheduledNotifications() const;
+    std::vector<Notification> GetRemoteNotifications() const;
+
+    void AreNotificationsEnabled(INotifications::EnabledCallback callback);
+
+    void SubscribeToTopic(const std::string& topic);
+    void UnsubscribeToTopic(const std::string& topic);
 
     Signal<const Notification&> notificationScheduled;
+    Signal<const Notification&> notificationReceived;
 
 private:
-    std::vector<Notification> _scheduled;
-    int _lastId = 0;
+    void OnNotificationReceived(const Notification& notification);
+
+    /// The back end that was there when the manager was made: it is given before the game starts, and outlives it.
+    INotifications* _interface = nullptr;
 };
 
 } // namespace Halberd

@@ -2,9 +2,11 @@
 
 #include "game/tracking/Tracker.h"
 
-namespace Halberd {
-
+namespace Engine {
 struct Notification;
+} // namespace Engine
+
+namespace Halberd {
 
 /// Reports each local notification that the game schedules.
 class NotificationSendTracker final : public AttributedTracker

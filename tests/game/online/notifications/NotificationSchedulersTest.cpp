@@ -35,7 +35,7 @@ class NotificationSchedulersTest : public Testing::LocalizedTest
 protected:
     NotificationSchedulersTest()
     {
-        Global<SharedSymbols>().IS_ON_DEVICE = true;
+        Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
         TestClock().startUtc = March(2, 12).ToUniversalTime();
         SetQuietHours(22, 8);
         items->itemRefreshesById.Add(ENERGY, {.maxValue = 100});

@@ -20,6 +20,16 @@ void AbstractModelListener::UnbindModel()
     }
 }
 
+void AbstractModelListener::Rebind()
+{
+    if (!_initializationCompleted) {
+        return;
+    }
+    std::vector<Handle<Object>> models = _models;
+    UnbindModel();
+    BindModel(std::move(models));
+}
+
 void AbstractModelListener::Dispose()
 {
     UnbindModel();

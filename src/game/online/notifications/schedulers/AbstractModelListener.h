@@ -17,6 +17,9 @@ public:
     /// Does nothing while it is bound.
     void BindModel(std::vector<Handle<Object>> models);
     void UnbindModel();
+
+    /// Unbinds and binds again to the same models, which runs whatever binding runs. Does nothing while unbound.
+    void Rebind();
     void Dispose();
 
 protected:

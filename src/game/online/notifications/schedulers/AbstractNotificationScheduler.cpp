@@ -36,7 +36,7 @@ void AbstractNotificationScheduler::SearchAndCancelExisting()
 
 void AbstractNotificationScheduler::ScheduleNotification()
 {
-    if (!Global<SharedSymbols>().IS_ON_DEVICE) {
+    if (!Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED) {
         return;
     }
     SearchAndCancelExisting();

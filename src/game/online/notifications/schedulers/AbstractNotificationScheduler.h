@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/notifications/NotificationConfig.h"
-#include "game/online/notifications/Notification.h"
+#include "engine/notifications/Notification.h"
 #include "game/online/notifications/schedulers/AbstractModelListener.h"
 
 namespace Halberd {
@@ -29,7 +29,7 @@ protected:
     /// In local time.
     virtual DateTime ComputeNextDate() = 0;
 
-    /// Away from a device, nothing is scheduled.
+    /// Without the platform's services, nothing is scheduled.
     void ScheduleNotification();
 
     Notification GetNewNotification();

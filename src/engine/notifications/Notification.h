@@ -4,7 +4,7 @@
 #include "base/types/Enum.h"
 #include "engine/loop/Time.h"
 
-namespace Halberd {
+namespace Engine {
 
 enum class CalendarUnit
 {
@@ -19,6 +19,33 @@ enum class CalendarUnit
     NONE,
 };
 ENUM_NAMES(CalendarUnit, SECOND, MINUTE, HOUR, DAY, WEEKDAY, WEEK, MONTH, YEAR, NONE)
+
+/// The seconds between two firings of a notification that repeats, 0 for none. A month is thirty weeks and a year
+/// twelve of those, as the platforms have always counted them; a weekday does not repeat.
+constexpr int RepeatIntervalSeconds(CalendarUnit unit)
+{
+    constexpr int DAY = 86'400;
+    constexpr int WEEK = 7 * DAY;
+    constexpr int MONTH = 30 * WEEK;
+    switch (unit) {
+    case CalendarUnit::SECOND:
+        return 1;
+    case CalendarUnit::MINUTE:
+        return 60;
+    case CalendarUnit::HOUR:
+        return 3'600;
+    case CalendarUnit::DAY:
+        return DAY;
+    case CalendarUnit::WEEK:
+        return WEEK;
+    case CalendarUnit::MONTH:
+        return MONTH;
+    case CalendarUnit::YEAR:
+        return 12 * MONTH;
+    default:
+        return 0;
+    }
+}
 
 enum class NotificationPriority
 {
@@ -40,7 +67,7 @@ ENUM_NAMES(NotificationOpenStatus, UNKNOWN, NOT_OPENED, OPENED)
 /// A message that the device shows outside the game.
 struct Notification
 {
-    /// Given by the platform.
+    /// Given by the platform. A remote one's is its place among those received since the last clear.
     int id = 0;
     std::string title;
     std::string message;
@@ -63,6 +90,9 @@ struct Notification
 
     std::string channelId;
     std::string channelName;
+
+    /// Came as a push message. Local and remote ids are counted apart, so an id alone cannot tell them.
+    bool isRemote = false;
 };
 
-} // namespace Halberd
+} // namespace Engine

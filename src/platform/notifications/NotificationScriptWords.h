@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+/// "device refuses notifications" and "device allows notifications", which the desktop keeps across launches, and the
+/// condition "notification "PVE_ENERGY" scheduled" (or "delivered", or "shown"), by the notification's "Enum_Id".
+/// They need Global<INotifications>() to be a DesktopNotifications with a RecordingDisplay.
+void AddNotificationScriptWords();
+
+} // namespace Engine

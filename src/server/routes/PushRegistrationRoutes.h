@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/routes/Routes.h"
+
+namespace GameServer {
+
+/// Where the game server keeps the push token of a player's installation, so that the push service can reach them.
+class PushRegistrationRoutes final : public Routes
+{
+public:
+    using Routes::Routes;
+
+    static void Register(RouteTable& table);
+
+private:
+    /// One token for each player: a new installation's replaces the last.
+    void RegisterToken();
+};
+
+} // namespace GameServer

@@ -1,0 +1,150 @@
+#include "server/routes/PushRoutes.h"
+
+#include "base/text/Encodings.h"
+#include "engine/crypto/Crypto.h"
+#include "server/Refusals.h"
+#include "server/http/Form.h"
+#include "server/http/Responses.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace GameServer {
+namespace {
+
+constexpr size_t TOKEN_BYTES = 24;
+
+Json ParseBody(const HttpMessage& request)
+{
+    try {
+        return Json::Parse(request.body);
+    } catch (const FormatError&) {
+        throw RequestError(BAD_REQUEST, "The body is not JSON");
+    }
+}
+
+std::string TextOf(const Json& body, std::string_view key)
+{
+    const Json* value = body.Find(key);
+    if (!value || !value->IsText() || value->AsText().empty()) {
+        throw RequestError(BAD_REQUEST, "The body has no " + std::string(key));
+    }
+    return value->AsText();
+}
+
+} // namespace
+
+HttpResponse PushRoutes::Serve(const HttpMessage& request)
+{
+    const std::string_view rest = std::string_view(request.url).substr(PREFIX.size());
+    const std::string_view path = rest.substr(0, rest.find('?'));
+    const std::string_view query = path.size() < rest.size() ? rest.substr(path.size() + 1) : std::string_view();
+    if (request.method == HttpMethod::GET && path == "status") {
+        return JsonResponse(Json::Members{{"status", "available"}});
+    }
+    if (request.method == HttpMethod::POST && path == "register") {
+        return Register(ParseBody(request));
+    }
+    if (request.method == HttpMethod::POST && path == "topics") {
+        return ChangeTopic(ParseBody(request));
+    }
+    if (request.method == HttpMethod::GET && path == "messages") {
+        return Poll(query);
+    }
+    throw RequestError(HttpCodes::NOT_FOUND, "The push service has no such address");
+}
+
+void PushRoutes::Push(const std::string& token, Json data, Json notification)
+{
+    {
+        const std::scoped_lock lock(_mutex);
+        RequireToken(token);
+        ++_lastSequence;
+        Json entry = Json::Members{
+            {"seq", _lastSequence},
+            {"data", std::move(data)},
+            {"notification", std::move(notification)},
+            {"opened", false},
+        };
+        _messages.push_back({.sequence = _lastSequence, .token = token, .entry = std::move(entry)});
+    }
+    _arrived.notify_all();
+}
+
+void PushRoutes::Release()
+{
+    {
+        const std::scoped_lock lock(_mutex);
+        _isReleased = true;
+    }
+    _arrived.notify_all();
+}
+
+std::vector<std::string> PushRoutes::Topics(const std::string& token) const
+{
+    const std::scoped_lock lock(_mutex);
+    const auto found = _topicsByToken.find(token);
+    return found == _topicsByToken.end() ? std::vector<std::string>() : found->second;
+}
+
+HttpResponse PushRoutes::Register(const Json& body)
+{
+    const std::string installation = TextOf(body, "installation");
+    const std::scoped_lock lock(_mutex);
+    auto [entry, isNew] = _tokenByInstallation.try_emplace(installation);
+    if (isNew) {
+        entry->second = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
+    }
+    return JsonResponse(Json::Members{{"token", entry->second}});
+}
+
+HttpResponse PushRoutes::ChangeTopic(const Json& body)
+{
+    const std::string token = TextOf(body, "token");
+    const std::string topic = TextOf(body, "topic");
+    const Json* subscribe = body.Find("subscribe");
+    const bool isSubscribed = subscribe && subscribe->IsBool() && subscribe->AsBool();
+    const std::scoped_lock lock(_mutex);
+    RequireToken(token);
+    std::vector<std::string>& topics = _topicsByToken[token];
+    std::erase(topics, topic);
+    if (isSubscribed) {
+        topics.push_back(topic);
+    }
+    return JsonResponse(Json::Members());
+}
+
+HttpResponse PushRoutes::Poll(std::string_view query)
+{
+    const Form form = Form::Decode(query);
+    const std::string& token = form.Text("token");
+    const auto after = form.Get<int64_t>("after");
+    const int hold = std::clamp(form.Get<int>("wait"), 0, MAX_HOLD_SECONDS);
+
+    std::unique_lock lock(_mutex);
+    RequireToken(token);
+    _arrived.wait_for(lock, std::chrono::seconds(hold),
+                      [&] { return _isReleased || !MessagesAfter(token, after).empty(); });
+    return JsonResponse(MessagesAfter(token, after));
+}
+
+void PushRoutes::RequireToken(const std::string& token) const
+{
+    const bool isKnown = std::ranges::any_of(_tokenByInstallation, [&](const auto& entry) { return entry.second == token; });
+    if (!isKnown) {
+        throw RequestError(HttpCodes::NOT_FOUND, "No installation holds this push token");
+    }
+}
+
+Json::Array PushRoutes::MessagesAfter(const std::string& token, int64_t sequence) const
+{
+    Json::Array entries;
+    for (const Message& message : _messages) {
+        if (message.token == token && message.sequence > sequence) {
+            entries.push_back(message.entry);
+        }
+    }
+    return entries;
+}
+
+} // namespace GameServer
