@@ -21,6 +21,7 @@
 #include "game/tracking/events/IntroVideoTracker.h"
 #include "game/tracking/events/LoadingTimeTracker.h"
 #include "game/tracking/events/NetworkStateTracker.h"
+#include "game/tracking/events/NotificationOpenTracker.h"
 #include "game/tracking/events/NotificationSendTracker.h"
 #include "game/tracking/events/OrderUpdateTracker.h"
 #include "game/tracking/events/PlayerStateUpdateTracker.h"
@@ -50,6 +51,7 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<LowMemoryTracker>());
     trackers.push_back(New<MotdExitTracker>());
     trackers.push_back(New<NotificationSendTracker>());
+    trackers.push_back(New<NotificationOpenTracker>());
     trackers.push_back(New<IntroVideoTracker>());
     trackers.push_back(New<UrlOpenTracker>());
     trackers.push_back(New<SettingsUpdateTracker>());
