@@ -6,9 +6,9 @@
 #include "engine/bundles/PackedContent.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
-#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
@@ -161,7 +161,8 @@ void SetUpPlatformServices(const Options& options)
 {
     const std::filesystem::path& profileFolder = Global<Application>().profileFolder;
     auto notifications = std::make_unique<DesktopNotifications>(
-        profileFolder / "Notifications", std::make_unique<RecordingDisplay>(profileFolder / "Notifications" / "refused"),
+        profileFolder / "Notifications",
+        std::make_unique<RecordingDisplay>(profileFolder / "Notifications" / "refused"),
         Global<DeploymentSettings>().pushServiceUrl);
     if (options.launchNotification) {
         notifications->MarkLaunchedFrom(*options.launchNotification);

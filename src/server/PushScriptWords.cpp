@@ -49,7 +49,8 @@ Finding IsPlayerNotified(const std::string& playerId, ScriptLine& line)
     line.Require("mask");
     const auto wanted = static_cast<int>(line.TakeNumber());
     int mask = 0;
-    Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) { mask = player.record.notificationMask; });
+    Global<EmbeddedServer>().Server().EditPlayer(playerId,
+                                                 [&](Player& player) { mask = player.record.notificationMask; });
     return {mask == wanted, fmt::format("the player's notification mask is {}", mask)};
 }
 

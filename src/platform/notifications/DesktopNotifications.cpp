@@ -243,8 +243,8 @@ void DesktopNotifications::OnMessage(const PushMessage& message)
         notification.icon = message.icon;
     }
     notification.id = static_cast<int>(_remote.size());
-    notification.notificationOpened = message.isOpened ? NotificationOpenStatus::OPENED
-                                                       : NotificationOpenStatus::NOT_OPENED;
+    notification.notificationOpened =
+        message.isOpened ? NotificationOpenStatus::OPENED : NotificationOpenStatus::NOT_OPENED;
     _remote.push_back(notification);
     notificationReceived.Raise(notification);
 }
@@ -262,8 +262,8 @@ void DesktopNotifications::Load()
         _delivered = ReadAll(store.At("delivered"));
     } catch (const std::exception& exception) {
         // The schedule is the game's to make again: it does so whenever the models change.
-        Console::Warning(fmt::format("The scheduled notifications could not be read, and are dropped: {}",
-                                     exception.what()));
+        Console::Warning(
+            fmt::format("The scheduled notifications could not be read, and are dropped: {}", exception.what()));
         _scheduled.clear();
         _delivered.clear();
     }

@@ -194,7 +194,7 @@ void PushClient::BackOff(std::string_view what, const HttpResponse& response)
 {
     // A service that cannot be reached is the network's trouble, not the game's: it is worth a warning only.
     const std::string reason = response.outcome == HttpOutcome::FINISHED ? fmt::format("status {}", response.status)
-                                                                          : EnumName(response.outcome);
+                                                                         : EnumName(response.outcome);
     Console::Warning(fmt::format("Could not {} ({}); trying again in {} s", what, reason, _backOff));
     _nextTry = Time::RealTime() + _backOff;
     _backOff = std::min(_backOff * 2, MAX_BACK_OFF_SECONDS);

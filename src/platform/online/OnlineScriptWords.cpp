@@ -17,7 +17,8 @@ std::string ValueText(const Json& value)
     return value.IsText() ? value.AsText() : value.ToText();
 }
 
-bool Matches(const SentEvent& event, const std::string& name, const std::optional<std::pair<std::string, std::string>>& member)
+bool Matches(const SentEvent& event, const std::string& name,
+             const std::optional<std::pair<std::string, std::string>>& member)
 {
     if (event.name != name) {
         return false;

@@ -130,7 +130,8 @@ HttpResponse PushRoutes::Poll(std::string_view query)
 
 void PushRoutes::RequireToken(const std::string& token) const
 {
-    const bool isKnown = std::ranges::any_of(_tokenByInstallation, [&](const auto& entry) { return entry.second == token; });
+    const bool isKnown =
+        std::ranges::any_of(_tokenByInstallation, [&](const auto& entry) { return entry.second == token; });
     if (!isKnown) {
         throw RequestError(HttpCodes::NOT_FOUND, "No installation holds this push token");
     }

@@ -1,7 +1,7 @@
 #include "game/online/notifications/NotificationService.h"
 
-#include "base/object/Global.h"
 #include "base/log/Console.h"
+#include "base/object/Global.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"

@@ -98,9 +98,9 @@ bool NotificationOpeningCheck::TryReport()
     }
     if (found->data.IsEmpty()) {
         // There is nothing to report it by, and it will not gain data: it is told once, and the look ends.
-        Console::Warning(fmt::format(
-            "[NotificationOpenTracker] Null notification DATA received from Manager. (IsLocal : {})",
-            isLocal ? "True" : "False"));
+        Console::Warning(
+            fmt::format("[NotificationOpenTracker] Null notification DATA received from Manager. (IsLocal : {})",
+                        isLocal ? "True" : "False"));
         return true;
     }
     _tracker->ReportOpening(*found, isLocal);
@@ -115,8 +115,7 @@ NotificationOpenTracker::NotificationOpenTracker()
 
 void NotificationOpenTracker::Dispose()
 {
-    Global<NotificationManager>().notificationReceived.Unbind(
-        {this, &NotificationOpenTracker::OnNotificationReceived});
+    Global<NotificationManager>().notificationReceived.Unbind({this, &NotificationOpenTracker::OnNotificationReceived});
     Global<NotificationOpeningCheck>().Forget(*this);
 }
 

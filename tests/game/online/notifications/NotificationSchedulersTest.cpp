@@ -14,6 +14,9 @@
 #include "game/online/notifications/schedulers/InactivityNotificationScheduler.h"
 #include "game/online/notifications/schedulers/PvpNotificationSchedulers.h"
 #include "game/online/notifications/schedulers/StoreNotificationScheduler.h"
+#include "platform/notifications/DesktopNotifications.h"
+#include "platform/notifications/RecordingDisplay.h"
+#include "support/TestPaths.h"
 #include "support/game/LocalizedTest.h"
 
 namespace Halberd {
@@ -36,6 +39,8 @@ protected:
     NotificationSchedulersTest()
     {
         Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
+        SetGlobal<INotifications>(
+            std::make_unique<DesktopNotifications>(_folder.Path(), std::make_unique<RecordingDisplay>(), ""));
         TestClock().startUtc = March(2, 12).ToUniversalTime();
         SetQuietHours(22, 8);
         items->itemRefreshesById.Add(ENERGY, {.maxValue = 100});
@@ -71,6 +76,7 @@ protected:
         return Scheduled();
     }
 
+    Testing::TemporaryFolder _folder;
     NotificationConfig config{.id = NotificationType::GUILD_WAR_ENDING, .maxRangeInDays = 3};
     Ref<ConstantsConfigModel> constants = New<ConstantsConfigModel>();
     Ref<ItemsConfigModel> items = New<ItemsConfigModel>();

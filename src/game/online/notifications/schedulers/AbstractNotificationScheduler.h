@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/notifications/NotificationConfig.h"
 #include "engine/notifications/Notification.h"
+#include "game/data/notifications/NotificationConfig.h"
 #include "game/online/notifications/schedulers/AbstractModelListener.h"
 
 namespace Halberd {
