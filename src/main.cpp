@@ -27,6 +27,7 @@
 #include "platform/device/FileCrashReporter.h"
 #include "platform/device/Interrupts.h"
 #include "platform/notifications/DesktopNotifications.h"
+#include "platform/notifications/LibnotifyDisplay.h"
 #include "platform/notifications/NotificationScriptWords.h"
 #include "platform/notifications/RecordingDisplay.h"
 #include "platform/online/LocalOnlineServices.h"
