@@ -71,7 +71,9 @@ void LocalServer::ActInGuilds(FunctionRef<void(GuildActions&)> act)
 HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;
-    const std::optional<Fault> fault = faults.Take(isChat ? MeridianRoutes::FaultPath(request) : request.url);
+    // The push service is another party than the game's server, which a fault meant for the game leaves alone.
+    const std::string_view party = request.url.starts_with(PushRoutes::PREFIX) ? PushRoutes::PREFIX : "";
+    const std::optional<Fault> fault = faults.Take(isChat ? MeridianRoutes::FaultPath(request) : request.url, party);
     if (!fault) {
         return Answer(request);
     }

@@ -17,10 +17,12 @@ void Faults::Clear()
     _faults.clear();
 }
 
-std::optional<Fault> Faults::Take(std::string_view path)
+std::optional<Fault> Faults::Take(std::string_view path, std::string_view party)
 {
     const std::scoped_lock lock(_mutex);
-    const int index = FindIndex(_faults, [&](const Fault& fault) { return Strings::Contains(path, fault.path); });
+    const int index = FindIndex(_faults, [&](const Fault& fault) {
+        return fault.path.starts_with(party) && Strings::Contains(path, fault.path);
+    });
     if (index < 0) {
         return std::nullopt;
     }

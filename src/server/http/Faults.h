@@ -32,8 +32,9 @@ public:
     void Add(Fault fault);
     void Clear();
 
-    /// The first fault that strikes this path, which is then used up once.
-    std::optional<Fault> Take(std::string_view path);
+    /// The first fault that strikes this path, which is then used up once. With `party`, only a fault whose path
+    /// begins with it strikes: an outside party's stand-in fails only when a play names it.
+    std::optional<Fault> Take(std::string_view path, std::string_view party = {});
 
 private:
     std::mutex _mutex;

@@ -15,6 +15,7 @@
 #include "game/flow/states/SoldierStates.h"
 #include "game/flow/states/StartupStates.h"
 #include "game/flow/states/StoreStates.h"
+#include "game/meta/answers/NetworkCommonResponseService.h"
 #include "game/meta/badges/BadgeNotificationService.h"
 #include "game/meta/badges/DisplayBadgeNotificationService.h"
 #include "game/meta/crafting/CraftGearPieceMock.h"
@@ -30,6 +31,7 @@
 #include "game/online/chat/ChatModel.h"
 #include "game/online/chat/ChatService.h"
 #include "game/online/moderation/ProfanityCheckerService.h"
+#include "game/online/notifications/NotificationService.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/device/PerformanceService.h"
 #include "game/presentation/header/HeaderService.h"
@@ -62,6 +64,8 @@ TypeList GameSetup::Services() const
     services.insert(services.begin(), &TypeOf<DisplayBadgeNotificationService>());
     InsertAfter(services, TypeOf<PerformanceService>(), {&TypeOf<TutorialPerformanceService>()});
     InsertAfter(services, TypeOf<BadgeNotificationService>(), {&TypeOf<VideoPlayerService>()});
+    // With the game's own model of the notification families, which the other modes lack.
+    InsertAfter(services, TypeOf<NetworkCommonResponseService>(), {&TypeOf<NotificationService>()});
     InsertAfter(services, SocialStrategyPickHelper::GetSocialServiceType(), {&TypeOf<StoreRatingService>()});
     InsertAfter(services, TypeOf<ThirdPartyTrackingService>(), {&TypeOf<TrackingService>()});
     InsertAfter(services, TypeOf<StoreService>(), {&TypeOf<HeaderService>()});

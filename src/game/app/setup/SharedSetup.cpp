@@ -80,7 +80,6 @@
 #include "game/meta/training/SoldierTrainingService.h"
 #include "game/net/bridge/TesselStateService.h"
 #include "game/online/moderation/ProfanityCheckerService.h"
-#include "game/online/notifications/NotificationService.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/presentation/back-action/BackActionService.h"
 #include "game/presentation/back-action/HardwareBackButtonService.h"
@@ -218,7 +217,6 @@ TypeList Services()
         &TypeOf<TimelineService>(),
         &TypeOf<GearCraftingService>(),
         &TypeOf<NetworkCommonResponseService>(),
-        &TypeOf<NotificationService>(),
         &TypeOf<FloatingTextService>(),
         &TypeOf<BadgeNotificationService>(),
         &SocialStrategyPickHelper::GetSocialServiceType(),

@@ -73,6 +73,7 @@ void NotificationService::OnReset()
     _canUpdate = false;
     Routiner().Stop(_registrationRoutine);
     Routiner().Stop(_updateRoutine);
+    Routiner().Stop(_tokenRoutine);
     _localizationModel->localizationUpdated.Unbind({this, &NotificationService::OnLocalizationUpdated});
     if (_loadingScreenModel) {
         _loadingScreenModel->onTapToPlay.Unbind({this, &NotificationService::OnTapToPlay});
@@ -186,12 +187,17 @@ void NotificationService::OnRegistrationEnded(NotificationRegistrationResult res
     if (result != NotificationRegistrationResult::SUCCESS || !token) {
         return;
     }
-    Routiner().Start(SendPushToken(*token));
+    Routiner().Stop(_tokenRoutine);
+    _tokenRoutine = Routiner().Start(SendPushToken(*token));
 }
 
 Task<> NotificationService::SendPushToken(std::string token)
 {
     std::string kelvaId = co_await TrackingModel::KelvaProfileID();
+    // A restart in the meantime has logged the player out: the next set-up registers again.
+    if (!_canUpdate || !GetModel<GameInitModel>()->IsInitialized()) {
+        co_return;
+    }
     Network::Instance().Send(New<RegisterMeridianRequest>(std::move(token), std::move(kelvaId)));
 }
 

@@ -90,6 +90,7 @@ private:
     bool _canUpdate = false;
     Handle<Routine> _registrationRoutine;
     Handle<Routine> _updateRoutine;
+    Handle<Routine> _tokenRoutine;
 };
 
 } // namespace Halberd

@@ -41,11 +41,12 @@ void InitializeRenderData(LightingModel& lighting)
         LiveLogger::LogError(fmt::format("Cannot load render config data at path {}", RENDER_CONFIGS_PATH));
         return;
     }
+    // The start-up runs again after a return to the first state, on the same model: each state's settings are replaced.
     for (const Ref<RenderConfig>& config : master->settings) {
         if (config->state == RenderConfig::BATTLE_CINEMATIC) {
             lighting.battleCinematicRenderSettings = config;
         } else if (const TypeInfo* state = StateUtils::FromOldEnumString(config->state).type) {
-            lighting.applicationStateToRenderSettings.Add(state, config);
+            lighting.applicationStateToRenderSettings.Set(state, config);
         }
     }
 }
