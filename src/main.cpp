@@ -21,10 +21,12 @@
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/tools/console/ConsoleSettings.h"
 #include "platform/MediaReaders.h"
+#include "platform/attribution/LoopbackAttributionSdk.h"
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopHost.h"
 #include "platform/device/FileCrashReporter.h"
+#include "platform/device/InstallationKey.h"
 #include "platform/device/Interrupts.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/notifications/LibnotifyDisplay.h"
@@ -169,6 +171,9 @@ void SetUpPlatformServices(const Options& options)
         notifications->MarkLaunchedFrom(*options.launchNotification);
     }
     SetGlobal<INotifications>(std::move(notifications));
+    const std::filesystem::path attributionKey = Global<Application>().profileFolder / "Attribution" / "installation";
+    SetGlobal<AttributionSdk>(std::make_unique<LoopbackAttributionSdk>(
+        Global<DeploymentSettings>().attributionServiceUrl, ReadInstallationKey(attributionKey)));
     Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
 }
 

@@ -24,6 +24,18 @@ std::string Describe(const HttpMessage& request)
     return EnumName(request.method) + " " + Strings::Replace(PercentEncoding::Encode(url), "%2F", "/");
 }
 
+/// The prefix of the outside party that this server stands in for at this address, or nothing for the game's own
+/// server. A fault meant for the game leaves the other parties alone.
+std::string_view OutsideParty(std::string_view url)
+{
+    for (const std::string_view prefix : {PushRoutes::PREFIX, AttributionRoutes::PREFIX}) {
+        if (url.starts_with(prefix)) {
+            return prefix;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 LocalServer::LocalServer(const ServerOptions& options)
@@ -71,9 +83,8 @@ void LocalServer::ActInGuilds(FunctionRef<void(GuildActions&)> act)
 HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;
-    // The push service is another party than the game's server, which a fault meant for the game leaves alone.
-    const std::string_view party = request.url.starts_with(PushRoutes::PREFIX) ? PushRoutes::PREFIX : "";
-    const std::optional<Fault> fault = faults.Take(isChat ? MeridianRoutes::FaultPath(request) : request.url, party);
+    const std::string& path = isChat ? MeridianRoutes::FaultPath(request) : request.url;
+    const std::optional<Fault> fault = faults.Take(path, OutsideParty(request.url));
     if (!fault) {
         return Answer(request);
     }
@@ -104,6 +115,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     }
     if (request.url.starts_with(PushRoutes::PREFIX)) {
         return _push.Serve(request);
+    }
+    if (request.url.starts_with(AttributionRoutes::PREFIX)) {
+        return _attribution.Post(request);
     }
     HttpMessage plain = request;
     plain.url = request.url.substr(0, request.url.find('?'));

@@ -4,6 +4,7 @@
 #include "server/ServerOptions.h"
 #include "server/http/Faults.h"
 #include "server/http/HttpListener.h"
+#include "server/routes/AttributionRoutes.h"
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
@@ -43,6 +44,9 @@ public:
     /// The push service's stand-in, which the script words drive.
     PushRoutes& Push() { return _push; }
 
+    /// The attribution service's stand-in, whose records the script words read.
+    const AttributionRoutes& Attribution() const { return _attribution; }
+
     Faults faults;
 
 private:
@@ -55,6 +59,7 @@ private:
     ModerationRoutes _moderation;
     MeridianRoutes _meridian;
     PushRoutes _push;
+    AttributionRoutes _attribution;
 
     /// Last, so that its threads end before what they use.
     HttpListener _listener;

@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptVocabulary.h"
+#include "server/AttributionScriptWords.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "server/EmbeddedServer.h"
 #include "server/GuildWarScriptWords.h"
@@ -56,7 +57,7 @@ void RaiseLevel(ScriptLine& line)
 }
 
 /// "server sets "000000000000000000000001" SILVER_PRESTIGE to 3": the player holds that many of the item, named as
-/// its table names it, from their next login on.
+/// its table names it, from their next login on; "... xp to 95" gives the commander that much experience instead.
 void SetItem(ScriptLine& line)
 {
     const std::string playerId = line.Take();
@@ -64,6 +65,10 @@ void SetItem(ScriptLine& line)
     line.Require("to");
     const auto quantity = static_cast<int>(line.TakeNumber());
     Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) {
+        if (item == "xp") {
+            player.record.playerXp = quantity;
+            return;
+        }
         player.record.itemIdToQuantity.Set(player.rules.items.itemIdsByReference.At(item), quantity);
     });
 }
@@ -219,6 +224,7 @@ void AddServerScriptWords()
 {
     Global<ScriptVocabulary>().steps.Add("server", ServerStep);
     Global<ScriptVocabulary>().conditions.Add("server", ServerCondition);
+    Global<ScriptVocabulary>().conditions.Add("attribution", AttributionReceived);
 }
 
 } // namespace GameServer

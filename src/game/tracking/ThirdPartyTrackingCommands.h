@@ -14,6 +14,11 @@ struct ConfirmAttStatusCommand : Command
 {
 };
 
+/// Reports the player's marketing cohorts, as the login's answer has listed them.
+struct ProcessSegmentationCommand : Command
+{
+};
+
 /// Applies the player's privacy settings again, to attribution and to the crash reporter.
 struct UpdateGdprSettingsCommand : Command
 {

@@ -2,10 +2,9 @@
 
 #include "base/files/Files.h"
 #include "base/log/Console.h"
-#include "base/text/Encodings.h"
-#include "engine/crypto/Crypto.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
+#include "platform/device/InstallationKey.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +12,6 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t INSTALLATION_BYTES = 16;
 
 /// Those that wait, and those that fell due.
 constexpr std::string_view STORE_FILE = "scheduled.json";
@@ -92,7 +89,7 @@ DesktopNotifications::DesktopNotifications(fs::path folder, std::unique_ptr<Noti
     Load();
     // Nothing showed them while the game was closed, but they are due all the same.
     DeliverDue(false);
-    _push = New<PushClient>(pushServiceUrl, ReadInstallation());
+    _push = New<PushClient>(pushServiceUrl, ReadInstallationKey(_folder / INSTALLATION_FILE));
     _push->tokenReceived.Add({this, &DesktopNotifications::OnToken});
     _push->messageReceived.Add({this, &DesktopNotifications::OnMessage});
     Global<FrameLoop>().Add(FramePhase::INPUT, {this, &DesktopNotifications::Update});
@@ -278,18 +275,6 @@ void DesktopNotifications::Save() const
         {"delivered", WriteAll(_delivered)},
     };
     Files::WriteAtomically(_folder / STORE_FILE, store.ToIndentedText());
-}
-
-std::string DesktopNotifications::ReadInstallation() const
-{
-    const fs::path file = _folder / INSTALLATION_FILE;
-    if (std::optional<std::string> installation = Files::TryRead(file)) {
-        return *installation;
-    }
-    std::string installation = Hex::Encode(Crypto::RandomBytes(INSTALLATION_BYTES));
-    create_directories(_folder);
-    Files::WriteAtomically(file, installation);
-    return installation;
 }
 
 } // namespace Engine

@@ -56,7 +56,6 @@ private:
 
     void Load();
     void Save() const;
-    std::string ReadInstallation() const;
 
     std::filesystem::path _folder;
     std::unique_ptr<NotificationDisplay> _display;

@@ -73,6 +73,9 @@ struct DeploymentSettings
     /// The push service, ending in a slash: "status", "register", "topics" and "messages" follow it.
     std::string pushServiceUrl;
 
+    /// The attribution service, ending in a slash, to which the SDK sends its "calls".
+    std::string attributionServiceUrl;
+
     /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;
