@@ -1,0 +1,169 @@
+#include "engine/device/Preferences.h"
+#include "engine/loop/Time.h"
+#include "engine/online/AttributionSdk.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/StoreModel.h"
+#include "game/data/tracking/SegmentationModel.h"
+#include "game/helpers/device/PrefHelper.h"
+#include "game/tracking/ThirdPartyTrackingCommands.h"
+#include "game/tracking/attribution/AttributionEvents.h"
+#include "support/game/GameTest.h"
+
+namespace Halberd {
+namespace {
+
+/// The attribution SDK's calls, as text: "start", "stop true", "event af_iap_shop_visit".
+class RecordingSdk final : public AttributionSdk
+{
+public:
+    void SetMinTimeBetweenSessions(int seconds) override { calls.push_back("minTime " + std::to_string(seconds)); }
+    void Init(const std::string&, const std::string&) override { calls.push_back("init"); }
+    void Start() override { calls.push_back("start"); }
+    void Stop(bool isStopped) override { calls.push_back(isStopped ? "stop true" : "stop false"); }
+    void SetCustomerUserId(const std::string& userId) override { calls.push_back("customer " + userId); }
+
+    void SendEvent(const std::string& name, const OrderedMap<std::string, std::string>& values) override
+    {
+        calls.push_back("event " + name);
+        lastValues = values;
+    }
+
+    std::vector<std::string> Events() const
+    {
+        std::vector<std::string> events;
+        for (const std::string& call : calls) {
+            if (call.starts_with("event ")) {
+                events.push_back(call.substr(6));
+            }
+        }
+        return events;
+    }
+
+    std::vector<std::string> calls;
+    OrderedMap<std::string, std::string> lastValues;
+};
+
+using Names = std::vector<std::string>;
+
+class AttributionTest : public Testing::GameTest
+{
+protected:
+    AttributionTest()
+    {
+        SetGlobal<AttributionSdk>(std::make_unique<RecordingSdk>());
+        Consent(true, true);
+        player.creationDateTime = Time::LocalNow().AddHours(-3);
+    }
+
+    static RecordingSdk& Sdk() { return static_cast<RecordingSdk&>(Global<AttributionSdk>()); }
+
+    static void Consent(bool personalOffers, bool targetedAdvertising)
+    {
+        Global<Preferences>().SetInt(PrefHelper::GDPR_ANALYTICS, personalOffers ? 1 : 0);
+        Global<Preferences>().SetInt(PrefHelper::GDPR_MARKETING, targetedAdvertising ? 1 : 0);
+    }
+
+    void StartTracking()
+    {
+        GameAccessor::Execute(InitThirdPartyTrackingCommand{});
+        RunFrames();
+        Sdk().calls.clear();
+    }
+
+    PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+    StoreModel& store = Get<StoreModel>();
+};
+
+TEST_F(AttributionTest, TheSdkStartsOnceAndStopsWhileEitherConsentIsRefused)
+{
+    Consent(true, false);
+    GameAccessor::Execute(InitThirdPartyTrackingCommand{});
+    GameAccessor::Execute(InitThirdPartyTrackingCommand{});
+    EXPECT_EQ(Sdk().calls, (Names{"minTime 500", "init", "start", "stop true", "stop true"}));
+
+    Consent(true, true);
+    Sdk().calls.clear();
+    GameAccessor::Execute(UpdateGdprSettingsCommand{});
+    EXPECT_EQ(Sdk().calls, Names{"stop false"});
+}
+
+TEST_F(AttributionTest, OnlyVisitsOfTheStoreAfterTheStartAreCountedAndTheFirstIsToldApart)
+{
+    store.storeOpened.Execute();
+    EXPECT_TRUE(Sdk().calls.empty());
+    EXPECT_FALSE(Global<Preferences>().HasKey(PrefHelper::IAP_SHOP_VISIT_COUNT));
+
+    StartTracking();
+    store.storeOpened.Execute();
+    store.storeOpened.Execute();
+    EXPECT_EQ(Sdk().Events(), (Names{"af_first_iap_shop_visit", "af_iap_shop_visit", "af_iap_shop_visit"}));
+    EXPECT_EQ(Global<Preferences>().GetInt(PrefHelper::IAP_SHOP_VISIT_COUNT), 1);
+}
+
+TEST_F(AttributionTest, AVisitorCountedByCategoryIsNoFirstVisitorAndTheOldCountsGo)
+{
+    store.categories.Set("101", "BUNDLES");
+    store.categories.Set("102", "CURRENCY");
+    const std::string legacy = std::string(PrefHelper::IAP_SHOP_VISIT_COUNT) + "_102";
+    Global<Preferences>().SetInt(legacy, 2);
+    StartTracking();
+    store.storeOpened.Execute();
+    EXPECT_EQ(Sdk().Events(), Names{"af_iap_shop_visit"});
+    EXPECT_FALSE(Global<Preferences>().HasKey(legacy));
+}
+
+TEST_F(AttributionTest, LevelsAreToldAtEachFifthAndOnTheFirstDayAtTheFifthAndSeventh)
+{
+    // Others who hear of a new level read the configuration.
+    ASSERT_TRUE(LoadConfiguration());
+    StartTracking();
+    const std::vector<std::pair<int, Names>> cases = {
+        {5, {"af_player_level_5", "af_lvl-5_day0"}},
+        {6, {}},
+        {7, {"af_lvl-7_day0"}},
+        {10, {"af_player_level_10"}},
+    };
+    for (const auto& [level, expected] : cases) {
+        Sdk().calls.clear();
+        player.playerLevelChanged.Execute(level);
+        EXPECT_EQ(Sdk().Events(), expected) << "level " << level;
+    }
+    player.creationDateTime = Time::LocalNow().AddDays(-2);
+    Sdk().calls.clear();
+    player.playerLevelChanged.Execute(5);
+    EXPECT_EQ(Sdk().Events(), Names{"af_player_level_5"});
+}
+
+TEST_F(AttributionTest, EachKnownCohortIsToldByItsFamilyAndLevel)
+{
+    OrderedMap<std::string, std::string>& names = Get<SegmentationConfigModel>().cohortNameById;
+    names.Set("c1", "monet_3");
+    names.Set("c2", "winback");
+    names.Set("c3", "vip_2");
+    names.Set("c4", "engage_x");
+    Get<SegmentationModel>().cohorts = {"c1", "c2", "missing", "c3", "c4"};
+    GameAccessor::Execute(ProcessSegmentationCommand{});
+    EXPECT_EQ(Sdk().Events(), (Names{"af_seg_monet_3", "af_seg_engage_0"}));
+    EXPECT_TRUE(console.Take("does not satisfy cohort with level name specification"));
+    EXPECT_TRUE(console.Take("unknown segmentation cohort Id missing"));
+}
+
+TEST_F(AttributionTest, EventsAreNamedByTheirClassesAndReportTheirMarkedFields)
+{
+    EXPECT_EQ(AttributionPlayerLevelEvent(10).GetEventName(), "af_player_level_10");
+    const Ref<AttributionWinbackEvent> winback = New<AttributionWinbackEvent>();
+    winback->segmentationLevel = 4;
+    EXPECT_EQ(winback->GetEventName(), "af_seg_winback_4");
+    EXPECT_TRUE(New<AttributionGuildUnlockedEvent>()->GetAttributes().IsEmpty());
+
+    const Ref<AttributionTutorialCompletionEvent> tutorial = New<AttributionTutorialCompletionEvent>();
+    tutorial->Success = "true";
+    tutorial->ContentId = "12";
+    const OrderedMap<std::string, Json> attributes = tutorial->GetAttributes();
+    EXPECT_EQ(attributes.Keys(), (Names{"af_success", "af_content_id", "af_content"}));
+    EXPECT_EQ(attributes.At("af_content"), "");
+    EXPECT_EQ(tutorial->GetEventName(), "af_tutorial_completion");
+}
+
+} // namespace
+} // namespace Halberd
