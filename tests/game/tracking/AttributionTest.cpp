@@ -1,11 +1,15 @@
 #include "engine/device/Preferences.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/online/AttributionSdk.h"
+#include "game/data/application/ApplicationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tracking/SegmentationModel.h"
+#include "game/data/tracking/TrackingModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
+#include "game/tracking/attribution/AppTrackingTransparency.h"
 #include "game/tracking/attribution/AttributionEvents.h"
 #include "support/game/GameTest.h"
 
@@ -44,6 +48,30 @@ public:
 };
 
 using Names = std::vector<std::string>;
+
+/// iOS's permission, whose answer the test gives when it likes.
+class FakeIosPermission final : public IosTrackingPermission
+{
+public:
+    AppTrackingTransparencyStatus GetStatus() const override { return status; }
+    bool PermissionNeverRequested() const override { return status == AppTrackingTransparencyStatus::NotDetermined; }
+
+    void RequestAuthorization(Delegate<void(AppTrackingTransparencyStatus)> answered) override
+    {
+        ++requests;
+        pending = std::move(answered);
+    }
+
+    void Answer(AppTrackingTransparencyStatus answer)
+    {
+        status = answer;
+        pending(answer);
+    }
+
+    AppTrackingTransparencyStatus status = AppTrackingTransparencyStatus::NotDetermined;
+    Delegate<void(AppTrackingTransparencyStatus)> pending;
+    int requests = 0;
+};
 
 class AttributionTest : public Testing::GameTest
 {
@@ -163,6 +191,67 @@ TEST_F(AttributionTest, EventsAreNamedByTheirClassesAndReportTheirMarkedFields)
     EXPECT_EQ(attributes.Keys(), (Names{"af_success", "af_content_id", "af_content"}));
     EXPECT_EQ(attributes.At("af_content"), "");
     EXPECT_EQ(tutorial->GetEventName(), "af_tutorial_completion");
+}
+
+TEST_F(AttributionTest, AwayFromIosTrackingIsAuthorisedAndARequestIsAnsweredAtOnce)
+{
+    std::vector<AppTrackingTransparencyStatus> answers;
+    AppTrackingTransparency::RequestFinished().Add(Delegate<void(AppTrackingTransparencyStatus)>::Unowned(
+        [&](AppTrackingTransparencyStatus status) { answers.push_back(status); }));
+    const Ref<AppTrackingTransparency> permission = New<AppTrackingTransparency>();
+    EXPECT_EQ(permission->GetStatus(), AppTrackingTransparencyStatus::Authorized);
+    EXPECT_FALSE(permission->PermissionNeverRequested());
+    // A listener added through one instance hears a request made through another.
+    New<AppTrackingTransparency>()->RequestAuthorization();
+    EXPECT_EQ(answers, std::vector{AppTrackingTransparencyStatus::Authorized});
+}
+
+class IosAttributionTest : public AttributionTest
+{
+protected:
+    IosAttributionTest()
+    {
+        SharedSymbols& symbols = Global<SharedSymbols>();
+        symbols.IS_TARGETING_IOS = true;
+        symbols.IS_TARGETING_ANDROID = false;
+        symbols.IS_ON_IOS_DEVICE = true;
+        symbols.IS_ON_DEVICE = true;
+        SetGlobal<IosTrackingPermission>(std::make_unique<FakeIosPermission>());
+    }
+
+    static FakeIosPermission& Permission() { return static_cast<FakeIosPermission&>(Global<IosTrackingPermission>()); }
+
+    TrackingModel& tracking = Get<TrackingModel>();
+};
+
+TEST_F(IosAttributionTest, ThePlayersAnswerToTheSystemsRequestIsTheConfirmedStatus)
+{
+    int popupsStarted = 0;
+    tracking.iosAttPopupStarted.Bind({&tracking, [&] { ++popupsStarted; }});
+    GameAccessor::Execute(ConfirmAttStatusCommand{});
+    EXPECT_EQ(Permission().requests, 1);
+    EXPECT_EQ(popupsStarted, 1);
+    EXPECT_FALSE(tracking.isAttStatusConfirmed);
+
+    Permission().Answer(AppTrackingTransparencyStatus::Denied);
+    EXPECT_TRUE(tracking.isAttStatusConfirmed);
+    EXPECT_EQ(Get<ApplicationModel>().iOSAttStatus, AppTrackingTransparencyStatus::Denied);
+    EXPECT_TRUE(console.Take("Status = Denied"));
+
+    // Answered once, the system is not asked again.
+    tracking.isAttStatusConfirmed = false;
+    GameAccessor::Execute(ConfirmAttStatusCommand{});
+    EXPECT_EQ(Permission().requests, 1);
+    EXPECT_TRUE(tracking.isAttStatusConfirmed);
+}
+
+TEST_F(IosAttributionTest, WithoutMarketingConsentTheSystemIsNotAskedAndTrackingIsRestricted)
+{
+    Consent(true, false);
+    GameAccessor::Execute(ConfirmAttStatusCommand{});
+    EXPECT_EQ(Permission().requests, 0);
+    EXPECT_TRUE(tracking.isAttStatusConfirmed);
+    EXPECT_EQ(Get<ApplicationModel>().iOSAttStatus, AppTrackingTransparencyStatus::Restricted);
 }
 
 } // namespace

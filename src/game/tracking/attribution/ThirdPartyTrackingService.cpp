@@ -48,6 +48,7 @@ ThirdPartyTrackingService::ThirdPartyTrackingService()
     BindCommand(&ThirdPartyTrackingService::OnInitThirdPartyTracking);
     BindCommand(&ThirdPartyTrackingService::UpdateGdprSettingsHandler);
     BindCommand(&ThirdPartyTrackingService::OnProcessSegmentation);
+    BindCommand(&ThirdPartyTrackingService::OnShowAttPopup);
     _cohortEventsByName.Add("engage", &TypeOf<AttributionEngageEvent>());
     _cohortEventsByName.Add("monet", &TypeOf<AttributionMonetEvent>());
     _cohortEventsByName.Add("winback", &TypeOf<AttributionWinbackEvent>());
@@ -77,6 +78,31 @@ void ThirdPartyTrackingService::UpdatePrivacySdkSetup()
     if (!ApplicationModel::IsFirstSession()) {
         SetupCrashReporter();
     }
+}
+
+void ThirdPartyTrackingService::OnShowAttPopup(const ConfirmAttStatusCommand&)
+{
+    _attProvider = New<IosAttFrameworkProvider>();
+    AppTrackingTransparencyStatus status = AppTrackingTransparencyStatus::Restricted;
+    if (_trackingModel->IsMarketingEnabled()) {
+        if (_attProvider->IsAttPopupRequired()) {
+            _attributionSdkProvider->PreInitSDK(IOS_ATT_RESPONSE_TIMEOUT_SECONDS);
+            _trackingModel->OnIosAttPopupStarted();
+            _attProvider->ShowNativeAttRequestPopup({this, &ThirdPartyTrackingService::OnAttStatusConfirmed});
+            return;
+        }
+        status = _attProvider->GetCurrentATTStatus();
+    }
+    OnAttStatusConfirmed(status);
+}
+
+void ThirdPartyTrackingService::OnAttStatusConfirmed(AppTrackingTransparencyStatus status)
+{
+    if (_applicationModel) {
+        _applicationModel->iOSAttStatus = status;
+    }
+    _trackingModel->isAttStatusConfirmed = true;
+    _trackingModel->OnIosAttStatusConfirmed(status);
 }
 
 void ThirdPartyTrackingService::SetupCrashReporter()
@@ -110,6 +136,7 @@ void ThirdPartyTrackingService::OnTesselReady()
 {
     _storeModel = GetTesselModel<StoreModel>(this);
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
+    _applicationModel = GetTesselModel<ApplicationModel>(this);
     _storeModel->storeOpened.Bind({this, &ThirdPartyTrackingService::StoreOpenedHandler});
     _playerProgressionModel->playerUnlockablesReached.Bind({this, &ThirdPartyTrackingService::OnUnlockableReached});
     _playerProgressionModel->playerLevelChanged.Bind({this, &ThirdPartyTrackingService::OnPlayerLevelChanged});

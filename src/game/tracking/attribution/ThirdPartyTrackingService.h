@@ -4,9 +4,11 @@
 #include "game/data/unlockables/UnlockableType.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "game/tracking/attribution/AttributionSdkProvider.h"
+#include "game/tracking/attribution/IosAttFrameworkProvider.h"
 
 namespace Halberd {
 
+class ApplicationModel;
 class ITrackingEvent;
 class PlayerProgressionModel;
 class SegmentationConfigModel;
@@ -44,6 +46,10 @@ private:
     void OnInitThirdPartyTracking(const InitThirdPartyTrackingCommand& command);
     void UpdateGdprSettingsHandler(const UpdateGdprSettingsCommand& command);
     void OnProcessSegmentation(const ProcessSegmentationCommand& command);
+
+    /// Asks iOS for the permission to track, if the player allows marketing and has yet to answer.
+    void OnShowAttPopup(const ConfirmAttStatusCommand& command);
+    void OnAttStatusConfirmed(AppTrackingTransparencyStatus status);
     void SetupCrashReporter();
     void SendAttributionTrackingEvent(const std::string& name, const OrderedMap<std::string, Json>& attributes);
 
@@ -65,12 +71,15 @@ private:
 
     OrderedMap<std::string, const TypeInfo*> _cohortEventsByName;
     Ref<AttributionSdkProvider> _attributionSdkProvider;
+    /// The one whose request is pending.
+    Ref<IosAttFrameworkProvider> _attProvider;
     Handle<SegmentationModel> _segmentationModel;
     Handle<SegmentationConfigModel> _segmentationConfigModel;
     Handle<TrackingModel> _trackingModel;
     Handle<TutorialModel> _tutorialModel;
     Handle<StoreModel> _storeModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
+    Handle<ApplicationModel> _applicationModel;
 };
 
 } // namespace Halberd
