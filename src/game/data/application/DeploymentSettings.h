@@ -73,6 +73,9 @@ struct DeploymentSettings
     /// The push service, ending in a slash: "status", "register", "topics" and "messages" follow it.
     std::string pushServiceUrl;
 
+    /// The sender id of Android's push service, a 12-digit number.
+    std::string pushSenderId;
+
     /// The attribution service, ending in a slash, to which the SDK sends its "calls".
     std::string attributionServiceUrl;
 

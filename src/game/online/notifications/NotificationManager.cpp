@@ -1,6 +1,8 @@
 #include "game/online/notifications/NotificationManager.h"
 
+#include "base/Error.h"
 #include "base/object/Global.h"
+#include "game/online/notifications/NotificationsAndroid.h"
 
 namespace Halberd {
 
@@ -102,14 +104,23 @@ void NotificationManager::AreNotificationsEnabled(INotifications::EnabledCallbac
     }
 }
 
-void NotificationManager::SubscribeToTopic(const std::string& topic)
+void NotificationManager::AndroidSetGcmSenderId(std::string senderId)
+{
+    auto* android = dynamic_cast<NotificationsAndroid*>(_interface);
+    if (!android) {
+        throw InvalidOperationError("The platform's notifications are not Android's");
+    }
+    android->SetGCMSenderId(std::move(senderId));
+}
+
+void NotificationManager::AndroidSubscribeToTopic(const std::string& topic)
 {
     if (_interface) {
         _interface->SubscribeToTopic(topic);
     }
 }
 
-void NotificationManager::UnsubscribeToTopic(const std::string& topic)
+void NotificationManager::AndroidUnsubscribeToTopic(const std::string& topic)
 {
     if (_interface) {
         _interface->UnsubscribeToTopic(topic);

@@ -36,8 +36,12 @@ public:
 
     void AreNotificationsEnabled(INotifications::EnabledCallback callback);
 
-    void SubscribeToTopic(const std::string& topic);
-    void UnsubscribeToTopic(const std::string& topic);
+    /// Throws unless the platform's notifications are Android's.
+    void AndroidSetGcmSenderId(std::string senderId);
+
+    /// Kept by the platform until its push service is there.
+    void AndroidSubscribeToTopic(const std::string& topic);
+    void AndroidUnsubscribeToTopic(const std::string& topic);
 
     Signal<const Notification&> notificationScheduled;
     Signal<const Notification&> notificationReceived;

@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "framework/core/Lifecycle.h"
 #include "framework/core/Routiner.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/application/TesselStateModel.h"
@@ -57,8 +58,9 @@ NotificationService::NotificationService()
     BindCommand(&NotificationService::HandleToggleNotification);
     BindCommand(&NotificationService::HandleUpdateNotificationMask);
 
-    // The sender id of Android's push service has no counterpart here: the desktop's back end is given the push
-    // service's address by the installation.
+    if (Global<SharedSymbols>().IS_ON_ANDROID_DEVICE) {
+        Global<NotificationManager>().AndroidSetGcmSenderId(Global<DeploymentSettings>().pushSenderId);
+    }
     if (HasPlatformServices()) {
         Global<NotificationManager>().AreNotificationsEnabled(
             {this, [this](bool isEnabled) { _areSystemNotifEnable = isEnabled; }});

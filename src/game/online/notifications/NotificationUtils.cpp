@@ -129,9 +129,9 @@ Entry ParseNumber(std::string_view data, size_t& index)
 
 Entry ParseWord(std::string_view data, size_t& index)
 {
-    for (const auto& [word, value] : {std::pair<std::string_view, Json>{"true", true},
-                                      std::pair<std::string_view, Json>{"false", false},
-                                      std::pair<std::string_view, Json>{"null", nullptr}}) {
+    for (const auto& [word, value] :
+         {std::pair<std::string_view, Json>{"true", true}, std::pair<std::string_view, Json>{"false", false},
+          std::pair<std::string_view, Json>{"null", nullptr}}) {
         if (data.substr(index, word.size()) == word) {
             index += word.size();
             return {value};

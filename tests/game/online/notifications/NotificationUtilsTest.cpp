@@ -20,9 +20,15 @@ TEST(NotificationUtilsTest, WritesEachKindOfValueWithoutEscapes)
     EXPECT_EQ(DictionaryToJson(std::nullopt), std::nullopt);
     EXPECT_EQ(DictionaryToJson(Json::Members()), "{}");
     const Json::Members data{
-        {"k", "v"}, {"n", 3},         {"m", -4},
-        {"d", 1.5}, {"b", true},      {"z", nullptr},
-        {"q", "a\"b"}, {"t", Json::Members{{"x", false}}}, {"l", Json::Array{1, "x"}},
+        {"k", "v"},
+        {"n", 3},
+        {"m", -4},
+        {"d", 1.5},
+        {"b", true},
+        {"z", nullptr},
+        {"q", "a\"b"},
+        {"t", Json::Members{{"x", false}}},
+        {"l", Json::Array{1, "x"}},
     };
     EXPECT_EQ(DictionaryToJson(data),
               R"({"k":"v","n":3,"m":-4,"d":1.5,"b":true,"z":null,"q":"a"b","t":{"x":false},"l":[1,"x"]})");
