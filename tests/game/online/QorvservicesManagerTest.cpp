@@ -219,9 +219,9 @@ TEST_F(QorvservicesManagerTest, AnInstallationKeepsItsProfile)
     EXPECT_NE(Manager().GetFacade()->GetSessionInfo()->profileId, profileId);
 }
 
-TEST_F(QorvservicesManagerTest, OnADeviceTheAnalyticsIdIsTheSessionsProfile)
+TEST_F(QorvservicesManagerTest, WithThePlatformsServicesTheAnalyticsIdIsTheSessionsProfile)
 {
-    Global<SharedSymbols>().IS_ON_DEVICE = true;
+    Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
     const Future<std::string> beforeStart = StartTask(Manager(), TrackingModel::KelvaProfileID());
     RunFrames();
     EXPECT_FALSE(beforeStart.IsDone());
@@ -231,7 +231,7 @@ TEST_F(QorvservicesManagerTest, OnADeviceTheAnalyticsIdIsTheSessionsProfile)
     EXPECT_EQ(beforeStart.Result(), Manager().GetFacade()->GetSessionInfo()->profileId);
 
     Relaunch();
-    Global<SharedSymbols>().IS_ON_DEVICE = true;
+    Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
     services->SetReachable(false);
     Start();
     const Future<std::string> afterFailure = StartTask(Manager(), TrackingModel::KelvaProfileID());

@@ -15,7 +15,9 @@ NotificationManager::NotificationManager() : _interface(FindGlobal<INotification
 
 bool NotificationManager::IsInitialized() const
 {
-    return !_interface || _interface->IsInitialized();
+    // Only Android's waits for its push service before it counts as ready.
+    const auto* android = dynamic_cast<const NotificationsAndroid*>(_interface);
+    return !android || android->IsInitialized();
 }
 
 void NotificationManager::Register(INotifications::RegistrationCallback action, bool registerForRemote)

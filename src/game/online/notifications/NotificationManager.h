@@ -15,6 +15,7 @@ class NotificationManager final : public Object
 public:
     NotificationManager();
 
+    /// Android's once its push service is there; any other at once.
     bool IsInitialized() const;
 
     void Register(INotifications::RegistrationCallback action, bool registerForRemote);

@@ -205,6 +205,11 @@ Task<> NotificationService::SendPushToken(std::string token)
 
 void NotificationService::BuildAndBindSchedulers()
 {
+    // Without the platform's services a scheduler has nowhere to schedule to, and the game may run without the
+    // notifications' configuration, as the tools and tests do.
+    if (!HasPlatformServices()) {
+        return;
+    }
     if (_listeners.empty()) {
         try {
             BuildSchedulers();

@@ -73,6 +73,8 @@ void NotificationOpeningCheck::Forget(const NotificationOpenTracker& tracker)
 
 Task<> NotificationOpeningCheck::LookForOpeningNotification()
 {
+    // Not from the tracker's constructor: its reports go nowhere until the tracking service has them all.
+    co_await NextFrame();
     NotificationManager& manager = Global<NotificationManager>();
     co_await WaitUntil([&] { return manager.IsInitialized(); }, "the notifications' initialisation");
     while (!TryReport()) {
