@@ -273,36 +273,20 @@ TEST_F(SettingsTabs, FiveTilesLeadToTheirTabsInOrder)
     }
 }
 
-/// Stands in for the notification service, which owns the mask: it applies both commands as that service does.
+/// The notification tab, whose switches the game's own notification service applies.
 class NotificationSettings : public SettingsTabs
 {
 protected:
+    /// The notification service applies the switches: the masks it applied are kept, in order.
     NotificationSettings()
     {
-        Game::Instance().dispatcher.BindHandler(
-            TypeOf<ToggleNotificationCommand>(), CommandHandler::Unowned([this](const AnyCommand& command) {
-                const auto& toggle = command.As<ToggleNotificationCommand>();
-                const auto bits = static_cast<uint16_t>(toggle.notificationType);
-                const auto old = static_cast<uint16_t>(Model().notificationMask);
-                ApplyMask(static_cast<uint16_t>(toggle.isOn ? old | bits : old & ~bits));
-            }));
-        Game::Instance().dispatcher.BindHandler(
-            TypeOf<UpdateNotificationMaskCommand>(), CommandHandler::Unowned([this](const AnyCommand& command) {
-                ApplyMask(static_cast<uint16_t>(command.As<UpdateNotificationMaskCommand>().notificationMask));
-            }));
+        Model().notificationMaskChanged.Bind(
+            {&Model(), [this](NotificationFamily, NotificationFamily mask, NotificationFamily) {
+                 commands.push_back(static_cast<uint16_t>(mask));
+             }});
     }
 
     static NotificationsModel& Model() { return Get<NotificationsModel>(); }
-
-    void ApplyMask(uint16_t mask)
-    {
-        commands.push_back(mask);
-        const NotificationFamily old = Model().notificationMask;
-        Model().notificationMask = static_cast<NotificationFamily>(mask);
-        const int difference = std::abs(static_cast<int>(old) - mask);
-        Model().NotifyNotificationMaskChanged(old, Model().notificationMask,
-                                              static_cast<NotificationFamily>(difference));
-    }
 
     static OnOffWidget& Switch(const std::string& row)
     {
@@ -327,7 +311,7 @@ protected:
         RunFrames(2);
     }
 
-    /// The masks that the commands gave, in order.
+    /// The masks that the service applied, in order.
     std::vector<uint16_t> commands;
 };
 
@@ -518,7 +502,9 @@ TEST_F(SettingsTabs, OffADeviceTheIdentifierHasNoProfileAndTheSupportLeadsToTheC
 
 TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBackKeyUntilItCloses)
 {
+    // A device has the platform's services.
     Global<SharedSymbols>().IS_ON_DEVICE = true;
+    Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
     Global<DeploymentSettings>().supdeskUid = "0123456789abcdef0123456789abcdef";
     Get<PlayerProgressionModel>().id = "p-1";
     Get<PlayerProgressionModel>().country = "FR";
