@@ -6,101 +6,115 @@
 
 namespace Halberd {
 
-NotificationManager::NotificationManager() : _interface(FindGlobal<INotifications>())
+NotificationManager::NotificationManager()
 {
-    if (_interface) {
-        _interface->notificationReceived.Add({this, &NotificationManager::OnNotificationReceived});
+    Interface();
+}
+
+INotifications* NotificationManager::Interface()
+{
+    INotifications* found = FindGlobal<INotifications>();
+    if (found != _interface) {
+        if (found) {
+            found->notificationReceived.Add({this, &NotificationManager::OnNotificationReceived});
+        }
+        _interface = found;
     }
+    return _interface;
 }
 
 bool NotificationManager::IsInitialized() const
 {
     // Only Android's waits for its push service before it counts as ready.
-    const auto* android = dynamic_cast<const NotificationsAndroid*>(_interface);
+    const auto* android = dynamic_cast<const NotificationsAndroid*>(FindGlobal<INotifications>());
     return !android || android->IsInitialized();
 }
 
 void NotificationManager::Register(INotifications::RegistrationCallback action, bool registerForRemote)
 {
-    if (_interface) {
-        _interface->Register(std::move(action), registerForRemote);
+    if (INotifications* notifications = Interface()) {
+        notifications->Register(std::move(action), registerForRemote);
     }
 }
 
 std::optional<std::string> NotificationManager::GetToken() const
 {
-    return _interface ? _interface->GetToken() : std::nullopt;
+    const INotifications* notifications = FindGlobal<INotifications>();
+    return notifications ? notifications->GetToken() : std::nullopt;
 }
 
 void NotificationManager::Unregister()
 {
-    if (_interface) {
-        _interface->Unregister();
+    if (INotifications* notifications = Interface()) {
+        notifications->Unregister();
     }
 }
 
 void NotificationManager::LocalNotificationNow(const Notification& notification)
 {
-    if (_interface) {
-        _interface->LocalNotificationNow(notification);
+    if (INotifications* notifications = Interface()) {
+        notifications->LocalNotificationNow(notification);
     }
 }
 
 void NotificationManager::ScheduleLocalNotification(const Notification& notification)
 {
-    if (_interface) {
-        _interface->ScheduleLocalNotification(notification);
+    if (INotifications* notifications = Interface()) {
+        notifications->ScheduleLocalNotification(notification);
     }
     notificationScheduled.Execute(notification);
 }
 
 void NotificationManager::CancelLocalNotification(const Notification& notification)
 {
-    if (_interface) {
-        _interface->CancelLocalNotification(notification);
+    if (INotifications* notifications = Interface()) {
+        notifications->CancelLocalNotification(notification);
     }
 }
 
 void NotificationManager::CancelLocalNotifications()
 {
-    if (_interface) {
-        _interface->CancelLocalNotifications();
+    if (INotifications* notifications = Interface()) {
+        notifications->CancelLocalNotifications();
     }
 }
 
 void NotificationManager::ClearLocalNotifications()
 {
-    if (_interface) {
-        _interface->ClearLocalNotifications();
+    if (INotifications* notifications = Interface()) {
+        notifications->ClearLocalNotifications();
     }
 }
 
 void NotificationManager::ClearRemoteNotifications()
 {
-    if (_interface) {
-        _interface->ClearRemoteNotifications();
+    if (INotifications* notifications = Interface()) {
+        notifications->ClearRemoteNotifications();
     }
 }
 
 std::vector<Notification> NotificationManager::GetLocalNotifications() const
 {
-    return _interface ? _interface->GetLocalNotifications() : std::vector<Notification>();
+    const INotifications* notifications = FindGlobal<INotifications>();
+    return notifications ? notifications->GetLocalNotifications() : std::vector<Notification>();
 }
 
 std::vector<Notification> NotificationManager::GetScheduledNotifications() const
 {
-    return _interface ? _interface->GetScheduledNotifications() : std::vector<Notification>();
+    const INotifications* notifications = FindGlobal<INotifications>();
+    return notifications ? notifications->GetScheduledNotifications() : std::vector<Notification>();
 }
 
 std::vector<Notification> NotificationManager::GetRemoteNotifications() const
 {
-    return _interface ? _interface->GetRemoteNotifications() : std::vector<Notification>();
+    const INotifications* notifications = FindGlobal<INotifications>();
+    return notifications ? notifications->GetRemoteNotifications() : std::vector<Notification>();
 }
 
 void NotificationManager::AreNotificationsEnabled(INotifications::EnabledCallback callback)
 {
-    if (_interface) {
-        _interface->AreNotificationsEnabled(std::move(callback));
+    if (INotifications* notifications = Interface()) {
+        notifications->AreNotificationsEnabled(std::move(callback));
     } else {
         callback(true);
     }
@@ -108,7 +122,7 @@ void NotificationManager::AreNotificationsEnabled(INotifications::EnabledCallbac
 
 void NotificationManager::AndroidSetGcmSenderId(std::string senderId)
 {
-    auto* android = dynamic_cast<NotificationsAndroid*>(_interface);
+    auto* android = dynamic_cast<NotificationsAndroid*>(Interface());
     if (!android) {
         throw InvalidOperationError("The platform's notifications are not Android's");
     }
@@ -117,15 +131,15 @@ void NotificationManager::AndroidSetGcmSenderId(std::string senderId)
 
 void NotificationManager::AndroidSubscribeToTopic(const std::string& topic)
 {
-    if (_interface) {
-        _interface->SubscribeToTopic(topic);
+    if (INotifications* notifications = Interface()) {
+        notifications->SubscribeToTopic(topic);
     }
 }
 
 void NotificationManager::AndroidUnsubscribeToTopic(const std::string& topic)
 {
-    if (_interface) {
-        _interface->UnsubscribeToTopic(topic);
+    if (INotifications* notifications = Interface()) {
+        notifications->UnsubscribeToTopic(topic);
     }
 }
 

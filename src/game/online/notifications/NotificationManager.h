@@ -48,9 +48,10 @@ public:
     Signal<const Notification&> notificationReceived;
 
 private:
+    /// Global<INotifications>() as it is now, whose notifications the manager hears from its first look on.
+    INotifications* Interface();
     void OnNotificationReceived(const Notification& notification);
 
-    /// The back end that was there when the manager was made: it is given before the game starts, and outlives it.
     INotifications* _interface = nullptr;
 };
 
