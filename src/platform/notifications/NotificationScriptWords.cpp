@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/object/Global.h"
+#include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptVocabulary.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/notifications/RecordingDisplay.h"
@@ -41,8 +42,30 @@ std::string Describe(const std::vector<Notification>& notifications)
     return ids.empty() ? "none" : fmt::format("{}", fmt::join(ids, ", "));
 }
 
-void DeviceStep(ScriptPlayer&, ScriptLine& line)
+/// The player closes the game and opens it again by a click on the delivered notification of this type.
+void OpenFromNotification(ScriptPlayer& player, ScriptLine& line)
 {
+    line.Require("the");
+    line.Require("game");
+    line.Require("from");
+    line.Require("notification");
+    const std::string wanted = line.Take();
+    for (const Notification& delivered : Notifications().GetLocalNotifications()) {
+        if (delivered.data.GetOr(std::string(ENUM_ID), std::string()) == wanted) {
+            Notifications().MarkLaunchedFrom(delivered.id);
+            player.RequestRelaunch(0);
+            return;
+        }
+    }
+    throw InvalidOperationError("No notification " + wanted + " was delivered");
+}
+
+void DeviceStep(ScriptPlayer& player, ScriptLine& line)
+{
+    if (line.TryTake("opens")) {
+        OpenFromNotification(player, line);
+        return;
+    }
     const bool isRefused = line.TryTake("refuses");
     if (!isRefused) {
         line.Require("allows");

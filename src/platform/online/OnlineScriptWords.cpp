@@ -33,6 +33,7 @@ bool Matches(const SentEvent& event, const std::string& name,
 
 Finding WasSent(ScriptLine& line)
 {
+    const bool isOnce = line.TryTake("once");
     const std::string name = line.Take();
     std::optional<std::pair<std::string, std::string>> member;
     if (line.TryTake("with")) {
@@ -49,7 +50,8 @@ Finding WasSent(ScriptLine& line)
         count += event.name == name ? 1 : 0;
         matching += Matches(event, name, member) ? 1 : 0;
     }
-    return {matching > 0, fmt::format("{} \"{}\" sent, {} of them alike", count, name, matching)};
+    const bool holds = isOnce ? matching == 1 : matching > 0;
+    return {holds, fmt::format("{} \"{}\" sent, {} of them alike", count, name, matching)};
 }
 
 } // namespace
