@@ -217,31 +217,15 @@ void DesktopNotifications::Deliver(Notification notification, bool isShown)
 
 void DesktopNotifications::OnToken(const std::string& token)
 {
-    if (!_onRegistrationEnded) {
-        return;
-    }
-    if (token.empty()) {
-        (*_onRegistrationEnded)(NotificationRegistrationResult::ERROR, std::nullopt);
-    } else {
-        (*_onRegistrationEnded)(NotificationRegistrationResult::SUCCESS, token);
+    if (_onRegistrationEnded) {
+        AnswerRegistration(*_onRegistrationEnded, token);
     }
 }
 
 void DesktopNotifications::OnMessage(const PushMessage& message)
 {
     Console::Log("[Notification] On message received");
-    Notification notification;
-    notification.isRemote = true;
-    notification.data = message.data;
-    if (message.hasNotification) {
-        notification.message = message.body;
-        notification.title = message.title;
-        notification.sound = message.sound;
-        notification.icon = message.icon;
-    }
-    notification.id = static_cast<int>(_remote.size());
-    notification.notificationOpened =
-        message.isOpened ? NotificationOpenStatus::OPENED : NotificationOpenStatus::NOT_OPENED;
+    const Notification notification = ToRemoteNotification(message, static_cast<int>(_remote.size()));
     _remote.push_back(notification);
     notificationReceived.Raise(notification);
 }

@@ -30,6 +30,12 @@ std::string TextOr(const Json& object, std::string_view key)
     return value && value->IsText() ? value->AsText() : std::string();
 }
 
+std::optional<std::string> TextOrNone(const Json& object, std::string_view key)
+{
+    const Json* value = object.Find(key);
+    return value && value->IsText() ? std::optional(value->AsText()) : std::nullopt;
+}
+
 PushMessage ReadMessage(const Json& entry)
 {
     PushMessage message;
@@ -39,11 +45,12 @@ PushMessage ReadMessage(const Json& entry)
         }
     }
     if (const Json* shown = entry.Find("notification"); shown && shown->IsObject()) {
-        message.hasNotification = true;
-        message.title = TextOr(*shown, "title");
-        message.body = TextOr(*shown, "body");
-        message.sound = TextOr(*shown, "sound");
-        message.icon = TextOr(*shown, "icon");
+        message.notification = PushMessage::Shown{
+            .title = TextOrNone(*shown, "title"),
+            .body = TextOrNone(*shown, "body"),
+            .sound = TextOrNone(*shown, "sound"),
+            .icon = TextOrNone(*shown, "icon"),
+        };
     }
     const Json* opened = entry.Find("opened");
     message.isOpened = opened && opened->IsBool() && opened->AsBool();

@@ -1,29 +1,13 @@
 #pragma once
 
-#include "base/containers/OrderedMap.h"
 #include "base/object/Event.h"
 #include "base/types/Type.h"
+#include "engine/notifications/PushMessage.h"
 #include "engine/web/WebRequest.h"
 
 #include <optional>
 
 namespace Engine {
-
-/// A message of the push service.
-struct PushMessage
-{
-    OrderedMap<std::string, std::string> data;
-
-    /// The part that the desktop would show, when the sender gave one.
-    bool hasNotification = false;
-    std::string title;
-    std::string body;
-    std::string sound;
-    std::string icon;
-
-    /// The player opened the game from it.
-    bool isOpened = false;
-};
 
 /// The client of the push service, which the installation reaches over HTTP. It asks whether the service is there,
 /// registers this installation for a token, keeps its topics, and while the game runs holds one poll for messages

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/containers/OrderedMap.h"
 #include "base/object/Delegate.h"
 #include "base/object/Event.h"
+#include "engine/notifications/PushMessage.h"
 
 #include <optional>
 #include <string>
@@ -48,25 +48,6 @@ public:
     virtual void Unregister(const std::optional<std::string>& senderId) = 0;
 };
 
-/// A message of Android's push service.
-struct AndroidPushMessage
-{
-    OrderedMap<std::string, std::string> data;
-
-    struct Shown
-    {
-        std::optional<std::string> title;
-        std::optional<std::string> body;
-        std::optional<std::string> sound;
-        std::optional<std::string> icon;
-    };
-
-    std::optional<Shown> notification;
-
-    /// The player opened the game from it.
-    bool isOpened = false;
-};
-
 /// The client of Android's push service, as Global<AndroidPushClient>(), which an Android build gives. Its answers
 /// come on the main thread.
 class AndroidPushClient
@@ -84,7 +65,7 @@ public:
     virtual void UnsubscribeToTopic(const std::string& topic) = 0;
 
     Event<const std::string&> tokenReceived;
-    Event<const AndroidPushMessage&> messageReceived;
+    Event<const PushMessage&> messageReceived;
 };
 
 } // namespace Halberd

@@ -217,31 +217,15 @@ void NotificationsAndroid::OnDependenciesChecked(std::string status)
 void NotificationsAndroid::OnTokenReceived(const std::string& token)
 {
     _token = token;
-    if (!_onRegistrationEnded) {
-        return;
-    }
-    if (token.empty()) {
-        (*_onRegistrationEnded)(NotificationRegistrationResult::ERROR, std::nullopt);
-    } else {
-        (*_onRegistrationEnded)(NotificationRegistrationResult::SUCCESS, token);
+    if (_onRegistrationEnded) {
+        AnswerRegistration(*_onRegistrationEnded, token);
     }
 }
 
-void NotificationsAndroid::OnMessageReceived(const AndroidPushMessage& message)
+void NotificationsAndroid::OnMessageReceived(const PushMessage& message)
 {
     Console::Log("[Notification] On message received");
-    Notification notification;
-    notification.isRemote = true;
-    notification.data = message.data;
-    if (message.notification) {
-        notification.message = message.notification->body.value_or("");
-        notification.title = message.notification->title.value_or("");
-        notification.sound = message.notification->sound.value_or("");
-        notification.icon = message.notification->icon.value_or("");
-    }
-    notification.id = static_cast<int>(_remoteNotifications.size());
-    notification.notificationOpened =
-        message.isOpened ? NotificationOpenStatus::OPENED : NotificationOpenStatus::NOT_OPENED;
+    const Notification notification = ToRemoteNotification(message, static_cast<int>(_remoteNotifications.size()));
     _remoteNotifications.push_back(notification);
     notificationReceived.Raise(notification);
 }

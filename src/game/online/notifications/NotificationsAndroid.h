@@ -46,7 +46,7 @@ private:
     std::vector<Notification> ReadNotifications(std::optional<std::vector<std::string>> texts) const;
     void OnDependenciesChecked(std::string status);
     void OnTokenReceived(const std::string& token);
-    void OnMessageReceived(const AndroidPushMessage& message);
+    void OnMessageReceived(const PushMessage& message);
 
     AndroidNotificationPlugin& _plugin;
     AndroidPushClient& _push;

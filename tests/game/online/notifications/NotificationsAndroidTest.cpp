@@ -137,7 +137,7 @@ TEST_F(NotificationsAndroidTest, RemoteMessagesAreNumberedFromTheLastClear)
     android.notificationReceived.Add(Delegate<void(const Notification&)>::Unowned(
         [&](const Notification& notification) { received.push_back(notification); }));
     push.messageReceived.Raise({.data = {{"title", "Reinforcements"}}});
-    push.messageReceived.Raise({.notification = AndroidPushMessage::Shown{.body = "B"}, .isOpened = true});
+    push.messageReceived.Raise({.notification = PushMessage::Shown{.body = "B"}, .isOpened = true});
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].id, 0);
     EXPECT_TRUE(received[0].title.empty());
