@@ -2,6 +2,7 @@
 
 #include "base/log/Console.h"
 #include "base/object/Global.h"
+#include "base/tasks/Waits.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
@@ -24,6 +25,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tracking/TrackingModel.h"
+#include "game/flow/states/StartupStates.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/net/requests/PlayerRequests.h"
@@ -196,11 +198,17 @@ void NotificationService::OnRegistrationEnded(NotificationRegistrationResult res
 Task<> NotificationService::SendPushToken(std::string token)
 {
     std::string kelvaId = co_await TrackingModel::KelvaProfileID();
-    // A restart in the meantime has logged the player out: the next set-up registers again.
-    if (!_canUpdate || !GetModel<GameInitModel>()->IsInitialized()) {
-        co_return;
-    }
+    // While the game logs in again, as after a lost connection, an activity would go out under the session that
+    // ends: the token waits for the new one.
+    co_await WaitUntil([this] { return !IsLoggingIn(); }, "the end of the login");
     Network::Instance().Send(New<RegisterMeridianRequest>(std::move(token), std::move(kelvaId)));
+}
+
+bool NotificationService::IsLoggingIn() const
+{
+    const ApplicationStateMachine& states = StateMachine();
+    return !GetModel<GameInitModel>()->IsInitialized() || states.IsCurrentState<InitState>() ||
+           states.IsCurrentState<NetworkConnectionState>();
 }
 
 void NotificationService::BuildAndBindSchedulers()

@@ -61,6 +61,7 @@ private:
     void RegisterForPush();
     void OnRegistrationEnded(NotificationRegistrationResult result, std::optional<std::string> token);
     Task<> SendPushToken(std::string token);
+    bool IsLoggingIn() const;
 
     void BuildAndBindSchedulers();
     void BuildSchedulers();
