@@ -9,6 +9,7 @@
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/GuildStates.h"
 #include "game/flow/states/HubStates.h"
+#include "game/flow/states/StartupStates.h"
 #include "game/flow/states/StoreStates.h"
 #include "support/game/GameTest.h"
 
@@ -109,6 +110,29 @@ TEST_F(ApplicationStateProxyServiceTest, GoingBackAsksTheServerExceptForTheStore
     proxy->RestoreState();
     proxy->ProcessNetworkResponse();
     EXPECT_EQ(Take(), (Lines{"started", "StoreEvent.GET_STORE_INFO", "ended", "GachaStoreState"}));
+}
+
+// The back key on the tap-to-play screen, left uncovered by an error, once went back into the start-up, whose login
+// then took the place of the locked soldiers' records.
+TEST_F(ApplicationStateProxyServiceTest, GoingBackNeverEntersTheStartUpAgain)
+{
+    States().SetState(TypeOf<InitState>(), /*preserveHistory=*/false);
+    States().ChangeState<NetworkConnectionState>();
+    States().ChangeState<TapToPlayState>();
+    Take();
+    proxy->RestoreState();
+    EXPECT_EQ(Take(), Lines{});
+    EXPECT_TRUE(States().IsCurrentState<TapToPlayState>());
+
+    States().ChangeState<HUBState>();
+    States().ChangeState<StoreState>();
+    Take();
+    proxy->RestoreState();
+    proxy->ProcessNetworkResponse();
+    EXPECT_EQ(Take(), (Lines{"started", "HUB_GET_INFO", "ended", "HUBState"}));
+    proxy->RestoreState();
+    EXPECT_EQ(Take(), Lines{});
+    EXPECT_TRUE(States().IsCurrentState<HUBState>());
 }
 
 TEST_F(ApplicationStateProxyServiceTest, GoingToTheHubMayReplaceTheHistory)

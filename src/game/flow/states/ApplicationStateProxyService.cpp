@@ -3,6 +3,9 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/flow/states/ApplicationStateEventsHelper.h"
+#include "game/flow/states/StartupStates.h"
+
+#include <algorithm>
 
 namespace Halberd {
 
@@ -14,6 +17,20 @@ Ref<NetworkEvent> NewEventOf(const StateEvent* stateEvent, const StateChange& ch
         return nullptr;
     }
     return stateEvent->GetNewEvent(change.uintParam, change.stringParam);
+}
+
+/// The start-up is only ever left forwards. Entering one of its states again, without the soft restart that makes the
+/// models anew, would run the start-up jobs over the session's models: the login's answer would take the place of
+/// the player's progression, which its own job would then leave as it is, without the locked soldiers' records.
+bool IsStartUpState(const TypeInfo& state)
+{
+    const std::array startUpStates = {
+        &TypeOf<InitState>(),
+        &TypeOf<NetworkConnectionState>(),
+        &TypeOf<IntroVideoState>(),
+        &TypeOf<TapToPlayState>(),
+    };
+    return std::ranges::find(startUpStates, &state) != startUpStates.end();
 }
 
 } // namespace
@@ -45,7 +62,7 @@ void ApplicationStateProxyService::RestoreState()
 {
     const TypeInfo* current = StateMachine().CurrentStateType();
     const TypeInfo* previous = current ? StateMachine().PeekState(*current) : nullptr;
-    if (!previous) {
+    if (!previous || IsStartUpState(*previous)) {
         return;
     }
     const Ref<NetworkEvent> event = NewEventOf(ApplicationStateEventsHelper::FindEventOnRestore(*previous));

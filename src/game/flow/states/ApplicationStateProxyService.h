@@ -48,7 +48,7 @@ public:
         SetState(TypeOf<S>(), preserveHistory);
     }
 
-    /// Goes back to the last state of another class, if there is one.
+    /// Goes back to the last state of another class, if there is one and it is not a state of the start-up.
     void RestoreState();
 
     /// For the controllers of the states' events: lets the change that waits for an answer happen.
