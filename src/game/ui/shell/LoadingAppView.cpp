@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/Lifecycle.h"
+#include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/application/GameInitModel.h"
@@ -403,6 +404,31 @@ void LoadingAppView::TapToStart(int)
         _loadingAnimationObject->Destroy();
     }
     Dispatch(UnloadResourcesCommand());
+}
+
+void LoadingAppView::HideForError()
+{
+    DisplayRoot(false);
+    if (IsWaitingForTap()) {
+        StopRoutine(_comeBackRoutine);
+        _comeBackRoutine = StartRoutine(ComeBackToTapToPlay());
+    }
+}
+
+/// An error on the tap-to-play screen hides it for its popup, if it has one; once no popup is left, the tap is the
+/// only way on, and a hidden screen would leave the player on a black one.
+Task<> LoadingAppView::ComeBackToTapToPlay()
+{
+    co_await NextFrame();
+    co_await WaitUntil([] { return !Popup().IsShowingPopup(); });
+    if (IsWaitingForTap()) {
+        DisplayRoot(true);
+    }
+}
+
+bool LoadingAppView::IsWaitingForTap() const
+{
+    return _hasPastFirstLoad && !_hasTappedToStart && StateMachine().IsCurrentState<TapToPlayState>();
 }
 
 void LoadingAppView::OnRestart()

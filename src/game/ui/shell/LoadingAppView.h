@@ -85,10 +85,13 @@ private:
     void OnBattleDownloadStart(bool started);
     void OnBundleDownloadRequired() { DisplayRoot(false); }
     void OnBundleDownloadLaunched() { DisplayRoot(true); }
-    void OnNetworkError(const ResponseInfo&) { DisplayRoot(false); }
-    void OnRouterError(NetworkErrorEventArgs&) { DisplayRoot(false); }
+    void OnNetworkError(const ResponseInfo&) { HideForError(); }
+    void OnRouterError(NetworkErrorEventArgs&) { HideForError(); }
     void OnSimulatedConnectionError(NetworkConnectionErrorEnum) { DisplayRoot(false); }
     void OnSimulatedSoftError(CustomSoftErrorEnum) { DisplayRoot(false); }
+    void HideForError();
+    Task<> ComeBackToTapToPlay();
+    bool IsWaitingForTap() const;
 
     static void SetOpaque(Image* image, float alpha);
     static void CrossFade(Image* image, float alpha, float seconds);
@@ -134,6 +137,7 @@ private:
     Color _progressColor = Color::WHITE;
     Handle<Routine> _fadeOutRoutine;
     Handle<Routine> _flavorRoutine;
+    Handle<Routine> _comeBackRoutine;
     bool _hasPastFirstLoad = false;
     bool _hasTappedToStart = false;
     int _loadingTipsIndex = 0;
