@@ -17,6 +17,7 @@
 #include "framework/states/StateMachine.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/application/GameInitModel.h"
+#include "game/data/application/LifetimeModel.h"
 #include "game/data/application/LoadingScreenModel.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/application/TesselStateModel.h"
@@ -421,14 +422,20 @@ Task<> LoadingAppView::ComeBackToTapToPlay()
 {
     co_await NextFrame();
     co_await WaitUntil([] { return !Popup().IsShowingPopup(); });
+
+    // A popup that asks for a restart dispatches it as it closes, and the command runs a frame later.
+    co_await NextFrame();
+    co_await NextFrame();
     if (IsWaitingForTap()) {
         DisplayRoot(true);
     }
 }
 
+/// Not while a restart takes the session down: the screen's button still belongs to the run that ends.
 bool LoadingAppView::IsWaitingForTap() const
 {
-    return _hasPastFirstLoad && !_hasTappedToStart && StateMachine().IsCurrentState<TapToPlayState>();
+    return _hasPastFirstLoad && !_hasTappedToStart && StateMachine().IsCurrentState<TapToPlayState>() &&
+           !GetModel<LifetimeModel>()->isRestarting;
 }
 
 void LoadingAppView::OnRestart()
