@@ -3,13 +3,13 @@
 #include "base/object/Global.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptVocabulary.h"
-#include "server/AttributionScriptWords.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "server/AttributionScriptWords.h"
 #include "server/EmbeddedServer.h"
 #include "server/GuildWarScriptWords.h"
+#include "server/PushScriptWords.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildActions.h"
-#include "server/PushScriptWords.h"
 #include "server/http/Responses.h"
 #include "server/players/Player.h"
 
@@ -191,9 +191,9 @@ void Mail(ScriptLine& line)
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
-        {"raises", Raise},       {"sets", SetItem},       {"gives", GiveItems},          {"says", SayInGuildChat},
-        {"asks", AskForTokens},  {"donates", Donate},     {"has", LeaveGuild},           {"mails", Mail},
-        {"moves", MoveGuildWar}, {"holds", HoldGuildWar}, {"releases", ReleaseGuildWar}, {"adds", AddGuildMembers},
+        {"raises", Raise},        {"sets", SetItem},       {"gives", GiveItems},          {"says", SayInGuildChat},
+        {"asks", AskForTokens},   {"donates", Donate},     {"has", LeaveGuild},           {"mails", Mail},
+        {"moves", MoveGuildWar},  {"holds", HoldGuildWar}, {"releases", ReleaseGuildWar}, {"adds", AddGuildMembers},
         {"pushes", PushToPlayer},
     };
     for (const auto& [word, step] : words) {
