@@ -223,13 +223,14 @@ void ChatService::Connect(const std::string& sessionName, const std::string& acc
     }
     _chatModel->SetInfo(sessionName, accessToken, Global<DeploymentSettings>().chatScheme + cluster, playerName);
     try {
-        const auto manager = New<MessageManager>();
-        _messageManager = manager;
+        _messageManager = New<MessageManager>();
         _isConnecting = true;
-        manager->Initialization(PRODUCT_ID, _chatModel->Cluster(),
-                                {this, [this, manager](const std::optional<std::string>& error) {
-                                     OnMessageManagerReady(manager, error);
-                                 }});
+        // The manager keeps its callback, so the callback must not own the manager.
+        const Handle<MessageManager> manager = _messageManager;
+        _messageManager->Initialization(PRODUCT_ID, _chatModel->Cluster(),
+                                        {this, [this, manager](const std::optional<std::string>& error) {
+                                             OnMessageManagerReady(manager, error);
+                                         }});
     } catch (const std::exception& exception) {
         _isConnecting = false;
         HandleChatError(
@@ -239,9 +240,9 @@ void ChatService::Connect(const std::string& sessionName, const std::string& acc
 }
 
 /// The answer of a manager that a disconnection or a later connection has replaced comes too late.
-void ChatService::OnMessageManagerReady(const Ref<MessageManager>& manager, const std::optional<std::string>& error)
+void ChatService::OnMessageManagerReady(const Handle<MessageManager>& manager, const std::optional<std::string>& error)
 {
-    if (manager != _messageManager || !_isConnecting) {
+    if (manager != Handle<MessageManager>(_messageManager) || !_isConnecting) {
         return;
     }
     _isConnecting = false;
@@ -267,10 +268,8 @@ void ChatService::OnMessageManagerReady(const Ref<MessageManager>& manager, cons
 /// Whatever the model says: a reset may have cleared it while the session still reads.
 void ChatService::Disconnect()
 {
-    if (_isConnecting) {
-        _isConnecting = false;
-        _messageManager = nullptr;
-    }
+    _isConnecting = false;
+    _messageManager = nullptr;
     const bool isHeld = _chatModel->IsConnected() || _gameSession;
     StopListeningBuckets();
     if (isHeld) {

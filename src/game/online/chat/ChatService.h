@@ -72,7 +72,7 @@ private:
     bool ConnectWithGuildData();
     void Connect(const std::string& sessionName, const std::string& accessToken, const std::string& cluster,
                  const std::string& playerName);
-    void OnMessageManagerReady(const Ref<MessageManager>& manager, const std::optional<std::string>& error);
+    void OnMessageManagerReady(const Handle<MessageManager>& manager, const std::optional<std::string>& error);
     void Disconnect();
 
     static bool AllowsListening(const StateController& state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/object/InstanceCounter.h"
 #include "game/online/chat/GameSession.h"
 #include "game/online/chat/GameSessionManager.h"
 
@@ -42,6 +43,9 @@ private:
     OnInitialized _callback;
     Ref<GameSessionManager> _sessionManager;
     OrderedMap<std::string, Ref<GameSession>> _sessions;
+
+    /// So that a test tells a manager that outlives its connection.
+    [[no_unique_address]] InstanceCounter<MessageManager> _instances;
 };
 
 } // namespace Halberd

@@ -6,6 +6,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/states/GuildStates.h"
 #include "game/helpers/network/RouteHelper.h"
+#include "game/online/chat/MessageManager.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildActions.h"
 #include "support/game/ServedGameTest.h"
@@ -105,6 +106,7 @@ TEST_F(ChatServiceTest, ConnectionsWhileOneStartsAndALeaveLeaveNoReadLoopBehind)
     RunFrames(10);
     EXPECT_TRUE(RunUntil([&] { return InstanceCounter<Bucket>::Count() == 0; }, 10))
         << InstanceCounter<Bucket>::Count() << " buckets still read";
+    EXPECT_EQ(InstanceCounter<MessageManager>::Count(), 0) << "no manager outlives its connection";
     EXPECT_TRUE(Chat().LogMessages().empty()) << "no refused poll reports an error";
 }
 
@@ -127,6 +129,7 @@ TEST_F(ChatServiceTest, AResetOfTheGameStopsTheSessionThatTheModelNoLongerKnows)
     Vantor::Game::Instance().services.Reset();
     EXPECT_TRUE(RunUntil([&] { return InstanceCounter<Bucket>::Count() == 0; }, 10))
         << InstanceCounter<Bucket>::Count() << " buckets still read";
+    EXPECT_EQ(InstanceCounter<MessageManager>::Count(), 0) << "no manager outlives its connection";
 }
 
 TEST_F(ChatServiceTest, AGuildWithoutAClusterReportsItsErrorInTheLog)
