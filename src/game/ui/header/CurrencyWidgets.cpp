@@ -1,20 +1,33 @@
 #include "game/ui/header/CurrencyWidgets.h"
 
+#include "base/object/Global.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/effects/ParticleRenderer.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/materials/PropertyId.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/motion/MotionSequence.h"
+#include "game/ui/motion/MotionUIParticles.h"
+#include "game/ui/motion/tweens/ValueTweens.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 namespace {
 
 constexpr char ENERGY_WIDGET_NAME[] = "EnergyRefreshWidget";
+constexpr char NO_ATLAS_ICON_PATH[] = "UI/CurrencyIcons_NoAtlas/";
 
 bool IsUsable(const Ref<Sprite>& sprite)
 {
@@ -44,6 +57,7 @@ void SetEnergySprite(Image& image, const Ref<Sprite>& sprite, std::string_view w
 void CurrencyWidget::Describe(TypeBuilder<CurrencyWidget>& type)
 {
     type.Field("currencyIcon", &Self::_currencyIcon).Required();
+    type.Field("counterTween", &Self::_counterTween);
     type.Field("currencyAmount", &Self::_currencyAmount).Required();
     type.Field("currencyCap", &Self::_currencyCap);
 }
@@ -130,6 +144,9 @@ void HeaderCurrencyWidget::Describe(TypeBuilder<HeaderCurrencyWidget>& type)
     type.Field("currencyWidgetTemplate", &Self::_currencyWidgetTemplate).Required();
     type.Field("energyRefreshWidgetTemplate", &Self::_energyRefreshWidgetTemplate).Required();
     type.Field("plusIcon", &Self::_plusIcon).Required();
+    type.Field("currencyGainedMotion", &Self::_currencyGainedMotion);
+    type.Field("particleTemplate", &Self::_particleTemplate);
+    type.Field("motionTargetDummy", &Self::_motionTargetDummy);
 }
 
 void HeaderCurrencyWidget::Init()
@@ -214,12 +231,99 @@ void HeaderCurrencyWidget::RefreshTimer(const std::string& timer)
 
 void HeaderCurrencyWidget::UpdateCurrencyAmount(int amount, int cap)
 {
+    if (IsCountingUp()) {
+        _currencyWidget->CounterTween()->to = static_cast<float>(amount);
+        return;
+    }
     if (_currencyWidget && _currencyWidget->Owner().IsActiveSelf()) {
         _currencyWidget->UpdateCurrencyAmount(amount, cap);
     }
     if (_energyRefreshWidget && _energyRefreshWidget->Owner().IsActiveSelf()) {
         _energyRefreshWidget->UpdateCurrencyAmount(amount, cap);
     }
+}
+
+/// The gain motion owns the amount until it ends, and only learns where to end.
+bool HeaderCurrencyWidget::IsCountingUp() const
+{
+    return _currencyGainedMotion && _currencyGainedMotion->IsPlaying() && _currencyWidget &&
+           _currencyWidget->CounterTween();
+}
+
+void HeaderCurrencyWidget::PlayMotion(Handle<Graphic> source, int current, int delta)
+{
+    if (!_particleTemplate) {
+        LiveLogger::LogWarning("The header tile has no particle template for the gain motion");
+        return;
+    }
+    if (!source) {
+        return;
+    }
+    if (!_particleInitialized) {
+        InitParticles(*source);
+    }
+    const Handle<CanvasScaler> scaler = source->Owner().GetComponentInParent<CanvasScaler>();
+    const float screenWidth = static_cast<float>(Global<Screen>().Width());
+    _screenScaleValue = scaler && screenWidth > 0 ? scaler->referenceResolution.x / screenWidth : 1;
+
+    if (const Handle<NumberCounterMotionTween> counter = _currencyWidget->CounterTween()) {
+        counter->from = static_cast<float>(current - delta);
+        counter->to = static_cast<float>(current);
+        // While the sparks fly the tile still shows what there was before the gain.
+        counter->SpecificUpdate(0);
+    }
+
+    // The dummy sits on the source's canvas so that the particles fly in one space even when the two canvases differ.
+    RectTransform& dummy = _motionTargetDummy->GetRectTransform();
+    if (const Handle<Canvas> canvas = source->Owner().GetComponentInParent<Canvas>()) {
+        dummy.Owner().SetParent(&canvas->Owner());
+    }
+    dummy.GetTransform().SetLocalScale(Math::ONE);
+    dummy.SetPivot(_motionTargetTransform->Pivot());
+    dummy.GetTransform().SetPosition(_motionTargetTransform->GetTransform().Position());
+
+    _particles->source = source;
+    _currencyGainedMotion->PlayForward();
+}
+
+/// Once per tile: the particles are made on the first gain's source and wear the currency's icon.
+void HeaderCurrencyWidget::InitParticles(Graphic& source)
+{
+    SceneObject& object = Instantiate(*_particleTemplate, &source.Owner());
+    _particles = &object.RequireComponent<MovingMotionUIParticles>();
+    _particles->Init();
+    GiveParticlesTheIcon();
+
+    // The gain always counts on the plain look.
+    CurrencyWidget& plain = ShowWidget(_currencyWidget, _currencyWidgetTemplate);
+    std::vector<MotionSequence::SequenceElt> steps{{.clip = _particles.Get(), .delay = 0}};
+    if (const Handle<NumberCounterMotionTween> counter = plain.CounterTween()) {
+        steps.push_back({.clip = counter.Get(), .delay = 0});
+    }
+    _currencyGainedMotion->RebuildSequence(std::move(steps));
+
+    _particles->destination = _motionTargetDummy.Get();
+    _motionTargetTransform = &plain.GetCurrencyImage()->GetRectTransform();
+    _motionTargetDummy->GetTransform().SetPosition(_motionTargetTransform->GetTransform().Position());
+    _particleInitialized = true;
+}
+
+void HeaderCurrencyWidget::GiveParticlesTheIcon()
+{
+    if (!_currentIcon) {
+        LiveLogger::LogError("currentIcon is null");
+        return;
+    }
+    ParticleRenderer& renderer = _particles->Owner().RequireComponent<ParticleSystem>().GetRenderer();
+    if (!renderer.sharedMaterial) {
+        LiveLogger::LogError("Cannot get material");
+        return;
+    }
+    // A sprite that shares an atlas page is read from its own file, since the particles draw the whole texture.
+    const Ref<Sprite> whole = _currentIcon->mayJoinAtlas
+                                  ? AssetBundlesHelper::LoadSpriteOrFallback(NO_ATLAS_ICON_PATH + _currentIcon->name)
+                                  : _currentIcon;
+    renderer.OwnMaterial().SetTexture(ShaderProperties::MAIN_TEXTURE, &whole->SourceTexture());
 }
 
 void HeaderTilePoolWidget::AddTile(int index, const std::monostate& args)

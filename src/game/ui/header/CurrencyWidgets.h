@@ -5,7 +5,9 @@
 
 namespace Engine {
 class Animator;
+class Graphic;
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 } // namespace Engine
@@ -13,6 +15,9 @@ class Text;
 namespace Halberd {
 
 class HB_BaseButton;
+class MotionSequence;
+class MovingMotionUIParticles;
+class NumberCounterMotionTween;
 
 /// An amount of a currency: its icon, the amount and, unless there is none, the cap.
 class CurrencyWidget : public Component
@@ -28,11 +33,14 @@ public:
     void SetCurrencyTile(Ref<Sprite> icon, int amount, int cap);
     virtual void UpdateCurrencyAmount(int amount, int cap);
     Handle<Image> GetCurrencyImage() const { return _currencyIcon; }
+    /// The count-up of the amount; none where the widget never counts.
+    Handle<NumberCounterMotionTween> CounterTween() const { return _counterTween; }
 
 protected:
     Handle<Image> _currencyIcon;
     Handle<Text> _currencyAmount;
     Handle<Text> _currencyCap;
+    Handle<NumberCounterMotionTween> _counterTween;
 };
 
 /// An energy: a gauge that fills behind the icon, and the countdown to the next refill.
@@ -97,6 +105,8 @@ public:
     void SetTile(const Content& content);
     void RefreshTimer(const std::string& timer);
     void UpdateCurrencyAmount(int amount, int cap);
+    /// Flies particles from `source` to the icon while the amount counts up to `current` from `delta` below it.
+    void PlayMotion(Handle<Graphic> source, int current, int delta);
 
     Signal<uint32_t>& onButtonNormalState() { return _onButtonNormalState; }
     Signal<uint32_t>& onButtonSelectedState() { return _onButtonSelectedState; }
@@ -111,15 +121,25 @@ private:
     W& ShowWidget(Handle<W>& widget, const Ref<Template>& widgetTemplate);
     void OnNormalClick(int) { _onButtonNormalState.Execute(_currencyID); }
     void OnSelectedClick(int) { _onButtonSelectedState.Execute(_currencyID); }
+    bool IsCountingUp() const;
+    void InitParticles(Graphic& source);
+    void GiveParticlesTheIcon();
 
     Ref<Template> _currencyWidgetTemplate;
     Ref<Template> _energyRefreshWidgetTemplate;
     Handle<Image> _plusIcon;
+    Handle<MotionSequence> _currencyGainedMotion;
+    Ref<Template> _particleTemplate;
+    Handle<Image> _motionTargetDummy;
 
     uint32_t _currencyID = 0;
     Handle<CurrencyWidget> _currencyWidget;
     Handle<EnergyRefreshWidget> _energyRefreshWidget;
     Ref<Sprite> _currentIcon;
+    Handle<MovingMotionUIParticles> _particles;
+    bool _particleInitialized = false;
+    Handle<RectTransform> _motionTargetTransform;
+    float _screenScaleValue = 1;
     Signal<uint32_t> _onButtonNormalState;
     Signal<uint32_t> _onButtonSelectedState;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
 #include "framework/states/SubStateController.h"
@@ -252,11 +253,15 @@ void HeaderView::UpdateCurrencies(const std::vector<uint32_t>& currencyIDs)
     RefreshCurrencyTiles(CurrentState(), currencyIDs);
 }
 
-/// Without the gain's flight, the tile shows the new amount at once.
-void HeaderView::UpdateMotionCurrencies(uint32_t id, float, const std::vector<uint32_t>& currencyIDs)
+void HeaderView::UpdateMotionCurrencies(uint32_t id, float delta, const std::vector<uint32_t>& currencyIDs)
 {
     RefreshCurrencyTiles(CurrentState(), currencyIDs);
-    OnItemQuantitiesChanged(id, 0);
+    const Handle<HeaderCurrencyWidget>* tile = currencyIdToWidget.Find(id);
+    if (tile && *tile) {
+        const Handle<Graphic> source = _playerSessionModel->lastCurrencySource.Get();
+        const int current = _playerProgressionModel->GetItemQuantity(id);
+        (*tile)->PlayMotion(source, current, static_cast<int>(delta));
+    }
 }
 
 void HeaderView::RefreshCurrencyTiles(const BaseStateController* state, const std::vector<uint32_t>& currencyItemIds)
