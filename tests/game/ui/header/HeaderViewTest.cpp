@@ -1,10 +1,15 @@
 #include "game/ui/header/HeaderView.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/flow/commands/SceneCommands.h"
+#include "game/flow/states/GuildStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/flow/states/StateContexts.h"
@@ -83,6 +88,30 @@ TEST_F(HeaderViewTest, ACurrencyTheGameDoesNotHaveGetsNoTile)
     }
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(Tile(0).IsActiveSelf());
+}
+
+TEST_F(HeaderViewTest, AGainOfAnAnimatedCurrencyCountsUpFromTheAmountBeforeIt)
+{
+    for (const uint32_t currency : {ItemIdHelper::GUILD_ORB_KEY, ItemIdHelper::CASH}) {
+        Ref<ItemConfig> item = New<ItemConfig>();
+        item->iconPath = "UI/Icons/Plus";
+        Get<ItemsConfigModel>().itemsById.Add(currency, item);
+    }
+    Get<PlayerProgressionModel>().itemStock.itemIdToQuantity.Add(ItemIdHelper::CASH, 1000);
+    States().ChangeState<GuildHUBState>();
+    RunFrames(2);
+    SceneObject& hub = *Global<Scenes>().Find("Header")->Find("Header/Root/Hub");
+    Get<PlayerSessionModel>().lastCurrencySource = hub.GetComponentInChildren<Image>();
+    const Text& amount =
+        *Tile(1).GetComponentInChildren<CurrencyWidget>()->Owner().Find("Amount")->GetComponent<Text>();
+    ASSERT_EQ(amount.GetText(), "1000");
+
+    Get<PlayerProgressionModel>().AddItems(ItemIdHelper::CASH, 200);
+    RunFrames(2);
+    EXPECT_EQ(amount.GetText(), "1000") << "the sparks fly before the count";
+    // A second gain while the first counts makes the count end at the latest amount.
+    Get<PlayerProgressionModel>().AddItems(ItemIdHelper::CASH, 50);
+    EXPECT_TRUE(RunUntil([&] { return amount.GetText() == "1250"; }));
 }
 
 } // namespace
