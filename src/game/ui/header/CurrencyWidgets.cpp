@@ -1,17 +1,14 @@
 #include "game/ui/header/CurrencyWidgets.h"
 
-#include "base/object/Global.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/effects/ParticleRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/logging/LiveLogger.h"
-#include "engine/render/Screen.h"
 #include "engine/render/materials/PropertyId.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -256,15 +253,14 @@ void HeaderCurrencyWidget::PlayMotion(Handle<Graphic> source, int current, int d
         LiveLogger::LogWarning("The header tile has no particle template for the gain motion");
         return;
     }
-    if (!source) {
+    // The dummy goes with the canvas of an earlier gain's screen when that screen is unloaded.
+    if (!source || !_motionTargetDummy) {
         return;
     }
-    if (!_particleInitialized) {
+    // The particles go with an earlier gain's source when it is destroyed.
+    if (!_particleInitialized || !_particles) {
         InitParticles(*source);
     }
-    const Handle<CanvasScaler> scaler = source->Owner().GetComponentInParent<CanvasScaler>();
-    const float screenWidth = static_cast<float>(Global<Screen>().Width());
-    _screenScaleValue = scaler && screenWidth > 0 ? scaler->referenceResolution.x / screenWidth : 1;
 
     if (const Handle<NumberCounterMotionTween> counter = _currencyWidget->CounterTween()) {
         counter->from = static_cast<float>(current - delta);

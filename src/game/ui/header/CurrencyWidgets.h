@@ -139,7 +139,6 @@ private:
     Handle<MovingMotionUIParticles> _particles;
     bool _particleInitialized = false;
     Handle<RectTransform> _motionTargetTransform;
-    float _screenScaleValue = 1;
     Signal<uint32_t> _onButtonNormalState;
     Signal<uint32_t> _onButtonSelectedState;
 };
