@@ -1,10 +1,12 @@
 #include "ai/runtime/agents/Agent.h"
+#include "base/files/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/stats/Stat.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/logs/StatsConditionalLogger.h"
 #include "game/helpers/logs/StoreConditionalLogger.h"
+#include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
 
 namespace Testing {
@@ -70,7 +72,14 @@ TEST_F(ConditionalLoggersTest, ADamageReportOpensWithWhoHitWhom)
     }
     StatsConditionalLogger::PrintDamageLogToEngineConsole();
     EXPECT_EQ(console.Take("DEAD_AGENT"), 1);
-    EXPECT_ANY_THROW(StatsConditionalLogger::AppendDamageLogToFile("damage.txt"));
+
+    // Two reports in turn land one after the other in the file.
+    TemporaryFolder folder;
+    const std::string path = (folder / "damage.txt").string();
+    const std::string report = StatsConditionalLogger::DamageLog();
+    StatsConditionalLogger::AppendDamageLogToFile(path);
+    StatsConditionalLogger::AppendDamageLogToFile(path);
+    EXPECT_EQ(Files::Read(path), report + report);
 }
 
 TEST_F(ConditionalLoggersTest, StatReportsKeepOnlyWhatTheyAreAbout)

@@ -2,6 +2,7 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "base/Error.h"
+#include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "base/text/Numbers.h"
@@ -106,7 +107,7 @@ void StatsConditionalLogger::PrintDamageLogToEngineConsole()
 
 void StatsConditionalLogger::AppendDamageLogToFile(std::string_view path)
 {
-    throw InvalidOperationError(fmt::format("Not implemented: the damage log is not written to files ({})", path));
+    Files::Append(std::filesystem::path(path), State().stringBuilder);
 }
 
 std::string StatsConditionalLogger::GetSkillArmorDetails(float skillArmor, std::span<const float> modifiers)

@@ -47,7 +47,7 @@ public:
     static void ConcludeDamageLog(float finalDamage);
     static void PrintDamageLogToEngineConsole();
 
-    /// Not written: it throws InvalidOperationError. No game code calls it.
+    /// Adds the damage report to the end of the file, which it makes if need be; the report is not emptied.
     static void AppendDamageLogToFile(std::string_view path);
 
     /// The details of a skill-armour modifier: the armour, the modifier, the potency and, when given, the duration of

@@ -114,7 +114,7 @@ protected:
 
     static void LogUnknownTab(int tabIndex)
     {
-        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " NOT IMPLEMENTED YET");
+        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " IS NOT ONE OF THIS POPUP'S TABS");
     }
 
     /// One line for each bracket of final places, marked where the event's position falls. A bracket whose loot table
