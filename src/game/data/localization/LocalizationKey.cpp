@@ -1,6 +1,7 @@
 #include "game/data/localization/LocalizationKey.h"
 
 #include "base/text/Strings.h"
+#include "base/text/Unicode.h"
 #include "game/data/localization/LocalizationModel.h"
 
 namespace Halberd {
@@ -17,6 +18,11 @@ const std::string& LocalizationKey::Get(bool toUpper) const
 std::string LocalizationKey::Replace(std::string_view oldValue, std::string_view newValue) const
 {
     return Strings::Replace(Get(), oldValue, newValue);
+}
+
+std::string LocalizationKey::ToUpperReplace(std::string_view oldValue, std::string_view newValue) const
+{
+    return Strings::Replace(ToUpper(), Unicode::ToUpper(oldValue), newValue);
 }
 
 } // namespace Halberd

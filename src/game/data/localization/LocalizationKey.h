@@ -27,6 +27,10 @@ public:
     /// The text with a placeholder, such as "{:PlayerLevel}", filled in.
     std::string Replace(std::string_view oldValue, std::string_view newValue) const;
 
+    /// The text in upper case with a placeholder filled in by a value that keeps its own case, so that a duration in a
+    /// heading reads "29j 11h" and not "29J 11H".
+    std::string ToUpperReplace(std::string_view oldValue, std::string_view newValue) const;
+
     operator const std::string&() const { return Get(); }
     bool operator==(const LocalizationKey&) const = default;
 

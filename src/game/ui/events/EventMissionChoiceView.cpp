@@ -426,8 +426,8 @@ void EventMissionChoiceView::OnClockTicked()
         return;
     }
     const int seconds = static_cast<int>((*closing - Now()).TotalSeconds());
-    _header->SetSubTitle(Unicode::ToUpper(
-        "LEADERBOARD_POPUP_SUBTITLE"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(seconds))));
+    _header->SetSubTitle(
+        "LEADERBOARD_POPUP_SUBTITLE"_key.ToUpperReplace("{:Timer}", StringFormatHelper::SecondToTime(seconds)));
     _detailledMissionTile->SetLockedDetails(GetLockedText(currentlySelectedMissionIndex));
 }
 

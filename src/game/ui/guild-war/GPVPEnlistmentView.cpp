@@ -1,6 +1,5 @@
 #include "game/ui/guild-war/GPVPEnlistmentView.h"
 
-#include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -121,7 +120,7 @@ void GPVPEnlistmentView::OnClockTicked()
     }
     const auto seconds = static_cast<int>((*end - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
     const std::string time = StringFormatHelper::SecondToTime(seconds);
-    _headerTitle->SetText(Unicode::ToUpper("ENLISTMENT_TITLE"_key.Replace(LocalizationHelper::TIMER, time)));
+    _headerTitle->SetText("ENLISTMENT_TITLE"_key.ToUpperReplace(LocalizationHelper::TIMER, time));
     if (seconds <= 0) {
         _timeModel->clockTicked.UnbindAll(this);
         _stateProxyService->RestoreState();

@@ -1,6 +1,5 @@
 #include "game/ui/guild-war/TerritoryWarPhaseViews.h"
 
-#include "base/text/Unicode.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildConfig.h"
@@ -141,7 +140,7 @@ void TerritoryWarEnlistmentPhaseView::RefreshOnClickTick()
         seconds = static_cast<int>((*date - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
     }
     const std::string time = StringFormatHelper::SecondToTime(seconds);
-    _timer->SetText(Unicode::ToUpper("LEADERBOARD_POPUP_SUBTITLE"_key.Replace(LocalizationHelper::TIMER, time)));
+    _timer->SetText("LEADERBOARD_POPUP_SUBTITLE"_key.ToUpperReplace(LocalizationHelper::TIMER, time));
 }
 
 } // namespace Halberd

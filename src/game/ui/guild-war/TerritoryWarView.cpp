@@ -1,6 +1,5 @@
 #include "game/ui/guild-war/TerritoryWarView.h"
 
-#include "base/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
@@ -106,8 +105,8 @@ void TerritoryWarView::RefreshTimer()
     }
     const auto seconds = static_cast<int>((*end - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
     const std::string time = StringFormatHelper::SecondToTime(seconds);
-    _tabPanelWidget->SetTabTitle(
-        SEASON_TAB, Unicode::ToUpper("GUILD_HUB_SEASON_TIMER"_key.Replace(LocalizationHelper::TIMER, time)));
+    _tabPanelWidget->SetTabTitle(SEASON_TAB,
+                                 "GUILD_HUB_SEASON_TIMER"_key.ToUpperReplace(LocalizationHelper::TIMER, time));
 }
 
 void TerritoryWarView::ResetPhases()

@@ -1,7 +1,6 @@
 #include "game/ui/guild/GuildMemberPopups.h"
 
 #include "base/text/Strings.h"
-#include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -109,7 +108,7 @@ void GuildMemberManagementPopup::Initialize()
 void GuildMemberManagementPopup::Init(const GuildMemberConfig& member)
 {
     _memberToManage = New<GuildMemberConfig>(member);
-    std::string feedback = Localization::Get("GUILD_MANAGE_BODY");
+    std::string feedback = Localization::Get("GUILD_MANAGE_BODY", true);
     const std::optional<DateTime> joined = DateTime::TryParse(member.createdAt);
     const int seniority = joined
                               ? static_cast<int>((_dateModel->GetCurrentServerUtcDateTime() - *joined).TotalSeconds())
@@ -117,7 +116,7 @@ void GuildMemberManagementPopup::Init(const GuildMemberConfig& member)
     const bool isNew = seniority < SETTLING_SECONDS;
     if (isNew) {
         feedback =
-            Strings::Replace(feedback, "{:Timer}", StringFormatHelper::SecondToTime(SETTLING_SECONDS - seniority));
+            Strings::Replace(feedback, "{:TIMER}", StringFormatHelper::SecondToTime(SETTLING_SECONDS - seniority));
     }
 
     const GuildRank myRank = MyRank(*_guildModel, *_playerProgressionModel);
@@ -135,7 +134,7 @@ void GuildMemberManagementPopup::Init(const GuildMemberConfig& member)
     _promoteButton->ChangeState(canPromote ? ButtonStateEnum::NORMAL : ButtonStateEnum::LOCK);
 
     _feedbackTimer->Owner().SetActive(isNew);
-    _feedbackTimer->SetText(Unicode::ToUpper(feedback));
+    _feedbackTimer->SetText(feedback);
     ShowGuildMemberPortrait(*_playerPortraitWidget, member.id, PortraitHelper::LoadPortrait(member.portrait),
                             member.pvpPoints, member.level, _pvpModel->ranks, true);
 }

@@ -140,8 +140,8 @@ void DailyRewardPopup::RefreshLifetimePanel()
     const DateTime now = Time::LocalNow();
     const DateTime nextMonth = DateTime(now.Year(), now.Month(), 1).AddMonths(1);
     const int secondsLeft = static_cast<int>((nextMonth - now).TotalSeconds());
-    _resetCounter->SetText(Unicode::ToUpper(
-        "DAILY_REWARDS_TIME_LEFT"_key.Replace("{:TIMER}", StringFormatHelper::SecondToTime(secondsLeft))));
+    _resetCounter->SetText(
+        "DAILY_REWARDS_TIME_LEFT"_key.ToUpperReplace("{:TIMER}", StringFormatHelper::SecondToTime(secondsLeft)));
 
     _lifeTimeClaimButton->ChangeState(HasClaimable(DailyLoginType::LIFETIME) ? ButtonStateEnum::CALL_TO_ACTION
                                                                              : ButtonStateEnum::LOCK);

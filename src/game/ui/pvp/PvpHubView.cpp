@@ -512,8 +512,8 @@ void PvpHubView::RefreshTimer()
     if (seconds < 0) {
         DispatchTessel(this, New<PvpEvent>(PvpEvent::PVP_GET_INFO));
     }
-    _title->SetSubTitle(Unicode::ToUpper(
-        "PVP_SUBTITLE"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(std::max(seconds, 0)))));
+    _title->SetSubTitle(
+        "PVP_SUBTITLE"_key.ToUpperReplace("{:Timer}", StringFormatHelper::SecondToTime(std::max(seconds, 0))));
 }
 
 // Actions

@@ -78,6 +78,8 @@ TEST_F(LocalizationTest, NewContentReplacesMissingAndCachedTexts)
     Texts().AddContent({{"RETRY", "Encore {:Number}"}});
     EXPECT_EQ("RETRY"_key.ToUpper(), "ENCORE {:NUMBER}");
     EXPECT_EQ("RETRY"_key.Replace("{:Number}", "2"), "Encore 2");
+    Texts().AddContent({{"RETRY", "Fin dans {:Timer}"}});
+    EXPECT_EQ("RETRY"_key.ToUpperReplace("{:Timer}", "29j 11h"), "FIN DANS 29j 11h");
 
     Texts().NotifyLocalizationInitialized();
     Texts().Reset();

@@ -111,7 +111,7 @@ TEST_F(PickOrderPopupTest, PickingTheOtherSlotsOrderSwapsTheSlotsAndOnlySavingKe
 {
     Open();
     EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 1 : FOCUS FIRE");
-    EXPECT_EQ(Text("Root/Detail/Charge"), "CHARGE TIME: 25S");
+    EXPECT_EQ(Text("Root/Detail/Charge"), "CHARGE TIME: 25s");
     const std::vector<uint32_t> before = Loadout().selectedOrderIds;
     ASSERT_EQ(before, (std::vector<uint32_t>{FOCUS_FIRE, HOLD}));
     EXPECT_EQ(SaveState(), ButtonStateEnum::LOCK);

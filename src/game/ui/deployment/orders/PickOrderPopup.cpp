@@ -236,7 +236,7 @@ void PickOrderPopup::RefreshSelectedOrder()
     }
     const int cooldown = static_cast<int>(order->cooldown);
     const std::string timer = StringFormatHelper::SecondToTime(cooldown);
-    _chargeTime->SetText(Unicode::ToUpper(Strings::Replace("CHARGE_TIME"_key.Get(), "{:Timer}", timer)));
+    _chargeTime->SetText("CHARGE_TIME"_key.ToUpperReplace("{:Timer}", timer));
 
     for (int slot = 0; slot < ORDER_SLOT_COUNT; ++slot) {
         if (const Ref<OrderConfig>* equipped = _ordersConfigModel->ordersById.Find(_equippedOrderIds[slot])) {
