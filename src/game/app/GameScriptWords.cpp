@@ -9,6 +9,7 @@
 #include "framework/popups/IPopup.h"
 #include "framework/tessel/IContextAccessor.h"
 #include "game/app/Census.h"
+#include "game/app/SamplePresets.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
@@ -71,6 +72,14 @@ void Restart(ScriptPlayer& player, ScriptLine&)
     player.RunUntil(hasNewRunBegun, player.timeout);
 }
 
+/// "tutorial done": the play starts past the forced tutorial, as a returning player does. It goes before the first
+/// tap to play, which arms the tutorial's chains.
+void MarkTutorialDone(ScriptPlayer&, ScriptLine& line)
+{
+    line.Require("done");
+    MarkForcedTutorialDone();
+}
+
 /// The census that the script took last.
 struct RecordedCensus
 {
@@ -125,6 +134,7 @@ void AddGameScriptWords()
     vocabulary.conditions.Add("player", IsPlayer);
     vocabulary.steps.Add("restart", Restart);
     vocabulary.steps.Add("census", TakeCensus);
+    vocabulary.steps.Add("tutorial", MarkTutorialDone);
 }
 
 } // namespace Halberd

@@ -9,14 +9,17 @@ namespace Halberd {
 void ApplySamplePresets()
 {
     Global<SharedSymbols>().IS_FIRST_SESSION_FLOW_ENABLED_IN_EDITOR = true;
+}
 
-    // The sample game has no forced tutorial. Completing one would turn the cinematics off, so they are set too.
+void MarkForcedTutorialDone()
+{
     Preferences& preferences = Global<Preferences>();
     for (const char* key : {PrefHelper::TUTORIAL_COMPLETED, PrefHelper::CINEMATIC_ENABLE}) {
         if (!preferences.HasKey(key)) {
             preferences.SetInt(key, 1);
         }
     }
+    preferences.Save();
 }
 
 } // namespace Halberd

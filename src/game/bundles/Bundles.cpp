@@ -232,6 +232,10 @@ Task<> Bundles::Init(ProviderFactory createProvider, RuntimePlatform platform, s
 Task<> Bundles::FetchPack(Ref<Request> packUrlRequest)
 {
     co_await SendAndWait(packUrlRequest);
+    // The address reaches the bundles in a request of its own, which queues behind those sent meanwhile, such as the
+    // start-up's report of a finished tutorial. A refused pull sends none, so the wait ends with the queue.
+    co_await WaitUntil([this] { return _getPackUrl || !Network::Instance().HasRequestsInProgress(); },
+                       "the address of the bundle pack");
     if (!_getPackUrl) {
         throw InvalidOperationError("The address of the bundle pack has not arrived");
     }

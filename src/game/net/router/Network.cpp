@@ -7,6 +7,8 @@
 #include "game/net/router/HttpProtocol.h"
 #include "game/net/router/MockProtocol.h"
 
+#include <algorithm>
+
 namespace Vantor {
 namespace {
 
@@ -55,6 +57,11 @@ void Network::Send(Ref<Request> request)
 bool Network::IsRequestInProgress(const Request& request) const
 {
     return Contains(_requestsInProgress, &request);
+}
+
+bool Network::HasRequestsInProgress() const
+{
+    return std::ranges::any_of(_requestsInProgress, [](const Handle<Request>& request) { return bool(request); });
 }
 
 void Network::BindProtocol(Ref<Protocol> protocol)

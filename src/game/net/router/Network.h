@@ -26,6 +26,7 @@ public:
     /// A request that no protocol accepts is dropped, and never called back.
     void Send(Ref<Request> request);
     bool IsRequestInProgress(const Request& request) const;
+    bool HasRequestsInProgress() const;
 
     void BindProtocol(Ref<Protocol> protocol);
 
