@@ -11,6 +11,8 @@
 #include "game/tracking/events/BattleSimTracker.h"
 #include "game/tracking/events/ConsentPopupClosedTracker.h"
 #include "game/tracking/events/ConsentPopupDisplayTracker.h"
+#include "game/tracking/events/ContentDownloadTracker.h"
+#include "game/tracking/events/ContextOfferExitTracker.h"
 #include "game/tracking/events/CrashTrackers.h"
 #include "game/tracking/events/CustomPlayerInfoTrackers.h"
 #include "game/tracking/events/CustomPlayerModeTracker.h"
@@ -31,6 +33,7 @@
 #include "game/tracking/events/SettingsUpdateTracker.h"
 #include "game/tracking/events/SoldierStateUpdateTracker.h"
 #include "game/tracking/events/StartupTrackers.h"
+#include "game/tracking/events/StoreTrackers.h"
 #include "game/tracking/events/TutorialInfoTracker.h"
 #include "game/tracking/events/UiChangeTracker.h"
 #include "game/tracking/events/UrlOpenTracker.h"
@@ -39,6 +42,8 @@ namespace Halberd {
 
 std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
 {
+    // The catalogue's order. A real-money purchase and the guild war's enlistment and start have no tracker: the game
+    // has no real-money store, and the war's screens do not raise what those trackers hear.
     std::vector<Ref<Tracker>> trackers;
     trackers.push_back(New<GameStartCustomTracker>());
     trackers.push_back(New<GameStartTracker>());
@@ -59,27 +64,33 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<NewSoldierTracker>());
     trackers.push_back(New<LoadingTimeTracker>());
     trackers.push_back(New<ItemsChangeTracker>());
+    trackers.push_back(New<StoreExitTracker>());
+    trackers.push_back(New<StoreOfferViewTracker>());
     trackers.push_back(New<SceneLoadTracker>());
-    // Before the player's: a soldier's unlock is told first as the soldier's own.
     trackers.push_back(New<SoldierStateUpdateTracker>());
     trackers.push_back(New<CustomerSupportTracker>());
     trackers.push_back(New<CustomPlayerInfoSupportTracker>());
     trackers.push_back(New<CustomPlayerInfoTracker>());
     trackers.push_back(New<EcoStateUpdateTracker>());
     trackers.push_back(New<UiChangeTracker>());
+    trackers.push_back(New<GuildCreateTracker>());
+    trackers.push_back(New<GuildActionTracker>());
     trackers.push_back(New<OrderUpdateTracker>());
     trackers.push_back(New<PlayerStateUpdateTracker>());
     trackers.push_back(New<InboxMessageTracker>());
     trackers.push_back(New<CustomPlayerModeTracker>());
+    trackers.push_back(New<ContentDownloadTracker>());
     trackers.push_back(New<ConsentPopupDisplayTracker>());
     trackers.push_back(New<ConsentPopupClosedTracker>());
+    trackers.push_back(New<ContextOfferExitTracker>());
+    trackers.push_back(New<UnrealOfferPurchaseTracker>());
+    trackers.push_back(New<PromptOfferExitTracker>());
     trackers.push_back(New<BattleLoadingTracker>());
     trackers.push_back(New<BattleCinematicTracker>());
     trackers.push_back(New<BattlePerformanceTracker>());
     trackers.push_back(New<BattleSimTracker>());
     trackers.push_back(New<BattlePVPStartTracker>());
     trackers.push_back(New<BattlePVPEndTracker>());
-    // Before its end tracker: a prepared battle's start is told before the end records it.
     trackers.push_back(New<BattlePVEStartTracker>());
     trackers.push_back(New<BattlePVEEndTracker>());
     trackers.push_back(New<GameLoadingTracker>());
@@ -88,8 +99,6 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<LoadingServerCallTracker>());
     trackers.push_back(New<NameRegistrationTracker>());
     trackers.push_back(New<IosAttPopupTracker>());
-    trackers.push_back(New<GuildActionTracker>());
-    trackers.push_back(New<GuildCreateTracker>());
     return trackers;
 }
 
