@@ -42,8 +42,8 @@ namespace Halberd {
 
 std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
 {
-    // The catalogue's order. A real-money purchase and the guild war's enlistment and start have no tracker: the game
-    // has no real-money store, and the war's screens do not raise what those trackers hear.
+    // The catalogue's order. A real-money purchase and the guild war's enlistment and start have no tracker yet: the
+    // game has no real-money store, and the war's trackers come with its enlistment and battles.
     std::vector<Ref<Tracker>> trackers;
     trackers.push_back(New<GameStartCustomTracker>());
     trackers.push_back(New<GameStartTracker>());
