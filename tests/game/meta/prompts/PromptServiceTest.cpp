@@ -11,6 +11,7 @@
 #include "game/flow/states/StartupStates.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/net/ObjectSynchronizer.h"
+#include "game/ui/items/ItemTileWidget.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>
@@ -93,6 +94,27 @@ TEST_F(PromptService, TheTeamDeploymentShowsOnlyAPromptForAnywhere)
 
     Enter(TypeOf<HUBState>());
     EXPECT_EQ(PromptsShown("DoublePromptPopup"), 1);
+}
+
+TEST_F(PromptService, AnAdvertOfOneOfferWithItsOwnPictureOpensTheAdvancedPopupWithTheOffersRewards)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    Get<StoreModel>().adHocAdvert = {
+        Advert("tickets", 1, R"([{"offer": {"reference": 8, "lootReferences": [3947807824]},
+                                                             "itemImage": "UI/Store/Offers/PatrolTickets"}])")};
+    Enter(TypeOf<TapToPlayState>());
+    Enter(TypeOf<HUBState>());
+    RunFrames(2);
+    const Handle<IPopup> popup = GameAccessor::Popup().CurrentPopup();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->TypeName(), "AdvancedPromptPopup");
+
+    // The sample's patrol tickets: one tile, shown at once.
+    const std::vector<ItemTileWidget*> tiles =
+        popup->Owner().GetComponentsInChildren<ItemTileWidget>(Inactive::INCLUDE);
+    EXPECT_EQ(
+        std::ranges::count_if(tiles, [](const ItemTileWidget* tile) { return tile->Owner().IsActiveInHierarchy(); }),
+        1);
 }
 
 } // namespace
