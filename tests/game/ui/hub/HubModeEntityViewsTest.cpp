@@ -5,6 +5,7 @@
 #include "game/data/events/EventModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/ui/UIModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"
@@ -45,7 +46,11 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("HUBScreen_3D") != nullptr; }));
         FinishStartup();
         RunSeconds(0.5);
+        AnswerRequests();
     }
+
+    /// The signs, like the rest of the hub, take no tap while a request's overlay shows, and no server answers here.
+    static void AnswerRequests() { Get<UIModel>().SetInGameLoadingDisplayed(false); }
 
     static SceneObject& Sign(std::string_view name)
     {
@@ -120,6 +125,7 @@ TEST_F(HubSigns, ALockedSignTellsItsLevelAndOpensOnceThePlayerReachesIt)
         Tap(Sign(sign));
         EXPECT_EQ(requests, 1) << "the feature's state is asked for";
         proxy.CancelStateChange();
+        AnswerRequests();
         requests = 0;
         RunFrames();
     }
