@@ -23,6 +23,7 @@
 #include "game/flow/states/GuildStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
@@ -35,7 +36,6 @@
 namespace Halberd {
 namespace {
 
-constexpr const char* GUILD_ENLISTMENT_ICON_PATH = "UI/CurrencyIcons/CurrencyIconGuildEnlistmentAttempts";
 constexpr float TIMER_SECONDS = 1;
 
 /// A count over its total, and a count written with at least two digits.
@@ -184,7 +184,7 @@ void GuildEnlistmentPopup::RefreshGuildMembers()
         GuildEnlistmentProgressionLineWidget& widget = _linePool->GetTile(index);
         if (isNew) {
             widget.Init("ENLISTMENT_PROGRESSION_DETAILS"_key.Get(),
-                        AssetBundlesHelper::LoadSpriteOrNone(GUILD_ENLISTMENT_ICON_PATH));
+                        AssetBundlesHelper::LoadSpriteOrNone(PathHelper::GUILD_ENLISTMENT_ICON_PATH));
         }
         const Ref<GuildMemberConfig>* member = _guildModel->ownGuild->members.Find(line.id);
         Ref<Sprite> portrait;

@@ -2,11 +2,13 @@
 
 #include "base/types/TypeRegistry.h"
 #include "game/ui/guild-war/AssignementUnlockPopup.h"
+#include "game/ui/guild-war/GPVPEnlistmentMissionChoiceView.h"
 #include "game/ui/guild-war/GPVPEnlistmentTile.h"
 #include "game/ui/guild-war/GPVPEnlistmentView.h"
 #include "game/ui/guild-war/GuildEnlistmentPopup.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
+#include "game/ui/guild-war/GuildVictoryView.h"
 #include "game/ui/guild-war/GuildWarHeaderView.h"
 #include "game/ui/guild-war/TerritoryWarPhaseViews.h"
 #include "game/ui/guild-war/TerritoryWarView.h"
@@ -20,7 +22,8 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<BaseWarPhaseView, TerritoryWarDefaultPhaseView, TerritoryWarEnlistmentPhaseView>();
     types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarView>();
     types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
-    types.Add<GuildWarHeaderView, AssignementUnlockPopup>();
+    types.Add<GuildWarHeaderView, AssignementUnlockPopup, GPVPEnlistmentMissionChoiceView>();
+    types.Add<GuildVictoryView>();
     types.Add<GuildEnlistmentProgressionLineWidget, GuildEnlistmentProgressionLinePoolWidget, GuildEnlistmentPopup>();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/results/ResultsTypes.h"
 
 #include "game/ui/results/AbstractVictoryView.h"
+#include "game/ui/results/GuildPvPRewardWidget.h"
 #include "game/ui/results/PVEVictoryView.h"
 #include "game/ui/results/PveVictoryRecapWidget.h"
 #include "game/ui/results/PvpResultWidgets.h"
@@ -23,7 +24,7 @@ void RegisterResultsTypes(TypeRegistry& types)
     types.Add<MissionObjectiveIconWidget, MissionObjectiveWidget, MissionObjectiveBigWidget>();
     types.Add<MissionObjectiveBiggerWidget, PvpObjectiveBiggerWidget>();
     types.Add<TeamBattleRecapRowWidget, TeamBattleRecapWidget, BattleRecapPopup, BattleRecapView>();
-    types.Add<PveVictoryRecapWidget, VictoryScreenWidget>();
+    types.Add<PveVictoryRecapWidget, GuildPvPRewardWidget, VictoryScreenWidget>();
     types.Add<VictoryBonusWidget, VictoryPointOnlyRewardsWidget, PvPRankWidget, BonusMissionWidget>();
     types.Add<AbstractVictoryView, PVEVictoryView>();
     types.Add<RewardCameraView, MVPSoldierPreviewView>();

@@ -6,6 +6,7 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/items/ItemPoolWidget.h"
+#include "game/ui/results/GuildPvPRewardWidget.h"
 #include "game/ui/results/PveVictoryRecapWidget.h"
 #include "game/ui/results/PvpResultWidgets.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
@@ -184,12 +185,31 @@ void VictoryScreenWidget::SetPvpRankParentActive(bool isActive)
 
 void VictoryScreenWidget::SetGuildPvpRewardWidgetActive(bool isActive)
 {
-    _guildPvPRewardWidget->SetActive(isActive);
+    _guildPvPRewardWidget->Owner().SetActive(isActive);
 }
 
 void VictoryScreenWidget::SetGuildEnlistmentRewardWidgetActive(bool isActive)
 {
-    _guildEnlistmentRewardWidget->SetActive(isActive);
+    _guildEnlistmentRewardWidget->Owner().SetActive(isActive);
+}
+
+void VictoryScreenWidget::SetGuildPvpRewardWidget(const std::string& rankName, const std::string& score,
+                                                  Ref<Sprite> rankIcon, Ref<Sprite> guildIcon, Ref<Sprite> pointIcon,
+                                                  const std::string& pointWon, int position)
+{
+    _guildPvPRewardWidget->SetGuildPvPRankInfos(rankName, score, std::move(rankIcon), std::move(guildIcon),
+                                                std::move(pointIcon), pointWon, position);
+}
+
+/// The same widget's lines, read as the guild's name and the war company's progress, without a place.
+void VictoryScreenWidget::SetGuildEnlistmentRewardWidget(const std::string& guildName,
+                                                         const std::string& warCompanyText, Ref<Sprite> rankIcon,
+                                                         Ref<Sprite> guildIcon, Ref<Sprite> warCompanyIcon,
+                                                         const std::string& warCompanyProgress)
+{
+    _guildEnlistmentRewardWidget->SetGuildPvPRankInfos(guildName, warCompanyText, std::move(rankIcon),
+                                                       std::move(guildIcon), std::move(warCompanyIcon),
+                                                       warCompanyProgress, 0);
 }
 
 void VictoryScreenWidget::SetLeftSideActive(bool isActive)

@@ -15,6 +15,7 @@ class Sprite;
 namespace Halberd {
 
 class CustomText;
+class GuildPvPRewardWidget;
 class BonusMissionWidget;
 class HB_StandardButton;
 class HB_StandardIconButton;
@@ -68,6 +69,12 @@ public:
     void SetMissionNameActive(bool isActive);
 
     void SetMissionName(const std::string& arena, const std::string& mission);
+    void SetGuildPvpRewardWidget(const std::string& rankName, const std::string& score, Ref<Sprite> rankIcon,
+                                 Ref<Sprite> guildIcon, Ref<Sprite> pointIcon, const std::string& pointWon,
+                                 int position);
+    void SetGuildEnlistmentRewardWidget(const std::string& guildName, const std::string& warCompanyText,
+                                        Ref<Sprite> rankIcon, Ref<Sprite> guildIcon, Ref<Sprite> warCompanyIcon,
+                                        const std::string& warCompanyProgress);
     void SetBigTitleText(const std::string& text);
     void SetMvpName(const std::string& text, Color color);
     void SetVictoryTitle(const std::string& victoryText, Color victoryColor, bool isDefeatTextActive);
@@ -142,8 +149,8 @@ private:
     Handle<MissionObjectiveBiggerWidget> _missionObjectivesHeader;
     Handle<CustomText> _outcomeBigTitle;
     // The blocks of the other modes' results. A campaign result only hides them.
-    Handle<SceneObject> _guildPvPRewardWidget;
-    Handle<SceneObject> _guildEnlistmentRewardWidget;
+    Handle<GuildPvPRewardWidget> _guildPvPRewardWidget;
+    Handle<GuildPvPRewardWidget> _guildEnlistmentRewardWidget;
     Handle<SceneObject> _victoryPointsOnly;
     Handle<VictoryPointOnlyRewardsWidget> _victoryPointOnlyRewards;
     Handle<BonusMissionWidget> _bonusMissionWidget;
