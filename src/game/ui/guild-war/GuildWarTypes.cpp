@@ -5,6 +5,8 @@
 #include "game/ui/guild-war/GPVPEnlistmentMissionChoiceView.h"
 #include "game/ui/guild-war/GPVPEnlistmentTile.h"
 #include "game/ui/guild-war/GPVPEnlistmentView.h"
+#include "game/ui/guild-war/GuildEnlistmentCollectionTileWidget.h"
+#include "game/ui/guild-war/GuildEnlistmentCollectionView.h"
 #include "game/ui/guild-war/GuildEnlistmentPopup.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
@@ -24,6 +26,8 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
     types.Add<GuildWarHeaderView, AssignementUnlockPopup, GPVPEnlistmentMissionChoiceView>();
     types.Add<GuildVictoryView>();
+    types.Add<GuildEnlistmentCollectionTileWidget, GuildEnlistmentCollectionTilePoolWidget,
+              GuildEnlistmentCollectionView>();
     types.Add<GuildEnlistmentProgressionLineWidget, GuildEnlistmentProgressionLinePoolWidget, GuildEnlistmentPopup>();
 }
 
