@@ -11,7 +11,9 @@
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
 #include "game/ui/guild-war/GuildVictoryView.h"
+#include "game/ui/guild-war/GuildWarChoiceView.h"
 #include "game/ui/guild-war/GuildWarHeaderView.h"
+#include "game/ui/guild-war/GuildWarPanelWidgets.h"
 #include "game/ui/guild-war/TerritoryWarPhaseViews.h"
 #include "game/ui/guild-war/TerritoryWarView.h"
 #include "game/ui/guild-war/WarRequirementWidget.h"
@@ -22,7 +24,8 @@ void RegisterGuildWarTypes(TypeRegistry& types)
 {
     types.Add<WarRequirementWidget, GuildPVPButtonWidget>();
     types.Add<BaseWarPhaseView, TerritoryWarDefaultPhaseView, TerritoryWarEnlistmentPhaseView>();
-    types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarView>();
+    types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarAssaultPhaseView, TerritoryWarView>();
+    types.Add<AssaultProgressionOverviewWidget, WarChoiceGuildPanelWidget, GuildWarChoiceView>();
     types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
     types.Add<GuildWarHeaderView, AssignementUnlockPopup, GPVPEnlistmentMissionChoiceView>();
     types.Add<GuildVictoryView>();

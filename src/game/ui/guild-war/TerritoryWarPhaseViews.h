@@ -3,11 +3,14 @@
 #include "game/ui/guild-war/BaseWarPhaseView.h"
 
 namespace Engine {
+class Image;
+class Sprite;
 class Text;
-}
+} // namespace Engine
 
 namespace Halberd {
 
+class AssaultProgressionOverviewWidget;
 class ConstantsConfigModel;
 class DateModel;
 class WarRequirementWidget;
@@ -66,6 +69,39 @@ class TerritoryWarMatchmakingPhaseView final : public BaseWarPhaseView
 
 public:
     static void Describe(TypeBuilder<TerritoryWarMatchmakingPhaseView>&) {}
+};
+
+/// The war is running: the own guild's place, score and lives, the members taking part, the time to the war's end, and
+/// the way to the war's battles, or only to watch them for a member who did not enlist.
+class TerritoryWarAssaultPhaseView final : public BaseWarPhaseView
+{
+    DECLARE_TYPE(TerritoryWarAssaultPhaseView, BaseWarPhaseView);
+
+public:
+    static void Describe(TypeBuilder<TerritoryWarAssaultPhaseView>& type);
+
+private:
+    void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
+    void RefreshOnClickTick() override;
+    void OwnGuildUpdated() override;
+    void OwnGuildPVPInfoUpdated() override;
+
+    void InitializationComplete();
+    void RefreshMain();
+    Ref<Sprite> GetRankSprite() const;
+    void RefreshPlayerGuildPanel();
+    void RealtimeMessageReceivedHandler();
+
+    Handle<WarRequirementWidget> _warRequirement;
+    Handle<AssaultProgressionOverviewWidget> _playerGuildPanel;
+    Handle<SceneObject> _disableIfActiveContainer;
+    Handle<Image> _lifeIcon;
+    Handle<Text> _participantsCurrent;
+    Handle<Text> _participantsTotal;
+    Handle<Text> _timer;
+    Handle<DateModel> _dateModel;
+    Ref<Sprite> _guildIcon;
 };
 
 } // namespace Halberd
