@@ -2,6 +2,7 @@
 
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
+#include "game/ui/deployment/OpponentWidgets.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 #include "game/ui/deployment/PickTeam3DView.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
@@ -41,6 +42,7 @@ void RegisterDeploymentViewTypes(TypeRegistry& types)
     types.Add<TeamDeploymentView, PickTeamOrderView, TeamPowersWidget, PickTeamOrderHoldFeedbackWidget>();
     types.Add<SoldierSelectionWidget, ClickablePortraitWidget, ClickablePortraitPoolWidget>();
     types.Add<GatingTypeWidget, GatingTypeLineWidget, GatingTypeLinePoolWidget>();
+    types.Add<OpponentInfoWidget, CycleOpponentWidget>();
     types.Add<SoldierTilesWidget, PickSoldierSelectedWidget, PickTeam3DView>();
     types.Add<TacticalDeployView, TacticalDeployGridWidget, TacticalSlotWidget, TacticalThreatArrowWidget>();
     types.Add<SoldierPortraitWidget>();

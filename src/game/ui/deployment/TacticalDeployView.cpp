@@ -1,5 +1,7 @@
 #include "game/ui/deployment/TacticalDeployView.h"
 
+#include "game/ui/deployment/OpponentWidgets.h"
+
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
@@ -58,6 +60,8 @@ void TacticalDeployView::Describe(TypeBuilder<TacticalDeployView>& type)
     type.Field("tacticalDeployGridWidget", &Self::_tacticalDeployGridWidget).Required();
     type.Field("enemyTacticalDeployGridWidget", &Self::_enemyTacticalDeployGridWidget).Required();
     type.Field("pvpLoadingWheel", &Self::_pvpLoadingWheel).Required();
+    type.Field("opponentInfoWidget", &Self::_opponentInfoWidget).Required();
+    type.Field("cycleOpponentWidget", &Self::_cycleOpponentWidget).Required();
     type.Field("orderBadgeNotification", &Self::_orderBadgeNotification).Required();
 }
 
@@ -78,6 +82,8 @@ void TacticalDeployView::OnStart()
     _stateContext->onUpdated.Add({this, &Self::Refresh});
     _stateContext->onMatchesReceived.Bind({this, &Self::OnMatchesReceived});
     _ordersWidget->orderButtonClicked.Bind({this, &Self::OrdersWidgetOnOrderButtonClicked});
+    _cycleOpponentWidget->OnOpponentChanged.UnbindAll(this);
+    _cycleOpponentWidget->OnOpponentChanged.Bind({this, &Self::CycleOpponent});
     // Coming here counts as having seen the new orders; the badge then marks those that come while the screen is open.
     Dispatch(DisplayBadgeNotificationCommand{.BadgeNotificationEnum = BadgeNotificationEnum::ORDER});
     _orderBadgeNotification->Init(_badgeNotificationModel);
@@ -98,6 +104,9 @@ void TacticalDeployView::OnCustomDestroy()
     }
     if (_ordersWidget) {
         _ordersWidget->orderButtonClicked.UnbindAll(this);
+    }
+    if (_cycleOpponentWidget) {
+        _cycleOpponentWidget->OnOpponentChanged.UnbindAll(this);
     }
     const std::array<DeploymentInfoButtonWidget*, 3> infoWidgets = {_threatRuleWidget.Get(), _blueTeamInfoWidget.Get(),
                                                                     _ennemyTeamInfoWidget.Get()};
@@ -170,6 +179,7 @@ void TacticalDeployView::Refresh(StateContextData& contextData)
     if (!context->IsPVPMode()) {
         RefreshEnemyGrid(context->selectedWaveIndex);
     } else if (context->opponentsData) {
+        RefreshOpponent();
         RefreshEnemyGrid(context->currentOpponentIndex);
     }
 
@@ -226,8 +236,27 @@ void TacticalDeployView::RefreshEnemyTeamBonuses()
 
 void TacticalDeployView::SetEnemyWidgets(bool isLoading)
 {
+    const bool isPvp = _stateContext && _stateContext->IsPVPMode();
     _pvpLoadingWheel->SetActive(isLoading);
-    _selectWaveWidget->Owner().SetActive(_stateContext && !_stateContext->IsPVPMode() && EnemyWaveCount() > 1);
+    _cycleOpponentWidget->Owner().SetActive(isPvp);
+    _selectWaveWidget->Owner().SetActive(!isPvp && _stateContext && EnemyWaveCount() > 1);
+    _opponentInfoWidget->Owner().SetActive(isPvp && !isLoading);
+}
+
+void TacticalDeployView::RefreshOpponent()
+{
+    const TeamDeploymentStateContext& context = *_stateContext;
+    const int index = context.currentOpponentIndex;
+    if (!context.opponentsData || index < 0 || index >= Count(context.opponentsData->opponents)) {
+        return;
+    }
+    _opponentInfoWidget->Refresh(context.opponentsData->opponents[index]);
+    _cycleOpponentWidget->Refresh(index);
+}
+
+void TacticalDeployView::CycleOpponent()
+{
+    Dispatch(TeamDeploymentNewOpponentCommand{});
 }
 
 int TacticalDeployView::EnemyWaveCount() const

@@ -8,8 +8,10 @@ namespace Halberd {
 class BadgeNotificationModel;
 class BadgeNotificationWidget;
 class BattleTechWidget;
+class CycleOpponentWidget;
 class EnnemyTeamInfoWidget;
 class HB_StandardButton;
+class OpponentInfoWidget;
 class OrdersWidget;
 class TacticalDeployGridWidget;
 class TacticalDeploySelectWaveWidget;
@@ -49,6 +51,8 @@ private:
     void RefreshGridThreat();
 
     void OnMatchesReceived() { SetEnemyWidgets(false); }
+    void CycleOpponent();
+    void RefreshOpponent();
     void GridSlotPointerDownHandler(TacticalSlotWidget& slot);
     void GridSlotPointerEnterHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& slot);
     void GridItemDropHandler(TacticalSlotWidget& fromSlot, TacticalSlotWidget& toSlot);
@@ -80,6 +84,8 @@ private:
     Handle<TacticalDeployGridWidget> _tacticalDeployGridWidget;
     Handle<TacticalDeployGridWidget> _enemyTacticalDeployGridWidget;
     Handle<SceneObject> _pvpLoadingWheel;
+    Handle<OpponentInfoWidget> _opponentInfoWidget;
+    Handle<CycleOpponentWidget> _cycleOpponentWidget;
     Handle<BadgeNotificationWidget> _orderBadgeNotification;
 
     Ref<TeamDeploymentStateContext> _stateContext;

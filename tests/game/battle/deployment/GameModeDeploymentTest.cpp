@@ -36,6 +36,7 @@
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/ids/OrderIdHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "server/Rules.h"
@@ -312,7 +313,9 @@ protected:
         guilds.playerInfo = New<GuildPvpPlayerConfig>();
         guilds.ownGuild = New<GuildConfig>();
         guilds.ownGuild->war = New<GuildPvpWarConfig>();
-        guilds.ownGuild->war->battles.push_back({.orders = {1, 2}});
+        // The server names a battle's orders by their references.
+        const auto& references = OrderIdHelper::OrderIdToCRC();
+        guilds.ownGuild->war->battles.push_back({.orders = {references.At(1), references.At(2)}});
 
         GameAccessor::Dispatch(UpdateBattleContextCommand{.updatedContext = New<BattleContext>(mode, 0)});
         GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = mode});

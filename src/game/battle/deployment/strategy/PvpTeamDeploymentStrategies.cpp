@@ -248,7 +248,7 @@ void GuildPVPTeamDeploymentStrategy::ApplyOrderSelectionOverride()
         MissionsHelper::GetSelectedPlayerLoadoutReferenceId(_currentBattleContext.Get(), *_campaignModel);
     const Ref<PlayerLoadout> loadout = player.GetPlayerLoadout(GetGameMode(), reference, _currentMissionId);
     loadout->InitTactics(player.orderRankUnlocked, _ordersConfigModel->ordersById);
-    player.SetLoadoutOrderIds(GameMode::GUILD_PVP, reference, war->battles[battleIndex].orders, 0);
+    player.SetLoadoutOrderIds(GameMode::GUILD_PVP, reference, war->battles[battleIndex].OrderIds(), 0);
 }
 
 Ref<NetworkEvent> GuildPVPTeamDeploymentStrategy::CreateEnterEvent() const

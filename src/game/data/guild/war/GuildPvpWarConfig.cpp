@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "engine/loop/Time.h"
 #include "game/data/SyncMarks.h"
+#include "game/helpers/ids/OrderIdHelper.h"
 
 namespace Halberd {
 
@@ -23,6 +24,15 @@ void GuildPvpBattleConfig::Describe(TypeBuilder<GuildPvpBattleConfig>& type)
     type.Field("pointsPerLose", &GuildPvpBattleConfig::pointsPerLose);
     type.Field("winRewardReference", &GuildPvpBattleConfig::winRewardReference);
     type.Field("loseRewardReference", &GuildPvpBattleConfig::loseRewardReference);
+}
+
+std::vector<uint32_t> GuildPvpBattleConfig::OrderIds() const
+{
+    std::vector<uint32_t> ids;
+    for (const uint32_t reference : orders) {
+        ids.push_back(static_cast<uint32_t>(OrderIdHelper::OrderCRCToId().At(reference)));
+    }
+    return ids;
 }
 
 void GuildPvpShardConfig::Describe(TypeBuilder<GuildPvpShardConfig>& type)

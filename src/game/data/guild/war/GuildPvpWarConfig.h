@@ -30,6 +30,9 @@ struct GuildPvpBattleConfig
 {
     static void Describe(TypeBuilder<GuildPvpBattleConfig>& type);
 
+    /// The order ids of `orders`, which the server names by their references, as order loadouts do.
+    std::vector<uint32_t> OrderIds() const;
+
     /// The orders that the player must take, and how many of the last are kept secret until then.
     std::vector<uint32_t> orders;
     int ordersHidden = 0;
