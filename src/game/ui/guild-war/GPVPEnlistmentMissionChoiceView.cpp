@@ -1,7 +1,6 @@
 #include "game/ui/guild-war/GPVPEnlistmentMissionChoiceView.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -242,7 +241,7 @@ int GPVPEnlistmentMissionChoiceView::SecondsLeft() const
 void GPVPEnlistmentMissionChoiceView::SetTitle(int secondsLeft)
 {
     const std::string time = StringFormatHelper::SecondToTime(secondsLeft);
-    _header->SetHeader(Unicode::ToUpper("ENLISTMENT_TITLE"_key.Replace(LocalizationHelper::TIMER, time)), std::nullopt);
+    _header->SetHeader("ENLISTMENT_TITLE"_key.ToUpperReplace(LocalizationHelper::TIMER, time), std::nullopt);
 }
 
 /// Once the enlistment is over its missions can no longer be played, so the player goes back to the enlistment map,

@@ -229,7 +229,7 @@ void GuildEnlistmentCollectionView::RefreshSubTitle()
     }
     const int seconds = target ? static_cast<int>((*target - now).TotalSeconds()) : 0;
     _headerTitles->SetSubTitle(
-        Unicode::ToUpper(text.Replace(LocalizationHelper::TIMER, StringFormatHelper::SecondToTime(seconds))));
+        text.ToUpperReplace(LocalizationHelper::TIMER, StringFormatHelper::SecondToTime(seconds)));
     RefreshSubTitleColor(seconds);
 }
 

@@ -189,8 +189,7 @@ void GuildWarChoiceView::OnTimerHandler()
         return;
     }
     const std::string time = StringFormatHelper::SecondToTime(seconds);
-    _headerTitles->SetHeader(Unicode::ToUpper("GUILD_WAR_MAP_TITLE"_key.Replace(LocalizationHelper::TIMER, time)),
-                             std::nullopt);
+    _headerTitles->SetHeader("GUILD_WAR_MAP_TITLE"_key.ToUpperReplace(LocalizationHelper::TIMER, time), std::nullopt);
     _headerTitles->SetSubTitleColor(TimerHelper::IsTimerEnding(seconds) ? CustomColorHelper::ALERT_RED
                                                                         : CustomColorHelper::PUR_WHITE);
 }
