@@ -14,6 +14,7 @@
 #include "game/ui/guild-war/GuildWarChoiceView.h"
 #include "game/ui/guild-war/GuildWarHeaderView.h"
 #include "game/ui/guild-war/GuildWarPanelWidgets.h"
+#include "game/ui/guild-war/GuildWarProgressionPopup.h"
 #include "game/ui/guild-war/TerritoryWarPhaseViews.h"
 #include "game/ui/guild-war/TerritoryWarView.h"
 #include "game/ui/guild-war/WarRequirementWidget.h"
@@ -26,6 +27,8 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<BaseWarPhaseView, TerritoryWarDefaultPhaseView, TerritoryWarEnlistmentPhaseView>();
     types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarAssaultPhaseView, TerritoryWarView>();
     types.Add<AssaultProgressionOverviewWidget, WarChoiceGuildPanelWidget, GuildWarChoiceView>();
+    types.Add<GuildWarProgressionBattleWidget, GuildWarProgressionLineWidget, GuildWarProgressionLinePoolWidget>();
+    types.Add<GuildWarProgressionPopup>();
     types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
     types.Add<GuildWarHeaderView, AssignementUnlockPopup, GPVPEnlistmentMissionChoiceView>();
     types.Add<GuildVictoryView>();
