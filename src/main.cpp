@@ -33,6 +33,7 @@
 #include "platform/notifications/NotificationScriptWords.h"
 #include "platform/notifications/RecordingDisplay.h"
 #include "platform/online/LocalOnlineServices.h"
+#include "platform/online/LoopbackGameServices.h"
 #include "platform/online/OnlineScriptWords.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/window/GameWindow.h"
@@ -171,6 +172,9 @@ void SetUpPlatformServices(const Options& options)
         notifications->MarkLaunchedFrom(*options.launchNotification);
     }
     SetGlobal<INotifications>(std::move(notifications));
+    SetGlobal<GameServices>(
+        std::make_unique<LoopbackGameServices>(Global<DeploymentSettings>().platformServiceUrl,
+                                               ReadInstallationKey(profileFolder / "GameServices" / "installation")));
     const std::filesystem::path attributionKey = Global<Application>().profileFolder / "Attribution" / "installation";
     SetGlobal<AttributionSdk>(std::make_unique<LoopbackAttributionSdk>(
         Global<DeploymentSettings>().attributionServiceUrl, ReadInstallationKey(attributionKey)));

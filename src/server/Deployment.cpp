@@ -137,6 +137,7 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .eulaUrl = Url::Resolve(serverUrl, "/pages/eula"),
         .privacyPolicyUrl = Url::Resolve(serverUrl, "/pages/privacy"),
         .pushServiceUrl = Url::Resolve(serverUrl, "/push/v1/"),
+        .platformServiceUrl = Url::Resolve(serverUrl, "/platform/v1/"),
         .attributionServiceUrl = Url::Resolve(serverUrl, "/attribution/v1/"),
     };
 }

@@ -105,10 +105,11 @@ GameApi::GameApi(ServerOptions options)
       _options(WithClock(std::move(options))),
       _signingKey(Deployment(_options.profileFolder).SigningKey()),
       _store(_options.profileFolder / "Server" / "players.db"),
-      _guilds(_store, Deployment(_options.profileFolder).ChatTokenKey())
+      _guilds(_store, Deployment(_options.profileFolder).ChatTokenKey()),
+      _platform(_store)
 {
     _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); });
-    AccountRoutes::Register(_routes);
+    AccountRoutes::Register(_routes, _store, _platform);
     CampaignRoutes::Register(_routes);
     DeviceRoutes::Register(_routes);
     EventRoutes::Register(_routes, _guilds);
@@ -181,6 +182,20 @@ void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> e
         player.ScheduleRefills();
         _store.Save(*record);
     });
+}
+
+std::string GameApi::AddPlayer(FunctionRef<void(Player&)> edit)
+{
+    std::string id;
+    _store.Transact([&] {
+        PlayerRecord record = Player::CreateRecord(_store.PlayerCount() + 1, rules, _options.utcNow());
+        Player player(record, rules, _options.utcNow());
+        edit(player);
+        player.ScheduleRefills();
+        _store.Add(record);
+        id = record.id;
+    });
+    return id;
 }
 
 void GameApi::EditGuilds(FunctionRef<void(GuildStore&)> edit)

@@ -2,6 +2,7 @@
 
 #include "server/ServerOptions.h"
 #include "server/guilds/GuildStore.h"
+#include "server/platform/PlatformAccounts.h"
 #include "server/players/PlayerStore.h"
 #include "server/routes/Routes.h"
 
@@ -22,12 +23,14 @@ public:
     HttpResponse Get(std::string_view path, const HttpMessage& request, const std::string& rootUrl);
 
     void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
+    std::string AddPlayer(FunctionRef<void(Player&)> edit);
     void EditGuilds(FunctionRef<void(GuildStore&)> edit);
     void ActInGuilds(FunctionRef<void(GuildActions&)> act);
 
     // For the services that share the players' file.
     PlayerStore& Players() { return _store; }
     GuildStore& Guilds() { return _guilds; }
+    PlatformAccounts& Platform() { return _platform; }
     DateTime Now() const { return _options.utcNow(); }
 
     const Rules rules;
@@ -61,6 +64,7 @@ private:
     RouteTable _routes;
     PlayerStore _store;
     GuildStore _guilds;
+    PlatformAccounts _platform;
 };
 
 } // namespace GameServer

@@ -28,7 +28,7 @@ std::string Describe(const HttpMessage& request)
 /// server. A fault meant for the game leaves the other parties alone.
 std::string_view OutsideParty(std::string_view url)
 {
-    for (const std::string_view prefix : {PushRoutes::PREFIX, AttributionRoutes::PREFIX}) {
+    for (const std::string_view prefix : {PushRoutes::PREFIX, AttributionRoutes::PREFIX, PlatformRoutes::PREFIX}) {
         if (url.starts_with(prefix)) {
             return prefix;
         }
@@ -44,6 +44,7 @@ LocalServer::LocalServer(const ServerOptions& options)
       _moderation(Deployment(options.profileFolder).SpaceId(), _api->rules.forbiddenWords),
       _meridian(
           _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
+      _platform(_api->Players(), _api->Platform()),
       _listener(options.port)
 {
     // "http://127.0.0.1:4711/" serves the chat at "127.0.0.1:4711/meridian".
@@ -68,6 +69,35 @@ const Rules& LocalServer::GetRules() const
 void LocalServer::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit)
 {
     _api->EditPlayer(playerId, edit);
+}
+
+std::string LocalServer::AddPlayer(FunctionRef<void(Player&)> edit)
+{
+    return _api->AddPlayer(edit);
+}
+
+void LocalServer::LinkPlatformAccount(std::string_view service, std::string_view account, std::string_view playerId)
+{
+    _api->Players().Transact([&] { _api->Platform().Link(service, account, playerId); });
+}
+
+std::optional<std::string> LocalServer::LinkedPlayer(std::string_view service, std::string_view account)
+{
+    std::optional<std::string> player;
+    _api->Players().Transact([&] { player = _api->Platform().LinkedPlayer(service, account); });
+    return player;
+}
+
+void LocalServer::SignPlatformInAs(std::string_view account)
+{
+    _api->Players().Transact([&] { _api->Platform().SetEveryAccount(account); });
+}
+
+std::vector<PlatformAccounts::Achievement> LocalServer::PlatformAchievements(std::string_view account)
+{
+    std::vector<PlatformAccounts::Achievement> achievements;
+    _api->Players().Transact([&] { achievements = _api->Platform().Achievements(account); });
+    return achievements;
 }
 
 void LocalServer::EditGuilds(FunctionRef<void(GuildStore&)> edit)
@@ -118,6 +148,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     }
     if (request.url.starts_with(AttributionRoutes::PREFIX)) {
         return _attribution.Post(request);
+    }
+    if (request.url.starts_with(PlatformRoutes::PREFIX)) {
+        return _platform.Serve(request, Url());
     }
     HttpMessage plain = request;
     plain.url = request.url.substr(0, request.url.find('?'));

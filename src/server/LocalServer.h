@@ -4,10 +4,12 @@
 #include "server/ServerOptions.h"
 #include "server/http/Faults.h"
 #include "server/http/HttpListener.h"
+#include "server/platform/PlatformAccounts.h"
 #include "server/routes/AttributionRoutes.h"
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
+#include "server/routes/PlatformRoutes.h"
 #include "server/routes/PushRoutes.h"
 
 namespace GameServer {
@@ -35,6 +37,21 @@ public:
     /// Reads or changes a player between two requests. A client learns of a change at its next login.
     void EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit);
 
+    /// A new player, whom no device logs in as yet, changed by `edit`. Gives their id.
+    std::string AddPlayer(FunctionRef<void(Player&)> edit);
+
+    /// Links the account of the platform's game service to the player, as a sign-in on their device once did.
+    void LinkPlatformAccount(std::string_view service, std::string_view account, std::string_view playerId);
+
+    /// The player that the account is linked to, or nothing.
+    std::optional<std::string> LinkedPlayer(std::string_view service, std::string_view account);
+
+    /// Every installation signs in to the platform's game service as this account from now on.
+    void SignPlatformInAs(std::string_view account);
+
+    /// The percent of each achievement of the platform's account.
+    std::vector<PlatformAccounts::Achievement> PlatformAchievements(std::string_view account);
+
     /// Reads or changes the guilds between two requests.
     void EditGuilds(FunctionRef<void(GuildStore&)> edit);
 
@@ -43,6 +60,9 @@ public:
 
     /// The push service's stand-in, which the script words drive.
     PushRoutes& Push() { return _push; }
+
+    /// The platform's game service's stand-in, which the script words make refuse.
+    PlatformRoutes& Platform() { return _platform; }
 
     /// The attribution service's stand-in, whose records the script words read.
     const AttributionRoutes& Attribution() const { return _attribution; }
@@ -60,6 +80,7 @@ private:
     MeridianRoutes _meridian;
     PushRoutes _push;
     AttributionRoutes _attribution;
+    PlatformRoutes _platform;
 
     /// Last, so that its threads end before what they use.
     HttpListener _listener;

@@ -7,6 +7,7 @@
 #include "server/AttributionScriptWords.h"
 #include "server/EmbeddedServer.h"
 #include "server/GuildWarScriptWords.h"
+#include "server/PlatformScriptWords.h"
 #include "server/PushScriptWords.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildActions.h"
@@ -54,6 +55,17 @@ void RaiseLevel(ScriptLine& line)
     line.Require("level");
     const auto level = static_cast<int>(line.TakeNumber());
     Global<EmbeddedServer>().Server().EditPlayer(playerId, [&](Player& player) { player.record.playerLevel = level; });
+}
+
+/// "server clears the name of "000000000000000000000001"": a player who has never chosen a name, as a new player of a
+/// server that names nobody would be, from their next login on.
+void ClearName(ScriptLine& line)
+{
+    line.Require("the");
+    line.Require("name");
+    line.Require("of");
+    const std::string playerId = line.Take();
+    Global<EmbeddedServer>().Server().EditPlayer(playerId, [](Player& player) { player.record.username.clear(); });
 }
 
 /// "server sets "000000000000000000000001" SILVER_PRESTIGE to 3": the player holds that many of the item, named as
@@ -191,10 +203,21 @@ void Mail(ScriptLine& line)
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
-        {"raises", Raise},        {"sets", SetItem},       {"gives", GiveItems},          {"says", SayInGuildChat},
-        {"asks", AskForTokens},   {"donates", Donate},     {"has", LeaveGuild},           {"mails", Mail},
-        {"moves", MoveGuildWar},  {"holds", HoldGuildWar}, {"releases", ReleaseGuildWar}, {"adds", AddGuildMembers},
+        {"raises", Raise},
+        {"sets", SetItem},
+        {"gives", GiveItems},
+        {"says", SayInGuildChat},
+        {"asks", AskForTokens},
+        {"donates", Donate},
+        {"has", LeaveGuild},
+        {"mails", Mail},
+        {"moves", MoveGuildWar},
+        {"holds", HoldGuildWar},
+        {"releases", ReleaseGuildWar},
+        {"adds", AddGuildMembers},
         {"pushes", PushToPlayer},
+        {"links", LinkPlatformToNewPlayer},
+        {"clears", ClearName},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {
@@ -225,6 +248,8 @@ void AddServerScriptWords()
     Global<ScriptVocabulary>().steps.Add("server", ServerStep);
     Global<ScriptVocabulary>().conditions.Add("server", ServerCondition);
     Global<ScriptVocabulary>().conditions.Add("attribution", AttributionReceived);
+    Global<ScriptVocabulary>().steps.Add("platform", PlatformStep);
+    Global<ScriptVocabulary>().conditions.Add("platform", PlatformCondition);
 }
 
 } // namespace GameServer

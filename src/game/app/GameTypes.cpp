@@ -65,6 +65,7 @@
 #include "game/ui/shell/NetworkConnectionErrorView.h"
 #include "game/ui/shell/RestartApplicationView.h"
 #include "game/ui/shell/ShellViews.h"
+#include "game/ui/social/SocialTypes.h"
 #include "game/ui/soldier-sheet/SoldierSheetTypes.h"
 #include "game/ui/sound/SoundViewTypes.h"
 #include "game/ui/store/StoreTypes.h"
@@ -138,6 +139,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterItemTypes(types);
     RegisterStoreTypes(types);
     RegisterProfileTypes(types);
+    RegisterSocialTypes(types);
     RegisterGuildTypes(types);
     RegisterGuildChatTypes(types);
     RegisterGuildWarTypes(types);

@@ -82,6 +82,22 @@ void PlayerStore::Save(const PlayerRecord& record)
     Run("UPDATE players SET record = ?1 WHERE id = ?2 AND record <> ?1", {record.ToJson().ToText(), record.id});
 }
 
+void PlayerStore::Add(const PlayerRecord& record)
+{
+    // Random hashes that no device or session can have.
+    Run("INSERT INTO players (id, device, session, record) VALUES (?, ?, ?, ?)",
+        {record.id, Hex::Encode(Crypto::RandomBytes(32)), Hex::Encode(Crypto::RandomBytes(32)),
+         record.ToJson().ToText()});
+}
+
+void PlayerStore::MoveDevice(std::string_view fromId, std::string_view toId)
+{
+    const std::string device = Run("SELECT device FROM players WHERE id = ?", {fromId}).value();
+    // The column is unique, so the device leaves its first owner before it reaches the second.
+    Run("UPDATE players SET device = ? WHERE id = ?", {Hex::Encode(Crypto::RandomBytes(32)), fromId});
+    Run("UPDATE players SET device = ? WHERE id = ?", {device, toId});
+}
+
 std::optional<std::string> PlayerStore::Run(const char* statement, Arguments arguments) const
 {
     const auto prepared = Prepare(statement, arguments);

@@ -35,6 +35,13 @@ public:
 
     void Save(const PlayerRecord& record);
 
+    /// Stores a player whom no device has yet, such as the owner of another device.
+    void Add(const PlayerRecord& record);
+
+    /// The device of player `fromId` goes to player `toId`, whose own device is forgotten; `fromId` keeps no device,
+    /// so nobody logs in as them any more.
+    void MoveDevice(std::string_view fromId, std::string_view toId);
+
     // For the records that share this file and its transactions, such as the guilds. Arguments are bound, never
     // pasted into the statement.
     using Arguments = std::initializer_list<std::string_view>;

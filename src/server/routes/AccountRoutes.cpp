@@ -6,8 +6,10 @@
 #include "base/types/JsonWriter.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/events/EventProgress.h"
+#include "server/platform/PlatformAccounts.h"
 #include "server/players/Arena.h"
 #include "server/players/Objectives.h"
+#include "server/players/PlayerStore.h"
 #include "server/routes/HubRoutes.h"
 #include "server/routes/PvpRoutes.h"
 #include "server/routes/RewardRoutes.h"
@@ -38,16 +40,27 @@ constexpr std::array PUBLIC_MEMBERS = {
     "availableDailyLogins",
 };
 
+/// The names by which the client's social services call themselves.
+constexpr std::array<std::string_view, 2> SOCIAL_SERVICES = {"GooglePlay", "GameCenter"};
+
+// Which of two players linked to one social account the client keeps.
+constexpr std::string_view MINE = "mine";
+constexpr std::string_view THEIRS = "their";
+
 } // namespace
 
-void AccountRoutes::Register(RouteTable& table)
+void AccountRoutes::Register(RouteTable& table, PlayerStore& store, PlatformAccounts& platform)
 {
     table.Activity(RouteHelper::PLAYER_USERNAME, &AccountRoutes::Rename);
     table.Activity(RouteHelper::PLAYER_NOTIFICATION, &AccountRoutes::ChooseNotifications);
     table.Activity(RouteHelper::PLAYER_PORTRAIT, &AccountRoutes::ChoosePortrait);
     table.Pull(RouteHelper::PLAYER, &AccountRoutes::DescribeProfile);
-    table.Activity(RouteHelper::SOCIAL_CONNECT, &AccountRoutes::ConnectSocial);
-    table.Activity(RouteHelper::SOCIAL_DISCONNECT, &AccountRoutes::DisconnectSocial);
+    table.Activity(RouteHelper::SOCIAL_CONNECT, [&store, &platform](Player& player, const Form& form) {
+        return AccountRoutes(player, form).ConnectSocial(store, platform);
+    });
+    table.Activity(RouteHelper::SOCIAL_DISCONNECT, [&platform](Player& player, const Form& form) {
+        return AccountRoutes(player, form).DisconnectSocial(platform);
+    });
 }
 
 Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord>& guilds)
@@ -123,17 +136,42 @@ Json AccountRoutes::DescribeProfile()
     return Json::Members{{"favoriteSoldier", favoriteSoldier}};
 }
 
-/// This server keeps one account for each profile, so every social identity leads to the player's own progression,
-/// and there is never another to choose. The identity is a token of the platform, which is not kept.
-Json AccountRoutes::ConnectSocial()
+/// Links the platform's account to the player, or, when another player has it already, answers that player so that
+/// the client can choose: "mine" moves the link to the caller, "their" moves the caller's device to the other player,
+/// whom the client becomes at its next login. Only a sign-in that the platform's ID token proves is linked.
+Json AccountRoutes::ConnectSocial(PlayerStore& store, PlatformAccounts& platform)
 {
-    Require(!_form.Text(RouteHelper::SERVICE).empty(), RuleCode::INVALID_CHOICE, "No social service is named");
-    return Json::Members{{"result", DescribePlayer()}};
+    const std::string& service = _form.Text(RouteHelper::SERVICE);
+    const std::string& account = _form.Text(RouteHelper::SOCIAL_ID);
+    const std::string& choice = _form.Text(RouteHelper::CHOICE);
+    Require(Contains(SOCIAL_SERVICES, service), RuleCode::INVALID_CHOICE, "No known social service is named");
+    Require(!account.empty(), RuleCode::INVALID_CHOICE, "No social account is named");
+    Require(platform.IsTokenOf(_form.Text(RouteHelper::ID_TOKEN), account), RuleCode::INVALID_CHOICE,
+            "The sign-in of the social account is not proven");
+    Require(choice.empty() || choice == MINE || choice == THEIRS, RuleCode::INVALID_CHOICE, "The choice is unknown");
+
+    const std::optional<std::string> linked = platform.LinkedPlayer(service, account);
+    if (!linked || *linked == _record.id || choice == MINE) {
+        platform.Link(service, account, _record.id);
+        return Json::Members{{"result", DescribePlayer()}};
+    }
+    std::optional<PlayerRecord> other = store.FindById(*linked);
+    if (!other) {
+        platform.Link(service, account, _record.id);
+        return Json::Members{{"result", DescribePlayer()}};
+    }
+    if (choice == THEIRS) {
+        store.MoveDevice(_record.id, other->id);
+    }
+    Player owner(*other, _rules, _player.now);
+    return Json::Members{{"result", AccountRoutes(owner, _form).DescribePlayer()}};
 }
 
-Json AccountRoutes::DisconnectSocial()
+Json AccountRoutes::DisconnectSocial(PlatformAccounts& platform)
 {
-    Require(!_form.Text(RouteHelper::SERVICE).empty(), RuleCode::INVALID_CHOICE, "No social service is named");
+    const std::string& service = _form.Text(RouteHelper::SERVICE);
+    Require(Contains(SOCIAL_SERVICES, service), RuleCode::INVALID_CHOICE, "No known social service is named");
+    platform.Unlink(service, _record.id);
     return Json::Members{{"result", true}};
 }
 

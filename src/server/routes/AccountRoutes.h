@@ -5,13 +5,16 @@
 
 namespace GameServer {
 
+class PlatformAccounts;
+class PlayerStore;
+
 /// The login, the player's name and preferences, and the social accounts bound to it.
 class AccountRoutes final : public Routes
 {
 public:
     using Routes::Routes;
 
-    static void Register(RouteTable& table);
+    static void Register(RouteTable& table, PlayerStore& store, PlatformAccounts& platform);
 
     /// The one answer that tells the client all that the player has.
     /// `guilds` are all the guilds, for the events of the player's guild.
@@ -25,8 +28,8 @@ private:
     void ChooseNotifications();
     void ChoosePortrait();
     Json DescribeProfile();
-    Json ConnectSocial();
-    Json DisconnectSocial();
+    Json ConnectSocial(PlayerStore& store, PlatformAccounts& platform);
+    Json DisconnectSocial(PlatformAccounts& platform);
 
     Json CountUnlockedOrderRanks() const;
     Json DescribeDate() const;

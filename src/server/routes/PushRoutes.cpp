@@ -4,6 +4,7 @@
 #include "engine/crypto/Crypto.h"
 #include "server/Refusals.h"
 #include "server/http/Form.h"
+#include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
 
 #include <algorithm>
@@ -13,24 +14,6 @@ namespace GameServer {
 namespace {
 
 constexpr size_t TOKEN_BYTES = 24;
-
-Json ParseBody(const HttpMessage& request)
-{
-    try {
-        return Json::Parse(request.body);
-    } catch (const FormatError&) {
-        throw RequestError(BAD_REQUEST, "The body is not JSON");
-    }
-}
-
-std::string TextOf(const Json& body, std::string_view key)
-{
-    const Json* value = body.Find(key);
-    if (!value || !value->IsText() || value->AsText().empty()) {
-        throw RequestError(BAD_REQUEST, "The body has no " + std::string(key));
-    }
-    return value->AsText();
-}
 
 } // namespace
 
@@ -43,10 +26,10 @@ HttpResponse PushRoutes::Serve(const HttpMessage& request)
         return JsonResponse(Json::Members{{"status", "available"}});
     }
     if (request.method == HttpMethod::POST && path == "register") {
-        return Register(ParseBody(request));
+        return Register(ParseJsonBody(request));
     }
     if (request.method == HttpMethod::POST && path == "topics") {
-        return ChangeTopic(ParseBody(request));
+        return ChangeTopic(ParseJsonBody(request));
     }
     if (request.method == HttpMethod::GET && path == "messages") {
         return Poll(query);
@@ -89,7 +72,7 @@ std::vector<std::string> PushRoutes::Topics(const std::string& token) const
 
 HttpResponse PushRoutes::Register(const Json& body)
 {
-    const std::string installation = TextOf(body, "installation");
+    const std::string installation = RequiredText(body, "installation");
     const std::scoped_lock lock(_mutex);
     auto [entry, isNew] = _tokenByInstallation.try_emplace(installation);
     if (isNew) {
@@ -100,8 +83,8 @@ HttpResponse PushRoutes::Register(const Json& body)
 
 HttpResponse PushRoutes::ChangeTopic(const Json& body)
 {
-    const std::string token = TextOf(body, "token");
-    const std::string topic = TextOf(body, "topic");
+    const std::string token = RequiredText(body, "token");
+    const std::string topic = RequiredText(body, "topic");
     const Json* subscribe = body.Find("subscribe");
     const bool isSubscribed = subscribe && subscribe->IsBool() && subscribe->AsBool();
     const std::scoped_lock lock(_mutex);

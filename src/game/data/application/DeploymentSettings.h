@@ -76,6 +76,9 @@ struct DeploymentSettings
     /// The sender id of Android's push service, a 12-digit number.
     std::string pushSenderId;
 
+    /// The platform's game service, ending in a slash: "signin", "achievements" and the rest follow it.
+    std::string platformServiceUrl;
+
     /// The attribution service, ending in a slash, to which the SDK sends its "calls".
     std::string attributionServiceUrl;
 

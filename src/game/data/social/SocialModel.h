@@ -43,6 +43,9 @@ public:
     /// The player's id at the platform, once signed in.
     std::string authToken;
 
+    /// What proves that sign-in to the game server: the platform's ID token, where it gives one.
+    std::string idToken;
+
     Signal<> loggedIn;
     Signal<> loginFailed;
     Signal<> loginStarted;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/social/SocialModel.h"
+
 #include "game/flow/events/NetworkEvent.h"
 
 namespace Halberd {
@@ -59,13 +61,19 @@ class SocialConnectEvent final : public NetworkEvent
 public:
     static constexpr Tessel::EventId CONNECT = "SocialConnectEvent.CONNECT";
 
-    SocialConnectEvent(int id, std::string service, std::string socialId, std::string choice = {})
-        : NetworkEvent(id), service(std::move(service)), socialId(std::move(socialId)), choice(std::move(choice))
+    /// The platform's account as the social model holds it, proven by its ID token.
+    explicit SocialConnectEvent(const SocialModel& model, std::string choice = {})
+        : NetworkEvent(CONNECT),
+          service(model.DispatchKey()),
+          socialId(model.authToken),
+          idToken(model.idToken),
+          choice(std::move(choice))
     {
     }
 
     std::string service;
     std::string socialId;
+    std::string idToken;
     std::string choice;
 };
 

@@ -169,6 +169,7 @@ inline constexpr const char* FREE_OPEN_ITEM = "freeOpenItem";
 inline constexpr const char* SERVICE = "service";
 inline constexpr const char* SOCIAL_ID = "socialId";
 inline constexpr const char* CHOICE = "choice";
+inline constexpr const char* ID_TOKEN = "idToken";
 inline constexpr const char* CONTEXTUAL_OFFER_TRIGGER = "trigger";
 inline constexpr const char* CONTEXTUAL_OFFER_ITEM_ID = "itemId";
 inline constexpr const char* CONTEXTUAL_OFFER_AMOUNT = "amount";

@@ -2,9 +2,11 @@
 
 #include "game/data/answers/SocialResponseModels.h"
 #include "game/data/connection/SocialConnectModel.h"
+#include "game/data/social/SocialModel.h"
 #include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
 #include "game/helpers/network/RouteHelper.h"
+#include "game/online/social/SocialStrategyPickHelper.h"
 
 namespace Halberd {
 
@@ -21,6 +23,7 @@ void SocialConnectController::Execute()
     _socialConnectModel->SetConnected(false);
     _params.Set(RouteHelper::SERVICE, event.service);
     _params.Set(RouteHelper::SOCIAL_ID, event.socialId);
+    _params.Set(RouteHelper::ID_TOKEN, event.idToken);
     _params.Set(RouteHelper::CHOICE, event.choice);
     PushActivity(Activity{
         .name = RouteHelper::SOCIAL_CONNECT, .parameters = _params, .model = New<NetworkSocialConnectResponseModel>()});
@@ -32,6 +35,18 @@ void SocialConnectController::NetworkActivitySuccess()
     // A choice between two progressions is the second connection, which the game restarts on.
     Dispatch(UpdateSocialAccountCommand{.onlineProgression = Response<NetworkSocialConnectResponseModel>().result,
                                         .needToRestartAfterAnswer = !ServedEvent<SocialConnectEvent>().choice.empty()});
+}
+
+void SocialConnectController::NetworkActivityFail()
+{
+    Super::NetworkActivityFail();
+    SocialStrategyPickHelper::GetSocialModel()->InvokeLoginFailed();
+}
+
+void SocialConnectController::SoftErrorCatched(int code)
+{
+    Super::SoftErrorCatched(code);
+    SocialStrategyPickHelper::GetSocialModel()->InvokeLoginFailed();
 }
 
 void SocialDisconnectController::CreationComplete()

@@ -16,6 +16,10 @@ class SocialConnectController final : public NetworkAbstractCommonController
     void Execute() override;
     void NetworkActivitySuccess() override;
 
+    // A link that fails in any way ends the sign-in as failed, so that nothing waits for it for ever.
+    void NetworkActivityFail() override;
+    void SoftErrorCatched(int code) override;
+
     Handle<SocialConnectModel> _socialConnectModel;
 };
 

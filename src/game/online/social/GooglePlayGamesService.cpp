@@ -37,7 +37,7 @@ void GooglePlayGamesService::Initialize()
 
 bool GooglePlayGamesService::IsAuthenticated() const
 {
-    const PlayGamesSocialProvider* provider =
+    PlayGamesSocialProvider* provider =
         _socialManager ? _socialManager->GetProvider<PlayGamesSocialProvider>() : nullptr;
     return provider && provider->IsAuthenticated();
 }
@@ -58,7 +58,7 @@ void GooglePlayGamesService::Signin(const GooglePlayGamesSignInCommand&)
     if (Model().isLoggedIn) {
         return;
     }
-    if (Global<SharedSymbols>().IS_ON_DEVICE) {
+    if (Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED) {
         // Without its configuration there is no Play Games to ask.
         if (_socialManager) {
             _socialManager->LogIn<PlayGamesSocialProvider>();
@@ -80,7 +80,7 @@ void GooglePlayGamesService::Signout(const GooglePlayGamesSignOutCommand& comman
     Model().isLoggedIn = false;
     _shouldUpdatePlayerPrefs = true;
     WatchNextFrame();
-    if (Global<SharedSymbols>().IS_ON_DEVICE && _socialManager) {
+    if (Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED && _socialManager) {
         _socialManager->LogOut<PlayGamesSocialProvider>();
     }
     if (command.onSignedOut) {
@@ -93,6 +93,7 @@ void GooglePlayGamesService::OnAuthenticationResult(const TypeInfo&, bool succes
 {
     if (success) {
         Model().authToken = data.userId;
+        Model().idToken = data.authToken;
         OnLoggedIn();
     } else {
         OnLoginFailed();
@@ -101,6 +102,10 @@ void GooglePlayGamesService::OnAuthenticationResult(const TypeInfo&, bool succes
 
 void GooglePlayGamesService::OnLoggedIn()
 {
+    // Signed in already when the service was made, the token comes with the data that the check read.
+    if (_socialManager) {
+        Model().idToken = _socialManager->GetUserData<PlayGamesSocialProvider>().authToken;
+    }
     Model().isLoggedIn = true;
     _shouldUpdatePlayerPrefs = true;
     _executeAfterAuthenticationAttempt = true;

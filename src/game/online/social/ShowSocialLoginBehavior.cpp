@@ -9,6 +9,7 @@
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/data/social/SocialModel.h"
+#include "game/online/social/PlatformSignInPrompt.h"
 #include "game/online/social/SocialLoginHelper.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 
@@ -19,6 +20,14 @@ struct ClosedWatch final : Object
 {
     void OnClosed(IPopup&) { isClosed = true; }
     bool isClosed = false;
+};
+
+/// Outlives a popup that is destroyed as it is turned down.
+struct CancelWatch final : Object
+{
+    explicit CancelWatch(bool& canceled) : isCanceled(canceled) {}
+    void OnCanceled() { isCanceled = true; }
+    bool& isCanceled;
 };
 
 } // namespace
@@ -59,8 +68,18 @@ Task<> ShowSocialLoginBehavior::WaitForUserCancel()
     if (!Global<SharedSymbols>().IS_TARGETING_ANDROID) {
         co_await WaitUntil([] { return false; });
     }
-    // Only the Play Games sign-in popup could be cancelled. This build has none to show, so no such popup is ever
-    // current, and the wait ends at once.
+    // Only the Play Games sign-in popup can be turned down. With no popup or another in front, the wait ends now.
+    const Handle<IPopup> current = Popup().CurrentPopup();
+    auto* prompt = current ? dynamic_cast<PlatformSignInPrompt*>(current.Get()) : nullptr;
+    if (!prompt) {
+        co_return;
+    }
+    bool isCanceled = false;
+    const auto watch = New<CancelWatch>(isCanceled);
+    prompt->canceled.Bind({watch.Get(), &CancelWatch::OnCanceled});
+    co_await WaitUntil([&] { return isCanceled; });
+    _socialModel->SetDeviceSocialLinkDiscarded(true);
+    _socialModel->InvokeLoginCompleted();
 }
 
 Task<> ShowSocialLoginBehavior::WaitForLoginFailed()

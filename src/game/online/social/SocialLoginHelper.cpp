@@ -26,7 +26,8 @@ SocialLoginHelper::SocialLoginHelper(Handle<SocialConnectModel> socialConnectMod
 void SocialLoginHelper::Login()
 {
     const SharedSymbols& symbols = Global<SharedSymbols>();
-    if (symbols.IS_ON_ANDROID_DEVICE || symbols.IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR) {
+    const bool hasPlayGames = symbols.IS_PLATFORM_SERVICES_ENABLED && symbols.IS_TARGETING_ANDROID;
+    if (hasPlayGames || symbols.IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR) {
         if (IsNeeded()) {
             OpenSignInPopup();
         } else {
@@ -72,8 +73,7 @@ void SocialLoginHelper::StopListening()
 
 void SocialLoginHelper::DispatchConnect() const
 {
-    DispatchTessel(this, New<SocialConnectEvent>(SocialConnectEvent::CONNECT, _socialModel->DispatchKey(),
-                                                 _socialModel->authToken));
+    DispatchTessel(this, New<SocialConnectEvent>(*_socialModel));
 }
 
 void SocialLoginHelper::OpenSignInPopup()

@@ -16,7 +16,7 @@ SocialProviderBase& SocialManager::Register(const TypeInfo& type, Ref<SocialProv
                              }});
     provider->loggedOut.Bind({this, [this, &type] { onLoggedOut.Execute(type); }});
     provider->profilePictureDownloaded.Bind(
-        {this, [this, &type](const std::string& picture) { onProfilePictureDownloaded.Execute(type, picture); }});
+        {this, [this, &type](const Ref<Texture2D>& picture) { onProfilePictureDownloaded.Execute(type, picture); }});
     _providers.Add(&type, provider);
     return *provider;
 }

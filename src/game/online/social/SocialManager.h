@@ -70,7 +70,7 @@ public:
     Signal<const TypeInfo&, bool, const std::string&> onInitialized;
     Signal<const TypeInfo&, bool, const PlayerData&, const std::string&> onLoggedIn;
     Signal<const TypeInfo&> onLoggedOut;
-    Signal<const TypeInfo&, const std::string&> onProfilePictureDownloaded;
+    Signal<const TypeInfo&, const Ref<Texture2D>&> onProfilePictureDownloaded;
 
 private:
     SocialProviderBase& Register(const TypeInfo& type, Ref<SocialProviderBase> provider);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/containers/OrderedMap.h"
 #include "base/signals/Signal.h"
 #include "engine/assets/Asset.h"
+#include "engine/online/GameServices.h"
+#include "engine/render/textures/Texture2D.h"
+#include "engine/web/WebRequest.h"
 
 namespace Halberd {
 
@@ -35,7 +39,7 @@ struct PlayerData
     std::string firstName;
     std::string lastName;
     std::string fullName;
-    std::string profilePicture;
+    Ref<Texture2D> profilePicture;
     std::string email;
     std::string authToken;
     std::string authCode;
@@ -48,17 +52,28 @@ class SocialProviderBase : public Object
     DECLARE_TYPE(SocialProviderBase, Object);
 
 public:
+    /// Drops the listeners of its four events.
+    virtual void Dispose();
     virtual void Init(LogInScope scope);
     virtual void LogIn();
     virtual void LogOut();
     virtual void ShowAchievements();
     virtual void UnlockAchievement(const std::string& id);
-    virtual void UpdateAchievement(const std::string& id, int amount);
+    virtual void UpdateAchievement(const std::string& id, float amount);
     virtual void ShowLeaderboard(const std::string& id);
     virtual void ReportScore(const std::string& id, int64_t score);
 
     ProviderState State() const { return _state; }
+
+    /// The live record, which the provider keeps up to date; never replaced.
     const PlayerData& Data() const { return _data; }
+
+    /// The signed-in player's profile entries and session credentials.
+    OrderedMap<std::string, std::string> profileDictionary;
+    OrderedMap<std::string, std::string> sessionDictionary;
+
+    /// The scope of the last initialisation.
+    LogInScope Scope() const { return _scope; }
 
     /// With success, and an error text on failure.
     Signal<bool, const std::string&> initialized;
@@ -67,13 +82,13 @@ public:
     Signal<bool, const PlayerData&, const std::string&> loggedIn;
     Signal<> loggedOut;
 
-    /// With the picture's address.
-    Signal<const std::string&> profilePictureDownloaded;
+    Signal<const Ref<Texture2D>&> profilePictureDownloaded;
 
 protected:
     void SetState(ProviderState state) { _state = state; }
 
     PlayerData _data;
+    LogInScope _scope = LogInScope::None;
 
 private:
     ProviderState _state = ProviderState::Unknown;
@@ -91,7 +106,8 @@ public:
     std::string webClientId;
 };
 
-/// Play Games, where the platform has it. Elsewhere it says so: initialisation and every sign-in fail.
+/// Play Games, through the platform's game service (Global<GameServices>). Where there is none it says so:
+/// initialisation and every sign-in fail. Reports and the picture's download are only logged.
 class PlayGamesSocialProvider final : public SocialProviderBase
 {
     DECLARE_TYPE(PlayGamesSocialProvider, SocialProviderBase);
@@ -103,11 +119,36 @@ public:
     void Init(LogInScope scope) override;
     void LogIn() override;
     void LogOut() override;
-    bool IsAuthenticated() const { return State() == ProviderState::LoggedIn; }
+
+    /// Signed in at the platform: then the player's data is read afresh.
+    bool IsAuthenticated();
+
+    void ShowAchievements() override;
+    void ShowLeaderboard(const std::string& id) override;
+    void UnlockAchievement(const std::string& id) override;
+    void UpdateAchievement(const std::string& id, float amount) override;
+    void ReportScore(const std::string& id, int64_t score) override;
+
+    /// The platform's achievements as (id, percent); empty without a sign-in or an answer.
+    void LoadAchievements(Delegate<void(const std::vector<Engine::GameServices::AchievementProgress>&)> loaded);
+
+    /// Of the signed-in player's picture; a later one replaces one under way.
+    void DownloadProfilePicture();
+    void DownloadProfilePicture(const std::string& url);
+
     const std::string& ApplicationId() const { return _applicationId; }
 
+    /// Ends a picture's download; the listeners stay.
+    void Dispose() override;
+
 private:
+    void OnAuthenticated(bool success, const std::string& message);
+    void RefreshPlayerData();
+    void OnPictureDownloaded(WebRequest& request);
+
     std::string _applicationId;
+    std::string _webClientId;
+    Ref<WebRequest> _downloader;
 };
 
 } // namespace Halberd

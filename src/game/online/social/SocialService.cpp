@@ -64,7 +64,7 @@ void SocialService::Create()
     InitializePlatform();
     Model().isLoggedIn = IsAuthenticated();
     if (Model().isLoggedIn) {
-        if (Global<SharedSymbols>().IS_ON_DEVICE) {
+        if (Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED) {
             Model().authToken = GetPlatformPlayerID();
         }
         OnLoggedIn();
@@ -108,8 +108,7 @@ void SocialService::OnNetworkConnected(bool success, int)
     if (!Model().isLoggedIn) {
         return;
     }
-    DispatchTessel(this,
-                   New<SocialConnectEvent>(SocialConnectEvent::CONNECT, Model().DispatchKey(), Model().authToken));
+    DispatchTessel(this, New<SocialConnectEvent>(Model()));
 }
 
 void SocialService::OnTapToPlayReady()

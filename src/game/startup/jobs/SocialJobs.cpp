@@ -31,7 +31,7 @@ void InitGooglePlayGamesJob::Describe(TypeBuilder<InitGooglePlayGamesJob>& type)
 void InitGooglePlayGamesJob::SignIn()
 {
     const SharedSymbols& symbols = Global<SharedSymbols>();
-    if (symbols.IS_ON_DEVICE || symbols.IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR) {
+    if (symbols.IS_PLATFORM_SERVICES_ENABLED || symbols.IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR) {
         Dispatch(GooglePlayGamesSignInCommand());
     }
 }

@@ -89,14 +89,14 @@ void OnlineSettingsView::RefreshAll()
     }
 }
 
-/// Away from an Android device, and unless it is played there, the sign-in cannot be offered.
+/// Without the platform's services, and unless they are played, the sign-in cannot be offered.
 void OnlineSettingsView::RefreshAndroidButton()
 {
     const SharedSymbols& symbols = Global<SharedSymbols>();
     const bool isLoggedIn = _socialModel->isLoggedIn;
     ButtonStateEnum state = ButtonStateEnum::NORMAL;
     std::string status;
-    if (!symbols.IS_ON_ANDROID_DEVICE && !symbols.IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR) {
+    if (!symbols.IS_PLATFORM_SERVICES_ENABLED && !symbols.IS_GOOGLEPLAY_SIMULATION_ENABLED_IN_EDITOR) {
         state = ButtonStateEnum::DISABLED;
     } else if (isLoggedIn) {
         status = "SIGNED"_key.ToUpper();
@@ -171,8 +171,7 @@ void OnlineSettingsView::OnGooglePlayButtonClicked(int)
 void OnlineSettingsView::OnGooglePlayLoggedIn()
 {
     FinalizeLogin();
-    Dispatch(New<SocialConnectEvent>(SocialConnectEvent::CONNECT, _socialModel->DispatchKey(), _socialModel->authToken,
-                                     std::string()));
+    Dispatch(New<SocialConnectEvent>(*_socialModel));
 }
 
 /// Both listeners go, so that a sign-in made elsewhere later does not reach the settings.

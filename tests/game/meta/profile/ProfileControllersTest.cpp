@@ -1,6 +1,7 @@
 #include "game/data/connection/SocialConnectModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/profiles/ProfileModels.h"
+#include "game/data/social/SocialModel.h"
 #include "game/flow/events/PlayerEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"
@@ -84,10 +85,13 @@ TEST_F(ProfileControllersTest, TheServerConfirmsTheLinkOfThePlayersOwnProgressio
     SocialConnectModel& social = Get<SocialConnectModel>();
     social.SetConnected(true);
     Answer(Outcome::SUCCESS, R"({"result": {"_id": "me"}})");
-    Request<SocialConnectEvent>(SocialConnectEvent::CONNECT, "GooglePlay", "token");
+    GooglePlayGamesModel& platform = Get<GooglePlayGamesModel>();
+    platform.authToken = "P1";
+    platform.idToken = "token";
+    Request<SocialConnectEvent>(platform);
     EXPECT_FALSE(social.IsConnected());
     AwaitEnded();
-    EXPECT_EQ(SentForm(), "service=GooglePlay&socialId=token&choice=");
+    EXPECT_EQ(SentForm(), "service=GooglePlay&socialId=P1&idToken=token&choice=");
     ASSERT_TRUE(RunUntil([&] { return social.IsConnected(); }));
 }
 

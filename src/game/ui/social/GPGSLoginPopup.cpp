@@ -1,0 +1,142 @@
+#include "game/ui/social/GPGSLoginPopup.h"
+
+#include "engine/device/Preferences.h"
+#include "game/data/bridge/TesselBridge.h"
+#include "game/data/connection/SocialConnectModel.h"
+#include "game/data/localization/LocalizationKey.h"
+#include "game/data/social/SocialModel.h"
+#include "game/data/ui/UIModel.h"
+#include "game/flow/commands/SocialCommands.h"
+#include "game/flow/events/PlayerEvents.h"
+#include "game/ui/popups/dialogs/Dialogs.h"
+#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
+
+namespace Halberd {
+namespace {
+
+constexpr char POPUP_DISPLAYED_KEY[] = "RA1_QMVR_GPGS_POPUP_DISPLAYED";
+
+/// Stays past the popup, which is gone by the time the game server confirms the link: it lifts the block of the
+/// sign-in then, once.
+class ConnectionReadyStep final : public Object
+{
+    DECLARE_TYPE(ConnectionReadyStep, Object);
+
+public:
+    ConnectionReadyStep(Handle<SocialConnectModel> socialConnectModel, Handle<UIModel> uiModel)
+        : _socialConnectModel(socialConnectModel), _uiModel(uiModel)
+    {
+        _socialConnectModel->connectionReady.Bind({this, &ConnectionReadyStep::OnConnectionReady});
+    }
+
+private:
+    void OnConnectionReady()
+    {
+        const Ref<ConnectionReadyStep> keepAlive = this;
+        if (_uiModel) {
+            _uiModel->TryRemoveBlockUI(BlockAllUIReason::Default);
+        }
+        _socialConnectModel->connectionReady.Unbind({this, &ConnectionReadyStep::OnConnectionReady});
+        _self = nullptr;
+    }
+
+    Handle<SocialConnectModel> _socialConnectModel;
+    Handle<UIModel> _uiModel;
+
+public:
+    /// Keeps itself alive until the link is ready.
+    Ref<ConnectionReadyStep> _self;
+};
+
+} // namespace
+
+void GPGSLoginPopup::Describe(TypeBuilder<GPGSLoginPopup>& type)
+{
+    type.Field("confirmButton", &Self::_confirmButton).Required();
+    type.Field("cancelButton", &Self::_cancelButton).Required();
+    type.Field("title", &Self::_title).Required();
+    type.Field("description", &Self::_description).Required();
+}
+
+void GPGSLoginPopup::Initialize()
+{
+    Super::Initialize();
+    _uiModel = GetTesselModel<UIModel>(this);
+    _socialConnectModel = GetTesselModel<SocialConnectModel>(this);
+    _googlePlayGamesModel = GetModel<GooglePlayGamesModel>();
+
+    _confirmButton->InitButton();
+    _cancelButton->InitButton();
+    for (const ButtonStateEnum state : {ButtonStateEnum::CALL_TO_ACTION, ButtonStateEnum::NORMAL}) {
+        _confirmButton->SetState(state, {.callback = {this, &Self::OnConfirmClicked}});
+        _cancelButton->SetState(state, {.callback = {this, &Self::OnCancelClicked}});
+    }
+    _confirmButton->SetState(ButtonStateEnum::LOCK, {});
+    _cancelButton->SetState(ButtonStateEnum::LOCK, {});
+
+    _title->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_TITLE"_key.ToUpper());
+    _description->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_DESCRIPTION"_key.ToUpper());
+    _confirmButton->RefreshTitle("YES"_key.ToUpper());
+    _cancelButton->RefreshTitle("NO"_key.ToUpper());
+
+    Preferences& preferences = Global<Preferences>();
+    preferences.SetInt(POPUP_DISPLAYED_KEY, 1);
+    preferences.Save();
+}
+
+void GPGSLoginPopup::OnConfirmClicked(int)
+{
+    confirmed.Execute();
+    _confirmButton->ChangeState(ButtonStateEnum::LOCK);
+    _cancelButton->ChangeState(ButtonStateEnum::LOCK);
+    _uiModel->SetInGameLoadingDisplayed(true);
+    _googlePlayGamesModel->loggedIn.Bind({this, &Self::OnSignedIn});
+    _googlePlayGamesModel->loginFailed.Bind({this, &Self::OnSignInFailed});
+    Dispatch(GooglePlayGamesSignInCommand());
+}
+
+void GPGSLoginPopup::OnCancelClicked(int)
+{
+    canceled.Execute();
+    Close();
+}
+
+void GPGSLoginPopup::OnSignedIn()
+{
+    UnbindSignIn();
+    const auto step = New<ConnectionReadyStep>(_socialConnectModel, _uiModel);
+    step->_self = step;
+    DispatchTessel(this, New<SocialConnectEvent>(*_googlePlayGamesModel));
+    Close();
+}
+
+void GPGSLoginPopup::OnSignInFailed()
+{
+    UnbindSignIn();
+    YesPopup::Open({{
+        .title = "GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_TITLE"_key.ToUpper(),
+        .description = "GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_DESCRIPTION"_key.ToUpper(),
+        .confirmButtonTitle = "CONTINUE_BUTTON"_key.ToUpper(),
+    }});
+    Close();
+}
+
+void GPGSLoginPopup::UnbindSignIn()
+{
+    if (_googlePlayGamesModel) {
+        _googlePlayGamesModel->loggedIn.Unbind({this, &Self::OnSignedIn});
+        _googlePlayGamesModel->loginFailed.Unbind({this, &Self::OnSignInFailed});
+    }
+}
+
+void GPGSLoginPopup::OnDestroy()
+{
+    if (_uiModel) {
+        _uiModel->SetInGameLoadingDisplayed(false);
+    }
+    UnbindSignIn();
+    Super::OnDestroy();
+}
+
+} // namespace Halberd

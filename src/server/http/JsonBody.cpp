@@ -1,0 +1,26 @@
+#include "server/http/JsonBody.h"
+
+#include "server/Refusals.h"
+#include "server/http/Responses.h"
+
+namespace GameServer {
+
+Json ParseJsonBody(const HttpMessage& request)
+{
+    try {
+        return Json::Parse(request.body);
+    } catch (const FormatError&) {
+        throw RequestError(BAD_REQUEST, "The body is not JSON");
+    }
+}
+
+std::string RequiredText(const Json& body, std::string_view key)
+{
+    const Json* value = body.Find(key);
+    if (!value || !value->IsText() || value->AsText().empty()) {
+        throw RequestError(BAD_REQUEST, "The body has no " + std::string(key));
+    }
+    return value->AsText();
+}
+
+} // namespace GameServer

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/json/Json.h"
+#include "engine/web/HttpMessages.h"
+#include "server/Namespace.h"
+
+namespace GameServer {
+
+/// The body of a request to one of the outside services' stand-ins. Throws a RequestError when it is not JSON.
+Json ParseJsonBody(const HttpMessage& request);
+
+/// A text of the body that must be there and not empty. Throws a RequestError otherwise.
+std::string RequiredText(const Json& body, std::string_view key);
+
+} // namespace GameServer

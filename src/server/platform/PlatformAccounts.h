@@ -1,0 +1,62 @@
+#pragma once
+
+#include "server/Namespace.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GameServer {
+
+class PlayerStore;
+
+/// The accounts of the platform's game service, as far as this server stands in for it, in the players' file: which
+/// account each installation signs in as, the ID tokens that prove a sign-in, the achievements of each account, and
+/// the game's players that the accounts are linked to. Tokens are kept as hashes only. Everything but the constructor
+/// runs inside one of the store's transactions.
+class PlatformAccounts
+{
+public:
+    struct Achievement
+    {
+        std::string id;
+        float percent = 0;
+    };
+
+    explicit PlatformAccounts(PlayerStore& store);
+
+    /// The account that the installation signs in as; a new one, "P1", "P2"..., the first time.
+    std::string AccountOf(std::string_view installation);
+    void SetAccount(std::string_view installation, std::string_view account);
+
+    /// Every installation, and those to come, signs in as `account`.
+    void SetEveryAccount(std::string_view account);
+
+    /// A new ID token for a sign-in of the account.
+    std::string IssueToken(std::string_view account);
+
+    /// The token proves a sign-in of that account.
+    bool IsTokenOf(std::string_view token, std::string_view account) const;
+
+    std::vector<Achievement> Achievements(std::string_view account) const;
+
+    /// The highest percent reported stays: progress never goes back.
+    void ReportProgress(std::string_view account, std::string_view id, float percent);
+
+    void ReportScore(std::string_view account, std::string_view leaderboard, int64_t score);
+
+    /// The game's player that the account of `service` is linked to.
+    std::optional<std::string> LinkedPlayer(std::string_view service, std::string_view account) const;
+
+    /// Links the account to the player, in place of any other link of that account.
+    void Link(std::string_view service, std::string_view account, std::string_view playerId);
+
+    /// Drops the player's link to `service`.
+    void Unlink(std::string_view service, std::string_view playerId);
+
+private:
+    PlayerStore& _store;
+    std::optional<std::string> _everyAccount;
+};
+
+} // namespace GameServer

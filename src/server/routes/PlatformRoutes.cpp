@@ -1,0 +1,157 @@
+#include "server/routes/PlatformRoutes.h"
+
+#include "base/text/Encodings.h"
+#include "base/text/Numbers.h"
+#include "base/text/Unicode.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/render/textures/Bitmap.h"
+#include "server/Refusals.h"
+#include "server/http/Form.h"
+#include "server/http/JsonBody.h"
+#include "server/http/Responses.h"
+#include "server/platform/PlatformAccounts.h"
+#include "server/players/PlayerStore.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+constexpr std::string_view PICTURES = "players/";
+constexpr std::string_view PICTURE_FILE = "/image.png";
+constexpr int PICTURE_SIDE = 64;
+
+/// Each account gets a colour of its own from its name, so that two accounts' pictures tell apart.
+Color PictureColor(std::string_view account)
+{
+    const std::string hash = Crypto::Sha256(account);
+    const auto channel = [&](size_t index) { return static_cast<uint8_t>(96 + static_cast<uint8_t>(hash[index]) / 2); };
+    return Color::FromBytes(channel(0), channel(1), channel(2), 255);
+}
+
+float NumberOf(const Json& body, std::string_view key)
+{
+    const Json* value = body.Find(key);
+    if (!value || !value->IsNumber()) {
+        throw RequestError(BAD_REQUEST, "The body has no " + std::string(key));
+    }
+    return static_cast<float>(value->AsDouble());
+}
+
+} // namespace
+
+HttpResponse PlatformRoutes::Serve(const HttpMessage& request, const std::string& rootUrl)
+{
+    const std::string_view rest = std::string_view(request.url).substr(PREFIX.size());
+    const std::string_view path = rest.substr(0, rest.find('?'));
+    const std::string_view query = path.size() < rest.size() ? rest.substr(path.size() + 1) : std::string_view();
+    if (request.method == HttpMethod::POST) {
+        if (path == "signin") {
+            return SignIn(ParseJsonBody(request), rootUrl);
+        }
+        if (path == "signout") {
+            RequiredText(ParseJsonBody(request), "installation");
+            return JsonResponse(Json::Members());
+        }
+        if (path == "achievements/unlock") {
+            return ReportProgress(ParseJsonBody(request), /*isUnlocked=*/true);
+        }
+        if (path == "achievements/progress") {
+            return ReportProgress(ParseJsonBody(request), /*isUnlocked=*/false);
+        }
+        if (path == "leaderboards/scores") {
+            return ReportScore(ParseJsonBody(request));
+        }
+    }
+    if (request.method == HttpMethod::GET) {
+        if (path == "achievements") {
+            return ListAchievements(query);
+        }
+        if (path == "pages/achievements") {
+            return AchievementsPage(query);
+        }
+        if (path.starts_with(PICTURES) && path.ends_with(PICTURE_FILE)) {
+            return Picture(path.substr(PICTURES.size(), path.size() - PICTURES.size() - PICTURE_FILE.size()));
+        }
+    }
+    throw RequestError(HttpCodes::NOT_FOUND, "The platform's game service has no such address");
+}
+
+HttpResponse PlatformRoutes::SignIn(const Json& body, const std::string& rootUrl)
+{
+    const std::string installation = RequiredText(body, "installation");
+    if (_isSignInRefused) {
+        return ErrorResponse(HttpCodes::ACCESS_DENIED, REFUSAL);
+    }
+    Json answer;
+    _store.Transact([&] {
+        const std::string account = _accounts.AccountOf(installation);
+        answer = Json::Members{
+            {"userId", account},
+            {"displayName", "Commander " + account},
+            {"email", Unicode::ToLower(account) + "@players.example"},
+            {"idToken", _accounts.IssueToken(account)},
+            {"authCode", ""},
+            {"imageUrl", fmt::format("{}{}{}{}{}", rootUrl, PREFIX.substr(1), PICTURES, account, PICTURE_FILE)},
+        };
+    });
+    return JsonResponse(answer);
+}
+
+HttpResponse PlatformRoutes::ListAchievements(std::string_view query)
+{
+    const Form form = Form::Decode(query);
+    Json::Array list;
+    _store.Transact([&] {
+        for (const PlatformAccounts::Achievement& achievement : _accounts.Achievements(form.Text("userId"))) {
+            list.push_back(Json::Members{{"id", achievement.id}, {"percent", achievement.percent}});
+        }
+    });
+    return JsonResponse(std::move(list));
+}
+
+HttpResponse PlatformRoutes::ReportProgress(const Json& body, bool isUnlocked)
+{
+    const std::string id = RequiredText(body, "id");
+    const float percent = isUnlocked ? 100 : NumberOf(body, "percent");
+    _store.Transact([&] { _accounts.ReportProgress(ProvenAccount(body), id, percent); });
+    return JsonResponse(Json::Members{{"success", true}});
+}
+
+HttpResponse PlatformRoutes::ReportScore(const Json& body)
+{
+    const std::string id = RequiredText(body, "id");
+    const float score = NumberOf(body, "score");
+    _store.Transact([&] { _accounts.ReportScore(ProvenAccount(body), id, static_cast<int64_t>(score)); });
+    return JsonResponse(Json::Members{{"success", true}});
+}
+
+std::string PlatformRoutes::ProvenAccount(const Json& body) const
+{
+    std::string account = RequiredText(body, "userId");
+    if (!_accounts.IsTokenOf(RequiredText(body, "idToken"), account)) {
+        throw RequestError(HttpCodes::ACCESS_DENIED, "The token is not that of the account");
+    }
+    return account;
+}
+
+HttpResponse PlatformRoutes::Picture(std::string_view account)
+{
+    const Bitmap picture({PICTURE_SIDE, PICTURE_SIDE}, PictureColor(account));
+    return {.status = HttpCodes::OK, .headers = {{"Content-Type", "image/png"}}, .body = picture.ToPng()};
+}
+
+/// What the platform's own achievements screen would list, as plain text, which needs no escaping.
+HttpResponse PlatformRoutes::AchievementsPage(std::string_view query)
+{
+    const std::string account = Form::Decode(query).Text("userId");
+    std::string page = "Achievements of " + account + "\n";
+    _store.Transact([&] {
+        for (const PlatformAccounts::Achievement& achievement : _accounts.Achievements(account)) {
+            page += fmt::format("{}: {}%\n", achievement.id, Numbers::ToText(achievement.percent));
+        }
+    });
+    return {.status = HttpCodes::OK, .headers = {{"Content-Type", "text/plain; charset=utf-8"}}, .body = page};
+}
+
+} // namespace GameServer
