@@ -10,7 +10,7 @@ namespace {
 bool IsSecret(std::string_view fieldName)
 {
     const std::string name = Unicode::ToLower(fieldName);
-    return name == "authorization" || name == "signature" || name == "guid" || name == "token";
+    return name == "authorization" || name == "signature" || name == "guid" || name == "token" || name == "idtoken";
 }
 
 std::string Dump(const HttpFields& fields)

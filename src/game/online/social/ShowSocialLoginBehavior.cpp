@@ -57,10 +57,13 @@ Task<> ShowSocialLoginBehavior::Run()
     co_await WaitUntil([&] { return std::ranges::any_of(waits, [](const Handle<Routine>& wait) { return !wait; }); });
 }
 
+/// A restart takes the account-link model away with its session: the wait then ends with nothing to announce.
 Task<> ShowSocialLoginBehavior::WaitForConnect()
 {
-    co_await WaitUntil([this] { return _socialConnectModel->IsConnected(); });
-    _socialModel->InvokeLoginCompleted();
+    co_await WaitUntil([this] { return !_socialConnectModel || _socialConnectModel->IsConnected(); });
+    if (_socialConnectModel) {
+        _socialModel->InvokeLoginCompleted();
+    }
 }
 
 Task<> ShowSocialLoginBehavior::WaitForUserCancel()
