@@ -155,7 +155,8 @@ void LoopbackGameServices::LoadAchievements(AchievementsCallback callback)
             return;
         }
         try {
-            for (const Json& entry : Json::Parse(response.body).AsArray()) {
+            const Json list = Json::Parse(response.body);
+            for (const Json& entry : list.AsArray()) {
                 achievements.push_back({entry.At("id").AsText(), static_cast<float>(entry.At("percent").AsDouble())});
             }
         } catch (const std::exception& error) {

@@ -19,6 +19,8 @@ protected:
         States().ChangeState<HUBState>();
     }
 
+    void ExpectAFailedSignInAfter(Outcome outcome);
+
     PlayerProgressionModel& player = Get<PlayerProgressionModel>();
     ApplicationStateProxyService& proxy = Get<ApplicationStateProxyService>();
 };
@@ -93,6 +95,31 @@ TEST_F(ProfileControllersTest, TheServerConfirmsTheLinkOfThePlayersOwnProgressio
     AwaitEnded();
     EXPECT_EQ(SentForm(), "service=GooglePlay&socialId=P1&idToken=token&choice=");
     ASSERT_TRUE(RunUntil([&] { return social.IsConnected(); }));
+}
+
+/// A link that fails in any way ends the sign-in as failed, so that the start-up prompt stops waiting for it.
+void ProfileControllersTest::ExpectAFailedSignInAfter(Outcome outcome)
+{
+    GooglePlayGamesModel& platform = Get<GooglePlayGamesModel>();
+    int failures = 0;
+    platform.loginFailed.Bind({&platform, [&] { ++failures; }});
+    Answer(outcome, R"({"result": {"_id": "me"}})");
+    Request<SocialConnectEvent>(platform);
+    AwaitEnded();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(Get<SocialConnectModel>().IsConnected());
+    platform.loginFailed.UnbindAll(&platform);
+    console.Take();
+}
+
+TEST_F(ProfileControllersTest, ALinkThatTheServerRefusesEndsTheSignInAsFailed)
+{
+    ExpectAFailedSignInAfter(Outcome::SOFT_ERROR);
+}
+
+TEST_F(ProfileControllersTest, ALinkThatFailsEndsTheSignInAsFailed)
+{
+    ExpectAFailedSignInAfter(Outcome::FAILURE);
 }
 
 TEST_F(ProfileControllersTest, AnUnlinkThatTheServerRefusesKeepsTheLink)

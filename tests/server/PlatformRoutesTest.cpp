@@ -1,0 +1,138 @@
+#include "server/routes/PlatformRoutes.h"
+
+#include "engine/render/textures/Bitmap.h"
+#include "game/data/answers/SocialResponseModels.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/helpers/network/RouteHelper.h"
+#include "game/net/router/NetworkErrors.h"
+#include "server/Refusals.h"
+#include "support/Throws.h"
+#include "support/game/ServedGameTest.h"
+
+namespace GameServer {
+namespace {
+
+constexpr int REFUSED = static_cast<int>(RuleCode::INVALID_CHOICE);
+
+/// The platform's game service and the links that the game server makes on its sign-ins.
+class PlatformRoutesTest : public Testing::ServedGameTest
+{
+protected:
+    PlatformRoutesTest() { Connect(); }
+
+    static HttpResponse Serve(HttpMethod method, const std::string& path, const Json& body = {})
+    {
+        const HttpMessage request{
+            .method = method, .url = std::string(PlatformRoutes::PREFIX) + path, .body = body.ToText()};
+        return Server().Platform().Serve(request, Server().Url());
+    }
+
+    /// The account and its new ID token.
+    static std::pair<std::string, std::string> SignIn(const std::string& installation)
+    {
+        const HttpResponse answer = Serve(HttpMethod::POST, "signin", Json::Members{{"installation", installation}});
+        EXPECT_EQ(answer.status, HttpCodes::OK);
+        const Json body = Json::Parse(answer.body);
+        return {body.At("userId").AsText(), body.At("idToken").AsText()};
+    }
+
+    /// The id of the player that the server answers, or an empty text for a refusal.
+    std::string ConnectAs(const std::string& account, const std::string& idToken, std::string choice = {},
+                          std::string service = "GooglePlay")
+    {
+        const auto answer = New<Halberd::NetworkSocialConnectResponseModel>();
+        const int code = Perform(RouteHelper::SOCIAL_CONNECT,
+                                 {{"service", std::move(service)},
+                                  {"socialId", account},
+                                  {"idToken", idToken},
+                                  {"choice", std::move(choice)}},
+                                 answer);
+        console.Take("resulted in");
+        lastCode = code;
+        return code == NO_CODE && answer->result ? answer->result->id : std::string();
+    }
+
+    std::string Me() { return Get<Halberd::PlayerProgressionModel>().id; }
+
+    int lastCode = NO_CODE;
+};
+
+TEST_F(PlatformRoutesTest, AnAccountIsLinkedOnlyOnAnIdTokenOfThatAccount)
+{
+    const auto [mine, myToken] = SignIn("A");
+    const auto [other, otherToken] = SignIn("B");
+    EXPECT_EQ(mine, "P1");
+    EXPECT_EQ(other, "P2");
+    EXPECT_EQ(SignIn("A").first, "P1");
+
+    const std::pair<std::string, std::string> refused[] = {
+        {mine, ""}, {mine, otherToken}, {mine, "forged"}, {"", myToken}};
+    for (const auto& [account, token] : refused) {
+        EXPECT_EQ(ConnectAs(account, token), "") << account << " " << token;
+        EXPECT_EQ(lastCode, REFUSED);
+    }
+    EXPECT_EQ(ConnectAs(mine, myToken, "", "Elsewhere"), "");
+    EXPECT_EQ(ConnectAs(mine, myToken, "ours"), "");
+    EXPECT_FALSE(Server().LinkedPlayer("GooglePlay", mine));
+
+    EXPECT_EQ(ConnectAs(mine, myToken), Me());
+    EXPECT_EQ(Server().LinkedPlayer("GooglePlay", mine), Me());
+    EXPECT_EQ(ConnectAs(mine, myToken), Me());
+}
+
+TEST_F(PlatformRoutesTest, AnAccountOfAnotherPlayerWaitsForTheChoiceAndTheirsMovesTheDevice)
+{
+    const std::string otherPlayer = Server().AddPlayer([](Player& player) { player.record.playerLevel = 12; });
+    Server().LinkPlatformAccount("GooglePlay", "P7", otherPlayer);
+    Server().SignPlatformInAs("P7");
+    const auto [account, token] = SignIn("A");
+    ASSERT_EQ(account, "P7");
+
+    // Until the player chooses, the link stays where it was.
+    EXPECT_EQ(ConnectAs(account, token), otherPlayer);
+    EXPECT_EQ(Server().LinkedPlayer("GooglePlay", account), otherPlayer);
+
+    const std::string me = Me();
+    EXPECT_EQ(ConnectAs(account, token, "mine"), me);
+    EXPECT_EQ(Server().LinkedPlayer("GooglePlay", account), me);
+
+    Server().LinkPlatformAccount("GooglePlay", account, otherPlayer);
+    EXPECT_EQ(ConnectAs(account, token, "their"), otherPlayer);
+    Connect();
+    EXPECT_EQ(Me(), otherPlayer);
+    EXPECT_EQ(Get<Halberd::PlayerProgressionModel>().playerLevel, 12);
+}
+
+TEST_F(PlatformRoutesTest, AchievementsNeedTheAccountsTokenAndKeepTheirHighestProgress)
+{
+    const auto [account, token] = SignIn("A");
+    const auto report = [&](const std::string& path, Json::Members fields) {
+        fields.Add("userId", account);
+        return Serve(HttpMethod::POST, path, Json(std::move(fields)));
+    };
+    EXPECT_EQ(report("achievements/progress", {{"id", "ACH_DRILL"}, {"percent", 40}, {"idToken", token}}).status,
+              HttpCodes::OK);
+    EXPECT_EQ(report("achievements/progress", {{"id", "ACH_DRILL"}, {"percent", 20}, {"idToken", token}}).status,
+              HttpCodes::OK);
+    EXPECT_EQ(report("achievements/unlock", {{"id", "ACH_TIDE"}, {"idToken", token}}).status, HttpCodes::OK);
+    EXPECT_THROW(report("achievements/unlock", {{"id", "ACH_OTHER"}, {"idToken", "forged"}}), RequestError);
+
+    const Json listed = Json::Parse(Serve(HttpMethod::GET, "achievements?userId=" + account).body);
+    EXPECT_EQ(listed.ToText(), R"([{"id":"ACH_DRILL","percent":40.0},{"id":"ACH_TIDE","percent":100.0}])");
+
+    const HttpResponse picture = Serve(HttpMethod::GET, "players/" + account + "/image.png");
+    EXPECT_EQ(Bitmap::FromPng(picture.body).Width(), 64);
+}
+
+TEST_F(PlatformRoutesTest, ARefusedSignInSaysWhy)
+{
+    Server().Platform().SetSignInRefused(true);
+    const HttpResponse answer = Serve(HttpMethod::POST, "signin", Json::Members{{"installation", "A"}});
+    EXPECT_EQ(answer.status, HttpCodes::ACCESS_DENIED);
+    EXPECT_EQ(Json::Parse(answer.body).At("message"), std::string(PlatformRoutes::REFUSAL));
+    Server().Platform().SetSignInRefused(false);
+    EXPECT_EQ(SignIn("A").first, "P1");
+}
+
+} // namespace
+} // namespace GameServer
