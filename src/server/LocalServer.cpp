@@ -44,7 +44,7 @@ LocalServer::LocalServer(const ServerOptions& options)
       _moderation(Deployment(options.profileFolder).SpaceId(), _api->rules.forbiddenWords),
       _meridian(
           _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
-      _platform(_api->Players(), _api->Platform()),
+      _platform(_api->Players(), _api->Platform(), _api->rules),
       _listener(options.port)
 {
     // "http://127.0.0.1:4711/" serves the chat at "127.0.0.1:4711/meridian".

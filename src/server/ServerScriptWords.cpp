@@ -12,6 +12,7 @@
 #include "server/Rules.h"
 #include "server/guilds/GuildActions.h"
 #include "server/http/Responses.h"
+#include "server/players/Objectives.h"
 #include "server/players/Player.h"
 
 #include <fmt/format.h>
@@ -66,6 +67,17 @@ void ClearName(ScriptLine& line)
     line.Require("of");
     const std::string playerId = line.Take();
     Global<EmbeddedServer>().Server().EditPlayer(playerId, [](Player& player) { player.record.username.clear(); });
+}
+
+/// "server counts Train_Soldier for "000000000000000000000001"": the player did that once more, as the objectives
+/// name the action, from their next login on.
+void CountAction(ScriptLine& line)
+{
+    const std::string action = line.Take();
+    line.Require("for");
+    const std::string playerId = line.Take();
+    Global<EmbeddedServer>().Server().EditPlayer(playerId,
+                                                 [&](Player& player) { Objectives(player).Advance(action, 1); });
 }
 
 /// "server sets "000000000000000000000001" SILVER_PRESTIGE to 3": the player holds that many of the item, named as
@@ -218,6 +230,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"pushes", PushToPlayer},
         {"links", LinkPlatformToNewPlayer},
         {"clears", ClearName},
+        {"counts", CountAction},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {

@@ -114,11 +114,14 @@ TEST_F(PlatformRoutesTest, AchievementsNeedTheAccountsTokenAndKeepTheirHighestPr
               HttpCodes::OK);
     EXPECT_EQ(report("achievements/progress", {{"id", "ACH_DRILL"}, {"percent", 20}, {"idToken", token}}).status,
               HttpCodes::OK);
-    EXPECT_EQ(report("achievements/unlock", {{"id", "ACH_TIDE"}, {"idToken", token}}).status, HttpCodes::OK);
-    EXPECT_THROW(report("achievements/unlock", {{"id", "ACH_OTHER"}, {"idToken", "forged"}}), RequestError);
+    EXPECT_EQ(report("achievements/unlock", {{"id", "ACH_FOOTHOLD"}, {"idToken", token}}).status, HttpCodes::OK);
+    EXPECT_THROW(report("achievements/unlock", {{"id", "ACH_HARD_WON"}, {"idToken", "forged"}}), RequestError);
+    EXPECT_THROW(report("achievements/unlock", {{"id", "ACH_UNKNOWN"}, {"idToken", token}}), RequestError);
 
     const Json listed = Json::Parse(Serve(HttpMethod::GET, "achievements?userId=" + account).body);
-    EXPECT_EQ(listed.ToText(), R"([{"id":"ACH_DRILL","percent":40.0},{"id":"ACH_TIDE","percent":100.0}])");
+    EXPECT_EQ(
+        listed.ToText(),
+        R"([{"id":"ACH_DRILL","percent":40.0},{"id":"ACH_FOOTHOLD","percent":100.0},{"id":"ACH_FREE_WATER","percent":0.0},{"id":"ACH_HARD_WON","percent":0.0}])");
 
     const HttpResponse picture = Serve(HttpMethod::GET, "players/" + account + "/image.png");
     EXPECT_EQ(Bitmap::FromPng(picture.body).Width(), 64);

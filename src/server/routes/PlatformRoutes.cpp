@@ -1,11 +1,13 @@
 #include "server/routes/PlatformRoutes.h"
 
+#include "base/containers/Lists.h"
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
 #include "base/text/Unicode.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/render/textures/Bitmap.h"
 #include "server/Refusals.h"
+#include "server/Rules.h"
 #include "server/http/Form.h"
 #include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
@@ -39,6 +41,16 @@ float NumberOf(const Json& body, std::string_view key)
 }
 
 } // namespace
+
+PlatformRoutes::PlatformRoutes(PlayerStore& store, PlatformAccounts& accounts, const Rules& rules)
+    : _store(store), _accounts(accounts)
+{
+    for (const auto& [id, objective] : rules.objectives.objectivesById) {
+        if (!objective->gpgsId.empty() && !Contains(_achievementIds, objective->gpgsId)) {
+            _achievementIds.push_back(objective->gpgsId);
+        }
+    }
+}
 
 HttpResponse PlatformRoutes::Serve(const HttpMessage& request, const std::string& rootUrl)
 {
@@ -101,18 +113,22 @@ HttpResponse PlatformRoutes::SignIn(const Json& body, const std::string& rootUrl
 HttpResponse PlatformRoutes::ListAchievements(std::string_view query)
 {
     const Form form = Form::Decode(query);
+    std::vector<PlatformAccounts::Achievement> reached;
+    _store.Transact([&] { reached = _accounts.Achievements(form.Text("userId")); });
     Json::Array list;
-    _store.Transact([&] {
-        for (const PlatformAccounts::Achievement& achievement : _accounts.Achievements(form.Text("userId"))) {
-            list.push_back(Json::Members{{"id", achievement.id}, {"percent", achievement.percent}});
-        }
-    });
+    for (const std::string& id : _achievementIds) {
+        const auto found = std::ranges::find(reached, id, &PlatformAccounts::Achievement::id);
+        list.push_back(Json::Members{{"id", id}, {"percent", found == reached.end() ? 0.0f : found->percent}});
+    }
     return JsonResponse(std::move(list));
 }
 
 HttpResponse PlatformRoutes::ReportProgress(const Json& body, bool isUnlocked)
 {
     const std::string id = RequiredText(body, "id");
+    if (!Contains(_achievementIds, id)) {
+        throw RequestError(HttpCodes::NOT_FOUND, "The game has no such achievement");
+    }
     const float percent = isUnlocked ? 100 : NumberOf(body, "percent");
     _store.Transact([&] { _accounts.ReportProgress(ProvenAccount(body), id, percent); });
     return JsonResponse(Json::Members{{"success", true}});

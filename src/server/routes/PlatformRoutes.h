@@ -5,21 +5,24 @@
 #include "server/Namespace.h"
 
 #include <atomic>
+#include <vector>
 
 namespace GameServer {
 
 class PlatformAccounts;
 class PlayerStore;
+class Rules;
 
 /// The platform's game service, as far as this server stands in for it: an installation signs in as its account and
 /// gets an ID token that the game server can check, the player's picture, and the account's achievements and
-/// scores. Unlocking, progress and scores need a token of that account. Any thread may call it.
+/// scores. The achievements are those that the game's objectives name, each listed from 0 percent. Unlocking,
+/// progress and scores need a token of that account. Any thread may call it.
 class PlatformRoutes
 {
 public:
     static constexpr std::string_view PREFIX = "/platform/v1/";
 
-    PlatformRoutes(PlayerStore& store, PlatformAccounts& accounts) : _store(store), _accounts(accounts) {}
+    PlatformRoutes(PlayerStore& store, PlatformAccounts& accounts, const Rules& rules);
 
     /// The url keeps its query; `rootUrl` is the server's own address. Throws a RequestError for another address, a
     /// malformed body or a token that is not the account's.
@@ -43,6 +46,7 @@ private:
 
     PlayerStore& _store;
     PlatformAccounts& _accounts;
+    std::vector<std::string> _achievementIds;
     std::atomic<bool> _isSignInRefused = false;
 };
 

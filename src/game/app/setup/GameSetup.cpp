@@ -28,6 +28,7 @@
 #include "game/net/mocks/LocalTutorialMocks.h"
 #include "game/net/mocks/MissionPlayMock.h"
 #include "game/net/mocks/OfferPurchaseMock.h"
+#include "game/online/achievements/AchievementsService.h"
 #include "game/online/chat/ChatModel.h"
 #include "game/online/chat/ChatService.h"
 #include "game/online/moderation/ProfanityCheckerService.h"
@@ -63,7 +64,8 @@ TypeList GameSetup::Services() const
     TypeList services = SharedSetup::Services();
     services.insert(services.begin(), &TypeOf<DisplayBadgeNotificationService>());
     InsertAfter(services, TypeOf<PerformanceService>(), {&TypeOf<TutorialPerformanceService>()});
-    InsertAfter(services, TypeOf<BadgeNotificationService>(), {&TypeOf<VideoPlayerService>()});
+    InsertAfter(services, TypeOf<BadgeNotificationService>(),
+                {&TypeOf<AchievementsService>(), &TypeOf<VideoPlayerService>()});
     // With the game's own model of the notification families, which the other modes lack.
     InsertAfter(services, TypeOf<NetworkCommonResponseService>(), {&TypeOf<NotificationService>()});
     InsertAfter(services, SocialStrategyPickHelper::GetSocialServiceType(), {&TypeOf<StoreRatingService>()});

@@ -17,4 +17,9 @@ void GameCenterPlatform::ResetAchievements(Delegate<void(bool)> completed)
     }
 }
 
+void GameCenterPlatform::ReportAchievement(const std::string& id, double)
+{
+    LiveLogger::LogWarning("Game Center is not on this platform: achievement " + id + " is not reported");
+}
+
 } // namespace Halberd

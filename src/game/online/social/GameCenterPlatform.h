@@ -3,6 +3,8 @@
 #include "base/object/Delegate.h"
 #include "base/object/Global.h"
 
+#include <string>
+
 namespace Halberd {
 
 /// What screens ask of Game Center beyond the sign-in, as Global<GameCenterPlatform>(). No platform of this build has
@@ -17,6 +19,12 @@ public:
 
     /// Takes every achievement back from the player. The callback receives whether it worked.
     virtual void ResetAchievements(Delegate<void(bool)> completed);
+
+    /// The device's local player has signed in to Game Center.
+    virtual bool IsLocalPlayerAuthenticated() const { return false; }
+
+    /// How far the local player has come in an achievement, in percent; the outcome is not told.
+    virtual void ReportAchievement(const std::string& id, double percentComplete);
 };
 
 } // namespace Halberd
