@@ -1,6 +1,9 @@
+#include "game/tracking/events/AccountTrackers.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/FrameTime.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/Game.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
 #include "game/data/mail/MailBoxModel.h"
@@ -66,6 +69,32 @@ TEST_F(AccountTrackersTest, OnAndroidOnlyTheSignInToPlayGamesIsTold)
     const std::vector<Json> sent = Sent("player.authentication");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], Json::Parse(R"({"provider": "Google", "yearOfBirth": 0, "gender": ""})"));
+}
+
+TEST_F(AccountTrackersTest, OnIosOnlyTheSignInToGameCenterIsTold)
+{
+    SharedSymbols& symbols = Global<SharedSymbols>();
+    symbols.IS_TARGETING_ANDROID = false;
+    symbols.IS_TARGETING_IOS = true;
+    GameCenterModel& gameCenter = Game::Instance().models.CreateModel<GameCenterModel>();
+    std::vector<std::string> told;
+    const auto record = [&](const Ref<Tracker>& tracker) {
+        tracker->SetSendDelegate({tracker.Get(), [&](const std::string&, const std::optional<std::string>& text) {
+                                      told.push_back(Json::Parse(text.value()).At("provider").AsText());
+                                  }});
+    };
+    const Ref<Tracker> apple = New<GameCenterAuthTracker>();
+    const Ref<Tracker> google = New<GoogleAuthTracker>();
+    record(apple);
+    record(google);
+    gameCenter.InvokeLoggedIn();
+    Get<GooglePlayGamesModel>().InvokeLoggedIn();
+    EXPECT_EQ(told, (std::vector<std::string>{"Apple"}));
+
+    // Disposed, it tells no more.
+    apple->Dispose();
+    gameCenter.InvokeLoggedIn();
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(AccountTrackersTest, TheTrackingPermissionPopupIsToldAsItShowsAndAsItIsAnswered)
