@@ -1,6 +1,8 @@
 #include "game/flow/states/StateUtils.h"
 
+#include "base/types/TypeRegistry.h"
 #include "framework/states/StatePersistence.h"
+#include "game/app/GameTypes.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/app/setup/QAToolSetup.h"
 #include "game/app/setup/SandBoxSetup.h"
@@ -99,6 +101,8 @@ class ToolSetupTest : public Testing::EngineTest
 protected:
     ToolSetupTest()
     {
+        // The content's assets, such as the platform's game configuration that the social service loads.
+        RegisterGameTypes(Global<TypeRegistry>());
         Testing::MountGameContent();
         BuiltInAssets::Install();
     }

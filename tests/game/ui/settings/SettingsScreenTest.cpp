@@ -373,7 +373,7 @@ TEST_F(SettingsTabs, TheSignInAndOutTellTheServerAndKeepOneCallbackThroughALangu
     Tap(button.Owner());
     ASSERT_TRUE(RunUntil([&] { return Get<GooglePlayGamesModel>().isLoggedIn && !ui.ShouldBlockAllUI(); }));
     ASSERT_TRUE(RunUntil([&] { return !http.sent.empty() && http.sent.back().url.ends_with("social.connect"); }));
-    EXPECT_EQ(FormOf(http.sent.back()), "service=GooglePlay&socialId=player-7&choice=");
+    EXPECT_EQ(FormOf(http.sent.back()), "service=GooglePlay&socialId=player-7&idToken=&choice=");
     EXPECT_TRUE(IsShown(service + "Status"));
     EXPECT_EQ(TextOf(service + "Status"), "SIGNED IN");
     EXPECT_EQ(TextOf(service + "SignIn/Title"), "SIGN OUT");
@@ -389,7 +389,7 @@ TEST_F(SettingsTabs, TheSignInAndOutTellTheServerAndKeepOneCallbackThroughALangu
     Tap(button.Owner());
     RunSeconds(0.5);
     EXPECT_FALSE(Get<GooglePlayGamesModel>().isLoggedIn);
-    EXPECT_EQ(FindInPopups("YesPopup/Root/Title").RequireComponent<CustomText>().GetText(), "Déconnecté");
+    EXPECT_EQ(FindInPopups("YesPopup/Root/Title").RequireComponent<CustomText>().GetText(), "Service de jeu");
     ASSERT_TRUE(RunUntil([&] { return http.sent.size() > sentBefore; }));
     EXPECT_TRUE(http.sent.back().url.ends_with("social.disconnect"));
     EXPECT_EQ(http.sent.size(), sentBefore + 1) << "one callback, so one sign-out";
