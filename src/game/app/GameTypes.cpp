@@ -22,6 +22,7 @@
 #include "game/presentation/registries/CanvasBinder.h"
 #include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/scene-events/SceneEventTypes.h"
+#include "game/startup/jobs/ReadPermissionDialog.h"
 #include "game/tools/console/ConsoleTypes.h"
 #include "game/tools/debug/DebugTypes.h"
 #include "game/tools/replay/ReplayTypes.h"
@@ -119,6 +120,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<TimerView, WatermarkView, GUIDView, DisableButtonView, RegisterButtonView>();
     types.Add<AddUniqueSuffixToObjectNameBehaviour>();
     types.Add<NetworkConnectionErrorView>();
+    types.Add<ReadPermissionDialog>();
     types.Add<FontStorage>();
     types.Add<ThreatConfig>();
     types.Add<CoverStatConfig>();

@@ -1,9 +1,13 @@
 #include "game/startup/jobs/InitObbJob.h"
 
 #include "base/tasks/Waits.h"
+#include "engine/assets/Resources.h"
 #include "engine/logging/LiveLogger.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
 #include "game/data/bundles/AndroidOBBModel.h"
 #include "game/startup/jobs/InitEnvironmentSwitcherJob.h"
+#include "game/startup/jobs/ReadPermissionDialog.h"
 
 #include <fstream>
 
@@ -41,7 +45,7 @@ Task<> InitObbJob::Run()
         LiveLogger::LogWarning("No expansion path for the OBB downloader.");
     }
     if (NeedStoragePermission(downloader.MainFilePath())) {
-        co_await WaitForUserPermission(downloader);
+        co_await WaitForUserPermission();
     }
 
     const std::string mainFilePath = downloader.MainFilePath();
@@ -52,10 +56,13 @@ Task<> InitObbJob::Run()
     }
 }
 
-Task<> InitObbJob::WaitForUserPermission(ObbDownloader& downloader)
+Task<> InitObbJob::WaitForUserPermission()
 {
-    downloader.RequestReadPermission({this, [this] { _isPermissionAnswered = true; }});
+    SceneObject& owner = Instantiate(*Resources::Require<Template>(ReadPermissionDialog::TEMPLATE));
+    owner.name = PERMISSION_DIALOG;
+    owner.RequireComponent<ReadPermissionDialog>().Show({this, [this] { _isPermissionAnswered = true; }});
     co_await WaitUntil([this] { return _isPermissionAnswered; });
+    owner.Destroy();
 }
 
 } // namespace Halberd

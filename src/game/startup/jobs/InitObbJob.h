@@ -19,7 +19,7 @@ public:
 
     virtual int Version() const = 0;
 
-    /// Asks the player for the right to read the storage, and calls back whatever the answer.
+    /// Asks the platform for the right to read the storage, and calls back whatever the answer.
     virtual void RequestReadPermission(Action onAnswered) = 0;
 
     /// Runs on by itself.
@@ -32,11 +32,15 @@ class InitObbJob final : public Job
     DECLARE_TYPE(InitObbJob, Job);
 
 public:
+    static constexpr char PERMISSION_DIALOG[] = "Read Permission Dialog";
+
     static void Describe(TypeBuilder<InitObbJob>& type);
 
 private:
     Task<> Run() override;
-    Task<> WaitForUserPermission(ObbDownloader& downloader);
+
+    /// The player answers the dialog; Yes has the platform ask for the storage.
+    Task<> WaitForUserPermission();
 
     bool _isPermissionAnswered = false;
 };
