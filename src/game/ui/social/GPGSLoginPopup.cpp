@@ -18,34 +18,50 @@ namespace {
 constexpr char POPUP_DISPLAYED_KEY[] = "RA1_QMVR_GPGS_POPUP_DISPLAYED";
 
 /// Stays past the popup, which is gone by the time the game server confirms the link: it lifts the block of the
-/// sign-in then, once.
+/// sign-in then, once. A link that fails lets it go too.
 class ConnectionReadyStep final : public Object
 {
     DECLARE_TYPE(ConnectionReadyStep, Object);
 
 public:
-    ConnectionReadyStep(Handle<SocialConnectModel> socialConnectModel, Handle<UIModel> uiModel)
-        : _socialConnectModel(socialConnectModel), _uiModel(uiModel)
+    static void Start(Handle<SocialConnectModel> socialConnectModel, Handle<SocialModel> socialModel,
+                      Handle<UIModel> uiModel)
     {
-        _socialConnectModel->connectionReady.Bind({this, &ConnectionReadyStep::OnConnectionReady});
+        const auto step = New<ConnectionReadyStep>();
+        step->_socialConnectModel = socialConnectModel;
+        step->_socialModel = socialModel;
+        step->_uiModel = uiModel;
+        step->_self = step;
+        socialConnectModel->connectionReady.Bind({step.Get(), &ConnectionReadyStep::OnConnectionReady});
+        socialModel->loginFailed.Bind({step.Get(), &ConnectionReadyStep::Stop});
     }
 
 private:
     void OnConnectionReady()
     {
-        const Ref<ConnectionReadyStep> keepAlive = this;
         if (_uiModel) {
             _uiModel->TryRemoveBlockUI(BlockAllUIReason::Default);
         }
-        _socialConnectModel->connectionReady.Unbind({this, &ConnectionReadyStep::OnConnectionReady});
+        Stop();
+    }
+
+    void Stop()
+    {
+        const Ref<ConnectionReadyStep> keepAlive = this;
+        if (_socialConnectModel) {
+            _socialConnectModel->connectionReady.Unbind({this, &ConnectionReadyStep::OnConnectionReady});
+        }
+        if (_socialModel) {
+            _socialModel->loginFailed.Unbind({this, &ConnectionReadyStep::Stop});
+        }
         _self = nullptr;
     }
 
     Handle<SocialConnectModel> _socialConnectModel;
+    Handle<SocialModel> _socialModel;
     Handle<UIModel> _uiModel;
 
-public:
-    /// Keeps itself alive until the link is ready.
+    /// Keeps itself alive until the link is ready or has failed.
     Ref<ConnectionReadyStep> _self;
 };
 
@@ -105,8 +121,7 @@ void GPGSLoginPopup::OnCancelClicked(int)
 void GPGSLoginPopup::OnSignedIn()
 {
     UnbindSignIn();
-    const auto step = New<ConnectionReadyStep>(_socialConnectModel, _uiModel);
-    step->_self = step;
+    ConnectionReadyStep::Start(_socialConnectModel, _googlePlayGamesModel.Get(), _uiModel);
     DispatchTessel(this, New<SocialConnectEvent>(*_googlePlayGamesModel));
     Close();
 }
