@@ -47,17 +47,17 @@ void ContentDownloadTracker::OnDownloadingStateUpdated(const LoadingSession& ses
         _downloads.Clear();
     }
     for (const Ref<AssetBundleSmartRequest>& bundle : session.JustStartedBundles()) {
-        TrackStarted(*bundle);
+        TrackBundleLoadingStarted(*bundle);
     }
     for (const Ref<AssetBundleSmartRequest>& bundle : session.JustSuccessfullyFinishedBundles()) {
-        TrackEnded(*bundle, "completed ");
+        TrackBundleLoadingFinished(*bundle);
     }
     for (const Ref<AssetBundleSmartRequest>& bundle : session.CanceledBundles()) {
-        TrackEnded(*bundle, "canceled");
+        TrackBundleLoadingCanceled(*bundle);
     }
 }
 
-void ContentDownloadTracker::TrackStarted(const AssetBundleSmartRequest& bundle)
+void ContentDownloadTracker::TrackBundleLoadingStarted(const AssetBundleSmartRequest& bundle)
 {
     const Handle<StateController> state = CurrentState();
     const Download download{state ? state->TypeName() : std::string(), Global<FrameTime>().gameTime};

@@ -36,7 +36,9 @@ private:
 
     Task<> TrySubscribe();
     void OnDownloadingStateUpdated(const LoadingSession& session);
-    void TrackStarted(const AssetBundleSmartRequest& bundle);
+    void TrackBundleLoadingStarted(const AssetBundleSmartRequest& bundle);
+    void TrackBundleLoadingFinished(const AssetBundleSmartRequest& bundle) { TrackEnded(bundle, "completed "); }
+    void TrackBundleLoadingCanceled(const AssetBundleSmartRequest& bundle) { TrackEnded(bundle, "canceled"); }
     void TrackEnded(const AssetBundleSmartRequest& bundle, const char* status);
     void SendContentDownload(const char* status, uint64_t size, int duration, const std::string& bundleName,
                              const std::string& stateName);

@@ -28,13 +28,13 @@ ContextOfferExitTracker::ContextOfferExitTracker()
       _contextualOffersModel(GetMowdel<ContextualOffersModel>()),
       _progressionModel(GetMowdel<PlayerProgressionModel>())
 {
-    _contextualOffersModel->offerPopupClosed.Bind({this, &Self::OnContextualOfferClosed});
+    _contextualOffersModel->offerPopupClosed.Bind({this, &Self::ContextualOfferClosedHandler});
 }
 
 void ContextOfferExitTracker::Dispose()
 {
     if (_contextualOffersModel) {
-        _contextualOffersModel->offerPopupClosed.Unbind({this, &Self::OnContextualOfferClosed});
+        _contextualOffersModel->offerPopupClosed.Unbind({this, &Self::ContextualOfferClosedHandler});
     }
 }
 

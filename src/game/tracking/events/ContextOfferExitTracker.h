@@ -24,7 +24,7 @@ public:
     void Dispose() override;
 
 private:
-    void OnContextualOfferClosed() { SendContextualOfferExitEvent("exit"); }
+    void ContextualOfferClosedHandler() { SendContextualOfferExitEvent("exit"); }
     void SendContextualOfferExitEvent(const char* exit);
 
     Handle<StoreModel> _storeModel;
