@@ -72,6 +72,21 @@ TEST_F(FormattingTest, StatsAndPercentages)
     }
 }
 
+TEST_F(FormattingTest, StatsTakeTheDecimalPointAndThousandsOfTheCulture)
+{
+    const std::tuple<const CultureInfoEx&, const char*, const char*, const char*> cases[] = {
+        {CultureHelper::EN_US, "1,358", "0.12", "12.50%"},      {CultureHelper::FR_FR, "1\u00A0358", "0,12", "12,50%"},
+        {CultureHelper::DE_DE, "1.358", "0,12", "12,50%"},      {CultureHelper::JA_JP, "1,358", "0.12", "12.50%"},
+        {CultureHelper::RU_RU, "1\u00A0358", "0,12", "12,50%"},
+    };
+    for (const auto& [culture, grouped, decimals, percentage] : cases) {
+        Texts().SetCulture(culture);
+        EXPECT_EQ(ToStatFormat(1358, false), grouped) << culture.name;
+        EXPECT_EQ(ToStatFormat(0.125f, false, 2), decimals) << culture.name;
+        EXPECT_EQ(ToPercentage(12.5f), percentage) << culture.name;
+    }
+}
+
 TEST_F(FormattingTest, OrdinalsAndNumerals)
 {
     const std::tuple<int, const char*, const char*> cases[] = {

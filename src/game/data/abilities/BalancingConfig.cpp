@@ -5,6 +5,7 @@
 #include "base/text/Strings.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/helpers/text/LocalizationHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 
 #include <fmt/format.h>
 
@@ -55,7 +56,10 @@ std::string GetReplacement(const std::string& argument, const std::vector<Balanc
         LiveLogger::LogError(fmt::format("Cannot parse balancing index {} of value {}", indexText, argument));
         return argument;
     }
-    return HasIndex(rows, *index - 1) ? GetArgumentValue(At(rows, *index - 1), argument.substr(split + 1)) : argument;
+    if (!HasIndex(rows, *index - 1)) {
+        return argument;
+    }
+    return StringFormatHelper::ToCultureNumber(GetArgumentValue(At(rows, *index - 1), argument.substr(split + 1)));
 }
 
 } // namespace

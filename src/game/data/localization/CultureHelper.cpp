@@ -6,20 +6,38 @@ namespace Halberd::CultureHelper {
 
 namespace {
 
-struct DatePattern
+struct CultureFormat
 {
     std::string_view cultureName;
     std::string_view shortDateTime;
+    std::string_view decimalSeparator;
+    std::string_view groupSeparator;
 };
 
+constexpr char NO_BREAK_SPACE[] = "\u00A0";
+
 /// The hours of the cultures whose day halves have names of their own are written on the 24-hour clock, since the
-/// dates know only the English halves.
-constexpr DatePattern DATE_PATTERNS[] = {
-    {FR_FR.name, "dd/MM/yyyy HH:mm"}, {EN_US.name, "M/d/yyyy h:mm tt"}, {ES_ES.name, "dd/MM/yyyy H:mm"},
-    {ZH_TW.name, "yyyy/M/d HH:mm"},   {DE_DE.name, "dd.MM.yyyy HH:mm"}, {IT_IT.name, "dd/MM/yyyy HH:mm"},
-    {PT_BR.name, "dd/MM/yyyy HH:mm"}, {JA_JP.name, "yyyy/MM/dd H:mm"},  {KO_KR.name, "yyyy-MM-dd HH:mm"},
-    {ZH_CN.name, "yyyy/M/d H:mm"},    {RU_RU.name, "dd.MM.yyyy H:mm"},
+/// dates know only the English halves. French and Russian part thousands with a space that a line never breaks.
+constexpr CultureFormat CULTURE_FORMATS[] = {
+    {FR_FR.name, "dd/MM/yyyy HH:mm", ",", NO_BREAK_SPACE},
+    {EN_US.name, "M/d/yyyy h:mm tt", ".", ","},
+    {ES_ES.name, "dd/MM/yyyy H:mm", ",", "."},
+    {ZH_TW.name, "yyyy/M/d HH:mm", ".", ","},
+    {DE_DE.name, "dd.MM.yyyy HH:mm", ",", "."},
+    {IT_IT.name, "dd/MM/yyyy HH:mm", ",", "."},
+    {PT_BR.name, "dd/MM/yyyy HH:mm", ",", "."},
+    {JA_JP.name, "yyyy/MM/dd H:mm", ".", ","},
+    {KO_KR.name, "yyyy-MM-dd HH:mm", ".", ","},
+    {ZH_CN.name, "yyyy/M/d H:mm", ".", ","},
+    {RU_RU.name, "dd.MM.yyyy H:mm", ",", NO_BREAK_SPACE},
 };
+
+const CultureFormat& FormatOf(const CultureInfoEx& culture)
+{
+    const auto* found =
+        FindFirst(CULTURE_FORMATS, [&](const auto& format) { return format.cultureName == culture.name; });
+    return found ? *found : FormatOf(DEFAULT);
+}
 
 } // namespace
 
@@ -37,9 +55,17 @@ const CultureInfoEx& GetCultureByName(std::string_view name)
 
 std::string_view ShortDateTimePattern(const CultureInfoEx& culture)
 {
-    const auto* found =
-        FindFirst(DATE_PATTERNS, [&](const auto& pattern) { return pattern.cultureName == culture.name; });
-    return found ? found->shortDateTime : ShortDateTimePattern(DEFAULT);
+    return FormatOf(culture).shortDateTime;
+}
+
+std::string_view DecimalSeparator(const CultureInfoEx& culture)
+{
+    return FormatOf(culture).decimalSeparator;
+}
+
+std::string_view GroupSeparator(const CultureInfoEx& culture)
+{
+    return FormatOf(culture).groupSeparator;
 }
 
 } // namespace Halberd::CultureHelper

@@ -36,4 +36,8 @@ const CultureInfoEx& GetCultureByName(std::string_view name);
 /// How the culture writes a date with its time in short, as DateTime::Format takes it: "dd.MM.yyyy HH:mm" in German.
 std::string_view ShortDateTimePattern(const CultureInfoEx& culture);
 
+/// How the culture writes a number's decimal point and parts its thousands: "," and a no-break space in French.
+std::string_view DecimalSeparator(const CultureInfoEx& culture);
+std::string_view GroupSeparator(const CultureInfoEx& culture);
+
 } // namespace Halberd::CultureHelper

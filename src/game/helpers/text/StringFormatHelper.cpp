@@ -4,7 +4,9 @@
 #include "base/text/FormatText.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/text/MathHelper.h"
 
 #include <fmt/format.h>
@@ -92,12 +94,29 @@ std::string ToStatFormat(float value, bool isPercentage, int nbDecimal)
 {
     const double scale = std::pow(10.0, nbDecimal);
     const auto rounded = static_cast<float>(std::nearbyint((isPercentage ? value * 100 : value) * scale) / scale);
-    return Numbers::Format(rounded, nbDecimal == 0 ? "#,0" : "G") + (isPercentage ? POURCENTAGE : "");
+    return ToCultureNumber(Numbers::Format(rounded, nbDecimal == 0 ? "#,0" : "G")) + (isPercentage ? POURCENTAGE : "");
 }
 
 std::string ToPercentage(float value)
 {
-    return Numbers::Format(value, value == std::trunc(value) ? "F0" : "F2") + POURCENTAGE;
+    return ToCultureNumber(Numbers::Format(value, value == std::trunc(value) ? "F0" : "F2")) + POURCENTAGE;
+}
+
+std::string ToCultureNumber(std::string_view number)
+{
+    const LocalizationModel* texts = LocalizationModel::Find();
+    const CultureInfoEx& culture = texts ? texts->Culture() : CultureHelper::DEFAULT;
+    std::string written;
+    for (const char digit : number) {
+        if (digit == '.') {
+            written += CultureHelper::DecimalSeparator(culture);
+        } else if (digit == ',') {
+            written += CultureHelper::GroupSeparator(culture);
+        } else {
+            written += digit;
+        }
+    }
+    return written;
 }
 
 std::string ToRoundedPercentage(float current, float old)

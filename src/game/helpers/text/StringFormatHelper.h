@@ -38,11 +38,16 @@ std::string GetRewardFormat(int value);
 /// "1K-2.5K", or one value if the two are equal.
 std::string GetRewardFormat(int min, int max);
 
-/// A percentage is given as a fraction. Without decimals the thousands are grouped.
+/// A percentage is given as a fraction. Without decimals the thousands are grouped. Written as the current culture
+/// writes numbers: "1.5" in English, "1,5" in French.
 std::string ToStatFormat(float value, bool isPercentage, int nbDecimal = 0);
 
-/// "12%" or "12.50%".
+/// "12%" or "12.50%", with the current culture's decimal point.
 std::string ToPercentage(float value);
+
+/// A number as Numbers::Format writes it, "1,234.5", with the decimal point and thousands of the current culture:
+/// "1 234,5" in French, "1.234,5" in German.
+std::string ToCultureNumber(std::string_view number);
 
 /// The change from `old`: "+50%". Any change from 0 is "+0%".
 std::string ToRoundedPercentage(float current, float old);

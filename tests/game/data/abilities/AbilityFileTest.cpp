@@ -1,12 +1,12 @@
 #include "game/data/abilities/AbilityConfigParser.h"
 #include "game/data/abilities/BalancingConfigParser.h"
 #include "game/data/abilities/TeamBonusParser.h"
-#include "support/engine/EngineTest.h"
+#include "support/game/LocalizedTest.h"
 
 namespace Halberd {
 namespace {
 
-class AbilityFileTest : public Testing::EngineTest
+class AbilityFileTest : public Testing::LocalizedTest
 {
 protected:
     BalancingTable soldiers;
@@ -36,6 +36,11 @@ TEST_F(AbilityFileTest, DescriptionsQuoteTheBalancingRows)
         EXPECT_EQ(GetBalancingDescription(10, description, soldiers), expected);
         EXPECT_EQ(GetBalancingDescription(11, description, soldiers), description);
     }
+    // A French description writes the figures with the French decimal point.
+    Texts().SetCulture(CultureHelper::FR_FR);
+    EXPECT_EQ(GetBalancingDescription(10, "+{:1_Value_percent}% for {:2_Duration}s", soldiers), "+15% for 2,5s");
+    EXPECT_EQ(GetBalancingDescription(10, "{:1_Value} {:2_AoE_value_1}", soldiers), "0,15 4");
+
     EXPECT_EQ(console.Take("Cannot parse balancing index x of value x_Value"), 1);
     EXPECT_EQ(console.Take("Cannot parse balancing index due to 0 _ in value Name"), 1);
 
