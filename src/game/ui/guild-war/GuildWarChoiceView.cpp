@@ -63,6 +63,7 @@ void GuildWarChoiceView::Describe(TypeBuilder<GuildWarChoiceView>& type)
     type.Field("root", &Self::_root).Required();
     type.Field("headerTitles", &Self::_headerTitles).Required();
     type.Field("leaderboardButton", &Self::_leaderboardButton).Required();
+    type.Field("battleInfoButton", &Self::_battleInfoButton);
     type.Field("battleButton", &Self::_battleButton).Required();
     type.Field("mvpCartouche", &Self::_mvpCartouche).Required();
     type.Field("mvpScore", &Self::_mvpScore).Required();
@@ -107,6 +108,11 @@ void GuildWarChoiceView::InitializationComplete()
     _leaderboardButton->InitButton();
     _leaderboardButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnLeaderboardButtonClicked}});
     _leaderboardButton->ChangeState(ButtonStateEnum::NORMAL);
+    if (_battleInfoButton) {
+        _battleInfoButton->InitButton();
+        _battleInfoButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnBattleInfoButtonClicked}});
+        _battleInfoButton->ChangeState(ButtonStateEnum::NORMAL);
+    }
     OnTimerHandler();
 
     _mvpCartouche->Init();
@@ -294,6 +300,11 @@ void GuildWarChoiceView::OnBattleButtonLockedClicked(int)
 void GuildWarChoiceView::OnLeaderboardButtonClicked(int)
 {
     MissingScreenGuard::TryOpenPopup("GuildWarLeaderboardPopup");
+}
+
+void GuildWarChoiceView::OnBattleInfoButtonClicked(int)
+{
+    MissingScreenGuard::TryOpenPopup("GuildWarBattleInfoPopup");
 }
 
 void GuildWarChoiceView::OnPlayerGuildInfoButtonClicked()

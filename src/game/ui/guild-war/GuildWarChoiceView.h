@@ -51,6 +51,7 @@ private:
     void OnBattleButtonLockedClicked(int);
     void OnLeaderboardButtonClicked(int);
     void OnPlayerGuildInfoButtonClicked();
+    void OnBattleInfoButtonClicked(int);
 
     int Constant(uint32_t id) const;
     int LivesLeft() const;
@@ -58,6 +59,8 @@ private:
     Handle<SceneObject> _root;
     Handle<DoubleTitleHeaderWidget> _headerTitles;
     Handle<HB_StandardIconButton> _leaderboardButton;
+    /// Opens the war's battles, one by one; may be absent.
+    Handle<HB_StandardIconButton> _battleInfoButton;
     Handle<HB_StandardButton> _battleButton;
     Handle<PlayerCartoucheWidget> _mvpCartouche;
     Handle<CustomText> _mvpScore;

@@ -2,6 +2,7 @@
 
 #include "base/types/TypeRegistry.h"
 #include "game/ui/guild-war/AssignementUnlockPopup.h"
+#include "game/ui/guild-war/GPVPBattleTileWidget.h"
 #include "game/ui/guild-war/GPVPEnlistmentMissionChoiceView.h"
 #include "game/ui/guild-war/GPVPEnlistmentTile.h"
 #include "game/ui/guild-war/GPVPEnlistmentView.h"
@@ -11,6 +12,7 @@
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
 #include "game/ui/guild-war/GuildVictoryView.h"
+#include "game/ui/guild-war/GuildWarBattleInfoPopup.h"
 #include "game/ui/guild-war/GuildWarChoiceView.h"
 #include "game/ui/guild-war/GuildWarHeaderView.h"
 #include "game/ui/guild-war/GuildWarPanelWidgets.h"
@@ -28,7 +30,7 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<TerritoryWarMatchmakingPhaseView, TerritoryWarAssaultPhaseView, TerritoryWarView>();
     types.Add<AssaultProgressionOverviewWidget, WarChoiceGuildPanelWidget, GuildWarChoiceView>();
     types.Add<GuildWarProgressionBattleWidget, GuildWarProgressionLineWidget, GuildWarProgressionLinePoolWidget>();
-    types.Add<GuildWarProgressionPopup>();
+    types.Add<GuildWarProgressionPopup, GPVPBattleTileWidget, GuildWarBattleInfoPopup>();
     types.Add<GuildTokenWidget, GPVPEnlistmentTile, GPVPEnlistmentTilePoolWidget, GPVPEnlistmentView>();
     types.Add<GuildWarHeaderView, AssignementUnlockPopup, GPVPEnlistmentMissionChoiceView>();
     types.Add<GuildVictoryView>();
