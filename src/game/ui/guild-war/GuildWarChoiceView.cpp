@@ -164,8 +164,9 @@ int GuildWarChoiceView::LivesLeft() const
 void GuildWarChoiceView::RefreshAll()
 {
     const GuildModel& guilds = *_guildModel;
+    // A spectator fights no battle, so the count of battles goes.
     if (guilds.isSpectator) {
-        _headerTitles->SetSubTitle(std::nullopt);
+        _headerTitles->HideSubTitle();
     } else {
         const int battle = guilds.playerInfo ? guilds.playerInfo->battle : 0;
         const float battles = _constantsModel->constantsById.At(ConstantsIdHelper::GPVP_WAR_BATTLES);
