@@ -11,7 +11,8 @@ namespace {
 
 /// By index.
 constexpr std::string_view LAYER_NAMES[] = {
-    "Default", "TransparentFX", "UI", "Character", "Cinematic", "SpecialEffect", "Ground", "Hub", "Preview", "Weapon",
+    "Default", "TransparentFX", "UI",      "Character", "Cinematic",     "SpecialEffect",
+    "Ground",  "Hub",           "Preview", "Weapon",    "SandboxGround",
 };
 
 } // namespace

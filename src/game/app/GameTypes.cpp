@@ -59,6 +59,7 @@
 #include "game/ui/pvp/PvpTypes.h"
 #include "game/ui/rendering/RenderingViewTypes.h"
 #include "game/ui/results/ResultsTypes.h"
+#include "game/ui/sandbox/SandboxTypes.h"
 #include "game/ui/screens/soldiers/SoldierWidgetTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 #include "game/ui/shell/InGameLoadingView.h"
@@ -130,6 +131,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterSettingsTypes(types);
     RegisterManualSetupTypes(types);
     RegisterGodModeTypes(types);
+    RegisterSandboxTypes(types);
     RegisterCampaignsTypes(types);
     RegisterEventsTypes(types);
     RegisterObjectivesTypes(types);

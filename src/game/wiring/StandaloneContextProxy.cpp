@@ -5,6 +5,7 @@
 #include "game/battle/controllers/SandboxControllers.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/observers/ObserverService.h"
+#include "game/battle/services/template/BattleTemplateService.h"
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -65,6 +66,7 @@ void StandaloneContext::BindOwnServices()
     BindService<RenderSettingsService>();
     BindService<ObserverService>();
     BindService<BattleCinematicService>();
+    BindService<BattleTemplateService>();
 }
 
 void StandaloneContext::BindOwnModels()

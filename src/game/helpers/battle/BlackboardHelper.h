@@ -28,6 +28,7 @@ inline constexpr char SPAWN_INDEX[] = "SpawnIndex";
 inline constexpr char DEPLOY_COVER[] = "DeployCover";
 inline constexpr char TARGET_POSITION[] = "TargetPosition";
 inline constexpr char TARGET_COVER[] = "TargetCover";
+inline constexpr char CURRENT_COVER[] = "CurrentCover";
 inline constexpr char TARGET_COVER_POSITION[] = "TargetCoverPosition";
 inline constexpr char ACTIVE_ABILITY_WEAPON[] = "ActiveAbilityWeapon";
 inline constexpr char PASSIVE_ABILITY_WEAPON[] = "PassiveAbilityWeapon";
