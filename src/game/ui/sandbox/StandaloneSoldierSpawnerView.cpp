@@ -422,6 +422,7 @@ void StandaloneSoldierSpawnerView::SetUpTemplateScene(Engine::Scene& scene)
                 continue;
             }
             SceneObject& copy = Instantiate(*_coverMarkerTemplate, &controller->Owner());
+            copy.name = COVER_MARKER_NAME;
             copy.transform.SetLocalPosition(Math::ZERO);
             auto& marker = copy.GetOrAddComponent<StandaloneCoverMakerBehaviour>();
             marker.markerCollider = copy.GetComponentInChildren<Engine::Collider>();
@@ -470,6 +471,8 @@ void StandaloneSoldierSpawnerView::SoldierInitialized(int agentId, StandaloneSol
         }
     }
     _agentIdToStandaloneSoldier.Set(agentId, &controller);
+    // Every soldier of the sandbox holds its fire until its firing switch lifts the sandbox's blocker.
+    controller.weaponModule()->UpdateShootBlockers(!StateOf(_agentIdToFiringToggle, agentId), WeaponModule::SANDBOX);
     controller.onClick().Bind({this, &Self::ClickOnSoldier});
     controller.healthModule()->healthChanged.Bind({this, &Self::HealthChangedHandler});
     controller.healthModule()->killed.Bind({this, &Self::SoldierKilledHandler});

@@ -60,6 +60,7 @@ public:
     static constexpr char GROUND_OBJECT_NAME[] = "GroundTemplate";
     static constexpr char GROUND_LAYER[] = "SandboxGround";
     static constexpr char COVER_NAME_PART[] = "Cover";
+    static constexpr char COVER_MARKER_NAME[] = "CoverMarker";
     static constexpr char UI_LAYER[] = "UI";
     static constexpr char PLAYING_SCENARIO_FORMAT[] = "Playing scenario at '{0}'.";
     static constexpr char NO_TARGET[] = "NO_TARGET";

@@ -103,38 +103,49 @@ T* StandaloneTargetPositionMarkerBehaviour::FindAround(Engine::SceneObject& obje
     return object.GetComponentInParent<T>();
 }
 
+template <class T>
+void StandaloneTargetPositionMarkerBehaviour::AddEntry(std::vector<ZoneEntry<T>>& entries, Engine::Collider& collider)
+{
+    if (T* controller = FindAround<T>(collider.Owner())) {
+        entries.push_back({&collider, controller});
+    }
+}
+
+template <class T>
+void StandaloneTargetPositionMarkerBehaviour::RemoveEntry(std::vector<ZoneEntry<T>>& entries,
+                                                          Engine::Collider& collider)
+{
+    const auto found =
+        std::ranges::find_if(entries, [&](const ZoneEntry<T>& entry) { return entry.collider == &collider; });
+    if (found != entries.end()) {
+        entries.erase(found);
+    }
+}
+
 void StandaloneTargetPositionMarkerBehaviour::OnTriggerEnter(Engine::Collider& other)
 {
-    if (auto* soldier = FindAround<StandaloneSoldierAgentCreationController>(other.Owner())) {
-        _agentControllersInZone.emplace_back(soldier);
-    }
-    if (auto* smartObject = FindAround<Quillon::SmartObjectController>(other.Owner())) {
-        _smartObjectControllersInZone.emplace_back(smartObject);
-    }
+    AddEntry(_agentControllersInZone, other);
+    AddEntry(_smartObjectControllersInZone, other);
 }
 
 void StandaloneTargetPositionMarkerBehaviour::OnTriggerExit(Engine::Collider& other)
 {
-    auto removeOnce = [](auto& entries, auto* entry) {
-        const auto found = std::ranges::find_if(entries, [entry](const auto& kept) { return kept.Get() == entry; });
-        if (found != entries.end()) {
-            entries.erase(found);
-        }
-    };
-    removeOnce(_agentControllersInZone, FindAround<StandaloneSoldierAgentCreationController>(other.Owner()));
-    removeOnce(_smartObjectControllersInZone, FindAround<Quillon::SmartObjectController>(other.Owner()));
+    RemoveEntry(_agentControllersInZone, other);
+    RemoveEntry(_smartObjectControllersInZone, other);
 }
 
 template <class T>
-T* StandaloneTargetPositionMarkerBehaviour::NextInZone(std::vector<Handle<T>>& entries, int& index)
+T* StandaloneTargetPositionMarkerBehaviour::NextInZone(std::vector<ZoneEntry<T>>& entries, int& index)
 {
-    std::erase_if(entries, [](const Handle<T>& entry) { return !entry; });
+    // A destroyed collider never reports that it left, as the soldier's own colliders do when the sandbox swaps them
+    // for its box: its entry goes with it.
+    std::erase_if(entries, [](const ZoneEntry<T>& entry) { return !entry.collider || !entry.controller; });
     if (index >= std::ssize(entries)) {
         index = 0;
         MoveTargetMarker(nullptr);
         return nullptr;
     }
-    T& entry = *entries[index];
+    T& entry = *entries[index].controller;
     ++index;
     MoveTargetMarker(&entry.Owner());
     return &entry;

@@ -78,17 +78,30 @@ private:
     template <class T>
     static T* FindAround(Engine::SceneObject& object);
 
+    /// One per collider that entered the zone and has not left it.
+    template <class T>
+    struct ZoneEntry
+    {
+        Handle<Engine::Collider> collider;
+        Handle<T> controller;
+    };
+
     /// Cycles through `entries` from `index`; the entry's object gets the target marker.
     template <class T>
-    T* NextInZone(std::vector<Handle<T>>& entries, int& index);
+    T* NextInZone(std::vector<ZoneEntry<T>>& entries, int& index);
+
+    template <class T>
+    static void AddEntry(std::vector<ZoneEntry<T>>& entries, Engine::Collider& collider);
+    template <class T>
+    static void RemoveEntry(std::vector<ZoneEntry<T>>& entries, Engine::Collider& collider);
 
     Handle<Engine::SphereCollider> _collider;
     Handle<Engine::SceneObject> _targetMarker;
     Vector3 _offset;
     int _agentIndex = 0;
     int _smartObjectIndex = 0;
-    std::vector<Handle<StandaloneSoldierAgentCreationController>> _agentControllersInZone;
-    std::vector<Handle<Quillon::SmartObjectController>> _smartObjectControllersInZone;
+    std::vector<ZoneEntry<StandaloneSoldierAgentCreationController>> _agentControllersInZone;
+    std::vector<ZoneEntry<Quillon::SmartObjectController>> _smartObjectControllersInZone;
     Handle<Engine::MeshFilter> _meshFilter;
     Handle<Engine::MeshCollider> _meshCollider;
     Engine::LayerMask _dragMask;
