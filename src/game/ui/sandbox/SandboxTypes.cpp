@@ -1,6 +1,8 @@
 #include "game/ui/sandbox/SandboxTypes.h"
 
 #include "game/ui/sandbox/SandboxCameraView.h"
+#include "game/ui/sandbox/SandboxScenarioLauncherView.h"
+#include "game/ui/sandbox/SandboxSnapShotLauncherView.h"
 #include "game/ui/sandbox/StandaloneCoverMakerBehaviour.h"
 #include "game/ui/sandbox/StandaloneSoldierSpawnButtonComponent.h"
 #include "game/ui/sandbox/StandaloneSoldierSpawnerView.h"
@@ -12,6 +14,7 @@ void RegisterSandboxTypes(TypeRegistry& types)
 {
     types.Add<SandboxCameraView, StandaloneCoverMakerBehaviour, StandaloneSoldierSpawnButtonComponent>();
     types.Add<StandaloneSoldierSpawnerView, StandaloneTargetPositionMarkerBehaviour>();
+    types.Add<SandboxScenarioLauncherView, SandboxSnapShotLauncherView>();
 }
 
 } // namespace Halberd

@@ -7,6 +7,8 @@
 #include "engine/scene/Layers.h"
 #include "game/data/debug/SandboxModel.h"
 #include "game/net/bridge/VantorComplientView.h"
+#include "game/ui/sandbox/StandaloneCoverMakerBehaviour.h"
+#include "game/ui/sandbox/StandaloneTargetPositionMarkerBehaviour.h"
 
 #include <deque>
 #include <optional>
@@ -39,10 +41,8 @@ class BattleTemplateService;
 class HealthModule;
 class SoldierConfig;
 class SoldiersConfigModel;
-class StandaloneCoverMakerBehaviour;
 class StandaloneSoldierAgentCreationController;
 class StandaloneSoldierSpawnButtonComponent;
-class StandaloneTargetPositionMarkerBehaviour;
 class TargetModule;
 
 /// The sandbox's main screen. A developer loads an arena and a template, spawns configured soldiers for either team

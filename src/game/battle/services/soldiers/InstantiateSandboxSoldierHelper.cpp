@@ -179,6 +179,20 @@ SceneObject& InstantiateSandboxSoldierHelper::Spawn(const SceneObject& source, c
 
 Ref<SoldierConfig> InstantiateSandboxSoldierHelper::GetSoldierConfigFromTemplatePath(std::string_view resourcePath)
 {
+    return FindSoldierConfig(
+        [resourcePath](const SoldierConfig& soldier) { return soldier.templateLowPath == resourcePath; });
+}
+
+Ref<SoldierConfig>
+InstantiateSandboxSoldierHelper::GetSoldierConfigFromAgentController(const SoldierPostAgentCreationController& soldier)
+{
+    const std::string& name = soldier.Owner().name;
+    return FindSoldierConfig(
+        [&name](const SoldierConfig& config) { return config.templateLowPath.find(name) != std::string::npos; });
+}
+
+Ref<SoldierConfig> InstantiateSandboxSoldierHelper::FindSoldierConfig(FunctionRef<bool(const SoldierConfig&)> matches)
+{
     const Ref<TextAsset> text =
         Vantor::GameAccessor::Assets().Load<TextAsset>(ConfigHelper::SOLDIER_CONFIG_RESOURCES_PATH);
     if (!text) {
@@ -187,7 +201,7 @@ Ref<SoldierConfig> InstantiateSandboxSoldierHelper::GetSoldierConfigFromTemplate
     SoldierConfigParser::SoldierMap soldiers;
     SoldierConfigParser::Parse(text->Text(), soldiers);
     for (const auto& [soldierId, soldier] : soldiers) {
-        if (soldier->templateLowPath != resourcePath) {
+        if (!matches(*soldier)) {
             continue;
         }
         // The text leaves out what the start-up reckons, and a weapon without its rate of fire would not fire.

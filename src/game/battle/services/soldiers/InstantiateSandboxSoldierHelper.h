@@ -2,6 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/math/Vector.h"
+#include "base/object/FunctionRef.h"
 #include "base/types/Type.h"
 
 #include <string>
@@ -18,6 +19,7 @@ class Archetype;
 namespace Halberd {
 
 class SoldierConfig;
+class SoldierPostAgentCreationController;
 
 /// Turns a soldier configuration into a soldier of the sandbox: a real soldier of the battle, with its weapon, its
 /// progression and its assembly filled in, that also carries the sandbox's own controller, one box to be clicked on and
@@ -55,6 +57,9 @@ public:
     /// Callers keep what they found, for each call parses the whole file.
     static Ref<SoldierConfig> GetSoldierConfigFromTemplatePath(std::string_view resourcePath);
 
+    /// The soldier whose low-detail template path holds the name of this soldier's body, read afresh, or null.
+    static Ref<SoldierConfig> GetSoldierConfigFromAgentController(const SoldierPostAgentCreationController& soldier);
+
     /// The environment word of the arena that is loaded: the first of the snowy and the desert arenas among the loaded
     /// scenes decides, and any other arena is urban.
     static std::string_view LoadedEnvironment();
@@ -63,6 +68,9 @@ public:
     static std::string TemplatePath(const SoldierConfig& soldierConfig, std::string_view environment, bool forceLow);
 
 private:
+    /// The first soldier of the configuration's text that matches.
+    static Ref<SoldierConfig> FindSoldierConfig(FunctionRef<bool(const SoldierConfig&)> matches);
+
     /// The weapon after the one that the soldier was last given, the first at the soldier's first spawn.
     uint32_t NextWeaponId(const SoldierConfig& soldierConfig);
 
