@@ -1,6 +1,7 @@
 #include "game/ui/sandbox/SandboxTypes.h"
 
 #include "game/ui/sandbox/SandboxCameraView.h"
+#include "game/ui/sandbox/SandboxPathDebugView.h"
 #include "game/ui/sandbox/SandboxScenarioLauncherView.h"
 #include "game/ui/sandbox/SandboxSnapShotLauncherView.h"
 #include "game/ui/sandbox/StandaloneCoverMakerBehaviour.h"
@@ -14,7 +15,7 @@ void RegisterSandboxTypes(TypeRegistry& types)
 {
     types.Add<SandboxCameraView, StandaloneCoverMakerBehaviour, StandaloneSoldierSpawnButtonComponent>();
     types.Add<StandaloneSoldierSpawnerView, StandaloneTargetPositionMarkerBehaviour>();
-    types.Add<SandboxScenarioLauncherView, SandboxSnapShotLauncherView>();
+    types.Add<SandboxPathDebugView, SandboxScenarioLauncherView, SandboxSnapShotLauncherView>();
 }
 
 } // namespace Halberd
