@@ -268,7 +268,7 @@ void ManualSetupService::ApplySetupToRealModels()
     SetBlueTeam();
     SetRedTeam();
     LiveLogger::Log("[Manual setup] Setup applied, saving it");
-    Global<Preferences>().SetString(ManualSetupHelper::PREFS_KEY, JsonWriter().Write(_setupModel->setup).ToText());
+    Global<Preferences>().SetString(ManualSetupHelper::PREFS_KEY, _setupModel->setup.SavedText());
 }
 
 std::vector<UnlockableType> ManualSetupService::GetAllUnlockables()

@@ -1,5 +1,7 @@
 #include "game/data/debug/ManualSetupModel.h"
 
+#include "base/json/Json.h"
+#include "base/types/JsonWriter.h"
 #include "game/data/soldiers/SoldierProgression.h"
 
 #include <algorithm>
@@ -54,6 +56,24 @@ void ManualSetup::FitArrays()
     FitTo(blueTeamSoldierProgressions, defaults.blueTeamSoldierProgressions);
     FitTo(redTeamSoldierProgressions, defaults.redTeamSoldierProgressions);
     FitTo(redTeamStatuses, defaults.redTeamStatuses);
+}
+
+std::string ManualSetup::SavedText() const
+{
+    Json saved = JsonWriter().Write(*this);
+    const std::pair<const char*, const std::vector<Ref<SoldierProgression>>*> teams[] = {
+        {"blueTeamSoldierProgressions", &blueTeamSoldierProgressions},
+        {"redTeamSoldierProgressions", &redTeamSoldierProgressions},
+    };
+    for (const auto& [key, soldiers] : teams) {
+        Json::Array& slots = saved.At(key).AsArray();
+        for (size_t slot = 0; slot < slots.size() && slot < soldiers->size(); ++slot) {
+            if (const Ref<SoldierProgression>& soldier = (*soldiers)[slot]) {
+                slots[slot].Set(IS_GUILD_UNLOCKED_KEY, soldier->IsGuildUnlocked());
+            }
+        }
+    }
+    return saved.ToText();
 }
 
 void ManualSetupModel::manualSetupState(BattleManualSetupStateEnum state)

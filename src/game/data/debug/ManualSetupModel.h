@@ -33,6 +33,13 @@ struct ManualSetup
     /// missing, so that a text saved with short arrays cannot leave the tool unable to index its slots.
     void FitArrays();
 
+    /// The text kept on the device: one line of JSON with the fields' names, in which each soldier also tells whether
+    /// its guild has unlocked it. Only this text carries that member, which is read back as nothing: the soldiers'
+    /// record itself, as saved or sent anywhere else, stays as it is.
+    std::string SavedText() const;
+
+    static constexpr char IS_GUILD_UNLOCKED_KEY[] = "isGuildUnlocked";
+
     uint32_t missionId = 0;
     int battleId = 0;
     bool useGameOverTimer = true;

@@ -163,9 +163,26 @@ TEST_F(ManualSetupBattleStateTest, AGoodSetupBecomesTheBattleOfTheGameAndIsKeptO
 
     const std::string saved = Global<Preferences>().GetString(ManualSetupHelper::PREFS_KEY);
     const ManualSetup restored = JsonReader().Read<ManualSetup>(Json::Parse(saved));
-    EXPECT_EQ(JsonWriter().Write(restored).ToText(), saved) << "empty slots included";
+    EXPECT_EQ(restored.SavedText(), saved) << "empty slots included";
     EXPECT_FALSE(restored.redTeamSoldierProgressions[2]);
     EXPECT_EQ(restored.blueTeamSoldierProgressions[3]->soldierLevel, 10);
+}
+
+TEST_F(ManualSetupBattleStateTest, TheSavedSetupTellsOfEachSoldierWhetherItsGuildUnlockedItAndOnlyThere)
+{
+    ManualSetup setup;
+    setup.blueTeamSoldierProgressions[0] = PlayableSoldier(0);
+    setup.blueTeamSoldierProgressions[0]->guildRank = 3;
+    setup.redTeamSoldierProgressions[5] = PlayableSoldier(1);
+    const Json saved = Json::Parse(setup.SavedText());
+    EXPECT_EQ(saved.At("blueTeamSoldierProgressions").AsArray()[0].At("isGuildUnlocked"), Json(true));
+    EXPECT_EQ(saved.At("redTeamSoldierProgressions").AsArray()[5].At("isGuildUnlocked"), Json(false));
+    EXPECT_TRUE(saved.At("blueTeamSoldierProgressions").AsArray()[1].IsNull()) << "an empty slot stays null";
+    EXPECT_FALSE(JsonWriter().Write(*setup.blueTeamSoldierProgressions[0]).Contains("isGuildUnlocked"))
+        << "the soldiers' record is written as before everywhere else";
+
+    const ManualSetup restored = JsonReader().Read<ManualSetup>(saved);
+    EXPECT_EQ(restored.blueTeamSoldierProgressions[0]->guildRank, 3) << "the member is read as nothing";
 }
 
 TEST_F(ManualSetupBattleStateTest, ABattleReferenceAfterAnAppliedSetupFillsTheEnemyFromTheBattle)
