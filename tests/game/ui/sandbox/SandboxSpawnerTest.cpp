@@ -1,0 +1,129 @@
+#include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/world/EnvironmentManager.h"
+#include "base/files/Files.h"
+#include "base/types/TypeRegistry.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/app/GameTypes.h"
+#include "game/battle/assembly/StandaloneAgentCreationControllers.h"
+#include "game/data/soldiers/SoldierConfig.h"
+#include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/paths/ConfigHelper.h"
+#include "game/ui/sandbox/StandaloneSoldierSpawnerView.h"
+#include "game/ui/sandbox/StandaloneTargetPositionMarkerBehaviour.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestContent.h"
+#include "support/game/BuiltInAssets.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using namespace Halberd;
+
+/// The sandbox's own entry scene, started as the program starts it, up to its spawner's first soldiers.
+class SandboxSpawnerTest : public EngineTest
+{
+protected:
+    SandboxSpawnerTest()
+    {
+        RegisterGameTypes(Global<TypeRegistry>());
+        MountGameContent();
+        BuiltInAssets::Install();
+        Global<Engine::Scenes>().LoadNow("Sandbox");
+        EXPECT_TRUE(RunUntil([this] { return SpawnerReady(); }, 120));
+        marker = Global<Engine::Scenes>().FindComponent<StandaloneTargetPositionMarkerBehaviour>();
+    }
+
+    bool SpawnerReady()
+    {
+        spawner = Global<Engine::Scenes>().FindComponent<StandaloneSoldierSpawnerView>();
+        return spawner && !spawner->currentTemplate().empty() &&
+               Global<Engine::Scenes>().FindObject("GroundTemplate") != nullptr;
+    }
+
+    uint32_t SoldierId(std::string_view firstName) const
+    {
+        for (const Ref<SoldierConfig>& soldier : GameAccessor::GetModel<SoldiersConfigModel>()->soldiersById.Values()) {
+            if (soldier->FirstName() == firstName) {
+                return soldier->id;
+            }
+        }
+        return 0;
+    }
+
+    /// The soldiers of the sandbox, in the order in which their assembly finished.
+    static std::vector<StandaloneSoldierAgentCreationController*> Soldiers()
+    {
+        std::vector<StandaloneSoldierAgentCreationController*> ready;
+        for (auto* soldier : Global<Engine::Scenes>().FindComponents<StandaloneSoldierAgentCreationController>()) {
+            if (soldier->isReady()) {
+                ready.push_back(soldier);
+            }
+        }
+        return ready;
+    }
+
+    testing::AssertionResult Spawn(std::string_view firstName, const std::string& team)
+    {
+        const size_t before = Soldiers().size();
+        spawner->SpawnSoldier(SoldierId(firstName), team);
+        return RunUntil([before] { return Soldiers().size() == before + 1; }, 30);
+    }
+
+    Handle<StandaloneSoldierSpawnerView> spawner;
+    Handle<StandaloneTargetPositionMarkerBehaviour> marker;
+};
+
+TEST_F(SandboxSpawnerTest, TheRingIsOneClosedBandOfQuads)
+{
+    ASSERT_TRUE(marker);
+    const Engine::Mesh& mesh = *marker->Owner().GetComponent<Engine::MeshFilter>()->sharedMesh;
+    EXPECT_EQ(mesh.name, StandaloneTargetPositionMarkerBehaviour::MESH_NAME);
+    ASSERT_EQ(mesh.Vertices().size(), 64u);
+    ASSERT_EQ(mesh.Indices().size(), 192u);
+    const std::vector<uint32_t> lastPair(mesh.Indices().end() - 6, mesh.Indices().end());
+    EXPECT_EQ(lastPair, (std::vector<uint32_t>{62, 63, 0, 63, 1, 0}));
+}
+
+TEST_F(SandboxSpawnerTest, TheRingStepsThroughTheSoldiersInsideItThenGivesNoneAndStartsAgain)
+{
+    ASSERT_TRUE(Spawn("Brannock", "Blue"));
+    ASSERT_TRUE(Spawn("Picket", "Red"));
+    RunFrames(3);
+    const std::vector<StandaloneSoldierAgentCreationController*> soldiers = Soldiers();
+    ASSERT_EQ(soldiers.size(), 2u);
+    std::vector<Quillon::Agent*> given;
+    for (int press = 0; press < 4; ++press) {
+        given.push_back(marker->GetNextAgent());
+    }
+    EXPECT_EQ(given,
+              (std::vector<Quillon::Agent*>{soldiers[0]->agent(), soldiers[1]->agent(), nullptr, soldiers[0]->agent()}))
+        << "each soldier once, despite the colliders that the sandbox swapped for its box at the spawn";
+    EXPECT_EQ(soldiers[0]->agent()->teamName, "Blue");
+    EXPECT_EQ(soldiers[1]->agent()->teamName, "Red");
+}
+
+TEST_F(SandboxSpawnerTest, ACompositionWhoseTemplateHasNoSceneSpawnsItsSoldiersAtOnce)
+{
+    const std::string text = fmt::format(R"({{"arena": "Harbor", "template": "Template_Nowhere",
+        "soldierIds": [{}], "soldierTeams": ["Red"], "soldierPositions": [[-2.0, 1.5]], "soldierCoverIds": [-1],
+        "soldierImmortalState": [true], "soldierFiringState": [false], "soldierTargetIndexes": [-1],
+        "soldierStrafState": [false]}})",
+                                         SoldierId("Picket"));
+    spawner->ReadSnapshot(text);
+    ASSERT_TRUE(RunUntil([] { return Soldiers().size() == 1; }, 30)) << "it does not wait for the missing scene";
+    const StandaloneSoldierAgentCreationController& picket = *Soldiers().front();
+    EXPECT_EQ(picket.agent()->teamName, "Red");
+    EXPECT_TRUE(picket.immortal());
+    const Vector3 position = picket.Owner().transform.Position();
+    EXPECT_NEAR(position.x, -2.0f, 0.01f);
+    EXPECT_NEAR(position.z, 1.5f, 0.01f);
+    EXPECT_EQ(spawner->currentTemplate(), "Template_Sandbox") << "the loaded template stays";
+}
+
+} // namespace
+} // namespace Testing
