@@ -64,17 +64,6 @@ constexpr char LAUNCH_SCREENSHOT[] = "Screenshot";
 constexpr char LAUNCH_SCREENSHOT_B[] = "Screenshot B";
 constexpr char TEMPLATE_NAME_PART[] = "template_";
 
-/// The collapse toggles show their panel while on.
-void BindShowToggle(Toggle& toggle, const Handle<SceneObject>& panel, Object* owner)
-{
-    toggle.valueChanged.Add({owner, [panel](bool isOn) {
-                                 if (panel) {
-                                     panel->SetActive(isOn);
-                                 }
-                             }});
-    panel->SetActive(toggle.IsOn());
-}
-
 } // namespace
 
 void StandaloneSoldierSpawnerView::Describe(TypeBuilder<StandaloneSoldierSpawnerView>& type)
@@ -193,17 +182,19 @@ void StandaloneSoldierSpawnerView::InitializationComplete()
 
 void StandaloneSoldierSpawnerView::BindControls()
 {
-    BindShowToggle(*_openSoldierMenuToggle, _spawnSoldierGroup, this);
-    BindShowToggle(*_openSceneMenuToggle, _spawnSceneGroup, this);
-    BindShowToggle(*_openTemplateMenuToggle, _spawnTemplateGroup, this);
-    BindShowToggle(*_openLaunchActionMenuToggle, _launchActionGroup, this);
-    BindShowToggle(*_lockScenarioToggle, _scenarioMenuRoot, this);
-    _forceLowTemplateToggle->valueChanged.Add({this, [this](bool isOn) {
-                                                   _forceLow = isOn;
-                                                   _forceLowTemplateToggleText->SetText(isOn ? "LOW" : "MD");
-                                               }});
-    _forceLowTemplateToggleText->SetText(_forceLowTemplateToggle->IsOn() ? "LOW" : "MD");
-    _forceLow = _forceLowTemplateToggle->IsOn();
+    // The menus' toggles show their panels while on.
+    _openSoldierMenuToggle->valueChanged.Add({this, &Self::SpawnSoldierClickHandler});
+    _openSceneMenuToggle->valueChanged.Add({this, &Self::SpawnSceneClickHandler});
+    _openTemplateMenuToggle->valueChanged.Add({this, &Self::SpawnTemplateClickHandler});
+    _openLaunchActionMenuToggle->valueChanged.Add({this, &Self::LaunchActionClickHandler});
+    _lockScenarioToggle->valueChanged.Add({this, &Self::LockScenarioToggleHandler});
+    _forceLowTemplateToggle->valueChanged.Add({this, &Self::SwitchForceLowTemplateClickHandler});
+    SpawnSoldierClickHandler(_openSoldierMenuToggle->IsOn());
+    SpawnSceneClickHandler(_openSceneMenuToggle->IsOn());
+    SpawnTemplateClickHandler(_openTemplateMenuToggle->IsOn());
+    LaunchActionClickHandler(_openLaunchActionMenuToggle->IsOn());
+    LockScenarioToggleHandler(_lockScenarioToggle->IsOn());
+    SwitchForceLowTemplateClickHandler(_forceLowTemplateToggle->IsOn());
     _pauseActionButton->clicked.Add({this, &Self::PauseClickHandler});
 
     _strafeToggle->valueChanged.Add({this, &Self::ToggleStrafe});
@@ -224,6 +215,37 @@ void StandaloneSoldierSpawnerView::BindControls()
     _soldierHealthSlider->valueChanged.Add({this, &Self::SliderOnHealth});
     HideSoldierMenu();
     _soldierHideButtonRoot->SetActive(false);
+}
+
+void StandaloneSoldierSpawnerView::SpawnSoldierClickHandler(bool isOn)
+{
+    _spawnSoldierGroup->SetActive(isOn);
+}
+
+void StandaloneSoldierSpawnerView::SpawnSceneClickHandler(bool isOn)
+{
+    _spawnSceneGroup->SetActive(isOn);
+}
+
+void StandaloneSoldierSpawnerView::SpawnTemplateClickHandler(bool isOn)
+{
+    _spawnTemplateGroup->SetActive(isOn);
+}
+
+void StandaloneSoldierSpawnerView::LaunchActionClickHandler(bool isOn)
+{
+    _launchActionGroup->SetActive(isOn);
+}
+
+void StandaloneSoldierSpawnerView::LockScenarioToggleHandler(bool isOn)
+{
+    _scenarioMenuRoot->SetActive(isOn);
+}
+
+void StandaloneSoldierSpawnerView::SwitchForceLowTemplateClickHandler(bool isOn)
+{
+    _forceLow = isOn;
+    _forceLowTemplateToggleText->SetText(isOn ? LOW_CAPTION : MEDIUM_CAPTION);
 }
 
 void StandaloneSoldierSpawnerView::CreateSoldierItems()
@@ -548,7 +570,7 @@ void StandaloneSoldierSpawnerView::ScenarioStartedHandler()
 {
     _locked = true;
     _lockScenarioToggle->SetOn(true);
-    _scenarioPathText->SetText(fmt::format("Playing scenario at '{}'.", _sandboxModel->scenarioPath));
+    _scenarioPathText->SetText(fmt::format(fmt::runtime(PLAYING_SCENARIO_FORMAT), _sandboxModel->scenarioPath));
     if (auto* group = Owner().GetComponent<Engine::ToggleGroup>()) {
         group->NotifyToggleOn(*_lockScenarioToggle);
     }

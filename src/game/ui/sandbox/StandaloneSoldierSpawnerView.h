@@ -64,6 +64,8 @@ public:
     static constexpr char UI_LAYER[] = "UI";
     static constexpr char PLAYING_SCENARIO_FORMAT[] = "Playing scenario at '{0}'.";
     static constexpr char NO_TARGET[] = "NO_TARGET";
+    static constexpr char LOW_CAPTION[] = "LOW";
+    static constexpr char MEDIUM_CAPTION[] = "MD";
     static constexpr char FIRE_ON[] = "Fire on ";
     static constexpr char RESURRECT_WARNING[] = "RESURECT IS UNAVAILABLE FOR NOW!";
     static constexpr char FILTER_CHARACTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -101,6 +103,12 @@ private:
     void OnCustomDestroy() override;
     void InitializationComplete();
     void BindControls();
+    void SpawnSoldierClickHandler(bool isOn);
+    void SpawnSceneClickHandler(bool isOn);
+    void SpawnTemplateClickHandler(bool isOn);
+    void LaunchActionClickHandler(bool isOn);
+    void LockScenarioToggleHandler(bool isOn);
+    void SwitchForceLowTemplateClickHandler(bool isOn);
     void CreateSoldierItems();
     void CreateTemplateItems();
     void CreateArenaItems();
