@@ -75,6 +75,10 @@ void SmartObjectController::CreateAndRegister()
 
 void SmartObjectController::OnDestroy()
 {
+    // A scene that unloads while its world lives on, as the sandbox swaps its templates, takes its objects along.
+    if (smartObject && smartObject->environment && includeInEnvironment) {
+        smartObject->environment->RemoveSmartObject(*smartObject);
+    }
     smartObject.Reset();
     smartObjectCreated.Dispose();
 }

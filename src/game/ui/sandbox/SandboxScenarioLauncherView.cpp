@@ -10,6 +10,7 @@
 #include "base/tasks/Waits.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/services/soldiers/InstantiateSandboxSoldierHelper.h"
@@ -108,6 +109,10 @@ void SandboxScenarioLauncherView::EnvironmentReady()
     if (!soldier) {
         LiveLogger::LogWarning("[Sandbox] No soldier is configured for the scenario's source");
         return;
+    }
+    if (Engine::Scene* sandbox = Owner().GetScene()) {
+        // Out of the arena's light preset, which new objects join and which goes with the arena.
+        soldier->MoveToScene(*sandbox);
     }
     _sourceController = soldier->GetComponent<Quillon::AgentController>();
     _sourceController->agentCreated.Bind({this, &Self::OnAgentCreated});

@@ -40,7 +40,6 @@ public:
     void EnvironmentReady();
 
     bool locked() const { return _locked; }
-    bool hasEnded() const { return _end; }
 
 private:
     /// The archetypes that the source soldier needs are read with the configuration.

@@ -185,6 +185,7 @@ void StandaloneSoldierSpawnerView::ReadSoldierSnapShot()
         SceneObject& body = Global<Helper>().Spawn(
             config, snapshot.soldierTeams[i], {place.x, 0, place.y}, archetype, false, Helper::DEFAULT_SOLDIER_LEVEL,
             Helper::DEFAULT_SOLDIER_RANK, Helper::DEFAULT_SOLDIER_GEAR_LEVEL, Helper::DEFAULT_SOLDIER_EQUIPPED);
+        KeepInSandbox(body);
         auto& controller = body.RequireComponent<StandaloneSoldierAgentCreationController>();
         _snapAgents.emplace_back(&controller);
         _sceneObjectIDtoSnapIndex.Set(body.InstanceId(), i);

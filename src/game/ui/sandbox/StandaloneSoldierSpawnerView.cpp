@@ -27,6 +27,7 @@
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/assembly/StandaloneAgentCreationControllers.h"
 #include "game/battle/modules/StuffModule.h"
+#include "game/battle/services/ArenaCommands.h"
 #include "game/battle/services/HB_FxService.h"
 #include "game/battle/services/soldiers/InstantiateSandboxSoldierHelper.h"
 #include "game/battle/services/template/BattleTemplateService.h"
@@ -367,6 +368,10 @@ void StandaloneSoldierSpawnerView::SpawnScene(const std::string& sceneName, std:
         if (Global<Engine::Scenes>().Find(slot)) {
             Global<Engine::Scenes>().Unload(slot);
         }
+        if (&slot == &_currentTemplate) {
+            // The grid spots of the template that goes make way for those of the next.
+            Dispatch(ClearGridPointsCommand());
+        }
     }
     slot = sceneName;
     Global<Engine::Scenes>().Load(sceneName);
@@ -539,9 +544,17 @@ void StandaloneSoldierSpawnerView::SpawnSoldier(uint32_t soldierId, const std::s
     using Helper = InstantiateSandboxSoldierHelper;
     const Ref<Quillon::Archetype> archetype =
         GetModel<ArchetypesConfigModel>()->archetypesByPath.At(SandboxHelper::SANDBOX_ARCHETYPE_PATH);
-    Global<Helper>().Spawn(_soldiersModel->soldiersById.At(soldierId), team, spawnPosition(), archetype, _forceLow,
-                           Helper::DEFAULT_SOLDIER_LEVEL, Helper::DEFAULT_SOLDIER_RANK,
-                           Helper::DEFAULT_SOLDIER_GEAR_LEVEL, Helper::DEFAULT_SOLDIER_EQUIPPED);
+    KeepInSandbox(Global<Helper>().Spawn(_soldiersModel->soldiersById.At(soldierId), team, spawnPosition(), archetype,
+                                         _forceLow, Helper::DEFAULT_SOLDIER_LEVEL, Helper::DEFAULT_SOLDIER_RANK,
+                                         Helper::DEFAULT_SOLDIER_GEAR_LEVEL, Helper::DEFAULT_SOLDIER_EQUIPPED));
+}
+
+void StandaloneSoldierSpawnerView::KeepInSandbox(SceneObject& soldier) const
+{
+    // New objects join the active scene, which is the arena's light preset: the soldier would go with the arena.
+    if (Engine::Scene* sandbox = Owner().GetScene()) {
+        soldier.MoveToScene(*sandbox);
+    }
 }
 
 void StandaloneSoldierSpawnerView::SwitchArchetype()

@@ -80,6 +80,9 @@ public:
 
     /// `team` is "Blue" or "Red".
     void SpawnSoldier(uint32_t soldierId, const std::string& team);
+
+    /// Moves a new soldier into the sandbox's own scene, which outlasts every arena and template.
+    void KeepInSandbox(SceneObject& soldier) const;
     void SetGroundCollider(Engine::Collider* collider) { _groundCollider = collider; }
     void RegisterMarkerCollider(std::vector<Handle<StandaloneCoverMakerBehaviour>> coverMarkers);
     void SetPassiveAbilityToggle(bool status);
