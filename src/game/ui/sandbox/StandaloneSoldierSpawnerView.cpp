@@ -510,19 +510,20 @@ void StandaloneSoldierSpawnerView::SoldierInitialized(int agentId, StandaloneSol
 void StandaloneSoldierSpawnerView::AgentRemovedHandler(Quillon::Agent& agent)
 {
     const Handle<StandaloneSoldierAgentCreationController> removed = Registered(agent.id);
-    if (removed) {
-        removed->Deselect();
-        if (_selectedSoldier == removed) {
-            _selectedSoldier = nullptr;
-            HideSoldierMenu();
-        }
-        SceneObject& marker = _spawnMarker->targetMarker();
-        if (marker.Parent() == &removed->Owner()) {
-            _spawnMarker->MoveTargetMarker(nullptr);
-        }
-        removed->Owner().Destroy();
-        _agentIdToStandaloneSoldier.Remove(agent.id);
+    if (!removed) {
+        return;
     }
+    removed->Deselect();
+    if (_selectedSoldier == removed) {
+        _selectedSoldier = nullptr;
+        HideSoldierMenu();
+    }
+    if (_spawnMarker->targetMarker().Parent() == &removed->Owner()) {
+        _spawnMarker->MoveTargetMarker(nullptr);
+    }
+    // The soldier's object goes at the end of the frame: its handle still names it below.
+    removed->Owner().Destroy();
+    _agentIdToStandaloneSoldier.Remove(agent.id);
     for (const int shooterId : _agentIdToTarget.Keys()) {
         if (_agentIdToTarget.At(shooterId) != removed) {
             continue;
