@@ -1,6 +1,8 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/files/Files.h"
+#include "base/json/Json.h"
+#include "base/types/JsonReader.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -11,6 +13,7 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
+#include "game/ui/sandbox/SandboxScenarioLauncherView.h"
 #include "game/ui/sandbox/StandaloneSoldierSpawnerView.h"
 #include "game/ui/sandbox/StandaloneTargetPositionMarkerBehaviour.h"
 #include "support/engine/EngineTest.h"
@@ -123,6 +126,22 @@ TEST_F(SandboxSpawnerTest, ACompositionWhoseTemplateHasNoSceneSpawnsItsSoldiersA
     EXPECT_NEAR(position.x, -2.0f, 0.01f);
     EXPECT_NEAR(position.z, 1.5f, 0.01f);
     EXPECT_EQ(spawner->currentTemplate(), "Template_Sandbox") << "the loaded template stays";
+}
+
+TEST_F(SandboxSpawnerTest, ALaunchedScenarioLocksTheSpawnerUntilItsTreeEnds)
+{
+    auto* launcher = Global<Engine::Scenes>().FindComponent<SandboxScenarioLauncherView>(Engine::Inactive::INCLUDE);
+    ASSERT_TRUE(launcher);
+    // The deployment's walk fails at once here: the source soldier has no grid spot to walk to.
+    JsonReader().Read(*launcher, Json::Parse(R"({"btPath": "Archetype/Trees/Soldier/Deploy"})"));
+    launcher->Owner().SetActive(true);
+    ASSERT_TRUE(RunUntil([] { return Soldiers().size() == 1; }, 30)) << "the source soldier";
+    RunFrames(2);
+
+    launcher->Launch();
+    RunFrames(1);
+    EXPECT_TRUE(spawner->isLocked()) << "the launch announces the scenario";
+    EXPECT_TRUE(RunUntil([this] { return !spawner->isLocked(); }, 10)) << "and the end of its failed tree unlocks it";
 }
 
 } // namespace
