@@ -8,6 +8,7 @@
 #include "ai/runtime/world/Environment.h"
 #include "engine/input/Input.h"
 #include "engine/logging/LiveLogger.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/colliders/Collider.h"
@@ -46,25 +47,41 @@ void StandaloneSoldierSpawnerView::CheckClick()
     if (_locked || IsLockByUI()) {
         return;
     }
-    const Engine::Input& input = Global<Engine::Input>();
-    if (!input.WasReleased(Engine::MouseButton::LEFT)) {
+    const std::optional<Vector2> position = ReleasedPointer();
+    if (!position) {
         return;
     }
-    const Vector2 position = input.MousePosition();
-    if (CheckHit(position, static_cast<const Engine::Collider&>(_spawnMarker->markerCollider()))) {
+    if (CheckHit(*position, static_cast<const Engine::Collider&>(_spawnMarker->markerCollider()))) {
         return;
     }
     for (const Handle<StandaloneCoverMakerBehaviour>& marker : _coverColliders) {
-        if (marker && marker->markerCollider && CheckHit(position, *marker->markerCollider)) {
+        if (marker && marker->markerCollider && CheckHit(*position, *marker->markerCollider)) {
             ClickOnCover(*marker);
             return;
         }
     }
     if (_groundCollider) {
-        if (const std::optional<Vector3> point = CheckHit(position, *_groundCollider)) {
+        if (const std::optional<Vector3> point = CheckHit(*position, *_groundCollider)) {
             ClickOnGround(*point);
         }
     }
+}
+
+std::optional<Vector2> StandaloneSoldierSpawnerView::ReleasedPointer()
+{
+    const Engine::Input& input = Global<Engine::Input>();
+    if (Global<SharedSymbols>().IS_ON_DEVICE) {
+        // One finger lifted, and only one.
+        const std::optional<Engine::Touch> touch = input.FirstTouch();
+        if (input.TouchCount() == 1 && touch && touch->phase == Engine::TouchPhase::ENDED) {
+            return touch->position;
+        }
+        return std::nullopt;
+    }
+    if (!input.WasReleased(Engine::MouseButton::LEFT)) {
+        return std::nullopt;
+    }
+    return input.MousePosition();
 }
 
 bool StandaloneSoldierSpawnerView::IsLockByUI() const

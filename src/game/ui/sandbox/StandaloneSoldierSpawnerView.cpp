@@ -8,6 +8,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
 #include "engine/input/Input.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/colliders/PrimitiveColliders.h"
 #include "engine/render/scene/Camera.h"
@@ -608,8 +609,9 @@ void StandaloneSoldierSpawnerView::OnUpdate()
 
 void StandaloneSoldierSpawnerView::CollectTypedKeys()
 {
-    // The filter is for the keyboard of a desktop; a device has none.
-    if (_tagToAddInputField->IsFocused()) {
+    // The filter is for the keyboard of a desktop; a device collects no keys. Letters typed into the tag field are
+    // the tag's.
+    if (Global<SharedSymbols>().IS_ON_DEVICE || _tagToAddInputField->IsFocused()) {
         return;
     }
     const Engine::Input& input = Global<Engine::Input>();

@@ -136,6 +136,8 @@ private:
 
     // Selection and soldier commands.
     void CheckClick();
+    /// Where a pointer was released in this frame: one touch that ended on a device, the left button elsewhere.
+    static std::optional<Vector2> ReleasedPointer();
     bool IsLockByUI() const;
     std::optional<Vector3> CheckHit(Vector2 position, const Engine::Collider& collider) const;
     void ClickOnGround(Vector3 point);
