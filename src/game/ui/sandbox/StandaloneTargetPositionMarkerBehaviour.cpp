@@ -41,7 +41,10 @@ void StandaloneTargetPositionMarkerBehaviour::BuildRing()
     }
     Engine::Mesh& mesh = *_meshFilter->sharedMesh;
     std::vector<Engine::Vertex>& vertices = mesh.EditVertices();
-    vertices.assign(2 * static_cast<size_t>(inc), Engine::Vertex());
+    Engine::Vertex flat;
+    flat.normal = Math::UP;
+    flat.color = color;
+    vertices.assign(2 * static_cast<size_t>(inc), flat);
     for (int i = 0; i < inc; ++i) {
         const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / static_cast<float>(inc);
         const Vector3 way{std::cos(angle), 0, std::sin(angle)};
@@ -49,10 +52,6 @@ void StandaloneTargetPositionMarkerBehaviour::BuildRing()
         vertices[2 * i].uv = {0, 1};
         vertices[2 * i + 1].position = way * (radius - width) + Vector3(0, RING_HEIGHT, 0);
         vertices[2 * i + 1].uv = {0, 0};
-        for (Engine::Vertex& vertex : {std::ref(vertices[2 * i]), std::ref(vertices[2 * i + 1])}) {
-            vertex.normal = Math::UP;
-            vertex.color = color;
-        }
     }
     const auto count = static_cast<uint32_t>(vertices.size());
     std::vector<uint32_t>& indices = mesh.EditIndices();
