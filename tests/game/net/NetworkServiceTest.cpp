@@ -180,7 +180,8 @@ TEST_F(NetworkServiceTest, AResendWaitsAndKeepsItsTimestampAndSignature)
 TEST_F(NetworkServiceTest, NeitherTheLogNorTheDumpsHoldASecret)
 {
     Login();
-    const std::string ban = R"({"softException": true, "info": {"banishmentReason": "cheating"}})";
+    const std::string ban = R"({"softException": true, "info": {"banishmentReason": "cheating"},
+        "ownGuild": {"chat": {"qorvmobiAccessToken": "SECRET-CHAT"}}, "links": [{"IdToken": "SECRET-ID"}]})";
     http.answers = {{.status = 200, .headers = {{"Authorization", "SECRET-NEXT"}}, .body = ban}};
     client->Init(purse, "SECRET-GUID", {"https://host/api/"}, true, nullptr);
     RunFrames();
@@ -188,9 +189,11 @@ TEST_F(NetworkServiceTest, NeitherTheLogNorTheDumpsHoldASecret)
 
     const std::string dumps = lastInfo.requestData + lastInfo.responseData;
     EXPECT_THAT(dumps, testing::HasSubstr("target: Android"));
+    EXPECT_THAT(dumps, testing::HasSubstr(R"("qorvmobiAccessToken":"***")"));
     EXPECT_THAT(dumps, testing::Not(testing::HasSubstr("SECRET")));
     EXPECT_THAT(dumps, testing::Not(testing::HasSubstr(*FindHeader(http.sent.back().headers, "Signature"))));
     EXPECT_EQ(console.Take("SECRET"), 0);
+    EXPECT_EQ(console.Take(R"("IdToken":"***")"), 1);
 }
 
 TEST_F(NetworkServiceTest, AReleaseBuildTakesItsServerOnlyFromASignedEnvironmentFile)

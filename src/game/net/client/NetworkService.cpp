@@ -11,6 +11,7 @@
 #include "engine/loop/Time.h"
 #include "engine/web/Url.h"
 #include "game/data/application/DeploymentSettings.h"
+#include "game/net/client/LoggedSecrets.h"
 #include "game/net/deployment/EnvFileLoader.h"
 #include "game/net/router/NetworkErrors.h"
 
@@ -253,7 +254,8 @@ NetworkService::Verdict NetworkService::CheckSuccess(ResponseInfo& info)
     const WebRequest& request = *_currentRequest->request;
     const HttpResponse& response = request.Response();
     if (_verbose && response.status != 0) {
-        Console::Log(fmt::format("Request {} status {}\n{}", info.action, response.status, response.body));
+        Console::Log(
+            fmt::format("Request {} status {}\n{}", info.action, response.status, LoggedSecrets::Mask(response.body)));
     }
 
     switch (response.outcome) {

@@ -25,7 +25,7 @@ ENUM_NAMES(ResponseResult, SUCCESS, PULL_DENIED, ACTIVITY_DENIED, CUSTOM_ERROR, 
 /// What went wrong with a request, for the error screen and the trackers.
 struct ResponseInfo
 {
-    /// The dumps hold no token, signature or login identifier, so they may be logged.
+    /// The dumps hold no secret (see LoggedSecrets), so they may be logged.
     static ResponseInfo FromExchange(const HttpMessage& request, const HttpResponse& response);
 
     std::string TypeError() const { return EnumName(result); }

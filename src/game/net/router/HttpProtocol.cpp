@@ -3,6 +3,7 @@
 #include "base/log/Console.h"
 #include "engine/web/WebClient.h"
 #include "framework/core/Lifecycle.h"
+#include "game/net/client/LoggedSecrets.h"
 #include "game/net/router/Network.h"
 
 #include <fmt/format.h>
@@ -13,7 +14,9 @@ namespace {
 void LogResponse(const Request& request, const WebRequest& webRequest)
 {
     const HttpResponse& response = webRequest.Response();
-    const std::string answer = response.status != 0 ? fmt::format("{}\n{}", response.status, response.body) : "null";
+    const std::string answer = response.status != 0
+                                   ? fmt::format("{}\n{}", response.status, Halberd::LoggedSecrets::Mask(response.body))
+                                   : "null";
     Console::Log(fmt::format("[Network {} <<<] {} {}", request.Number(), webRequest.message.url, answer));
 }
 
