@@ -123,5 +123,19 @@ TEST_F(RouterTest, AResetDropsWhatIsUnderWay)
     EXPECT_EQ(Journal::Take(), "");
 }
 
+TEST_F(RouterTest, TheTrafficLogMasksTheAnswersSecrets)
+{
+    const bool wasDebugging = std::exchange(Network::DebugHttp(), true);
+    http.Answer(R"({"chat": {"qorvmobiAccessToken": "SECRET-CHAT", "cluster": "c"}})");
+    network.Send(request);
+    RunFrames(2);
+    Network::DebugHttp() = wasDebugging;
+
+    // The request itself is answered in full: only the log is masked.
+    EXPECT_NE(Journal::Take().find("SECRET-CHAT"), std::string::npos);
+    EXPECT_EQ(console.Take("SECRET"), 0);
+    EXPECT_EQ(console.Take(R"("qorvmobiAccessToken":"***")"), 1);
+}
+
 } // namespace
 } // namespace Halberd
