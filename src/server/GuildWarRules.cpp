@@ -28,6 +28,7 @@ void ReadSeason(const Json& file, GuildWarRules& rules)
         rules.gachaLootTableId = OptionalId(row, "Gacha_Reward_CRC");
         rules.gachaCurrencyId = OptionalId(row, "Gacha_Currency_CRC");
         rules.gachaPrice = ConvertTo<int>(row.At("Gacha_Price"));
+        rules.gachaOfferId = OptionalId(row, "Gacha_Offer_CRC");
         ++seasons;
     });
     if (seasons != 1) {

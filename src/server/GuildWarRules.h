@@ -66,6 +66,8 @@ struct GuildWarRules
     uint32_t gachaLootTableId = 0;
     uint32_t gachaCurrencyId = 0;
     int gachaPrice = 0;
+    /// The store's offer of the same crate.
+    uint32_t gachaOfferId = 0;
 
     /// Lowest first; the first takes no trophies.
     std::vector<GuildSeasonRankRule> ranks;

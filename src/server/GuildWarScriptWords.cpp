@@ -8,6 +8,7 @@
 #include "server/EmbeddedServer.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
+#include "server/guilds/GuildWarAnswers.h"
 #include "server/guilds/GuildWarClock.h"
 
 #include <fmt/format.h>
@@ -132,6 +133,27 @@ void AddGuildMembers(Engine::ScriptLine& line)
         }
         if (added < count) {
             throw InvalidOperationError("The content has too few recruits");
+        }
+    });
+}
+
+/// Every guild's place is taken before any season starts again.
+void EndGuildSeason(Engine::ScriptLine& line)
+{
+    line.Require("the");
+    line.Require("guild");
+    line.Require("season");
+    const DateTime now = Now();
+    const std::string season = GuildWarClock::SeasonIdAt(now);
+    Global<EmbeddedServer>().Server().EditGuilds([&](GuildStore& guilds) {
+        const GuildWarClock clock(Global<EmbeddedServer>().Server().GetRules(), guilds, now);
+        const std::vector<GuildRecord> standings = guilds.All();
+        for (GuildRecord guild : standings) {
+            if (guild.season.seasonId != season) {
+                continue;
+            }
+            clock.EndSeason(guild, GuildWarAnswers::SeasonPlaceIn(standings, guild, season), season);
+            guilds.Save(guild);
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "base/containers/Lists.h"
+#include "engine/loop/Time.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
@@ -392,6 +393,46 @@ TEST_F(GuildWarRoutesTest, TheCrateTakesItsPriceAndDrawsFromTheSeasonsTable)
     EXPECT_EQ(loot->loots.Size(), 1);
     EXPECT_EQ(Held(season.gachaCurrencyId), 0);
     EXPECT_EQ(Perform(RouteHelper::GUILD_PVP_GACHA_COLLECT), static_cast<int>(NOT_ENOUGH_ITEMS));
+}
+
+/// The season ends with the calendar month: a guild that won a war in it has the rewards of its place and of the rank
+/// of its trophies in each player's inbox; one that won none has nothing. Either starts the new season with nothing.
+TEST_F(GuildWarRoutesTest, TheSeasonsEndRewardsTheMembersOfAGuildThatWonAWar)
+{
+    const GuildWarRules& rules = ServerRules().guildWar;
+    const GuildSeasonRankRule& top = rules.ranks.back();
+    for (const int victories : {1, 0}) {
+        SCOPED_TRACE(victories);
+        FoundGuild(4);
+        const DateTime now = DateTime::FromUnixSeconds(Time::UtcNow().ToUnixSeconds());
+        Server().EditGuilds([&](GuildStore& guilds) {
+            GuildRecord guild = guilds.Find(OWN_GUILD).value();
+            guild.season = {.seasonId = GuildWarClock::SeasonIdAt(now), .trophies = top.points, .victories = victories};
+            guilds.Save(guild);
+        });
+        EXPECT_EQ(Hub()->guild->season->leaderboardPlace, 1);
+        const size_t mailsBefore = Saved().personalMails.size();
+
+        const DateTime next = GuildWarClock::SeasonStartAt(now).AddMonths(1);
+        TestClock().Advance((next - now).TotalSeconds() + HOUR);
+        const auto after = Hub();
+        EXPECT_EQ(after->guild->season->trophies, 0);
+        EXPECT_EQ(after->guild->season->leaderboardPlace, 0);
+        const std::vector<InboxMail> mails = Saved().personalMails;
+        if (victories == 0) {
+            EXPECT_EQ(mails.size(), mailsBefore);
+            continue;
+        }
+        ASSERT_EQ(mails.size(), mailsBefore + 1);
+        for (const uint32_t table : {rules.seasonPlaces.front().reward, top.seasonReward}) {
+            for (const auto& [itemId, quantity] : ServerRules().OpenTable(table)) {
+                EXPECT_GE(mails.back().gift.GetOr(itemId, 0), quantity) << itemId;
+            }
+        }
+        // A second request hands nothing over again.
+        Hub();
+        EXPECT_EQ(Saved().personalMails.size(), mails.size());
+    }
 }
 
 } // namespace

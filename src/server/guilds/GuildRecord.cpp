@@ -101,6 +101,7 @@ void GuildRecord::Describe(TypeBuilder<GuildRecord>& type)
     type.Field("applications", &GuildRecord::applications);
     type.Field("war", &GuildRecord::war);
     type.Field("season", &GuildRecord::season);
+    type.Field("lastSeason", &GuildRecord::lastSeason);
     type.Field("warRank", &GuildRecord::warRank);
     type.Field("unclaimedRewards", &GuildRecord::unclaimedRewards);
 }

@@ -114,6 +114,8 @@ struct GuildRecord
     /// A record in state NONE between wars.
     GuildWarRecord war;
     GuildSeasonRecord season;
+    /// The season before, whose standings a guild that has not yet moved on still needs.
+    GuildSeasonRecord lastSeason;
 
     /// The place in its last war, 0 before one.
     int warRank = 0;

@@ -225,10 +225,16 @@ Json GuildWarAnswers::Progress(const GuildRecord& guild) const
 
 int GuildWarAnswers::SeasonPlace(const GuildRecord& guild) const
 {
-    if (guild.season.trophies <= 0) {
+    return SeasonPlaceIn(_guilds, guild, GuildWarClock::SeasonIdAt(_now));
+}
+
+int GuildWarAnswers::SeasonPlaceIn(const std::vector<GuildRecord>& guilds, const GuildRecord& guild,
+                                   std::string_view seasonId)
+{
+    if (SeasonTrophies(guild, seasonId) <= 0) {
         return 0;
     }
-    const std::vector<const GuildRecord*> standings = SeasonStandings();
+    const std::vector<const GuildRecord*> standings = SeasonStandings(guilds, seasonId);
     const auto found = std::ranges::find(standings, guild.id, [](const GuildRecord* each) { return each->id; });
     return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
 }
@@ -237,32 +243,38 @@ Json GuildWarAnswers::SeasonBoard() const
 {
     Json::Array lines;
     int position = 0;
-    for (const GuildRecord* guild : SeasonStandings()) {
+    const std::string season = GuildWarClock::SeasonIdAt(_now);
+    for (const GuildRecord* guild : SeasonStandings(_guilds, season)) {
         lines.push_back(Json::Members{{"_id", guild->id},
                                       {"name", guild->name},
                                       {"portrait", guild->icon},
                                       {"icon", guild->icon},
                                       {"position", ++position},
-                                      {"rankingPoints", guild->season.trophies},
+                                      {"rankingPoints", SeasonTrophies(*guild, season)},
                                       {"collectionPower", guild->CollectionPower()},
                                       {"numberOfMembers", guild->members.Size()}});
     }
     return Json::Members{{"lb", std::move(lines)}};
 }
 
-/// The most trophies first, and a record of another season counts none.
-std::vector<const GuildRecord*> GuildWarAnswers::SeasonStandings() const
+std::vector<const GuildRecord*> GuildWarAnswers::SeasonStandings(const std::vector<GuildRecord>& guilds,
+                                                                 std::string_view seasonId)
 {
-    const std::string season = GuildWarClock::SeasonIdAt(_now);
-    const auto trophies = [&](const GuildRecord* guild) {
-        return guild->season.seasonId == season ? guild->season.trophies : 0;
-    };
     std::vector<const GuildRecord*> standings;
-    for (const GuildRecord& guild : _guilds) {
+    for (const GuildRecord& guild : guilds) {
         standings.push_back(&guild);
     }
-    StableSortBy(standings, [&](const GuildRecord* guild) { return -trophies(guild); });
+    StableSortBy(standings, [&](const GuildRecord* guild) { return -SeasonTrophies(*guild, seasonId); });
     return standings;
+}
+
+/// A record of another season counts none.
+int GuildWarAnswers::SeasonTrophies(const GuildRecord& guild, std::string_view seasonId)
+{
+    if (guild.season.seasonId == seasonId) {
+        return guild.season.trophies;
+    }
+    return guild.lastSeason.seasonId == seasonId ? guild.lastSeason.trophies : 0;
 }
 
 Json GuildWarAnswers::FighterLine(std::string_view playerId, const GuildMemberRecord& member,

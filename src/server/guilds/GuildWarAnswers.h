@@ -38,6 +38,10 @@ public:
     /// 0 for a guild that has won no trophy this season.
     int SeasonPlace(const GuildRecord& guild) const;
 
+    /// The guild's place on the board of a season, which may be the one before: 0 with no trophy in it.
+    static int SeasonPlaceIn(const std::vector<GuildRecord>& guilds, const GuildRecord& guild,
+                             std::string_view seasonId);
+
     /// Every guild by its season trophies, as the guild leaderboard's lines.
     Json SeasonBoard() const;
 
@@ -46,7 +50,10 @@ public:
 
 private:
     Json GuildSeason(const GuildRecord& guild) const;
-    std::vector<const GuildRecord*> SeasonStandings() const;
+    /// The most trophies first.
+    static std::vector<const GuildRecord*> SeasonStandings(const std::vector<GuildRecord>& guilds,
+                                                           std::string_view seasonId);
+    static int SeasonTrophies(const GuildRecord& guild, std::string_view seasonId);
 
     const Rules& _rules;
     const std::vector<GuildRecord>& _guilds;

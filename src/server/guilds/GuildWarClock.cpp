@@ -7,6 +7,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
+#include "server/guilds/GuildWarAnswers.h"
 #include "server/guilds/GuildWarGroup.h"
 #include "server/guilds/SampleWarSchedule.h"
 #include "server/players/PlayerRecord.h"
@@ -48,9 +49,7 @@ GuildWarClock::GuildWarClock(const Rules& rules, GuildStore& guilds, DateTime no
 
 void GuildWarClock::Advance(GuildRecord& guild, PlayerRecord& asker)
 {
-    if (guild.season.seasonId != SeasonIdAt(_now)) {
-        guild.season = {.seasonId = SeasonIdAt(_now)};
-    }
+    MoveToCurrentSeason(guild);
     for (const auto& [playerId, member] : guild.members) {
         if (guild.war.IsAtWar()) {
             guild.war.members.GetOrAdd(playerId);
@@ -274,6 +273,74 @@ GuildPvpState GuildWarClock::MatchmakingOutcome(const GuildRecord& guild) const
                                                                                    : MATCHMAKING_OK;
 }
 
+void GuildWarClock::MoveToCurrentSeason(GuildRecord& guild) const
+{
+    const std::string current = SeasonIdAt(_now);
+    if (guild.season.seasonId == current) {
+        return;
+    }
+    // A guild that has never been at war has no season to end.
+    if (guild.season.seasonId.empty()) {
+        guild.season = {.seasonId = current};
+        return;
+    }
+    EndSeason(guild, GuildWarAnswers::SeasonPlaceIn(_guilds.All(), guild, guild.season.seasonId), current);
+}
+
+void GuildWarClock::EndSeason(GuildRecord& guild, int place, const std::string& nextSeasonId) const
+{
+    const GuildSeasonRecord ended = guild.season;
+    guild.lastSeason = ended;
+    guild.season = {.seasonId = nextSeasonId};
+    if (ended.victories < 1) {
+        return;
+    }
+    Items gift;
+    for (const uint32_t tableId : SeasonRewardTables(place, ended.trophies)) {
+        for (const auto& [itemId, quantity] : _rules.OpenTable(tableId)) {
+            gift.GetOrAdd(itemId) += quantity;
+        }
+    }
+    if (gift.IsEmpty()) {
+        return;
+    }
+    const std::string mailId = fmt::format("season-reward-{}-{}", ended.seasonId, _now.ToUnixSeconds());
+    for (const auto& [playerId, member] : guild.members) {
+        if (member.isSample) {
+            continue;
+        }
+        InboxMail mail{.id = mailId,
+                       .title = "GUILD_SEASON_REWARD_MAIL_TITLE",
+                       .subtitle = "GUILD_SEASON_REWARD_MAIL_SUBTITLE",
+                       .body = "GUILD_SEASON_REWARD_MAIL_BODY",
+                       .expiry = REWARD_MAIL_DAYS,
+                       .gift = gift};
+        guild.unclaimedRewards.push_back({playerId, std::move(mail), _now});
+    }
+}
+
+std::vector<uint32_t> GuildWarClock::SeasonRewardTables(int place, int trophies) const
+{
+    std::vector<uint32_t> tables;
+    if (place != 0) {
+        const auto& brackets = _rules.guildWar.seasonPlaces;
+        if (const GuildWarPlaceRule* bracket =
+                FindFirst(brackets, [&](const GuildWarPlaceRule& each) { return each.position >= place; })) {
+            tables.push_back(bracket->reward);
+        }
+    }
+    const GuildSeasonRankRule* reached = nullptr;
+    for (const GuildSeasonRankRule& rank : _rules.guildWar.ranks) {
+        if (rank.points <= trophies && (!reached || rank.points >= reached->points)) {
+            reached = &rank;
+        }
+    }
+    if (reached && reached->seasonReward != 0) {
+        tables.push_back(reached->seasonReward);
+    }
+    return tables;
+}
+
 /// Each guild of the group takes the trophies of its place, the sample ones too, so that the season's standings move.
 void GuildWarClock::Settle(GuildRecord& guild)
 {
@@ -337,9 +404,7 @@ void GuildWarClock::HandOverRewards(GuildRecord& guild, PlayerRecord& player) co
 
 void GuildWarClock::AddSeasonTrophies(GuildRecord& guild, int place) const
 {
-    if (guild.season.seasonId != SeasonIdAt(_now)) {
-        guild.season = {.seasonId = SeasonIdAt(_now)};
-    }
+    MoveToCurrentSeason(guild);
     const auto& places = _rules.guildWar.warPlaces;
     if (const GuildWarPlaceRule* reward = FindFirst(places, [&](const auto& rule) { return rule.position == place; })) {
         guild.season.trophies += reward->trophies;

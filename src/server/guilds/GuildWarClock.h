@@ -42,6 +42,11 @@ public:
     static std::string SeasonIdAt(DateTime time);
     static DateTime SeasonStartAt(DateTime time) { return DateTime(time.Year(), time.Month(), 1); }
 
+    /// Ends the guild's season as the season's last day does, at `place` on its board: when the guild won a war in it,
+    /// each member who is a player has the rewards of that place and of the rank that its trophies reach in the inbox
+    /// at their next guild request. The guild then starts `nextSeasonId` with nothing.
+    void EndSeason(GuildRecord& guild, int place, const std::string& nextSeasonId) const;
+
     /// The member's own soldiers join the guild's war company at their tier's first rank.
     void AddSoldiers(GuildWarRecord& war, const PlayerRecord& player) const;
 
@@ -64,6 +69,10 @@ private:
     Halberd::GuildPvpState MatchmakingOutcome(const GuildRecord& guild) const;
     void Settle(GuildRecord& guild);
     void AddSeasonTrophies(GuildRecord& guild, int place) const;
+    /// When the season of the guild's record is over, ends it at the place it holds among the other guilds.
+    void MoveToCurrentSeason(GuildRecord& guild) const;
+    /// The loot tables of a season's end: the bracket of the place, then the rank of the trophies.
+    std::vector<uint32_t> SeasonRewardTables(int place, int trophies) const;
 
     /// Each player who fought has the loot of the guild's place and of their own among the group's best.
     void SendRewards(GuildRecord& guild, const GuildWarGroup& group) const;

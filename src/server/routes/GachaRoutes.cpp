@@ -6,6 +6,7 @@
 #include "game/data/soldiers/TokenItemConfig.h"
 #include "game/data/store/StoreOffer.h"
 #include "server/gacha/GachaDraw.h"
+#include "server/guilds/GuildWarClock.h"
 
 #include <algorithm>
 
@@ -18,6 +19,12 @@ Json GachaRoutes::ListGachas() const
         offers.push_back(ToOffer(rule));
     }
     return offers;
+}
+
+Json GachaRoutes::Offer(uint32_t reference) const
+{
+    const GachaRule* rule = _rules.gachas.gachasByReference.Find(reference);
+    return rule ? ToOffer(*rule) : Json();
 }
 
 Json GachaRoutes::ToOffer(const GachaRule& rule) const
@@ -47,6 +54,10 @@ Json GachaRoutes::ToOffer(const GachaRule& rule) const
     // The arena's crate is sold for as long as the season lasts.
     if (rule.reference == _rules.pvp.GachaReference()) {
         offer->endDate = ToUtcText(_rules.pvp.SeasonEnd(_rules.pvp.SeasonIndexAt(_player.now)));
+    }
+    // So is the guild war's, for as long as the guild season.
+    if (rule.reference == _rules.guildWar.gachaOfferId) {
+        offer->endDate = ToUtcText(GuildWarClock::SeasonStartAt(_player.now).AddMonths(1));
     }
     return JsonWriter().Write(*offer);
 }

@@ -18,6 +18,9 @@ public:
     /// As store offers, for the list of offers.
     Json ListGachas() const;
 
+    /// The store's offer of one gacha; none for a reference that the store does not sell.
+    Json Offer(uint32_t reference) const;
+
     /// Answers a purchase of a gacha offer, which the store's purchase hands on.
     Json Open();
 

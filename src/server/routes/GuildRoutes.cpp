@@ -6,6 +6,7 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/guilds/GuildWarAnswers.h"
 #include "server/guilds/GuildWarClock.h"
+#include "server/routes/GachaRoutes.h"
 
 #include <fmt/format.h>
 
@@ -68,7 +69,9 @@ Json GuildRoutes::DescribeHub()
 {
     const std::vector<GuildRecord> all = _guilds.All();
     const GuildWarAnswers war(_rules, all, _player.now);
-    Json answer = Json::Members{{"season", war.Season()}, {"ranks", Json::Members()}};
+    Json season = war.Season();
+    season.Set("gachaSale", GachaRoutes(_player, _form).Offer(_rules.guildWar.gachaOfferId));
+    Json answer = Json::Members{{"season", std::move(season)}, {"ranks", Json::Members()}};
     if (std::optional<GuildRecord> guild = OwnGuild()) {
         GuildWarClock(_rules, _guilds, _player.now).Advance(*guild, _record);
         const std::vector<GuildRecord> advanced = _guilds.All();
