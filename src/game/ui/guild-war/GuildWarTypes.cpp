@@ -9,6 +9,7 @@
 #include "game/ui/guild-war/GuildEnlistmentCollectionTileWidget.h"
 #include "game/ui/guild-war/GuildEnlistmentCollectionView.h"
 #include "game/ui/guild-war/GuildEnlistmentPopup.h"
+#include "game/ui/guild-war/GuildGatchaWidget.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
 #include "game/ui/guild-war/GuildVictoryView.h"
@@ -17,6 +18,7 @@
 #include "game/ui/guild-war/GuildWarHeaderView.h"
 #include "game/ui/guild-war/GuildWarPanelWidgets.h"
 #include "game/ui/guild-war/GuildWarProgressionPopup.h"
+#include "game/ui/guild-war/SeasonView.h"
 #include "game/ui/guild-war/TerritoryWarPhaseViews.h"
 #include "game/ui/guild-war/TerritoryWarView.h"
 #include "game/ui/guild-war/WarRequirementWidget.h"
@@ -36,6 +38,7 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<GuildVictoryView>();
     types.Add<GuildEnlistmentCollectionTileWidget, GuildEnlistmentCollectionTilePoolWidget,
               GuildEnlistmentCollectionView>();
+    types.Add<GuildGatchaWidget, SeasonView>();
     types.Add<GuildEnlistmentProgressionLineWidget, GuildEnlistmentProgressionLinePoolWidget, GuildEnlistmentPopup>();
 }
 

@@ -22,6 +22,7 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/ui/guild-war/GuildGatchaWidget.h"
 #include "game/ui/guild/GuildSelectionView.h"
 
 namespace Halberd {
@@ -40,6 +41,7 @@ void GuildHUBView::Describe(TypeBuilder<GuildHUBView>& type)
     type.Field("objToDisableOnIndicatorShows", &Self::_objToDisableOnIndicatorShows);
     type.Field("guildPvPLoadingIndicator", &Self::_guildPvPLoadingIndicator).Required();
     type.Field("guildInfoButtonParent", &Self::_guildInfoButtonParent);
+    type.Field("guildGatchaWidget", &Self::_guildGatchaWidget);
 }
 
 void GuildHUBView::OnCustomTesselReady()
@@ -121,6 +123,10 @@ void GuildHUBView::CheckViewActivate(const StateController& state)
     _timeModel->clockTicked.UnbindAll(this);
     _timeModel->clockTicked.Bind({this, &Self::ClockTicked});
     _storeModel->offerPurchased.Bind({this, &Self::OfferPurchasedHandler});
+    if (_guildGatchaWidget) {
+        _guildGatchaWidget->InitializeGatchaLinkWidget(*_storeModel, *_playerSessionModel, *_playerProgressionModel,
+                                                       *_stateProxyService);
+    }
 }
 
 void GuildHUBView::SetCorrectScreenActive()

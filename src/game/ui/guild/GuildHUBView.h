@@ -12,6 +12,7 @@ namespace Halberd {
 class ApplicationStateProxyService;
 class ConstantsConfigModel;
 class DateModel;
+class GuildGatchaWidget;
 class GuildModel;
 class GuildSelectionView;
 class PlayerProgressionModel;
@@ -62,6 +63,7 @@ private:
     std::vector<Handle<SceneObject>> _objToDisableOnIndicatorShows;
     Handle<SceneObject> _guildPvPLoadingIndicator;
     Handle<SceneObject> _guildInfoButtonParent;
+    Handle<GuildGatchaWidget> _guildGatchaWidget;
 
     Handle<TimeModel> _timeModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;

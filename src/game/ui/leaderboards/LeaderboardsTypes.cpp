@@ -2,6 +2,7 @@
 
 #include "game/ui/leaderboards/EventLeaderboardPopup.h"
 #include "game/ui/leaderboards/GuildEventLeaderboardPopup.h"
+#include "game/ui/leaderboards/GuildSeasonLeaderboardPopup.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
@@ -17,7 +18,7 @@ void RegisterLeaderboardsTypes(TypeRegistry& types)
     types.Add<LeaderboardRewardLineWidget, LeaderboardRewardLinePoolWidget>();
     types.Add<LeaderboardRankLineWidget, LeaderboardRankLinePoolWidget>();
     types.Add<SoloPvpEliteLeaderboardPopup, SoloPvpRankLeaderboardPopup>();
-    types.Add<EventLeaderboardPopup, GuildEventLeaderboardPopup>();
+    types.Add<EventLeaderboardPopup, GuildEventLeaderboardPopup, GuildSeasonLeaderboardPopup>();
 }
 
 } // namespace Halberd

@@ -246,7 +246,7 @@ void PvpHubSeasonProgressLine::Describe(TypeBuilder<PvpHubSeasonProgressLine>& t
 {
     type.Field("routiner", &Self::_routiner);
     type.Field("leaderboardRoot", &Self::_leaderboardRoot).Required();
-    type.Field("leaderboardPopulator", &Self::_leaderboardPopulator).Required();
+    type.Field("leaderboardPopulator", &Self::_leaderboardPopulator);
     type.Field("leaderboardWidget", &Self::_leaderboardWidget).Required();
 }
 
@@ -282,7 +282,7 @@ bool PvpHubSeasonProgressLine::TryFocus()
 
 void PvpHubSeasonProgressLine::Clear()
 {
-    std::erase(_activeNodes, Handle<ProgressLine::ConnectableBehaviour>(_leaderboardWidget.Get()));
+    std::erase(_activeNodes, _leaderboardWidget);
     _leaderboardWidget->DisconnectAll();
     Super::Clear();
     _leaderboardRoot->SetActive(false);
@@ -296,7 +296,7 @@ ProgressLine::ConnectableBehaviour& PvpHubSeasonProgressLine::AddLeaderboard(con
 
 ProgressLine::ConnectableBehaviour& PvpHubSeasonProgressLine::AddLeaderboardEmpty()
 {
-    _activeNodes.push_back(_leaderboardWidget.Get());
+    _activeNodes.push_back(_leaderboardWidget);
     Connect(*_leaderboardWidget);
     _leaderboardRoot->SetActive(true);
     return *_leaderboardWidget;

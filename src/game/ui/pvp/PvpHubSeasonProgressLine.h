@@ -17,7 +17,6 @@ class CustomText;
 class HB_BaseButton;
 class HB_StandardButton;
 class PvpHubLeaderboardPopulator;
-class PvpHubLeaderboardWidget;
 struct PvpHubTopPlayersData;
 
 using ProgressLine::Connector;
@@ -210,7 +209,9 @@ public:
     bool TryFocus() override;
     void Clear() override;
 
+    /// Needs the board's populator.
     ProgressLine::ConnectableBehaviour& AddLeaderboard(const PvpHubTopPlayersData& data);
+    /// The board as it stands.
     ProgressLine::ConnectableBehaviour& AddLeaderboardEmpty();
 
     /// Keeps the position for the next rebuild, while asked to.
@@ -226,8 +227,11 @@ protected:
 private:
     Handle<Component> _routiner;
     Handle<SceneObject> _leaderboardRoot;
+    /// Fills the arena's board of best players; a line that ends on a board of its own, as the guild season's does,
+    /// has none.
     Handle<PvpHubLeaderboardPopulator> _leaderboardPopulator;
-    Handle<PvpHubLeaderboardWidget> _leaderboardWidget;
+    /// What ends the line.
+    Handle<ProgressLine::ConnectableBehaviour> _leaderboardWidget;
     std::optional<ScrollingData> _lastScrollingData;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/ui/leaderboards/AbstractLeaderboardPopup.h"
+
+namespace Halberd {
+
+/// The leaderboard of the guild war's season: its rewards by final place and then by the rank that a guild's trophies
+/// reach, and the guilds of its board, beside the own guild's place and trophies. Only the guild hub opens it.
+class GuildSeasonLeaderboardPopup final : public AbstractLeaderboardPopup<GuildSeasonLeaderboardPopup>
+{
+    DECLARE_TYPE(GuildSeasonLeaderboardPopup, AbstractLeaderboardPopup);
+
+public:
+    static constexpr int REWARD_TAB = 0;
+    static constexpr int LEADERBOARD_TAB = 1;
+    static constexpr int GUILD_TAB = 2;
+
+    /// The icon of a guild that has none.
+    static constexpr const char* DEFAULT_GUILD_ICON = "GP_05";
+
+private:
+    bool ShouldIExecute() override;
+    void RefreshStaticData() override;
+    void RefreshContent(int tabIndex) override;
+    void OnClockTicked() override;
+
+    void RefreshSeasonReward();
+    void RefreshSeasonLeaderboard();
+    void ShowFeedback();
+    void RefreshOwnSide();
+
+    /// The season's highest rank, whose look the place brackets and the board's lines wear.
+    Ref<PvpRank> TopRank() const;
+    /// Each with its icon, maximum quantity and id.
+    void AddRewards(uint32_t lootTableId, bool sorted, std::vector<Ref<Sprite>>& sprites, std::vector<int>& quantities,
+                    std::vector<uint32_t>& itemIds) const;
+};
+
+} // namespace Halberd
