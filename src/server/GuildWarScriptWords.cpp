@@ -137,6 +137,28 @@ void AddGuildMembers(Engine::ScriptLine& line)
     });
 }
 
+void ScoreGuildSeason(Engine::ScriptLine& line)
+{
+    const auto trophies = static_cast<int>(line.TakeNumber());
+    line.Require("trophies");
+    line.Require("and");
+    const auto victories = static_cast<int>(line.TakeNumber());
+    if (!line.TryTake("victory")) {
+        line.Require("victories");
+    }
+    for (const char* word : {"for", "the", "guild", "of"}) {
+        line.Require(word);
+    }
+    const std::string season = GuildWarClock::SeasonIdAt(Now());
+    EditGuildOf(line.Take(), [&](GuildRecord& guild) {
+        if (guild.season.seasonId != season) {
+            guild.season = {.seasonId = season};
+        }
+        guild.season.trophies += trophies;
+        guild.season.victories += victories;
+    });
+}
+
 /// Every guild's place is taken before any season starts again.
 void EndGuildSeason(Engine::ScriptLine& line)
 {

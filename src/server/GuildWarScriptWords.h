@@ -16,6 +16,7 @@ namespace GameServer {
 ///     server holds the guild war of "PLAYER_ID" in MATCHMAKING until released
 ///     server releases the guild war of "PLAYER_ID"
 ///     server adds 4 members to the guild of "PLAYER_ID"             (who fight their battles at set times)
+///     server scores 1600 trophies and 1 victory for the guild of "PLAYER_ID"   (this season, as wars would)
 ///     server ends the guild season                                  (every guild takes its season's rewards now,
 ///                                                                    and the standings start again)
 ///
@@ -24,6 +25,7 @@ void MoveGuildWar(Engine::ScriptLine& line);
 void HoldGuildWar(Engine::ScriptLine& line);
 void ReleaseGuildWar(Engine::ScriptLine& line);
 void AddGuildMembers(Engine::ScriptLine& line);
+void ScoreGuildSeason(Engine::ScriptLine& line);
 void EndGuildSeason(Engine::ScriptLine& line);
 
 } // namespace GameServer

@@ -227,6 +227,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"holds", HoldGuildWar},
         {"releases", ReleaseGuildWar},
         {"adds", AddGuildMembers},
+        {"scores", ScoreGuildSeason},
         {"ends", EndGuildSeason},
         {"pushes", PushToPlayer},
         {"links", LinkPlatformToNewPlayer},

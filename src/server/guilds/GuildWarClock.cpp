@@ -279,7 +279,7 @@ void GuildWarClock::MoveToCurrentSeason(GuildRecord& guild) const
     if (guild.season.seasonId == current) {
         return;
     }
-    // A guild that has never been at war has no season to end.
+    // A guild without a season's record has nothing to end.
     if (guild.season.seasonId.empty()) {
         guild.season = {.seasonId = current};
         return;
