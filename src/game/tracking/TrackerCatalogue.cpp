@@ -75,6 +75,8 @@ std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
     trackers.push_back(New<UiChangeTracker>());
     trackers.push_back(New<GuildCreateTracker>());
     trackers.push_back(New<GuildActionTracker>());
+    trackers.push_back(New<GuildPVPEnlistmentTracker>());
+    trackers.push_back(New<GuildPVPStartTracker>());
     trackers.push_back(New<OrderUpdateTracker>());
     trackers.push_back(New<PlayerStateUpdateTracker>());
     trackers.push_back(New<InboxMessageTracker>());

@@ -5,9 +5,11 @@
 
 namespace Halberd {
 
+class BattleModel;
 class ChatModel;
 class GuildConfig;
 class GuildModel;
+class TeamDeploymentModel;
 
 /// Reports each guild action that the server or the chat has taken: leaving, chatting, donating, requesting tokens,
 /// mailing, a change of rank, applying and cancelling, and an applicant's joining.
@@ -60,6 +62,54 @@ private:
     void OnCreationDone(bool isSuccess);
 
     Handle<GuildModel> _guildModel;
+};
+
+/// Reports each enlistment mission of a guild war as it is prepared: the guild's season, its war and the war's
+/// assignments.
+class GuildPVPEnlistmentTracker final : public AttributedTracker
+{
+    DECLARE_TYPE(GuildPVPEnlistmentTracker, AttributedTracker);
+
+public:
+    static constexpr char EVENT_NAME[] = "GUILD_PVP_ENLISTMENT";
+
+    GuildPVPEnlistmentTracker();
+
+    std::string Name() const override { return EVENT_NAME; }
+    void Dispose() override;
+
+private:
+    void OnMissionPrepared();
+
+    Handle<GuildModel> _guildModel;
+    Handle<BattleModel> _battleModel;
+    Handle<TeamDeploymentModel> _teamDeploymentModel;
+};
+
+/// Reports the player's going from the guild hub to the war's choice of opponents while a war battle is the battle
+/// context: the war, its points and trophies, and the guild's members among the war's best fighters.
+class GuildPVPStartTracker final : public AttributedTracker
+{
+    DECLARE_TYPE(GuildPVPStartTracker, AttributedTracker);
+
+public:
+    static constexpr char EVENT_NAME[] = "GUILD_PVP_WAR_START";
+
+    /// The best fighters whose place is told.
+    static constexpr int BONUS_ENTRIES = 5;
+
+    GuildPVPStartTracker();
+
+    std::string Name() const override { return EVENT_NAME; }
+    void OnStateChanged(StateController* oldState, StateController& newState) override;
+    void Dispose() override {}
+
+private:
+    /// The own guild's points in its war's group, 0 when it is not placed there.
+    int WarPoints() const;
+
+    Handle<GuildModel> _guildModel;
+    Handle<TeamDeploymentModel> _teamDeploymentModel;
 };
 
 } // namespace Halberd
