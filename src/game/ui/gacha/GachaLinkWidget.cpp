@@ -37,6 +37,8 @@ void GachaLinkWidget::Initialize(StoreModel& store, PlayerSessionModel& playerMo
     stateProxyService = &stateProxyModel;
     teamDeploymentModel = GameAccessor::GetModel<TeamDeploymentModel>();
     _gachaButton->InitButton();
+    // The guild hub hands its models over each time it shows, and one tap must lead once to the store.
+    _gachaButton->ClearStates();
     _gachaButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnButtonClicked}});
     _gachaButton->SetState(ButtonStateEnum::NOT_ENOUGH, {.callback = {this, &Self::OnButtonClicked}});
 }

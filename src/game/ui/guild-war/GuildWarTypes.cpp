@@ -1,6 +1,7 @@
 #include "game/ui/guild-war/GuildWarTypes.h"
 
 #include "base/types/TypeRegistry.h"
+#include "game/ui/gacha/AbstractRewardGachaView.h"
 #include "game/ui/guild-war/AssignementUnlockPopup.h"
 #include "game/ui/guild-war/GPVPBattleTileWidget.h"
 #include "game/ui/guild-war/GPVPEnlistmentMissionChoiceView.h"
@@ -11,6 +12,7 @@
 #include "game/ui/guild-war/GuildEnlistmentPopup.h"
 #include "game/ui/guild-war/GuildGatchaWidget.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
+#include "game/ui/guild-war/GuildRewardGachaView.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
 #include "game/ui/guild-war/GuildVictoryView.h"
 #include "game/ui/guild-war/GuildWarBattleInfoPopup.h"
@@ -38,7 +40,7 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<GuildVictoryView>();
     types.Add<GuildEnlistmentCollectionTileWidget, GuildEnlistmentCollectionTilePoolWidget,
               GuildEnlistmentCollectionView>();
-    types.Add<GuildGatchaWidget, SeasonView>();
+    types.Add<GuildGatchaWidget, SeasonView, AbstractRewardGachaView, GuildRewardGachaView>();
     types.Add<GuildEnlistmentProgressionLineWidget, GuildEnlistmentProgressionLinePoolWidget, GuildEnlistmentPopup>();
 }
 
