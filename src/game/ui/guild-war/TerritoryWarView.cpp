@@ -11,6 +11,7 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/ui/guild-war/BaseWarPhaseView.h"
+#include "game/ui/guild-war/GuildGatchaWidget.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
@@ -34,6 +35,8 @@ void TerritoryWarView::Describe(TypeBuilder<TerritoryWarView>& type)
     type.Field("tabPanelWidget", &Self::_tabPanelWidget);
     type.Field("warContainers", &Self::_warContainers);
     type.Field("backgroundWidgets", &Self::_backgroundWidgets);
+    type.Field("guildGatchaWidget", &Self::_guildGatchaWidget);
+    type.Field("forceHidden", &Self::_forceHidden);
 }
 
 /// The first update of the own guild chooses the phase.
@@ -59,8 +62,19 @@ void TerritoryWarView::OnCustomDestroy()
     }
 }
 
+void TerritoryWarView::OnEnable()
+{
+    Super::OnEnable();
+    if (_guildGatchaWidget) {
+        _guildGatchaWidget->Refresh(_forceHidden);
+    }
+}
+
 void TerritoryWarView::RefreshAll()
 {
+    if (_guildGatchaWidget) {
+        _guildGatchaWidget->Refresh(_forceHidden || !IsActiveAndEnabled());
+    }
     SetCurrentPhase();
     RefreshTimer();
 }

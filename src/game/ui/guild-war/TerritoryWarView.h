@@ -8,6 +8,7 @@ namespace Halberd {
 class BaseWarPhaseView;
 class DateModel;
 class GuildBackgroundWidget;
+class GuildGatchaWidget;
 class GuildModel;
 class TabPanelWidget;
 class TimeModel;
@@ -38,6 +39,7 @@ public:
 private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
+    void OnEnable() override;
 
     void SetCurrentPhase();
     void RefreshTimer();
@@ -49,6 +51,9 @@ private:
     Handle<TabPanelWidget> _tabPanelWidget;
     std::vector<WarContainer> _warContainers;
     std::vector<Handle<GuildBackgroundWidget>> _backgroundWidgets;
+    /// The link to the war crate, kept in step with the war; may be absent.
+    Handle<GuildGatchaWidget> _guildGatchaWidget;
+    bool _forceHidden = false;
 
     Handle<GuildModel> _guildModel;
     Handle<TimeModel> _timeModel;
