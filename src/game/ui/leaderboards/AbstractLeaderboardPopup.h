@@ -10,10 +10,12 @@
 #include "game/data/find-item/ItemLocatorModel.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
+#include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/leaderboards/LeaderboardEnums.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -22,6 +24,8 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/flow/events/LeaderboardEvents.h"
+#include "game/helpers/items/ItemHelper.h"
+#include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
@@ -153,6 +157,29 @@ protected:
         _scrollRect->content = &RectTransform::Of(isReward ? _rewardLinePool->Owner() : _rankLinePool->Owner());
         _rewardLinePool->Owner().SetActive(isReward);
         _rankLinePool->Owner().SetActive(!isReward);
+    }
+
+    /// Adds each single reward of a loot table, in the shared reward order when `sorted`, else the table's own, with
+    /// its item's icon, its maximum quantity and its id. An unknown table adds nothing.
+    void AddRewards(uint32_t lootTableId, bool sorted, std::vector<Ref<Sprite>>& sprites, std::vector<int>& quantities,
+                    std::vector<uint32_t>& itemIds) const
+    {
+        const LootTable* table = _lootTableModel->FindTable(lootTableId);
+        if (!table) {
+            return;
+        }
+        std::vector<Ref<LootReward>> rewards = table->singleLootRewards;
+        if (sorted) {
+            std::ranges::stable_sort(rewards, [&](const Ref<LootReward>& x, const Ref<LootReward>& y) {
+                return LootTableHelper::SortRewards(*x, *y, *_itemsModel, *_gearsConfigModel) < 0;
+            });
+        }
+        for (const Ref<LootReward>& reward : rewards) {
+            const Ref<ItemConfig> item = ItemHelper::GetItem(reward->itemId, *_itemsModel, *_gearsConfigModel);
+            sprites.push_back(item ? AssetBundlesHelper::LoadSpriteOrNone(item->iconPath) : nullptr);
+            quantities.push_back(reward->maxQuantity);
+            itemIds.push_back(reward->itemId);
+        }
     }
 
     /// Lines are asked for from index 0 up: each is made, and initialised, by its first request.

@@ -171,25 +171,4 @@ Ref<PvpRank> GuildSeasonLeaderboardPopup::TopRank() const
     return season && !season->ranks.empty() ? season->ranks.back() : nullptr;
 }
 
-void GuildSeasonLeaderboardPopup::AddRewards(uint32_t lootTableId, bool sorted, std::vector<Ref<Sprite>>& sprites,
-                                             std::vector<int>& quantities, std::vector<uint32_t>& itemIds) const
-{
-    const LootTable* table = _lootTableModel->FindTable(lootTableId);
-    if (!table) {
-        return;
-    }
-    std::vector<Ref<LootReward>> rewards = table->singleLootRewards;
-    if (sorted) {
-        std::ranges::stable_sort(rewards, [&](const Ref<LootReward>& x, const Ref<LootReward>& y) {
-            return LootTableHelper::SortRewards(*x, *y, *_itemsModel, *_gearsConfigModel) < 0;
-        });
-    }
-    for (const Ref<LootReward>& reward : rewards) {
-        const Ref<ItemConfig> item = ItemHelper::GetItem(reward->itemId, *_itemsModel, *_gearsConfigModel);
-        sprites.push_back(item ? AssetBundlesHelper::LoadSpriteOrNone(item->iconPath) : nullptr);
-        quantities.push_back(reward->maxQuantity);
-        itemIds.push_back(reward->itemId);
-    }
-}
-
 } // namespace Halberd

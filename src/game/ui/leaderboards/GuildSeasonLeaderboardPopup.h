@@ -31,9 +31,6 @@ private:
 
     /// The season's highest rank, whose look the place brackets and the board's lines wear.
     Ref<PvpRank> TopRank() const;
-    /// Each with its icon, maximum quantity and id.
-    void AddRewards(uint32_t lootTableId, bool sorted, std::vector<Ref<Sprite>>& sprites, std::vector<int>& quantities,
-                    std::vector<uint32_t>& itemIds) const;
 };
 
 } // namespace Halberd

@@ -3,6 +3,7 @@
 #include "game/ui/leaderboards/EventLeaderboardPopup.h"
 #include "game/ui/leaderboards/GuildEventLeaderboardPopup.h"
 #include "game/ui/leaderboards/GuildSeasonLeaderboardPopup.h"
+#include "game/ui/leaderboards/GuildWarLeaderboardPopup.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
@@ -18,7 +19,8 @@ void RegisterLeaderboardsTypes(TypeRegistry& types)
     types.Add<LeaderboardRewardLineWidget, LeaderboardRewardLinePoolWidget>();
     types.Add<LeaderboardRankLineWidget, LeaderboardRankLinePoolWidget>();
     types.Add<SoloPvpEliteLeaderboardPopup, SoloPvpRankLeaderboardPopup>();
-    types.Add<EventLeaderboardPopup, GuildEventLeaderboardPopup, GuildSeasonLeaderboardPopup>();
+    types.Add<EventLeaderboardPopup, GuildEventLeaderboardPopup, GuildSeasonLeaderboardPopup,
+              GuildWarLeaderboardPopup>();
 }
 
 } // namespace Halberd
