@@ -34,7 +34,6 @@
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/leaderboards/GuildSeasonLeaderboardPopup.h"
 #include "game/ui/pvp/PvpHubSeasonProgressLine.h"
-#include "game/ui/pvp/PvpHubView.h"
 #include "game/ui/toolkit/buttons/standard/HB_LoadingButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
@@ -239,21 +238,9 @@ void SeasonView::RefreshProgressLine()
     for (int index = 0; index < std::ssize(ranks); ++index) {
         const PvpRank& rank = *ranks[index];
         if (index > 0) {
-            const PvpRank& previous = *ranks[index - 1];
-            if (points >= rank.points) {
-                line.AddLine(PvpHubProgressLineData::FullActive());
-            } else if (full) {
-                line.AddLine(PvpHubProgressLineData::FullInactive());
-            } else {
-                const float ratio =
-                    std::clamp(static_cast<float>(points - previous.points) / (rank.points - previous.points),
-                               PvpHubView::MIN_SEGMENT_RATIO, PvpHubView::MAX_SEGMENT_RATIO);
-                line.AddLine({true, ratio});
-                PvpHubProgressNodeWidget& position =
-                    line.AddNode(PvpHubProgressNodeData::CreateCurrentPosition(points));
-                position.Root().Owner().name = "NodeCurrent";
-                focus = &position;
-                line.AddLine({false, 1 - ratio});
+            if (PvpHubProgressNodeWidget* position =
+                    line.AddStretch(ranks[index - 1]->points, rank.points, points, full)) {
+                focus = position;
             }
         }
         PvpHubProgressNodeData data{.rank = ranks[index],

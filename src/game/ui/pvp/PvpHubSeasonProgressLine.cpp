@@ -288,6 +288,26 @@ void PvpHubSeasonProgressLine::Clear()
     _leaderboardRoot->SetActive(false);
 }
 
+PvpHubProgressNodeWidget* PvpHubSeasonProgressLine::AddStretch(int fromPoints, int toPoints, int points,
+                                                               bool isBeyondPoints)
+{
+    if (points >= toPoints) {
+        AddLine(PvpHubProgressLineData::FullActive());
+        return nullptr;
+    }
+    if (isBeyondPoints) {
+        AddLine(PvpHubProgressLineData::FullInactive());
+        return nullptr;
+    }
+    const float ratio = std::clamp(static_cast<float>(points - fromPoints) / static_cast<float>(toPoints - fromPoints),
+                                   MIN_SEGMENT_RATIO, MAX_SEGMENT_RATIO);
+    AddLine({true, ratio});
+    PvpHubProgressNodeWidget& position = AddNode(PvpHubProgressNodeData::CreateCurrentPosition(points));
+    position.Root().Owner().name = "NodeCurrent";
+    AddLine({false, 1 - ratio});
+    return &position;
+}
+
 ProgressLine::ConnectableBehaviour& PvpHubSeasonProgressLine::AddLeaderboard(const PvpHubTopPlayersData& data)
 {
     _leaderboardPopulator->Populate(data);

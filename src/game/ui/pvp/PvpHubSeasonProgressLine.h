@@ -209,6 +209,14 @@ public:
     bool TryFocus() override;
     void Clear() override;
 
+    /// A partly filled stretch keeps a little of each colour.
+    static constexpr float MIN_SEGMENT_RATIO = 0.25f;
+    static constexpr float MAX_SEGMENT_RATIO = 0.75f;
+
+    /// The stretch between two ranks' thresholds: filled when the points reach the second, empty when `isBeyondPoints`
+    /// (the first is already past them), else split by a node of the points, which it gives back.
+    PvpHubProgressNodeWidget* AddStretch(int fromPoints, int toPoints, int points, bool isBeyondPoints);
+
     /// Needs the board's populator.
     ProgressLine::ConnectableBehaviour& AddLeaderboard(const PvpHubTopPlayersData& data);
     /// The board as it stands.

@@ -370,19 +370,8 @@ void PvpHubView::RefreshProgressLine()
     for (int index = 1; index < std::ssize(ranks); ++index) {
         const PvpRank& previous = *ranks[index - 1];
         const PvpRank& rank = *ranks[index];
-        if (points >= rank.points) {
-            line.AddLine(PvpHubProgressLineData::FullActive());
-        } else if (full) {
-            line.AddLine(PvpHubProgressLineData::FullInactive());
-        } else {
-            const float ratio =
-                std::clamp(static_cast<float>(points - previous.points) / (rank.points - previous.points),
-                           MIN_SEGMENT_RATIO, MAX_SEGMENT_RATIO);
-            line.AddLine({true, ratio});
-            PvpHubProgressNodeWidget& position = line.AddNode(PvpHubProgressNodeData::CreateCurrentPosition(points));
-            position.Root().Owner().name = "NodeCurrent";
-            focus = &position;
-            line.AddLine({false, 1 - ratio});
+        if (PvpHubProgressNodeWidget* position = line.AddStretch(previous.points, rank.points, points, full)) {
+            focus = position;
         }
         PvpHubProgressNodeData data{.rank = ranks[index],
                                     .reached = current >= index,

@@ -45,10 +45,6 @@ public:
     static constexpr const char* LEADERBOARD_POSITION_FORMAT = "#{0}";
     static constexpr const char* DEFAULT_FALLBACK_IMAGE_PATH = "UI/AbilityIcons/Actives/AbilityIconActiveGeneric";
 
-    /// The share of a segment that the player's place between two ranks takes, at least and at most.
-    static constexpr float MIN_SEGMENT_RATIO = 0.25f;
-    static constexpr float MAX_SEGMENT_RATIO = 0.75f;
-
     /// LOADING while the board is asked for, else NORMAL when it is valid, else LOCK.
     static ButtonStateEnum GetLeaderboardButtonState(const SoloPvpLeaderboard& leaderboard);
 

@@ -1,4 +1,6 @@
 #include "game/ui/leaderboards/EventLeaderboardPopup.h"
+
+#include "LeaderboardPopupTest.h"
 #include "base/containers/Lists.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -27,19 +29,10 @@ namespace Testing {
 namespace {
 
 /// The leaderboards of the sample's events, opened on the real local server as the event's mission screen opens them.
-class EventLeaderboardPopupTest : public ServedGameTest
+class EventLeaderboardPopupTest : public LeaderboardPopupTest
 {
 protected:
-    EventLeaderboardPopupTest()
-    {
-        UseEmptyScenes({"Popup"});
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(ReadSampleTexts());
-        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
-        Connect();
-        States().ChangeState<HUBState>();
-    }
+    EventLeaderboardPopupTest() { States().ChangeState<HUBState>(); }
 
     static const GameServer::EventRule& Rule(std::string_view identifier)
     {
@@ -64,37 +57,8 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return Get<EventModel>().idToEventConfig.Contains(event.eventId); }));
         RunSeconds(1);
         GameAccessor::Execute(SelectEventCommand{.eventId = event.eventId});
-        Popup::Open();
-        EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
-        RunSeconds(1);
-        return *Game::Instance().popup.CurrentPopup();
+        return OpenPopup<Popup>();
     }
-
-    void SwitchTab(IPopup& popup, int tabIndex)
-    {
-        popup.Owner().Find("Root/Tabs")->RequireComponent<TabPanelWidget>().SwitchTab(tabIndex);
-        RunSeconds(1);
-    }
-
-    static std::string TextOf(IPopup& popup, std::string_view path)
-    {
-        return popup.Owner().Find(path)->RequireComponent<CustomText>().GetText();
-    }
-
-    /// The names of the lines that show, with a star on the viewer's own.
-    template <class Line>
-    std::vector<std::string> Lines(IPopup& popup, std::string_view nameText)
-    {
-        std::vector<std::string> names;
-        for (Line* line : popup.Owner().GetComponentsInChildren<Line>()) {
-            const std::string name = line->Owner().Find(nameText)->template RequireComponent<CustomText>().GetText();
-            const bool isMarked = line->Owner().template RequireComponent<Image>().GetSprite() == accent;
-            names.push_back(name + (isMarked ? "*" : ""));
-        }
-        return names;
-    }
-
-    const Ref<Sprite> accent = AssetBundlesHelper::LoadSpriteOrNone("UI/Skins/SlateAccent");
 };
 
 TEST_F(EventLeaderboardPopupTest, TheRewardTabNamesEachBracketAndMarksThePlayersPlace)

@@ -1,5 +1,6 @@
 #include "game/ui/leaderboards/GuildSeasonLeaderboardPopup.h"
 
+#include "LeaderboardPopupTest.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -30,19 +31,10 @@ namespace {
 
 /// The guild season's leaderboard of a guild that the player leads, opened on the real local server from the guild
 /// hub.
-class GuildSeasonLeaderboardPopupTest : public ServedGameTest
+class GuildSeasonLeaderboardPopupTest : public LeaderboardPopupTest
 {
 protected:
-    GuildSeasonLeaderboardPopupTest()
-    {
-        UseEmptyScenes({"Popup"});
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(ReadSampleTexts());
-        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
-        Connect();
-        States().ChangeState<GuildHUBState>();
-    }
+    GuildSeasonLeaderboardPopupTest() { States().ChangeState<GuildHUBState>(); }
 
     /// The player's guild, with so many trophies this season.
     IPopup& Open(int trophies)
@@ -60,31 +52,8 @@ protected:
             const Ref<GuildConfig>& guild = GameAccessor::GetModel<GuildModel>()->ownGuild;
             return guild && guild->season && guild->season->trophies == trophies;
         }));
-        GuildSeasonLeaderboardPopup::Open();
-        EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
-        RunSeconds(1);
-        return *Game::Instance().popup.CurrentPopup();
+        return OpenPopup<GuildSeasonLeaderboardPopup>();
     }
-
-    static std::string TextOf(IPopup& popup, std::string_view path)
-    {
-        return popup.Owner().Find(path)->RequireComponent<CustomText>().GetText();
-    }
-
-    /// The texts of the lines that show, with a star on the highlighted one.
-    template <class Line>
-    std::vector<std::string> Lines(IPopup& popup, std::string_view text)
-    {
-        std::vector<std::string> lines;
-        for (Line* line : popup.Owner().GetComponentsInChildren<Line>()) {
-            const std::string name = line->Owner().Find(text)->template RequireComponent<CustomText>().GetText();
-            const bool isMarked = line->Owner().template RequireComponent<Image>().GetSprite() == accent;
-            lines.push_back(name + (isMarked ? "*" : ""));
-        }
-        return lines;
-    }
-
-    const Ref<Sprite> accent = AssetBundlesHelper::LoadSpriteOrNone("UI/Skins/SlateAccent");
 };
 
 /// The brackets of places come first under the highest rank's name, then every rank from the highest down; the guild's

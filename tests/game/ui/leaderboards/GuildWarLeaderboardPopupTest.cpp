@@ -1,5 +1,6 @@
 #include "game/ui/leaderboards/GuildWarLeaderboardPopup.h"
 
+#include "LeaderboardPopupTest.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
@@ -29,17 +30,11 @@ namespace {
 
 /// The war leaderboards of a war battle's choice of opponents, over a group of three guilds in which the player's
 /// stands second, with four best fighters of whom the player is the third.
-class GuildWarLeaderboardPopupTest : public ServedGameTest
+class GuildWarLeaderboardPopupTest : public LeaderboardPopupTest
 {
 protected:
     GuildWarLeaderboardPopupTest()
     {
-        UseEmptyScenes({"Popup"});
-        EXPECT_TRUE(LoadConfiguration());
-        Get<LocalizationModel>().AddContent(ReadSampleTexts());
-        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Popup"}});
-        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("Popup") != nullptr; }));
-        Connect();
         const std::string me = Get<PlayerProgressionModel>().id;
 
         GuildModel& guilds = Get<GuildModel>();
@@ -72,37 +67,7 @@ protected:
         States().ChangeState<GuildWarChoiceState>();
     }
 
-    IPopup& Open()
-    {
-        GuildWarLeaderboardPopup::Open();
-        EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
-        RunSeconds(1);
-        return *Game::Instance().popup.CurrentPopup();
-    }
-
-    void SwitchTab(IPopup& popup, int tabIndex)
-    {
-        popup.Owner().Find("Root/Tabs")->RequireComponent<TabPanelWidget>().SwitchTab(tabIndex);
-        RunSeconds(1);
-    }
-
-    static std::string TextOf(IPopup& popup, std::string_view path)
-    {
-        return popup.Owner().Find(path)->RequireComponent<CustomText>().GetText();
-    }
-
-    /// The texts of the lines that show, with a star on the highlighted one.
-    template <class Line>
-    std::vector<std::string> Lines(IPopup& popup, std::string_view text)
-    {
-        std::vector<std::string> lines;
-        for (Line* line : popup.Owner().GetComponentsInChildren<Line>()) {
-            const std::string name = line->Owner().Find(text)->template RequireComponent<CustomText>().GetText();
-            const bool isMarked = line->Owner().template RequireComponent<Image>().GetSprite() == accent;
-            lines.push_back(name + (isMarked ? "*" : ""));
-        }
-        return lines;
-    }
+    IPopup& Open() { return OpenPopup<GuildWarLeaderboardPopup>(); }
 
     /// The item ids of a reward line's tiles that show.
     static std::vector<uint32_t> ItemsOf(LeaderboardRewardLineWidget& line)
@@ -116,7 +81,6 @@ protected:
 
     /// The sample's loot table of a war's first place.
     static constexpr uint32_t LOOT = 641501781;
-    const Ref<Sprite> accent = AssetBundlesHelper::LoadSpriteOrNone("UI/Skins/SlateAccent");
 };
 
 /// As many places as the group has guilds, each led by its season trophies, with the guild's own marked.
