@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tessel/IModel.h"
+#include "game/data/leaderboards/LeaderboardEnums.h"
 #include "game/data/leaderboards/SoloPvpLeaderboard.h"
 
 namespace Halberd {
@@ -41,10 +42,17 @@ class LeaderboardModel final : public Object, public Tessel::IModel
     DECLARE_TYPE(LeaderboardModel, Object);
 
 public:
-    void Reset() override { entries.clear(); }
+    void Reset() override
+    {
+        entries.clear();
+        entriesCode.clear();
+    }
     void Destroy() override { Reset(); }
 
     std::vector<Ref<LeaderboardEntry>> entries;
+    /// The board that the entries are of: several screens share the one list.
+    std::string entriesCode;
+    LeaderboardTypeEnum entriesType = LeaderboardTypeEnum::PLAYER;
 };
 
 } // namespace Halberd

@@ -175,8 +175,11 @@ void UpdateLeaderboardEntriesController::NetworkActivitySuccess()
 {
     // The answer has no refill dates.
     const auto& answer = Response<NetworkLeaderboardResponseModel>();
-    const std::string& code = ServedEvent<LeaderboardEvent>().code;
+    const auto& event = ServedEvent<LeaderboardEvent>();
+    const std::string& code = event.code;
     _leaderboardModel->entries = answer.lb;
+    _leaderboardModel->entriesCode = code;
+    _leaderboardModel->entriesType = event.type;
     for (const Ref<LeaderboardEntry>& row : answer.lb) {
         if (row->username == _playerModel->username && row->hashtag == _playerModel->hashtag) {
             UpdatePlayerPlace(*row, code);

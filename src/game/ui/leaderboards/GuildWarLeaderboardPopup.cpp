@@ -103,15 +103,17 @@ void GuildWarLeaderboardPopup::ShowFeedback(const LocalizationKey& text)
 }
 
 /// One line a place of the group, each beginning with the season trophies that the place brings; only as many stay as
-/// the group has guilds.
+/// the group has guilds. A place without a reward record has no line, rather than one read past the records.
 void GuildWarLeaderboardPopup::RefreshGuildRewards()
 {
     const Ref<GuildPvpLeaderboardGroupConfig>& boards = _guildModel->leaderboards;
     const Ref<GuildPvpLeaderboardRewardGroupConfig>& rewards = _guildModel->rewards;
     const int ownRank = boards && boards->ownGuildLeaderboard ? boards->ownGuildLeaderboard->rank : 0;
     const int places = static_cast<int>(_constantsModel->constantsById.At(ConstantsIdHelper::GPVP_GUILD_COUNT));
+    const int lines =
+        std::min({places, rewards ? Count(rewards->wars) : 0, boards ? Count(boards->guildLeaderboard) : 0});
     const Ref<ItemConfig> trophy = _itemsModel->itemsById.GetOr(ItemIdHelper::GUILD_SEASON_TROPHY, nullptr);
-    for (int place = 0; rewards && place < places && place < Count(rewards->wars); ++place) {
+    for (int place = 0; place < lines; ++place) {
         const GuildPvpLeaderboardRewardConfig& reward = rewards->wars[place];
         std::vector<Ref<Sprite>> sprites = {trophy ? AssetBundlesHelper::LoadSpriteOrNone(trophy->iconPath) : nullptr};
         std::vector<int> quantities = {reward.trophyReward};
@@ -122,16 +124,18 @@ void GuildWarLeaderboardPopup::RefreshGuildRewards()
         GetRewardLine(place).SetContent(ownRank == place + 1, nullptr, "EVENT_LEADERBOARD_REWARD_TITLE"_key.ToUpper(),
                                         "", place + 1, place + 1, sprites, quantities, itemIds);
     }
-    _rewardLinePool->EndOfRefresh(boards ? Count(boards->guildLeaderboard) : 0);
+    _rewardLinePool->EndOfRefresh(lines);
 }
 
+/// A whole group's best fighters may outnumber the reward records: those beyond have no line.
 void GuildWarLeaderboardPopup::RefreshMVPRewards()
 {
     const Ref<GuildPvpLeaderboardGroupConfig>& boards = _guildModel->leaderboards;
     const Ref<GuildPvpLeaderboardRewardGroupConfig>& rewards = _guildModel->rewards;
     const int entries = boards ? Count(boards->bonusLeaderboard) : 0;
     _noResultFound->Owner().SetActive(entries == 0);
-    for (int index = 0; rewards && index < entries && index < Count(rewards->bonuses); ++index) {
+    const int lines = std::min(entries, rewards ? Count(rewards->bonuses) : 0);
+    for (int index = 0; index < lines; ++index) {
         std::vector<Ref<Sprite>> sprites;
         std::vector<int> quantities;
         std::vector<uint32_t> itemIds;
@@ -140,7 +144,7 @@ void GuildWarLeaderboardPopup::RefreshMVPRewards()
         GetRewardLine(index).SetContent(isMine, nullptr, "TAG_MVP"_key.ToUpper(), "", index + 1, index + 1, sprites,
                                         quantities, itemIds);
     }
-    _rewardLinePool->EndOfRefresh(entries);
+    _rewardLinePool->EndOfRefresh(lines);
 }
 
 void GuildWarLeaderboardPopup::RefreshMVPLeaderBoard()

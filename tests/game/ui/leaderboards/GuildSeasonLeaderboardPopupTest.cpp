@@ -7,9 +7,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
 #include "framework/popups/PopupManager.h"
+#include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/war/GuildPvpSeasonConfig.h"
+#include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
+#include "game/data/leaderboards/LeaderboardModels.h"
+#include "game/data/leaderboards/LeaderboardRecords.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/commands/SceneCommands.h"
@@ -84,6 +88,28 @@ TEST_F(GuildSeasonLeaderboardPopupTest, TheBoardListsTheGuildsWithTheOwnMarked)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Harbour Rats*");
     EXPECT_TRUE(popup.Owner().Find("Root/Side/FindMe")->IsActiveInHierarchy());
+}
+
+/// The board's answer may come after the tab has been drawn: the tab draws it again, but not another board's.
+TEST_F(GuildSeasonLeaderboardPopupTest, TheBoardTabDrawsTheSeasonsAnswerWhenItComes)
+{
+    IPopup& popup = Open(300);
+    SwitchTab(popup, GuildSeasonLeaderboardPopup::LEADERBOARD_TAB);
+    LeaderboardModel& board = Get<LeaderboardModel>();
+    const auto answerOf = [&](const std::string& code, const std::string& name) {
+        auto entry = New<LeaderboardEntry>();
+        entry->name = name;
+        entry->position = 1;
+        board.entries = {entry};
+        board.entriesCode = code;
+        board.entriesType = LeaderboardTypeEnum::GUILD;
+        Get<EventModel>().leaderboardEntriesUpdated.Execute();
+        RunFrames(2);
+    };
+    answerOf("EV_GUILD_MUSTER", "Muster board");
+    EXPECT_NE(Lines<LeaderboardRankLineWidget>(popup, "Guild/Name").front(), "Muster board");
+    answerOf(Get<GuildModel>().seasonInfo->leaderboardCode, "Harbour Rats");
+    EXPECT_EQ(Lines<LeaderboardRankLineWidget>(popup, "Guild/Name"), (std::vector<std::string>{"Harbour Rats*"}));
 }
 
 } // namespace

@@ -120,5 +120,17 @@ TEST_F(GuildWarLeaderboardPopupTest, TheBestFightersTabsMarkThePlayerAndOnlyTheR
     EXPECT_FALSE(popup.Owner().Find("Root/Side/FindMe")->IsActiveInHierarchy());
 }
 
+/// Fewer reward records than best fighters: the fighters beyond the records have no reward line.
+TEST_F(GuildWarLeaderboardPopupTest, BestFightersBeyondTheRewardRecordsHaveNoRewardLine)
+{
+    Get<GuildModel>().rewards->bonuses.resize(2);
+    IPopup& popup = Open();
+    SwitchTab(popup, GuildWarLeaderboardPopup::MVP_REWARD_TAB);
+    EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(popup, "Name"),
+              (std::vector<std::string>{"BEST FIGHTER 1", "BEST FIGHTER 2"}));
+    SwitchTab(popup, GuildWarLeaderboardPopup::MVP_TAB);
+    EXPECT_EQ(Lines<LeaderboardRankLineWidget>(popup, "Points").size(), 4U);
+}
+
 } // namespace
 } // namespace Testing
