@@ -49,7 +49,7 @@ protected:
 TEST_F(StoreRoutesTest, TheLoginGivesTheCategoriesAndOffersOfTheTable)
 {
     const StoreModel& store = Get<StoreModel>();
-    EXPECT_EQ(store.categories.Keys(), (std::vector<std::string>{"101", "102", "103", "201", "202"}));
+    EXPECT_EQ(store.categories.Keys(), (std::vector<std::string>{"101", "102", "103", "201", "202", "203"}));
     EXPECT_EQ(store.categories.At("103"), "RESOURCES");
     ASSERT_EQ(store.offers.size(), ServerRules().store.offers.size() + ServerRules().gachas.gachasByReference.Size());
 
