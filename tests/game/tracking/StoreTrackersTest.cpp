@@ -224,6 +224,8 @@ TEST_F(StoreTrackersTest, TheCatalogueMakesItsTrackersInItsOrder)
                                                "UI_SCENE",
                                                "GUILD_CREATE",
                                                "GUILD_UPDATE",
+                                               "GUILD_PVP_ENLISTMENT",
+                                               "GUILD_PVP_WAR_START",
                                                "ORDER_UPDATE",
                                                "PLAYER_STATE_UPDATE",
                                                "INBOX_MESSAGE",
