@@ -1,6 +1,5 @@
 #include "game/ui/guild-war/SeasonView.h"
 
-#include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
@@ -159,8 +158,8 @@ void SeasonView::RefreshSeasonDetailsText()
         return;
     }
     const auto seconds = static_cast<int>((*end - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
-    _seasonDetails->SetText(Unicode::ToUpper(
-        "PVP_SUBTITLE"_key.Replace(LocalizationHelper::TIMER, StringFormatHelper::SecondToTime(seconds))));
+    _seasonDetails->SetText(
+        "PVP_SUBTITLE"_key.ToUpperReplace(LocalizationHelper::TIMER, StringFormatHelper::SecondToTime(seconds)));
 }
 
 void SeasonView::RefreshBackground()
