@@ -114,6 +114,7 @@ HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;
     const std::string& path = isChat ? MeridianRoutes::FaultPath(request) : request.url;
+    tally.Note(path);
     const std::optional<Fault> fault = faults.Take(path, OutsideParty(request.url));
     if (!fault) {
         return Answer(request);

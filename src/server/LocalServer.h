@@ -4,6 +4,7 @@
 #include "server/ServerOptions.h"
 #include "server/http/Faults.h"
 #include "server/http/HttpListener.h"
+#include "server/http/RequestTally.h"
 #include "server/platform/PlatformAccounts.h"
 #include "server/routes/AttributionRoutes.h"
 #include "server/routes/DeliveryRoutes.h"
@@ -68,6 +69,7 @@ public:
     const AttributionRoutes& Attribution() const { return _attribution; }
 
     Faults faults;
+    RequestTally tally;
 
 private:
     HttpResponse Serve(const HttpMessage& request);

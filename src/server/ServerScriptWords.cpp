@@ -1,5 +1,6 @@
 #include "server/ServerScriptWords.h"
 
+#include "base/Error.h"
 #include "base/object/Global.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptVocabulary.h"
@@ -212,6 +213,12 @@ void Mail(ScriptLine& line)
         [&](GuildActions& guilds) { guilds.Mail(guilds.FindMember(username), recipientId, text); });
 }
 
+/// "server tallies "guild.hub"": counts from now the requests whose path holds the text.
+void StartTally(ScriptLine& line)
+{
+    Global<EmbeddedServer>().Server().tally.Start(line.Take());
+}
+
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
@@ -233,6 +240,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"links", LinkPlatformToNewPlayer},
         {"clears", ClearName},
         {"counts", CountAction},
+        {"tallies", StartTally},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {
@@ -248,9 +256,28 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
     Global<EmbeddedServer>().Server().faults.Add(std::move(fault));
 }
 
-/// "server player "000000000000000000000001" ...": what the server knows of a player.
+/// "server tallied "guild.hub" at most 8 times": no more such requests have come since "server tallies".
+Finding IsTallyWithin(ScriptLine& line)
+{
+    const std::string path = line.Take();
+    line.Require("at");
+    line.Require("most");
+    const auto most = static_cast<int>(line.TakeNumber());
+    line.Require("times");
+    const int count = Global<EmbeddedServer>().Server().tally.Count(path);
+    if (count < 0) {
+        throw InvalidOperationError(fmt::format("The server is not tallying '{}'", path));
+    }
+    return {.holds = count <= most, .report = fmt::format("the server has had {} requests to '{}'", count, path)};
+}
+
+/// "server player "000000000000000000000001" ...": what the server knows of a player; "server tallied ...", how many
+/// requests it has had.
 Finding ServerCondition(ScriptLine& line)
 {
+    if (line.TryTake("tallied")) {
+        return IsTallyWithin(line);
+    }
     line.Require("player");
     const std::string playerId = line.Take();
     return IsPlayerNotified(playerId, line);
