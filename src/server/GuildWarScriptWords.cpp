@@ -49,7 +49,7 @@ GuildPvpState TakeState(Engine::ScriptLine& line)
     return *state;
 }
 
-/// The words "the guild war of" that every step but "adds" takes before the player's id.
+/// The words "the guild war of" that "moves", "holds" and "releases" take before the player's id.
 void RequireGuildWarOf(Engine::ScriptLine& line)
 {
     line.Require("the");
@@ -177,6 +177,27 @@ void EndGuildSeason(Engine::ScriptLine& line)
             clock.EndSeason(guild, GuildWarAnswers::SeasonPlaceIn(standings, guild, season), season);
             guilds.Save(guild);
         }
+    });
+}
+
+void EnlistGuild(Engine::ScriptLine& line)
+{
+    line.Require("the");
+    line.Require("guild");
+    line.Require("of");
+    const std::string playerId = line.Take();
+    const DateTime now = Now();
+    LocalServer& server = Global<EmbeddedServer>().Server();
+    server.EditGuilds([&](GuildStore& guilds) {
+        std::optional<GuildRecord> guild = guilds.FindOfMember(playerId);
+        if (!guild) {
+            throw InvalidOperationError("The player is in no guild: " + playerId);
+        }
+        if (guild->war.IsAtWar()) {
+            throw InvalidOperationError("The guild is already at war");
+        }
+        GuildWarClock(server.GetRules(), guilds, now).Enlist(*guild);
+        guilds.Save(*guild);
     });
 }
 

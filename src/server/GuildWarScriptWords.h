@@ -19,6 +19,7 @@ namespace GameServer {
 ///     server scores 1600 trophies and 1 victory for the guild of "PLAYER_ID"   (this season, as wars would)
 ///     server ends the guild season                                  (every guild takes its season's rewards now,
 ///                                                                    and the standings start again)
+///     server enlists the guild of "PLAYER_ID"                        (as its leader would, for a member who is not)
 ///
 /// Each takes the line after its verb.
 void MoveGuildWar(Engine::ScriptLine& line);
@@ -27,5 +28,6 @@ void ReleaseGuildWar(Engine::ScriptLine& line);
 void AddGuildMembers(Engine::ScriptLine& line);
 void ScoreGuildSeason(Engine::ScriptLine& line);
 void EndGuildSeason(Engine::ScriptLine& line);
+void EnlistGuild(Engine::ScriptLine& line);
 
 } // namespace GameServer

@@ -236,6 +236,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"adds", AddGuildMembers},
         {"scores", ScoreGuildSeason},
         {"ends", EndGuildSeason},
+        {"enlists", EnlistGuild},
         {"pushes", PushToPlayer},
         {"links", LinkPlatformToNewPlayer},
         {"clears", ClearName},
