@@ -118,7 +118,7 @@ TEST_F(SquadAbilitiesInfoPopupTest, TheEnemySquadGoesWaveByWave)
     EXPECT_FALSE(InPopup("Root/Soldier/Position/BlueGrid").IsActiveSelf());
 }
 
-TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveThreeToARow)
+TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveFourToARow)
 {
     Open("EnemyTeamInfo");
     Testing::Tap(InPopup("Root/EnemyList"));
@@ -136,9 +136,10 @@ TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveThreeToARow)
                 std::ranges::count_if(tiles->Tiles(), [](const auto& tile) { return tile->Owner().IsActiveSelf(); })));
         }
     }
+    ASSERT_GT(enemies, 4);
     ASSERT_GE(std::ssize(shownByRow), 2);
-    EXPECT_EQ(shownByRow[0], 3);
-    EXPECT_EQ(shownByRow[1], enemies - 3);
+    EXPECT_EQ(shownByRow[0], 4);
+    EXPECT_EQ(shownByRow[1], std::min(enemies - 4, 4));
 }
 
 } // namespace
