@@ -102,13 +102,13 @@ TEST_F(LevelUpScreens, ALevelGainedInTheHubPlaysTheCeremonyTheTimelineAndItsRewa
     ASSERT_FALSE(player.HasPlayerUnlockable(UnlockableType::ORDERS_RANK_1));
     GainLevel(1, 15, 2, 5);
     ASSERT_TRUE(RunUntilState(TypeOf<PlayerLevelUpState>()));
-    ASSERT_TRUE(RunUntil([] { return IsShown("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Panel"); }));
+    ASSERT_TRUE(RunUntil([] { return IsShown("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Stage/Panel"); }));
     EXPECT_TRUE(player.HasPlayerUnlockable(UnlockableType::ORDERS_RANK_1)) << "granted as the screen shows";
     EXPECT_FALSE(IsShown("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Title"));
-    EXPECT_EQ(TextOf("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Panel/Portrait/Level/Value"), "1");
+    EXPECT_EQ(TextOf("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Stage/Panel/Portrait/Level/Value"), "1");
     ASSERT_TRUE(RunUntil([] { return IsShown("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Title"); }, 10))
         << "the title shows as the gauge passes into the new level";
-    EXPECT_EQ(TextOf("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Panel/Portrait/Level/New/Value"), "2");
+    EXPECT_EQ(TextOf("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Stage/Panel/Portrait/Level/New/Value"), "2");
 
     ASSERT_TRUE(RunUntilState(TypeOf<TimelineState>()));
     ASSERT_TRUE(RunUntil([] { return IsShown("TimelineScreen", "TimelineScreen/Root/Bottom/Buttons/Continue"); }));
