@@ -11,6 +11,7 @@
 #include "game/ui/decoration/placement/NotifyOnLayoutComplete.h"
 #include "game/ui/decoration/placement/Placement.h"
 #include "game/ui/decoration/placement/ScreenShapeOffset.h"
+#include "game/ui/decoration/placement/ScreenShapeZoom.h"
 #include "game/ui/decoration/text/GlowingTextView.h"
 #include "game/ui/decoration/text/TextGlitchAppear.h"
 
@@ -22,7 +23,7 @@ void RegisterDecorationTypes(TypeRegistry& types)
     types.Add<FlareLineBehaviour, GlowingTileBorderBehaviour, TileAnimationStruct, BorderAnimationStruct>();
     types.Add<UISparksParticlesBehaviour, AnimatorDisabler, AnimatedPanBehaviour>();
     types.Add<Autoscroll, HorizontalParallaxBehaviour, PosAleatoireScript, ScreenRatioBehaviour>();
-    types.Add<ScreenShapeOffset>();
+    types.Add<ScreenShapeOffset, ScreenShapeZoom>();
     types.Add<NotifyOnLayoutComplete, TextGlitchAppear, textGlitchAppearGroup, GlowingTextView>();
 }
 

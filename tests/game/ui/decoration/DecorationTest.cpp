@@ -1,4 +1,6 @@
 #include "base/types/TypeRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameTypes.h"
 #include "game/ui/decoration/graphics/SimpleImage.h"
@@ -135,6 +137,20 @@ TEST_F(Decoration, AFarLayerLagsAndANotifierReportsOnlyAfterAChange)
     Find<RectTransform>("Watcher").SetSizeDelta({5, 5});
     RunFrames(2);
     EXPECT_EQ(console.Take("GraphicUpdateComplete"), 1);
+}
+
+TEST_F(Decoration, ARoomFollowsTheShapeOfTheScreenAsItChanges)
+{
+    const auto& camera = Find<Camera>("Room");
+    const auto& stand = Find<Component>("Room/Stand").GetTransform();
+    for (const auto& [size, orthographicSize, x] :
+         {std::tuple{Vector2Int(1920, 1080), 6.0f, 0.0f}, std::tuple{Vector2Int(2048, 1536), 4.0f, -1.0f},
+          std::tuple{Vector2Int(1680, 1080), 5.0f, -0.5f}}) {
+        Global<Screen>().SetResolution(size);
+        EXPECT_NEAR(camera.orthographicSize, orthographicSize, 0.05f) << size.x << "x" << size.y;
+        EXPECT_NEAR(stand.LocalPosition().x, x, 0.05f) << size.x << "x" << size.y;
+        EXPECT_EQ(stand.LocalPosition().y, 1);
+    }
 }
 
 } // namespace
