@@ -103,6 +103,7 @@ GameApi::Token GameApi::Token::Of(const HttpMessage& request)
 GameApi::GameApi(ServerOptions options)
     : rules(options.contentFolder),
       _options(WithClock(std::move(options))),
+      _offersLoginRewards(_options.offersLoginRewards),
       _signingKey(Deployment(_options.profileFolder).SigningKey()),
       _store(_options.profileFolder / "Server" / "players.db"),
       _guilds(_store, Deployment(_options.profileFolder).ChatTokenKey()),
@@ -237,7 +238,7 @@ HttpResponse GameApi::Login(const Form& form)
 
         Player player(*record, rules, now);
         const Token token{Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
-        Json login = AccountRoutes(player, form).Login(_options.offersLoginRewards, _guilds.All());
+        Json login = AccountRoutes(player, form).Login(_offersLoginRewards, _guilds.All());
         AddGuildSummary(login, player);
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);

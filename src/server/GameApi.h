@@ -6,6 +6,8 @@
 #include "server/players/PlayerStore.h"
 #include "server/routes/Routes.h"
 
+#include <atomic>
+
 namespace GameServer {
 
 class GuildActions;
@@ -32,6 +34,9 @@ public:
     GuildStore& Guilds() { return _guilds; }
     PlatformAccounts& Platform() { return _platform; }
     DateTime Now() const { return _options.utcNow(); }
+
+    /// From the next login on, a new day brings its daily and lifetime rewards to claim, whatever the options said.
+    void OfferLoginRewards() { _offersLoginRewards = true; }
 
     const Rules rules;
 
@@ -60,6 +65,7 @@ private:
     HttpResponse AnswerPlayer(Token token, FunctionRef<Json(Player&)> answer);
 
     const ServerOptions _options;
+    std::atomic<bool> _offersLoginRewards;
     const std::string _signingKey;
     RouteTable _routes;
     PlayerStore _store;

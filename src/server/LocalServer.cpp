@@ -110,6 +110,11 @@ void LocalServer::ActInGuilds(FunctionRef<void(GuildActions&)> act)
     _api->ActInGuilds(act);
 }
 
+void LocalServer::OfferLoginRewards()
+{
+    _api->OfferLoginRewards();
+}
+
 HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;

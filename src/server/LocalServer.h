@@ -59,6 +59,9 @@ public:
     /// Has the guilds' members act between two requests. Their guild's chat shows it at its next poll.
     void ActInGuilds(FunctionRef<void(GuildActions&)> act);
 
+    /// A play that meets the calendar of rewards turns them on before its player's first login of a day.
+    void OfferLoginRewards();
+
     /// The push service's stand-in, which the script words drive.
     PushRoutes& Push() { return _push; }
 

@@ -219,6 +219,14 @@ void StartTally(ScriptLine& line)
     Global<EmbeddedServer>().Server().tally.Start(line.Take());
 }
 
+/// "server offers login rewards": scripted plays meet the hub without them unless they ask.
+void OfferLoginRewards(ScriptLine& line)
+{
+    line.Require("login");
+    line.Require("rewards");
+    Global<EmbeddedServer>().Server().OfferLoginRewards();
+}
+
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
@@ -242,6 +250,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"clears", ClearName},
         {"counts", CountAction},
         {"tallies", StartTally},
+        {"offers", OfferLoginRewards},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {
