@@ -11,7 +11,6 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Masks.h"
-#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 
 #include <fmt/format.h>
@@ -114,7 +113,7 @@ std::string TextOf(const SceneObject& object)
     if (!text || text->GetColor().a * text->RendererAlpha() < FAINTEST_ALPHA) {
         return {};
     }
-    return Strings::Trim(Strings::Replace(RichText::StripTags(text->GetText()), "\n", " "));
+    return Strings::Trim(Strings::Replace(text->SeenText(), "\n", " "));
 }
 
 std::optional<std::string> FindObstacle(SceneObject& object, Vector2 point)

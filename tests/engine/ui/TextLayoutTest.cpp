@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/text/Utf8.h"
+#include "engine/ui/text/TextCase.h"
 #include "support/engine/EngineTest.h"
 
 namespace Testing {
@@ -40,6 +41,20 @@ TEST(RichTextTest, StripsTagsAndKeepsWhateverIsNotOne)
     };
     for (const auto& [marked, plain] : cases) {
         EXPECT_EQ(RichText::StripTags(marked), plain);
+    }
+}
+
+TEST(TextCaseTest, CapitalsChangeTheLettersAndLeaveTheMarkup)
+{
+    const std::tuple<std::string, TextCase, bool, std::string> cases[] = {
+        {"Threat rules", TextCase::AS_WRITTEN, true, "Threat rules"},
+        {"Équipe « prête »", TextCase::UPPER, false, "ÉQUIPE « PRÊTE »"},
+        {"<color=#ff0000>Iron</color> tide", TextCase::UPPER, true, "<color=#ff0000>IRON</color> TIDE"},
+        {"no tag < here", TextCase::UPPER, true, "NO TAG < HERE"},
+        {"<b>a</b>", TextCase::UPPER, false, "<B>A</B>"},
+    };
+    for (const auto& [text, textCase, richText, shown] : cases) {
+        EXPECT_EQ(Cased(text, textCase, richText), shown) << text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/LineBreaks.h"
+#include "engine/ui/text/RichText.h"
 
 namespace Engine {
 namespace {
@@ -56,7 +57,18 @@ void Text::Describe(TypeBuilder<Text>& type)
     DescribeSetting(type, "richText", &TextSettings::richText);
     DescribeSetting(type, "bestFit", &TextSettings::bestFit);
     DescribeSetting(type, "minFontSize", &TextSettings::minFontSize);
+    DescribeSetting(type, "textCase", &TextSettings::textCase);
     type.Method("SetText", &Text::SetText);
+}
+
+std::string Text::SeenText() const
+{
+    return Cased(RichText::StripTags(_text), _settings.textCase, false);
+}
+
+std::string Text::LaidOutText()
+{
+    return Cased(ShownText(), _settings.textCase, _settings.richText);
 }
 
 void Text::SetText(std::string text)
@@ -78,7 +90,7 @@ void Text::SetSettings(const TextSettings& settings)
 float Text::PreferredWidth()
 {
     if (!_preferredWidth) {
-        _preferredWidth = TextLayout::Measure(ShownText(), _settings).x;
+        _preferredWidth = TextLayout::Measure(LaidOutText(), _settings).x;
     }
     return *_preferredWidth;
 }
@@ -97,7 +109,7 @@ const TextLayout& Text::GetLayout()
     const Rect& rect = GetRectTransform().LocalRect();
     if (!_layout || _layoutRect != rect) {
         _layoutRect = rect;
-        _layout = TextLayout(ShownText(), _settings, rect);
+        _layout = TextLayout(LaidOutText(), _settings, rect);
     }
     return *_layout;
 }

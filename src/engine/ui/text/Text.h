@@ -19,6 +19,9 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
 
+    /// The text as a reader sees it: without its markup, in the case of its settings.
+    std::string SeenText() const;
+
     const TextSettings& Settings() const { return _settings; }
     void SetSettings(const TextSettings& settings);
 
@@ -66,6 +69,8 @@ private:
         SetSettings(settings);
     }
 
+    /// The shown text in the case of the settings.
+    std::string LaidOutText();
     void ForgetLayout();
     void AddQuads(const TextLayout& layout, VertexBuilder& mesh) const;
 

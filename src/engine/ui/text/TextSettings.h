@@ -3,6 +3,7 @@
 #include "base/object/Ref.h"
 #include "engine/ui/layout/Alignment.h"
 #include "engine/ui/text/FontStyle.h"
+#include "engine/ui/text/TextCase.h"
 
 namespace Engine {
 
@@ -41,6 +42,7 @@ struct TextSettings
     /// Shrinks the text from `fontSize` down to `minFontSize` until it fits without splitting a word.
     bool bestFit = false;
     int minFontSize = 10;
+    TextCase textCase = TextCase::AS_WRITTEN;
 
     bool operator==(const TextSettings&) const = default;
 };
