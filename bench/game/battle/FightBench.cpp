@@ -57,8 +57,9 @@ public:
         StartFight();
     }
 
-    /// The world's seconds that the fight lasted, at most three minutes.
-    float FightToTheEnd()
+    /// The world's seconds that the fight lasted, at most three minutes. Out of line, so that a profiler can be told to
+    /// count the fight alone.
+    [[gnu::noinline]] float FightToTheEnd()
     {
         const float start = WorldTime();
         for (int tick = 0; tick < 4500 && Living("Blue") > 0 && Living("Red") > 0; ++tick) {

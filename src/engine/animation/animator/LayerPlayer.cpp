@@ -10,11 +10,6 @@ namespace {
 /// Seconds of a state without a clip, so that its exit times can be read as seconds.
 constexpr float EMPTY_STATE_LENGTH = 1.0f;
 
-const ClipShare& Heaviest(const std::vector<ClipShare>& shares)
-{
-    return *std::ranges::max_element(shares, {}, &ClipShare::weight);
-}
-
 } // namespace
 
 LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index)
@@ -117,21 +112,35 @@ void LayerPlayer::Weigh(Playing& playing) const
     const AnimatorController& controller = *_context.controller;
     playing.shares.clear();
     playing.state->motion.Share(_context.parameters, playing.shares);
-    std::erase_if(playing.shares, [&](const ClipShare& share) { return !controller.ClipAt(share.clip); });
-    if (playing.shares.empty()) {
+
+    // One pass, which looks each clip up once: the shares whose clip is missing are dropped, and the others summed in
+    // the order that they came.
+    size_t kept = 0;
+    float lengths = 0.0f;
+    float weights = 0.0f;
+    const AnimationClip* heaviest = nullptr;
+    for (const ClipShare& share : playing.shares) {
+        const AnimationClip* clip = controller.ClipAt(share.clip);
+        if (!clip) {
+            continue;
+        }
+        // The first of the heaviest, as a search for the greatest would find it.
+        if (!heaviest || share.weight > playing.shares[playing.heaviest].weight) {
+            heaviest = clip;
+            playing.heaviest = kept;
+        }
+        playing.shares[kept++] = share;
+        lengths += clip->Length() * share.weight;
+        weights += share.weight;
+    }
+    playing.shares.resize(kept);
+    if (!heaviest) {
         playing.length = EMPTY_STATE_LENGTH;
         playing.loops = false;
         return;
     }
-
-    float lengths = 0.0f;
-    float weights = 0.0f;
-    for (const ClipShare& share : playing.shares) {
-        lengths += controller.ClipAt(share.clip)->Length() * share.weight;
-        weights += share.weight;
-    }
     playing.length = lengths / weights;
-    playing.loops = controller.ClipAt(Heaviest(playing.shares).clip)->loop;
+    playing.loops = heaviest->loop;
 }
 
 float LayerPlayer::RateOf(const Playing& playing) const
@@ -185,7 +194,7 @@ void LayerPlayer::RunTo(float time)
         }
         _rootMotion = _rootMotion.Then(step);
 
-        AnimationClip* clip = _context.controller->ClipAt(Heaviest(_current.shares).clip);
+        AnimationClip* clip = _context.controller->ClipAt(_current.shares[_current.heaviest].clip);
         clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {
             _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
         });

@@ -75,6 +75,9 @@ private:
         bool loops = false;
         std::vector<ClipShare> shares;
 
+        /// The share that decides whether it loops and whose events it sends.
+        size_t heaviest = 0;
+
         /// How far it covers the states before it, 0 to 1, and how much more it does each second.
         float presence = 1.0f;
         float fadeRate = 0.0f;

@@ -37,6 +37,9 @@ public:
     const std::vector<Key>& Keys() const { return _keys; }
     KeyBlend Blend() const { return _blend; }
     bool IsEmpty() const { return _keys.empty(); }
+
+    /// True when it gives one value at every time.
+    bool IsConstant() const { return _keys.size() <= 1; }
     float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
 private:

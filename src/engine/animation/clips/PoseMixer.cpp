@@ -24,6 +24,12 @@ Vector4 AlignRotation(Vector4 rotation, Vector4 reference)
     return products.x + products.y + products.z + products.w < 0.0f ? -rotation : rotation;
 }
 
+/// A rotation keyed as Euler angles, as a packed quaternion.
+Vector4 TurnOf(Vector4 degrees)
+{
+    return PackRotation(Math::FromEuler(Vector3(degrees)));
+}
+
 } // namespace
 
 BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std::vector<std::string>& mask)
@@ -31,9 +37,14 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
     BoundClip bound{std::move(clip)};
     for (const AnimationTrack& track : bound.clip->tracks) {
         const std::optional<AnimatedProperty> property = AnimatedProperty::Find(root, track.property);
-        if (property && IsInMask(root, track.property, mask)) {
-            bound.channels.push_back({&track, SlotOf(*property)});
+        if (!property || !IsInMask(root, track.property, mask)) {
+            continue;
         }
+        std::optional<Vector4> fixedTurn;
+        if (track.property.kind == PropertyKind::ROTATION && track.curve.IsConstant()) {
+            fixedTurn = TurnOf(track.curve.Evaluate(0.0f));
+        }
+        bound.channels.push_back({&track, SlotOf(*property), fixedTurn});
     }
     return bound;
 }
@@ -41,14 +52,18 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
 void PoseMixer::Gather(const BoundClip& bound, float time, float weight)
 {
     const float seconds = bound.clip->SecondsAt(time);
-    for (const auto [track, index] : bound.channels) {
+    for (const auto& [track, index, fixedTurn] : bound.channels) {
         Slot& slot = _slots[index];
-        Vector4 value = track->curve.Evaluate(seconds);
+        Vector4 value;
         if (track->property.kind == PropertyKind::ROTATION) {
             const bool isFirst = slot.gatheredWeight == 0.0f;
-            value = AlignRotation(PackRotation(Math::FromEuler(Vector3(value))), isFirst ? slot.value : slot.gathered);
-        } else if (track->property.kind == PropertyKind::OFFSET) {
-            value += slot.rest;
+            const Vector4 turn = fixedTurn ? *fixedTurn : TurnOf(track->curve.Evaluate(seconds));
+            value = AlignRotation(turn, isFirst ? slot.value : slot.gathered);
+        } else {
+            value = track->curve.Evaluate(seconds);
+            if (track->property.kind == PropertyKind::OFFSET) {
+                value += slot.rest;
+            }
         }
 
         if (slot.gatheredWeight == 0.0f) {
@@ -74,7 +89,7 @@ void PoseMixer::Override(float layerWeight)
 void PoseMixer::Add(const BoundClip& bound, float time, float weight)
 {
     const float seconds = bound.clip->SecondsAt(time);
-    for (const auto [track, index] : bound.channels) {
+    for (const auto& [track, index, fixedTurn] : bound.channels) {
         Slot& slot = _slots[index];
         const Vector4 change = track->curve.Evaluate(seconds);
         if (track->property.kind == PropertyKind::ROTATION) {

@@ -11,6 +11,9 @@ struct BoundClip
     {
         const AnimationTrack* track;
         int slot;
+
+        /// For a rotation that holds one value throughout, its quaternion, so that it is not made again each frame.
+        std::optional<Vector4> fixedTurn;
     };
 
     Ref<AnimationClip> clip;
