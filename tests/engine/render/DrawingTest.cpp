@@ -152,6 +152,39 @@ TEST_F(DrawingTest, ShadowCastersShareOneDrawCallAndAMirroredOneStillCasts)
     EXPECT_EQ(Global<RenderSystem>().statistics.drawCalls, callsWithoutShadows + 1);
 }
 
+TEST_F(DrawingTest, AStillCasterKeepsItsShadowAndOneThatMovesOrIsEditedTakesItAlong)
+{
+    RenderSettings::Current().ambientLight = {0.2f, 0.2f, 0.2f};
+    Light& sun = SceneObject::Create("Sun").AddComponent<Light>();
+    sun.GetTransform().SetEulerAngles({0, 60, 0});
+    sun.castsShadows = true;
+    AddSquare("Lit", Color::WHITE, {}, 10);
+    MeshRenderer& caster = AddSquare("Lit", Color::WHITE, {-8.66f, 0, -5});
+    AddSquare("Lit", Color::WHITE, {-8.66f, -3, -5}).GetTransform().SetLocalScale({-1, 1, 1});
+
+    // The first frame places every caster afresh; the next draws them from the casters kept from it.
+    const Bitmap placed = DrawFrame();
+    const Bitmap kept = DrawFrame();
+    ASSERT_EQ(kept.Size(), placed.Size());
+    EXPECT_TRUE(std::ranges::equal(kept.Pixels(), placed.Pixels()));
+    const Color shaded(0.2f, 0.2f, 0.2f);
+    const Color lit(0.7f, 0.7f, 0.7f);
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), shaded));
+    EXPECT_TRUE(LooksLike(PixelAt(0, -3), shaded));
+
+    caster.GetTransform().SetPosition({-8.66f, 3, -5});
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), lit));
+    EXPECT_TRUE(LooksLike(PixelAt(0, 3), shaded));
+    EXPECT_TRUE(LooksLike(PixelAt(0, 3), shaded)) << "still where it stopped";
+
+    for (Vertex& vertex : caster.Owner().GetComponent<MeshFilter>()->OwnMesh().EditVertices()) {
+        vertex.position.y -= 3;
+    }
+    EXPECT_TRUE(LooksLike(PixelAt(0, 3), lit));
+    EXPECT_TRUE(LooksLike(PixelAt(0, 0), shaded));
+    EXPECT_TRUE(LooksLike(PixelAt(0, -3), shaded));
+}
+
 TEST_F(DrawingTest, APointLightFadesOutWithinItsRange)
 {
     RenderSettings::Current().ambientLight = Color::BLACK;

@@ -78,6 +78,7 @@ Ref<Mesh> Mesh::Copy() const
 std::vector<Vertex>& Mesh::EditVertices()
 {
     _hasChanged = true;
+    ++_revision;
     _bounds.reset();
     return _vertices;
 }
@@ -85,6 +86,7 @@ std::vector<Vertex>& Mesh::EditVertices()
 std::vector<uint32_t>& Mesh::EditIndices()
 {
     _hasChanged = true;
+    ++_revision;
     return _indices;
 }
 

@@ -27,6 +27,9 @@ public:
     std::vector<uint32_t>& EditIndices();
     void Clear();
 
+    /// Rises with every edit, so that what was made from the mesh can tell whether it still holds.
+    uint64_t Revision() const { return _revision; }
+
     /// Adds two triangles over the four corners, given clockwise.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Gives each vertex the mean direction of its triangles.
@@ -51,6 +54,7 @@ private:
     mutable std::optional<Bounds> _bounds;
     std::unique_ptr<GpuMesh> _onDevice;
     bool _hasChanged = true;
+    uint64_t _revision = 0;
 };
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/meshes/Mesh.h"
 
+#include <cstring>
+
 namespace Engine {
 
 namespace {
@@ -23,16 +25,34 @@ std::optional<Vector3> WorldPosition(const DrawCall& call, const Vertex& vertex)
     return Vector3(along(rows[0]), along(rows[1]), along(rows[2]));
 }
 
+IndexRange RangeOf(const DrawCall& call)
+{
+    return call.indices.value_or(IndexRange{0, static_cast<uint32_t>(call.mesh->Indices().size())});
+}
+
 } // namespace
 
-ShadowCasterBatch::ShadowCasterBatch() : _mesh(New<Mesh>())
+bool ShadowCasterBatch::Place::operator==(const Place& other) const
 {
-    _mesh->name = "ShadowCasters";
+    // By the bits, as a place that compares equal but differs in the sign of a zero could place a vertex elsewhere.
+    return mesh == other.mesh && revision == other.revision && range.first == other.range.first &&
+           range.count == other.range.count && std::memcmp(&objectToWorld, &other.objectToWorld, sizeof(Matrix4)) == 0;
+}
+
+ShadowCasterBatch::ShadowCasterBatch() : _still(New<Mesh>()), _moving(New<Mesh>())
+{
+    _still->name = "StillShadowCasters";
+    _moving->name = "ShadowCasters";
 }
 
 void ShadowCasterBatch::Clear()
 {
-    _mesh->Clear();
+    _moving->Clear();
+    std::swap(_seen, _seenNow);
+    _seenNow.clear();
+    _isMatched.assign(_seen.size(), false);
+    _nextSeen = 0;
+    _stillNow.clear();
 }
 
 bool ShadowCasterBatch::Add(const DrawCall& call)
@@ -40,15 +60,44 @@ bool ShadowCasterBatch::Add(const DrawCall& call)
     if (call.mesh->topology != Topology::TRIANGLES) {
         return false;
     }
+    if (!call.boneRows.empty()) {
+        return Append(call, *_moving);
+    }
+
+    const Place place{call.mesh, call.mesh->Revision(), RangeOf(call), call.objectToWorld};
+    if (WasSeen(place)) {
+        // It was appended whole the frame before, from the same mesh, so it would be again.
+        _stillNow.push_back(place);
+    } else if (!Append(call, *_moving)) {
+        return false;
+    }
+    _seenNow.push_back(place);
+    return true;
+}
+
+std::array<std::optional<DrawCall>, 2> ShadowCasterBatch::Calls(Material& material)
+{
+    if (_stillNow != _stillPlaces) {
+        _still->Clear();
+        for (const Place& place : _stillNow) {
+            Append({.mesh = place.mesh.Get(), .indices = place.range, .objectToWorld = place.objectToWorld}, *_still);
+        }
+        _stillPlaces = _stillNow;
+    }
+    return {CallOf(*_still, material), CallOf(*_moving, material)};
+}
+
+bool ShadowCasterBatch::Append(const DrawCall& call, Mesh& into)
+{
     const std::vector<Vertex>& vertices = call.mesh->Vertices();
     const std::vector<uint32_t>& indices = call.mesh->Indices();
-    const IndexRange range = call.indices.value_or(IndexRange{0, static_cast<uint32_t>(indices.size())});
+    const IndexRange range = RangeOf(call);
     if (range.first > indices.size() || range.count > indices.size() - range.first) {
         return false;
     }
 
-    std::vector<Vertex>& placed = _mesh->EditVertices();
-    std::vector<uint32_t>& joined = _mesh->EditIndices();
+    std::vector<Vertex>& placed = into.EditVertices();
+    std::vector<uint32_t>& joined = into.EditIndices();
     const size_t firstVertex = placed.size();
     const size_t firstIndex = joined.size();
     for (const Vertex& vertex : vertices) {
@@ -78,12 +127,29 @@ bool ShadowCasterBatch::Add(const DrawCall& call)
     return true;
 }
 
-std::optional<DrawCall> ShadowCasterBatch::Call(Material& material)
+bool ShadowCasterBatch::WasSeen(const Place& place)
 {
-    if (_mesh->Indices().empty()) {
+    // Casters mostly come in the same order each frame, so the next one is tried first.
+    if (_nextSeen < _seen.size() && !_isMatched[_nextSeen] && _seen[_nextSeen] == place) {
+        _isMatched[_nextSeen++] = true;
+        return true;
+    }
+    for (size_t index = 0; index < _seen.size(); ++index) {
+        if (!_isMatched[index] && _seen[index] == place) {
+            _isMatched[index] = true;
+            _nextSeen = index + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<DrawCall> ShadowCasterBatch::CallOf(Mesh& mesh, Material& material)
+{
+    if (mesh.Indices().empty()) {
         return std::nullopt;
     }
-    return DrawCall{.mesh = _mesh.Get(), .material = &material, .objectToWorld = Matrix4(1.0f)};
+    return DrawCall{.mesh = &mesh, .material = &material, .objectToWorld = Matrix4(1.0f)};
 }
 
 } // namespace Engine

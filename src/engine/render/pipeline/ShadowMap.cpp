@@ -110,8 +110,10 @@ std::optional<ShadowMap> ShadowMap::Draw(GraphicsDevice& device, const DrawList&
 
     Painter painter(device, *map._depth, map._worldToClip);
     painter.Clear();
-    if (const std::optional<DrawCall> joined = batch.Call(casterMaterial)) {
-        painter.Draw(*joined);
+    for (const std::optional<DrawCall>& joined : batch.Calls(casterMaterial)) {
+        if (joined) {
+            painter.Draw(*joined);
+        }
     }
     for (const DrawCall& caster : *alone) {
         painter.Draw(caster);
