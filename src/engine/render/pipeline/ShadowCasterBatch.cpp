@@ -100,13 +100,15 @@ bool ShadowCasterBatch::Append(const DrawCall& call, Mesh& into)
     std::vector<uint32_t>& joined = into.EditIndices();
     const size_t firstVertex = placed.size();
     const size_t firstIndex = joined.size();
-    for (const Vertex& vertex : vertices) {
-        const std::optional<Vector3> position = WorldPosition(call, vertex);
+    // Made whole at once and then placed, rather than vertex by vertex: a soldier has thousands.
+    placed.resize(firstVertex + vertices.size());
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const std::optional<Vector3> position = WorldPosition(call, vertices[index]);
         if (!position) {
             placed.resize(firstVertex);
             return false;
         }
-        placed.push_back({.position = *position});
+        placed[firstVertex + index].position = *position;
     }
 
     const auto base = static_cast<uint32_t>(firstVertex);
