@@ -36,6 +36,8 @@
 #include "platform/online/LoopbackGameServices.h"
 #include "platform/online/OnlineScriptWords.h"
 #include "platform/web/CurlTransport.h"
+#include "platform/web/RecordingWebView.h"
+#include "platform/web/WebViewScriptWords.h"
 #include "platform/window/GameWindow.h"
 #include "server/Deployment.h"
 #include "server/EmbeddedServer.h"
@@ -178,6 +180,7 @@ void SetUpPlatformServices(const Options& options)
     const std::filesystem::path attributionKey = Global<Application>().profileFolder / "Attribution" / "installation";
     SetGlobal<AttributionSdk>(std::make_unique<LoopbackAttributionSdk>(
         Global<DeploymentSettings>().attributionServiceUrl, ReadInstallationKey(attributionKey)));
+    SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
     Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
 }
 
@@ -212,6 +215,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     AddGameScriptWords();
     AddNotificationScriptWords();
     AddOnlineScriptWords();
+    AddWebViewScriptWords();
     Pellam::EnableDebugConsole();
     Global<Scenes>().LoadNow(options.scene);
     run();

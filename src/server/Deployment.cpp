@@ -9,6 +9,7 @@
 #include "engine/web/Url.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/data/application/DeploymentSettings.h"
+#include "server/routes/SupportRoutes.h"
 
 #include <fmt/format.h>
 
@@ -48,6 +49,16 @@ Deployment::Settings GenerateSettings()
         .attributionKey = NewIdentifier(),
         .chatTokenKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
     };
+}
+
+/// "localhost:4711/supdesk" for the server at "http://127.0.0.1:4711/".
+std::string SupportHost(std::string_view serverUrl)
+{
+    const Url url = Url::Parse(serverUrl);
+    const std::string authority = url.authority.value_or("");
+    const size_t port = authority.rfind(':');
+    const std::string portText = port == std::string::npos ? std::string() : authority.substr(port);
+    return "localhost" + portText + std::string(SupportRoutes::PREFIX.substr(0, SupportRoutes::PREFIX.size() - 1));
 }
 
 } // namespace
@@ -130,6 +141,18 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .appId = _settings.appId,
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,
+        // The support service answers on this machine too, under another name than the terms pages', whose links
+        // its page hands to the system browser.
+        .supportScheme = "http://",
+        .supdeskProductionHost = SupportHost(serverUrl),
+        .supdeskDevelopmentHost = SupportHost(serverUrl),
+        .supportSiteUrl = "http://" + SupportHost(serverUrl) + "/help",
+        .accountLoginUrl = Url::Resolve(serverUrl, "/account/login?"),
+        .accountLoginTestUrl = Url::Resolve(serverUrl, "/account-test/login?"),
+        .termsHost = Url::Parse(serverUrl).Host(),
+        .supportStaticContentUrl = "http://" + SupportHost(serverUrl) + "/static",
+        .accountLoginMarkers = {"facebook.com/login", "account.sonyentertainmentnetwork.com/login", "login.live.com",
+                                "id.twitch.tv/oauth2", "/account/login?"},
         .attributionDeveloperKey = _settings.attributionKey,
         .appStorePageUrl = Url::Resolve(serverUrl, "/pages/store"),
         .communityUrl = Url::Resolve(serverUrl, "/pages/community"),

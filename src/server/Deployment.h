@@ -27,6 +27,7 @@ public:
 
     /// The game's space at the online services, whose moderation this server stands in for.
     const std::string& SpaceId() const { return _settings.spaceId; }
+    const std::string& SupportId() const { return _settings.supportId; }
 
     /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and signs an
     /// environment file.

@@ -16,10 +16,10 @@ namespace {
 constexpr std::string_view API_PREFIX = "/api/";
 
 /// A request as the log names it. It is escaped, so that a path cannot forge lines. The push service's query holds
-/// the installation's token, which is left out.
+/// the installation's token, and the support page's the player's ids, which are left out.
 std::string Describe(const HttpMessage& request)
 {
-    const bool isSecret = request.url.starts_with(PushRoutes::PREFIX);
+    const bool isSecret = request.url.starts_with(PushRoutes::PREFIX) || request.url.starts_with(SupportRoutes::PREFIX);
     const std::string url = isSecret ? request.url.substr(0, request.url.find('?')) : request.url;
     return EnumName(request.method) + " " + Strings::Replace(PercentEncoding::Encode(url), "%2F", "/");
 }
@@ -28,7 +28,8 @@ std::string Describe(const HttpMessage& request)
 /// server. A fault meant for the game leaves the other parties alone.
 std::string_view OutsideParty(std::string_view url)
 {
-    for (const std::string_view prefix : {PushRoutes::PREFIX, AttributionRoutes::PREFIX, PlatformRoutes::PREFIX}) {
+    for (const std::string_view prefix :
+         {PushRoutes::PREFIX, AttributionRoutes::PREFIX, PlatformRoutes::PREFIX, SupportRoutes::PREFIX}) {
         if (url.starts_with(prefix)) {
             return prefix;
         }
@@ -45,6 +46,7 @@ LocalServer::LocalServer(const ServerOptions& options)
       _meridian(
           _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
       _platform(_api->Players(), _api->Platform(), _api->rules),
+      _support(Deployment(options.profileFolder).SupportId()),
       _listener(options.port)
 {
     // "http://127.0.0.1:4711/" serves the chat at "127.0.0.1:4711/meridian".
@@ -157,6 +159,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     }
     if (request.url.starts_with(PlatformRoutes::PREFIX)) {
         return _platform.Serve(request, Url());
+    }
+    if (request.url.starts_with(SupportRoutes::PREFIX)) {
+        return _support.Serve(request);
     }
     HttpMessage plain = request;
     plain.url = request.url.substr(0, request.url.find('?'));

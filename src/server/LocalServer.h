@@ -12,6 +12,7 @@
 #include "server/routes/ModerationRoutes.h"
 #include "server/routes/PlatformRoutes.h"
 #include "server/routes/PushRoutes.h"
+#include "server/routes/SupportRoutes.h"
 
 namespace GameServer {
 
@@ -71,6 +72,9 @@ public:
     /// The attribution service's stand-in, whose records the script words read.
     const AttributionRoutes& Attribution() const { return _attribution; }
 
+    /// The support-ticket service's stand-in, whose tickets the script words read.
+    const SupportRoutes& Support() const { return _support; }
+
     Faults faults;
     RequestTally tally;
 
@@ -86,6 +90,7 @@ private:
     PushRoutes _push;
     AttributionRoutes _attribution;
     PlatformRoutes _platform;
+    SupportRoutes _support;
 
     /// Last, so that its threads end before what they use.
     HttpListener _listener;

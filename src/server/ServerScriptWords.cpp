@@ -11,6 +11,7 @@
 #include "server/PlatformScriptWords.h"
 #include "server/PushScriptWords.h"
 #include "server/Rules.h"
+#include "server/SupportScriptWords.h"
 #include "server/guilds/GuildActions.h"
 #include "server/http/Responses.h"
 #include "server/players/Objectives.h"
@@ -300,6 +301,7 @@ void AddServerScriptWords()
     Global<ScriptVocabulary>().steps.Add("server", ServerStep);
     Global<ScriptVocabulary>().conditions.Add("server", ServerCondition);
     Global<ScriptVocabulary>().conditions.Add("attribution", AttributionReceived);
+    Global<ScriptVocabulary>().conditions.Add("support", SupportReceived);
     Global<ScriptVocabulary>().steps.Add("platform", PlatformStep);
     Global<ScriptVocabulary>().conditions.Add("platform", PlatformCondition);
 }

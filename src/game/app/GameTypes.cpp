@@ -71,6 +71,7 @@
 #include "game/ui/soldier-sheet/SoldierSheetTypes.h"
 #include "game/ui/sound/SoundViewTypes.h"
 #include "game/ui/store/StoreTypes.h"
+#include "game/ui/support/NavBarScript.h"
 #include "game/ui/support/SupdeskCreator.h"
 #include "game/ui/support/SupdeskManager.h"
 #include "game/ui/system/SystemScreenTypes.h"
@@ -170,7 +171,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterWeaponsTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
-    types.Add<SupdeskCreator, SupdeskManager>();
+    types.Add<NavBarScript, SupdeskCreator, SupdeskManager>();
     RegisterAssemblyTypes(types);
     RegisterArenaTypes(types);
 }

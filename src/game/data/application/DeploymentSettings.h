@@ -4,6 +4,7 @@
 #include "game/data/application/EnvironmentEnum.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace Halberd {
 
@@ -54,6 +55,24 @@ struct DeploymentSettings
 
     /// The game's identifier at the support-ticket service.
     std::string supdeskUid;
+
+    /// The support-ticket service. Its hosts may carry a path; the game puts supportScheme in front of them, which
+    /// a deployment whose service serves this machine only may make plain HTTP.
+    std::string supportScheme = "https://";
+    std::string supdeskProductionHost;
+    std::string supdeskDevelopmentHost;
+    /// The public support site, shown when the player cannot be named.
+    std::string supportSiteUrl;
+    /// The maker's account-login page on its production and acceptance-test hosts, each ending in "/login?".
+    std::string accountLoginUrl;
+    std::string accountLoginTestUrl;
+    /// The host of the terms and policies pages, whose links the support page opens in the system browser.
+    std::string termsHost;
+    /// Where the bar that the support page draws on login pages finds its two buttons.
+    std::string supportStaticContentUrl;
+    /// What the addresses of the account-login pages that the support page may show contain: the Facebook, the
+    /// PlayStation Network, the Microsoft account, the streaming platform's and the maker's own logins.
+    std::vector<std::string> accountLoginMarkers;
 
     std::string attributionDeveloperKey;
 

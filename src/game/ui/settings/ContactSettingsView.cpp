@@ -108,10 +108,10 @@ void ContactSettingsView::RefreshTexts()
         0, {.callback = {this, &Self::OnContactSupportClicked}, .title = "CONTACT_SUPPORT"_key.ToUpper()});
 }
 
-/// Without the online services, or away from a device, the button leads to the community instead.
+/// Without the online services, or where the platform's services are not, the button leads to the community instead.
 void ContactSettingsView::QorvservicesInitializedHandler(bool success)
 {
-    const bool canReachSupport = success && Global<SharedSymbols>().IS_ON_DEVICE;
+    const bool canReachSupport = success && Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED;
     _contactSupportButton->RefreshTitle(canReachSupport ? "CONTACT_SUPPORT"_key.Get()
                                                         : "MOTD_TYPE_DISCORD_TITLE"_key.Get());
 }

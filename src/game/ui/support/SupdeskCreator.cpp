@@ -14,14 +14,17 @@ void SupdeskCreator::Describe(TypeBuilder<SupdeskCreator>& type)
 SupdeskManager& SupdeskCreator::Create(SceneObject& parent) const
 {
     SceneObject& page = Instantiate(*_supdeskTemplate, &parent);
+    page.name = SupdeskManager::OBJECT_NAME;
     page.SetActive(false);
     return page.RequireComponent<SupdeskManager>();
 }
 
 void SupdeskCreator::Show(SupdeskManager& manager) const
 {
-    manager.InitAutonomous();
     manager.Owner().SetActive(true);
+    manager.init(0, 0, 0, 0);
+    manager.setAutonomous(true);
+    manager.showSupdesk();
 }
 
 } // namespace Halberd

@@ -1,0 +1,138 @@
+#include "server/routes/SupportRoutes.h"
+
+#include "server/Refusals.h"
+#include "server/http/Form.h"
+#include "server/http/Responses.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+constexpr std::string_view PAGE = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>{0}</title></head>
+<body>
+<h1>{0}</h1>
+{1}
+</body></html>
+)";
+
+constexpr std::string_view TICKET_FORM = R"(<p>{0}</p>
+<form action="tickets" method="post">
+<input type="hidden" name="igpid" value="{1}">
+<input type="hidden" name="kelvaid" value="{2}">
+<label>Subject <input type="text" name="subject" value=""></label>
+<label>Your message <textarea name="message"></textarea></label>
+<input type="submit" value="Send">
+</form>
+<p><a href="exit://">Close</a></p>
+)";
+
+/// The text as HTML shows it, whatever it holds.
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+HttpResponse HtmlPage(std::string_view title, std::string_view body)
+{
+    return {
+        .status = HttpCodes::OK,
+        .headers = {{"Content-Type", "text/html; charset=utf-8"}},
+        .body = fmt::format(fmt::runtime(PAGE), Escaped(title), body),
+    };
+}
+
+std::string TicketForm(std::string_view note, std::string_view playerId, std::string_view kelvaId)
+{
+    return fmt::format(fmt::runtime(TICKET_FORM), Escaped(note), Escaped(playerId), Escaped(kelvaId));
+}
+
+} // namespace
+
+SupportRoutes::SupportRoutes(std::string supportId) : _supportId(std::move(supportId)) {}
+
+HttpResponse SupportRoutes::Serve(const HttpMessage& request)
+{
+    const size_t queryStart = request.url.find('?');
+    const std::string_view path = std::string_view(request.url).substr(PREFIX.size(), queryStart - PREFIX.size());
+    const std::string_view query =
+        queryStart == std::string::npos ? std::string_view() : std::string_view(request.url).substr(queryStart + 1);
+    if (request.method == HttpMethod::GET && path.empty()) {
+        return PlayerPage(query);
+    }
+    if (request.method == HttpMethod::GET && path == "help") {
+        return HtmlPage("Support", "<p>Find answers to the most common questions here.</p>\n"
+                                   "<p><a href=\"exit://\">Close</a></p>\n");
+    }
+    if (request.method == HttpMethod::POST && path == "tickets") {
+        return File(request.body);
+    }
+    throw RequestError(HttpCodes::NOT_FOUND, "The support service has no such address");
+}
+
+HttpResponse SupportRoutes::PlayerPage(std::string_view query) const
+{
+    const Form form = Form::Decode(query);
+    if (form.Text("supdeskuid") != _supportId) {
+        throw RequestError(HttpCodes::NOT_FOUND, "The support service does not know this game");
+    }
+    const std::string note =
+        fmt::format("Tell us what went wrong, and we will answer you in the game ({}).", form.Text("language"));
+    return HtmlPage("Contact support", TicketForm(note, form.Text("igpid"), form.Text("kelvaid")));
+}
+
+HttpResponse SupportRoutes::File(std::string_view body)
+{
+    const Form form = Form::Decode(body);
+    Ticket ticket{
+        .playerId = form.Text("igpid"),
+        .kelvaId = form.Text("kelvaid"),
+        .subject = form.Text("subject"),
+        .message = form.Text("message"),
+    };
+    if (ticket.subject.empty() || ticket.message.empty()) {
+        const std::string note = "Please give your ticket a subject and a message.";
+        return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
+    }
+    {
+        const std::scoped_lock lock(_mutex);
+        ticket.number = static_cast<int>(_tickets.size()) + 1;
+        _tickets.push_back(ticket);
+    }
+    const std::string answer =
+        fmt::format("<p>Your ticket {} has been created: &quot;{}&quot;. We will answer you soon.</p>\n"
+                    "<p><a href=\"back://\">Back</a> <a href=\"exit://\">Close</a></p>\n",
+                    ticket.number, Escaped(ticket.subject));
+    return HtmlPage("Ticket created", answer);
+}
+
+std::vector<SupportRoutes::Ticket> SupportRoutes::Tickets() const
+{
+    const std::scoped_lock lock(_mutex);
+    return _tickets;
+}
+
+} // namespace GameServer
