@@ -159,7 +159,9 @@ void RecordingWebView::SetVisibility(bool isVisible)
 
 void RecordingWebView::AddUrlScheme(const std::string& scheme)
 {
-    _schemes.push_back(scheme);
+    if (!scheme.empty()) {
+        _schemes.push_back(scheme);
+    }
 }
 
 void RecordingWebView::LoadHtml(const std::string& html, const std::string& baseUrl)

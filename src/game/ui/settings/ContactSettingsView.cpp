@@ -186,6 +186,8 @@ Task<> ContactSettingsView::ContactSupport()
 
     if (!HasAllRequiredData(*_manager) || _manager->kelvaID == NO_PROFILE_ID) {
         OnContactSupportLocked();
+        // A page that was never shown goes with its scene object too.
+        _manager->setAutonomous(true);
         _manager->discardSupdesk();
         co_return;
     }

@@ -123,7 +123,9 @@ void SupdeskManager::showSupdesk()
     for (const std::string scheme : {"exit://", "back://", "ticket://"}) {
         _webViewObject->AddUrlScheme(scheme);
     }
-    _webViewObject->AddUrlScheme(Settings().termsHost);
+    if (!Settings().termsHost.empty()) {
+        _webViewObject->AddUrlScheme(Settings().termsHost);
+    }
 
     LoadInfoPage(fmt::format("http://loadingpage.html?action=loading&language={}&navbar={}", language, NavBarFlag()));
 }

@@ -1,3 +1,4 @@
+#include "base/text/Encodings.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
@@ -41,6 +42,7 @@
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 #include "platform/online/LocalOnlineServices.h"
+#include "platform/web/RecordingWebView.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SystemScreenTest.h"
@@ -219,6 +221,7 @@ protected:
         host = installed.get();
         Global<Application>().SetHost(std::move(installed));
         SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>());
+        SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
         Global<DeploymentSettings>().communityUrl = COMMUNITY_URL;
     }
 
@@ -506,7 +509,8 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
     Global<SharedSymbols>().IS_ON_DEVICE = true;
     Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
     Global<DeploymentSettings>().supdeskUid = "0123456789abcdef0123456789abcdef";
-    Get<PlayerProgressionModel>().id = "p-1";
+    Global<DeploymentSettings>().supdeskDevelopmentHost = "support.test";
+    Get<PlayerProgressionModel>().id = "p-1&iap=false#top";
     Get<PlayerProgressionModel>().country = "FR";
     StartOnlineServices();
     Enter();
@@ -518,6 +522,10 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
 
     int contacted = 0;
     Get<ApplicationModel>().supportContacted.Bind({&Get<ApplicationModel>(), [&] { ++contacted; }});
+    http.respond = [](const HttpMessage&) {
+        return HttpResponse{
+            .status = 200, .body = "<html><body><h1>Contact support</h1><p>Tell us what went wrong.</p></body></html>"};
+    };
     Tap(Object(contact + "Content/Support/Contact"));
     RunSeconds(0.5);
     SceneObject& pages = Object("SettingsScreen/Root/SupportPage");
@@ -529,14 +537,24 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
     EXPECT_EQ(page.country, "FR");
     EXPECT_EQ(page.language, "en-US");
     EXPECT_TRUE(page.payer);
-    EXPECT_EQ(page.inGamePlayerID, "p-1");
+    EXPECT_EQ(page.inGamePlayerID, "p-1&iap=false#top");
     EXPECT_EQ(page.kelvaID, profileId);
     EXPECT_EQ(contacted, 1);
     EXPECT_FALSE(Get<UIModel>().isUIAllowingBackButton);
     EXPECT_TRUE(host->openedUrls.empty());
+    // The page asks the support service for this player's page, every value escaped.
+    ASSERT_TRUE(
+        RunUntil([&] { return !http.sent.empty() && http.sent.back().url.starts_with("https://support.test/"); }));
+    const std::string query = "https://support.test/?supdeskuid=0123456789abcdef0123456789abcdef&country=FR&"
+                              "language=en-US&iap=true&igpid=p-1%26iap%3Dfalse%23top&kelvaid=" +
+                              PercentEncoding::Encode(profileId) + "&supdeskversion=1.1.8&platform=android&device=";
+    EXPECT_TRUE(http.sent.back().url.starts_with(query)) << http.sent.back().url;
+    EXPECT_TRUE(http.sent.back().url.ends_with("&exitbtn=false")) << "the game's own bar closes the page";
+    ASSERT_TRUE(RunUntil([] { return !RecordingWebView::Latest()->IsLoading(); }));
+    EXPECT_EQ(RecordingWebView::Latest()->PageText(), "Contact support Tell us what went wrong.");
     Shoot("settings-support-page");
 
-    Tap(*page.Owner().Find("Window/Close"));
+    Tap(*page.Owner().FindDescendant("Exit"));
     RunFrames(3);
     EXPECT_EQ(pages.ChildCount(), 0);
     EXPECT_TRUE(Get<UIModel>().isUIAllowingBackButton);
