@@ -90,23 +90,36 @@ std::optional<Form> FormOf(std::string_view html)
     return form;
 }
 
+/// Runs of blanks become one space, or one line break where a block began or ended among them.
 std::string Collapsed(std::string_view text)
 {
     std::string words;
-    bool isSpace = true;
+    std::optional<char> pending;
     for (const char c : text) {
-        const bool isBlank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
-        if (isBlank && !isSpace) {
-            words += ' ';
-        } else if (!isBlank) {
-            words += c;
+        if (c == '\n' || c == ' ' || c == '\r' || c == '\t') {
+            pending = c == '\n' || pending == '\n' ? '\n' : ' ';
+            continue;
         }
-        isSpace = isBlank;
-    }
-    while (!words.empty() && words.back() == ' ') {
-        words.pop_back();
+        if (pending && !words.empty()) {
+            words += *pending;
+        }
+        pending.reset();
+        words += c;
     }
     return words;
+}
+
+/// The tags that begin or end a block of the page, and so a line of its words.
+bool IsBlock(std::string_view tag)
+{
+    const std::string_view name = tag.substr(tag.starts_with('/') ? 1 : 0);
+    for (const std::string_view block : {"p", "div", "h1", "h2", "h3", "br", "form", "label", "li", "ul", "tr"}) {
+        if (name.starts_with(block) &&
+            (name.size() == block.size() || name[block.size()] == ' ' || name[block.size()] == '/')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Over the game's header and its screens.
@@ -270,16 +283,18 @@ std::string RecordingWebView::PageText() const
     }
     const size_t bodyStart = html.find("<body");
     std::string text;
-    bool isInTag = false;
-    for (size_t i = bodyStart == std::string::npos ? 0 : bodyStart; i < html.size(); ++i) {
-        if (html[i] == '<') {
-            isInTag = true;
-            text += ' ';
-        } else if (html[i] == '>') {
-            isInTag = false;
-        } else if (!isInTag) {
-            text += html[i];
+    size_t at = bodyStart == std::string::npos ? 0 : bodyStart;
+    while (at < html.size()) {
+        if (html[at] != '<') {
+            // A line break of the markup is a space of the page.
+            const char c = html[at++];
+            text += c == '\n' || c == '\r' ? ' ' : c;
+            continue;
         }
+        const size_t end = html.find('>', at);
+        const std::string_view tag = std::string_view(html).substr(at + 1, end == std::string::npos ? 0 : end - at - 1);
+        text += IsBlock(tag) ? '\n' : ' ';
+        at = end == std::string::npos ? html.size() : end + 1;
     }
     for (const auto& [entity, character] :
          {std::pair{"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {

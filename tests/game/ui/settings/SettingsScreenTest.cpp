@@ -551,7 +551,7 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
     EXPECT_TRUE(http.sent.back().url.starts_with(query)) << http.sent.back().url;
     EXPECT_TRUE(http.sent.back().url.ends_with("&exitbtn=false")) << "the game's own bar closes the page";
     ASSERT_TRUE(RunUntil([] { return !RecordingWebView::Latest()->IsLoading(); }));
-    EXPECT_EQ(RecordingWebView::Latest()->PageText(), "Contact support Tell us what went wrong.");
+    EXPECT_EQ(RecordingWebView::Latest()->PageText(), "Contact support\nTell us what went wrong.");
     Shoot("settings-support-page");
 
     Tap(*page.Owner().FindDescendant("Exit"));
