@@ -569,6 +569,49 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
     EXPECT_EQ(contacted, 2);
 }
 
+TEST_F(SettingsTabs, TheSupportPageHandsOnlyTheTermsHostsOwnAddressesToTheSystemBrowser)
+{
+    Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
+    Global<DeploymentSettings>().supdeskUid = "0123456789abcdef0123456789abcdef";
+    Global<DeploymentSettings>().supdeskDevelopmentHost = "support.test";
+    Global<DeploymentSettings>().termsHost = "terms.test";
+    Get<PlayerProgressionModel>().id = "p-1";
+    Get<PlayerProgressionModel>().country = "FR";
+    http.respond = [](const HttpMessage&) {
+        return HttpResponse{.status = 200, .body = R"(<body><a href="https://terms.test/privacy">Privacy</a>
+<a href="https://terms.test.example/privacy">Look-alike</a> <a href="https://other.test/?terms.test">Named</a>
+<a href="ticket://1/Created">Ticket</a></body>)"};
+    };
+    StartOnlineServices();
+    Enter();
+    OpenTab("Contact");
+    Tap(Object("SettingsScreen/Root/Tabs/Contact/Content/Support/Contact"));
+    ASSERT_TRUE(RunUntil([] {
+        const RecordingWebView* view = RecordingWebView::Latest();
+        return view && view->CurrentUrl().starts_with("https://support.test/") && !view->IsLoading();
+    }));
+    RecordingWebView& view = *RecordingWebView::Latest();
+
+    view.Follow("https://terms.test/privacy");
+    EXPECT_EQ(host->openedUrls, std::vector<std::string>{"https://terms.test/privacy"});
+    EXPECT_EQ(view.CurrentUrl().rfind("https://support.test/", 0), 0u) << "the page itself stays";
+
+    // Pages that merely name the host are pages like any other, shown in the view.
+    view.Follow("https://terms.test.example/privacy");
+    ASSERT_TRUE(RunUntil([&] { return !view.IsLoading(); }));
+    EXPECT_EQ(view.CurrentUrl(), "https://terms.test.example/privacy");
+    view.Follow("https://other.test/?terms.test");
+    ASSERT_TRUE(RunUntil([&] { return !view.IsLoading(); }));
+    EXPECT_EQ(view.CurrentUrl(), "https://other.test/?terms.test");
+    EXPECT_EQ(host->openedUrls.size(), 1);
+
+    // The ticket's result leaves the page open.
+    view.Follow("ticket://1/Created");
+    RunFrames(2);
+    EXPECT_EQ(RecordingWebView::Latest(), &view);
+    EXPECT_EQ(Object("SettingsScreen/Root/SupportPage").ChildCount(), 1);
+}
+
 // With an empty first scene, which does not set the game up a second time.
 TEST_F(SettingsTabs, TheLanguageButtonStartsTheGameAgainFromItsFirstScene)
 {
