@@ -2,6 +2,7 @@
 
 #include "base/object/Global.h"
 #include "base/text/Encodings.h"
+#include "base/text/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/device/Application.h"
@@ -43,8 +44,9 @@ constexpr std::string_view NAV_BAR_SCRIPT =
     " var bar = document.createElement('div');"
     " bar.style.cssText = 'position:fixed;top:0;left:0;width:100%;min-height:35px;background:#fff;"
     "border:1px solid #fff;z-index:99999;';"
-    " bar.innerHTML = '<a href=\"back://\"><img src=\"{0}/0068/btn/back.png\" style=\"height:31px;position:absolute;"
-    "left:2px;top:2px;\"></a><a href=\"exit://\"><img src=\"{0}/0068/btn/cross.png\" style=\"height:31px;"
+    " bar.innerHTML = '<a href=\"back://\"><img src=\"STATIC_CONTENT/0068/btn/back.png\" "
+    "style=\"height:31px;position:absolute;"
+    "left:2px;top:2px;\"></a><a href=\"exit://\"><img src=\"STATIC_CONTENT/0068/btn/cross.png\" style=\"height:31px;"
     "position:absolute;right:2px;top:2px;\"></a>';"
     " document.body.appendChild(bar);"
     " var spacer = document.createElement('div');"
@@ -295,7 +297,7 @@ void SupdeskManager::getUrlFromWeb(const std::string& url)
 
 void SupdeskManager::addJSNavBar()
 {
-    _webViewObject->EvaluateJs(fmt::format(fmt::runtime(NAV_BAR_SCRIPT), Settings().supportStaticContentUrl));
+    _webViewObject->EvaluateJs(Strings::Replace(NAV_BAR_SCRIPT, "STATIC_CONTENT", Settings().supportStaticContentUrl));
 }
 
 bool SupdeskManager::IsAccountLoginPage(const std::string& url) const
