@@ -111,21 +111,21 @@ TEST_F(SupdeskManagerTest, TheLoadingPageLeadsToThePlayersPageOnceAndClosesThePa
     EXPECT_EQ(view.loaded[0], "http://loadingpage.html?action=loading&language=fr-FR&navbar=true");
     EXPECT_EQ(view.schemes, (std::vector<std::string>{"exit://", "back://", "ticket://"}));
 
-    view.callbacks.loaded(view.loaded[0]);
+    view.callbacks.loaded(std::string(view.loaded[0]));
     ASSERT_EQ(view.loaded.size(), 2u);
     EXPECT_EQ(view.loaded[1], manager.generateUrl());
 
     view.callbacks.message("ticket://1/Created");
     EXPECT_NE(manager.View(), nullptr) << "a ticket's result leaves the page open";
 
-    view.callbacks.loaded(view.loaded[0]);
+    view.callbacks.loaded(std::string(view.loaded[0]));
     EXPECT_EQ(manager.View(), nullptr);
 }
 
 TEST_F(SupdeskManagerTest, BackOnTheFirstPageClosesIt)
 {
     FakeWebView& view = Show();
-    view.callbacks.loaded(view.loaded[0]);
+    view.callbacks.loaded(std::string(view.loaded[0]));
     manager.back();
     EXPECT_EQ(manager.View(), nullptr);
 }
@@ -133,7 +133,7 @@ TEST_F(SupdeskManagerTest, BackOnTheFirstPageClosesIt)
 TEST_F(SupdeskManagerTest, BackAfterTwoAnsweredPagesReturnsToTheFirstSupportPageInOneStep)
 {
     FakeWebView& view = Show();
-    view.callbacks.loaded(view.loaded[0]);
+    view.callbacks.loaded(std::string(view.loaded[0]));
     view.callbacks.loaded("https://help.test/faq?a=1&faq=ok");
     view.callbacks.loaded("https://help.test/faq?a=2&faq=ok");
     view.history = 4;
@@ -150,10 +150,10 @@ TEST_F(SupdeskManagerTest, BackAfterTwoAnsweredPagesReturnsToTheFirstSupportPage
 TEST_F(SupdeskManagerTest, BackOnTheMakersAccountLoginPageClosesThePage)
 {
     FakeWebView& view = Show();
-    view.callbacks.loaded(view.loaded[0]);
+    view.callbacks.loaded(std::string(view.loaded[0]));
     view.history = 3;
     view.location = "https://account.test/login?next=support";
-    view.callbacks.loaded(view.location);
+    view.callbacks.loaded(std::string(view.location));
     EXPECT_NE(view.scripts[view.scripts.size() - 2].find("0068/btn/back.png"), std::string::npos)
         << "a login page gets the page's own bar";
     manager.back();
