@@ -42,6 +42,8 @@ TutorialRuntimeChain::TutorialRuntimeChain(Ref<TutorialConfigV2> config, Tessel:
 void TutorialRuntimeChain::Init()
 {
     _state = TutorialRuntimeChainState::Disabled;
+    // A chain rebuilt while its actions ran must be able to complete again.
+    _completionInProcess = false;
     DiscardLogics();
 
     for (const TutorialTriggerConfigV2& record : _config->triggers) {

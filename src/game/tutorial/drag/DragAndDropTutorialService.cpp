@@ -8,6 +8,7 @@
 #include "game/flow/commands/TutorialDragCommands.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/StateMarks.h"
+#include "game/tutorial/TutorialCommands.h"
 #include "game/tutorial/drag/DragTutorialStrategies.h"
 
 namespace Halberd {
@@ -64,6 +65,9 @@ void DragAndDropTutorialService::OnApplicationStateChanged(StateController*, Sta
     }
     _currentStrategy->FinalizeApplicationState();
     HideGuide();
+    // Left running, the chain would wait for a drag that no other screen offers, and a battle does not end while a
+    // chain runs. Rebuilt, it waits for its triggers, and so for this screen, again.
+    Dispatch(RestartChainCommand());
 }
 
 void DragAndDropTutorialService::OnShowDragAndDropTutorialCommand(const ShowDragAndDropTutorialCommand& command)

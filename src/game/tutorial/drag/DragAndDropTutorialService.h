@@ -33,7 +33,7 @@ private:
     void OnReset() override;
 
     /// A guided drag belongs to its screen: leaving the screen before the drag is made lifts its hold on the soldiers,
-    /// so that none follows into the next screen. The step still waits, and shows again at the next session.
+    /// so that none follows into the next screen, and stops its chain unreported, which shows again on that screen.
     void OnApplicationStateChanged(StateController* from, StateController& to);
 
     /// Null on a screen without guided drags.

@@ -9,14 +9,18 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "game/data/abilities/TeamBonusConfig.h"
+#include "game/data/application/LoadingScreenModel.h"
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
+#include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/commands/TutorialDragCommands.h"
 #include "game/flow/states/HubStates.h"
+#include "game/tutorial/TutorialRuntimeChain.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
@@ -313,6 +317,48 @@ TEST_F(TacticalDeployWidgetsTest, LeavingTheScreenBeforeAGuidedDragIsMadeLetsGoO
     EXPECT_EQ(tutorial.currentDragTutorialSoldierId, 0u);
     EXPECT_EQ(tutorial.GetDragStart(), Vector3()) << "and no hand";
     EXPECT_EQ(reported, 0) << "the step still waits for its drag";
+}
+
+TEST_F(TacticalDeployWidgetsTest, AChainLeftWithItsGuidedDragUnmadeStopsAndWaitsForTheScreenAgain)
+{
+    OpenTactics("NORMAL_01_01");
+    TacticalDeployGridWidget& blue = Field("Blue").RequireComponent<TacticalDeployGridWidget>();
+    uint32_t soldierId = 0;
+    int emptyCell = -1;
+    for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
+        if (slot->SoldierID() != 0) {
+            soldierId = slot->SoldierID();
+        } else {
+            emptyCell = slot->GridSlotIndex();
+        }
+    }
+    ASSERT_NE(soldierId, 0u);
+    ASSERT_NE(emptyCell, -1);
+
+    // A chain without steps whose one action guides the drag, as the first formation's does.
+    constexpr uint32_t CHAIN_ID = 41;
+    auto config = New<TutorialConfigV2>();
+    config->chainId = CHAIN_ID;
+    config->chainReference = "CHAIN_41";
+    TutorialActionConfig drag;
+    drag.type = TutorialActionType::ShowDragTutorial;
+    drag.valueString = fmt::format("soldier{},{}_{}", soldierId, emptyCell / 3 + 1, emptyCell % 3 + 1);
+    config->actions = {drag};
+    TutorialModel& tutorial = Get<TutorialModel>();
+    tutorial.tutorialIdToRuntimeChain.Set(CHAIN_ID, New<TutorialRuntimeChain>(config, nullptr));
+    Get<LoadingScreenModel>().FireTappedToPlay();
+    RunFrames(1);
+    const TutorialRuntimeChain& chain = *tutorial.tutorialIdToRuntimeChain.At(CHAIN_ID);
+    ASSERT_TRUE(tutorial.IsDragTutorialRunning());
+    ASSERT_EQ(chain.State(), TutorialRuntimeChainState::Running);
+
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    // A battle's last state waits for a running chain: one left running here would keep the battle from its end.
+    EXPECT_FALSE(tutorial.IsTutorialRunning());
+    EXPECT_NE(chain.State(), TutorialRuntimeChainState::Running);
+    EXPECT_NE(chain.State(), TutorialRuntimeChainState::Completed) << "the drag was not made";
+    EXPECT_FALSE(Get<PlayerProgressionModel>().IsTutorialChainCompleted(CHAIN_ID));
 }
 
 TEST_F(TacticalDeployWidgetsTest, AGuidedDragOfASoldierWhomNoSlotHoldsFailsAndShowsNothing)
