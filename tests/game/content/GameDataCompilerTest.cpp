@@ -123,6 +123,21 @@ TEST_F(GameDataCompilerTest, GathersTextsFromEveryFileAndFallsBackToEnglish)
     EXPECT_EQ(Output("JSON/OutputText/Unbundled/FirstTimeLaunch_fr_FR"), Json::Parse(R"({"RETRY": "Encore"})"));
 }
 
+TEST_F(GameDataCompilerTest, WritesEachFormOfACountThatTheCultureNeeds)
+{
+    ASSERT_THAT(Build({{"Texts/A.texts.yaml", "FOES:\n  en: {one: '{:Quantity} foe', other: '{:Quantity} foes'}\n"
+                                              "  ru: {one: '{:Quantity} враг', few: '{:Quantity} врага', "
+                                              "many: '{:Quantity} врагов'}\n  ja: {other: '敵{:Quantity}体'}"}}),
+                IsEmpty());
+    EXPECT_EQ(Output("JSON/OutputText/UI/Generic_ru_RU"),
+              Json::Parse(R"({"FOES#one": "{:Quantity} враг", "FOES#few": "{:Quantity} врага",
+                              "FOES#many": "{:Quantity} врагов"})"));
+    EXPECT_EQ(Output("JSON/OutputText/UI/Generic_ja_JP"), Json::Parse(R"({"FOES#other": "敵{:Quantity}体"})"));
+    EXPECT_EQ(Output("JSON/OutputText/UI/Generic_fr_FR"),
+              Json::Parse(R"({"FOES#one": "{:Quantity} foe", "FOES#other": "{:Quantity} foes"})"));
+    EXPECT_EQ(Output("JSON/OutputText/UI/Generic_ko_KR"), Json::Parse(R"({"FOES#other": "{:Quantity} foes"})"));
+}
+
 TEST_F(GameDataCompilerTest, RefusesAMistakeInATextWithItsLine)
 {
     const std::pair<const char*, const char*> CASES[] = {
@@ -131,6 +146,12 @@ TEST_F(GameDataCompilerTest, RefusesAMistakeInATextWithItsLine)
         {"SELL: {en: Sell, xx: Vend}", "The game has no language 'xx'"},
         {"SELL: {en: '{:Number}', fr: '{:Nombre}'}", "The placeholders differ from those of the English text"},
         {"file: Elsewhere", "The game loads no text file 'Elsewhere'"},
+        {"SELL: {en: {one: a, other: b}, fr: c}", "The English text is a count, with a text for each form"},
+        {"SELL: {en: a, fr: {one: b, other: c}}", "The English text is not a count"},
+        {"SELL: {en: {one: a, other: b}, ja: {one: c, other: d}}", "ja-JP has no form 'one' of a count"},
+        {"SELL: {en: {one: a, other: b}, ru: {one: c, many: d}}", "ru-RU needs the form 'few' of this count"},
+        {"SELL: {en: {one: '{:Quantity}', other: '{:Quantity}'}, fr: {one: a, other: '{:Quantity}'}}",
+         "The placeholders differ from those of the English text"},
     };
     for (const auto& [source, error] : CASES) {
         EXPECT_THAT(Build({{"Texts/A.texts.yaml", "BUY: Buy"}, {"Texts/B.texts.yaml", source}}),

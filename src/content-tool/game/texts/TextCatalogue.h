@@ -18,8 +18,9 @@ public:
     /// Where a text goes unless its source names another of the game's text files.
     static constexpr const char* DEFAULT_FILE = "UI/Generic";
 
-    /// `text` is the English text, or a map of texts by language: "en", "fr", "zh-TW". A key may be added again, but
-    /// only with the same English.
+    /// `text` is the English text, or a map of texts by language: "en", "fr", "zh-TW". A text of a count is a map of
+    /// its forms in each language, "one", "few", "many" or "other", as the language needs them; the files keep each
+    /// form under its own key. A key may be added again, but only with the same English.
     void Add(const std::string& key, const YamlNode& text, const std::string& file);
 
     /// Adds all the texts of a source.
@@ -35,11 +36,17 @@ private:
     {
         const std::string& In(const Halberd::CultureInfoEx& culture) const;
 
+        /// The forms of a text of a count, with English's in place of a missing language's.
+        const OrderedMap<std::string, std::string>& FormsIn(const Halberd::CultureInfoEx& culture) const;
+        const std::string& English() const;
+
         std::string file;
         SourceLocation location;
         OrderedMap<std::string, std::string> textsByCulture;
+        OrderedMap<std::string, OrderedMap<std::string, std::string>> formsByCulture;
     };
 
+    static Entry ReadEntry(const YamlNode& text, const std::string& file);
     void WriteFile(SourceFile& source, std::string_view file) const;
 
     OrderedMap<std::string, Entry> _entriesByKey;

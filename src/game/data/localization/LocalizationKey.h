@@ -31,6 +31,9 @@ public:
     /// heading reads "29j 11h" and not "29J 11H".
     std::string ToUpperReplace(std::string_view oldValue, std::string_view newValue) const;
 
+    /// The text of a count, in the form that the culture gives that count, with "{:Quantity}" filled in: "5 врагов".
+    std::string Count(long long count) const;
+
     operator const std::string&() const { return Get(); }
     bool operator==(const LocalizationKey&) const = default;
 

@@ -353,7 +353,7 @@ void AbstractMissionChoiceView::RefreshDetailledMissionTile()
     _briefingPanel->SetActive(false);
     playerSessionModel->currentMissionIsUnlocked = isUnlocked;
 
-    const std::string enemyText = fmt::format("{} {}", GetNumberOfEnemies(selected), "LABEL_ENEMIES"_key.Get());
+    const std::string enemyText = "ENEMY_COUNT"_key.Count(GetNumberOfEnemies(selected));
     const std::string arenaName =
         Localization::Get(fmt::format("{}{}", LocalizationHelper::ARENA_DEFINE_NAME, mission.arenaId), true);
 

@@ -1,10 +1,12 @@
 #include "game/data/localization/Localization.h"
 
+#include "base/containers/Lists.h"
 #include "base/files/Files.h"
 #include "engine/logging/SharedSymbols.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/localization/LocalizationFiles.h"
 #include "game/data/localization/LocalizationParser.h"
+#include "game/data/localization/PluralRules.h"
 #include "support/TestPaths.h"
 #include "support/game/LocalizedTest.h"
 #include "support/game/SampleConfig.h"
@@ -48,7 +50,9 @@ TEST(KeyRegistryTest, EveryKeyThatTheCodeNamesIsListedAndHasEnglish)
     for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::SourcePath("src/game"))) {
         for (const std::string& name : literalsIn(file.is_regular_file() ? Files::Read(file) : "")) {
             EXPECT_TRUE(Localization::FindKey(name)) << name << " in " << file;
-            EXPECT_TRUE(english.Contains(name)) << name << " in " << file << " needs a text in content/Texts/";
+            const bool hasText =
+                english.Contains(name) || english.Contains(PluralRules::FormKey(name, PluralRules::OTHER));
+            EXPECT_TRUE(hasText) << name << " in " << file << " needs a text in content/Texts/";
             ++checked;
         }
     }
@@ -87,6 +91,50 @@ TEST_F(LocalizationTest, NewContentReplacesMissingAndCachedTexts)
     EXPECT_EQ("RETRY"_key.Get(), "Missing Key en : RETRY");
     Global<SharedSymbols>().IS_FORCE_LOCALIZATION_EXCEL_ENABLED = true;
     EXPECT_EQ("RETRY"_key.Get(), "#RETRY");
+}
+
+TEST(PluralRulesTest, EachCultureChoosesItsFormOfACount)
+{
+    using namespace CultureHelper;
+    const struct
+    {
+        const CultureInfoEx& culture;
+        std::vector<long long> counts;
+        std::vector<std::string_view> forms;
+    } CASES[] = {
+        {EN_US, {0, 1, 2, 11, 21}, {"other", "one", "other", "other", "other"}},
+        {FR_FR, {0, 1, 2, 21}, {"one", "one", "other", "other"}},
+        {RU_RU,
+         {1, 2, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111, 112, 0, -3},
+         {"one", "few", "few", "many", "many", "many", "many", "one", "few", "many", "one", "many", "many", "many",
+          "few"}},
+        {JA_JP, {0, 1, 12}, {"other", "other", "other"}},
+    };
+    for (const auto& [culture, counts, forms] : CASES) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            EXPECT_EQ(PluralRules::FormFor(culture, counts[i]), forms[i]) << culture.name << " " << counts[i];
+        }
+        for (std::string_view form : forms) {
+            EXPECT_TRUE(Base::Contains(PluralRules::FormsOf(culture), form)) << culture.name << " " << form;
+        }
+    }
+}
+
+TEST_F(LocalizationTest, ACountTakesTheFormOfItsCulture)
+{
+    Texts().SetCulture(CultureHelper::RU_RU);
+    Texts().AddContent({{"ENEMY_COUNT#one", "{:Quantity} враг"},
+                        {"ENEMY_COUNT#few", "{:Quantity} врага"},
+                        {"ENEMY_COUNT#many", "{:Quantity} врагов"}});
+    EXPECT_EQ("ENEMY_COUNT"_key.Count(2), "2 врага");
+    EXPECT_EQ("ENEMY_COUNT"_key.Count(5), "5 врагов");
+    EXPECT_EQ("ENEMY_COUNT"_key.Count(21), "21 враг");
+
+    Texts().SetCulture(CultureHelper::JA_JP);
+    Texts().AddContent({{"ENEMY_COUNT#other", "敵{:Quantity}体"}});
+    EXPECT_EQ("ENEMY_COUNT"_key.Count(12), "敵12体");
+    Texts().SetCulture(CultureHelper::EN_US);
+    EXPECT_EQ("ENEMY_COUNT"_key.Count(1), "Missing Key en : ENEMY_COUNT#one");
 }
 
 TEST_F(LocalizationTest, OnlyLookupByTextConvertsLineBreaks)
