@@ -1,5 +1,6 @@
 #include "game/ui/collection/SoldierFilterPopup.h"
 
+#include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
@@ -263,7 +264,7 @@ void SoldierFilterPopup::FilterChangedHandler(bool)
 
 void SoldierFilterPopup::RefreshCount(int count)
 {
-    _resultCount->SetText(std::to_string(count) + " " + "TITLE_COLLECTION"_key.ToUpper());
+    _resultCount->SetText(Unicode::ToUpper("SOLDIER_COUNT"_key.Count(count)));
     _resultCount->SetColor(count < 1 ? CustomColorHelper::ALERT_RED : CustomColorHelper::ACTIVE_BLUE);
 }
 
