@@ -64,6 +64,18 @@ TEST_F(ExtensionsTest, ConvertsDates)
     EXPECT_FALSE(ToLocalDateTimeString("soon").value);
 }
 
+TEST_F(ExtensionsTest, WritesLocalDatesInTheCurrentCulture)
+{
+    const DateTime local = DateTime(2026, 2, 3, 12, 1, 21).ToLocalTime();
+    const std::string utc = DateTime(2026, 2, 3, 12, 1, 21).ToText();
+    EXPECT_EQ(ToLocalDateTimeString(utc).text, local.Format("MM/dd/yyyy HH:mm:ss"));
+
+    Global<DateTimeCulture>() = {"dd.MM.yyyy", "H:mm:ss"};
+    EXPECT_EQ(ToLocalDateTimeString(utc).text, local.Format("dd.MM.yyyy") + " " + local.Format("H:mm:ss"));
+    Global<DateTimeCulture>() = {"yyyy/MM/dd", "H:mm:ss"};
+    EXPECT_EQ(ToLocalDateTimeString(utc).text, local.Format("yyyy/MM/dd H:mm:ss"));
+}
+
 TEST_F(ExtensionsTest, ClearChildrenDetachesAtOnceAndDestroysLater)
 {
     SceneObject& parent = SceneObject::Create("Parent");

@@ -1,5 +1,6 @@
 #include "framework/extensions/DateTimeExtension.h"
 
+#include "base/object/Global.h"
 #include "base/text/Numbers.h"
 
 namespace Vantor {
@@ -21,7 +22,8 @@ LocalDateTime ToLocalDateTimeString(std::string_view dateTimeAsString)
         return {std::string(dateTimeAsString)};
     }
     const DateTime local = utc->ToLocalTime();
-    return {local.ToText(), local};
+    const DateTimeCulture& culture = Global<DateTimeCulture>();
+    return {local.Format(culture.shortDate) + " " + local.Format(culture.longTime), local};
 }
 
 } // namespace Vantor

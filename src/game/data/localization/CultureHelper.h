@@ -34,7 +34,11 @@ const CultureInfoEx& GetCultureByLanguage(DeviceLanguage language);
 const CultureInfoEx& GetCultureByName(std::string_view name);
 
 /// How the culture writes a date with its time in short, as DateTime::Format takes it: "dd.MM.yyyy HH:mm" in German.
-std::string_view ShortDateTimePattern(const CultureInfoEx& culture);
+std::string ShortDateTimePattern(const CultureInfoEx& culture);
+
+/// The same for a date alone, "dd.MM.yyyy", and for a time with its seconds, "HH:mm:ss".
+std::string_view ShortDatePattern(const CultureInfoEx& culture);
+std::string_view LongTimePattern(const CultureInfoEx& culture);
 
 /// How the culture writes a number's decimal point and parts its thousands: "," and a no-break space in French.
 std::string_view DecimalSeparator(const CultureInfoEx& culture);

@@ -6,6 +6,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/Routiner.h"
+#include "framework/extensions/DateTimeExtension.h"
 #include "game/bundles/WaitForBundle.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationFiles.h"
@@ -39,7 +40,10 @@ void LocalizationService::OnSelectLanguageCommand(const SelectLanguageCommand& c
 void LocalizationService::UpdateCulture(DeviceLanguage language)
 {
     Global<Preferences>().SetString(CultureHelper::PLAYER_PREF_KEY, EnumName(language));
-    _localizationModel->SetCulture(CultureHelper::GetCultureByLanguage(language));
+    const CultureInfoEx& culture = CultureHelper::GetCultureByLanguage(language);
+    _localizationModel->SetCulture(culture);
+    Global<DateTimeCulture>() = {std::string(CultureHelper::ShortDatePattern(culture)),
+                                 std::string(CultureHelper::LongTimePattern(culture))};
 }
 
 Task<> LocalizationService::UpdateContent(bool isInitialization)
