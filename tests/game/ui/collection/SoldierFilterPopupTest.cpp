@@ -112,7 +112,10 @@ protected:
         return ids;
     }
 
-    std::string CountLabel(size_t count) const { return std::to_string(count) + " SOLDIERS"; }
+    std::string CountLabel(size_t count) const
+    {
+        return std::to_string(count) + (count == 1 ? " SOLDIER" : " SOLDIERS");
+    }
 
     void Shoot(std::string_view name)
     {
