@@ -6,6 +6,7 @@
 #include "game/helpers/text/TextFilterHelper.h"
 #include "game/helpers/text/TextFitting.h"
 #include "support/game/LocalizedTest.h"
+#include "support/game/SampleConfig.h"
 
 namespace Halberd {
 
@@ -84,6 +85,21 @@ TEST_F(FormattingTest, StatsTakeTheDecimalPointAndThousandsOfTheCulture)
         EXPECT_EQ(ToStatFormat(1358, false), grouped) << culture.name;
         EXPECT_EQ(ToStatFormat(0.125f, false, 2), decimals) << culture.name;
         EXPECT_EQ(ToPercentage(12.5f), percentage) << culture.name;
+    }
+}
+
+TEST_F(FormattingTest, ALabelTakesTheColonOfTheCulture)
+{
+    const std::pair<const CultureInfoEx&, const char*> cases[] = {
+        {CultureHelper::EN_US, "Order 1: Hold"},
+        {CultureHelper::FR_FR, "Order 1\u00A0: Hold"},
+        {CultureHelper::JA_JP, "Order 1：Hold"},
+        {CultureHelper::RU_RU, "Order 1: Hold"},
+    };
+    for (const auto& [culture, expected] : cases) {
+        Texts().SetCulture(culture);
+        Texts().AddContent(Testing::ReadSampleTexts(culture));
+        EXPECT_EQ(LocalizationHelper::WithLabel("Order 1", "Hold"), expected) << culture.name;
     }
 }
 

@@ -223,14 +223,15 @@ TEST_F(SoldierHelpersTest, DescribesGatings)
                         {"GATING_TYPE_2", "Faction"},
                         {"NORTH", "North"},
                         {"RIFLES", "Rifles"},
-                        {"LEADER_PASSIVE_ALL_ALLIES", "All allies"}});
+                        {"LEADER_PASSIVE_ALL_ALLIES", "All allies"},
+                        {"LABELLED_VALUE", "{:Label}: {:Value}"}});
 
     EXPECT_EQ(GetGatingParamText(GEAR_MOD_LEVEL, 3, soldiers, items), "GRADE III");
     EXPECT_EQ(GetGatingParamText(WEAPON, RIFLES, soldiers, items), "RIFLES");
     EXPECT_EQ(GetGatingParamText(SOLDIER, 12, soldiers, items), "DAN");
     EXPECT_EQ(GetGatingParamText(ROLE, 999, soldiers, items), "");
     EXPECT_EQ(GetGatingParamTypeText(GatingType::HARD, FACTION, NORTH, soldiers, items), "FACTION");
-    EXPECT_EQ(GetGatingParamTypeText(GatingType::SOFT, FACTION, NORTH, soldiers, items), "FACTION : NORTH");
+    EXPECT_EQ(GetGatingParamTypeText(GatingType::SOFT, FACTION, NORTH, soldiers, items), "FACTION: NORTH");
     EXPECT_EQ(GetGatingParamTypeText(GatingType::SOFT, NONE, 0, soldiers, items), "All allies");
     EXPECT_EQ(GetGatingIconPath(FACTION, NORTH, soldiers, items), "north");
     EXPECT_EQ(GetGatingIconPath(NONE, NORTH, soldiers, items), "");

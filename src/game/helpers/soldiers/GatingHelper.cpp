@@ -167,7 +167,8 @@ std::string GetGatingParamTypeText(GatingType gatingType, GatingParamType gating
     if (gatingType == GatingType::HARD) {
         return heading;
     }
-    return heading + " : " + GetGatingParamText(gatingParamType, gatingParamValue, soldiersModel, itemsModel);
+    return LocalizationHelper::WithLabel(
+        heading, GetGatingParamText(gatingParamType, gatingParamValue, soldiersModel, itemsModel));
 }
 
 std::string GetGatingParamTypeText(const GatingConfig& gating, const SoldiersConfigModel& soldiersModel,

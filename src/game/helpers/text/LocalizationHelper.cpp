@@ -1,8 +1,10 @@
 #include "game/helpers/text/LocalizationHelper.h"
 
 #include "base/Namespaces.h"
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
+#include "game/data/localization/LocalizationKey.h"
 
 #include <algorithm>
 
@@ -20,6 +22,12 @@ std::string GetStoreFrequencyKey(int refreshValue)
         return "STORE_OFFER_REFRESH_PER_HOUR";
     }
     return refreshValue < HOURS_PER_WEEK ? "STORE_OFFER_REFRESH_PER_DAY" : "STORE_OFFER_REFRESH_PER_WEEK";
+}
+
+std::string WithLabel(std::string_view label, std::string_view value)
+{
+    const std::string withValue = "LABELLED_VALUE"_key.Replace(VALUE, value);
+    return Strings::Replace(withValue, LABEL, label);
 }
 
 std::string ConvertToMultiline(std::string_view rawText)

@@ -38,6 +38,8 @@ inline constexpr char BAN_REASON[] = "{:BanReason}";
 inline constexpr char BAN_END_TIME[] = "{:BanEndTime}";
 inline constexpr char FACTION_OR_TRAIT[] = "{:FactionOrTrait}";
 inline constexpr char ACTIVE_GUILDS_COUNT[] = "{:NumActiveGuilds}";
+inline constexpr char LABEL[] = "{:Label}";
+inline constexpr char VALUE[] = "{:Value}";
 
 // Pieces of keys
 inline constexpr char SUFFIX_DESCRIPTION[] = "_DESCRIPTION";
@@ -53,6 +55,10 @@ inline constexpr char COUNTRY_NAME[] = "GUILD_ADVANCED_SEARCH_DESCRIPTION_";
 
 /// The key of the text that says how often an offer comes back, given its period in hours.
 std::string GetStoreFrequencyKey(int refreshValue);
+
+/// A value after its label, "Order 1: Focus fire", with the colon and spaces of the current culture: French puts a
+/// space before the colon, Japanese and Chinese a full-width colon and no space.
+std::string WithLabel(std::string_view label, std::string_view value);
 
 /// Turns each backslash before an "n" or "N", with the spaces that follow, into a line feed.
 std::string ConvertToMultiline(std::string_view rawText);

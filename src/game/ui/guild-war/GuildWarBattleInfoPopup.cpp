@@ -1,4 +1,5 @@
 #include "game/ui/guild-war/GuildWarBattleInfoPopup.h"
+#include "game/helpers/text/LocalizationHelper.h"
 
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
@@ -168,7 +169,8 @@ void GuildWarBattleInfoPopup::RefreshBattle()
     }
     const GuildPvpBattleConfig& battle = war->battles[_selectedTileIndex];
     _battleTitle->SetText(BattleLabel(_selectedTileIndex));
-    _battleSubTitle->SetText(fmt::format("{} : {}", "GUILD_PVP_POINTS_TAB"_key.Get(), battle.pointsPerWin));
+    _battleSubTitle->SetText(
+        LocalizationHelper::WithLabel("GUILD_PVP_POINTS_TAB"_key.Get(), std::to_string(battle.pointsPerWin)));
     _battleDescription->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.Get());
     const std::vector<uint32_t> orderIds = battle.OrderIds();
     const int shown = static_cast<int>(orderIds.size()) - battle.ordersHidden;

@@ -110,7 +110,7 @@ protected:
 TEST_F(PickOrderPopupTest, PickingTheOtherSlotsOrderSwapsTheSlotsAndOnlySavingKeepsIt)
 {
     Open();
-    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 1 : FOCUS FIRE");
+    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 1: FOCUS FIRE");
     EXPECT_EQ(Text("Root/Detail/Charge"), "CHARGE TIME: 25s");
     const std::vector<uint32_t> before = Loadout().selectedOrderIds;
     ASSERT_EQ(before, (std::vector<uint32_t>{FOCUS_FIRE, HOLD}));
@@ -119,12 +119,12 @@ TEST_F(PickOrderPopupTest, PickingTheOtherSlotsOrderSwapsTheSlotsAndOnlySavingKe
     // A locked order is shown, not taken.
     Testing::Tap(Tile(COMBAT_AID).Owner());
     RunFrames(2);
-    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 1 : FOCUS FIRE");
+    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 1: FOCUS FIRE");
     EXPECT_EQ(SaveState(), ButtonStateEnum::LOCK);
 
     Testing::Tap(Tile(HOLD).Owner());
     RunFrames(2);
-    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 1 : HOLD");
+    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 1: HOLD");
     EXPECT_EQ(SaveState(), ButtonStateEnum::CALL_TO_ACTION);
     EXPECT_EQ(Loadout().selectedOrderIds, before);
     // Each tile shows the slot that would hold it.
@@ -150,7 +150,7 @@ TEST_F(PickOrderPopupTest, PickingTheOtherSlotsOrderSwapsTheSlotsAndOnlySavingKe
     // The second slot opens on its own order.
     Testing::Tap(InScreen("TeamDeployment/Root/Tactical/Field/Orders/Slots/Order2"));
     ASSERT_TRUE(RunUntil([] { return Popup() != nullptr && Popup()->IsShowed(); }));
-    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 2 : FOCUS FIRE");
+    EXPECT_EQ(Text("Root/Detail/Name"), "ORDER 2: FOCUS FIRE");
 }
 
 TEST_F(PickOrderPopupTest, ABoughtRankOpensAtItsFirstTacticAndOnlyATacticChangeIsSaved)

@@ -1,4 +1,5 @@
 #include "game/ui/deployment/orders/PickOrderPopup.h"
+#include "game/helpers/text/LocalizationHelper.h"
 
 #include "base/containers/Lists.h"
 #include "base/tasks/Waits.h"
@@ -247,7 +248,8 @@ void PickOrderPopup::RefreshSelectedOrder()
     const int slot = CurrentOrderSlot();
     const std::string heading =
         Strings::Replace("NEW_PLAYER_ORDER"_key.Get(), "{:PlayerOrder}", std::to_string(slot + 1));
-    _orderName->SetText(Unicode::ToUpper(heading + " : " + Localization::Get(order->locName, true)));
+    _orderName->SetText(
+        Unicode::ToUpper(LocalizationHelper::WithLabel(heading, Localization::Get(order->locName, true))));
     _orderDescription->SetText(Localization::Get(order->description, true));
     _treeWidget->OnOrderSelected(slot);
 
