@@ -1,3 +1,6 @@
+#include "base/text/Strings.h"
+#include "base/text/Unicode.h"
+#include "base/text/Utf8.h"
 #include "game/helpers/text/DateHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/MathHelper.h"
@@ -128,6 +131,17 @@ TEST_F(FormattingTest, ALineIsCutOneCharacterBeforeItOverflows)
     EXPECT_EQ(cut("éééé", 3.5f), "éééé");
     EXPECT_EQ(cut("éé", 0.5f), "...");
     EXPECT_EQ(cut("", 0), "");
+}
+
+TEST_F(FormattingTest, ANameKeptWholeOffersNoBreakInsideItself)
+{
+    for (const char* name : {"ブラノック", "布兰诺克", "Brannock", "Jean-Luc"}) {
+        const std::u32string kept = Utf8::Decode(StringExtension::KeepWhole(name));
+        const std::vector<bool> starts = Unicode::FindLineStarts(kept);
+        EXPECT_EQ(std::ranges::count(starts, true), 0) << name;
+        EXPECT_EQ(Strings::Replace(Utf8::Encode(kept), "\u2060", ""), name);
+    }
+    EXPECT_EQ(StringExtension::KeepWhole("Brannock"), "Brannock");
 }
 
 TEST_F(FormattingTest, TextRules)

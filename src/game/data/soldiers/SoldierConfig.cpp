@@ -5,13 +5,16 @@
 #include "game/data/localization/Localization.h"
 #include "game/helpers/sheets/AbilitySheets.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
+#include "game/helpers/text/StringExtension.h"
 
 namespace Halberd {
 namespace {
 
+/// A line breaks only at the space between the names, never inside one.
 std::string JoinNames(const std::string& secondName, const std::string& firstName)
 {
-    return secondName.empty() ? firstName : secondName + " " + firstName;
+    const std::string family = StringExtension::KeepWhole(firstName);
+    return secondName.empty() ? family : StringExtension::KeepWhole(secondName) + " " + family;
 }
 
 } // namespace

@@ -7,6 +7,22 @@
 
 namespace Halberd::StringExtension {
 
+constexpr char32_t WORD_JOINER = 0x2060;
+
+std::string KeepWhole(std::string_view text)
+{
+    const std::u32string characters = Utf8::Decode(text);
+    const std::vector<bool> lineStarts = Unicode::FindLineStarts(characters);
+    std::u32string joined;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        if (index > 0 && lineStarts[index]) {
+            joined.push_back(WORD_JOINER);
+        }
+        joined.push_back(characters[index]);
+    }
+    return Utf8::Encode(joined);
+}
+
 std::string ToUnderscore(std::string_view text)
 {
     std::string parted;
