@@ -10,11 +10,9 @@
 namespace Halberd {
 namespace {
 
-/// A line breaks only at the space between the names, never inside one.
 std::string JoinNames(const std::string& secondName, const std::string& firstName)
 {
-    const std::string family = StringExtension::KeepWhole(firstName);
-    return secondName.empty() ? family : StringExtension::KeepWhole(secondName) + " " + family;
+    return secondName.empty() ? firstName : secondName + " " + firstName;
 }
 
 } // namespace
@@ -57,7 +55,8 @@ std::string SoldierConfig::SecondName() const
 
 std::string SoldierConfig::FullName() const
 {
-    return JoinNames(SecondName(), FirstName());
+    // A line breaks only at the space between the names, never inside one.
+    return JoinNames(StringExtension::KeepWhole(SecondName()), StringExtension::KeepWhole(FirstName()));
 }
 
 std::string SoldierConfig::BioName() const
