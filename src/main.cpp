@@ -20,6 +20,7 @@
 #include "game/data/application/DeploymentSettings.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/tools/console/ConsoleSettings.h"
+#include "game/wiring/extensions/NotchDetectionContextExtension.h"
 #include "platform/MediaReaders.h"
 #include "platform/attribution/LoopbackAttributionSdk.h"
 #include "platform/audio/SpeakerOutput.h"
@@ -55,6 +56,7 @@ struct Options
 {
     bool isHeadless = false;
     bool isUnbundled = false;
+    bool isNotchSimulated = false;
     std::filesystem::path profileFolder;
     std::filesystem::path contentFolder = InstalledContentFolder();
     std::string serverUrl;
@@ -77,6 +79,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")->type_name("DIR");
     commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
+    commandLine.add_flag("--simulate-notch", options.isNotchSimulated,
+                         "Keeps the interface inside a safe area inset on every side, as a notched screen would");
     commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")
         ->type_name("URL");
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
@@ -212,6 +216,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     SetUpServer(options);
     SetUpPlatformServices(options);
     ApplySamplePresets();
+    NotchDetectionContextExtension::IS_NOTCH_SIMULATION_ENABLED = options.isNotchSimulated;
     AddGameScriptWords();
     AddNotificationScriptWords();
     AddOnlineScriptWords();
@@ -239,6 +244,7 @@ void PlayScript(Options options)
         options.contentFolder = buildFolder / script.content;
     }
     options.isUnbundled = options.isUnbundled || script.isUnbundled;
+    options.isNotchSimulated = options.isNotchSimulated || script.isNotchSimulated;
     if (options.profileFolder.empty()) {
         options.profileFolder = outputFolder / "profile";
         remove_all(options.profileFolder);

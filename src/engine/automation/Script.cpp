@@ -27,6 +27,9 @@ void AddLine(Script& script, ScriptLine line, const std::filesystem::path& folde
         script.content = line.Take();
     } else if (line.TryTake("unbundled")) {
         script.isUnbundled = true;
+    } else if (line.TryTake("simulated")) {
+        line.Require("notch");
+        script.isNotchSimulated = true;
     } else if (line.TryTake("seed")) {
         script.seed = Numbers::Parse<uint64_t>(line.Take());
     } else if (line.TryTake("include")) {

@@ -60,6 +60,8 @@ struct Script
     std::string content;
     /// As --unbundled: all content is built in, as the sandbox wants it.
     bool isUnbundled = false;
+    /// As --simulate-notch: the interface keeps inside a safe area inset on every side.
+    bool isNotchSimulated = false;
     uint64_t seed = 1;
     std::vector<ScriptLine> steps;
 };

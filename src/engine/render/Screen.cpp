@@ -37,6 +37,7 @@ void Screen::Resize(Vector2Int size)
 {
     if (size != _size) {
         _size = size;
+        _orientation = size.x >= size.y ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
         resized.Raise();
     }
 }

@@ -5,6 +5,15 @@
 
 namespace Engine {
 
+/// How the device is held, as its platform counts it.
+enum class ScreenOrientation
+{
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3, ///< Turned a quarter to the left from portrait: its top edge is at the left.
+    LandscapeRight = 4,
+};
+
 /// The picture that the game draws, in pixels from the bottom left. It is stretched over the window, so it may have
 /// fewer pixels than the window has. Reach it with Global<Screen>().
 class Screen
@@ -29,6 +38,11 @@ public:
     /// `area` is in fractions of the screen.
     void SetSafeArea(Rect area) { _safeArea = area; }
 
+    /// A window wider than it is tall counts as a device held in landscape, its top edge at the left.
+    ScreenOrientation Orientation() const { return _orientation; }
+    /// As a device reports it when it is turned; the next resize of a window sets it from its shape again.
+    void SetOrientation(ScreenOrientation orientation) { _orientation = orientation; }
+
     float dotsPerInch = 96.0f;
     /// Frames a second; 0 or less for no cap.
     int targetFrameRate = 60;
@@ -44,6 +58,7 @@ private:
     Vector2Int _nativeSize = DEFAULT_SIZE;
     float _resolutionScale = 1.0f;
     Rect _safeArea{0.0f, 0.0f, 1.0f, 1.0f};
+    ScreenOrientation _orientation = ScreenOrientation::LandscapeLeft;
 };
 
 } // namespace Engine

@@ -27,6 +27,13 @@ void SafeAreaModel::Reset()
 {
     _currentSafeArea = FullScreen();
     safeAreaUpdated.Dispose();
+    safeAreasByOrientation.clear();
+}
+
+void SafeAreaModel::Destroy()
+{
+    safeAreaUpdated.Dispose();
+    safeAreasByOrientation.clear();
 }
 
 Rect SimulatedNotchSafeAreaModel::CurrentSafeArea() const

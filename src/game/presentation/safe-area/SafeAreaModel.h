@@ -3,7 +3,10 @@
 #include "base/math/Rect.h"
 #include "base/signals/Signal.h"
 #include "base/types/Type.h"
+#include "engine/render/Screen.h"
 #include "framework/tessel/IModel.h"
+
+#include <map>
 
 namespace Halberd {
 
@@ -24,9 +27,11 @@ public:
 
     /// The whole screen again. Drops every listener, so that views bound before follow no later change.
     void Reset() override;
-    void Destroy() override { safeAreaUpdated.Dispose(); }
+    void Destroy() override;
 
     Signal<> safeAreaUpdated;
+    /// For the screens that do not report their own safe area: the area for each way the device is held.
+    std::map<Engine::ScreenOrientation, Rect> safeAreasByOrientation;
 
 private:
     Rect _currentSafeArea;

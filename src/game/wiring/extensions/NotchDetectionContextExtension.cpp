@@ -1,5 +1,7 @@
 #include "game/wiring/extensions/NotchDetectionContextExtension.h"
 
+#include "base/object/Global.h"
+#include "engine/logging/SharedSymbols.h"
 #include "game/presentation/safe-area/NotchDetectionServices.h"
 #include "game/presentation/safe-area/SafeAreaModel.h"
 
@@ -7,7 +9,7 @@ namespace Halberd {
 
 void NotchDetectionContextExtension::BindExtensionModels()
 {
-    if constexpr (IS_NOTCH_SIMULATION_ENABLED) {
+    if (IS_NOTCH_SIMULATION_ENABLED) {
         BindModel<SimulatedNotchSafeAreaModel>();
     } else {
         BindModel<SafeAreaModel>();
@@ -16,8 +18,12 @@ void NotchDetectionContextExtension::BindExtensionModels()
 
 void NotchDetectionContextExtension::BindExtensionServices()
 {
-    // Every platform that this game runs on reports its safe area itself.
-    BindService<DefaultNotchDetectionService>();
+    // Android before version 9 does not report its safe area; the service measures the notch itself there.
+    if (Global<SharedSymbols>().IS_ON_ANDROID_DEVICE) {
+        BindService<AndroidNotchDetectionService>();
+    } else {
+        BindService<DefaultNotchDetectionService>();
+    }
 }
 
 } // namespace Halberd

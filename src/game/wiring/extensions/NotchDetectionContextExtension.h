@@ -11,8 +11,9 @@ class NotchDetectionContextExtension final : public Tessel::AbstractContextExten
     DECLARE_TYPE(NotchDetectionContextExtension, AbstractContextExtension);
 
 public:
-    /// Insets every safe-area view as a notched screen would, to try the layout on a screen without a notch.
-    static constexpr bool IS_NOTCH_SIMULATION_ENABLED = false;
+    /// Insets every safe-area view as a notched screen would, to try the layout on a screen without a notch. A
+    /// developer switch, set before the game starts (--simulate-notch, or "simulated notch" in a scripted play).
+    static inline bool IS_NOTCH_SIMULATION_ENABLED = false;
 
 private:
     void BindExtensionModels() override;
