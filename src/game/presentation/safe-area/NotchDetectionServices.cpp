@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/logging/LiveLogger.h"
+#include "game/presentation/safe-area/ConditionalLogger.h"
 #include "game/presentation/safe-area/NotchPlugin.h"
 #include "game/presentation/safe-area/SafeAreaModel.h"
 
@@ -84,6 +85,10 @@ void AndroidNotchDetectionService::ComputeSafeAreas()
     table[ScreenOrientation::LandscapeRight] = {0, 0, longSide - notch, shortSide};
     table[ScreenOrientation::Portrait] = {0, 0, shortSide, longSide - notch};
     table[ScreenOrientation::PortraitUpsideDown] = {0, notch, shortSide, longSide - notch};
+    for (const auto& [orientation, area] : table) {
+        ConditionalLogger::LogSafeArea(fmt::format("Safe area for orientation {}", static_cast<int>(orientation)),
+                                       area);
+    }
 }
 
 void AndroidNotchDetectionService::Update()
@@ -99,9 +104,11 @@ void AndroidNotchDetectionService::Update()
     const int longSide = std::max(screen.Width(), screen.Height());
     const int shortSide = std::min(screen.Width(), screen.Height());
     if (longSide != currentScreenLongSide || shortSide != currentScreenShortSide) {
+        ConditionalLogger::LogCurrentScreenSize();
         RecordScreenSizeAsCurrent(longSide, shortSide);
         ComputeSafeAreas();
     }
+    ConditionalLogger::LogCurrentScreenOrientation();
     const auto found = safeAreaModel->safeAreasByOrientation.find(screen.Orientation());
     if (found != safeAreaModel->safeAreasByOrientation.end()) {
         Publish(found->second);
@@ -152,9 +159,7 @@ void DebugNotchDetectionService::ComputeSafeArea()
     }
     // Only a new result is worth a line: the area is recomputed at every frame.
     if (area != currentSafeArea) {
-        LiveLogger::Log(fmt::format("[TesselMobile.Notch] DebugService found a SafeArea of (x:{:.2f}, y:{:.2f}, "
-                                    "width:{:.2f}, height:{:.2f})",
-                                    area.x, area.y, area.width, area.height));
+        LiveLogger::Log("[TesselMobile.Notch] DebugService found a SafeArea of " + SafeAreaText(area));
     }
     currentSafeArea = area;
 }

@@ -2,6 +2,7 @@
 
 #include "base/object/Global.h"
 #include "engine/render/Screen.h"
+#include "game/presentation/safe-area/ConditionalLogger.h"
 
 namespace Halberd {
 
@@ -20,6 +21,7 @@ SafeAreaModel::SafeAreaModel() : _currentSafeArea(FullScreen()) {}
 void SafeAreaModel::SetCurrentSafeArea(Rect area)
 {
     _currentSafeArea = area;
+    ConditionalLogger::LogNewModelValue(area);
     safeAreaUpdated.Execute();
 }
 

@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/presentation/safe-area/ConditionalLogger.h"
 #include "game/presentation/safe-area/SafeAreaModel.h"
 
 namespace Halberd {
@@ -58,6 +59,7 @@ void SafeAreaView::ApplySafeArea()
         _rectTransform->SetAnchors({0, min.y}, {1, max.y});
         break;
     }
+    ConditionalLogger::LogViewAnchors(*_rectTransform);
 }
 
 } // namespace Halberd
