@@ -16,16 +16,6 @@ public:
     static constexpr std::string_view LOG_BUCKET = "LogBucket";
     static constexpr std::string_view TRADE_BUCKET = "TradeBucket";
 
-    // The senders of the entries that the game server writes, and of the message of the day that clients post.
-    static constexpr std::string_view SYSTEM_PROMOTE = "SYSTEM_PROMOTE";
-    static constexpr std::string_view SYSTEM_DEMOTE = "SYSTEM_DEMOTE";
-    static constexpr std::string_view SYSTEM_JOIN = "SYSTEM_JOIN";
-    static constexpr std::string_view SYSTEM_LEAVE = "SYSTEM_LEAVE";
-    static constexpr std::string_view SYSTEM_KICK = "SYSTEM_KICK";
-    static constexpr std::string_view SYSTEM_REQUEST = "SYSTEM_REQUEST";
-    static constexpr std::string_view SYSTEM_REQUEST_COMPLETED = "SYSTEM_REQUEST_COMPLETED";
-    static constexpr std::string_view SYSTEM_MOTD = "SYSTEM_MOTD";
-
     GuildChat(PlayerStore& store, std::string tokenKey);
 
     ChatStore& Store() { return _chats; }

@@ -1,6 +1,7 @@
 #include "server/guilds/GuildActions.h"
 
 #include "base/Error.h"
+#include "game/data/guild/GuildChatSenders.h"
 #include "server/Rules.h"
 #include "server/guilds/TokenRequests.h"
 #include "server/routes/GuildTokenRoutes.h"
@@ -50,7 +51,7 @@ void GuildActions::Donate(std::string_view donorId, std::string_view requesterId
 void GuildActions::Leave(std::string_view memberId)
 {
     GuildRecord guild = GuildOf(memberId);
-    _guilds.RemoveMember(guild, memberId, GuildChat::SYSTEM_LEAVE, _now);
+    _guilds.RemoveMember(guild, memberId, GuildChatSenders::SYSTEM_LEAVE, _now);
     _guilds.Save(guild);
 }
 

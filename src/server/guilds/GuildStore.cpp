@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
+#include "game/data/guild/GuildChatSenders.h"
 #include "server/players/PlayerStore.h"
 
 namespace GameServer {
@@ -101,8 +102,8 @@ void GuildStore::RemoveMember(GuildRecord& guild, std::string_view memberId, std
     if (member.rank == GuildRank::LEADER && !guild.members.IsEmpty()) {
         const std::string successor = Successor(guild);
         guild.members.At(successor).rank = GuildRank::LEADER;
-        _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChat::SYSTEM_PROMOTE, successor, guild.members.At(successor),
-                       now);
+        _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChatSenders::SYSTEM_PROMOTE, successor,
+                       guild.members.At(successor), now);
     }
 }
 

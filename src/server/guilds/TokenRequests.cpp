@@ -1,5 +1,6 @@
 #include "server/guilds/TokenRequests.h"
 
+#include "game/data/guild/GuildChatSenders.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
@@ -38,9 +39,9 @@ void TokenRequests::Start(GuildRecord& guild, std::string_view memberId, uint32_
     member.donationsByDonor.Clear();
     guild.tokenRequestDate = _now;
 
-    _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChat::SYSTEM_REQUEST, memberId, member, _now);
+    _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChatSenders::SYSTEM_REQUEST, memberId, member, _now);
     member.requestEntryId =
-        _chat.Announce(guild, GuildChat::TRADE_BUCKET, GuildChat::SYSTEM_REQUEST, memberId, member, _now);
+        _chat.Announce(guild, GuildChat::TRADE_BUCKET, GuildChatSenders::SYSTEM_REQUEST, memberId, member, _now);
 }
 
 bool TokenRequests::Takes(const GuildMemberRecord& requester, std::string_view donorId) const
@@ -56,7 +57,8 @@ void TokenRequests::Count(GuildRecord& guild, std::string_view donorId, std::str
     ++requester.requestValue;
     ++guild.members.At(donorId).totalDonation;
     if (requester.requestValue == requester.requestLimit) {
-        _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChat::SYSTEM_REQUEST_COMPLETED, requesterId, requester, _now);
+        _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChatSenders::SYSTEM_REQUEST_COMPLETED, requesterId, requester,
+                       _now);
     }
 }
 

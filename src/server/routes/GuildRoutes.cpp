@@ -2,6 +2,7 @@
 
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
+#include "game/data/guild/GuildChatSenders.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/guilds/GuildWarAnswers.h"
@@ -194,7 +195,7 @@ Json GuildRoutes::Apply()
         GuildMemberRecord member = Snapshot();
         member.createdAt = _player.now;
         guild->members.Add(_record.id, member);
-        Announce(*guild, GuildChat::SYSTEM_JOIN, _record.id);
+        Announce(*guild, GuildChatSenders::SYSTEM_JOIN, _record.id);
         _guilds.Save(*guild);
         return Json::Members{{"guild", ClientGuild(*guild)}};
     }
@@ -246,7 +247,7 @@ Json GuildRoutes::AcceptApplication()
     member.rank = GuildRank::RECRUIT;
     member.createdAt = _player.now;
     guild.members.Add(application.playerId, member);
-    Announce(guild, GuildChat::SYSTEM_JOIN, application.playerId);
+    Announce(guild, GuildChatSenders::SYSTEM_JOIN, application.playerId);
     _guilds.Save(guild);
     return Json::Members{{"id", application.playerId}};
 }
@@ -264,7 +265,7 @@ void GuildRoutes::RefuseApplication()
 void GuildRoutes::Leave()
 {
     GuildRecord guild = RequireOwnGuild();
-    _guilds.RemoveMember(guild, _record.id, GuildChat::SYSTEM_LEAVE, _player.now);
+    _guilds.RemoveMember(guild, _record.id, GuildChatSenders::SYSTEM_LEAVE, _player.now);
     _guilds.Save(guild);
 }
 
@@ -276,7 +277,7 @@ void GuildRoutes::Kick()
     const bool isAllowed = (target.rank <= GuildRank::SOLDIER && IsManager(guild)) ||
                            (target.rank == GuildRank::OFFICER && myRank == GuildRank::LEADER);
     Require(isAllowed, LOCKED, "The player may not put this member out");
-    _guilds.RemoveMember(guild, _form.Text(RouteHelper::PLAYER_ID), GuildChat::SYSTEM_KICK, _player.now);
+    _guilds.RemoveMember(guild, _form.Text(RouteHelper::PLAYER_ID), GuildChatSenders::SYSTEM_KICK, _player.now);
     _guilds.Save(guild);
 }
 
@@ -295,7 +296,7 @@ void GuildRoutes::Promote()
         guild.members.At(_record.id).rank = GuildRank::OFFICER;
     }
     target.rank = static_cast<GuildRank>(static_cast<int>(target.rank) + 1);
-    Announce(guild, GuildChat::SYSTEM_PROMOTE, _form.Text(RouteHelper::PLAYER_ID));
+    Announce(guild, GuildChatSenders::SYSTEM_PROMOTE, _form.Text(RouteHelper::PLAYER_ID));
     _guilds.Save(guild);
 }
 
@@ -307,7 +308,7 @@ void GuildRoutes::Demote()
             "The player may not demote this member");
     RequireSettled(target);
     target.rank = GuildRank::SOLDIER;
-    Announce(guild, GuildChat::SYSTEM_DEMOTE, _form.Text(RouteHelper::PLAYER_ID));
+    Announce(guild, GuildChatSenders::SYSTEM_DEMOTE, _form.Text(RouteHelper::PLAYER_ID));
     _guilds.Save(guild);
 }
 

@@ -5,6 +5,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
+#include "game/data/guild/GuildChatSenders.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
@@ -295,7 +296,7 @@ Json MeridianRoutes::Write(const Form& form)
         const Caller caller = Authorize(form);
         sessionId = caller.sessionId;
         ChatEntry entry{written.from, "", written.message};
-        if (written.from == GuildChat::SYSTEM_MOTD) {
+        if (written.from == GuildChatSenders::SYSTEM_MOTD) {
             if (written.message != caller.guild.motd) {
                 throw ServiceError("forbidden", "Only the guild's own message of the day is posted as such");
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Namespaces.h"
+#include "game/data/guild/GuildChatSenders.h"
 
 #include <string>
 
@@ -19,17 +20,7 @@ enum class SystemMessageFeedback
 /// The guild chat's vocabulary: the senders of the system's entries and the codes that close its error texts.
 namespace GuildChatHelper {
 
-inline constexpr char SYSTEM_PREFIX[] = "SYSTEM_";
-inline constexpr char SYSTEM_PROMOTE[] = "SYSTEM_PROMOTE";
-inline constexpr char SYSTEM_DEMOTE[] = "SYSTEM_DEMOTE";
-inline constexpr char SYSTEM_JOIN[] = "SYSTEM_JOIN";
-inline constexpr char SYSTEM_LEAVE[] = "SYSTEM_LEAVE";
-inline constexpr char SYSTEM_KICK[] = "SYSTEM_KICK";
-inline constexpr char SYSTEM_REQUEST[] = "SYSTEM_REQUEST";
-inline constexpr char SYSTEM_REQUEST_COMPLETED[] = "SYSTEM_REQUEST_COMPLETED";
-inline constexpr char SYSTEM_MOTD[] = "SYSTEM_MOTD";
-inline constexpr char SYSTEM_WAR_ENDED[] = "SYSTEM_WAR_ENDED";
-inline constexpr char SYSTEM_ERROR[] = "SYSTEM_ERROR";
+using namespace GuildChatSenders;
 
 inline constexpr int ERROR_1_GAME_SESSION_NOT_FOUND = 1;
 inline constexpr int ERROR_2_NO_GAME_SESSION_DEFINED = 2;

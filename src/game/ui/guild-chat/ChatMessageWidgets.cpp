@@ -9,6 +9,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameParts.h"
 #include "framework/extensions/DateTimeExtension.h"
+#include "game/data/guild/GuildChatSenders.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildMemberConfig.h"
 #include "game/data/guild/GuildModel.h"
@@ -63,13 +64,13 @@ struct SystemMessageType
 
 /// The log's events that name a member, with their texts.
 constexpr SystemMessageType MEMBER_EVENTS[] = {
-    {"SYSTEM_PROMOTE", "GUILD_SYSTEM_MESSAGE_PROMOTED"},
-    {"SYSTEM_DEMOTE", "GUILD_SYSTEM_MESSAGE_DEMOTED"},
-    {"SYSTEM_JOIN", "GUILD_SYSTEM_MESSAGE_JOINED"},
-    {"SYSTEM_LEAVE", "GUILD_SYSTEM_MESSAGE_LEAVE"},
-    {"SYSTEM_KICK", "GUILD_SYSTEM_MESSAGE_KICKED"},
-    {"SYSTEM_REQUEST", "GUILD_SYSTEM_MESSAGE_REQUEST"},
-    {"SYSTEM_REQUEST_COMPLETED", "GUILD_SYSTEM_MESSAGE_REQUEST_COMPLETED"},
+    {GuildChatSenders::SYSTEM_PROMOTE, "GUILD_SYSTEM_MESSAGE_PROMOTED"},
+    {GuildChatSenders::SYSTEM_DEMOTE, "GUILD_SYSTEM_MESSAGE_DEMOTED"},
+    {GuildChatSenders::SYSTEM_JOIN, "GUILD_SYSTEM_MESSAGE_JOINED"},
+    {GuildChatSenders::SYSTEM_LEAVE, "GUILD_SYSTEM_MESSAGE_LEAVE"},
+    {GuildChatSenders::SYSTEM_KICK, "GUILD_SYSTEM_MESSAGE_KICKED"},
+    {GuildChatSenders::SYSTEM_REQUEST, "GUILD_SYSTEM_MESSAGE_REQUEST"},
+    {GuildChatSenders::SYSTEM_REQUEST_COMPLETED, "GUILD_SYSTEM_MESSAGE_REQUEST_COMPLETED"},
 };
 
 } // namespace
