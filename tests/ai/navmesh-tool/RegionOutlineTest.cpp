@@ -2,7 +2,6 @@
 #include "ai/navmesh-tool/regions/RegionContours.h"
 #include "ai/navmesh-tool/regions/RegionGraph.h"
 
-#include <deque>
 #include <gmock/gmock.h>
 #include <map>
 
@@ -19,6 +18,13 @@ class SpanGrid
 public:
     explicit SpanGrid(const std::vector<std::string>& rows)
     {
+        // Linked spans must lie in one array that keeps them in place.
+        size_t letterCount = 0;
+        for (const std::string& row : rows) {
+            letterCount +=
+                std::ranges::count_if(row, [](char cell) { return std::isalpha(static_cast<unsigned char>(cell)); });
+        }
+        _spans.reserve(letterCount);
         for (int z = 0; z < Count(rows); ++z) {
             for (int x = 0; x < Count(rows[z]); ++x) {
                 if (std::isalpha(static_cast<unsigned char>(rows[z][x]))) {
@@ -29,8 +35,8 @@ public:
         constexpr std::array<std::pair<int, int>, 4> STEPS = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
         for (auto& [cell, span] : _cells) {
             for (int direction = 0; direction < 4; ++direction) {
-                span->neighbours[direction] =
-                    Find(cell.first + STEPS[direction].first, cell.second + STEPS[direction].second);
+                span->SetNeighbour(direction,
+                                   Find(cell.first + STEPS[direction].first, cell.second + STEPS[direction].second));
             }
         }
     }
@@ -82,7 +88,7 @@ private:
         _cells[{x, z}] = &span;
     }
 
-    std::deque<OpenSpan> _spans;
+    std::vector<OpenSpan> _spans;
     std::map<std::pair<int, int>, OpenSpan*> _cells;
     std::map<char, Region*> _letterToRegion;
 };
@@ -163,7 +169,7 @@ TEST(RegionOutline, TheGridLineTestFollowsTheLinks)
     EXPECT_FALSE(Dda(grid.At(0, 1), grid.At(4, 1)));
     EXPECT_FALSE(Dda(grid.At(0, 0), grid.At(2, 2)));
 
-    grid.At(0, 0).neighbours[1] = nullptr;
+    grid.At(0, 0).SetNeighbour(1, nullptr);
     EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(1, 0))) << "a line one cell long makes no move";
     EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(0, 0)));
 }

@@ -14,9 +14,9 @@ constexpr int DIAGONAL_DISTANCE = 3;
 /// The shortest way to a border through the neighbour in the same row, or through the three in the row `across`.
 int DistanceThrough(const OpenSpan& span, int along, int across)
 {
-    const OpenSpan& inNextRow = *span.neighbours[across];
-    int distance = std::min(span.neighbours[along]->borderDistance, inNextRow.borderDistance) + STRAIGHT_DISTANCE;
-    for (const OpenSpan* diagonal : {inNextRow.neighbours[1], inNextRow.neighbours[3]}) {
+    const OpenSpan& inNextRow = *span.Neighbour(across);
+    int distance = std::min(span.Neighbour(along)->borderDistance, inNextRow.borderDistance) + STRAIGHT_DISTANCE;
+    for (const OpenSpan* diagonal : {inNextRow.Neighbour(1), inNextRow.Neighbour(3)}) {
         if (diagonal) {
             distance = std::min(distance, diagonal->borderDistance + DIAGONAL_DISTANCE);
         }
@@ -43,7 +43,7 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
                 if (solid.IsWalkable(ground) && _settings.deltaHeight < top - ground.ceil) {
                     const Vector3 corner = solid.CellCorner(x, z);
                     const Vector3 position(corner.x, ground.yposition, corner.z);
-                    _spans.push_back({x, z, ground.ceil, top, position, position});
+                    _spans.emplace_back(x, z, ground.ceil, top, position);
                 }
             }
         }
@@ -128,14 +128,15 @@ void OpenHeighfield::LinkNeighbours(OpenSpan& span)
 {
     for (const int direction : {0, 2, 3, 1}) {
         for (OpenSpan& other : Column(span.x + STEP_X[direction], span.z + STEP_Z[direction])) {
-            const bool isCandidate = !span.neighbours[direction] && !other.isRemoved;
+            const bool isCandidate = !span.HasNeighbour(direction) && !other.isRemoved;
             if (isCandidate && span.IsNeigbours(other, _settings.deltaHeight, _settings.stepHeight)) {
                 // A link that is replaced goes on both sides, or its other end would outlast a removal.
                 const int back = OpenSpan::Turn(direction, 2);
-                if (OpenSpan* replaced = std::exchange(other.neighbours[back], &span)) {
-                    replaced->neighbours[direction] = nullptr;
+                if (OpenSpan* replaced = other.Neighbour(back)) {
+                    replaced->SetNeighbour(direction, nullptr);
                 }
-                span.neighbours[direction] = &other;
+                other.SetNeighbour(back, &span);
+                span.SetNeighbour(direction, &other);
             }
         }
     }

@@ -7,8 +7,9 @@ namespace Quillon {
 void OpenSpan::Destroy()
 {
     for (int direction = 0; direction < 4; ++direction) {
-        if (OpenSpan* neighbour = std::exchange(neighbours[direction], nullptr)) {
-            neighbour->neighbours[Turn(direction, 2)] = nullptr;
+        if (OpenSpan* neighbour = Neighbour(direction)) {
+            neighbour->SetNeighbour(Turn(direction, 2), nullptr);
+            SetNeighbour(direction, nullptr);
         }
     }
     if (relatedRegion) {

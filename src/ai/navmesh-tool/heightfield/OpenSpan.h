@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace Quillon {
 
@@ -14,6 +15,9 @@ struct Region;
 /// so spans and regions point at each other freely.
 ///
 /// Directions 0 to 3 are -z, +x, +z and -x. The eight-neighbourhood goes round likewise, with the diagonals at odd ids.
+///
+/// Linked spans lie in one array, which keeps them in place: a link is the distance to its neighbour within it, half
+/// the size of a pointer, so that more spans share the cache while the steps walk them through their links.
 struct OpenSpan
 {
     static constexpr int NO_INFORMATION = -2;
@@ -23,16 +27,43 @@ struct OpenSpan
     /// The direction after this many quarter turns.
     static int Turn(int direction, int quarters) { return (direction + quarters) & 3; }
 
+    OpenSpan() = default;
+
+    /// Unlinked, at the cell's lower corner.
+    OpenSpan(int x, int z, float floor, float ceil, Vector3 position)
+        : x(x), z(z), floor(floor), ceil(ceil), originalPosition(position), worldPosition(position)
+    {
+    }
+
     bool IsNeigbours(const OpenSpan& potential, float deltaHeight, float stepHeight) const;
     int NumNeighbours() const;
 
     /// Whether all four neighbours exist and share its region.
     bool IsInterior() const;
 
+    /// Null where there is none.
+    OpenSpan* Neighbour(int direction) const
+    {
+        const int32_t link = _links[direction];
+        return link == NO_LINK ? nullptr : const_cast<OpenSpan*>(this) + link;
+    }
+
+    /// In the order of the directions.
+    std::array<OpenSpan*, 4> Neighbours() const { return {Neighbour(0), Neighbour(1), Neighbour(2), Neighbour(3)}; }
+
+    /// One side of the link only. The neighbour lies in the same array, or is null.
+    void SetNeighbour(int direction, OpenSpan* neighbour)
+    {
+        _links[direction] = neighbour ? static_cast<int32_t>(neighbour - this) : NO_LINK;
+    }
+
+    bool HasNeighbour(int direction) const { return _links[direction] != NO_LINK; }
+
     /// Two steps, or null where either is missing.
     OpenSpan* Step(int first, int second) const
     {
-        return neighbours[first] ? neighbours[first]->neighbours[second] : nullptr;
+        const OpenSpan* next = Neighbour(first);
+        return next ? next->Neighbour(second) : nullptr;
     }
 
     /// The diagonal between this direction and the next, by either way round.
@@ -51,7 +82,6 @@ struct OpenSpan
     Vector3 originalPosition;
     Vector3 worldPosition;
 
-    std::array<OpenSpan*, 4> neighbours = {};
     Region* relatedRegion = nullptr;
 
     /// 2 for each straight step to the nearest border span, and 3 for each diagonal one.
@@ -63,6 +93,12 @@ struct OpenSpan
 
     /// For whichever walk is under way; false between them.
     bool isMarked = false;
+
+private:
+    /// A span is never its own neighbour.
+    static constexpr int32_t NO_LINK = 0;
+
+    std::array<int32_t, 4> _links = {};
 };
 
 // The tests that the steps make span after span are inlined.
@@ -75,12 +111,12 @@ inline bool OpenSpan::IsNeigbours(const OpenSpan& potential, float deltaHeight, 
 
 inline int OpenSpan::NumNeighbours() const
 {
-    return 4 - static_cast<int>(std::ranges::count(neighbours, nullptr));
+    return static_cast<int>(std::ranges::count_if(_links, [](int32_t link) { return link != NO_LINK; }));
 }
 
 inline bool OpenSpan::IsInterior() const
 {
-    return std::ranges::all_of(neighbours,
+    return std::ranges::all_of(Neighbours(),
                                [this](const OpenSpan* next) { return next && next->relatedRegion == relatedRegion; });
 }
 
@@ -92,7 +128,7 @@ inline OpenSpan* OpenSpan::GetDiag(int diagId) const
 
 inline OpenSpan* OpenSpan::GetNeighbour(int neighbourhoodId) const
 {
-    return neighbourhoodId % 2 == 0 ? neighbours[neighbourhoodId / 2] : GetDiag(neighbourhoodId / 2);
+    return neighbourhoodId % 2 == 0 ? Neighbour(neighbourhoodId / 2) : GetDiag(neighbourhoodId / 2);
 }
 
 } // namespace Quillon

@@ -106,8 +106,8 @@ OpenSpan* FindCornerBetween(const OpenSpan& first, const OpenSpan& second)
         return nullptr;
     }
     for (int diagonal = 0; diagonal < 4; ++diagonal) {
-        OpenSpan* left = first.neighbours[diagonal];
-        OpenSpan* right = first.neighbours[OpenSpan::Turn(diagonal, 1)];
+        OpenSpan* left = first.Neighbour(diagonal);
+        OpenSpan* right = first.Neighbour(OpenSpan::Turn(diagonal, 1));
         if (first.GetDiag(diagonal) == &second && (!left || !right)) {
             return left ? left : right;
         }
@@ -155,7 +155,7 @@ OpenSpan& MiddleOfStretch(const SpanList& contour, const OpenSpan& start, const 
 std::vector<Region*> RegionsBeside(const OpenSpan& span)
 {
     std::vector<Region*> regions;
-    for (const OpenSpan* neighbour : span.neighbours) {
+    for (const OpenSpan* neighbour : span.Neighbours()) {
         Region* region = neighbour ? neighbour->relatedRegion : nullptr;
         if (!Contains(regions, region)) {
             regions.push_back(region);

@@ -46,7 +46,7 @@ void ExpandRegion(Region& region, int maxDepth)
 
 Region& RegionForSeed(RegionSet& set, const OpenSpan& seed)
 {
-    for (const OpenSpan* neighbour : seed.neighbours) {
+    for (const OpenSpan* neighbour : seed.Neighbours()) {
         if (Region* region = RegionOf(neighbour)) {
             return *region;
         }
@@ -71,13 +71,12 @@ void CollectUnlinkedCorner(const Region& region, const OpenSpan& span, SpanList&
     for (const Flank& flank : FLANKS) {
         const int awayX = OpenSpan::Turn(flank.alongX, 2);
         const int awayZ = OpenSpan::Turn(flank.alongZ, 2);
-        OpenSpan* besideX = span.neighbours[flank.alongX];
-        OpenSpan* besideZ = span.neighbours[flank.alongZ];
+        OpenSpan* besideX = span.Neighbour(flank.alongX);
+        OpenSpan* besideZ = span.Neighbour(flank.alongZ);
         const bool isFlanked = RegionOf(besideX) != &region && RegionOf(besideX) == RegionOf(besideZ);
-        const bool isBacked =
-            RegionOf(span.neighbours[awayX]) == &region && RegionOf(span.neighbours[awayZ]) == &region;
-        if (isFlanked && isBacked && !besideX->neighbours[flank.alongZ]) {
-            OpenSpan* const cells[] = {besideX, besideZ, besideX->neighbours[awayZ], besideZ->neighbours[awayX]};
+        const bool isBacked = RegionOf(span.Neighbour(awayX)) == &region && RegionOf(span.Neighbour(awayZ)) == &region;
+        if (isFlanked && isBacked && !besideX->HasNeighbour(flank.alongZ)) {
+            OpenSpan* const cells[] = {besideX, besideZ, besideX->Neighbour(awayZ), besideZ->Neighbour(awayX)};
             for (const int index : flank.takingOrder) {
                 candidates.push_back(cells[index]);
             }
@@ -93,8 +92,9 @@ void Dissolve(Region& region)
     while (!queue.empty()) {
         OpenSpan& span = *queue.front();
         queue.pop_front();
-        OpenSpan** outside =
-            FindFirst(span.neighbours, [&](const OpenSpan* next) { return RegionOf(next) != &region; });
+        const std::array<OpenSpan*, 4> neighbours = span.Neighbours();
+        OpenSpan* const* outside =
+            FindFirst(neighbours, [&](const OpenSpan* next) { return RegionOf(next) != &region; });
         if (!outside) {
             queue.push_back(&span);
         } else if (Region* heir = RegionOf(*outside)) {
@@ -107,20 +107,19 @@ void Dissolve(Region& region)
 
 bool IsOnePath(const OpenSpan* span)
 {
-    const auto& next = span->neighbours;
-    return (!next[1] && !next[3]) || (!next[0] && !next[2]);
+    return (!span->HasNeighbour(1) && !span->HasNeighbour(3)) || (!span->HasNeighbour(0) && !span->HasNeighbour(2));
 }
 
 void DestroyAndRequeue(OpenSpan& span, SpanList& queue)
 {
-    std::ranges::copy_if(span.neighbours, std::back_inserter(queue), [](const OpenSpan* next) { return next; });
+    std::ranges::copy_if(span.Neighbours(), std::back_inserter(queue), [](const OpenSpan* next) { return next; });
     span.Destroy();
 }
 
 int CountNeighboursIn(const OpenSpan& span, const Region* region)
 {
     const auto isIn = [region](const OpenSpan* neighbour) { return RegionOf(neighbour) == region; };
-    return static_cast<int>(std::ranges::count_if(span.neighbours, isIn));
+    return static_cast<int>(std::ranges::count_if(span.Neighbours(), isIn));
 }
 
 } // namespace
@@ -204,7 +203,8 @@ void FixOrphansSpans(OpenHeighfield& field)
 
         // Of the three other sides, at most one region, or the void, can hold two.
         const auto holdsTwoSides = [&](const OpenSpan* next) { return CountNeighboursIn(span, RegionOf(next)) >= 2; };
-        OpenSpan** winner = FindFirst(span.neighbours, holdsTwoSides);
+        const std::array<OpenSpan*, 4> neighbours = span.Neighbours();
+        OpenSpan* const* winner = FindFirst(neighbours, holdsTwoSides);
         if (winner && *winner) {
             MoveTo(*(*winner)->relatedRegion, span);
         } else if (winner) {

@@ -14,7 +14,7 @@ bool IsBorderOf(const Region& region, const OpenSpan* span)
 bool IsInnerCorner(const Region& region, const OpenSpan& span)
 {
     const auto leadsAlongBorder = [&](int direction) {
-        return IsBorderOf(region, span.neighbours[direction]) && IsBorderOf(region, span.Step(direction, direction));
+        return IsBorderOf(region, span.Neighbour(direction)) && IsBorderOf(region, span.Step(direction, direction));
     };
     return (leadsAlongBorder(0) || leadsAlongBorder(2)) && (leadsAlongBorder(1) || leadsAlongBorder(3));
 }
@@ -41,7 +41,7 @@ OpenSpan* FindRoundCorner(const Region& region, const OpenSpan& span, int direct
     for (const int quarters : {3, 1}) {
         const int aside = OpenSpan::Turn(direction, quarters);
         const OpenSpan* diagonal = span.Step(aside, direction);
-        OpenSpan* found = diagonal ? diagonal->neighbours[OpenSpan::Turn(aside, 2)] : nullptr;
+        OpenSpan* found = diagonal ? diagonal->Neighbour(OpenSpan::Turn(aside, 2)) : nullptr;
         if (found && found->relatedRegion == &region) {
             return found;
         }
@@ -52,12 +52,12 @@ OpenSpan* FindRoundCorner(const Region& region, const OpenSpan& span, int direct
 void CloseGaps(const Region& region, OpenSpan& span, SpanList& noLongerBorders)
 {
     for (int direction = 0; direction < 4; ++direction) {
-        OpenSpan* found = span.neighbours[direction] ? nullptr : FindRoundCorner(region, span, direction);
+        OpenSpan* found = span.HasNeighbour(direction) ? nullptr : FindRoundCorner(region, span, direction);
         if (!found) {
             continue;
         }
-        span.neighbours[direction] = found;
-        found->neighbours[OpenSpan::Turn(direction, 2)] = &span;
+        span.SetNeighbour(direction, found);
+        found->SetNeighbour(OpenSpan::Turn(direction, 2), &span);
         for (OpenSpan* joined : {&span, found}) {
             if (joined->IsInterior()) {
                 noLongerBorders.push_back(joined);
@@ -166,7 +166,7 @@ SpanList Flood(const Region& region, const SpanList& contour)
     SpanList reached = contour;
     SetMarks(reached, true);
     for (size_t index = 0; index < reached.size(); ++index) {
-        for (OpenSpan* neighbour : reached[index]->neighbours) {
+        for (OpenSpan* neighbour : reached[index]->Neighbours()) {
             if (neighbour && neighbour->relatedRegion == &region && !std::exchange(neighbour->isMarked, true)) {
                 reached.push_back(neighbour);
             }
