@@ -39,13 +39,15 @@ public:
     /// Takes one from the count that holds the unit of this rank, and gives its index.
     int Take(int rank)
     {
+        // Which way the walk goes is as good as random, so it is worked out with a mask: the compiler turns a
+        // comparison into a branch, and that branch was mispredicted half the time.
         int index = 0;
         for (int stride = Count(_sums) / 2; stride > 0; stride /= 2) {
             int& sum = _sums[index + stride];
-            const int isBefore = sum <= rank ? 1 : 0;
-            rank -= isBefore * sum;
-            sum -= 1 - isBefore;
-            index += isBefore * stride;
+            const int beforeMask = (sum - rank - 1) >> 31;
+            rank -= sum & beforeMask;
+            sum -= 1 + beforeMask;
+            index += stride & beforeMask;
         }
         return index;
     }
