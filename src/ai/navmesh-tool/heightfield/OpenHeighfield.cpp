@@ -127,9 +127,12 @@ std::span<OpenSpan> OpenHeighfield::Column(int x, int z)
 void OpenHeighfield::LinkNeighbours(OpenSpan& span)
 {
     for (const int direction : {0, 2, 3, 1}) {
+        // A span linked already takes no other, and the neighbours walked before it have mostly linked it already.
+        if (span.HasNeighbour(direction)) {
+            continue;
+        }
         for (OpenSpan& other : Column(span.x + STEP_X[direction], span.z + STEP_Z[direction])) {
-            const bool isCandidate = !span.HasNeighbour(direction) && !other.isRemoved;
-            if (isCandidate && span.IsNeigbours(other, _settings.deltaHeight, _settings.stepHeight)) {
+            if (!other.isRemoved && span.IsNeigbours(other, _settings.deltaHeight, _settings.stepHeight)) {
                 // A link that is replaced goes on both sides, or its other end would outlast a removal.
                 const int back = OpenSpan::Turn(direction, 2);
                 if (OpenSpan* replaced = other.Neighbour(back)) {
@@ -137,6 +140,7 @@ void OpenHeighfield::LinkNeighbours(OpenSpan& span)
                 }
                 other.SetNeighbour(back, &span);
                 span.SetNeighbour(direction, &other);
+                break;
             }
         }
     }

@@ -59,19 +59,21 @@ private:
 /// Where a binary search of `count` spans inserts one whose equals lie from `first` to before `end`.
 int SearchOrderedIndex(int count, int first, int end)
 {
+    if (first == end) {
+        return first;
+    }
+    // As in the walk down the counts, which half the search takes is worked out with a mask.
     int low = 0;
     int high = count - 1;
-    while (first != end) {
+    for (;;) {
         const int middle = (low + high) / 2;
-        if (middle < first) {
-            low = middle + 1;
-        } else if (middle >= end) {
-            high = middle - 1;
-        } else {
+        if (middle >= first && middle < end) {
             return middle;
         }
+        const int belowMask = (middle - first) >> 31;
+        low = ((middle + 1) & belowMask) | (low & ~belowMask);
+        high = (high & belowMask) | ((middle - 1) & ~belowMask);
     }
-    return first;
 }
 
 } // namespace
