@@ -19,8 +19,8 @@ SpanList FindChangePoints(const SpanList& contour)
 {
     SpanList points;
     for (int index = 0; index < Count(contour); ++index) {
-        const std::vector<Region*> before = RegionsBeside(*contour[(index + Count(contour) - 1) % Count(contour)]);
-        const std::vector<Region*> after = RegionsBeside(*contour[index]);
+        const RegionsAround before = RegionsBeside(*contour[(index + Count(contour) - 1) % Count(contour)]);
+        const RegionsAround after = RegionsBeside(*contour[index]);
         if (!std::ranges::is_permutation(before, after)) {
             points.push_back(contour[index]);
         }
@@ -68,9 +68,10 @@ void SplitNullBorder(const SpanList& contour, OpenSpan& start, OpenSpan& end, Sp
 
 bool FacesNothing(const OpenSpan& span)
 {
-    std::vector<Region*> others = RegionsBeside(span);
-    std::erase(others, span.relatedRegion);
-    return others == std::vector<Region*>{nullptr};
+    // The void, and no region but its own.
+    const RegionsAround around = RegionsBeside(span);
+    const auto isVoidOrOwn = [&](const Region* region) { return !region || region == span.relatedRegion; };
+    return std::ranges::find(around, nullptr) != around.end() && std::ranges::all_of(around, isVoidOrOwn);
 }
 
 SpanList DetectMandatoriesVertices(const SpanList& contour, float maxEdgeDistance)
@@ -152,14 +153,11 @@ OpenSpan& MiddleOfStretch(const SpanList& contour, const OpenSpan& start, const 
     return *At(contour, (first + last + (last < first ? Count(contour) : 0)) / 2 % Count(contour));
 }
 
-std::vector<Region*> RegionsBeside(const OpenSpan& span)
+RegionsAround RegionsBeside(const OpenSpan& span)
 {
-    std::vector<Region*> regions;
+    RegionsAround regions;
     for (const OpenSpan* neighbour : span.Neighbours()) {
-        Region* region = neighbour ? neighbour->relatedRegion : nullptr;
-        if (!Contains(regions, region)) {
-            regions.push_back(region);
-        }
+        regions.Add(neighbour ? neighbour->relatedRegion : nullptr);
     }
     return regions;
 }

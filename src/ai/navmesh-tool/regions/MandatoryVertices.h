@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/navmesh-tool/regions/Region.h"
+#include "ai/navmesh-tool/regions/RegionsAround.h"
 
 namespace Quillon {
 
@@ -12,6 +13,6 @@ void ComputeMandatoriesVertices(RegionSet& set, float maxEdgeDistance);
 OpenSpan& MiddleOfStretch(const SpanList& contour, const OpenSpan& start, const OpenSpan& end);
 
 /// The regions beside a span, its own included, each once and in the order of the directions. Null stands for the void.
-std::vector<Region*> RegionsBeside(const OpenSpan& span);
+RegionsAround RegionsBeside(const OpenSpan& span);
 
 } // namespace Quillon
