@@ -2,6 +2,9 @@
 #include "ai/navigation/assets/NavmeshWriter.h"
 #include "ai/navigation/supports/NavigationMesh.h"
 #include "base/math/Random.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/SceneAssembly.h"
 #include "support/ai/FloorPlan.h"
 #include "support/engine/EngineTest.h"
 
@@ -92,6 +95,20 @@ FloorPlan RandomFloor(int seed)
     return plan;
 }
 
+/// A floor with meshes that tilt and turn: a ramp up to a raised slab that is turned on the floor, and a wall.
+FloorPlan MeshFloor()
+{
+    FloorPlan plan(30, 20);
+    Mesh& mesh = SceneAssembly::AddChild(*plan.root).AddComponent<MeshFilter>().OwnMesh();
+    mesh.AddQuad({{3, 0, 6}}, {{3, 0, 13}}, {{12, 2.2f, 14}}, {{12, 2.2f, 5}});
+    const Quaternion turn = Math::FromEuler({0, 33, 0});
+    const Vector3 slabCenter(19, 2.2f, 9.5f);
+    const auto slab = [&](float x, float z) { return Vertex{slabCenter + turn * Vector3(x, 0, z)}; };
+    mesh.AddQuad(slab(-4, -3.5f), slab(-4, 3.5f), slab(4, 3.5f), slab(4, -3.5f));
+    mesh.AddQuad({{26, 0, 2}}, {{26, 3, 2}}, {{27, 3, 17}}, {{27, 0, 17}});
+    return plan;
+}
+
 using MeshSoundness = Testing::EngineTest;
 
 std::string BakeToBytes(const FloorPlan& plan)
@@ -112,13 +129,13 @@ TEST_F(MeshSoundness, RandomFloorsGiveSoundMeshesAndTheSameBytesTwice)
 TEST_F(MeshSoundness, TheBakeKeepsItsMeshes)
 {
     // Taken from the bake as it first stood: a change to how the bake stores or orders its spans must not change a
-    // polygon. The floors cover the lattice, obstacles turned or not, and walkable boxes stacked into a ramp and a
-    // deck.
-    std::vector<FloorPlan> plans = {FloorPlan::Lattice(10), RandomFloor(4), RandomFloor(7), FloorPlan(30, 20)};
-    plans.back().obstacles = {{{24, 1, 10}, {8, 2, 8}, {}, true},
-                              {{15, 0.8f, 10}, {10.4f, 0.4f, 5}, {0, 0, 11.3f}, true}};
+    // polygon. The floors cover the lattice, obstacles turned or not, walkable boxes stacked into a ramp and a deck,
+    // and meshes that tilt and turn.
+    std::vector<FloorPlan> plans = {FloorPlan::Lattice(10), RandomFloor(4), RandomFloor(7), FloorPlan(30, 20),
+                                    MeshFloor()};
+    plans[3].obstacles = {{{24, 1, 10}, {8, 2, 8}, {}, true}, {{15, 0.8f, 10}, {10.4f, 0.4f, 5}, {0, 0, 11.3f}, true}};
     const uint64_t expected[] = {16113434693277286489u, 10100967622989820855u, 2856346312102721043u,
-                                 13877230047236026628u};
+                                 13877230047236026628u, 11305923355287159313u};
     for (size_t index = 0; index < plans.size(); ++index) {
         constexpr uint64_t PRIME = 1099511628211u;
         uint64_t fingerprint = 14695981039346656037u;
