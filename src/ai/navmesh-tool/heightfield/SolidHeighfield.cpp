@@ -36,6 +36,44 @@ struct VoxelPlane
     Vector3 farCorner;
 };
 
+/// The voxels of a row that every plane reaches, as the first and last x of their run, which is empty when the last
+/// comes before the first. `cornerOf` gives the lower corner of the row's voxel at an x.
+template <class CornerOf>
+std::pair<int, int> ReachedRun(std::span<const VoxelPlane> planes, int firstX, int lastX, CornerOf cornerOf)
+{
+    int runStart = firstX;
+    int runEnd = lastX;
+    const auto isReached = [&](const VoxelPlane& plane, int x) { return plane.IsReachedBy(cornerOf(x)); };
+    for (const VoxelPlane& plane : planes) {
+        if (runStart > runEnd) {
+            break;
+        }
+        if (plane.normal.x == 0) {
+            runEnd = isReached(plane, runStart) ? runEnd : runStart - 1;
+            continue;
+        }
+        // Reached from some x onwards when the normal points along +x, and up to some x otherwise.
+        const bool reachedOnwards = plane.normal.x > 0;
+        int low = runStart;
+        int high = runEnd + 1;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (isReached(plane, middle) == reachedOnwards) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        // `low` is the first x of the second part: reached ones when onwards, the ones beyond reach otherwise.
+        if (reachedOnwards) {
+            runStart = low;
+        } else {
+            runEnd = low - 1;
+        }
+    }
+    return {runStart, runEnd};
+}
+
 } // namespace
 
 SolidHeighfield::SolidHeighfield(const NavmeshSettings& settings, Vector3 origin)
@@ -103,8 +141,7 @@ void SolidHeighfield::OrderSolidSpan()
     _matrix.OrderSpans();
 }
 
-template <class Visit>
-void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
+std::pair<SolidHeighfield::Voxel, SolidHeighfield::Voxel> SolidHeighfield::VoxelRange(Vector3 min, Vector3 max) const
 {
     if (!Math::IsFinite(min) || !Math::IsFinite(max)) {
         throw ArgumentError("A mesh or a box lies at no finite place");
@@ -117,6 +154,13 @@ void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
         first[axis] = static_cast<int>(Math::Clamp(indexOf(min[axis]), 0.0f, count));
         last[axis] = static_cast<int>(Math::Clamp(indexOf(max[axis]), -1.0f, count - 1));
     }
+    return {first, last};
+}
+
+template <class Visit>
+void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
+{
+    const auto [first, last] = VoxelRange(min, max);
     for (int z = first[2]; z <= last[2]; ++z) {
         for (int x = first[0]; x <= last[0]; ++x) {
             for (int y = first[1]; y <= last[1]; ++y) {
@@ -142,12 +186,27 @@ void SolidHeighfield::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable
     const Vector3 min = Math::Min(a, Math::Min(b, c));
     const Vector3 max = Math::Max(a, Math::Max(b, c));
     const std::span<const VoxelPlane> tested = std::span(planes).subspan(min.y == max.y ? 2 : 0);
-    ForEachVoxel(min, max, [&](Voxel voxel) {
-        const Vector3 corner = VoxelCorner(voxel);
-        if (std::ranges::all_of(tested, [&](const VoxelPlane& plane) { return plane.IsReachedBy(corner); })) {
-            AddVoxel(voxel, corner.y, walkable ? normal : BLOCKING_NORMAL);
+    const Vector3 spanNormal = walkable ? normal : BLOCKING_NORMAL;
+
+    // Along a row the voxels that every plane reaches make one run: a corner's x grows with the voxel's, and each
+    // plane's test, rounding included, moves one way with it. So each row's run is found by a binary search, for
+    // every height in turn, and the voxels are then visited as before, x before y, testing only the run.
+    const auto [first, last] = VoxelRange(min, max);
+    std::vector<std::pair<int, int>> runs(static_cast<size_t>(std::max(0, last[1] - first[1] + 1)));
+    for (int z = first[2]; z <= last[2]; ++z) {
+        for (int y = first[1]; y <= last[1]; ++y) {
+            const auto cornerOf = [&](int x) { return VoxelCorner({x, y, z}); };
+            runs[y - first[1]] = ReachedRun(tested, first[0], last[0], cornerOf);
         }
-    });
+        for (int x = first[0]; x <= last[0]; ++x) {
+            for (int y = first[1]; y <= last[1]; ++y) {
+                const auto [runStart, runEnd] = runs[y - first[1]];
+                if (x >= runStart && x <= runEnd) {
+                    AddVoxel({x, y, z}, VoxelCorner({x, y, z}).y, spanNormal);
+                }
+            }
+        }
+    }
 }
 
 void SolidHeighfield::AddBox(const Transform3D& box)

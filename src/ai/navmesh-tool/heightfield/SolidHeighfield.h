@@ -60,6 +60,10 @@ private:
     void AddVoxel(Voxel voxel, float yposition, Vector3 normal);
     Vector3 VoxelCorner(Voxel voxel) const;
 
+    /// The first and the last voxel of the volume from the one that holds `min` to the one that holds `max`. Throws
+    /// where either lies at no finite place.
+    std::pair<Voxel, Voxel> VoxelRange(Vector3 min, Vector3 max) const;
+
     /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max`, row by row and each
     /// cell's from the bottom up, so that the spans of a row lie together in the pool. Cells do not meet while they
     /// are filled, so only the order within each cell counts for the result.
