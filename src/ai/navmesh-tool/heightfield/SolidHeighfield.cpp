@@ -36,42 +36,31 @@ struct VoxelPlane
     Vector3 farCorner;
 };
 
-/// The voxels of a row that every plane reaches, as the first and last x of their run, which is empty when the last
-/// comes before the first. `cornerOf` gives the lower corner of the row's voxel at an x.
-template <class CornerOf>
-std::pair<int, int> ReachedRun(std::span<const VoxelPlane> planes, int firstX, int lastX, CornerOf cornerOf)
+/// Voxels of one row, from `first` to `last` along x; none when the last comes before the first.
+struct VoxelRun
 {
-    int runStart = firstX;
-    int runEnd = lastX;
-    const auto isReached = [&](const VoxelPlane& plane, int x) { return plane.IsReachedBy(cornerOf(x)); };
-    for (const VoxelPlane& plane : planes) {
-        if (runStart > runEnd) {
-            break;
-        }
-        if (plane.normal.x == 0) {
-            runEnd = isReached(plane, runStart) ? runEnd : runStart - 1;
-            continue;
-        }
-        // Reached from some x onwards when the normal points along +x, and up to some x otherwise.
-        const bool reachedOnwards = plane.normal.x > 0;
-        int low = runStart;
-        int high = runEnd + 1;
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (isReached(plane, middle) == reachedOnwards) {
-                high = middle;
-            } else {
-                low = middle + 1;
-            }
-        }
-        // `low` is the first x of the second part: reached ones when onwards, the ones beyond reach otherwise.
-        if (reachedOnwards) {
-            runStart = low;
+    int first;
+    int last;
+};
+
+/// Narrows a run to the voxels that pass a test which changes once at most along it: from failing to passing when
+/// `passesOnwards`, the other way otherwise. A plane's test is such: a voxel's corner moves one way along x with its
+/// index, and so, rounding included, does any sum of products of it.
+template <class Passes>
+VoxelRun Narrow(VoxelRun run, bool passesOnwards, Passes passes)
+{
+    // The first voxel of the second part.
+    int low = run.first;
+    int high = run.last + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (passes(middle) == passesOnwards) {
+            high = middle;
         } else {
-            runEnd = low - 1;
+            low = middle + 1;
         }
     }
-    return {runStart, runEnd};
+    return passesOnwards ? VoxelRun{low, run.last} : VoxelRun{run.first, low - 1};
 }
 
 } // namespace
@@ -141,7 +130,8 @@ void SolidHeighfield::OrderSolidSpan()
     _matrix.OrderSpans();
 }
 
-std::pair<SolidHeighfield::Voxel, SolidHeighfield::Voxel> SolidHeighfield::VoxelRange(Vector3 min, Vector3 max) const
+template <class RunOf, class Visit>
+void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, RunOf runOf, Visit visit)
 {
     if (!Math::IsFinite(min) || !Math::IsFinite(max)) {
         throw ArgumentError("A mesh or a box lies at no finite place");
@@ -154,17 +144,17 @@ std::pair<SolidHeighfield::Voxel, SolidHeighfield::Voxel> SolidHeighfield::Voxel
         first[axis] = static_cast<int>(Math::Clamp(indexOf(min[axis]), 0.0f, count));
         last[axis] = static_cast<int>(Math::Clamp(indexOf(max[axis]), -1.0f, count - 1));
     }
-    return {first, last};
-}
-
-template <class Visit>
-void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, Visit visit)
-{
-    const auto [first, last] = VoxelRange(min, max);
+    // The runs of a row's heights are found first, and its voxels then visited in the order above.
+    std::vector<VoxelRun> runs(static_cast<size_t>(std::max(0, last[1] - first[1] + 1)));
     for (int z = first[2]; z <= last[2]; ++z) {
+        for (int y = first[1]; y <= last[1]; ++y) {
+            runs[y - first[1]] = runOf(y, z, VoxelRun{first[0], last[0]});
+        }
         for (int x = first[0]; x <= last[0]; ++x) {
             for (int y = first[1]; y <= last[1]; ++y) {
-                visit(Voxel{x, y, z});
+                if (const VoxelRun& run = runs[y - first[1]]; x >= run.first && x <= run.last) {
+                    visit(Voxel{x, y, z});
+                }
             }
         }
     }
@@ -188,25 +178,14 @@ void SolidHeighfield::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable
     const std::span<const VoxelPlane> tested = std::span(planes).subspan(min.y == max.y ? 2 : 0);
     const Vector3 spanNormal = walkable ? normal : BLOCKING_NORMAL;
 
-    // Along a row the voxels that every plane reaches make one run: a corner's x grows with the voxel's, and each
-    // plane's test, rounding included, moves one way with it. So each row's run is found by a binary search, for
-    // every height in turn, and the voxels are then visited as before, x before y, testing only the run.
-    const auto [first, last] = VoxelRange(min, max);
-    std::vector<std::pair<int, int>> runs(static_cast<size_t>(std::max(0, last[1] - first[1] + 1)));
-    for (int z = first[2]; z <= last[2]; ++z) {
-        for (int y = first[1]; y <= last[1]; ++y) {
-            const auto cornerOf = [&](int x) { return VoxelCorner({x, y, z}); };
-            runs[y - first[1]] = ReachedRun(tested, first[0], last[0], cornerOf);
+    // A triangle may span the whole volume, as a floor's do, so each row's run is found by binary searches.
+    const auto reachedRun = [&](int y, int z, VoxelRun run) {
+        for (const VoxelPlane& plane : tested) {
+            run = Narrow(run, plane.normal.x > 0, [&](int x) { return plane.IsReachedBy(VoxelCorner({x, y, z})); });
         }
-        for (int x = first[0]; x <= last[0]; ++x) {
-            for (int y = first[1]; y <= last[1]; ++y) {
-                const auto [runStart, runEnd] = runs[y - first[1]];
-                if (x >= runStart && x <= runEnd) {
-                    AddVoxel({x, y, z}, VoxelCorner({x, y, z}).y, spanNormal);
-                }
-            }
-        }
-    }
+        return run;
+    };
+    ForEachVoxel(min, max, reachedRun, [&](Voxel voxel) { AddVoxel(voxel, VoxelCorner(voxel).y, spanNormal); });
 }
 
 void SolidHeighfield::AddBox(const Transform3D& box)
@@ -222,7 +201,9 @@ void SolidHeighfield::AddBox(const Transform3D& box)
         extents += Math::Abs(axes[axis]) * halfSize[axis];
         reach[axis] = halfSize[axis] + Math::Dot(Math::Abs(axes[axis]), _voxelSize * 0.25f);
     }
-    ForEachVoxel(box.position - extents, box.position + extents, [&](Voxel voxel) {
+    // An obstacle is a few voxels across, so its voxels are tested one by one.
+    const auto wholeRow = [](int, int, VoxelRun run) { return run; };
+    ForEachVoxel(box.position - extents, box.position + extents, wholeRow, [&](Voxel voxel) {
         const Vector3 center = VoxelCorner(voxel) + _voxelSize * 0.5f;
         const auto reaches = [&](int axis) {
             return std::abs(Math::Dot(axes[axis], center - box.position)) <= reach[axis];

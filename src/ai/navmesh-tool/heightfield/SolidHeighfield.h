@@ -60,15 +60,14 @@ private:
     void AddVoxel(Voxel voxel, float yposition, Vector3 normal);
     Vector3 VoxelCorner(Voxel voxel) const;
 
-    /// The first and the last voxel of the volume from the one that holds `min` to the one that holds `max`. Throws
-    /// where either lies at no finite place.
-    std::pair<Voxel, Voxel> VoxelRange(Vector3 min, Vector3 max) const;
-
-    /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max`, row by row and each
-    /// cell's from the bottom up, so that the spans of a row lie together in the pool. Cells do not meet while they
-    /// are filled, so only the order within each cell counts for the result.
-    template <class Visit>
-    void ForEachVoxel(Vector3 min, Vector3 max, Visit visit);
+    /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max` that `runOf` keeps,
+    /// row by row and each cell's from the bottom up, so that the spans of a row lie together in the pool. Cells do
+    /// not meet while they are filled, so only the order within each cell counts for the result.
+    ///
+    /// The voxels kept of a row of one height make one run along x: `runOf(y, z, run)` narrows the row's
+    /// `VoxelRun`, which spans the whole range, to them.
+    template <class RunOf, class Visit>
+    void ForEachVoxel(Vector3 min, Vector3 max, RunOf runOf, Visit visit);
 
     NavmeshSettings _settings;
     Vector3 _origin;
