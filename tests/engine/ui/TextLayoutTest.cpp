@@ -52,10 +52,21 @@ TEST(TextCaseTest, CapitalsChangeTheLettersAndLeaveTheMarkup)
         {"<color=#ff0000>Iron</color> tide", TextCase::UPPER, true, "<color=#ff0000>IRON</color> TIDE"},
         {"no tag < here", TextCase::UPPER, true, "NO TAG < HERE"},
         {"<b>a</b>", TextCase::UPPER, false, "<B>A</B>"},
+        {"ends in <keepcase>29j <b>11h</b></keepcase> now", TextCase::UPPER, true,
+         "ENDS IN <keepcase>29j <b>11h</b></keepcase> NOW"},
+        {"<keepcase>a<keepcase>b</keepcase>c</keepcase>d</keepcase>e", TextCase::UPPER, true,
+         "<keepcase>a<keepcase>b</keepcase>c</keepcase>D</keepcase>E"},
     };
     for (const auto& [text, textCase, richText, shown] : cases) {
         EXPECT_EQ(Cased(text, textCase, richText), shown) << text;
     }
+}
+
+TEST(RichTextTest, AKeptCaseRunIsMarkupThatTheReaderDoesNotSee)
+{
+    EXPECT_EQ(RichText::StripTags("ends in " + RichText::KeepCase("29j 11h")), "ends in 29j 11h");
+    EXPECT_EQ(RichText::StripTags("<KEEPCASE>29J</KEEPCASE>"), "29J");
+    EXPECT_EQ(RichText::KeepCase(""), "");
 }
 
 TEST(RichTextTest, AClosingTagRestoresTheOuterValue)

@@ -1,6 +1,9 @@
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
+#include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextCase.h"
+#include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/text/DateHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/MathHelper.h"
@@ -23,10 +26,21 @@ TEST_F(FormattingTest, DurationsShowTheTwoLargestUnitsThatAreNotZero)
         {-5, ""}, {0, ""}, {59, "59s"}, {3600, "1h"}, {3661, "1h 1m"}, {86401, "1d 1s"}, {90061, "1d 1h"},
     };
     for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(SecondToTime(seconds), text);
+        EXPECT_EQ(Engine::RichText::StripTags(SecondToTime(seconds)), text);
     }
     EXPECT_EQ(SecondToTimeTimerFormat(125), "02:05");
     EXPECT_EQ(SecondToTimeTimerFormat(6000), "100:00");
+}
+
+TEST_F(FormattingTest, ADurationKeepsTheCaseOfItsUnitsInALabelOfCapitals)
+{
+    Texts().AddContent({{"UNIT_DAY", "j"}, {"UNIT_HOUR", "h"}, {"SEASON_ENDS", "Fin de saison dans {:Timer}"}});
+    const std::string heading = "SEASON_ENDS"_key.ToUpperReplace("{:Timer}", SecondToTime(29 * 86400 + 11 * 3600));
+
+    EXPECT_EQ(Engine::RichText::StripTags(Engine::Cased(heading, Engine::TextCase::UPPER, true)),
+              "FIN DE SAISON DANS 29j 11h");
+    EXPECT_EQ(Engine::RichText::StripTags(Engine::Cased(heading, Engine::TextCase::AS_WRITTEN, true)),
+              "FIN DE SAISON DANS 29j 11h");
 }
 
 TEST_F(FormattingTest, LargeNumbersAreCutAndNeverRoundedUp)

@@ -1,5 +1,6 @@
 #include "engine/ui/text/RichText.h"
 
+#include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 
 #include <charconv>
@@ -9,6 +10,7 @@ namespace {
 
 constexpr size_t LONGEST_TAG = 32;
 constexpr int LARGEST_SIZE = 1000;
+constexpr std::string_view KEEP_CASE_NAME = KEEP_CASE_OPEN.substr(1, KEEP_CASE_OPEN.size() - 2);
 
 /// The tags that are open at some point of a text.
 class OpenTags
@@ -48,7 +50,9 @@ private:
     {
         _boldDepth += name == "b";
         _italicDepth += name == "i";
-        return name == "b" || name == "i";
+        const bool isKeepCase = Unicode::EqualsIgnoreCase(name, KEEP_CASE_NAME);
+        _keepCaseDepth += isKeepCase;
+        return name == "b" || name == "i" || isKeepCase;
     }
 
     bool Open(std::string_view name, std::string_view value)
@@ -79,6 +83,8 @@ private:
             _sizes.pop_back();
         } else if (name == "color" && !_colors.empty()) {
             _colors.pop_back();
+        } else if (Unicode::EqualsIgnoreCase(name, KEEP_CASE_NAME) && _keepCaseDepth > 0) {
+            --_keepCaseDepth;
         } else {
             return false;
         }
@@ -87,6 +93,9 @@ private:
 
     int _boldDepth = 0;
     int _italicDepth = 0;
+    /// The case is kept by Cased, which reads the text before layout; here the tag only has to count as one. Its name
+    /// is read in any case, as a text may have been upper-cased whole, markup and all.
+    int _keepCaseDepth = 0;
     std::vector<float> _sizes;
     std::vector<Color> _colors;
 };
@@ -136,6 +145,11 @@ std::string StripTags(std::string_view text)
         Utf8::Append(plain, character.code);
     }
     return plain;
+}
+
+std::string KeepCase(std::string_view text)
+{
+    return text.empty() ? std::string() : std::string(KEEP_CASE_OPEN).append(text).append(KEEP_CASE_CLOSE);
 }
 
 } // namespace Engine::RichText

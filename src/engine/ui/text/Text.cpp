@@ -63,7 +63,7 @@ void Text::Describe(TypeBuilder<Text>& type)
 
 std::string Text::SeenText() const
 {
-    return Cased(RichText::StripTags(_text), _settings.textCase, false);
+    return RichText::StripTags(Cased(_text, _settings.textCase, true));
 }
 
 std::string Text::LaidOutText()
@@ -99,7 +99,7 @@ float Text::PreferredHeight()
 {
     const float width = GetRectTransform().Size().x;
     if (!_wrappedSize || _wrappedSize->x != width) {
-        _wrappedSize = Vector2(width, TextLayout::Measure(ShownText(), _settings, width).y);
+        _wrappedSize = Vector2(width, TextLayout::Measure(LaidOutText(), _settings, width).y);
     }
     return _wrappedSize->y;
 }

@@ -16,7 +16,8 @@ enum class TextCase
 };
 ENUM_NAMES(TextCase, AS_WRITTEN, UPPER)
 
-/// The text as shown in `textCase`; with `richText`, the markup of its tags is left as it is.
+/// The text as shown in `textCase`; with `richText`, the markup of its tags is left as it is, and so are the runs
+/// marked with RichText::KeepCase.
 std::string Cased(std::string_view text, TextCase textCase, bool richText);
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "base/text/FormatText.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "engine/ui/text/RichText.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -48,7 +49,7 @@ std::string SecondToTime(int seconds)
             seconds %= length;
         }
     }
-    return Strings::Join(parts, " ");
+    return Engine::RichText::KeepCase(Strings::Join(parts, " "));
 }
 
 std::string SecondToTimeTimerFormat(int seconds)

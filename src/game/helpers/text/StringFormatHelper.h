@@ -18,7 +18,8 @@ inline constexpr char POURCENTAGE[] = "%";
 inline constexpr int LARGE_NUMBER_FORMAT_SHORT_LENGTH = 3;
 inline constexpr int LARGE_NUMBER_FORMAT_LONG_LENGTH = 5;
 
-/// The two largest units that are not zero, in the player's language: "1d 4h". Empty for no time at all.
+/// The two largest units that are not zero, in the player's language: "1d 4h". Empty for no time at all. The units
+/// keep their case in a label that shows capitals ("ENDS IN 1d 4h"), as each language writes them.
 std::string SecondToTime(int seconds);
 
 /// "02:05"

@@ -6,6 +6,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextCase.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle-config/BattleConfig.h"
@@ -382,7 +383,7 @@ std::string EventMissionChoiceView::GetLockedText(int index)
     } else {
         text = "COMPLETE_PREVIOUS_MISSION"_key.Get();
     }
-    return Unicode::ToUpper(text);
+    return Cased(text, TextCase::UPPER, true);
 }
 
 bool EventMissionChoiceView::IsEventLocked() const

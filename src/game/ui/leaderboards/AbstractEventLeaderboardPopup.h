@@ -153,8 +153,8 @@ protected:
         }
         const DateTime now = _dateModel->GetCurrentDateTime(event->isTimeZoneGlobal);
         const int seconds = static_cast<int>((DateTime::Parse(event->closingTime) - now).TotalSeconds());
-        _subTitle->SetText(Unicode::ToUpper(
-            "LEADERBOARD_POPUP_SUBTITLE"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(seconds))));
+        _subTitle->SetText(
+            "LEADERBOARD_POPUP_SUBTITLE"_key.ToUpperReplace("{:Timer}", StringFormatHelper::SecondToTime(seconds)));
     }
 
     Handle<EventModel> eventModel;

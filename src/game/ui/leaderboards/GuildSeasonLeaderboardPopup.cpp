@@ -99,8 +99,8 @@ void GuildSeasonLeaderboardPopup::OnClockTicked()
         return;
     }
     const auto seconds = static_cast<int>((*end - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds());
-    _subTitle->SetText(Unicode::ToUpper(
-        "LEADERBOARD_POPUP_SUBTITLE"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(seconds))));
+    _subTitle->SetText(
+        "LEADERBOARD_POPUP_SUBTITLE"_key.ToUpperReplace("{:Timer}", StringFormatHelper::SecondToTime(seconds)));
 }
 
 void GuildSeasonLeaderboardPopup::ShowFeedback()

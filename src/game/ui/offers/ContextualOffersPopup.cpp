@@ -1,5 +1,6 @@
 #include "game/ui/offers/ContextualOffersPopup.h"
 
+#include "engine/ui/text/TextCase.h"
 #include "game/ui/offers/ContextualOffersPoolWidget.h"
 
 #include "base/tasks/Waits.h"
@@ -223,7 +224,7 @@ void ContextualOffersPopup::RefreshTimer()
     stringBuilder += std::to_string(amount);
     stringBuilder += ' ';
     stringBuilder += text;
-    _refillInfo->SetText(Unicode::ToUpper(stringBuilder));
+    _refillInfo->SetText(Cased(stringBuilder, TextCase::UPPER, true));
 }
 
 void ContextualOffersPopup::OnOfferCliked(StoreOffer& offer)

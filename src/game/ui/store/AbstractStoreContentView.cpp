@@ -5,6 +5,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextCase.h"
 #include "framework/core/GameParts.h"
 #include "framework/extensions/ImageExtensions.h"
 #include "game/data/bridge/TesselBridge.h"
@@ -191,7 +192,7 @@ void StoreContentViewBase::UnbindClockTick()
 
 void StoreContentViewBase::ShowRefillText()
 {
-    _refillInfo->SetText(Unicode::ToUpper(stringBuilder));
+    _refillInfo->SetText(Cased(stringBuilder, TextCase::UPPER, true));
     _refillInfo->Owner().SetActive(true);
 }
 

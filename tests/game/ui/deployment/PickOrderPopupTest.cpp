@@ -58,7 +58,7 @@ protected:
         return *found;
     }
 
-    std::string Text(const std::string& path) const { return InPopup(path).RequireComponent<CustomText>().GetText(); }
+    std::string Text(const std::string& path) const { return InPopup(path).RequireComponent<CustomText>().SeenText(); }
 
     OrderTileWidget& Tile(uint32_t orderId) const
     {

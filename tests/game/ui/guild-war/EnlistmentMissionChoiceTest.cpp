@@ -39,7 +39,7 @@ SceneObject& Object(std::string_view path)
 
 std::string TextOf(std::string_view path)
 {
-    return Object(path).RequireComponent<CustomText>().GetText();
+    return Object(path).RequireComponent<CustomText>().SeenText();
 }
 
 bool IsShown(std::string_view path)
@@ -115,7 +115,7 @@ TEST_F(EnlistmentMissionChoice, ListsTheAssignmentsMissionsUnderTheEnlistmentsCo
     EXPECT_FALSE(IsShown("MissionChoiceScreen/Root/Mission/Buttons/Simulate"));
     EXPECT_TRUE(IsShown(fmt::format("{}/MissionTile_{}", TILES, std::ssize(Missions()) - 1)));
     EXPECT_EQ(TextOf("MissionChoiceScreen/Root/Mission/Name"), "OUTER PIERS");
-    EXPECT_EQ(TextOf("MissionChoiceScreen/Root/List/Header/Title").rfind("ENLISTMENT ENDS IN 59M", 0), 0u)
+    EXPECT_EQ(TextOf("MissionChoiceScreen/Root/List/Header/Title").rfind("ENLISTMENT ENDS IN 59m", 0), 0u)
         << TextOf("MissionChoiceScreen/Root/List/Header/Title");
 }
 

@@ -120,7 +120,7 @@ TEST_F(WarCompany, TheCountdownTurnsRedInTheLastHourAndTheBattlesSendAnEnlisting
     Enter();
     const CustomText& subtitle =
         Object("GuildEnlistmentCollectionScreen/Root/Header/SubTitle").RequireComponent<CustomText>();
-    EXPECT_EQ(subtitle.GetText().rfind("WAR BEGINS IN 29M", 0), 0u) << subtitle.GetText();
+    EXPECT_EQ(subtitle.SeenText().rfind("WAR BEGINS IN 29m", 0), 0u) << subtitle.SeenText();
     EXPECT_EQ(subtitle.GetColor(), CustomColorHelper::ALERT_RED);
 
     Get<GuildModel>().ownGuild->war->state = GuildPvpState::ENLISTMENT;

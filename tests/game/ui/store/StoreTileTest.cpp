@@ -207,8 +207,8 @@ TEST_F(StoreTile, ASoldOutOfferIsLockedUntilItsStockComesBack)
     EXPECT_TRUE(IsShown(tile, "Disabled"));
     EXPECT_EQ(Text(tile, "OutOfStock/Label").GetText(), "SOLD OUT");
     // The clock has gone on a little since the tile was filled.
-    EXPECT_TRUE(Text(tile, "OutOfStock/Refresh").GetText().starts_with("BACK IN : 1m 2"))
-        << Text(tile, "OutOfStock/Refresh").GetText();
+    EXPECT_TRUE(Text(tile, "OutOfStock/Refresh").SeenText().starts_with("BACK IN : 1m 2"))
+        << Text(tile, "OutOfStock/Refresh").SeenText();
     EXPECT_FALSE(IsShown(tile, "Timer/Text"));
     EXPECT_FALSE(tile.Owner().Find("Tile_Mask")->RequireComponent<HB_BaseButton>().interactable);
 

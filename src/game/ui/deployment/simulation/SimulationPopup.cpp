@@ -8,6 +8,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextCase.h"
 #include "framework/core/GameParts.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
@@ -360,7 +361,7 @@ void SimulationPopup::RefreshNbRemainingAttempts()
         _clearButtonMax->Owner().SetActive(true);
         _clearButtonMax->ChangeState(ButtonStateEnum::DISABLED);
         _clearButtonMax->RefreshTitle(
-            Unicode::ToUpper(StringFormatHelper::SecondToTime(_dateModel->SecondsBeforeLocalReset())));
+            Cased(StringFormatHelper::SecondToTime(_dateModel->SecondsBeforeLocalReset()), TextCase::UPPER, true));
     }
 }
 
@@ -479,7 +480,7 @@ void SimulationPopup::RefreshTimer()
                             _currentMissingCurrency));
         }
         std::string text = Strings::Replace("ENERGY_REFRESH_TIMER"_key.Get(), "{:ItemName}", name);
-        _notEnoughDescription->SetText(Unicode::ToUpper(Strings::Replace(text, "{:Timer}", timer)));
+        _notEnoughDescription->SetText(Cased(Strings::Replace(text, "{:Timer}", timer), TextCase::UPPER, true));
         return;
     }
     if (!IsEventContext() || !_currentEventConfig ||
@@ -503,7 +504,7 @@ void SimulationPopup::RefreshTimer()
     }
     const std::string countdown = Strings::Replace(text, "{:Timer}", timer);
     _energyWidget->RefreshTimer(countdown);
-    _notEnoughDescription->SetText(Unicode::ToUpper(countdown));
+    _notEnoughDescription->SetText(Cased(countdown, TextCase::UPPER, true));
 }
 
 void SimulationPopup::SetButtonsActive(bool isActive)

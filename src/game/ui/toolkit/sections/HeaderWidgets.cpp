@@ -1,6 +1,6 @@
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 
-#include "base/text/Unicode.h"
+#include "engine/ui/text/TextCase.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
@@ -12,7 +12,7 @@ void BasicHeaderWidget::Describe(TypeBuilder<BasicHeaderWidget>& type)
 
 void BasicHeaderWidget::SetHeader(std::string_view title)
 {
-    _title->SetText(Unicode::ToUpper(title));
+    _title->SetText(Cased(title, TextCase::UPPER, true));
 }
 
 void BasicHeaderWidget::SetColor(Color color)
@@ -34,7 +34,7 @@ void DoubleTitleHeaderWidget::SetHeader(std::string_view title, std::optional<st
 void DoubleTitleHeaderWidget::SetSubTitle(std::optional<std::string_view> subTitle)
 {
     if (_subTitle && subTitle) {
-        _subTitle->SetText(Unicode::ToUpper(*subTitle));
+        _subTitle->SetText(Cased(*subTitle, TextCase::UPPER, true));
         _subTitle->Owner().SetActive(true);
     }
 }
