@@ -57,6 +57,7 @@ struct Options
     bool isHeadless = false;
     bool isUnbundled = false;
     bool isNotchSimulated = false;
+    bool isDebugOverlayShown = false;
     std::filesystem::path profileFolder;
     std::filesystem::path contentFolder = InstalledContentFolder();
     std::string serverUrl;
@@ -81,6 +82,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
     commandLine.add_flag("--simulate-notch", options.isNotchSimulated,
                          "Keeps the interface inside a safe area inset on every side, as a notched screen would");
+    commandLine.add_flag("--debug-overlay", options.isDebugOverlayShown,
+                         "Shows the frame rate, the memory in use and the build over the game");
     commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")
         ->type_name("URL");
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
@@ -110,6 +113,7 @@ void SetUpDevice(const Options& options)
     Global<Random>().Seed(options.seed.value_or(std::random_device()()));
 
     Application& application = Global<Application>();
+    application.isDebugOverlayShown = options.isDebugOverlayShown;
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));

@@ -78,6 +78,9 @@ public:
     std::string identifier = "com.halberd.game";
     std::string version = "1.0.0";
     bool isDevelopmentBuild = true;
+    /// Whether a development build lays the developers' overlay (frame rate, memory, build) over the game. Only a
+    /// developer who asks for it sees it, so that plays, pictures and players see the game alone.
+    bool isDebugOverlayShown = false;
 
     /// Where the player's own files are kept: preferences, caches and saves.
     std::filesystem::path profileFolder;

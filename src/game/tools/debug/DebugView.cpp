@@ -98,7 +98,8 @@ void DebugView::SetLabel(const Handle<CustomText>& label, std::string text)
 void DebugView::OnCustomTesselReady()
 {
     VantorComplientView::OnCustomTesselReady();
-    if (!Global<Application>().isDevelopmentBuild) {
+    const Application& application = Global<Application>();
+    if (!application.isDevelopmentBuild || !application.isDebugOverlayShown) {
         Owner().SetActive(false);
         return;
     }

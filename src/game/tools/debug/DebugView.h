@@ -15,8 +15,8 @@ class PerformanceModel;
 struct JobSequenceProgress;
 
 /// The developers' overlay: the frame rate, the memory in use, the server environment, the build, the resolution
-/// scale and size, the device's score and, during the start-up, the jobs in progress. It only reads, and a build that
-/// is not a development build switches it off at once. Its labels take no touch.
+/// scale and size, the device's score and, during the start-up, the jobs in progress. It only reads, and switches
+/// itself off at once unless a development build was asked to show it. Its labels take no touch.
 class DebugView final : public VantorComplientView
 {
     DECLARE_TYPE(DebugView, VantorComplientView);
