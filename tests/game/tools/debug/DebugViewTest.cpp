@@ -1,9 +1,43 @@
 #include "game/tools/debug/DebugView.h"
 
+#include "base/object/Global.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scenes.h"
+#include "support/game/GameTest.h"
+
 #include <gtest/gtest.h>
 
 namespace Halberd {
 namespace {
+
+using DebugViewOverlay = Testing::GameTest;
+
+bool IsOverlayShown()
+{
+    const DebugView* view = Global<Scenes>().FindComponent<DebugView>(Inactive::INCLUDE);
+    return view && view->Owner().IsActiveInHierarchy();
+}
+
+TEST_F(DebugViewOverlay, ShowsOnlyWhenADevelopmentBuildAsksForIt)
+{
+    LoadPopups();
+    EXPECT_FALSE(IsOverlayShown()) << "plays and pictures show the game alone";
+}
+
+TEST_F(DebugViewOverlay, ADevelopmentBuildThatAsksShowsIt)
+{
+    Global<Application>().isDebugOverlayShown = true;
+    LoadPopups();
+    EXPECT_TRUE(IsOverlayShown());
+}
+
+TEST_F(DebugViewOverlay, AReleaseBuildNeverShowsIt)
+{
+    Global<Application>().isDebugOverlayShown = true;
+    Global<Application>().isDevelopmentBuild = false;
+    LoadPopups();
+    EXPECT_FALSE(IsOverlayShown());
+}
 
 TEST(DebugViewTest, TheBuildLabelShowsTheUnshelvedChangeOnlyWhenThereIsOne)
 {
