@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/log/Console.h"
+#include "base/math/Vector.h"
 #include "base/object/FunctionRef.h"
 #include "base/time/DateTime.h"
 #include "engine/automation/ScriptVocabulary.h"
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -48,6 +50,8 @@ public:
 
     /// How long a step waits, in real seconds.
     float timeout = 30;
+    /// The screen sizes that `screenshot NAME at every shape` shoots, in turn.
+    std::vector<Vector2Int> shapes;
 
 private:
     struct ExpectedError

@@ -218,13 +218,57 @@ void Suspend(ScriptPlayer& player, ScriptLine& line)
     player.RunFrame();
 }
 
-void Resize(ScriptPlayer& player, ScriptLine& line)
+Vector2Int TakeSize(ScriptLine& line)
 {
     const std::vector<std::string> sides = Strings::Split(line.Take(), 'x');
     if (sides.size() != 2) {
         throw FormatError("Expected a size such as 1024x768");
     }
-    Global<Screen>().SetNativeSize({Numbers::Parse<int>(sides[0]), Numbers::Parse<int>(sides[1])});
+    return {Numbers::Parse<int>(sides[0]), Numbers::Parse<int>(sides[1])};
+}
+
+void Resize(ScriptPlayer& player, ScriptLine& line)
+{
+    Global<Screen>().SetNativeSize(TakeSize(line));
+    player.RunFrame();
+}
+
+void SetShapes(ScriptPlayer& player, ScriptLine& line)
+{
+    player.shapes.clear();
+    while (!line.IsAtEnd()) {
+        player.shapes.push_back(TakeSize(line));
+    }
+    if (player.shapes.empty()) {
+        throw FormatError("Expected one size or more, such as 1920x1080 2048x1536");
+    }
+}
+
+void SaveScreenshot(ScriptPlayer& player, const std::string& name)
+{
+    const std::filesystem::path file = player.OutputFolder() / (name + ".png");
+    Global<RenderSystem>().SaveScreenshot(file);
+    Console::Log("Saved " + file.string());
+}
+
+/// One picture a shape, each after the screen has had time to lay itself out again; then the screen gets back the
+/// size it had, so that the play goes on as it was.
+void ScreenshotEveryShape(ScriptPlayer& player, ScriptLine& line, const std::string& name)
+{
+    line.Require("every");
+    line.Require("shape");
+    const float settleSeconds = line.TryTake("after") ? line.TakeNumber() : 1.0f;
+    if (player.shapes.empty()) {
+        throw InvalidOperationError("No shapes are set: put a line such as 'shapes 1920x1080 2048x1536' before");
+    }
+    Screen& screen = Global<Screen>();
+    const Vector2Int size = screen.NativeSize();
+    for (const Vector2Int& shape : player.shapes) {
+        screen.SetNativeSize(shape);
+        player.RunSeconds(settleSeconds);
+        SaveScreenshot(player, fmt::format("{}-{}x{}", name, shape.x, shape.y));
+    }
+    screen.SetNativeSize(size);
     player.RunFrame();
 }
 
@@ -234,9 +278,11 @@ void Screenshot(ScriptPlayer& player, ScriptLine& line)
     if (Strings::Contains(name, "/")) {
         throw FormatError("A screenshot takes a name, not a path");
     }
-    const std::filesystem::path file = player.OutputFolder() / (name + ".png");
-    Global<RenderSystem>().SaveScreenshot(file);
-    Console::Log("Saved " + file.string());
+    if (line.TryTake("at")) {
+        ScreenshotEveryShape(player, line, name);
+    } else {
+        SaveScreenshot(player, name);
+    }
 }
 
 void Relaunch(ScriptPlayer& player, ScriptLine& line)
@@ -266,6 +312,7 @@ ScriptVocabulary::ScriptVocabulary()
     steps.Add("regain", &ChangeFocus<true>);
     steps.Add("suspend", &Suspend);
     steps.Add("size", &Resize);
+    steps.Add("shapes", &SetShapes);
     steps.Add("screenshot", &Screenshot);
     steps.Add("relaunch", &Relaunch);
     steps.Add("monkey", &PlayMonkey);

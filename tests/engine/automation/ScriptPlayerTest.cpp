@@ -3,8 +3,10 @@
 #include "base/files/Files.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/GraphicsTest.h"
 #include "support/engine/TestContent.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +119,9 @@ TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
         {"include test.play", "without end"},
         {"if active Popup tap \"OK\"", "Expected 'then'"},
         {"if active Started then tapp \"OK\"", "There is no step 'tapp'"},
+        {"shapes", "Expected one size or more"},
+        {"shapes 1920x1080 wide", "Expected a size"},
+        {"screenshot Menu at every shape", "No shapes are set"},
     };
     for (const auto& [script, message] : cases) {
         EXPECT_THAT(Play(script), HasSubstr(message));
@@ -165,6 +170,30 @@ TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
     player.Play();
     EXPECT_FALSE(player.RelaunchTime());
     EXPECT_FALSE(Global<Scenes>().FindObject("Popup"));
+}
+
+class ScriptScreenshotTest : public GraphicsTest
+{
+protected:
+    Vector2Int PictureSize(const std::string& name) const
+    {
+        return Bitmap::FromPng(Files::ReadText(folder / (name + ".png"))).Size();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ScriptScreenshotTest, AShotAtEveryShapeTakesOnePictureAShapeAndGivesTheScreenItsSizeBack)
+{
+    Files::Write(folder / "test.play", "size 320x200\nshapes 160x90 120x90\nscreenshot room at every shape after 0.2");
+    ScriptPlayer player(Script::Read(folder / "test.play"), folder.Path());
+    player.Play();
+    player.Finish();
+
+    EXPECT_EQ(PictureSize("room-160x90"), Vector2Int(160, 90));
+    EXPECT_EQ(PictureSize("room-120x90"), Vector2Int(120, 90));
+    EXPECT_EQ(Global<Screen>().NativeSize(), Vector2Int(320, 200));
+    EXPECT_NEAR(Time::RealTime(), 0.4, 0.1);
 }
 
 } // namespace
