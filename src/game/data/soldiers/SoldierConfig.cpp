@@ -1,10 +1,12 @@
 #include "game/data/soldiers/SoldierConfig.h"
 
 #include "base/text/Numbers.h"
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/sheets/AbilitySheets.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
+#include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringExtension.h"
 
 namespace Halberd {
@@ -55,8 +57,15 @@ std::string SoldierConfig::SecondName() const
 
 std::string SoldierConfig::FullName() const
 {
-    // A line breaks only at the space between the names, never inside one.
-    return JoinNames(StringExtension::KeepWhole(SecondName()), StringExtension::KeepWhole(FirstName()));
+    // A line breaks only between the names, never inside one; each language joins them in its own way, Japanese with
+    // a middle dot. A stand-in keeps its system names, which no language translates.
+    const std::string firstName = StringExtension::KeepWhole(FirstName());
+    const std::string secondName = StringExtension::KeepWhole(SecondName());
+    if (secondName.empty() || SoldierConfigHelper::IsDummyConfig(id)) {
+        return JoinNames(secondName, firstName);
+    }
+    const std::string named = "SOLDIER_FULL_NAME"_key.Replace(LocalizationHelper::SOLDIER_FIRST_NAME, firstName);
+    return Strings::Replace(named, LocalizationHelper::SOLDIER_SECOND_NAME, secondName);
 }
 
 std::string SoldierConfig::BioName() const

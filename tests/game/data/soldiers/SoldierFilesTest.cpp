@@ -72,7 +72,7 @@ TEST_F(SoldierFilesTest, ReadsASoldierWithItsAbilitiesWeaponsAndGear)
 
 TEST_F(SoldierFilesTest, NamesAndSortsSoldiers)
 {
-    Texts().AddContent({{"FIRST", "Jan"}, {"SECOND", "Dupre"}});
+    Texts().AddContent({{"FIRST", "Jan"}, {"SECOND", "Dupre"}, {"SOLDIER_FULL_NAME", "{:SecondName} {:FirstName}"}});
     SoldierConfigParser::Parse(SOLDIERS, model.soldiersById);
     model.InitSorting();
     EXPECT_EQ(model.soldierIdsSortByName, (Ids{12, 4000000000}));
@@ -80,6 +80,10 @@ TEST_F(SoldierFilesTest, NamesAndSortsSoldiers)
     SoldierConfig& soldier = *model.soldiersById.At(4000000000);
     EXPECT_EQ(soldier.FullNameSystem(), "Dupré Jean-Luc");
     EXPECT_EQ(soldier.FullName(), "Dupre Jan");
+    EXPECT_EQ(model.soldiersById.At(12)->FullName(), "Jan");
+    // Japanese joins a full name with a middle dot.
+    Texts().AddContent({{"SOLDIER_FULL_NAME", "{:SecondName}・{:FirstName}"}});
+    EXPECT_EQ(soldier.FullName(), "Dupre・Jan");
     EXPECT_EQ(model.soldiersById.At(12)->FullName(), "Jan");
     soldier.AssignToBundle(false);
     EXPECT_EQ(soldier.bundleName, "soldier_duprejeanluc_assets");
