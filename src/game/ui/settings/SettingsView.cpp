@@ -152,13 +152,10 @@ void SettingsView::TabSwitched(int tabNumber)
     _previousSelectedTab = tabNumber;
 }
 
-/// The back key cancels the consent popup as its CANCEL does; in the first session, which offers no CANCEL, it would
-/// leave the settings under the popup, so it does nothing.
+/// The back key would leave the settings under the consent popup.
 void SettingsView::OnPrivacySettingsClicked(int)
 {
-    if (ApplicationModel::IsFirstSession()) {
-        _uiModel->isUIAllowingBackButton = false;
-    }
+    _uiModel->isUIAllowingBackButton = false;
     GDPRPopup::Open()->closed.Add({this, &Self::OnPrivacyPopupClosed});
 }
 

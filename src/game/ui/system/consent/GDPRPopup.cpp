@@ -55,11 +55,6 @@ void GDPRPopup::Describe(TypeBuilder<GDPRPopup>& type)
     type.Field("targetedAdsTrackingCheckBox", &GDPRPopup::_targetedAdsTrackingCheckBox).Required();
 }
 
-bool GDPRPopup::IsClosable() const
-{
-    return _cancelButton && _cancelButton->Owner().IsActiveSelf();
-}
-
 void GDPRPopup::Initialize()
 {
     _validateButton->InitButton();

@@ -17,9 +17,6 @@ class GDPRPopup final : public BasePopup<GDPRPopup>
 public:
     static void Describe(TypeBuilder<GDPRPopup>& type);
 
-    /// The back key cancels where CANCEL shows, which the first session does not offer.
-    bool IsClosable() const override;
-
 private:
     void Initialize() override;
     void OnDestroy() override;
