@@ -362,19 +362,21 @@ void WeaponChangeView::RefreshWeaponStats()
         float comparedValue;
         bool isPercentage;
         int decimals;
-        const char* suffix;
+        std::string suffix;
         const char* nameKey;
         bool reductionIsPositive;
     };
+    // Durations carry the language's own unit, with the space that the language puts before it.
+    const std::string seconds = "UNIT_SECOND"_key.Get();
     const std::array<Row, STAT_LINE_COUNT> rows{{
         {PowerHelper::GetDPS(damage, shown), PowerHelper::GetDPS(damage, compared), false, 0, "", "WEAPON_DPS", false},
         {shown.accuracy, compared.accuracy, true, 0, "", "WEAPON_STAT_DEFINE_NAME_WS_ACC", false},
         {shown.criticalPower, compared.criticalPower, true, 0, "", "WEAPON_STAT_DEFINE_NAME_WS_CRIT_POWER", false},
         {shown.criticalChance, compared.criticalChance, true, 0, "", "WEAPON_STAT_DEFINE_NAME_WS_CRIT_CHANCE", false},
         {shown.armorPenetration, compared.armorPenetration, true, 0, "", "WEAPON_STAT_DEFINE_NAME_WS_ARMOR_PEN", false},
-        {PowerHelper::GetTimePerShot(shown), PowerHelper::GetTimePerShot(compared), false, 2, "s",
+        {PowerHelper::GetTimePerShot(shown), PowerHelper::GetTimePerShot(compared), false, 2, seconds,
          "WEAPON_TIME_PER_SHOT", true},
-        {shown.reloadDuration, compared.reloadDuration, false, 2, "s", "WEAPON_STAT_DEFINE_NAME_WS_RELOAD", true},
+        {shown.reloadDuration, compared.reloadDuration, false, 2, seconds, "WEAPON_STAT_DEFINE_NAME_WS_RELOAD", true},
         {static_cast<float>(shown.magazineSize), static_cast<float>(compared.magazineSize), false, 0, "",
          "WEAPON_STAT_DEFINE_NAME_WS_AMMO", false},
     }};
