@@ -3,7 +3,8 @@
 #include "Fog.glsl"
 #include "Lighting.glsl"
 
-#pragma keywords TEXTURED
+// A textured surface reads its texture only at high detail: on a slow device it keeps the mesh's colours alone.
+#pragma keywords TEXTURED HIGH_DETAIL
 
 uniform vec4 _Color = vec4(1.0);
 uniform vec4 _MaskColor = vec4(1.0); // Colours the masked shapes, such as a team's markings.
@@ -36,7 +37,7 @@ void main()
 void main()
 {
     vec3 color = LitColor();
-#ifdef TEXTURED
+#if defined(TEXTURED) && defined(HIGH_DETAIL)
     color *= texture(_MainTex, vUv).rgb;
 #endif
     fragColor = vec4(ApplyFog(color), 1.0);

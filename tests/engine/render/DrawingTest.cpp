@@ -79,6 +79,10 @@ TEST_F(DrawingTest, KeywordsTexturesAndMeshesTakeEffectWhenTheyChange)
 
     square.sharedMaterial->EnableKeyword("TEXTURED");
     EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.5f), Color::RED));
+    // Below high detail a lit surface keeps its mesh's colours, so that a slow device reads no texture for it.
+    Global<QualitySettings>().maximumShaderDetail = QualitySettings::HIGH_SHADER_DETAIL - 1;
+    EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.5f), Color::WHITE));
+    Global<QualitySettings>().maximumShaderDetail = QualitySettings::HIGH_SHADER_DETAIL;
     texture->Paste(Bitmap({1, 1}, Color::GREEN), {1, 1});
     EXPECT_TRUE(LooksLike(PixelAt(0.5f, 0.5f), Color::GREEN));
     EXPECT_TRUE(LooksLike(PixelAt(0.5f, -0.5f), Color::RED));
