@@ -12,6 +12,7 @@ void TeamLookComponent::Describe(TypeBuilder<TeamLookComponent>& type)
     type.Field("renderer", &Self::renderer).Required();
     type.Field("blue", &Self::blue).Required();
     type.Field("red", &Self::red).Required();
+    type.Field("fieldScale", &Self::fieldScale);
 }
 
 void TeamLookComponent::Dress(std::string_view teamName)
@@ -43,6 +44,9 @@ void TeamLookComponent::OnStart()
 void TeamLookComponent::OnAgentReady(Quillon::Agent& agent)
 {
     Dress(agent.teamName);
+    if (renderer) {
+        renderer->Owner().transform.SetLocalScale(Vector3(fieldScale));
+    }
 }
 
 } // namespace Halberd

@@ -15,8 +15,10 @@ class Agent;
 
 namespace Halberd {
 
-/// Dresses a body in its side's colours: its renderer takes the material of the team that its agent is in, when the
-/// agent is made and, for a deployed agent, each time it joins the soldier who puts it down.
+/// Dresses a body for the field: its renderer takes the material of the team that its agent is in, when the agent is
+/// made and, for a deployed agent, each time it joins the soldier who puts it down. On the field the renderer's object
+/// is also drawn `fieldScale` times its size, so that a soldier reads from the far battle camera; a body with no agent,
+/// as on the stands of the menus, keeps its own size.
 class TeamLookComponent final : public Component
 {
     DECLARE_TYPE(TeamLookComponent, Component);
@@ -27,6 +29,8 @@ public:
     Handle<Engine::Renderer> renderer;
     Ref<Engine::Material> blue;
     Ref<Engine::Material> red;
+    /// How much larger than life the body is drawn once its agent exists; its collider and its steps keep their size.
+    float fieldScale = 1;
 
     /// "Blue" wears `blue`, any other team `red`; no team changes nothing.
     void Dress(std::string_view teamName);

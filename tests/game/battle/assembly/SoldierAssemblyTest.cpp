@@ -7,8 +7,13 @@
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/assets/Resources.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/scene/Renderer.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "game/battle/assembly/TeamLookComponent.h"
 #include "game/battle/assembly/WeaponSmartObjectComponent.h"
 #include "game/battle/modules/StuffModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
@@ -134,6 +139,28 @@ TEST_F(SoldierAssemblyTest, AWeaponCreatedLaterHoldsTheSignalBackUntilItExists)
     EXPECT_EQ(initializedCount, 1);
     const Agent& soldier = *assembly.GetComponent<Quillon::AgentController>()->agent;
     EXPECT_EQ(BulletAnchors(soldier), Anchors(assembly, "Rig/Back/Launcher/BulletRoot", nullptr));
+}
+
+TEST_F(SoldierAssemblyTest, OnTheFieldTheBodyAndWhatItHoldsAreDrawnLargerThanLifeAndOnAStandAtTheirOwnSize)
+{
+    auto& assembly = AssembleSoldier({.name = "Haddad", .team = "Red", .gameTemplates = true});
+    Tick(4);
+    ASSERT_TRUE(assembly.initialize());
+    const auto& look = *assembly.GetComponent<TeamLookComponent>();
+    ASSERT_GT(look.fieldScale, 1);
+    EXPECT_EQ(look.renderer->sharedMaterial, look.red);
+    EXPECT_EQ(look.renderer->Owner().transform.LocalScale(), Vector3(look.fieldScale));
+    // The weapon in the hand grows with the body, so that its shots leave from the end of the barrel that is drawn.
+    const SceneObject* muzzle = assembly.weaponSmartObjectController->Owner().Find("BulletRoot");
+    ASSERT_NE(muzzle, nullptr);
+    EXPECT_NEAR(muzzle->transform.LossyScale().y, look.fieldScale, 1e-4);
+
+    // A body that a cinematic or a stand dresses, with no agent of its own, keeps its size.
+    const Ref<Template> body = Resources::Require<Template>(assembly.soldierConfig->templateLowPath);
+    auto& standing = *Instantiate(*body, {20, 0, 0}, Math::IDENTITY).GetComponent<TeamLookComponent>();
+    standing.Dress("Red");
+    EXPECT_EQ(standing.renderer->sharedMaterial, standing.red);
+    EXPECT_EQ(standing.renderer->Owner().transform.LocalScale(), Math::ONE);
 }
 
 TEST_F(SoldierAssemblyTest, WithoutAWeaponOrAnOverriderTheSoldierNeverCompletes)
