@@ -1,7 +1,8 @@
 // The soldier's look and the effects drawn on it: the flash of a shot from one side, the colour band that sweeps up
 // the body (QMVR_HEALING_FX), the dimmed look of a soldier not owned yet (QMVR_LOCKED_FX), the outline of a shield and
-// the see-through look of stealth. Heights are in metres
-// above the soldier's feet, which stand at the renderer's origin.
+// the see-through look of stealth, and a rim of the side's colour along the body's edges, which lifts it off the ground
+// of the field. Heights are in the body's own metres above the soldier's feet, which stand at the renderer's origin,
+// however large the renderer draws the body.
 
 #include "Fog.glsl"
 #include "Lighting.glsl"
@@ -12,6 +13,7 @@ uniform vec4 _Color = vec4(1.0);
 uniform vec4 _MaskColor = vec4(1.0);
 uniform vec4 _EmissionColor = vec4(0.0);
 uniform float _GlobalEmissionPower = 1.0;
+uniform float _RimLight = 0.0;
 
 uniform vec4 _FlashDirection = vec4(0.0);
 uniform vec4 _FlashColor = vec4(0.0);
@@ -37,7 +39,7 @@ const float OUTLINE_SCALE = 0.035;
 
 float HeightAboveFeet(vec3 worldPosition)
 {
-    return worldPosition.y - uObjectToWorld[3].y;
+    return (worldPosition.y - uObjectToWorld[3].y) / length(uObjectToWorld[1].xyz);
 }
 
 // The lit colour, with the flash's light added on the side it comes from.
@@ -48,6 +50,8 @@ void PassSoldier(vec3 position, vec3 normal)
     vShadeColor += _EmissionColor.rgb * _GlobalEmissionPower;
     float facing = max(dot(normal, _FlashDirection.xyz), 0.0);
     vShadeColor += _FlashColor.rgb * (_FlashIntensity * facing * 0.3);
+    float rim = 1.0 - max(dot(normal, normalize(CameraPosition() - position)), 0.0);
+    vShadeColor += _MaskColor.rgb * (_RimLight * rim * rim * rim);
     vHeight = HeightAboveFeet(position);
     PassFog(position);
 }
