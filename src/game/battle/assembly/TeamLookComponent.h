@@ -29,7 +29,7 @@ public:
     Handle<Engine::Renderer> renderer;
     Ref<Engine::Material> blue;
     Ref<Engine::Material> red;
-    /// How much larger than life the body is drawn once its agent exists; its collider and its steps keep their size.
+    /// How much larger than life the body is drawn once its agent exists; its steps keep their length.
     float fieldScale = 1;
 
     /// "Blue" wears `blue`, any other team `red`; no team changes nothing.
