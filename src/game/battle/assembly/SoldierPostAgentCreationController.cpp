@@ -200,7 +200,7 @@ void SoldierPostAgentCreationController::SetupSmartObjects(Agent& agent)
             OnWeaponCreated(*controller->smartObject);
         }
     } else {
-        LiveLogger::LogError("Can't find a weapon smart objet controller for agent " + soldierConfig->FullName() +
+        LiveLogger::LogError("Can't find a weapon smart objet controller for agent " + soldierConfig->FullNameSystem() +
                              " on weapon " + (weapon ? weapon->templateLowPath : std::string()));
     }
     if (SmartObjectController* controller = animationOverrider.Get()) {
@@ -210,7 +210,7 @@ void SoldierPostAgentCreationController::SetupSmartObjects(Agent& agent)
         }
     } else {
         LiveLogger::LogError("Can't find an animation overrider smart objet controller for agent " +
-                             soldierConfig->FullName());
+                             soldierConfig->FullNameSystem());
     }
     const auto watch = [](const std::vector<Handle<SmartObjectController>>& controllers, const auto& handler) {
         for (const Handle<SmartObjectController>& controller : std::vector(controllers)) {

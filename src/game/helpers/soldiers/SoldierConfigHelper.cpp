@@ -142,7 +142,8 @@ Ref<TeamBonusConfig> GetTeamBonusConfig(const SoldierConfig& soldier, const Sold
             return bonus;
         }
     }
-    LiveLogger::LogError(fmt::format("Could not find {} Formation Bonus for {}", EnumName(type), soldier.FullName()));
+    LiveLogger::LogError(
+        fmt::format("Could not find {} Formation Bonus for {}", EnumName(type), soldier.FullNameSystem()));
     return nullptr;
 }
 

@@ -191,8 +191,9 @@ void GuildEnlistmentCollectionView::RefreshTiles()
             tokenText = StringFormatHelper::GetFractionFormat(std::to_string(tokens), std::to_string(cost));
             completion = cost > 0 ? static_cast<float>(tokens) / static_cast<float>(cost) : 0;
             if (cost < 0) {
-                LiveLogger::LogWarning(fmt::format(
-                    "Negative token cost. Is it missing in the soldier {} tier token GD data ?", soldier.FullName()));
+                LiveLogger::LogWarning(
+                    fmt::format("Negative token cost. Is it missing in the soldier {} tier token GD data ?",
+                                soldier.FullNameSystem()));
             }
         }
         const std::string& factionIcon = soldiers.GetSoldierFaction(soldierId).icon;

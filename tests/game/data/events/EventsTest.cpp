@@ -1,3 +1,4 @@
+#include "engine/ui/text/RichText.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -95,12 +96,12 @@ TEST_F(EventsTest, ShowsTheCountdownOfItsOwnRefillOrItsItems)
     event.eventId = 5;
     time.SetEventRefillTimeRemaining(5, 65.9f);
     time.SetItemRefillTimeRemaining(40, 7);
-    EXPECT_EQ(event.GetNextRefreshTimeRemaining(time, items), "1m 5s");
+    EXPECT_EQ(Engine::RichText::StripTags(event.GetNextRefreshTimeRemaining(time, items)), "1m 5s");
 
     event.energyItem = 40;
     EXPECT_EQ(event.GetNextRefreshTimeRemaining(time, items), "");
     items.itemRefreshesById.Add(40, {});
-    EXPECT_EQ(event.GetNextRefreshTimeRemaining(time, items), "7s");
+    EXPECT_EQ(Engine::RichText::StripTags(event.GetNextRefreshTimeRemaining(time, items)), "7s");
 
     time.SetItemRefillTimeRemaining(40, 0);
     EXPECT_FALSE(time.HasItemRefill(40));
