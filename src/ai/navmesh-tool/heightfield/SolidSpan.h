@@ -2,6 +2,8 @@
 
 #include "base/math/Vector.h"
 
+#include <algorithm>
+
 namespace Quillon {
 
 /// A run of occupied space in one column. Heights are those of the world.
@@ -23,5 +25,25 @@ struct SolidSpan
 
     float NormalDot() const { return spanNormal.y; }
 };
+
+// Inlined: every voxel added is tested against the spans of its cell, and most are merged.
+
+inline bool SolidSpan::Mergeable(const SolidSpan& other, float spanMergeDelta) const
+{
+    const SolidSpan& upper = ceil >= other.ceil ? *this : other;
+    const SolidSpan& lower = ceil >= other.ceil ? other : *this;
+    return upper.floor - lower.ceil <= spanMergeDelta || upper.floor <= lower.floor;
+}
+
+inline void SolidSpan::Merge(const SolidSpan& other)
+{
+    const bool keepsTop = ceil != other.ceil ? ceil > other.ceil : NormalDot() > other.NormalDot();
+    if (!keepsTop) {
+        spanNormal = other.spanNormal;
+    }
+    floor = std::min(floor, other.floor);
+    ceil = std::max(ceil, other.ceil);
+    yposition = std::max(yposition, other.yposition);
+}
 
 } // namespace Quillon
