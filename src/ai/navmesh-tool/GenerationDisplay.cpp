@@ -64,7 +64,7 @@ public:
     void DisplayOpenHeighfield()
     {
         for (const OpenSpan* span : _spans) {
-            DrawColumn(span->originalPosition, span->floor, span->ceil, Color::YELLOW);
+            DrawColumn(OriginalPosition(*span), span->floor, span->ceil, Color::YELLOW);
         }
     }
 
@@ -88,7 +88,7 @@ public:
     {
         for (const OpenSpan* span : _spans) {
             const Color color = Grey(span->borderDistance, _generator.GetOpenHeighfield()->MaxBorderDist());
-            DrawCell(Shape::SOLID_BOX, span->originalPosition, (span->floor + span->ceil) / 2, color);
+            DrawCell(Shape::SOLID_BOX, OriginalPosition(*span), (span->floor + span->ceil) / 2, color);
         }
     }
 
@@ -169,6 +169,11 @@ private:
         return sum / static_cast<float>(region.mandatoryVertices.front().size());
     }
 
+    Vector3 OriginalPosition(const OpenSpan& span) const
+    {
+        return _generator.GetOpenHeighfield()->OriginalPosition(span);
+    }
+
     /// Bright green is flat and bright red is upright. Both darken towards the limit.
     Color SlopeColor(float normalDot) const
     {
@@ -212,7 +217,7 @@ private:
     void DrawFloors(Shape shape, std::span<const OpenSpan* const> spans, Color color, float scale = 1)
     {
         for (const OpenSpan* span : spans) {
-            DrawCell(shape, span->originalPosition, span->floor, color, scale);
+            DrawCell(shape, OriginalPosition(*span), span->floor, color, scale);
         }
     }
 
@@ -220,7 +225,8 @@ private:
     {
         for (const SpanList& loop : loops) {
             for (size_t index = 0; index < loop.size(); ++index) {
-                _sink.DrawLine(loop[index]->originalPosition, loop[(index + 1) % loop.size()]->originalPosition, color);
+                _sink.DrawLine(OriginalPosition(*loop[index]), OriginalPosition(*loop[(index + 1) % loop.size()]),
+                               color);
             }
         }
     }

@@ -79,7 +79,6 @@ private:
         span.x = x;
         span.z = z;
         span.worldPosition = Vector3(x, 0, z);
-        span.originalPosition = span.worldPosition;
         auto [entry, isNew] = _letterToRegion.try_emplace(letter, nullptr);
         if (isNew) {
             entry->second = &regions.Create();

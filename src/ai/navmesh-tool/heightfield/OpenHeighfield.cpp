@@ -27,7 +27,10 @@ int DistanceThrough(const OpenSpan& span, int along, int across)
 } // namespace
 
 OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
-    : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Depth())
+    : _settings(solid.Settings()),
+      _origin(solid.Origin()),
+      _matrixWidth(solid.Matrix().Width()),
+      _matrixDepth(solid.Matrix().Depth())
 {
     const float volumeTop = solid.Origin().y + _settings.height;
     const size_t cellCount = static_cast<size_t>(_matrixWidth) * static_cast<size_t>(_matrixDepth);

@@ -34,6 +34,14 @@ public:
 
     /// By rising distance from the border, once ordered.
     const std::vector<OpenSpan*>& OrderedSpans() const { return _orderedSpan; }
+
+    /// The position at which the span was made: its cell's lower corner, at the height of the surface's mesh.
+    Vector3 OriginalPosition(const OpenSpan& span) const
+    {
+        return {_origin.x + static_cast<float>(span.x) * _settings.cellSize, span.originalHeight,
+                _origin.z + static_cast<float>(span.z) * _settings.cellSize};
+    }
+
     int MaxBorderDist() const { return _maxBorderDist; }
 
 private:
@@ -42,6 +50,7 @@ private:
     void LinkNeighbours(OpenSpan& span);
 
     NavmeshSettings _settings;
+    Vector3 _origin;
     int _matrixWidth;
     int _matrixDepth;
 

@@ -17,8 +17,9 @@ struct Region;
 /// Directions 0 to 3 are -z, +x, +z and -x. The eight-neighbourhood goes round likewise, with the diagonals at odd ids.
 ///
 /// Linked spans lie in one array, which keeps them in place: a link is the distance to its neighbour within it, half
-/// the size of a pointer, so that more spans share the cache while the steps walk them through their links.
-struct OpenSpan
+/// the size of a pointer. The steps walk the spans through their links, all over the heightfield, so a span fills one
+/// cache line exactly and no more.
+struct alignas(64) OpenSpan
 {
     static constexpr int NO_INFORMATION = -2;
     static constexpr int NEED_INIT = -1;
@@ -31,7 +32,7 @@ struct OpenSpan
 
     /// Unlinked, at the cell's lower corner.
     OpenSpan(int x, int z, float floor, float ceil, Vector3 position)
-        : x(x), z(z), floor(floor), ceil(ceil), originalPosition(position), worldPosition(position)
+        : x(x), z(z), floor(floor), ceil(ceil), originalHeight(position.y), worldPosition(position)
     {
     }
 
@@ -78,8 +79,9 @@ struct OpenSpan
     float floor = 0;
     float ceil = 0;
 
-    /// The cell's lower corner. The fitting of borders moves `worldPosition`.
-    Vector3 originalPosition;
+    /// Where the span was made, at the cell's lower corner: the heightfield gives the whole `OriginalPosition`. The
+    /// fitting of borders moves `worldPosition`.
+    float originalHeight = 0;
     Vector3 worldPosition;
 
     Region* relatedRegion = nullptr;
@@ -100,6 +102,7 @@ private:
 
     std::array<int32_t, 4> _links = {};
 };
+static_assert(sizeof(OpenSpan) == 64, "an open span fills one cache line");
 
 // The tests that the steps make span after span are inlined.
 
