@@ -4,8 +4,9 @@
 #include "ai/navmesh-tool/regions/RegionGraph.h"
 #include "base/log/Console.h"
 
+#include <bit>
 #include <fmt/format.h>
-#include <map>
+#include <unordered_map>
 
 namespace Quillon {
 namespace {
@@ -97,9 +98,22 @@ public:
 private:
     using Key = std::array<float, 6>;
 
+    /// Ends that compare equal hash alike: a zero is counted without its sign.
+    struct KeyHash
+    {
+        size_t operator()(const Key& key) const
+        {
+            size_t hash = 0;
+            for (const float value : key) {
+                hash = (hash ^ std::bit_cast<uint32_t>(value + 0.0f)) * 1099511628211u;
+            }
+            return hash;
+        }
+    };
+
     static Key KeyOf(Vector3 from, Vector3 to) { return {from.x, from.y, from.z, to.x, to.y, to.z}; }
 
-    std::map<Key, Side> _sides;
+    std::unordered_map<Key, Side, KeyHash> _sides;
 };
 
 /// Makes the merge along the longest shared side that leaves a convex polygon. False when there is none.
