@@ -44,23 +44,34 @@ struct VoxelRun
 };
 
 /// Narrows a run to the voxels that pass a test which changes once at most along it: from failing to passing when
-/// `passesOnwards`, the other way otherwise. A plane's test is such: a voxel's corner moves one way along x with its
-/// index, and so, rounding included, does any sum of products of it.
+/// `passesOnwards`, the other way otherwise. The tests of a plane and of a box's side are such: a voxel's corner moves
+/// one way along x with its index, and so, rounding included, does any sum of products of it.
 template <class Passes>
 VoxelRun Narrow(VoxelRun run, bool passesOnwards, Passes passes)
 {
-    // The first voxel of the second part.
-    int low = run.first;
-    int high = run.last + 1;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (passes(middle) == passesOnwards) {
-            high = middle;
+    // The voxels that fail lie at one end, from which `fails(k)` counts, and are often few: they are found by probes
+    // that go twice as far each time, then by a binary search between the last two.
+    const int count = run.last - run.first + 1;
+    const auto fails = [&](int k) { return !passes(passesOnwards ? run.first + k : run.last - k); };
+    int failing = 0;
+    int passing = std::max(count, 0);
+    for (int reach = 1; failing < count; reach *= 2) {
+        const int probe = std::min(failing + reach - 1, count - 1);
+        if (!fails(probe)) {
+            passing = probe;
+            break;
+        }
+        failing = probe + 1;
+    }
+    while (failing < passing) {
+        const int middle = failing + (passing - failing) / 2;
+        if (fails(middle)) {
+            failing = middle + 1;
         } else {
-            low = middle + 1;
+            passing = middle;
         }
     }
-    return passesOnwards ? VoxelRun{low, run.last} : VoxelRun{run.first, low - 1};
+    return passesOnwards ? VoxelRun{run.first + failing, run.last} : VoxelRun{run.first, run.last - failing};
 }
 
 } // namespace
@@ -201,17 +212,20 @@ void SolidHeighfield::AddBox(const Transform3D& box)
         extents += Math::Abs(axes[axis]) * halfSize[axis];
         reach[axis] = halfSize[axis] + Math::Dot(Math::Abs(axes[axis]), _voxelSize * 0.25f);
     }
-    // An obstacle is a few voxels across, so its voxels are tested one by one.
-    const auto wholeRow = [](int, int, VoxelRun run) { return run; };
-    ForEachVoxel(box.position - extents, box.position + extents, wholeRow, [&](Voxel voxel) {
-        const Vector3 center = VoxelCorner(voxel) + _voxelSize * 0.5f;
-        const auto reaches = [&](int axis) {
-            return std::abs(Math::Dot(axes[axis], center - box.position)) <= reach[axis];
-        };
-        if (reaches(0) && reaches(1) && reaches(2)) {
-            AddVoxel(voxel, center.y, box.walkable ? Math::UP : BLOCKING_NORMAL);
+    const auto centerOf = [&](Voxel voxel) { return VoxelCorner(voxel) + _voxelSize * 0.5f; };
+    const auto coveredRun = [&](int y, int z, VoxelRun run) {
+        for (int axis = 0; axis < 3; ++axis) {
+            // How far the middle lies along the axis, which grows along x when the axis points along +x.
+            const auto along = [&](int x) { return Math::Dot(axes[axis], centerOf({x, y, z}) - box.position); };
+            const bool grows = axes[axis].x >= 0;
+            run = Narrow(run, !grows, [&](int x) { return along(x) <= reach[axis]; });
+            run = Narrow(run, grows, [&](int x) { return -along(x) <= reach[axis]; });
         }
-    });
+        return run;
+    };
+    const Vector3 spanNormal = box.walkable ? Math::UP : BLOCKING_NORMAL;
+    ForEachVoxel(box.position - extents, box.position + extents, coveredRun,
+                 [&](Voxel voxel) { AddVoxel(voxel, centerOf(voxel).y, spanNormal); });
 }
 
 void SolidHeighfield::AddVoxel(Voxel voxel, float yposition, Vector3 normal)
