@@ -189,7 +189,7 @@ void SolidHeighfield::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable
     const std::span<const VoxelPlane> tested = std::span(planes).subspan(min.y == max.y ? 2 : 0);
     const Vector3 spanNormal = walkable ? normal : BLOCKING_NORMAL;
 
-    // A triangle may span the whole volume, as a floor's do, so each row's run is found by binary searches.
+    // A triangle may span the whole volume, as a floor's do: each row's run is searched for, not tested voxel by voxel.
     const auto reachedRun = [&](int y, int z, VoxelRun run) {
         for (const VoxelPlane& plane : tested) {
             run = Narrow(run, plane.normal.x > 0, [&](int x) { return plane.IsReachedBy(VoxelCorner({x, y, z})); });
