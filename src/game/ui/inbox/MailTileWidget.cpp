@@ -4,6 +4,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextCase.h"
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
@@ -67,7 +68,7 @@ void MailTileWidget::SetMailAsUnRead()
 
 void MailTileWidget::SetExpiryTime(const std::string& text, Color colour)
 {
-    _expireTime->SetText(Unicode::ToUpper(text));
+    _expireTime->SetText(Cased(text, TextCase::UPPER, true));
     _expireTime->SetColor(colour);
 }
 

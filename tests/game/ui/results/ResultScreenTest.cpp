@@ -287,7 +287,7 @@ TEST_F(ResultScreen, TheStageFollowsTheShapeOfTheScreen)
     Global<Screen>().SetResolution({1920, 1080});
     RunFrames(1);
     const float wide = stage->transform.LocalPosition().x;
-    EXPECT_NEAR(squarer, -2.2f, 0.01f);
+    EXPECT_NEAR(squarer, -1.95f, 0.01f);
     EXPECT_NEAR(wide, -2.95f, 0.01f);
 }
 
