@@ -240,6 +240,16 @@ TEST_F(ControlsTest, ALongDropdownOpensOnTheChosenOptionWholeAndNeverOnHalfAnOth
         }
         dropdown.Hide();
     }
+
+    // Near the end, where the list cannot bring the chosen option to the top, no option straddles the top edge.
+    dropdown.SetValue(18);
+    Tap(dropdown.Owner());
+    const float top = Find("OpenList").GetComponentInChildren<ScrollView>()->Viewport().ScreenBounds(nullptr).YMax();
+    EXPECT_LE(Find<RectTransform>("Option18").ScreenBounds(nullptr).YMax(), top + 0.5f);
+    for (int index = 0; index < static_cast<int>(options.size()); ++index) {
+        const Rect row = Find<RectTransform>(fmt::format("Option{}", index)).ScreenBounds(nullptr);
+        EXPECT_FALSE(row.y < top - 0.5f && row.YMax() > top + 0.5f) << "Option" << index << " is cut";
+    }
 }
 
 } // namespace

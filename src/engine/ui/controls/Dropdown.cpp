@@ -23,6 +23,15 @@ void RaiseTo(int sortingOrder, SceneObject& object)
     canvas.sortingOrder = sortingOrder;
 }
 
+/// How far down the list an option's top and bottom stand.
+std::pair<float, float> RowSpan(RectTransform& items, int index)
+{
+    const Rect content = items.LocalRect();
+    SceneObject& option = *items.Owner().Find(fmt::format("Option{}", index));
+    const Rect row = RectTransform::Of(option).BoundsIn(items.Owner().transform);
+    return {content.YMax() - row.YMax(), content.YMax() - row.y};
+}
+
 /// Mirrors a rectangle's place about the middle of its parent.
 void FlipVertically(RectTransform& rect)
 {
@@ -171,19 +180,23 @@ void Dropdown::FitList(RectTransform& list, RectTransform& items, Canvas& root) 
 }
 
 /// Scrolls only as far as the chosen option needs to show whole, and then brings it to the top, so that the list
-/// never opens on half an option.
+/// never opens on half an option. Near the end, where the list cannot scroll that far, it stops where an option
+/// begins, as long as the chosen one still shows whole; only the very end may leave one cut at the top.
 void Dropdown::ScrollToValue(ScrollView& scroll, RectTransform& items) const
 {
-    const float range = items.Size().y - scroll.Viewport().Size().y;
-    SceneObject* chosen = items.Owner().Find(fmt::format("Option{}", _value));
-    if (range <= 0 || !chosen) {
+    const float viewport = scroll.Viewport().Size().y;
+    const float range = items.Size().y - viewport;
+    if (range <= 0 || !items.Owner().Find(fmt::format("Option{}", _value))) {
         return;
     }
-    const Rect content = items.LocalRect();
-    const Rect row = RectTransform::Of(*chosen).BoundsIn(items.Owner().transform);
-    const float rowTop = content.YMax() - row.YMax();
-    const float rowBottom = content.YMax() - row.y;
-    const float offset = rowBottom > scroll.Viewport().Size().y ? std::min(rowTop, range) : 0;
+    const auto [rowTop, rowBottom] = RowSpan(items, _value);
+    float offset = rowBottom > viewport ? std::min(rowTop, range) : 0;
+    for (int index = _value - 1; offset == range && index >= 0; --index) {
+        const float top = RowSpan(items, index).first;
+        if (top <= range && rowBottom - top <= viewport) {
+            offset = top;
+        }
+    }
     scroll.SetVerticalNormalizedPosition(1 - offset / range);
 }
 
