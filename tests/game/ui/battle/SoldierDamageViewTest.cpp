@@ -3,9 +3,11 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/Environment.h"
 #include "engine/assets/Resources.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/MeshModifiers.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/fx/FloatingTextStack.h"
@@ -113,6 +115,64 @@ TEST_F(SoldierDamageViewTest, QuickNumbersStackInAColumnOfFourAndALateOneStartsA
     RunSeconds(0.3);
     Hit(-10, DamageType::NORMAL, enemy.Get());
     EXPECT_EQ(Last().decalY, 0) << "0.3 s after the last one";
+}
+
+/// How much of the lower text's height the most covered pair of readable texts hides: numbers and words that can
+/// still be read (at least half opaque) may touch, never pile over each other.
+float WorstCover(const SoldierDamageBehaviour& numbers)
+{
+    struct Box
+    {
+        Vector2 low;
+        Vector2 high;
+    };
+    std::vector<Box> boxes;
+    for (const Ref<FloatingText>& floating : numbers.SpawnedTexts()) {
+        Engine::Text& text = *floating->textComponent;
+        if (!text.Owner().IsActiveInHierarchy() || text.GetColor().a < 0.5f) {
+            continue;
+        }
+        const float scale = text.Owner().transform.LocalScale().x;
+        // The ink of figures and capitals, not the line with its leading.
+        const Vector2 half = 0.5f * scale * Vector2(text.PreferredWidth(), 0.7f * float(text.FontSize()));
+        const Vector2 centre = text.Owner().GetComponent<RectTransform>()->AnchoredPosition();
+        boxes.push_back({centre - half, centre + half});
+    }
+    float worst = 0;
+    for (size_t i = 0; i < boxes.size(); i++) {
+        for (size_t j = i + 1; j < boxes.size(); j++) {
+            const Vector2 overlap = glm::min(boxes[i].high, boxes[j].high) - glm::max(boxes[i].low, boxes[j].low);
+            const float height = std::min(boxes[i].high.y - boxes[i].low.y, boxes[j].high.y - boxes[j].low.y);
+            if (overlap.x > 0 && overlap.y > 0) {
+                worst = std::max(worst, overlap.y / height);
+            }
+        }
+    }
+    return worst;
+}
+
+TEST_F(SoldierDamageViewTest, AFirefightsNumbersAndMissesNeverPileUp)
+{
+    // From a steady exchange to several rifles on one soldier; every third shot misses.
+    for (const double gap : {0.4, 0.3, 0.2, 0.15, 0.1}) {
+        SCOPED_TRACE(gap);
+        health->SetHealth(1000);
+        RunSeconds(2);
+        float worst = 0;
+        for (int shot = 0; shot < 16; shot++) {
+            if (shot % 3 == 1) {
+                health->shotFailedOnTarget.Execute();
+            } else {
+                Hit(-float(7 + 3 * shot), DamageType::NORMAL, enemy.Get());
+            }
+            const float next = Engine::Time::Now() + float(gap);
+            while (Engine::Time::Now() < next) {
+                RunFrames(1);
+                worst = std::max(worst, WorstCover(Numbers()));
+            }
+        }
+        EXPECT_LT(worst, 0.34f) << "of a text's height hidden by another";
+    }
 }
 
 TEST_F(SoldierDamageViewTest, MissesBlocksAndShieldsShowTheirWords)
