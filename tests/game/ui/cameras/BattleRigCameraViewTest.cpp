@@ -340,16 +340,18 @@ TEST_F(BattleRigCameraViewTest, AtTheFightsStartNoSoldierStandsUnderTheOrderButt
 {
     ASSERT_TRUE(rig);
     StartFight();
-    // The corners of the box round the cells of every battlefield's grids, at a soldier's feet and head.
+    // The corners of the box round the cells of every battlefield's grids, at a soldier's feet and at the head of one
+    // drawn half as large again as life.
     std::vector<Vector3> corners;
     for (const float x : {3.2f, 10.5f, -3.2f, -10.5f}) {
         for (const float z : {-4.0f, 4.0f}) {
-            for (const float y : {0.0f, 1.8f}) {
+            for (const float y : {0.0f, 2.7f}) {
                 corners.emplace_back(x, y, z);
             }
         }
     }
-    for (const Vector2Int& size : {Vector2Int{1920, 1080}, Vector2Int{2400, 1080}}) {
+    for (const Vector2Int& size :
+         {Vector2Int{1920, 1080}, Vector2Int{2400, 1080}, Vector2Int{2532, 1170}, Vector2Int{2048, 1536}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         Global<Screen>().SetResolution(size);
         RunFrames(2);

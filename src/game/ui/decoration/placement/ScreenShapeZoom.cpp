@@ -1,6 +1,7 @@
 #include "game/ui/decoration/placement/ScreenShapeZoom.h"
 
 #include "base/object/Global.h"
+#include "engine/animation/rig/VirtualCamera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +11,7 @@ namespace Halberd {
 void ScreenShapeZoom::Describe(TypeBuilder<ScreenShapeZoom>& type)
 {
     type.Field("orthographicSize", &Self::_orthographicSize);
+    type.Field("fieldOfView", &Self::_fieldOfView);
 }
 
 void ScreenShapeZoom::OnCreate()
@@ -26,11 +28,15 @@ void ScreenShapeZoom::OnDestroy()
 
 void ScreenShapeZoom::Place()
 {
+    const float aspect = Global<Screen>().Aspect();
     Camera* camera = Owner().GetComponent<Camera>();
-    if (camera == nullptr || _orthographicSize.Keys().empty()) {
-        return;
+    if (camera != nullptr && !_orthographicSize.Keys().empty()) {
+        camera->orthographicSize = _orthographicSize.Evaluate(aspect);
     }
-    camera->orthographicSize = _orthographicSize.Evaluate(Global<Screen>().Aspect());
+    VirtualCamera* shot = Owner().GetComponent<VirtualCamera>();
+    if (shot != nullptr && !_fieldOfView.Keys().empty()) {
+        shot->fieldOfView = _fieldOfView.Evaluate(aspect);
+    }
 }
 
 } // namespace Halberd
