@@ -336,7 +336,7 @@ std::string Where(const Vector3& point)
     return fmt::format("({}, {}, {})", point.x, point.y, point.z);
 }
 
-TEST_F(BattleRigCameraViewTest, AtTheFightsStartNoSoldierStandsUnderTheOrderButtonsOnEitherShapeOfScreen)
+TEST_F(BattleRigCameraViewTest, AtTheFightsStartNoSoldierStandsUnderTheOrderButtonsOnAnyShapeOfScreen)
 {
     ASSERT_TRUE(rig);
     StartFight();

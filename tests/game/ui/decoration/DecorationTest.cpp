@@ -1,4 +1,5 @@
 #include "base/types/TypeRegistry.h"
+#include "engine/animation/rig/VirtualCamera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -143,11 +144,14 @@ TEST_F(Decoration, ARoomFollowsTheShapeOfTheScreenAsItChanges)
 {
     const auto& camera = Find<Camera>("Room");
     const auto& stand = Find<Component>("Room/Stand").GetTransform();
-    for (const auto& [size, orthographicSize, x] :
-         {std::tuple{Vector2Int(1920, 1080), 6.0f, 0.0f}, std::tuple{Vector2Int(2048, 1536), 4.0f, -1.0f},
-          std::tuple{Vector2Int(1680, 1080), 5.0f, -0.5f}}) {
+    const auto& shot = Find<VirtualCamera>("Room/Shot");
+    for (const auto& [size, orthographicSize, x, fieldOfView] :
+         {std::tuple{Vector2Int(1920, 1080), 6.0f, 0.0f, 48.0f}, std::tuple{Vector2Int(2048, 1536), 4.0f, -1.0f, 60.0f},
+          std::tuple{Vector2Int(1680, 1080), 5.0f, -0.5f, 54.0f},
+          std::tuple{Vector2Int(2532, 1170), 6.0f, 0.0f, 48.0f}}) {
         Global<Screen>().SetResolution(size);
         EXPECT_NEAR(camera.orthographicSize, orthographicSize, 0.05f) << size.x << "x" << size.y;
+        EXPECT_NEAR(shot.fieldOfView, fieldOfView, 0.1f) << size.x << "x" << size.y;
         EXPECT_NEAR(stand.LocalPosition().x, x, 0.05f) << size.x << "x" << size.y;
         EXPECT_EQ(stand.LocalPosition().y, 1);
     }
