@@ -164,6 +164,10 @@ void GameApi::AddGuildSummary(Json& login, Player& player)
     if (!guild) {
         return;
     }
+
+    // The guild learns of the connection when it is made, not at each of the member's requests: every change of a
+    // member reaches every member's chat, and with it a refresh of their guild.
+    guild->members.At(player.record.id).connectedAt = player.record.connectedAt;
     GuildWarClock(rules, _guilds, player.now).Advance(*guild, player.record);
     const bool isManager = guild->members.At(player.record.id).rank >= GuildRank::OFFICER;
     const std::vector<GuildRecord> guilds = _guilds.All();

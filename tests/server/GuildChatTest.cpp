@@ -235,6 +235,32 @@ TEST_F(GuildChatTest, TheSharedDocumentListsEveryMemberAndChangesRevisionAtEvery
     EXPECT_EQ(Log("LogBucket").back(), (Entry{2, "SYSTEM_REQUEST", MyName(), Me()}));
 }
 
+/// Every change of the document wakes every member's chat and refreshes their guild, so a member's own visits to the
+/// guild must not make one.
+TEST_F(GuildChatTest, TheSharedDocumentShowsTheLastConnectionWhichTheMembersOwnRequestsLeaveAsItIs)
+{
+    Join();
+    const Json first = Read("default");
+    const Json connected = first.At("data").At("data").At("members").AsArray().back().At("connectedAt");
+
+    TestClock().Advance(90);
+    Hub();
+    ASSERT_EQ(Perform(RouteHelper::GUILD_REQUEST, {{"reference", ServerRules().startingSoldierIdsByCell.At(3)}}),
+              NO_CODE);
+    const Json second = Read("default");
+    EXPECT_EQ(second.At("data").At("data").At("members").AsArray().back().At("connectedAt"), connected);
+    ASSERT_TRUE(Hub()->guild);
+    EXPECT_EQ(Hub()->guild->members.At(Me())->connectedAt, connected.AsText());
+    TestClock().Advance(90);
+    Hub();
+    EXPECT_EQ(Read("default").At("last_modified"), second.At("last_modified"));
+
+    Connect();
+    const Json third = Read("default");
+    EXPECT_NE(third.At("last_modified"), second.At("last_modified"));
+    EXPECT_NE(third.At("data").At("data").At("members").AsArray().back().At("connectedAt"), connected);
+}
+
 /// Gives Dessa a running request for the player's first soldier, as the script words do.
 class GuildDonationTest : public GuildChatTest
 {

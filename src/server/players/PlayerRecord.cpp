@@ -70,6 +70,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("hashtag", &PlayerRecord::hashtag);
     type.Field("portrait", &PlayerRecord::portrait);
     type.Field("sessionsCount", &PlayerRecord::sessionsCount);
+    type.Field("connectedAt", &PlayerRecord::connectedAt);
     type.Field("notificationMask", &PlayerRecord::notificationMask);
     type.Field("pushToken", &PlayerRecord::pushToken);
     type.Field("lastActivity", &PlayerRecord::lastActivity);

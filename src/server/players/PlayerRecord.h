@@ -106,6 +106,8 @@ struct PlayerRecord
     int hashtag = 0;
     uint32_t portrait = 0;
     int sessionsCount = 0;
+    /// The start of the latest session: the last connection that the player's guild shows.
+    DateTime connectedAt;
     int notificationMask = 0;
     /// The push service's token of the player's last installation, by which the push service reaches them.
     std::string pushToken;

@@ -66,6 +66,7 @@ void AccountRoutes::Register(RouteTable& table, PlayerStore& store, PlatformAcco
 Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord>& guilds)
 {
     ++_record.sessionsCount;
+    _record.connectedAt = _player.now;
     RewardRoutes(_player, _form).CountLogin(offersLoginRewards);
     _player.ScheduleRefills();
     for (const auto& [reference, order] : _rules.ordersByReference) {

@@ -346,7 +346,7 @@ GuildMemberRecord GuildRoutes::Snapshot(const GuildMemberRecord& known) const
     for (const auto& [soldierId, soldier] : _record.soldierIdToSoldierProgression) {
         member.power += _rules.WorkOutPower(*soldier);
     }
-    member.connectedAt = _player.now;
+    member.connectedAt = _record.connectedAt;
     return member;
 }
 
