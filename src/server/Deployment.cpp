@@ -6,6 +6,7 @@
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/web/HttpMessages.h"
 #include "engine/web/Url.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/data/application/DeploymentSettings.h"
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr size_t SIGNING_KEY_BYTES = 32;
 constexpr size_t IDENTIFIER_BYTES = 16;
 
+/// The one address at which the chat service is served.
+constexpr std::string_view CHAT_HOST = "127.0.0.1";
+
 std::string NewIdentifier()
 {
     return Hex::Encode(Crypto::RandomBytes(IDENTIFIER_BYTES));
@@ -35,10 +39,17 @@ std::string NewGuid()
     return guid;
 }
 
+void AddChatCertificate(Deployment::Settings& settings)
+{
+    const Crypto::Certificate certificate = Crypto::GenerateSelfSignedCertificate(CHAT_HOST);
+    settings.chatCertificate = certificate.certificate;
+    settings.chatCertificateKey = certificate.privateKey;
+}
+
 Deployment::Settings GenerateSettings()
 {
     const Crypto::RsaKeyPair keyPair = Crypto::GenerateRsaKeyPair();
-    return {
+    Deployment::Settings settings{
         .signingKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
         .environmentPrivateKey = keyPair.privateKey,
         .environmentPublicKey = keyPair.publicKey,
@@ -49,6 +60,8 @@ Deployment::Settings GenerateSettings()
         .attributionKey = NewIdentifier(),
         .chatTokenKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
     };
+    AddChatCertificate(settings);
+    return settings;
 }
 
 /// "localhost:4711/supdesk" for the server at "http://127.0.0.1:4711/".
@@ -74,6 +87,8 @@ void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
     type.Field("supportId", &Settings::supportId);
     type.Field("attributionKey", &Settings::attributionKey);
     type.Field("chatTokenKey", &Settings::chatTokenKey);
+    type.Field("chatCertificate", &Settings::chatCertificate);
+    type.Field("chatCertificateKey", &Settings::chatCertificateKey);
 }
 
 Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / "Deployment")
@@ -82,11 +97,8 @@ Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / 
     const fs::path file = _folder / "settings.json";
     try {
         JsonReader().Read(_settings, Json::Parse(Files::ReadText(file)));
-        if (_settings.chatTokenKey.empty()) {
-            _settings.chatTokenKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES));
-            Files::WriteAtomically(file, JsonWriter().Write(_settings).ToIndentedText());
-        }
-        if (SigningKey().size() == SIGNING_KEY_BYTES) {
+        if (SigningKey().size() == SIGNING_KEY_BYTES && !_settings.chatTokenKey.empty() &&
+            !_settings.chatCertificate.empty()) {
             return;
         }
     } catch (const FormatError&) {
@@ -105,11 +117,31 @@ void Deployment::CreateIfMissing(const fs::path& profileFolder)
     const fs::path folder = profileFolder / "Deployment";
     const fs::path file = folder / "settings.json";
     if (exists(file)) {
-        return;
+        return CompleteIfOld(file);
     }
     create_directories(folder);
     permissions(folder, fs::perms::owner_all);
     Files::WriteAtomically(file, JsonWriter().Write(GenerateSettings()).ToIndentedText());
+}
+
+void Deployment::CompleteIfOld(const fs::path& file)
+{
+    Settings settings;
+    try {
+        JsonReader().Read(settings, Json::Parse(Files::ReadText(file)));
+    } catch (const FormatError&) {
+        return; // Opening it says what is wrong.
+    }
+    if (!settings.chatTokenKey.empty() && !settings.chatCertificate.empty()) {
+        return;
+    }
+    if (settings.chatTokenKey.empty()) {
+        settings.chatTokenKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES));
+    }
+    if (settings.chatCertificate.empty()) {
+        AddChatCertificate(settings);
+    }
+    Files::WriteAtomically(file, JsonWriter().Write(settings).ToIndentedText());
 }
 
 std::string Deployment::SigningKey() const
@@ -120,6 +152,11 @@ std::string Deployment::SigningKey() const
 std::string Deployment::ChatTokenKey() const
 {
     return Base64::Decode(_settings.chatTokenKey);
+}
+
+Crypto::Certificate Deployment::ChatCertificate() const
+{
+    return {_settings.chatCertificate, _settings.chatCertificateKey};
 }
 
 void Deployment::ConfigureGame(std::string_view serverUrl) const
@@ -136,8 +173,6 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         // The game puts its paths after these, from a slash on.
         .qorvservicesProductionUrl = Url::Resolve(serverUrl, "/services/production"),
         .qorvservicesTestUrl = Url::Resolve(serverUrl, "/services/test"),
-        // The chat service is served with the rest, on this machine only.
-        .chatScheme = "http://",
         .appId = _settings.appId,
         .spaceId = _settings.spaceId,
         .supdeskUid = _settings.supportId,
@@ -163,6 +198,10 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .platformServiceUrl = Url::Resolve(serverUrl, "/platform/v1/"),
         .attributionServiceUrl = Url::Resolve(serverUrl, "/attribution/v1/"),
     };
+
+    // The chat service names this machine by its address, as a hosted one would name itself, and proves it with the
+    // installation's own certificate rather than one that an authority signed.
+    Global<HttpTrust>().loopbackCertificate = _settings.chatCertificate;
 }
 
 fs::path Deployment::WriteEnvironmentFile(const std::string& apiUrl) const

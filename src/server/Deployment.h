@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/types/Type.h"
+#include "engine/crypto/Crypto.h"
 #include "server/Namespace.h"
 
 #include <filesystem>
@@ -15,8 +16,9 @@ class Deployment
 public:
     explicit Deployment(const std::filesystem::path& profileFolder);
 
-    /// Makes the keys and identifiers of a profile that has none on a thread of its own, since a key pair takes a
-    /// while and a launch has other work to do meanwhile. Nothing may open the profile's deployment before it is done.
+    /// Makes the keys and identifiers of a profile that has none, or those that its file lacks, on a thread of its own,
+    /// since a key pair takes a while and a launch has other work to do meanwhile. Nothing may open the profile's
+    /// deployment before it is done.
     static std::future<void> CreateInBackground(const std::filesystem::path& profileFolder);
 
     /// Raw bytes.
@@ -28,6 +30,9 @@ public:
     /// The game's space at the online services, whose moderation this server stands in for.
     const std::string& SpaceId() const { return _settings.spaceId; }
     const std::string& SupportId() const { return _settings.supportId; }
+
+    /// The chat service's own certificate, for 127.0.0.1 alone, with its private key.
+    Crypto::Certificate ChatCertificate() const;
 
     /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and signs an
     /// environment file.
@@ -53,10 +58,16 @@ public:
 
         /// Base64. A file from before the guild chat gets one at its next opening.
         std::string chatTokenKey;
+
+        /// PEM. The chat service is served over TLS, with a certificate that the game trusts for this machine alone.
+        /// A file from before gets them at its next opening.
+        std::string chatCertificate;
+        std::string chatCertificateKey;
     };
 
 private:
     static void CreateIfMissing(const std::filesystem::path& profileFolder);
+    static void CompleteIfOld(const std::filesystem::path& file);
 
     std::filesystem::path WriteEnvironmentFile(const std::string& apiUrl) const;
 

@@ -47,12 +47,15 @@ LocalServer::LocalServer(const ServerOptions& options)
           _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
       _platform(_api->Players(), _api->Platform(), _api->rules),
       _support(Deployment(options.profileFolder).SupportId()),
-      _listener(options.port)
+      _listener(options.port),
+      _chatListener(0, Deployment(options.profileFolder).ChatCertificate())
 {
-    // "http://127.0.0.1:4711/" serves the chat at "127.0.0.1:4711/meridian".
-    const std::string& url = Url();
-    _api->Guilds().Chat().SetCluster(url.substr(url.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1)));
-    _listener.Start([this](const HttpMessage& request) { return Serve(request); });
+    // "https://127.0.0.1:4712/" serves the chat at "127.0.0.1:4712/meridian".
+    const std::string& chatUrl = _chatListener.Url();
+    const std::string cluster = chatUrl.substr(chatUrl.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1));
+    _api->Guilds().Chat().SetCluster(cluster);
+    _listener.Start([this](const HttpMessage& request) { return Serve(request, false); });
+    _chatListener.Start([this](const HttpMessage& request) { return Serve(request, true); });
 }
 
 /// The listener waits for the requests under way, of which the chat's polls would wait for a change, and the push
@@ -117,24 +120,28 @@ void LocalServer::OfferLoginRewards()
     _api->OfferLoginRewards();
 }
 
-HttpResponse LocalServer::Serve(const HttpMessage& request)
+HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;
     const std::string& path = isChat ? MeridianRoutes::FaultPath(request) : request.url;
     tally.Note(path);
     const std::optional<Fault> fault = faults.Take(path, OutsideParty(request.url));
     if (!fault) {
-        return Answer(request);
+        return Answer(request, isSecure);
     }
     if (fault->isCarriedOut) {
-        Answer(request);
+        Answer(request, isSecure);
     }
     return fault->response;
 }
 
-HttpResponse LocalServer::Answer(const HttpMessage& request)
+HttpResponse LocalServer::Answer(const HttpMessage& request, bool isSecure)
 {
     try {
+        if ((request.url == MeridianRoutes::PATH) != isSecure) {
+            throw RequestError(HttpCodes::NOT_FOUND, isSecure ? "Only the chat service is served over TLS"
+                                                              : "The chat service is served over TLS alone");
+        }
         return Route(request);
     } catch (const RequestError& refusal) {
         Console::Warning(fmt::format("The server refused {}: {}", Describe(request), refusal.what()));

@@ -34,6 +34,9 @@ public:
     /// "http://127.0.0.1:4711/"
     const std::string& Url() const { return _listener.Url(); }
 
+    /// "https://127.0.0.1:4712/", the chat service's, which proves itself with the deployment's certificate.
+    const std::string& ChatUrl() const { return _chatListener.Url(); }
+
     const Rules& GetRules() const;
 
     /// Reads or changes a player between two requests. A client learns of a change at its next login.
@@ -79,8 +82,9 @@ public:
     RequestTally tally;
 
 private:
-    HttpResponse Serve(const HttpMessage& request);
-    HttpResponse Answer(const HttpMessage& request);
+    /// `isSecure` on the chat's listener, which serves nothing else.
+    HttpResponse Serve(const HttpMessage& request, bool isSecure);
+    HttpResponse Answer(const HttpMessage& request, bool isSecure);
     HttpResponse Route(const HttpMessage& request);
 
     std::unique_ptr<GameApi> _api;
@@ -92,8 +96,9 @@ private:
     PlatformRoutes _platform;
     SupportRoutes _support;
 
-    /// Last, so that its threads end before what they use.
+    /// Last, so that their threads end before what they use. The chat service is served over TLS, as a hosted one is.
     HttpListener _listener;
+    HttpListener _chatListener;
 };
 
 } // namespace GameServer

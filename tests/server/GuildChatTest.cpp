@@ -1,3 +1,5 @@
+#include "base/object/Global.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/web/WebRequest.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildResponseModels.h"
@@ -8,6 +10,7 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/router/NetworkErrors.h"
+#include "server/Deployment.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildActions.h"
@@ -18,6 +21,7 @@
 #include <future>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/pem.h>
 
 namespace GameServer {
 namespace {
@@ -45,6 +49,18 @@ struct Entry
     }
 };
 
+/// The certificate alone, which the client that it is given to owns.
+X509_STORE* StoreOf(const std::string& certificate)
+{
+    const std::unique_ptr<BIO, decltype(&BIO_free)> text(
+        BIO_new_mem_buf(certificate.data(), static_cast<int>(certificate.size())), &BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> x509(PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr),
+                                                           &X509_free);
+    X509_STORE* store = X509_STORE_new();
+    X509_STORE_add_cert(store, x509.get());
+    return store;
+}
+
 /// The chat service of the local server, spoken to as the game's chat client does: raw forms, the token last.
 class GuildChatTest : public Testing::ServedGameTest
 {
@@ -69,7 +85,7 @@ protected:
 
     HttpResponse Post(const std::string& body)
     {
-        const auto request = New<WebRequest>(HttpMethod::POST, Server().Url() + "meridian");
+        const auto request = New<WebRequest>(HttpMethod::POST, Server().ChatUrl() + "meridian");
         request->message.body = body;
         request->Send();
         EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
@@ -122,7 +138,7 @@ TEST_F(GuildChatTest, OnlyTheOwnGuildsAnswersOpenItsChatToTheMemberAlone)
     }
 
     Join();
-    EXPECT_EQ(_chat.cluster, Server().Url().substr(7) + "meridian");
+    EXPECT_EQ("https://" + _chat.cluster, Server().ChatUrl() + "meridian");
     EXPECT_THAT(_chat.qorvmobiAccessToken, testing::MatchesRegex("[0-9a-f]{64}"));
     EXPECT_THAT(_chat.id, testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(Hub()->guild->chat->qorvmobiAccessToken, _chat.qorvmobiAccessToken) << "a connected client keeps it";
@@ -132,6 +148,25 @@ TEST_F(GuildChatTest, OnlyTheOwnGuildsAnswersOpenItsChatToTheMemberAlone)
     EXPECT_EQ(Post("action=clusters&productid=780&qorvmobi_access_token").status, HttpCodes::ACCESS_DENIED);
     EXPECT_EQ(Post("action=clusters&productid=781&qorvmobi_access_token=" + _chat.qorvmobiAccessToken).status,
               HttpCodes::ACCESS_DENIED);
+}
+
+TEST_F(GuildChatTest, TheChatIsServedOverTlsAloneWithTheInstallationsOwnCertificate)
+{
+    Join();
+    EXPECT_FALSE(Log("LogBucket").empty());
+
+    const auto plain = New<WebRequest>(HttpMethod::POST, Server().Url() + "meridian");
+    plain->message.body = "action=clusters&productid=780&qorvmobi_access_token=" + _chat.qorvmobiAccessToken;
+    plain->Send();
+    ASSERT_TRUE(RunUntil([&] { return plain->IsDone(); }));
+    EXPECT_EQ(plain->Response().status, HttpCodes::NOT_FOUND);
+
+    // Another installation's certificate for the same address.
+    Global<HttpTrust>().loopbackCertificate = Crypto::GenerateSelfSignedCertificate("127.0.0.1").certificate;
+    const HttpResponse refused =
+        Post("action=clusters&productid=780&qorvmobi_access_token=" + _chat.qorvmobiAccessToken);
+    EXPECT_EQ(refused.outcome, HttpOutcome::NO_ANSWER);
+    EXPECT_EQ(refused.error, WebRequestErrors::CANNOT_CONNECT);
 }
 
 TEST_F(GuildChatTest, TheLogShowsTheJoinAndAPollWithAStartGivesOnlyNewerEntries)
@@ -410,8 +445,11 @@ protected:
         const std::string body =
             fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10&start={}&qorvmobi_access_token={}",
                         _waiter.At("id").AsText(), start, _waiter.At("qorvmobiAccessToken").AsText());
-        return std::async(std::launch::async, [url = _server->Url(), body] {
+        const std::string certificate = Deployment(_profile.Path()).ChatCertificate().certificate;
+        return std::async(std::launch::async, [url = _server->ChatUrl(), body, certificate] {
             httplib::Client client(url.substr(0, url.size() - 1));
+            client.set_ca_cert_store(StoreOf(certificate));
+            client.enable_server_certificate_verification(true);
             client.set_read_timeout(60);
             const httplib::Result answer = client.Post("/meridian", body, "application/x-www-form-urlencoded");
             return answer ? Json::Parse(answer->body) : Json();

@@ -1,6 +1,7 @@
 #include "engine/crypto/Crypto.h"
 
 #include <memory>
+#include <openssl/bn.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -8,12 +9,15 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 #include <openssl/sha.h>
+#include <openssl/x509v3.h>
 
 namespace Engine::Crypto {
 namespace {
 
 constexpr size_t AES_BLOCK = 16;
 constexpr size_t RSA_BITS = 2048;
+constexpr long CERTIFICATE_DAYS = 365L * 30;
+constexpr long SECONDS_PER_DAY = 24 * 60 * 60;
 
 template <class T, auto FREE>
 using Owned = std::unique_ptr<T, decltype([](T* owned) { FREE(owned); })>;
@@ -22,6 +26,8 @@ using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
 using Buffer = Owned<BIO, BIO_free>;
 using DigestContext = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 using CipherContext = Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
+using X509Certificate = Owned<X509, X509_free>;
+using Extension = Owned<X509_EXTENSION, X509_EXTENSION_free>;
 
 const unsigned char* In(std::string_view bytes)
 {
@@ -139,6 +145,52 @@ RsaKeyPair GenerateRsaKeyPair()
             "The private key cannot be written");
     Require(PEM_write_bio_PUBKEY(publicKey.get(), key.get()) == 1, "The public key cannot be written");
     return {TextOf(privateKey), TextOf(publicKey)};
+}
+
+void AddExtension(X509* certificate, int id, const std::string& value)
+{
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    const Extension extension(X509V3_EXT_conf_nid(nullptr, &context, id, value.c_str()));
+    Require(extension != nullptr && X509_add_ext(certificate, extension.get(), -1) == 1,
+            "The certificate's extension cannot be written");
+}
+
+Certificate GenerateSelfSignedCertificate(std::string_view ipAddress)
+{
+    const Key key(EVP_RSA_gen(RSA_BITS));
+    const X509Certificate certificate(X509_new());
+    Require(key != nullptr && certificate != nullptr, "No certificate can be made");
+
+    // A random serial, so that a certificate made again is never taken for the one before.
+    const std::string serial = RandomBytes(16);
+    const Owned<BIGNUM, BN_free> serialNumber(BN_bin2bn(In(serial), SizeOf(serial), nullptr));
+    Require(X509_set_version(certificate.get(), X509_VERSION_3) == 1 &&
+                BN_to_ASN1_INTEGER(serialNumber.get(), X509_get_serialNumber(certificate.get())) != nullptr,
+            "The certificate's serial cannot be written");
+
+    // A day of leeway for a clock that is a little behind.
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -SECONDS_PER_DAY);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), CERTIFICATE_DAYS * SECONDS_PER_DAY);
+
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    const std::string commonName(ipAddress);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, In(commonName), SizeOf(commonName), -1, 0);
+    Require(X509_set_issuer_name(certificate.get(), name) == 1 && X509_set_pubkey(certificate.get(), key.get()) == 1,
+            "The certificate's names cannot be written");
+    AddExtension(certificate.get(), NID_subject_alt_name, "IP:" + commonName);
+    AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:FALSE");
+    AddExtension(certificate.get(), NID_key_usage, "critical,digitalSignature,keyEncipherment");
+    AddExtension(certificate.get(), NID_ext_key_usage, "serverAuth");
+    Require(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "The certificate cannot be signed");
+
+    const Buffer certificateText(BIO_new(BIO_s_mem()));
+    const Buffer privateKey(BIO_new(BIO_s_mem()));
+    Require(PEM_write_bio_X509(certificateText.get(), certificate.get()) == 1 &&
+                PEM_write_bio_PrivateKey(privateKey.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
+            "The certificate cannot be written");
+    return {TextOf(certificateText), TextOf(privateKey)};
 }
 
 std::string SignRsa(std::string_view privateKey, std::string_view data)

@@ -37,6 +37,17 @@ struct RsaKeyPair
 
 RsaKeyPair GenerateRsaKeyPair();
 
+/// Both as PEM text.
+struct Certificate
+{
+    std::string certificate;
+    std::string privateKey;
+};
+
+/// A certificate that vouches for itself, for the one IP address it names, such as "127.0.0.1". It is meant to be
+/// trusted as it is, by a client that has been given it: it is made once and lasts for decades.
+Certificate GenerateSelfSignedCertificate(std::string_view ipAddress);
+
 /// RSA PKCS#1 v1.5 over SHA-256.
 std::string SignRsa(std::string_view privateKey, std::string_view data);
 bool VerifyRsa(std::string_view publicKey, std::string_view data, std::string_view signature);

@@ -61,6 +61,16 @@ struct HttpTimeouts
     float total = 60;
 };
 
+/// Whom a secure exchange believes, as Global<HttpTrust>(). Verification is never turned off: a server that cannot
+/// prove its name is not spoken to.
+struct HttpTrust
+{
+    /// PEM. A secure exchange with this machine trusts this certificate alone, which the local installation made for
+    /// itself; any other host is checked against the platform's authorities. Empty, this machine is checked like the
+    /// rest.
+    std::string loopbackCertificate;
+};
+
 /// What goes to the server.
 struct HttpMessage
 {

@@ -1,5 +1,6 @@
 #include "platform/web/CurlTransport.h"
 
+#include "base/object/Global.h"
 #include "base/text/Strings.h"
 #include "engine/web/Url.h"
 
@@ -40,6 +41,7 @@ public:
         Set(CURLOPT_WRITEDATA, this);
         if (Url::Parse(message.url).IsLoopback()) {
             Set(CURLOPT_PROXY, "");
+            TrustLoopbackCertificate(Global<HttpTrust>().loopbackCertificate);
         }
         curl_multi_add_handle(_session.get(), _handle);
     }
@@ -60,6 +62,8 @@ public:
         case CURLE_COULDNT_RESOLVE_PROXY:
             return End(HttpOutcome::NO_ANSWER, WebRequestErrors::CANNOT_RESOLVE_DESTINATION_HOST);
         case CURLE_COULDNT_CONNECT:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
             return End(HttpOutcome::NO_ANSWER, WebRequestErrors::CANNOT_CONNECT);
         case CURLE_OPERATION_TIMEDOUT:
             return End(WasSent() ? HttpOutcome::TIMED_OUT : HttpOutcome::CONNECTION_TIMED_OUT,
@@ -100,6 +104,18 @@ private:
         }
         Set(CURLOPT_HTTPHEADER, _headerLines);
         Set(CURLOPT_FORBID_REUSE, message.method != HttpMethod::GET ? 1L : 0L);
+    }
+
+    /// In place of the platform's authorities, so that no other certificate passes for this machine's.
+    void TrustLoopbackCertificate(const std::string& certificate)
+    {
+        if (certificate.empty()) {
+            return;
+        }
+        curl_blob blob{
+            .data = const_cast<char*>(certificate.data()), .len = certificate.size(), .flags = CURL_BLOB_COPY};
+        Set(CURLOPT_CAINFO_BLOB, &blob);
+        Set(CURLOPT_CAPATH, nullptr);
     }
 
     void SetTimeouts(HttpTimeouts timeouts)

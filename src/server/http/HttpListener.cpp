@@ -2,8 +2,11 @@
 
 #include "base/Error.h"
 
+#include <climits>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 
 namespace GameServer {
@@ -14,8 +17,11 @@ constexpr size_t MAX_BODY_BYTES = 64 * 1024;
 constexpr time_t SOCKET_TIMEOUT_SECONDS = 5;
 constexpr int STALL_POLL_MILLISECONDS = 20;
 
-/// Hands a request's socket to its handler, as the library does with the peer's address.
-constexpr const char* SOCKET_HEADER = "LOCAL_SOCKET";
+/// The connection of the request that this thread serves, for its handler: the library calls it on the same thread.
+thread_local httplib::Stream* servedConnection = nullptr;
+
+using SecureContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+using SecureSession = std::unique_ptr<SSL, decltype(&SSL_free)>;
 
 /// One blocking socket, which it closes.
 class Connection final : public httplib::Stream
@@ -38,6 +44,110 @@ public:
 private:
     socket_t _socket;
 };
+
+/// The library's own socket bodies write without MSG_NOSIGNAL, so that a client that hung up would end the process.
+int SendToSocket(BIO* socket, const char* bytes, int size)
+{
+    BIO_clear_retry_flags(socket);
+    const int descriptor = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(socket)));
+    return static_cast<int>(TEMP_FAILURE_RETRY(send(descriptor, bytes, size, MSG_NOSIGNAL)));
+}
+
+int ReceiveFromSocket(BIO* socket, char* bytes, int size)
+{
+    BIO_clear_retry_flags(socket);
+    const int descriptor = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(socket)));
+    return static_cast<int>(TEMP_FAILURE_RETRY(recv(descriptor, bytes, size, 0)));
+}
+
+long ControlSocket(BIO*, int command, long, void*)
+{
+    return command == BIO_CTRL_FLUSH ? 1 : 0;
+}
+
+const BIO_METHOD* SocketMethod()
+{
+    static const std::unique_ptr<BIO_METHOD, decltype(&BIO_meth_free)> method = [] {
+        std::unique_ptr<BIO_METHOD, decltype(&BIO_meth_free)> made(
+            BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "loopback socket"), &BIO_meth_free);
+        BIO_meth_set_write(made.get(), &SendToSocket);
+        BIO_meth_set_read(made.get(), &ReceiveFromSocket);
+        BIO_meth_set_ctrl(made.get(), &ControlSocket);
+        return made;
+    }();
+    return method.get();
+}
+
+/// One TLS session over a blocking socket, which it closes. The handshake has taken place when it is open.
+class SecureConnection final : public httplib::Stream
+{
+public:
+    SecureConnection(SSL_CTX* context, socket_t socket) : _socket(socket), _session(SSL_new(context), &SSL_free)
+    {
+        // A client that never finishes its handshake would hold the thread.
+        const timeval timeout = {.tv_sec = SOCKET_TIMEOUT_SECONDS};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+
+        // A hang-up on purpose ends the session without a word, as the plain one does.
+        SSL_set_quiet_shutdown(_session.get(), 1);
+        BIO* body = BIO_new(SocketMethod());
+        if (!_session || !body) {
+            BIO_free(body);
+            return;
+        }
+        BIO_set_data(body, reinterpret_cast<void*>(static_cast<intptr_t>(_socket)));
+        BIO_set_init(body, 1);
+        SSL_set_bio(_session.get(), body, body);
+        _isOpen = SSL_accept(_session.get()) == 1;
+    }
+    ~SecureConnection() override
+    {
+        _session.reset();
+        close(_socket);
+    }
+
+    bool IsOpen() const { return _isOpen; }
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* bytes, size_t size) override
+    {
+        return SSL_read(_session.get(), bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
+    }
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        return SSL_write(_session.get(), bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
+    }
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = LOOPBACK; }
+    void get_local_ip_and_port(std::string& ip, int&) const override { ip = LOOPBACK; }
+    socket_t socket() const override { return _socket; }
+
+private:
+    socket_t _socket;
+    SecureSession _session;
+    bool _isOpen = false;
+};
+
+/// Throws when the texts do not make a certificate and its key.
+SecureContext CreateSecureContext(const Crypto::Certificate& certificate)
+{
+    SecureContext context(SSL_CTX_new(TLS_server_method()), &SSL_CTX_free);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> certificateText(
+        BIO_new_mem_buf(certificate.certificate.data(), static_cast<int>(certificate.certificate.size())), &BIO_free);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> keyText(
+        BIO_new_mem_buf(certificate.privateKey.data(), static_cast<int>(certificate.privateKey.size())), &BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> x509(
+        PEM_read_bio_X509(certificateText.get(), nullptr, nullptr, nullptr), &X509_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        PEM_read_bio_PrivateKey(keyText.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
+    if (!context || !x509 || !key || SSL_CTX_use_certificate(context.get(), x509.get()) != 1 ||
+        SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1 || SSL_CTX_check_private_key(context.get()) != 1) {
+        throw InvalidOperationError("The server's certificate cannot be used");
+    }
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    return context;
+}
 
 /// The library's default would let a second server share the port.
 void AllowQuickRestart(socket_t socket)
@@ -69,7 +179,7 @@ HttpMessage ToMessage(const httplib::Request& request)
 class HttpListener::Server final : private httplib::Server
 {
 public:
-    explicit Server(int port)
+    Server(int port, SecureContext secureContext) : _secureContext(std::move(secureContext))
     {
         const auto serve = [this](const httplib::Request& request, httplib::Response& out) { Serve(request, out); };
         Get(".*", serve);
@@ -79,7 +189,7 @@ public:
         set_tcp_nodelay(true);
         set_read_timeout(SOCKET_TIMEOUT_SECONDS);
         set_write_timeout(SOCKET_TIMEOUT_SECONDS);
-        url = fmt::format("http://{}:{}/", LOOPBACK, Bind(port));
+        url = fmt::format("{}://{}:{}/", _secureContext ? "https" : "http", LOOPBACK, Bind(port));
     }
 
     void Start(HttpListener::Handler handler)
@@ -119,17 +229,26 @@ private:
 
     bool process_and_close_socket(socket_t socket) override
     {
-        Connection connection(socket);
+        if (!_secureContext) {
+            Connection connection(socket);
+            return Process(connection);
+        }
+        SecureConnection connection(_secureContext.get(), socket);
+        return connection.IsOpen() && Process(connection);
+    }
+
+    bool Process(httplib::Stream& connection)
+    {
+        servedConnection = &connection;
         bool isClosed = false;
-        return process_request(connection, true, isClosed, [socket](httplib::Request& request) {
-            request.headers.erase(SOCKET_HEADER);
-            request.set_header(SOCKET_HEADER, std::to_string(socket));
-        });
+        const bool hasAnswered = process_request(connection, true, isClosed, nullptr);
+        servedConnection = nullptr;
+        return hasAnswered;
     }
 
     void Serve(const httplib::Request& request, httplib::Response& out)
     {
-        const socket_t socket = std::stoi(request.get_header_value(SOCKET_HEADER));
+        const socket_t socket = servedConnection->socket();
         HttpResponse response = _handler(ToMessage(request));
         switch (response.outcome) {
         case HttpOutcome::FINISHED:
@@ -143,7 +262,7 @@ private:
             WaitForHangUp(socket);
             break;
         case HttpOutcome::FAILED:
-            Connection(dup(socket)).Stream::write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{");
+            servedConnection->Stream::write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{");
             break;
         default:
             break;
@@ -158,12 +277,18 @@ private:
         }
     }
 
+    SecureContext _secureContext;
     HttpListener::Handler _handler;
     std::atomic<bool> _isEnding = false;
     std::thread _thread;
 };
 
-HttpListener::HttpListener(int port) : _server(std::make_unique<Server>(port)) {}
+HttpListener::HttpListener(int port) : _server(std::make_unique<Server>(port, SecureContext(nullptr, &SSL_CTX_free))) {}
+
+HttpListener::HttpListener(int port, const Crypto::Certificate& certificate)
+    : _server(std::make_unique<Server>(port, CreateSecureContext(certificate)))
+{
+}
 
 void HttpListener::Start(Handler handler)
 {

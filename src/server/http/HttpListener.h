@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/crypto/Crypto.h"
 #include "engine/web/HttpMessages.h"
 #include "server/Namespace.h"
 
@@ -21,13 +22,16 @@ public:
     /// Port 0 is any free one. Throws when the port is taken.
     explicit HttpListener(int port);
 
+    /// Serves HTTPS instead, proving itself with the certificate. Throws as well when the certificate is unfit.
+    HttpListener(int port, const Crypto::Certificate& certificate);
+
     /// Until then, clients are kept waiting. Call it once.
     void Start(Handler handler);
 
     /// Waits for the requests under way.
     ~HttpListener();
 
-    /// "http://127.0.0.1:4711/"
+    /// "http://127.0.0.1:4711/", or "https://"
     const std::string& Url() const;
 
 private:

@@ -42,10 +42,6 @@ struct DeploymentSettings
     std::string qorvservicesProductionUrl;
     std::string qorvservicesTestUrl;
 
-    /// What the guild chat puts in front of the cluster that the game server names. A deployment whose chat service
-    /// serves this machine only may speak plain HTTP to it.
-    std::string chatScheme = "https://";
-
     /// The two GUIDs under which the online services know the game.
     std::string appId;
     std::string spaceId;

@@ -221,7 +221,7 @@ void ChatService::Connect(const std::string& sessionName, const std::string& acc
                         ", session " + sessionName + ". Contact server guys. (3)");
         return;
     }
-    _chatModel->SetInfo(sessionName, accessToken, Global<DeploymentSettings>().chatScheme + cluster, playerName);
+    _chatModel->SetInfo(sessionName, accessToken, "https://" + cluster, playerName);
     try {
         _messageManager = New<MessageManager>();
         _isConnecting = true;
