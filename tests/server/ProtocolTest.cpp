@@ -1,5 +1,7 @@
 #include "base/files/Files.h"
 #include "base/text/Encodings.h"
+#include "base/types/JsonReader.h"
+#include "base/types/JsonWriter.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
 #include "engine/web/Url.h"
@@ -312,6 +314,19 @@ TEST_F(ServerProtocolTest, KeysMadeInTheBackgroundAreTheOnesThatTheDeploymentOpe
 
     Deployment::CreateInBackground(fresh).get();
     EXPECT_EQ(Files::ReadText(fresh / "Deployment/settings.json"), settings);
+
+    // A file from before the chat's certificate gets one, and keeps everything else.
+    Deployment::Settings old;
+    JsonReader().Read(old, Json::Parse(settings));
+    old.chatCertificate.clear();
+    Files::Write(fresh / "Deployment/settings.json", JsonWriter().Write(old).ToIndentedText());
+    Deployment::CreateInBackground(fresh).get();
+    Deployment::Settings completed;
+    JsonReader().Read(completed, Json::Parse(Files::ReadText(fresh / "Deployment/settings.json")));
+    EXPECT_TRUE(completed.chatCertificate.starts_with("-----BEGIN CERTIFICATE-----"));
+    EXPECT_NE(completed.chatCertificateKey, old.chatCertificateKey);
+    EXPECT_EQ(completed.signingKey, old.signingKey);
+    EXPECT_EQ(completed.environmentPrivateKey, old.environmentPrivateKey);
 
     Global<Application>().isDevelopmentBuild = false;
     Deployment(fresh).ConfigureGame("https://example.org:99");

@@ -45,7 +45,8 @@ private:
     socket_t _socket;
 };
 
-/// The library's own socket bodies write without MSG_NOSIGNAL, so that a client that hung up would end the process.
+/// OpenSSL's own socket BIO writes without MSG_NOSIGNAL: a client that hung up during a held poll would end the
+/// process.
 int SendToSocket(BIO* socket, const char* bytes, int size)
 {
     BIO_clear_retry_flags(socket);
