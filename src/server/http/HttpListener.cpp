@@ -90,13 +90,14 @@ public:
         setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
 
-        // A hang-up on purpose ends the session without a word, as the plain one does.
-        SSL_set_quiet_shutdown(_session.get(), 1);
         BIO* body = BIO_new(SocketMethod());
         if (!_session || !body) {
             BIO_free(body);
             return;
         }
+
+        // A hang-up on purpose ends the session without a word, as the plain one does.
+        SSL_set_quiet_shutdown(_session.get(), 1);
         BIO_set_data(body, reinterpret_cast<void*>(static_cast<intptr_t>(_socket)));
         BIO_set_init(body, 1);
         SSL_set_bio(_session.get(), body, body);
