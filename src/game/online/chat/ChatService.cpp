@@ -1,13 +1,11 @@
 #include "game/online/chat/ChatService.h"
 
-#include "base/object/Global.h"
 #include "base/text/Encodings.h"
 #include "base/text/Strings.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
-#include "game/data/application/DeploymentSettings.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"
