@@ -191,10 +191,16 @@ void Donate(ScriptLine& line)
         [&](GuildActions& guilds) { guilds.Donate(guilds.FindMember(username), requesterId); });
 }
 
-/// "server has "Okafor" leave the guild".
-void LeaveGuild(ScriptLine& line)
+/// "server has "Okafor" leave the guild", or "server has "Marrow" kick "000000000000000000000001"".
+void LeaveOrKick(ScriptLine& line)
 {
     const std::string username = line.Take();
+    if (line.TryTake("kick")) {
+        const std::string memberId = line.Take();
+        Global<EmbeddedServer>().Server().ActInGuilds(
+            [&](GuildActions& guilds) { guilds.Kick(guilds.FindMember(username), memberId); });
+        return;
+    }
     line.Require("leave");
     line.Require("the");
     line.Require("guild");
@@ -237,7 +243,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"says", SayInGuildChat},
         {"asks", AskForTokens},
         {"donates", Donate},
-        {"has", LeaveGuild},
+        {"has", LeaveOrKick},
         {"mails", Mail},
         {"moves", MoveGuildWar},
         {"holds", HoldGuildWar},

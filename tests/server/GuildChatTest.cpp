@@ -377,7 +377,7 @@ TEST_F(GuildDonationTest, ARequestRunsOnceAtATime)
     EXPECT_THAT(Log("TradeBucket"), ElementsAre(Entry{1, "SYSTEM_REQUEST", MyName(), Me()}));
 }
 
-TEST_F(GuildChatTest, TheGuildsOtherMembersSpeakGiveAndLeaveAsTheRoutesWouldHaveThem)
+TEST_F(GuildChatTest, TheGuildsOtherMembersSpeakGiveLeaveAndPutOutAsTheRoutesWouldHaveThem)
 {
     Join();
     const uint32_t soldierId = ServerRules().startingSoldierIdsByCell.At(3);
@@ -401,6 +401,12 @@ TEST_F(GuildChatTest, TheGuildsOtherMembersSpeakGiveAndLeaveAsTheRoutesWouldHave
     ASSERT_EQ(log.size(), 4);
     EXPECT_EQ(log[2], (Entry{3, "SYSTEM_LEAVE", "Marrow #1001", MARROW}));
     EXPECT_EQ(log[3], (Entry{4, "SYSTEM_PROMOTE", "Quillan #1002", "sample-IRON_TIDE-2"}));
+
+    EXPECT_THROW(Server().ActInGuilds([&](GuildActions& guilds) { guilds.Kick(OKAFOR, Me()); }), InvalidOperationError)
+        << "a recruit puts nobody out";
+    Server().ActInGuilds([&](GuildActions& guilds) { guilds.Kick(guilds.FindMember("Quillan"), Me()); });
+    EXPECT_EQ(Hub()->guild, nullptr);
+    EXPECT_EQ(Read("LogBucket").At("error"), "unauthorized");
 }
 
 TEST_F(GuildChatTest, ALeadersMailReachesTheInboxAndIsReadOnceOpened)

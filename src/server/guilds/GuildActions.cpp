@@ -55,6 +55,17 @@ void GuildActions::Leave(std::string_view memberId)
     _guilds.Save(guild);
 }
 
+void GuildActions::Kick(std::string_view kickerId, std::string_view memberId)
+{
+    GuildRecord guild = GuildOf(kickerId);
+    const GuildMemberRecord* member = guild.members.Find(memberId);
+    if (!member || !guild.members.At(kickerId).MayPutOut(*member)) {
+        throw InvalidOperationError(fmt::format("'{}' may not put '{}' out of the guild", kickerId, memberId));
+    }
+    _guilds.RemoveMember(guild, memberId, GuildChatSenders::SYSTEM_KICK, _now);
+    _guilds.Save(guild);
+}
+
 void GuildActions::Mail(std::string_view senderId, std::string_view recipientId, std::string_view text)
 {
     const GuildRecord guild = GuildOf(senderId);

@@ -7,8 +7,8 @@ namespace GameServer {
 class Rules;
 
 /// What a guild's members do when a scripted play or a test has them act, as the routes would have it done: they speak
-/// in the chat, ask for tokens, give them and leave. Members are named by their name, which the sample guilds keep
-/// apart. Failures throw, so that a play stops at its step.
+/// in the chat, ask for tokens, give them, leave and put others out. Members are named by their name, which the sample
+/// guilds keep apart. Failures throw, so that a play stops at its step.
 class GuildActions
 {
 public:
@@ -29,6 +29,9 @@ public:
     void Donate(std::string_view donorId, std::string_view requesterId);
 
     void Leave(std::string_view memberId);
+
+    /// As "guild.kick" does it, with the same rights.
+    void Kick(std::string_view kickerId, std::string_view memberId);
 
     /// A mail of the member's to one other member, as a guild's leader sends one.
     void Mail(std::string_view senderId, std::string_view recipientId, std::string_view text);

@@ -72,6 +72,12 @@ std::string GuildMemberRecord::UniqueName() const
     return username + " #" + std::to_string(hashtag);
 }
 
+bool GuildMemberRecord::MayPutOut(const GuildMemberRecord& member) const
+{
+    return (member.rank <= GuildRank::SOLDIER && rank >= GuildRank::OFFICER) ||
+           (member.rank == GuildRank::OFFICER && rank == GuildRank::LEADER);
+}
+
 void GuildApplicationRecord::Describe(TypeBuilder<GuildApplicationRecord>& type)
 {
     type.Field("playerId", &GuildApplicationRecord::playerId);

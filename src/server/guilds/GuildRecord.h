@@ -51,6 +51,9 @@ struct GuildMemberRecord
 
     bool IsRequesting(DateTime now) const { return soldierReference != 0 && now < requestTimeoutAt; }
 
+    /// The leader and the officers may put out the members below them, and only the leader an officer.
+    bool MayPutOut(const GuildMemberRecord& member) const;
+
     /// "username #hashtag", as the guild chat names the member.
     std::string UniqueName() const;
 };

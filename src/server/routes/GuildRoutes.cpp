@@ -272,11 +272,7 @@ void GuildRoutes::Leave()
 void GuildRoutes::Kick()
 {
     GuildRecord guild = RequireOwnGuild();
-    const GuildMemberRecord& target = Target(guild);
-    const GuildRank myRank = Me(guild).rank;
-    const bool isAllowed = (target.rank <= GuildRank::SOLDIER && IsManager(guild)) ||
-                           (target.rank == GuildRank::OFFICER && myRank == GuildRank::LEADER);
-    Require(isAllowed, LOCKED, "The player may not put this member out");
+    Require(Me(guild).MayPutOut(Target(guild)), LOCKED, "The player may not put this member out");
     _guilds.RemoveMember(guild, _form.Text(RouteHelper::PLAYER_ID), GuildChatSenders::SYSTEM_KICK, _player.now);
     _guilds.Save(guild);
 }
