@@ -61,6 +61,7 @@ ChatService::ChatService()
     _profanityCheckerModel->profanityChecked.Bind({this, &ChatService::OnProfanityChecked});
     _guildModel->ownGuildUpdated.Bind({this, &ChatService::OwnGuildUpdated});
     _guildModel->onGuildLeave.Bind({this, &ChatService::OnGuildLeave});
+    _guildModel->guildHubInfoUpdated.Bind({this, &ChatService::DisconnectIfGuildless});
     GetModel<TesselStateModel>()->tesselReady.Bind({this, &ChatService::OnTesselReady});
     GetModel<GameInitModel>()->gameInitialized.Bind({this, &ChatService::OnGameInitialized});
 }
@@ -176,8 +177,19 @@ void ChatService::OnGuildLeave()
     }
 }
 
+/// A player put out of their guild learns of it from an answer of the hub or of the guild hub that has no guild for
+/// them, and neither raises an update of the own guild: the chat ends then, rather than polling for ever with a token
+/// that opens nothing and reporting it.
+void ChatService::DisconnectIfGuildless()
+{
+    if (!_guildModel->ownGuild) {
+        Disconnect();
+    }
+}
+
 void ChatService::OnApplicationStateChanged(StateController*, StateController& next)
 {
+    DisconnectIfGuildless();
     if (!_chatModel->IsConnected()) {
         return;
     }

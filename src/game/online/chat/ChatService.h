@@ -66,6 +66,7 @@ private:
     void OnGameInitialized();
     void OwnGuildUpdated();
     void OnGuildLeave();
+    void DisconnectIfGuildless();
     void OnApplicationStateChanged(StateController* previous, StateController& next);
 
     /// With the own guild's chat data; false when it has none.

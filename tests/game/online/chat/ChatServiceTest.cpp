@@ -5,6 +5,7 @@
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/states/GuildStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/online/chat/MessageManager.h"
 #include "server/Rules.h"
@@ -130,6 +131,27 @@ TEST_F(ChatServiceTest, AResetOfTheGameStopsTheSessionThatTheModelNoLongerKnows)
     EXPECT_TRUE(RunUntil([&] { return InstanceCounter<Bucket>::Count() == 0; }, 10))
         << InstanceCounter<Bucket>::Count() << " buckets still read";
     EXPECT_EQ(InstanceCounter<MessageManager>::Count(), 0) << "no manager outlives its connection";
+}
+
+/// A player put out of the guild learns of it from an answer that has no guild for them, which raises no update of the
+/// own guild: the chat ends then, or it would poll for ever with a token that opens nothing.
+TEST_F(ChatServiceTest, AnAnswerWithoutTheOwnGuildEndsTheChat)
+{
+    const std::pair<const char*, std::function<void()>> answers[] = {
+        {"the guild hub's", [&] { Get<GuildModel>().guildHubInfoUpdated.Execute(); }},
+        {"the hub's, before the hub's screen", [&] { States().SetState<HUBState>(); }},
+    };
+    for (const auto& [answer, learn] : answers) {
+        SCOPED_TRACE(answer);
+        OpenGuildHub();
+        ReceiveOwnGuild();
+        AwaitConnection();
+        Get<GuildModel>().ownGuild = nullptr;
+        learn();
+        EXPECT_FALSE(Chat().IsConnected());
+        EXPECT_TRUE(RunUntil([&] { return InstanceCounter<Bucket>::Count() == 0; }, 10))
+            << InstanceCounter<Bucket>::Count() << " buckets still read";
+    }
 }
 
 TEST_F(ChatServiceTest, AGuildWithoutAClusterReportsItsErrorInTheLog)
