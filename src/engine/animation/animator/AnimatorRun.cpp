@@ -23,13 +23,14 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
 void AnimatorRun::Update(float seconds)
 {
     const Ref<AnimatorRun> keep = this;
+    const bool movesRoot = _animator.applyRootMotion;
     for (LayerPlayer& layer : layers) {
-        layer.Advance(seconds);
+        layer.Advance(seconds, movesRoot);
         layer.Mix(_animator.Owner(), _mixer);
     }
     context.parameters.ClearUsedTriggers();
 
-    if (_animator.applyRootMotion) {
+    if (movesRoot) {
         MoveRoot();
     }
     _mixer.Apply();

@@ -49,8 +49,10 @@ void LayerPlayer::Restart()
     Begin(_layer.states.front(), 0.0f);
 }
 
-void LayerPlayer::Advance(float seconds)
+void LayerPlayer::Advance(float seconds, bool movesRoot)
 {
+    // A layer with a mask moves no root, so its clips' steps would be summed for nobody.
+    movesRoot = movesRoot && _layer.mask.empty();
     _rootMotion = {};
     if (_fading.empty()) {
         _transition = nullptr;
@@ -64,11 +66,11 @@ void LayerPlayer::Advance(float seconds)
         // The old state plays up to the very moment of leaving and the new one gets the rest, so no time is lost.
         if (departure->time != _current.time) {
             secondsLeft *= Math::Clamp01(1.0f - (departure->time - _current.time) / step);
-            RunTo(departure->time);
+            RunTo(departure->time, movesRoot);
         }
         Take(*departure->transition);
     }
-    RunTo(_current.time + secondsLeft * RateOf(_current));
+    RunTo(_current.time + secondsLeft * RateOf(_current), movesRoot);
     AdvanceFades(secondsLeft);
 }
 
@@ -184,15 +186,17 @@ void LayerPlayer::Take(const AnimatorTransition& transition)
     Notify(AnimatorNotice::Kind::ENTER, *_current.state, CurrentState());
 }
 
-void LayerPlayer::RunTo(float time)
+void LayerPlayer::RunTo(float time, bool movesRoot)
 {
     const float from = std::exchange(_current.time, time);
     if (!_current.shares.empty()) {
-        RootMotion step;
-        for (const ClipShare& share : _current.shares) {
-            step.Add(_context.controller->ClipAt(share.clip)->RootMotionBetween(from, time), share.travel);
+        if (movesRoot) {
+            RootMotion step;
+            for (const ClipShare& share : _current.shares) {
+                step.Add(_context.controller->ClipAt(share.clip)->RootMotionBetween(from, time), share.travel);
+            }
+            _rootMotion = _rootMotion.Then(step);
         }
-        _rootMotion = _rootMotion.Then(step);
 
         AnimationClip* clip = _context.controller->ClipAt(_current.shares[_current.heaviest].clip);
         clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {

@@ -50,13 +50,14 @@ public:
     /// Goes back to the first state, and tells nobody that the current one is left.
     void Restart();
 
-    /// Takes one transition at most.
-    void Advance(float seconds);
+    /// Takes one transition at most. The root motion is worked out only if `movesRoot`: nobody reads it otherwise.
+    void Advance(float seconds, bool movesRoot);
 
     void Mix(SceneObject& root, PoseMixer& mixer);
     void ForgetBindings() { _boundClips.clear(); }
 
-    /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one.
+    /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one, and
+    /// only after an Advance that moved the root.
     void MixRootMotion(RootMotion& motion) const;
 
     AnimatorStateInfo CurrentState() const { return InfoOf(_current); }
@@ -95,7 +96,7 @@ private:
     std::optional<Departure> FindDeparture(float endTime) const;
     std::optional<float> TimeOfExit(float exitTime, float endTime) const;
     void Take(const AnimatorTransition& transition);
-    void RunTo(float time);
+    void RunTo(float time, bool movesRoot);
     void AdvanceFades(float seconds);
     void AnnounceJump();
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);

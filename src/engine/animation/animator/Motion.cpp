@@ -102,16 +102,9 @@ void Motion::Describe(TypeBuilder<Motion>& type)
     type.Field("position", &Motion::position);
 }
 
-void Motion::Share(const AnimatorParameters& parameters, std::vector<ClipShare>& shares, float weight,
-                   float travel) const
+void Motion::ShareBlend(const AnimatorParameters& parameters, std::vector<ClipShare>& shares, float weight,
+                        float travel) const
 {
-    if (children.empty()) {
-        if (clip != NONE) {
-            shares.push_back({clip, weight, travel});
-        }
-        return;
-    }
-
     const float x = parameters.ValueAt(xParameter);
     const ChildShares childShares = yParameter == NONE ? ShareAlongLine(children, x)
                                                        : ShareOverPlane(children, {x, parameters.ValueAt(yParameter)});

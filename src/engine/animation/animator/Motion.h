@@ -28,9 +28,16 @@ struct Motion
 
     static void Describe(TypeBuilder<Motion>& type);
 
-    /// Appends the clips that play with these parameters.
+    /// Appends the clips that play with these parameters. Inline for a clip alone, which most states play every frame.
     void Share(const AnimatorParameters& parameters, std::vector<ClipShare>& shares, float weight = 1.0f,
-               float travel = 1.0f) const;
+               float travel = 1.0f) const
+    {
+        if (!children.empty()) {
+            ShareBlend(parameters, shares, weight, travel);
+        } else if (clip != NONE) {
+            shares.push_back({clip, weight, travel});
+        }
+    }
 
     /// An index into the graph's clips.
     int clip = NONE;
@@ -43,6 +50,10 @@ struct Motion
 
     /// Where this motion lies in its parent's blend.
     Vector2 position;
+
+private:
+    void ShareBlend(const AnimatorParameters& parameters, std::vector<ClipShare>& shares, float weight,
+                    float travel) const;
 };
 
 } // namespace Engine
