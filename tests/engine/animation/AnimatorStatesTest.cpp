@@ -116,6 +116,48 @@ TEST_F(AnimatorStates, ATriggerWaitsUntilItIsUsedAndAllLayersSeeIt)
     EXPECT_EQ(animator.GetLayerIndex("Recoil"), 1);
 }
 
+TEST_F(AnimatorStates, AClosedTransitionOpensInTheUpdateAfterAValueChangesHoweverManyTheStateHas)
+{
+    // Seventy ways out of A, the last ones beyond the first 64, each open at its own value of Way. They lead to the
+    // states B to Y of three machines, so that the spy can name them.
+    std::string machines;
+    std::string transitions;
+    for (int way = 1; way <= 70; ++way) {
+        const int machine = (way - 1) / 24;
+        const char letter = static_cast<char>('B' + (way - 1) % 24);
+        if ((way - 1) % 24 == 0) {
+            machines += fmt::format(", M{}: {{states: {{{}: ", machine, letter);
+        } else {
+            machines += fmt::format(", {}: ", letter);
+        }
+        if (way % 24 == 0 || way == 70) {
+            machines += "}}";
+        }
+        transitions += fmt::format("          A -> M{}.{}: Way == {}\n", machine, letter, way);
+    }
+    Animator& animator = Animate(fmt::format(R"(
+        parameters: {{Way: 0}}
+        behaviours: [Spy]
+        states: {{A: {}}}
+        transitions:
+{}          any -> A: Way < 0
+    )",
+                                             machines, transitions));
+    EXPECT_EQ(After(animator, 0.25f), "+A");
+    EXPECT_EQ(After(animator, 0.25f), "");
+    animator.SetInteger("Way", 71);
+    EXPECT_EQ(After(animator, 0.25f), "");
+    animator.SetInteger("Way", 70);
+    EXPECT_EQ(After(animator, 0.25f), "-A@0.75 +W");
+    animator.SetInteger("Way", -1);
+    EXPECT_EQ(After(animator, 0.25f), "-W@0.25 +A");
+    animator.SetInteger("Way", 66);
+    animator.SetInteger("Way", 0);
+    EXPECT_EQ(After(animator, 0.25f), "");
+    animator.SetInteger("Way", 3);
+    EXPECT_EQ(After(animator, 0.25f), "-A@0.5 +D");
+}
+
 TEST_F(AnimatorStates, ACallbackCanReadAnInstantTransitionAndSetTheTriggerThatItUsed)
 {
     Animator& animator = Animate(R"(

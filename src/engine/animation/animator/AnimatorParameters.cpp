@@ -1,6 +1,7 @@
 #include "engine/animation/animator/AnimatorParameters.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Engine {
@@ -37,6 +38,10 @@ void AnimatorParameters::Set(AnimationName name, double value)
 {
     const auto slot = std::ranges::find(_slots, name.hash, &Slot::hash);
     if (slot != _slots.end() && std::isfinite(value)) {
+        // Bit for bit, so that a zero of the other sign counts as a change too.
+        if (std::bit_cast<uint64_t>(slot->value) != std::bit_cast<uint64_t>(value)) {
+            ++_revision;
+        }
         slot->value = value;
     }
 }
@@ -58,6 +63,9 @@ void AnimatorParameters::UseTriggers(const std::vector<AnimatorCondition>& condi
 void AnimatorParameters::ClearUsedTriggers()
 {
     for (const int trigger : _usedTriggers) {
+        if (std::bit_cast<uint64_t>(_slots[trigger].value) != 0) {
+            ++_revision;
+        }
         _slots[trigger].value = 0.0;
     }
     _usedTriggers.clear();

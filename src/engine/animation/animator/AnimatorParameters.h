@@ -53,6 +53,10 @@ public:
     void Set(AnimationName name, double value);
 
     float ValueAt(int index) const { return static_cast<float>(_slots[index].value); }
+
+    /// Changes whenever a value does, so that what is worked out from the values may be kept until then.
+    uint64_t Revision() const { return _revision; }
+
     bool Satisfy(const std::vector<AnimatorCondition>& conditions) const;
 
     /// Marks the triggers among the conditions as used. They stay set until ClearUsedTriggers, so all layers see them.
@@ -71,6 +75,7 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<int> _usedTriggers;
+    uint64_t _revision = 0;
 };
 
 } // namespace Engine

@@ -42,6 +42,8 @@ bool LayerPlayer::Play(AnimationName state, std::optional<float> normalizedTime)
 
 void LayerPlayer::Restart()
 {
+    // The parameters may have been made afresh, with their count of changes.
+    _unmet = {};
     _isAnnounced = false;
     _abandonedState = nullptr;
     _fading.clear();
@@ -152,14 +154,29 @@ float LayerPlayer::RateOf(const Playing& playing) const
     return playing.state->speed * factor / playing.length;
 }
 
-std::optional<LayerPlayer::Departure> LayerPlayer::FindDeparture(float endTime) const
+std::optional<LayerPlayer::Departure> LayerPlayer::FindDeparture(float endTime)
 {
-    for (const AnimatorTransition& transition : _current.state->transitions) {
-        const std::optional<float> time =
-            transition.exitTime ? TimeOfExit(*transition.exitTime, endTime) : _current.time;
-        if (time && _context.parameters.Satisfy(transition.conditions)) {
-            return Departure{&transition, *time};
+    const std::vector<AnimatorTransition>& transitions = _current.state->transitions;
+    const uint64_t revision = _context.parameters.Revision();
+    if (_unmet.state != _current.state || _unmet.revision != revision) {
+        _unmet = {_current.state, revision};
+    } else if (transitions.size() < 64 && _unmet.bits == (uint64_t{1} << transitions.size()) - 1) {
+        return std::nullopt;
+    }
+
+    // The conditions come first, as they are kept; past the 64th transition the bit is shifted out, and they are
+    // tested every time.
+    uint64_t bit = 1;
+    for (const AnimatorTransition& transition : transitions) {
+        if (!(_unmet.bits & bit)) {
+            if (!_context.parameters.Satisfy(transition.conditions)) {
+                _unmet.bits |= bit;
+            } else if (const std::optional<float> time =
+                           transition.exitTime ? TimeOfExit(*transition.exitTime, endTime) : _current.time) {
+                return Departure{&transition, *time};
+            }
         }
+        bit <<= 1;
     }
     return std::nullopt;
 }

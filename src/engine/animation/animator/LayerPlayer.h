@@ -93,7 +93,7 @@ private:
     void Begin(const AnimatorState& state, float time);
     void Weigh(Playing& playing) const;
     float RateOf(const Playing& playing) const;
-    std::optional<Departure> FindDeparture(float endTime) const;
+    std::optional<Departure> FindDeparture(float endTime);
     std::optional<float> TimeOfExit(float exitTime, float endTime) const;
     void Take(const AnimatorTransition& transition);
     void RunTo(float time, bool movesRoot);
@@ -121,6 +121,16 @@ private:
 
     /// By the index of the graph's clip, each bound when it first plays.
     std::vector<BoundClip> _boundClips;
+
+    /// The transitions of a state whose conditions were unmet at a revision of the parameters, a bit each for the
+    /// first 64. Conditions read nothing but the parameters, so they stay unmet until a value changes.
+    struct UnmetTransitions
+    {
+        const AnimatorState* state = nullptr;
+        uint64_t revision = 0;
+        uint64_t bits = 0;
+    };
+    UnmetTransitions _unmet;
 };
 
 } // namespace Engine
