@@ -93,6 +93,14 @@ TEST_F(AnimatorPose, LayersOverrideOrAddByWeightWithinTheirMasks)
     EXPECT_TRUE(Near(leg.transform.LocalPosition(), {2, 2, 0}));
     EXPECT_TRUE(Near(leg.transform.Forward(), Math::RIGHT));
     EXPECT_TRUE(Near(leg.transform.LocalScale(), Vector3(2)));
+
+    // A change that holds throughout still follows the layer's weight from one frame to the next.
+    animator.SetLayerWeight(2, 1.0f);
+    animator.Update(0.1f);
+    EXPECT_TRUE(Near(leg.transform.Forward(), Math::BACK));
+    animator.SetLayerWeight(2, 0.5f);
+    animator.Update(0.1f);
+    EXPECT_TRUE(Near(leg.transform.Forward(), Math::RIGHT));
 }
 
 TEST_F(AnimatorPose, RootMotionIsExactWhateverTheFrameLengthAndTheFades)

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine {
 namespace {
@@ -52,12 +53,14 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
 void PoseMixer::Gather(const BoundClip& bound, float time, float weight)
 {
     const float seconds = bound.clip->SecondsAt(time);
-    for (const auto& [track, index, fixedTurn] : bound.channels) {
+    for (const BoundClip::Channel& channel : bound.channels) {
+        const AnimationTrack* track = channel.track;
+        const int index = channel.slot;
         Slot& slot = _slots[index];
         Vector4 value;
         if (track->property.kind == PropertyKind::ROTATION) {
             const bool isFirst = slot.gatheredWeight == 0.0f;
-            const Vector4 turn = fixedTurn ? *fixedTurn : TurnOf(track->curve.Evaluate(seconds));
+            const Vector4 turn = channel.fixedTurn ? *channel.fixedTurn : TurnOf(track->curve.Evaluate(seconds));
             value = AlignRotation(turn, isFirst ? slot.value : slot.gathered);
         } else {
             value = track->curve.Evaluate(seconds);
@@ -89,11 +92,12 @@ void PoseMixer::Override(float layerWeight)
 void PoseMixer::Add(const BoundClip& bound, float time, float weight)
 {
     const float seconds = bound.clip->SecondsAt(time);
-    for (const auto& [track, index, fixedTurn] : bound.channels) {
-        Slot& slot = _slots[index];
+    for (const BoundClip::Channel& channel : bound.channels) {
+        const AnimationTrack* track = channel.track;
+        Slot& slot = _slots[channel.slot];
         const Vector4 change = track->curve.Evaluate(seconds);
         if (track->property.kind == PropertyKind::ROTATION) {
-            slot.value = PackRotation(UnpackRotation(slot.value) * Math::FromEuler(Vector3(change) * weight));
+            slot.value = PackRotation(UnpackRotation(slot.value) * ScaledTurnOf(channel, change, weight));
         } else if (track->property.kind == PropertyKind::SCALE) {
             slot.value *= Math::Lerp(Vector4(1.0f), change, weight);
         } else {
@@ -101,6 +105,18 @@ void PoseMixer::Add(const BoundClip& bound, float time, float weight)
         }
         slot.isDriven = true;
     }
+}
+
+Quaternion PoseMixer::ScaledTurnOf(const BoundClip::Channel& channel, Vector4 change, float weight)
+{
+    if (!channel.fixedTurn) {
+        return Math::FromEuler(Vector3(change) * weight);
+    }
+    const uint32_t weightBits = std::bit_cast<uint32_t>(weight);
+    if (!channel.scaledTurn || channel.scaledTurn->weightBits != weightBits) {
+        channel.scaledTurn = {weightBits, Math::FromEuler(Vector3(change) * weight)};
+    }
+    return channel.scaledTurn->turn;
 }
 
 void PoseMixer::Apply()

@@ -14,6 +14,15 @@ struct BoundClip
 
         /// For a rotation that holds one value throughout, its quaternion, so that it is not made again each frame.
         std::optional<Vector4> fixedTurn;
+
+        /// For such a rotation laid on as a change, the turn that it made at the weight of these bits. A layer's
+        /// weight seldom changes from one frame to the next.
+        struct ScaledTurn
+        {
+            uint32_t weightBits;
+            Quaternion turn;
+        };
+        mutable std::optional<ScaledTurn> scaledTurn;
     };
 
     Ref<AnimationClip> clip;
@@ -57,6 +66,9 @@ private:
     };
 
     int SlotOf(const AnimatedProperty& property);
+
+    /// A change of rotation at a weight. One that holds throughout is turned again only when the weight changes.
+    static Quaternion ScaledTurnOf(const BoundClip::Channel& channel, Vector4 change, float weight);
 
     std::vector<Slot> _slots;
     std::vector<int> _gatheredSlots;
