@@ -59,7 +59,10 @@ void LayerPlayer::Advance(float seconds, bool movesRoot)
     if (_fading.empty()) {
         _transition = nullptr;
     }
-    Weigh(_current);
+    // A state that plays nothing, as most layers do most of the time, weighs the same every time: Begin has weighed it.
+    if (!_current.state->motion.PlaysNothing()) {
+        Weigh(_current);
+    }
     AnnounceJump();
 
     const float step = seconds * RateOf(_current);

@@ -39,6 +39,8 @@ struct Motion
         }
     }
 
+    bool PlaysNothing() const { return clip == NONE && children.empty(); }
+
     /// An index into the graph's clips.
     int clip = NONE;
 
