@@ -40,13 +40,31 @@ private:
     mutable Handle<RectTransform> _rectTransform;
 };
 
+/// A class that declares its own type, so that its descriptor tells its objects apart.
+template <class T>
+concept DeclaresItsType = requires { typename T::Self; } && std::is_same_v<typename T::Self, T>;
+
+/// The component as a T if it is enabled, or null. Canvases look components up by class many times a frame, and for a
+/// T that declares its type the descriptors answer in a small fraction of the time of a dynamic_cast.
+template <class T>
+T* EnabledAs(Component& component)
+{
+    if (!component.IsActiveAndEnabled()) {
+        return nullptr;
+    }
+    if constexpr (DeclaresItsType<T>) {
+        return component.GetType().IsA(TypeOf<T>()) ? static_cast<T*>(&component) : nullptr;
+    } else {
+        return Cast<T>(&component);
+    }
+}
+
 /// Visits the enabled components of `object` that are a T. The visitor may add and destroy components.
 template <class T>
 void ForEachEnabled(const SceneObject& object, FunctionRef<void(T&)> visit)
 {
     for (size_t index = 0; index < object.Components().size(); ++index) {
-        Component* component = object.Components()[index].Get();
-        if (T* match = component->IsActiveAndEnabled() ? Cast<T>(component) : nullptr) {
+        if (T* match = EnabledAs<T>(*object.Components()[index])) {
             visit(*match);
         }
     }
@@ -57,7 +75,7 @@ template <class T>
 T* FindEnabled(const SceneObject& object)
 {
     for (const Ref<Component>& component : object.Components()) {
-        if (T* match = component->IsActiveAndEnabled() ? Cast<T>(component) : nullptr) {
+        if (T* match = EnabledAs<T>(*component)) {
             return match;
         }
     }
