@@ -11,6 +11,7 @@
 #include "engine/render/textures/Texture2D.h"
 #include "support/engine/EngineTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Testing {
@@ -105,6 +106,31 @@ TEST_F(WithoutDeviceTest, SpritesKeepTheirOwnPixelsOnSharedPages)
         for (const Vector2Int& at : {Vector2Int(region.uv.Min() * Vector2(page.Size())) - 1,
                                      Vector2Int(region.uv.Max() * Vector2(page.Size()))}) {
             EXPECT_EQ(page.At(at.x, at.y), Pixel::FromColor(colorOf(index)));
+        }
+    }
+}
+
+TEST_F(WithoutDeviceTest, ASpriteOnAPageIsRingedByItsOwnEdges)
+{
+    // Every pixel of its own, so that a margin taken from the wrong row or column shows.
+    Bitmap picture({3, 2});
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            picture.At(x, y) =
+                Pixel::FromColor(Color::FromBytes(static_cast<uint8_t>(40 * x), static_cast<uint8_t>(90 * y), 7));
+        }
+    }
+    const Ref<Sprite> sprite = New<Sprite>(New<Texture2D>(picture));
+    sprite->mayJoinAtlas = true;
+    const SpriteRegion& region = sprite->Region();
+    const Bitmap& page = Cast<Texture2D>(region.texture)->Pixels();
+    const Vector2Int origin(region.uv.Min() * Vector2(page.Size()));
+
+    // The filtering of the smallest mipmap reaches four pixels out.
+    for (int y = -4; y < 6; ++y) {
+        for (int x = -4; x < 7; ++x) {
+            EXPECT_EQ(page.At(origin.x + x, origin.y + y), picture.At(std::clamp(x, 0, 2), std::clamp(y, 0, 1)))
+                << "at " << x << ", " << y;
         }
     }
 }

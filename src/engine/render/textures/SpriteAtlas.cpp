@@ -17,15 +17,19 @@ int RoundUpToMargin(int length)
     return (length + MARGIN - 1) / MARGIN * MARGIN;
 }
 
-/// The picture with its edges repeated outwards.
+/// The picture with its edges repeated outwards. Row by row, as a sprite is pasted in the frame that first shows it.
 Bitmap WithMargin(const Bitmap& picture)
 {
     Bitmap padded({RoundUpToMargin(picture.Width()) + 2 * MARGIN, RoundUpToMargin(picture.Height()) + 2 * MARGIN});
+    const auto width = static_cast<size_t>(picture.Width());
+    const auto paddedWidth = static_cast<size_t>(padded.Width());
     for (int y = 0; y < padded.Height(); ++y) {
-        const int row = std::clamp(y - MARGIN, 0, picture.Height() - 1);
-        for (int x = 0; x < padded.Width(); ++x) {
-            padded.At(x, y) = picture.At(std::clamp(x - MARGIN, 0, picture.Width() - 1), row);
-        }
+        const auto row = static_cast<size_t>(std::clamp(y - MARGIN, 0, picture.Height() - 1));
+        const std::span<const Pixel> from = picture.Pixels().subspan(row * width, width);
+        const std::span<Pixel> to = padded.Pixels().subspan(static_cast<size_t>(y) * paddedWidth, paddedWidth);
+        std::ranges::fill(to.first(MARGIN), from.front());
+        std::ranges::copy(from, to.begin() + MARGIN);
+        std::ranges::fill(to.subspan(MARGIN + width), from.back());
     }
     return padded;
 }
