@@ -48,6 +48,18 @@ std::string_view FindChunk(std::string_view chunks, std::string_view id)
     }
 }
 
+/// Each frame of `samples` is the mean of its channels in `data`, which holds at least as many frames.
+void MixDown(std::string_view data, uint16_t channels, std::vector<int16_t>& samples)
+{
+    for (size_t frame = 0; frame < samples.size(); ++frame) {
+        int64_t sum = 0;
+        for (size_t channel = 0; channel < channels; ++channel) {
+            sum += ReadAt<int16_t>(data, (frame * channels + channel) * sizeof(int16_t));
+        }
+        samples[frame] = static_cast<int16_t>(sum / channels);
+    }
+}
+
 std::string Chunk(std::string_view id, const void* data, size_t size)
 {
     const uint32_t storedSize = static_cast<uint32_t>(size);
@@ -74,12 +86,11 @@ Ref<AudioClip> AudioClip::FromWave(std::string_view bytes)
 
     const std::string_view data = FindChunk(chunks, "data");
     std::vector<int16_t> samples(data.size() / sizeof(int16_t) / format.channels);
-    for (size_t frame = 0; frame < samples.size(); ++frame) {
-        int64_t sum = 0;
-        for (size_t channel = 0; channel < format.channels; ++channel) {
-            sum += ReadAt<int16_t>(data, (frame * format.channels + channel) * sizeof(int16_t));
-        }
-        samples[frame] = static_cast<int16_t>(sum / format.channels);
+    if (format.channels == 1) {
+        // Every sound of the game's own is mono, and its banks hold seconds of them: read in one copy.
+        std::memcpy(samples.data(), data.data(), samples.size() * sizeof(int16_t));
+    } else {
+        MixDown(data, format.channels, samples);
     }
     return New<AudioClip>(std::move(samples), static_cast<int>(format.sampleRate));
 }
