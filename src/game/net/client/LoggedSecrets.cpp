@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/json/Json.h"
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 
 #include <algorithm>
@@ -19,8 +20,10 @@ constexpr std::array<std::string_view, 7> SECRET_NAMES = {
 
 bool NamesASecret(std::string_view body)
 {
-    return std::ranges::any_of(SECRET_NAMES,
-                               [&](std::string_view name) { return Unicode::ContainsIgnoreCase(body, name); });
+    // An answer may hold the whole player: its case is folded once, not once a name.
+    const std::string foldedBody = Unicode::ToUpper(body);
+    return std::ranges::any_of(
+        SECRET_NAMES, [&](std::string_view name) { return Strings::Contains(foldedBody, Unicode::ToUpper(name)); });
 }
 
 void MaskMembers(Json& value)
