@@ -5,12 +5,26 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
+function(halberd_find_package package)
+    if(NOT TARGET PkgConfig::${package})
+        pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+    endif()
+endfunction()
+
 function(halberd_link_packages target)
     foreach(package ${ARGN})
-        if(NOT TARGET PkgConfig::${package})
-            pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
-        endif()
+        halberd_find_package(${package})
         target_link_libraries(${target} PRIVATE PkgConfig::${package})
+    endforeach()
+endfunction()
+
+# Packages whose headers the target reads, and whose libraries it opens itself when it first needs them.
+function(halberd_include_packages target)
+    foreach(package ${ARGN})
+        halberd_find_package(${package})
+        target_include_directories(${target} PRIVATE
+            $<TARGET_PROPERTY:PkgConfig::${package},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:PkgConfig::${package},INTERFACE_COMPILE_OPTIONS>)
     endforeach()
 endfunction()
 
@@ -32,9 +46,10 @@ function(halberd_library target)
 endfunction()
 
 # The library of src/<folder>, less its main.cpp and the sub-folders named by EXCEPT. USES names the layers below it,
-# PACKAGES its pkg-config packages and LIBRARIES those that have none.
+# PACKAGES its pkg-config packages, OPENED those whose libraries it opens at run time, and LIBRARIES those that have no
+# pkg-config package.
 function(halberd_layer folder)
-    cmake_parse_arguments(ARG "OPTIMISED" "" "USES;EXCEPT;PACKAGES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "OPTIMISED" "" "USES;EXCEPT;PACKAGES;OPENED;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} src/${folder}/*.cpp)
     list(REMOVE_ITEM sources src/${folder}/main.cpp)
     foreach(excepted ${ARG_EXCEPT})
@@ -47,6 +62,7 @@ function(halberd_layer folder)
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
     halberd_link_layers(${target} ${ARG_USES})
     halberd_link_packages(${target} ${ARG_PACKAGES})
+    halberd_include_packages(${target} ${ARG_OPENED})
     if(ARG_OPTIMISED)
         halberd_compile(${target} OPTIMISED)
     else()

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
+#include <fmt/format.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,21 +22,102 @@ constexpr int IO_BUFFER_BYTES = 64 << 10;
 /// 1 is the finest and 31 the coarsest.
 constexpr int QUANTISER = 3;
 
-template <class T, auto FREE>
-using Owned = std::unique_ptr<T, decltype([](T* owned) { FREE(&owned); })>;
+/// A function of the video libraries, found by its name and its declaration in their headers.
+#define VIDEO_FUNCTION(library, name) decltype(&::name) name = Find<decltype(&::name)>(library, #name)
 
-void FreeIo(AVIOContext** io)
+/// The functions of the video libraries that the game calls. The libraries are opened with the first video read or
+/// written, not with the game: with all that they link, loading them took a tenth of a launch, which plays no video
+/// unless it is the first.
+struct VideoLibraries
 {
-    av_freep(&(*io)->buffer);
-    avio_context_free(io);
+    static void* Open(const std::string& file)
+    {
+        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            throw InvalidOperationError(fmt::format("Videos cannot be played or made: {}", dlerror()));
+        }
+        return library;
+    }
+
+    template <class Function>
+    static Function Find(void* library, const char* name)
+    {
+        void* function = dlsym(library, name);
+        if (!function) {
+            throw InvalidOperationError(fmt::format("Videos cannot be played or made: {} is missing", name));
+        }
+        return reinterpret_cast<Function>(function);
+    }
+
+    void* avutil = Open(fmt::format("libavutil.so.{}", LIBAVUTIL_VERSION_MAJOR));
+    void* avcodec = Open(fmt::format("libavcodec.so.{}", LIBAVCODEC_VERSION_MAJOR));
+    void* avformat = Open(fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR));
+    void* swscale = Open(fmt::format("libswscale.so.{}", LIBSWSCALE_VERSION_MAJOR));
+
+    VIDEO_FUNCTION(avutil, av_log_set_level);
+    VIDEO_FUNCTION(avutil, av_malloc);
+    VIDEO_FUNCTION(avutil, av_freep);
+    VIDEO_FUNCTION(avutil, av_frame_alloc);
+    VIDEO_FUNCTION(avutil, av_frame_free);
+    VIDEO_FUNCTION(avutil, av_frame_get_buffer);
+    VIDEO_FUNCTION(avcodec, avcodec_alloc_context3);
+    VIDEO_FUNCTION(avcodec, avcodec_free_context);
+    VIDEO_FUNCTION(avcodec, avcodec_parameters_to_context);
+    VIDEO_FUNCTION(avcodec, avcodec_parameters_from_context);
+    VIDEO_FUNCTION(avcodec, avcodec_open2);
+    VIDEO_FUNCTION(avcodec, avcodec_find_encoder);
+    VIDEO_FUNCTION(avcodec, avcodec_send_packet);
+    VIDEO_FUNCTION(avcodec, avcodec_receive_frame);
+    VIDEO_FUNCTION(avcodec, avcodec_send_frame);
+    VIDEO_FUNCTION(avcodec, avcodec_receive_packet);
+    VIDEO_FUNCTION(avcodec, av_packet_alloc);
+    VIDEO_FUNCTION(avcodec, av_packet_free);
+    VIDEO_FUNCTION(avcodec, av_packet_unref);
+    VIDEO_FUNCTION(avcodec, av_packet_rescale_ts);
+    VIDEO_FUNCTION(avformat, avio_alloc_context);
+    VIDEO_FUNCTION(avformat, avio_context_free);
+    VIDEO_FUNCTION(avformat, avformat_alloc_context);
+    VIDEO_FUNCTION(avformat, avformat_open_input);
+    VIDEO_FUNCTION(avformat, avformat_close_input);
+    VIDEO_FUNCTION(avformat, av_find_input_format);
+    VIDEO_FUNCTION(avformat, av_find_best_stream);
+    VIDEO_FUNCTION(avformat, av_read_frame);
+    VIDEO_FUNCTION(avformat, avformat_alloc_output_context2);
+    VIDEO_FUNCTION(avformat, avformat_free_context);
+    VIDEO_FUNCTION(avformat, avformat_new_stream);
+    VIDEO_FUNCTION(avformat, avformat_write_header);
+    VIDEO_FUNCTION(avformat, av_interleaved_write_frame);
+    VIDEO_FUNCTION(avformat, av_write_trailer);
+    VIDEO_FUNCTION(swscale, sws_getContext);
+    VIDEO_FUNCTION(swscale, sws_freeContext);
+    VIDEO_FUNCTION(swscale, sws_scale);
+    VIDEO_FUNCTION(swscale, sws_scale_frame);
+};
+
+#undef VIDEO_FUNCTION
+
+/// The libraries stay open for the rest of the process, and their table never changes once made, so that any thread
+/// may read a video.
+const VideoLibraries& Video()
+{
+    static const VideoLibraries libraries;
+    return libraries;
 }
 
-using Io = Owned<AVIOContext, FreeIo>;
-using Container = Owned<AVFormatContext, avformat_close_input>;
-using Codec = Owned<AVCodecContext, avcodec_free_context>;
-using Frame = Owned<AVFrame, av_frame_free>;
-using Packet = Owned<AVPacket, av_packet_free>;
-using Converter = std::unique_ptr<SwsContext, decltype([](SwsContext* owned) { sws_freeContext(owned); })>;
+void FreeIo(AVIOContext* io)
+{
+    Video().av_freep(&io->buffer);
+    Video().avio_context_free(&io);
+}
+
+using Io = std::unique_ptr<AVIOContext, decltype([](AVIOContext* owned) { FreeIo(owned); })>;
+using Container =
+    std::unique_ptr<AVFormatContext, decltype([](AVFormatContext* owned) { Video().avformat_close_input(&owned); })>;
+using Codec =
+    std::unique_ptr<AVCodecContext, decltype([](AVCodecContext* owned) { Video().avcodec_free_context(&owned); })>;
+using Frame = std::unique_ptr<AVFrame, decltype([](AVFrame* owned) { Video().av_frame_free(&owned); })>;
+using Packet = std::unique_ptr<AVPacket, decltype([](AVPacket* owned) { Video().av_packet_free(&owned); })>;
+using Converter = std::unique_ptr<SwsContext, decltype([](SwsContext* owned) { Video().sws_freeContext(owned); })>;
 
 void Require(bool hasSucceeded, const char* failure)
 {
@@ -45,8 +128,8 @@ void Require(bool hasSucceeded, const char* failure)
 
 Converter CreateConverter(Vector2Int fromSize, int fromFormat, Vector2Int toSize, AVPixelFormat toFormat)
 {
-    Converter converter(sws_getContext(fromSize.x, fromSize.y, static_cast<AVPixelFormat>(fromFormat), toSize.x,
-                                       toSize.y, toFormat, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    Converter converter(Video().sws_getContext(fromSize.x, fromSize.y, static_cast<AVPixelFormat>(fromFormat), toSize.x,
+                                               toSize.y, toFormat, SWS_BILINEAR, nullptr, nullptr, nullptr));
     Require(converter != nullptr, "The video's pictures cannot be converted");
     return converter;
 }
@@ -87,9 +170,9 @@ struct MemoryFile
 
     Io Open(bool isForWriting)
     {
-        av_log_set_level(AV_LOG_QUIET);
-        auto* buffer = static_cast<unsigned char*>(av_malloc(IO_BUFFER_BYTES));
-        return Io(avio_alloc_context(buffer, IO_BUFFER_BYTES, isForWriting, this, &Read, &Write, &Seek));
+        Video().av_log_set_level(AV_LOG_QUIET);
+        auto* buffer = static_cast<unsigned char*>(Video().av_malloc(IO_BUFFER_BYTES));
+        return Io(Video().avio_alloc_context(buffer, IO_BUFFER_BYTES, isForWriting, this, &Read, &Write, &Seek));
     }
 
     std::string_view readable;
@@ -102,19 +185,19 @@ class Mp4Stream final : public VideoStream
 public:
     explicit Mp4Stream(std::string_view bytes) : _file{bytes}, _io(_file.Open(false))
     {
-        AVFormatContext* container = avformat_alloc_context();
+        AVFormatContext* container = Video().avformat_alloc_context();
         container->pb = _io.get();
-        Require(avformat_open_input(&container, nullptr, av_find_input_format("mp4"), nullptr) >= 0,
+        Require(Video().avformat_open_input(&container, nullptr, Video().av_find_input_format("mp4"), nullptr) >= 0,
                 "This is no video");
         _container.reset(container);
 
         const AVCodec* decoder = nullptr;
-        const int index = av_find_best_stream(container, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        const int index = Video().av_find_best_stream(container, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         Require(index >= 0, "The video has no pictures that can be read");
         _track = container->streams[index];
-        _codec.reset(avcodec_alloc_context3(decoder));
-        Require(avcodec_parameters_to_context(_codec.get(), _track->codecpar) >= 0, "The video is damaged");
-        Require(avcodec_open2(_codec.get(), decoder, nullptr) >= 0, "The video is damaged");
+        _codec.reset(Video().avcodec_alloc_context3(decoder));
+        Require(Video().avcodec_parameters_to_context(_codec.get(), _track->codecpar) >= 0, "The video is damaged");
+        Require(Video().avcodec_open2(_codec.get(), decoder, nullptr) >= 0, "The video is damaged");
 
         length = static_cast<double>(_track->duration) * av_q2d(_track->time_base);
         Require(length > 0 && DecodeNext(), "The video is empty");
@@ -135,10 +218,10 @@ public:
     Bitmap Picture() override
     {
         // The converter writes whole vectors, so it needs a frame with the library's padding.
-        const Frame converted(av_frame_alloc());
+        const Frame converted(Video().av_frame_alloc());
         const Converter converter =
             CreateConverter({_current->width, _current->height}, _current->format, size, AV_PIX_FMT_RGBA);
-        Require(sws_scale_frame(converter.get(), converted.get(), _current.get()) >= 0, "The video is damaged");
+        Require(Video().sws_scale_frame(converter.get(), converted.get(), _current.get()) >= 0, "The video is damaged");
 
         Bitmap picture(size);
         for (int row = 0; row < size.y; ++row) {
@@ -152,14 +235,14 @@ private:
     /// A damaged part ends the pictures early.
     bool DecodeNext()
     {
-        const Packet packet(av_packet_alloc());
+        const Packet packet(Video().av_packet_alloc());
         int result = 0;
-        while ((result = avcodec_receive_frame(_codec.get(), _next.get())) == AVERROR(EAGAIN)) {
-            const bool isAtEnd = av_read_frame(_container.get(), packet.get()) < 0;
+        while ((result = Video().avcodec_receive_frame(_codec.get(), _next.get())) == AVERROR(EAGAIN)) {
+            const bool isAtEnd = Video().av_read_frame(_container.get(), packet.get()) < 0;
             if (isAtEnd || packet->stream_index == _track->index) {
-                avcodec_send_packet(_codec.get(), isAtEnd ? nullptr : packet.get());
+                Video().avcodec_send_packet(_codec.get(), isAtEnd ? nullptr : packet.get());
             }
-            av_packet_unref(packet.get());
+            Video().av_packet_unref(packet.get());
         }
         _hasNext = result >= 0;
         return _hasNext;
@@ -170,8 +253,8 @@ private:
     Container _container;
     const AVStream* _track = nullptr;
     Codec _codec;
-    Frame _current{av_frame_alloc()};
-    Frame _next{av_frame_alloc()};
+    Frame _current{Video().av_frame_alloc()};
+    Frame _next{Video().av_frame_alloc()};
     bool _hasNext = false;
 };
 
@@ -183,8 +266,8 @@ public:
 
 Codec OpenEncoder(Vector2Int size, int framesPerSecond)
 {
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-    Codec codec(avcodec_alloc_context3(encoder));
+    const AVCodec* encoder = Video().avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    Codec codec(Video().avcodec_alloc_context3(encoder));
     codec->width = size.x;
     codec->height = size.y;
     codec->time_base = {1, framesPerSecond};
@@ -192,37 +275,37 @@ Codec OpenEncoder(Vector2Int size, int framesPerSecond)
     codec->gop_size = framesPerSecond * 2;
     codec->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_GLOBAL_HEADER | AV_CODEC_FLAG_BITEXACT;
     codec->global_quality = FF_QP2LAMBDA * QUANTISER;
-    Require(avcodec_open2(codec.get(), encoder, nullptr) >= 0, "No video of this size and rate can be written");
+    Require(Video().avcodec_open2(codec.get(), encoder, nullptr) >= 0, "No video of this size and rate can be written");
     return codec;
 }
 
 Frame ToFrame(Bitmap picture, const AVCodecContext& codec)
 {
-    Frame frame(av_frame_alloc());
+    Frame frame(Video().av_frame_alloc());
     frame->width = codec.width;
     frame->height = codec.height;
     frame->format = codec.pix_fmt;
     frame->quality = codec.global_quality;
-    Require(av_frame_get_buffer(frame.get(), 0) >= 0, "There is no memory for a picture");
+    Require(Video().av_frame_get_buffer(frame.get(), 0) >= 0, "There is no memory for a picture");
 
     picture.FlipRows();
     const uint8_t* const planes[4] = {reinterpret_cast<const uint8_t*>(picture.Pixels().data())};
     const int strides[4] = {picture.Width() * static_cast<int>(sizeof(Pixel))};
     const Converter converter =
         CreateConverter(picture.Size(), AV_PIX_FMT_RGBA, {codec.width, codec.height}, codec.pix_fmt);
-    sws_scale(converter.get(), planes, strides, 0, picture.Height(), frame->data, frame->linesize);
+    Video().sws_scale(converter.get(), planes, strides, 0, picture.Height(), frame->data, frame->linesize);
     return frame;
 }
 
 /// With no frame, writes what the encoder still holds.
 void WriteFrame(AVFormatContext& container, AVCodecContext& codec, const AVFrame* frame)
 {
-    Require(avcodec_send_frame(&codec, frame) >= 0, "A picture cannot be encoded");
-    const Packet packet(av_packet_alloc());
-    while (avcodec_receive_packet(&codec, packet.get()) >= 0) {
+    Require(Video().avcodec_send_frame(&codec, frame) >= 0, "A picture cannot be encoded");
+    const Packet packet(Video().av_packet_alloc());
+    while (Video().avcodec_receive_packet(&codec, packet.get()) >= 0) {
         packet->duration = 1;
-        av_packet_rescale_ts(packet.get(), codec.time_base, container.streams[0]->time_base);
-        Require(av_interleaved_write_frame(&container, packet.get()) >= 0, "The video cannot be written");
+        Video().av_packet_rescale_ts(packet.get(), codec.time_base, container.streams[0]->time_base);
+        Require(Video().av_interleaved_write_frame(&container, packet.get()) >= 0, "The video cannot be written");
     }
 }
 
@@ -241,11 +324,12 @@ std::string EncodeVideo(int frameCount, int framesPerSecond, FunctionRef<Bitmap(
     const Codec codec = OpenEncoder(first.Size(), framesPerSecond);
 
     AVFormatContext* container = nullptr;
-    Require(avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr) >= 0, "The video cannot be written");
-    const ScopeExit close([container] { avformat_free_context(container); });
+    Require(Video().avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr) >= 0,
+            "The video cannot be written");
+    const ScopeExit close([container] { Video().avformat_free_context(container); });
     container->pb = io.get();
-    avcodec_parameters_from_context(avformat_new_stream(container, nullptr)->codecpar, codec.get());
-    Require(avformat_write_header(container, nullptr) >= 0, "The video cannot be written");
+    Video().avcodec_parameters_from_context(Video().avformat_new_stream(container, nullptr)->codecpar, codec.get());
+    Require(Video().avformat_write_header(container, nullptr) >= 0, "The video cannot be written");
 
     for (int index = 0; index < frameCount; ++index) {
         const Frame frame = ToFrame(index == 0 ? first : drawFrame(index), *codec);
@@ -253,7 +337,7 @@ std::string EncodeVideo(int frameCount, int framesPerSecond, FunctionRef<Bitmap(
         WriteFrame(*container, *codec, frame.get());
     }
     WriteFrame(*container, *codec, nullptr);
-    Require(av_write_trailer(container) >= 0, "The video cannot be written");
+    Require(Video().av_write_trailer(container) >= 0, "The video cannot be written");
     return std::move(file.written);
 }
 
