@@ -40,6 +40,7 @@
 #include "platform/web/RecordingWebView.h"
 #include "platform/web/WebViewScriptWords.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/OffscreenDriver.h"
 #include "server/Deployment.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerScriptWords.h"
@@ -126,10 +127,11 @@ void SetUpDevice(const Options& options)
     }
 }
 
-void SetUpScreen(const Options& options)
+void SetUpScreen(const Options& options, std::future<void> offscreenDriver)
 {
     Global<Screen>().SetNativeSize({options.size.first, options.size.second});
     if (options.isHeadless) {
+        offscreenDriver.get();
         OpenOffscreenDevice();
     } else {
         GameWindow::Open("Halberd");
@@ -211,7 +213,12 @@ void Launch(const Options& options, FunctionRef<void()> run)
     if (HasEmbeddedServer(options) || !options.serverUrl.empty()) {
         deployment = GameServer::Deployment::CreateInBackground(Global<Application>().profileFolder);
     }
-    SetUpScreen(options);
+    // The screen is opened last of these, as the types, the content and the server do not need it, and meanwhile its
+    // driver is loaded.
+    std::future<void> offscreenDriver;
+    if (options.isHeadless) {
+        offscreenDriver = PreloadOffscreenDriver();
+    }
     RegisterGameTypes(Global<TypeRegistry>());
     MountContent(options);
     if (deployment.valid()) {
@@ -219,6 +226,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     }
     SetUpServer(options);
     SetUpPlatformServices(options);
+    SetUpScreen(options, std::move(offscreenDriver));
     ApplySamplePresets();
     NotchDetectionContextExtension::IS_NOTCH_SIMULATION_ENABLED = options.isNotchSimulated;
     AddGameScriptWords();
