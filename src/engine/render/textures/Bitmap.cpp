@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/object/ScopeExit.h"
+#include "base/text/Crc32.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -45,16 +46,72 @@ Bitmap::Bitmap(Vector2Int size, Color fill) : _size(size)
     _pixels.assign(static_cast<size_t>(size.x) * size.y, Pixel::FromColor(fill));
 }
 
+namespace {
+
+/// Reads the header, and throws for what is no PNG file or too large a picture.
+void BeginReading(png_image& png, std::string_view bytes)
+{
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        throw FormatError(fmt::format("Not a PNG picture: {}", png.message));
+    }
+    if (png.width > Bitmap::MAX_SIDE || png.height > Bitmap::MAX_SIDE) {
+        throw FormatError("The PNG picture is too large");
+    }
+}
+
+/// Walks the chunks that follow the signature, each a length, a type, its data and the checksum of type and data, up
+/// to the last.
+void CheckChunks(std::string_view bytes)
+{
+    constexpr size_t SIGNATURE_BYTES = 8;
+    constexpr size_t LENGTH_BYTES = 4;
+    constexpr size_t TYPE_BYTES = 4;
+    constexpr size_t CHECKSUM_BYTES = 4;
+    const auto bigEndian = [&](size_t offset) {
+        uint32_t value = 0;
+        for (size_t index = 0; index < 4; ++index) {
+            value = value << 8 | static_cast<uint8_t>(bytes[offset + index]);
+        }
+        return value;
+    };
+
+    size_t offset = SIGNATURE_BYTES;
+    while (true) {
+        if (bytes.size() - offset < LENGTH_BYTES + TYPE_BYTES + CHECKSUM_BYTES) {
+            throw FormatError("The PNG picture is cut short");
+        }
+        const size_t length = bigEndian(offset);
+        const size_t checked = TYPE_BYTES + length;
+        if (length > bytes.size() - offset - LENGTH_BYTES - TYPE_BYTES - CHECKSUM_BYTES) {
+            throw FormatError("The PNG picture is cut short");
+        }
+        if (Crc32::OfBytes(bytes.substr(offset + LENGTH_BYTES, checked)) !=
+            bigEndian(offset + LENGTH_BYTES + checked)) {
+            throw FormatError("The PNG picture is damaged");
+        }
+        if (bytes.substr(offset + LENGTH_BYTES, TYPE_BYTES) == "IEND") {
+            return;
+        }
+        offset += LENGTH_BYTES + checked + CHECKSUM_BYTES;
+    }
+}
+
+} // namespace
+
+Vector2Int Bitmap::CheckPng(std::string_view bytes)
+{
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const ScopeExit release([&] { png_image_free(&png); });
+    BeginReading(png, bytes);
+    CheckChunks(bytes);
+    return {static_cast<int>(png.width), static_cast<int>(png.height)};
+}
+
 Bitmap Bitmap::FromPng(std::string_view bytes)
 {
     png_image png{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&] { png_image_free(&png); });
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        throw FormatError(fmt::format("Not a PNG picture: {}", png.message));
-    }
-    if (png.width > MAX_SIDE || png.height > MAX_SIDE) {
-        throw FormatError("The PNG picture is too large");
-    }
+    BeginReading(png, bytes);
 
     png.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(Vector2Int(png.width, png.height));

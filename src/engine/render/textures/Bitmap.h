@@ -55,6 +55,9 @@ public:
 
     /// Throws a FormatError for anything but a whole PNG file.
     static Bitmap FromPng(std::string_view bytes);
+    /// The size of a PNG file's picture, without decoding it. Throws a FormatError unless the file is whole, to its
+    /// last chunk, and each chunk has its checksum.
+    static Vector2Int CheckPng(std::string_view bytes);
     std::string ToPng() const;
 
     int Width() const { return _size.x; }

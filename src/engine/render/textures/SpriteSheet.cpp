@@ -45,7 +45,7 @@ AssetList SpriteSheet::Read(AssetFile file)
     }
     const auto sheet = JsonReader().Read<SpriteSheet>(Json::Parse(bytes.substr(0, lineEnd)));
     const Sampling sampling{.wrap = sheet.wrap, .mipmapCount = sheet.hasMipmaps ? ALL_MIPMAPS : 0};
-    const Ref<Texture2D> texture = New<Texture2D>(Bitmap::FromPng(bytes.substr(lineEnd + 1)), sampling);
+    const Ref<Texture2D> texture = New<Texture2D>(Texture2D::PngFile{std::string(bytes.substr(lineEnd + 1))}, sampling);
 
     AssetList assets;
     for (const Entry& entry : sheet.sprites) {

@@ -18,6 +18,15 @@ Texture2D::Texture2D(Bitmap bitmap, Sampling sampling) : _sampling(sampling)
     SetPixels(std::move(bitmap));
 }
 
+Texture2D::Texture2D(PngFile png, Sampling sampling) : _size(Bitmap::CheckPng(png.bytes)), _sampling(sampling)
+{
+    if (PixelRect::FromSize(_size).IsEmpty()) {
+        throw ArgumentError("A texture needs at least one pixel");
+    }
+    _png = std::move(png.bytes);
+    _changedArea = PixelRect::FromSize(_size);
+}
+
 Texture2D& Texture2D::White()
 {
     return *Global<WhiteTexture>().texture;
@@ -28,28 +37,47 @@ void Texture2D::SetPixels(Bitmap bitmap)
     if (bitmap.Area().IsEmpty()) {
         throw ArgumentError("A texture needs at least one pixel");
     }
-    if (bitmap.Size() != _bitmap.Size()) {
+    if (bitmap.Size() != _size) {
         _onDevice.reset();
     }
+    _png.clear();
     _bitmap = std::move(bitmap);
+    _size = _bitmap.Size();
     _changedArea = _bitmap.Area();
+}
+
+const Bitmap& Texture2D::Pixels() const
+{
+    Decode();
+    return _bitmap;
 }
 
 void Texture2D::Paste(const Bitmap& part, Vector2Int origin)
 {
+    Decode();
     _bitmap.Paste(part, origin);
     _changedArea = _changedArea.Union({origin.x, origin.y, part.Width(), part.Height()});
 }
 
 GpuTexture& Texture2D::OnDevice(GraphicsDevice& device)
 {
+    Decode();
     if (!_onDevice) {
-        _onDevice = device.CreateTexture(_bitmap.Size(), _sampling);
+        _onDevice = device.CreateTexture(_size, _sampling);
     }
     if (!_changedArea.IsEmpty()) {
         _onDevice->Upload(_bitmap, std::exchange(_changedArea, {}));
     }
     return *_onDevice;
+}
+
+void Texture2D::Decode() const
+{
+    if (_png.empty()) {
+        return;
+    }
+    _bitmap = Bitmap::FromPng(_png);
+    _png = std::string();
 }
 
 } // namespace Engine

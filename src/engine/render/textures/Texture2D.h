@@ -11,14 +11,24 @@ class Texture2D final : public Texture
     DECLARE_TYPE(Texture2D, Texture);
 
 public:
+    /// The bytes of a PNG file.
+    struct PngFile
+    {
+        std::string bytes;
+    };
+
     /// Throws for an empty picture.
     explicit Texture2D(Bitmap bitmap, Sampling sampling = {});
+    /// The picture is decoded when its pixels are first needed: a screen loads many pictures that it shows only later,
+    /// and a run that draws nothing needs none. Throws a FormatError at once for a file that Bitmap::CheckPng refuses,
+    /// and an ArgumentError for an empty picture.
+    explicit Texture2D(PngFile png, Sampling sampling = {});
 
     /// A shared texture of one white pixel.
     static Texture2D& White();
 
-    Vector2Int Size() const override { return _bitmap.Size(); }
-    const Bitmap& Pixels() const { return _bitmap; }
+    Vector2Int Size() const override { return _size; }
+    const Bitmap& Pixels() const;
     /// Replaces the whole picture, which may be of another size.
     void SetPixels(Bitmap bitmap);
     /// Replaces a part.
@@ -27,7 +37,12 @@ public:
     GpuTexture& OnDevice(GraphicsDevice& device) override;
 
 private:
-    Bitmap _bitmap;
+    void Decode() const;
+
+    mutable Bitmap _bitmap;
+    /// The picture until it is decoded.
+    mutable std::string _png;
+    Vector2Int _size{0, 0};
     Sampling _sampling;
     PixelRect _changedArea;
     std::unique_ptr<GpuTexture> _onDevice;
