@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -180,7 +181,9 @@ bool IsOfFamily(const FcPattern& font, const std::string& family)
 class FreeTypeFonts final : public FontBackend
 {
 public:
-    FreeTypeFonts()
+    // Fontconfig reads its configuration and its caches of the fonts on first use, which takes a while: the start
+    // has other work to do meanwhile.
+    FreeTypeFonts() : _configuration(std::async(std::launch::async, [] { FcInit(); }))
     {
         FT_Library library = nullptr;
         FT_Init_FreeType(&library);
@@ -189,6 +192,7 @@ public:
 
     FontFace* FindFace(std::string_view family, FontStyle style) override
     {
+        _configuration.wait();
         const std::string name(family);
         const auto [entry, isNew] = _families.try_emplace({name, style}, nullptr);
         if (isNew) {
@@ -201,6 +205,7 @@ public:
 
     FontFace* FindFaceWith(char32_t character, FontStyle style) override
     {
+        _configuration.wait();
         const CharacterSet wanted(FcCharSetCreate(), FcCharSetDestroy);
         FcCharSetAddChar(wanted.get(), character);
         const Pattern request = NewRequest("sans-serif", style);
@@ -232,6 +237,7 @@ private:
         return entry->second.get();
     }
 
+    std::future<void> _configuration;
     Library _library{nullptr, FT_Done_FreeType};
     std::map<std::tuple<std::string, int, FontStyle>, std::unique_ptr<FreeTypeFace>> _faces;
     std::map<std::pair<std::string, FontStyle>, FontFace*> _families;
