@@ -171,6 +171,10 @@ void ObjectiveWidget::SetRewards(const ObjectiveUIData& data)
                                                 data.rewardItemIds.at(index), REWARD_TILE_MASK, /*isUnlocked=*/true);
     }
     _rewardPool->EndOfRefresh(count);
+    // The pool reveals what it hid when it is next shown; a row filled again in place is never shown anew.
+    if (_rewardPool->Owner().IsActiveInHierarchy() && _rewardPool->motionSequence()) {
+        _rewardPool->motionSequence()->PlayForward();
+    }
 }
 
 void ObjectiveWidget::SetButton(const ObjectiveUIData& data)
