@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "game/app/GameTypes.h"
 #include "game/ui/decoration/graphics/SimpleImage.h"
 #include "game/ui/decoration/graphics/UILineRenderer.h"
@@ -140,20 +142,30 @@ TEST_F(Decoration, AFarLayerLagsAndANotifierReportsOnlyAfterAChange)
     EXPECT_EQ(console.Take("GraphicUpdateComplete"), 1);
 }
 
-TEST_F(Decoration, ARoomFollowsTheShapeOfTheScreenAsItChanges)
+TEST_F(Decoration, ARoomAndItsCardsFollowTheShapeOfTheScreenAsItChanges)
 {
     const auto& camera = Find<Camera>("Room");
     const auto& stand = Find<Component>("Room/Stand").GetTransform();
     const auto& shot = Find<VirtualCamera>("Room/Shot");
-    for (const auto& [size, orthographicSize, x, fieldOfView] :
-         {std::tuple{Vector2Int(1920, 1080), 6.0f, 0.0f, 48.0f}, std::tuple{Vector2Int(2048, 1536), 4.0f, -1.0f, 60.0f},
-          std::tuple{Vector2Int(1680, 1080), 5.0f, -0.5f, 54.0f},
-          std::tuple{Vector2Int(2532, 1170), 6.0f, 0.0f, 48.0f}}) {
+    const auto& canvas = Find<RectTransform>("Shelf");
+    const auto& cards = Find<RectTransform>("Shelf/Cards");
+    for (const auto& [size, orthographicSize, x, fieldOfView, scale] :
+         {std::tuple{Vector2Int(1920, 1080), 6.0f, 0.0f, 48.0f, 1.2f},
+          std::tuple{Vector2Int(2048, 1536), 4.0f, -1.0f, 60.0f, 1.6f},
+          std::tuple{Vector2Int(1680, 1080), 5.0f, -0.5f, 54.0f, 1.4f},
+          std::tuple{Vector2Int(2532, 1170), 6.0f, 0.0f, 48.0f, 1.2f}}) {
         Global<Screen>().SetResolution(size);
         EXPECT_NEAR(camera.orthographicSize, orthographicSize, 0.05f) << size.x << "x" << size.y;
         EXPECT_NEAR(shot.fieldOfView, fieldOfView, 0.1f) << size.x << "x" << size.y;
         EXPECT_NEAR(stand.LocalPosition().x, x, 0.05f) << size.x << "x" << size.y;
         EXPECT_EQ(stand.LocalPosition().y, 1);
+        Layout::Flush();
+        const Vector3 cardsScale = cards.GetTransform().LocalScale();
+        EXPECT_NEAR(cardsScale.x, scale, 0.01f) << size.x << "x" << size.y;
+        EXPECT_EQ(cardsScale.x, cardsScale.z);
+        EXPECT_NEAR(cards.Size().x * cardsScale.x, canvas.Size().x, 0.5f) << size.x << "x" << size.y;
+        EXPECT_NEAR(cards.Size().y * cardsScale.y, canvas.Size().y, 0.5f) << size.x << "x" << size.y;
+        EXPECT_NEAR(cards.GetTransform().LocalPosition().x, 0, 0.5f);
     }
 }
 

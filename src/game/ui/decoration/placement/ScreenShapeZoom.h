@@ -7,7 +7,9 @@ namespace Halberd {
 
 /// Sets the orthographic size of the camera beside it by the shape of the screen, so that a room drawn in a screen's
 /// window grows into the height that a squarer screen gives that window; or the field of view of the virtual camera
-/// beside it, so that a shot framed close on a wide screen still holds its width on a squarer one.
+/// beside it, so that a shot framed close on a wide screen still holds its width on a squarer one; or the scale of its
+/// own object, so that a panel's cards grow into the height that a squarer screen leaves them. A panel that fills its
+/// parent is scaled about its middle and still fills it.
 class ScreenShapeZoom final : public Component
 {
     DECLARE_TYPE(ScreenShapeZoom, Component);
@@ -24,6 +26,9 @@ private:
     Curve _orthographicSize;
     /// The vertical field of view in degrees, over the same aspect.
     Curve _fieldOfView;
+    /// The object's own scale, the same on every axis, over the same aspect.
+    Curve _scale;
+    bool _fillsParent = false;
 };
 
 } // namespace Halberd
