@@ -3,6 +3,7 @@
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -54,6 +55,13 @@ void AbstractCampaignChoiceView::CheckViewActivate(const StateController* state)
         state && (state->Is<BaseCampaignChoiceState>() || state->Is<EventChildCampaignChoiceState>());
     if (!isCampaignChoice) {
         _root->SetActive(false);
+    }
+}
+
+void AbstractCampaignChoiceView::ScrollToFirstTile() const
+{
+    if (ScrollView* scroll = _root->GetComponent<ScrollView>()) {
+        scroll->SetHorizontalNormalizedPosition(0);
     }
 }
 

@@ -35,6 +35,8 @@ protected:
     virtual void CheckTilePool(int index);
     virtual void OnSelectCampaign(uint32_t campaignId) {}
     virtual void OnCampaignInfoClick(uint32_t campaignId) {}
+    /// The row stands in the middle while the screen holds all of it; a longer one opens at its first tile.
+    void ScrollToFirstTile() const;
 
     /// A tile's effect, or nothing for an empty path or one that names no T.
     template <class T>

@@ -36,6 +36,7 @@ void PveCampaignChoiceView::CheckViewActivate(const StateController* state)
     _root->SetActive(true);
     RefreshHeader();
     RefreshAll();
+    ScrollToFirstTile();
 }
 
 void PveCampaignChoiceView::RefreshHeader()

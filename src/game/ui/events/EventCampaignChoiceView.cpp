@@ -102,6 +102,7 @@ void EventCampaignChoiceView::CheckViewActivate(const StateController* state)
     _eventModel->eventEnergyRefreshed.Bind({this, &Self::EventEnergyRefreshed});
     _root->SetActive(true);
     EventInfoUpdatedHandler(true);
+    ScrollToFirstTile();
     _currentState = const_cast<StateController*>(state);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
@@ -9,6 +10,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/unlockables/UnlockableConfig.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/flow/states/HubStates.h"
 #include "game/flow/states/MissionStates.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -99,6 +101,42 @@ TEST_F(CampaignChoiceScreen, ShowsEachVisibleCampaignOpenOrWithTheLevelThatOpens
     EXPECT_EQ(tiles[1]->TileState(), CampaignTileStateEnum::LOCKED);
     EXPECT_EQ(TextOf(*tiles[1], "Requirement/Text"), fmt::format("REQUIRES LEVEL {}", level));
     EXPECT_TRUE(tiles[1]->Owner().Find("Lock")->IsActiveInHierarchy());
+}
+
+/// How far the row of tiles stands in from the left and the right of the screen's room.
+std::pair<float, float> RowInsets()
+{
+    const auto& view = Object("CampaignChoiceScreen/Root").RequireComponent<RectTransform>();
+    const auto& row = Object(TILES).RequireComponent<RectTransform>();
+    const float left = view.GetTransform().InverseTransformPoint(row.GetTransform().Position()).x +
+                       row.LocalRect().Min().x - view.LocalRect().Min().x;
+    return {left, view.LocalRect().Size().x - left - row.LocalRect().Size().x};
+}
+
+TEST_F(CampaignChoiceScreen, TheRowStandsInTheMiddleUntilItIsLongerThanTheScreenAndThenOpensAtItsFirstTile)
+{
+    Enter();
+    ASSERT_EQ(Tiles().size(), 2u);
+    const auto [left, right] = RowInsets();
+    EXPECT_GT(left, 100);
+    EXPECT_NEAR(left, right, 1);
+
+    // Open copies of the first campaign, under ids of their own, until the row is longer than the screen.
+    States().ChangeState<HUBState>();
+    RunSeconds(0.5);
+    CampaignsConfigModel& campaigns = Get<CampaignsConfigModel>();
+    const CampaignConfig& first = *campaigns.campaignsById.begin()->value;
+    for (uint32_t id = 9001; id < 9005; ++id) {
+        const auto copy = New<CampaignConfig>(first);
+        copy->crcId = id;
+        campaigns.campaignsById.Set(id, copy);
+        Get<PlayerProgressionModel>().AddPlayerUnlockables({copy->AsUnlockable()});
+    }
+    Enter();
+    ASSERT_EQ(Tiles().size(), 6u);
+    const auto [longLeft, longRight] = RowInsets();
+    EXPECT_NEAR(longLeft, 0, 1);
+    EXPECT_LT(longRight, -100);
 }
 
 TEST_F(CampaignChoiceScreen, ATileLeadsToTheCampaignsMissions)
