@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/log/Console.h"
 #include "base/text/Unicode.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/data/events/EventConfig.h"
@@ -110,11 +109,6 @@ protected:
         _feedbackText->SetColor(CustomColorHelper::CLEAR_BLUE);
         _feedbackText->Owner().SetActive(true);
         _findMeButton->Owner().SetActive(false);
-    }
-
-    static void LogUnknownTab(int tabIndex)
-    {
-        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " IS NOT ONE OF THIS POPUP'S TABS");
     }
 
     /// One line for each bracket of final places, marked where the event's position falls. A bracket whose loot table

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -74,6 +75,12 @@ public:
     }
 
 protected:
+    /// A tab index that none of the popup's tabs has: the switch is told to the console and the content stays.
+    static void LogUnknownTab(int tabIndex)
+    {
+        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " IS NOT ONE OF THIS POPUP'S TABS");
+    }
+
     void Initialize() override
     {
         Super::Initialize();

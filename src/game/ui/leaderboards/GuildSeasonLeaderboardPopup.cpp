@@ -1,6 +1,5 @@
 #include "game/ui/leaderboards/GuildSeasonLeaderboardPopup.h"
 
-#include "base/log/Console.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "framework/states/StateController.h"
@@ -86,7 +85,7 @@ void GuildSeasonLeaderboardPopup::RefreshContent(int tabIndex)
         RefreshSeasonReward();
         break;
     default:
-        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " NOT IMPLEMENTED YET");
+        LogUnknownTab(tabIndex);
         break;
     }
 }

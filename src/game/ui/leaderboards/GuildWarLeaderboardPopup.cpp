@@ -1,6 +1,5 @@
 #include "game/ui/leaderboards/GuildWarLeaderboardPopup.h"
 
-#include "base/log/Console.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "engine/logging/LiveLogger.h"
@@ -71,7 +70,7 @@ void GuildWarLeaderboardPopup::RefreshContent(int tabIndex)
         RefreshMVPLeaderBoard();
         break;
     default:
-        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " NOT IMPLEMENTED YET");
+        LogUnknownTab(tabIndex);
         break;
     }
     // No tab of this popup finds the player in a longer list.
