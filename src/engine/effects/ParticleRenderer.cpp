@@ -9,6 +9,7 @@ void ParticleRenderer::Describe(TypeBuilder<ParticleRenderer>& type)
     type.Field("facing", &ParticleRenderer::facing);
     type.Field("lengthScale", &ParticleRenderer::lengthScale);
     type.Field("speedScale", &ParticleRenderer::speedScale);
+    type.Field("towardEye", &ParticleRenderer::towardEye);
 }
 
 void ParticleRenderer::FillMesh(Mesh& mesh, const EffectView& view) const
@@ -23,7 +24,8 @@ void ParticleRenderer::FillMesh(Mesh& mesh, const EffectView& view) const
     const Quaternion plane =
         facing == ParticleFacing::UP ? Math::LookRotation(Math::DOWN, Math::FORWARD) : view.rotation;
     for (const Particle& particle : system->Particles()) {
-        const Vector3 position = Math::TransformPoint(toWorld, particle.position);
+        const Vector3 place = Math::TransformPoint(toWorld, particle.position);
+        const Vector3 position = place + view.ToEye(place) * towardEye;
         const Color color = particle.color * system->colorOverLifetime.Evaluate(particle.LifeShare());
         const float growth = system->sizeOverLifetime.Evaluate(particle.LifeShare());
         const float size = particle.size * growth * std::abs(transform.LossyScale().x);

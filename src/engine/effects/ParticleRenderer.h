@@ -28,6 +28,9 @@ public:
     /// A stretched particle is `size * lengthScale + speed * speedScale` long.
     float lengthScale = 2;
     float speedScale = 0;
+    /// Metres that each particle is drawn nearer the eye than it is, so that a glow inside a body or at a wall is not
+    /// hidden by the surface in front of it. Its size on the screen barely changes.
+    float towardEye = 0;
 
 private:
     void FillMesh(Mesh& mesh, const EffectView& view) const override;

@@ -12,15 +12,17 @@ namespace {
 class EffectRendererTest : public GraphicsTest
 {
 protected:
-    void Show(const std::string& objects)
+    /// `models` are more sources beside the stage, by their paths.
+    void Show(const std::string& objects, OrderedMap<std::string, std::string> models = {})
     {
         Global<Screen>().SetNativeSize({100, 100});
-        _content.Mount({{"Stage.scene.yaml", R"(
+        models.Add("Stage.scene.yaml", R"(
 /Camera:
   position: [0, 10, 0]
   rotation: [90, 0, 0]
   Camera: {isOrthographic: true, orthographicSize: 5, clear: SOLID_COLOR})" +
-                                                 objects}});
+                                           objects);
+        _content.Mount(models);
         Global<Scenes>().LoadNow("Stage");
     }
 
@@ -58,6 +60,25 @@ TEST_F(EffectRendererTest, EachKindDrawsInItsPlaceAndColour)
     for (const auto& [x, y, color] : expectations) {
         EXPECT_TRUE(LooksLike(picture.At(x, y), color, 0.3f)) << x << ", " << y;
     }
+}
+
+TEST_F(EffectRendererTest, AParticleDrawnTowardTheEyeShowsInFrontOfTheBodyItIsIn)
+{
+    Show(R"(
+/Crate: {use: Crate}
+/Hidden:
+  position: [-2, 0, 0]
+  ParticleSystem: {startSize: 1, startColor: red, emission: {bursts: [{count: 1}]}}
+  ParticleRenderer: {material: Materials/Effects/Plain}
+/Shown:
+  position: [2, 0, 0]
+  ParticleSystem: {startSize: 1, startColor: red, emission: {bursts: [{count: 1}]}}
+  ParticleRenderer: {material: Materials/Effects/Plain, towardEye: 1.5})",
+         {{"Crate.model.yaml", R"(Box: {size: [8, 2, 4], color: "#0000FF"})"}});
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_FALSE(LooksLike(picture.At(30, 50), Color::RED, 0.3f)) << "inside the crate";
+    EXPECT_TRUE(LooksLike(picture.At(70, 50), Color::RED, 0.3f)) << "drawn above its lid";
 }
 
 TEST_F(EffectRendererTest, ATrailFollowsItsObjectAndShrinksAwayBehindIt)
