@@ -117,16 +117,18 @@ TEST_F(SoldierDamageViewTest, QuickNumbersStackInAColumnOfFourAndALateOneStartsA
     EXPECT_EQ(Last().decalY, 0) << "0.3 s after the last one";
 }
 
-/// How much of the lower text's height the most covered pair of readable texts hides: numbers and words that can
-/// still be read (at least half opaque) may touch, never pile over each other.
-float WorstCover(const SoldierDamageBehaviour& numbers)
+/// The ink of the texts over the soldier that can still be read (at least half opaque), in the canvas's units.
+struct Ink
 {
-    struct Box
-    {
-        Vector2 low;
-        Vector2 high;
-    };
-    std::vector<Box> boxes;
+    Vector2 low;
+    Vector2 high;
+
+    float Height() const { return high.y - low.y; }
+};
+
+std::vector<Ink> ReadableInk(const SoldierDamageBehaviour& numbers)
+{
+    std::vector<Ink> inks;
     for (const Ref<FloatingText>& floating : numbers.SpawnedTexts()) {
         Engine::Text& text = *floating->textComponent;
         if (!text.Owner().IsActiveInHierarchy() || text.GetColor().a < 0.5f) {
@@ -136,29 +138,45 @@ float WorstCover(const SoldierDamageBehaviour& numbers)
         // The ink of figures and capitals, not the line with its leading.
         const Vector2 half = 0.5f * scale * Vector2(text.PreferredWidth(), 0.7f * float(text.FontSize()));
         const Vector2 centre = text.Owner().GetComponent<RectTransform>()->AnchoredPosition();
-        boxes.push_back({centre - half, centre + half});
+        inks.push_back({centre - half, centre + half});
     }
-    float worst = 0;
-    for (size_t i = 0; i < boxes.size(); i++) {
-        for (size_t j = i + 1; j < boxes.size(); j++) {
-            const Vector2 overlap = glm::min(boxes[i].high, boxes[j].high) - glm::max(boxes[i].low, boxes[j].low);
-            const float height = std::min(boxes[i].high.y - boxes[i].low.y, boxes[j].high.y - boxes[j].low.y);
-            if (overlap.x > 0 && overlap.y > 0) {
-                worst = std::max(worst, overlap.y / height);
+    return inks;
+}
+
+/// What a firefight's texts look like at their worst: how much of the lower one's height a pair of readable texts
+/// that cross hides, and how much of it a pair that stand side by side, in one row, share.
+struct Crowding
+{
+    float covered = 0;
+    float beside = 0;
+};
+
+Crowding Crowd(const SoldierDamageBehaviour& numbers)
+{
+    const std::vector<Ink> inks = ReadableInk(numbers);
+    Crowding worst;
+    for (size_t i = 0; i < inks.size(); i++) {
+        for (size_t j = i + 1; j < inks.size(); j++) {
+            const Vector2 overlap = glm::min(inks[i].high, inks[j].high) - glm::max(inks[i].low, inks[j].low);
+            const float share = overlap.y / std::min(inks[i].Height(), inks[j].Height());
+            if (overlap.y <= 0) {
+                continue;
             }
+            float& worse = overlap.x > 0 ? worst.covered : worst.beside;
+            worse = std::max(worse, share);
         }
     }
     return worst;
 }
 
-TEST_F(SoldierDamageViewTest, AFirefightsNumbersAndMissesNeverPileUp)
+TEST_F(SoldierDamageViewTest, AFirefightsNumbersAndMissesNeverPileUpAndReadAsOneColumn)
 {
     // From a steady exchange to several rifles on one soldier; every third shot misses.
     for (const double gap : {0.4, 0.3, 0.2, 0.15, 0.1}) {
         SCOPED_TRACE(gap);
         health->SetHealth(1000);
         RunSeconds(2);
-        float worst = 0;
+        Crowding worst;
         for (int shot = 0; shot < 16; shot++) {
             if (shot % 3 == 1) {
                 health->shotFailedOnTarget.Execute();
@@ -168,10 +186,13 @@ TEST_F(SoldierDamageViewTest, AFirefightsNumbersAndMissesNeverPileUp)
             const float next = Engine::Time::Now() + float(gap);
             while (Engine::Time::Now() < next) {
                 RunFrames(1);
-                worst = std::max(worst, WorstCover(Numbers()));
+                const Crowding now = Crowd(Numbers());
+                worst.covered = std::max(worst.covered, now.covered);
+                worst.beside = std::max(worst.beside, now.beside);
             }
         }
-        EXPECT_LT(worst, 0.34f) << "of a text's height hidden by another";
+        EXPECT_LT(worst.covered, 0.34f) << "of a text's height hidden by another";
+        EXPECT_LT(worst.beside, 0.34f) << "of a text's height in one row with another: a second column";
     }
 }
 
