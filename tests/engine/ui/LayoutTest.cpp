@@ -117,6 +117,28 @@ TEST_F(LayoutTest, AGridWrapsAtItsWidthOrItsConstraint)
     EXPECT_TRUE(IsAt(fifth, {210, 70, 90, 30}));
 }
 
+TEST_F(LayoutTest, AFittedGridShowsAFewChildrenAtTheLargestCellAndShrinksItsCellsToHoldMany)
+{
+    auto& grid = box.Owner().AddComponent<GridLayoutGroup>();
+    grid.SetConstraint(GridConstraint::FIT);
+    grid.SetCellSize({90, 60});
+    grid.SetSpacing({12, 10});
+    NewChild("First");
+    const RectTransform& second = NewChild("Second");
+
+    RunFrames();
+    EXPECT_TRUE(IsAt(second, {102, 40, 90, 60}));
+
+    // Four columns would give cells of 0.73 of the largest, two rows of three give 0.75.
+    for (int index = 0; index < 2; ++index) {
+        NewChild("Cell");
+    }
+    const RectTransform& fifth = NewChild("Fifth");
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {79.5f, 0, 67.5f, 45}));
+    EXPECT_EQ(Layout::Measure(box.Owner(), Axis::VERTICAL).preferred, 100);
+}
+
 TEST_F(LayoutTest, AnAspectFitterFollowsItsParent)
 {
     RectTransform& picture = NewChild("Picture");

@@ -32,10 +32,11 @@ LayoutSize GridLayoutGroup::Measure(Axis axis)
     const int childCount = Count(children);
     _children = std::move(children);
     const float padding = Along(axis, Padding().Total());
+    const Cells cells = CellsFor(childCount);
     if (axis == Axis::HORIZONTAL && _constraint == GridConstraint::FLEXIBLE) {
-        return {padding + Extent(axis, 1), padding + Extent(axis, std::ceil(std::sqrt(childCount)))};
+        return {padding + Extent(axis, cells, 1), padding + Extent(axis, cells, std::ceil(std::sqrt(childCount)))};
     }
-    const float size = padding + Extent(axis, Along(axis, GridFor(childCount)));
+    const float size = padding + Extent(axis, cells, Along(axis, cells.grid));
     return {size, size};
 }
 
@@ -43,17 +44,26 @@ void GridLayoutGroup::Arrange(Axis axis)
 {
     std::vector<RectTransform*> children = std::exchange(_children, {});
     ArrangedChildren(children);
-    const Vector2Int grid = GridFor(Count(children));
+    const Cells cells = CellsFor(Count(children));
+    const Vector2Int grid = cells.grid;
     const float usedCells = std::min<float>(Along(axis, grid), Count(children));
-    const float start = AlignedOffset(axis, Extent(axis, usedCells));
+    const float start = AlignedOffset(axis, Extent(axis, cells, usedCells));
     for (int index = 0; index < Count(children); ++index) {
         const bool fillsColumns = _constraint == GridConstraint::FIXED_ROW_COUNT;
         const Vector2Int cell =
             fillsColumns ? Vector2Int(index / grid.y, index % grid.y) : Vector2Int(index % grid.x, index / grid.x);
-        const float offset = start + Along(axis, Vector2(cell) * (_cellSize + _spacing));
-        Place(*children[index], axis, offset, Along(axis, _cellSize));
+        const float offset = start + Along(axis, Vector2(cell) * (cells.size + _spacing));
+        Place(*children[index], axis, offset, Along(axis, cells.size));
     }
     _children = std::move(children);
+}
+
+GridLayoutGroup::Cells GridLayoutGroup::CellsFor(int childCount) const
+{
+    if (_constraint == GridConstraint::FIT) {
+        return FittedCells(childCount);
+    }
+    return {GridFor(childCount), _cellSize};
 }
 
 Vector2Int GridLayoutGroup::GridFor(int childCount) const
@@ -69,9 +79,30 @@ Vector2Int GridLayoutGroup::GridFor(int childCount) const
     return {columns, DivideRoundingUp(childCount, columns)};
 }
 
-float GridLayoutGroup::Extent(Axis axis, float cellCount) const
+GridLayoutGroup::Cells GridLayoutGroup::FittedCells(int childCount) const
 {
-    return Along(axis, _cellSize * cellCount + _spacing * std::max(cellCount - 1, 0.0f));
+    if (childCount == 0 || _cellSize.x <= 0 || _cellSize.y <= 0) {
+        return {{1, childCount}, _cellSize};
+    }
+    const Vector2 room(InnerSize(Axis::HORIZONTAL), InnerSize(Axis::VERTICAL));
+    Cells best{{childCount, 1}, Vector2(0)};
+    float bestScale = -1;
+    for (int columns = 1; columns <= childCount; ++columns) {
+        const Vector2Int grid(columns, DivideRoundingUp(childCount, columns));
+        const Vector2 fits = (room - _spacing * Vector2(grid - Vector2Int(1))) / (Vector2(grid) * _cellSize);
+        const float scale = Math::Clamp(std::min(fits.x, fits.y), 0.0f, 1.0f);
+        // Of two grids whose cells are as large, the one of fewer rows, as a row reads before a column.
+        if (scale + TOLERANCE >= bestScale) {
+            best = {grid, _cellSize * scale};
+            bestScale = std::max(scale, bestScale);
+        }
+    }
+    return best;
+}
+
+float GridLayoutGroup::Extent(Axis axis, const Cells& cells, float cellCount) const
+{
+    return Along(axis, cells.size * cellCount + _spacing * std::max(cellCount - 1, 0.0f));
 }
 
 } // namespace Engine

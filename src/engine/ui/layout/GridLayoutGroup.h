@@ -11,8 +11,11 @@ enum class GridConstraint
     FIXED_COLUMN_COUNT,
     /// Fills column by column, for lists that scroll sideways.
     FIXED_ROW_COUNT,
+    /// The columns that give the largest cells which hold every child inside the rectangle, which its parent sizes.
+    /// The cell size is the largest a cell grows to, and cells keep its shape: a few children show large, many small.
+    FIT,
 };
-ENUM_NAMES(GridConstraint, FLEXIBLE, FIXED_COLUMN_COUNT, FIXED_ROW_COUNT)
+ENUM_NAMES(GridConstraint, FLEXIBLE, FIXED_COLUMN_COUNT, FIXED_ROW_COUNT, FIT)
 
 /// Puts its children in cells of one size, from the top left.
 class GridLayoutGroup final : public LayoutGroup
@@ -31,7 +34,7 @@ public:
     GridConstraint Constraint() const { return _constraint; }
     void SetConstraint(GridConstraint constraint) { SetLayoutValue(_constraint, constraint); }
 
-    /// The fixed number of columns or rows, at least 1.
+    /// The fixed number of columns or rows, at least 1; FLEXIBLE and FIT ignore it.
     int ConstraintCount() const { return _constraintCount; }
     void SetConstraintCount(int count) { SetLayoutValue(_constraintCount, std::max(count, 1)); }
 
@@ -39,9 +42,17 @@ public:
     void Arrange(Axis axis) override;
 
 private:
-    /// Columns and rows.
+    struct Cells
+    {
+        /// Columns and rows.
+        Vector2Int grid;
+        Vector2 size;
+    };
+
+    Cells CellsFor(int childCount) const;
     Vector2Int GridFor(int childCount) const;
-    float Extent(Axis axis, float cellCount) const;
+    Cells FittedCells(int childCount) const;
+    float Extent(Axis axis, const Cells& cells, float cellCount) const;
 
     Vector2 _cellSize{100};
     Vector2 _spacing;

@@ -5,6 +5,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/decoration/text/TextGlitchAppear.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
@@ -56,6 +57,14 @@ void NewEnemyTileWidget::Show(bool shouldShow)
     background->Owner().SetActive(shouldShow);
     levelLabel->Owner().SetActive(shouldShow);
     statusLabel->Owner().SetActive(shouldShow);
+    // The tile's object stays active, so a hidden tile leaves its grid instead: the grid sizes its cells by the
+    // enemies shown. A hidden tile of a locked mission keeps no glow where it no longer stands.
+    if (LayoutElement* element = Owner().GetComponent<LayoutElement>()) {
+        element->SetIgnoresLayout(!shouldShow);
+    }
+    if (!shouldShow) {
+        lockedGlow->Owner().SetActive(false);
+    }
 }
 
 void DetailledMissionTileWidget::Describe(TypeBuilder<DetailledMissionTileWidget>& type)

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle-config/BattleConfig.h"
@@ -216,6 +217,46 @@ TEST_F(MissionChoiceScreen, EveryEnemyOfAMissionOfManyWavesHasItsPortrait)
         shown += Object(fmt::format("{}/Enemies/Enemy{}/Portrait", DETAILS, index)).IsActiveInHierarchy() ? 1 : 0;
     }
     EXPECT_EQ(shown, 8);
+}
+
+TEST_F(MissionChoiceScreen, TheEnemiesFillTheirRoomBesideTheObjectivesAFewLargerThanMany)
+{
+    EnterChapter(0);
+    const Rect room =
+        Object(fmt::format("{}/Enemies", DETAILS)).RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    const Rect objectives =
+        Object(fmt::format("{}/Objectives", DETAILS)).RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    const auto shownTiles = [&] {
+        std::vector<Rect> tiles;
+        for (int index = 0; index < 10; ++index) {
+            if (Object(fmt::format("{}/Enemies/Enemy{}/Portrait", DETAILS, index)).IsActiveInHierarchy()) {
+                const RectTransform& tile =
+                    Object(fmt::format("{}/Enemies/Enemy{}", DETAILS, index)).RequireComponent<RectTransform>();
+                tiles.push_back(tile.ScreenBounds(nullptr));
+            }
+        }
+        return tiles;
+    };
+    const auto expectInsideTheRoom = [&](const std::vector<Rect>& tiles) {
+        for (const Rect& tile : tiles) {
+            EXPECT_GE(tile.x, room.x - 0.5f);
+            EXPECT_LE(tile.XMax(), room.XMax() + 0.5f);
+            EXPECT_GE(tile.y, room.y - 0.5f);
+            EXPECT_LE(tile.YMax(), room.YMax() + 0.5f);
+            EXPECT_FALSE(tile.Overlaps(objectives));
+        }
+    };
+
+    // The first mission sends two soldiers; the fifth, eight in three waves.
+    const std::vector<Rect> few = shownTiles();
+    ASSERT_EQ(few.size(), 2u);
+    expectInsideTheRoom(few);
+    Tap(Object(fmt::format("{}/MissionTile_4", TILES)));
+    RunSeconds(1);
+    const std::vector<Rect> many = shownTiles();
+    ASSERT_EQ(many.size(), 8u);
+    expectInsideTheRoom(many);
+    EXPECT_GT(few.front().height, 1.5f * many.front().height);
 }
 
 TEST_F(MissionChoiceScreen, AMissionWithoutBattleShowsNoneOfThePreviousEnemies)
