@@ -243,6 +243,8 @@ void Rules::LoadGuilds()
         member.level = ConvertTo<int>(row.At("Level"));
         member.power = ConvertTo<int>(row.At("Power"));
         member.pvpPoints = ConvertTo<int>(row.At("Pvp_Points"));
+        member.portrait = std::to_string(ConvertTo<uint32_t>(row.At("Portrait_CRC")));
+        member.totalDonation = ConvertTo<int>(row.At("Donations"));
         member.hashtag = sample->guild.members.Size() + 1001;
         member.isSample = true;
         const std::string memberId = "sample-" + guildId + "-" + std::to_string(sample->guild.members.Size() + 1);

@@ -1,3 +1,4 @@
+#include "base/text/Numbers.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
@@ -117,6 +118,14 @@ TEST_F(GuildRoutesTest, AGuildlessPlayerFindsTheSampleGuildsByPageAndByEveryCrit
     EXPECT_THAT(Names(*hub), ElementsAre("Iron Tide", "Gull Watch", "Lamplighters"));
     EXPECT_EQ(hub->guilds[0]->numberOfMembers, 4);
     EXPECT_EQ(hub->guilds[0]->members.Size(), 4);
+    // Each sample member wears a badge that the game can draw, as a player does, and has given tokens before.
+    for (const auto& [memberId, member] : hub->guilds[0]->members) {
+        SCOPED_TRACE(memberId);
+        const auto portrait = Numbers::TryParse<uint32_t>(member->portrait);
+        ASSERT_TRUE(portrait.has_value()) << member->portrait;
+        EXPECT_TRUE(ServerRules().items.portraitItemsById.Contains(*portrait));
+        EXPECT_GT(member->totalDonation, 0);
+    }
     EXPECT_TRUE(hub->guilds[1]->applications.IsEmpty());
     ASSERT_NE(hub->season, nullptr);
     EXPECT_FALSE(hub->season->ranks.empty());
