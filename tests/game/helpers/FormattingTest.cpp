@@ -90,18 +90,34 @@ TEST_F(FormattingTest, StatsAndPercentages)
     }
 }
 
-TEST_F(FormattingTest, StatsTakeTheDecimalPointAndThousandsOfTheCulture)
+TEST_F(FormattingTest, NumbersTakeTheDecimalPointAndThousandsOfTheCulture)
 {
-    const std::tuple<const CultureInfoEx&, const char*, const char*, const char*> cases[] = {
-        {CultureHelper::EN_US, "1,358", "0.12", "12.50%"},      {CultureHelper::FR_FR, "1\u00A0358", "0,12", "12,50%"},
-        {CultureHelper::DE_DE, "1.358", "0,12", "12,50%"},      {CultureHelper::JA_JP, "1,358", "0.12", "12.50%"},
-        {CultureHelper::RU_RU, "1\u00A0358", "0,12", "12,50%"},
+    struct Case
+    {
+        const CultureInfoEx& culture;
+        const char* grouped;
+        const char* decimals;
+        const char* percentage;
+        const char* shortened;
+        const char* quantity;
     };
-    for (const auto& [culture, grouped, decimals, percentage] : cases) {
-        Texts().SetCulture(culture);
-        EXPECT_EQ(ToStatFormat(1358, false), grouped) << culture.name;
-        EXPECT_EQ(ToStatFormat(0.125f, false, 2), decimals) << culture.name;
-        EXPECT_EQ(ToPercentage(12.5f), percentage) << culture.name;
+    const Case cases[] = {
+        {CultureHelper::EN_US, "1,358", "0.12", "12.50%", "1.23K", "x12.5"},
+        {CultureHelper::FR_FR, "1\u00A0358", "0,12", "12,50%", "1,23K", "x12,5"},
+        {CultureHelper::DE_DE, "1.358", "0,12", "12,50%", "1,23K", "x12,5"},
+        {CultureHelper::JA_JP, "1,358", "0.12", "12.50%", "1.23K", "x12.5"},
+        {CultureHelper::RU_RU, "1\u00A0358", "0,12", "12,50%", "1,23K", "x12,5"},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.culture.name);
+        Texts().SetCulture(expected.culture);
+        EXPECT_EQ(ToStatFormat(1358, false), expected.grouped);
+        EXPECT_EQ(ToStatFormat(0.125f, false, 2), expected.decimals);
+        EXPECT_EQ(ToPercentage(12.5f), expected.percentage);
+        EXPECT_EQ(LargeNumberFormat(1234, false, 3), expected.shortened);
+        EXPECT_EQ(GetRewardFormat(1230), expected.shortened);
+        // Below the power of ten that shortens it, a number is written whole, without parted thousands.
+        EXPECT_EQ(LargeNumberFormat(12.5f, true), expected.quantity);
     }
 }
 

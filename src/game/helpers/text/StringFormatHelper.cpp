@@ -28,7 +28,7 @@ std::string Shorten(double value, int digits)
     const int magnitude =
         std::clamp(MathHelper::GetPowerOfTenDivisbleByThree(value) / 3, 0, Count(MAGNITUDE_SUFFIXES) - 1);
     const double significand = MathHelper::GetTruncatedSignificand(value, magnitude * 3, digits);
-    return Numbers::Format(significand, GetNumberFormat(digits)).append(MAGNITUDE_SUFFIXES[magnitude]);
+    return ToCultureNumber(Numbers::Format(significand, GetNumberFormat(digits))).append(MAGNITUDE_SUFFIXES[magnitude]);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ std::string LargeNumberFormat(float value, bool isAQuantity, int maxPowerOfTen)
     const std::string prefix = isAQuantity ? "x" : "";
     const std::string plain = Numbers::ToText(value);
     if (value == 0 || MathHelper::GetPowerOfTen(value) < maxPowerOfTen) {
-        return prefix + plain;
+        return prefix + ToCultureNumber(plain);
     }
 
     // Beyond its seventh digit a float is noise, which may lie just below the number that was meant.
