@@ -744,6 +744,11 @@ void SoldierSheetView::RefreshGearsProgression()
             continue;
         }
         const GearSlotConfig& slot = (*slots)[index];
+        const Ref<ItemConfig> gear = ItemHelper::GetItem(slot.gearItemId, *_itemsConfigModel, *_gearsConfigModel);
+        const Ref<Sprite> gearIcon = gear ? AssetBundlesHelper::LoadSpriteOrFallback(gear->iconPath) : nullptr;
+        if (gearIcon) {
+            button.RefreshPiece(gearIcon);
+        }
         const CraftableItemStateEnum state = _inventoryService->GetSlotStatForSoldierId(slot, progression.soldierId);
         if (state != CraftableItemStateEnum::EQUIPED) {
             button.RefreshAvailableAction(state);
@@ -751,8 +756,8 @@ void SoldierSheetView::RefreshGearsProgression()
         }
         button.ChangeState(ButtonStateEnum::SELECTED);
         button.SetItemId(slot.gearItemId);
-        if (const Ref<ItemConfig> gear = ItemHelper::GetItem(slot.gearItemId, *_itemsConfigModel, *_gearsConfigModel)) {
-            button.RefreshIcon(AssetBundlesHelper::LoadSpriteOrFallback(gear->iconPath), PUR_WHITE);
+        if (gearIcon) {
+            button.RefreshIcon(gearIcon, PUR_WHITE);
         }
     }
 }

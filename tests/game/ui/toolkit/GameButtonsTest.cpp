@@ -5,6 +5,7 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/materials/Material.h"
+#include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -839,6 +840,22 @@ TEST_F(SelectionButtons, AGearPieceTakesItsStateAndHeightFromItsCraftingState)
     EXPECT_FALSE(button.Owner().Find("Icon")->IsActiveSelf());
     EXPECT_EQ(button.GetIcon(-1), nullptr);
     EXPECT_EQ(button.GetIcon(2), nullptr);
+}
+
+TEST_F(SelectionButtons, AGearSlotShowsThePieceItTakesUnderItsIconUntilThePieceIsEquipped)
+{
+    auto& button = Add<GearButton>("UI/Buttons/Gear");
+    button.InitButton();
+    const auto& piece = *button.Owner().Find("Piece");
+    button.RefreshAvailableAction(CraftableItemStateEnum::LOCKED);
+    EXPECT_FALSE(piece.IsActiveSelf()) << "no piece given yet";
+
+    button.RefreshPiece(Resources::Require<Sprite>("UI/GearIcons/VEST_1"));
+    EXPECT_TRUE(piece.IsActiveSelf());
+    button.ChangeState(ButtonStateEnum::SELECTED);
+    EXPECT_FALSE(piece.IsActiveSelf()) << "the icon is the piece itself";
+    button.RefreshAvailableAction(CraftableItemStateEnum::FIND);
+    EXPECT_TRUE(piece.IsActiveSelf());
 }
 
 } // namespace

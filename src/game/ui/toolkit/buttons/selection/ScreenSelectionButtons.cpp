@@ -30,6 +30,12 @@ constexpr Color BUTTON_SELECTED_COLOR = PUR_WHITE.WithAlpha(0.5f);
 constexpr Color BORDER_NORMAL_COLOR = ACTIVE_BLUE.WithAlpha(0.1f);
 constexpr Color BORDER_SELECTED_COLOR = ACTIVE_BLUE;
 
+/// A gear slot's state in which its icon is the equipped piece.
+constexpr int EQUIPPED_STATE = 4;
+/// The faint piece under a gear slot's icon, on the dark and on the bright backgrounds.
+constexpr Color PIECE_ON_DARK_COLOR = LOCKED_BLUE_01.WithAlpha(0.4f);
+constexpr Color PIECE_ON_BRIGHT_COLOR = PUR_BLACK.WithAlpha(0.18f);
+
 /// What a chapter button grows by when selected.
 constexpr Vector2 CHAPTER_SELECTED_SIZE{1.25f, 1.2963f};
 
@@ -287,6 +293,7 @@ void GearButton::Describe(TypeBuilder<GearButton>& type)
     type.Field("findIcon", &Self::_findIcon);
     type.Field("lockIcon", &Self::_lockIcon);
     type.Field("findBackground", &Self::_findBackground);
+    type.Field("piece", &Self::_piece);
 }
 
 void GearButton::InitStates()
@@ -304,6 +311,10 @@ void GearButton::OnCustomStateChanged(HB_ButtonState& state)
 {
     const bool isBig = state.stateId == 1 || state.stateId == 2;
     GetRectTransform().SetSizeDelta({_newSize.x, static_cast<float>(isBig ? _bigHeight : _smallHeight)});
+    if (_piece) {
+        _piece->Owner().SetActive(state.stateId != EQUIPPED_STATE && _piece->GetSprite());
+        _piece->SetColor(isBig ? PIECE_ON_BRIGHT_COLOR : PIECE_ON_DARK_COLOR);
+    }
 }
 
 void GearButton::RefreshAvailableAction(CraftableItemStateEnum craftingState)
@@ -338,6 +349,15 @@ void GearButton::RefreshIcon(Ref<Sprite> icon, Color color)
         image->SetSprite(std::move(icon));
         image->SetColor(color);
     }
+}
+
+void GearButton::RefreshPiece(Ref<Sprite> piece)
+{
+    if (!_piece) {
+        return;
+    }
+    _piece->SetSprite(std::move(piece));
+    _piece->Owner().SetActive(CurrentStateId() != EQUIPPED_STATE && _piece->GetSprite());
 }
 
 Image* GearButton::GetIcon(int index)

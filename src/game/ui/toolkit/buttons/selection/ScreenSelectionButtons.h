@@ -171,6 +171,9 @@ public:
     void RefreshAvailableAction(CraftableItemStateEnum craftingState);
     /// No sprite hides the icon.
     void RefreshIcon(Ref<Sprite> icon, Color color);
+    /// The piece that the slot takes, drawn faintly under the state's icon so that an empty or locked slot still
+    /// says what goes in it; an equipped slot's icon is the piece itself, so it hides there.
+    void RefreshPiece(Ref<Sprite> piece);
     /// Null outside the image list.
     Image* GetIcon(int index);
 
@@ -184,6 +187,7 @@ private:
     Ref<Sprite> _findIcon;
     Ref<Sprite> _lockIcon;
     Ref<Sprite> _findBackground;
+    Handle<Image> _piece;
     Vector2 _newSize{1, 1};
     std::uint32_t _itemId = 0;
 };
