@@ -678,6 +678,9 @@ void ScrollableStoreTile::Init(Delegate<void(StoreOffer&)> onTileClicked)
     object.transform.SetLocalScale(Math::ONE);
     RectTransform& rect = RectTransform::Of(object);
     rect.SetAnchoredPosition3D({rect.AnchoredPosition(), 0});
+    // The row gives its holders its whole height; the tile takes it too, so that the height a squarer screen leaves
+    // goes to the offer's picture rather than to empty bands above and below the row.
+    rect.SetAnchor(Anchor::FILL_COLUMN);
     tile = &object.RequireComponent<StoreTileWidget>();
     tile->onGameMoneyTileClicked().Bind(onTileClicked);
     tile->onRealMoneyTileClicked().Bind(onTileClicked);

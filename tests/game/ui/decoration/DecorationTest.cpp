@@ -169,5 +169,27 @@ TEST_F(Decoration, ARoomAndItsCardsFollowTheShapeOfTheScreenAsItChanges)
     }
 }
 
+TEST_F(Decoration, APanelGrowsNoMoreThanKeepsItsRowWholeAndNoLessThanItsLeastScale)
+{
+    const auto& canvas = Find<RectTransform>("Rack");
+    const auto& cards = Find<RectTransform>("Rack/Cards");
+    auto& row = Find<RectTransform>("Rack/Cards/Span/Row");
+    // The row's room lies 10 units inside the panel on each side, so a row of 1500 asks for 1520 of the panel's units.
+    for (const auto& [size, rowWidth, scale] :
+         {std::tuple{Vector2Int(2048, 1536), 1000.0f, 1.6f},
+          std::tuple{Vector2Int(2048, 1536), 1500.0f, 2048 / 1520.0f},
+          std::tuple{Vector2Int(2048, 1536), 2000.0f, 1.2f}, std::tuple{Vector2Int(1920, 1080), 1500.0f, 1.2f},
+          std::tuple{Vector2Int(2048, 1536), 1300.0f, 2048 / 1320.0f}}) {
+        Global<Screen>().SetResolution(size);
+        row.SetSizeDelta({rowWidth, 10});
+        RunFrames(2);
+        EXPECT_NEAR(cards.GetTransform().LocalScale().x, scale, 0.01f) << size.x << "x" << size.y << ", " << rowWidth;
+        EXPECT_NEAR(cards.Size().x * scale, canvas.Size().x, 0.5f) << size.x << "x" << size.y << ", " << rowWidth;
+        if (scale > 1.2f) {
+            EXPECT_LE((rowWidth + 20) * scale, canvas.Size().x + 0.5f) << size.x << "x" << size.y << ", " << rowWidth;
+        }
+    }
+}
+
 } // namespace
 } // namespace Testing

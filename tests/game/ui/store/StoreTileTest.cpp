@@ -246,6 +246,20 @@ TEST_F(StoreTile, TilesOfOneListHaveButtonsOfTheirOwnNames)
     EXPECT_NE(second.Owner().Find("Tile1_Mask"), nullptr);
 }
 
+TEST_F(StoreTile, AHolderOfTheStoresRowGivesItsTileItsWholeHeight)
+{
+    SceneObject& holder = Instantiate(*Resources::Load<Template>("UI/Store/StoreTileHolder"), &_canvas);
+    RectTransform::Of(holder).SetSizeDelta({224, 480});
+    holder.RequireComponent<ScrollableStoreTile>().Init({});
+    const RectTransform& tile = RectTransform::Of(*holder.Find("StoreTile0"));
+    EXPECT_EQ(tile.Size(), Vector2(224, 480));
+
+    // A squarer screen's row is taller: the tile follows, and keeps its width.
+    RectTransform::Of(holder).SetSizeDelta({224, 600});
+    EXPECT_EQ(tile.Size(), Vector2(224, 600));
+    EXPECT_EQ(tile.GetTransform().LocalPosition(), Vector3(0, 0, 0));
+}
+
 TEST_F(StoreTile, ARealMoneyPriceComesFromThePlatformsProduct)
 {
     SceneObject& object = Instantiate(*Resources::Load<Template>("UI/Store/RealMoneyPrice"), &_canvas);

@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 
+#include <algorithm>
+
 namespace Halberd {
 
 void ScreenShapeZoom::Describe(TypeBuilder<ScreenShapeZoom>& type)
@@ -14,6 +16,7 @@ void ScreenShapeZoom::Describe(TypeBuilder<ScreenShapeZoom>& type)
     type.Field("orthographicSize", &Self::_orthographicSize);
     type.Field("fieldOfView", &Self::_fieldOfView);
     type.Field("scale", &Self::_scale);
+    type.Field("fitsRow", &Self::_row);
 }
 
 void ScreenShapeZoom::OnCreate()
@@ -30,6 +33,14 @@ void ScreenShapeZoom::OnDestroy()
     Global<Screen>().resized.RemoveAll(this);
 }
 
+void ScreenShapeZoom::OnLateUpdate()
+{
+    // The row changes its width as the screen fills it or switches what it shows.
+    if (_row && _row->Size().x != _rowWidth) {
+        Place();
+    }
+}
+
 void ScreenShapeZoom::Place()
 {
     const float aspect = Global<Screen>().Aspect();
@@ -42,7 +53,10 @@ void ScreenShapeZoom::Place()
         shot->fieldOfView = _fieldOfView.Evaluate(aspect);
     }
     if (!_scale.Keys().empty()) {
-        const float scale = _scale.Evaluate(aspect);
+        if (_row) {
+            _rowWidth = _row->Size().x;
+        }
+        const float scale = ScaleFor(aspect);
         Owner().transform.SetLocalScale(Vector3(scale));
         // A rectangle that fills its parent still covers it, and no more, once scaled about its middle: what grows is
         // what it holds, so that a row which scrolls still stops at the room's edges.
@@ -52,6 +66,25 @@ void ScreenShapeZoom::Place()
             rect->SetAnchors(Vector2(0.5f - half), Vector2(0.5f + half));
         }
     }
+}
+
+float ScreenShapeZoom::ScaleFor(float aspect) const
+{
+    const float scale = _scale.Evaluate(aspect);
+    const RectTransform* rect = Owner().GetComponent<RectTransform>();
+    const RectTransform* room = rect != nullptr ? rect->Parent() : nullptr;
+    const RectTransform* rowParent = _row ? _row->Parent() : nullptr;
+    if (!_fillsParent || room == nullptr || rowParent == nullptr || _row->Size().x <= 0) {
+        return scale;
+    }
+    // What lies between the row's room and the panel's edges is the same in the panel's units at every scale.
+    const float margins = rect->Size().x - rowParent->Size().x;
+    const float fitting = room->Size().x / (_row->Size().x + margins);
+    float least = scale;
+    for (const Keyframe& key : _scale.Keys()) {
+        least = std::min(least, key.value);
+    }
+    return std::max(least, std::min(scale, fitting));
 }
 
 } // namespace Halberd

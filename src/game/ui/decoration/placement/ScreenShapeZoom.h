@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Curve.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace Halberd {
 
@@ -10,6 +10,10 @@ namespace Halberd {
 /// beside it, so that a shot framed close on a wide screen still holds its width on a squarer one; or the scale of its
 /// own object, so that a panel's cards grow into the height that a squarer screen leaves them. A panel that fills its
 /// parent is scaled about its middle and still fills it.
+///
+/// A panel holding a row of cards that it names grows no more than lets the whole row fit across it, down to the
+/// curve's least scale, under which the row scrolls as it did on the widest screens: on a tablet two cards stand large
+/// and four still show side by side.
 class ScreenShapeZoom final : public Component
 {
     DECLARE_TYPE(ScreenShapeZoom, Component);
@@ -20,7 +24,9 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
     void Place();
+    float ScaleFor(float aspect) const;
 
     /// Half the height that the camera sees, over the screen's width divided by its height.
     Curve _orthographicSize;
@@ -28,6 +34,9 @@ private:
     Curve _fieldOfView;
     /// The object's own scale, the same on every axis, over the same aspect.
     Curve _scale;
+    /// The row inside the panel whose width the scale keeps inside the room, and that width when last placed.
+    Handle<RectTransform> _row;
+    float _rowWidth = 0;
     bool _fillsParent = false;
 };
 
