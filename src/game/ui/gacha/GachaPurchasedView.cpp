@@ -1,14 +1,17 @@
 #include "game/ui/gacha/GachaPurchasedView.h"
 
+#include "base/object/Global.h"
 #include "base/tasks/Waits.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateController.h"
@@ -126,6 +129,7 @@ void GachaPurchasedView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
+    Global<Screen>().resized.RemoveAll(this);
     if (_storeModel) {
         _storeModel->offerPurchased.UnbindAll(this);
     }
@@ -139,6 +143,7 @@ void GachaPurchasedView::InitializationComplete()
     _continueButton->ChangeState(ButtonStateEnum::NORMAL);
     tilePool->Init(_gachaItemTemplate, &_gachaItemParent->Owner());
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
+    Global<Screen>().resized.Add({this, &Self::OnScreenResized});
     CheckViewActivate(StateMachine().CurrentState().Get());
 }
 
@@ -230,11 +235,35 @@ void GachaPurchasedView::SetLayoutSpacing(float spacing)
 Task<> GachaPurchasedView::InitializeLayout()
 {
     co_await NextFrame();
+    CentreTheEndTiles();
+}
+
+void GachaPurchasedView::CentreTheEndTiles()
+{
     const float padding = std::trunc(_scaledCanvas->Size().x * 0.5f - itemWidth * 0.5f);
     Insets insets = _itemsLayoutGroup->Padding();
     insets.left = padding;
     insets.right = padding;
     _itemsLayoutGroup->SetPadding(insets);
+}
+
+void GachaPurchasedView::OnScreenResized()
+{
+    // A window, unlike a phone, changes its shape: the padding follows the canvas's new width. With that padding, how
+    // far the row has been scrolled tells which tile stands in the middle at any width, so the row keeps that distance,
+    // read now, before the row's room has been clamped to the new width.
+    if (_root->IsActiveSelf()) {
+        StartRoutine(FollowScreenShape(_gachaItemParent->AnchoredPosition().x));
+    }
+}
+
+Task<> GachaPurchasedView::FollowScreenShape(float scrolled)
+{
+    // The canvas takes the screen's new size by the next frame.
+    co_await NextFrame();
+    CentreTheEndTiles();
+    Layout::Flush();
+    _gachaItemParent->SetAnchoredPosition({scrolled, _gachaItemParent->AnchoredPosition().y});
 }
 
 int GachaPurchasedView::RarityOfTile(const GachaItemTileWidget& tile) const

@@ -65,6 +65,9 @@ private:
     Task<> PlayRevealSequence();
     Task<> ScrollToNextReward(float from, float to);
     Task<> InitializeLayout();
+    void CentreTheEndTiles();
+    void OnScreenResized();
+    Task<> FollowScreenShape(float scrolled);
     void SkipRevealSequence();
     void FinalizeSequence();
     void EnableGraphicRaycasters(bool enable);

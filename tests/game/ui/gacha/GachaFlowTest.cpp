@@ -341,7 +341,7 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons"); }, 5))
         << "after a soldier the rewards show at once";
     // The crate's one row, then the recruit: the tags that came with them are a bonus, which the rewards leave out.
-    EXPECT_EQ(ShownChildren("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Row/Content"), 2);
+    EXPECT_EQ(ShownChildren("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Stage/Row/Content"), 2);
     ASSERT_TRUE(RunUntil([&] {
         const Ref<SoldierProgression>* soldier =
             Get<PlayerProgressionModel>().soldierIdToSoldierProgression.Find(recruit);
@@ -350,6 +350,20 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     EXPECT_TRUE(Saved().soldierIdToSoldierProgression.Contains(recruit));
     RunSeconds(0.6);
     Shoot("rewards");
+
+    // The reveal ends on the last reward, which stands in the middle of the screen, whatever shape the window takes.
+    SceneObject* last = nullptr;
+    for (const auto& tile : Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Stage/Row/Content")->Children()) {
+        last = tile->IsActiveSelf() ? tile.Get() : last;
+    }
+    ASSERT_NE(last, nullptr);
+    const Vector2Int size = Global<Screen>().Size();
+    for (const Vector2Int& shape : {size, Vector2Int(2048, 1536), Vector2Int(2532, 1170), size}) {
+        Global<Screen>().SetResolution(shape);
+        RunFrames(3);
+        // Within the unit that the padding's whole number drops, in pixels of a scaled stage.
+        EXPECT_NEAR(ScreenCenterOf(*last).x, shape.x / 2.0f, shape.x / 200.0f) << shape.x << "x" << shape.y;
+    }
 
     Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
     EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()))
