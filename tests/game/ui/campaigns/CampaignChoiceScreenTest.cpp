@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameAccessor.h"
@@ -137,6 +138,23 @@ TEST_F(CampaignChoiceScreen, TheRowStandsInTheMiddleUntilItIsLongerThanTheScreen
     const auto [longLeft, longRight] = RowInsets();
     EXPECT_NEAR(longLeft, 0, 1);
     EXPECT_LT(longRight, -100);
+}
+
+TEST_F(CampaignChoiceScreen, ATabletsHeightGoesToLargerTilesThatStillStandInTheMiddle)
+{
+    // The share of the screen's height that a tile takes, at a wide phone's shape and at a tablet's.
+    const auto tileShare = [&](Vector2Int size) {
+        Global<Screen>().SetNativeSize(size);
+        Enter();
+        const Rect tile = Tiles().front()->Owner().RequireComponent<RectTransform>().ScreenBounds(nullptr);
+        return tile.height / static_cast<float>(size.y);
+    };
+    const float wide = tileShare({1920, 1080});
+    const float tablet = tileShare({2048, 1536});
+    EXPECT_GT(tablet, 0.85f * wide);
+    const auto [left, right] = RowInsets();
+    EXPECT_GT(left, 0);
+    EXPECT_NEAR(left, right, 1);
 }
 
 TEST_F(CampaignChoiceScreen, ATileLeadsToTheCampaignsMissions)
