@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -274,6 +275,19 @@ TEST_F(MissionChoiceScreen, AMissionWithoutBattleShowsNoneOfThePreviousEnemies)
     for (int index = 0; index < 10; ++index) {
         EXPECT_FALSE(Object(fmt::format("{}/Enemies/Enemy{}/Portrait", DETAILS, index)).IsActiveInHierarchy());
     }
+}
+
+TEST_F(MissionChoiceScreen, OnATabletTheChaptersMissionsTakeTheListsHeightAndLeaveLessThanATileBelow)
+{
+    Global<Screen>().SetNativeSize({2048, 1536});
+    EnterChapter(0);
+    const auto bounds = [](std::string_view path) {
+        return Object(path).RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    };
+    const Rect list = bounds("MissionChoiceScreen/Root/List/Scroll");
+    const Rect last = bounds(fmt::format("{}/MissionTile_5", TILES));
+    EXPECT_GE(last.y, list.y);
+    EXPECT_LT(last.y - list.y, last.height);
 }
 
 TEST_F(MissionChoiceScreen, TheBriefingTileShowsTheChapterText)
