@@ -2,6 +2,7 @@
 
 #include "base/text/Unicode.h"
 #include "engine/logging/SharedSymbols.h"
+#include "engine/ui/text/TextCase.h"
 #include "framework/core/Game.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,8 @@ const std::string& LocalizationModel::Translate(std::string_view key, bool toUpp
         return *translation->text;
     }
     if (!translation->upperCache) {
-        translation->upperCache = Unicode::ToUpper(*translation->text);
+        // A unit that the text marks to keep its case stays as written: "2 s" reads "2 s" in a sentence of capitals.
+        translation->upperCache = Cased(*translation->text, TextCase::UPPER, true);
     }
     return *translation->upperCache;
 }

@@ -84,6 +84,8 @@ TEST_F(LocalizationTest, NewContentReplacesMissingAndCachedTexts)
     EXPECT_EQ("RETRY"_key.Replace("{:Number}", "2"), "Encore 2");
     Texts().AddContent({{"RETRY", "Fin dans {:Timer}"}});
     EXPECT_EQ("RETRY"_key.ToUpperReplace("{:Timer}", "29j 11h"), "FIN DANS 29j 11h");
+    Texts().AddContent({{"RETRY", "Étourdie pendant 2 <keepcase>s</keepcase>."}});
+    EXPECT_EQ("RETRY"_key.ToUpper(), "ÉTOURDIE PENDANT 2 <keepcase>s</keepcase>.");
 
     Texts().NotifyLocalizationInitialized();
     Texts().Reset();
