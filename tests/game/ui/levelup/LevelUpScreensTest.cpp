@@ -1,7 +1,9 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/device/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
 #include "framework/states/StateMachine.h"
 #include "framework/states/StateSwitchInterceptor.h"
@@ -132,6 +134,24 @@ TEST_F(LevelUpScreens, ALevelGainedInTheHubPlaysTheCeremonyTheTimelineAndItsRewa
     Button("TimelineScreen", fmt::format("{}/Buttons/Continue", BOTTOM)).Click();
     ASSERT_TRUE(RunUntilState(TypeOf<HUBState>()));
     EXPECT_TRUE(RunUntil([] { return !Global<Scenes>().Find("TimelineScreen"); }));
+}
+
+TEST_F(LevelUpScreens, OnATabletTheCeremonyTakesAsMuchOfTheScreensHeightAsOnAPhone)
+{
+    Global<Screen>().SetNativeSize({1920, 1080});
+    GainLevel(1, 15, 2, 5);
+    ASSERT_TRUE(RunUntilState(TypeOf<PlayerLevelUpState>()));
+    ASSERT_TRUE(RunUntil([] { return IsShown("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Title"); }, 10));
+    const auto panelShare = [] {
+        const Rect panel = Find("PlayerLevelUpScreen", "PlayerLevelUpScreen/Root/Stage/Panel")
+                               ->RequireComponent<RectTransform>()
+                               .ScreenBounds(nullptr);
+        return panel.height / static_cast<float>(Global<Screen>().Size().y);
+    };
+    const float phone = panelShare();
+    Global<Screen>().SetNativeSize({2048, 1536});
+    RunFrames(2);
+    EXPECT_GT(panelShare(), 0.9f * phone);
 }
 
 TEST_F(LevelUpScreens, ABigUnlockShowsItsFeaturesBeforeTheRewards)
