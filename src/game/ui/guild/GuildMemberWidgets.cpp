@@ -1,8 +1,10 @@
 #include "game/ui/guild/GuildMemberWidgets.h"
 
+#include "base/object/Global.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
 #include "base/text/Numbers.h"
+#include "engine/render/Screen.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -321,6 +323,23 @@ void GuildMemberListWidget::Describe(TypeBuilder<GuildMemberListWidget>& type)
     type.Field("promoteTemplate", &Self::_promoteTemplate);
     type.Field("headerParent", &Self::_headerParent);
     type.Field("headingTemplate", &Self::_headingTemplate);
+}
+
+void GuildMemberListWidget::OnCreate()
+{
+    Global<Screen>().resized.Add({this, &Self::OnScreenResized});
+}
+
+void GuildMemberListWidget::OnDestroy()
+{
+    Global<Screen>().resized.RemoveAll(this);
+}
+
+void GuildMemberListWidget::OnScreenResized()
+{
+    if (!_headerTexts.empty()) {
+        SetupHeadingsAfterDelay();
+    }
 }
 
 void GuildMemberListWidget::SetTabType(GuildMembersTab tab)

@@ -258,8 +258,14 @@ public:
     void ClearHeadings();
     void SetupHeadingsAfterDelay();
 
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
 private:
     Task<> LayOutHeadings();
+    /// The lines' columns stand at shares of their width, so the headings follow a window that changes its shape.
+    void OnScreenResized();
     const Ref<Template>& TemplateOfTab() const;
 
     Handle<SceneObject> _listRoot;

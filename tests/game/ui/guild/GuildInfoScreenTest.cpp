@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
 #include "framework/popups/PopupManager.h"
@@ -134,6 +135,27 @@ TEST_F(GuildInfoScreenTest, ARecruitSeesTheMembersButNoneOfTheManagersButtons)
         EXPECT_FALSE(ButtonOf(LineOf(name), "negativeButton").IsActiveSelf());
         EXPECT_FALSE(ButtonOf(LineOf(name), "positiveButton").IsActiveSelf());
     }
+}
+
+TEST_F(GuildInfoScreenTest, EachHeadingStandsOverItsColumnAtEveryShapeOfTheScreen)
+{
+    const Vector2Int before = Global<Screen>().NativeSize();
+    Global<Screen>().SetNativeSize({1920, 1080});
+    OpenAs(RECRUIT);
+    // The columns stand at shares of a line's width, so a longer screen moves them and their headings.
+    for (const Vector2Int& size : {Vector2Int(2532, 1170), Vector2Int(2048, 1536), Vector2Int(1920, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Global<Screen>().SetNativeSize(size);
+        RunFrames(4);
+        const std::vector<Ref<SceneObject>> headings = Find("/Members/Headings")->Children();
+        const std::vector<std::string> columns = {"Name", "Rank", "Since", "Power"};
+        ASSERT_EQ(headings.size(), columns.size());
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const float x = LineOf("Marrow").Find(columns[column])->transform.Position().x;
+            EXPECT_NEAR(headings[column]->transform.Position().x, x, 0.5f) << columns[column];
+        }
+    }
+    Global<Screen>().SetNativeSize(before);
 }
 
 TEST_F(GuildInfoScreenTest, TheLeaderManagesEachRankAsItMayAndMailsTheChosenRanks)
