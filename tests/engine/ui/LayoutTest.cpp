@@ -139,6 +139,29 @@ TEST_F(LayoutTest, AFittedGridShowsAFewChildrenAtTheLargestCellAndShrinksItsCell
     EXPECT_EQ(Layout::Measure(box.Owner(), Axis::VERTICAL).preferred, 100);
 }
 
+TEST_F(LayoutTest, AGridThatFillsItsHeightGrowsItsRowsButNeverBelowItsCells)
+{
+    auto& grid = box.Owner().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({90, 30});
+    grid.SetSpacing({15, 5});
+    grid.SetConstraint(GridConstraint::FIXED_COLUMN_COUNT);
+    grid.SetConstraintCount(3);
+    grid.SetFillsHeight(true);
+    for (int index = 0; index < 4; ++index) {
+        NewChild("Cell");
+    }
+    const RectTransform& fifth = NewChild("Fifth");
+
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {105, 0, 90, 47.5f}));
+    EXPECT_EQ(Layout::Measure(box.Owner(), Axis::VERTICAL).preferred, 65);
+
+    // Shrunk about its middle, to 30 to 70: the rows keep their cells' height and run over.
+    box.SetSize(Axis::VERTICAL, 40);
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {105, 5, 90, 30}));
+}
+
 TEST_F(LayoutTest, AnAspectFitterFollowsItsParent)
 {
     RectTransform& picture = NewChild("Picture");

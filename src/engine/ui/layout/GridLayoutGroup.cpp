@@ -23,6 +23,7 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type)
     type.Property("spacing", &GridLayoutGroup::Spacing, &GridLayoutGroup::SetSpacing);
     type.Property("constraint", &GridLayoutGroup::Constraint, &GridLayoutGroup::SetConstraint);
     type.Property("constraintCount", &GridLayoutGroup::ConstraintCount, &GridLayoutGroup::SetConstraintCount);
+    type.Property("fillsHeight", &GridLayoutGroup::FillsHeight, &GridLayoutGroup::SetFillsHeight);
 }
 
 LayoutSize GridLayoutGroup::Measure(Axis axis)
@@ -44,7 +45,7 @@ void GridLayoutGroup::Arrange(Axis axis)
 {
     std::vector<RectTransform*> children = std::exchange(_children, {});
     ArrangedChildren(children);
-    const Cells cells = CellsFor(Count(children));
+    const Cells cells = ArrangedCells(Count(children));
     const Vector2Int grid = cells.grid;
     const float usedCells = std::min<float>(Along(axis, grid), Count(children));
     const float start = AlignedOffset(axis, Extent(axis, cells, usedCells));
@@ -64,6 +65,18 @@ GridLayoutGroup::Cells GridLayoutGroup::CellsFor(int childCount) const
         return FittedCells(childCount);
     }
     return {GridFor(childCount), _cellSize};
+}
+
+GridLayoutGroup::Cells GridLayoutGroup::ArrangedCells(int childCount) const
+{
+    Cells cells = CellsFor(childCount);
+    const int rows = cells.grid.y;
+    if (_fillsHeight && rows > 0) {
+        const float shared =
+            (InnerSize(Axis::VERTICAL) - _spacing.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+        cells.size.y = std::max(cells.size.y, shared);
+    }
+    return cells;
 }
 
 Vector2Int GridLayoutGroup::GridFor(int childCount) const

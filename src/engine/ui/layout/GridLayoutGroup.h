@@ -38,6 +38,11 @@ public:
     int ConstraintCount() const { return _constraintCount; }
     void SetConstraintCount(int count) { SetLayoutValue(_constraintCount, std::max(count, 1)); }
 
+    /// The rows grow from the cells' height to share the group's height, for a grid that a squarer screen gives more
+    /// room than its cells ask. What the grid asks of its parent stays what its cells ask.
+    bool FillsHeight() const { return _fillsHeight; }
+    void SetFillsHeight(bool fills) { SetLayoutValue(_fillsHeight, fills); }
+
     LayoutSize Measure(Axis axis) override;
     void Arrange(Axis axis) override;
 
@@ -53,11 +58,14 @@ private:
     Vector2Int GridFor(int childCount) const;
     Cells FittedCells(int childCount) const;
     float Extent(Axis axis, const Cells& cells, float cellCount) const;
+    /// The cells as arranged: as measured, but for rows that fill the group's height.
+    Cells ArrangedCells(int childCount) const;
 
     Vector2 _cellSize{100};
     Vector2 _spacing;
     GridConstraint _constraint = GridConstraint::FLEXIBLE;
     int _constraintCount = 2;
+    bool _fillsHeight = false;
 
     // Lent to each pass.
     std::vector<RectTransform*> _children;

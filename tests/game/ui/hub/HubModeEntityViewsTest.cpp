@@ -1,6 +1,8 @@
 #include "game/ui/hub/HubModeEntityViews.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -32,7 +34,7 @@ class HubSigns : public GameTest
 protected:
     HubSigns()
     {
-        UseEmptyScenes({"HUBScreen_3D"});
+        UseEmptyScenes({"HUBScreen_3D", "HUBScreen_2D"});
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         player.playerLevel = 1;
@@ -77,6 +79,54 @@ protected:
 
     int requests = 0;
 };
+
+/// Where a part of the hub stands, in units of the hub's canvas (1136 wide or 640 high, whichever the screen's shape
+/// leaves the larger), from the screen's bottom left.
+Rect InCanvasUnits(const SceneObject& object)
+{
+    const Vector2 screen(static_cast<float>(Global<Screen>().Width()), static_cast<float>(Global<Screen>().Height()));
+    const float pixelsPerUnit = std::min(screen.x / 1136, screen.y / 640);
+    const Rect bounds = object.RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    return {bounds.x / pixelsPerUnit, bounds.y / pixelsPerUnit, bounds.width / pixelsPerUnit,
+            bounds.height / pixelsPerUnit};
+}
+
+/// At every shape the signs reach down to the offer under them, and the side's buttons follow the player's card and one
+/// another down to the side's foot, sharing what a taller screen gives: no shape opens a gap or leaves a half empty.
+TEST_F(HubSigns, TheSignsAndTheSideFillTheHeightOfEveryShapeOfScreen)
+{
+    EnterHub();
+    SceneObject& side = *Global<Scenes>().Find("HUBScreen_2D")->Find("HubScreen/Root/Side");
+    // Each with the gap above it: the panel's padding, then the column's spacing, and the shortcuts' closer one.
+    const std::pair<std::string_view, float> column[] = {{"Player", 16},
+                                                         {"Main/Soldiers", 12},
+                                                         {"Main/Activities", 12},
+                                                         {"Shortcuts/Timeline", 12},
+                                                         {"Shortcuts/DailyReward", 4},
+                                                         {"Shortcuts/Inbox", 4},
+                                                         {"Shortcuts/News", 4},
+                                                         {"Shortcuts/Community", 4}};
+    for (const Vector2Int& size : {Vector2Int(1920, 1080), Vector2Int(2532, 1170), Vector2Int(2048, 1536)}) {
+        Global<Screen>().SetResolution(size);
+        RunFrames(2);
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        const Rect firstRow = InCanvasUnits(*Sign("Campaign").Parent());
+        const Rect lastRow = InCanvasUnits(*Sign("Guild").Parent());
+        EXPECT_NEAR(lastRow.y, 24 + 116, 1) << shape << ": the offer's place and its margin under the signs";
+        EXPECT_GE(lastRow.height, 124) << shape;
+        EXPECT_NEAR(lastRow.height, firstRow.height, 0.01f) << shape;
+
+        const Rect panel = InCanvasUnits(side);
+        EXPECT_NEAR(panel.y, 24, 1) << shape;
+        float above = panel.YMax();
+        for (const auto& [name, gap] : column) {
+            const Rect place = InCanvasUnits(*side.Find(name));
+            EXPECT_NEAR(above - place.YMax(), gap, 1) << shape << ": above " << name;
+            above = place.y;
+        }
+        EXPECT_NEAR(above - panel.y, 16, 1) << shape << ": under the last shortcut";
+    }
+}
 
 TEST_F(HubSigns, AnAnnouncedSignNeverOpensItsFeatureEvenForAPlayerWhoHasIt)
 {
