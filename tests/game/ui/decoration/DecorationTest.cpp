@@ -142,13 +142,14 @@ TEST_F(Decoration, AFarLayerLagsAndANotifierReportsOnlyAfterAChange)
     EXPECT_EQ(console.Take("GraphicUpdateComplete"), 1);
 }
 
-TEST_F(Decoration, ARoomAndItsCardsFollowTheShapeOfTheScreenAsItChanges)
+TEST_F(Decoration, ARoomItsCardsAndARowFollowTheShapeOfTheScreenAsItChanges)
 {
     const auto& camera = Find<Camera>("Room");
     const auto& stand = Find<Component>("Room/Stand").GetTransform();
     const auto& shot = Find<VirtualCamera>("Room/Shot");
     const auto& canvas = Find<RectTransform>("Shelf");
     const auto& cards = Find<RectTransform>("Shelf/Cards");
+    const auto& row = Find<RectTransform>("Shelf/Row");
     for (const auto& [size, orthographicSize, x, fieldOfView, scale] :
          {std::tuple{Vector2Int(1920, 1080), 6.0f, 0.0f, 48.0f, 1.2f},
           std::tuple{Vector2Int(2048, 1536), 4.0f, -1.0f, 60.0f, 1.6f},
@@ -166,6 +167,9 @@ TEST_F(Decoration, ARoomAndItsCardsFollowTheShapeOfTheScreenAsItChanges)
         EXPECT_NEAR(cards.Size().x * cardsScale.x, canvas.Size().x, 0.5f) << size.x << "x" << size.y;
         EXPECT_NEAR(cards.Size().y * cardsScale.y, canvas.Size().y, 0.5f) << size.x << "x" << size.y;
         EXPECT_NEAR(cards.GetTransform().LocalPosition().x, 0, 0.5f);
+        EXPECT_NEAR(row.GetTransform().LocalScale().x, scale, 0.01f) << size.x << "x" << size.y;
+        EXPECT_NEAR(row.Size().x * scale, canvas.Size().x, 0.5f) << size.x << "x" << size.y;
+        EXPECT_EQ(row.Size().y, 100) << size.x << "x" << size.y;
     }
 }
 

@@ -22,7 +22,10 @@ void ScreenShapeZoom::Describe(TypeBuilder<ScreenShapeZoom>& type)
 void ScreenShapeZoom::OnCreate()
 {
     const RectTransform* rect = Owner().GetComponent<RectTransform>();
-    _fillsParent = rect != nullptr && rect->AnchorMin() == Vector2(0, 0) && rect->AnchorMax() == Vector2(1, 1);
+    if (rect != nullptr) {
+        _fillsWidth = rect->AnchorMin().x == 0 && rect->AnchorMax().x == 1;
+        _fillsHeight = rect->AnchorMin().y == 0 && rect->AnchorMax().y == 1;
+    }
     // A window, unlike a phone, changes its shape.
     Global<Screen>().resized.Add({this, &ScreenShapeZoom::Place});
     Place();
@@ -58,12 +61,22 @@ void ScreenShapeZoom::Place()
         }
         const float scale = ScaleFor(aspect);
         Owner().transform.SetLocalScale(Vector3(scale));
-        // A rectangle that fills its parent still covers it, and no more, once scaled about its middle: what grows is
-        // what it holds, so that a row which scrolls still stops at the room's edges.
+        // A rectangle that fills its parent along an axis still covers it there, and no more, once scaled about its
+        // middle: what grows is what it holds, so that a row which scrolls still stops at the room's edges.
         RectTransform* rect = Owner().GetComponent<RectTransform>();
-        if (_fillsParent && rect != nullptr && scale > 0) {
+        if ((_fillsWidth || _fillsHeight) && rect != nullptr && scale > 0) {
             const float half = 0.5f / scale;
-            rect->SetAnchors(Vector2(0.5f - half), Vector2(0.5f + half));
+            Vector2 min = rect->AnchorMin();
+            Vector2 max = rect->AnchorMax();
+            if (_fillsWidth) {
+                min.x = 0.5f - half;
+                max.x = 0.5f + half;
+            }
+            if (_fillsHeight) {
+                min.y = 0.5f - half;
+                max.y = 0.5f + half;
+            }
+            rect->SetAnchors(min, max);
         }
     }
 }
@@ -74,7 +87,7 @@ float ScreenShapeZoom::ScaleFor(float aspect) const
     const RectTransform* rect = Owner().GetComponent<RectTransform>();
     const RectTransform* room = rect != nullptr ? rect->Parent() : nullptr;
     const RectTransform* rowParent = _row ? _row->Parent() : nullptr;
-    if (!_fillsParent || room == nullptr || rowParent == nullptr || _row->Size().x <= 0) {
+    if (!(_fillsWidth && _fillsHeight) || room == nullptr || rowParent == nullptr || _row->Size().x <= 0) {
         return scale;
     }
     // What lies between the row's room and the panel's edges is the same in the panel's units at every scale.

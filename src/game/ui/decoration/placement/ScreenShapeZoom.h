@@ -9,7 +9,7 @@ namespace Halberd {
 /// window grows into the height that a squarer screen gives that window; or the field of view of the virtual camera
 /// beside it, so that a shot framed close on a wide screen still holds its width on a squarer one; or the scale of its
 /// own object, so that a panel's cards grow into the height that a squarer screen leaves them. A panel that fills its
-/// parent is scaled about its middle and still fills it.
+/// parent, or a row that fills its width, is scaled about its middle and still fills it.
 ///
 /// A panel holding a row of cards that it names grows no more than lets the whole row fit across it, down to the
 /// curve's least scale, under which the row scrolls as it did on the widest screens: on a tablet two cards stand large
@@ -37,7 +37,9 @@ private:
     /// The row inside the panel whose width the scale keeps inside the room, and that width when last placed.
     Handle<RectTransform> _row;
     float _rowWidth = 0;
-    bool _fillsParent = false;
+    /// Whether the object's rectangle stretches over its parent's width, and its height.
+    bool _fillsWidth = false;
+    bool _fillsHeight = false;
 };
 
 } // namespace Halberd
