@@ -120,7 +120,7 @@ TEST_F(ServerProtocolTest, TheLoginAnActivityAndAPullEachChangeTheGamesModels)
     EXPECT_EQ(Saved().username, "Zoë & Ada=1");
 
     EXPECT_EQ(Pull(&Get<ObjectiveModel>()), NO_CODE);
-    EXPECT_EQ(Get<ObjectiveModel>().idToObjectiveResponse.Size(), 4);
+    EXPECT_EQ(Get<ObjectiveModel>().idToObjectiveResponse.Size(), 6);
 
     const auto stock = New<NetworkInventoryResponseModel>();
     stock->itemId = ItemIdHelper::GOLD;
