@@ -124,7 +124,7 @@ TEST_F(LevelUpScreens, ALevelGainedInTheHubPlaysTheCeremonyTheTimelineAndItsRewa
     EXPECT_EQ(caps.GetAllTiles()[0]->DeltaValue(), "+2");
     EXPECT_EQ(caps.GetAllTiles()[0]->Value(), "62");
     EXPECT_EQ(caps.GetAllTiles()[1]->Value(), "2");
-    EXPECT_EQ(TextOf("TimelineScreen", fmt::format("{}/Rewards/LevelTag/Text", BOTTOM)), "LEVEL 2");
+    EXPECT_EQ(TextOf("TimelineScreen", fmt::format("{}/Rewards/Title/LevelTag/Text", BOTTOM)), "LEVEL 2");
     int rewardTiles = 0;
     for (SceneObject* tile : Find("TimelineScreen", fmt::format("{}/Rewards/Row/Pool", BOTTOM))->Subtree()) {
         rewardTiles += tile->GetComponent<ItemTileWidget>() ? 1 : 0;
@@ -174,7 +174,7 @@ TEST_F(LevelUpScreens, ABigUnlockShowsItsFeaturesBeforeTheRewards)
     ASSERT_TRUE(RunUntilState(TypeOf<TimelineState>()));
     ASSERT_TRUE(RunUntil([] { return IsShown("TimelineScreen", "TimelineScreen/Root/Bottom/Buttons/Continue"); }));
     EXPECT_TRUE(IsShown("TimelineScreen", fmt::format("{}/Caps/List", BOTTOM))) << "the rewards follow the detail view";
-    EXPECT_EQ(TextOf("TimelineScreen", fmt::format("{}/Rewards/LevelTag/Text", BOTTOM)), "LEVEL 5");
+    EXPECT_EQ(TextOf("TimelineScreen", fmt::format("{}/Rewards/Title/LevelTag/Text", BOTTOM)), "LEVEL 5");
     EXPECT_TRUE(UnlockOfLevel(5).isActiveIdle()) << "it stays lit behind the detail view";
 }
 
