@@ -29,6 +29,7 @@ void SoldierRankHighlightedWidget::Describe(TypeBuilder<SoldierRankHighlightedWi
 void SoldierRankHighlightedWidget::SetRank(bool isUnlocked, int rank)
 {
     _soldierRank->SetRank(isUnlocked, rank);
+    _highlightedRank = 0;
     _glow->Owner().SetActive(false);
     for (int star = 1; star <= SoldierRankWidget::NUMBER_STARS; ++star) {
         _soldierRank->getRankTransform(star).Owner().transform.SetLocalScale(PLAIN_SCALE);
@@ -37,6 +38,7 @@ void SoldierRankHighlightedWidget::SetRank(bool isUnlocked, int rank)
 
 void SoldierRankHighlightedWidget::HighlightRank(int highlightedRank)
 {
+    _highlightedRank = highlightedRank;
     SceneObject& star = _soldierRank->getRankTransform(highlightedRank).Owner();
     star.transform.SetLocalScale(HIGHLIGHT_SCALE);
     SceneObject& glow = _glow->Owner();
@@ -45,6 +47,15 @@ void SoldierRankHighlightedWidget::HighlightRank(int highlightedRank)
     _glow->SetColor(CustomColorHelper::STAR_BLUE_FX);
     glow.transform.SetLocalScale(HIGHLIGHT_SCALE);
     glow.SetActive(true);
+}
+
+void SoldierRankHighlightedWidget::OnLateUpdate()
+{
+    // A popup highlights before it shows, when its stars are not laid out yet: the glow follows the star to its place.
+    if (_highlightedRank > 0) {
+        _glow->Owner().transform.SetLocalPosition(
+            _soldierRank->getRankTransform(_highlightedRank).Owner().transform.LocalPosition());
+    }
 }
 
 void RankUpSoldierPortraitWidget::Describe(TypeBuilder<RankUpSoldierPortraitWidget>& type)

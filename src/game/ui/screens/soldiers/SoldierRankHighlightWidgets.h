@@ -26,8 +26,12 @@ public:
     void HighlightRank(int highlightedRank);
 
 private:
+    void OnLateUpdate() override;
+
     Handle<SoldierRankWidget> _soldierRank;
     Handle<Image> _glow;
+    /// None below 1.
+    int _highlightedRank = 0;
 };
 
 /// The soldier of the rank-up popup: portrait, faction and the stars of the rank it goes up to, that rank highlighted.

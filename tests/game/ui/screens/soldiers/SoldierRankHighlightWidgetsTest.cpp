@@ -32,7 +32,7 @@ protected:
 
     RankUpSoldierPortraitWidget& Portrait() const { return _portrait->RequireComponent<RankUpSoldierPortraitWidget>(); }
     SoldierRankWidget& Stars() const { return *_portrait->GetComponentsInChildren<SoldierRankWidget>().front(); }
-    SceneObject& Glow() const { return *_portrait->Find("Rank/Glow"); }
+    SceneObject& Glow() const { return *_portrait->Find("Rank/Under/Glow"); }
     MotionRankIconWidget& Star() const { return _star->RequireComponent<MotionRankIconWidget>(); }
 
     SceneObject* _portrait = nullptr;
@@ -48,6 +48,20 @@ TEST_F(SoldierRankHighlightWidgetsTest, TheRankToComeIsHighlightedAndAFreshRankC
     EXPECT_TRUE(Glow().IsActiveSelf());
     EXPECT_EQ(Glow().RequireComponent<Image>().GetColor(), STAR_BLUE_FX);
     EXPECT_EQ(Glow().transform.LocalPosition(), third.transform.LocalPosition());
+    // On screen too, once the popup has been laid out around it, and the stars stand in the middle of the foot.
+    RunFrames(1);
+    EXPECT_EQ(Glow().transform.Position(), third.transform.Position());
+    EXPECT_FLOAT_EQ(third.transform.Position().x, _portrait->transform.Position().x);
+    // Highlighted before it was ever laid out, as a popup does before it shows, the glow still ends over its star.
+    SceneObject& fresh = Instantiate(*Resources::Load<Template>("UI/Soldiers/RankUpPortrait"), _portrait->Parent());
+    fresh.SetActive(false);
+    auto& portrait = fresh.RequireComponent<RankUpSoldierPortraitWidget>();
+    portrait.SetSoldierPortrait(nullptr, nullptr, 2);
+    portrait.HighllightRank(2);
+    fresh.SetActive(true);
+    RunFrames(2);
+    const SceneObject& second = fresh.GetComponentsInChildren<SoldierRankWidget>().front()->getRankTransform(2).Owner();
+    EXPECT_EQ(fresh.Find("Rank/Under/Glow")->transform.Position(), second.transform.Position());
 
     Portrait().SetSoldierPortrait(nullptr, nullptr, 4);
     EXPECT_FALSE(Glow().IsActiveSelf());
