@@ -37,6 +37,26 @@ void SoldierCollectionRow::InitRow(TileHandler onSoldierTileClicked, TileHandler
     for (int index = 0; index < _elementCount; ++index) {
         AddTile(args);
     }
+    _tileArgs = args;
+}
+
+bool SoldierCollectionRow::FitTilesToWidth()
+{
+    const int count = std::max(CalculateElementCount(), 0);
+    if (!_tileArgs || count == std::ssize(_tiles)) {
+        return false;
+    }
+    while (std::ssize(_tiles) < count) {
+        AddTile(*_tileArgs);
+    }
+    while (std::ssize(_tiles) > count) {
+        if (_tiles.back()) {
+            _tiles.back()->Owner().Destroy();
+        }
+        _tiles.pop_back();
+    }
+    _elementCount = count;
+    return true;
 }
 
 void SoldierCollectionRow::AddTile(const CollectionTileArgs& args)

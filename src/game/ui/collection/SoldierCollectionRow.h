@@ -4,6 +4,7 @@
 #include "game/ui/collection/CollectionTilePoolWidget.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -35,6 +36,9 @@ public:
     void InitRow(TileHandler onSoldierTileClicked, TileHandler onSoldierTileActivated,
                  PressHandler onSoldierTilePressed, int gearSlotCount, const std::string& activateKeyword);
     void AddTile(const CollectionTileArgs& args);
+    /// After the viewport changed its width, as a window does: makes the tiles that now fit, as the first ones were
+    /// made, or destroys those that no longer do. True when the count changed; nothing before InitRow.
+    bool FitTilesToWidth();
     /// Tiles that fit the viewport's width; zero or less when not even one does.
     int CalculateElementCount() const;
     /// Shows the first tiles and hides the others, for the screen to fill.
@@ -60,6 +64,8 @@ private:
 
     Vector3 _helperVector{1, 1, 1};
     int _elementCount = 0;
+    /// What InitRow gave, for the tiles made later; empty until then.
+    std::optional<CollectionTileArgs> _tileArgs;
     std::vector<Handle<SoldierCollectionTileWidget>> _tiles;
 };
 

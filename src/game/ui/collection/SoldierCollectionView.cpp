@@ -1,8 +1,10 @@
 #include "game/ui/collection/SoldierCollectionView.h"
 
 #include "base/containers/Lists.h"
+#include "base/object/Global.h"
 #include "base/tasks/Waits.h"
 #include "base/text/Unicode.h"
+#include "engine/render/Screen.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -123,6 +125,7 @@ void SoldierCollectionView::OnCustomDestroy()
 {
     VantorComplientView::OnCustomDestroy();
     StateMachine().onStateChanged.RemoveAll(this);
+    Global<Screen>().resized.RemoveAll(this);
     if (_playerSessionModel) {
         _playerSessionModel->soldierIdsSorted.UnbindAll(this);
     }
@@ -176,6 +179,20 @@ Task<> SoldierCollectionView::InitSoldiersScrollview()
     }
     tilePool->reindexed.Bind({this, &Self::RefreshOnReindex});
     _playerSessionModel->soldierIdsSorted.Bind({this, &Self::RefreshAll});
+    Global<Screen>().resized.Add({this, [this] { StartRoutine(FitRowsToWidth()); }});
+}
+
+Task<> SoldierCollectionView::FitRowsToWidth()
+{
+    // The viewport takes its new width in the layout of the frame that follows the change of the screen.
+    co_await NextFrame();
+    bool changed = false;
+    for (const auto& [index, row] : tilePool->GetActiveArea()) {
+        changed = row->FitTilesToWidth() || changed;
+    }
+    if (changed) {
+        RefreshAll();
+    }
 }
 
 void SoldierCollectionView::ApplicationStateChangedHandler(Vantor::StateController* fromState,

@@ -64,6 +64,8 @@ private:
 
     void InitializationComplete();
     Task<> InitSoldiersScrollview();
+    /// Rows of a screen that changed its shape take the tiles that their new width holds.
+    Task<> FitRowsToWidth();
     void ApplicationStateChangedHandler(Vantor::StateController* fromState, Vantor::StateController& toState);
     void SaveOrResetValuesIfNeeded(const Vantor::StateController* fromState, const Vantor::StateController& toState);
     void CheckViewAcivate(const Vantor::StateController* state);

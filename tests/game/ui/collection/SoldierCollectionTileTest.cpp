@@ -314,6 +314,16 @@ TEST_F(SoldierCollectionTileTest, ARowMakesTheTilesThatFitItsViewport)
         EXPECT_TRUE(std::ranges::all_of(row.Tiles(), [](auto& tile) { return tile->Owner().IsActiveSelf(); }));
         row.ReloadRow(0);
         EXPECT_TRUE(std::ranges::none_of(row.Tiles(), [](auto& tile) { return tile->Owner().IsActiveSelf(); }));
+
+        // A window made wider or narrower: the row keeps the tiles that fit, made as the first ones were.
+        EXPECT_FALSE(row.FitTilesToWidth()) << "the same width";
+        RectTransform::Of(viewport).SetSizeDelta({entry.viewportWidth + 200, 300});
+        ASSERT_TRUE(row.FitTilesToWidth());
+        EXPECT_EQ(std::ssize(row.Tiles()), entry.tiles + 1);
+        EXPECT_TRUE(std::ranges::all_of(row.Tiles(), [](auto& tile) { return tile && !tile->Owner().IsActiveSelf(); }));
+        RectTransform::Of(viewport).SetSizeDelta({entry.viewportWidth, 300});
+        ASSERT_TRUE(row.FitTilesToWidth());
+        EXPECT_EQ(std::ssize(row.Tiles()), entry.tiles);
     }
 }
 
