@@ -131,13 +131,15 @@ TEST_F(GachaFlow, TheContentScreenShowsTheOfferItsRaritiesAndItsOdds)
     EXPECT_EQ(TextOf("GachaContentScreen", fmt::format("{}/Info/Title", ROOT)), "RECRUIT CRATE");
     EXPECT_TRUE(IsShown("GachaContentScreen", fmt::format("{}/Info/Odds", ROOT))) << "the crate's table shows its odds";
     // Salvage's four parts, two field tags, one veteran's tags and three recruits.
-    const std::pair<const char*, int> categories[] = {{"Common", 4}, {"Uncommon", 2}, {"Rare", 1}, {"Legendary", 3}};
+    const std::pair<const char*, int> categories[] = {
+        {"Top/Left/Common", 4}, {"Top/Right/Uncommon", 2}, {"Bottom/Left/Rare", 1}, {"Bottom/Right/Legendary", 3}};
     for (const auto& [category, tiles] : categories) {
-        const std::string path = fmt::format("{}/Categories/{}", ROOT, category);
+        const std::string path = fmt::format("{}/Categories/Grid/{}", ROOT, category);
         ASSERT_TRUE(IsShown("GachaContentScreen", path)) << category;
         EXPECT_EQ(ShownChildren("GachaContentScreen", path + "/Tiles"), tiles) << category;
     }
-    EXPECT_EQ(TextOf("GachaContentScreen", fmt::format("{}/Categories/Legendary/Title", ROOT)), "RECRUIT");
+    EXPECT_EQ(TextOf("GachaContentScreen", fmt::format("{}/Categories/Grid/Bottom/Right/Legendary/Title", ROOT)),
+              "RECRUIT");
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
     RunSeconds(0.5);
     Shoot("content");
