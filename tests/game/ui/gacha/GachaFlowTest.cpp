@@ -331,7 +331,7 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root"); }));
     ASSERT_EQ(session.fullSoldierIds.size(), 1u);
     const uint32_t recruit = session.fullSoldierIds.front();
-    EXPECT_FALSE(TextOf("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Identity/Names/First").empty());
+    EXPECT_FALSE(TextOf("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Identity/Block/Names/First").empty());
     EXPECT_FALSE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"));
     ASSERT_TRUE(RunUntil([] { return IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/Continue"); }, 6));
     EXPECT_TRUE(IsShown("GachaSoldierScreen_2D", "GachaSoldierScreen/Root/ItemSlot/Item"));
