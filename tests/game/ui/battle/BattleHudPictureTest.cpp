@@ -151,6 +151,8 @@ TEST_F(BattleHudPictureTest, ASoldiersCanvasKeepsItsWidgetsApart)
     health->DeltaHealth(-20, HealthModule::NO_AGENT, TeamHelper::RED, false, 0);
     statuses->statusAdded.Execute(*statuses, StatusKind::STUN, 4.0f);
     weapon->SetState(WeaponState::RELOADING);
+    // The level that an order's pick shows, which a soldier without a progression goes without.
+    Instantiate(*Resources::Require<Template>("UI/Battle/SoldierInfo"), canvas.Find("Gauges/Info"));
     RunFrames(2);
     Keep(Global<RenderSystem>().ReadScreen(), "battle-hud-soldier-canvas");
 
@@ -165,6 +167,8 @@ TEST_F(BattleHudPictureTest, ASoldiersCanvasKeepsItsWidgetsApart)
     };
     EXPECT_FALSE(overlap(rectOf("Gauges/HealthBar"), rectOf("Gauges/Reload")));
     EXPECT_FALSE(overlap(rectOf("Gauges/HealthBar"), rectOf("Gauges/Status")));
+    EXPECT_FALSE(overlap(rectOf("Gauges/HealthBar"), rectOf("Gauges/Info"))) << "the level over an order's pick";
+    EXPECT_FALSE(overlap(rectOf("Gauges/Status"), rectOf("Gauges/Info")));
 }
 
 TEST_F(BattleHudPictureTest, ASoldiersCanvasShowsItsAbilityItsChangesAndTheNumbersOverIt)

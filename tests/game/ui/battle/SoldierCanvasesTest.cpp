@@ -137,6 +137,20 @@ TEST_F(SoldierCanvasesTest, CanvasesStandOverTheHeadBoneOrTheBodyAndWaitAsideWhe
     EXPECT_TRUE(Near(CanvasOf(*behind).transform.Position(), Vector3(-200, -200, 0)));
 }
 
+TEST_F(SoldierCanvasesTest, ASoldiersGaugesAndOrderMarkerAreSizedToIt)
+{
+    const Ref<SoldierAgent> nearer = Join({0, 0, -5});
+    const Ref<SoldierAgent> farther = Join({0, 0, 40});
+    RunSeconds(0.3);
+    const auto scaleOf = [this](const SoldierAgent& soldier, std::string_view path) {
+        return CanvasOf(soldier).Find(path)->transform.LocalScale().x;
+    };
+    EXPECT_GT(scaleOf(*nearer, "Gauges"), scaleOf(*farther, "Gauges"));
+    for (const SoldierAgent* soldier : {nearer.Get(), farther.Get()}) {
+        EXPECT_EQ(scaleOf(*soldier, "OrderCandidate"), scaleOf(*soldier, "Gauges")) << "an order's marker frames it";
+    }
+}
+
 TEST_F(SoldierCanvasesTest, TheNearerSoldiersCanvasIsDrawnOverOnlyWhileTheBattleRuns)
 {
     const Ref<SoldierAgent> near = Join({0, 0, -10});

@@ -56,7 +56,12 @@ protected:
     }
     std::string Line(size_t index, std::string_view name) const
     {
-        return Info(index).soldierInfoBehaviour()->Owner().Find(name)->RequireComponent<Engine::Text>().GetText();
+        return Info(index)
+            .soldierInfoBehaviour()
+            ->Owner()
+            .Find("Texts/" + std::string(name))
+            ->RequireComponent<Engine::Text>()
+            .GetText();
     }
     static Ref<Quillon::AgentSet> SetOf(const SoldierAgent& soldier)
     {
@@ -74,7 +79,8 @@ TEST_F(SoldierInfoViewTest, ThePanelShowsWhileItsSoldierIsACandidate)
     ASSERT_TRUE(Info(0).soldierInfoBehaviour());
     EXPECT_FALSE(Shows(0));
     EXPECT_EQ(Line(0, "Level"), "LV.1");
-    EXPECT_FALSE(Info(0).soldierInfoBehaviour()->Owner().Find("Status")->IsActiveSelf()) << "the player's has none";
+    EXPECT_FALSE(Info(0).soldierInfoBehaviour()->Owner().Find("Texts/Status")->IsActiveSelf())
+        << "the player's has none";
 
     OrdersModel& orders = Get<OrdersModel>();
     orders.candidatesChanged.Execute(SetOf(player).Get());
@@ -102,7 +108,7 @@ TEST_F(SoldierInfoViewTest, AnEnemyShowsItsRankInTheWave)
         const size_t first = std::ranges::find(listed, enemy.soldierConfig->id) - listed.begin();
         const int status = first < battle.statuses[0].size() ? battle.statuses[0][first] : EnemyStatus::NORMAL;
         const bool hasTag = status == EnemyStatus::BOSS || status == EnemyStatus::ELITE;
-        EXPECT_EQ(Info(index).soldierInfoBehaviour()->Owner().Find("Status")->IsActiveSelf(), hasTag);
+        EXPECT_EQ(Info(index).soldierInfoBehaviour()->Owner().Find("Texts/Status")->IsActiveSelf(), hasTag);
         if (status == EnemyStatus::BOSS) {
             EXPECT_EQ(Line(index, "Status"), "BOSS");
         }

@@ -16,6 +16,7 @@ void SoldierFitBehaviour::Describe(TypeBuilder<SoldierFitBehaviour>& type)
     type.Field("headroom", &Self::_headroom);
     type.Field("gaugesHeight", &Self::_gaugesHeight);
     type.Field("above", &Self::_above);
+    type.Field("scaled", &Self::_scaled);
 }
 
 float SoldierFitBehaviour::ScaleFor(float soldierHeight) const
@@ -32,6 +33,11 @@ void SoldierFitBehaviour::Fit(float soldierHeight, float headHeight)
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, bottom});
     if (_above) {
         _above->SetAnchoredPosition({_above->AnchoredPosition().x, bottom + _gaugesHeight * scale});
+    }
+    for (const Handle<Engine::RectTransform>& marker : _scaled) {
+        if (marker) {
+            marker->Owner().transform.SetLocalScale(Vector3(scale, scale, 1));
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Engine {
 class RectTransform;
 }
@@ -10,7 +12,8 @@ namespace Halberd {
 
 /// Sizes the gauges of a soldier's canvas to the soldier as the camera shows it, and keeps them just over its head:
 /// a far soldier gets a short bar close above it, a near one a longer bar, within the bounds given. What stands above
-/// the gauges, such as the rising numbers, keeps its own size and moves with their top.
+/// the gauges, such as the rising numbers, keeps its own size and moves with their top. The markers laid over the
+/// soldier's body take the gauges' scale where they stand, about their pivots.
 class SoldierFitBehaviour final : public Component
 {
     DECLARE_TYPE(SoldierFitBehaviour, Component);
@@ -37,6 +40,7 @@ private:
     /// Canvas units at scale 1 from the bottom of the gauges to their top.
     float _gaugesHeight = 40;
     Handle<Engine::RectTransform> _above;
+    std::vector<Handle<Engine::RectTransform>> _scaled;
 };
 
 } // namespace Halberd
