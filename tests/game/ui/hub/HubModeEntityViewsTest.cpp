@@ -126,6 +126,14 @@ TEST_F(HubSigns, TheSignsAndTheSideFillTheHeightOfEveryShapeOfScreen)
         }
         EXPECT_NEAR(above - panel.y, 16, 1) << shape << ": under the last shortcut";
     }
+
+    // The survey's shortcut, when there is one, takes the room that the buttons grew into on the widest screens.
+    Global<Screen>().SetResolution({1920, 1080});
+    side.Find("Shortcuts/Survey")->SetActive(true);
+    RunFrames(2);
+    const Rect survey = InCanvasUnits(*side.Find("Shortcuts/Survey"));
+    EXPECT_NEAR(survey.y - InCanvasUnits(side).y, 16, 1);
+    EXPECT_NEAR(InCanvasUnits(*side.Find("Main/Soldiers")).height, 44, 1);
 }
 
 TEST_F(HubSigns, AnAnnouncedSignNeverOpensItsFeatureEvenForAPlayerWhoHasIt)
