@@ -118,7 +118,7 @@ TEST_F(SquadAbilitiesInfoPopupTest, TheEnemySquadGoesWaveByWave)
     EXPECT_FALSE(InPopup("Root/Soldier/Position/BlueGrid").IsActiveSelf());
 }
 
-TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveFourToARow)
+TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveThreeToARow)
 {
     Open("EnemyTeamInfo");
     Testing::Tap(InPopup("Root/EnemyList"));
@@ -136,10 +136,10 @@ TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveFourToARow)
                 std::ranges::count_if(tiles->Tiles(), [](const auto& tile) { return tile->Owner().IsActiveSelf(); })));
         }
     }
-    ASSERT_GT(enemies, 4);
+    ASSERT_GT(enemies, 3);
     ASSERT_GE(std::ssize(shownByRow), 2);
-    EXPECT_EQ(shownByRow[0], 4);
-    EXPECT_EQ(shownByRow[1], std::min(enemies - 4, 4));
+    EXPECT_EQ(shownByRow[0], 3);
+    EXPECT_EQ(shownByRow[1], std::min(enemies - 3, 3));
 }
 
 } // namespace
