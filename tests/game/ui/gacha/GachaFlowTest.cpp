@@ -359,6 +359,8 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
         last = tile->IsActiveSelf() ? tile.Get() : last;
     }
     ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(last->Find("Card/Item/Name")->RequireComponent<CustomText>().GetText().empty())
+        << "a reward says what it is";
     const Vector2Int size = Global<Screen>().Size();
     for (const Vector2Int& shape : {size, Vector2Int(2048, 1536), Vector2Int(2532, 1170), size}) {
         Global<Screen>().SetResolution(shape);
