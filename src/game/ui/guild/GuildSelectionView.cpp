@@ -263,6 +263,10 @@ void GuildSelectionView::RefreshTiles()
         ShowGuild(index, *guilds[index]);
     }
     _tilePool->EndOfRefresh(std::ssize(guilds));
+    // The row grows from its middle; a new listing longer than the list opens at its first card, not halfway along.
+    if (_currentGuildPageNumber == 0) {
+        _guildList->SetHorizontalNormalizedPosition(0);
+    }
 }
 
 void GuildSelectionView::ShowGuild(int index, const GuildConfig& guild)

@@ -1,0 +1,95 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "framework/states/StateMachine.h"
+#include "game/flow/states/GuildStates.h"
+#include "game/flow/states/HubStates.h"
+#include "support/engine/ScriptedHttp.h"
+#include "support/game/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+namespace {
+
+constexpr const char* LIST = "GuildHUBScreen/Root/Selection/Content/Guilds";
+constexpr const char* ROW = "GuildHUBScreen/Root/Selection/Content/Guilds/Viewport/Content";
+
+/// The guild selection of a player without a guild, against a server that lists as many guilds as the test says.
+class GuildSelectionTest : public GameTest
+{
+protected:
+    GuildSelectionTest()
+    {
+        UseEmptyScenes({"GuildHUBScreen", "Popup"});
+        EXPECT_TRUE(LoadConfiguration());
+        LogIn();
+        http.respond = [this](const Engine::HttpMessage& message) -> Engine::HttpResponse {
+            if (!message.url.ends_with("guild.search")) {
+                return {.status = 200, .body = R"({"response": {}})"};
+            }
+            std::vector<std::string> guilds;
+            for (int index = 0; index < listed; ++index) {
+                guilds.push_back(fmt::format(
+                    R"({{"id": "G{0}", "name": "Guild {0}", "icon": "GP_01", "state": 0, "numberOfMembers": 3}})",
+                    index));
+            }
+            return {.status = 200,
+                    .body = fmt::format(R"({{"response": {{"guilds": [{}], "maxPage": 1, "activeGuildsCount": {}}}}})",
+                                        fmt::join(guilds, ", "), listed)};
+        };
+    }
+
+    void Enter()
+    {
+        States().ChangeState<GuildHUBState>();
+        ASSERT_TRUE(RunUntil([this] { return ShownCards() == listed; }));
+        RunFrames(3);
+    }
+
+    static SceneObject& Object(std::string_view path) { return *Global<Scenes>().Find("GuildHUBScreen")->Find(path); }
+
+    static int ShownCards()
+    {
+        Scene* scene = Global<Scenes>().Find("GuildHUBScreen");
+        SceneObject* row = scene ? scene->Find(ROW) : nullptr;
+        if (!row) {
+            return -1;
+        }
+        int shown = 0;
+        for (const Ref<SceneObject>& card : row->Children()) {
+            shown += card->IsActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    /// From the list's inner edges to the row's, in the list's units: negative where the row runs on past an edge.
+    static std::pair<float, float> RowInsets()
+    {
+        const auto& view = Object(std::string(LIST) + "/Viewport").RequireComponent<RectTransform>();
+        const auto& row = Object(ROW).RequireComponent<RectTransform>();
+        const float left = view.GetTransform().InverseTransformPoint(row.GetTransform().Position()).x +
+                           row.LocalRect().Min().x - view.LocalRect().Min().x;
+        return {left, view.LocalRect().Size().x - left - row.LocalRect().Size().x};
+    }
+
+    int listed = 3;
+};
+
+TEST_F(GuildSelectionTest, TheCardsStandInTheMiddleOfTheListUntilTheyAreMoreThanItHoldsAndThenOpenAtTheFirst)
+{
+    Enter();
+    const auto [left, right] = RowInsets();
+    EXPECT_GT(left, 10);
+    EXPECT_NEAR(left, right, 1);
+
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    listed = 7;
+    Enter();
+    const auto [longLeft, longRight] = RowInsets();
+    EXPECT_NEAR(longLeft, 0, 1);
+    EXPECT_LT(longRight, -100);
+}
+
+} // namespace
+} // namespace Testing
