@@ -92,9 +92,9 @@ void StoreOfferViewBase::RefreshTimer()
     if (seconds < 1) {
         stringBuilder = "STORE_OFFER_EXPIRED"_key.ToUpper();
     } else {
-        // The colon is the culture's: "ENDS IN: 11h 58m", and "FIN DANS : 11h 58m" with French spacing.
-        stringBuilder = LocalizationHelper::WithLabel("STORE_OFFER_END_IN"_key.ToUpper(),
-                                                      StringFormatHelper::SecondToTime(seconds));
+        stringBuilder = "STORE_OFFER_END_IN"_key.ToUpper();
+        stringBuilder += " : ";
+        stringBuilder += StringFormatHelper::SecondToTime(seconds);
     }
     _timer->SetText(stringBuilder);
     _timer->SetColor(TimerHelper::IsTimerEnding(seconds) ? CustomColorHelper::ALERT_RED

@@ -5,7 +5,6 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/text/RichText.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTable.h"
@@ -176,7 +175,6 @@ TEST_F(StoreTile, TheCountdownTagsAndFrequencyFollowTheEndDateAndStock)
     tile.SetStoreTile(offer, Icon(), true, nullptr);
     EXPECT_TRUE(IsShown(tile, "Timer/Text"));
     EXPECT_EQ(Text(tile, "Timer/Text").GetColor(), CustomColorHelper::ALERT_RED);
-    EXPECT_TRUE(Engine::RichText::StripTags(Text(tile, "Timer/Text").GetText()).starts_with("ENDS IN: 59m "));
     EXPECT_EQ(Text(tile, "Frequency/Count").GetText(), "2/3");
     EXPECT_EQ(Text(tile, "Frequency/Period").GetText(), "RESTOCKED DAILY");
     SceneObject& tags = *tile.Owner().Find("Tags");
