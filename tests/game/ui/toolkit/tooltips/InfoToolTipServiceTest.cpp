@@ -248,7 +248,7 @@ protected:
     }
 };
 
-TEST_F(AbilitiesToolTipTest, AHeldSoldierShowsBothAbilitiesWithTheirIconsAndUnlockLevels)
+TEST_F(AbilitiesToolTipTest, AHeldSoldierShowsBothAbilitiesWithTheirIconsAndUnlockRanks)
 {
     auto progression = New<SoldierProgression>();
     Get<PlayerProgressionModel>().soldierIdToSoldierProgression.Set(SOLDIER, progression);
@@ -264,13 +264,13 @@ TEST_F(AbilitiesToolTipTest, AHeldSoldierShowsBothAbilitiesWithTheirIconsAndUnlo
 
     const Row active = ShownRow("Active");
     EXPECT_EQ(active.name, "SHIELD WALL");
-    EXPECT_EQ(active.level, "UNLOCKED AT LEVEL 3");
+    EXPECT_EQ(active.level, "UNLOCKED AT RANK 3");
     EXPECT_EQ(active.icon, "Star");
 
     // An icon that cannot be loaded falls back to the generic one.
     const Row passive = ShownRow("Passive");
     EXPECT_EQ(passive.name, "SECOND WIND");
-    EXPECT_EQ(passive.level, "UNLOCKED AT LEVEL 9");
+    EXPECT_EQ(passive.level, "UNLOCKED AT RANK 9");
     EXPECT_EQ(passive.icon, "AbilityIconActiveGeneric");
 }
 
@@ -279,7 +279,7 @@ TEST_F(AbilitiesToolTipTest, ASoldierThePlayerHasNoProgressionForLeavesTheRowsEm
     PressSoldier(SOLDIER);
     RunSeconds(0.25);
     EXPECT_EQ(ShownRow("Active").name, "");
-    EXPECT_EQ(ShownRow("Active").level, "UNLOCKED AT LEVEL 3");
+    EXPECT_EQ(ShownRow("Active").level, "UNLOCKED AT RANK 3");
 }
 
 TEST_F(AbilitiesToolTipTest, AnAbilityCardOfASoldierNotOwnedDimsItsIconAndShowsTheLock)
