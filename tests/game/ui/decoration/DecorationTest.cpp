@@ -147,6 +147,7 @@ TEST_F(Decoration, ARoomItsCardsAndARowFollowTheShapeOfTheScreenAsItChanges)
     const auto& camera = Find<Camera>("Room");
     const auto& stand = Find<Component>("Room/Stand").GetTransform();
     const auto& shot = Find<VirtualCamera>("Room/Shot");
+    const auto& lens = Find<Camera>("Room/Lens");
     const auto& canvas = Find<RectTransform>("Shelf");
     const auto& cards = Find<RectTransform>("Shelf/Cards");
     const auto& row = Find<RectTransform>("Shelf/Row");
@@ -158,6 +159,8 @@ TEST_F(Decoration, ARoomItsCardsAndARowFollowTheShapeOfTheScreenAsItChanges)
         Global<Screen>().SetResolution(size);
         EXPECT_NEAR(camera.orthographicSize, orthographicSize, 0.05f) << size.x << "x" << size.y;
         EXPECT_NEAR(shot.fieldOfView, fieldOfView, 0.1f) << size.x << "x" << size.y;
+        // The shot's curve runs from 60 to 48, the lens's from 40 to 30, over the same shapes.
+        EXPECT_NEAR(lens.fieldOfView, 30 + (fieldOfView - 48) * 10 / 12, 0.1f) << size.x << "x" << size.y;
         EXPECT_NEAR(stand.LocalPosition().x, x, 0.05f) << size.x << "x" << size.y;
         EXPECT_EQ(stand.LocalPosition().y, 1);
         Layout::Flush();

@@ -52,8 +52,14 @@ void ScreenShapeZoom::Place()
         camera->orthographicSize = _orthographicSize.Evaluate(aspect);
     }
     VirtualCamera* shot = Owner().GetComponent<VirtualCamera>();
-    if (shot != nullptr && !_fieldOfView.Keys().empty()) {
-        shot->fieldOfView = _fieldOfView.Evaluate(aspect);
+    if (!_fieldOfView.Keys().empty()) {
+        // A virtual camera drives the real one where there is one; a camera of its own, such as a room's that films
+        // into a texture, takes the field of view itself.
+        if (shot != nullptr) {
+            shot->fieldOfView = _fieldOfView.Evaluate(aspect);
+        } else if (camera != nullptr) {
+            camera->fieldOfView = _fieldOfView.Evaluate(aspect);
+        }
     }
     if (!_scale.Keys().empty()) {
         if (_row) {

@@ -7,9 +7,10 @@ namespace Halberd {
 
 /// Sets the orthographic size of the camera beside it by the shape of the screen, so that a room drawn in a screen's
 /// window grows into the height that a squarer screen gives that window; or the field of view of the virtual camera
-/// beside it, so that a shot framed close on a wide screen still holds its width on a squarer one; or the scale of its
-/// own object, so that a panel's cards grow into the height that a squarer screen leaves them. A panel that fills its
-/// parent, or a row that fills its width, is scaled about its middle and still fills it.
+/// beside it, or else of the camera itself, so that a shot framed close on a wide screen still holds its width on a
+/// squarer one; or the scale of its own object, so that a panel's cards grow into the height that a squarer screen
+/// leaves them. A panel that fills its parent, or a row that fills its width, is scaled about its middle and still
+/// fills it.
 ///
 /// A panel holding a row of cards that it names grows no more than lets the whole row fit across it, down to the
 /// curve's least scale, under which the row scrolls as it did on the widest screens: on a tablet two cards stand large
