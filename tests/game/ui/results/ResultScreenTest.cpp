@@ -148,7 +148,7 @@ TEST_F(ResultScreen, AVictoryShowsTheOutcomeThenTheObjectivesAndRewardsThenTheRe
 {
     EndBattle(0, true, 0b011, 0);
     EXPECT_TRUE(IsShown(ROOT));
-    EXPECT_EQ(Text("Root/Right/Outcome/BigTitle").GetText(), "VICTORY");
+    EXPECT_EQ(Text("Root/BigTitle").GetText(), "VICTORY");
     EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
     EXPECT_FALSE(IsShown("Root/Right/Rewards/List"));
     EXPECT_FALSE(IsShown("Root/Right/Recap"));
@@ -162,7 +162,7 @@ TEST_F(ResultScreen, AVictoryShowsTheOutcomeThenTheObjectivesAndRewardsThenTheRe
 
     // The recap page.
     RunSeconds(2.2f);
-    EXPECT_FALSE(IsShown("Root/Right/Outcome/BigTitle"));
+    EXPECT_FALSE(IsShown("Root/BigTitle"));
     EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetText(), "VICTORY");
     EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetColor(), CustomColorHelper::SUN_YELLOW);
     EXPECT_FALSE(IsShown("Root/Right/Outcome/DefeatText"));
@@ -196,7 +196,7 @@ TEST_F(ResultScreen, AVictoryShowsTheOutcomeThenTheObjectivesAndRewardsThenTheRe
 TEST_F(ResultScreen, ADefeatShowsWhyAndOffersTheSoldiersFirst)
 {
     EndBattle(0, false, 0, 0);
-    EXPECT_EQ(Text("Root/Right/Outcome/BigTitle").GetText(), "DEFEAT");
+    EXPECT_EQ(Text("Root/BigTitle").GetText(), "DEFEAT");
     RunSeconds(4.5f);
     EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetText(), "DEFEAT");
     EXPECT_EQ(Text("Root/Right/Outcome/SmallTitle").GetColor(), CustomColorHelper::ALERT_RED);
@@ -217,7 +217,7 @@ TEST_F(ResultScreen, ASkipGoesStraightToTheRecapAndTheRewardsStillShow)
     Tap(Object("Root/Skip"));
     RunFrames(3);
     EXPECT_TRUE(IsShown("Root/Right/Recap"));
-    EXPECT_FALSE(IsShown("Root/Right/Outcome/BigTitle"));
+    EXPECT_FALSE(IsShown("Root/BigTitle"));
     EXPECT_TRUE(IsShown("Root/Right/Rewards/List"));
     // The result page never came.
     EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
