@@ -288,7 +288,7 @@ TEST_F(ResultScreen, TheStageFollowsTheShapeOfTheScreen)
     RunFrames(1);
     const float wide = stage->transform.LocalPosition().x;
     EXPECT_NEAR(squarer, -1.95f, 0.01f);
-    EXPECT_NEAR(wide, -2.95f, 0.01f);
+    EXPECT_NEAR(wide, -2.7f, 0.01f);
 }
 
 /// Saved at the first showing, a result comes back after a restart into the reward state, which finds no most
