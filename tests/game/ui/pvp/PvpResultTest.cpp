@@ -101,7 +101,7 @@ TEST_F(PvpResult, AFirstWinOfTheDayInAStreakListsItsThreeLinesAndTheRankClimbs)
     EXPECT_EQ(TextOf(Block("PvpRank/Name")), "Bronze II");
     EXPECT_EQ(TextOf(Block("PvpRank/Next")), "NEXT SILVER I");
     EXPECT_EQ(TextOf(Block("PvpRank/Won")), "+65");
-    EXPECT_EQ(TextOf(Block("PvpRank/Progression/Goal")), "/250");
+    EXPECT_EQ(TextOf(Block("PvpRank/Progression/Figures/Goal")), "/250");
     EXPECT_FALSE(Get<PvpModel>().hasNewRank) << "the change of rank is told once";
     EXPECT_TRUE(IsShown(Block("BonusMission")));
     EXPECT_FALSE(IsShown("Root/Right/Recap/Player"));
