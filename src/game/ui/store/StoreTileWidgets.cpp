@@ -144,9 +144,8 @@ void StoreOfferFrequencyWidget::Init()
 
 void StoreOfferFrequencyWidget::SetFrequency(uint32_t nbOfferLeft, uint32_t nbOfferMax, const std::string& frequency)
 {
-    const bool isLimited = nbOfferMax != 0;
-    _frequencyRefresh->Owner().SetActive(isLimited);
-    _frequencyTitle->Owner().SetActive(isLimited);
+    // An offer without a stock shows no line at all, so that a tile's column of lines closes up over it.
+    Owner().SetActive(nbOfferMax != 0);
     _frequencyRefresh->SetText(
         StringFormatHelper::GetFractionFormat(std::to_string(nbOfferLeft), std::to_string(nbOfferMax)));
     _frequencyTitle->SetText(Unicode::ToUpper(frequency));

@@ -144,23 +144,23 @@ TEST_F(StoreTile, ACurrencyOfferShowsItsFirstBuyBonusOverItsQuantity)
     offer->firstBuy = true;
     tile.SetStoreTile(offer, Icon(), true, nullptr);
 
-    EXPECT_EQ(Text(tile, "Quantity/Amount").GetText(), "x150");
-    EXPECT_EQ(Text(tile, "Quantity/Amount").GetColor(), CustomColorHelper::ORANGE_YELLOW);
-    EXPECT_TRUE(IsShown(tile, "Quantity/Old"));
-    EXPECT_EQ(Text(tile, "Quantity/Old").GetText(), "100");
-    SceneObject& bonuses = *tile.Owner().Find("Bonuses");
+    EXPECT_EQ(Text(tile, "Lines/Quantity/Amount").GetText(), "x150");
+    EXPECT_EQ(Text(tile, "Lines/Quantity/Amount").GetColor(), CustomColorHelper::ORANGE_YELLOW);
+    EXPECT_TRUE(IsShown(tile, "Lines/Quantity/Old"));
+    EXPECT_EQ(Text(tile, "Lines/Quantity/Old").GetText(), "100");
+    SceneObject& bonuses = *tile.Owner().Find("Lines/Bonuses");
     ASSERT_EQ(bonuses.ChildCount(), 1);
     EXPECT_EQ(bonuses.Child(0).Find("Amount")->RequireComponent<CustomText>().GetText(), "50");
 
     offer->firstBuy = false;
     tile.SetStoreTile(offer, Icon(), true, nullptr);
-    EXPECT_EQ(Text(tile, "Quantity/Amount").GetText(), "x100");
-    EXPECT_FALSE(IsShown(tile, "Quantity/Old"));
+    EXPECT_EQ(Text(tile, "Lines/Quantity/Amount").GetText(), "x100");
+    EXPECT_FALSE(IsShown(tile, "Lines/Quantity/Old"));
     EXPECT_FALSE(bonuses.Child(0).IsActiveSelf());
 
     offer->category = StoreCategoryIdHelper::BUNDLES_ID;
     tile.SetStoreTile(offer, Icon(), true, nullptr);
-    EXPECT_FALSE(IsShown(tile, "Quantity/Amount"));
+    EXPECT_FALSE(IsShown(tile, "Lines/Quantity/Amount"));
 }
 
 TEST_F(StoreTile, TheCountdownTagsAndFrequencyFollowTheEndDateAndStock)
@@ -175,8 +175,9 @@ TEST_F(StoreTile, TheCountdownTagsAndFrequencyFollowTheEndDateAndStock)
     tile.SetStoreTile(offer, Icon(), true, nullptr);
     EXPECT_TRUE(IsShown(tile, "Timer/Text"));
     EXPECT_EQ(Text(tile, "Timer/Text").GetColor(), CustomColorHelper::ALERT_RED);
-    EXPECT_EQ(Text(tile, "Frequency/Count").GetText(), "2/3");
-    EXPECT_EQ(Text(tile, "Frequency/Period").GetText(), "RESTOCKED DAILY");
+    EXPECT_TRUE(IsShown(tile, "Lines/Frequency"));
+    EXPECT_EQ(Text(tile, "Lines/Frequency/Count").GetText(), "2/3");
+    EXPECT_EQ(Text(tile, "Lines/Frequency/Period").GetText(), "RESTOCKED DAILY");
     SceneObject& tags = *tile.Owner().Find("Tags");
     ASSERT_GE(tags.ChildCount(), 1);
     EXPECT_TRUE(tags.Child(0).IsActiveSelf());
@@ -191,7 +192,7 @@ TEST_F(StoreTile, TheCountdownTagsAndFrequencyFollowTheEndDateAndStock)
     tile.SetStoreTile(offer, Icon(), true, nullptr);
     EXPECT_FALSE(IsShown(tile, "Timer/Text"));
     EXPECT_FALSE(tags.Child(0).IsActiveSelf());
-    EXPECT_FALSE(IsShown(tile, "Frequency/Count"));
+    EXPECT_FALSE(IsShown(tile, "Lines/Frequency"));
 }
 
 TEST_F(StoreTile, ASoldOutOfferIsLockedUntilItsStockComesBack)
