@@ -76,10 +76,10 @@ TEST_F(InboxScreen, OpensOnTheNewestUnreadMailWithItsBannerTextAndGift)
     Enter();
     ASSERT_EQ(Tiles().size(), 2u);
     EXPECT_EQ(View().SelectedMailId(), "WELCOME");
-    EXPECT_EQ(Text("InboxScreen/Root/Mail/Title"), "WELCOME ABOARD");
-    EXPECT_NE(Text("InboxScreen/Root/Mail/Text").find("the squad is yours"), std::string::npos);
-    EXPECT_TRUE(Find("InboxScreen/Root/Mail/Rewards").IsActiveSelf());
-    EXPECT_EQ(StateOf("InboxScreen/Root/Mail/Claim/Button"), ButtonStateEnum::CALL_TO_ACTION);
+    EXPECT_EQ(Text("InboxScreen/Root/Mail/Content/Title"), "WELCOME ABOARD");
+    EXPECT_NE(Text("InboxScreen/Root/Mail/Content/Text").find("the squad is yours"), std::string::npos);
+    EXPECT_TRUE(Find("InboxScreen/Root/Mail/Content/Rewards").IsActiveSelf());
+    EXPECT_EQ(StateOf("InboxScreen/Root/Mail/Content/Claim/Button"), ButtonStateEnum::CALL_TO_ACTION);
     EXPECT_EQ(StateOf("InboxScreen/Root/List/ClaimAll"), ButtonStateEnum::NORMAL);
     // Thirty days to go: white.
     const CustomText& expiry = Tiles().front()->Owner().Find("Expiry")->RequireComponent<CustomText>();
@@ -91,13 +91,13 @@ TEST_F(InboxScreen, AClaimPaysTheGiftOnceAndFilesTheMailAsRead)
 {
     Enter();
     const int gold = Get<PlayerProgressionModel>().GetItemQuantity(ItemIdHelper::GOLD);
-    Tap(Find("InboxScreen/Root/Mail/Claim/Button"));
+    Tap(Find("InboxScreen/Root/Mail/Content/Claim/Button"));
     ASSERT_TRUE(RunUntil([&] { return mailBox.messages.At("WELCOME")->details->collected; }));
     RunFrames();
 
     EXPECT_EQ(Get<PlayerProgressionModel>().GetItemQuantity(ItemIdHelper::GOLD), gold + 100);
     EXPECT_EQ(Saved().itemIdToQuantity.At(ItemIdHelper::GOLD), gold + 100);
-    EXPECT_EQ(StateOf("InboxScreen/Root/Mail/Claim/Button"), ButtonStateEnum::DISABLED);
+    EXPECT_EQ(StateOf("InboxScreen/Root/Mail/Content/Claim/Button"), ButtonStateEnum::DISABLED);
     EXPECT_TRUE(Saved().mails.At("WELCOME").read);
     EXPECT_EQ(Perform("message.collect", {{"messageId", "WELCOME"}}),
               static_cast<int>(GameServer::RuleCode::ALREADY_DONE));
