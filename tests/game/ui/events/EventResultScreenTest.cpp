@@ -1,5 +1,7 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/events/EventConfig.h"
@@ -123,6 +125,36 @@ TEST_F(EventResultScreen, EveryStepReachedFillsTheGaugeInYellowAndNoPlaceShowsNo
     EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Goal"), "");
     EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Progress"), "600");
     EXPECT_EQ(Text("Root/ModeBlocks/EventRanking/Position"), "");
+    EXPECT_FALSE(IsShown("Root/ModeBlocks/EventRanking"));
+}
+
+/// The place and the milestone stand in the recap's frame, clear of the mission's name and of its objectives, on a
+/// wide screen and on a squarer one. The last shape is the one the other tests run at.
+TEST_F(EventResultScreen, ThePlaceAndTheMilestoneStandInTheRecapBesideItsObjectivesAtEveryShape)
+{
+    EndBattle(EventMetaType::POINTS_LEADERBOARD, true, 300);
+    const auto bounds = [](std::string_view path) {
+        return Object(path).RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    };
+    for (const Vector2Int& size : {Vector2Int{2532, 1170}, Vector2Int{2048, 1536}, Vector2Int{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Global<Screen>().SetResolution(size);
+        RunFrames(2);
+        const Rect recap = bounds("Root/Right/Recap");
+        for (const std::string_view block : {"Root/ModeBlocks/EventRanking", "Root/ModeBlocks/EventMilestone"}) {
+            const Rect shown = bounds(block);
+            EXPECT_GE(shown.x, recap.x);
+            EXPECT_LE(shown.XMax(), recap.XMax());
+            EXPECT_GE(shown.y, recap.y);
+            EXPECT_LE(shown.YMax(), recap.YMax());
+            for (const std::string_view row :
+                 {"Root/Right/Recap/Mission", "Root/Right/Recap/Objectives/Header/Win",
+                  "Root/Right/Recap/Objectives/Header/Survive", "Root/Right/Recap/Objectives/Header/Time"}) {
+                EXPECT_FALSE(shown.Overlaps(bounds(row))) << block << " over " << row;
+            }
+        }
+        EXPECT_FALSE(bounds("Root/ModeBlocks/EventRanking").Overlaps(bounds("Root/ModeBlocks/EventMilestone")));
+    }
 }
 
 TEST(EventSteps, APointValueReachedExactlyCountsAndTheCountStopsAtTheFirstStepMissed)
