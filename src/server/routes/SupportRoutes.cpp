@@ -10,7 +10,7 @@ namespace GameServer {
 namespace {
 
 constexpr std::string_view PAGE = R"(<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>{0}</title></head>
+<html lang="{2}"><head><meta charset="utf-8"><title>{0}</title></head>
 <body>
 <h1>{0}</h1>
 {1}
@@ -56,12 +56,13 @@ std::string Escaped(std::string_view text)
     return escaped;
 }
 
-HttpResponse HtmlPage(std::string_view title, std::string_view body)
+/// A page in the player's language, which the game names in the address of the player's page; English elsewhere.
+HttpResponse HtmlPage(std::string_view title, std::string_view body, std::string_view language = "en")
 {
     return {
         .status = HttpCodes::OK,
         .headers = {{"Content-Type", "text/html; charset=utf-8"}},
-        .body = fmt::format(fmt::runtime(PAGE), Escaped(title), body),
+        .body = fmt::format(fmt::runtime(PAGE), Escaped(title), body, Escaped(language)),
     };
 }
 
@@ -99,9 +100,9 @@ HttpResponse SupportRoutes::PlayerPage(std::string_view query) const
     if (form.Text("supdeskuid") != _supportId) {
         throw RequestError(HttpCodes::NOT_FOUND, "The support service does not know this game");
     }
-    const std::string note =
-        fmt::format("Tell us what went wrong, and we will answer you in the game ({}).", form.Text("language"));
-    return HtmlPage("Contact support", TicketForm(note, form.Text("igpid"), form.Text("kelvaid")));
+    const std::string note = "Tell us what went wrong, and we will answer you in the game.";
+    return HtmlPage("Contact support", TicketForm(note, form.Text("igpid"), form.Text("kelvaid")),
+                    form.Text("language"));
 }
 
 HttpResponse SupportRoutes::File(std::string_view body)
