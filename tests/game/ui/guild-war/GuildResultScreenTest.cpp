@@ -1,6 +1,8 @@
 #include "engine/loop/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/deployment/BattleContext.h"
@@ -143,6 +145,26 @@ TEST_F(GuildResultScreen, AWonWarBattleShowsThePointsWonThePlaceAndTheRankThatTh
     EXPECT_FALSE(IsShown("Root/Right/Buttons/Soldiers"));
     const std::vector<Ref<PvpRank>>& ranks = Get<GuildModel>().seasonInfo->ranks;
     EXPECT_EQ(ranks.front()->name, "Bronze 1") << "the season's ranks are sorted by their points";
+}
+
+/// The war block is all that a war battle's recap holds: it stands in the middle of the recap's frame, whatever the
+/// shape of the screen. The last shape is the one the other tests run at.
+TEST_F(GuildResultScreen, AWarBattlesResultStandsInTheMiddleOfTheRecapAtEveryShape)
+{
+    EndWarBattle(true);
+    const auto bounds = [](std::string_view path) {
+        return RewardScreenObjects::Object(path).RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    };
+    for (const Vector2Int& size : {Vector2Int{2532, 1170}, Vector2Int{2048, 1536}, Vector2Int{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Global<Screen>().SetResolution(size);
+        RunFrames(2);
+        const Rect recap = bounds("Root/Right/Recap");
+        const Rect block = bounds(WAR_BLOCK);
+        const float unit = recap.height / 208;
+        EXPECT_NEAR(block.x + block.width / 2, recap.x + recap.width / 2, unit);
+        EXPECT_NEAR(block.y + block.height / 2, recap.y + recap.height / 2, unit);
+    }
 }
 
 TEST_F(GuildResultScreen, AnUnrankedGuildShowsAsTheLastOfItsGroup)
