@@ -76,6 +76,7 @@ void EventMissionChoiceView::Describe(TypeBuilder<EventMissionChoiceView>& type)
     type.Field("eventSpecificHeader", &Self::_eventSpecificHeader).Required();
     type.Field("leaderboardBackground", &Self::_leaderboardBackground).Required();
     type.Field("positionValue", &Self::_positionValue).Required();
+    type.Field("positionCaption", &Self::_positionCaption);
     type.Field("leaderboardButton", &Self::_leaderboardButton).Required();
     type.Field("completionPanel", &Self::_completionPanel).Required();
     type.Field("gachaLinkWidget", &Self::_gachaLinkWidget);
@@ -462,6 +463,11 @@ void EventMissionChoiceView::RefreshEventTypeHeader()
     _leaderboardBackground->SetActive(hasLeaderboard);
     if (hasLeaderboard) {
         _positionValue->SetText(event.position != 0 ? std::to_string(event.position) : std::string());
+        // Without a place the caption says so, rather than stand over nothing beside the leaderboard's button.
+        if (_positionCaption) {
+            _positionCaption->SetText(event.position != 0 ? "LEADERBOARD_PLACE"_key.ToUpper()
+                                                          : "NO_RANK"_key.ToUpper());
+        }
         _leaderboardButton->ChangeState(ButtonStateEnum::NORMAL);
     }
 }

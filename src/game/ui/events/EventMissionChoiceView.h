@@ -97,6 +97,7 @@ private:
     Handle<SceneObject> _eventSpecificHeader;
     Handle<SceneObject> _leaderboardBackground;
     Handle<CustomText> _positionValue;
+    Handle<CustomText> _positionCaption;
     Handle<HB_StandardButton> _leaderboardButton;
     Handle<CompletionPanelWidget> _completionPanel;
     Handle<GachaLinkWidget> _gachaLinkWidget;
