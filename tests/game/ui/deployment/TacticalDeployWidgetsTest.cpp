@@ -146,6 +146,59 @@ TEST_F(TacticalDeployWidgetsTest, AMissionOfOneWaveHasNoSelectorAndTheDraggedSol
     EXPECT_TRUE(canvas.GetComponentsInChildren<ThreatLineWidget>().empty());
 }
 
+TEST_F(TacticalDeployWidgetsTest, OnATabletTheFieldGrowsIntoTheHeightWithTheOrdersOneAboveTheOtherAndDragsStillPlace)
+{
+    OpenTactics("NORMAL_01_01");
+    const auto bounds = [this](const std::string& path) {
+        return Field(path).RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    };
+    struct Shape
+    {
+        Vector2Int size;
+        bool stacked;
+    };
+    float phoneCell = 0;
+    for (const Shape& shape : {Shape{{1920, 1080}, false}, Shape{{2532, 1170}, false}, Shape{{2048, 1536}, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.size.x, shape.size.y));
+        Global<Engine::Screen>().SetNativeSize(shape.size);
+        RunFrames(3);
+        const Rect first = bounds("Orders/Slots/Order1");
+        const Rect second = bounds("Orders/Slots/Order2");
+        EXPECT_EQ(second.y + second.height <= first.y, shape.stacked);
+        EXPECT_EQ(first.Overlaps(second), false);
+        // Between the arrows of the two grids' middle rows.
+        EXPECT_LT(bounds("Blue/Row1").XMax(), std::min(first.x, second.x));
+        EXPECT_GT(bounds("Red/Row1").x, std::max(first.XMax(), second.XMax()));
+        EXPECT_FALSE(bounds("ThreatRules").Overlaps(bounds("EnemyTeamInfo")));
+        EXPECT_TRUE(bounds("Fight").XMax() <= static_cast<float>(shape.size.x));
+        // The canvas is as wide in units at 16:9 and 4:3, so a cell's share of the width is its size in units.
+        const float cell = bounds("Blue/Cells/C1").width / static_cast<float>(shape.size.x);
+        if (shape.size.x == 1920) {
+            phoneCell = cell;
+        } else if (shape.stacked) {
+            EXPECT_GT(cell, 1.1f * phoneCell);
+        }
+    }
+
+    TacticalDeployGridWidget& blue = Field("Blue").RequireComponent<TacticalDeployGridWidget>();
+    std::vector<TacticalSlotWidget*> placed;
+    std::vector<TacticalSlotWidget*> empty;
+    for (const Handle<TacticalSlotWidget>& slot : blue.GetSlotViews()) {
+        (slot->SoldierID() != 0 ? placed : empty).push_back(slot.Get());
+    }
+    ASSERT_FALSE(placed.empty());
+    ASSERT_FALSE(empty.empty());
+    const uint32_t soldier = placed.front()->SoldierID();
+    Testing::PressAt(Testing::ScreenCenterOf(placed.front()->Owner()));
+    Testing::MovePointerTo(Testing::ScreenCenterOf(placed.front()->Owner()) + Vector2(30, 20));
+    RunFrames(2);
+    Testing::MovePointerTo(Testing::ScreenCenterOf(empty.front()->Owner()));
+    RunFrames(2);
+    Testing::ReleasePointer();
+    RunFrames(3);
+    EXPECT_EQ(empty.front()->SoldierID(), soldier);
+}
+
 TEST_F(TacticalDeployWidgetsTest, TheOpponentsBonusesShowFactionsThenTraitsAndNoneBelowTheFirstTier)
 {
     OpenTactics("NORMAL_01_01");
