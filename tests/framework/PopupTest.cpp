@@ -1,6 +1,8 @@
 #include "base/tasks/Future.h"
 #include "engine/render/textures/Texture2D.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/Game.h"
 #include "framework/popups/PopupHandlers.h"
 #include "framework/popups/ShowPopupAndWaitForClose.h"
@@ -30,6 +32,12 @@ class BlurredPopup final : public BasePopup<BlurredPopup>
 class LostPopup final : public BasePopup<LostPopup>
 {
     DECLARE_TYPE(LostPopup, BasePopup);
+};
+
+/// Its window is sized, as a screen's popups are.
+class WindowPopup final : public BasePopup<WindowPopup>
+{
+    DECLARE_TYPE(WindowPopup, BasePopup);
 };
 
 class BlurUnderlayView final : public BasePopupUnderlayView
@@ -68,7 +76,7 @@ protected:
     PopupTest()
     {
         RegisterTestPopups(Global<TypeRegistry>());
-        Global<TypeRegistry>().Add<AlarmPopup, BlurredPopup, BlurUnderlayView, BlurUnderlay>();
+        Global<TypeRegistry>().Add<AlarmPopup, BlurredPopup, WindowPopup, BlurUnderlayView, BlurUnderlay>();
         MountTestContent("popups");
         Global<Scenes>().LoadNow("Popup");
         Popup().currentPopupChanged.Add([](IPopup* popup) { Journal::Note(popup ? popup->TypeName() : "none"); });
@@ -189,6 +197,26 @@ TEST_F(PopupTest, WorksAgainAfterASoftRestartInMidChain)
 
     AlarmPopup::Open();
     EXPECT_EQ(Visible(), "Popups/Alarm Underlay Frame");
+}
+
+TEST_F(PopupTest, TheFrameTakesTheSizeOfItsPopupsWindowAsDrawnAndFollowsItWhenTheWindowChanges)
+{
+    const RectTransform& frame = Global<Scenes>().FindObject("Frame")->RequireComponent<RectTransform>();
+    const Handle<WindowPopup> popup = WindowPopup::Open();
+    RectTransform& window = popup->Root().RequireComponent<RectTransform>();
+    EXPECT_EQ(frame.Size(), Vector2(450, 300));
+
+    // As a screen's popup does on a squarer screen: taller, or larger.
+    window.SetSizeDelta({300, 260});
+    popup->Root().transform.SetLocalScale(Vector3(1));
+    RunFrames();
+    EXPECT_EQ(frame.Size(), Vector2(300, 260));
+
+    // A popup whose window has no rectangle leaves the frame as the last one left it.
+    popup->Close();
+    NoticePopup::Open("a");
+    RunFrames();
+    EXPECT_EQ(frame.Size(), Vector2(300, 260));
 }
 
 TEST_F(PopupTest, OpeningFailsWithoutATemplateOrWithoutTheViews)

@@ -53,6 +53,9 @@ public:
     /// Hides the popup for good. Its manager then destroys it and shows the next.
     void Close();
 
+    /// The child that is shown and hidden, whose rectangle is the popup's window.
+    SceneObject& Root() const { return *_root; }
+
     Event<IPopup&> showStarted;
     Event<IPopup&> showEnded;
     Event<IPopup&> hideStarted;

@@ -55,7 +55,8 @@ protected:
     void OnCreate() override;
 };
 
-/// The frame behind a popup.
+/// The frame behind a popup. It takes the size of the popup's window, which a popup may give by the shape of the
+/// screen: one frame serves popups of one kind that grow apart on a tablet.
 class BasePopupBackgroundView : public BasePopupComponentView
 {
     DECLARE_TYPE(BasePopupBackgroundView, BasePopupComponentView);
@@ -63,8 +64,17 @@ class BasePopupBackgroundView : public BasePopupComponentView
 public:
     void Show() override;
 
+    /// From now on the frame keeps the size of this popup's window, as drawn, also while the screen changes shape.
+    void Follow(const IPopup& popup);
+
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
+
+private:
+    void Fit();
+
+    Handle<SceneObject> _window;
 };
 
 /// Animates a popup and its frame in, and calls the popup's ShowFinished at the end.

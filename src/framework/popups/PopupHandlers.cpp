@@ -76,6 +76,13 @@ const BasePopupComponent& PopupUnderlayController::ComponentOf(const IPopup& pop
     return popup.Owner().RequireComponent<BasePopupUnderlayComponent>();
 }
 
+void PopupBackgroundController::Process(IPopup& popup)
+{
+    // Every view that registers here is a frame.
+    static_cast<BasePopupBackgroundView&>(ViewOf(popup)).Follow(popup);
+    Super::Process(popup);
+}
+
 const BasePopupComponent& PopupBackgroundController::ComponentOf(const IPopup& popup) const
 {
     return popup.Owner().RequireComponent<BasePopupBackgroundComponent>();

@@ -60,10 +60,15 @@ class PopupUnderlayController final : public BasePopupComponentViewController
     const BasePopupComponent& ComponentOf(const IPopup& popup) const override;
 };
 
+/// Shows the frame that a popup asks for, at the size of the popup's window.
 class PopupBackgroundController final : public BasePopupComponentViewController
 {
     DECLARE_TYPE(PopupBackgroundController, BasePopupComponentViewController);
 
+public:
+    void Process(IPopup& popup) override;
+
+private:
     const BasePopupComponent& ComponentOf(const IPopup& popup) const override;
 };
 
