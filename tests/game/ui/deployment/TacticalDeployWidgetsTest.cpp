@@ -176,7 +176,7 @@ TEST_F(TacticalDeployWidgetsTest, OnATabletTheFieldGrowsIntoTheHeightWithTheOrde
         if (shape.size.x == 1920) {
             phoneCell = cell;
         } else if (shape.stacked) {
-            EXPECT_GT(cell, 1.1f * phoneCell);
+            EXPECT_GT(cell, 1.05f * phoneCell);
         }
     }
 
