@@ -1,5 +1,8 @@
 #include "game/ui/deployment/orders/PickOrderPopup.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/popups/PopupManager.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/orders/OrdersConfigModel.h"
@@ -14,6 +17,8 @@
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/TeamDeploymentTest.h"
+
+#include <fmt/format.h>
 
 namespace Halberd {
 namespace {
@@ -106,6 +111,34 @@ protected:
 
     const PlayerLoadout& Loadout() const { return *Get<PlayerProgressionModel>().playerLoadouts.at(0); }
 };
+
+TEST_F(PickOrderPopupTest, OnATabletThePopupGrowsAsFarAsTheWidthAllowsAndItsFrameFollows)
+{
+    Open();
+    const auto bounds = [](SceneObject& object) {
+        return object.RequireComponent<RectTransform>().ScreenBounds(nullptr);
+    };
+    SceneObject& frame = *Global<Scenes>().FindObject("Popups/Backgrounds/Big");
+    float phoneShare = 0;
+    for (const Vector2Int& size : {Vector2Int{1920, 1080}, Vector2Int{2532, 1170}, Vector2Int{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Global<Screen>().SetNativeSize(size);
+        RunFrames(2);
+        const Rect window = bounds(InPopup("Root"));
+        const Rect drawnFrame = bounds(frame);
+        EXPECT_NEAR(drawnFrame.width, window.width, 1);
+        EXPECT_NEAR(drawnFrame.height, window.height, 1);
+        EXPECT_GE(window.x, 0);
+        EXPECT_LE(window.XMax(), static_cast<float>(size.x));
+        // The canvas is as wide in units at 16:9 as at 4:3: a share of the width is a size in units.
+        const float share = window.width / static_cast<float>(size.x);
+        if (size.x == 1920) {
+            phoneShare = share;
+        } else if (size.x == 2048) {
+            EXPECT_GT(share, 1.05f * phoneShare);
+        }
+    }
+}
 
 TEST_F(PickOrderPopupTest, PickingTheOtherSlotsOrderSwapsTheSlotsAndOnlySavingKeepsIt)
 {
