@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -62,14 +65,23 @@ protected:
         return shown;
     }
 
-    /// From the list's inner edges to the row's, in the list's units: negative where the row runs on past an edge.
-    static std::pair<float, float> RowInsets()
+    /// From the list's inner edges to the first card's and the last card's, in the list's units: negative where the
+    /// cards run on past an edge.
+    static std::pair<float, float> CardInsets()
     {
         const auto& view = Object(std::string(LIST) + "/Viewport").RequireComponent<RectTransform>();
-        const auto& row = Object(ROW).RequireComponent<RectTransform>();
-        const float left = view.GetTransform().InverseTransformPoint(row.GetTransform().Position()).x +
-                           row.LocalRect().Min().x - view.LocalRect().Min().x;
-        return {left, view.LocalRect().Size().x - left - row.LocalRect().Size().x};
+        float first = std::numeric_limits<float>::max();
+        float last = std::numeric_limits<float>::lowest();
+        for (const Ref<SceneObject>& card : Object(ROW).Children()) {
+            if (!card->IsActiveSelf()) {
+                continue;
+            }
+            const auto& rect = card->RequireComponent<RectTransform>();
+            const float middle = view.GetTransform().InverseTransformPoint(rect.GetTransform().Position()).x;
+            first = std::min(first, middle + rect.LocalRect().Min().x);
+            last = std::max(last, middle + rect.LocalRect().Max().x);
+        }
+        return {first - view.LocalRect().Min().x, view.LocalRect().Max().x - last};
     }
 
     int listed = 3;
@@ -78,7 +90,7 @@ protected:
 TEST_F(GuildSelectionTest, TheCardsStandInTheMiddleOfTheListUntilTheyAreMoreThanItHoldsAndThenOpenAtTheFirst)
 {
     Enter();
-    const auto [left, right] = RowInsets();
+    const auto [left, right] = CardInsets();
     EXPECT_GT(left, 10);
     EXPECT_NEAR(left, right, 1);
 
@@ -86,8 +98,9 @@ TEST_F(GuildSelectionTest, TheCardsStandInTheMiddleOfTheListUntilTheyAreMoreThan
     RunFrames(2);
     listed = 7;
     Enter();
-    const auto [longLeft, longRight] = RowInsets();
-    EXPECT_NEAR(longLeft, 0, 1);
+    const auto [longLeft, longRight] = CardInsets();
+    // The row's own margin before its first card.
+    EXPECT_NEAR(longLeft, 16, 1);
     EXPECT_LT(longRight, -100);
 }
 
