@@ -300,10 +300,23 @@ std::string SpecialMessageWidget::GetSystemMessageText(const std::string& messag
     return text;
 }
 
+void ChatMessagePoolWidget::Describe(TypeBuilder<ChatMessagePoolWidget>& type)
+{
+    type.Field("emptyHint", &Self::_emptyHint);
+}
+
 void ChatMessagePoolWidget::AddTile(int index, const std::monostate& args)
 {
     Super::AddTile(index, args);
     _tiles.back()->InitChatMessageWidget();
+}
+
+void ChatMessagePoolWidget::EndOfRefresh(int nbUsedTiles)
+{
+    Super::EndOfRefresh(nbUsedTiles);
+    if (_emptyHint) {
+        _emptyHint->SetActive(nbUsedTiles == 0);
+    }
 }
 
 } // namespace Halberd

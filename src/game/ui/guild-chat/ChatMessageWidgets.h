@@ -154,7 +154,15 @@ class ChatMessagePoolWidget final : public TilePoolWidget<ChatMessageWidget>
     DECLARE_TYPE(ChatMessagePoolWidget, TilePoolWidget);
 
 public:
+    static void Describe(TypeBuilder<ChatMessagePoolWidget>& type);
+
     void AddTile(int index, const std::monostate& args) override;
+    /// Shows the channel's hint, where it has one, while no row is in use.
+    void EndOfRefresh(int nbUsedTiles) override;
+
+private:
+    /// What a channel without a message says, such as a new guild's first chat.
+    Handle<SceneObject> _emptyHint;
 };
 
 } // namespace Halberd
