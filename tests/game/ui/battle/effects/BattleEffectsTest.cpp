@@ -690,6 +690,32 @@ TEST_F(BattleEffectsTest, AnEffectHasAsManyParticlesAsTheQualityLevelAllows)
     }
 }
 
+/// A flash or a ring is one particle: thinned like a shower of sparks at a low level, it would not go off at all.
+TEST_F(BattleEffectsTest, AnExplosionsSingleFlashesAndRingsGoOffAtTheLowestQualityLevel)
+{
+    const std::pair<const char*, std::vector<const char*>> singlesByExplosion[] = {
+        {"Fx/Explosions/Plain", {"Flash"}},
+        {"Fx/Explosions/Blackout", {"Impact", "Ground"}},
+        {"Fx/Explosions/Emp", {"Impact", "Ground"}},
+        {"Fx/Explosions/Standard", {"ShockWave", "Sphere", "Blast", "Crater"}},
+    };
+    const int level = Global<Engine::QualitySettings>().Level();
+    Global<Engine::QualitySettings>().SetLevel(0);
+    for (const auto& [path, singles] : singlesByExplosion) {
+        const Ref<HB_FxService> ownPools = New<HB_FxService>();
+        AbstractInGameFxBehaviour& explosion =
+            *ownPools->GetInGameFxBehaviour(path, shooter.Get(), target.Get(), -1, std::nullopt, {1.5f});
+        RunFrames(1);
+        for (const char* name : singles) {
+            const auto& particles = *explosion.Owner().FindDescendant(name)->GetComponent<Engine::ParticleSystem>();
+            EXPECT_EQ(particles.ParticleCount(), 1) << path << " " << name;
+        }
+        explosion.Stop();
+        ownPools->ReleaseFxBehaviour(explosion);
+    }
+    Global<Engine::QualitySettings>().SetLevel(level);
+}
+
 TEST_F(BattleEffectsTest, AShieldFlaresItsArcsInTurnAtEveryBlow)
 {
     target->AddModule(New<HealthModule>(100.0f));
