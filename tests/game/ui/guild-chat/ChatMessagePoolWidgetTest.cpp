@@ -6,21 +6,10 @@
 #include "engine/scene/Template.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
+#include "support/game/SpecialMessageRow.h"
 
 namespace Testing {
 namespace {
-
-constexpr char ROW[] = "SpecialMessageWidget:\n"
-                       "  timeText: Time\n"
-                       "  dateText: Date\n"
-                       "  background: .\n"
-                       "  playerNameText: Name\n"
-                       "  playerRankText: Rank\n"
-                       "Image:\n"
-                       "/Time: {Text: {}}\n"
-                       "/Date: {Text: {}}\n"
-                       "/Name: {Text: {}}\n"
-                       "/Rank: {Text: {}}\n";
 
 constexpr char CHANNEL[] = "ChatMessagePoolWidget: {tileTemplate: Row, emptyHint: Empty}\n"
                            "/Empty: {active: false}\n";
@@ -31,7 +20,7 @@ protected:
     ChatMessagePoolWidgetTest()
     {
         content.seesEngineContent = false;
-        content.Mount({{"Row.template.yaml", ROW}, {"Channel.template.yaml", CHANNEL}});
+        content.Mount({{"Row.template.yaml", SPECIAL_MESSAGE_ROW}, {"Channel.template.yaml", CHANNEL}});
         channel = &Instantiate(*Resources::Load<Template>("Channel"));
         pool = &channel->RequireComponent<ChatMessagePoolWidget>();
         pool->Init();

@@ -8,23 +8,10 @@
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
+#include "support/game/SpecialMessageRow.h"
 
 namespace Testing {
 namespace {
-
-constexpr char ROW[] = "SpecialMessageWidget:\n"
-                       "  timeText: Time\n"
-                       "  dateText: Date\n"
-                       "  background: .\n"
-                       "  playerNameText: Name\n"
-                       "  playerRankText: Rank\n"
-                       "  systemMessageColor: \"#2FD2EE\"\n"
-                       "  nonPlayerSystemMessageColor: \"#FFB22E\"\n"
-                       "Image:\n"
-                       "/Time: {Text: {}}\n"
-                       "/Date: {Text: {}}\n"
-                       "/Name: {Text: {}}\n"
-                       "/Rank: {Text: {}}\n";
 
 /// A row of the guild's log, which turns each event type into the game's own text.
 class SpecialMessageWidgetTest : public GameTest
@@ -34,7 +21,7 @@ protected:
     {
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         content.seesEngineContent = false;
-        content.Mount({{"Row.template.yaml", ROW}});
+        content.Mount({{"Row.template.yaml", SPECIAL_MESSAGE_ROW}});
         row = &Instantiate(*Resources::Load<Template>("Row")).RequireComponent<SpecialMessageWidget>();
     }
 
