@@ -151,6 +151,28 @@ TEST_F(SoldierCanvasesTest, ASoldiersGaugesAndOrderMarkerAreSizedToIt)
     }
 }
 
+/// The numbers of a soldier at the top of the screen would rise behind the countdown and the pause row.
+TEST_F(SoldierCanvasesTest, TheNumbersOfASoldierHighOnTheScreenComeDownUnderTheHudsTopRow)
+{
+    const Ref<SoldierAgent> middle = Join({0, 0, 0});
+    // Raised until its canvas stands a fifth of the screen under the top edge, where the countdown hangs.
+    float raised = 0;
+    const auto canvasY = [this](float y) { return camera->WorldToScreenPoint({0, y + 1.8f, 0}).y + HeadOffset(); };
+    while (raised < 50 && canvasY(raised + 0.1f) < 0.8f * static_cast<float>(Global<Screen>().Height())) {
+        raised += 0.1f;
+    }
+    const Ref<SoldierAgent> high = Join({0, raised, 0});
+    RunSeconds(0.3);
+    const auto numbersOverGauges = [this](const SoldierAgent& soldier) {
+        SceneObject& canvas = CanvasOf(soldier);
+        return canvas.Find("Damage")->RequireComponent<Engine::RectTransform>().AnchoredPosition().y -
+               canvas.Find("Gauges")->RequireComponent<Engine::RectTransform>().AnchoredPosition().y;
+    };
+    EXPECT_GT(numbersOverGauges(*middle), 0) << "in the middle they rise from the top of the gauges";
+    EXPECT_LT(numbersOverGauges(*high), numbersOverGauges(*middle));
+    EXPECT_GE(numbersOverGauges(*high), 0) << "but never from under the gauges' foot";
+}
+
 TEST_F(SoldierCanvasesTest, TheNearerSoldiersCanvasIsDrawnOverOnlyWhileTheBattleRuns)
 {
     const Ref<SoldierAgent> near = Join({0, 0, -10});

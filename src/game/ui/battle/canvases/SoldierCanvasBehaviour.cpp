@@ -77,7 +77,9 @@ void SoldierCanvasBehaviour::FitToSoldier(Vector3 canvasPoint)
     if (pixelsPerUnit <= 0) {
         return;
     }
-    fit->Fit((headY - feetY) / pixelsPerUnit, (headY - canvasPoint.y) / pixelsPerUnit);
+    const auto screenTop = static_cast<float>(uiCamera->PixelSize().y);
+    fit->Fit((headY - feetY) / pixelsPerUnit, (headY - canvasPoint.y) / pixelsPerUnit,
+             (screenTop - canvasPoint.y) / pixelsPerUnit);
 }
 
 void SoldierCanvasBehaviour::SetSortingOrder()

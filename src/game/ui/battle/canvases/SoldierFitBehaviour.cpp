@@ -15,6 +15,8 @@ void SoldierFitBehaviour::Describe(TypeBuilder<SoldierFitBehaviour>& type)
     type.Field("maxScale", &Self::_maxScale);
     type.Field("headroom", &Self::_headroom);
     type.Field("gaugesHeight", &Self::_gaugesHeight);
+    type.Field("topBand", &Self::_topBand);
+    type.Field("aboveReach", &Self::_aboveReach);
     type.Field("above", &Self::_above);
     type.Field("scaled", &Self::_scaled);
 }
@@ -24,7 +26,7 @@ float SoldierFitBehaviour::ScaleFor(float soldierHeight) const
     return std::clamp(soldierHeight / _designHeight, _minScale, _maxScale);
 }
 
-void SoldierFitBehaviour::Fit(float soldierHeight, float headHeight)
+void SoldierFitBehaviour::Fit(float soldierHeight, float headHeight, float screenTop)
 {
     const float scale = ScaleFor(soldierHeight);
     Owner().transform.SetLocalScale(Vector3(scale, scale, 1));
@@ -32,7 +34,10 @@ void SoldierFitBehaviour::Fit(float soldierHeight, float headHeight)
     const float bottom = headHeight + _headroom * scale;
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, bottom});
     if (_above) {
-        _above->SetAnchoredPosition({_above->AnchoredPosition().x, bottom + _gaugesHeight * scale});
+        // Never lower than the gauges' foot: a soldier that high up still has its numbers over it.
+        const float underBand = screenTop - _topBand - _aboveReach;
+        const float aboveGauges = bottom + _gaugesHeight * scale;
+        _above->SetAnchoredPosition({_above->AnchoredPosition().x, std::max(std::min(aboveGauges, underBand), bottom)});
     }
     for (const Handle<Engine::RectTransform>& marker : _scaled) {
         if (marker) {
