@@ -11,14 +11,15 @@ using namespace Halberd;
 class AgentDebugLogTest : public EngineTest
 {
 protected:
-    /// Waits for the flush thread to merge what is waiting.
-    static std::string Merged(const Quillon::Agent& agent)
+    /// Waits for the flush thread to merge text up to the size a test expects: text merged before the wait (a full
+    /// buffer merges at once) says nothing of what the thread has merged since.
+    static std::string Merged(const Quillon::Agent& agent, size_t expectedSize)
     {
         for (int attempt = 0; attempt < 200; ++attempt) {
-            std::this_thread::sleep_for(AgentDebugLog::FLUSH_PERIOD);
-            if (!AgentDebugLog::MergedText(agent.id).empty()) {
+            if (AgentDebugLog::MergedText(agent.id).size() >= expectedSize) {
                 break;
             }
+            std::this_thread::sleep_for(AgentDebugLog::FLUSH_PERIOD);
         }
         return AgentDebugLog::MergedText(agent.id);
     }
@@ -40,7 +41,7 @@ TEST_F(AgentDebugLogTest, MergesAWatchedAgentsLinesAsTheyCame)
     AgentDebugLog::StartLog(*agent);
     AgentDebugLog::AddLog(*agent, "one");
     AgentDebugLog::AddLog(*agent, "two\n");
-    EXPECT_EQ(Merged(*agent), "onetwo\n");
+    EXPECT_EQ(Merged(*agent, 7), "onetwo\n");
 
     AgentDebugLog::DebugLog(*agent);
     EXPECT_EQ(console.Take("onetwo"), 1);
@@ -48,7 +49,7 @@ TEST_F(AgentDebugLogTest, MergesAWatchedAgentsLinesAsTheyCame)
     // A new start forgets the text so far.
     AgentDebugLog::StartLog(*agent);
     AgentDebugLog::AddLog(*agent, "three");
-    EXPECT_EQ(Merged(*agent), "three");
+    EXPECT_EQ(Merged(*agent, 5), "three");
 }
 
 TEST_F(AgentDebugLogTest, AFullBufferMergesAtOnceAndTheThreadEndsWithTheComponent)
@@ -62,7 +63,8 @@ TEST_F(AgentDebugLogTest, AFullBufferMergesAtOnceAndTheThreadEndsWithTheComponen
     EXPECT_EQ(AgentDebugLog::MergedText(agent->id).size(), static_cast<size_t>(AgentDebugLog::BUFFER_SIZE));
 
     RunFrames(1);
-    EXPECT_EQ(Merged(*agent).size(), static_cast<size_t>(AgentDebugLog::BUFFER_SIZE) + 1);
+    const size_t everyLine = AgentDebugLog::BUFFER_SIZE + 1;
+    EXPECT_EQ(Merged(*agent, everyLine).size(), everyLine);
 
     // Destroying a component whose thread runs must not end the program.
     owner.Destroy();
