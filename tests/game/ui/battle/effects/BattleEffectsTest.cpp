@@ -690,30 +690,75 @@ TEST_F(BattleEffectsTest, AnEffectHasAsManyParticlesAsTheQualityLevelAllows)
     }
 }
 
-/// A flash or a ring is one particle: thinned like a shower of sparks at a low level, it would not go off at all.
-TEST_F(BattleEffectsTest, AnExplosionsSingleFlashesAndRingsGoOffAtTheLowestQualityLevel)
+/// A flash, a ring or a mark is one particle: thinned like a shower of sparks at a low level, it would not show at all,
+/// and held to one particle where each pulse lives into the next, it would skip every other pulse.
+TEST_F(BattleEffectsTest, AnEffectsSingleFlashesRingsAndMarksShowAtTheLowestQualityLevelAsAtTheMedium)
 {
-    const std::pair<const char*, std::vector<const char*>> singlesByExplosion[] = {
-        {"Fx/Explosions/Plain", {"Flash"}},
-        {"Fx/Explosions/Blackout", {"Impact", "Ground"}},
-        {"Fx/Explosions/Emp", {"Impact", "Ground"}},
-        {"Fx/Explosions/Standard", {"ShockWave", "Sphere", "Blast", "Crater"}},
+    struct Row
+    {
+        const char* path;
+        /// The layers of one particle; an empty name is the effect's own object.
+        std::vector<const char*> singles;
+        FxParameters launch = {};
+        float lifetime = -1;
+        /// It shows in every frame until stopped.
+        bool steady = false;
+    };
+    const Row rows[] = {
+        {"Fx/Explosions/Plain", {"Flash"}, {1.5f}},
+        {"Fx/Explosions/Blackout", {"Impact", "Ground"}, {1.5f}},
+        {"Fx/Explosions/Emp", {"Impact", "Ground"}, {1.5f}},
+        {"Fx/Explosions/Standard", {"ShockWave", "Sphere", "Blast", "Crater"}, {1.5f}},
+        {"Fx/Impacts/Bullet", {""}},
+        {"Fx/Impacts/ShieldFlare", {"Arc1", "Arc2", "Arc3"}},
+        {"Fx/Areas/Quenrix", {"Ring0", "Ring1", "Ring2", "Ring3", "Ring4"}, {6.0f}},
+        {"Fx/Deaths/Marker", {""}},
+        {"Fx/Particles/GroundAura", {""}, {}, 3},
+        {"Fx/Orders/Focused", {""}, {}, 3},
+        {"Fx/Statuses/Charmed", {""}, {}, 3, true},
+        {"Fx/Statuses/Taunted", {""}, {}, 3, true},
+        {"Fx/Orders/FireSupport", {"FireSupportMarker"}, {}, 3, true},
+        {"Fx/Hold/Duration", {"Gauge"}, {}, 3, true},
+    };
+    target->AddModule(New<HealthModule>(100.0f));
+    HealthModule& health = *target->GetModule<HealthModule>();
+    constexpr int FRAMES = 60;
+    // The frames in which each single layer shows its particle, at a quality level.
+    const auto framesShown = [&](const Row& row, int level) {
+        Global<Engine::QualitySettings>().SetLevel(level);
+        const Ref<HB_FxService> ownPools = New<HB_FxService>();
+        AbstractInGameFxBehaviour& effect = *ownPools->GetInGameFxBehaviour(row.path, shooter.Get(), target.Get(),
+                                                                            row.lifetime, std::nullopt, row.launch);
+        std::vector<int> shown(row.singles.size());
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            // Once the effect has started, the shield lights one arc at each of three blows.
+            if (frame >= 1 && frame <= 3) {
+                health.SetHealth(health.Health() - 1);
+            }
+            RunFrames(1);
+            for (size_t k = 0; k < row.singles.size(); ++k) {
+                const std::string name = row.singles[k];
+                const Engine::SceneObject* layer = name.empty() ? &effect.Owner() : effect.Owner().FindDescendant(name);
+                shown[k] += layer && layer->GetComponent<Engine::ParticleSystem>()->ParticleCount() > 0 ? 1 : 0;
+            }
+        }
+        effect.Stop();
+        ownPools->ReleaseFxBehaviour(effect);
+        return shown;
     };
     const int level = Global<Engine::QualitySettings>().Level();
-    Global<Engine::QualitySettings>().SetLevel(0);
-    for (const auto& [path, singles] : singlesByExplosion) {
-        const Ref<HB_FxService> ownPools = New<HB_FxService>();
-        AbstractInGameFxBehaviour& explosion =
-            *ownPools->GetInGameFxBehaviour(path, shooter.Get(), target.Get(), -1, std::nullopt, {1.5f});
-        RunFrames(1);
-        for (const char* name : singles) {
-            const auto& particles = *explosion.Owner().FindDescendant(name)->GetComponent<Engine::ParticleSystem>();
-            EXPECT_EQ(particles.ParticleCount(), 1) << path << " " << name;
+    for (const Row& row : rows) {
+        const std::vector<int> lowest = framesShown(row, 0);
+        EXPECT_EQ(lowest, framesShown(row, 2)) << row.path;
+        for (size_t k = 0; k < lowest.size(); ++k) {
+            EXPECT_GT(lowest[k], 0) << row.path << " " << row.singles[k];
+            if (row.steady) {
+                EXPECT_EQ(lowest[k], FRAMES) << row.path << " " << row.singles[k] << " skips no pulse";
+            }
         }
-        explosion.Stop();
-        ownPools->ReleaseFxBehaviour(explosion);
     }
     Global<Engine::QualitySettings>().SetLevel(level);
+    EXPECT_EQ(console.Take(" has no animation module."), 4) << "the impact's and the taunt's height followers";
 }
 
 TEST_F(BattleEffectsTest, AShieldFlaresItsArcsInTurnAtEveryBlow)
