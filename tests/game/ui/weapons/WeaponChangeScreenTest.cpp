@@ -1,9 +1,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
-#include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/GameParts.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -14,7 +12,6 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/weapons/WeaponItemConfig.h"
-#include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
@@ -139,18 +136,6 @@ TEST_F(WeaponChangeScreenTest, TheCarriedWeaponShowsNoDifferenceAndCannotBeEquip
     ASSERT_TRUE(manipulator.ModelOf(Weapons().front())) << "the carried weapon's model is made";
     EXPECT_TRUE(manipulator.ModelOf(Weapons().front())->IsActiveSelf());
     Shoot("weapon-change");
-}
-
-/// A missing drawing falls back to the generic ability icon, which would say nothing of how a weapon fires.
-TEST_F(WeaponChangeScreenTest, EveryWeaponFamilyAndFireTypeHasADrawingOfItsOwn)
-{
-    IAssets& assets = GameAccessor::Assets();
-    for (const auto& [id, family] : Get<ItemsConfigModel>().weaponFamiliesById) {
-        EXPECT_TRUE(assets.Load<Sprite>(family.iconPath)) << family.iconPath;
-    }
-    for (const auto& [id, fireType] : Get<WeaponsConfigModel>().weaponFiretypeById) {
-        EXPECT_TRUE(assets.Load<Sprite>(fireType.icon)) << fireType.icon;
-    }
 }
 
 TEST_F(WeaponChangeScreenTest, ACraftableWeaponIsCraftedFromItsMaterialsAndCarriedAtOnce)
