@@ -3,6 +3,7 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/items/ItemsConfigModel.h"
+#include "game/data/objectives/ObjectivesConfigModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "support/game/GameTest.h"
@@ -20,10 +21,13 @@ protected:
     static Ref<Sprite> Load(const std::string& path) { return GameAccessor::Assets().Load<Sprite>(path); }
 };
 
-TEST_F(ConfiguredPicturesTest, EveryCampaignSlotBonusWeaponFamilyAndFireTypeHasAPictureOfItsOwn)
+TEST_F(ConfiguredPicturesTest, EveryCampaignObjectiveSlotBonusWeaponFamilyAndFireTypeHasAPictureOfItsOwn)
 {
     for (const auto& [id, campaign] : Get<CampaignsConfigModel>().campaignsById) {
         EXPECT_TRUE(Load(campaign->icon)) << campaign->icon;
+    }
+    for (const auto& [id, objective] : Get<ObjectivesConfigModel>().objectivesById) {
+        EXPECT_TRUE(Load(objective->icon)) << objective->icon;
     }
     for (const auto& [id, bonus] : Get<GridsConfigModel>().idToBonus) {
         EXPECT_TRUE(Load(bonus.icon)) << bonus.icon;

@@ -116,11 +116,11 @@ TEST_F(ObjectiveScreen, ListsTheDailyGroupWithItsClaimableDutyFirstAndItsMasterL
     EXPECT_EQ(Listed(), (std::vector<std::string>{"FULL_DAY", "DRILL", "PATROL"}));
     ObjectiveWidget* drill = Row("DRILL");
     ASSERT_TRUE(drill);
-    EXPECT_EQ(Text(*drill, "Name"), "MORNING DRILL");
-    EXPECT_EQ(Text(*drill, "Progression/Current"), "1");
+    EXPECT_EQ(Text(*drill, "Info/Text/Name"), "MORNING DRILL");
+    EXPECT_EQ(Text(*drill, "Info/Text/Progression/Current"), "1");
     ObjectiveWidget* master = Row("FULL_DAY");
     ASSERT_TRUE(master);
-    EXPECT_EQ(Text(*master, "Description"), "Complete both daily duties.");
+    EXPECT_EQ(Text(*master, "Info/Text/Description"), "Complete both daily duties.");
     EXPECT_TRUE(HasBadge(*temporal.Find("GroupTile_0")));
     EXPECT_FALSE(HasBadge(*permanent.Find("GroupTile_1")));
 }

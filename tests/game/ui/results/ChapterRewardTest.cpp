@@ -105,7 +105,10 @@ protected:
         return rows;
     }
 
-    static std::string Name(SceneObject& row) { return row.Find("Name")->RequireComponent<CustomText>().GetText(); }
+    static std::string Name(SceneObject& row)
+    {
+        return row.Find("Info/Text/Name")->RequireComponent<CustomText>().GetText();
+    }
     static HB_StandardButton& Button(SceneObject& row)
     {
         return *row.Find("Button")->GetComponentInChildren<HB_StandardButton>();
@@ -234,7 +237,7 @@ TEST_F(ChapterRewards, ARowTakesItsFormFromItsRecord)
         EXPECT_EQ(row.Find("Locked")->IsActiveInHierarchy(), test.showsLocked) << test.form;
         EXPECT_EQ(row.Find("Locked/Level")->IsActiveInHierarchy(), test.showsLevel) << test.form;
         EXPECT_EQ(row.Find("Collected")->IsActiveInHierarchy(), test.showsCollected) << test.form;
-        EXPECT_EQ(row.Find("Progression")->IsActiveInHierarchy(), !test.data.isCollected) << test.form;
+        EXPECT_EQ(row.Find("Info/Text/Progression")->IsActiveInHierarchy(), !test.data.isCollected) << test.form;
     }
     EXPECT_EQ(list.Rows().front()->Owner().Find("Locked/Level")->RequireComponent<CustomText>().GetText(),
               "REACH LEVEL 5");

@@ -68,7 +68,7 @@ TEST_F(MilestoneRewards, EachRankWithAMilestoneHasItsRowAtItsOwnPosition)
     SceneObject& third = *Row(popup, 2);
     EXPECT_TRUE(third.IsActiveSelf());
     EXPECT_EQ(StateOf(third), ButtonStateEnum::HIGHLIGHT);
-    EXPECT_EQ(third.Find("Progression/Current")->RequireComponent<CustomText>().GetText(), "400");
+    EXPECT_EQ(third.Find("Info/Text/Progression/Current")->RequireComponent<CustomText>().GetText(), "400");
     int tiles = 0;
     for (const Ref<SceneObject>& tile : third.Find("RewardsArea/Rewards/Scroll/Content")->Children()) {
         tiles += tile->IsActiveSelf() ? 1 : 0;
