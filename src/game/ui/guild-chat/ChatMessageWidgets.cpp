@@ -138,7 +138,7 @@ Ref<Sprite> PlayerPortraitMessageWidget::GetDefaultPlayerPortrait() const
 
 Ref<Sprite> PlayerPortraitMessageWidget::GetPlayerPortrait(const std::string& portraitId) const
 {
-    return PortraitHelper::LoadPortrait(static_cast<uint32_t>(ReadInteger(portraitId).value_or(0)));
+    return PortraitHelper::LoadPortrait(portraitId);
 }
 
 Ref<Sprite> PlayerPortraitMessageWidget::GetPlayerRankIcon(int pvpPoints) const

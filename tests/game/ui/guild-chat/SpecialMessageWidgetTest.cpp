@@ -1,10 +1,21 @@
 #include "game/ui/guild-chat/ChatMessageWidgets.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/core/GameAccessor.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/guild/GuildMemberConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/time/DateModel.h"
+#include "game/online/chat/Message.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
@@ -52,6 +63,39 @@ TEST_F(SpecialMessageWidgetTest, EachEventHasItsTextWithTheNameAsItIs)
         EXPECT_EQ(row->GetSystemMessageText(each.type, each.message, "Marrow #1001", isPlayerRow), each.text)
             << each.type << " " << each.message;
         EXPECT_EQ(isPlayerRow, each.isPlayerRow) << each.type;
+    }
+}
+
+/// The game's own row of the log, with its portraits.
+class SpecialMessageRowTest : public GameTest
+{
+protected:
+    SpecialMessageRowTest() { UseEmptyScenes(); }
+};
+
+TEST_F(SpecialMessageRowTest, AMembersPortraitShowsWhateverItsNumber)
+{
+    SceneObject& object = Instantiate(*Resources::Load<Template>("UI/GuildChat/SpecialMessage"));
+    auto& row = object.RequireComponent<SpecialMessageWidget>();
+    row.InitModels(GameAccessor::GetModel<GuildModel>(), GetTesselModel<PlayerProgressionModel>(nullptr),
+                   GameAccessor::GetModel<ItemsConfigModel>(), GetTesselModel<DateModel>(nullptr),
+                   GameAccessor::GetModel<ConstantsConfigModel>(), GameAccessor::GetModel<PvpModel>());
+
+    // A portrait's number is its name's checksum, which as often as not lies past the largest signed number.
+    constexpr char PICTURE[] = "UI/PlayerIcons/Avatars/PORTRAIT_HALBERD";
+    for (const uint32_t id : {600147101u, 2480321146u}) {
+        const auto portrait = New<ItemConfig>();
+        portrait->id = id;
+        portrait->iconPath = PICTURE;
+        Get<ItemsConfigModel>().portraitItemsById.Set(id, portrait);
+
+        GuildMemberConfig member;
+        member.id = "000000000000000000000009";
+        member.portrait = std::to_string(id);
+        row.SetChatMessage(Message{.from = "SYSTEM_JOIN", .fromName = "Dessa", .message = member.id}, &member);
+        const Ref<Sprite>& shown = object.Find("Left/Icon")->RequireComponent<Image>().GetSprite();
+        ASSERT_TRUE(shown) << id;
+        EXPECT_EQ(&shown->SourceTexture(), &GameAccessor::Assets().Load<Sprite>(PICTURE)->SourceTexture()) << id;
     }
 }
 
