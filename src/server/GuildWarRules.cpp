@@ -81,7 +81,8 @@ void ReadWar(const Json& file, GuildWarRules& rules)
         rules.recruits.push_back({.username = ConvertTo<std::string>(row.At("Username")),
                                   .level = ConvertTo<int>(row.At("Level")),
                                   .power = ConvertTo<int>(row.At("Power")),
-                                  .pvpPoints = ConvertTo<int>(row.At("Pvp_Points"))});
+                                  .pvpPoints = ConvertTo<int>(row.At("Pvp_Points")),
+                                  .portrait = ConvertTo<uint32_t>(row.At("Portrait_CRC"))});
     });
 }
 

@@ -48,6 +48,8 @@ struct GuildWarRecruitRule
     int level = 0;
     int power = 0;
     int pvpPoints = 0;
+    /// The badge the recruit wears, a portrait item's id.
+    uint32_t portrait = 0;
 };
 
 /// The guild war and its season, as the configuration's Guild_Info gives them to the server.

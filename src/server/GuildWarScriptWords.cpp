@@ -122,6 +122,7 @@ void AddGuildMembers(Engine::ScriptLine& line)
             const GuildWarRecruitRule& recruit = recruits[index];
             guild.members.Add(memberId, {.username = recruit.username,
                                          .hashtag = static_cast<int>(2001 + index),
+                                         .portrait = std::to_string(recruit.portrait),
                                          .level = recruit.level,
                                          .pvpPoints = recruit.pvpPoints,
                                          .power = recruit.power,

@@ -194,6 +194,15 @@ TEST_F(GuildWarRoutesTest, OnlyAManagerOfAGuildOfFiveEnlistsItOnceAndTheHubThenS
     EXPECT_EQ(summary->warState, GuildPvpState::ENLISTMENT);
 }
 
+TEST_F(GuildWarRoutesTest, TheRecruitsThatAPlayAddsWearABadgeThatTheGameDraws)
+{
+    const auto& recruits = ServerRules().guildWar.recruits;
+    ASSERT_FALSE(recruits.empty());
+    for (const GuildWarRecruitRule& recruit : recruits) {
+        EXPECT_TRUE(ServerRules().items.portraitItemsById.Contains(recruit.portrait)) << recruit.username;
+    }
+}
+
 TEST_F(GuildWarRoutesTest, UnlocksCostTheSeasonsPricesInTurnAndAreNeverBoughtTwice)
 {
     FoundGuild(4);
