@@ -88,7 +88,8 @@ void CampaignTileWidget::Init()
     infoButton->onClick.Add({this, &Self::OnInfoClicked});
     tileButton->onClick.Add({this, &Self::OnTileClicked});
     background->SetColor(PUR_WHITE);
-    headerBackground->SetColor(TILE_NORMAL);
+    openTimerColor = timerText->GetColor();
+    openDetailsColor = campaignDetailsText->GetColor();
     SceneObject& currency = Instantiate(*currencyWidgetTemplate, &currencyWidgetParent->Owner());
     currency.transform.SetLocalScale({1, 1, 1});
     currencyWidget = &currency.RequireComponent<CurrencyWidget>();
@@ -231,10 +232,14 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
     background->SetColor(PUR_WHITE);
     titleText->SetColor(PUR_WHITE);
     subtitleText->SetColor(ELECTRIC_BLUE);
+    timerText->SetColor(openTimerColor);
+    campaignDetailsText->SetColor(openDetailsColor);
 
     const bool isAvailable = state == AVAILABLE;
     const bool isLocked = state == LOCKED;
     stateText->SetText(isAvailable ? "ENTER"_key.ToUpper() : "VIEW"_key.ToUpper());
+    // A tile that opens while shown, an announced event at its start, gets its clock back.
+    timerIcon->Owner().SetActive(isAvailable);
     if (!isAvailable) {
         titleText->SetColor(PUR_WHITE);
         subtitleText->SetColor(LOCKED_BLUE_02);
@@ -243,8 +248,6 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
         UIHelper::SetShown(lockedBackgroundGlitch, true);
         UIHelper::SetShown(lockIcon, true);
         timerText->SetColor(LOCKED_BLUE_02);
-        timerBackground->SetColor(ALPHA_ZERO);
-        timerIcon->Owner().SetActive(false);
         campaignDetailsText->SetColor(LOCKED_BLUE_02);
     }
 

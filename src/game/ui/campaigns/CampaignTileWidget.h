@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Color.h"
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Enum.h"
@@ -135,6 +136,9 @@ private:
 
     uint32_t currentCampaignID = 0;
     CampaignTileStateEnum tileState = CampaignTileStateEnum::AVAILABLE;
+    /// The timer's and the details' colours while the tile is open, which a closed tile dims.
+    Color openTimerColor;
+    Color openDetailsColor;
     GameMode currentGameMode = GameMode::DEFAULT;
     std::string tileBorderColor;
     Ref<BorderAnimationStruct> borderEffectDefinition;

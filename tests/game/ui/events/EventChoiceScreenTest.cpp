@@ -153,9 +153,19 @@ TEST_F(EventChoiceScreen, AnAnnouncedEventBecomesAvailableOnTheTickAfterItsStart
 {
     Add(1, EventKind::POINTS, 2, 86400);
     Enter<EventCampaignChoiceState>();
-    EXPECT_EQ(Tiles()[0]->TileState(), CampaignTileStateEnum::ANNOUCED);
+    CampaignTileWidget& tile = *Tiles()[0];
+    SceneObject& clock = *tile.Owner().Find("Timer/Icon");
+    const CustomText& timer = tile.Owner().Find("Timer/Text")->RequireComponent<CustomText>();
+    EXPECT_EQ(tile.TileState(), CampaignTileStateEnum::ANNOUCED);
+    EXPECT_FALSE(clock.IsActiveSelf());
+    const Color announcedColor = timer.GetColor();
+
     RunSeconds(3);
-    EXPECT_EQ(Tiles()[0]->TileState(), CampaignTileStateEnum::AVAILABLE);
+    ASSERT_EQ(Tiles()[0], &tile);
+    EXPECT_EQ(tile.TileState(), CampaignTileStateEnum::AVAILABLE);
+    // The opened tile shows its clock and its timer's own colour again, not the announcement's dimmed one.
+    EXPECT_TRUE(clock.IsActiveSelf());
+    EXPECT_NE(timer.GetColor(), announcedColor);
 }
 
 TEST_F(EventChoiceScreen, TheInfoButtonShowsEveryRewardOnceOverItsWholeRange)
