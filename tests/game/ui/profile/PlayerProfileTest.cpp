@@ -152,9 +152,9 @@ TEST_F(OwnProfile, ItShowsTheSquadTheNextUnlockAndNoGuild)
     EXPECT_FALSE(TextOf("/Soldiers/Favorite/Name").empty()) << "the server names the strongest soldier";
 
     // A first-tier unlock shows its sub-name before its name, and no picture.
-    EXPECT_EQ(TextOf("/Identity/Upcoming/Name/Text"), "NEW FEATURE TACTICS");
-    EXPECT_EQ(TextOf("/Identity/Upcoming/Level/Text"), "LV. 2");
-    EXPECT_FALSE(IsShown("/Identity/Upcoming/Image"));
+    EXPECT_EQ(TextOf("/Identity/Upcoming/Info/Text/Name/Text"), "NEW FEATURE TACTICS");
+    EXPECT_EQ(TextOf("/Identity/Upcoming/Info/Text/Level/Text"), "LV. 2");
+    EXPECT_FALSE(IsShown("/Identity/Upcoming/Info/Image"));
 
     EXPECT_EQ(TextOf("/Modes/Content/Guild/Name/Text"), "NO GUILD YET");
     EXPECT_FALSE(IsShown("/Modes/Content/Guild/Stats"));
