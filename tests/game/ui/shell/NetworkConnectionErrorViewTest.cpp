@@ -1,4 +1,5 @@
 #include "game/ui/shell/NetworkConnectionErrorView.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "framework/popups/PopupManager.h"
 #include "game/net/client/NetworkService.h"
@@ -59,6 +60,22 @@ TEST_F(NetworkConnectionErrorViewTest, EachFailureHasItsPopup)
         GameAccessor::Popup().CloseAll();
         RunSeconds(1);
     }
+}
+
+TEST_F(NetworkConnectionErrorViewTest, ANoticeWithoutADescriptionClosesUpUnderItsTitle)
+{
+    const auto height = [] { return RectTransform::Of(FindInPopups("YesPopup/Root")).Size().y; };
+    Report(&NetworkService::connectionLost, {.action = "player.hub"});
+    const float withDescription = height();
+    EXPECT_TRUE(FindInPopups("YesPopup/Root/Description").IsActiveSelf());
+    GameAccessor::Popup().CloseAll();
+    RunSeconds(1);
+
+    Report(&NetworkService::networkError, {.action = "player.hub"});
+    EXPECT_FALSE(FindInPopups("YesPopup/Root/Description").IsActiveSelf());
+    const RectTransform& button = RectTransform::Of(FindInPopups("YesPopup/Root/Buttons"));
+    EXPECT_LT(height(), withDescription - button.Size().y);
+    EXPECT_EQ(TextOf("YesPopup/Root/Buttons/Confirm/Title"), "CONNECTION LOST");
 }
 
 TEST_F(NetworkConnectionErrorViewTest, ASoftErrorWithoutAPopupOfItsOwnShowsNothing)

@@ -1,8 +1,21 @@
 #include "game/ui/popups/dialogs/Dialogs.h"
 
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/data/application/ApplicationModel.h"
 
 namespace Halberd {
+
+void YesPopup::Initialize()
+{
+    Super::Initialize();
+    if (!_description->GetText().empty()) {
+        return;
+    }
+    RectTransform& description = RectTransform::Of(_description->Owner());
+    RectTransform& root = RectTransform::Of(Root());
+    _description->Owner().SetActive(false);
+    root.SetSize(Axis::VERTICAL, root.Size().y - description.Size().y);
+}
 
 void YesNoWithFeedbackPopup::Describe(TypeBuilder<YesNoWithFeedbackPopup>& type)
 {

@@ -10,6 +10,11 @@ namespace Halberd {
 class YesPopup final : public BaseYesPopup<YesPopup, YesPopupContext>
 {
     DECLARE_TYPE(YesPopup, BaseYesPopup);
+
+protected:
+    /// A notice with nothing to say beyond its title closes up over its description's room, so that its button stands
+    /// under the title rather than below an empty well.
+    void Initialize() override;
 };
 
 /// Asks the player to confirm or to cancel.
