@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextCase.h"
 #include "framework/core/GameAccessor.h"
+#include "game/helpers/text/TextFitting.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
@@ -41,13 +42,35 @@ void MailTileWidget::OnDestroy()
 void MailTileWidget::SetMailTile(const std::string& mailTitle, const std::string& mailSubject, Ref<Sprite> mailIcon,
                                  bool isSelected, bool isImportant)
 {
-    // The title box cuts what does not fit.
-    _mailTitle->SetText(Unicode::ToUpper(mailTitle));
+    _fullTitle = Unicode::ToUpper(mailTitle);
+    FitTitle();
     _mailSubject->SetText(Unicode::ToUpper(mailSubject));
     _mailIcon->SetSprite(std::move(mailIcon));
     _border->SetColor(isSelected ? CustomColorHelper::ACTIVE_BLUE : CustomColorHelper::DISABLE_GREY);
     _background->SetColor(isImportant ? CustomColorHelper::PUR_WHITE : CustomColorHelper::PUR_WHITE_ALPHA);
     SendEvent(isSelected ? "EvMailSelected" : "EvMailNotSelected", false);
+}
+
+void MailTileWidget::OnRectChanged()
+{
+    FitTitle();
+}
+
+void MailTileWidget::FitTitle()
+{
+    if (!_mailTitle) {
+        return;
+    }
+    const float width = _mailTitle->GetRectTransform().Size().x;
+    const Ref<Font>& font = _mailTitle->GetFont();
+    // Until the list has laid the tile out, its title has no width to be cut to.
+    if (width <= 0 || !font) {
+        _mailTitle->SetText(_fullTitle);
+        return;
+    }
+    const TextSettings& settings = _mailTitle->Settings();
+    _mailTitle->SetText(
+        StringFormatHelper::CutAtTextBoxSize(_fullTitle, width, *font, settings.fontSize, settings.fontStyle));
 }
 
 void MailTileWidget::SetMailAsRead()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "engine/ui/canvas/UIComponent.h"
 #include "game/ui/toolkit/buttons/ButtonStateContext.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 
@@ -15,10 +16,10 @@ class CustomText;
 class HB_BaseButton;
 
 /// One mail of the inbox's list: its icon, title, subject and the time left before it expires. It reports a tap with
-/// its index.
-class MailTileWidget final : public Component
+/// its index. A title longer than its box is cut short with "...", again whenever the tile changes its size.
+class MailTileWidget final : public UIComponent
 {
-    DECLARE_TYPE(MailTileWidget, Component);
+    DECLARE_TYPE(MailTileWidget, UIComponent);
 
 public:
     static void Describe(TypeBuilder<MailTileWidget>& type);
@@ -34,7 +35,9 @@ public:
 
 private:
     void OnDestroy() override;
+    void OnRectChanged() override;
     void OnClicked(int);
+    void FitTitle();
     void SendEvent(std::string_view suffix, bool isDelayed) const;
 
     Handle<Image> _background;
@@ -45,6 +48,8 @@ private:
     Handle<CustomText> _expireTime;
 
     Handle<HB_BaseButton> _tileButton;
+    /// The title as the player would read it whole, before it is cut to its box.
+    std::string _fullTitle;
     int _mailIndex = 0;
     Signal<int> _onTileClicked;
 };

@@ -1,3 +1,4 @@
+#include "base/text/Unicode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "framework/states/StateMachine.h"
@@ -85,6 +86,21 @@ TEST_F(InboxScreen, OpensOnTheNewestUnreadMailWithItsBannerTextAndGift)
     const CustomText& expiry = Tiles().front()->Owner().Find("Expiry")->RequireComponent<CustomText>();
     EXPECT_EQ(expiry.GetColor(), CustomColorHelper::PUR_WHITE);
     EXPECT_EQ(Text("InboxScreen/Root/List/Tabs/Bar/Read/Title"), "READ (0)");
+}
+
+TEST_F(InboxScreen, ATitleLongerThanItsTileIsCutShortWithDotsAndAShortOneStaysWhole)
+{
+    Enter();
+    MailTileWidget& tile = *Tiles().front();
+    const std::string title = "A word from the harbour master of the eastern quays";
+    tile.SetMailTile(title, "", nullptr, false, false);
+    const std::string shown = TitleOf(tile);
+    ASSERT_TRUE(shown.ends_with("...")) << shown;
+    EXPECT_TRUE(Unicode::ToUpper(title).starts_with(shown.substr(0, shown.size() - 3))) << shown;
+    EXPECT_GT(shown.size(), 10u) << "the tile's width was known";
+
+    tile.SetMailTile("Field notes", "", nullptr, false, false);
+    EXPECT_EQ(TitleOf(tile), "FIELD NOTES");
 }
 
 TEST_F(InboxScreen, AClaimPaysTheGiftOnceAndFilesTheMailAsRead)
