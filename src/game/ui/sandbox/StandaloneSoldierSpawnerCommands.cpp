@@ -7,7 +7,6 @@
 #include "ai/runtime/trees/BehaviourTree.h"
 #include "ai/runtime/world/Environment.h"
 #include "engine/input/Input.h"
-#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Physics.h"
@@ -439,7 +438,10 @@ void StandaloneSoldierSpawnerView::ClickOnKill()
 
 void StandaloneSoldierSpawnerView::ClickOnResurect()
 {
-    LiveLogger::LogWarning(RESURRECT_WARNING);
+    if (_locked || !_selectedSoldier || !_selectedSoldier->Resurrect()) {
+        return;
+    }
+    SetButtonInteractibility(*_resurectButton, false);
 }
 
 void StandaloneSoldierSpawnerView::ClickOnErase()
