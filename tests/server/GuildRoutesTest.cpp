@@ -7,6 +7,7 @@
 #include "server/guilds/GuildStore.h"
 #include "support/game/ServedGameTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace GameServer {
@@ -142,6 +143,35 @@ TEST_F(GuildRoutesTest, AGuildlessPlayerFindsTheSampleGuildsByPageAndByEveryCrit
     EXPECT_THAT(Names(*Search({{"powerLimit", 30000}})), ElementsAre("Lamplighters"));
     EXPECT_TRUE(Search({{"minPvpScore", 1}})->guilds.empty());
     Refuse(INVALID_CHOICE, RouteHelper::GUILD_SEARCH, {{"page", 0}, {"quantity", 0}, {"search", ""}});
+}
+
+TEST_F(GuildRoutesTest, APageAtTheLimitsOfItsNumbersIsEmptyOrRefusedForTheSearchAndAGuildlessHub)
+{
+    constexpr int64_t MOST = std::numeric_limits<int>::max();
+    const struct
+    {
+        int64_t page;
+        int64_t quantity;
+        int outcome;
+    } cases[] = {
+        {MOST, 100, NO_CODE},
+        {MOST, 1, NO_CODE},
+        {MOST + 1, 100, FAILED},
+        {-1, 100, static_cast<int>(INVALID_CHOICE)},
+        {0, MOST, static_cast<int>(INVALID_CHOICE)},
+        {0, -MOST - 1, static_cast<int>(INVALID_CHOICE)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("page {} quantity {}", test.page, test.quantity));
+        for (const char* route : {RouteHelper::GUILD_SEARCH, RouteHelper::GUILD_HUB}) {
+            auto answer = New<Halberd::NetworkSearchGuildsResponseModel>();
+            const Json::Members criteria{{"page", test.page}, {"quantity", test.quantity}, {"search", ""}};
+            EXPECT_EQ(Perform(route, criteria, answer), test.outcome) << route;
+            EXPECT_TRUE(answer->guilds.empty()) << route;
+        }
+    }
+    console.Take("resulted in");
+    EXPECT_THAT(Names(*Search({})), ElementsAre("Iron Tide", "Gull Watch"));
 }
 
 TEST_F(GuildRoutesTest, AnOpenGuildTakesThePlayerAtOnceAndAnotherOnRequestUntilTheApplicationLapses)

@@ -418,9 +418,11 @@ Json GuildRoutes::Page(const std::vector<GuildRecord>& guilds) const
     const int page = _form.Get<int>(RouteHelper::PAGE);
     const int quantity = _form.Get<int>(RouteHelper::QUANTITY);
     Require(page >= 0 && quantity > 0 && quantity <= MAX_PAGE_SIZE, INVALID_CHOICE, "There is no such page");
-    const int count = std::ssize(guilds);
+    // In 64 bits, where the last page of the largest count still fits.
+    const int64_t count = std::ssize(guilds);
+    const int64_t first = int64_t{page} * quantity;
     Json::Array listed;
-    for (int index = page * quantity; index < std::min(count, (page + 1) * quantity); ++index) {
+    for (int64_t index = first; index < std::min(count, first + quantity); ++index) {
         const GuildRecord& guild = guilds[index];
         Json entry = guild.ToClientJson(false);
         for (const auto& [applicationId, application] : guild.applications) {
