@@ -181,6 +181,8 @@ TEST_F(GuildChatTest, TheLogShowsTheJoinAndAPollWithAStartGivesOnlyNewerEntries)
     EXPECT_THAT(Log("ChatBucket", "&start=2"), ElementsAre(Entry{2, Me(), MyName(), "Quote\"d"}));
     EXPECT_TRUE(Log("ChatBucket", "&start=3").empty()) << "answered at once on the virtual clock";
     EXPECT_THAT(Log("ChatBucket", "&start=1&end=1"), ElementsAre(Entry{1, Me(), MyName(), "Evening all"}));
+    EXPECT_TRUE(Log("ChatBucket", "&start=2147483647").empty());
+    EXPECT_TRUE(Log("ChatBucket", "&start=-2147483648&end=2147483647").empty());
 }
 
 TEST_F(GuildChatTest, AFirstPollGivesTheLatestPageOnly)
@@ -212,6 +214,8 @@ TEST_F(GuildChatTest, AMemberWritesOnlyTheirOwnMessagesAndTheGuildsMessageOfTheD
         {"ChatBucket", "SYSTEM_MOTD", "Free%20gold", "forbidden"},
         {"ChatBucket", Me(), "%20%20", "bad_data"},
         {"ChatBucket", Me(), std::string(141, 'a'), "bad_data"},
+        {"ChatBucket", Me(), "%25FF%25FE", "bad_data"},
+        {"ChatBucket", Me(), "Red%251B%5B31m", "bad_data"},
         {"Elsewhere", Me(), "Hello", "unknown_bucket"},
     };
     for (const auto& refusal : refusals) {

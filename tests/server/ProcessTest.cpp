@@ -1,9 +1,13 @@
+#include "base/text/Strings.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Deployment.h"
+#include "server/guilds/GuildStore.h"
+#include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
 #include <thread>
@@ -23,7 +27,10 @@ public:
                                                 Testing::BuildPath("bin/halberd-server").string(), profile.string());
         _output = popen(command.c_str(), "r");
         _id = std::stoi(ReadLine());
-        const std::string greeting = ReadLine();
+        std::string greeting = ReadLine();
+        for (; !greeting.starts_with("Serving at") && !feof(_output); greeting = ReadLine()) {
+            startLines.push_back(greeting);
+        }
         url = greeting.substr(greeting.rfind(' ') + 1);
     }
 
@@ -36,6 +43,9 @@ public:
     void Kill() const { kill(_id, SIGKILL); }
 
     std::string url;
+
+    /// What it wrote before it served.
+    std::vector<std::string> startLines;
 
 private:
     std::string ReadLine()
@@ -81,6 +91,28 @@ TEST_F(ServerProcessTest, AKilledServerLosesNoAcknowledgedChangeAndKeepsNoHalfOf
         }
         console.Take("resulted in");
     }
+}
+
+TEST_F(ServerProcessTest, TextThatAnOlderServerStoredUncheckedIsMendedAtTheStartAndLoginsGoOn)
+{
+    Connect();
+    std::string record;
+    Server().EditGuilds([&](GuildStore& guilds) {
+        GuildRecord guild = guilds.Find("IRON_TIDE").value();
+        guild.motd = "POISON";
+        record = Strings::Replace(guild.ToJson().ToText(), "POISON", "\xFF\xFE");
+    });
+    {
+        PlayerStore store(profile / "Server" / "players.db");
+        store.Transact([&] { store.Run("UPDATE guilds SET record = ? WHERE id = 'IRON_TIDE'", {record}); });
+    }
+
+    const ServerProcess process(profile.Path());
+    ASSERT_EQ(process.startLines.size(), 1u);
+    EXPECT_THAT(process.startLines.front(), testing::HasSubstr("guilds.record of row 1 held bytes that are not UTF-8"));
+    Deployment(profile.Path()).ConfigureGame(process.url);
+    Connect();
+    Server().EditGuilds([&](GuildStore& guilds) { EXPECT_EQ(guilds.Find("IRON_TIDE")->motd, "\uFFFD\uFFFD"); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "base/json/Json.h"
+#include "base/text/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -56,8 +57,14 @@ private:
         }
     }
 
+    /// Malformed bytes are written as the replacement character, which every reader takes, rather than as bytes that
+    /// the strict reader refuses: a document once written always reads back.
     void WriteText(std::string_view text)
     {
+        const std::string mended = Utf8::IsValid(text) ? std::string() : Utf8::Mend(text);
+        if (!mended.empty()) {
+            text = mended;
+        }
         _text += '"';
         for (const char character : text) {
             if (character == '"' || character == '\\' || static_cast<unsigned char>(character) < ' ') {

@@ -75,6 +75,25 @@ int Length(std::string_view text)
     return length;
 }
 
+bool IsValid(std::string_view text)
+{
+    const char* bytes = text.data();
+    const auto size = static_cast<int64_t>(text.size());
+    for (int64_t offset = 0; offset < size;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, offset, size, character);
+        if (character < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Mend(std::string_view text)
+{
+    return IsValid(text) ? std::string(text) : Encode(Decode(text));
+}
+
 std::string Substring(std::string_view text, int start, int length)
 {
     text.remove_prefix(OffsetOf(text, start));

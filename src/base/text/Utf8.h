@@ -23,6 +23,12 @@ std::string FromUtf16(std::u16string_view units);
 
 int Length(std::string_view text);
 
+/// Holds no malformed bytes: no stray or missing continuation, overlong form, surrogate or value beyond Unicode.
+bool IsValid(std::string_view text);
+
+/// The text with each malformed sequence written as REPLACEMENT; a valid text comes back as it is.
+std::string Mend(std::string_view text);
+
 /// Counts in characters, and stops at the end of the text.
 std::string Substring(std::string_view text, int start, int length);
 

@@ -116,7 +116,7 @@ int ChatStore::Append(std::string_view sessionId, std::string_view bucket, const
     return id;
 }
 
-Json::Array ChatStore::Entries(std::string_view sessionId, std::string_view bucket, int first, int last) const
+Json::Array ChatStore::Entries(std::string_view sessionId, std::string_view bucket, int64_t first, int64_t last) const
 {
     Json::Array entries;
     const std::vector<std::string> records =

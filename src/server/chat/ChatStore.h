@@ -59,7 +59,7 @@ public:
     int Append(std::string_view sessionId, std::string_view bucket, const ChatEntry& entry, std::string_view date);
 
     /// The entries from `first` to `last`, both included, in id order, as the service answers them.
-    Json::Array Entries(std::string_view sessionId, std::string_view bucket, int first, int last) const;
+    Json::Array Entries(std::string_view sessionId, std::string_view bucket, int64_t first, int64_t last) const;
     std::optional<Json> FindEntry(std::string_view sessionId, std::string_view bucket, int id) const;
     int LastId(std::string_view sessionId, std::string_view bucket) const;
 

@@ -2,12 +2,25 @@
 
 #include "base/text/Encodings.h"
 #include "base/text/Strings.h"
+#include "base/text/Utf8.h"
 #include "server/Refusals.h"
 #include "server/http/Responses.h"
 
 #include <fmt/format.h>
 
 namespace GameServer {
+
+Form::Form(HttpFields fields) : _fields(std::move(fields))
+{
+    for (const auto& [name, value] : _fields) {
+        if (!IsText(name, /*mayBreakLines=*/false)) {
+            throw RequestError(BAD_REQUEST, "A field's name is not text");
+        }
+        if (!IsText(value)) {
+            Refuse(name, "not text");
+        }
+    }
+}
 
 Form Form::Decode(std::string_view body)
 {
@@ -19,6 +32,23 @@ Form Form::Decode(std::string_view body)
         }
     }
     return Form(std::move(fields));
+}
+
+bool Form::IsText(std::string_view text, bool mayBreakLines)
+{
+    if (!Utf8::IsValid(text)) {
+        return false;
+    }
+    constexpr char32_t DELETE = 0x7F;
+    constexpr char32_t LAST_CONTROL = 0x9F;
+    for (const char32_t character : Utf8::Decode(text)) {
+        const bool isBreak = character == '\t' || character == '\n' || character == '\r';
+        const bool isControl = character < ' ' || (character >= DELETE && character <= LAST_CONTROL);
+        if (isControl && !(isBreak && mayBreakLines)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Form::Contains(std::string_view name) const
@@ -33,6 +63,15 @@ const std::string& Form::Text(std::string_view name) const
         Refuse(name, "missing");
     }
     return field->value;
+}
+
+const std::string& Form::Line(std::string_view name) const
+{
+    const std::string& text = Text(name);
+    if (!IsText(text, /*mayBreakLines=*/false)) {
+        Refuse(name, "not one line");
+    }
+    return text;
 }
 
 std::vector<uint32_t> Form::Ids(std::string_view name) const

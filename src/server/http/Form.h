@@ -7,23 +7,45 @@
 
 namespace GameServer {
 
-/// The fields of a posted form, as the game's client writes them. Whatever is missing or is not a T throws a
-/// RequestError.
+/// The fields of a posted form, as the game's client writes them: the one reading of what comes from outside. Whatever
+/// is missing, is not a T, lies outside its range or is not text throws a RequestError, before anything is worked out
+/// from it or stored.
 class Form
 {
 public:
     Form() = default;
-    explicit Form(HttpFields fields) : _fields(std::move(fields)) {}
+
+    /// Refuses a field whose name or value is not text.
+    explicit Form(HttpFields fields);
 
     static Form Decode(std::string_view body);
 
+    /// Valid UTF-8 without control characters; `mayBreakLines` lets tabs and line breaks through.
+    static bool IsText(std::string_view text, bool mayBreakLines = true);
+
     bool Contains(std::string_view name) const;
+
+    /// May hold tabs and line breaks, as a description or a mail does.
     const std::string& Text(std::string_view name) const;
+
+    /// A text of one line, as a name, a code or a token is.
+    const std::string& Line(std::string_view name) const;
 
     template <class T>
     T Get(std::string_view name) const
     {
         return Parse<T>(Text(name), name);
+    }
+
+    /// A whole number within [least, most].
+    template <std::integral T>
+    T Get(std::string_view name, T least, T most) const
+    {
+        const T value = Get<T>(name);
+        if (value < least || value > most) {
+            Refuse(name, "out of range");
+        }
+        return value;
     }
 
     /// The fields "name[]", of which there may be none.

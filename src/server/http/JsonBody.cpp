@@ -1,6 +1,7 @@
 #include "server/http/JsonBody.h"
 
 #include "server/Refusals.h"
+#include "server/http/Form.h"
 #include "server/http/Responses.h"
 
 namespace GameServer {
@@ -19,6 +20,9 @@ std::string RequiredText(const Json& body, std::string_view key)
     const Json* value = body.Find(key);
     if (!value || !value->IsText() || value->AsText().empty()) {
         throw RequestError(BAD_REQUEST, "The body has no " + std::string(key));
+    }
+    if (!Form::IsText(value->AsText(), /*mayBreakLines=*/false)) {
+        throw RequestError(BAD_REQUEST, "The body's " + std::string(key) + " is not one line of text");
     }
     return value->AsText();
 }

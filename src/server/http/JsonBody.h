@@ -9,7 +9,7 @@ namespace GameServer {
 /// The body of a request to one of the outside services' stand-ins. Throws a RequestError when it is not JSON.
 Json ParseJsonBody(const HttpMessage& request);
 
-/// A text of the body that must be there and not empty. Throws a RequestError otherwise.
+/// A text of the body that must be there, not empty and one line. Throws a RequestError otherwise.
 std::string RequiredText(const Json& body, std::string_view key);
 
 } // namespace GameServer

@@ -1,7 +1,10 @@
 #include "server/players/PlayerStore.h"
 
+#include "base/log/Console.h"
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
+#include "base/text/Strings.h"
+#include "base/text/Utf8.h"
 #include "engine/crypto/Crypto.h"
 
 #include <fmt/format.h>
@@ -16,6 +19,12 @@ constexpr int BUSY_TIMEOUT_MILLISECONDS = 5000;
 std::string Hash(std::string_view credential)
 {
     return Hex::Encode(Crypto::Sha256(credential));
+}
+
+/// A name of the file's own, as a statement holds it.
+std::string Quoted(std::string_view name)
+{
+    return fmt::format("\"{}\"", Strings::Replace(name, "\"", "\"\""));
 }
 
 } // namespace
@@ -33,6 +42,7 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(nullptr,
     Run("PRAGMA synchronous = FULL");
     Run("CREATE TABLE IF NOT EXISTS players ("
         "id TEXT PRIMARY KEY, device TEXT NOT NULL UNIQUE, session TEXT NOT NULL UNIQUE, record TEXT NOT NULL)");
+    Transact([&] { MendText(); });
 }
 
 PlayerStore::~PlayerStore() = default;
@@ -140,6 +150,35 @@ std::optional<PlayerRecord> PlayerStore::Find(const char* statement, std::string
 {
     const std::optional<std::string> text = Run(statement, {key});
     return text ? std::optional(PlayerRecord::FromJson(Json::Parse(*text))) : std::nullopt;
+}
+
+void PlayerStore::MendText()
+{
+    for (const std::string& table : Rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        for (const std::string& column : Rows("SELECT name FROM pragma_table_info(?) WHERE type = 'TEXT'", {table})) {
+            // Each row's text by its row id: they are collected before any is rewritten.
+            std::vector<std::pair<std::string, std::string>> mended;
+            const std::string select = fmt::format("SELECT rowid, {} FROM {}", Quoted(column), Quoted(table));
+            const auto rows = Prepare(select.c_str(), {});
+            int result = sqlite3_step(rows.get());
+            for (; result == SQLITE_ROW; result = sqlite3_step(rows.get())) {
+                const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
+                const std::string_view text(bytes ? bytes : "", sqlite3_column_bytes(rows.get(), 1));
+                if (!Utf8::IsValid(text)) {
+                    mended.emplace_back(std::to_string(sqlite3_column_int64(rows.get(), 0)), Utf8::Mend(text));
+                }
+            }
+            Check(result);
+
+            const std::string update =
+                fmt::format("UPDATE OR IGNORE {} SET {} = ? WHERE rowid = ?", Quoted(table), Quoted(column));
+            for (const auto& [rowId, text] : mended) {
+                Run(update.c_str(), {text, rowId});
+                Console::Warning(fmt::format("The server's {}.{} of row {} held bytes that are not UTF-8, now replaced",
+                                             table, column, rowId));
+            }
+        }
+    }
 }
 
 void PlayerStore::Check(int result) const

@@ -58,6 +58,10 @@ private:
     std::optional<PlayerRecord> Find(const char* statement, std::string_view key) const;
     void Check(int result) const;
 
+    /// An older server stored some text unchecked, with bytes that are not UTF-8 and that no reader takes, so that a
+    /// single record could fail every login. The file's text is mended once, when it opens.
+    void MendText();
+
     std::mutex _mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
 };

@@ -98,10 +98,9 @@ Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord
 Json AccountRoutes::Rename()
 {
     const bool isProvided = _form.Get<bool>(RouteHelper::PROVIDENAME);
-    const std::string name = isProvided ? Player::DEFAULT_NAME : Strings::Trim(_form.Text(RouteHelper::USERNAME));
+    const std::string name = isProvided ? Player::DEFAULT_NAME : Strings::Trim(_form.Line(RouteHelper::USERNAME));
     const int maxLength = _rules.IntConstant(ConstantsIdHelper::GHUB_GUILD_PLAYER_NAME_CHAR_MAX);
-    const bool isText = Utf8::Encode(Utf8::Decode(name)) == name;
-    Require(isText && !name.empty() && Utf8::Length(name) <= maxLength, RuleCode::INVALID_CHOICE, "The name is unfit");
+    Require(!name.empty() && Utf8::Length(name) <= maxLength, RuleCode::INVALID_CHOICE, "The name is unfit");
 
     _record.username = name;
     return Json::Members{{"username", name}, {"hashtag", _record.hashtag}};
@@ -142,8 +141,8 @@ Json AccountRoutes::DescribeProfile()
 /// whom the client becomes at its next login. Only a sign-in that the platform's ID token proves is linked.
 Json AccountRoutes::ConnectSocial(PlayerStore& store, PlatformAccounts& platform)
 {
-    const std::string& service = _form.Text(RouteHelper::SERVICE);
-    const std::string& account = _form.Text(RouteHelper::SOCIAL_ID);
+    const std::string& service = _form.Line(RouteHelper::SERVICE);
+    const std::string& account = _form.Line(RouteHelper::SOCIAL_ID);
     const std::string& choice = _form.Text(RouteHelper::CHOICE);
     Require(Contains(SOCIAL_SERVICES, service), RuleCode::INVALID_CHOICE, "No known social service is named");
     Require(!account.empty(), RuleCode::INVALID_CHOICE, "No social account is named");

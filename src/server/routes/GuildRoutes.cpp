@@ -141,7 +141,7 @@ Json GuildRoutes::CheckName()
 Json GuildRoutes::Create()
 {
     Require(!OwnGuild(), ALREADY_DONE, "The player already has a guild");
-    const std::string name = Strings::Trim(_form.Text(RouteHelper::NAME));
+    const std::string name = Strings::Trim(_form.Line(RouteHelper::NAME));
     Require(!name.empty(), INVALID_CHOICE, "A guild needs a name");
     RequireLength(name, GHUB_GUILD_NAME_CHAR_MAX, "The name is too long");
     Require(IsNameFree(name), ALREADY_DONE, "Another guild has this name");
@@ -171,13 +171,13 @@ void GuildRoutes::Edit()
     Require(!Strings::IsBlank(description), INVALID_CHOICE, "A guild needs a description");
     RequireLength(description, GHUB_GUILD_DESC_CHAR_MAX, "The description is too long");
     RequireLength(_form.Text(RouteHelper::MOTD), GHUB_GUILD_MOTD_CHAR_MAX, "The message of the day is too long");
-    Require(!_form.Text(RouteHelper::ICON).empty(), INVALID_CHOICE, "A guild needs an icon");
+    Require(!_form.Line(RouteHelper::ICON).empty(), INVALID_CHOICE, "A guild needs an icon");
 
     guild.description = description;
     guild.motd = _form.Text(RouteHelper::MOTD);
-    guild.icon = _form.Text(RouteHelper::ICON);
+    guild.icon = _form.Line(RouteHelper::ICON);
     guild.state = state;
-    guild.country = _form.Text(RouteHelper::COUNTRY);
+    guild.country = _form.Line(RouteHelper::COUNTRY);
     _guilds.Save(guild);
 }
 
@@ -323,8 +323,8 @@ void GuildRoutes::SendMail()
             .guildId = guild.id,
             .senderId = _record.id,
             .recipientId = recipient,
-            .title = _form.Text(RouteHelper::TITLE),
-            .subtitle = _form.Text(RouteHelper::SUBTITLE),
+            .title = _form.Line(RouteHelper::TITLE),
+            .subtitle = _form.Line(RouteHelper::SUBTITLE),
             .body = _form.Text(RouteHelper::BODY),
             .sentAt = _player.now,
         });

@@ -226,9 +226,11 @@ Json MeridianRoutes::ReadLog(const Caller& caller, const Form& form)
         const int last = _chats.LastId(caller.sessionId, bucket);
         return _chats.Entries(caller.sessionId, bucket, std::max(1, last - LATEST_PAGE + 1), last);
     }
-    const int start = RequireNumber(form, START);
-    const int end = form.Contains(END) ? RequireNumber(form, END) : start + MOST_ENTRIES - 1;
-    return _chats.Entries(caller.sessionId, bucket, start, std::min(end, start + MOST_ENTRIES - 1));
+    // In 64 bits, where a page from the largest id still fits.
+    const int64_t start = RequireNumber(form, START);
+    const int64_t most = start + MOST_ENTRIES - 1;
+    const int64_t end = form.Contains(END) ? std::min<int64_t>(RequireNumber(form, END), most) : most;
+    return _chats.Entries(caller.sessionId, bucket, start, end);
 }
 
 /// Only the latest request of each member who is still asking, which the trade tab keeps apart from the ended ones.
@@ -284,6 +286,9 @@ Json MeridianRoutes::Write(const Form& form)
     }
     const WrittenEntry written = ReadWrittenEntry(RequireField(form, DATA));
     const std::string shown = PercentEncoding::Decode(written.message);
+    if (!Form::IsText(shown)) {
+        throw ServiceError("bad_data", "A message is text");
+    }
     if (Strings::IsBlank(shown)) {
         throw ServiceError("bad_data", "A message needs a text");
     }

@@ -9,7 +9,7 @@ void PushRegistrationRoutes::Register(RouteTable& table)
 
 void PushRegistrationRoutes::RegisterToken()
 {
-    const std::string& token = _form.Text("token");
+    const std::string& token = _form.Line("token");
     Require(!token.empty(), RuleCode::INVALID_CHOICE, "No push token is given");
     _record.pushToken = token;
 }

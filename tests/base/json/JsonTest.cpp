@@ -22,6 +22,14 @@ TEST(JsonTest, DocumentsReadBackAsTheyWereWritten)
     EXPECT_EQ(Json(0.1f).ToText(), "0.1");
 }
 
+TEST(JsonTest, MalformedTextIsWrittenAsReplacementCharactersThatReadBack)
+{
+    const Json document = Json::Members{{"motd\xFF", "\xFF\xFEok\xE6\x97"}};
+    const Json read = Json::Parse(document.ToText());
+    EXPECT_EQ(read.ToText(), "{\"motd\uFFFD\":\"\uFFFD\uFFFDok\uFFFD\"}");
+    EXPECT_EQ(Json::Parse(document.ToIndentedText()), read);
+}
+
 TEST(JsonTest, MalformedDocumentsAreRefused)
 {
     for (const char* text : {"", "{", "[1,]", "1 2", "{a:1}", "\"\xFF\""}) {

@@ -35,6 +35,26 @@ TEST(Utf8Test, CountsCharactersAndSurvivesMalformedBytes)
     EXPECT_EQ(Utf8::Decode("\xFFz\xE6\x97"), U"\uFFFDz\uFFFD");
 }
 
+TEST(Utf8Test, TellsAndMendsMalformedBytes)
+{
+    const std::string_view valid[] = {"", "aé日😀", "\uFFFD", std::string_view("a\0b", 3)};
+    for (const std::string_view text : valid) {
+        EXPECT_TRUE(Utf8::IsValid(text)) << text;
+        EXPECT_EQ(Utf8::Mend(text), text);
+    }
+    const std::pair<std::string_view, std::string_view> malformed[] = {
+        {"\xFF\xFE", "\uFFFD\uFFFD"},
+        {"a\xE6\x97", "a\uFFFD"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, mended] : malformed) {
+        EXPECT_FALSE(Utf8::IsValid(text)) << text;
+        EXPECT_EQ(Utf8::Mend(text), mended) << text;
+    }
+}
+
 TEST(UnicodeTest, CaseAccentsAndOrder)
 {
     EXPECT_EQ(Unicode::ToUpper("été привет"), "ÉTÉ ПРИВЕТ");
