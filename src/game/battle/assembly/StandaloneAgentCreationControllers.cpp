@@ -9,7 +9,6 @@
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/tasks/Waits.h"
-#include "engine/animation/animator/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/scene/SceneObject.h"
@@ -206,36 +205,6 @@ void StandaloneSoldierAgentCreationController::OnKilled(Quillon::ArchetypeModule
     }
     archetype.RemoveTag(TagHelper::KILLED);
     _healthModule->DeltaHealth(_healthModule->MaxHealth(), _agent->id, _agent->teamName, false, 0);
-}
-
-bool StandaloneSoldierAgentCreationController::Resurrect()
-{
-    if (!_agent || !_archetypeModule || !_archetypeModule->HasTag(TagHelper::KILLED)) {
-        return false;
-    }
-    if (_agent->actor && _agent->actor->sceneObject) {
-        for (Engine::Collider* collider :
-             _agent->actor->sceneObject->GetComponentsInChildren<Engine::Collider>(Engine::Inactive::INCLUDE)) {
-            collider->SetEnabled(true);
-        }
-    }
-    // The death layer has no way back of its own: it is sent to its empty state.
-    if (Engine::Animator* animator = _animationModule ? _animationModule->GetAnimator(0) : nullptr) {
-        animator->ResetTrigger(DEATH_TRIGGER);
-        const int deathLayer = animator->GetLayerIndex(DEATH_LAYER);
-        if (deathLayer >= 0) {
-            animator->Play(DEATH_LAYER_EMPTY_STATE, deathLayer, 0.0f);
-        }
-    }
-    // The revival tree heals the soldier, gives it its fire back and ends its neutralisation alive.
-    _archetypeModule->RemoveTag(TagHelper::KILLED);
-    _archetypeModule->AddTag(TagHelper::REVIVE);
-    if (_behaviourModule) {
-        if (const Handle<Quillon::Environment>& world = _agent->GetEnvironment()) {
-            _behaviourModule->Update(*world);
-        }
-    }
-    return true;
 }
 
 void StandaloneSoldierAgentCreationController::OnAbilityStarted(AbilityModule&, const AbilityConfig& config)

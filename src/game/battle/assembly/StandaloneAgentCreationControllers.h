@@ -45,11 +45,6 @@ public:
     /// Game seconds of each half of the fake deployment.
     static constexpr float FAKE_DEPLOYMENT_STEP = 0.1f;
 
-    /// The animator's layer that plays the fall and holds the body down, its empty state and the trigger that fells.
-    static constexpr char DEATH_LAYER[] = "Override_Death";
-    static constexpr char DEATH_LAYER_EMPTY_STATE[] = "NulState";
-    static constexpr char DEATH_TRIGGER[] = "Dead";
-
     static void Describe(TypeBuilder<StandaloneSoldierAgentCreationController>& type);
 
     StandaloneSoldierAgentCreationController();
@@ -105,9 +100,6 @@ public:
 
     /// Lets the soldier's trees cast the active ability at once.
     void StartActiveAbility();
-    /// Stands a killed soldier up again, out of its death pose and with its collider back, and has its trees revive
-    /// it at full health as an extra life does. False for a soldier that is not killed.
-    bool Resurrect();
     void Select();
     void Deselect();
 

@@ -7,6 +7,7 @@
 #include "ai/runtime/trees/BehaviourTree.h"
 #include "ai/runtime/world/Environment.h"
 #include "engine/input/Input.h"
+#include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Physics.h"
@@ -438,10 +439,7 @@ void StandaloneSoldierSpawnerView::ClickOnKill()
 
 void StandaloneSoldierSpawnerView::ClickOnResurect()
 {
-    if (_locked || !_selectedSoldier || !_selectedSoldier->Resurrect()) {
-        return;
-    }
-    SetButtonInteractibility(*_resurectButton, false);
+    LiveLogger::LogWarning(RESURRECT_WARNING);
 }
 
 void StandaloneSoldierSpawnerView::ClickOnErase()

@@ -67,6 +67,7 @@ public:
     static constexpr char LOW_CAPTION[] = "LOW";
     static constexpr char MEDIUM_CAPTION[] = "MD";
     static constexpr char FIRE_ON[] = "Fire on ";
+    static constexpr char RESURRECT_WARNING[] = "RESURECT IS UNAVAILABLE FOR NOW!";
     static constexpr char FILTER_CHARACTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
     /// Where "Save Compo" writes and "Read Compo" reads, under the player's folder.

@@ -1,19 +1,17 @@
 #include "ai/runtime/agents/Agent.h"
-#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/files/Files.h"
 #include "base/json/Json.h"
 #include "base/types/JsonReader.h"
 #include "base/types/TypeRegistry.h"
-#include "engine/animation/animator/Animator.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "game/app/GameTypes.h"
 #include "game/battle/assembly/StandaloneAgentCreationControllers.h"
-#include "game/battle/modules/HealthModule.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/battle/TagHelper.h"
@@ -115,31 +113,20 @@ TEST_F(SandboxSpawnerTest, TheRingStepsThroughTheSoldiersInsideItThenGivesNoneAn
     EXPECT_EQ(soldiers[1]->agent()->teamName, "Red");
 }
 
-TEST_F(SandboxSpawnerTest, AResurrectedSoldierStandsUpAtFullHealthAndStaysUp)
+TEST_F(SandboxSpawnerTest, TheResurrectButtonOnlySaysThatResurrectionIsUnavailable)
 {
     ASSERT_TRUE(Spawn("Picket", "Red"));
     StandaloneSoldierAgentCreationController& picket = *Soldiers().front();
-    EXPECT_FALSE(picket.Resurrect()) << "a living soldier is left as it is";
-    HealthModule& health = *picket.healthModule();
-    health.SetHealth(health.MaxHealth() / 2);
     picket.archetypeModule()->AddTag(TagHelper::KILLED);
     RunSeconds(3);
-    Engine::Animator& animator = *picket.animationModule()->GetAnimator(0);
-    const int deathLayer = animator.GetLayerIndex(StandaloneSoldierAgentCreationController::DEATH_LAYER);
-    ASSERT_GE(deathLayer, 0);
-    ASSERT_FALSE(animator.GetCurrentState(deathLayer).IsName("NulState")) << "it lies down";
 
-    ASSERT_TRUE(picket.Resurrect());
-    for (int second = 0; second < 5; ++second) {
-        RunSeconds(1);
-        SCOPED_TRACE(second);
-        EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
-        EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::REVIVE)) << "the revival is over";
-        EXPECT_TRUE(health.IsAlive());
-        EXPECT_FLOAT_EQ(health.Health(), health.MaxHealth());
-        EXPECT_TRUE(animator.GetCurrentState(deathLayer).IsName("NulState")) << "it stands";
-    }
-    EXPECT_TRUE(picket.soldierCollider->IsEnabled()) << "it can be tapped again";
+    Engine::SceneObject* resurrect = spawner->Owner().Find("Soldier/Commands/Resurrect");
+    ASSERT_NE(resurrect, nullptr);
+    resurrect->GetComponent<Engine::Button>()->clicked.Raise();
+    RunSeconds(3);
+
+    EXPECT_EQ(console.Take("RESURECT IS UNAVAILABLE FOR NOW!"), 1);
+    EXPECT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED)) << "the soldier stays down";
 }
 
 TEST_F(SandboxSpawnerTest, ACompositionWhoseTemplateHasNoSceneSpawnsItsSoldiersAtOnce)
