@@ -33,11 +33,12 @@ std::string MarketingCameraCommand::Answer(std::string_view parameters)
     const std::string word = line.substr(0, space);
     const std::string name = space == std::string::npos ? "" : Strings::Trim(line.substr(space + 1));
 
-    SceneObject* object = Global<Scenes>().FindObject(OBJECT_NAME);
-    MarketingCamera* camera = object ? object->GetComponent<MarketingCamera>() : nullptr;
+    // The camera's object waits inactive in the battle's scene until it is turned on, so the search takes it too.
+    MarketingCamera* camera = Global<Scenes>().FindComponent<MarketingCamera>(Inactive::INCLUDE);
     if (!camera) {
         return "There is no marketing camera here: it is in the battle's scene.";
     }
+    SceneObject* object = &camera->Owner();
     if (word == "on") {
         object->SetActive(true);
         camera->SetEnabled(true);

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/tools/debug/MarketingCameraCommand.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
@@ -74,6 +75,24 @@ TEST_F(MarketingCameraTest, AttachesToAnObjectAndAimsAtAnother)
     RunFrames(3);
     EXPECT_NEAR(rig.transform.Forward().z, 1, 1e-4);
     EXPECT_GT(rig.transform.Position().z, 5);
+    console.Take("CameraMarketingBehaviour");
+}
+
+TEST_F(MarketingCameraTest, TheConsoleTurnsOnTheCameraThatWaitsInactiveInTheScene)
+{
+    MarketingCameraCommand command;
+    command.Run("ui");
+    EXPECT_EQ(console.Take("[Marketing] The marketing camera is off: type \"marketing on\" first."), 1);
+
+    command.Run("on");
+    EXPECT_EQ(console.Take("[Marketing] The marketing camera films."), 1);
+    RunFrames(1);
+    EXPECT_TRUE(rig.IsActiveInHierarchy());
+    EXPECT_TRUE(rig.GetComponent<VirtualCamera>()->IsEnabled());
+
+    command.Run("off");
+    EXPECT_EQ(console.Take("[Marketing] The battle camera is back."), 1);
+    EXPECT_FALSE(rig.GetComponent<VirtualCamera>()->IsEnabled());
     console.Take("CameraMarketingBehaviour");
 }
 
