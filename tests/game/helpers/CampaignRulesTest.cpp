@@ -115,8 +115,10 @@ TEST_F(CampaignRulesTest, CountsTheRunsOfAnEventMission)
     EXPECT_EQ(GetNbMissionsPossible(player, events, MISSION), (MissionAvailability{NOT_ENOUGH, 0}));
 
     event->energy = 4;
+    EXPECT_EQ(GetNbAutoWinPossible(player, events, *event, MISSION), (MissionAvailability{NORMAL, 2}));
+    // Unlike a campaign mission's, an event mission's simulation that costs no ticket gives no run.
     eventMission->simulationPrice.amount = 0;
-    EXPECT_EQ(GetNbAutoWinPossible(player, events, *event, MISSION), (MissionAvailability{NORMAL, 4}));
+    EXPECT_EQ(GetNbAutoWinPossible(player, events, *event, MISSION), (MissionAvailability{NOT_ENOUGH, 0}));
 
     event->isSimulationAllowed = false;
     event->completeOnce = true;

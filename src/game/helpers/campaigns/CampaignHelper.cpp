@@ -36,10 +36,13 @@ bool HasAllStars(const PlayerProgressionModel& player, uint32_t missionId)
 }
 
 /// Of the runs that could be played, those for which the player also has the tickets.
-MissionAvailability LimitByTickets(MissionAvailability playable, const PlayerProgressionModel& player, Price price)
+/// `runsWithoutPrice` is what a simulation price below 1 ticket gives: a campaign mission then needs no ticket, while
+/// an event mission gives no run at all.
+MissionAvailability LimitByTickets(MissionAvailability playable, const PlayerProgressionModel& player, Price price,
+                                   int runsWithoutPrice)
 {
     const int runs =
-        price.amount >= 1 ? player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) / price.amount : UNLIMITED_RUNS;
+        price.amount >= 1 ? player.GetItemQuantity(ItemIdHelper::AUTOWIN_TOKEN) / price.amount : runsWithoutPrice;
     if (runs < 1) {
         const bool isLocked = playable.availability == LOCK || playable.availability == LOCK_NOT_ENOUGH;
         return {isLocked ? LOCK_NOT_ENOUGH : NOT_ENOUGH, 0};
@@ -110,7 +113,7 @@ MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, c
         return {LOCK, 0};
     }
     const Price price = campaigns.missionsById.At(missionId)->simulationPrice;
-    return LimitByTickets(GetNbMissionsPossible(player, campaigns, missionId), player, price);
+    return LimitByTickets(GetNbMissionsPossible(player, campaigns, missionId), player, price, UNLIMITED_RUNS);
 }
 
 MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, const EventModel& events,
@@ -120,7 +123,7 @@ MissionAvailability GetNbAutoWinPossible(const PlayerProgressionModel& player, c
         return {LOCK, 0};
     }
     const Price price = events.idToMissionConfig.At(missionId)->simulationPrice;
-    return LimitByTickets(GetNbMissionsPossible(player, events, missionId), player, price);
+    return LimitByTickets(GetNbMissionsPossible(player, events, missionId), player, price, 0);
 }
 
 bool HasBeenCompleted(const PlayerProgressionModel& player, const EventMissionConfig& mission)
