@@ -171,8 +171,8 @@ Crowding Crowd(const SoldierDamageBehaviour& numbers)
 
 TEST_F(SoldierDamageViewTest, AFirefightsNumbersAndMissesNeverPileUpAndReadAsOneColumn)
 {
-    // From a steady exchange to several rifles on one soldier; every third shot misses.
-    for (const double gap : {0.4, 0.3, 0.2, 0.15, 0.1}) {
+    // From a steady exchange to a squad's rifles on one soldier, down to a hit every frame; every third shot misses.
+    for (const double gap : {0.4, 0.3, 0.2, 0.15, 0.1, 0.05, 0.016}) {
         SCOPED_TRACE(gap);
         health->SetHealth(1000);
         RunSeconds(2);

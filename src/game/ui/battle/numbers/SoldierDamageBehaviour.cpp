@@ -105,6 +105,7 @@ void SoldierDamageBehaviour::SetDamageFeedback(const std::string& text, DamageTy
     } else {
         _currentDamageDecalCount = 0;
         _currentDamageDecalSize = 0;
+        EndDamageColumn();
     }
     _currentDamageDecalSize = decalY + scale * DAMAGE_Y_DECAL * 0.5f;
     _lastDamageTime = now;
@@ -168,6 +169,20 @@ void SoldierDamageBehaviour::SetSoldierText(const std::string& text, FeedbackEnu
     floating->routineData->feedbackType = kind;
     if (Owner().IsActiveInHierarchy()) {
         StartMotion(*floating);
+    }
+}
+
+void SoldierDamageBehaviour::EndDamageColumn()
+{
+    // A new column starts where the last one stood: its numbers still in the air would lie under the new one.
+    const std::vector<Ref<FloatingText>> spawned = _currentFloatingTextSpawned;
+    for (const Ref<FloatingText>& floating : spawned) {
+        const bool isFeedback = floating->routineData && floating->routineData->feedbackType;
+        if (isFeedback || !floating->routine) {
+            continue;
+        }
+        StopRoutine(floating->routine);
+        EndMotion(floating);
     }
 }
 

@@ -67,6 +67,7 @@ private:
 
     void SetDamageFeedback(const std::string& text, DamageType type, float share, const std::string& team, bool outline,
                            bool scaled);
+    void EndDamageColumn();
     const Ref<Engine::Template>& TemplateOf(DamageType type) const;
     Ref<FloatingText> TakeText(DamageType type, const Ref<Engine::Template>& original);
     void ReleaseText(FloatingText& text, bool detach);
