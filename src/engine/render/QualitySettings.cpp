@@ -12,7 +12,9 @@ struct QualityLevel
     int pointLightLimit;
 };
 
-constexpr QualityLevel LEVELS[QualitySettings::LEVEL_COUNT] = {{0, 0}, {1024, 1}, {1536, 2}, {2048, 4}};
+constexpr QualityLevel LEVELS[QualitySettings::LEVEL_COUNT] = {
+    {0, 0}, {1024, 1}, {1536, 2}, {2048, 3}, {2048, 4}, {2048, 4},
+};
 
 } // namespace
 

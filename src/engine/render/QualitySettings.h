@@ -16,7 +16,8 @@ ENUM_NAMES(ShadowProjection, CLOSE_FIT, STABLE_FIT)
 class QualitySettings
 {
 public:
-    static constexpr int LEVEL_COUNT = 4;
+    /// The game's device tiers set 0 (low), 2 (medium) and 5 (high).
+    static constexpr int LEVEL_COUNT = 6;
     /// From this level of detail on, shaders see the keyword HIGH_DETAIL.
     static constexpr int HIGH_SHADER_DETAIL = 300;
 

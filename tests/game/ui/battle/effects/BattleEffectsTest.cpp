@@ -675,7 +675,7 @@ TEST_F(BattleEffectsTest, AnEmpIsAsWideAsItsRadiusAndAsDenseAsItsEffectiveness)
 /// Effects are authored for the medium level; each instance is scaled once, to the level of the moment it first plays.
 TEST_F(BattleEffectsTest, AnEffectHasAsManyParticlesAsTheQualityLevelAllows)
 {
-    const std::pair<int, float> fragmentsByLevel[] = {{0, 5}, {2, 20}, {3, 33}};
+    const std::pair<int, float> fragmentsByLevel[] = {{0, 5}, {2, 20}, {3, 33}, {5, 60}};
     for (const auto& [level, fragments] : fragmentsByLevel) {
         Global<Engine::QualitySettings>().SetLevel(level);
         const Ref<HB_FxService> ownPools = New<HB_FxService>();
