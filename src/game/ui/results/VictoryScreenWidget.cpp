@@ -293,8 +293,6 @@ void VictoryScreenWidget::SetPveObjectives(int missionObjective, const std::stri
 void VictoryScreenWidget::SetEventPositionValueText(const std::string& text)
 {
     _eventPositionValue->SetText(text);
-    // A place the leaderboard has not given yet leaves no "PLACE" caption standing over nothing.
-    _eventRankingBlock->SetActive(!text.empty());
 }
 
 void VictoryScreenWidget::SetEventMilestoneValue(const std::string& text)

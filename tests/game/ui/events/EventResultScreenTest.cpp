@@ -118,14 +118,15 @@ TEST_F(EventResultScreen, TheGaugeRunsFromTheLastStepReachedToTheNext)
     EXPECT_EQ(Text("Root/ModeBlocks/EventRanking/Position"), "12");
 }
 
-TEST_F(EventResultScreen, EveryStepReachedFillsTheGaugeInYellowAndNoPlaceShowsNoPosition)
+TEST_F(EventResultScreen, EveryStepReachedFillsTheGaugeInYellowAndNoPlaceLeavesThePositionEmpty)
 {
     EndBattle(EventMetaType::POINTS_LEADERBOARD, true, 600, 0);
     EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Value"), "MILESTONE 3/3");
     EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Goal"), "");
     EXPECT_EQ(Text("Root/ModeBlocks/EventMilestone/Figures/Progress"), "600");
+    // The ranking block stays, with its position empty until the leaderboard gives a place.
+    EXPECT_TRUE(IsShown("Root/ModeBlocks/EventRanking"));
     EXPECT_EQ(Text("Root/ModeBlocks/EventRanking/Position"), "");
-    EXPECT_FALSE(IsShown("Root/ModeBlocks/EventRanking"));
 }
 
 /// The place and the milestone stand in the recap's frame, clear of the mission's name and of its objectives, on a
