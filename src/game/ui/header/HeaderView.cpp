@@ -11,10 +11,13 @@
 #include "framework/states/SubStateController.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/badges/BadgeNotificationModel.h"
+#include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventModel.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild/war/GuildPvpPlayerConfig.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
@@ -41,6 +44,7 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StateUtils.h"
 #include "game/flow/states/StoreStates.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
@@ -63,6 +67,8 @@ using namespace ItemIdHelper;
 
 constexpr char ENERGY_ICON_PVP[] = "UI/CurrencyIcons/EnergyIcons/EnergyIconPvP";
 constexpr char ENERGY_ICON_PVE[] = "UI/CurrencyIcons/EnergyIcons/EnergyIconPvE";
+/// The id of a tile that counts what no item holds.
+constexpr uint32_t GUILD_COUNT_TILE_ID = 1;
 
 template <class... States>
 bool IsAny(const BaseStateController& state)
@@ -109,6 +115,8 @@ void HeaderView::OnCustomTesselReady()
     _eventModel = GetTesselModel<EventModel>(this);
     _timeModel = GetModel<TimeModel>();
     _lootTablesModel = GetModel<LootTablesConfigModel>();
+    _constantsConfigModel = GetModel<ConstantsConfigModel>();
+    _guildModel = GetModel<GuildModel>();
 
     _backButton->InitButton();
     _hubButton->InitButton();
@@ -275,6 +283,16 @@ void HeaderView::RefreshCurrencyTiles(const BaseStateController* state, const st
         DisplayCurrencyTiles(currencyItemIds, false);
     } else if (IsAny<EventMissionChoiceState, DailyMissionChoiceState>(*state)) {
         RefreshEventCurrencyTiles();
+    } else if (IsAny<GuildEnlistmentCollectionState, GPVPEnlistmentState, GuildEnlistementMissionChoiceState,
+                     PickTeamSubState>(*state)) {
+        const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
+        if (context && context->mode == GameMode::GUILD_ENLIST) {
+            DisplayGuildEnlistmentTiles(state->Is<GPVPEnlistmentState>());
+        } else {
+            DisplayCurrencyTiles(currencyItemIds, true);
+        }
+    } else if (state->Is<GuildWarChoiceState>()) {
+        DisplayWarLivesTile();
     } else if (IsAny<SoldierCollectionState, PlayerProfileState>(*state)) {
         HideTiles();
     }
@@ -284,6 +302,53 @@ void HeaderView::HideTiles()
 {
     currencyIdToWidget.Clear();
     _tilePool->EndOfRefresh(0);
+}
+
+/// A count of the guild war that no item holds, such as the lives left: its tile cannot be tapped.
+void HeaderView::DisplayGuildTile(int index, const Ref<Sprite>& icon, int amount, int cap)
+{
+    HeaderCurrencyWidget& tile = _tilePool->GetTile(index);
+    tile.Init();
+    tile.SetTile({.id = GUILD_COUNT_TILE_ID, .icon = icon, .amount = amount, .cap = cap});
+    tile.onButtonNormalState().UnbindAll(this);
+    tile.onButtonSelectedState().UnbindAll(this);
+}
+
+int HeaderView::GuildWarConstant(uint32_t constantId) const
+{
+    return static_cast<int>(_constantsConfigModel->constantsById.GetOr(constantId, 0.0f));
+}
+
+void HeaderView::DisplayWarLivesTile()
+{
+    currencyIdToWidget.Clear();
+    const Ref<GuildPvpPlayerConfig>& player = _guildModel->playerInfo;
+    if (_guildModel->isSpectator) {
+        _tilePool->EndOfRefresh(0);
+        return;
+    }
+    const int lives = GuildWarConstant(ConstantsIdHelper::GPVP_WAR_LIVES);
+    const int lost = player ? player->warLost : 0;
+    DisplayGuildTile(0, Assets().Load<Sprite>(PathHelper::GUILD_WAR_TRIES_ICON_PATH), lives - lost, lives);
+    _tilePool->EndOfRefresh(1);
+}
+
+void HeaderView::DisplayGuildEnlistmentTiles(bool withAssignmentPasses)
+{
+    currencyIdToWidget.Clear();
+    int index = 0;
+    if (!_guildModel->isSpectator) {
+        const int attempts = GuildWarConstant(ConstantsIdHelper::GPVP_ENLIST_BATTLEATTEMPTS);
+        const int spent = _guildModel->playerInfo ? _guildModel->playerInfo->enlistmentAttempts : 0;
+        DisplayGuildTile(index++, Assets().Load<Sprite>(PathHelper::GUILD_ENLISTMENT_ICON_PATH), attempts - spent,
+                         attempts);
+        if (withAssignmentPasses) {
+            const Ref<ItemConfig> pass = _itemsConfigModel->itemsById.GetOr(ASSIGNMENT_PASS, nullptr);
+            DisplayGuildTile(index++, pass ? Assets().Load<Sprite>(pass->iconPath) : nullptr,
+                             _playerProgressionModel->GetItemQuantity(ASSIGNMENT_PASS), CurrencyWidget::NO_CAP);
+        }
+    }
+    _tilePool->EndOfRefresh(index);
 }
 
 void HeaderView::DisplayCurrencyTiles(const std::vector<uint32_t>& currencyItemIds, bool overrideIsRefillable)

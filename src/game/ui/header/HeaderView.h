@@ -19,9 +19,11 @@ namespace Halberd {
 
 class ApplicationStateProxyService;
 class BadgeNotificationModel;
+class ConstantsConfigModel;
 class DateModel;
 class EventConfig;
 class EventModel;
+class GuildModel;
 class HB_StandardIconButton;
 class HeaderCurrencyWidget;
 class HeaderTilePoolWidget;
@@ -72,6 +74,12 @@ private:
     void ShowHubBadge(bool haveObjectiveToClaim);
     void ConstrainHeaderButtons(const BaseStateController* state);
     void HideTiles();
+    void DisplayGuildTile(int index, const Ref<Sprite>& icon, int amount, int cap);
+    int GuildWarConstant(uint32_t constantId) const;
+    /// The lives that the player has left in the guild war; none for a spectator.
+    void DisplayWarLivesTile();
+    /// The enlistment attempts left, and the assignment passes on the enlistment's own screen; none for a spectator.
+    void DisplayGuildEnlistmentTiles(bool withAssignmentPasses);
 
     void ApplicationStateChangedHandler(StateController* fromState, StateController& toState);
     void SubStateChangedHandler(SubStateController* fromState, SubStateController& toState);
@@ -122,6 +130,8 @@ private:
     Handle<EventModel> _eventModel;
     Handle<TimeModel> _timeModel;
     Handle<LootTablesConfigModel> _lootTablesModel;
+    Handle<ConstantsConfigModel> _constantsConfigModel;
+    Handle<GuildModel> _guildModel;
 
     /// The resources offers looked up last.
     std::vector<Ref<StoreOffer>> offersCache;

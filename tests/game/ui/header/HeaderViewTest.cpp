@@ -3,6 +3,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/data/constants/ConstantsConfigModel.h"
+#include "game/data/deployment/BattleContext.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild/war/GuildPvpPlayerConfig.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -14,6 +19,7 @@
 #include "game/flow/states/SoldierStates.h"
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "support/engine/Taps.h"
@@ -44,6 +50,34 @@ protected:
     static SceneObject& Tile(int index)
     {
         return *Global<Scenes>().Find("Header")->Find("Header/Root/Currencies")->Children().at(index);
+    }
+
+    static int ShownTiles()
+    {
+        int shown = 0;
+        for (const Ref<SceneObject>& tile :
+             Global<Scenes>().Find("Header")->Find("Header/Root/Currencies")->Children()) {
+            shown += tile->IsActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    /// The amount and the cap that tile `index` shows, as "2/3", or "4" without a cap.
+    static std::string Count(int index)
+    {
+        const CurrencyWidget& widget = *Tile(index).GetComponentInChildren<CurrencyWidget>();
+        const std::string amount = widget.Owner().Find("Amount")->GetComponent<Text>()->GetText();
+        const SceneObject* cap = widget.Owner().Find("Cap");
+        return cap && cap->IsActiveSelf() ? amount + cap->GetComponent<Text>()->GetText() : amount;
+    }
+
+    template <class State>
+    void RefreshIn()
+    {
+        States().ChangeState<State>();
+        RunFrames(2);
+        Header().RefreshCurrencyTiles(States().CurrentState().Get(), {ItemIdHelper::GOLD});
+        RunFrames(2);
     }
 };
 
@@ -112,6 +146,44 @@ TEST_F(HeaderViewTest, AGainOfAnAnimatedCurrencyCountsUpFromTheAmountBeforeIt)
     // A second gain while the first counts makes the count end at the latest amount.
     Get<PlayerProgressionModel>().AddItems(ItemIdHelper::CASH, 50);
     EXPECT_TRUE(RunUntil([&] { return amount.GetText() == "1250"; }));
+}
+
+TEST_F(HeaderViewTest, TheGuildWarCountsTheLivesAndEnlistmentAttemptsLeft)
+{
+    Get<ConstantsConfigModel>().constantsById.Add(ConstantsIdHelper::GPVP_WAR_LIVES, 3);
+    Get<ConstantsConfigModel>().constantsById.Add(ConstantsIdHelper::GPVP_ENLIST_BATTLEATTEMPTS, 5);
+    GuildModel& guild = Get<GuildModel>();
+    guild.playerInfo = New<GuildPvpPlayerConfig>();
+    guild.playerInfo->warLost = 1;
+    guild.playerInfo->enlistmentAttempts = 2;
+    Get<PlayerProgressionModel>().itemStock.itemIdToQuantity.Add(ItemIdHelper::ASSIGNMENT_PASS, 4);
+
+    RefreshIn<GuildWarChoiceState>();
+    EXPECT_EQ(ShownTiles(), 1);
+    EXPECT_EQ(Count(0), "2/3");
+
+    // Outside an enlistment battle, the screens of the enlistment show the currencies their state lists.
+    RefreshIn<GPVPEnlistmentState>();
+    EXPECT_EQ(ShownTiles(), 1);
+    EXPECT_EQ(Count(0), "0");
+
+    Get<TeamDeploymentModel>().SetBattleContext(New<BattleContext>(GameMode::GUILD_ENLIST, 1));
+    RefreshIn<GPVPEnlistmentState>();
+    ASSERT_EQ(ShownTiles(), 2);
+    EXPECT_EQ(Count(0), "3/5");
+    EXPECT_EQ(Count(1), "4") << "the assignment passes have no cap";
+    Tap(Tile(1));
+    RunFrames(2);
+    EXPECT_TRUE(States().CurrentState()->Is<GPVPEnlistmentState>()) << "the guild's tiles lead nowhere";
+
+    RefreshIn<GuildEnlistmentCollectionState>();
+    EXPECT_EQ(ShownTiles(), 1) << "the passes show on the enlistment's own screen alone";
+
+    guild.isSpectator = true;
+    RefreshIn<GuildEnlistmentCollectionState>();
+    EXPECT_EQ(ShownTiles(), 0);
+    RefreshIn<GuildWarChoiceState>();
+    EXPECT_EQ(ShownTiles(), 0);
 }
 
 } // namespace
