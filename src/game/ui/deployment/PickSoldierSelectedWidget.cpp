@@ -1,7 +1,7 @@
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 
-#include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -12,6 +12,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -26,6 +27,14 @@ void SetIcon(Image* image, const Ref<Sprite>& sprite)
     if (image) {
         image->SetSprite(sprite);
         image->Owner().SetActive(sprite != nullptr);
+    }
+}
+
+/// An icon that the slot hides, as it does for a soldier without that bonus, plays nothing.
+void PlayHighlight(MinimalTeamBonusIconWidget* icon)
+{
+    if (icon && icon->Owner().IsActiveInHierarchy()) {
+        icon->PlayHighlightAnimation();
     }
 }
 
@@ -62,7 +71,8 @@ void PickSoldierSelectedWidget::Describe(TypeBuilder<PickSoldierSelectedWidget>&
     type.Field("gearRankLabel", &Self::_gearRankLabel);
     type.Field("upgradeButton", &Self::_upgradeButton);
     type.Field("abilitiesButton", &Self::_abilitiesButton);
-    type.Field("gatingLines", &Self::_gatingLines);
+    type.Field("gatingTypeLineWidget", &Self::_gatingTypeLineWidget).Required();
+    type.Field("gatingTypeLinePoolParent", &Self::_gatingTypeLinePoolParent).Required();
     type.Field("onSiteRoot", &Self::_onSiteRoot);
     type.Field("holdFeedbackAnchorTransform", &Self::_holdFeedbackAnchorTransform);
 }
@@ -98,6 +108,10 @@ void PickSoldierSelectedWidget::InitWidget()
     if (!_rankWidget) {
         _rankWidget = &Instantiate(*_rankTemplate, _rankParent.Get()).RequireComponent<SoldierRankWidget>();
     }
+    if (!_gatingLines) {
+        _gatingLines = &Owner().AddComponent<GatingTypeLinePoolWidget>();
+    }
+    _gatingLines->Init(_gatingTypeLineWidget, _gatingTypeLinePoolParent);
 }
 
 void PickSoldierSelectedWidget::OnDestroy()
@@ -178,21 +192,31 @@ void PickSoldierSelectedWidget::ClearPickSoldierSelectedTile()
     EndOfRefreshGating(0);
 }
 
-void PickSoldierSelectedWidget::AddGating(int index, const std::string& paramName)
+void PickSoldierSelectedWidget::AddGating(int index, const std::string& paramName, const Ref<Sprite>& paramIcon)
 {
-    if (index >= Count(_gatingLines)) {
-        return;
-    }
-    Text& line = *_gatingLines[index];
-    line.SetText(paramName);
-    line.Owner().SetActive(true);
+    _gatingLines->GetTile(index).SetGatingLine(paramIcon, paramName, false, std::nullopt);
 }
 
 void PickSoldierSelectedWidget::EndOfRefreshGating(int length)
 {
-    for (int index = std::max(length, 0); index < Count(_gatingLines); ++index) {
-        _gatingLines[index]->Owner().SetActive(false);
+    _gatingLines->EndOfRefresh(length);
+}
+
+void PickSoldierSelectedWidget::PlayTeamBonusHighlightAnimation(TeamBonusType bonusType, bool delayed)
+{
+    if (bonusType == TeamBonusType::FACTION) {
+        PlayHighlight(_factionIcon.Get());
+    } else if (delayed) {
+        StartRoutine(PlayTraitHighlightLater());
+    } else {
+        PlayHighlight(_traitIcon.Get());
     }
+}
+
+Task<> PickSoldierSelectedWidget::PlayTraitHighlightLater()
+{
+    co_await WaitSeconds(TRAIT_HIGHLIGHT_DELAY);
+    PlayHighlight(_traitIcon.Get());
 }
 
 void PickSoldierSelectedWidget::DisplayLoading(bool isLoading)

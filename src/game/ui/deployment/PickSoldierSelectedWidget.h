@@ -1,22 +1,26 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "base/tasks/Task.h"
 #include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
 namespace Engine {
 class Image;
+class Sprite;
 class Template;
 class Text;
 } // namespace Engine
 
 namespace Halberd {
 
+class GatingTypeLinePoolWidget;
 class HB_BaseButton;
 class HB_StandardButton;
 class MinimalTeamBonusIconWidget;
 class SoldierRankWidget;
 class SoldierTeamElement;
 class TutorialElementView;
+enum class TeamBonusType;
 
 /// One place of the picked team: the soldier with its names, level, power, gear grade, weapon, role and abilities, and
 /// the soft gating rules it earns a bonus from; or the empty placeholder.
@@ -27,14 +31,20 @@ class PickSoldierSelectedWidget final : public BaseAutoCleanUpWidget
 public:
     static void Describe(TypeBuilder<PickSoldierSelectedWidget>& type);
 
+    /// How long a trait's highlight waits when it is delayed, in seconds.
+    static constexpr float TRAIT_HIGHLIGHT_DELAY = 5.0f;
+
     void InitWidget();
     void SetPickSoldierSelectedTile(const SoldierTeamElement& element);
     void ClearPickSoldierSelectedTile();
     void ShowSoldierSelectedTile(bool show);
 
     /// A soft rule's line, without its own value: the text carries it.
-    void AddGating(int index, const std::string& paramName);
+    void AddGating(int index, const std::string& paramName, const Ref<Sprite>& paramIcon);
     void EndOfRefreshGating(int length);
+
+    /// A faction's highlight plays at once; a trait's too, or after TRAIT_HIGHLIGHT_DELAY when `delayed`.
+    void PlayTeamBonusHighlightAnimation(TeamBonusType bonusType, bool delayed);
 
     void DisplayLoading(bool isLoading);
     bool IsTileUsed() const { return _soldierID != 0; }
@@ -53,6 +63,7 @@ private:
     void OnTileButtonPressed(bool pressed);
     void OnUpgradeClicked(int);
     void OnAbilitiesClicked(int);
+    Task<> PlayTraitHighlightLater();
 
     Ref<Template> _rankTemplate;
     Handle<SceneObject> _rankParent;
@@ -76,14 +87,15 @@ private:
     Handle<Text> _gearRankLabel;
     Handle<HB_StandardButton> _upgradeButton;
     Handle<HB_BaseButton> _abilitiesButton;
-    /// The soft rules' lines, as many as a mission may have.
-    std::vector<Handle<Text>> _gatingLines;
+    Ref<Template> _gatingTypeLineWidget;
+    Handle<SceneObject> _gatingTypeLinePoolParent;
     Handle<SceneObject> _onSiteRoot;
     Handle<SceneObject> _holdFeedbackAnchorTransform;
 
     Handle<SoldierRankWidget> _rankWidget;
     Handle<HB_BaseButton> _tileButton;
     uint32_t _soldierID = 0;
+    Handle<GatingTypeLinePoolWidget> _gatingLines;
 };
 
 } // namespace Halberd

@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 
@@ -35,11 +36,27 @@ void SoldierTilesWidget::Refresh(const TeamDeploymentStateContext& context)
     const auto& gatings = context.soldierSelectionData ? context.soldierSelectionData->gatingData : noGatings;
     // The deployment never lets the team outgrow its places.
     const int count = std::min(Count(elements), Count(_selectedSoldierTiles));
+    std::vector<uint32_t> team;
     for (int index = 0; index < count; ++index) {
         PickSoldierSelectedWidget& tile = *_selectedSoldierTiles[index];
         tile.SetPickSoldierSelectedTile(*elements[index]);
         DisplaySoftGatingOnSoldier(tile, *elements[index], gatings);
+        team.push_back(tile.SoldierID());
     }
+    HighlightNewcomers(team);
+}
+
+void SoldierTilesWidget::HighlightNewcomers(const std::vector<uint32_t>& team)
+{
+    if (_previousTeam) {
+        for (int index = 0; index < Count(team); ++index) {
+            if (!Contains(*_previousTeam, team[index])) {
+                _selectedSoldierTiles[index]->PlayTeamBonusHighlightAnimation(TeamBonusType::FACTION, false);
+                _selectedSoldierTiles[index]->PlayTeamBonusHighlightAnimation(TeamBonusType::TRAIT, true);
+            }
+        }
+    }
+    _previousTeam = team;
 }
 
 void SoldierTilesWidget::DisplaySoftGatingOnSoldier(PickSoldierSelectedWidget& tile, const SoldierTeamElement& element,
@@ -54,7 +71,7 @@ void SoldierTilesWidget::DisplaySoftGatingOnSoldier(PickSoldierSelectedWidget& t
             continue;
         }
         const std::string value = gating.gatingBonus ? Numbers::ToText(*gating.gatingBonus) : "";
-        tile.AddGating(lineCount, gating.paramName + " " + value + "%");
+        tile.AddGating(lineCount, gating.paramName + " " + value + "%", gating.paramIcon);
         ++lineCount;
     }
     tile.EndOfRefreshGating(lineCount);

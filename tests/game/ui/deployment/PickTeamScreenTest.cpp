@@ -1,9 +1,12 @@
 #include "base/containers/Lists.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -12,6 +15,7 @@
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
+#include "game/ui/deployment/SoldierTilesWidget.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -198,6 +202,42 @@ TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
     EXPECT_EQ(ShownTexts(Find("Collection/Body/Gatings/Lines")), expected);
     // The rules take the bottom of the collection, which gives them the room.
     Shoot("pick-team-gatings");
+}
+
+TEST_F(PickTeamScreenTest, ASoldierWhoEarnsASoftRuleShowsEverySoftRuleOnItsPlace)
+{
+    OpenTeamDeployment();
+    for (int index = 0; index < 2; ++index) {
+        Testing::Tap(Portrait(0).Owner());
+        RunFrames(3);
+    }
+    const std::vector<Ref<SoldierTeamElement>>& team = context->soldierTeamData.SoldierElements();
+    ASSERT_GE(Count(team), 2);
+    const Ref<Sprite> levelIcon = GameAccessor::Assets().Load<Sprite>("UI/GatingIcons/GatingIconLevel");
+    ASSERT_TRUE(levelIcon);
+    context->soldierSelectionData->gatingData = std::vector<GatingData>{
+        {.type = GatingType::SOFT, .paramName = "Wardens", .paramIcon = levelIcon, .gatingBonus = 15},
+        {.type = GatingType::HARD, .paramName = "Sniper"},
+        {.type = GatingType::SOFT, .paramName = "Level 20", .gatingBonus = 12.5f},
+    };
+    team[0]->gotBuff = true;
+    team[1]->gotBuff = false;
+    Find("Squad/Slots").RequireComponent<SoldierTilesWidget>().Refresh(*context);
+    RunFrames(1);
+
+    SceneObject& earning = Find("Squad/Slots/Slot1/Gatings");
+    EXPECT_EQ(ShownTexts(earning), (std::vector<std::string>{"Wardens 15%", "Level 20 12.5%"}));
+    const std::vector<GatingTypeLineWidget*> lines = earning.GetComponentsInChildren<GatingTypeLineWidget>();
+    ASSERT_GE(Count(lines), 2);
+    EXPECT_EQ(lines[0]->Owner().Find("Icon")->RequireComponent<Image>().GetSprite(), levelIcon);
+    EXPECT_FALSE(lines[1]->Owner().Find("Icon")->IsActiveSelf()) << "a rule without an icon shows none";
+    EXPECT_TRUE(ShownTexts(Find("Squad/Slots/Slot2/Gatings")).empty());
+    Shoot("pick-team-slot-gatings");
+
+    // Taking the soldier out empties its place, lines too, and the next soldier moves up without them.
+    Testing::Tap(Slot(1).Owner());
+    RunFrames(3);
+    EXPECT_TRUE(ShownTexts(earning).empty());
 }
 
 TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
