@@ -5,6 +5,7 @@
 #include "base/types/JsonWriter.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/loop/Clock.h"
+#include "game/helpers/network/CustomNetworkErrorCodeHelper.h"
 #include "game/net/client/Activity.h"
 #include "server/Deployment.h"
 #include "server/guilds/GuildActions.h"
@@ -39,8 +40,16 @@ namespace GameServer {
 namespace {
 
 constexpr const char* AUTHORIZATION = "Authorization";
+constexpr const char* TIMESTAMP = "timestamp";
 constexpr std::string_view ACTIVITY_PREFIX = "player/activity/";
 constexpr size_t SECRET_BYTES = 32;
+
+/// How far the time that a posted request was signed at may lie from the server's, in seconds. A resend keeps the time
+/// of its first sending, and the client gives up on it within seconds.
+constexpr int64_t TIME_WINDOW = 5 * 60;
+
+/// The most activities kept as recent, however many were carried out within the window.
+constexpr int MOST_RECENT_REQUESTS = 100;
 
 ServerOptions WithClock(ServerOptions options)
 {
@@ -134,13 +143,19 @@ GameApi::GameApi(ServerOptions options)
 HttpResponse GameApi::Post(std::string_view path, const HttpMessage& request)
 {
     CheckSignature(request);
+    const Form form = Form::Decode(request.body);
+    const int64_t sentAt = form.Get<int64_t>(TIMESTAMP);
+    const int64_t now = _options.utcNow().ToUnixSeconds();
+    if (sentAt < now - TIME_WINDOW || sentAt > now + TIME_WINDOW) {
+        return CustomError(CustomNetworkErrorCodeHelper::WRONG_TIMESTAMP);
+    }
     if (path == Activity::LOGIN) {
-        return Login(Form::Decode(request.body));
+        return Login(form);
     }
     if (!path.starts_with(ACTIVITY_PREFIX)) {
         throw RequestError(HttpCodes::NOT_FOUND, "Only activities can be posted");
     }
-    return RunActivity(path.substr(ACTIVITY_PREFIX.size()), request);
+    return RunActivity(path.substr(ACTIVITY_PREFIX.size()), request, form);
 }
 
 HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, const std::string& rootUrl)
@@ -250,20 +265,43 @@ HttpResponse GameApi::Login(const Form& form)
     return answer;
 }
 
-HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& request)
+HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& request, const Form& form)
 {
     const Token token = Token::Of(request);
     const std::string requestHash = Hex::Encode(Crypto::Sha256(fmt::format("{}?{}", name, request.body)));
+    const std::string recentKey = fmt::format("{}.{}", token.serial, requestHash);
+    const int64_t sentAt = form.Get<int64_t>(TIMESTAMP);
     return AnswerPlayer(token, [&](Player& player) {
         // The same request from a client that has not seen the answer is a resend, which must not be paid for twice.
         LastActivity& last = player.record.lastActivity;
         if (token.serial < last.serial && requestHash == last.requestHash) {
             return Json::Parse(last.answer);
         }
-        const Json response = CarryOut(FindRoute(_routes.activities, name), player, Form::Decode(request.body));
-        last = {last.serial + 1, requestHash, response.ToText()};
+        // The same token and body again, and not the last: nobody but a replay sends it.
+        Require(!last.recentRequests.Contains(recentKey), RuleCode::ALREADY_DONE,
+                "The request has been carried out already");
+
+        const Json response = CarryOut(FindRoute(_routes.activities, name), player, form);
+        last.serial += 1;
+        last.requestHash = requestHash;
+        last.answer = response.ToText();
+        KeepRecent(last, recentKey, sentAt);
         return response;
     });
+}
+
+void GameApi::KeepRecent(LastActivity& last, const std::string& key, int64_t sentAt) const
+{
+    const int64_t oldest = _options.utcNow().ToUnixSeconds() - TIME_WINDOW;
+    for (const std::string& kept : last.recentRequests.Keys()) {
+        if (last.recentRequests.At(kept) < oldest) {
+            last.recentRequests.Remove(kept);
+        }
+    }
+    while (last.recentRequests.Size() >= MOST_RECENT_REQUESTS) {
+        last.recentRequests.Remove(last.recentRequests.Keys().front());
+    }
+    last.recentRequests.Set(key, sentAt);
 }
 
 /// Adds what the answers to all activities have in common.

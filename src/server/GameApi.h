@@ -58,7 +58,10 @@ private:
 
     /// The player's guild, with its war, takes the place of the login's empty summary, so that the hub knows it.
     void AddGuildSummary(Json& login, Player& player);
-    HttpResponse RunActivity(std::string_view name, const HttpMessage& request);
+    HttpResponse RunActivity(std::string_view name, const HttpMessage& request, const Form& form);
+
+    /// Notes the activity as carried out, and forgets those that left the window or that are too many.
+    void KeepRecent(LastActivity& last, const std::string& key, int64_t sentAt) const;
     Json CarryOut(const RouteTable::Route& route, Player& player, const Form& form) const;
 
     /// Runs `answer` on the token's player, and saves what it changed unless it throws.

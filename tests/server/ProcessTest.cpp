@@ -1,4 +1,5 @@
 #include "base/text/Strings.h"
+#include "engine/loop/Clock.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Deployment.h"
@@ -61,7 +62,12 @@ private:
     pid_t _id;
 };
 
-using ServerProcessTest = Testing::ServedGameTest;
+/// The server's program follows the machine's clock, and takes only requests of about its own time.
+class ServerProcessTest : public Testing::ServedGameTest
+{
+protected:
+    ServerProcessTest() { TestClock().startUtc = SystemClock().UtcNow().AddSeconds(-TestClock().RealTime()); }
+};
 
 TEST_F(ServerProcessTest, AKilledServerLosesNoAcknowledgedChangeAndKeepsNoHalfOfOne)
 {

@@ -4,6 +4,7 @@
 #include "base/types/JsonWriter.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
+#include "engine/loop/Time.h"
 #include "engine/web/Url.h"
 #include "game/data/answers/NetworkHubResponseModel.h"
 #include "game/data/application/DeploymentSettings.h"
@@ -16,6 +17,7 @@
 #include "game/data/store/StoreResponseModels.h"
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/helpers/network/CustomNetworkErrorCodeHelper.h"
 #include "game/meta/crafting/GearCraftingRequests.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/EnvFileLoader.h"
@@ -55,9 +57,27 @@ protected:
         return request->Response();
     }
 
+    /// The form as the client signs it, sent `age` seconds ago.
+    static std::string Stamped(std::string_view fields, int64_t age = 0)
+    {
+        const int64_t sentAt = Time::UtcNow().ToUnixSeconds() - age;
+        return fields.empty() ? fmt::format("timestamp={}", sentAt) : fmt::format("{}&timestamp={}", fields, sentAt);
+    }
+
+    /// Posts the signed activity, and gives its answer's token to `token`.
+    HttpResponse Post(std::string_view activity, std::string& token, const std::string& body)
+    {
+        const HttpFields headers = {{"Authorization", token}, {"Signature", Sign(body)}};
+        HttpResponse answer = Fetch(fmt::format("/api/player/activity/{}", activity), headers, body);
+        if (const std::string* next = FindHeader(answer.headers, "Authorization")) {
+            token = *next;
+        }
+        return answer;
+    }
+
     std::string FetchToken()
     {
-        const std::string body = fmt::format("guid={}", GUID);
+        const std::string body = Stamped(fmt::format("guid={}", GUID));
         const HttpResponse answer = Fetch("/api/login", {{"Signature", Sign(body)}}, body);
         const std::string* token = FindHeader(answer.headers, "Authorization");
         return token ? *token : "";
@@ -135,7 +155,7 @@ TEST_F(ServerProtocolTest, WhatIsNotAuthenticOrNotKnownIsRefusedAndChangesNothin
     const std::string token = FetchToken();
     const Json before = Saved().ToJson();
 
-    const std::string body = "username=Ada&provideName=False";
+    const std::string body = Stamped("username=Ada&provideName=False");
     const char* rename = "/api/player/activity/player.username";
     const struct
     {
@@ -145,12 +165,13 @@ TEST_F(ServerProtocolTest, WhatIsNotAuthenticOrNotKnownIsRefusedAndChangesNothin
         std::string body;
         int status;
     } cases[] = {
-        {rename, token, body, "username=Eve&provideName=False", 403},
+        {rename, token, body, Stamped("username=Eve&provideName=False"), 403},
         {rename, "", body, body, 403},
         {rename, oldToken, body, body, 403},
-        {rename, token, "username=Ada", "username=Ada", 400},
-        {rename, token, "provideName=maybe", "provideName=maybe", 400},
-        {"/api/login", "", "guid=a", "guid=b", 403},
+        {rename, token, Stamped("username=Ada"), Stamped("username=Ada"), 400},
+        {rename, token, Stamped("provideName=maybe"), Stamped("provideName=maybe"), 400},
+        {rename, token, "username=Ada&provideName=False", "username=Ada&provideName=False", 400},
+        {"/api/login", "", Stamped("guid=a"), Stamped("guid=b"), 403},
         {"/api/player/hub", "guess.0", "", "", 403},
         {"/api/player/guild", token, "", "", 404},
         {"/api/player/activity/guild.chat.ban", token, body, body, 404},
@@ -172,6 +193,44 @@ TEST_F(ServerProtocolTest, WhatIsNotAuthenticOrNotKnownIsRefusedAndChangesNothin
     for (const std::string& secret : {token.substr(0, 32), Sign(body), key, Base64::Encode(key), std::string(GUID)}) {
         EXPECT_EQ(written.find(secret), std::string::npos);
     }
+}
+
+TEST_F(ServerProtocolTest, ARequestSignedAtAnotherTimeOrSentAgainCarriesOutNothing)
+{
+    Arrange([](Player& player) { player.record.itemIdToQuantity = {{ItemIdHelper::GOLD, 1000}}; });
+    std::string token = FetchToken();
+    const auto gold = [&] { return Saved().itemIdToQuantity.GetOr(ItemIdHelper::GOLD, 0); };
+
+    // Beyond five minutes either way the client is told that its clock is wrong.
+    for (const int64_t age : {301, -301, 100'000'000}) {
+        std::string stale = token;
+        const HttpResponse refused = Post("hard.energy", stale, Stamped("", age));
+        EXPECT_EQ(refused.status, HttpCodes::CUSTOM_ERROR) << age;
+        EXPECT_EQ(Json::Parse(refused.body).At("code"), CustomNetworkErrorCodeHelper::WRONG_TIMESTAMP) << age;
+    }
+    EXPECT_EQ(gold(), 1000);
+
+    const std::string first = Stamped("", 299);
+    const std::string tokenOfFirst = token;
+    const HttpResponse firstAnswer = Post("hard.energy", token, first);
+    ASSERT_EQ(firstAnswer.status, 200);
+    const int price = 1000 - gold();
+    ASSERT_GT(price, 0);
+
+    // The same request again from the same token is a resend while it is the last, and a replay afterwards.
+    std::string resent = tokenOfFirst;
+    EXPECT_EQ(Post("hard.energy", resent, first).body, firstAnswer.body);
+    const std::string second = Stamped("");
+    ASSERT_EQ(Post("hard.energy", token, second).status, 200);
+    EXPECT_EQ(gold(), 1000 - 2 * price);
+    std::string replayed = tokenOfFirst;
+    EXPECT_EQ(Json::Parse(Post("hard.energy", replayed, first).body).At("code"), 205);
+    EXPECT_EQ(gold(), 1000 - 2 * price);
+
+    // The client may well send the same activity twice in one second: with the newer token it is carried out.
+    ASSERT_EQ(Post("hard.energy", token, second).status, 200);
+    EXPECT_EQ(gold(), 1000 - 3 * price);
+    console.Take("resulted in");
 }
 
 TEST_F(ServerProtocolTest, EachFailureGivesItsSignalLeavesTheStockAloneAndBlocksNothing)

@@ -18,6 +18,7 @@ void LastActivity::Describe(TypeBuilder<LastActivity>& type)
     type.Field("serial", &LastActivity::serial);
     type.Field("requestHash", &LastActivity::requestHash);
     type.Field("answer", &LastActivity::answer);
+    type.Field("recentRequests", &LastActivity::recentRequests);
 }
 
 void InboxMail::Describe(TypeBuilder<InboxMail>& type)

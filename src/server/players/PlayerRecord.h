@@ -20,6 +20,11 @@ struct LastActivity
     int serial = 0;
     std::string requestHash;
     std::string answer;
+
+    /// The activities carried out of late, each as the serial of its token and its hash, with the time it was sent at:
+    /// one sent again is a replay, which carries out nothing. Those older than the window in which the server takes a
+    /// request's time are dropped, as their replays are refused anyway.
+    OrderedMap<std::string, int64_t> recentRequests;
 };
 
 /// What became of one of the player's mails.
