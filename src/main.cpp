@@ -35,7 +35,6 @@
 #include "platform/notifications/RecordingDisplay.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "platform/online/LoopbackGameServices.h"
-#include "platform/online/OnlineScriptWords.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/web/RecordingWebView.h"
 #include "platform/web/WebViewScriptWords.h"
@@ -118,7 +117,6 @@ void SetUpDevice(const Options& options)
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
-    SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(application.profileFolder / "OnlineServices"));
     SetGlobal<CrashReporter>(
         std::make_unique<FileCrashReporter>(application.profileFolder / "CrashReports" / "report.log"));
     if (!options.isHeadless) {
@@ -191,6 +189,8 @@ void SetUpPlatformServices(const Options& options)
     SetGlobal<AttributionSdk>(std::make_unique<LoopbackAttributionSdk>(
         Global<DeploymentSettings>().attributionServiceUrl, ReadInstallationKey(attributionKey)));
     SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
+    SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(profileFolder / "OnlineServices",
+                                                                    Global<DeploymentSettings>().collectorUrl));
     Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
 }
 
@@ -231,7 +231,6 @@ void Launch(const Options& options, FunctionRef<void()> run)
     NotchDetectionContextExtension::IS_NOTCH_SIMULATION_ENABLED = options.isNotchSimulated;
     AddGameScriptWords();
     AddNotificationScriptWords();
-    AddOnlineScriptWords();
     AddWebViewScriptWords();
     Pellam::EnableDebugConsole();
     Global<Scenes>().LoadNow(options.scene);

@@ -197,6 +197,7 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .pushServiceUrl = Url::Resolve(serverUrl, "/push/v1/"),
         .platformServiceUrl = Url::Resolve(serverUrl, "/platform/v1/"),
         .attributionServiceUrl = Url::Resolve(serverUrl, "/attribution/v1/"),
+        .collectorUrl = Url::Resolve(serverUrl, "/collector/"),
     };
 
     // The chat service names this machine by its address, as a hosted one would name itself, and proves it with the

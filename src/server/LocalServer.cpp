@@ -28,8 +28,8 @@ std::string Describe(const HttpMessage& request)
 /// server. A fault meant for the game leaves the other parties alone.
 std::string_view OutsideParty(std::string_view url)
 {
-    for (const std::string_view prefix :
-         {PushRoutes::PREFIX, AttributionRoutes::PREFIX, PlatformRoutes::PREFIX, SupportRoutes::PREFIX}) {
+    for (const std::string_view prefix : {PushRoutes::PREFIX, AttributionRoutes::PREFIX, PlatformRoutes::PREFIX,
+                                          SupportRoutes::PREFIX, CollectorRoutes::PREFIX}) {
         if (url.starts_with(prefix)) {
             return prefix;
         }
@@ -47,6 +47,7 @@ LocalServer::LocalServer(const ServerOptions& options)
           _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
       _platform(_api->Players(), _api->Platform(), _api->rules),
       _support(Deployment(options.profileFolder).SupportId()),
+      _collector(_api->Players()),
       _listener(options.port),
       _chatListener(0, Deployment(options.profileFolder).ChatCertificate())
 {
@@ -169,6 +170,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     }
     if (request.url.starts_with(SupportRoutes::PREFIX)) {
         return _support.Serve(request);
+    }
+    if (request.url.starts_with(CollectorRoutes::PREFIX)) {
+        return _collector.Post(request);
     }
     HttpMessage plain = request;
     plain.url = request.url.substr(0, request.url.find('?'));

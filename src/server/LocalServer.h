@@ -7,6 +7,7 @@
 #include "server/http/RequestTally.h"
 #include "server/platform/PlatformAccounts.h"
 #include "server/routes/AttributionRoutes.h"
+#include "server/routes/CollectorRoutes.h"
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
@@ -78,6 +79,9 @@ public:
     /// The support-ticket service's stand-in, whose tickets the script words read.
     const SupportRoutes& Support() const { return _support; }
 
+    /// The online services' collector of tracked events, whose events the script words read.
+    const CollectorRoutes& Collector() const { return _collector; }
+
     Faults faults;
     RequestTally tally;
 
@@ -95,6 +99,7 @@ private:
     AttributionRoutes _attribution;
     PlatformRoutes _platform;
     SupportRoutes _support;
+    CollectorRoutes _collector;
 
     /// Last, so that their threads end before what they use. The chat service is served over TLS, as a hosted one is.
     HttpListener _listener;

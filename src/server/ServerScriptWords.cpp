@@ -6,6 +6,7 @@
 #include "engine/automation/ScriptVocabulary.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "server/AttributionScriptWords.h"
+#include "server/CollectorScriptWords.h"
 #include "server/EmbeddedServer.h"
 #include "server/GuildWarScriptWords.h"
 #include "server/PlatformScriptWords.h"
@@ -308,6 +309,7 @@ void AddServerScriptWords()
     Global<ScriptVocabulary>().conditions.Add("server", ServerCondition);
     Global<ScriptVocabulary>().conditions.Add("attribution", AttributionReceived);
     Global<ScriptVocabulary>().conditions.Add("support", SupportReceived);
+    Global<ScriptVocabulary>().conditions.Add("sent", CollectorReceived);
     Global<ScriptVocabulary>().steps.Add("platform", PlatformStep);
     Global<ScriptVocabulary>().conditions.Add("platform", PlatformCondition);
 }

@@ -91,6 +91,12 @@ enum class EventType
     PlayerStop = 27,
     Service = 28
 };
+ENUM_NAMES(EventType, ContextStart, ContextStop, Custom, GameAdStart, GameAdStop, GameConsentPopUp,
+           GameConsentPopUpDisplay, GameLocalization, GameMobileCrossPromotion, GameMobileCustomerSupport, GameStart,
+           GameSuspendedStart, GameSuspendedStop, HardwareSpecs, PlayerAchievement, PlayerChatService,
+           PlayerContentDownload, PlayerMobileIAP, PlayerMobileIAPSecondaryStore, PlayerMobileMarketing,
+           PlayerNewsAction, PlayerNewsImpression, PlayerPosition, PlayerPrimaryStore, PlayerProgression, PlayerStart,
+           PlayerStatsPlayTime, PlayerStop, Service)
 
 /// One row of the table of tracked events.
 struct EventTypeInfo

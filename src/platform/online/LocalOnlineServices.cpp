@@ -7,9 +7,14 @@
 #include "base/object/Global.h"
 #include "base/text/Guid.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
+#include "engine/web/WebRequest.h"
 
 #include <deque>
+#include <fmt/format.h>
 #include <mutex>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -25,6 +30,26 @@ constexpr int32_t UNREACHABLE = 2;
 constexpr int32_t SESSION_ALREADY_OPEN = 3;
 
 constexpr size_t GUID_DIGITS = 32;
+
+constexpr int BAD_REQUEST_STATUS = 400;
+constexpr int REQUEST_TIMEOUT_STATUS = 408;
+constexpr int SERVER_ERROR_STATUS = 500;
+
+/// An event on its way to the collector, with the identifier by which the collector keeps it once.
+struct QueuedEvent
+{
+    std::string id;
+    EventType type = EventType::Custom;
+    std::string name;
+
+    /// One JSON object.
+    std::string customDataJson;
+};
+
+QueuedEvent NewEvent(EventType type, std::string name, std::string customDataJson)
+{
+    return {Guid::NewGuid().ToText(), type, std::move(name), std::move(customDataJson)};
+}
 
 /// Every operation of these services has ended by the time it returns.
 class FinishedResult final : public AsyncResultString
@@ -99,10 +124,11 @@ std::string NameOfType(const GameConfig& config, EventType type, std::string_vie
     return std::string(fallback);
 }
 
-/// The text of unsent events: an array of {"name", "data"}. Whatever else it holds is dropped.
-std::vector<EventInfoCustom> ReadUnsent(std::string_view text)
+/// The text of unsent events: an array of {"id", "type", "name", "data"}, of which the runs before these services
+/// wrote no "id" and "type". Whatever else it holds is dropped.
+std::vector<QueuedEvent> ReadUnsent(std::string_view text)
 {
-    std::vector<EventInfoCustom> events;
+    std::vector<QueuedEvent> events;
     if (text.empty()) {
         return events;
     }
@@ -111,9 +137,17 @@ std::vector<EventInfoCustom> ReadUnsent(std::string_view text)
         for (const Json& entry : stored.AsArray()) {
             const Json* name = entry.Find("name");
             const Json* data = entry.Find("data");
-            if (name && name->IsText() && data && data->IsObject()) {
-                events.push_back({name->AsText(), data->ToText()});
+            if (!name || !name->IsText() || !data || !data->IsObject()) {
+                continue;
             }
+            QueuedEvent event = NewEvent(EventType::Custom, name->AsText(), data->ToText());
+            if (const Json* id = entry.Find("id"); id && id->IsText() && !id->AsText().empty()) {
+                event.id = id->AsText();
+            }
+            if (const Json* type = entry.Find("type"); type && type->IsText()) {
+                event.type = TryParseEnum<EventType>(type->AsText()).value_or(EventType::Custom);
+            }
+            events.push_back(std::move(event));
         }
     } catch (const Error& error) {
         Console::Warning(std::string("The unsent events of an earlier run are unreadable: ") + error.what());
@@ -121,18 +155,40 @@ std::vector<EventInfoCustom> ReadUnsent(std::string_view text)
     return events;
 }
 
+Json EventEntry(const QueuedEvent& event)
+{
+    return Json::Members{{"id", event.id},
+                         {"type", EnumName(event.type)},
+                         {"name", event.name},
+                         {"data", Json::Parse(event.customDataJson)}};
+}
+
+/// The collector will never take a batch that it refuses as malformed.
+bool IsRefusedForGood(const HttpResponse& response)
+{
+    constexpr int TOO_MANY_REQUESTS = 429;
+    return response.outcome == HttpOutcome::FINISHED && response.status >= BAD_REQUEST_STATUS &&
+           response.status < SERVER_ERROR_STATUS && response.status != REQUEST_TIMEOUT_STATUS &&
+           response.status != TOO_MANY_REQUESTS;
+}
+
+std::string DescribeFailure(const HttpResponse& response)
+{
+    return response.outcome == HttpOutcome::FINISHED ? fmt::format("status {}", response.status)
+                                                     : EnumName(response.outcome);
+}
+
 } // namespace
 
 struct LocalOnlineServices::Store
 {
     /// Writes the text of `events`, the oldest dropped until it fits in `maxSize` bytes (0 for no limit).
-    static std::string WriteUnsent(const std::deque<EventInfoCustom>& events, uint32_t maxSize)
+    static std::string WriteUnsent(const std::deque<QueuedEvent>& events, uint32_t maxSize)
     {
         std::deque<std::string> entries;
         size_t textSize = 1;
-        for (const EventInfoCustom& event : events) {
-            const Json entry = Json::Members{{"name", event.name}, {"data", Json::Parse(event.customDataJson)}};
-            entries.push_back(entry.ToText());
+        for (const QueuedEvent& event : events) {
+            entries.push_back(EventEntry(event).ToText());
             textSize += entries.back().size() + 1;
         }
         while (maxSize != 0 && !entries.empty() && textSize > maxSize) {
@@ -152,22 +208,25 @@ struct LocalOnlineServices::Store
     }
 
     /// With the lock held.
-    void Send(EventType type, std::string name, std::string customDataJson)
+    void Deliver(QueuedEvent event)
     {
-        sent.push_back({type, std::move(name), std::move(customDataJson)});
+        sent.push_back({event.type, std::move(event.name), std::move(event.customDataJson)});
         if (sent.size() > MAX_SENT_EVENTS) {
             sent.pop_front();
         }
     }
 
     /// With the lock held.
+    bool MaySend() const { return openSessions > 0 && isReachable && !isSuspended; }
+
+    /// With the lock held. A collector takes them in the frame's batch instead.
     void SendUnsent()
     {
-        if (openSessions == 0 || !isReachable || isSuspended) {
+        if (!MaySend() || hasCollector) {
             return;
         }
-        for (EventInfoCustom& event : unsent) {
-            Send(EventType::Custom, std::move(event.name), std::move(event.customDataJson));
+        for (QueuedEvent& event : unsent) {
+            Deliver(std::move(event));
         }
         unsent.clear();
     }
@@ -209,10 +268,14 @@ struct LocalOnlineServices::Store
     bool isInitialized = false;
     bool isReachable = true;
     bool isSuspended = false;
+    bool hasCollector = false;
+    bool isBatchUnderWay = false;
+    /// Real seconds, from which a batch may be tried again after one failed.
+    double retryTime = 0;
     int openSessions = 0;
     std::optional<GameConfig> config;
     std::deque<SentEvent> sent;
-    std::deque<EventInfoCustom> unsent;
+    std::deque<QueuedEvent> unsent;
 };
 
 namespace {
@@ -232,7 +295,7 @@ public:
                                                    const EventsParams& eventsParams) override
     {
         const std::scoped_lock lock(_store->mutex);
-        std::vector<EventInfoCustom> previous = ReadUnsent(eventsParams.previousEventSessions);
+        std::vector<QueuedEvent> previous = ReadUnsent(eventsParams.previousEventSessions);
         std::unique_ptr<FinishedResult> failure;
         if (!_store->config) {
             failure = FinishedResult::Failure(NOT_CONFIGURED, "The online services have been shut down", __LINE__);
@@ -253,14 +316,16 @@ public:
             .sessionId = Guid::NewGuid().ToText(),
             .profileId = _store->profileId,
         };
+        // The starts go first, then what the runs before left, then what waited for this session.
         const GameConfig& config = *_store->config;
-        _store->Send(EventType::GameStart, NameOfType(config, EventType::GameStart, GAME_START_NAME),
-                     config.gameConfigEvent.gameStartEventCustomData);
-        _store->Send(EventType::PlayerStart, NameOfType(config, EventType::PlayerStart, PLAYER_START_NAME),
-                     eventsParams.playerStartEventCustomData);
-        for (EventInfoCustom& event : previous) {
-            _store->Send(EventType::Custom, std::move(event.name), std::move(event.customDataJson));
-        }
+        std::vector<QueuedEvent> first{
+            NewEvent(EventType::GameStart, NameOfType(config, EventType::GameStart, GAME_START_NAME),
+                     config.gameConfigEvent.gameStartEventCustomData),
+            NewEvent(EventType::PlayerStart, NameOfType(config, EventType::PlayerStart, PLAYER_START_NAME),
+                     eventsParams.playerStartEventCustomData),
+        };
+        first.insert(first.end(), previous.begin(), previous.end());
+        _store->unsent.insert(_store->unsent.begin(), first.begin(), first.end());
         _store->SendUnsent();
         return FinishedResult::Success();
     }
@@ -288,7 +353,7 @@ public:
             throw ArgumentError("The data of the tracked event " + gameEvent.name + " is not a JSON object");
         }
         const std::scoped_lock lock(_store->mutex);
-        _store->unsent.push_back(gameEvent);
+        _store->unsent.push_back(NewEvent(EventType::Custom, gameEvent.name, gameEvent.customDataJson));
         _store->SendUnsent();
         return PushEventResult::Success;
     }
@@ -296,8 +361,9 @@ public:
     std::unique_ptr<AsyncResultString> PopUnsentEvents(const std::string& previousSessions) override
     {
         const std::scoped_lock lock(_store->mutex);
-        const std::vector<EventInfoCustom> previous = ReadUnsent(previousSessions);
-        std::deque<EventInfoCustom> events(previous.begin(), previous.end());
+        // A batch under way is kept too: should it arrive all the same, the collector keeps its events once.
+        const std::vector<QueuedEvent> previous = ReadUnsent(previousSessions);
+        std::deque<QueuedEvent> events(previous.begin(), previous.end());
         events.insert(events.end(), _store->unsent.begin(), _store->unsent.end());
         _store->unsent.clear();
         const uint32_t maxSize = _store->config ? _store->config->gameConfigEvent.saveGameMaxSize : 0;
@@ -320,10 +386,15 @@ private:
 
 } // namespace
 
-LocalOnlineServices::LocalOnlineServices(std::filesystem::path folder) : _store(std::make_shared<Store>())
+LocalOnlineServices::LocalOnlineServices(std::filesystem::path folder, std::string collectorUrl)
+    : _store(std::make_shared<Store>()), _collectorUrl(std::move(collectorUrl))
 {
     _store->folder = std::move(folder);
     _store->deviceId = GuidText(Global<DeviceInfo>().uniqueId);
+    _store->hasCollector = !_collectorUrl.empty();
+    if (_store->hasCollector) {
+        Global<FrameLoop>().Add(FramePhase::INPUT, {this, &LocalOnlineServices::SendBatch});
+    }
 }
 
 LocalOnlineServices::~LocalOnlineServices() = default;
@@ -400,6 +471,65 @@ size_t LocalOnlineServices::UnsentCount() const
 {
     const std::scoped_lock lock(_store->mutex);
     return _store->unsent.size();
+}
+
+void LocalOnlineServices::SendBatch()
+{
+    Json::Array entries;
+    std::vector<std::string> ids;
+    std::string profileId;
+    {
+        const std::scoped_lock lock(_store->mutex);
+        const bool isWaiting = _store->isBatchUnderWay || Time::RealTime() < _store->retryTime;
+        if (isWaiting || _store->unsent.empty() || !_store->MaySend()) {
+            return;
+        }
+        for (const QueuedEvent& event : _store->unsent) {
+            if (ids.size() == MAX_BATCH_EVENTS) {
+                break;
+            }
+            entries.push_back(EventEntry(event));
+            ids.push_back(event.id);
+        }
+        profileId = _store->profileId;
+        _store->isBatchUnderWay = true;
+    }
+    const auto request = New<WebRequest>(HttpMethod::POST, _collectorUrl + "events");
+    request->message.headers.push_back({"Content-Type", "application/json"});
+    request->message.body = Json(Json::Members{{"profileId", profileId}, {"events", std::move(entries)}}).ToText();
+    request->message.timeouts.total = BATCH_SECONDS;
+    request->completed.Add(
+        {this, [this, ids = std::move(ids)](WebRequest& done) { OnBatchAnswered(done.Response(), ids); }});
+    request->Send();
+}
+
+/// Events of the batch that the game has popped meanwhile wait no more here: it keeps them for its next run, which
+/// sends them again, and the collector keeps each once.
+void LocalOnlineServices::OnBatchAnswered(const HttpResponse& response, const std::vector<std::string>& ids)
+{
+    const std::scoped_lock lock(_store->mutex);
+    _store->isBatchUnderWay = false;
+    const bool isRefused = IsRefusedForGood(response);
+    if (!response.IsSuccess() && !isRefused) {
+        _store->retryTime = Time::RealTime() + RETRY_SECONDS;
+        Console::Warning(fmt::format("The collector did not take {} events ({}); they wait to be sent again",
+                                     ids.size(), DescribeFailure(response)));
+        return;
+    }
+    if (isRefused) {
+        Console::Warning(
+            fmt::format("The collector refused {} events for good ({})", ids.size(), DescribeFailure(response)));
+    }
+    const std::set<std::string> batch(ids.begin(), ids.end());
+    std::deque<QueuedEvent> waiting;
+    for (QueuedEvent& event : _store->unsent) {
+        if (!batch.contains(event.id)) {
+            waiting.push_back(std::move(event));
+        } else if (!isRefused) {
+            _store->Deliver(std::move(event));
+        }
+    }
+    _store->unsent = std::move(waiting);
 }
 
 } // namespace Engine

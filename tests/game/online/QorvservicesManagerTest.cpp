@@ -198,6 +198,26 @@ TEST_F(QorvservicesManagerTest, ThePausedApplicationKeepsItsEventsForTheNextRun)
               std::string::npos);
 }
 
+/// Popped events are the game's alone, so a later pause must not lose what an earlier one kept.
+TEST_F(QorvservicesManagerTest, EachPauseKeepsWhatTheOnesBeforeKept)
+{
+    Start();
+    services->SetReachable(false);
+    Manager().SendEvent("mobile.stop", R"({"pause":1})");
+    Manager().OnApplicationPaused();
+    Manager().OnApplicationResumed();
+    Manager().SendEvent("mobile.stop", R"({"pause":2})");
+    Manager().OnApplicationPaused();
+    Manager().DisposeFacade();
+
+    Relaunch();
+    Start();
+    const std::vector<SentEvent> sent = services->SentEvents();
+    ASSERT_EQ(NamesOf(sent), (std::vector<std::string>{"game.start", "player.start", "mobile.stop", "mobile.stop"}));
+    EXPECT_EQ(sent[2].customDataJson, R"({"pause":1})");
+    EXPECT_EQ(sent[3].customDataJson, R"({"pause":2})");
+}
+
 TEST_F(QorvservicesManagerTest, AnInstallationKeepsItsProfile)
 {
     const Testing::TemporaryFolder folder;

@@ -97,6 +97,9 @@ struct DeploymentSettings
     /// The attribution service, ending in a slash, to which the SDK sends its "calls".
     std::string attributionServiceUrl;
 
+    /// The online services' collector of tracked events, ending in a slash: "events" follows it.
+    std::string collectorUrl;
+
     /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;

@@ -153,8 +153,8 @@ void QorvservicesManager::SaveUnsentEvents()
     if (!_facade) {
         return;
     }
-    // The session has taken the events of the last run, so they are not handed over again.
-    std::shared_ptr<AsyncResultString> popped = _facade->PopUnsentEvents({});
+    // The session has taken the events of the last run, so only those of this one are handed over again.
+    std::shared_ptr<AsyncResultString> popped = _facade->PopUnsentEvents(_keptEvents);
     if (!popped->IsProcessing()) {
         StoreUnsentEvents(*popped);
         return;
@@ -176,6 +176,7 @@ void QorvservicesManager::StoreUnsentEvents(const AsyncResultString& popped)
     }
     Preferences& preferences = Global<Preferences>();
     const std::string text = popped.GetResult();
+    _keptEvents = text;
     if (text.empty()) {
         preferences.DeleteKey(PLAYER_PREF_UNSENT_EVENT);
     } else {

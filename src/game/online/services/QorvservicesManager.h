@@ -58,7 +58,7 @@ public:
     /// Forgets the events of the last run, which a session has taken.
     static void CleanUp();
 
-    /// Keeps the events that are still unsent for the next run.
+    /// Keeps the events that are still unsent for the next run, beside those that this run kept before.
     void SaveUnsentEvents();
 
     /// Saves what is unsent and lets the facade go. The start-up has the quit call it.
@@ -78,6 +78,10 @@ private:
     QorvservicesStatus _status = QorvservicesStatus::NotInitialized;
     std::unique_ptr<Facade> _facade;
     std::string _storedEvents;
+
+    /// What this run has popped for the next one. Popped events are no longer the services', so each later pop adds
+    /// to these rather than replacing them.
+    std::string _keptEvents;
 };
 
 } // namespace Halberd

@@ -1,0 +1,128 @@
+#include "server/routes/CollectorRoutes.h"
+
+#include "server/Refusals.h"
+#include "server/http/JsonBody.h"
+#include "server/http/Responses.h"
+#include "server/players/PlayerStore.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+/// The longest identifier of an event or a profile, in bytes.
+constexpr size_t MAX_ID_BYTES = 64;
+
+std::string BoundedText(const Json& body, std::string_view key, size_t maxBytes)
+{
+    std::string text = RequiredText(body, key);
+    if (text.size() > maxBytes) {
+        throw RequestError(BAD_REQUEST, fmt::format("The {} is longer than {} bytes", key, maxBytes));
+    }
+    return text;
+}
+
+CollectorRoutes::Event ReadEvent(const Json& entry, const std::string& profileId)
+{
+    if (!entry.IsObject()) {
+        throw RequestError(BAD_REQUEST, "An event is not an object");
+    }
+    const Json* data = entry.Find("data");
+    if (!data || !data->IsObject()) {
+        throw RequestError(BAD_REQUEST, "An event's data is not an object");
+    }
+    if (data->ToText().size() > CollectorRoutes::MAX_DATA_BYTES) {
+        throw RequestError(BAD_REQUEST, "An event's data is too large");
+    }
+    return {
+        .id = BoundedText(entry, "id", MAX_ID_BYTES),
+        .profileId = profileId,
+        .type = BoundedText(entry, "type", CollectorRoutes::MAX_NAME_BYTES),
+        .name = BoundedText(entry, "name", CollectorRoutes::MAX_NAME_BYTES),
+        .data = *data,
+    };
+}
+
+std::vector<CollectorRoutes::Event> ReadBatch(const HttpMessage& request)
+{
+    const Json body = ParseJsonBody(request);
+    if (!body.IsObject()) {
+        throw RequestError(BAD_REQUEST, "The batch is not an object");
+    }
+    const std::string profileId = BoundedText(body, "profileId", MAX_ID_BYTES);
+    const Json* entries = body.Find("events");
+    if (!entries || !entries->IsArray()) {
+        throw RequestError(BAD_REQUEST, "The batch has no events");
+    }
+    if (entries->AsArray().size() > CollectorRoutes::MAX_BATCH_EVENTS) {
+        throw RequestError(BAD_REQUEST, "The batch holds too many events");
+    }
+    std::vector<CollectorRoutes::Event> events;
+    for (const Json& entry : entries->AsArray()) {
+        events.push_back(ReadEvent(entry, profileId));
+    }
+    return events;
+}
+
+Json Record(const CollectorRoutes::Event& event)
+{
+    return Json::Members{{"id", event.id},
+                         {"profileId", event.profileId},
+                         {"type", event.type},
+                         {"name", event.name},
+                         {"data", event.data}};
+}
+
+} // namespace
+
+CollectorRoutes::CollectorRoutes(PlayerStore& store) : _store(store)
+{
+    _store.Transact([&] {
+        _store.Run("CREATE TABLE IF NOT EXISTS collected_events ("
+                   "sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE NOT NULL, record TEXT NOT NULL)");
+        _lastSequenceBefore = _store.Run("SELECT coalesce(max(sequence), 0) FROM collected_events").value();
+    });
+}
+
+HttpResponse CollectorRoutes::Post(const HttpMessage& request)
+{
+    if (request.method != HttpMethod::POST || request.url.substr(PREFIX.size()) != "events") {
+        throw RequestError(HttpCodes::NOT_FOUND, "The collector has no such address");
+    }
+    const std::vector<Event> events = ReadBatch(request);
+    int kept = 0;
+    _store.Transact([&] {
+        for (const Event& event : events) {
+            if (_store.Run("SELECT 1 FROM collected_events WHERE id = ?", {event.id})) {
+                continue;
+            }
+            _store.Run("INSERT INTO collected_events (id, record) VALUES (?, ?)", {event.id, Record(event).ToText()});
+            ++kept;
+        }
+    });
+    return JsonResponse(Json::Members{{"received", static_cast<int>(events.size())}, {"kept", kept}});
+}
+
+std::vector<CollectorRoutes::Event> CollectorRoutes::Events() const
+{
+    std::vector<std::string> records;
+    _store.Transact([&] {
+        records =
+            _store.Rows("SELECT record FROM collected_events WHERE sequence > CAST(? AS INTEGER) ORDER BY sequence",
+                        {_lastSequenceBefore});
+    });
+    std::vector<Event> events;
+    for (const std::string& text : records) {
+        const Json record = Json::Parse(text);
+        events.push_back({
+            .id = record.At("id").AsText(),
+            .profileId = record.At("profileId").AsText(),
+            .type = record.At("type").AsText(),
+            .name = record.At("name").AsText(),
+            .data = record.At("data"),
+        });
+    }
+    return events;
+}
+
+} // namespace GameServer
