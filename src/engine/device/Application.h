@@ -26,9 +26,6 @@ public:
     /// Whether the internet is reached through Wi-Fi or a cable rather than a carrier's network.
     virtual bool IsOnLocalAreaNetwork() const { return IsInternetReachable(); }
 
-    /// The bytes that the program has allocated and not freed yet; 0 where that is not known.
-    virtual std::uint64_t AllocatedMemoryBytes() const { return 0; }
-
     /// False where there is no such identifier. Otherwise the callback comes, on the main thread.
     virtual bool RequestAdvertisingId(AdvertisingIdCallback) { return false; }
 };
@@ -49,7 +46,6 @@ public:
     void OpenUrl(const std::string& url);
     bool IsInternetReachable() const { return !_host || _host->IsInternetReachable(); }
     bool IsOnLocalAreaNetwork() const { return !_host || _host->IsOnLocalAreaNetwork(); }
-    std::uint64_t AllocatedMemoryBytes() const { return _host ? _host->AllocatedMemoryBytes() : 0; }
 
     bool RequestAdvertisingId(const AdvertisingIdCallback& callback)
     {

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
-#include <malloc.h>
 #include <net/if.h>
 
 namespace Engine {
@@ -40,11 +39,6 @@ bool DesktopHost::IsInternetReachable() const
     }
     freeifaddrs(networks);
     return isReachable;
-}
-
-std::uint64_t DesktopHost::AllocatedMemoryBytes() const
-{
-    return mallinfo2().uordblks;
 }
 
 } // namespace Engine

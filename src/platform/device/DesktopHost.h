@@ -16,7 +16,6 @@ public:
     bool IsInternetReachable() const override;
 
     /// What the allocator has handed out and not had back.
-    std::uint64_t AllocatedMemoryBytes() const override;
 };
 
 } // namespace Engine

@@ -60,7 +60,7 @@ TEST_F(SessionTrackersTest, ASessionStartTellsTheDeviceAndTheAccountAndTheStores
     EXPECT_EQ(start.At("gameserverid").AsText(), "p-314");
     EXPECT_TRUE(start.At("wifi").AsBool());
     EXPECT_EQ(start.At("phone_ram").AsInt64(), Global<DeviceInfo>().memoryMegabytes);
-    EXPECT_TRUE(start.At("phone_ram_used").IsNumber());
+    EXPECT_GT(start.At("phone_ram_used").AsDouble(), 0) << "headless too, the process knows its heap";
     EXPECT_EQ(start.At("custom_populations").AsText(), "{}");
     EXPECT_EQ(start.At("game_quality_setting").AsInt64(), 2);
     EXPECT_NE(sent[1].At("populations").AsText().find(R"(,"store":3}})"), std::string::npos);

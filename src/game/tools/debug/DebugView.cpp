@@ -12,6 +12,7 @@
 #include "game/data/connection/GameServerEndpoint.h"
 #include "game/data/device/DeviceParamsModel.h"
 #include "game/data/device/PerformanceModel.h"
+#include "game/helpers/device/ProcessMemory.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "game/startup/JobSequence.h"
@@ -161,7 +162,7 @@ void DebugView::OnCustomDestroy()
 void DebugView::OnUpdate()
 {
     SetLabel(_environment, environment);
-    SetLabel(_memory, MemoryText(Global<Application>().AllocatedMemoryBytes()));
+    SetLabel(_memory, MemoryText(ProcessMemory::HeapBytes()));
 }
 
 void DebugView::OnCurrentFpsChanged(int fps)

@@ -13,6 +13,7 @@
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/helpers/device/FileHelper.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/helpers/device/ProcessMemory.h"
 #include "game/helpers/text/StringExtension.h"
 #include "game/net/client/NetworkService.h"
 
@@ -102,7 +103,7 @@ Task<> GameStartCustomTracker::SendStart()
         {"wifi", application.IsOnLocalAreaNetwork()},
         {"phone_ram", Global<Engine::DeviceInfo>().memoryMegabytes},
         {"phone_ram_used",
-         FileHelper::ConvertBytesToUnit(application.AllocatedMemoryBytes(), FileHelper::FileSizeUnit::MEGABYTES)},
+         FileHelper::ConvertBytesToUnit(ProcessMemory::HeapBytes(), FileHelper::FileSizeUnit::MEGABYTES)},
         {"custom_populations",
          _customPopulationsModel ? _customPopulationsModel->ToText() : std::string(CustomPopulationsModel::TEMPLATE)},
         {"game_quality_setting", preferences.GetInt(PrefHelper::QUALITY_SETTINGS_TARGET_LEVEL, NO_QUALITY_LEVEL)},

@@ -2,7 +2,9 @@
 
 #include "base/object/Global.h"
 #include "engine/device/Application.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ TEST_F(DebugViewOverlay, ADevelopmentBuildThatAsksShowsIt)
     Global<Application>().isDebugOverlayShown = true;
     LoadPopups();
     EXPECT_TRUE(IsOverlayShown());
+    RunFrames(1);
+    const CustomText& memory = *Global<Scenes>().FindObject("Memory")->GetComponent<CustomText>();
+    EXPECT_NE(memory.GetText(), "0 MB") << "headless too, the process knows its heap";
 }
 
 TEST_F(DebugViewOverlay, AReleaseBuildNeverShowsIt)
