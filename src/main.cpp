@@ -280,6 +280,11 @@ int main(int argc, char** argv)
         CLI::App commandLine("Halberd, a tactical squad battle game.");
         DescribeOptions(commandLine, options);
         CLI11_PARSE(commandLine, argc, argv);
+        // A server of its own keeps the real time and refuses requests signed far from it, so a headless run that uses
+        // one starts its virtual clock now.
+        if (!options.serverUrl.empty()) {
+            options.startUtc = SystemClock().UtcNow();
+        }
         if (options.scriptFile.empty()) {
             Launch(options, [&] { RunUntilQuit(options); });
         } else {

@@ -165,6 +165,16 @@ TEST_F(NetworkServiceTest, EachOutcomeGivesItsSignalCallsEveryoneBackAndLeavesTh
     console.Take("resulted in");
 }
 
+TEST_F(NetworkServiceTest, ARefusalLogsTheReasonTheServerGives)
+{
+    Login();
+    http.Answer(R"({"message": "The signature does not fit the body"})", 403);
+    client->PushActivity({.name = "piece.craft", .model = purse}, Noting());
+    RunSeconds(1);
+    EXPECT_EQ(console.Take("piece.craft resulted in 403 : The signature does not fit the body"), 1);
+    Journal::Take();
+}
+
 TEST_F(NetworkServiceTest, AResendWaitsAndKeepsItsTimestampAndSignature)
 {
     Login();

@@ -302,7 +302,10 @@ NetworkService::Verdict NetworkService::CheckAnswer(ResponseInfo& info)
         return CheckAcceptedAnswer(info, body);
     }
 
-    Console::Error(fmt::format("{} resulted in {} {}", info.action, response.status, response.statusMessage));
+    // The server says why it refused, such as a signature made with a key other than its own.
+    const std::optional<std::string> reason = ReadMember<std::string>(body, "message");
+    Console::Error(fmt::format("{} resulted in {} {}{}", info.action, response.status, response.statusMessage,
+                               reason ? ": " + *reason : std::string()));
     if (response.status == HttpCodes::ACCESS_DENIED && request.message.method == HttpMethod::GET) {
         return Fail(info, ResponseResult::PULL_DENIED, &NetworkService::pullDenied);
     }
