@@ -6,6 +6,7 @@
 #include "game/ui/leaderboards/GuildWarLeaderboardPopup.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
+#include "game/ui/leaderboards/PvpLeaderboardPopup.h"
 #include "game/ui/leaderboards/SoloPvpEliteLeaderboardPopup.h"
 #include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
 #include "game/ui/leaderboards/SoloPvpRankLeaderboardPopup.h"
@@ -19,8 +20,8 @@ void RegisterLeaderboardsTypes(TypeRegistry& types)
     types.Add<LeaderboardRewardLineWidget, LeaderboardRewardLinePoolWidget>();
     types.Add<LeaderboardRankLineWidget, LeaderboardRankLinePoolWidget>();
     types.Add<SoloPvpEliteLeaderboardPopup, SoloPvpRankLeaderboardPopup>();
-    types.Add<EventLeaderboardPopup, GuildEventLeaderboardPopup, GuildSeasonLeaderboardPopup,
-              GuildWarLeaderboardPopup>();
+    types.Add<EventLeaderboardPopup, GuildEventLeaderboardPopup, GuildSeasonLeaderboardPopup, GuildWarLeaderboardPopup,
+              PvpLeaderboardPopup>();
 }
 
 } // namespace Halberd

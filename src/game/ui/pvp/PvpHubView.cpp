@@ -68,6 +68,7 @@ void PvpHubView::Describe(TypeBuilder<PvpHubView>& type)
     type.Field("ordinaryBox", &Self::_ordinaryBox).Required();
     type.Field("seasonObjectives", &Self::_seasonObjectives);
     type.Field("buttonLeaderboards", &Self::_buttonLeaderboards).Required();
+    type.Field("buttonSeason", &Self::_buttonSeason).Required();
     type.Field("buttonDeploy", &Self::_buttonDeploy).Required();
     type.Field("leaderboardPosition", &Self::_leaderboardPosition).Required();
     type.Field("progressLine", &Self::_progressLine).Required();
@@ -119,6 +120,9 @@ Task<> PvpHubView::SetUp()
     _buttonLeaderboards->InitButton();
     _buttonLeaderboards->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::ShowLeaderboard}});
     _buttonLeaderboards->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::ShowLeaderboard}});
+    _buttonSeason->InitButton();
+    _buttonSeason->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OpenSeasonLeaderboard}});
+    _buttonSeason->ChangeState(ButtonStateEnum::NORMAL);
     CheckViewActivate(StateMachine().CurrentState().Get());
 }
 
@@ -525,6 +529,13 @@ void PvpHubView::OpenEliteLeaderboard(int)
     kPITrackingService->StartMeasuring(LEADERBOARD_MEASURE);
     playerSessionModel->targetLeaderboardCode = EliteCode();
     MissingScreenGuard::TryOpenPopup("SoloPvpEliteLeaderboardPopup");
+}
+
+void PvpHubView::OpenSeasonLeaderboard(int)
+{
+    kPITrackingService->StartMeasuring(LEADERBOARD_MEASURE);
+    playerSessionModel->targetLeaderboardCode = EliteCode();
+    MissingScreenGuard::TryOpenPopup("PvpLeaderboardPopup");
 }
 
 void PvpHubView::GoToMilestoneRewardPopup(PvpRank&)

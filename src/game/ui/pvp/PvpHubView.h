@@ -21,6 +21,7 @@ class BasicHeaderWidget;
 class GearsConfigModel;
 class HB_BasicPriceButton;
 class HB_LoadingButton;
+class HB_StandardButton;
 class ItemsConfigModel;
 class KPITrackingService;
 class PlayerPortraitWidget;
@@ -94,6 +95,7 @@ private:
 
     void ShowLeaderboard(int state);
     void OpenEliteLeaderboard(int state);
+    void OpenSeasonLeaderboard(int state);
     void GoToMilestoneRewardPopup(PvpRank& rank);
     void Deploy(int state);
     void ShowNotEnoughEnergyFloatingText(int state);
@@ -103,6 +105,8 @@ private:
     Handle<PvpHubOrdinaryBoxWidget> _ordinaryBox;
     std::vector<Handle<PvpHubSeasonObjectiveProgressWidget>> _seasonObjectives;
     Handle<HB_LoadingButton> _buttonLeaderboards;
+    /// Opens the season's rewards and the elite's board.
+    Handle<HB_StandardButton> _buttonSeason;
     Handle<HB_BasicPriceButton> _buttonDeploy;
     Handle<BasicHeaderWidget> _leaderboardPosition;
     Handle<PvpHubSeasonProgressLine> _progressLine;

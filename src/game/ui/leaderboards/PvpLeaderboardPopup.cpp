@@ -1,0 +1,179 @@
+#include "game/ui/leaderboards/PvpLeaderboardPopup.h"
+
+#include "base/text/Unicode.h"
+#include "base/time/DateTime.h"
+#include "game/data/events/EventModel.h"
+#include "game/data/leaderboards/LeaderboardRecords.h"
+#include "game/data/pvp/PvpRank.h"
+#include "game/helpers/text/StringFormatHelper.h"
+
+namespace Halberd {
+
+void PvpLeaderboardPopup::Initialize()
+{
+    Super::Initialize();
+    _eventModel = GetTesselModel<EventModel>(this);
+    if (ShouldIExecute()) {
+        _eventModel->leaderboardEntriesUpdated.Bind({this, &Self::OnLeaderboardEntriesUpdated});
+    }
+}
+
+void PvpLeaderboardPopup::OnDestroy()
+{
+    if (_eventModel) {
+        _eventModel->leaderboardEntriesUpdated.UnbindAll(this);
+    }
+    Super::OnDestroy();
+}
+
+bool PvpLeaderboardPopup::ShouldIExecute()
+{
+    return teamDeploymentModel->CurrentGameMode() == GameMode::PVP;
+}
+
+void PvpLeaderboardPopup::RefreshStaticData()
+{
+    _tabWidget->InitTabButton(REWARD_TAB, "PVP_LEADERBOARD_REWARD_TAB"_key.ToUpper(), {});
+    _tabWidget->InitTabButton(ELITE_TAB, "PVP_LEADERBOARD_ELITE_TAB"_key.ToUpper(), {});
+    _tabWidget->InitTabButton(GUILD_TAB, "LEADERBOARD_GUILD_TAB"_key.ToUpper(), {});
+    _tabWidget->LockTab(GUILD_TAB, true);
+    _tabWidget->HideTab(GUILD_TAB, false);
+}
+
+/// Every drawing asks for the board again; the list shows what the model holds now.
+void PvpLeaderboardPopup::RefreshContent(int tabIndex)
+{
+    _leaderboardCode = _playerSessionModel->targetLeaderboardCode;
+    DispatchTessel(this, New<LeaderboardEvent>(LeaderboardEvent::UPDATE_ENTRIES, _leaderboardCode,
+                                               LeaderboardEntriesSortEnum::None, LeaderboardTypeEnum::PLAYER));
+    _noResultFound->Owner().SetActive(false);
+    const PvpModel& pvp = *_pvpModel;
+    switch (tabIndex) {
+    case REWARD_TAB:
+        _feedbackText->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.ToUpper());
+        _feedbackText->SetColor(CustomColorHelper::CLEAR_BLUE);
+        SetLeaderboardType(LEADERBOARD_TYPE::REWARD);
+        RefreshPlayerPortrait();
+        RefreshLeftSide(pvp.LeaderboardPlace(), pvp.rankingPoints);
+        RefreshSeasonReward();
+        break;
+    case ELITE_TAB:
+        _feedbackText->Owner().SetActive(false);
+        SetLeaderboardType(LEADERBOARD_TYPE::RANK);
+        RefreshPlayerPortrait();
+        RefreshLeftSide(pvp.LeaderboardPlace(), pvp.rankingPoints);
+        RefreshEliteLeaderboard();
+        break;
+    case GUILD_TAB:
+        _feedbackText->Owner().SetActive(false);
+        SetLeaderboardType(LEADERBOARD_TYPE::RANK);
+        RefreshPlayerPortrait();
+        RefreshLeftSide(pvp.LeaderboardPlace(), pvp.rankingPoints);
+        break;
+    default:
+        LogUnknownTab(tabIndex);
+        break;
+    }
+}
+
+void PvpLeaderboardPopup::PopupClosedHandler(Vantor::IPopup& popup)
+{
+    Super::PopupClosedHandler(popup);
+    _playerSessionModel->targetLeaderboardCode.clear();
+}
+
+void PvpLeaderboardPopup::OnClockTicked()
+{
+    const std::optional<DateTime> end = DateTime::TryParse(_pvpModel->end);
+    const int seconds = end ? static_cast<int>((*end - _dateModel->GetCurrentServerUtcDateTime()).TotalSeconds()) : 0;
+    const std::string timer = seconds > 0 ? StringFormatHelper::SecondToTime(seconds) : std::string();
+    _subTitle->SetText("LEADERBOARD_POPUP_SUBTITLE"_key.ToUpperReplace("{:Timer}", timer));
+}
+
+bool PvpLeaderboardPopup::IsPlayersTier(int index) const
+{
+    const PvpModel& pvp = *_pvpModel;
+    const int place = pvp.LeaderboardPlace();
+    if (place == 0 || pvp.currentRank != pvp.EliteRank()) {
+        return false;
+    }
+    const std::vector<LeaderboardReward>& tiers = pvp.leaderboards;
+    return place <= tiers[index].position && (index == 0 || tiers[index - 1].position < place);
+}
+
+/// The elite's tiers first, each under the elite rank's look, then every rank that gives something, from the highest
+/// down. The player's line stands out: their tier, or else their rank.
+void PvpLeaderboardPopup::RefreshSeasonReward()
+{
+    _feedbackText->Owner().SetActive(true);
+    _findMeButton->Owner().SetActive(false);
+    const PvpModel& pvp = *_pvpModel;
+    const Ref<PvpRank> elite = pvp.EliteRank();
+    const Ref<Sprite> eliteIcon =
+        elite ? AssetBundlesHelper::LoadSpriteOrNone(elite->GetIconPath(GameMode::PVP, true)) : nullptr;
+    const std::string eliteName = elite ? LocalizationKey(elite->LocalizationFriendlyName()).ToUpper() : std::string();
+
+    const std::vector<LeaderboardReward>& tiers = pvp.leaderboards;
+    int line = 0;
+    bool isTierMarked = false;
+    for (int index = 0; index < Count(tiers); ++index) {
+        const bool isMine = IsPlayersTier(index);
+        isTierMarked = isTierMarked || isMine;
+        std::vector<Ref<Sprite>> sprites;
+        std::vector<int> quantities;
+        std::vector<uint32_t> itemIds;
+        AddRewards(tiers[index].seasonReward, true, sprites, quantities, itemIds);
+        const int start = index == 0 ? tiers[0].position : tiers[index - 1].position + 1;
+        GetRewardLine(line++).SetContent(isMine, eliteIcon, eliteName, "", start, tiers[index].position, sprites,
+                                         quantities, itemIds);
+    }
+    for (auto rank = pvp.ranks.rbegin(); rank != pvp.ranks.rend(); ++rank) {
+        if ((*rank)->seasonReward == 0) {
+            continue;
+        }
+        std::vector<Ref<Sprite>> sprites;
+        std::vector<int> quantities;
+        std::vector<uint32_t> itemIds;
+        AddRewards((*rank)->seasonReward, false, sprites, quantities, itemIds);
+        const bool isMine = !isTierMarked && *rank == pvp.currentRank;
+        const std::string description =
+            Unicode::ToUpper("MINIMUM_POINTS_FOR_RANK"_key.Replace("{:Quantity}", std::to_string((*rank)->points)));
+        GetRewardLine(line++).SetContent(
+            isMine, AssetBundlesHelper::LoadSpriteOrNone((*rank)->GetIconPath(GameMode::PVP, true)),
+            Unicode::ToUpper((*rank)->name), description, 0, 0, sprites, quantities, itemIds);
+    }
+    _rewardLinePool->EndOfRefresh(line);
+}
+
+void PvpLeaderboardPopup::RefreshEliteLeaderboard()
+{
+    const int place = _pvpModel->LeaderboardPlace();
+    _feedbackText->Owner().SetActive(place == 0);
+    _findMeButton->Owner().SetActive(place != 0);
+    const std::vector<Ref<LeaderboardEntry>>& entries = _leaderboardModel->entries;
+    _noResultFound->Owner().SetActive(entries.empty());
+    const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
+    for (int index = 0; index < Count(entries); ++index) {
+        const LeaderboardEntry& entry = *entries[index];
+        const bool isMe = entry.hashtag == playerModel->hashtag && entry.username == playerModel->username;
+        const Ref<Sprite> outline = AssetBundlesHelper::LoadSpriteOrNone(
+            PvpHelper::GetRankBorderPathFromRankingPoints(entry.pvpPoints, ranks, GameMode::PVP));
+        const Ref<Sprite> icon = AssetBundlesHelper::LoadSpriteOrNone(
+            PvpHelper::GetRankIconPathFromRankingPoints(entry.pvpPoints, ranks, GameMode::PVP, false));
+        GetRankLine(index).SetContent(entry.id, isMe, false, std::to_string(entry.position),
+                                      std::to_string(entry.rankingPoints), PortraitHelper::LoadPortrait(entry.portrait),
+                                      outline, icon, entry.level, entry.username, "");
+    }
+    _rankLinePool->EndOfRefresh(Count(entries));
+}
+
+void PvpLeaderboardPopup::OnLeaderboardEntriesUpdated()
+{
+    const LeaderboardModel& board = *_leaderboardModel;
+    if (board.entriesCode == _leaderboardCode && board.entriesType == LeaderboardTypeEnum::PLAYER &&
+        _tabWidget->GetCurrentTabIndex() == ELITE_TAB) {
+        RefreshEliteLeaderboard();
+    }
+}
+
+} // namespace Halberd

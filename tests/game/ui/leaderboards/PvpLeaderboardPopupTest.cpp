@@ -1,0 +1,130 @@
+#include "game/ui/leaderboards/PvpLeaderboardPopup.h"
+
+#include "LeaderboardPopupTest.h"
+#include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/leaderboards/LeaderboardModels.h"
+#include "game/data/player/PlayerModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/pvp/PvpRank.h"
+#include "game/data/session/PlayerSessionModel.h"
+#include "game/flow/events/PvpEvents.h"
+#include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
+#include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
+#include "server/players/Arena.h"
+
+namespace Testing {
+namespace {
+
+/// The arena season's leaderboard, opened on the real local server as the arena hub opens it, for a player with so
+/// many points of the season.
+class PvpLeaderboardPopupTest : public LeaderboardPopupTest
+{
+protected:
+    IPopup& Open(std::optional<int> points)
+    {
+        Arrange([&](GameServer::Player& player) {
+            // The arena starts the player's season as it reads it.
+            const GameServer::Arena arena(player);
+            player.record.pvp.rankingPoints = points.value_or(0);
+            player.record.pvp.isRanked = points.has_value();
+        });
+        // A season already read is not asked for again.
+        Get<PvpModel>().SetState(Tessel::ModelState::INITALIZE);
+        Send<PvpEvent>(PvpEvent::PVP_GET_INFO);
+        EXPECT_TRUE(RunUntil([&] { return Get<PvpModel>().State() == Tessel::ModelState::READY; }));
+        RunSeconds(1);
+        Get<TeamDeploymentModel>().SetCurrentGameMode(GameMode::PVP);
+        Get<PlayerSessionModel>().targetLeaderboardCode = Get<PvpModel>().EliteRank()->leaderboardCode;
+        return OpenPopup<PvpLeaderboardPopup>();
+    }
+
+    std::vector<std::string> RewardLines(IPopup& popup) { return Lines<LeaderboardRewardLineWidget>(popup, "Name"); }
+};
+
+/// The elite's tiers come first under the elite's name, then each rank that gives something, from the highest down;
+/// the player's tier stands out, or else the player's rank.
+TEST_F(PvpLeaderboardPopupTest, TheRewardsMarkThePlayersEliteTierOrElseTheirRank)
+{
+    struct Case
+    {
+        std::optional<int> points;
+        std::vector<std::string> lines;
+        std::string place;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt,
+         {"GOLD II 1", "GOLD II 2 - 3", "GOLD II 4 - 10", "GOLD II", "GOLD I", "SILVER II", "SILVER I", "BRONZE II",
+          "BRONZE I*"},
+         "UNRANKED"},
+        // Third on the elite's board, behind two of the sample commanders.
+        {1100,
+         {"GOLD II 1", "GOLD II 2 - 3*", "GOLD II 4 - 10", "GOLD II", "GOLD I", "SILVER II", "SILVER I", "BRONZE II",
+          "BRONZE I"},
+         "3"},
+        // Second on the board of Silver I: a place on another rank's board is no place among the elite.
+        {260,
+         {"GOLD II 1", "GOLD II 2 - 3", "GOLD II 4 - 10", "GOLD II", "GOLD I", "SILVER II", "SILVER I*", "BRONZE II",
+          "BRONZE I"},
+         "2"},
+    };
+    for (const Case& test : cases) {
+        IPopup& popup = Open(test.points);
+        EXPECT_EQ(RewardLines(popup), test.lines) << test.points.value_or(-1);
+        EXPECT_EQ(TextOf(popup, "Root/Side/PositionValue"), test.place);
+        EXPECT_EQ(TextOf(popup, "Root/Side/Score/Value"), std::to_string(test.points.value_or(0)));
+        EXPECT_EQ(TextOf(popup, "Root/Feedback"), "THE REWARDS OF EACH PLACE ARE SENT AT THE END");
+        EXPECT_TRUE(TextOf(popup, "Root/SubTitle").starts_with("ENDS IN "));
+        popup.Close();
+        RunSeconds(1);
+    }
+}
+
+/// An elite player placed beyond the last tier has the elite rank's own line marked.
+TEST_F(PvpLeaderboardPopupTest, AnElitePlayerBeyondTheTiersHasTheEliteRanksLineMarked)
+{
+    Open(1100).Close();
+    RunSeconds(1);
+    Get<PvpModel>().SetLeaderboardPlace(40);
+    Get<PlayerSessionModel>().targetLeaderboardCode = Get<PvpModel>().EliteRank()->leaderboardCode;
+    IPopup& popup = OpenPopup<PvpLeaderboardPopup>();
+    const std::vector<std::string> lines = RewardLines(popup);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[2], "GOLD II 4 - 10");
+    EXPECT_EQ(lines[3], "GOLD II*");
+}
+
+TEST_F(PvpLeaderboardPopupTest, TheEliteTabListsTheElitesPlayersWithTheViewersOwnLine)
+{
+    IPopup& unranked = Open(std::nullopt);
+    SwitchTab(unranked, PvpLeaderboardPopup::ELITE_TAB);
+    EXPECT_EQ(Lines<LeaderboardRankLineWidget>(unranked, "Player/Name"),
+              (std::vector<std::string>{"Maren Holt", "Ike Varga", "Sunniva Lark"}));
+    EXPECT_TRUE(unranked.Owner().Find("Root/Feedback")->IsActiveSelf());
+    EXPECT_FALSE(unranked.Owner().Find("Root/Side/FindMe")->IsActiveSelf());
+    EXPECT_FALSE(unranked.Owner().Find("Root/NoResult")->IsActiveSelf());
+    unranked.Close();
+    RunSeconds(1);
+    EXPECT_EQ(Get<PlayerSessionModel>().targetLeaderboardCode, "") << "closing forgets the board";
+
+    IPopup& elite = Open(1100);
+    SwitchTab(elite, PvpLeaderboardPopup::ELITE_TAB);
+    EXPECT_EQ(Lines<LeaderboardRankLineWidget>(elite, "Player/Name"),
+              (std::vector<std::string>{"Maren Holt", "Ike Varga", Get<PlayerModel>().username + "*", "Sunniva Lark"}));
+    EXPECT_FALSE(elite.Owner().Find("Root/Feedback")->IsActiveSelf());
+    EXPECT_TRUE(elite.Owner().Find("Root/Side/FindMe")->IsActiveSelf());
+}
+
+/// The tab draws at once from what the board held, before the answer to its request.
+TEST_F(PvpLeaderboardPopupTest, AnEmptyBoardShowsItsTextAndNoLine)
+{
+    IPopup& popup = Open(std::nullopt);
+    SwitchTab(popup, PvpLeaderboardPopup::ELITE_TAB);
+    SwitchTab(popup, PvpLeaderboardPopup::REWARD_TAB);
+    Get<LeaderboardModel>().entries.clear();
+    popup.Owner().Find("Root/Tabs")->RequireComponent<TabPanelWidget>().SwitchTab(PvpLeaderboardPopup::ELITE_TAB);
+    EXPECT_TRUE(popup.Owner().Find("Root/NoResult")->IsActiveSelf());
+    EXPECT_TRUE(Lines<LeaderboardRankLineWidget>(popup, "Player/Name").empty());
+}
+
+} // namespace
+} // namespace Testing
