@@ -4,6 +4,8 @@
 #include "game/flow/events/GuildEvents.h"
 #include "game/helpers/network/RouteHelper.h"
 
+#include <algorithm>
+
 namespace Halberd {
 
 void AbstractGuildRankController::GetParams()
@@ -92,7 +94,10 @@ void KickGuildMemberController::NetworkActivitySuccess()
 {
     Super::NetworkActivitySuccess();
     GuildConfig& guild = *_guildModel->ownGuild;
-    guild.members.Remove(ServedEvent<GuildReferenceNetworkEvent>().reference);
+    // The count comes with the guild, and the screens show it beside the list.
+    if (guild.members.Remove(ServedEvent<GuildReferenceNetworkEvent>().reference)) {
+        guild.numberOfMembers = std::max(guild.numberOfMembers - 1, 0);
+    }
     guild.RefreshMemberLists();
     _guildModel->ownGuildUpdated.Execute();
 }

@@ -60,6 +60,7 @@ void GuildMemberManagementPopup::Describe(TypeBuilder<GuildMemberManagementPopup
     type.Field("playerName", &Self::_playerName).Required();
     type.Field("playerRank", &Self::_playerRank).Required();
     type.Field("feedbackTimer", &Self::_feedbackTimer).Required();
+    type.Field("feedbackParent", &Self::_feedbackParent);
     type.Field("kickButton", &Self::_kickButton).Required();
     type.Field("demoteButton", &Self::_demoteButton).Required();
     type.Field("promoteButton", &Self::_promoteButton).Required();
@@ -135,6 +136,9 @@ void GuildMemberManagementPopup::Init(const GuildMemberConfig& member)
 
     _feedbackTimer->Owner().SetActive(isNew);
     _feedbackTimer->SetText(feedback);
+    if (_feedbackParent) {
+        _feedbackParent->SetActive(isNew);
+    }
     ShowGuildMemberPortrait(*_playerPortraitWidget, member.id, PortraitHelper::LoadPortrait(member.portrait),
                             member.pvpPoints, member.level, _pvpModel->ranks, true);
 }
@@ -270,6 +274,16 @@ void GuildLeaderLeaveConfirmationPopup::OnConfirmButtonClickHandler(int state)
                                                              _newLeaderPlayerId, GuildRank::LEADER));
     }
     Super::OnConfirmButtonClickHandler(state);
+}
+
+// The state's look has no title of its own: the button keeps the one its context gave it.
+void GuildLeaderLeaveStandardInformativePopup::Initialize()
+{
+    Super::Initialize();
+    if (_confirmButton) {
+        _confirmButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {});
+        _confirmButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
+    }
 }
 
 } // namespace Halberd

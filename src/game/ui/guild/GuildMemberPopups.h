@@ -49,6 +49,8 @@ private:
     Handle<Text> _playerName;
     Handle<Text> _playerRank;
     Handle<Text> _feedbackTimer;
+    /// What frames the feedback, hidden with it.
+    Handle<SceneObject> _feedbackParent;
     Handle<HB_StandardButton> _kickButton;
     Handle<HB_StandardButton> _demoteButton;
     Handle<HB_StandardButton> _promoteButton;
@@ -114,6 +116,18 @@ private:
     Handle<DateModel> _dateModel;
     Handle<PvpModel> _pvpModel;
     std::string _newLeaderPlayerId;
+};
+
+/// A one-button notice of the leader-leave family, whose button calls to action. No screen opens it yet.
+///
+///     GuildLeaderLeaveStandardInformativePopup::Open({{.title = title, .description = text}, {this, &View::OnRead}});
+class GuildLeaderLeaveStandardInformativePopup final
+    : public BaseYesPopup<GuildLeaderLeaveStandardInformativePopup, YesPopupContext>
+{
+    DECLARE_TYPE(GuildLeaderLeaveStandardInformativePopup, BaseYesPopup);
+
+private:
+    void Initialize() override;
 };
 
 /// The time from `date` to now, in at most two units.

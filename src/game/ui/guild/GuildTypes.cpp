@@ -4,6 +4,7 @@
 #include "game/ui/guild/GuildAdvancedSearch.h"
 #include "game/ui/guild/GuildCreationPopup.h"
 #include "game/ui/guild/GuildHUBView.h"
+#include "game/ui/guild/GuildHubCameraView.h"
 #include "game/ui/guild/GuildHubWidgets.h"
 #include "game/ui/guild/GuildInfoPopup.h"
 #include "game/ui/guild/GuildInfoView.h"
@@ -25,9 +26,9 @@ void RegisterGuildTypes(TypeRegistry& types)
     types.Add<GuildMemberPromoteWidget, GuildMemberListWidget>();
     types.Add<GuildTileWidget, GuildTilePoolWidget, GuildAdvancedSearchPopup, GuildAdvancedSearchButtonWidget>();
     types.Add<GuildSelectionView, GuildCreationPopup>();
-    types.Add<GuildHUBView, GuildInfoSmallView, SpawnInfoPopupWidget, GuildInfoPopup>();
+    types.Add<GuildHUBView, GuildHubCameraView, GuildInfoSmallView, SpawnInfoPopupWidget, GuildInfoPopup>();
     types.Add<GuildInfoView, GuildMemberManagementPopup, GuildLeaderLeavePromotePopup>();
-    types.Add<GuildLeaderLeaveConfirmationPopup, GuildMailPopup>();
+    types.Add<GuildLeaderLeaveConfirmationPopup, GuildLeaderLeaveStandardInformativePopup, GuildMailPopup>();
 }
 
 } // namespace Halberd

@@ -8,12 +8,15 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/data/cameras/CameraModel.h"
+#include "game/flow/states/GuildStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/ui/cameras/BaseCameraView.h"
 #include "game/ui/cameras/BlurBackgroundView.h"
 #include "game/ui/cameras/BlurredBackgroundView.h"
 #include "game/ui/cameras/CameraCanvasView.h"
+#include "game/ui/guild/GuildHubCameraView.h"
+#include "game/ui/hub/HubCameraViews.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 
@@ -148,6 +151,29 @@ TEST_F(CameraViewsTest, TheBackdropIsBlackBeforeAnyCaptureAndAViewWithoutAStateS
     object.AddComponent<BlurBackgroundView>();
     RunFrames(1);
     EXPECT_EQ(console.Take("state is not defined in object Unnamed"), 1);
+}
+
+/// The guild hub's scene comes after its state has begun, when the menus have already taken their camera.
+TEST_F(CameraViewsTest, TheGuildHubTakesItsCameraFromTheMenusWhileItIsTheState)
+{
+    auto& menu = MakeCameraView<MenuCameraView>("MenuCamera");
+    States().ChangeState<GuildHUBState>();
+    RunFrames(1);
+    EXPECT_EQ(cameras.ActiveCameraKind(), CameraKind::MENU);
+
+    auto& guildHub = MakeCameraView<GuildHubCameraView>("GuildHubCamera");
+    RunFrames(1);
+    EXPECT_EQ(cameras.ActiveCameraKind(), CameraKind::GUILD_HUB);
+    EXPECT_TRUE(guildHub.GetCamera()->IsEnabled());
+    EXPECT_FALSE(menu.GetCamera()->IsEnabled());
+
+    States().ChangeState<GuildInfoState>();
+    RunFrames(1);
+    EXPECT_EQ(cameras.ActiveCameraKind(), CameraKind::MENU);
+    EXPECT_FALSE(guildHub.GetCamera()->IsEnabled());
+    States().ChangeState<GuildHUBState>();
+    RunFrames(1);
+    EXPECT_EQ(cameras.ActiveCameraKind(), CameraKind::GUILD_HUB);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/bridge/TesselBridge.h"
+#include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -183,6 +184,23 @@ TEST_F(GuildInfoScreenTest, TheLeaderManagesEachRankAsItMayAndMailsTheChosenRank
     EXPECT_THAT(mail.Recipients(), ElementsAre(OFFICER_ID));
 }
 
+TEST_F(GuildInfoScreenTest, AMemberPutOutLeavesTheListAndTheCount)
+{
+    OpenAs(LEADER);
+    const GuildConfig& guild = *GameAccessor::GetModel<GuildModel>()->ownGuild;
+    const int members = guild.members.Size();
+    const std::string before = Find("/Guild/Stats/Members/Count/Value")->RequireComponent<Text>().GetText();
+    Tap(ButtonOf(LineOf("Okafor"), "positiveButton"));
+    auto& management = CurrentPopup<GuildMemberManagementPopup>();
+    RunFrames(2);
+    Tap(*management.Owner().Find("Root/Buttons/Kick"));
+    ASSERT_TRUE(RunUntil([&] { return guild.members.Size() == members - 1; }));
+    RunFrames(3);
+    EXPECT_THROW(LineOf("Okafor"), KeyNotFoundError);
+    EXPECT_EQ(Find("/Guild/Stats/Members/Count/Value")->RequireComponent<Text>().GetText(),
+              std::to_string(std::stoi(before) - 1));
+}
+
 TEST_F(GuildInfoScreenTest, AnOfficerActsOnSoldiersAndRecruitsOnly)
 {
     OpenAs(OFFICER);
@@ -244,6 +262,25 @@ TEST_F(GuildInfoScreenTest, ALeavingLeaderNamesASuccessorAmongTheOfficersFirst)
         return !isMember;
     })) << "the promotion first, then the leaving";
     EXPECT_FALSE(GameAccessor::GetModel<GuildModel>()->ownGuild);
+}
+
+/// Its one button calls to action under the title its context gives, and confirms once.
+TEST_F(GuildInfoScreenTest, TheLeaderLeavesNoticeConfirmsOnItsOneButton)
+{
+    int confirmations = 0;
+    GuildLeaderLeaveStandardInformativePopup::Open(
+        {{.title = "A NEW LEADER", .description = "Marrow leads the guild now.", .confirmButtonTitle = "UNDERSTOOD"},
+         {&Get<GuildModel>(), [&] { ++confirmations; }}});
+    auto& notice = CurrentPopup<GuildLeaderLeaveStandardInformativePopup>();
+    RunFrames(2);
+    SceneObject& button = *notice.Owner().Find("Root/Buttons/Confirm");
+    EXPECT_EQ(StateOf(button), ButtonStateEnum::CALL_TO_ACTION);
+    EXPECT_EQ(button.Find("Title")->RequireComponent<Text>().GetText(), "UNDERSTOOD");
+    EXPECT_FALSE(notice.Owner().Find("Root/Buttons/Cancel"));
+
+    Tap(button);
+    EXPECT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() == nullptr; }));
+    EXPECT_EQ(confirmations, 1);
 }
 
 } // namespace
