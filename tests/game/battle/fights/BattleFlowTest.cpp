@@ -2,6 +2,7 @@
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "base/math/Random.h"
+#include "engine/render/scene/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/HealthModule.h"
@@ -27,6 +28,7 @@
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/helpers/battle/TagHelper.h"
+#include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/campaigns/MissionsHelper.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "support/game/AnotherRun.h"
@@ -180,9 +182,32 @@ protected:
         }
     }
 
+    /// Whether anything of the soldier's body is drawn.
+    static bool IsDrawn(const SoldierAgent& soldier)
+    {
+        const auto parts = soldier.quilAgent->actor->sceneObject->GetComponentsInChildren<Engine::Renderer>();
+        return std::ranges::any_of(parts, [](const Engine::Renderer* part) { return part->IsEnabled(); });
+    }
+
+    /// How many of the enemies are drawn, of the fallen and of the living.
+    void CountBodies(std::map<std::string, int>& drawn)
+    {
+        for (const Ref<SoldierAgent>& soldier : everyone) {
+            if (soldier->TeamName() != TeamHelper::RED) {
+                continue;
+            }
+            const char* kind = soldier->IsAlive() ? "living" : "fallen";
+            drawn[kind] += IsDrawn(*soldier) ? 1 : 0;
+            drawn[std::string("of the ") + kind] += 1;
+        }
+    }
+
     void OnState(BattleStateType state)
     {
         states.push_back(state);
+        if (state == BattleStateType::OUTRO) {
+            CountBodies(drawnAtTheEnd);
+        }
         if (state == BattleStateType::BATTLE_RUNNING) {
             // Who is behind a cover as the wave begins.
             std::map<std::string, std::string>& poses = posesByWave.emplace_back();
@@ -192,6 +217,9 @@ protected:
                     fmt::format("{} {}", soldier->quilAgent->actor->sceneObject->name, soldier->quilAgent->id);
                 poses[name] = animation->GetCurrentPoseName(0);
                 Follow(*soldier);
+            }
+            if (posesByWave.size() == 2) {
+                CountBodies(drawnAsTheSecondWaveBegins);
             }
         }
         if (state == BattleStateType::END_WAVE) {
@@ -216,6 +244,8 @@ protected:
     std::vector<BattleStateType> states;
     int readyCount = 0;
     std::map<std::string, int> aliveAtFirstWaveEnd;
+    std::map<std::string, int> drawnAsTheSecondWaveBegins;
+    std::map<std::string, int> drawnAtTheEnd;
     std::vector<Ref<SoldierAnimationModule>> turning;
     int turnsBegun = 0;
     int turnsEnded = 0;
@@ -299,6 +329,11 @@ TEST_F(BattleFlowTest, FiveAgainstFiveFightEveryWaveOfAMissionTheRecapAddsUpTheH
             EXPECT_EQ(pose == "Crouch", !isTank) << name << " " << pose;
         }
     }
+    // The first wave's fallen sank away before the second arrived at their covers; the last wave's stay to the end.
+    EXPECT_EQ(drawnAsTheSecondWaveBegins["of the fallen"], 5);
+    EXPECT_EQ(drawnAsTheSecondWaveBegins["fallen"], 0);
+    EXPECT_EQ(drawnAsTheSecondWaveBegins["living"], 5);
+    EXPECT_EQ(drawnAtTheEnd["fallen"], drawnAtTheEnd["of the fallen"] - 5);
     EXPECT_GT(shots, 100);
     EXPECT_GT(casts[AbilityMode::ACTIVE], 0);
     EXPECT_TRUE(std::ranges::any_of(targetsOf, [](const auto& entry) { return entry.second.size() > 1; }))

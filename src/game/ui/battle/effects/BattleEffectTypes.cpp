@@ -4,6 +4,7 @@
 #include "game/ui/battle/effects/AnchorFxComponents.h"
 #include "game/ui/battle/effects/AnimatorFxComponent.h"
 #include "game/ui/battle/effects/EnvironmentFxViews.h"
+#include "game/ui/battle/effects/FallenBodiesView.h"
 #include "game/ui/battle/effects/FxViews.h"
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "game/ui/battle/effects/ParticleSystemFxBehaviours.h"
@@ -47,6 +48,7 @@ void RegisterBattleEffectTypes(TypeRegistry& types)
     types.Add<AbstractOverTimeBehaviour, AlphaOverTimeBehaviour, SingleColorOverTimeBehaviour>();
     types.Add<DoubleColorOverTimeBehaviour, MoveOverTimeBehaviour, RotateOverTimeBehaviour, ScaleOverTimeBehaviour>();
     types.Add<WarpOverTimeBehaviour>();
+    types.Add<FallenBodiesView>();
     types.Add<TrailFxBehaviour, WeaponTrailFxBehaviour, AnchorTrailFxBehaviour, StunGrenadeTrailFxBehaviour>();
     types.Add<ParticleTrailFxBehaviour>();
     types.Add<AbstractParticleSystemFxComponent, ParticleSystemFxComponent, AutoParticleSystemFxComponent>();
