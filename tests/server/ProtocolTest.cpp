@@ -324,6 +324,31 @@ TEST_F(ServerProtocolTest, ItAnswersAllThatALaunchAsks)
     EXPECT_EQ(std::ssize(file.body), bundle.At("size").AsInt64());
 }
 
+TEST_F(ServerProtocolTest, ADeviceWhoseGraphicsTheServerDoesNotKnowRunsTheBenchmarkOnce)
+{
+    Connect();
+    const auto device = New<DeviceParamsNetworkModel>();
+    EXPECT_EQ(Perform("deviceparams.connect", {{"gpu", "llvmpipe (LLVM 15.0.6, 256 bits)"}}, device), NO_CODE);
+    EXPECT_FALSE(device->doBench) << "the software renderer is rated";
+
+    EXPECT_EQ(Perform("deviceparams.connect", {{"gpu", "Unheard-of Graphics 9"}}, device), NO_CODE);
+    EXPECT_TRUE(device->doBench);
+    EXPECT_EQ(
+        Perform("deviceparams.bench", {{"frameCount", "100"}, {"duration", "5.000000"}, {"version", "1"}}, device),
+        NO_CODE);
+    EXPECT_EQ(device->deviceScore, 500) << "20 frames a second";
+    EXPECT_EQ(device->parameters.At("QualityPreset"), "0");
+
+    EXPECT_EQ(Perform("deviceparams.connect", {{"gpu", "Unheard-of Graphics 9"}}, device), NO_CODE);
+    EXPECT_FALSE(device->doBench) << "its score is kept";
+    EXPECT_EQ(device->deviceScore, 500);
+
+    for (const char* duration : {"0", "-5", "nan", "inf"}) {
+        EXPECT_NE(Perform("deviceparams.bench", {{"frameCount", "100"}, {"duration", duration}}, device), NO_CODE)
+            << duration;
+    }
+}
+
 TEST_F(ServerProtocolTest, ItModeratesTheTextsOfTheGamesOwnSpaceByItsWordList)
 {
     const DeploymentSettings& settings = Global<DeploymentSettings>();

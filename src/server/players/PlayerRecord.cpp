@@ -86,6 +86,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("missionIdToDailyCompletion", &PlayerRecord::missionIdToDailyCompletion);
     type.Field("chapterIdRewarded", &PlayerRecord::chapterIdRewarded);
     type.Field("paidMissionId", &PlayerRecord::paidMissionId);
+    type.Field("benchScore", &PlayerRecord::benchScore);
     type.Field("objectives", &PlayerRecord::objectives);
     type.Field("objectiveGroupIdToReset", &PlayerRecord::objectiveGroupIdToReset);
     type.Field("mails", &PlayerRecord::mails);

@@ -136,6 +136,8 @@ struct PlayerRecord
 
     /// The mission whose entry has been paid and which has not been played yet, or 0.
     uint32_t paidMissionId = 0;
+    /// The score that the device's benchmark earned; -1 until it has run.
+    int benchScore = -1;
 
     // Objectives
     OrderedMap<uint32_t, ObjectiveResponse> objectives;
