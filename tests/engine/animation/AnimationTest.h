@@ -50,7 +50,7 @@ private:
 };
 
 /// Notes "+A" when state A is entered, "A@0.5" when it is updated and "-A@1" when it is left. States are single
-/// letters.
+/// letters. It hears the updates of every state but those in `deafTo`.
 class Spy final : public StateBehaviour
 {
     DECLARE_TYPE(Spy, StateBehaviour);
@@ -60,6 +60,12 @@ public:
     {
         type.Field("prefix", &Spy::prefix);
         type.Field("notesUpdates", &Spy::notesUpdates);
+        type.Field("deafTo", &Spy::deafTo);
+    }
+
+    bool HearsUpdatesOf(const AnimatorStateInfo& state) const override
+    {
+        return deafTo.find(NameOf(state)) == std::string::npos;
     }
 
     void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override
@@ -84,6 +90,7 @@ public:
 
     std::string prefix;
     bool notesUpdates = false;
+    std::string deafTo;
     Delegate<void(const AnimatorStateInfo&)> entered;
 
 private:

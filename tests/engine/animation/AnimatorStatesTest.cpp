@@ -181,6 +181,31 @@ TEST_F(AnimatorStates, ACallbackCanReadAnInstantTransitionAndSetTheTriggerThatIt
     EXPECT_FALSE(animator.IsInTransition(0));
 }
 
+TEST_F(AnimatorStates, AnUpdateGoesToTheBehavioursThatHearItsStateBothWhenItHappensAndWhenItIsTold)
+{
+    Animator& animator = Animate(R"(
+        behaviours: [Spy: {notesUpdates: true, deafTo: BC}, Spy: {prefix: ".", notesUpdates: true, deafTo: C}]
+        states: {A: , B: , C: }
+        transitions: {A -> B: , B -> C: }
+    )");
+    EXPECT_EQ(After(animator, 0.5f), "+A .+A A@0.5 .A@0.5");
+
+    // Told in the middle of the callbacks: the second stops hearing B before it is told of B's update, and the first
+    // starts to hear C after C's update has happened unheard.
+    Spy& first = *animator.GetBehaviours<Spy>()[0];
+    Spy& second = *animator.GetBehaviours<Spy>()[1];
+    first.entered = {&animator, [&](const AnimatorStateInfo& state) {
+                         if (state.IsName("B")) {
+                             second.deafTo = "BC";
+                         } else if (state.IsName("C")) {
+                             first.deafTo = "";
+                         }
+                     }};
+    EXPECT_EQ(After(animator, 1.0f), "A@1 .A@1 -A@1 .-A@1 +B .+B");
+    EXPECT_EQ(After(animator, 1.0f), "-B@1 .-B@1 +C .+C");
+    EXPECT_EQ(After(animator, 0.25f), "C@0.75");
+}
+
 TEST_F(AnimatorStates, PlayJumpsAtOnceAndTellsOnlyOfTheLastJump)
 {
     Animator& animator = Animate(R"(

@@ -157,6 +157,7 @@ private:
     WatchedState& Watch(std::string_view name);
     Ref<WatchedState> FindState(AnimationName state) const { return _states.GetOr(state.hash, nullptr); }
     void SetListening(StateMachineWatcher& watcher, bool isListening);
+    void HearUpdates(int stateHash, bool isHearing);
     void RebindStateWatcher();
     void ReleaseStateWatchers();
     void StateEnterHandler(Animator& animator, const AnimatorStateInfo& info);

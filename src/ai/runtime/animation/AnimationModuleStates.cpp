@@ -79,6 +79,7 @@ void AnimationModule::BindAnimationClipEnded(std::string_view name, float normal
     state.normEndClipValue = normalizedEnd;
     state.clipEnded.SetBound(callback, true);
     AddUnique(state.clipListeners, callback);
+    HearUpdates(AnimationHash(name), true);
 }
 
 bool AnimationModule::HasAnimationClipEnded(std::string_view name, const StateListener& callback) const
@@ -98,6 +99,18 @@ void AnimationModule::UnbindAnimationClipEnded(std::string_view name, const Stat
     }
     state.clipEnded.SetBound(callback, false);
     RemoveFirst(state.clipListeners, callback);
+    if (state.clipListeners.empty()) {
+        HearUpdates(AnimationHash(name), false);
+    }
+}
+
+void AnimationModule::HearUpdates(int stateHash, bool isHearing)
+{
+    for (const Handle<StateMachineWatcher>& watcher : _stateMachines) {
+        if (watcher) {
+            watcher->SetHearing(*this, stateHash, isHearing);
+        }
+    }
 }
 
 void AnimationModule::SetListening(StateMachineWatcher& watcher, bool isListening)
@@ -106,6 +119,13 @@ void AnimationModule::SetListening(StateMachineWatcher& watcher, bool isListenin
     watcher.stateUpdate.SetBound({this, &AnimationModule::StateUpdateHandler}, isListening);
     watcher.stateExit.SetBound({this, &AnimationModule::StateExitHandler}, isListening);
     watcher.destroyed.SetBound({this, &AnimationModule::ReleaseStateWatchers}, isListening);
+
+    // An update can only end a clip, so the states whose clip's end nobody waits for are not heard.
+    for (const auto& [hash, state] : _states) {
+        if (!state->clipListeners.empty()) {
+            watcher.SetHearing(*this, hash, isListening);
+        }
+    }
 }
 
 void AnimationModule::RebindStateWatcher()

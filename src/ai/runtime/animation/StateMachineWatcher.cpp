@@ -1,6 +1,52 @@
 #include "ai/runtime/animation/StateMachineWatcher.h"
 
+#include "base/containers/Lists.h"
+
 namespace Quillon {
+
+void StateMachineWatcher::SetHearing(Object& listener, int stateHash, bool isHearing)
+{
+    SetHearing({Handle<Object>(&listener), stateHash}, isHearing);
+}
+
+void StateMachineWatcher::SetHearingEvery(Object& listener, bool isHearing)
+{
+    SetHearing({Handle<Object>(&listener), std::nullopt}, isHearing);
+}
+
+void StateMachineWatcher::SetHearing(const Hearing& hearing, bool isHearing)
+{
+    if (Contains(_hearings, hearing) == isHearing) {
+        return;
+    }
+    const int change = isHearing ? 1 : -1;
+    if (isHearing) {
+        _hearings.push_back(hearing);
+    } else {
+        RemoveFirst(_hearings, hearing);
+    }
+
+    if (!hearing.stateHash) {
+        _everyStateHearers += change;
+        return;
+    }
+    int& count = _hearers.GetOrAdd(*hearing.stateHash);
+    count += change;
+    if (count == 0) {
+        _hearers.Remove(*hearing.stateHash);
+    }
+}
+
+bool StateMachineWatcher::HearsUpdatesOf(const AnimatorStateInfo& state) const
+{
+    if (_everyStateHearers > 0) {
+        return true;
+    }
+    if (_hearers.IsEmpty()) {
+        return false;
+    }
+    return _hearers.Contains(state.fullPathHash) || _hearers.Contains(state.shortNameHash);
+}
 
 void StateMachineWatcher::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer)
 {
@@ -24,6 +70,9 @@ void StateMachineWatcher::OnDestroy()
     stateEnter.Dispose();
     stateExit.Dispose();
     stateUpdate.Dispose();
+    _hearings.clear();
+    _hearers.Clear();
+    _everyStateHearers = 0;
 }
 
 } // namespace Quillon

@@ -157,7 +157,7 @@ bool Animator::IsInTransition(int layer, std::string_view transitionName) const
 
 std::span<const Ref<StateBehaviour>> Animator::Behaviours() const
 {
-    return _run ? _run->behaviours : std::span<const Ref<StateBehaviour>>();
+    return _run ? _run->context.behaviours : std::span<const Ref<StateBehaviour>>();
 }
 
 void Animator::OnEnable()

@@ -16,7 +16,7 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
         layers.emplace_back(context, layer, Count(layers));
     }
     for (const Ref<StateBehaviour>& original : graph.behaviours) {
-        behaviours.emplace_back(Cast<StateBehaviour>(Copier().Copy(*original)));
+        context.behaviours.emplace_back(Cast<StateBehaviour>(Copier().Copy(*original)));
     }
 }
 
@@ -57,7 +57,7 @@ void AnimatorRun::Rebind()
 void AnimatorRun::End()
 {
     DropNotices();
-    for (const Ref<StateBehaviour>& behaviour : std::exchange(behaviours, {})) {
+    for (const Ref<StateBehaviour>& behaviour : std::exchange(context.behaviours, {})) {
         Console::Guard(behaviour->TypeName(), [&] { behaviour->OnDestroy(); });
     }
 }
@@ -102,9 +102,15 @@ void AnimatorRun::Deliver(const AnimatorNotice& notice)
     const auto hook = notice.kind == AnimatorNotice::Kind::ENTER  ? &StateBehaviour::OnStateEnter
                       : notice.kind == AnimatorNotice::Kind::EXIT ? &StateBehaviour::OnStateExit
                                                                   : &StateBehaviour::OnStateUpdate;
+    const bool isUpdate = notice.kind == AnimatorNotice::Kind::UPDATE;
     for (const int index : notice.state->behaviours) {
+        const std::vector<Ref<StateBehaviour>>& behaviours = context.behaviours;
         if (behaviours.empty()) {
             return;
+        }
+        // One that has stopped hearing the state since the update was kept is not told of it.
+        if (isUpdate && !behaviours[index]->HearsUpdatesOf(notice.info)) {
+            continue;
         }
         const Ref<StateBehaviour> behaviour = behaviours[index];
         Console::Guard("A state behaviour", [&] { (*behaviour.*hook)(_animator, notice.info, notice.layer); });

@@ -25,7 +25,6 @@ public:
 
     AnimatorContext context;
     std::vector<LayerPlayer> layers;
-    std::vector<Ref<StateBehaviour>> behaviours;
 
 private:
     void MoveRoot();

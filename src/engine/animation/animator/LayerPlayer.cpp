@@ -1,6 +1,7 @@
 #include "engine/animation/animator/LayerPlayer.h"
 
 #include "base/containers/Lists.h"
+#include "engine/animation/animator/StateBehaviour.h"
 
 #include <algorithm>
 
@@ -81,7 +82,9 @@ void LayerPlayer::Advance(float seconds, bool movesRoot)
 
 void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer)
 {
-    if (weight <= 0.0f) {
+    // A layer that plays nothing, as most do most of the time, leaves the pose as the layers below made it.
+    const bool playsNothing = _current.shares.empty() && _fading.empty();
+    if (weight <= 0.0f || playsNothing) {
         return;
     }
 
@@ -261,9 +264,22 @@ void LayerPlayer::AnnounceJump()
 
 void LayerPlayer::Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info)
 {
-    if (!state.behaviours.empty()) {
-        _context.notices.push_back({kind, _index, &state, info});
+    if (state.behaviours.empty()) {
+        return;
     }
+    // Every layer updates every frame, and most of their states have nobody waiting on them.
+    if (kind == AnimatorNotice::Kind::UPDATE && !IsHeard(state, info)) {
+        return;
+    }
+    _context.notices.push_back({kind, _index, &state, info});
+}
+
+bool LayerPlayer::IsHeard(const AnimatorState& state, const AnimatorStateInfo& info) const
+{
+    const std::vector<Ref<StateBehaviour>>& behaviours = _context.behaviours;
+    return std::ranges::any_of(state.behaviours, [&](const int index) {
+        return HasIndex(behaviours, index) && behaviours[index]->HearsUpdatesOf(info);
+    });
 }
 
 void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share)

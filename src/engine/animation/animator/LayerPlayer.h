@@ -33,6 +33,9 @@ struct AnimatorContext
     Ref<AnimatorController> controller;
     AnimatorParameters parameters;
     std::vector<AnimatorNotice> notices;
+
+    /// The animator's own copies of the graph's behaviours.
+    std::vector<Ref<StateBehaviour>> behaviours;
 };
 
 /// Runs one layer for one animator.
@@ -100,6 +103,7 @@ private:
     void AdvanceFades(float seconds);
     void AnnounceJump();
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
+    bool IsHeard(const AnimatorState& state, const AnimatorStateInfo& info) const;
     void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share);
     static AnimatorStateInfo InfoOf(const Playing& playing);
 

@@ -17,6 +17,11 @@ public:
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) {}
     virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) {}
     virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) {}
+
+    /// Whether OnStateUpdate has anything to do for this state. Updates come every frame from every layer, so the
+    /// animator asks as the layer updates, and again just before the call, and calls only a behaviour that says yes
+    /// both times: one that starts to hear a state while the animator calls back hears it from the next update.
+    virtual bool HearsUpdatesOf(const AnimatorStateInfo& state) const { return true; }
     virtual void OnDestroy() {}
 };
 

@@ -163,11 +163,20 @@ void SoldierAnimationModule::BindWatcher()
     _stateMachineWatcher->stateUpdate.Bind({this, &SoldierAnimationModule::OnStateUpdate});
     _stateMachineWatcher->stateExit.Bind({this, &SoldierAnimationModule::OnStateExit});
     _stateMachineWatcher->destroyed.Bind({this, &SoldierAnimationModule::OnWatcherDestroyed});
+    SetHearingTrackedStates(true);
+}
+
+void SoldierAnimationModule::SetHearingTrackedStates(bool isHearing)
+{
+    for (const auto& [hash, tracker] : _animationTrackers) {
+        _stateMachineWatcher->SetHearing(*this, hash, isHearing);
+    }
 }
 
 void SoldierAnimationModule::UnbindWatcher()
 {
     if (_stateMachineWatcher) {
+        SetHearingTrackedStates(false);
         _stateMachineWatcher->stateEnter.UnbindAll(this);
         _stateMachineWatcher->stateUpdate.UnbindAll(this);
         _stateMachineWatcher->stateExit.UnbindAll(this);

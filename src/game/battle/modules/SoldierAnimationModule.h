@@ -146,6 +146,7 @@ private:
     void BindModules();
     void BindWatcher();
     void UnbindWatcher();
+    void SetHearingTrackedStates(bool isHearing);
     void OnWatcherDestroyed();
 
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);

@@ -200,6 +200,7 @@ void AbstractDuelSoldierView::AnimatorStateEnterHandler(Engine::Animator&, const
     }
     _stateMachineWatcher->stateEnter.Unbind({this, &Self::AnimatorStateEnterHandler});
     _stateMachineWatcher->stateUpdate.SetBound({this, &Self::AnimatorStateUpdateHandler}, true);
+    _stateMachineWatcher->SetHearingEvery(*this, true);
 }
 
 void AbstractDuelSoldierView::AnimatorStateUpdateHandler(Engine::Animator&, const Engine::AnimatorStateInfo& state)
@@ -208,6 +209,7 @@ void AbstractDuelSoldierView::AnimatorStateUpdateHandler(Engine::Animator&, cons
         return;
     }
     _stateMachineWatcher->stateUpdate.Unbind({this, &Self::AnimatorStateUpdateHandler});
+    _stateMachineWatcher->SetHearingEvery(*this, false);
     CinematicStop();
 }
 
@@ -265,6 +267,7 @@ void AbstractDuelSoldierView::UnbindWatcher()
     if (_stateMachineWatcher) {
         _stateMachineWatcher->stateEnter.Unbind({this, &Self::AnimatorStateEnterHandler});
         _stateMachineWatcher->stateUpdate.Unbind({this, &Self::AnimatorStateUpdateHandler});
+        _stateMachineWatcher->SetHearingEvery(*this, false);
     }
 }
 

@@ -102,6 +102,7 @@ void SoldierIntroCinematicView::OnCustomDestroy()
     }
     if (_mainStateMachineWatcher) {
         _mainStateMachineWatcher->stateUpdate.Unbind({this, &Self::VehiculeStateUpdate});
+        _mainStateMachineWatcher->SetHearing(*this, AnimationName(STATE_VEHICLE_CINEMATIC).hash, false);
     }
 }
 
@@ -153,6 +154,7 @@ void SoldierIntroCinematicView::CinematicSelectedHandler(const ArenaCinematicInf
     _mainStateMachineWatcher = _cinematicKeyToVehicleWatcher.GetOr(key, nullptr);
     if (_mainStateMachineWatcher) {
         _mainStateMachineWatcher->stateUpdate.SetBound({this, &Self::VehiculeStateUpdate}, true);
+        _mainStateMachineWatcher->SetHearing(*this, AnimationName(STATE_VEHICLE_CINEMATIC).hash, true);
     }
     for (const Handle<SceneObject>& prop : _cinematicKeyToAnimatedSceneObject.At(key)) {
         if (!prop) {
@@ -298,6 +300,7 @@ void SoldierIntroCinematicView::VehiculeStateUpdate(Engine::Animator&, const Eng
         return;
     }
     _mainStateMachineWatcher->stateUpdate.Unbind({this, &Self::VehiculeStateUpdate});
+    _mainStateMachineWatcher->SetHearing(*this, AnimationName(STATE_VEHICLE_CINEMATIC).hash, false);
     IntroCinematicCommand command;
     command.normalizedProgressionTime = stateInfo.normalizedTime;
     Dispatch(command);
@@ -347,6 +350,7 @@ void SoldierIntroCinematicView::StopCinematic(uint32_t cinematicKey)
     }
     if (_mainStateMachineWatcher) {
         _mainStateMachineWatcher->stateUpdate.Unbind({this, &Self::VehiculeStateUpdate});
+        _mainStateMachineWatcher->SetHearing(*this, AnimationName(STATE_VEHICLE_CINEMATIC).hash, false);
     }
     _mainStateMachineWatcher = nullptr;
     _isPlaying = false;

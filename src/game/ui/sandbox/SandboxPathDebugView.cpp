@@ -148,6 +148,7 @@ void SandboxPathDebugView::OnCustomDestroy()
         if (watcher) {
             watcher->stateEnter.UnbindAll(this);
             watcher->stateUpdate.UnbindAll(this);
+            watcher->SetHearingEvery(*this, false);
             watcher->stateExit.UnbindAll(this);
         }
     }
@@ -232,6 +233,7 @@ void SandboxPathDebugView::SetUp(Quillon::Agent& agent)
             if (!watchers.empty()) {
                 watchers.front()->stateEnter.Bind({this, &Self::AnimatorStateNotified});
                 watchers.front()->stateUpdate.Bind({this, &Self::AnimatorStateNotified});
+                watchers.front()->SetHearingEvery(*this, true);
                 watchers.front()->stateExit.Bind({this, &Self::AnimatorStateNotified});
                 _watchers.emplace_back(watchers.front());
             }

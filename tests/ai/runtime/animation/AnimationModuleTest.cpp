@@ -1,3 +1,4 @@
+#include "ai/runtime/animation/StateMachineWatcher.h"
 #include "ai/runtime/perception/ActivationModule.h"
 #include "ai/runtime/perception/AuditionModule.h"
 #include "engine/audio/AudioClip.h"
@@ -6,6 +7,8 @@
 #include "support/ai/Puppet.h"
 #include "support/ai/WalkerTest.h"
 #include "support/engine/Near.h"
+
+#include <set>
 
 namespace Quillon {
 namespace {
@@ -151,6 +154,32 @@ TEST_F(AnimationModuleTest, AClipEndListenerOutlastsTheOthersOfItsState)
     EXPECT_EQ(heard, "staying(Base Layer.Wave) staying(Base Layer.Wave) ");
     EXPECT_EQ(ThrownMessage([&] { animation->UnbindAnimationClipEnded(WAVE, staying); }),
               "This signal does not exist on animation: Base Layer.Wave");
+}
+
+TEST_F(AnimationModuleTest, AWatcherRaisesTheUpdatesOfTheStatesThatItsListenersHear)
+{
+    StateMachineWatcher& watcher = *first.GetBehaviour<StateMachineWatcher>();
+    std::set<std::string> updated;
+    watcher.stateUpdate.Bind(decltype(watcher.stateUpdate)::Listener::Unowned(
+        [&](Animator&, const AnimatorStateInfo& state) { updated.insert(state.IsName(WAVE) ? "wave" : "other"); }));
+    const auto updatedAfter = [&](double seconds) {
+        updated.clear();
+        RunSeconds(seconds);
+        return std::vector(updated.begin(), updated.end());
+    };
+    animation->Trigger("Wave", 0);
+    EXPECT_EQ(updatedAfter(0.3), std::vector<std::string>());
+
+    // Said twice and stopped once, as a listener that is told twice to start hears but once.
+    watcher.SetHearing(*agent, AnimationHash(WAVE), true);
+    watcher.SetHearing(*agent, AnimationHash(WAVE), true);
+    EXPECT_EQ(updatedAfter(0.3), std::vector<std::string>{"wave"});
+    watcher.SetHearingEvery(*agent, true);
+    EXPECT_EQ(updatedAfter(0.6), (std::vector<std::string>{"other", "wave"}));
+    watcher.SetHearingEvery(*agent, false);
+    watcher.SetHearing(*agent, AnimationHash(WAVE), false);
+    animation->Trigger("Wave", 0);
+    EXPECT_EQ(updatedAfter(0.3), std::vector<std::string>());
 }
 
 TEST_F(AnimationModuleTest, ANonInPlaceStateLocksItsTriggerAndMovesTheActorAtItsEnd)

@@ -249,6 +249,7 @@ void SoldierAbilityChannelBehaviour::CancelChannel()
     _cancelledAbilityAnimator->Owner().SetActive(true);
     if (auto* watcher = _cancelledAbilityAnimator->GetBehaviour<Quillon::StateMachineWatcher>()) {
         watcher->stateUpdate.SetBound({this, &Self::OnStateUpdated}, true);
+        watcher->SetHearing(*this, _cancelledAbilityAnimationHash, true);
     }
     _cancelledAbilityAnimator->Play(_cancelledAbilityAnimationHash, 0, 0.0f);
 }
@@ -260,6 +261,7 @@ void SoldierAbilityChannelBehaviour::OnStateUpdated(Engine::Animator& animator, 
     }
     if (auto* watcher = animator.GetBehaviour<Quillon::StateMachineWatcher>()) {
         watcher->stateUpdate.Unbind({this, &Self::OnStateUpdated});
+        watcher->SetHearing(*this, _cancelledAbilityAnimationHash, false);
     }
     animator.Owner().SetActive(false);
 }

@@ -49,6 +49,7 @@ void AnimatorFxComponent::Reset()
         LiveLogger::LogError("Cannot Reset animator Fx component with no state machine watcher. " + Where());
     } else {
         _stateMachineWatcher->stateUpdate.SetBound({this, &Self::OnStateUpdate}, true);
+        _stateMachineWatcher->SetHearing(*this, _animationHash, true);
     }
     // An effect given back to its pool while paused must not come back frozen, never to end.
     _animator->SetEnabled(true);
@@ -59,6 +60,7 @@ void AnimatorFxComponent::Stop()
 {
     if (_stateMachineWatcher) {
         _stateMachineWatcher->stateUpdate.SetBound({this, &Self::OnStateUpdate}, false);
+        _stateMachineWatcher->SetHearing(*this, _animationHash, false);
     }
 }
 
