@@ -16,6 +16,10 @@ namespace {
 
 constexpr size_t AES_BLOCK = 16;
 constexpr size_t RSA_BITS = 2048;
+
+/// The curve of a certificate's key: every TLS peer takes it, and its key is made in well under a millisecond, where
+/// an RSA key of 2048 bits takes a tenth of a second or more.
+constexpr const char* CERTIFICATE_CURVE = "P-256";
 constexpr long CERTIFICATE_DAYS = 365L * 30;
 constexpr long SECONDS_PER_DAY = 24 * 60 * 60;
 
@@ -159,7 +163,7 @@ void AddExtension(X509* certificate, int id, const std::string& value)
 
 Certificate GenerateSelfSignedCertificate(std::string_view ipAddress)
 {
-    const Key key(EVP_RSA_gen(RSA_BITS));
+    const Key key(EVP_EC_gen(CERTIFICATE_CURVE));
     const X509Certificate certificate(X509_new());
     Require(key != nullptr && certificate != nullptr, "No certificate can be made");
 
@@ -181,7 +185,8 @@ Certificate GenerateSelfSignedCertificate(std::string_view ipAddress)
             "The certificate's names cannot be written");
     AddExtension(certificate.get(), NID_subject_alt_name, "IP:" + commonName);
     AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:FALSE");
-    AddExtension(certificate.get(), NID_key_usage, "critical,digitalSignature,keyEncipherment");
+    // An elliptic-curve key signs the handshake; it enciphers nothing.
+    AddExtension(certificate.get(), NID_key_usage, "critical,digitalSignature");
     AddExtension(certificate.get(), NID_ext_key_usage, "serverAuth");
     Require(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "The certificate cannot be signed");
 
