@@ -6,22 +6,29 @@ add_custom_target(tests)
 add_custom_target(benchmarks)
 
 # One program of the sources in <root>/<folder>.
+#
+# What a test program reads or runs is built beside it, by <program>-needs, and not before it: the content waits for
+# the link of the whole game (see Content.cmake), and a test program that waited for that too would link only after it.
 function(halberd_suite root folder support packages needs)
     string(REPLACE "/" "-" target ${root}/${folder})
     add_executable(${target} EXCLUDE_FROM_ALL ${ARGN})
     target_link_libraries(${target} PRIVATE ${support})
     halberd_link_packages(${target} ${packages})
-    if(needs)
-        add_dependencies(${target} ${needs})
-    endif()
     if(root STREQUAL "bench")
+        if(needs)
+            add_dependencies(${target} ${needs})
+        endif()
         target_link_libraries(${target} PRIVATE benchmark_main benchmark)
         halberd_compile(${target} OPTIMISED)
         add_dependencies(benchmarks ${target})
     else()
+        add_custom_target(${target}-needs)
+        if(needs)
+            add_dependencies(${target}-needs ${needs})
+        endif()
         target_link_libraries(${target} PRIVATE gmock_main)
         halberd_compile(${target} TESTS)
-        add_dependencies(tests ${target})
+        add_dependencies(tests ${target} ${target}-needs)
         gtest_discover_tests(${target} TEST_PREFIX "${folder}:" NO_PRETTY_VALUES
             DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
