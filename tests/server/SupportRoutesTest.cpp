@@ -1,5 +1,10 @@
 #include "server/routes/SupportRoutes.h"
 
+#include "engine/render/textures/Bitmap.h"
+#include "game/net/router/NetworkErrors.h"
+#include "server/Refusals.h"
+#include "support/Throws.h"
+
 #include <gtest/gtest.h>
 
 namespace GameServer {
@@ -17,6 +22,26 @@ TEST(SupportRoutes, ThePlayersPageCarriesTheirLanguageAndShowsNoCodeOfIt)
 
     const HttpResponse help = support.Serve({.url = std::string(SupportRoutes::PREFIX) + "help"});
     EXPECT_NE(help.body.find("<html lang=\"en\">"), std::string::npos);
+}
+
+/// The bar that the game lays over a support page asks for its back and close buttons' pictures.
+TEST(SupportRoutes, ItServesTheButtonsOfTheGamesBarAndNoOtherPicture)
+{
+    SupportRoutes support("game-1");
+    const std::string buttons = std::string(SupportRoutes::PREFIX) + "static/0068/btn/";
+    std::string pictures[2];
+    for (int index = 0; const char* name : {"back.png", "cross.png"}) {
+        const HttpResponse answer = support.Serve({.url = buttons + name});
+        EXPECT_EQ(answer.status, Halberd::HttpCodes::OK) << name;
+        const Bitmap picture = Bitmap::FromPng(answer.body);
+        EXPECT_EQ(picture.Size(), (Vector2Int{62, 62})) << name;
+        EXPECT_EQ(picture.At(0, 0).a, 0) << name << ": its corners are rounded off";
+        EXPECT_EQ(picture.At(31, 31).a, 255) << name;
+        pictures[index++] = answer.body;
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_THROW(support.Serve({.url = buttons + "../help"}), RequestError);
+    EXPECT_THROW(support.Serve({.url = buttons + "logo.png"}), RequestError);
 }
 
 } // namespace

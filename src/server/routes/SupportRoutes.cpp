@@ -1,5 +1,7 @@
 #include "server/routes/SupportRoutes.h"
 
+#include "base/math/Vector.h"
+#include "engine/render/textures/Bitmap.h"
 #include "server/Refusals.h"
 #include "server/http/Form.h"
 #include "server/http/Responses.h"
@@ -27,6 +29,71 @@ constexpr std::string_view TICKET_FORM = R"(<p>{0}</p>
 </form>
 <p><a href="exit://">Close</a></p>
 )";
+
+/// Where the bar that the game lays over the support pages finds its two buttons, which it shows 31 pixels high.
+constexpr std::string_view BUTTONS = "static/0068/btn/";
+constexpr int BUTTON_SIDE = 62;
+constexpr float BUTTON_CORNER = 12;
+constexpr float STROKE_HALF_WIDTH = 3;
+constexpr Color KEY_COLOR = Color::FromBytes(232, 234, 237);
+constexpr Color GLYPH_COLOR = Color::FromBytes(28, 33, 39);
+
+struct Segment
+{
+    Vector2 from;
+    Vector2 to;
+};
+
+float DistanceToSegment(Vector2 point, const Segment& segment)
+{
+    const Vector2 along = segment.to - segment.from;
+    const float t = std::clamp(Math::Dot(point - segment.from, along) / Math::Dot(along, along), 0.0f, 1.0f);
+    return Math::Length(point - (segment.from + along * t));
+}
+
+/// How far a point lies outside the key, a square with rounded corners; negative inside.
+float DistanceOutsideKey(Vector2 point)
+{
+    const float half = BUTTON_SIDE / 2.0f;
+    const float inner = half - BUTTON_CORNER;
+    const Vector2 corner{std::max(std::abs(point.x - half) - inner, 0.0f),
+                         std::max(std::abs(point.y - half) - inner, 0.0f)};
+    return Math::Length(corner) - BUTTON_CORNER;
+}
+
+/// A light key with a dark glyph of strokes, their edges smoothed over one pixel.
+Bitmap ButtonPicture(std::span<const Segment> glyph)
+{
+    Bitmap picture({BUTTON_SIDE, BUTTON_SIDE});
+    for (int y = 0; y < BUTTON_SIDE; ++y) {
+        for (int x = 0; x < BUTTON_SIDE; ++x) {
+            const Vector2 middle{x + 0.5f, y + 0.5f};
+            float nearest = std::numeric_limits<float>::max();
+            for (const Segment& stroke : glyph) {
+                nearest = std::min(nearest, DistanceToSegment(middle, stroke));
+            }
+            const float strokeCover = std::clamp(STROKE_HALF_WIDTH + 0.5f - nearest, 0.0f, 1.0f);
+            Color color = Math::Lerp(KEY_COLOR, GLYPH_COLOR, strokeCover);
+            color.a = std::clamp(0.5f - DistanceOutsideKey(middle), 0.0f, 1.0f);
+            picture.At(x, y) = Pixel::FromColor(color);
+        }
+    }
+    return picture;
+}
+
+/// The back button's chevron and the close button's cross, or nothing for another name.
+std::optional<Bitmap> NamedButton(std::string_view name)
+{
+    if (name == "back.png") {
+        const Segment chevron[] = {{{36, 16}, {22, 31}}, {{22, 31}, {36, 46}}};
+        return ButtonPicture(chevron);
+    }
+    if (name == "cross.png") {
+        const Segment cross[] = {{{20, 20}, {42, 42}}, {{42, 20}, {20, 42}}};
+        return ButtonPicture(cross);
+    }
+    return std::nullopt;
+}
 
 /// The text as HTML shows it, whatever it holds.
 std::string Escaped(std::string_view text)
@@ -90,6 +157,11 @@ HttpResponse SupportRoutes::Serve(const HttpMessage& request)
     }
     if (request.method == HttpMethod::POST && path == "tickets") {
         return File(request.body);
+    }
+    if (request.method == HttpMethod::GET && path.starts_with(BUTTONS)) {
+        if (const std::optional<Bitmap> button = NamedButton(path.substr(BUTTONS.size()))) {
+            return {.status = HttpCodes::OK, .headers = {{"Content-Type", "image/png"}}, .body = button->ToPng()};
+        }
     }
     throw RequestError(HttpCodes::NOT_FOUND, "The support service has no such address");
 }

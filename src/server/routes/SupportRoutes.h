@@ -9,7 +9,8 @@
 namespace GameServer {
 
 /// The support-ticket service, as far as this server stands in for it: the page of a player, with a form that
-/// files a ticket, and the page that says it was filed. Tickets are kept in memory only. Any thread may call it.
+/// files a ticket, the page that says it was filed, and the pictures of the back and close buttons that the game lays
+/// over its pages. Tickets are kept in memory only. Any thread may call it.
 class SupportRoutes
 {
 public:
