@@ -33,6 +33,7 @@
 #include "platform/notifications/LibnotifyDisplay.h"
 #include "platform/notifications/NotificationScriptWords.h"
 #include "platform/notifications/RecordingDisplay.h"
+#include "platform/online/DesktopToolkitPlugin.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "platform/online/LoopbackGameServices.h"
 #include "platform/web/CurlTransport.h"
@@ -191,6 +192,10 @@ void SetUpPlatformServices(const Options& options)
     SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
     SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(profileFolder / "OnlineServices",
                                                                     Global<DeploymentSettings>().collectorUrl));
+    const DeviceInfo& device = Global<DeviceInfo>();
+    SetGlobal<QorvmobileToolkitPlugin>(
+        std::make_unique<DesktopToolkitPlugin>(profileFolder / "Toolkit", device.uniqueId, device.country,
+                                               "Halberd (" + device.operatingSystem + "; " + device.model + ")"));
     Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
 }
 

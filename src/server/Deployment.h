@@ -31,6 +31,9 @@ public:
     const std::string& SpaceId() const { return _settings.spaceId; }
     const std::string& SupportId() const { return _settings.supportId; }
 
+    /// The game's name on the maker's back end, whose profile service this server stands in for.
+    const std::string& ProductId() const { return _settings.productId; }
+
     /// The chat service's own certificate, for 127.0.0.1 alone, with its private key.
     Crypto::Certificate ChatCertificate() const;
 

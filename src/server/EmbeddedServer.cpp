@@ -3,6 +3,8 @@
 #include "base/object/Global.h"
 #include "base/tasks/Scheduler.h"
 #include "engine/loop/Time.h"
+#include "engine/web/Url.h"
+#include "game/data/application/DeploymentSettings.h"
 #include "server/Deployment.h"
 
 namespace GameServer {
@@ -33,6 +35,10 @@ void EmbeddedServer::Start(ServerOptions options, std::unique_ptr<HttpTransport>
     SetGlobal<EmbeddedServer>(std::make_unique<EmbeddedServer>(std::move(options)));
     SetGlobal<HttpTransport>(std::make_unique<TimeTellingTransport>(std::move(transport)));
     deployment.ConfigureGame(Global<EmbeddedServer>().Server().Url());
+    // The maker's own services answer on the port that speaks TLS.
+    const std::string makersHost = Url::Parse(Global<EmbeddedServer>().Server().ChatUrl()).authority.value_or("");
+    Global<DeploymentSettings>().meridianProductionHost = makersHost;
+    Global<DeploymentSettings>().meridianDevelopmentHost = makersHost;
 }
 
 EmbeddedServer::EmbeddedServer(ServerOptions options)

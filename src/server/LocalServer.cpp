@@ -16,10 +16,13 @@ namespace {
 constexpr std::string_view API_PREFIX = "/api/";
 
 /// A request as the log names it. It is escaped, so that a path cannot forge lines. The push service's query holds
-/// the installation's token, and the support page's the player's ids, which are left out.
+/// the installation's token, the support page's the player's ids and the profile service's an access token, which are
+/// left out.
 std::string Describe(const HttpMessage& request)
 {
-    const bool isSecret = request.url.starts_with(PushRoutes::PREFIX) || request.url.starts_with(SupportRoutes::PREFIX);
+    const bool isSecret = request.url.starts_with(PushRoutes::PREFIX) ||
+                          request.url.starts_with(SupportRoutes::PREFIX) ||
+                          request.url.starts_with(ProfileServiceRoutes::PREFIX);
     const std::string url = isSecret ? request.url.substr(0, request.url.find('?')) : request.url;
     return EnumName(request.method) + " " + Strings::Replace(PercentEncoding::Encode(url), "%2F", "/");
 }
@@ -37,6 +40,12 @@ std::string_view OutsideParty(std::string_view url)
     return {};
 }
 
+/// The maker's own services, which are served over TLS alone.
+bool IsMakersService(std::string_view url)
+{
+    return url == MeridianRoutes::PATH || url.starts_with(ProfileServiceRoutes::PREFIX);
+}
+
 } // namespace
 
 LocalServer::LocalServer(const ServerOptions& options)
@@ -48,6 +57,7 @@ LocalServer::LocalServer(const ServerOptions& options)
       _platform(_api->Players(), _api->Platform(), _api->rules),
       _support(Deployment(options.profileFolder).SupportId()),
       _collector(_api->Players()),
+      _profileService(_api->Players(), Deployment(options.profileFolder).ProductId(), [this] { return _api->Now(); }),
       _listener(options.port),
       _chatListener(0, Deployment(options.profileFolder).ChatCertificate())
 {
@@ -139,9 +149,9 @@ HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)
 HttpResponse LocalServer::Answer(const HttpMessage& request, bool isSecure)
 {
     try {
-        if ((request.url == MeridianRoutes::PATH) != isSecure) {
-            throw RequestError(HttpCodes::NOT_FOUND, isSecure ? "Only the chat service is served over TLS"
-                                                              : "The chat service is served over TLS alone");
+        if (IsMakersService(request.url) != isSecure) {
+            throw RequestError(HttpCodes::NOT_FOUND, isSecure ? "Only the maker's services are served over TLS"
+                                                              : "The maker's services are served over TLS alone");
         }
         return Route(request);
     } catch (const RequestError& refusal) {
@@ -173,6 +183,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     }
     if (request.url.starts_with(CollectorRoutes::PREFIX)) {
         return _collector.Post(request);
+    }
+    if (request.url.starts_with(ProfileServiceRoutes::PREFIX)) {
+        return _profileService.Serve(request);
     }
     HttpMessage plain = request;
     plain.url = request.url.substr(0, request.url.find('?'));

@@ -12,6 +12,7 @@
 #include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
 #include "server/routes/PlatformRoutes.h"
+#include "server/routes/ProfileServiceRoutes.h"
 #include "server/routes/PushRoutes.h"
 #include "server/routes/SupportRoutes.h"
 
@@ -35,7 +36,8 @@ public:
     /// "http://127.0.0.1:4711/"
     const std::string& Url() const { return _listener.Url(); }
 
-    /// "https://127.0.0.1:4712/", the chat service's, which proves itself with the deployment's certificate.
+    /// "https://127.0.0.1:4712/", that of the maker's chat and profile services, which prove themselves with the
+    /// deployment's certificate.
     const std::string& ChatUrl() const { return _chatListener.Url(); }
 
     const Rules& GetRules() const;
@@ -82,11 +84,14 @@ public:
     /// The online services' collector of tracked events, whose events the script words read.
     const CollectorRoutes& Collector() const { return _collector; }
 
+    /// The maker's profile service's stand-in, whose devices tests read.
+    const ProfileServiceRoutes& ProfileService() const { return _profileService; }
+
     Faults faults;
     RequestTally tally;
 
 private:
-    /// `isSecure` on the chat's listener, which serves nothing else.
+    /// `isSecure` on the listener of the maker's services, which serves nothing else.
     HttpResponse Serve(const HttpMessage& request, bool isSecure);
     HttpResponse Answer(const HttpMessage& request, bool isSecure);
     HttpResponse Route(const HttpMessage& request);
@@ -100,8 +105,10 @@ private:
     PlatformRoutes _platform;
     SupportRoutes _support;
     CollectorRoutes _collector;
+    ProfileServiceRoutes _profileService;
 
-    /// Last, so that their threads end before what they use. The chat service is served over TLS, as a hosted one is.
+    /// Last, so that their threads end before what they use. The maker's chat and profile services are served over
+    /// TLS, as hosted ones are.
     HttpListener _listener;
     HttpListener _chatListener;
 };

@@ -100,6 +100,11 @@ struct DeploymentSettings
     /// The online services' collector of tracked events, ending in a slash: "events" follows it.
     std::string collectorUrl;
 
+    /// The hosts of the maker's back end, in production and for development, at which devices register their push
+    /// tokens ("https://" goes before them, "/profile/" after).
+    std::string meridianProductionHost;
+    std::string meridianDevelopmentHost;
+
     /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;

@@ -58,7 +58,12 @@ std::string MeridianRequest::ErrorText() const
     if (!_lastRequest || !_lastRequest->IsDone()) {
         return "The request has not been sent";
     }
-    const HttpResponse& response = _lastRequest->Response();
+    return ErrorTextOf(*_lastRequest);
+}
+
+std::string MeridianRequest::ErrorTextOf(const WebRequest& request)
+{
+    const HttpResponse& response = request.Response();
     if (response.outcome != HttpOutcome::FINISHED) {
         return response.error.empty() ? EnumName(response.outcome) : response.error;
     }

@@ -37,6 +37,9 @@ public:
     /// Empty when the exchange has succeeded; otherwise what went wrong, a refusal's status included.
     std::string ErrorText() const;
 
+    /// The same of any exchange that has ended.
+    static std::string ErrorTextOf(const WebRequest& request);
+
     /// The answer's body, whatever its status.
     const std::string& AnswerText() const;
 

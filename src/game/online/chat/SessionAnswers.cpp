@@ -1,16 +1,6 @@
 #include "game/online/chat/SessionAnswers.h"
 
 namespace Halberd {
-namespace {
-
-template <class Answer>
-void DescribeError(TypeBuilder<Answer>& type)
-{
-    type.Field("error", &Answer::error);
-    type.Field("reason", &Answer::reason);
-}
-
-} // namespace
 
 void ClusterJson::Describe(TypeBuilder<ClusterJson>& type)
 {

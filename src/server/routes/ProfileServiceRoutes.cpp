@@ -1,0 +1,240 @@
+#include "server/routes/ProfileServiceRoutes.h"
+
+#include "base/json/Json.h"
+#include "base/text/Encodings.h"
+#include "base/text/Numbers.h"
+#include "base/text/Strings.h"
+#include "engine/crypto/Crypto.h"
+#include "server/Refusals.h"
+#include "server/http/Form.h"
+#include "server/http/Responses.h"
+#include "server/players/PlayerStore.h"
+
+#include <fmt/format.h>
+
+namespace GameServer {
+namespace {
+
+constexpr size_t ID_BYTES = 12;
+constexpr size_t TOKEN_BYTES = 24;
+constexpr const char* ACCESS_TOKEN = "qorvmobi_access_token";
+
+/// The optional details of a device that a registration may give, kept as they come.
+constexpr const char* DEVICE_DETAILS[] = {"lang",        "timezone",   "appversion",   "passport",
+                                          "devicemodel", "devicename", "os_model",     "os_device",
+                                          "name",        "email",      "deviceversion"};
+
+std::string Hash(std::string_view token)
+{
+    return Hex::Encode(Crypto::Sha256(token));
+}
+
+/// A text of the query, one line and no longer than its field allows; empty when it is not there.
+std::string Bounded(const Form& query, const char* name, size_t maxBytes = ProfileServiceRoutes::MAX_TEXT_BYTES)
+{
+    if (!query.Contains(name)) {
+        return {};
+    }
+    const std::string& text = query.Line(name);
+    if (text.size() > maxBytes) {
+        throw RequestError(BAD_REQUEST, fmt::format("The field '{}' is longer than {} bytes", name, maxBytes));
+    }
+    return text;
+}
+
+/// The service's own record of an error, which a registration carries in its device.
+Json ErrorRecord(std::string_view error, std::string_view reason)
+{
+    return Json::Members{{"error", error}, {"reason", reason}};
+}
+
+Json Registered(std::string_view federatedId, std::string_view token)
+{
+    return Json::Members{
+        {"error", ""},
+        {"reason", ""},
+        {"device", Json::Members{{"error", ""}, {"reason", ""}, {"federated_id", federatedId}, {ACCESS_TOKEN, token}}}};
+}
+
+} // namespace
+
+ProfileServiceRoutes::ProfileServiceRoutes(PlayerStore& store, std::string productId, std::function<DateTime()> utcNow)
+    : _store(store), _productId(std::move(productId)), _utcNow(std::move(utcNow))
+{
+    _store.Transact([&] {
+        _store.Run("CREATE TABLE IF NOT EXISTS profile_devices ("
+                   "sequence INTEGER PRIMARY KEY AUTOINCREMENT, federated_id TEXT UNIQUE NOT NULL, "
+                   "device_uid TEXT NOT NULL, token TEXT UNIQUE NOT NULL, push_token TEXT NOT NULL, "
+                   "details TEXT NOT NULL)");
+        _store.Run("CREATE TABLE IF NOT EXISTS profile_messages ("
+                   "id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL, sender TEXT NOT NULL, "
+                   "source TEXT NOT NULL, portal TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL, "
+                   "expires INTEGER NOT NULL, autodestruct INTEGER NOT NULL)");
+    });
+}
+
+HttpResponse ProfileServiceRoutes::Serve(const HttpMessage& request)
+{
+    const size_t queryStart = request.url.find('?');
+    if (request.method != HttpMethod::GET || request.url.substr(0, queryStart) != PREFIX) {
+        throw RequestError(HttpCodes::NOT_FOUND, "The profile service has no such address");
+    }
+    const Form query = Form::Decode(queryStart == std::string::npos ? "" : request.url.substr(queryStart + 1));
+    HttpResponse response;
+    _store.Transact([&] { response = Answer(query); });
+    return response;
+}
+
+HttpResponse ProfileServiceRoutes::Answer(const Form& query)
+{
+    const std::string& action = query.Line("action");
+    if (action == "register") {
+        return Register(query);
+    }
+    const std::string federatedId = Authorize(query);
+    if (action == "send_message") {
+        return SendMessage(federatedId, query);
+    }
+    if (action == "get_messagebox") {
+        return ListMessages(federatedId, query);
+    }
+    if (action == "read_message") {
+        return ReadMessage(federatedId, query);
+    }
+    throw RequestError(BAD_REQUEST, "The profile service has no such action");
+}
+
+std::vector<ProfileServiceRoutes::Device> ProfileServiceRoutes::Devices() const
+{
+    std::vector<std::string> records;
+    _store.Transact([&] {
+        records = _store.Rows("SELECT json_array(federated_id, device_uid, push_token) FROM profile_devices "
+                              "ORDER BY sequence");
+    });
+    std::vector<Device> devices;
+    for (const std::string& record : records) {
+        const Json::Array fields = Json::Parse(record).AsArray();
+        devices.push_back({fields.at(0).AsText(), fields.at(1).AsText(), fields.at(2).AsText()});
+    }
+    return devices;
+}
+
+/// A device that names itself keeps its federated id, with a new token; one that does not is a new device each time.
+HttpResponse ProfileServiceRoutes::Register(const Form& query)
+{
+    if (Bounded(query, "productid") != _productId) {
+        return JsonResponse(
+            Json::Members{{"error", ""},
+                          {"reason", ""},
+                          {"device", ErrorRecord("unknown_product", "The service serves no such product")}});
+    }
+    const std::string deviceUid = Bounded(query, "deviceuid");
+    const std::string pushToken = Bounded(query, "gcm_regid", MAX_MESSAGE_BYTES);
+    Json details = Json::Members();
+    for (const char* name : DEVICE_DETAILS) {
+        if (query.Contains(name)) {
+            details.Set(name, Bounded(query, name));
+        }
+    }
+    const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
+    const std::optional<std::string> known =
+        deviceUid.empty() ? std::nullopt
+                          : _store.Run("SELECT federated_id FROM profile_devices WHERE device_uid = ?", {deviceUid});
+    const std::string federatedId = known.value_or(Hex::Encode(Crypto::RandomBytes(ID_BYTES)));
+    _store.Run("INSERT OR REPLACE INTO profile_devices (federated_id, device_uid, token, push_token, details) "
+               "VALUES (?, ?, ?, ?, ?)",
+               {federatedId, deviceUid, Hash(token), pushToken, details.ToText()});
+    return JsonResponse(Registered(federatedId, token));
+}
+
+HttpResponse ProfileServiceRoutes::SendMessage(const std::string& sender, const Form& query)
+{
+    RequireProduct(query);
+    const std::vector<std::string> destinations =
+        Strings::Split(Bounded(query, "destinations", MAX_MESSAGE_BYTES), '|');
+    if (destinations.empty() || destinations.size() > MAX_DESTINATIONS) {
+        throw RequestError(BAD_REQUEST, "A message goes to between one and fifty federated ids");
+    }
+    if (!query.Contains("message")) {
+        throw RequestError(BAD_REQUEST, "A message needs a text");
+    }
+    const std::string& message = query.Text("message");
+    if (message.size() > MAX_MESSAGE_BYTES) {
+        throw RequestError(BAD_REQUEST, "The message is too long");
+    }
+    int64_t expires = 0;
+    if (query.Contains("expiry")) {
+        const std::optional<int64_t> seconds = Numbers::TryParse<int64_t>(query.Line("expiry"));
+        if (!seconds || *seconds <= 0 || *seconds > MAX_EXPIRY_SECONDS) {
+            throw RequestError(BAD_REQUEST, "The expiry is not a number of seconds up to a year");
+        }
+        expires = _utcNow().ToUnixSeconds() + *seconds;
+    }
+    const bool autodestruct = !query.Contains("autodestruct") || query.Line("autodestruct") != "0";
+    const std::string portal = Bounded(query, "portal");
+    const std::string title = Bounded(query, "title");
+    for (const std::string& recipient : destinations) {
+        if (!_store.Run("SELECT 1 FROM profile_devices WHERE federated_id = ?", {recipient})) {
+            throw RequestError(BAD_REQUEST, "A destination is no federated id of the product");
+        }
+        _store.Run(
+            "INSERT INTO profile_messages (recipient, sender, source, portal, title, message, expires, "
+            "autodestruct) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {recipient, sender, _productId, portal, title, message, std::to_string(expires), autodestruct ? "1" : "0"});
+    }
+    return JsonResponse(Json::Members{{"error", ""}, {"reason", ""}});
+}
+
+/// Those of the portal, when one is named, that have not expired.
+HttpResponse ProfileServiceRoutes::ListMessages(const std::string& recipient, const Form& query)
+{
+    RequireProduct(query);
+    const std::string portal = Bounded(query, "portal");
+    const std::string now = std::to_string(_utcNow().ToUnixSeconds());
+    const std::vector<std::string> ids =
+        _store.Rows("SELECT id FROM profile_messages WHERE recipient = ? AND (? = '' OR portal = ?) "
+                    "AND (expires = 0 OR expires > CAST(? AS INTEGER)) ORDER BY id",
+                    {recipient, portal, portal, now});
+    Json::Array entries;
+    for (const std::string& id : ids) {
+        entries.push_back(Json::Members{{"message_id", id}});
+    }
+    return JsonResponse(std::move(entries));
+}
+
+/// A message that is not the caller's, or is gone, reads as an empty record.
+HttpResponse ProfileServiceRoutes::ReadMessage(const std::string& recipient, const Form& query)
+{
+    const std::string id = Bounded(query, "messageid");
+    const std::string now = std::to_string(_utcNow().ToUnixSeconds());
+    const std::optional<std::string> record =
+        _store.Run("SELECT json_object('from_fedid', sender, 'from_source', source, 'title', title, "
+                   "'message', message) FROM profile_messages WHERE id = ? AND recipient = ? "
+                   "AND (expires = 0 OR expires > CAST(? AS INTEGER))",
+                   {id, recipient, now});
+    if (record) {
+        _store.Run("DELETE FROM profile_messages WHERE id = ? AND autodestruct = 1", {id});
+    }
+    return {.status = HttpCodes::OK, .headers = {{"Content-Type", "application/json"}}, .body = record.value_or("{}")};
+}
+
+std::string ProfileServiceRoutes::Authorize(const Form& query) const
+{
+    const std::string token = Bounded(query, ACCESS_TOKEN);
+    const std::optional<std::string> federatedId =
+        token.empty() ? std::nullopt
+                      : _store.Run("SELECT federated_id FROM profile_devices WHERE token = ?", {Hash(token)});
+    if (!federatedId) {
+        throw RequestError(HttpCodes::ACCESS_DENIED, "The access token opens nothing");
+    }
+    return *federatedId;
+}
+
+void ProfileServiceRoutes::RequireProduct(const Form& query) const
+{
+    if (Bounded(query, "productid") != _productId) {
+        throw RequestError(HttpCodes::ACCESS_DENIED, "The service serves no such product");
+    }
+}
+
+} // namespace GameServer
