@@ -6,6 +6,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -61,7 +62,9 @@ void CampaignTileWidget::Describe(TypeBuilder<CampaignTileWidget>& type)
     type.Field("progressionPanel", &Self::progressionPanel).Required();
     type.Field("timerPanel", &Self::timerPanel).Required();
     type.Field("tileButton", &Self::tileButton).Required();
-    type.Field("infoButton", &Self::infoButton).Required();
+    type.Field("infoButtonParent", &Self::infoButtonParent).Required();
+    type.Field("infoButtonTemplate", &Self::infoButtonTemplate).Required();
+    type.Field("desaturateMaterial", &Self::desaturateMaterial).Required();
     type.Field("lockReason", &Self::lockReason).Required();
     type.Field("requirementText", &Self::requirementText).Required();
     type.Field("titleText", &Self::titleText).Required();
@@ -85,6 +88,9 @@ SceneObject* CampaignTileWidget::Mid() const
 
 void CampaignTileWidget::Init()
 {
+    SceneObject& info = Instantiate(*infoButtonTemplate, &infoButtonParent->Owner());
+    info.transform.SetLocalScale({1, 1, 1});
+    infoButton = &info.RequireComponent<HB_BaseButton>();
     infoButton->onClick.Add({this, &Self::OnInfoClicked});
     tileButton->onClick.Add({this, &Self::OnTileClicked});
     background->SetColor(PUR_WHITE);
@@ -152,6 +158,7 @@ void CampaignTileWidget::SetCommons(uint32_t campaignID, const std::string& titl
     tileBorderColor = borderHexaColor;
 
     infoButton->Owner().SetActive(true);
+    infoButton->Owner().name = fmt::format("{}_{}", INFO_BUTTON_NAME, Owner().InstanceId());
     tileButton->Owner().name = Owner().name + "_Mask";
     if (tutoElement) {
         tutoElement->SetRef(campaignID);
@@ -237,6 +244,7 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
 
     const bool isAvailable = state == AVAILABLE;
     const bool isLocked = state == LOCKED;
+    background->SetMaterial(isAvailable ? nullptr : desaturateMaterial);
     stateText->SetText(isAvailable ? "ENTER"_key.ToUpper() : "VIEW"_key.ToUpper());
     // A tile that opens while shown, an announced event at its start, gets its clock back.
     timerIcon->Owner().SetActive(isAvailable);
@@ -350,6 +358,13 @@ void CampaignTileWidget::HideHeader()
 {
     headerBackground->Owner().SetActive(false);
     RectTransform::Of(*infoButton->Owner().Parent()).SetAnchoredPosition(INFO_BUTTON_POS_HIGH);
+}
+
+void CampaignTileWidget::SetDesaturateColor(Color color)
+{
+    desaturateBottomColor = color;
+    desaturateTopColor = Color::FromHtml(GRADIENT_TOP_COLOR).value();
+    desaturateMaterial->SetColor("_GradientColor", desaturateTopColor);
 }
 
 void CampaignTileWidget::HideInfoButton()

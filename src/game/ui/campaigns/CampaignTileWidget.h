@@ -12,6 +12,7 @@
 namespace Engine {
 class Animator;
 class Image;
+class Material;
 class RectTransform;
 class Sprite;
 class Template;
@@ -48,6 +49,10 @@ public:
     static constexpr char TUTORIAL_PREFIX[] = "campaign";
     static constexpr Vector2 INFO_BUTTON_POS_HIGH{-16, -16};
     static constexpr Vector2 INFO_BUTTON_POS_LOW{-16, -60};
+    /// The info button's, before "_" and the tile's instance id.
+    static constexpr char INFO_BUTTON_NAME[] = "Info";
+    /// The top of a closed tile's artwork, whatever the screen.
+    static constexpr char GRADIENT_TOP_COLOR[] = "#173A66";
 
     /// Once, by whoever makes the tile.
     void Init();
@@ -69,6 +74,8 @@ public:
     void SetHeader(int actualTries, int totalTries, const std::string& campaignDetails, const std::string& iconPath);
     void HideHeader();
     void HideInfoButton();
+    /// The colour that the screen gives its closed tiles, kept with the gradient's top on the artwork's material.
+    void SetDesaturateColor(Color color);
 
     /// The anchors of the effects. The middle one is left out on devices below the animations' quality.
     SceneObject* Back() const override { return backParent.Get(); }
@@ -116,6 +123,9 @@ private:
     Handle<SceneObject> progressionPanel;
     Handle<SceneObject> timerPanel;
     Handle<HB_BaseButton> tileButton;
+    Handle<RectTransform> infoButtonParent;
+    Ref<Template> infoButtonTemplate;
+    /// Made from the template, under its parent.
     Handle<HB_BaseButton> infoButton;
     Handle<CustomText> lockReason;
     Handle<CustomText> requirementText;
@@ -133,6 +143,10 @@ private:
     Ref<Template> currencyWidgetTemplate;
     Handle<CurrencyWidget> currencyWidget;
     Handle<TutorialElementView> tutoElement;
+    /// Greys a closed tile's artwork under a gradient.
+    Ref<Material> desaturateMaterial;
+    Color desaturateTopColor = Color::BLACK;
+    Color desaturateBottomColor = Color::WHITE;
 
     uint32_t currentCampaignID = 0;
     CampaignTileStateEnum tileState = CampaignTileStateEnum::AVAILABLE;

@@ -3,6 +3,7 @@
 #include "game/ui/campaigns/AbstractCampaignChoiceView.h"
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
 #include "game/ui/campaigns/BackgroundView.h"
+#include "game/ui/campaigns/BossWarningWidget.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/GatingPanelView.h"
@@ -17,7 +18,7 @@ namespace Halberd {
 void RegisterCampaignsTypes(TypeRegistry& types)
 {
     types.Add<VerticalScrollTileContentWidget, VerticalScrollTileWidget, VerticalScrollTilePoolWidget>();
-    types.Add<MissionTileWidget, MissionBriefTileWidget>();
+    types.Add<MissionTileWidget, MissionBriefTileWidget, BossWarningWidget>();
     types.Add<NewEnemyTileWidget, DetailledMissionTileWidget>();
     types.Add<AbstractMissionChoiceView, PVEMissionChoiceView>();
     types.Add<CampaignTileWidget, CampaignTilePoolWidget>();

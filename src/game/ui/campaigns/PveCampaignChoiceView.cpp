@@ -16,6 +16,7 @@
 #include "game/flow/states/MissionStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 
@@ -73,6 +74,7 @@ void PveCampaignChoiceView::RefreshAll()
         tile.HideHeader();
         tile.HideInfoButton();
         tile.HideTimer();
+        tile.SetDesaturateColor(CustomColorHelper::MARIN_BLUE);
 
         if (_playerProgressionModel->HasPlayerUnlockable(campaign->AsUnlockable())) {
             tile.SetState(CampaignTileStateEnum::AVAILABLE);

@@ -38,6 +38,9 @@ namespace {
 
 constexpr char EVENT_TYPE_NAME[] = "EVENT_TYPE_NAME_";
 
+/// What an event's closed tile is desaturated to.
+constexpr Color EVENT_DESATURATE_COLOR = Color::FromHex(0x704693);
+
 int SecondsBetween(DateTime from, DateTime to)
 {
     return static_cast<int>((to - from).TotalSeconds());
@@ -230,6 +233,7 @@ void EventCampaignChoiceView::FillTile(int index, const EventConfig& event)
     if (isGroupTile) {
         tile.HideInfoButton();
     }
+    tile.SetDesaturateColor(EVENT_DESATURATE_COLOR);
 
     const DateTime start = DateTime::Parse(event.startingTime);
     const std::string detail = event.type == EventKind::DAILY_FARM

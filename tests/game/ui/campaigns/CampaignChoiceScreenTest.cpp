@@ -1,6 +1,8 @@
 #include "engine/render/Screen.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
@@ -102,6 +104,28 @@ TEST_F(CampaignChoiceScreen, ShowsEachVisibleCampaignOpenOrWithTheLevelThatOpens
     EXPECT_EQ(tiles[1]->TileState(), CampaignTileStateEnum::LOCKED);
     EXPECT_EQ(TextOf(*tiles[1], "Requirement/Text"), fmt::format("REQUIRES LEVEL {}", level));
     EXPECT_TRUE(tiles[1]->Owner().Find("Lock")->IsActiveInHierarchy());
+}
+
+/// A closed campaign's artwork greys under the gradient; an open one keeps its colours. Each tile makes its own info
+/// button, named after the tile.
+TEST_F(CampaignChoiceScreen, AClosedCampaignsArtworkIsDesaturatedAndEachTileHasItsOwnInfoButton)
+{
+    Enter();
+    const std::vector<CampaignTileWidget*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    const Image& open = tiles[0]->Owner().Find("Art")->RequireComponent<Image>();
+    const Image& closed = tiles[1]->Owner().Find("Art")->RequireComponent<Image>();
+    EXPECT_EQ(open.OwnMaterial(), nullptr);
+    ASSERT_NE(closed.OwnMaterial(), nullptr);
+    EXPECT_EQ(closed.OwnMaterial()->GetColor("_GradientColor"),
+              Color::FromHtml(CampaignTileWidget::GRADIENT_TOP_COLOR));
+
+    for (const CampaignTileWidget* tile : tiles) {
+        const std::vector<Ref<SceneObject>>& buttons = tile->Owner().Find("InfoParent")->Children();
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons[0]->name, fmt::format("Info_{}", tile->Owner().InstanceId()));
+        EXPECT_FALSE(buttons[0]->IsActiveSelf()) << "the campaigns have nothing to tell of";
+    }
 }
 
 /// How far the row of tiles stands in from the left and the right of the screen's room.

@@ -192,7 +192,7 @@ TEST_F(EventChoiceScreen, TheInfoButtonShowsEveryRewardOnceOverItsWholeRange)
     LoadPopups();
     Enter<EventCampaignChoiceState>();
 
-    Tap(*Tiles()[0]->Owner().Find("InfoParent/Info"));
+    Tap(*Tiles()[0]->Owner().Find("InfoParent")->Children().at(0));
     ASSERT_TRUE(RunUntil([] { return GameAccessor::Popup().CurrentPopup() != nullptr; }));
     RunSeconds(1);
     const auto& popup = dynamic_cast<const CampaignInfoPopup&>(*GameAccessor::Popup().CurrentPopup());
