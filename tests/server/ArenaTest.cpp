@@ -142,7 +142,7 @@ TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)
     Arrange([](Player& player) { player.record.playerLevel = 6; });
     EXPECT_EQ(Perform("pvp.enter", {{"soldiers", Json::Members{{"4", Json(soldierId)}}}}), static_cast<int>(LOCKED));
     Arrange([](Player& player) { player.record.playerLevel = 7; });
-    EXPECT_THAT(Enter(), ElementsAre("Juno Okafor"));
+    EXPECT_THAT(Enter(), ElementsAre("Juno Okafor", "Odalys Marr", "Pell Dorsey"));
     const auto answer = New<NetworkMatchmakingResponseModel>();
     ASSERT_EQ(Perform("pvp.enter", {{"soldiers", Json::Members{{"4", Json(soldierId)}}}}, answer), NO_CODE);
     const PvpMatch& juno = *answer->matchs.at(0);
@@ -159,7 +159,7 @@ TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)
     }
     EXPECT_GT(juno.teamPower, 0);
     EXPECT_EQ(juno.teamPower, clientPower);
-    EXPECT_EQ(Perform("pvp.play", {{"completed", true}, {"skipIndex", 1}}), static_cast<int>(INVALID_CHOICE));
+    EXPECT_EQ(Perform("pvp.play", {{"completed", true}, {"skipIndex", 3}}), static_cast<int>(INVALID_CHOICE));
 }
 
 TEST_F(ArenaTest, WinsScoreWithTheFirstWinOfTheDayAndTheStreakAndLossesTakePointsBack)

@@ -38,6 +38,7 @@ void CycleOpponentWidget::Describe(TypeBuilder<CycleOpponentWidget>& type)
 {
     type.Field("cycleButton", &Self::_cycleButton);
     type.Field("opponentMarkers", &Self::_opponentMarkers);
+    type.Field("opponentSlots", &Self::_opponentSlots);
 }
 
 void CycleOpponentWidget::OnStart()
@@ -68,6 +69,13 @@ void CycleOpponentWidget::Refresh(int opponentIndex)
 {
     for (int index = 0; index < std::ssize(_opponentMarkers); ++index) {
         _opponentMarkers[index]->SetActive(index == opponentIndex);
+    }
+}
+
+void CycleOpponentWidget::SetOpponentCount(int count)
+{
+    for (int index = 0; index < std::ssize(_opponentSlots); ++index) {
+        _opponentSlots[index]->SetActive(index < count);
     }
 }
 

@@ -45,6 +45,9 @@ public:
 
     void Refresh(int opponentIndex);
 
+    /// Shows the places of as many markers as there are proposed opponents.
+    void SetOpponentCount(int count);
+
     Signal<> OnOpponentChanged;
 
 private:
@@ -54,6 +57,8 @@ private:
 
     Handle<HB_StandardButton> _cycleButton;
     std::vector<Handle<SceneObject>> _opponentMarkers;
+    /// The unlit place of each marker, in the same order.
+    std::vector<Handle<SceneObject>> _opponentSlots;
 };
 
 } // namespace Halberd

@@ -251,6 +251,7 @@ void TacticalDeployView::RefreshOpponent()
         return;
     }
     _opponentInfoWidget->Refresh(context.opponentsData->opponents[index]);
+    _cycleOpponentWidget->SetOpponentCount(Count(context.opponentsData->opponents));
     _cycleOpponentWidget->Refresh(index);
 }
 

@@ -364,8 +364,8 @@ TEST_P(PvpDeploymentTest, TheTacticsStepFetchesOpponentsForTheSquadAndARefusalUn
     }
 
     ASSERT_TRUE(context->opponentsData);
-    // The arena proposes one opponent, a guild war one member of each other guild of the group.
-    const int opponents = row.mode == GameMode::GUILD_PVP ? 3 : 1;
+    // The arena proposes the three nearest commanders, a guild war one member of each other guild of the group.
+    const int opponents = 3;
     ASSERT_EQ(Count(context->opponentsData->opponents), opponents);
     ASSERT_TRUE(context->enemiesGridPositions);
     EXPECT_EQ(Count(*context->enemiesGridPositions), opponents);
