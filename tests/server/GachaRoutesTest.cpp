@@ -166,5 +166,14 @@ TEST_F(GachaRoutesTest, ARecruitWhoIsInTheSquadAlreadyStaysTheirTokenWithTheirTa
     EXPECT_EQ(Held(recruit->id), 1);
 }
 
+TEST_F(GachaRoutesTest, AFirstRecruitIsNotSoldOutsideTheTutorial)
+{
+    constexpr uint32_t STARTER_HADDAD = 1396486336;
+    ASSERT_TRUE(rules.gachas.gachasByReference.Contains(STARTER_HADDAD));
+    const Json before = Saved().ToJson();
+    EXPECT_EQ(Perform("offer.purchase", {{"offerReference", STARTER_HADDAD}}), static_cast<int>(INVALID_CHOICE));
+    EXPECT_EQ(Saved().ToJson(), before) << "a free crate of its own would give the soldier again and again";
+}
+
 } // namespace
 } // namespace GameServer

@@ -72,5 +72,23 @@ TEST_F(TutorialRoutesTest, TheFirstReportBuysTheOffersAndRecruitsTheNewSoldiersA
     }
 }
 
+TEST_F(TutorialRoutesTest, AReportOfSeveralFirstRecruitsCollectsOnlyTheFirst)
+{
+    constexpr uint32_t STARTER_HADDAD = 1396486336;
+    constexpr uint32_t STARTER_FERREIRA = 2487540304;
+    const auto token = [&](std::string_view recruit) {
+        const uint32_t soldierId =
+            Cast<FullTokenItemConfig>(rules.items.itemsById.At(rules.items.itemIdsByReference.At(recruit)))->soldierId;
+        return rules.items.tokenIdsBySoldierId.At(soldierId);
+    };
+    const uint32_t haddadTags = token("RECRUIT_Haddad");
+    const uint32_t ferreiraTags = token("RECRUIT_Ferreira");
+    const int ferreiraBefore = Held(ferreiraTags);
+
+    ASSERT_EQ(Complete(Saved().soldierIdToSoldierProgression.Keys(), {STARTER_HADDAD, STARTER_FERREIRA}), NO_CODE);
+    EXPECT_GT(Held(haddadTags), 0);
+    EXPECT_EQ(Held(ferreiraTags), ferreiraBefore) << "the tutorial offers one first recruit";
+}
+
 } // namespace
 } // namespace GameServer

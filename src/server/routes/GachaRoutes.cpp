@@ -5,6 +5,7 @@
 #include "base/types/JsonWriter.h"
 #include "game/data/soldiers/TokenItemConfig.h"
 #include "game/data/store/StoreOffer.h"
+#include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "server/gacha/GachaDraw.h"
 #include "server/guilds/GuildWarClock.h"
 
@@ -98,6 +99,9 @@ Json GachaRoutes::Open()
 {
     const GachaRule& rule =
         Referenced(_rules.gachas.gachasByReference, _form.Get<uint32_t>(RouteHelper::OFFER_REFERENCE));
+    // The first recruit is free and offered once, by the tutorial, whose report collects it.
+    Require(rule.category != StoreCategoryIdHelper::TAMBERLIN_ID, RuleCode::INVALID_CHOICE,
+            "A first recruit is taken in the tutorial alone");
     if (IsFreeOpening()) {
         Require(FreeOpeningsLeft(rule) > 0, RuleCode::NOT_EARNED, "No free opening is banked");
         _record.gachaIdToLastFreeOpening.Set(rule.reference, _player.now);

@@ -1,5 +1,6 @@
 #include "server/routes/TutorialRoutes.h"
 
+#include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "server/StoreCatalog.h"
 #include "server/routes/AccountRoutes.h"
 #include "server/routes/SoldierRoutes.h"
@@ -14,9 +15,16 @@ void TutorialRoutes::Register(RouteTable& table)
 Json TutorialRoutes::Complete()
 {
     if (!_record.forcedTutorialComplete) {
-        // Offers first: a starter's tokens pay for the recruit that follows on the device.
+        // Offers first: a starter's tokens pay for the recruit that follows on the device. The tutorial offers one
+        // first recruit, so a report of more collects the first alone.
+        bool isFirstRecruitTaken = false;
         for (const uint32_t reference : _form.Ids(RouteHelper::TUTORIAL_COLLECTED_OFFERS)) {
-            CollectOffer(reference);
+            const GachaRule* gacha = _rules.gachas.gachasByReference.Find(reference);
+            const bool isFirstRecruit = gacha && gacha->category == StoreCategoryIdHelper::TAMBERLIN_ID;
+            if (!isFirstRecruit || !isFirstRecruitTaken) {
+                CollectOffer(reference);
+            }
+            isFirstRecruitTaken = isFirstRecruitTaken || isFirstRecruit;
         }
         SoldierRoutes soldiers(_player, _form);
         for (const uint32_t soldierId : _form.Ids(RouteHelper::TUTORIAL_UNLOCKED_SOLDIERS)) {

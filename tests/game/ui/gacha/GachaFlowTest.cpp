@@ -191,6 +191,8 @@ TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
 /// The tutorial's choice of a first recruit lists the offers of its category and opens the one chosen.
 TEST_F(GachaFlow, TheFirstRecruitChoiceListsItsOffersAndOpensTheChosenGacha)
 {
+    // The category holds two offers of the test's own in place of the sample's first recruits.
+    std::erase_if(store.offers, [](const Ref<StoreOffer>& offer) { return offer->category == "999"; });
     const auto pack = New<StoreOffer>();
     pack->reference = 9002;
     pack->type = StoreOfferTypeEnum::PERMANENT;
