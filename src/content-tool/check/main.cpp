@@ -1,9 +1,13 @@
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
+#include "content-tool/game/DataFileChecks.h"
 #include "content-tool/game/GameContentBuild.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
+#include "game/app/setup/GameSetup.h"
 #include "game/battle/registry/BehaviourInitializer.h"
+#include "game/helpers/paths/ConfigHelper.h"
+#include "game/tutorial/TutorialNameCheck.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -41,6 +45,11 @@ int CheckContent(GameContentBuild& build)
 {
     Halberd::RegisterGameTypes(Global<TypeRegistry>());
     LoadAiCatalogues();
+    const Halberd::TypeList applicationStates = Halberd::GameSetup().States();
+    Global<DataFileChecks>().Add(Halberd::ConfigHelper::TUTORIAL_CONFIG_RESOURCES_PATH,
+                                 [applicationStates](std::string_view tutorialFile) {
+                                     return Halberd::FindTutorialNamesLeadingNowhere(tutorialFile, applicationStates);
+                                 });
     return build.Run(nullptr);
 }
 

@@ -1,7 +1,9 @@
 #include "content-tool/game/GameDataCompiler.h"
 
+#include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
+#include "content-tool/game/DataFileChecks.h"
 #include "content-tool/game/tables/TableBaking.h"
 #include "content-tool/game/tables/Workbook.h"
 #include "content-tool/game/texts/TextCatalogue.h"
@@ -63,6 +65,16 @@ void GameDataCompiler::Compile(SourceFile& source) const
         source.WriteAt(path + ConfigHelper::JSON_EXTENSION, json.ToText());
     }
     texts.Write(source);
+}
+
+void GameDataCompiler::CheckClasses(SourceFile& source) const
+{
+    for (const auto& [path, check] : Global<DataFileChecks>().All()) {
+        const std::string text = Base::Files::ReadText(source.OutputFolder() / (path + ConfigHelper::JSON_EXTENSION));
+        for (const std::string& problem : check(text)) {
+            source.Report(ContentError(source.Location(path + TABLES_SUFFIX, 1), problem));
+        }
+    }
 }
 
 } // namespace ContentTool

@@ -13,6 +13,9 @@ public:
     bool IsDerived() const override { return true; }
 
     void Compile(SourceFile& source) const override;
+
+    /// Runs the checks of Global<DataFileChecks>() on the files they name.
+    void CheckClasses(SourceFile& source) const override;
 };
 
 } // namespace ContentTool

@@ -11,4 +11,8 @@ namespace Halberd {
 /// application has no state of that name.
 const TypeInfo* FindApplicationStateType(std::string_view name);
 
+/// The popup class that a tutorial record names by its class name, such as "TamberlinChoicePopup". Null for a name
+/// that is no popup of this game.
+const TypeInfo* FindPopupType(std::string_view name);
+
 } // namespace Halberd

@@ -1,7 +1,5 @@
 #include "game/tutorial/actions/FlowActionLogics.h"
 
-#include "base/object/Global.h"
-#include "base/types/TypeRegistry.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/popups/IPopup.h"
@@ -30,13 +28,6 @@ void ReportSuccess(const Action& success)
     if (success) {
         success();
     }
-}
-
-/// Null for a name that is no popup of this game.
-const TypeInfo* FindPopupType(std::string_view name)
-{
-    const TypeInfo* type = Global<TypeRegistry>().Find(name);
-    return type && type->IsA(TypeOf<IPopup>()) ? type : nullptr;
 }
 
 } // namespace
