@@ -13,6 +13,15 @@ file(GLOB_RECURSE contentSources CONFIGURE_DEPENDS content/*)
 # Changes when a source is removed, which no time stamp would show.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/content.list CONTENT "${contentSources}" @ONLY)
 
+# The build's own information is one more root of sources, which the script rewrites only for a new commit.
+set(buildInfo ${CMAKE_BINARY_DIR}/build-info/buildInfo.txt)
+get_filename_component(preset ${CMAKE_BINARY_DIR} NAME)
+add_custom_target(build-info
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUTPUT=${buildInfo} -DPRESET=${preset}
+            -P ${CMAKE_SOURCE_DIR}/cmake/BuildInfo.cmake
+    BYPRODUCTS ${buildInfo}
+    VERBATIM)
+
 set(compilerCode base engine content-tool content-tool-ai content-tool-game)
 list(TRANSFORM compilerCode REPLACE ".+" "$<TARGET_FILE:\\0>")
 set(aiCatalogue ${CMAKE_BINARY_DIR}/ai-catalogue.json)
@@ -24,17 +33,18 @@ add_custom_command(OUTPUT ${aiCatalogue}
     VERBATIM)
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
-    COMMAND halberd-content content content/engine --output ${CMAKE_BINARY_DIR}/content --code ${compilerCode}
-            --ai-catalogue ${aiCatalogue}
+    COMMAND halberd-content content content/engine ${CMAKE_BINARY_DIR}/build-info --output ${CMAKE_BINARY_DIR}/content
+            --code ${compilerCode} --ai-catalogue ${aiCatalogue}
     COMMAND touch ${CMAKE_BINARY_DIR}/content.stamp
-    DEPENDS halberd-content ${contentSources} ${CMAKE_BINARY_DIR}/content.list ${aiCatalogue}
+    DEPENDS halberd-content ${contentSources} ${CMAKE_BINARY_DIR}/content.list ${aiCatalogue} build-info ${buildInfo}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Compiling and checking content"
     VERBATIM)
 add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content-check.stamp
-    COMMAND halberd-content-check check content content/engine --output ${CMAKE_BINARY_DIR}/content
+    COMMAND halberd-content-check check content content/engine ${CMAKE_BINARY_DIR}/build-info
+            --output ${CMAKE_BINARY_DIR}/content
             --code ${compilerCode}
     COMMAND touch ${CMAKE_BINARY_DIR}/content-check.stamp
     DEPENDS halberd-content-check ${CMAKE_BINARY_DIR}/content.stamp

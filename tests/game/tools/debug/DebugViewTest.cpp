@@ -7,6 +7,7 @@
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Halberd {
@@ -34,6 +35,11 @@ TEST_F(DebugViewOverlay, ADevelopmentBuildThatAsksShowsIt)
     RunFrames(1);
     const CustomText& memory = *Global<Scenes>().FindObject("Memory")->GetComponent<CustomText>();
     EXPECT_NE(memory.GetText(), "0 MB") << "headless too, the process knows its heap";
+    // The build writes its information from the checkout's last commit.
+    const SceneObject* build = Global<Scenes>().FindObject("Build");
+    ASSERT_NE(build, nullptr);
+    EXPECT_THAT(build->GetComponent<CustomText>()->GetText(), testing::MatchesRegex("Build [0-9]{8} : Latest revision "
+                                                                                    "included \\[[0-9]+\\]"));
 }
 
 TEST_F(DebugViewOverlay, AReleaseBuildNeverShowsIt)
