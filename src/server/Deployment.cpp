@@ -117,11 +117,12 @@ void Deployment::CreateIfMissing(const fs::path& profileFolder)
     const fs::path folder = profileFolder / "Deployment";
     const fs::path file = folder / "settings.json";
     if (exists(file)) {
+        Files::MakePrivate(file);
         return CompleteIfOld(file);
     }
     create_directories(folder);
     permissions(folder, fs::perms::owner_all);
-    Files::WriteAtomically(file, JsonWriter().Write(GenerateSettings()).ToIndentedText());
+    Files::WriteAtomically(file, JsonWriter().Write(GenerateSettings()).ToIndentedText(), Files::Access::OWNER);
 }
 
 void Deployment::CompleteIfOld(const fs::path& file)
@@ -141,7 +142,7 @@ void Deployment::CompleteIfOld(const fs::path& file)
     if (settings.chatCertificate.empty()) {
         AddChatCertificate(settings);
     }
-    Files::WriteAtomically(file, JsonWriter().Write(settings).ToIndentedText());
+    Files::WriteAtomically(file, JsonWriter().Write(settings).ToIndentedText(), Files::Access::OWNER);
 }
 
 std::string Deployment::SigningKey() const

@@ -1,11 +1,14 @@
 #include "server/routes/PlatformRoutes.h"
 
+#include "base/files/Files.h"
 #include "engine/render/textures/Bitmap.h"
 #include "game/data/answers/SocialResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/router/NetworkErrors.h"
 #include "server/Refusals.h"
+#include "server/platform/PlatformAccounts.h"
+#include "server/players/PlayerStore.h"
 #include "support/Throws.h"
 #include "support/game/ServedGameTest.h"
 
@@ -125,6 +128,64 @@ TEST_F(PlatformRoutesTest, AchievementsNeedTheAccountsTokenAndKeepTheirHighestPr
 
     const HttpResponse picture = Serve(HttpMethod::GET, "players/" + account + "/image.png");
     EXPECT_EQ(Bitmap::FromPng(picture.body).Width(), 64);
+}
+
+TEST_F(PlatformRoutesTest, AScoreIsKeptExactlyAndOneThatIsNotAWholeNumberOf64BitsIsRefused)
+{
+    const auto [account, token] = SignIn("A");
+    const auto report = [&](Json score) {
+        return Serve(
+            HttpMethod::POST, "leaderboards/scores",
+            Json::Members{{"id", "LB_ARENA"}, {"score", std::move(score)}, {"userId", account}, {"idToken", token}});
+    };
+    const auto stored = [&] {
+        PlayerStore store(profile / "Server" / "players.db");
+        std::optional<std::string> score;
+        store.Transact([&] { score = store.Run("SELECT score FROM platform_scores WHERE account = ?", {account}); });
+        return score.value_or("none");
+    };
+    for (const Json& refused : {Json(1e300), Json(12.5), Json(uint64_t{1} << 63), Json("123")}) {
+        EXPECT_THROW(report(refused), RequestError) << refused.ToText();
+    }
+    EXPECT_EQ(stored(), "none");
+    EXPECT_EQ(report(123456789).status, HttpCodes::OK);
+    EXPECT_EQ(stored(), "123456789");
+    EXPECT_EQ(report(std::numeric_limits<int64_t>::max()).status, HttpCodes::OK);
+    EXPECT_EQ(stored(), "9223372036854775807");
+    for (const double percent : {-1e300, 1e300}) {
+        const Json body =
+            Json::Members{{"id", "ACH_DRILL"}, {"percent", percent}, {"userId", account}, {"idToken", token}};
+        EXPECT_THROW(Serve(HttpMethod::POST, "achievements/progress", body), RequestError) << percent;
+    }
+}
+
+TEST_F(PlatformRoutesTest, TheInstallationsKeyIsKeptAsAHashAndAnOlderServersKeysInTheClearAreHashed)
+{
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    EXPECT_EQ(SignIn(key).first, "P1");
+    const auto written = [&] {
+        return Files::Read(profile / "Server/players.db") + Files::Read(profile / "Server/players.db-wal");
+    };
+    EXPECT_EQ(written().find(key), std::string::npos);
+
+    // As an older server kept it, in its own file.
+    const Testing::TemporaryFolder older;
+    {
+        PlayerStore store(older / "players.db");
+        store.Transact([&] {
+            store.Run("CREATE TABLE platform_installations (installation TEXT PRIMARY KEY, account TEXT NOT NULL)");
+            store.Run("INSERT INTO platform_installations (installation, account) VALUES (?, 'P7')", {key});
+        });
+    }
+    // Opened again and again, as each start does, the key keeps its account.
+    for (int start = 0; start < 2; ++start) {
+        PlayerStore store(older / "players.db");
+        PlatformAccounts accounts(store);
+        store.Transact([&] {
+            EXPECT_EQ(accounts.AccountOf(key), "P7");
+            EXPECT_FALSE(store.Run("SELECT account FROM platform_installations WHERE installation = ?", {key}));
+        });
+    }
 }
 
 TEST_F(PlatformRoutesTest, ARefusedSignInSaysWhy)

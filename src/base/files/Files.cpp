@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
 #include <unistd.h>
@@ -20,15 +21,30 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
     throw FileError(fmt::format("Cannot {} '{}': {}", action, path.string(), std::generic_category().message(error)));
 }
 
-File WriteAndKeepOpen(const Path& path, const char* mode, std::string_view bytes)
+enum class Opening
+{
+    REPLACE,
+    APPEND,
+};
+
+File WriteAndKeepOpen(const Path& path, Opening opening, std::string_view bytes, Access access = Access::SHARED)
 {
     // A folder that cannot be made shows, with a better reason, when the file is opened.
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
 
-    File file(std::fopen(path.c_str(), mode), std::fclose);
-    if (!file) {
+    // The access is the file's own from its creation: set afterwards, another user could open it in between.
+    const mode_t permissions = access == Access::OWNER ? S_IRUSR | S_IWUSR : 0666;
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (opening == Opening::APPEND ? O_APPEND : O_TRUNC);
+    const int descriptor = ::open(path.c_str(), flags, permissions);
+    if (descriptor < 0) {
         Fail("write", path);
+    }
+    File file(fdopen(descriptor, opening == Opening::APPEND ? "ab" : "wb"), std::fclose);
+    if (!file) {
+        const int error = errno;
+        close(descriptor);
+        Fail("write", path, error);
     }
     const bool isWritten = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
     if (!isWritten || std::fflush(file.get()) != 0) {
@@ -76,15 +92,17 @@ std::string ReadText(const Path& path)
 
 void Write(const Path& path, std::string_view bytes)
 {
-    WriteAndKeepOpen(path, "wbe", bytes);
+    WriteAndKeepOpen(path, Opening::REPLACE, bytes);
 }
 
-void WriteAtomically(const Path& path, std::string_view bytes)
+void WriteAtomically(const Path& path, std::string_view bytes, Access access)
 {
     // Named after the thread, so that two writers never fill the same draft.
     const Path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
     try {
-        const File file = WriteAndKeepOpen(draft, "wbe", bytes);
+        // A draft of an earlier run, left behind with other permissions, goes first.
+        std::remove(draft.c_str());
+        const File file = WriteAndKeepOpen(draft, Opening::REPLACE, bytes, access);
         if (fsync(fileno(file.get())) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
             Fail("write", path);
         }
@@ -94,9 +112,19 @@ void WriteAtomically(const Path& path, std::string_view bytes)
     }
 }
 
-void Append(const Path& path, std::string_view bytes)
+void Append(const Path& path, std::string_view bytes, Access access)
 {
-    WriteAndKeepOpen(path, "abe", bytes);
+    WriteAndKeepOpen(path, Opening::APPEND, bytes, access);
+}
+
+void MakePrivate(const Path& file)
+{
+    using std::filesystem::perms;
+    std::error_code error;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Fail("protect", file, error.value());
+    }
 }
 
 } // namespace Base::Files

@@ -19,14 +19,30 @@ std::optional<std::string> TryRead(const std::filesystem::path& path);
 /// Without a byte-order mark.
 std::string ReadText(const std::filesystem::path& path);
 
+/// Who may read a file that a writer creates.
+enum class Access
+{
+    /// Anyone the user's settings let.
+    SHARED,
+
+    /// The user alone, for what holds an identifier or a key.
+    OWNER,
+};
+
 // The writers create the missing folders.
 
 /// For what can be made again, such as compiled content: quick, but an interruption leaves a partial file.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
-/// For saves: whenever the process or the machine stops, the file holds the old bytes or the new.
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// For saves: whenever the process or the machine stops, the file holds the old bytes or the new. The new file has the
+/// access given from its first byte on.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access = Access::SHARED);
 
-void Append(const std::filesystem::path& path, std::string_view bytes);
+/// A file that does not exist yet is created with the access given.
+void Append(const std::filesystem::path& path, std::string_view bytes, Access access = Access::SHARED);
+
+/// A file that an older version wrote for anyone to read becomes the owner's alone, as it would be written now. Does
+/// nothing to a file that does not exist.
+void MakePrivate(const std::filesystem::path& file);
 
 } // namespace Base::Files

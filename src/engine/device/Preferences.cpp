@@ -31,8 +31,7 @@ Json Encode(float value)
 
 Json Encode(const std::string& text)
 {
-    const bool isUtf8 = Utf8::Encode(Utf8::Decode(text)) == text;
-    return isUtf8 ? Json(text) : Json::Members{{BYTES, Base64::Encode(text)}};
+    return Utf8::IsValid(text) ? Json(text) : Json::Members{{BYTES, Base64::Encode(text)}};
 }
 
 Preferences::Value Decode(const Json& json)
@@ -53,6 +52,8 @@ Preferences::Value Decode(const Json& json)
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file))
 {
+    // It holds the player's login, which a file of an older version showed to every user.
+    Files::MakePrivate(_file);
     const std::optional<std::string> text = Files::TryRead(_file);
     if (!text) {
         return;
@@ -113,7 +114,7 @@ void Preferences::Save()
         document.Set(key, std::visit([](const auto& held) { return Encode(held); }, value));
     }
     Console::Guard("saving the preferences", [&] {
-        Files::WriteAtomically(_file, document.ToIndentedText());
+        Files::WriteAtomically(_file, document.ToIndentedText(), Files::Access::OWNER);
         _hasChanges = false;
     });
 }

@@ -47,7 +47,7 @@ void FileCrashReporter::Append(std::string_view text)
         std::filesystem::rename(_file, _file.string() + ".old", error);
     }
     std::filesystem::create_directories(_file.parent_path(), error);
-    Files::Append(_file, fmt::format("[{}] {}\n", _userId, text));
+    Files::Append(_file, fmt::format("[{}] {}\n", _userId, text), Files::Access::OWNER);
 }
 
 } // namespace Engine

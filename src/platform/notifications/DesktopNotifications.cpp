@@ -232,6 +232,7 @@ void DesktopNotifications::OnMessage(const PushMessage& message)
 
 void DesktopNotifications::Load()
 {
+    Files::MakePrivate(_folder / STORE_FILE);
     const std::optional<std::string> text = Files::TryRead(_folder / STORE_FILE);
     if (!text) {
         return;
@@ -258,7 +259,7 @@ void DesktopNotifications::Save() const
         {"scheduled", WriteAll(_scheduled)},
         {"delivered", WriteAll(_delivered)},
     };
-    Files::WriteAtomically(_folder / STORE_FILE, store.ToIndentedText());
+    Files::WriteAtomically(_folder / STORE_FILE, store.ToIndentedText(), Files::Access::OWNER);
 }
 
 } // namespace Engine

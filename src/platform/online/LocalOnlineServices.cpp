@@ -238,6 +238,7 @@ struct LocalOnlineServices::Store
         }
         if (!folder.empty()) {
             try {
+                Files::MakePrivate(folder / PROFILE_FILE);
                 if (const std::optional<std::string> text = Files::TryRead(folder / PROFILE_FILE)) {
                     profileId = Json::Parse(*text).At("profileId").AsText();
                 }
@@ -254,7 +255,8 @@ struct LocalOnlineServices::Store
         }
         try {
             std::filesystem::create_directories(folder);
-            Files::WriteAtomically(folder / PROFILE_FILE, Json(Json::Members{{"profileId", profileId}}).ToText());
+            Files::WriteAtomically(folder / PROFILE_FILE, Json(Json::Members{{"profileId", profileId}}).ToText(),
+                                   Files::Access::OWNER);
         } catch (const std::exception& exception) {
             // This run keeps its profile; the next makes another.
             Console::Warning(std::string("The online profile cannot be kept: ") + exception.what());

@@ -35,13 +35,25 @@ PlatformAccounts::PlatformAccounts(PlayerStore& store) : _store(store)
         _store.Run(
             "CREATE TABLE IF NOT EXISTS social_links ("
             "service TEXT NOT NULL, account TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY (service, account))");
+        HashOlderInstallations();
     });
+}
+
+/// An older server kept the installations' keys as they came, and those are what signs in.
+void PlatformAccounts::HashOlderInstallations()
+{
+    // A hash is 64 hexadecimal digits, and a key 32.
+    for (const std::string& installation :
+         _store.Rows("SELECT installation FROM platform_installations WHERE length(installation) <> 64")) {
+        _store.Run("UPDATE platform_installations SET installation = ? WHERE installation = ?",
+                   {Hash(installation), installation});
+    }
 }
 
 std::string PlatformAccounts::AccountOf(std::string_view installation)
 {
     if (std::optional<std::string> account =
-            _store.Run("SELECT account FROM platform_installations WHERE installation = ?", {installation})) {
+            _store.Run("SELECT account FROM platform_installations WHERE installation = ?", {Hash(installation)})) {
         return *account;
     }
     const int count = Numbers::Parse<int>(_store.Run("SELECT count(*) FROM platform_installations").value());
@@ -53,7 +65,7 @@ std::string PlatformAccounts::AccountOf(std::string_view installation)
 void PlatformAccounts::SetAccount(std::string_view installation, std::string_view account)
 {
     _store.Run("INSERT OR REPLACE INTO platform_installations (installation, account) VALUES (?, ?)",
-               {installation, account});
+               {Hash(installation), account});
 }
 
 void PlatformAccounts::SetEveryAccount(std::string_view account)

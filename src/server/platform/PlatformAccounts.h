@@ -12,8 +12,9 @@ class PlayerStore;
 
 /// The accounts of the platform's game service, as far as this server stands in for it, in the players' file: which
 /// account each installation signs in as, the ID tokens that prove a sign-in, the achievements of each account, and
-/// the game's players that the accounts are linked to. Tokens are kept as hashes only. Everything but the constructor
-/// runs inside one of the store's transactions.
+/// the game's players that the accounts are linked to. An installation signs in with the key that only its owner can
+/// read, and that key and the tokens are kept as hashes only. Everything but the constructor runs inside one of the
+/// store's transactions.
 class PlatformAccounts
 {
 public:
@@ -55,6 +56,8 @@ public:
     void Unlink(std::string_view service, std::string_view playerId);
 
 private:
+    void HashOlderInstallations();
+
     PlayerStore& _store;
     std::optional<std::string> _everyAccount;
 };

@@ -1,5 +1,6 @@
 #include "server/players/PlayerStore.h"
 
+#include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
@@ -43,6 +44,12 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(nullptr,
     Run("CREATE TABLE IF NOT EXISTS players ("
         "id TEXT PRIMARY KEY, device TEXT NOT NULL UNIQUE, session TEXT NOT NULL UNIQUE, record TEXT NOT NULL)");
     Transact([&] { MendText(); });
+
+    // The players' ids and the guilds' mails are the owner's alone. A journal made from now on takes the file's own
+    // permissions, and one made before is brought to them.
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        Files::MakePrivate(std::filesystem::path(file).concat(ending));
+    }
 }
 
 PlayerStore::~PlayerStore() = default;

@@ -31,13 +31,35 @@ Color PictureColor(std::string_view account)
     return Color::FromBytes(channel(0), channel(1), channel(2), 255);
 }
 
-float NumberOf(const Json& body, std::string_view key)
+constexpr float MOST_PERCENT = 100;
+
+const Json& NumberOf(const Json& body, std::string_view key)
 {
     const Json* value = body.Find(key);
     if (!value || !value->IsNumber()) {
         throw RequestError(BAD_REQUEST, "The body has no " + std::string(key));
     }
-    return static_cast<float>(value->AsDouble());
+    return *value;
+}
+
+/// A progress past the end is the end, as the platform takes it; one beyond what a float holds is no progress at all.
+float PercentOf(const Json& body)
+{
+    const double percent = NumberOf(body, "percent").AsDouble();
+    if (std::abs(percent) > std::numeric_limits<float>::max()) {
+        throw RequestError(BAD_REQUEST, "The percent is out of range");
+    }
+    return std::clamp(static_cast<float>(percent), 0.0f, MOST_PERCENT);
+}
+
+/// Exactly as sent: a score is a whole number of 64 bits, which neither a float nor a double holds.
+int64_t ScoreOf(const Json& body)
+{
+    const Json& score = NumberOf(body, "score");
+    if (!score.IsInt64()) {
+        throw RequestError(BAD_REQUEST, "The score is not a whole number of 64 bits");
+    }
+    return score.AsInt64();
 }
 
 } // namespace
@@ -129,7 +151,7 @@ HttpResponse PlatformRoutes::ReportProgress(const Json& body, bool isUnlocked)
     if (!Contains(_achievementIds, id)) {
         throw RequestError(HttpCodes::NOT_FOUND, "The game has no such achievement");
     }
-    const float percent = isUnlocked ? 100 : NumberOf(body, "percent");
+    const float percent = isUnlocked ? MOST_PERCENT : PercentOf(body);
     _store.Transact([&] { _accounts.ReportProgress(ProvenAccount(body), id, percent); });
     return JsonResponse(Json::Members{{"success", true}});
 }
@@ -137,8 +159,8 @@ HttpResponse PlatformRoutes::ReportProgress(const Json& body, bool isUnlocked)
 HttpResponse PlatformRoutes::ReportScore(const Json& body)
 {
     const std::string id = RequiredText(body, "id");
-    const float score = NumberOf(body, "score");
-    _store.Transact([&] { _accounts.ReportScore(ProvenAccount(body), id, static_cast<int64_t>(score)); });
+    const int64_t score = ScoreOf(body);
+    _store.Transact([&] { _accounts.ReportScore(ProvenAccount(body), id, score); });
     return JsonResponse(Json::Members{{"success", true}});
 }
 

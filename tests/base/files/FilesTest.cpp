@@ -34,4 +34,28 @@ TEST(FilesTest, FailuresThrowAndLeaveNoDraftBehind)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(FilesTest, AFileOfTheOwnersIsTheirsAloneFromItsFirstByteAndAnOlderOneIsMadeSo)
+{
+    using std::filesystem::perms;
+    constexpr perms OWNER_FILE = perms::owner_read | perms::owner_write;
+    const auto permissionsOf = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & perms::mask;
+    };
+    const Testing::TemporaryFolder folder;
+    Files::WriteAtomically(folder / "keys.json", "secret", Files::Access::OWNER);
+    Files::Append(folder / "ids.log", "id", Files::Access::OWNER);
+    EXPECT_EQ(permissionsOf(folder / "keys.json"), OWNER_FILE);
+    EXPECT_EQ(permissionsOf(folder / "ids.log"), OWNER_FILE);
+    Files::WriteAtomically(folder / "keys.json", "secret again", Files::Access::OWNER);
+    EXPECT_EQ(permissionsOf(folder / "keys.json"), OWNER_FILE);
+
+    const auto older = folder / "preferences.json";
+    Files::Write(older, "{}");
+    permissions(older, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    Files::MakePrivate(older);
+    EXPECT_EQ(permissionsOf(older), OWNER_FILE);
+    EXPECT_EQ(Files::Read(older), "{}");
+    Files::MakePrivate(folder / "missing");
+}
+
 } // namespace Base

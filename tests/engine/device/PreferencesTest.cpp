@@ -46,6 +46,21 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossASave)
     EXPECT_FALSE(preferences.HasKey("deleted"));
 }
 
+TEST_F(PreferencesTest, TheFileIsThePlayersAloneAndAnOlderOneBecomesSo)
+{
+    using std::filesystem::perms;
+    const auto permissionsOf = [&] { return std::filesystem::status(file).permissions() & perms::mask; };
+    {
+        Preferences preferences(file);
+        preferences.SetString("login", "5ec12e7f");
+    }
+    EXPECT_EQ(permissionsOf(), perms::owner_read | perms::owner_write);
+
+    permissions(file, perms::group_read | perms::others_read, std::filesystem::perm_options::add);
+    EXPECT_EQ(Preferences(file).GetString("login"), "5ec12e7f");
+    EXPECT_EQ(permissionsOf(), perms::owner_read | perms::owner_write);
+}
+
 TEST_F(PreferencesTest, DamagedFileIsSetAside)
 {
     for (const std::string damaged : {"", R"({"a": 1, "b": )", R"({"a": 1, "b": [2]})", "[]"}) {
