@@ -2,6 +2,7 @@
 
 #include "base/types/TypeRegistry.h"
 #include "game/battle/assembly/DeployedAgentPostAgentCreationController.h"
+#include "game/battle/assembly/HitReactionComponent.h"
 #include "game/battle/assembly/OptimalCoverFinderPostAgentCreationController.h"
 #include "game/battle/assembly/SceneAgentPostAgentCreationControllers.h"
 #include "game/battle/assembly/SmartObjectPostCreationControllers.h"
@@ -24,7 +25,7 @@ void RegisterAssemblyTypes(TypeRegistry& types)
               BattleTutorialSupervisorPostAgentCreationController>();
     types.Add<CoverPostSmartObjectCreationController, OutOfCoverPostSmartObjectCreationController,
               AbilitiesPostSmartObjectCreationController>();
-    types.Add<TeamLookComponent>();
+    types.Add<TeamLookComponent, HitReactionComponent>();
 }
 
 } // namespace Halberd

@@ -13,8 +13,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "game/battle/assembly/HitReactionComponent.h"
 #include "game/battle/assembly/TeamLookComponent.h"
 #include "game/battle/assembly/WeaponSmartObjectComponent.h"
+#include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StuffModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -161,6 +163,39 @@ TEST_F(SoldierAssemblyTest, OnTheFieldTheBodyAndWhatItHoldsAreDrawnLargerThanLif
     standing.Dress("Red");
     EXPECT_EQ(standing.renderer->sharedMaterial, standing.red);
     EXPECT_EQ(standing.renderer->Owner().transform.LocalScale(), Math::ONE);
+}
+
+TEST_F(SoldierAssemblyTest, TheBodyFlinchesAtAHitThatTakesHealthAndNotAtAHealOrTheBlowThatKills)
+{
+    auto& assembly = AssembleSoldier({.name = "Haddad", .team = "Red", .gameTemplates = true});
+    Tick(4);
+    ASSERT_TRUE(assembly.initialize());
+    const Agent& soldier = *assembly.GetComponent<Quillon::AgentController>()->agent;
+    HealthModule& health = *soldier.GetModule<HealthModule>();
+    auto& animator = *assembly.GetComponent<Engine::Animator>();
+    const int layer = animator.GetLayerIndex("Additive_Hit");
+    const auto flinches = [&] { return animator.GetCurrentState(layer).IsName("Unit_Hit"); };
+    const float full = health.Health();
+
+    struct Case
+    {
+        const char* what;
+        float delta;
+        bool flinch;
+    };
+    const Case cases[] = {
+        {"a hit", -full * 0.1f, true},
+        {"a heal", full * 0.05f, false},
+        {"the blow that kills", -full * 2, false},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.what);
+        RunSeconds(0.5);
+        ASSERT_FALSE(flinches()) << "the last flinch is over";
+        health.DeltaHealth(change.delta, DamageType::NORMAL, HealthModule::NO_AGENT, "", false, 0, {});
+        RunFrames(1);
+        EXPECT_EQ(flinches(), change.flinch);
+    }
 }
 
 TEST_F(SoldierAssemblyTest, WithoutAWeaponOrAnOverriderTheSoldierNeverCompletes)
