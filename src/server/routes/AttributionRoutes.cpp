@@ -3,6 +3,8 @@
 #include "server/Refusals.h"
 #include "server/http/Responses.h"
 
+#include <fmt/format.h>
+
 namespace GameServer {
 namespace {
 
@@ -37,13 +39,19 @@ HttpResponse AttributionRoutes::Post(const HttpMessage& request)
             call.args.Set(std::string(DEVELOPER_KEY), "(kept back)");
         }
     }
-    const bool isStart = call.op == "start";
+    const std::string op = call.op;
+    size_t number = 0;
     {
         const std::scoped_lock lock(_mutex);
         _calls.push_back(std::move(call));
+        number = _calls.size();
     }
-    if (isStart) {
-        return JsonResponse(Json::Members{{"af_status", "Organic"}, {"media_source", "organic"}});
+    if (op == "start") {
+        return JsonResponse(Json::Members{
+            {"af_status", "Organic"}, {"media_source", "organic"}, {"orig_cost", "0.0"}, {"cost_cents_USD", "0"}});
+    }
+    if (op == "generateInviteLink") {
+        return JsonResponse(Json::Members{{"link", fmt::format("https://invite.example/{}", number)}});
     }
     return JsonResponse(Json::Members());
 }

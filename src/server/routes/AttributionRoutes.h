@@ -9,8 +9,8 @@
 namespace GameServer {
 
 /// The attribution service, as far as this server stands in for it: it records every call of the installations' SDKs,
-/// in order, and answers the start with the conversion of an organic install. Records are kept in memory only. The
-/// developer key is never written anywhere. Any thread may call it.
+/// in order, and answers the start with the conversion of an organic install and an invitation link with a link of its
+/// own. Records are kept in memory only. The developer key is never written anywhere. Any thread may call it.
 class AttributionRoutes
 {
 public:

@@ -21,7 +21,9 @@ class RecordingSdk final : public AttributionSdk
 {
 public:
     void SetMinTimeBetweenSessions(int seconds) override { calls.push_back("minTime " + std::to_string(seconds)); }
+    void SetIsDebug(bool isDebug) override { calls.push_back(isDebug ? "debug true" : "debug false"); }
     void Init(const std::string&, const std::string&) override { calls.push_back("init"); }
+    void Init(const std::string&, const std::string&, Callbacks) override { calls.push_back("init"); }
     void Start() override { calls.push_back("start"); }
     void Stop(bool isStopped) override { calls.push_back(isStopped ? "stop true" : "stop false"); }
     void SetCustomerUserId(const std::string& userId) override { calls.push_back("customer " + userId); }
@@ -30,6 +32,12 @@ public:
     {
         calls.push_back("event " + name);
         lastValues = values;
+    }
+
+    void GenerateInviteLink(const OrderedMap<std::string, std::string>&, InviteLinkAnswer answer) override
+    {
+        calls.push_back("invite");
+        answer(false, "not here");
     }
 
     std::vector<std::string> Events() const

@@ -67,6 +67,32 @@ TEST_F(LoopbackAttributionSdkTest, BeforeItsInitialisationItDropsWhatItIsGivenWi
     EXPECT_EQ(console.Take("it is not initialised"), 2);
 }
 
+TEST_F(LoopbackAttributionSdkTest, ACustomerIdGivenEarlyGoesWithTheInitialisationAndTheStartTellsTheConversion)
+{
+    std::vector<std::string> told;
+    const auto tell = [&](std::string prefix) {
+        return Delegate<void(const std::string&)>{
+            &sdk, [&told, prefix](const std::string& text) { told.push_back(prefix + text); }};
+    };
+    sdk.SetCustomerUserId("kelva");
+    sdk.Init("key", "app", {.onConversionDataSuccess = tell("conversion "), .onConversionDataFail = tell("failed ")});
+    sdk.Start();
+    RunFrames(2);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"init", "setCustomerUserId", "start"}));
+    EXPECT_EQ(told, std::vector<std::string>{"conversion {}"});
+
+    std::vector<std::string> links;
+    http.respond = [](const HttpMessage&) { return HttpResponse{.status = 503}; };
+    sdk.GenerateInviteLink({{"guild", "Tidewatch"}}, {&sdk, [&links](bool success, const std::string& text) {
+                                                          links.push_back((success ? "link " : "failed ") + text);
+                                                      }});
+    sdk.Start();
+    RunFrames(2);
+    EXPECT_EQ(links, std::vector<std::string>{"failed status 503"});
+    EXPECT_EQ(told.back(), "failed status 503");
+    EXPECT_EQ(console.Take("did not take a call (status 503)"), 2);
+}
+
 TEST_F(LoopbackAttributionSdkTest, AServiceThatFailsIsWorthAWarningOnly)
 {
     http.respond = [](const HttpMessage&) { return HttpResponse{.status = 500}; };

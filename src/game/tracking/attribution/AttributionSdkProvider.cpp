@@ -9,6 +9,7 @@
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/DeploymentSettings.h"
 #include "game/data/tracking/TrackingModel.h"
+#include "game/online/analytics/AttributionAnalyticsProvider.h"
 #include "game/online/services/QorvservicesManager.h"
 
 namespace Halberd {
@@ -77,15 +78,7 @@ void AttributionSdkProvider::SendEvent(const std::string& name, const OrderedMap
 OrderedMap<std::string, std::string>
 AttributionSdkProvider::ConvertToAttributionAttributes(const OrderedMap<std::string, Json>& attributes)
 {
-    OrderedMap<std::string, std::string> texts;
-    for (const auto& [key, value] : attributes) {
-        if (value.IsNull()) {
-            texts.Add(key, "");
-        } else {
-            texts.Add(key, value.IsText() ? value.AsText() : value.ToText());
-        }
-    }
-    return texts;
+    return AttributionAnalyticsProvider::ToSdkValues(attributes);
 }
 
 Task<> AttributionSdkProvider::SetupAndSendKelvaInfo()
