@@ -124,9 +124,7 @@ bool DesktopToolkitPlugin::SaveToken(std::optional<int8_t> env, const std::optio
         tokens.AsObject().Remove(KeyOf(env));
     }
     try {
-        std::filesystem::create_directories(_file.parent_path());
-        Files::WriteAtomically(_file, tokens.ToText());
-        std::filesystem::permissions(_file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        Files::WriteAtomically(_file, tokens.ToText(), Files::Access::OWNER);
         return true;
     } catch (const std::exception& exception) {
         Console::Warning(std::string("The access tokens cannot be kept: ") + exception.what());
