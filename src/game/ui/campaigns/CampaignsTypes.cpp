@@ -5,8 +5,11 @@
 #include "game/ui/campaigns/BackgroundView.h"
 #include "game/ui/campaigns/BossWarningWidget.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
+#include "game/ui/campaigns/CarrouselDetailedTiles.h"
+#include "game/ui/campaigns/CarrouselMissionTiles.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/GatingPanelView.h"
+#include "game/ui/campaigns/MissionCarrouselWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
 #include "game/ui/campaigns/PveCampaignChoiceView.h"
@@ -25,6 +28,8 @@ void RegisterCampaignsTypes(TypeRegistry& types)
     types.Add<AbstractCampaignChoiceView, PveCampaignChoiceView>();
     types.Add<ChapterButtonPoolWidget, PveMissionChoiceHeaderView>();
     types.Add<BackgroundView, GatingPanelView>();
+    types.Add<AbstractMissionTileWidget, PVEMissionTileWidget, MissionCarrouselWidget>();
+    types.Add<EnemyTileWidget, AbstractDetailedMissionTileWidget, DetailedPVEMissionTileWidget>();
 }
 
 } // namespace Halberd
