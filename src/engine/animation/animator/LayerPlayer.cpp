@@ -60,6 +60,11 @@ void LayerPlayer::Advance(float seconds, bool movesRoot)
     if (_fading.empty()) {
         _transition = nullptr;
     }
+    // Most layers, most of the time, play nothing and have no way out that is open: their time passes, and that is all.
+    if (IsIdle()) {
+        RunTo(_current.time + seconds * RateOf(_current), movesRoot);
+        return;
+    }
     // A state that plays nothing, as most layers do most of the time, weighs the same every time: Begin has weighed it.
     if (!_current.state->motion.PlaysNothing()) {
         Weigh(_current);
@@ -160,14 +165,27 @@ float LayerPlayer::RateOf(const Playing& playing) const
     return playing.state->speed * factor / playing.length;
 }
 
+bool LayerPlayer::IsIdle() const
+{
+    return _fading.empty() && _isAnnounced && _current.state->motion.PlaysNothing() && AreAllUnmet();
+}
+
+bool LayerPlayer::AreAllUnmet() const
+{
+    const size_t count = _current.state->transitions.size();
+    const bool isKnown = _unmet.state == _current.state && _unmet.revision == _context.parameters.Revision();
+    return isKnown && count < 64 && _unmet.bits == (uint64_t{1} << count) - 1;
+}
+
 std::optional<LayerPlayer::Departure> LayerPlayer::FindDeparture(float endTime)
 {
     const std::vector<AnimatorTransition>& transitions = _current.state->transitions;
     const uint64_t revision = _context.parameters.Revision();
+    if (AreAllUnmet()) {
+        return std::nullopt;
+    }
     if (_unmet.state != _current.state || _unmet.revision != revision) {
         _unmet = {_current.state, revision};
-    } else if (transitions.size() < 64 && _unmet.bits == (uint64_t{1} << transitions.size()) - 1) {
-        return std::nullopt;
     }
 
     // The conditions come first, as they are kept; past the 64th transition the bit is shifted out, and they are

@@ -96,6 +96,10 @@ private:
     void Begin(const AnimatorState& state, float time);
     void Weigh(Playing& playing) const;
     float RateOf(const Playing& playing) const;
+    bool IsIdle() const;
+
+    /// Whether every transition of the current state is known to be closed.
+    bool AreAllUnmet() const;
     std::optional<Departure> FindDeparture(float endTime);
     std::optional<float> TimeOfExit(float exitTime, float endTime) const;
     void Take(const AnimatorTransition& transition);
