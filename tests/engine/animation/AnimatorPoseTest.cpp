@@ -225,6 +225,7 @@ TEST_F(AnimatorPose, AnOverrideSwapsClipsOnALiveAnimatorAndCanBeCopied)
     copy->ApplyOverrides({{copy->GetOverrides().front().first, nullptr}});
     animator.Update(0);
     EXPECT_EQ(puppet.glow, 1);
+    EXPECT_EQ(animator.GetCurrentState(0).length, 4) << "the state is timed by the clip that it plays now";
     EXPECT_EQ(heavy->GetClip("Death")->name, "Crouched");
 }
 

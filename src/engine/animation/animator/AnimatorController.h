@@ -17,6 +17,9 @@ public:
 
     /// The clip that plays in place of the graph's clip of this index. Null for one that could not be loaded.
     virtual AnimationClip* ClipAt(int index) const = 0;
+
+    /// How many times the clips have been replaced, so that what was worked out from them can be kept until then.
+    virtual uint64_t ClipRevision() const { return 0; }
 };
 
 } // namespace Engine

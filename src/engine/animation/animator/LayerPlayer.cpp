@@ -66,7 +66,8 @@ void LayerPlayer::Advance(float seconds, bool movesRoot)
         return;
     }
     // A state that plays nothing, as most layers do most of the time, weighs the same every time: Begin has weighed it.
-    if (!_current.state->motion.PlaysNothing()) {
+    // Another weighs the same until a parameter or a clip changes.
+    if (!_current.state->motion.PlaysNothing() && !IsWeighed(_current)) {
         Weigh(_current);
     }
     AnnounceJump();
@@ -122,9 +123,18 @@ void LayerPlayer::Begin(const AnimatorState& state, float time)
     Weigh(_current);
 }
 
+bool LayerPlayer::IsWeighed(const Playing& playing) const
+{
+    const Playing::Weighing& weighing = playing.weighing;
+    return weighing.state == playing.state && weighing.controller == _context.controller &&
+           weighing.clipRevision == _context.controller->ClipRevision() &&
+           weighing.parameterRevision == _context.parameters.Revision();
+}
+
 void LayerPlayer::Weigh(Playing& playing) const
 {
     const AnimatorController& controller = *_context.controller;
+    playing.weighing = {playing.state, _context.controller, controller.ClipRevision(), _context.parameters.Revision()};
     playing.shares.clear();
     playing.state->motion.Share(_context.parameters, playing.shares);
 

@@ -85,6 +85,17 @@ private:
         /// How far it covers the states before it, 0 to 1, and how much more it does each second.
         float presence = 1.0f;
         float fadeRate = 0.0f;
+
+        /// What the shares, length and looping were worked out from: they stay while all of it does. The controller is
+        /// held, so that no other can take its place unseen.
+        struct Weighing
+        {
+            const AnimatorState* state = nullptr;
+            Ref<AnimatorController> controller;
+            uint64_t clipRevision = 0;
+            uint64_t parameterRevision = 0;
+        };
+        Weighing weighing;
     };
 
     struct Departure
@@ -95,6 +106,7 @@ private:
 
     void Begin(const AnimatorState& state, float time);
     void Weigh(Playing& playing) const;
+    bool IsWeighed(const Playing& playing) const;
     float RateOf(const Playing& playing) const;
     bool IsIdle() const;
 
