@@ -1,5 +1,7 @@
 #include "game/online/analytics/AttributionAnalyticsProvider.h"
 
+#include "engine/device/Application.h"
+
 #include "game/online/analytics/AnalyticsEventID.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/AnalyticsTestComponent.h"
@@ -155,6 +157,14 @@ TEST_F(AttributionAnalyticsProviderTest, TheDemonstrationRunsTheLibraryInItsOrde
     const Json session = Json::Parse(http.sent.back().body).At("args").At("values");
     EXPECT_EQ(session, Json::Parse(R"({"playerProgress":"3","abTesting":"B","source":"AnalyticsTestComponent"})"));
     EXPECT_TRUE(demo.Manager()->isInstallTracked);
+
+    // Its manager is told to store what is unsent at a pause and at the quit.
+    AnalyticsManager::Log().Enable = true;
+    Global<Application>().NotifyPauseChanged(true);
+    Global<Application>().NotifyPauseChanged(false);
+    Global<Application>().NotifyQuit();
+    RunFrames();
+    EXPECT_EQ(console.Take("Instructing providers to store unsent events to the device memory."), 2);
 }
 
 } // namespace
