@@ -7,6 +7,7 @@
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/locomotion/NavigationModule.h"
 #include "ai/runtime/world/Environment.h"
+#include "base/object/Global.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
@@ -336,12 +337,52 @@ void SoldierAnimationModule::OnStateUpdate(Engine::Animator&, const AnimatorStat
     }
 }
 
+std::optional<float> SoldierAnimationModule::CycleDistance(int stateHash) const
+{
+    const GraphCheckerDistance& distances = graphCheckerDistance;
+    switch (stateHash) {
+    case RUN_START_HASH:
+        return distances.RunStartDistance;
+    case RUN_CYCLE_HASH:
+        return distances.RunCycleDistance;
+    case RUN_STOP_HASH:
+        return distances.RunEndDistance;
+    case RUN_TO_SLOW_RUN_HASH:
+        return distances.SlowRunStartFromRunDistance;
+    case SLOW_RUN_START_HASH:
+        return distances.SlowRunStartDistance;
+    case SLOW_RUN_CYCLE_HASH:
+        return distances.SlowRunCycleDistance;
+    case SLOW_RUN_STOP_HASH:
+        return distances.SlowRunStopDistance;
+    case FAST_WALK_HASH:
+        return distances.FastWalkFullDistance;
+    case WALK_BLEND_LEFT_FOOT:
+    case WALK_BLEND_RIGHT_FOOT:
+        return distances.WalkDistance;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The sandbox's path view compares the way that the clips should have covered with the way covered, clip by clip.
+void SoldierAnimationModule::ReportEndedClip(int stateHash, const AnimationTracker& tracker) const
+{
+    if (!Global<PathCheckerReports>().endAnimation || tracker.stateCycleCount() < 1) {
+        return;
+    }
+    if (const std::optional<float> distance = CycleDistance(stateHash)) {
+        _graphChecker.NotifyEndAnimation(tracker.name, *distance * static_cast<float>(tracker.stateCycleCount()));
+    }
+}
+
 void SoldierAnimationModule::OnStateExit(Engine::Animator&, const AnimatorStateInfo& info)
 {
     AnimationTracker* tracker = _animationTrackers.GetOr(info.fullPathHash, nullptr);
     if (!tracker) {
         return;
     }
+    ReportEndedClip(info.fullPathHash, *tracker);
     tracker->ResetIfSingleHash();
     switch (info.fullPathHash) {
     case WALK_NEUTRAL_ENTER_HASH:

@@ -152,6 +152,9 @@ private:
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);
     void OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);
     void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);
+    /// How far one cycle of a locomotion state carries the body, in metres.
+    std::optional<float> CycleDistance(int stateHash) const;
+    void ReportEndedClip(int stateHash, const AnimationTracker& tracker) const;
     void OnStandEntered();
     void MarkStopped();
 

@@ -16,6 +16,8 @@ struct AnimationTracker
 
     void AddStep() { _startCount++; }
     int startCount() const { return _startCount; }
+    /// The cycles begun in the state in progress, as the next state of a group counts on from the last one's.
+    int stateCycleCount() const { return _startCount - _countOffset; }
 
     /// The normalised time after which the state in progress begins its next cycle.
     float normalizeLimit() const { return static_cast<float>(_startCount - _countOffset); }

@@ -1,5 +1,7 @@
 #include "game/data/animation/GraphChecker.h"
 
+#include "ai/runtime/agents/Agent.h"
+#include "base/object/Global.h"
 #include "engine/logging/LiveLogger.h"
 
 #include <cmath>
@@ -227,6 +229,14 @@ float GraphChecker::CalculatePathDistance() const
 float GraphChecker::CalculateBlend(int numberOfMove, float maxDistance, float minDistance, float distance)
 {
     return (distance / static_cast<float>(numberOfMove) - minDistance) / maxDistance;
+}
+
+void GraphChecker::NotifyEndAnimation(const std::string& animation, float distance) const
+{
+    const PathCheckerReports& reports = Global<PathCheckerReports>();
+    if (reports.endAnimation && currentAgent) {
+        reports.endAnimation(animation, distance, *currentAgent);
+    }
 }
 
 void GraphChecker::Dispose()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/foundation/graph/Graph.h"
+#include "base/object/Delegate.h"
 #include "game/data/animation/GraphCheckerDistance.h"
 
 namespace Quillon {
@@ -8,6 +9,14 @@ class Agent;
 }
 
 namespace Halberd {
+
+/// Where the path checkers report the end of each locomotion clip, with the metres it carries the body and the soldier:
+/// to the sandbox's path view while one is open, which compares them with the way covered. As
+/// Global<PathCheckerReports>().
+struct PathCheckerReports
+{
+    Delegate<void(const std::string&, float, const Quillon::Agent&)> endAnimation;
+};
 
 /// Plans how many cycles of each root-motion clip carry a soldier along a path, and how far to stretch the last
 /// ones, so that the animation ends the path on its destination. The soldier's animation module plays the plan and
@@ -74,6 +83,9 @@ public:
 
     void Dispose();
     std::string ToString() const;
+
+    /// Reports the end of a locomotion clip of `currentAgent`, and the metres it covered; nothing while nobody listens.
+    void NotifyEndAnimation(const std::string& animation, float distance) const;
 
     /// The soldier; for the debug views only.
     Handle<Quillon::Agent> currentAgent;

@@ -115,6 +115,7 @@ void SandboxPathDebugView::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
     Global<RegisteredPathDebugView>().view = this;
+    Global<PathCheckerReports>().endAnimation = {this, &Self::NotifyEndAnimation};
     const Engine::Scenes& scenes = Global<Engine::Scenes>();
     _pathPointModel = scenes.FindObject(PATH_POINT_NAME);
     _waypointPointModel = scenes.FindObject(WAYPOINT_NAME);
@@ -133,6 +134,7 @@ void SandboxPathDebugView::OnCustomDestroy()
     Super::OnCustomDestroy();
     if (Global<RegisteredPathDebugView>().view.Get() == this) {
         Global<RegisteredPathDebugView>().view = nullptr;
+        Global<PathCheckerReports>().endAnimation = {};
     }
     Quillon::EnvironmentManager::Instance().environmentAdded.Unbind({this, &Self::OnEnvironmentAdded});
     if (const Ref<Quillon::Environment> world = Quillon::EnvironmentManager::Instance().GetEnvironment(0)) {

@@ -149,6 +149,29 @@ TEST_F(SoldierAnimationModuleTest, APathIsWalkedByRootMotionCycleByCycleToItsEnd
     EXPECT_TRUE(soldier.module->IsReadyToMove());
 }
 
+TEST_F(SoldierAnimationModuleTest, EachLocomotionClipThatEndsIsReportedWithTheWayItCovered)
+{
+    const Soldier soldier = Spawn(Math::ZERO);
+    RunFrames(2);
+    std::vector<std::string> clips;
+    float covered = 0;
+    Global<PathCheckerReports>().endAnimation = Delegate<void(const std::string&, float, const Agent&)>::Unowned(
+        [&](const std::string& clip, float distance, const Agent& agent) {
+            EXPECT_EQ(&agent, soldier.agent.Get());
+            clips.push_back(clip);
+            covered += distance;
+        });
+
+    soldier.module->FollowNewPath({{0, 0, 4}, {0, 0, 10}}, false);
+    WalkUntilStopped(soldier);
+    Global<PathCheckerReports>().endAnimation = {};
+
+    EXPECT_THAT(clips, testing::Contains("run_cycle"));
+    EXPECT_THAT(clips, testing::Contains("fast_walk"));
+    // The clips' own distances add up to the path that their plan stretched them over.
+    EXPECT_NEAR(covered, soldier.Position().z, 1.5f);
+}
+
 TEST_F(SoldierAnimationModuleTest, TheAnimationSetsPlanWithTheDistancesThatTheirClipsWalk)
 {
     OrderedMap<std::string, float> measured;
