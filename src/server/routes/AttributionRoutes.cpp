@@ -1,6 +1,7 @@
 #include "server/routes/AttributionRoutes.h"
 
 #include "server/Refusals.h"
+#include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
 
 #include <fmt/format.h>
@@ -10,15 +11,6 @@ namespace {
 
 constexpr std::string_view DEVELOPER_KEY = "developerKey";
 
-const std::string& TextOf(const Json& body, std::string_view key)
-{
-    const Json* value = body.Find(key);
-    if (!value || !value->IsText() || value->AsText().empty()) {
-        throw RequestError(BAD_REQUEST, "The call has no " + std::string(key));
-    }
-    return value->AsText();
-}
-
 } // namespace
 
 HttpResponse AttributionRoutes::Post(const HttpMessage& request)
@@ -26,13 +18,11 @@ HttpResponse AttributionRoutes::Post(const HttpMessage& request)
     if (request.method != HttpMethod::POST || request.url.substr(PREFIX.size()) != "calls") {
         throw RequestError(HttpCodes::NOT_FOUND, "The attribution service has no such address");
     }
-    Json body;
-    try {
-        body = Json::Parse(request.body);
-    } catch (const FormatError&) {
-        throw RequestError(BAD_REQUEST, "The call is not JSON");
+    if (request.body.size() > MOST_CALL_BYTES) {
+        throw RequestError(PAYLOAD_TOO_LARGE, "The call is larger than an SDK's");
     }
-    Call call{.installation = TextOf(body, "installation"), .op = TextOf(body, "op")};
+    const Json body = ParseJsonBody(request);
+    Call call{.installation = RequiredText(body, "installation"), .op = RequiredText(body, "op")};
     if (const Json* args = body.Find("args"); args && args->IsObject()) {
         call.args = *args;
         if (call.args.Contains(DEVELOPER_KEY)) {
@@ -43,8 +33,8 @@ HttpResponse AttributionRoutes::Post(const HttpMessage& request)
     size_t number = 0;
     {
         const std::scoped_lock lock(_mutex);
-        _calls.push_back(std::move(call));
-        number = _calls.size();
+        Keep(std::move(call));
+        number = ++_callCount;
     }
     if (op == "start") {
         return JsonResponse(Json::Members{
@@ -54,6 +44,18 @@ HttpResponse AttributionRoutes::Post(const HttpMessage& request)
         return JsonResponse(Json::Members{{"link", fmt::format("https://invite.example/{}", number)}});
     }
     return JsonResponse(Json::Members());
+}
+
+void AttributionRoutes::Keep(Call call)
+{
+    const auto isSameInstallation = [&](const Call& kept) { return kept.installation == call.installation; };
+    if (std::ranges::count_if(_calls, isSameInstallation) >= MOST_CALLS_OF_ONE) {
+        _calls.erase(std::ranges::find_if(_calls, isSameInstallation));
+    }
+    if (std::ssize(_calls) >= MOST_CALLS) {
+        _calls.erase(_calls.begin());
+    }
+    _calls.push_back(std::move(call));
 }
 
 std::vector<AttributionRoutes::Call> AttributionRoutes::Calls() const

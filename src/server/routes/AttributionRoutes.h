@@ -8,13 +8,21 @@
 
 namespace GameServer {
 
-/// The attribution service, as far as this server stands in for it: it records every call of the installations' SDKs,
+/// The attribution service, as far as this server stands in for it: it records the calls of the installations' SDKs,
 /// in order, and answers the start with the conversion of an organic install and an invitation link with a link of its
-/// own. Records are kept in memory only. The developer key is never written anywhere. Any thread may call it.
+/// own. Records are kept in memory only, the latest of each installation and of all within their limits. The developer
+/// key is never written anywhere. Any thread may call it.
 class AttributionRoutes
 {
 public:
     static constexpr std::string_view PREFIX = "/attribution/v1/";
+
+    /// Of a call's body, in bytes: an SDK's event is a few hundred.
+    static constexpr size_t MOST_CALL_BYTES = 16 * 1024;
+
+    /// The calls kept of one installation, and of all; the oldest go first.
+    static constexpr int MOST_CALLS_OF_ONE = 500;
+    static constexpr int MOST_CALLS = 2000;
 
     /// One call of an SDK, without its developer key.
     struct Call
@@ -24,7 +32,7 @@ public:
         Json args;
     };
 
-    /// "calls" after the prefix. Throws a RequestError for another address or a malformed call.
+    /// "calls" after the prefix. Throws a RequestError for another address, a malformed call or one too large.
     HttpResponse Post(const HttpMessage& request);
 
     std::vector<Call> Calls() const;
@@ -33,8 +41,14 @@ public:
     std::vector<std::string> EventNames() const;
 
 private:
+    /// Under the lock.
+    void Keep(Call call);
+
     mutable std::mutex _mutex;
     std::vector<Call> _calls;
+
+    /// Of every call taken, kept or not, which numbers the invitation links.
+    size_t _callCount = 0;
 };
 
 } // namespace GameServer
