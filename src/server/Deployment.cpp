@@ -88,6 +88,7 @@ void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
     type.Field("attributionKey", &Settings::attributionKey);
     type.Field("chatTokenKey", &Settings::chatTokenKey);
     type.Field("chatCertificate", &Settings::chatCertificate);
+    type.Field("chatPort", &Settings::chatPort);
     type.Field("chatCertificateKey", &Settings::chatCertificateKey);
 }
 
@@ -143,6 +144,16 @@ void Deployment::CompleteIfOld(const fs::path& file)
         AddChatCertificate(settings);
     }
     Files::WriteAtomically(file, JsonWriter().Write(settings).ToIndentedText(), Files::Access::OWNER);
+}
+
+void Deployment::KeepChatPort(int port)
+{
+    if (_settings.chatPort == port) {
+        return;
+    }
+    _settings.chatPort = port;
+    Files::WriteAtomically(_folder / "settings.json", JsonWriter().Write(_settings).ToIndentedText(),
+                           Files::Access::OWNER);
 }
 
 std::string Deployment::SigningKey() const

@@ -37,6 +37,12 @@ public:
     /// The chat service's own certificate, for 127.0.0.1 alone, with its private key.
     Crypto::Certificate ChatCertificate() const;
 
+    /// The port that the chat service had at its last start, or 0 before the first.
+    int ChatPort() const { return _settings.chatPort; }
+
+    /// Keeps the chat service's port for the next start, so that a game that knows its address finds it again.
+    void KeepChatPort(int port);
+
     /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and signs an
     /// environment file.
     void ConfigureGame(std::string_view serverUrl) const;
@@ -66,6 +72,9 @@ public:
         /// A file from before gets them at its next opening.
         std::string chatCertificate;
         std::string chatCertificateKey;
+
+        /// Of the chat service, kept by its first start.
+        int chatPort = 0;
     };
 
 private:

@@ -2,8 +2,10 @@
 
 #include "base/log/Console.h"
 #include "base/text/Encodings.h"
+#include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "engine/bundles/PackedContent.h"
+#include "engine/web/Url.h"
 #include "server/Deployment.h"
 #include "server/GameApi.h"
 #include "server/http/Responses.h"
@@ -46,6 +48,26 @@ bool IsMakersService(std::string_view url)
     return url == MeridianRoutes::PATH || url.starts_with(ProfileServiceRoutes::PREFIX);
 }
 
+/// 4712 for "https://127.0.0.1:4712/".
+int PortOf(std::string_view url)
+{
+    const std::string authority = Url::Parse(url).authority.value_or("");
+    return Numbers::Parse<int>(std::string_view(authority).substr(authority.rfind(':') + 1));
+}
+
+/// At the port of the last start, unless another program has taken it since.
+HttpListener ListenForChat(const Deployment& deployment)
+{
+    if (deployment.ChatPort() > 0) {
+        try {
+            return HttpListener(deployment.ChatPort(), deployment.ChatCertificate());
+        } catch (const InvalidOperationError&) {
+            Console::Warning(fmt::format("The chat's port {} is taken, so it moves", deployment.ChatPort()));
+        }
+    }
+    return HttpListener(0, deployment.ChatCertificate());
+}
+
 } // namespace
 
 LocalServer::LocalServer(const ServerOptions& options)
@@ -59,10 +81,11 @@ LocalServer::LocalServer(const ServerOptions& options)
       _collector(_api->Players()),
       _profileService(_api->Players(), Deployment(options.profileFolder).ProductId(), [this] { return _api->Now(); }),
       _listener(options.port),
-      _chatListener(0, Deployment(options.profileFolder).ChatCertificate())
+      _chatListener(ListenForChat(Deployment(options.profileFolder)))
 {
     // "https://127.0.0.1:4712/" serves the chat at "127.0.0.1:4712/meridian".
     const std::string& chatUrl = _chatListener.Url();
+    Deployment(options.profileFolder).KeepChatPort(PortOf(chatUrl));
     const std::string cluster = chatUrl.substr(chatUrl.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1));
     _api->Guilds().Chat().SetCluster(cluster);
     _listener.Start([this](const HttpMessage& request) { return Serve(request, false); });

@@ -169,6 +169,21 @@ TEST_F(GuildChatTest, TheChatIsServedOverTlsAloneWithTheInstallationsOwnCertific
     EXPECT_EQ(refused.error, WebRequestErrors::CANNOT_CONNECT);
 }
 
+TEST_F(GuildChatTest, TheChatKeepsItsPortFromOneStartToTheNextUnlessAnotherProgramHasIt)
+{
+    const ServerOptions options{.profileFolder = profile.Path(), .contentFolder = Testing::BuildPath("content")};
+    std::string moved;
+    {
+        // The game's own server still has the port.
+        const LocalServer second(options);
+        moved = second.ChatUrl();
+        EXPECT_NE(moved, Server().ChatUrl());
+        EXPECT_EQ(console.Take("is taken, so it moves"), 1);
+    }
+    const LocalServer third(options);
+    EXPECT_EQ(third.ChatUrl(), moved);
+}
+
 TEST_F(GuildChatTest, TheLogShowsTheJoinAndAPollWithAStartGivesOnlyNewerEntries)
 {
     Join();

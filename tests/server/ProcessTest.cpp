@@ -114,8 +114,8 @@ TEST_F(ServerProcessTest, TextThatAnOlderServerStoredUncheckedIsMendedAtTheStart
     }
 
     const ServerProcess process(profile.Path());
-    ASSERT_EQ(process.startLines.size(), 1u);
-    EXPECT_THAT(process.startLines.front(), testing::HasSubstr("guilds.record of row 1 held bytes that are not UTF-8"));
+    EXPECT_THAT(process.startLines,
+                testing::Contains(testing::HasSubstr("guilds.record of row 1 held bytes that are not UTF-8")));
     Deployment(profile.Path()).ConfigureGame(process.url);
     Connect();
     Server().EditGuilds([&](GuildStore& guilds) { EXPECT_EQ(guilds.Find("IRON_TIDE")->motd, "\uFFFD\uFFFD"); });
