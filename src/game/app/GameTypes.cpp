@@ -72,6 +72,7 @@
 #include "game/ui/sound/SoundViewTypes.h"
 #include "game/ui/store/StoreTypes.h"
 #include "game/ui/support/NavBarScript.h"
+#include "game/ui/support/ReportAbuseWidget.h"
 #include "game/ui/support/SupdeskCreator.h"
 #include "game/ui/support/SupdeskManager.h"
 #include "game/ui/system/SystemScreenTypes.h"
@@ -171,7 +172,7 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterWeaponsTypes(types);
     RegisterAnimationDataTypes(types);
     RegisterRenderingViewTypes(types);
-    types.Add<NavBarScript, SupdeskCreator, SupdeskManager>();
+    types.Add<NavBarScript, SupdeskCreator, SupdeskManager, ReportAbuseWidget>();
     RegisterAssemblyTypes(types);
     RegisterArenaTypes(types);
 }

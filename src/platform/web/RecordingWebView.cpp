@@ -122,8 +122,9 @@ bool IsBlock(std::string_view tag)
     return false;
 }
 
-/// Over the game's header and its screens.
-constexpr int PANEL_ORDER = 350;
+/// Over the game's header, its screens and its popups, as a phone's web view stands over the whole game; under the
+/// developers' overlay.
+constexpr int PANEL_ORDER = 800;
 constexpr int FONT_SIZE = 20;
 constexpr float PADDING = 32;
 

@@ -6,7 +6,8 @@ namespace Halberd {
 
 const std::string& SupdeskEnvironment::Name()
 {
-    static const std::string NAME = ApplicationModel::IsEnvironmentProduction() ? "PROD" : "DEV";
+    static const std::string NAME =
+        ApplicationModel::IsEnvironmentProduction() ? PROD_ENVIRONMENT_NAME : DEV_EVIRONMENT_NAME;
     return NAME;
 }
 
