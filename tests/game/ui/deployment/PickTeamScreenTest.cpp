@@ -240,6 +240,27 @@ TEST_F(PickTeamScreenTest, ASoldierWhoEarnsASoftRuleShowsEverySoftRuleOnItsPlace
     EXPECT_TRUE(ShownTexts(earning).empty());
 }
 
+TEST_F(PickTeamScreenTest, ASoldierWhoJoinsHighlightsItsFactionAtOnceAndItsTraitLater)
+{
+    OpenTeamDeployment();
+    const std::vector<uint32_t> before = SlotSoldiers();
+    Testing::Tap(Portrait(0).Owner());
+    RunFrames(3);
+    const std::vector<uint32_t> after = SlotSoldiers();
+    const auto joined = std::ranges::find_if(after, [&](uint32_t id) { return id != 0 && !Contains(before, id); });
+    ASSERT_NE(joined, after.end());
+    const std::string slot = "Squad/Slots/Slot" + std::to_string(joined - after.begin() + 1) + "/Details/";
+    const auto pulse = [&](const std::string& icon) { return Find(slot + icon).transform.LocalScale().x; };
+    ASSERT_TRUE(Find(slot + "Faction").IsActiveSelf() && Find(slot + "Trait").IsActiveSelf());
+
+    RunSeconds(0.2);
+    EXPECT_GT(pulse("Faction"), 1.05f);
+    EXPECT_FLOAT_EQ(pulse("Trait"), 1.0f);
+    RunSeconds(PickSoldierSelectedWidget::TRAIT_HIGHLIGHT_DELAY);
+    EXPECT_FLOAT_EQ(pulse("Faction"), 1.0f);
+    EXPECT_GT(pulse("Trait"), 1.05f);
+}
+
 TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
 {
     OpenTeamDeployment();
