@@ -205,8 +205,8 @@ public:
     /// Empty while no session is open.
     virtual std::optional<SessionInfo> GetSessionInfo() const = 0;
 
-    /// Queues the event for sending. Throws an ArgumentError for an event without a name, or with data that is not a
-    /// JSON object.
+    /// Queues the event for sending. Throws an ArgumentError for an event without a name, with data that is not a
+    /// JSON object, or larger than the services take.
     virtual PushEventResult PushEvent(const EventInfoCustom& gameEvent) = 0;
 
     /// Hands over the events that could not be sent, together with `previousSessions`, as one text for the next run.

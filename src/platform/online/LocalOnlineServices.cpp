@@ -354,6 +354,12 @@ public:
         if (!IsJsonObject(gameEvent.customDataJson)) {
             throw ArgumentError("The data of the tracked event " + gameEvent.name + " is not a JSON object");
         }
+        // The collector refuses a batch that holds a larger one.
+        constexpr size_t MAX_NAME_BYTES = LocalOnlineServices::MAX_NAME_BYTES;
+        if (gameEvent.name.size() > MAX_NAME_BYTES ||
+            Json::Parse(gameEvent.customDataJson).ToText().size() > LocalOnlineServices::MAX_DATA_BYTES) {
+            throw ArgumentError("The tracked event " + gameEvent.name.substr(0, MAX_NAME_BYTES) + " is too large");
+        }
         const std::scoped_lock lock(_store->mutex);
         _store->unsent.push_back(NewEvent(EventType::Custom, gameEvent.name, gameEvent.customDataJson));
         _store->SendUnsent();

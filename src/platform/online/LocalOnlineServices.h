@@ -38,6 +38,10 @@ public:
     /// The most events of one batch.
     static constexpr size_t MAX_BATCH_EVENTS = 100;
 
+    /// Bytes of an event's name, and of its data as compact JSON: the collector takes no more.
+    static constexpr size_t MAX_NAME_BYTES = 128;
+    static constexpr size_t MAX_DATA_BYTES = 64 * 1024;
+
     /// Real seconds that a batch may take before it has failed.
     static constexpr float BATCH_SECONDS = 10;
 

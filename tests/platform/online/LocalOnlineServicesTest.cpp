@@ -98,6 +98,12 @@ TEST_F(LocalOnlineServicesTest, AFailedBatchWaitsAndIsTriedAgainLaterWithTheEven
 
 TEST_F(LocalOnlineServicesTest, ABatchRefusedAsMalformedIsDropped)
 {
+    // The services never send what the collector would refuse.
+    EXPECT_THROW(facade->PushEvent({std::string(LocalOnlineServices::MAX_NAME_BYTES + 1, 'n'), "{}"}), ArgumentError);
+    const std::string large =
+        Json(Json::Members{{"text", std::string(LocalOnlineServices::MAX_DATA_BYTES, 'x')}}).ToText();
+    EXPECT_THROW(facade->PushEvent({"UI_SCENE", large}), ArgumentError);
+
     http.Answer("", 400);
     RunFrames(2);
     EXPECT_EQ(console.Take("The collector refused 2 events for good (status 400)"), 1);
