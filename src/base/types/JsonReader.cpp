@@ -17,7 +17,9 @@ std::optional<T> ParseWhole(std::string_view text)
 } // namespace
 
 JsonPathError::JsonPathError(std::string path, std::string reason)
-    : FormatError(fmt::format("{}: {}", path, reason)), _path(std::move(path)), _reason(std::move(reason))
+    : FormatError(path.empty() ? reason : fmt::format("{}: {}", path, reason)),
+      _path(std::move(path)),
+      _reason(std::move(reason))
 {
 }
 
@@ -29,6 +31,17 @@ void JsonPathError::Within(std::string_view step, FunctionRef<void()> read)
         throw JsonPathError(fmt::format("/{}{}", step, error.Path()), error.Reason());
     } catch (const Error& error) {
         throw JsonPathError(fmt::format("/{}", step), error.what());
+    }
+}
+
+void JsonPathError::AtRoot(FunctionRef<void()> read)
+{
+    try {
+        read();
+    } catch (const JsonPathError&) {
+        throw;
+    } catch (const Error& error) {
+        throw JsonPathError("", error.what());
     }
 }
 

@@ -18,6 +18,10 @@ public:
     static void Within(std::string_view step, FunctionRef<void()> read);
     static void Within(size_t index, FunctionRef<void()> read);
 
+    /// Calls `read` on a whole document, whose own failures have an empty path. A document of the wrong kind, such as
+    /// an array where an object belongs, fails as one that does not fit.
+    static void AtRoot(FunctionRef<void()> read);
+
 private:
     std::string _path;
     std::string _reason;
@@ -36,11 +40,13 @@ public:
     template <class T>
     void Read(T& value, const Json& json)
     {
-        if constexpr (std::is_base_of_v<Object, T>) {
-            ReadFields(value, json);
-        } else {
-            ReadValue(ValueTypeOf<T>(), &value, json);
-        }
+        JsonPathError::AtRoot([&] {
+            if constexpr (std::is_base_of_v<Object, T>) {
+                ReadFields(value, json);
+            } else {
+                ReadValue(ValueTypeOf<T>(), &value, json);
+            }
+        });
     }
 
     template <class T>

@@ -6,6 +6,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace Engine {
@@ -34,6 +35,28 @@ std::optional<std::string> TextOrNone(const Json& object, std::string_view key)
 {
     const Json* value = object.Find(key);
     return value && value->IsText() ? std::optional(value->AsText()) : std::nullopt;
+}
+
+/// The answer's JSON, or null when it is none.
+Json ParseBody(const std::string& body)
+{
+    try {
+        return Json::Parse(body);
+    } catch (const FormatError&) {
+        return {};
+    }
+}
+
+/// A list of entries, each numbered by its "seq".
+bool IsMessageList(const Json& messages)
+{
+    if (!messages.IsArray()) {
+        return false;
+    }
+    return std::ranges::all_of(messages.AsArray(), [](const Json& entry) {
+        const Json* sequence = entry.Find("seq");
+        return sequence && sequence->IsInt64();
+    });
 }
 
 PushMessage ReadMessage(const Json& entry)
@@ -148,7 +171,7 @@ void PushClient::OnStatus(const HttpResponse& response)
         BackOff("reach the push service", response);
         return;
     }
-    const std::string status = TextOr(Json::Parse(response.body), "status");
+    const std::string status = TextOr(ParseBody(response.body), "status");
     if (status != "available") {
         // The service is there and says it will not serve: as on a phone, nothing asks again in this run.
         _isUnavailable = true;
@@ -165,8 +188,13 @@ void PushClient::OnRegistered(const HttpResponse& response)
         BackOff("register for push messages", response);
         return;
     }
+    const std::string token = TextOr(ParseBody(response.body), "token");
+    if (token.empty()) {
+        BackOff("register for push messages", "an answer without a token");
+        return;
+    }
     _backOff = 1;
-    _token = TextOr(Json::Parse(response.body), "token");
+    _token = token;
     tokenReceived.Raise(*_token);
 }
 
@@ -186,11 +214,15 @@ void PushClient::OnMessages(const HttpResponse& response)
         BackOff("poll for push messages", response);
         return;
     }
+    const Json messages = ParseBody(response.body);
+    if (!IsMessageList(messages)) {
+        BackOff("poll for push messages", "an answer that is no list of messages");
+        return;
+    }
     _backOff = 1;
     if (IsLockStep()) {
         _nextTry = Time::RealTime() + LOCK_STEP_POLL_SECONDS;
     }
-    const Json messages = Json::Parse(response.body);
     for (const Json& entry : messages.AsArray()) {
         _lastSequence = std::max(_lastSequence, entry.At("seq").AsInt64());
         messageReceived.Raise(ReadMessage(entry));
@@ -199,9 +231,13 @@ void PushClient::OnMessages(const HttpResponse& response)
 
 void PushClient::BackOff(std::string_view what, const HttpResponse& response)
 {
+    BackOff(what, response.outcome == HttpOutcome::FINISHED ? fmt::format("status {}", response.status)
+                                                            : EnumName(response.outcome));
+}
+
+void PushClient::BackOff(std::string_view what, std::string_view reason)
+{
     // A service that cannot be reached is the network's trouble, not the game's: it is worth a warning only.
-    const std::string reason = response.outcome == HttpOutcome::FINISHED ? fmt::format("status {}", response.status)
-                                                                         : EnumName(response.outcome);
     Console::Warning(fmt::format("Could not {} ({}); trying again in {} s", what, reason, _backOff));
     _nextTry = Time::RealTime() + _backOff;
     _backOff = std::min(_backOff * 2, MAX_BACK_OFF_SECONDS);

@@ -55,6 +55,9 @@ private:
     /// Waits longer after each failure, up to a minute.
     void BackOff(std::string_view what, const HttpResponse& response);
 
+    /// So does an answer of the wrong shape: the service is at fault, as if it had not answered.
+    void BackOff(std::string_view what, std::string_view reason);
+
     std::string _serviceUrl;
     std::string _installation;
     bool _isAvailable = false;

@@ -120,6 +120,8 @@ TEST(Descriptor, NamesThePlaceOfABadValue)
         {R"({"drone": {"role": "COOK"}})", "/drone/role"},
         {R"({"stock": {"-1": []}})", "/stock/-1"},
         {R"({"health": "full"})", "/health"},
+        {R"([1])", ""},
+        {R"("soldier")", ""},
     };
     for (const auto& [text, path] : cases) {
         try {

@@ -220,6 +220,34 @@ TEST_F(PushTest, AnUnreachableServiceIsAskedAgainLaterWithoutAnErrorLine)
     EXPECT_TRUE(RunUntil([&] { return notifications.IsInitialized(); }));
 }
 
+TEST_F(PushTest, AnAnswerOfTheWrongShapeIsTheServicesFailureAndThePollGoesOnLater)
+{
+    DesktopNotifications& notifications = Launch(PUSH_URL);
+    std::vector<Notification> received;
+    notifications.notificationReceived.Add(Delegate<void(const Notification&)>::Unowned(
+        [&](const Notification& notification) { received.push_back(notification); }));
+    notifications.Register(INotifications::RegistrationCallback::Unowned(
+                               [](NotificationRegistrationResult, std::optional<std::string>) {}),
+                           true);
+    ASSERT_TRUE(
+        RunUntil([&] { return !http.sent.empty() && http.sent.back().url.find("messages") != std::string::npos; }));
+
+    for (const std::string_view answer : {"[1]", "{}", "not json", R"([{"seq":"one"}])"}) {
+        SCOPED_TRACE(answer);
+        nextMessages = answer;
+        ASSERT_TRUE(RunUntil([&] { return console.Take("Could not poll for push messages") > 0; }));
+        // It waits before it asks again, and hands nothing on.
+        const size_t asked = http.sent.size();
+        RunFrames(3);
+        EXPECT_EQ(http.sent.size(), asked);
+        TestClock().Advance(120);
+    }
+    EXPECT_TRUE(received.empty());
+
+    nextMessages = R"([{"seq":1,"data":{"title":"At last"},"notification":null,"opened":false}])";
+    EXPECT_TRUE(RunUntil([&] { return received.size() == 1; }));
+}
+
 TEST_F(PushTest, AServiceThatRefusesToServeIsNotAskedAgain)
 {
     status = {.status = 200, .body = R"({"status":"SERVICE_MISSING"})"};

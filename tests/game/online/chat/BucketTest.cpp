@@ -135,6 +135,13 @@ TEST_F(BucketTest, AnArrayAnswerIsReadOrRefusedWithAWarning)
     EXPECT_FALSE(JsonUtilityHelper::ReadArray("{}"));
     EXPECT_EQ(console.Take("Cannot parse an empty json string."), 1);
     EXPECT_EQ(console.Take("An exception occured while reading {}"), 1);
+
+    // Elements of the wrong kind are refused as a whole, as text that is no JSON is.
+    for (const std::string_view answer : {"[1]", "[[]]", R"([{"id": 1}, "entry"])", R"([{"id": "one"}])"}) {
+        SCOPED_TRACE(answer);
+        EXPECT_FALSE(JsonUtilityHelper::FromJsonArray<GetDataFromBucket>(answer));
+        EXPECT_EQ(console.Take("An exception occured while reading " + std::string(answer)), 1);
+    }
 }
 
 } // namespace
