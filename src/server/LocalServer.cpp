@@ -88,8 +88,8 @@ LocalServer::LocalServer(const ServerOptions& options)
     Deployment(options.profileFolder).KeepChatPort(PortOf(chatUrl));
     const std::string cluster = chatUrl.substr(chatUrl.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1));
     _api->Guilds().Chat().SetCluster(cluster);
-    _listener.Start([this](const HttpMessage& request) { return Serve(request, false); });
-    _chatListener.Start([this](const HttpMessage& request) { return Serve(request, true); });
+    _listener.Start([this](const HttpMessage& request) { return Serve(request, false); }, &LaneOf);
+    _chatListener.Start([this](const HttpMessage& request) { return Serve(request, true); }, &LaneOf);
 }
 
 /// The listener waits for the requests under way, of which the chat's polls would wait for a change, and the push
@@ -152,6 +152,14 @@ void LocalServer::ActInGuilds(FunctionRef<void(GuildActions&)> act)
 void LocalServer::OfferLoginRewards()
 {
     _api->OfferLoginRewards();
+}
+
+HttpLane LocalServer::LaneOf(const HttpMessage& request)
+{
+    if (PushRoutes::IsPoll(request) || MeridianRoutes::IsPoll(request)) {
+        return HttpLane::LONG_POLL;
+    }
+    return request.url.starts_with(API_PREFIX) ? HttpLane::GAME : HttpLane::SERVICE;
 }
 
 HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)

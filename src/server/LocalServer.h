@@ -91,6 +91,9 @@ public:
     RequestTally tally;
 
 private:
+    /// Polls are held on threads of their own, and the stand-ins are served apart from the game's server.
+    static HttpLane LaneOf(const HttpMessage& request);
+
     /// `isSecure` on the listener of the maker's services, which serves nothing else.
     HttpResponse Serve(const HttpMessage& request, bool isSecure);
     HttpResponse Answer(const HttpMessage& request, bool isSecure);

@@ -22,11 +22,13 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/pem.h>
+#include <thread>
 
 namespace GameServer {
 namespace {
 
 using enum RuleCode;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 constexpr const char* IRON_TIDE = "IRON_TIDE";
@@ -467,9 +469,17 @@ protected:
     /// On a thread of its own, as the server holds it.
     std::future<Json> Poll(int start)
     {
+        return PostAsync(
+            fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10&start={}", Session(), start));
+    }
+
+    std::string Session() const { return _waiter.At("id").AsText(); }
+
+    /// The fields, then the waiting member's token.
+    std::future<Json> PostAsync(std::string fields)
+    {
         const std::string body =
-            fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10&start={}&qorvmobi_access_token={}",
-                        _waiter.At("id").AsText(), start, _waiter.At("qorvmobiAccessToken").AsText());
+            fmt::format("{}&qorvmobi_access_token={}", fields, _waiter.At("qorvmobiAccessToken").AsText());
         const std::string certificate = Deployment(_profile.Path()).ChatCertificate().certificate;
         return std::async(std::launch::async, [url = _server->ChatUrl(), body, certificate] {
             httplib::Client client(url.substr(0, url.size() - 1));
@@ -495,10 +505,39 @@ TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
     ASSERT_EQ(answer.AsArray().size(), 1);
     EXPECT_EQ(answer.AsArray()[0].At("data").At("message"), "Anyone there");
 
+    // Only a poll that the server holds is answered as it ends: one still coming is dropped with the connection.
+    _server->tally.Start("/meridian/get");
     std::future<Json> waiting = Poll(2);
+    while (_server->tally.Count("/meridian/get") == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     _server.reset();
     EXPECT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
+TEST_F(GuildChatPollTest, HeldPollsNeverDelayAMessage)
+{
+    constexpr int HELD = 20;
+    _server->tally.Start("/meridian/get");
+    std::vector<std::future<Json>> polls;
+    for (int index = 0; index < HELD; ++index) {
+        polls.push_back(Poll(1));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (_server->tally.Count("/meridian/get") < HELD && std::chrono::steady_clock::now() < start + 3s) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    const auto sent = std::chrono::steady_clock::now();
+    const std::string data = fmt::format(R"({{"from":"{}","fromName":"Dessa","message":"Holding"}})", DESSA);
+    const Json written =
+        PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data)).get();
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 5s);
+    EXPECT_FALSE(written.Contains("error")) << written.ToText();
+    for (std::future<Json>& poll : polls) {
+        EXPECT_EQ(poll.get().AsArray().size(), 1u);
+    }
 }
 
 } // namespace

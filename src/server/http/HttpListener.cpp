@@ -1,300 +1,345 @@
 #include "server/http/HttpListener.h"
 
 #include "base/Error.h"
+#include "server/http/HttpConnection.h"
+#include "server/http/IncomingRequest.h"
+#include "server/http/WorkerPool.h"
 
-#include <climits>
+#include <arpa/inet.h>
+#include <array>
+#include <atomic>
 #include <fmt/format.h>
-#include <httplib.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace GameServer {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* LOOPBACK = "127.0.0.1";
-constexpr size_t MAX_BODY_BYTES = 64 * 1024;
-constexpr time_t SOCKET_TIMEOUT_SECONDS = 5;
+
+/// Connections whose requests are still coming. Past it, the one that has waited longest is closed.
+constexpr size_t MAX_READING_CONNECTIONS = 256;
+
+/// The game's own requests are short: a few threads serve them as fast as the players' file lets them. A held poll
+/// takes its thread for as long as it is held, so polls have many.
+constexpr std::array<size_t, 3> LANE_THREADS = {8, 8, 128};
+
 constexpr int STALL_POLL_MILLISECONDS = 20;
+constexpr int LONGEST_WAIT_MILLISECONDS = 1000;
 
-/// The connection of the request that this thread serves, for its handler: the library calls it on the same thread.
-thread_local httplib::Stream* servedConnection = nullptr;
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view CUT_SHORT = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{";
 
-using SecureContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
-using SecureSession = std::unique_ptr<SSL, decltype(&SSL_free)>;
-
-/// One blocking socket, which it closes.
-class Connection final : public httplib::Stream
+std::string_view ReasonOf(int status)
 {
-public:
-    explicit Connection(socket_t socket) : _socket(socket) {}
-    ~Connection() override { close(_socket); }
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* bytes, size_t size) override { return TEMP_FAILURE_RETRY(recv(_socket, bytes, size, 0)); }
-    ssize_t write(const char* bytes, size_t size) override
-    {
-        return TEMP_FAILURE_RETRY(send(_socket, bytes, size, MSG_NOSIGNAL));
+    switch (status) {
+    case 200:
+        return "OK";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Content Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return status < 400 ? "OK" : "Error";
     }
-    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = LOOPBACK; }
-    void get_local_ip_and_port(std::string& ip, int&) const override { ip = LOOPBACK; }
-    socket_t socket() const override { return _socket; }
-
-private:
-    socket_t _socket;
-};
-
-/// OpenSSL's own socket BIO writes without MSG_NOSIGNAL: a client that hung up during a held poll would end the
-/// process.
-int SendToSocket(BIO* socket, const char* bytes, int size)
-{
-    BIO_clear_retry_flags(socket);
-    const int descriptor = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(socket)));
-    return static_cast<int>(TEMP_FAILURE_RETRY(send(descriptor, bytes, size, MSG_NOSIGNAL)));
 }
 
-int ReceiveFromSocket(BIO* socket, char* bytes, int size)
+/// The status line, the response's own headers, its length, and its body. The connection always closes after it.
+std::string WriteResponse(const HttpResponse& response)
 {
-    BIO_clear_retry_flags(socket);
-    const int descriptor = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(socket)));
-    return static_cast<int>(TEMP_FAILURE_RETRY(recv(descriptor, bytes, size, 0)));
-}
-
-long ControlSocket(BIO*, int command, long, void*)
-{
-    return command == BIO_CTRL_FLUSH ? 1 : 0;
-}
-
-const BIO_METHOD* SocketMethod()
-{
-    static const std::unique_ptr<BIO_METHOD, decltype(&BIO_meth_free)> method = [] {
-        std::unique_ptr<BIO_METHOD, decltype(&BIO_meth_free)> made(
-            BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "loopback socket"), &BIO_meth_free);
-        BIO_meth_set_write(made.get(), &SendToSocket);
-        BIO_meth_set_read(made.get(), &ReceiveFromSocket);
-        BIO_meth_set_ctrl(made.get(), &ControlSocket);
-        return made;
-    }();
-    return method.get();
-}
-
-/// One TLS session over a blocking socket, which it closes. The handshake has taken place when it is open.
-class SecureConnection final : public httplib::Stream
-{
-public:
-    SecureConnection(SSL_CTX* context, socket_t socket) : _socket(socket), _session(SSL_new(context), &SSL_free)
-    {
-        // A client that never finishes its handshake would hold the thread.
-        const timeval timeout = {.tv_sec = SOCKET_TIMEOUT_SECONDS};
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-
-        BIO* body = BIO_new(SocketMethod());
-        if (!_session || !body) {
-            BIO_free(body);
-            return;
+    std::string text = fmt::format("HTTP/1.1 {} {}\r\n", response.status, ReasonOf(response.status));
+    for (const auto& [name, value] : response.headers) {
+        if (!FindHeader({{"Content-Length", ""}, {"Connection", ""}}, name)) {
+            text += fmt::format("{}: {}\r\n", name, value);
         }
-
-        // A hang-up on purpose ends the session without a word, as the plain one does.
-        SSL_set_quiet_shutdown(_session.get(), 1);
-        BIO_set_data(body, reinterpret_cast<void*>(static_cast<intptr_t>(_socket)));
-        BIO_set_init(body, 1);
-        SSL_set_bio(_session.get(), body, body);
-        _isOpen = SSL_accept(_session.get()) == 1;
     }
-    ~SecureConnection() override
-    {
-        _session.reset();
-        close(_socket);
-    }
-
-    bool IsOpen() const { return _isOpen; }
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* bytes, size_t size) override
-    {
-        return SSL_read(_session.get(), bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
-    }
-    ssize_t write(const char* bytes, size_t size) override
-    {
-        return SSL_write(_session.get(), bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
-    }
-    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = LOOPBACK; }
-    void get_local_ip_and_port(std::string& ip, int&) const override { ip = LOOPBACK; }
-    socket_t socket() const override { return _socket; }
-
-private:
-    socket_t _socket;
-    SecureSession _session;
-    bool _isOpen = false;
-};
-
-/// Throws when the texts do not make a certificate and its key.
-SecureContext CreateSecureContext(const Crypto::Certificate& certificate)
-{
-    SecureContext context(SSL_CTX_new(TLS_server_method()), &SSL_CTX_free);
-    const std::unique_ptr<BIO, decltype(&BIO_free)> certificateText(
-        BIO_new_mem_buf(certificate.certificate.data(), static_cast<int>(certificate.certificate.size())), &BIO_free);
-    const std::unique_ptr<BIO, decltype(&BIO_free)> keyText(
-        BIO_new_mem_buf(certificate.privateKey.data(), static_cast<int>(certificate.privateKey.size())), &BIO_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> x509(
-        PEM_read_bio_X509(certificateText.get(), nullptr, nullptr, nullptr), &X509_free);
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        PEM_read_bio_PrivateKey(keyText.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
-    if (!context || !x509 || !key || SSL_CTX_use_certificate(context.get(), x509.get()) != 1 ||
-        SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1 || SSL_CTX_check_private_key(context.get()) != 1) {
-        throw InvalidOperationError("The server's certificate cannot be used");
-    }
-    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
-    return context;
+    text += fmt::format("Content-Length: {}\r\nConnection: close\r\n\r\n", response.body.size());
+    text += response.body;
+    return text;
 }
 
-/// The library's default would let a second server share the port.
-void AllowQuickRestart(socket_t socket)
+/// A request that is still coming, and what it has sent so far.
+struct Reading
 {
+    std::shared_ptr<HttpConnection> connection;
+    IncomingRequest request;
+    Clock::time_point opened;
+    Clock::time_point lastHeard;
+};
+
+/// Throws when the port is taken.
+int Listen(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // A server that ends may leave its port waiting a while; the next one must be able to take it at once.
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-/// The path with its query as it was sent, which the library takes apart. A posted form's fields stay in the body.
-std::string UrlOf(const httplib::Request& request)
-{
-    const size_t query = request.target.find('?');
-    return query == std::string::npos ? request.path : request.path + request.target.substr(query);
-}
-
-HttpMessage ToMessage(const httplib::Request& request)
-{
-    HttpMessage message{.url = UrlOf(request), .body = request.body};
-    message.method = request.method == "POST" ? HttpMethod::POST : HttpMethod::GET;
-    for (const auto& [name, value] : request.headers) {
-        message.headers.push_back({name, value});
+    sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, LOOPBACK, &address.sin_addr);
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(socket, SOMAXCONN) != 0) {
+        if (socket >= 0) {
+            close(socket);
+        }
+        throw InvalidOperationError(fmt::format("The server cannot listen on port {}", port));
     }
-    return message;
+    return socket;
+}
+
+int PortOf(int socket)
+{
+    sockaddr_in address = {};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
 }
 
 } // namespace
 
-/// Takes one request to a connection, so that no idle client holds a thread or delays the end.
-class HttpListener::Server final : private httplib::Server
+class HttpListener::Server
 {
 public:
-    Server(int port, SecureContext secureContext) : _secureContext(std::move(secureContext))
+    Server(int port, std::shared_ptr<const SecureContext> secureContext)
+        : _secureContext(std::move(secureContext)), _socket(Listen(port)), _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
-        const auto serve = [this](const httplib::Request& request, httplib::Response& out) { Serve(request, out); };
-        Get(".*", serve);
-        Post(".*", serve);
-        set_payload_max_length(MAX_BODY_BYTES);
-        set_socket_options(AllowQuickRestart);
-        set_tcp_nodelay(true);
-        set_read_timeout(SOCKET_TIMEOUT_SECONDS);
-        set_write_timeout(SOCKET_TIMEOUT_SECONDS);
-        url = fmt::format("{}://{}:{}/", _secureContext ? "https" : "http", LOOPBACK, Bind(port));
+        url = fmt::format("{}://{}:{}/", _secureContext ? "https" : "http", LOOPBACK, PortOf(_socket));
+        for (size_t lane = 0; lane < LANE_THREADS.size(); ++lane) {
+            _lanes[lane] = std::make_unique<WorkerPool>(LANE_THREADS[lane]);
+        }
     }
 
-    void Start(HttpListener::Handler handler)
+    void Start(Handler handler, Sorter sorter)
     {
         _handler = std::move(handler);
-
-        // Until the loop runs, a request to stop it would be lost.
-        _thread = std::thread([this] {
-            listen_after_bind();
-            _isEnding = true;
-        });
-        while (!is_running() && !_isEnding) {
-            std::this_thread::yield();
-        }
+        _sorter = std::move(sorter);
+        _reader = std::thread([this] { ReadRequests(); });
     }
 
-    ~Server() override
+    ~Server()
     {
         _isEnding = true;
-        stop();
-        if (_thread.joinable()) {
-            _thread.join();
+        const uint64_t one = 1;
+        (void)!write(_wake, &one, sizeof one);
+        if (_reader.joinable()) {
+            _reader.join();
         }
+        for (std::unique_ptr<WorkerPool>& lane : _lanes) {
+            lane.reset();
+        }
+        close(_wake);
+        close(_socket);
     }
 
     std::string url;
 
 private:
-    int Bind(int port)
+    /// The reading thread's loop: it takes new connections, reads what has come, and hands on what is whole.
+    void ReadRequests()
     {
-        const int boundPort = port == 0 ? bind_to_any_port(LOOPBACK) : port;
-        if (boundPort < 0 || (port != 0 && !bind_to_port(LOOPBACK, port))) {
-            throw InvalidOperationError(fmt::format("The server cannot listen on port {}", port));
+        std::vector<Reading> readings;
+        std::vector<pollfd> watches;
+        while (!_isEnding) {
+            watches = {{.fd = _socket, .events = POLLIN}, {.fd = _wake, .events = POLLIN}};
+            for (const Reading& reading : readings) {
+                const short wanted = reading.connection->IsWaitingToWrite() ? POLLOUT : POLLIN;
+                watches.push_back({.fd = reading.connection->Socket(), .events = wanted});
+            }
+            poll(watches.data(), watches.size(), MillisecondsToNextDeadline(readings));
+            if (_isEnding) {
+                break;
+            }
+            // Backwards, so that a reading that ends can be removed without moving those still to be looked at.
+            for (size_t index = readings.size(); index-- > 0;) {
+                if (watches[index + 2].revents != 0 && !Advance(readings[index])) {
+                    readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(index));
+                }
+            }
+            DropExpired(readings);
+            if ((watches[0].revents & POLLIN) != 0) {
+                AcceptAll(readings);
+            }
         }
-        return boundPort;
     }
 
-    bool process_and_close_socket(socket_t socket) override
+    static int MillisecondsToNextDeadline(const std::vector<Reading>& readings)
     {
-        if (!_secureContext) {
-            Connection connection(socket);
-            return Process(connection);
+        if (readings.empty()) {
+            return -1;
         }
-        SecureConnection connection(_secureContext.get(), socket);
-        return connection.IsOpen() && Process(connection);
+        Clock::time_point next = Clock::time_point::max();
+        for (const Reading& reading : readings) {
+            next = std::min(next, Deadline(reading));
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+        return static_cast<int>(std::clamp<int64_t>(left, 0, LONGEST_WAIT_MILLISECONDS));
     }
 
-    bool Process(httplib::Stream& connection)
+    static Clock::time_point Deadline(const Reading& reading)
     {
-        servedConnection = &connection;
-        bool isClosed = false;
-        const bool hasAnswered = process_request(connection, true, isClosed, nullptr);
-        servedConnection = nullptr;
-        return hasAnswered;
+        return std::min(reading.lastHeard + std::chrono::seconds(QUIET_SECONDS),
+                        reading.opened + std::chrono::seconds(REQUEST_SECONDS));
     }
 
-    void Serve(const httplib::Request& request, httplib::Response& out)
+    static void DropExpired(std::vector<Reading>& readings)
     {
-        const socket_t socket = servedConnection->socket();
-        HttpResponse response = _handler(ToMessage(request));
+        const Clock::time_point now = Clock::now();
+        std::erase_if(readings, [&](const Reading& reading) { return Deadline(reading) <= now; });
+    }
+
+    void AcceptAll(std::vector<Reading>& readings)
+    {
+        for (;;) {
+            const int socket = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                return;
+            }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            const Clock::time_point now = Clock::now();
+            readings.push_back(
+                {.connection = AcceptConnection(socket, _secureContext.get()), .opened = now, .lastHeard = now});
+            if (readings.size() > MAX_READING_CONNECTIONS) {
+                readings.erase(readings.begin());
+            }
+        }
+    }
+
+    /// Reads what has come. False once the reading is over: the request has been handed on, or the client is gone.
+    bool Advance(Reading& reading)
+    {
+        std::string block;
+        for (;;) {
+            switch (reading.connection->Read(block)) {
+            case HttpConnection::Reading::WAITING:
+                return true;
+            case HttpConnection::Reading::CLOSED:
+                return false;
+            case HttpConnection::Reading::DATA:
+                break;
+            }
+            reading.lastHeard = Clock::now();
+            const IncomingRequest::State state = reading.request.Add(block);
+            if (state == IncomingRequest::State::INCOMPLETE) {
+                if (reading.request.TakeContinueRequest()) {
+                    reading.connection->SendNow(CONTINUE);
+                }
+                continue;
+            }
+            HandOn(reading, state);
+            return false;
+        }
+    }
+
+    /// A refusal is answered among the stand-ins, since its lane cannot be known.
+    void HandOn(Reading& reading, IncomingRequest::State state)
+    {
+        std::shared_ptr<HttpConnection> connection = std::move(reading.connection);
+        if (state == IncomingRequest::State::REFUSED) {
+            const HttpResponse refusal = {.status = reading.request.RefusalStatus(),
+                                          .headers = {{"Content-Type", "text/plain"}},
+                                          .body = reading.request.RefusalReason()};
+            _lanes[static_cast<size_t>(HttpLane::SERVICE)]->Add([connection, refusal] {
+                connection->BeginAnswer(Clock::now() + std::chrono::seconds(REQUEST_SECONDS));
+                connection->Write(WriteResponse(refusal));
+            });
+            return;
+        }
+        const HttpMessage& message = reading.request.Message();
+        _lanes.at(static_cast<size_t>(LaneOf(message)))->Add([this, connection, message] {
+            Answer(*connection, message);
+        });
+    }
+
+    /// A sorter that throws costs its request the lane it wanted, never the reading thread.
+    HttpLane LaneOf(const HttpMessage& request) const
+    {
+        try {
+            return _sorter(request);
+        } catch (const std::exception&) {
+            return HttpLane::SERVICE;
+        }
+    }
+
+    void Answer(HttpConnection& connection, const HttpMessage& request) const
+    {
+        const HttpResponse response = Handle(request);
+        connection.BeginAnswer(Clock::now() + std::chrono::seconds(REQUEST_SECONDS));
         switch (response.outcome) {
         case HttpOutcome::FINISHED:
-            out.status = response.status;
-            out.body = std::move(response.body);
-            for (const auto& [name, value] : response.headers) {
-                out.set_header(name, value);
-            }
+            connection.Write(WriteResponse(response));
             return;
         case HttpOutcome::TIMED_OUT:
-            WaitForHangUp(socket);
+            WaitForHangUp(connection.Socket());
             break;
         case HttpOutcome::FAILED:
-            servedConnection->Stream::write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{");
+            connection.Write(CUT_SHORT);
             break;
         default:
             break;
         }
-        shutdown(socket, SHUT_RDWR);
+        connection.HangUp();
     }
 
-    void WaitForHangUp(socket_t socket) const
+    /// A handler that throws costs its request alone, never the process.
+    HttpResponse Handle(const HttpMessage& request) const
+    {
+        try {
+            return _handler(request);
+        } catch (const std::exception&) {
+            return {.status = 500, .headers = {{"Content-Type", "text/plain"}}, .body = "The server has failed"};
+        }
+    }
+
+    void WaitForHangUp(int socket) const
     {
         pollfd watch = {.fd = socket, .events = POLLRDHUP};
         while (!_isEnding && poll(&watch, 1, STALL_POLL_MILLISECONDS) <= 0) {
         }
     }
 
-    SecureContext _secureContext;
-    HttpListener::Handler _handler;
+    const std::shared_ptr<const SecureContext> _secureContext;
+    const int _socket;
+    const int _wake;
+    Handler _handler;
+    Sorter _sorter;
+    std::array<std::unique_ptr<WorkerPool>, LANE_THREADS.size()> _lanes;
     std::atomic<bool> _isEnding = false;
-    std::thread _thread;
+    std::thread _reader;
 };
 
-HttpListener::HttpListener(int port) : _server(std::make_unique<Server>(port, SecureContext(nullptr, &SSL_CTX_free))) {}
+HttpListener::HttpListener(int port) : _server(std::make_unique<Server>(port, nullptr)) {}
 
 HttpListener::HttpListener(int port, const Crypto::Certificate& certificate)
     : _server(std::make_unique<Server>(port, CreateSecureContext(certificate)))
 {
 }
 
-void HttpListener::Start(Handler handler)
+void HttpListener::Start(Handler handler, Sorter sorter)
 {
-    _server->Start(std::move(handler));
+    _server->Start(std::move(handler), std::move(sorter));
 }
 
 HttpListener::~HttpListener() = default;

@@ -9,15 +9,36 @@
 
 namespace GameServer {
 
-/// Serves HTTP on the loopback interface, on threads of its own, for as long as it lives.
+/// The threads that serve a kind of request, so that no kind can take those that another needs: however many polls
+/// are held, or stand-ins are busy, a login finds a thread.
+enum class HttpLane
+{
+    GAME,      ///< the game's own server
+    SERVICE,   ///< the stand-ins of outside parties, and the files they deliver
+    LONG_POLL, ///< requests that are held until something happens
+};
+
+/// Serves HTTP on the loopback interface, on threads of its own, for as long as it lives. One thread reads every
+/// request that is coming, without blocking, so that idle and slow clients hold no thread; a whole request is then
+/// answered on a thread of its lane. Each connection carries one request.
 class HttpListener
 {
 public:
-    /// Called on several threads at once. The message's `url` is the decoded path, and its `form` is left empty.
+    /// Called on several threads at once. The message's `url` is the decoded path with its query, and its `form` is
+    /// left empty.
     ///
     /// The response's outcome is what the client is to see: NO_ANSWER hangs up without a word, TIMED_OUT keeps silent
     /// until the client gives up, and FAILED breaks off in the middle of the body.
     using Handler = std::function<HttpResponse(const HttpMessage&)>;
+
+    /// Chooses the lane of a whole request, on the reading thread: it must not wait.
+    using Sorter = std::function<HttpLane(const HttpMessage&)>;
+
+    /// A connection that sends nothing for so long is closed, in seconds.
+    static constexpr int QUIET_SECONDS = 2;
+
+    /// The most that a request may take to arrive whole, and an answer to be taken, in seconds.
+    static constexpr int REQUEST_SECONDS = 10;
 
     /// Port 0 is any free one. Throws when the port is taken.
     explicit HttpListener(int port);
@@ -26,7 +47,7 @@ public:
     HttpListener(int port, const Crypto::Certificate& certificate);
 
     /// Until then, clients are kept waiting. Call it once.
-    void Start(Handler handler);
+    void Start(Handler handler, Sorter sorter);
 
     /// Waits for the requests under way.
     ~HttpListener();

@@ -162,6 +162,20 @@ std::string MeridianRoutes::FaultPath(const HttpMessage& request)
     return path;
 }
 
+bool MeridianRoutes::IsPoll(const HttpMessage& request)
+{
+    if (request.url.substr(0, request.url.find('?')) != PATH) {
+        return false;
+    }
+    // A form that cannot be read is refused at once by the route.
+    try {
+        const Form form = Form::Decode(request.body);
+        return form.Contains(ACTION) && form.Text(ACTION) == "get";
+    } catch (const RequestError&) {
+        return false;
+    }
+}
+
 void MeridianRoutes::Stop()
 {
     _chats.Stop();

@@ -40,6 +40,9 @@ public:
     /// "/meridian/get/ChatBucket": what a staged failure matches, since every request has the same address.
     static std::string FaultPath(const HttpMessage& request);
 
+    /// Whether it reads a bucket, which may be held until something is written.
+    static bool IsPoll(const HttpMessage& request);
+
     /// Ends the polls that wait, and any that come later, so that the server's threads can end.
     void Stop();
 

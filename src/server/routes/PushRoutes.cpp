@@ -37,6 +37,11 @@ HttpResponse PushRoutes::Serve(const HttpMessage& request)
     throw RequestError(HttpCodes::NOT_FOUND, "The push service has no such address");
 }
 
+bool PushRoutes::IsPoll(const HttpMessage& request)
+{
+    return request.url.starts_with(std::string(PREFIX) + "messages");
+}
+
 void PushRoutes::Push(const std::string& token, Json data, Json notification)
 {
     {

@@ -25,6 +25,9 @@ public:
     /// for another address, a malformed body or an unknown token.
     HttpResponse Serve(const HttpMessage& request);
 
+    /// Whether it is a poll, which may be held.
+    static bool IsPoll(const HttpMessage& request);
+
     /// Sends a message to the installation that holds the token. `notification` has "title" and "body", or is null
     /// for data alone. Throws a RequestError for a token that no installation holds.
     void Push(const std::string& token, Json data, Json notification);

@@ -1,0 +1,156 @@
+#include "base/text/Encodings.h"
+#include "engine/crypto/Crypto.h"
+#include "game/data/application/DeploymentSettings.h"
+#include "game/net/router/NetworkErrors.h"
+#include "server/http/HttpListener.h"
+#include "server/http/IncomingRequest.h"
+#include "server/routes/PushRoutes.h"
+#include "support/game/ServedGameTest.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace GameServer {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Far longer than a login takes on a loaded machine, and far shorter than the held polls or idle connections that
+/// would otherwise be waited for.
+constexpr auto LOGIN_BOUND = std::chrono::seconds(5);
+
+/// A client that holds a connection to the server and sends what it is told, byte for byte.
+class RawClient
+{
+public:
+    explicit RawClient(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawClient() { close(_socket); }
+
+    RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+
+    void Send(std::string_view text) const { send(_socket, text.data(), text.size(), MSG_NOSIGNAL); }
+    int Socket() const { return _socket; }
+
+    /// Whether the server closed the connection within `limit`, having said nothing or something.
+    bool IsClosedWithin(std::chrono::milliseconds limit) const
+    {
+        const Clock::time_point deadline = Clock::now() + limit;
+        char bytes[4096];
+        while (Clock::now() < deadline) {
+            pollfd watch = {.fd = _socket, .events = POLLIN};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (poll(&watch, 1, static_cast<int>(left.count())) > 0 && recv(_socket, bytes, sizeof bytes, 0) <= 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    int _socket;
+};
+
+class ListenerTest : public Testing::ServedGameTest
+{
+protected:
+    /// "http://127.0.0.1:4711/"
+    static int Port() { return std::stoi(Server().Url().substr(Server().Url().rfind(':') + 1)); }
+
+    /// Logs in as a new device, over a connection of its own, and gives how long the answer took, or nothing when the
+    /// answer did not come within the bound.
+    std::optional<Clock::duration> TimeLogin()
+    {
+        // The server's clock is the test's, which it is told of here.
+        Server();
+        const std::string body = fmt::format("guid={}&timestamp={}", GUID, TestClock().UtcNow().ToUnixSeconds());
+        const std::string signature = Base64::Encode(Crypto::HmacSha256(Global<DeploymentSettings>().signingKey, body));
+        httplib::Client client("127.0.0.1", Port());
+        client.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(LOGIN_BOUND).count());
+        const Clock::time_point start = Clock::now();
+        const httplib::Result answer =
+            client.Post("/api/login", {{"Signature", signature}}, body, "application/x-www-form-urlencoded");
+        if (!answer || answer->status != HttpCodes::OK) {
+            return std::nullopt;
+        }
+        return Clock::now() - start;
+    }
+
+    std::string RegisterForPush()
+    {
+        httplib::Client client("127.0.0.1", Port());
+        const httplib::Result answer = client.Post(std::string(PushRoutes::PREFIX) + "register",
+                                                   R"({"installation": "holder"})", "application/json");
+        return answer ? Json::Parse(answer->body).At("token").AsText() : "";
+    }
+};
+
+TEST_F(ListenerTest, HeldPushPollsNeverDelayALogin)
+{
+    const std::string token = RegisterForPush();
+    const std::string poll = fmt::format("GET {}messages?token={}&after=0&wait={} HTTP/1.1\r\nHost: x\r\n\r\n",
+                                         PushRoutes::PREFIX, token, PushRoutes::MAX_HOLD_SECONDS);
+    std::vector<RawClient> holders;
+    for (int index = 0; index < 100; ++index) {
+        holders.emplace_back(Port()).Send(poll);
+    }
+    // Each is held: none is answered while the login is.
+    const std::optional<Clock::duration> login = TimeLogin();
+    ASSERT_TRUE(login);
+    EXPECT_LT(*login, LOGIN_BOUND);
+    EXPECT_FALSE(holders.front().IsClosedWithin(std::chrono::milliseconds(0)));
+}
+
+TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
+{
+    std::vector<RawClient> idle;
+    for (int index = 0; index < 300; ++index) {
+        idle.emplace_back(Port());
+        // Some begin a request and never end it.
+        if (index % 3 == 0) {
+            idle.back().Send("POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\nguid=");
+        }
+    }
+    const std::optional<Clock::duration> login = TimeLogin();
+    ASSERT_TRUE(login);
+    EXPECT_LT(*login, LOGIN_BOUND);
+
+    // One that says nothing at all is hung up on soon after.
+    const RawClient silent(Port());
+    EXPECT_TRUE(silent.IsClosedWithin(std::chrono::seconds(HttpListener::QUIET_SECONDS + 3)));
+}
+
+TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"BREW /api/login HTTP/1.1\r\n\r\n", 405},
+        {"GET api/login HTTP/1.1\r\n\r\n", 400},
+        {"GET /api/login HTTP/1.1\r\nNo colon\r\n\r\n", 400},
+        {"POST /api/login HTTP/1.1\r\nContent-Length: 65537\r\n\r\n", 413},
+        {"POST /api/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
+        {"GET /" + std::string(IncomingRequest::MAX_HEAD_BYTES, 'a') + " HTTP/1.1\r\n\r\n", 431},
+    };
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(status);
+        const RawClient client(Port());
+        client.Send(request);
+        char bytes[64] = {};
+        ASSERT_GT(recv(client.Socket(), bytes, sizeof bytes - 1, 0), 0);
+        EXPECT_THAT(std::string(bytes), testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+    }
+    EXPECT_TRUE(TimeLogin());
+}
+
+} // namespace
+} // namespace GameServer
