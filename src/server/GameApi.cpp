@@ -1,5 +1,8 @@
 #include "server/GameApi.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/text/Encodings.h"
 #include "base/text/Strings.h"
 #include "base/types/JsonWriter.h"
@@ -50,6 +53,25 @@ constexpr int64_t TIME_WINDOW = 5 * 60;
 
 /// The most activities kept as recent, however many were carried out within the window.
 constexpr int MOST_RECENT_REQUESTS = 100;
+
+/// The most answers kept for the activities that devices keep. A device resends its own at its next start, before
+/// anything else.
+constexpr int MOST_KEPT_ANSWERS = 8;
+
+/// The id of an activity that the device keeps, or empty. Throws a RequestError for one of another form.
+std::string KeptIdOf(const Form& form)
+{
+    if (!form.Contains(Activity::KEPT_ID)) {
+        return {};
+    }
+    const std::string& id = form.Text(Activity::KEPT_ID);
+    const bool isHex =
+        std::ranges::all_of(id, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+    if (id.size() != 32 || !isHex) {
+        throw RequestError(BAD_REQUEST, "The field 'requestId' is not 32 hexadecimal digits");
+    }
+    return id;
+}
 
 ServerOptions WithClock(ServerOptions options)
 {
@@ -271,7 +293,13 @@ HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& requ
     const std::string requestHash = Hex::Encode(Crypto::Sha256(fmt::format("{}?{}", name, request.body)));
     const std::string recentKey = fmt::format("{}.{}", token.serial, requestHash);
     const int64_t sentAt = form.Get<int64_t>(TIMESTAMP);
+    const std::string keptId = KeptIdOf(form);
     return AnswerPlayer(token, [&](Player& player) {
+        // A kept activity comes again, signed anew, whenever the device has not seen its answer.
+        OrderedMap<std::string, std::string>& kept = player.record.keptAnswers;
+        if (!keptId.empty() && kept.Contains(keptId)) {
+            return Json::Parse(kept.At(keptId));
+        }
         // The same request from a client that has not seen the answer is a resend, which must not be paid for twice.
         LastActivity& last = player.record.lastActivity;
         if (token.serial < last.serial && requestHash == last.requestHash) {
@@ -286,6 +314,12 @@ HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& requ
         last.requestHash = requestHash;
         last.answer = response.ToText();
         KeepRecent(last, recentKey, sentAt);
+        if (!keptId.empty()) {
+            while (kept.Size() >= MOST_KEPT_ANSWERS) {
+                kept.Remove(kept.Keys().front());
+            }
+            kept.Set(keptId, last.answer);
+        }
         return response;
     });
 }

@@ -166,6 +166,9 @@ HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;
     const std::string& path = isChat ? MeridianRoutes::FaultPath(request) : request.url;
+    if (_isDead) {
+        return {.outcome = HttpOutcome::NO_ANSWER};
+    }
     tally.Note(path);
     const std::optional<Fault> fault = faults.Take(path, OutsideParty(request.url));
     if (!fault) {
@@ -174,6 +177,7 @@ HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)
     if (fault->isCarriedOut) {
         Answer(request, isSecure);
     }
+    _isDead = _isDead || fault->endsServer;
     return fault->response;
 }
 

@@ -16,6 +16,8 @@
 #include "server/routes/PushRoutes.h"
 #include "server/routes/SupportRoutes.h"
 
+#include <atomic>
+
 namespace GameServer {
 
 class GameApi;
@@ -90,6 +92,9 @@ public:
     Faults faults;
     RequestTally tally;
 
+    /// A fault has ended it: it hangs up on every request.
+    bool IsDead() const { return _isDead; }
+
 private:
     /// Polls are held on threads of their own, and the stand-ins are served apart from the game's server.
     static HttpLane LaneOf(const HttpMessage& request);
@@ -99,6 +104,7 @@ private:
     HttpResponse Answer(const HttpMessage& request, bool isSecure);
     HttpResponse Route(const HttpMessage& request);
 
+    std::atomic<bool> _isDead = false;
     std::unique_ptr<GameApi> _api;
     DeliveryRoutes _delivery;
     ModerationRoutes _moderation;

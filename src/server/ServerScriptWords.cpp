@@ -235,6 +235,21 @@ void OfferLoginRewards(ScriptLine& line)
     Global<EmbeddedServer>().Server().OfferLoginRewards();
 }
 
+/// "server dies at "mission.play" [after carrying it out]": the next such request is lost with the server, which
+/// answers nothing more until a relaunch starts it again from its files. Carried out, only the answer is lost.
+void Die(ScriptLine& line)
+{
+    line.Require("at");
+    Fault fault{.response = {.outcome = HttpOutcome::NO_ANSWER}, .path = line.Take(), .endsServer = true};
+    if (line.TryTake("after")) {
+        line.Require("carrying");
+        line.Require("it");
+        line.Require("out");
+        fault.isCarriedOut = true;
+    }
+    Global<EmbeddedServer>().Server().faults.Add(std::move(fault));
+}
+
 void ServerStep(ScriptPlayer&, ScriptLine& line)
 {
     const std::pair<const char*, void (*)(ScriptLine&)> words[] = {
@@ -259,6 +274,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"counts", CountAction},
         {"tallies", StartTally},
         {"offers", OfferLoginRewards},
+        {"dies", Die},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {

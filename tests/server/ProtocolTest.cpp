@@ -18,6 +18,7 @@
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/CustomNetworkErrorCodeHelper.h"
+#include "game/helpers/network/RouteHelper.h"
 #include "game/meta/crafting/GearCraftingRequests.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/deployment/EnvFileLoader.h"
@@ -300,6 +301,33 @@ TEST_F(ServerProtocolTest, AResendIsCarriedOutOnceAndARepeatTwice)
     SendAndWait(New<CraftGearIngredientRequest>(itemId));
     EXPECT_EQ(Saved().itemIdToQuantity.At(itemId), 3);
     ExpectStocksToAgree();
+}
+
+TEST_F(ServerProtocolTest, AKeptActivityIsCarriedOutOnceWhateverLoginItComesAgainAfter)
+{
+    const uint32_t itemId = ArrangeCrafting();
+    const Json::Members kept = {{RouteHelper::INGREDIENT_REFERENCE, itemId},
+                                {Activity::KEPT_ID, "00112233445566778899aabbccddeeff"}};
+    // Carried out, and every answer lost: it comes again, signed anew, after the next login.
+    Server().faults.Add(
+        {.response = {HttpOutcome::NO_ANSWER}, .times = NetworkService::CONNECTION_RETRIES, .isCarriedOut = true});
+    EXPECT_EQ(Perform(RouteHelper::INGREDIENT_CRAFT, kept), FAILED);
+    console.Take("resulted in");
+    TestClock().Advance(60);
+    Connect();
+    EXPECT_EQ(Perform(RouteHelper::INGREDIENT_CRAFT, kept), NO_CODE);
+    EXPECT_EQ(Saved().itemIdToQuantity.At(itemId), 1);
+
+    // Another id is another activity.
+    Json::Members next = kept;
+    next.Set(Activity::KEPT_ID, "ffeeddccbbaa99887766554433221100");
+    EXPECT_EQ(Perform(RouteHelper::INGREDIENT_CRAFT, next), NO_CODE);
+    EXPECT_EQ(Saved().itemIdToQuantity.At(itemId), 2);
+
+    next.Set(Activity::KEPT_ID, "not an id");
+    EXPECT_EQ(Perform(RouteHelper::INGREDIENT_CRAFT, next), FAILED);
+    console.Take("resulted in");
+    console.Take("The server refused");
 }
 
 TEST_F(ServerProtocolTest, ItAnswersAllThatALaunchAsks)

@@ -23,6 +23,9 @@ struct Fault
 
     /// The request is carried out all the same, and only its answer is lost.
     bool isCarriedOut = false;
+
+    /// From then on the server answers nothing, to anyone, as if its process had died. What it saved stays.
+    bool endsServer = false;
 };
 
 /// The failures still to come, in order. Any thread may use it.

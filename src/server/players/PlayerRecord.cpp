@@ -75,6 +75,7 @@ void PlayerRecord::Describe(TypeBuilder<PlayerRecord>& type)
     type.Field("notificationMask", &PlayerRecord::notificationMask);
     type.Field("pushToken", &PlayerRecord::pushToken);
     type.Field("lastActivity", &PlayerRecord::lastActivity);
+    type.Field("keptAnswers", &PlayerRecord::keptAnswers);
     type.Field("playerLevel", &PlayerRecord::playerLevel);
     type.Field("playerXp", &PlayerRecord::playerXp);
     type.Field("itemIdToQuantity", &PlayerRecord::itemIdToQuantity);

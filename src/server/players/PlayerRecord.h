@@ -118,6 +118,10 @@ struct PlayerRecord
     std::string pushToken;
     LastActivity lastActivity;
 
+    /// The answers to the last activities that the device keeps until they are answered, by the id each carries: one
+    /// sent again, after a new login too, is answered as before and carried out once.
+    OrderedMap<std::string, std::string> keptAnswers;
+
     // Possessions. Only soldiers who have been recruited are listed.
     int playerLevel = 1;
     int playerXp = 0;

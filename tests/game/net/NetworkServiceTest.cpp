@@ -100,12 +100,12 @@ TEST_F(NetworkServiceTest, SignsEachActivityAndSendsOneRequestAtATime)
 
     http.Answer("{}");
     http.Answer(R"({"gold": 5})");
-    client->PushActivity({"mission.play", Json::Parse(R"({"a": true, "b": ["x", "y"], "c": {"k": 2}})").AsObject()});
+    client->PushActivity({"piece.craft", Json::Parse(R"({"a": true, "b": ["x", "y"], "c": {"k": 2}})").AsObject()});
     client->PullModel(purse, purse.Get(), Noting(), false);
     ASSERT_EQ(http.sent.size(), 2u);
 
     const HttpMessage post = http.sent.at(1);
-    EXPECT_EQ(post.url, "https://host/api/player/activity/mission.play");
+    EXPECT_EQ(post.url, "https://host/api/player/activity/piece.craft");
     EXPECT_EQ(post.body,
               fmt::format("a=True&b%5B%5D=x&b%5B%5D=y&c%5Bk%5D=2&timestamp={}", TestClock().UtcNow().ToUnixSeconds()));
     EXPECT_EQ(Base64::Decode(*FindHeader(post.headers, "Signature")),

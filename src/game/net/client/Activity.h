@@ -15,6 +15,10 @@ struct Activity
 {
     static constexpr const char* LOGIN = "login";
 
+    /// The field by which an activity that the device keeps until it is answered names itself, the same at every
+    /// sending: 32 hexadecimal digits.
+    static constexpr const char* KEPT_ID = "requestId";
+
     std::string name;
 
     /// Sent in order, as text. A list becomes the fields "key[]", and an object the fields "key[member]".

@@ -11,6 +11,7 @@
 #include "engine/loop/Time.h"
 #include "engine/web/Url.h"
 #include "game/data/application/DeploymentSettings.h"
+#include "game/net/client/KeptRequests.h"
 #include "game/net/client/LoggedSecrets.h"
 #include "game/net/deployment/EnvFileLoader.h"
 #include "game/net/router/NetworkErrors.h"
@@ -110,11 +111,17 @@ void NetworkService::Init(Ref<Object> initModel, std::string guid, GameServerEnd
     Global<GameServerEndpoint>() = endpoint;
 
     const Json::Members parameters = {{"guid", std::move(guid)}, {"target", EnumName(endpoint.platform)}};
-    PushActivity({Activity::LOGIN, parameters, std::move(initModel)}, {this, &NetworkService::ConnectCallback});
+    _login = {Activity::LOGIN, parameters, std::move(initModel)};
+    _isLoggingInAgain = false;
+    PushActivity(_login, {this, &NetworkService::ConnectCallback});
 }
 
 void NetworkService::PushActivity(Activity activity, NetworkCallback callback)
 {
+    if (KeptRequests::IsKept(activity.name) && !activity.parameters.Contains(Activity::KEPT_ID)) {
+        KeptRequests::Keep(activity);
+    }
+    const Json* keptId = activity.parameters.Find(Activity::KEPT_ID);
     const std::string path = activity.name == Activity::LOGIN ? activity.name : "player/activity/" + activity.name;
     const Ref<WebRequest> request = CreateRequest(HttpMethod::POST, path);
     request->message.form = ToForm(activity.parameters);
@@ -122,7 +129,10 @@ void NetworkService::PushActivity(Activity activity, NetworkCallback callback)
     if (_verbose) {
         Console::Log("Send post : " + request->message.url);
     }
-    Enqueue({request, activity.model, callback ? callback : activity.callback});
+    Enqueue({.request = request,
+             .model = activity.model,
+             .callback = callback ? callback : activity.callback,
+             .keptId = keptId ? ConvertTo<std::string>(*keptId) : std::string()});
 }
 
 void NetworkService::PullModel(Ref<Object> model, const Object* parentModel, NetworkCallback callback,
@@ -179,8 +189,26 @@ void NetworkService::InitEnv()
 
 void NetworkService::ConnectCallback(bool success, int code)
 {
+    if (success && !std::exchange(_isLoggingInAgain, false) && ResendKept()) {
+        return;
+    }
     _isInit |= success;
     connected.Execute(success, code);
+}
+
+bool NetworkService::ResendKept()
+{
+    const std::vector<Activity> kept = KeptRequests::All();
+    if (kept.empty()) {
+        return false;
+    }
+    Console::Log(fmt::format("Sending again {} activities that the server has not answered", kept.size()));
+    for (const Activity& activity : kept) {
+        PushActivity(activity, {this, [](bool, int) {}});
+    }
+    _isLoggingInAgain = true;
+    PushActivity(_login, {this, &NetworkService::ConnectCallback});
+    return true;
 }
 
 void NetworkService::Enqueue(Exchange exchange)
@@ -222,6 +250,12 @@ void NetworkService::RequestCallback()
     const HttpResponse& response = exchange.request->Response();
     if (const std::string* token = FindHeader(response.headers, AUTHORIZATION)) {
         _token = *token;
+    }
+
+    // A server that answered has the activity, or has refused it: either way, sending it again would change nothing.
+    if (!exchange.keptId.empty() && response.outcome == HttpOutcome::FINISHED &&
+        response.status != HttpCodes::MAINTENANCE) {
+        KeptRequests::Forget(exchange.keptId);
     }
 
     ResponseInfo info = ResponseInfo::FromExchange(exchange.request->message, response);

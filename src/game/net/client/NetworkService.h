@@ -14,7 +14,8 @@ namespace Halberd {
 
 /// The game server's client. It logs in, posts signed activities and pulls models, one request at a time, and merges
 /// each answer into its model. Every request is called back exactly once, in a frame update, after the signal that
-/// tells how it failed.
+/// tells how it failed. A battle's result stays on the device until the server has answered it: after the next login
+/// it is sent again, before anything else, and the login is then asked again for the player's state that follows.
 class NetworkService final : public Tessel::AbstractService
 {
     DECLARE_TYPE(NetworkService, Tessel::AbstractService);
@@ -67,6 +68,9 @@ private:
         Ref<Object> model;
         NetworkCallback callback;
         bool isSigned = false;
+
+        /// Of an activity that the device keeps until it is answered.
+        std::string keptId;
     };
 
     enum class Verdict
@@ -83,6 +87,9 @@ private:
 
     void InitEnv();
     void ConnectCallback(bool success, int code);
+
+    /// Sends what the device kept unanswered, then logs in again. False when nothing was kept.
+    bool ResendKept();
 
     void Enqueue(Exchange exchange);
     void SendNext();
@@ -110,6 +117,10 @@ private:
     std::string _token;
     int _retryCounter = 0;
     bool _isWaitingToResend = false;
+    Activity _login;
+
+    /// The login under way follows the resending of the kept activities.
+    bool _isLoggingInAgain = false;
     bool _isInit = false;
     bool _verbose = false;
 };
