@@ -5,6 +5,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -33,6 +34,7 @@ void CraftItemTileWidget::Describe(TypeBuilder<CraftItemTileWidget>& type)
     type.Field("itemTileTemplate", &Self::_itemTileTemplate).Required();
     type.Field("findIcon", &Self::_findIcon).Required();
     type.Field("equipedIcon", &Self::_equipedIcon).Required();
+    type.Field("canvasGroup", &Self::_canvasGroup).Required();
 }
 
 void CraftItemTileWidget::Init(int)
@@ -94,14 +96,17 @@ void CraftItemTileWidget::SetItemTile(Ref<Sprite> icon, int quantity, int second
     }
 }
 
+/// A material that a recipe does not need stands faded, its find mark too, so that its figures read as no need.
 void CraftItemTileWidget::SetDisabledAspect()
 {
     _itemTile->SetDisable();
+    _canvasGroup->SetAlpha(DISABLED_ALPHA);
 }
 
 void CraftItemTileWidget::SetEnabledAspect()
 {
     _itemTile->SetEnable();
+    _canvasGroup->SetAlpha(1);
 }
 
 void GearSlotHistoryWidget::Describe(TypeBuilder<GearSlotHistoryWidget>& type)

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Engine {
+class CanvasGroup;
 class Image;
 class Sprite;
 class Template;
@@ -35,6 +36,9 @@ public:
     void SetDisabledAspect();
     void SetEnabledAspect();
 
+    /// The opacity of a tile that looks disabled.
+    static constexpr float DISABLED_ALPHA = 0.35f;
+
     ItemTileWidget& ItemTile() const;
 
 private:
@@ -43,6 +47,7 @@ private:
     Ref<Sprite> _findIcon;
     Ref<Sprite> _equipedIcon;
     Handle<ItemTileWidget> _itemTile;
+    Handle<CanvasGroup> _canvasGroup;
 };
 
 /// One gear slot of the crafting history: its name, icon and state, a border that marks the slot in focus, and the

@@ -49,8 +49,9 @@ protected:
                              {"name": "StateName", "components": [)" +
                                   text + R"(]}]})"},
             {"Material.template", R"({"name": "Material_3_x", "components": [{"$type": "RectTransform"},
+                {"$type": "CanvasGroup"},
                 {"$type": "CraftItemTileWidget", "stateIcon": "State:Image", "itemTileTemplate": "UI/Items/ItemTile",
-                 "findIcon": "UI/Icons/Search", "equipedIcon": "UI/Icons/Check"}],
+                 "findIcon": "UI/Icons/Search", "equipedIcon": "UI/Icons/Check", "canvasGroup": ".:CanvasGroup"}],
                 "children": [{"name": "State", "components": [{"$type": "Image"}]}]})"},
             {"Lines.template", R"({"name": "Lines", "components": [{"$type": "GearStatsChangeWidget",
                 "statLines": ["A:StatUpgradeLineWidget", "B:StatUpgradeLineWidget", "C:StatUpgradeLineWidget"]}],

@@ -1,5 +1,7 @@
 #include "UpgradePopupTest.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
+#include "game/ui/collection/GearWidgets.h"
 #include "game/ui/upgrades/SoldierRankUpPopup.h"
 #include "game/ui/upgrades/SoldierTrainingPopup.h"
 
@@ -95,6 +97,13 @@ TEST_F(TrainingPopupsTest, ASoldierAtThePlayersLevelReadsThatTheLevelIsReached)
     EXPECT_FALSE(In(popup, "Root/Content/Stats/Changes").IsActiveSelf());
     EXPECT_EQ(Text(popup, "Root/Content/Level/Stepper/Value/New"), std::to_string(Soldier().soldierLevel))
         << "no level beyond the player's is offered";
+    // No material is needed, so every tile stands faded, whatever it holds.
+    const std::vector<CraftItemTileWidget*> tiles = popup.Owner().GetComponentsInChildren<CraftItemTileWidget>();
+    ASSERT_FALSE(tiles.empty());
+    for (const CraftItemTileWidget* tile : tiles) {
+        EXPECT_FLOAT_EQ(tile->Owner().GetComponent<CanvasGroup>()->Alpha(), CraftItemTileWidget::DISABLED_ALPHA);
+    }
+    Shoot(popup, "training-top-level");
 }
 
 TEST_F(TrainingPopupsTest, RankUpSpendsTheTokensAndCashOfTheNextRank)
