@@ -286,12 +286,12 @@ TEST_F(GuildWarRoutesTest, TheWarRunsFromItsDatesAgainstTheSampleGuildsAndIsSett
     EXPECT_EQ(entry->matchs[0]->guildname, "Iron Tide");
     const int teamPower = entry->matchs[1]->teamPower;
 
-    // The points are the war's own, and the damage is at most the opponent's power.
+    // The points are the war's own, and the damage is at most the opponent's power, however far beyond an int's range.
     auto play = New<Halberd::NetworkGuildPvpPlayResponseModel>();
     const Json::Members form = {{"completed", true},
                                 {"soldierDead", 0},
                                 {"secondSpent", 80},
-                                {"damage", 1e9},
+                                {"damage", 1e30},
                                 {"killedSoldierIds", Json::Array()},
                                 {"skipIndex", 1},
                                 {"orders", Json::Array()},

@@ -13,6 +13,7 @@
 #include "server/guilds/GuildWarGroup.h"
 #include "server/players/Arena.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace GameServer {
@@ -219,7 +220,10 @@ Json GuildWarRoutes::PlayBattle()
     const GuildWarBattleRule& battle = battles[std::min(fought.battle, Count(battles) - 1)];
     const int points = isWon ? battle.pointsPerWin : battle.pointsPerLose;
     fought.score += points;
-    fought.totalDamage += std::clamp(static_cast<int>(_form.Get<float>(RouteHelper::DAMAGE)), 0, teamPower);
+    // Brought within the opponent's power before it is made whole: a float beyond an int's range does not convert.
+    const float damage = _form.Get<float>(RouteHelper::DAMAGE);
+    Require(std::isfinite(damage), INVALID_CHOICE, "The damage is not a number");
+    fought.totalDamage += static_cast<int>(std::clamp(damage, 0.0f, static_cast<float>(teamPower)));
     if (isWon) {
         --fought.warLost;
         ++fought.battle;
