@@ -305,6 +305,18 @@ Finding IsTallyWithin(ScriptLine& line)
     return {.holds = count <= most, .report = fmt::format("the server has had {} requests to '{}'", count, path)};
 }
 
+/// "server player "000000000000000000000001" has 1200 GOLD": the quantity of an item, named as its table names it.
+Finding HasItems(const std::string& playerId, ScriptLine& line)
+{
+    const auto wanted = static_cast<int>(line.TakeNumber());
+    const std::string reference = line.Take();
+    LocalServer& server = Global<EmbeddedServer>().Server();
+    const uint32_t itemId = server.GetRules().items.itemIdsByReference.At(reference);
+    int quantity = 0;
+    server.EditPlayer(playerId, [&](Player& player) { quantity = player.Quantity(itemId); });
+    return {quantity == wanted, fmt::format("the player has {} {}", quantity, reference)};
+}
+
 /// "server player "000000000000000000000001" ...": what the server knows of a player; "server tallied ...", how many
 /// requests it has had.
 Finding ServerCondition(ScriptLine& line)
@@ -314,6 +326,9 @@ Finding ServerCondition(ScriptLine& line)
     }
     line.Require("player");
     const std::string playerId = line.Take();
+    if (line.TryTake("has")) {
+        return HasItems(playerId, line);
+    }
     return IsPlayerNotified(playerId, line);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/tessel/AbstractContextProxy.h"
 #include "game/data/SyncMarks.h"
 #include "game/data/application/DeploymentSettings.h"
+#include "game/net/client/KeptRequests.h"
 #include "game/net/deployment/EnvFileLoader.h"
 #include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
@@ -185,6 +186,34 @@ TEST_F(NetworkServiceTest, AResendWaitsAndKeepsItsTimestampAndSignature)
     RunSeconds(0.2);
     EXPECT_EQ(http.sent.at(2).body, http.sent.at(1).body);
     EXPECT_EQ(http.sent.at(2).headers, http.sent.at(1).headers);
+}
+
+TEST_F(NetworkServiceTest, ABattlesResultIsKeptUntilAnsweredAndSentFirstAfterTheNextLogin)
+{
+    Login();
+    http.respond = [](const HttpMessage&) { return HttpResponse{.outcome = HttpOutcome::NO_ANSWER}; };
+    client->PushActivity({"mission.play", {{"missionId", 7}}}, Noting());
+    client->PushActivity({"piece.craft"}, Noting());
+    RunSeconds(5);
+    Journal::Take();
+    const std::vector<Activity> kept = KeptRequests::All();
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string id = kept.at(0).parameters.At(Activity::KEPT_ID).AsText();
+    EXPECT_EQ(id.size(), 32u);
+
+    // The next start sends it again under its id, signed anew, and only then logs in for the player's state.
+    http.sent.clear();
+    http.respond = [](const HttpMessage&) { return HttpResponse{.status = 200, .body = "{}"}; };
+    bool isConnected = false;
+    client->connected.Bind({purse.Get(), [&](bool success, int) { isConnected = success; }});
+    client->Init(purse, "SECRET-GUID", {"https://host/api/"}, true, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return isConnected; }));
+    ASSERT_EQ(http.sent.size(), 3u);
+    EXPECT_EQ(http.sent.at(0).url, "https://host/api/login");
+    EXPECT_EQ(http.sent.at(1).url, "https://host/api/player/activity/mission.play");
+    EXPECT_THAT(http.sent.at(1).body, testing::StartsWith("missionId=7&requestId=" + id + "&timestamp="));
+    EXPECT_EQ(http.sent.at(2).url, "https://host/api/login");
+    EXPECT_TRUE(KeptRequests::All().empty());
 }
 
 TEST_F(NetworkServiceTest, NeitherTheLogNorTheDumpsHoldASecret)
