@@ -11,6 +11,8 @@ namespace Halberd::PrefHelper {
 inline constexpr char TUTORIALS[] = "RA1_QMVR_Tutorials_v4";
 inline constexpr char TUTORIALS_PREV[] = "RA1_QMVR_Tutorials_v3";
 inline constexpr char TUTORIAL_COMPLETE_STARTED[] = "RA1_QMVR_Tutorial_Complete_Started";
+/// The soldiers and offers that a report of the forced tutorial's end told the server, until it accepts one.
+inline constexpr char TUTORIAL_COMPLETE_REPORT[] = "RA1_QMVR_Tutorial_Complete_Report";
 inline constexpr char TUTORIAL_COMPLETED[] = "RA1_QMVR_Tutorial_Completed";
 inline constexpr char APP_STATE_CURRENT_ID[] = "RA1_QMVR_App_State_Current_ID";
 inline constexpr char APP_STATE_HISTORY[] = "RA1_QMVR_App_State_History";

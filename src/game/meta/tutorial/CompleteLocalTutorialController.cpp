@@ -1,5 +1,6 @@
 #include "game/meta/tutorial/CompleteLocalTutorialController.h"
 
+#include "base/Error.h"
 #include "engine/device/Preferences.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -12,7 +13,40 @@
 #include "game/helpers/network/RouteHelper.h"
 #include "game/meta/prompts/PromptCommands.h"
 
+#include <algorithm>
+
 namespace Halberd {
+
+namespace {
+
+/// Adds the ids of `kept` that `ids` lacks.
+void AddMissing(Json::Array& ids, const Json* kept)
+{
+    if (!kept || !kept->IsArray()) {
+        return;
+    }
+    for (const Json& id : kept->AsArray()) {
+        if (std::ranges::find(ids, id) == ids.end()) {
+            ids.push_back(id);
+        }
+    }
+}
+
+/// What an earlier report told, or nothing when there was none or its record does not read.
+Json KeptReport()
+{
+    const Preferences& preferences = Global<Preferences>();
+    if (!preferences.HasKey(PrefHelper::TUTORIAL_COMPLETE_REPORT)) {
+        return Json::Members();
+    }
+    try {
+        return Json::Parse(preferences.GetString(PrefHelper::TUTORIAL_COMPLETE_REPORT));
+    } catch (const Error&) {
+        return Json::Members();
+    }
+}
+
+} // namespace
 
 void CompleteLocalTutorialController::CreationComplete()
 {
@@ -37,8 +71,16 @@ void CompleteLocalTutorialController::Execute()
     for (const uint32_t offerId : _tutorialModel->purchasedOffers) {
         collectedOffers.push_back(offerId);
     }
-    _params.Set(RouteHelper::TUTORIAL_UNLOCKED_SOLDIERS, std::move(unlockedSoldiers));
-    _params.Set(RouteHelper::TUTORIAL_COLLECTED_OFFERS, std::move(collectedOffers));
+    // A report sent again at a later launch starts from what the server has, which lacks the recruits and offers of
+    // the tutorial: those of the earlier report go with it.
+    const Json kept = KeptReport();
+    AddMissing(unlockedSoldiers, kept.Find(RouteHelper::TUTORIAL_UNLOCKED_SOLDIERS));
+    AddMissing(collectedOffers, kept.Find(RouteHelper::TUTORIAL_COLLECTED_OFFERS));
+    const Json report = Json::Members{{RouteHelper::TUTORIAL_UNLOCKED_SOLDIERS, std::move(unlockedSoldiers)},
+                                      {RouteHelper::TUTORIAL_COLLECTED_OFFERS, std::move(collectedOffers)}};
+    Global<Preferences>().SetString(PrefHelper::TUTORIAL_COMPLETE_REPORT, report.ToText());
+    _params.Set(RouteHelper::TUTORIAL_UNLOCKED_SOLDIERS, *report.Find(RouteHelper::TUTORIAL_UNLOCKED_SOLDIERS));
+    _params.Set(RouteHelper::TUTORIAL_COLLECTED_OFFERS, *report.Find(RouteHelper::TUTORIAL_COLLECTED_OFFERS));
     PushActivity(
         {.name = RouteHelper::TUTORIAL_COMPLETE, .parameters = _params, .model = _tutorialCompleteModel.Lock()});
 }
@@ -62,6 +104,7 @@ void CompleteLocalTutorialController::NetworkActivitySuccess()
     }
     Dispatch(CheckAdhocAdvertsCommand());
     Global<Preferences>().DeleteKey(PrefHelper::TUTORIAL_COMPLETE_STARTED);
+    Global<Preferences>().DeleteKey(PrefHelper::TUTORIAL_COMPLETE_REPORT);
 }
 
 void CompleteLocalTutorialController::NetworkActivityFail()

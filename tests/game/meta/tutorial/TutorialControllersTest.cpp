@@ -91,6 +91,29 @@ TEST_F(TutorialControllersTest, TheEndOfTheForcedTutorialIsToldUntilTheServerAcc
     console.Take("resulted in 403");
 }
 
+TEST_F(TutorialControllersTest, AReportSentAgainAtALaterLaunchStillTellsTheTutorialsRecruitsAndOffers)
+{
+    http.Answer("{}", 403);
+    Complete();
+    ASSERT_TRUE(RunUntil([&] { return Get<TutorialCompleteModel>().refused; }));
+
+    // The next launch knows only what the server has: soldier 7 is not recruited there, and no offer was collected.
+    player.soldierIdToSoldierProgression.At(7)->unlocked = false;
+    Get<TutorialModel>().purchasedOffers.clear();
+    player.soldierIdToSoldierProgression.At(3000000001u)->unlocked = true;
+    http.sent.clear();
+    http.Answer(R"({"response": {}})");
+    Send<TutorialCompleteEvent>(TutorialCompleteEvent::COMPLETE_FORCED_TUTORIAL_PREMATURE);
+    ASSERT_TRUE(RunUntil([&] { return !IsStarted(); }));
+    const std::string& form = http.sent.at(0).body;
+    EXPECT_NE(form.find("unlockedSoldiers%5B%5D=3000000001&unlockedSoldiers%5B%5D=7&collectedOffers%5B%5D=41&"
+                        "collectedOffers%5B%5D=42"),
+              std::string::npos)
+        << form;
+    EXPECT_FALSE(Global<Preferences>().HasKey(PrefHelper::TUTORIAL_COMPLETE_REPORT)) << "accepted, it is forgotten";
+    console.Take("resulted in 403");
+}
+
 TEST_F(TutorialControllersTest, ScreensElementsAreKnownUnderTheirKeysUntilForgotten)
 {
     const auto element = New<MarkedElement>();
