@@ -124,7 +124,7 @@ TEST_F(ArenaTest, TheSeasonsCrateIsAStoreOfferUntilTheSeasonEndsAndOpensForItsKe
     EXPECT_NE(Perform("offer.purchase", {{"offerReference", crate.reference}}, opened), NO_CODE) << "no key is left";
 }
 
-TEST_F(ArenaTest, TheLoginTellsTheItemSearchWhatThisSeasonAndTheNextRewardUntilWhen)
+TEST_F(ArenaTest, TheLoginTellsTheItemSearchWhatThisSeasonAndTheNextOfTheArenaAndTheGuildWarRewardUntilWhen)
 {
     const FindItemPvpModel& cycles = Get<FindItemPvpModel>();
     ASSERT_EQ(cycles.soloPvp.size(), 2u);
@@ -134,7 +134,19 @@ TEST_F(ArenaTest, TheLoginTellsTheItemSearchWhatThisSeasonAndTheNextRewardUntilW
     const PvpRankRule& gold = ServerRules().pvp.ranks.back();
     EXPECT_TRUE(Contains(cycles.soloPvp[0].lootTables, gold.milestoneReward));
     EXPECT_EQ(cycles.soloPvp[1].lootTables, cycles.soloPvp[0].lootTables);
-    EXPECT_TRUE(cycles.guildPvp.empty()) << "no guild wars run here";
+
+    // The guild war's season runs through the month, and gives what its battles, places and ranks give.
+    ASSERT_EQ(cycles.guildPvp.size(), 2u);
+    const DateTime monthEnd = DateTime::Parse(cycles.guildPvp[0].endDate);
+    EXPECT_GT(monthEnd, TestClock().UtcNow());
+    EXPECT_EQ(monthEnd.Day(), 1);
+    EXPECT_EQ(DateTime::Parse(cycles.guildPvp[1].endDate), monthEnd.AddMonths(1));
+    const GuildWarRules& war = ServerRules().guildWar;
+    for (const uint32_t table :
+         {war.battles.front().winReward, war.mvpPlaces.front().reward, war.ranks.back().seasonReward}) {
+        EXPECT_TRUE(Contains(cycles.guildPvp[0].lootTables, table)) << table;
+    }
+    EXPECT_EQ(cycles.guildPvp[1].lootTables, cycles.guildPvp[0].lootTables);
 }
 
 TEST_F(ArenaTest, MatchmakingProposesTheNearestCommandersOnceTheArenaIsOpen)

@@ -1,6 +1,7 @@
 #include "server/guilds/GuildWarAnswers.h"
 
 #include "base/containers/Lists.h"
+#include "base/types/JsonWriter.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildWarClock.h"
@@ -69,6 +70,37 @@ Json GuildWarAnswers::Season() const
         {"gachaCurrencyReference", season.gachaCurrencyId},
         {"gachaPrice", season.gachaPrice},
     };
+}
+
+Json GuildWarAnswers::RewardCycles() const
+{
+    const GuildWarRules& war = _rules.guildWar;
+    std::vector<uint32_t> lootTables;
+    const auto add = [&](uint32_t lootTable) {
+        if (lootTable != 0 && !Contains(lootTables, lootTable)) {
+            lootTables.push_back(lootTable);
+        }
+    };
+    for (const GuildWarBattleRule& battle : war.battles) {
+        add(battle.winReward);
+        add(battle.loseReward);
+    }
+    for (const std::vector<GuildWarPlaceRule>* places : {&war.warPlaces, &war.mvpPlaces, &war.seasonPlaces}) {
+        for (const GuildWarPlaceRule& place : *places) {
+            add(place.reward);
+        }
+    }
+    for (const GuildSeasonRankRule& rank : war.ranks) {
+        add(rank.seasonReward);
+    }
+    // Every season rewards alike; only the end differs.
+    const DateTime start = GuildWarClock::SeasonStartAt(_now);
+    Json::Array cycles;
+    for (const int months : {1, 2}) {
+        cycles.push_back(Json::Members{{"lootTables", JsonWriter().Write(lootTables)},
+                                       {"endDate", ToUtcText(start.AddMonths(months))}});
+    }
+    return cycles;
 }
 
 Json GuildWarAnswers::OwnGuild(const GuildRecord& guild, bool withApplications, std::string_view viewerId) const

@@ -19,6 +19,10 @@ public:
     /// The same for every guild: it runs through the current month.
     Json Season() const;
 
+    /// The guild war's part of the login's "findItemPvp": every loot table that the war and the season give, over this
+    /// season and the next, with their ends.
+    Json RewardCycles() const;
+
     /// The guild's own record with its war, its season and whether it may go to war.
     Json OwnGuild(const GuildRecord& guild, bool withApplications, std::string_view viewerId) const;
 

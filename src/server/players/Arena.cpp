@@ -254,7 +254,7 @@ Json Arena::DescribeRewardCycles() const
         cycles.push_back(
             Json::Members{{"lootTables", lootTables}, {"endDate", ToUtcText(_rules.SeasonEnd(seasonIndex))}});
     }
-    return Json::Members{{"soloPvp", std::move(cycles)}, {"guildPvp", Json::Array()}};
+    return cycles;
 }
 
 Json Arena::DescribeOpponent(const PvpOpponentRule& opponent) const

@@ -49,8 +49,8 @@ public:
     /// The answer of "player/pvp", and of the season in the login's player.
     Json DescribeSeason() const;
 
-    /// The login's "findItemPvp": the loot tables that this season and the next reward, with their ends. This server
-    /// runs no guild wars, so they have no cycles.
+    /// The arena's part of the login's "findItemPvp": the loot tables that this season and the next reward, with their
+    /// ends.
     Json DescribeRewardCycles() const;
 
     /// The three best of the elite, and when the player is of the elite, the one just above them.

@@ -1,4 +1,5 @@
 #include "server/routes/AccountRoutes.h"
+#include "server/guilds/GuildWarAnswers.h"
 
 #include "base/containers/Lists.h"
 #include "base/text/Strings.h"
@@ -89,7 +90,9 @@ Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord
         {"store", StoreRoutes(_player, _form).ListOffers()},
         {"motd", hub.ListMessagesOfTheDay()},
         {"populations", Json::Members()},
-        {"findItemPvp", Arena(_player).DescribeRewardCycles()},
+        {"findItemPvp",
+         Json::Members{{"soloPvp", Arena(_player).DescribeRewardCycles()},
+                       {"guildPvp", GuildWarAnswers(_player.rules, guilds, _player.now).RewardCycles()}}},
         {"objectiveEvents", hub.ListObjectiveEvents()},
         {"segmentations", Json::Members()},
     };

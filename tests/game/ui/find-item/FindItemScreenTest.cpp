@@ -211,17 +211,18 @@ TEST_F(FindItemScreen, AnOpenMissionsFightLeadsToItsDeploymentAndItsClearWaitsFo
     EXPECT_TRUE(battle->isFindItem);
 }
 
-TEST_F(FindItemScreen, MilestonesListTheLockedArenaLastAndLeadToTheirScreens)
+TEST_F(FindItemScreen, MilestonesListTheLockedArenaAndGuildWarLastAndLeadToTheirScreens)
 {
     Enter(GOLD);
     ASSERT_TRUE(Get<ItemLocatorModel>().soloPvp);
+    ASSERT_TRUE(Get<ItemLocatorModel>().guildPvp);
     TapTab("Milestones");
     std::vector<int> types;
     for (const MilestoneTileWidget* tile : Shown<MilestoneTileWidget>()) {
         types.push_back(tile->MilestoneType());
     }
-    EXPECT_EQ(types, (std::vector<int>{2, 3, 0}));
-    MilestoneTileWidget& arena = *Shown<MilestoneTileWidget>().back();
+    EXPECT_EQ(types, (std::vector<int>{2, 3, 0, 1}));
+    MilestoneTileWidget& arena = *Shown<MilestoneTileWidget>().at(2);
     EXPECT_TRUE(arena.Owner().Find("Lock")->IsActiveSelf());
     const int level = Get<UnlockablesConfigModel>().unlockablesByType.At(UnlockableType::PVP)->value;
     EXPECT_EQ(arena.Owner().Find("Lock/Text")->RequireComponent<CustomText>().GetText(),
