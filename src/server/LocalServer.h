@@ -92,9 +92,6 @@ public:
     Faults faults;
     RequestTally tally;
 
-    /// A fault has ended it: it hangs up on every request.
-    bool IsDead() const { return _isDead; }
-
 private:
     /// Polls are held on threads of their own, and the stand-ins are served apart from the game's server.
     static HttpLane LaneOf(const HttpMessage& request);
@@ -104,6 +101,7 @@ private:
     HttpResponse Answer(const HttpMessage& request, bool isSecure);
     HttpResponse Route(const HttpMessage& request);
 
+    /// A fault has ended it: it hangs up on every request, as if its process had died.
     std::atomic<bool> _isDead = false;
     std::unique_ptr<GameApi> _api;
     DeliveryRoutes _delivery;

@@ -152,5 +152,20 @@ TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)
     EXPECT_TRUE(TimeLogin());
 }
 
+TEST_F(ListenerTest, AClientThatWaitsToSendItsBodyIsToldToGoOn)
+{
+    const RawClient client(Port());
+    client.Send("POST /api/login HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 9\r\n\r\n");
+    char bytes[256] = {};
+    ASSERT_GT(recv(client.Socket(), bytes, sizeof bytes - 1, 0), 0);
+    EXPECT_EQ(std::string(bytes), "HTTP/1.1 100 Continue\r\n\r\n");
+
+    // Unsigned, the login is refused: what counts is that it is answered.
+    client.Send("guid=1234");
+    std::fill(std::begin(bytes), std::end(bytes), 0);
+    ASSERT_GT(recv(client.Socket(), bytes, sizeof bytes - 1, 0), 0);
+    EXPECT_THAT(std::string(bytes), testing::StartsWith("HTTP/1.1 403 Forbidden\r\n"));
+}
+
 } // namespace
 } // namespace GameServer
