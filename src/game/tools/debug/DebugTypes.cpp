@@ -9,8 +9,10 @@
 #include "game/tools/debug/DebugView.h"
 #include "game/tools/debug/FileLogCommand.h"
 #include "game/tools/debug/FrameCapture.h"
+#include "game/tools/debug/GoToHubButton.h"
 #include "game/tools/debug/MarketingCamera.h"
 #include "game/tools/debug/MarketingCameraCommand.h"
+#include "game/tools/debug/SoldierPortraitToolHelper.h"
 #include "game/tools/debug/SpriteSheet.h"
 
 namespace Halberd {
@@ -18,7 +20,7 @@ namespace Halberd {
 void RegisterDebugTypes(TypeRegistry& types)
 {
     types.Add<AgentDebugLog, CoverLoggerComponent, DebugView, MarketingCamera, MarketingCameraView,
-              SimpleScreenShotGenerator, SimpleSpritesheetGenerator>();
+              SimpleScreenShotGenerator, SimpleSpritesheetGenerator, SoldierPortraitToolHelper, GoToHubButton>();
     types.Add<AgentDebugLogCommand, BattleLogDumpCommand, CoverLogCommand, FileLogCommand>();
     types.Add<BenchmarkCommand, CaptureCommand, MarketingCameraCommand, SpriteSheetCommand>();
 }
