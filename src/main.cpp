@@ -36,6 +36,7 @@
 #include "platform/online/DesktopToolkitPlugin.h"
 #include "platform/online/LocalOnlineServices.h"
 #include "platform/online/LoopbackGameServices.h"
+#include "platform/store/LoopbackPlatformStore.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/web/RecordingWebView.h"
 #include "platform/web/WebViewScriptWords.h"
@@ -189,6 +190,8 @@ void SetUpPlatformServices(const Options& options)
     const std::filesystem::path attributionKey = Global<Application>().profileFolder / "Attribution" / "installation";
     SetGlobal<AttributionSdk>(std::make_unique<LoopbackAttributionSdk>(
         Global<DeploymentSettings>().attributionServiceUrl, ReadInstallationKey(attributionKey)));
+    SetGlobal<PlatformStore>(std::make_unique<LoopbackPlatformStore>(
+        Global<DeploymentSettings>().storeServiceUrl, ReadInstallationKey(profileFolder / "Store" / "installation")));
     SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
     SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(profileFolder / "OnlineServices",
                                                                     Global<DeploymentSettings>().collectorUrl));

@@ -39,6 +39,13 @@ std::string NewGuid()
     return guid;
 }
 
+void AddStoreKeys(Deployment::Settings& settings)
+{
+    const Crypto::RsaKeyPair keyPair = Crypto::GenerateRsaKeyPair();
+    settings.storePrivateKey = keyPair.privateKey;
+    settings.storePublicKey = keyPair.publicKey;
+}
+
 void AddChatCertificate(Deployment::Settings& settings)
 {
     const Crypto::Certificate certificate = Crypto::GenerateSelfSignedCertificate(CHAT_HOST);
@@ -61,6 +68,7 @@ Deployment::Settings GenerateSettings()
         .chatTokenKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
     };
     AddChatCertificate(settings);
+    AddStoreKeys(settings);
     return settings;
 }
 
@@ -90,6 +98,8 @@ void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
     type.Field("chatCertificate", &Settings::chatCertificate);
     type.Field("chatPort", &Settings::chatPort);
     type.Field("chatCertificateKey", &Settings::chatCertificateKey);
+    type.Field("storePrivateKey", &Settings::storePrivateKey);
+    type.Field("storePublicKey", &Settings::storePublicKey);
 }
 
 Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / "Deployment")
@@ -99,7 +109,7 @@ Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / 
     try {
         JsonReader().Read(_settings, Json::Parse(Files::ReadText(file)));
         if (SigningKey().size() == SIGNING_KEY_BYTES && !_settings.chatTokenKey.empty() &&
-            !_settings.chatCertificate.empty()) {
+            !_settings.chatCertificate.empty() && !_settings.storePublicKey.empty()) {
             return;
         }
     } catch (const FormatError&) {
@@ -134,7 +144,7 @@ void Deployment::CompleteIfOld(const fs::path& file)
     } catch (const FormatError&) {
         return; // Opening it says what is wrong.
     }
-    if (!settings.chatTokenKey.empty() && !settings.chatCertificate.empty()) {
+    if (!settings.chatTokenKey.empty() && !settings.chatCertificate.empty() && !settings.storePublicKey.empty()) {
         return;
     }
     if (settings.chatTokenKey.empty()) {
@@ -142,6 +152,9 @@ void Deployment::CompleteIfOld(const fs::path& file)
     }
     if (settings.chatCertificate.empty()) {
         AddChatCertificate(settings);
+    }
+    if (settings.storePublicKey.empty()) {
+        AddStoreKeys(settings);
     }
     Files::WriteAtomically(file, JsonWriter().Write(settings).ToIndentedText(), Files::Access::OWNER);
 }
@@ -210,6 +223,7 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .platformServiceUrl = Url::Resolve(serverUrl, "/platform/v1/"),
         .attributionServiceUrl = Url::Resolve(serverUrl, "/attribution/v1/"),
         .collectorUrl = Url::Resolve(serverUrl, "/collector/"),
+        .storeServiceUrl = Url::Resolve(serverUrl, "/store/v1/"),
     };
 
     // The chat service names this machine by its address, as a hosted one would name itself, and proves it with the

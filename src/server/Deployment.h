@@ -30,6 +30,12 @@ public:
     /// The game's space at the online services, whose moderation this server stands in for.
     const std::string& SpaceId() const { return _settings.spaceId; }
     const std::string& SupportId() const { return _settings.supportId; }
+    const std::string& AppId() const { return _settings.appId; }
+
+    /// PEM. The platform's store, which this server stands in for, signs its receipts with the private key, and the
+    /// game's server checks them with the public one.
+    const std::string& StoreSigningKey() const { return _settings.storePrivateKey; }
+    const std::string& StorePublicKey() const { return _settings.storePublicKey; }
 
     /// The game's name on the maker's back end, whose profile service this server stands in for.
     const std::string& ProductId() const { return _settings.productId; }
@@ -75,6 +81,10 @@ public:
 
         /// Of the chat service, kept by its first start.
         int chatPort = 0;
+
+        /// PEM. A file from before the store gets them at its next opening.
+        std::string storePrivateKey;
+        std::string storePublicKey;
     };
 
 private:

@@ -138,7 +138,9 @@ GameApi::GameApi(ServerOptions options)
       _signingKey(Deployment(_options.profileFolder).SigningKey()),
       _store(_options.profileFolder / "Server" / "players.db"),
       _guilds(_store, Deployment(_options.profileFolder).ChatTokenKey()),
-      _platform(_store)
+      _platform(_store),
+      _inAppOrders(_store, Deployment(_options.profileFolder).StorePublicKey(),
+                   Deployment(_options.profileFolder).AppId())
 {
     _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); });
     AccountRoutes::Register(_routes, _store, _platform);
@@ -158,7 +160,7 @@ GameApi::GameApi(ServerOptions options)
     PvpRoutes::Register(_routes);
     RewardRoutes::Register(_routes);
     SoldierRoutes::Register(_routes);
-    StoreRoutes::Register(_routes);
+    StoreRoutes::Register(_routes, _inAppOrders);
     TutorialRoutes::Register(_routes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/ServerOptions.h"
 #include "server/guilds/GuildStore.h"
+#include "server/platform/InAppOrders.h"
 #include "server/platform/PlatformAccounts.h"
 #include "server/players/PlayerStore.h"
 #include "server/routes/Routes.h"
@@ -74,6 +75,7 @@ private:
     PlayerStore _store;
     GuildStore _guilds;
     PlatformAccounts _platform;
+    InAppOrders _inAppOrders;
 };
 
 } // namespace GameServer

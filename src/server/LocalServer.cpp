@@ -33,8 +33,9 @@ std::string Describe(const HttpMessage& request)
 /// server. A fault meant for the game leaves the other parties alone.
 std::string_view OutsideParty(std::string_view url)
 {
-    for (const std::string_view prefix : {PushRoutes::PREFIX, AttributionRoutes::PREFIX, PlatformRoutes::PREFIX,
-                                          SupportRoutes::PREFIX, CollectorRoutes::PREFIX}) {
+    for (const std::string_view prefix :
+         {PushRoutes::PREFIX, AttributionRoutes::PREFIX, PlatformRoutes::PREFIX, PlatformStoreRoutes::PREFIX,
+          SupportRoutes::PREFIX, CollectorRoutes::PREFIX}) {
         if (url.starts_with(prefix)) {
             return prefix;
         }
@@ -77,6 +78,11 @@ LocalServer::LocalServer(const ServerOptions& options)
       _meridian(
           _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
       _platform(_api->Players(), _api->Platform(), _api->rules),
+      _storeOrders(_api->Players()),
+      _platformStore(_api->Players(), _storeOrders, _api->rules.store,
+                     {.signingKey = Deployment(options.profileFolder).StoreSigningKey(),
+                      .appId = Deployment(options.profileFolder).AppId()},
+                     [this] { return _api->Now(); }),
       _support(Deployment(options.profileFolder).SupportId()),
       _collector(_api->Players()),
       _profileService(_api->Players(), Deployment(options.profileFolder).ProductId(), [this] { return _api->Now(); }),
@@ -212,6 +218,9 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
     }
     if (request.url.starts_with(PlatformRoutes::PREFIX)) {
         return _platform.Serve(request, Url());
+    }
+    if (request.url.starts_with(PlatformStoreRoutes::PREFIX)) {
+        return _platformStore.Serve(request);
     }
     if (request.url.starts_with(SupportRoutes::PREFIX)) {
         return _support.Serve(request);

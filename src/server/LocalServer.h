@@ -6,12 +6,14 @@
 #include "server/http/HttpListener.h"
 #include "server/http/RequestTally.h"
 #include "server/platform/PlatformAccounts.h"
+#include "server/platform/StoreOrders.h"
 #include "server/routes/AttributionRoutes.h"
 #include "server/routes/CollectorRoutes.h"
 #include "server/routes/DeliveryRoutes.h"
 #include "server/routes/MeridianRoutes.h"
 #include "server/routes/ModerationRoutes.h"
 #include "server/routes/PlatformRoutes.h"
+#include "server/routes/PlatformStoreRoutes.h"
 #include "server/routes/ProfileServiceRoutes.h"
 #include "server/routes/PushRoutes.h"
 #include "server/routes/SupportRoutes.h"
@@ -77,6 +79,9 @@ public:
     /// The platform's game service's stand-in, which the script words make refuse.
     PlatformRoutes& Platform() { return _platform; }
 
+    /// The platform store's stand-in, which the script words make fail.
+    PlatformStoreRoutes& PlatformStore() { return _platformStore; }
+
     /// The attribution service's stand-in, whose records the script words read.
     const AttributionRoutes& Attribution() const { return _attribution; }
 
@@ -110,6 +115,8 @@ private:
     PushRoutes _push;
     AttributionRoutes _attribution;
     PlatformRoutes _platform;
+    StoreOrders _storeOrders;
+    PlatformStoreRoutes _platformStore;
     SupportRoutes _support;
     CollectorRoutes _collector;
     ProfileServiceRoutes _profileService;

@@ -17,6 +17,8 @@ enum class RuleCode
     ALREADY_DONE = 205,
     NOT_EARNED = 206,
     INVALID_CHOICE = 207,
+    /// A receipt of the platform's store that it did not sign, or that it signed for another game or product.
+    INVALID_RECEIPT = 208,
 };
 
 /// The rules of the game forbid a well-formed request. The player stays as they were, and the client gets a soft

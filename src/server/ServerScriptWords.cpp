@@ -10,6 +10,7 @@
 #include "server/EmbeddedServer.h"
 #include "server/GuildWarScriptWords.h"
 #include "server/PlatformScriptWords.h"
+#include "server/PlatformStoreScriptWords.h"
 #include "server/PushScriptWords.h"
 #include "server/Rules.h"
 #include "server/SupportScriptWords.h"
@@ -275,6 +276,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"tallies", StartTally},
         {"offers", OfferLoginRewards},
         {"dies", Die},
+        {"store", StoreStep},
     };
     for (const auto& [word, step] : words) {
         if (line.TryTake(word)) {

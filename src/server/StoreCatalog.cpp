@@ -11,6 +11,13 @@ std::string TextOf(const Json& row, std::string_view column)
     return ConvertTo<std::string>(row.At(column));
 }
 
+/// 0 for an empty cell.
+uint32_t ReferenceOf(const Json& row, std::string_view column)
+{
+    const Json* cell = row.Find(column);
+    return cell && !cell->IsNull() ? ConvertTo<uint32_t>(*cell) : 0;
+}
+
 } // namespace
 
 StoreCatalog StoreCatalog::Read(const Json& file)
@@ -23,7 +30,9 @@ StoreCatalog StoreCatalog::Read(const Json& file)
             .reference = ConvertTo<uint32_t>(row.At("Offer_ID_CRC")),
             .identifier = TextOf(row, "Offer_ID"),
             .category = TextOf(row, "Category"),
-            .currency = ConvertTo<uint32_t>(row.At("Currency_CRC")),
+            .currency = ReferenceOf(row, "Currency_CRC"),
+            .product = TextOf(row, "Product"),
+            .oldProduct = TextOf(row, "Old_Product"),
             .price = ConvertTo<int>(row.At("Price")),
             .oldPrice = ConvertTo<int>(row.At("Old_Price")),
             .lootTable = ConvertTo<uint32_t>(row.At("Loot_CRC")),
@@ -38,6 +47,26 @@ StoreCatalog StoreCatalog::Read(const Json& file)
             .tag = TextOf(row, "Tag"),
         });
     });
+    ForEachRow(file, "Store_Product", [&](const Json& row) {
+        catalog.products.push_back({
+            .id = TextOf(row, "Product_ID"),
+            .type = TextOf(row, "Type"),
+            .itemType = TextOf(row, "Item_Type"),
+            .tier = TextOf(row, "Tier"),
+            .price = ConvertTo<float>(row.At("Price")),
+            .currency = TextOf(row, "Currency"),
+            .title = TextOf(row, "Title"),
+            .description = TextOf(row, "Description"),
+        });
+    });
+    for (const StoreOfferRule& offer : catalog.offers) {
+        const bool isRealMoney = !offer.product.empty();
+        if (isRealMoney == (offer.currency != 0) || (isRealMoney && !catalog.FindProduct(offer.product)) ||
+            (!offer.oldProduct.empty() && !catalog.FindProduct(offer.oldProduct))) {
+            throw FormatError("The store's offer " + offer.identifier +
+                              " needs either a currency or a product that the platform's store sells");
+        }
+    }
     ForEachRow(file, "Store_Contextual_Offer", [&](const Json& row) {
         ContextualOfferRule rule{
             .trigger = ConvertTo<int>(row.At("Trigger")),
@@ -81,6 +110,18 @@ const StoreOfferRule* StoreCatalog::Find(uint32_t reference) const
 {
     const auto found = std::ranges::find(offers, reference, &StoreOfferRule::reference);
     return found == offers.end() ? nullptr : &*found;
+}
+
+const StoreOfferRule* StoreCatalog::FindByProduct(std::string_view productId) const
+{
+    const auto found = std::ranges::find(offers, productId, &StoreOfferRule::product);
+    return found == offers.end() || productId.empty() ? nullptr : &*found;
+}
+
+const StoreProductRule* StoreCatalog::FindProduct(std::string_view id) const
+{
+    const auto found = std::ranges::find(products, id, &StoreProductRule::id);
+    return found == products.end() ? nullptr : &*found;
 }
 
 const ContextualOfferRule* StoreCatalog::FindContextual(int trigger) const

@@ -11,7 +11,11 @@ struct StoreOfferRule
     uint32_t reference = 0;
     std::string identifier;
     std::string category;
+
+    /// None for an offer sold for real money, as its `product`, at the platform store's price.
     uint32_t currency = 0;
+    std::string product;
+    std::string oldProduct;
     int price = 0;
     int oldPrice = 0;
     uint32_t lootTable = 0;
@@ -27,6 +31,21 @@ struct StoreOfferRule
     std::string image;
     std::string borderColor;
     std::string tag;
+};
+
+/// A product of the platform's store, which the server stands in for.
+struct StoreProductRule
+{
+    std::string id;
+    std::string type;
+    std::string itemType;
+    std::string tier;
+    float price = 0;
+
+    /// ISO 4217.
+    std::string currency;
+    std::string title;
+    std::string description;
 };
 
 /// What the store proposes to a player who lacks something.
@@ -78,11 +97,14 @@ struct StoreCatalog
     static StoreCatalog Read(const Json& file);
 
     const StoreOfferRule* Find(uint32_t reference) const;
+    const StoreOfferRule* FindByProduct(std::string_view productId) const;
+    const StoreProductRule* FindProduct(std::string_view id) const;
     const ContextualOfferRule* FindContextual(int trigger) const;
 
     /// Names by category id.
     OrderedMap<std::string, std::string> categories;
     std::vector<StoreOfferRule> offers;
+    std::vector<StoreProductRule> products;
     std::vector<ContextualOfferRule> contextualOffers;
     std::vector<StoreAdvertRule> adverts;
     std::optional<StoreBannerRule> banner;

@@ -18,6 +18,7 @@
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/StartupStates.h"
+#include "game/meta/store/StoreCommands.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/StartupJobs.h"
@@ -117,6 +118,7 @@ void GameInitService::LaunchGame()
     DispatchTessel(this, New<ObjectiveEvent>(ObjectiveEvent::OBJECTIVE_INFO));
     DispatchTessel(this, New<ModelPersistenceEvent>(ModelPersistenceEvent::RESTORE_EVENT_SESSION));
     DispatchTessel(this, New<HubEvent>(HubEvent::TUTORIAL_HUB_GET_INFO));
+    Dispatch(RestoreRealMoneyPurchasesCommand());
 }
 
 } // namespace Halberd

@@ -14,6 +14,7 @@
 #include "game/tracking/events/ContentDownloadTracker.h"
 #include "game/tracking/events/ContextOfferExitTracker.h"
 #include "game/tracking/events/CrashTrackers.h"
+#include "game/tracking/events/CustomIapTracker.h"
 #include "game/tracking/events/CustomPlayerInfoTrackers.h"
 #include "game/tracking/events/CustomPlayerModeTracker.h"
 #include "game/tracking/events/CustomerSupportTracker.h"
@@ -42,14 +43,15 @@ namespace Halberd {
 
 std::vector<Ref<Tracker>> TrackerCatalogue::CreateTrackers()
 {
-    // The catalogue's order. A real-money purchase and the guild war's enlistment and start have no tracker yet: the
-    // game has no real-money store, and the war's trackers come with its enlistment and battles.
+    // The catalogue's order. The guild war's enlistment and start have no tracker yet: they come with its enlistment
+    // and battles.
     std::vector<Ref<Tracker>> trackers;
     trackers.push_back(New<GameStartCustomTracker>());
     trackers.push_back(New<GameStartTracker>());
     trackers.push_back(New<GameStopTracker>());
     trackers.push_back(New<DailyActivityTracker>());
     trackers.push_back(New<DailyLoginTracker>());
+    trackers.push_back(New<CustomIapTracker>());
     trackers.push_back(New<GoogleAuthTracker>());
     trackers.push_back(New<GameCenterAuthTracker>());
     trackers.push_back(New<GameCrashTracker>());

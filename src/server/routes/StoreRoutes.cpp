@@ -6,6 +6,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Rules.h"
+#include "server/platform/InAppOrders.h"
 #include "server/routes/GachaRoutes.h"
 
 namespace GameServer {
@@ -24,8 +25,11 @@ int TotalPurchases(const PlayerRecord& record)
 
 } // namespace
 
-void StoreRoutes::Register(RouteTable& table)
+void StoreRoutes::Register(RouteTable& table, InAppOrders& inAppOrders)
 {
+    table.Activity(RouteHelper::STORE_OFFER_IN_APP, [&inAppOrders](Player& player, const Form& form) {
+        return StoreRoutes(player, form).DeliverInAppOffer(inAppOrders);
+    });
     table.Pull(RouteHelper::STORE_OFFERS, &StoreRoutes::ListOffers);
     table.Pull(std::string(RouteHelper::INVENTORY) + "/", &StoreRoutes::CountItem);
     table.Activity(RouteHelper::STORE_OFFER_CONTEXTUAL, &StoreRoutes::ProposeOffers);
@@ -92,7 +96,9 @@ Json StoreRoutes::DescribeOffer(const StoreOfferRule& offer)
         {"currencyType", offer.currency},
         {"price", offer.price},
         {"oldPrice", offer.oldPrice},
-        {"isRealMoney", false},
+        {"isRealMoney", !offer.product.empty()},
+        {"packName", offer.product},
+        {"oldPackName", offer.oldProduct},
         {"lootReferences", Json::Array{offer.lootTable}},
         {"firstBuy", purchases.lifetimeCount == 0},
         {"quantity", std::max(offer.limit, 0)},
@@ -136,18 +142,38 @@ Json StoreRoutes::PurchaseOffer()
     }
     const StoreOfferRule* offer = _rules.store.Find(reference);
     Require(offer != nullptr, RuleCode::UNKNOWN_REFERENCE, "There is no such offer");
-    OfferPurchases& purchases = PurchasesOf(*offer);
-    Require(offer->limit == 0 || purchases.count < offer->limit, RuleCode::NO_ATTEMPTS_LEFT, "The offer is sold out");
-
+    Require(offer->product.empty(), RuleCode::INVALID_CHOICE, "The offer is sold for real money");
+    Require(offer->limit == 0 || PurchasesOf(*offer).count < offer->limit, RuleCode::NO_ATTEMPTS_LEFT,
+            "The offer is sold out");
     _player.Spend(offer->currency, offer->price);
-    const Items loot = _rules.OpenTable(offer->lootTable, purchases.lifetimeCount == 0);
+    return Grant(*offer);
+}
+
+Json StoreRoutes::DeliverInAppOffer(InAppOrders& inAppOrders)
+{
+    const auto reference = _form.Get<uint32_t>(RouteHelper::OFFER_REFERENCE);
+    const StoreOfferRule* offer = _rules.store.Find(reference);
+    Require(offer != nullptr && !offer->product.empty(), RuleCode::UNKNOWN_REFERENCE,
+            "There is no such offer for real money");
+    const std::string transactionId = inAppOrders.Redeem(
+        _form.Text(RouteHelper::STORE_RECEIPT), _form.Text(RouteHelper::STORE_ORDER_ID), offer->product, _record.id);
+    // A limit is the store's to keep: what was paid for is delivered even past it.
+    Json answer = Grant(*offer);
+    answer.Set("transactionId", transactionId);
+    return answer;
+}
+
+Json StoreRoutes::Grant(const StoreOfferRule& offer)
+{
+    OfferPurchases& purchases = PurchasesOf(offer);
+    const Items loot = _rules.OpenTable(offer.lootTable, purchases.lifetimeCount == 0);
     for (const auto& [itemId, quantity] : loot) {
         _player.Give(itemId, quantity);
     }
 
     if (purchases.count == 0) {
         // A daily limit comes back at midnight, any other a whole period after the first purchase.
-        const bool isDaily = offer->refreshHours % HOURS_PER_DAY == 0;
+        const bool isDaily = offer.refreshHours % HOURS_PER_DAY == 0;
         purchases.periodStart = isDaily ? _player.now.Date() : _player.now;
     }
     ++purchases.count;
@@ -159,11 +185,11 @@ Json StoreRoutes::PurchaseOffer()
         {"sequence", 0},
         {"freeNext", ""},
         {"freeCurrentStack", 0},
-        {"updatedPrice", offer->price},
+        {"updatedPrice", offer.price},
         {"totalPurchases", TotalPurchases(_record) + _record.gachaOpenings},
     };
     if (purchases.lifetimeCount == 1) {
-        Json::Array adverts = AdvertsAfter(*offer);
+        Json::Array adverts = AdvertsAfter(offer);
         if (!adverts.empty()) {
             answer.Set("adHocAdvert", std::move(adverts));
         }

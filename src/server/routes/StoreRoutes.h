@@ -4,6 +4,7 @@
 
 namespace GameServer {
 
+class InAppOrders;
 struct OfferPurchases;
 struct StoreOfferRule;
 
@@ -13,7 +14,7 @@ class StoreRoutes final : public Routes
 public:
     using Routes::Routes;
 
-    static void Register(RouteTable& table);
+    static void Register(RouteTable& table, InAppOrders& inAppOrders);
 
     /// The store as the login and a pull of the offers give it.
     Json ListOffers();
@@ -25,6 +26,12 @@ private:
     /// None yet: a player who lacks something is told so where they tapped.
     Json ProposeOffers();
     Json PurchaseOffer();
+
+    /// A real-money offer that the platform's store has sold: its receipt proves it, and it is delivered once.
+    Json DeliverInAppOffer(InAppOrders& inAppOrders);
+
+    /// Takes the offer's loot and counts the purchase; the answer tells of both.
+    Json Grant(const StoreOfferRule& offer);
     void BuyEnergy();
     Json CountItem();
 

@@ -4,6 +4,7 @@
 #include "engine/online/AttributionSdk.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tracking/SegmentationModel.h"
 #include "game/data/tracking/TrackingModel.h"
@@ -180,7 +181,7 @@ TEST_F(AttributionTest, EachKnownCohortIsToldByItsFamilyAndLevel)
     Get<SegmentationModel>().cohorts = {"c1", "c2", "missing", "c3", "c4"};
     GameAccessor::Execute(ProcessSegmentationCommand{});
     EXPECT_EQ(Sdk().Events(), (Names{"af_seg_monet_3", "af_seg_engage_0"}));
-    EXPECT_TRUE(console.Take("is not named as a cohort and its level"));
+    EXPECT_TRUE(console.Take("does not satisfy cohort with level name specification"));
     EXPECT_TRUE(console.Take("unknown segmentation cohort Id missing"));
 }
 
@@ -199,6 +200,58 @@ TEST_F(AttributionTest, EventsAreNamedByTheirClassesAndReportTheirMarkedFields)
     EXPECT_EQ(attributes.Keys(), (Names{"af_success", "af_content_id", "af_content"}));
     EXPECT_EQ(attributes.At("af_content"), "");
     EXPECT_EQ(tutorial->GetEventName(), "af_tutorial_completion");
+}
+
+/// A real-money offer whose product has the tier and pack name given.
+Ref<StoreOffer> RealMoneyOffer(std::string packName, std::string tier)
+{
+    auto offer = New<StoreOffer>();
+    offer->isRealMoney = true;
+    offer->packName = std::move(packName);
+    offer->product = New<StoreProduct>();
+    offer->product->id = offer->packName;
+    offer->product->type = "inapp";
+    offer->product->itemtype = "consumable";
+    offer->product->tier = std::move(tier);
+    offer->product->currency_iso = "EUR";
+    offer->product->price = 0.99f;
+    return offer;
+}
+
+TEST_F(AttributionTest, EachPurchaseIsToldAndTheFirstTwoAndTheStarterPacksApart)
+{
+    StartTracking();
+    IAPModel& iap = Get<IAPModel>();
+    const auto buy = [&](const Ref<StoreOffer>& offer) {
+        Sdk().calls.clear();
+        iap.NotifyPurchaseSucceeded({.Offer = offer, .OrderId = "GPA.1", .QorvtransactionId = "TX-1"}, 3);
+        return Sdk().Events();
+    };
+    const Ref<StoreOffer> gold = RealMoneyOffer("gold.crate", "12");
+    EXPECT_EQ(buy(gold), (Names{"af_first_purchase", "af_purchase"}));
+    EXPECT_EQ(Sdk().lastValues.Values(),
+              (Names{"0.99", "inapp", "gold.crate", "consumable", "0.99", "1", "EUR", "GPA.1", "TX-1"}));
+    EXPECT_EQ(Sdk().lastValues.Keys(),
+              (Names{"af_revenue", "af_content_type", "af_content_id", "af_content", "af_price", "af_quantity",
+                     "af_currency", "af_order_id", "af_qorvana_transaction_id"}));
+    EXPECT_EQ(buy(RealMoneyOffer("Big STARTER offer", "16")),
+              (Names{"af_second_purchase", "af_purchase", "af_purchase_starterpack-large",
+                     "af_purchase_starterpack-large_D0"}));
+    EXPECT_EQ(buy(gold), Names{"af_purchase"});
+
+    player.creationDateTime = Time::LocalNow().AddDays(-2);
+    EXPECT_EQ(buy(RealMoneyOffer("starter.small", "15")), (Names{"af_purchase", "af_purchase_starterpack-small"}));
+    EXPECT_EQ(buy(RealMoneyOffer("starter.odd", "tier one")), (Names{"af_purchase", "af_purchase_starterpack-small"}));
+    EXPECT_EQ(Global<Preferences>().GetInt(PrefHelper::PURCHASE_COUNT), 4);
+}
+
+TEST_F(AttributionTest, APurchaseBeforeTheStartIsNeitherToldNorKeptForLater)
+{
+    Get<IAPModel>().NotifyPurchaseSucceeded({.Offer = RealMoneyOffer("gold", "1")}, 1);
+    StartTracking();
+    EXPECT_TRUE(Sdk().Events().empty());
+    // The purchase flow counts it all the same.
+    EXPECT_EQ(Global<Preferences>().GetInt(PrefHelper::PURCHASE_COUNT, -1), 0);
 }
 
 TEST_F(AttributionTest, AwayFromIosTrackingIsAuthorisedAndARequestIsAnsweredAtOnce)

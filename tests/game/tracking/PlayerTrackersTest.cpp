@@ -3,6 +3,8 @@
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
+#include "game/data/store/IAPModel.h"
+#include "game/data/store/StoreModel.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/MissionStates.h"
@@ -70,6 +72,49 @@ TEST_F(PlayerTrackersTest, EachAreaLeftIsToldWithItsTimeAndABattleCountsTowardTh
         EXPECT_EQ(left.At("isSuccess").AsInt64(), 1);
     }
     EXPECT_EQ(reports, (std::vector<std::string>{"Hub  2", "PvP Silver 4", "Store  1"}));
+}
+
+TEST_F(PlayerTrackersTest, ADeliveredPurchaseIsToldWithTheStoresAndTheServersIdsAndItsPromotion)
+{
+    StartOnlineServices();
+    StoreModel& store = Get<StoreModel>();
+    store.totalPurchases = 3;
+    store.totalStoreVisits = 7;
+    auto offer = New<StoreOffer>();
+    offer->isRealMoney = true;
+    offer->product = New<StoreProduct>();
+    offer->product->id = "halberd.gold.crate";
+    offer->product->currency_iso = "EUR";
+    offer->product->price = 4.99f;
+    offer->oldProduct = New<StoreProduct>();
+    offer->oldProduct->price = 7.99f;
+    IAPModel& iap = Get<IAPModel>();
+    iap.NotifyPurchaseSucceeded({.Offer = offer, .OrderId = "GPA.0002", .QorvtransactionId = "TX-9"}, 6);
+    iap.NotifyPurchaseSucceeded({}, 6);
+    RunFrames();
+
+    const std::vector<Json> sent = Sent("player.iap");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json& purchase = sent[0];
+    EXPECT_EQ(purchase.AsObject().Keys(),
+              (std::vector<std::string>{"storeTransactionID", "meridianTransactionID", "itemID", "promotionType",
+                                        "playerProgress", "moneyCurrency", "moneyIAP", "totalPurchases",
+                                        "totalStoreVisits"}));
+    EXPECT_EQ(purchase.At("storeTransactionID").AsText(), "GPA.0002");
+    EXPECT_EQ(purchase.At("meridianTransactionID").AsText(), "TX-9");
+    EXPECT_EQ(purchase.At("itemID").AsText(), "halberd.gold.crate");
+    EXPECT_EQ(purchase.At("promotionType").AsText(), "promotion_-38%");
+    EXPECT_EQ(purchase.At("playerProgress").AsText(), "6");
+    EXPECT_EQ(purchase.At("moneyCurrency").AsText(), "EUR");
+    EXPECT_FLOAT_EQ(static_cast<float>(purchase.At("moneyIAP").AsDouble()), 4.99f);
+    EXPECT_EQ(purchase.At("totalPurchases").AsInt64(), 3);
+    EXPECT_EQ(purchase.At("totalStoreVisits").AsInt64(), 7);
+
+    // Without a former price the promotion is worked out from 100.
+    offer->oldProduct = nullptr;
+    iap.NotifyPurchaseSucceeded({.Offer = offer}, 6);
+    RunFrames();
+    EXPECT_EQ(Sent("player.iap").back().At("promotionType").AsText(), "promotion_-95%");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/data/connection/ConnectionModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/flow/states/HubStates.h"
@@ -86,6 +87,17 @@ TEST_F(SessionTrackersTest, APauseStopsTheSessionAndTheResumeStartsAnother)
     EXPECT_EQ(stops[0].At("isPayingSession").AsInt64(), 0);
     EXPECT_EQ(stops[1].At("stopCause").AsText(), "app_crashed");
     EXPECT_EQ(Sent("mobile.start").size(), 2u);
+
+    // From a real-money purchase on, every stop of the session is a paying one.
+    Get<IAPModel>().NotifyPurchaseSucceeded({}, 4);
+    Global<Application>().NotifyFocusChanged(false);
+    Global<Application>().NotifyFocusChanged(true);
+    Global<Application>().NotifyFocusChanged(false);
+    RunFrames();
+    const std::vector<Json> paying = Sent("mobile.stop");
+    ASSERT_EQ(paying.size(), 4u);
+    EXPECT_EQ(paying[2].At("isPayingSession").AsInt64(), 1);
+    EXPECT_EQ(paying[3].At("isPayingSession").AsInt64(), 1);
 }
 
 TEST_F(SessionTrackersTest, TheLoadingProgressIsToldEveryFivePointsAndWhenANewStartupBegins)

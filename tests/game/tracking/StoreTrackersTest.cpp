@@ -199,6 +199,7 @@ TEST_F(StoreTrackersTest, TheCatalogueMakesItsTrackersInItsOrder)
                                                "mobile.stop",
                                                "DAILY_ACTIVITIES",
                                                "DAILY_REWARD",
+                                               "player.iap",
                                                "player.authentication",
                                                "player.authentication",
                                                "game.crash",

@@ -55,6 +55,7 @@
 #include "game/data/previews/UISoldiersModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/data/tracking/CustomPopulationsModel.h"
 #include "game/data/tracking/SegmentationModel.h"
@@ -74,6 +75,7 @@
 #include "game/meta/crafting/GearCraftingService.h"
 #include "game/meta/find-item/GetFindItemInfoService.h"
 #include "game/meta/player-name/PlayerService.h"
+#include "game/meta/store/IAPService.h"
 #include "game/meta/store/StoreService.h"
 #include "game/meta/time/TimeService.h"
 #include "game/meta/timeline/TimelineService.h"
@@ -166,6 +168,7 @@ TypeList Models()
                                     &TypeOf<GameInitModel>(),
                                     &TypeOf<NameRegistrationModel>(),
                                     &TypeOf<SegmentationModel>(),
+                                    &TypeOf<IAPModel>(),
                                     &TypeOf<BadgeNotificationModel>(),
                                     &TypeOf<PvpModel>(),
                                     &TypeOf<GuildModel>(),
@@ -222,6 +225,7 @@ TypeList Services()
         &SocialStrategyPickHelper::GetSocialServiceType(),
         &TypeOf<ThirdPartyTrackingService>(),
         &TypeOf<StoreService>(),
+        &TypeOf<IAPService>(),
         &TypeOf<PlayerService>(),
         &TypeOf<ProfanityCheckerService>(),
         &TypeOf<DeviceParamsService>(),

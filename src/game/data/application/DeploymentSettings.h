@@ -105,6 +105,9 @@ struct DeploymentSettings
     std::string meridianProductionHost;
     std::string meridianDevelopmentHost;
 
+    /// The platform's store, ending in a slash.
+    std::string storeServiceUrl;
+
     /// The cipher of the tutorial record: 32 and 16 printable ASCII characters, whose bytes are the AES-256 key and
     /// the initial vector. Left empty, each installation makes its own (EncryptionHelper).
     std::string tutorialRecordKey;

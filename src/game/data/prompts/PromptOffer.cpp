@@ -46,6 +46,11 @@ void AdHocPrompt::Describe(TypeBuilder<AdHocPrompt>& type)
     type.Field("itemImage", &AdHocPrompt::itemImage).Mark(SyncProperty());
 }
 
+bool AdHocPrompt::IsPromptValid() const
+{
+    return _offer && (!_offer->isRealMoney || _offer->product);
+}
+
 void AdHocPrompt::SetOffer(Ref<StoreOffer> offer)
 {
     _offer = std::move(offer);
@@ -79,10 +84,11 @@ Ref<StoreOffer> PromptOffer::GetOfferByReference(const std::vector<Ref<StoreOffe
     return *found;
 }
 
-void PromptOffer::Initialize(const StoreModel& storeModel, const LootTablesConfigModel& lootTablesConfig)
+void PromptOffer::Initialize(const IAPModel& iapModel, const StoreModel& storeModel,
+                             const LootTablesConfigModel& lootTablesConfig)
 {
     for (const AdHocPrompt& prompt : prompts) {
-        prompt.Offer()->Initialize(storeModel, lootTablesConfig, true);
+        prompt.Offer()->Initialize(iapModel, storeModel, lootTablesConfig, true);
     }
     offerTime = Time::LocalNow();
 }

@@ -24,7 +24,8 @@ public:
     const Ref<StoreOffer>& Offer() const { return _offer; }
     void SetOffer(Ref<StoreOffer> offer);
 
-    bool IsPromptValid() const { return _offer != nullptr; }
+    /// It has its offer, and a real-money offer its platform product.
+    bool IsPromptValid() const;
     const std::string& GetValidImage() const { return itemImage.empty() ? _offer->visualItemImg : itemImage; }
 
     std::string backgroundImage;
@@ -49,7 +50,8 @@ public:
     static Ref<StoreOffer> GetOfferByReference(const std::vector<Ref<StoreOffer>>& offers, uint32_t reference);
 
     /// For a prompt that has just arrived, with all its offers.
-    void Initialize(const StoreModel& storeModel, const LootTablesConfigModel& lootTablesConfig);
+    void Initialize(const IAPModel& iapModel, const StoreModel& storeModel,
+                    const LootTablesConfigModel& lootTablesConfig);
 
     /// Reads what ToString wrote in an earlier session. False for an empty text; throws for a damaged one.
     bool InitializeFromString(std::string_view text);

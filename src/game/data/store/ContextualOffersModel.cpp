@@ -16,7 +16,7 @@ void ContextualOffersModel::NotifyOfferChanged()
 {
     const Ref<ContextualOffer> offer = _offer;
     const StoreOffer* first = offer->offers.empty() ? nullptr : offer->offers.front().Get();
-    _currencyType = first ? first->currencyType : 0;
+    _currencyType = first && !first->isRealMoney ? first->currencyType : 0;
     _offersType = first ? first->type : StoreOfferTypeEnum();
     _title = offer->description;
     contextualOfferChanged.Execute(*offer);

@@ -25,7 +25,7 @@ void StoreModel::Describe(TypeBuilder<StoreModel>& type)
     type.Field("totalStoreVisits", &StoreModel::totalStoreVisits);
 }
 
-void StoreModel::UpdateOffers(const LootTablesConfigModel& lootTablesConfig)
+void StoreModel::UpdateOffers(const IAPModel& iapModel, const LootTablesConfigModel& lootTablesConfig)
 {
     StableSortByDescending(offers, &StoreOffer::orderPriority);
     LOG_STORE(LogOffers(*this, offers));
@@ -34,11 +34,11 @@ void StoreModel::UpdateOffers(const LootTablesConfigModel& lootTablesConfig)
     offersByRef.Clear();
     gachas.clear();
     for (const Ref<StoreOffer>& offer : offers) {
-        offer->Initialize(*this, lootTablesConfig, false);
+        offer->Initialize(iapModel, *this, lootTablesConfig, false);
         IndexOffer(offer);
     }
 
-    InitializeHubBanner(lootTablesConfig);
+    InitializeHubBanner(iapModel, lootTablesConfig);
     LOG_STORE(LogOffersAfterRemove(offers, gachas, categories, offersByCategory));
     offersUpdated.Execute();
 }
@@ -59,11 +59,11 @@ void StoreModel::IndexOffer(const Ref<StoreOffer>& offer)
     }
 }
 
-void StoreModel::InitializeHubBanner(const LootTablesConfigModel& lootTablesConfig)
+void StoreModel::InitializeHubBanner(const IAPModel& iapModel, const LootTablesConfigModel& lootTablesConfig)
 {
     if (const Ref<StoreOffer> offer = hubBanner ? hubBanner->storeOffer : nullptr) {
         offersByRef.TryAdd(offer->reference, offer);
-        offer->Initialize(*this, lootTablesConfig, false);
+        offer->Initialize(iapModel, *this, lootTablesConfig, false);
     }
 }
 
@@ -152,6 +152,9 @@ bool StoreModel::IsOfferDataValid(const StoreOffer* offer) const
         if (!tags.Contains(tag)) {
             refuse("tags does not exist in model [" + tag + "]");
         }
+    }
+    if (offer->isRealMoney && !offer->product) {
+        refuse("the platform's store has no product " + offer->packName);
     }
     return isValid;
 }

@@ -9,6 +9,7 @@
 namespace Halberd {
 
 class HubBannerConfig;
+class IAPModel;
 class PromptOffer;
 
 /// The store as the server last sent it, indexed for the screens, and where the player is in it.
@@ -17,14 +18,20 @@ class StoreModel final : public Tessel::AbstractStateModel
     DECLARE_TYPE(StoreModel, AbstractStateModel);
 
 public:
+    /// Real-money purchases are on in this build.
+    static constexpr bool IS_STORE_IAP_ENABLED = true;
+
     static void Describe(TypeBuilder<StoreModel>& type);
 
     /// Sorts, initialises and indexes the offers after new ones have arrived.
-    void UpdateOffers(const LootTablesConfigModel& lootTablesConfig);
-    void InitializeAfterLogin(const LootTablesConfigModel& lootTablesConfig) { UpdateOffers(lootTablesConfig); }
+    void UpdateOffers(const IAPModel& iapModel, const LootTablesConfigModel& lootTablesConfig);
+    void InitializeAfterLogin(const IAPModel& iapModel, const LootTablesConfigModel& lootTablesConfig)
+    {
+        UpdateOffers(iapModel, lootTablesConfig);
+    }
 
     /// The banner's offer can then be found by its reference, unless another offer has it.
-    void InitializeHubBanner(const LootTablesConfigModel& lootTablesConfig);
+    void InitializeHubBanner(const IAPModel& iapModel, const LootTablesConfigModel& lootTablesConfig);
     void NotifyHubBannerUpdated() { hubBannerUpdated.Execute(); }
 
     Ref<StoreOffer> FindOfferByReference(uint32_t reference) const { return offersByRef.GetOr(reference, nullptr); }

@@ -7,6 +7,7 @@
 #include "game/data/SyncMarks.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/RarityIdHelper.h"
@@ -32,6 +33,14 @@ std::string TagsText(const StoreOffer& offer, const StoreModel& storeModel)
         names.push_back(storeModel.tags.GetOr(tag, ""));
     }
     return fmt::format("[{}][{}]", fmt::join(offer.tags, ", "), fmt::join(names, ", "));
+}
+
+std::string RealMoneyText(const StoreProduct* product)
+{
+    if (!product) {
+        return "??";
+    }
+    return product->formattedPrice.value_or(Numbers::ToText(product->price) + "€");
 }
 
 } // namespace
@@ -69,6 +78,8 @@ void StoreOffer::Describe(TypeBuilder<StoreOffer>& type)
     type.Field("price", &StoreOffer::price);
     type.Field("oldPrice", &StoreOffer::oldPrice);
     type.Field("isRealMoney", &StoreOffer::isRealMoney);
+    type.Field("packName", &StoreOffer::packName);
+    type.Field("oldPackName", &StoreOffer::oldPackName);
     type.Field("rule", &StoreOffer::rule);
     type.Field("amount", &StoreOffer::amount);
     type.Field("totalPrice", &StoreOffer::totalPrice);
@@ -108,9 +119,18 @@ void StoreOffer::Describe(TypeBuilder<StoreOffer>& type)
     type.Field("freeItemCost", &StoreOffer::freeItemCost);
 }
 
-void StoreOffer::Initialize(const StoreModel& storeModel, const LootTablesConfigModel& lootTablesConfig,
-                            bool dynamicSale)
+void StoreOffer::Initialize(const IAPModel& iapModel, const StoreModel& storeModel,
+                            const LootTablesConfigModel& lootTablesConfig, bool dynamicSale)
 {
+    if (isRealMoney) {
+        product = iapModel.FindProduct(packName);
+        oldProduct = oldPackName.empty() ? nullptr : iapModel.FindProduct(oldPackName);
+        if (product && !product->verified) {
+            LiveLogger::LogWarning(
+                fmt::format("The device's store does not know the product of {}: {}", name, product->ToString()));
+        }
+    }
+
     if (IsGacha()) {
         categoryIndexToSingleRewards.Clear();
         for (const uint32_t tableId : lootReferences) {
@@ -141,13 +161,33 @@ void StoreOffer::GroupByRarity(const LootTable& table)
     }
 }
 
+float StoreOffer::GetPrice() const
+{
+    if (isRealMoney) {
+        return product ? product->price : 0;
+    }
+    return IsDynamicItem() ? totalPrice : static_cast<float>(price);
+}
+
 std::string StoreOffer::GetFormattedPrice() const
 {
-    if (isRealMoney && product) {
-        product->TryUpdateFormattedPrice();
-        return product->formattedPrice;
+    if (isRealMoney) {
+        return RealMoneyText(product.Get());
     }
     return IsDynamicItem() ? Numbers::ToText(totalPrice) : std::to_string(price);
+}
+
+float StoreOffer::GetOldPrice() const
+{
+    if (isRealMoney) {
+        return oldProduct ? oldProduct->price : 0;
+    }
+    return static_cast<float>(oldPrice);
+}
+
+std::string StoreOffer::GetOldFormattedPrice() const
+{
+    return isRealMoney ? RealMoneyText(oldProduct.Get()) : std::to_string(oldPrice);
 }
 
 bool StoreOffer::CanPay(const PlayerProgressionModel& player) const
@@ -257,6 +297,10 @@ std::string StoreOffer::LogString(const StoreModel& storeModel) const
     add("[priorityId:", priorityId);
     add("[prioripriorityNumbertyId:", priorityNumber);
     add("[tags:", TagsText(*this, storeModel));
+    if (isRealMoney) {
+        add("[packName:", packName);
+        add("[product:", product ? product->ToString() : "null");
+    }
     return Strings::Join(lines, "\n");
 }
 

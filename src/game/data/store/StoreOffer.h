@@ -8,6 +8,7 @@
 namespace Halberd {
 
 class DateModel;
+class IAPModel;
 class LootTable;
 class LootTablesConfigModel;
 class PlayerProgressionModel;
@@ -58,19 +59,25 @@ public:
 
     static void Describe(TypeBuilder<StoreOffer>& type);
 
-    /// Prepares an offer that has just arrived. Unless it is a `dynamicSale`, it forgets the terms of one.
-    void Initialize(const StoreModel& storeModel, const LootTablesConfigModel& lootTablesConfig, bool dynamicSale);
+    /// Prepares an offer that has just arrived: a real-money one is bound to the platform's products of its pack names.
+    /// Unless it is a `dynamicSale`, it forgets the terms of one.
+    void Initialize(const IAPModel& iapModel, const StoreModel& storeModel,
+                    const LootTablesConfigModel& lootTablesConfig, bool dynamicSale);
 
     bool IsGacha() const { return type == StoreOfferTypeEnum::GACHA; }
     bool IsAttemptRefreshOffer() const { return attemptKind != AttemptRefreshKind::NONE; }
     bool IsDynamicSale() const { return !dynamicSaleId.empty(); }
     bool IsDynamicItem() const { return rule == RULE_DYNAMIC_AMOUNT; }
 
-    float GetPrice() const { return IsDynamicItem() ? totalPrice : static_cast<float>(price); }
+    /// For real money, the product's price, or 0 without one.
+    float GetPrice() const;
+
+    /// For real money, the product's own text, or the price and "€" when the store gave none, or "??" without a
+    /// product.
     std::string GetFormattedPrice() const;
-    bool HasOldPrice() const { return oldPrice != 0; }
-    float GetOldPrice() const { return static_cast<float>(oldPrice); }
-    std::string GetOldFormattedPrice() const { return std::to_string(oldPrice); }
+    bool HasOldPrice() const { return oldPrice != 0 || oldProduct != nullptr; }
+    float GetOldPrice() const;
+    std::string GetOldFormattedPrice() const;
 
     /// Whether the player holds `price` of the currency.
     bool CanPay(const PlayerProgressionModel& player) const;
@@ -131,6 +138,10 @@ public:
     uint32_t price = 0;
     uint32_t oldPrice = 0;
     bool isRealMoney = false;
+
+    /// Of a real-money offer: the platform store's product that it sells, and the one of the price it replaces.
+    std::string packName;
+    std::string oldPackName;
 
     /// Under RULE_DYNAMIC_AMOUNT the offer sells `amount` for `totalPrice`.
     uint32_t rule = 0;
@@ -194,7 +205,7 @@ public:
     AttemptRefreshKind attemptKind = AttemptRefreshKind::NONE;
     uint32_t attemptRefreshMissionId = 0;
 
-    /// The platform store's record of a real-money offer, and of the price it replaces; none in this build.
+    /// The platform store's records of `packName` and `oldPackName`, once it has listed them.
     Ref<StoreProduct> product;
     Ref<StoreProduct> oldProduct;
 

@@ -1,16 +1,43 @@
 #include "game/data/store/StoreProduct.h"
 
 #include "base/text/Numbers.h"
-
-#include <fmt/format.h>
+#include "game/helpers/text/StringFormatHelper.h"
 
 namespace Halberd {
+namespace {
+
+std::string PriceText(float price)
+{
+    return StringFormatHelper::ToCultureNumber(Numbers::ToText(price));
+}
+
+} // namespace
 
 void StoreProduct::TryUpdateFormattedPrice()
 {
-    if (formattedPrice.empty()) {
-        formattedPrice = fmt::format("{} {}", Numbers::Format(price, "0.00"), isoCurrencyCode);
+    if (!formattedPrice) {
+        formattedPrice = PriceText(price) + currency_iso;
     }
+}
+
+std::string StoreProduct::ToString() const
+{
+    std::string text = "Product:";
+    const auto addIfSet = [&](std::string_view label, const std::string& value) {
+        if (!value.empty()) {
+            text += std::string(label) + value;
+        }
+    };
+    addIfSet(" | id: ", id);
+    addIfSet(" | type: ", type);
+    addIfSet(" | title: ", title);
+    addIfSet(" | tier: ", tier);
+    addIfSet(" | currency_iso: ", currency_iso);
+    text += " | price: " + PriceText(price);
+    addIfSet(" | description: ", description);
+    addIfSet(" | formattedPrice: ", formattedPrice.value_or(""));
+    text += std::string(" | verified: ") + (verified ? "True" : "False");
+    return text;
 }
 
 } // namespace Halberd

@@ -20,6 +20,7 @@ void NetworkStorePurchaseResponseModel::Describe(TypeBuilder<NetworkStorePurchas
     type.Field("sequence", &NetworkStorePurchaseResponseModel::sequence);
     type.Field("freeNext", &NetworkStorePurchaseResponseModel::freeNext);
     type.Field("freeCurrentStack", &NetworkStorePurchaseResponseModel::freeCurrentStack);
+    type.Field("transactionId", &NetworkStorePurchaseResponseModel::transactionId);
     type.Field("updatedPrice", &NetworkStorePurchaseResponseModel::updatedPrice);
     type.Field("totalPurchases", &NetworkStorePurchaseResponseModel::totalPurchases);
 }
@@ -28,6 +29,7 @@ void NetworkStorePurchaseResponseModel::Clear()
 {
     Super::Clear();
     loots.clear();
+    transactionId.clear();
 }
 
 void NetworkInventoryResponseModel::Describe(TypeBuilder<NetworkInventoryResponseModel>& type)

@@ -45,6 +45,9 @@ public:
     uint32_t updatedPrice = 0;
 
     int totalPurchases = 0;
+
+    /// The server's own id of a real-money purchase.
+    std::string transactionId;
 };
 
 /// The server's count of one item, when it is pulled.

@@ -100,11 +100,10 @@ std::string StoreConditionalLogger::DescribeOffer(const StoreModel& model, const
     if (offer.HasOldPrice()) {
         line("oldPrice", offer.oldPrice);
     }
-    // A real-money offer is sold as the platform's product of the same identifier, at its own price.
-    line("pack", offer.product ? offer.product->formattedPrice : std::string());
-    line("packName", offer.isRealMoney ? offer.identifier : std::string());
-    if (offer.oldProduct && !offer.oldProduct->formattedPrice.empty()) {
-        line("oldPackName", offer.oldProduct->formattedPrice);
+    line("pack", offer.product ? offer.product->formattedPrice.value_or("") : std::string());
+    line("packName", offer.packName);
+    if (!offer.oldPackName.empty()) {
+        line("oldPackName", offer.oldPackName);
     }
     if (!offer.lootReferences.empty()) {
         line("lootReferences", fmt::format("{}]", fmt::join(offer.lootReferences, ",")));

@@ -99,6 +99,8 @@ inline constexpr const char* GUILD_PVP_PLAY = "guild.pvp.play";
 inline constexpr const char* GUILD_PVP_GACHA_COLLECT = "guild.pvpGacha.collect";
 inline constexpr const char* STORE_OFFER_PURCHASE = "offer.purchase";
 inline constexpr const char* STORE_OFFER_CONTEXTUAL = "offer.contextual";
+/// A purchase for real money, which the platform store's receipt proves.
+inline constexpr const char* STORE_OFFER_IN_APP = "offer.inApp";
 inline constexpr const char* SOCIAL_CONNECT = "social.connect";
 inline constexpr const char* SOCIAL_DISCONNECT = "social.disconnect";
 inline constexpr const char* TUTORIAL_COMPLETE = "tutorial.complete";
@@ -165,6 +167,8 @@ inline constexpr const char* RANK = "rank";
 inline constexpr const char* DUMP = "dump";
 inline constexpr const char* OFFER_REFERENCE = "offerReference";
 inline constexpr const char* FREE_OPEN = "freeOpen";
+inline constexpr const char* STORE_ORDER_ID = "orderId";
+inline constexpr const char* STORE_RECEIPT = "receipt";
 inline constexpr const char* FREE_OPEN_ITEM = "freeOpenItem";
 inline constexpr const char* SERVICE = "service";
 inline constexpr const char* SOCIAL_ID = "socialId";

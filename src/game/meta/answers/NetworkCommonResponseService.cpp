@@ -7,6 +7,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/prompts/PromptOffer.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/flow/header/HeaderCommands.h"
 #include "game/helpers/logs/StoreConditionalLogger.h"
@@ -84,11 +85,13 @@ void NetworkCommonResponseService::ApplyCompletedObjectives(const std::vector<ui
 
 void NetworkCommonResponseService::ApplyPrompt(const Ref<PromptOffer>& promptOffer)
 {
-    if (!std::ranges::all_of(promptOffer->prompts, &AdHocPrompt::IsPromptValid)) {
+    if (!std::ranges::all_of(promptOffer->prompts,
+                             [](const AdHocPrompt& prompt) { return prompt.Offer() != nullptr; })) {
         LiveLogger::LogError("Invalid promptOffer[" + promptOffer->title + "]. StoreOffer is NULL.");
         return;
     }
-    promptOffer->Initialize(*GetTesselModel<StoreModel>(this), *GetModel<LootTablesConfigModel>());
+    promptOffer->Initialize(*GetModel<IAPModel>(), *GetTesselModel<StoreModel>(this),
+                            *GetModel<LootTablesConfigModel>());
     Dispatch(ProduceNewOfferCommand{.promptOffer = promptOffer});
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/pvp/PvpRank.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/flow/events/GuildEvents.h"
@@ -112,7 +113,7 @@ void GetGuildHubInfoController::ApplyOwnGuild()
         const Ref<StoreOffer>& gachaSale = guilds.seasonInfo->gachaSale;
         if (gachaSale && gachaSale->reference != 0 && !_storeModel->FindOfferByReference(gachaSale->reference)) {
             _storeModel->offers.push_back(gachaSale);
-            _storeModel->UpdateOffers(*_lootTableModel);
+            _storeModel->UpdateOffers(*GetModel<IAPModel>(), *_lootTableModel);
         }
     }
 

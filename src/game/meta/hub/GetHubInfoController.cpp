@@ -6,6 +6,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/mail/MailBoxModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
@@ -63,7 +64,7 @@ void GetHubInfoController::UpdateHubData()
 {
     StoreModel& store = *_storeModel;
     store.hubBanner = _hubResponse->hubBanner;
-    store.InitializeHubBanner(*_lootTablesModel);
+    store.InitializeHubBanner(*GetModel<IAPModel>(), *_lootTablesModel);
     store.NotifyHubBannerUpdated();
     UpdateHubView();
     _stateProxyService->ProcessNetworkResponse();

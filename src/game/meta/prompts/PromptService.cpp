@@ -11,6 +11,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/prompts/PromptModel.h"
 #include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/tutorial/TutorialModel.h"
@@ -138,7 +139,7 @@ void PromptService::CheckAdHocAdverts(const CheckAdhocAdvertsCommand&)
 {
     for (const Ref<PromptOffer>& offer : std::vector(_storeModel->adHocAdvert)) {
         try {
-            offer->Initialize(*_storeModel, *_lootTableModel);
+            offer->Initialize(*GetModel<IAPModel>(), *_storeModel, *_lootTableModel);
         } catch (const std::exception& exception) {
             LiveLogger::LogError(fmt::format("Invalid promptOffer[{0}]", offer->title), exception);
             continue;

@@ -9,6 +9,7 @@
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
@@ -77,10 +78,10 @@ void UpdatePvpDataController::UpdateGachaSale()
     const Ref<StoreOffer>& gachaSale = _pvpModel->gachaSaleRewardInfos;
     if (!gachaSale) {
         LiveLogger::LogError("Null gachaSaleRewardInfos in UpdatePvpDataController. Contact server team.");
-        _storeModel->UpdateOffers(*_lootTablesModel);
+        _storeModel->UpdateOffers(*GetModel<IAPModel>(), *_lootTablesModel);
     } else if (!_storeModel->FindOfferByReference(gachaSale->reference)) {
         _storeModel->offers.push_back(gachaSale);
-        _storeModel->UpdateOffers(*_lootTablesModel);
+        _storeModel->UpdateOffers(*GetModel<IAPModel>(), *_lootTablesModel);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/flow/events/StoreEvents.h"
@@ -61,7 +62,7 @@ void AbstractStoreInfoController::UpdateStore()
     store.offers = _storeResponse->offers;
     store.totalStoreVisits = _storeResponse->totalStoreVisits;
     store.totalPurchases = _storeResponse->totalPurchases;
-    store.UpdateOffers(*_lootTableModel);
+    store.UpdateOffers(*GetModel<IAPModel>(), *_lootTableModel);
     if (store.State() != Tessel::ModelState::READY) {
         store.SetState(Tessel::ModelState::READY);
     }

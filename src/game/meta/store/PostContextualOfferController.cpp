@@ -4,6 +4,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/store/ContextualOffer.h"
 #include "game/data/store/ContextualOffersModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/flow/events/StoreEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
@@ -51,7 +52,7 @@ void PostContextualOfferController::NetworkActivitySuccess()
     for (const Ref<StoreOffer>& offer : answer->offers) {
         offer->softCurrencyToHCModifier = softCurrencyToGold;
         offer->isContextualOffer = true;
-        offer->Initialize(*_storeModel, *_lootTablesModel, /*dynamicSale=*/true);
+        offer->Initialize(*GetModel<IAPModel>(), *_storeModel, *_lootTablesModel, /*dynamicSale=*/true);
     }
     _contextualOffersModel->SetOffer(answer);
 }

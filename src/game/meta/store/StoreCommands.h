@@ -19,4 +19,16 @@ struct PurchaseUnrealOfferCommand : Command
     Ref<StoreOffer> Offer;
 };
 
+/// Buys a store offer for real money: the platform's store takes the payment, then the game server delivers the offer
+/// on the store's receipt. The sender marks the purchase under way in IAPModel, and sends no other meanwhile.
+struct PurchaseRealMoneyOfferCommand : Command
+{
+    Ref<StoreOffer> Offer;
+};
+
+/// Delivers what the platform's store sold and the game did not deliver, as when the game was closed in between.
+struct RestoreRealMoneyPurchasesCommand : Command
+{
+};
+
 } // namespace Halberd

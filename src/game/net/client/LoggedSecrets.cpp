@@ -13,9 +13,10 @@ namespace Halberd::LoggedSecrets {
 namespace {
 
 /// Lower case. The login's identifier and the game server's session token, the request's signature, the platform's ID
-/// token and the chat's access token, as the answers name it and as the chat's requests name it.
-constexpr std::array<std::string_view, 7> SECRET_NAMES = {
-    "authorization", "signature", "guid", "token", "idtoken", "qorvmobiaccesstoken", "qorvmobi_access_token",
+/// token, the chat's access token, as the answers name it and as the chat's requests name it, and the platform store's
+/// receipt, which whoever holds it first could redeem.
+constexpr std::array<std::string_view, 8> SECRET_NAMES = {
+    "authorization", "signature", "guid", "token", "idtoken", "qorvmobiaccesstoken", "qorvmobi_access_token", "receipt",
 };
 
 bool NamesASecret(std::string_view body)

@@ -47,4 +47,19 @@ void PurchaseUnrealOfferRequest::OnAccepted()
     }
 }
 
+PurchaseInAppOfferRequest::PurchaseInAppOfferRequest(Ref<StoreOffer> offer, const std::string& orderId,
+                                                     const std::string& receipt)
+    : TesselCommonPostOfferRequest(RouteHelper::STORE_OFFER_IN_APP, offer)
+{
+    params.Add(RouteHelper::OFFER_REFERENCE, offer->reference);
+    params.Add(RouteHelper::STORE_ORDER_ID, orderId);
+    params.Add(RouteHelper::STORE_RECEIPT, receipt);
+}
+
+std::string PurchaseInAppOfferRequest::TransactionId() const
+{
+    const auto* answer = Cast<NetworkStorePurchaseResponseModel>(networkReponseModel.Get());
+    return answer ? answer->transactionId : std::string();
+}
+
 } // namespace Halberd

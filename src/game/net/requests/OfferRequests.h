@@ -37,4 +37,16 @@ private:
     const bool _isFreeItemGacha;
 };
 
+/// Has the game server deliver a real-money offer that the platform's store has sold, on the store's receipt.
+class PurchaseInAppOfferRequest final : public TesselCommonPostOfferRequest
+{
+    DECLARE_TYPE(PurchaseInAppOfferRequest, TesselCommonPostOfferRequest);
+
+public:
+    PurchaseInAppOfferRequest(Ref<StoreOffer> offer, const std::string& orderId, const std::string& receipt);
+
+    /// Once the server has accepted it.
+    std::string TransactionId() const;
+};
+
 } // namespace Halberd

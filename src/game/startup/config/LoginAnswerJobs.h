@@ -28,6 +28,8 @@ private:
     void FinalizeData() override;
 };
 
+/// Also asks the platform's store for the products that the real-money offers sell, so that the offers show their
+/// prices. Without an answer those offers are not shown.
 class InitStoreConfigJob final : public Job
 {
     DECLARE_TYPE(InitStoreConfigJob, Job);
@@ -36,6 +38,7 @@ public:
     static void Describe(TypeBuilder<InitStoreConfigJob>& type);
 
 private:
+    Task<> Run() override;
     void FinalizeData() override;
 };
 

@@ -1,6 +1,7 @@
 #include "game/tracking/attribution/AttributionEvents.h"
 
 #include "base/Error.h"
+#include "base/text/Numbers.h"
 #include "base/types/JsonWriter.h"
 
 namespace Halberd {
@@ -57,6 +58,56 @@ void AttributionIAPShopVisitEvent::Describe(TypeBuilder<AttributionIAPShopVisitE
 void AttributionFirstIAPShopVisitEvent::Describe(TypeBuilder<AttributionFirstIAPShopVisitEvent>& type)
 {
     Name(type, "af_first_iap_shop_visit");
+}
+
+void AttributionFirstPurchaseEvent::Describe(TypeBuilder<AttributionFirstPurchaseEvent>& type)
+{
+    Name(type, "af_first_purchase");
+}
+
+void AttributionSecondPurchaseEvent::Describe(TypeBuilder<AttributionSecondPurchaseEvent>& type)
+{
+    Name(type, "af_second_purchase");
+}
+
+void AttributionPurchaseEvent::Describe(TypeBuilder<AttributionPurchaseEvent>& type)
+{
+    Name(type, "af_purchase");
+}
+
+OrderedMap<std::string, Json> AttributionPurchaseEvent::GetAttributes() const
+{
+    OrderedMap<std::string, Json> attributes;
+    attributes.Add("af_revenue", Numbers::ToText(revenue));
+    attributes.Add("af_content_type", contentType);
+    attributes.Add("af_content_id", contentId);
+    attributes.Add("af_content", content);
+    attributes.Add("af_price", Numbers::ToText(price));
+    attributes.Add("af_quantity", quantity);
+    attributes.Add("af_currency", currency);
+    attributes.Add("af_order_id", orderId);
+    attributes.Add("af_qorvana_transaction_id", qorvanaTransactionId);
+    return attributes;
+}
+
+void AttributionPurchaseStarterPackLargeEvent::Describe(TypeBuilder<AttributionPurchaseStarterPackLargeEvent>& type)
+{
+    Name(type, "af_purchase_starterpack-large");
+}
+
+void AttributionPurchaseStarterPackLargeD0Event::Describe(TypeBuilder<AttributionPurchaseStarterPackLargeD0Event>& type)
+{
+    Name(type, "af_purchase_starterpack-large_D0");
+}
+
+void AttributionPurchaseStarterPackSmallEvent::Describe(TypeBuilder<AttributionPurchaseStarterPackSmallEvent>& type)
+{
+    Name(type, "af_purchase_starterpack-small");
+}
+
+void AttributionPurchaseStarterPackSmallD0Event::Describe(TypeBuilder<AttributionPurchaseStarterPackSmallD0Event>& type)
+{
+    Name(type, "af_purchase_starterpack-small_D0");
 }
 
 void AttributionPlayerLevelEvent::Describe(TypeBuilder<AttributionPlayerLevelEvent>& type)

@@ -54,6 +54,47 @@ private:
     std::string _name;
 };
 
+/// A purchase for real money, with the facts of the product sold.
+class AbstractPurchaseTrackingEvent : public AbstractTrackingEvent
+{
+    DECLARE_TYPE(AbstractPurchaseTrackingEvent, AbstractTrackingEvent);
+
+public:
+    /// A new event of type T with this one's facts.
+    template <class T>
+    Ref<T> To() const
+    {
+        auto event = New<T>();
+        event->revenue = revenue;
+        event->contentType = contentType;
+        event->contentId = contentId;
+        event->content = content;
+        event->price = price;
+        event->quantity = quantity;
+        event->currency = currency;
+        event->orderId = orderId;
+        event->qorvanaTransactionId = qorvanaTransactionId;
+        return event;
+    }
+
+    /// In units of the product's currency.
+    float revenue = 0;
+
+    /// The product's type, id and item type.
+    std::string contentType;
+    std::string contentId;
+    std::string content;
+    float price = 0;
+    int32_t quantity = 0;
+
+    /// ISO 4217.
+    std::string currency;
+
+    /// The platform store's, and the game server's.
+    std::string orderId;
+    std::string qorvanaTransactionId;
+};
+
 /// The forced tutorial's end.
 class AbstractTutorialCompletionEvent : public AbstractTrackingEvent
 {
@@ -93,6 +134,65 @@ class AttributionFirstIAPShopVisitEvent final : public AbstractTrackingEvent
 
 public:
     static void Describe(TypeBuilder<AttributionFirstIAPShopVisitEvent>& type);
+};
+
+class AttributionFirstPurchaseEvent final : public AbstractTrackingEvent
+{
+    DECLARE_TYPE(AttributionFirstPurchaseEvent, AbstractTrackingEvent);
+
+public:
+    static void Describe(TypeBuilder<AttributionFirstPurchaseEvent>& type);
+};
+
+class AttributionSecondPurchaseEvent final : public AbstractTrackingEvent
+{
+    DECLARE_TYPE(AttributionSecondPurchaseEvent, AbstractTrackingEvent);
+
+public:
+    static void Describe(TypeBuilder<AttributionSecondPurchaseEvent>& type);
+};
+
+/// Every purchase, with its revenue and prices as text in the invariant culture.
+class AttributionPurchaseEvent final : public AbstractPurchaseTrackingEvent
+{
+    DECLARE_TYPE(AttributionPurchaseEvent, AbstractPurchaseTrackingEvent);
+
+public:
+    static void Describe(TypeBuilder<AttributionPurchaseEvent>& type);
+
+    OrderedMap<std::string, Json> GetAttributes() const override;
+};
+
+class AttributionPurchaseStarterPackLargeEvent final : public AbstractTrackingEvent
+{
+    DECLARE_TYPE(AttributionPurchaseStarterPackLargeEvent, AbstractTrackingEvent);
+
+public:
+    static void Describe(TypeBuilder<AttributionPurchaseStarterPackLargeEvent>& type);
+};
+
+class AttributionPurchaseStarterPackLargeD0Event final : public AbstractTrackingEvent
+{
+    DECLARE_TYPE(AttributionPurchaseStarterPackLargeD0Event, AbstractTrackingEvent);
+
+public:
+    static void Describe(TypeBuilder<AttributionPurchaseStarterPackLargeD0Event>& type);
+};
+
+class AttributionPurchaseStarterPackSmallEvent final : public AbstractTrackingEvent
+{
+    DECLARE_TYPE(AttributionPurchaseStarterPackSmallEvent, AbstractTrackingEvent);
+
+public:
+    static void Describe(TypeBuilder<AttributionPurchaseStarterPackSmallEvent>& type);
+};
+
+class AttributionPurchaseStarterPackSmallD0Event final : public AbstractTrackingEvent
+{
+    DECLARE_TYPE(AttributionPurchaseStarterPackSmallD0Event, AbstractTrackingEvent);
+
+public:
+    static void Describe(TypeBuilder<AttributionPurchaseStarterPackSmallD0Event>& type);
 };
 
 class AttributionPlayerLevelEvent final : public AbstractPlayerLevelEvent

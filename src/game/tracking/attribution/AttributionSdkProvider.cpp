@@ -8,9 +8,11 @@
 #include "framework/core/GameAccessor.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/DeploymentSettings.h"
+#include "game/data/store/StoreOffer.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/online/analytics/AttributionAnalyticsProvider.h"
 #include "game/online/services/QorvservicesManager.h"
+#include "game/tracking/attribution/AttributionEvents.h"
 
 namespace Halberd {
 namespace {
@@ -26,6 +28,24 @@ AttributionSdk* Sdk()
 } // namespace
 
 AttributionSdkProvider::AttributionSdkProvider() : _trackingModel(GameAccessor::GetModel<TrackingModel>()) {}
+
+Ref<AttributionPurchaseEvent> AttributionSdkProvider::CreatePurchaseEvent(const StoreOffer& offer,
+                                                                          const std::string& orderId,
+                                                                          const std::string& qorvanaTransactionId)
+{
+    const StoreProduct& product = *offer.product;
+    auto event = New<AttributionPurchaseEvent>();
+    event->revenue = product.price;
+    event->contentType = product.type;
+    event->contentId = product.id;
+    event->content = product.itemtype;
+    event->price = product.price;
+    event->quantity = 1;
+    event->currency = product.currency_iso;
+    event->orderId = orderId;
+    event->qorvanaTransactionId = qorvanaTransactionId;
+    return event;
+}
 
 void AttributionSdkProvider::PreInitSDK(int)
 {

@@ -7,6 +7,8 @@
 
 namespace Halberd {
 
+class AttributionPurchaseEvent;
+class StoreOffer;
 class TrackingModel;
 
 /// Holds the attribution SDK's settings and makes every call into Global<AttributionSdk>(); without an SDK, as in
@@ -33,6 +35,10 @@ public:
     void UpdatePrivacySetup();
 
     void SendEvent(const std::string& name, const OrderedMap<std::string, Json>& attributes);
+
+    /// The purchase of the offer's product; the store's order id and the game server's transaction id.
+    static Ref<AttributionPurchaseEvent> CreatePurchaseEvent(const StoreOffer& offer, const std::string& orderId,
+                                                             const std::string& qorvanaTransactionId);
 
     /// The same keys, with each value as text: a number in its digits, an absent value as empty text.
     static OrderedMap<std::string, std::string>

@@ -2,6 +2,7 @@
 
 #include "base/log/Console.h"
 #include "base/text/Strings.h"
+#include "base/text/Unicode.h"
 #include "engine/device/CrashReporter.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/LiveLogger.h"
@@ -11,6 +12,7 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tracking/SegmentationModel.h"
 #include "game/data/tracking/TrackingModel.h"
@@ -52,6 +54,10 @@ ThirdPartyTrackingService::ThirdPartyTrackingService()
     _cohortEventsByName.Add("engage", &TypeOf<AttributionEngageEvent>());
     _cohortEventsByName.Add("monet", &TypeOf<AttributionMonetEvent>());
     _cohortEventsByName.Add("winback", &TypeOf<AttributionWinbackEvent>());
+    if (StoreModel::IS_STORE_IAP_ENABLED) {
+        _iapModel = GetModel<IAPModel>();
+        _iapModel->PlayerIAPSucceeded.Bind({this, &ThirdPartyTrackingService::OnPlayerIAPSucceeded});
+    }
     GetModel<TesselStateModel>()->tesselReady.Bind({this, &ThirdPartyTrackingService::OnTesselReady});
 }
 
@@ -220,7 +226,8 @@ void ThirdPartyTrackingService::OnProcessSegmentation(const ProcessSegmentationC
         }
         const std::vector<std::string> parts = Strings::Split(*name, '_');
         if (parts.size() < 2) {
-            LiveLogger::LogWarning("Cohort " + *name + " is not named as a cohort and its level (e.g: cohort_level)");
+            LiveLogger::LogWarning("Cohort " + *name +
+                                   " does not satisfy cohort with level name specification (e.g: cohort_level)");
             continue;
         }
         const TypeInfo* const* eventType = _cohortEventsByName.Find(parts[0]);
@@ -234,6 +241,53 @@ void ThirdPartyTrackingService::OnProcessSegmentation(const ProcessSegmentationC
         const Ref<BaseAttributionSegmentationEvent> event = (*eventType)->Create<BaseAttributionSegmentationEvent>();
         event->segmentationLevel = ParseLevel(parts[1]);
         SendTrackingEvent(*event);
+    }
+}
+
+void ThirdPartyTrackingService::OnPlayerIAPSucceeded(const IAPPurchase& purchase, int)
+{
+    if (!IsInitialized()) {
+        return;
+    }
+    const int purchaseCount = Global<Preferences>().GetInt(PrefHelper::PURCHASE_COUNT);
+    if (purchaseCount == 0) {
+        OnFirstPurchaseEvent();
+    } else if (purchaseCount == 1) {
+        OnSecondPurchaseEvent();
+    }
+    OnPurchaseEvent(purchase);
+}
+
+void ThirdPartyTrackingService::OnFirstPurchaseEvent()
+{
+    SendTrackingEvent(*New<AttributionFirstPurchaseEvent>());
+}
+
+void ThirdPartyTrackingService::OnSecondPurchaseEvent()
+{
+    SendTrackingEvent(*New<AttributionSecondPurchaseEvent>());
+}
+
+void ThirdPartyTrackingService::OnPurchaseEvent(const IAPPurchase& purchase)
+{
+    const bool isDayZero = DaysSinceCreation() == 0;
+    const StoreOffer& offer = *purchase.Offer;
+    SendTrackingEvent(
+        *_attributionSdkProvider->CreatePurchaseEvent(offer, purchase.OrderId, purchase.QorvtransactionId));
+    if (!Strings::Contains(Unicode::ToLower(offer.packName), "starter")) {
+        return;
+    }
+    // A tier that is no unsigned number counts as 0, a small pack's.
+    if (ParseLevel(offer.product->tier) > SMALL_STARTER_PACK_TIER) {
+        SendTrackingEvent(*New<AttributionPurchaseStarterPackLargeEvent>());
+        if (isDayZero) {
+            SendTrackingEvent(*New<AttributionPurchaseStarterPackLargeD0Event>());
+        }
+    } else {
+        SendTrackingEvent(*New<AttributionPurchaseStarterPackSmallEvent>());
+        if (isDayZero) {
+            SendTrackingEvent(*New<AttributionPurchaseStarterPackSmallD0Event>());
+        }
     }
 }
 

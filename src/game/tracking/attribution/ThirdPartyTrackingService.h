@@ -9,6 +9,7 @@
 namespace Halberd {
 
 class ApplicationModel;
+class IAPModel;
 class ITrackingEvent;
 class PlayerProgressionModel;
 class SegmentationConfigModel;
@@ -16,16 +17,20 @@ class SegmentationModel;
 class StoreModel;
 class TrackingModel;
 class TutorialModel;
+struct IAPPurchase;
 
-/// Reports the player's marketing milestones to the attribution service: store visits, features unlocked, levels, the
-/// end of the forced tutorial and the marketing cohorts. It starts the SDK once the player has answered the consent
-/// popup, keeps it stopped while either consent is refused, and has the crash reporter collect only under marketing
-/// consent. This build sells nothing for real money, so there are no purchases to report.
+/// Reports the player's marketing milestones to the attribution service: store visits, real-money purchases once the
+/// game server has delivered them, features unlocked, levels, the end of the forced tutorial and the marketing cohorts.
+/// It starts the SDK once the player has answered the consent popup, keeps it stopped while either consent is refused,
+/// and has the crash reporter collect only under marketing consent.
 class ThirdPartyTrackingService final : public Service
 {
     DECLARE_TYPE(ThirdPartyTrackingService, Service);
 
 public:
+    /// A starter pack's product of a higher tier is a large one.
+    static constexpr uint32_t SMALL_STARTER_PACK_TIER = 15;
+
     /// A level event goes out at every level that is a multiple of it.
     static constexpr int LEVEL_INTERVAL = 5;
     static constexpr int IOS_ATT_RESPONSE_TIMEOUT_SECONDS = 60;
@@ -59,6 +64,15 @@ private:
     void OnPlayerLevelChanged(int newLevel);
     void TutorialEndedHandler(bool isPremature);
 
+    /// The first and the second purchase also have events of their own, told by the purchase count that the
+    /// purchase flow keeps.
+    void OnPlayerIAPSucceeded(const IAPPurchase& purchase, int playerLevel);
+    void OnFirstPurchaseEvent();
+    void OnSecondPurchaseEvent();
+
+    /// With a starter pack's own events, by the size of its tier and whether it was bought on the account's first day.
+    void OnPurchaseEvent(const IAPPurchase& purchase);
+
     void OnIAPShopVisitEvent();
     void OnFirstIAPShopVisitEvent();
     void OnGuildUnlockedEvent();
@@ -75,6 +89,7 @@ private:
     Ref<IosAttFrameworkProvider> _attProvider;
     Handle<SegmentationModel> _segmentationModel;
     Handle<SegmentationConfigModel> _segmentationConfigModel;
+    Handle<IAPModel> _iapModel;
     Handle<TrackingModel> _trackingModel;
     Handle<TutorialModel> _tutorialModel;
     Handle<StoreModel> _storeModel;

@@ -9,6 +9,8 @@
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/IAPModel.h"
+#include "game/data/store/StoreModel.h"
 #include "game/data/tracking/CustomPopulationsModel.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/helpers/device/FileHelper.h"
@@ -133,6 +135,10 @@ GameStopTracker::GameStopTracker()
     : _lifetimeModel(GetModel<LifetimeModel>()), _playerProgressionModel(GetMowdel<PlayerProgressionModel>())
 {
     _lifetimeModel->sessionStop.Bind({this, &Self::OnSessionStop});
+    if (StoreModel::IS_STORE_IAP_ENABLED) {
+        _iapModel = GetModel<IAPModel>();
+        _iapModel->PlayerIAPSucceeded.Bind({this, &Self::OnPlayerIAPSucceeded});
+    }
 }
 
 void GameStopTracker::Dispose()
@@ -140,20 +146,22 @@ void GameStopTracker::Dispose()
     if (_lifetimeModel) {
         _lifetimeModel->sessionStop.Unbind({this, &Self::OnSessionStop});
     }
+    if (_iapModel) {
+        _iapModel->PlayerIAPSucceeded.Unbind({this, &Self::OnPlayerIAPSucceeded});
+    }
+    _iapModel = nullptr;
     _lifetimeModel = nullptr;
     _playerProgressionModel = nullptr;
 }
 
 void GameStopTracker::OnSessionStop(GameStopCause cause)
 {
-    // The game sells nothing for real money, so no session is a paying one.
-    constexpr int IS_PAYING_SESSION = 0;
     SetAttributes(Json::Members{
         {"stopCause", StopCauseName(cause)},
         {"playerProgress", PlayerProgressOf(_playerProgressionModel.Get())},
         {"totalPlaytime", _lifetimeModel->totalRecordedPlaytime},
         {"sessionPlaytime", _lifetimeModel->ElapsedSecondsSinceSessionStart()},
-        {"isPayingSession", IS_PAYING_SESSION},
+        {"isPayingSession", isPayingSession ? 1 : 0},
     });
     Send();
 }

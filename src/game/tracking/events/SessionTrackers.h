@@ -9,9 +9,11 @@ namespace Halberd {
 
 class ApplicationModel;
 class CustomPopulationsModel;
+class IAPModel;
 class PlayerModel;
 class PlayerProgressionModel;
 class PopulationsModel;
+struct IAPPurchase;
 
 /// Reports the start of a play session with the facts of the device and of the account: when the populations are
 /// known, when the hub is first reached, and on every resume. Each start waits for the advertising identifier.
@@ -58,11 +60,16 @@ public:
     std::string Name() const override { return EVENT_NAME; }
     void Dispose() override;
 
+    /// Once a real-money purchase has succeeded while the tracker lives, for every later stop.
+    bool isPayingSession = false;
+
 private:
     void OnSessionStop(GameStopCause cause);
+    void OnPlayerIAPSucceeded(const IAPPurchase&, int) { isPayingSession = true; }
 
     Handle<LifetimeModel> _lifetimeModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
+    Handle<IAPModel> _iapModel;
 };
 
 } // namespace Halberd

@@ -123,7 +123,7 @@ void RealMoneyPriceWidget::Populate(StoreOffer* offer)
     }
     if (offer->product) {
         offer->product->TryUpdateFormattedPrice();
-        _discountPrice->SetText(offer->product->formattedPrice);
+        _discountPrice->SetText(offer->product->formattedPrice.value_or(""));
     } else {
         LiveLogger::LogWarning("[RealMoneyPriceWidget] offer product is null: " + offer->name);
         _discountPrice->SetText("");
@@ -134,7 +134,7 @@ void RealMoneyPriceWidget::Populate(StoreOffer* offer)
     _price->Owner().SetActive(hasOldProduct);
     if (hasOldProduct) {
         offer->oldProduct->TryUpdateFormattedPrice();
-        _price->SetText(offer->oldProduct->formattedPrice);
+        _price->SetText(offer->oldProduct->formattedPrice.value_or(""));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/prompts/PromptModel.h"
 #include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
@@ -320,7 +321,7 @@ bool DoublePromptPopup::PopulateSingleOffer(DoublePromptOfferItemWidget& widget,
     }
     const Ref<Sprite> mainImage = LoadWithFallback(data.GetValidImage());
     if (offer->isRealMoney && !offer->product) {
-        offer->Initialize(*storeModel, *lootTableModel, true);
+        offer->Initialize(*GetModel<IAPModel>(), *storeModel, *lootTableModel, true);
     }
     std::vector<std::string> tags;
     for (const std::string& key : offer->tags) {

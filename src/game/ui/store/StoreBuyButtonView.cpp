@@ -13,6 +13,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/BuyContext.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
@@ -52,6 +53,7 @@ void StoreBuyButtonView::OnCustomTesselReady()
     _gearsConfigModel = GetModel<GearsConfigModel>();
     _lootTablesConfigModel = GetModel<LootTablesConfigModel>();
     _campaignsConfigModel = GetModel<CampaignsConfigModel>();
+    _iapModel = GetModel<IAPModel>();
 
     buyButton = &Owner().RequireComponent<HB_TitlePriceButton>();
     buyButton->InitButton();
@@ -149,6 +151,12 @@ void StoreBuyButtonView::OnUpdate()
     if (!_playerSessionModel || !offer || !_dateModel || !buyButton) {
         return;
     }
+    // A real-money purchase locks the button until the store or the game server has answered.
+    if (buyButton->CurrentStateId() == ButtonStateEnum::LOCK && offer->isRealMoney &&
+        !_iapModel->isPurchaseInProgress && !offer->IsOutOfStock() && !offer->IsExpired(*_dateModel)) {
+        Refresh();
+        return;
+    }
     if (buyButton->CurrentStateId() != ButtonStateEnum::CALL_TO_ACTION) {
         return;
     }
@@ -164,7 +172,14 @@ void StoreBuyButtonView::OnBuyClicked(int)
     // Locked until the next refresh, so that a second tap sends no second purchase.
     buyButton->ChangeState(ButtonStateEnum::LOCK);
     const Ref<StoreOffer> offer = CurrentOffer();
-    if (!offer || offer->IsExpired(*_dateModel) || offer->isRealMoney) {
+    if (!offer || offer->IsExpired(*_dateModel)) {
+        return;
+    }
+    if (offer->isRealMoney) {
+        if (!_iapModel->isPurchaseInProgress) {
+            _iapModel->isPurchaseInProgress = true;
+            GameAccessor::Dispatch(PurchaseRealMoneyOfferCommand{.Offer = offer});
+        }
         return;
     }
 

@@ -7,6 +7,7 @@ namespace Halberd {
 class CampaignsConfigModel;
 class DateModel;
 class GearsConfigModel;
+class IAPModel;
 class HB_TitlePriceButton;
 class ItemsConfigModel;
 class KPITrackingService;
@@ -57,6 +58,7 @@ private:
     Handle<GearsConfigModel> _gearsConfigModel;
     Handle<LootTablesConfigModel> _lootTablesConfigModel;
     Handle<CampaignsConfigModel> _campaignsConfigModel;
+    Handle<IAPModel> _iapModel;
 };
 
 } // namespace Halberd

@@ -1,6 +1,7 @@
 #include "game/data/prompts/PromptModel.h"
 #include "engine/device/Preferences.h"
 #include "game/data/loot/LootTablesConfigModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/net/ObjectSynchronizer.h"
 #include "support/engine/EngineTest.h"
@@ -22,7 +23,7 @@ protected:
             "prompts": [{"offer": {"reference": 5}}, {"offer": {"reference": 6}}]})");
         offer->name = std::move(name);
         offer->timingDelayOpt = timing;
-        offer->Initialize(StoreModel(), LootTablesConfigModel());
+        offer->Initialize(IAPModel(), StoreModel(), LootTablesConfigModel());
         return offer;
     }
 

@@ -4,6 +4,7 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/ContextualOffersModel.h"
 #include "game/data/store/HubBannerConfig.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
@@ -31,6 +32,7 @@ protected:
     }
 
     StoreOffer offer;
+    IAPModel iap;
     StoreModel store;
     LootTablesConfigModel loot;
     PlayerProgressionModel player;
@@ -46,7 +48,7 @@ TEST_F(StoreTest, AnAnswerIsSortedAndIndexed)
         "hubBanner": {"storeOffer": {"reference": 1, "amount": 9}}})");
     int updates = 0;
     store.offersUpdated.Bind({&store, [&] { ++updates; }});
-    store.UpdateOffers(loot);
+    store.UpdateOffers(iap, loot);
 
     const auto first = store.FindOfferByReference(1);
     const auto second = store.FindOfferByReference(2);
@@ -101,7 +103,7 @@ TEST_F(StoreTest, QuantitiesComeFromTheMainTableUnlessTheAmountIsDynamic)
     offer.rule = StoreOffer::RULE_DYNAMIC_AMOUNT;
     offer.amount = 7;
     offer.totalPrice = 2.5f;
-    offer.Initialize(store, loot, true);
+    offer.Initialize(iap, store, loot, true);
     EXPECT_EQ(offer.GetQuantity(loot), 7);
     EXPECT_EQ(offer.GetQuantityBonus(loot), 0);
     EXPECT_EQ(offer.GetFormattedPrice(), "2.5");
@@ -113,7 +115,7 @@ TEST_F(StoreTest, AGachaGroupsItsContentsByRarity)
     AddEntry(2, 50, {2, 5});
     offer.type = StoreOfferTypeEnum::GACHA;
     offer.lootReferences = {1, 404, 2};
-    offer.Initialize(store, loot, false);
+    offer.Initialize(iap, store, loot, false);
 
     EXPECT_EQ(offer.categoryIndexToSingleRewards.At(2).At(50), (QuantityRange{1, 5}));
     EXPECT_EQ(console.Take("Cannot find lootReferences(404)"), 1);

@@ -15,6 +15,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/ContextualOffersModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
@@ -62,7 +63,7 @@ protected:
         LoadPopups();
         Connect();
         // As the start-up does with the login's offers.
-        Get<StoreModel>().InitializeAfterLogin(Get<LootTablesConfigModel>());
+        Get<StoreModel>().InitializeAfterLogin(Get<IAPModel>(), Get<LootTablesConfigModel>());
     }
 
     void Enter(uint32_t itemId)

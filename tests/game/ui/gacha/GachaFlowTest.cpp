@@ -19,6 +19,7 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/store/ContextualOffer.h"
 #include "game/data/store/ContextualOffersModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/flow/events/StoreEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
@@ -203,7 +204,7 @@ TEST_F(GachaFlow, TheFirstRecruitChoiceListsItsOffersAndOpensTheChosenGacha)
     crate->category = "999";
     store.offers.push_back(pack);
     store.offers.push_back(crate);
-    store.UpdateOffers(Get<LootTablesConfigModel>());
+    store.UpdateOffers(Get<IAPModel>(), Get<LootTablesConfigModel>());
     TamberlinChoicePopup::Open();
 
     constexpr const char* OFFERS = "Popups/Container/TamberlinChoicePopup/Root/Offers";

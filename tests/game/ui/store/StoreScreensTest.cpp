@@ -7,6 +7,7 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/commands/SceneCommands.h"
@@ -39,7 +40,7 @@ protected:
         EXPECT_TRUE(LoadConfiguration());
         Get<LocalizationModel>().AddContent(ReadSampleTexts());
         Connect();
-        Get<StoreModel>().UpdateOffers(Get<LootTablesConfigModel>());
+        Get<StoreModel>().UpdateOffers(Get<IAPModel>(), Get<LootTablesConfigModel>());
     }
 
     static Ref<StoreOffer> Offer(std::string_view identifier)

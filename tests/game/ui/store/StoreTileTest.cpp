@@ -277,11 +277,11 @@ TEST_F(StoreTile, ARealMoneyPriceComesFromThePlatformsProduct)
 
     offer->product = New<StoreProduct>();
     offer->product->price = 4.99f;
-    offer->product->isoCurrencyCode = "EUR";
+    offer->product->currency_iso = "EUR";
     offer->oldProduct = New<StoreProduct>();
     offer->oldProduct->formattedPrice = "9,99 €";
     widget.Populate(offer.Get());
-    EXPECT_EQ(price.GetText(), "4.99 EUR");
+    EXPECT_EQ(price.GetText(), "4.99EUR");
     EXPECT_TRUE(object.Find("Reduced")->IsActiveSelf());
     EXPECT_EQ(object.Find("Row/Former")->RequireComponent<CustomText>().GetText(), "9,99 €");
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/Namespace.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GameServer {
+
+class PlayerStore;
+
+/// The orders of the platform's store, as far as this server stands in for it, in the players' file: each
+/// installation's purchases, with their receipts, and whether the game has acknowledged them. Everything but the
+/// constructor runs inside one of the store's transactions.
+class StoreOrders
+{
+public:
+    struct Order
+    {
+        std::string orderId;
+        std::string productId;
+        std::string receipt;
+    };
+
+    explicit StoreOrders(PlayerStore& store);
+
+    /// A new order id, "GPA.0001", "GPA.0002"...
+    std::string NextOrderId() const;
+
+    /// `isPending`: the payment has yet to clear, so the order is handed back only once it has.
+    void Add(std::string_view installation, const Order& order, bool isPending);
+
+    /// False for an order that is not the installation's.
+    bool Acknowledge(std::string_view installation, std::string_view orderId);
+
+    /// What the installation has bought and not acknowledged, oldest first.
+    std::vector<Order> Unacknowledged(std::string_view installation) const;
+
+    /// Every pending payment clears.
+    void SettlePending();
+
+private:
+    PlayerStore& _store;
+};
+
+} // namespace GameServer
