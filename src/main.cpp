@@ -119,8 +119,12 @@ void SetUpDevice(const Options& options)
     application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
-    SetGlobal<CrashReporter>(
-        std::make_unique<FileCrashReporter>(application.profileFolder / "CrashReports" / "report.log"));
+    auto crashReporter = std::make_unique<FileCrashReporter>(application.profileFolder / "CrashReports" / "report.log");
+#if !__has_feature(address_sanitizer)
+    // The sanitizers report a bad address themselves, in more detail.
+    crashReporter->ReportCrashes();
+#endif
+    SetGlobal<CrashReporter>(std::move(crashReporter));
     if (!options.isHeadless) {
         application.SetHost(std::make_unique<DesktopHost>());
         SetGlobal<AudioOutput>(OpenSpeakers());

@@ -1,5 +1,6 @@
 #include "engine/logging/LiveLogger.h"
 
+#include "base/log/CallStack.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/device/CrashReporter.h"
@@ -48,7 +49,12 @@ void WriteToCrashReporter(const LogSeverity& severity, std::string_view text, co
         if (!reporter || !reporter->IsCollectionEnabled()) {
             return;
         }
-        reporter->Log(fmt::format("[{}] {}", severity.name, text));
+        std::string line = fmt::format("[{}] {}", severity.name, text);
+        // An error that no exception explains is reported with the stack that logged it.
+        if (severity.channel == LogChannel::ERROR && !exception) {
+            line += "\n" + CurrentCallStack();
+        }
+        reporter->Log(line);
         if (exception) {
             reporter->RecordException(*exception);
         }

@@ -1,10 +1,63 @@
 #include "platform/device/FileCrashReporter.h"
 
 #include "base/files/Files.h"
+#include "base/log/CallStack.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstring>
 
 namespace Engine {
+namespace {
+
+constexpr std::array FATAL_SIGNALS = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+/// What the handler of a fatal signal needs, copied before it is installed, as it may not look anything up. A handler
+/// can only reach a static; this is the program's one crash report.
+struct CrashTarget
+{
+    std::array<char, 4096> path{};
+    std::array<char, 256> userId{};
+    std::atomic<bool> isCollecting = false;
+};
+constinit CrashTarget crashTarget;
+
+void WriteAll(int file, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+/// Names the frames of the stack that failed. That takes the heap, which the fault may have broken, so the line that
+/// says what happened is written first: a report stays even if the naming stops.
+void OnFatalSignal(int signal)
+{
+    if (crashTarget.isCollecting) {
+        const int file = open(crashTarget.path.data(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (file >= 0) {
+            WriteAll(file, "[");
+            WriteAll(file, crashTarget.userId.data());
+            WriteAll(file, "] Crash: ");
+            WriteAll(file, sigdescr_np(signal) ? sigdescr_np(signal) : "a fatal signal");
+            WriteAll(file, "\n");
+            WriteAll(file, DescribeCallStack(CaptureCallStack(1)));
+            close(file);
+        }
+    }
+    std::raise(signal);
+}
+
+} // namespace
 
 FileCrashReporter::FileCrashReporter(std::filesystem::path file) : _file(std::move(file)) {}
 
@@ -18,12 +71,15 @@ void FileCrashReporter::SetCollectionEnabled(bool isEnabled)
 {
     const std::scoped_lock lock(_mutex);
     _isCollectionEnabled = isEnabled;
+    crashTarget.isCollecting = isEnabled;
 }
 
 void FileCrashReporter::SetUserId(std::string_view userId)
 {
     const std::scoped_lock lock(_mutex);
     _userId = userId;
+    crashTarget.userId.fill(0);
+    _userId.copy(crashTarget.userId.data(), crashTarget.userId.size() - 1);
 }
 
 void FileCrashReporter::Log(std::string_view line)
@@ -33,7 +89,34 @@ void FileCrashReporter::Log(std::string_view line)
 
 void FileCrashReporter::RecordException(const std::exception& exception)
 {
-    Append(std::string("Exception: ") + exception.what());
+    std::string text = std::string("Exception: ") + exception.what();
+    if (const StackFrames thrown = StackOfThrown(exception); !thrown.empty()) {
+        text += "\n" + DescribeCallStack(thrown);
+    }
+    Append(text);
+}
+
+void FileCrashReporter::ReportCrashes()
+{
+    const std::scoped_lock lock(_mutex);
+    CrashTarget& target = crashTarget;
+    const std::string path = _file.string();
+    target.path.fill(0);
+    target.userId.fill(0);
+    path.copy(target.path.data(), target.path.size() - 1);
+    _userId.copy(target.userId.data(), target.userId.size() - 1);
+    target.isCollecting = _isCollectionEnabled;
+    std::error_code error;
+    std::filesystem::create_directories(_file.parent_path(), error);
+
+    struct sigaction action = {};
+    action.sa_handler = OnFatalSignal;
+    // The handler runs once: the signal that it raises again then ends the program as it would have.
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : FATAL_SIGNALS) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 void FileCrashReporter::Append(std::string_view text)

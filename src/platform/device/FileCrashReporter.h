@@ -23,6 +23,10 @@ public:
     void Log(std::string_view line) override;
     void RecordException(const std::exception& exception) override;
 
+    /// Until the program ends, a fatal signal (a bad address, an abort, a bad instruction) is reported, while
+    /// collection is on, with the stack of the thread that failed, before the program ends as it would have.
+    void ReportCrashes();
+
 private:
     void Append(std::string_view text);
 

@@ -72,6 +72,20 @@ TEST_F(LiveLoggerTest, WritesOnlyToACollectingReporterInProduction)
     EXPECT_THAT(console.Lines(), IsEmpty());
 }
 
+[[gnu::noinline]] void LogsAnErrorOfItsOwn()
+{
+    LiveLogger::LogError("the pack is damaged");
+}
+
+TEST_F(LiveLoggerTest, AnErrorWithoutAnExceptionIsReportedWithTheStackThatLoggedIt)
+{
+    LiveLogger::SetLive(true);
+    LogsAnErrorOfItsOwn();
+    ASSERT_EQ(reporter->lines.size(), 1);
+    EXPECT_THAT(reporter->lines[0], testing::StartsWith("[Error] the pack is damaged\n"));
+    EXPECT_THAT(reporter->lines[0], testing::HasSubstr("LogsAnErrorOfItsOwn"));
+}
+
 TEST_F(LiveLoggerTest, SurvivesAFailingReporter)
 {
     LiveLogger::SetLive(true);

@@ -1,12 +1,29 @@
 #include "platform/device/FileCrashReporter.h"
 
+#include "base/Error.h"
 #include "base/files/Files.h"
 #include "support/TestPaths.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace Engine {
 namespace {
+
+using testing::HasSubstr;
+
+[[gnu::noinline]] void ThrowsFromTheDepths()
+{
+    throw Base::IndexError("bad index");
+}
+
+[[gnu::noinline]] void FallsOverANullPointer()
+{
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
 
 TEST(FileCrashReporterTest, WritesOnlyWhileCollectingAndUnderThePlayersId)
 {
@@ -33,6 +50,40 @@ TEST(FileCrashReporterTest, AFullFileMakesWayForANewOne)
     reporter.Log("fresh");
     EXPECT_EQ(Files::ReadText(file), "[] fresh\n");
     EXPECT_EQ(file_size(folder / "report.log.old"), FileCrashReporter::MAX_FILE_BYTES + 1);
+}
+
+TEST(FileCrashReporterTest, AnErrorIsReportedWithTheStackWhereItWasThrown)
+{
+    const Testing::TemporaryFolder folder;
+    FileCrashReporter reporter(folder / "report.log");
+    reporter.SetCollectionEnabled(true);
+    try {
+        ThrowsFromTheDepths();
+    } catch (const std::exception& exception) {
+        reporter.RecordException(exception);
+    }
+    const std::string report = Files::ReadText(folder / "report.log");
+    EXPECT_THAT(report, HasSubstr("Exception: bad index\n"));
+    EXPECT_THAT(report, HasSubstr("ThrowsFromTheDepths"));
+    EXPECT_THAT(report, HasSubstr("FileCrashReporterTest.cpp:"));
+}
+
+TEST(FileCrashReporterDeathTest, ACrashIsReportedWithTheStackOfTheFailingFunction)
+{
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "CrashReports/report.log";
+    EXPECT_EXIT(
+        {
+            FileCrashReporter reporter(file);
+            reporter.SetUserId("5191cae5");
+            reporter.SetCollectionEnabled(true);
+            reporter.ReportCrashes();
+            FallsOverANullPointer();
+        },
+        testing::KilledBySignal(SIGSEGV), "");
+    const std::string report = Files::ReadText(file);
+    EXPECT_THAT(report, HasSubstr("[5191cae5] Crash: Segmentation fault\n"));
+    EXPECT_THAT(report, HasSubstr("FallsOverANullPointer"));
 }
 
 } // namespace
