@@ -15,7 +15,7 @@ constexpr std::string_view LOG_PREFIX = "fight| ";
 
 } // namespace
 
-std::vector<std::string> AnotherRun::LogOfAnotherRun(int seed)
+std::future<std::vector<std::string>> AnotherRun::LogOfAnotherRun(int seed)
 {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
@@ -23,16 +23,20 @@ std::vector<std::string> AnotherRun::LogOfAnotherRun(int seed)
                                             test.test_suite_name(), test.name());
     FILE* output = popen(command.c_str(), "r");
     EXPECT_TRUE(output) << command;
-    std::vector<std::string> log;
-    char buffer[512];
-    while (output && fgets(buffer, sizeof(buffer), output)) {
-        const std::string_view line = buffer;
-        if (line.starts_with(LOG_PREFIX) && line.ends_with('\n')) {
-            log.emplace_back(line.substr(LOG_PREFIX.size(), line.size() - LOG_PREFIX.size() - 1));
+
+    // The child's output is read on a thread of its own, which touches nothing of this run's world.
+    return std::async(std::launch::async, [output, command] {
+        std::vector<std::string> log;
+        char buffer[512];
+        while (output && fgets(buffer, sizeof(buffer), output)) {
+            const std::string_view line = buffer;
+            if (line.starts_with(LOG_PREFIX) && line.ends_with('\n')) {
+                log.emplace_back(line.substr(LOG_PREFIX.size(), line.size() - LOG_PREFIX.size() - 1));
+            }
         }
-    }
-    EXPECT_EQ(output ? pclose(output) : -1, 0) << command;
-    return log;
+        EXPECT_EQ(output ? pclose(output) : -1, 0) << command;
+        return log;
+    });
 }
 
 std::optional<int> AnotherRun::SeedOfAnotherRun()

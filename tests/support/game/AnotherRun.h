@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@ namespace Testing {
 class AnotherRun
 {
 protected:
-    /// The log of the running test's fight, fought with this seed by another run of the test program.
-    static std::vector<std::string> LogOfAnotherRun(int seed);
+    /// The log of the running test's fight, fought with this seed by another run of the test program. The run starts
+    /// at once and fights beside this one, so that a test of several seeds takes as long as its longest fight.
+    static std::future<std::vector<std::string>> LogOfAnotherRun(int seed);
 
     /// In the run that LogOfAnotherRun started, the seed to fight with.
     static std::optional<int> SeedOfAnotherRun();

@@ -308,8 +308,8 @@ TEST_F(BattleFlowTest, FiveAgainstFiveFightEveryWaveOfAMissionTheRecapAddsUpTheH
         return;
     }
     constexpr int SEED = 7;
-    const std::vector<std::string> repeated = LogOfAnotherRun(SEED);
-    const std::vector<std::string> otherSeed = LogOfAnotherRun(SEED + 1);
+    std::future<std::vector<std::string>> repeated = LogOfAnotherRun(SEED);
+    std::future<std::vector<std::string>> otherSeed = LogOfAnotherRun(SEED + 1);
     ASSERT_TRUE(FightTheCrest(SEED)) << testing::PrintToString(states);
 
     using enum BattleStateType;
@@ -358,8 +358,8 @@ TEST_F(BattleFlowTest, FiveAgainstFiveFightEveryWaveOfAMissionTheRecapAddsUpTheH
     EXPECT_NEAR(dealt, taken, 0.05f);
 
     ASSERT_GT(log.size(), 100u);
-    EXPECT_EQ(repeated, log);
-    EXPECT_NE(otherSeed, log);
+    EXPECT_EQ(repeated.get(), log);
+    EXPECT_NE(otherSeed.get(), log);
 }
 
 } // namespace

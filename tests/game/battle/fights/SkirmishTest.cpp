@@ -158,8 +158,8 @@ TEST_F(SkirmishTest, FiveAgainstFiveFightUntilOneTeamIsGoneAndTheSameSeedFightsT
         return;
     }
     constexpr int SEED = 11;
-    const std::vector<std::string> repeated = LogOfAnotherRun(SEED);
-    const std::vector<std::string> otherSeed = LogOfAnotherRun(SEED + 1);
+    std::future<std::vector<std::string>> repeated = LogOfAnotherRun(SEED);
+    std::future<std::vector<std::string>> otherSeed = LogOfAnotherRun(SEED + 1);
     Muster(SEED);
     FightToTheEnd();
 
@@ -186,8 +186,8 @@ TEST_F(SkirmishTest, FiveAgainstFiveFightUntilOneTeamIsGoneAndTheSameSeedFightsT
         }
     }
 
-    EXPECT_EQ(repeated, lines);
-    EXPECT_NE(otherSeed, lines);
+    EXPECT_EQ(repeated.get(), lines);
+    EXPECT_NE(otherSeed.get(), lines);
 }
 
 TEST_F(SkirmishTest, ALaterBattleOfTheSameProcessUnderTheSameSeedFightsTheSameWay)

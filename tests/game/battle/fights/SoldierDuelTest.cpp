@@ -158,12 +158,12 @@ TEST_F(SoldierDuelTest, TheSameSeedGivesTheSameFight)
     }
     // A seed under which shots miss and strike critically now and then.
     constexpr int SEED = 3;
-    const std::vector<std::string> repeated = LogOfAnotherRun(SEED);
+    std::future<std::vector<std::string>> repeated = LogOfAnotherRun(SEED);
     Global<Random>().Seed(SEED);
     Duel({});
     EXPECT_NE(IsAlive(*haddad), IsAlive(*kowal));
     EXPECT_GT(Joined().size(), 60u);
-    EXPECT_EQ(repeated, Joined());
+    EXPECT_EQ(repeated.get(), Joined());
 }
 
 } // namespace
