@@ -41,9 +41,9 @@ std::string NewGuid()
 
 void AddStoreKeys(Deployment::Settings& settings)
 {
-    const Crypto::RsaKeyPair keyPair = Crypto::GenerateRsaKeyPair();
-    settings.storePrivateKey = keyPair.privateKey;
-    settings.storePublicKey = keyPair.publicKey;
+    const Crypto::KeyPair keyPair = Crypto::GenerateEcKeyPair();
+    settings.storeReceiptPrivateKey = keyPair.privateKey;
+    settings.storeReceiptPublicKey = keyPair.publicKey;
 }
 
 void AddChatCertificate(Deployment::Settings& settings)
@@ -55,7 +55,7 @@ void AddChatCertificate(Deployment::Settings& settings)
 
 Deployment::Settings GenerateSettings()
 {
-    const Crypto::RsaKeyPair keyPair = Crypto::GenerateRsaKeyPair();
+    const Crypto::KeyPair keyPair = Crypto::GenerateRsaKeyPair();
     Deployment::Settings settings{
         .signingKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
         .environmentPrivateKey = keyPair.privateKey,
@@ -98,8 +98,8 @@ void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
     type.Field("chatCertificate", &Settings::chatCertificate);
     type.Field("chatPort", &Settings::chatPort);
     type.Field("chatCertificateKey", &Settings::chatCertificateKey);
-    type.Field("storePrivateKey", &Settings::storePrivateKey);
-    type.Field("storePublicKey", &Settings::storePublicKey);
+    type.Field("storeReceiptPrivateKey", &Settings::storeReceiptPrivateKey);
+    type.Field("storeReceiptPublicKey", &Settings::storeReceiptPublicKey);
 }
 
 Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / "Deployment")
@@ -109,7 +109,7 @@ Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / 
     try {
         JsonReader().Read(_settings, Json::Parse(Files::ReadText(file)));
         if (SigningKey().size() == SIGNING_KEY_BYTES && !_settings.chatTokenKey.empty() &&
-            !_settings.chatCertificate.empty() && !_settings.storePublicKey.empty()) {
+            !_settings.chatCertificate.empty() && !_settings.storeReceiptPublicKey.empty()) {
             return;
         }
     } catch (const FormatError&) {
@@ -144,7 +144,8 @@ void Deployment::CompleteIfOld(const fs::path& file)
     } catch (const FormatError&) {
         return; // Opening it says what is wrong.
     }
-    if (!settings.chatTokenKey.empty() && !settings.chatCertificate.empty() && !settings.storePublicKey.empty()) {
+    if (!settings.chatTokenKey.empty() && !settings.chatCertificate.empty() &&
+        !settings.storeReceiptPublicKey.empty()) {
         return;
     }
     if (settings.chatTokenKey.empty()) {
@@ -153,7 +154,7 @@ void Deployment::CompleteIfOld(const fs::path& file)
     if (settings.chatCertificate.empty()) {
         AddChatCertificate(settings);
     }
-    if (settings.storePublicKey.empty()) {
+    if (settings.storeReceiptPublicKey.empty()) {
         AddStoreKeys(settings);
     }
     Files::WriteAtomically(file, JsonWriter().Write(settings).ToIndentedText(), Files::Access::OWNER);

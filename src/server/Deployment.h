@@ -34,8 +34,8 @@ public:
 
     /// PEM. The platform's store, which this server stands in for, signs its receipts with the private key, and the
     /// game's server checks them with the public one.
-    const std::string& StoreSigningKey() const { return _settings.storePrivateKey; }
-    const std::string& StorePublicKey() const { return _settings.storePublicKey; }
+    const std::string& StoreSigningKey() const { return _settings.storeReceiptPrivateKey; }
+    const std::string& StorePublicKey() const { return _settings.storeReceiptPublicKey; }
 
     /// The game's name on the maker's back end, whose profile service this server stands in for.
     const std::string& ProductId() const { return _settings.productId; }
@@ -82,9 +82,9 @@ public:
         /// Of the chat service, kept by its first start.
         int chatPort = 0;
 
-        /// PEM. A file from before the store gets them at its next opening.
-        std::string storePrivateKey;
-        std::string storePublicKey;
+        /// PEM, on the P-256 curve. A file from before the store gets them at its next opening.
+        std::string storeReceiptPrivateKey;
+        std::string storeReceiptPublicKey;
     };
 
 private:

@@ -85,11 +85,12 @@ std::string RunAes(std::string_view key, std::string_view initialVector, std::st
     return result;
 }
 
-Key ReadKey(std::string_view text, decltype(&PEM_read_bio_PUBKEY) read)
+/// `algorithm` as OpenSSL names it: "RSA", "EC".
+Key ReadKey(std::string_view text, decltype(&PEM_read_bio_PUBKEY) read, const char* algorithm)
 {
     const Buffer buffer(BIO_new_mem_buf(In(text), SizeOf(text)));
     Key key(read(buffer.get(), nullptr, nullptr, nullptr));
-    Require(key && EVP_PKEY_is_a(key.get(), "RSA"), "This is not an RSA key");
+    Require(key && EVP_PKEY_is_a(key.get(), algorithm), "This is not a key of the kind asked for");
     return key;
 }
 
@@ -98,6 +99,35 @@ std::string TextOf(const Buffer& buffer)
     char* text = nullptr;
     const long size = BIO_get_mem_data(buffer.get(), &text);
     return {text, static_cast<size_t>(size)};
+}
+
+KeyPair WriteKeyPair(const Key& key)
+{
+    Require(key != nullptr, "No key pair can be generated");
+    const Buffer privateKey(BIO_new(BIO_s_mem()));
+    const Buffer publicKey(BIO_new(BIO_s_mem()));
+    Require(PEM_write_bio_PrivateKey(privateKey.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
+            "The private key cannot be written");
+    Require(PEM_write_bio_PUBKEY(publicKey.get(), key.get()) == 1, "The public key cannot be written");
+    return {TextOf(privateKey), TextOf(publicKey)};
+}
+
+std::string SignWith(const Key& key, std::string_view data)
+{
+    const DigestContext context(EVP_MD_CTX_new());
+    size_t size = EVP_PKEY_get_size(key.get());
+    std::string signature(size, '\0');
+    Require(EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1, "The key cannot sign");
+    Require(EVP_DigestSign(context.get(), Out(signature), &size, In(data), data.size()) == 1, "Signing failed");
+    signature.resize(size);
+    return signature;
+}
+
+bool VerifyWith(const Key& key, std::string_view data, std::string_view signature)
+{
+    const DigestContext context(EVP_MD_CTX_new());
+    Require(EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1, "The key is unfit");
+    return EVP_DigestVerify(context.get(), In(signature), signature.size(), In(data), data.size()) == 1;
 }
 
 } // namespace
@@ -138,17 +168,14 @@ std::string DecryptAes(std::string_view key, std::string_view initialVector, std
     return RunAes(key, initialVector, data, false);
 }
 
-RsaKeyPair GenerateRsaKeyPair()
+KeyPair GenerateRsaKeyPair()
 {
-    const Key key(EVP_RSA_gen(RSA_BITS));
-    Require(key != nullptr, "No key pair can be generated");
+    return WriteKeyPair(Key(EVP_RSA_gen(RSA_BITS)));
+}
 
-    const Buffer privateKey(BIO_new(BIO_s_mem()));
-    const Buffer publicKey(BIO_new(BIO_s_mem()));
-    Require(PEM_write_bio_PrivateKey(privateKey.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
-            "The private key cannot be written");
-    Require(PEM_write_bio_PUBKEY(publicKey.get(), key.get()) == 1, "The public key cannot be written");
-    return {TextOf(privateKey), TextOf(publicKey)};
+KeyPair GenerateEcKeyPair()
+{
+    return WriteKeyPair(Key(EVP_EC_gen(CERTIFICATE_CURVE)));
 }
 
 void AddExtension(X509* certificate, int id, const std::string& value)
@@ -200,22 +227,22 @@ Certificate GenerateSelfSignedCertificate(std::string_view ipAddress)
 
 std::string SignRsa(std::string_view privateKey, std::string_view data)
 {
-    const Key key = ReadKey(privateKey, &PEM_read_bio_PrivateKey);
-    const DigestContext context(EVP_MD_CTX_new());
-    size_t size = EVP_PKEY_get_size(key.get());
-    std::string signature(size, '\0');
-    Require(EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1, "The key cannot sign");
-    Require(EVP_DigestSign(context.get(), Out(signature), &size, In(data), data.size()) == 1, "Signing failed");
-    signature.resize(size);
-    return signature;
+    return SignWith(ReadKey(privateKey, &PEM_read_bio_PrivateKey, "RSA"), data);
 }
 
 bool VerifyRsa(std::string_view publicKey, std::string_view data, std::string_view signature)
 {
-    const Key key = ReadKey(publicKey, &PEM_read_bio_PUBKEY);
-    const DigestContext context(EVP_MD_CTX_new());
-    Require(EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1, "The key is unfit");
-    return EVP_DigestVerify(context.get(), In(signature), signature.size(), In(data), data.size()) == 1;
+    return VerifyWith(ReadKey(publicKey, &PEM_read_bio_PUBKEY, "RSA"), data, signature);
+}
+
+std::string SignEc(std::string_view privateKey, std::string_view data)
+{
+    return SignWith(ReadKey(privateKey, &PEM_read_bio_PrivateKey, "EC"), data);
+}
+
+bool VerifyEc(std::string_view publicKey, std::string_view data, std::string_view signature)
+{
+    return VerifyWith(ReadKey(publicKey, &PEM_read_bio_PUBKEY, "EC"), data, signature);
 }
 
 } // namespace Engine::Crypto

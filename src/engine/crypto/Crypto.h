@@ -29,13 +29,16 @@ std::string EncryptAes(std::string_view key, std::string_view initialVector, std
 std::string DecryptAes(std::string_view key, std::string_view initialVector, std::string_view data);
 
 /// Both as PEM text.
-struct RsaKeyPair
+struct KeyPair
 {
     std::string privateKey;
     std::string publicKey;
 };
 
-RsaKeyPair GenerateRsaKeyPair();
+KeyPair GenerateRsaKeyPair();
+
+/// On the P-256 curve: made in well under a millisecond, where an RSA pair takes a tenth of a second or more.
+KeyPair GenerateEcKeyPair();
 
 /// Both as PEM text.
 struct Certificate
@@ -51,5 +54,9 @@ Certificate GenerateSelfSignedCertificate(std::string_view ipAddress);
 /// RSA PKCS#1 v1.5 over SHA-256.
 std::string SignRsa(std::string_view privateKey, std::string_view data);
 bool VerifyRsa(std::string_view publicKey, std::string_view data, std::string_view signature);
+
+/// ECDSA over SHA-256, the signature in DER, with a key of GenerateEcKeyPair.
+std::string SignEc(std::string_view privateKey, std::string_view data);
+bool VerifyEc(std::string_view publicKey, std::string_view data, std::string_view signature);
 
 } // namespace Engine::Crypto

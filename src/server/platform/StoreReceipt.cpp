@@ -27,7 +27,7 @@ std::string StoreReceipt::Sign(std::string_view privateKey) const
                                         {"purchaseTime", purchaseTime},
                                     })
                                    .ToText();
-    return Base64::Encode(record) + "." + Base64::Encode(Crypto::SignRsa(privateKey, record));
+    return Base64::Encode(record) + "." + Base64::Encode(Crypto::SignEc(privateKey, record));
 }
 
 std::optional<StoreReceipt> StoreReceipt::Verify(std::string_view text, std::string_view publicKey)
@@ -39,7 +39,7 @@ std::optional<StoreReceipt> StoreReceipt::Verify(std::string_view text, std::str
     try {
         const std::string record = Base64::Decode(text.substr(0, dot));
         const std::string signature = Base64::Decode(text.substr(dot + 1));
-        if (!Crypto::VerifyRsa(publicKey, record, signature)) {
+        if (!Crypto::VerifyEc(publicKey, record, signature)) {
             return std::nullopt;
         }
         const Json fields = Json::Parse(record);

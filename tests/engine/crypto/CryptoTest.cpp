@@ -23,12 +23,24 @@ TEST(Crypto, MatchesThePublishedVectors)
 
 TEST(Crypto, ASignatureHoldsOnlyForItsData)
 {
-    const RsaKeyPair keys = GenerateRsaKeyPair();
-    const std::string signature = SignRsa(keys.privateKey, "server=a");
-    EXPECT_TRUE(VerifyRsa(keys.publicKey, "server=a", signature));
-    EXPECT_FALSE(VerifyRsa(keys.publicKey, "server=b", signature));
-    EXPECT_FALSE(VerifyRsa(keys.publicKey, "server=a", ""));
-    EXPECT_THROW(VerifyRsa("no key", "server=a", signature), CryptoError);
+    struct Kind
+    {
+        KeyPair (*generate)();
+        std::string (*sign)(std::string_view, std::string_view);
+        bool (*verify)(std::string_view, std::string_view, std::string_view);
+    };
+    const Kind kinds[] = {{&GenerateRsaKeyPair, &SignRsa, &VerifyRsa}, {&GenerateEcKeyPair, &SignEc, &VerifyEc}};
+    for (const Kind& kind : kinds) {
+        const KeyPair keys = kind.generate();
+        const std::string signature = kind.sign(keys.privateKey, "server=a");
+        EXPECT_TRUE(kind.verify(keys.publicKey, "server=a", signature));
+        EXPECT_FALSE(kind.verify(keys.publicKey, "server=b", signature));
+        EXPECT_FALSE(kind.verify(keys.publicKey, "server=a", ""));
+        EXPECT_THROW(kind.verify("no key", "server=a", signature), CryptoError);
+    }
+    // A key of the other kind is refused, not taken for one.
+    EXPECT_THROW(VerifyEc(GenerateRsaKeyPair().publicKey, "server=a", "x"), CryptoError);
+    EXPECT_THROW(SignRsa(GenerateEcKeyPair().privateKey, "server=a"), CryptoError);
 }
 
 } // namespace

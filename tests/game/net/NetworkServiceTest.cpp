@@ -238,7 +238,7 @@ TEST_F(NetworkServiceTest, NeitherTheLogNorTheDumpsHoldASecret)
 TEST_F(NetworkServiceTest, AReleaseBuildTakesItsServerOnlyFromASignedEnvironmentFile)
 {
     const Testing::TemporaryFolder folder;
-    const Crypto::RsaKeyPair keys = Crypto::GenerateRsaKeyPair();
+    const Crypto::KeyPair keys = Crypto::GenerateRsaKeyPair();
     const std::string text = " server = https://signed/api/ \r\nnote\nplatform=IPhonePlayer\ndebug=true\ndebug=";
     Global<Application>().streamingAssetsFolder = folder.Path();
     Global<Application>().isDevelopmentBuild = false;

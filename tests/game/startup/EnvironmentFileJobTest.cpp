@@ -42,7 +42,7 @@ protected:
     static constexpr char TEXT[] = "server=https://signed.example/api/\nplatform=Android\n";
 
     const Testing::TemporaryFolder folder;
-    const Crypto::RsaKeyPair keys = Crypto::GenerateRsaKeyPair();
+    const Crypto::KeyPair keys = Crypto::GenerateRsaKeyPair();
     Ref<JobSequence> sequence;
     std::vector<std::string> failed;
     bool isFinished = false;
