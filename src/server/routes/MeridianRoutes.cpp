@@ -2,7 +2,6 @@
 
 #include "base/containers/Lists.h"
 #include "base/text/Encodings.h"
-#include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
 #include "game/data/guild/GuildChatSenders.h"
@@ -84,11 +83,12 @@ const std::string& RequireField(const Form& form, const char* name)
 
 int RequireNumber(const Form& form, const char* name)
 {
-    const std::optional<int> number = Numbers::TryParse<int>(RequireField(form, name));
-    if (!number) {
+    RequireField(form, name);
+    try {
+        return form.Get<int>(name);
+    } catch (const RequestError&) {
         throw ServiceError("bad_request", fmt::format("The field '{}' is not a number", name));
     }
-    return *number;
 }
 
 /// A message as the client writes it: "from", "fromName" and "message", all texts.
