@@ -199,6 +199,8 @@ TEST_F(GuildChatTest, TheLogShowsTheJoinAndAPollWithAStartGivesOnlyNewerEntries)
     EXPECT_TRUE(Log("ChatBucket", "&start=3").empty()) << "answered at once on the virtual clock";
     EXPECT_THAT(Log("ChatBucket", "&start=1&end=1"), ElementsAre(Entry{1, Me(), MyName(), "Evening all"}));
     EXPECT_TRUE(Log("ChatBucket", "&start=2147483647").empty());
+    EXPECT_EQ(Post("act%0Aion=get&bucket=%FF").status, 400);
+    console.Take("is not text");
     EXPECT_TRUE(Log("ChatBucket", "&start=-2147483648&end=2147483647").empty());
 }
 

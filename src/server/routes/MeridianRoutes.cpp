@@ -152,12 +152,17 @@ HttpResponse MeridianRoutes::Post(const HttpMessage& request)
 
 std::string MeridianRoutes::FaultPath(const HttpMessage& request)
 {
-    const Form form = Form::Decode(request.body);
     std::string path(PATH);
-    for (const char* field : {ACTION, BUCKET}) {
-        if (form.Contains(field)) {
-            path += "/" + form.Text(field);
+    // A form that cannot be read is refused by the route, and matches the service's own address alone.
+    try {
+        const Form form = Form::Decode(request.body);
+        for (const char* field : {ACTION, BUCKET}) {
+            if (form.Contains(field)) {
+                path += "/" + form.Text(field);
+            }
         }
+    } catch (const RequestError&) {
+        return std::string(PATH);
     }
     return path;
 }

@@ -37,7 +37,8 @@ public:
 
     HttpResponse Post(const HttpMessage& request);
 
-    /// "/meridian/get/ChatBucket": what a staged failure matches, since every request has the same address.
+    /// "/meridian/get/ChatBucket": what a staged failure matches, since every request has the same address. Never
+    /// throws.
     static std::string FaultPath(const HttpMessage& request);
 
     /// Whether it reads a bucket, which may be held until something is written.
