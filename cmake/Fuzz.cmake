@@ -3,7 +3,7 @@
 
 # The lowest layer that each target needs, so that those beneath the game build first; the others take the whole game
 # and the server.
-set(HALBERD_FUZZ_LAYERS json=base bundles=engine navigation=ai)
+set(HALBERD_FUZZ_LAYERS json=base bundles=engine navigation=ai server=server)
 
 if(HALBERD_SANITIZERS MATCHES "fuzzer")
     add_custom_target(fuzzers)

@@ -1,14 +1,22 @@
-// The local game server's requests, as a client that has logged in sends them: a first line with the path beneath
-// "/api/" (with "GET " before it for a pull), then the form. Each is signed as the client signs, so that it reaches its
-// route. A request that the server cannot take is refused with a RequestError; anything else thrown is a fault, which
-// the server would answer with 500.
+// The local server's requests, to the game's own server and to every stand-in, as the game and its SDKs send them: a
+// first line with the method and the address, then the body. A game server's activity is stamped and signed as the
+// client signs, with the token of the last answer, so that it reaches its route; a pull carries the token. In the
+// address and the body, "{chat}" and "{session}" stand for the player's access to their guild's chat, and "{account}"
+// and "{idToken}" for their sign-in at the platform's game service.
+//
+// A request that the server cannot take is refused with a status of its own. An answer of 500, which says that the
+// server failed, and a JSON answer that the strict reader refuses are faults.
 
 #include "FuzzSupport.h"
+#include "base/object/Global.h"
 #include "base/text/Encodings.h"
+#include "base/text/Strings.h"
 #include "engine/crypto/Crypto.h"
 #include "server/Deployment.h"
-#include "server/GameApi.h"
+#include "server/LocalServer.h"
+#include "server/routes/PushRoutes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,13 +27,17 @@ using namespace GameServer;
 namespace {
 
 constexpr char GUID[] = "fuzzed-device";
-constexpr std::string_view GET = "GET ";
+constexpr std::string_view API_PREFIX = "/api/";
+
+/// The server's clock stands still, so that a run repeats and the seeds' times stay in its window.
+const DateTime NOW(2026, 3, 2, 12);
 
 struct Session
 {
-    std::unique_ptr<GameApi> api;
+    std::unique_ptr<LocalServer> server;
     std::string signingKey;
     std::string token;
+    OrderedMap<std::string, std::string> placeholders;
 };
 
 Session& TheSession()
@@ -41,13 +53,76 @@ std::filesystem::path ContentFolder()
     return folder ? folder : "build/dev/content";
 }
 
-HttpMessage Signed(std::string body, const std::string& token)
+HttpMessage Request(HttpMethod method, std::string url, std::string body = {})
 {
-    HttpMessage request{.method = HttpMethod::POST};
-    request.headers.push_back({"Signature", Base64::Encode(Crypto::HmacSha256(TheSession().signingKey, body))});
-    request.headers.push_back({"Authorization", token});
-    request.body = std::move(body);
-    return request;
+    return {.method = method, .url = std::move(url), .body = std::move(body)};
+}
+
+/// Stamps and signs an activity of the game's own server, unless the body gives a time of its own.
+void Sign(HttpMessage& request)
+{
+    const Session& session = TheSession();
+    if (request.body.find("timestamp=") == std::string::npos) {
+        request.body += fmt::format("{}timestamp={}", request.body.empty() ? "" : "&", NOW.ToUnixSeconds());
+    }
+    request.headers.push_back({"Signature", Base64::Encode(Crypto::HmacSha256(session.signingKey, request.body))});
+}
+
+HttpResponse Send(HttpMessage request)
+{
+    Session& session = TheSession();
+    if (request.url.starts_with(API_PREFIX)) {
+        request.headers.push_back({"Authorization", session.token});
+        if (request.method == HttpMethod::POST) {
+            Sign(request);
+        }
+    }
+    // A held poll of the push service would wait for a message that never comes.
+    const std::string polls = fmt::format("{}messages?", PushRoutes::PREFIX);
+    if (request.url.starts_with(polls)) {
+        request.url.insert(polls.size(), "wait=0&");
+    }
+    HttpResponse answer = session.server->Serve(request);
+    if (const std::string* token = FindHeader(answer.headers, "Authorization")) {
+        session.token = *token;
+    }
+    return answer;
+}
+
+Json SendForJson(HttpMessage request)
+{
+    return Json::Parse(Send(std::move(request)).body);
+}
+
+/// Logs in, joins a guild and signs in at the platform, so that the inputs reach the routes behind each.
+void SetUp(Session& session)
+{
+    Send(Request(HttpMethod::POST, "/api/login", fmt::format("guid={}", GUID)));
+    const Json joined = SendForJson(Request(HttpMethod::POST, "/api/player/activity/guild.apply", "guildId=IRON_TIDE"));
+    const Json& chat = joined.At("response").At("guild").At("chat");
+    session.placeholders.Set("{chat}", chat.At("qorvmobiAccessToken").AsText());
+    session.placeholders.Set("{session}", chat.At("id").AsText());
+
+    const Json signedIn =
+        SendForJson(Request(HttpMethod::POST, "/platform/v1/signin", R"({"installation":"fuzzed-installation"})"));
+    session.placeholders.Set("{account}", signedIn.At("userId").AsText());
+    session.placeholders.Set("{idToken}", signedIn.At("idToken").AsText());
+}
+
+std::string WithPlaceholders(std::string_view text)
+{
+    std::string filled(text);
+    for (const auto& [placeholder, value] : TheSession().placeholders) {
+        filled = Strings::Replace(filled, placeholder, value);
+    }
+    return filled;
+}
+
+[[noreturn]] void Stop(const HttpMessage& request, const HttpResponse& answer, const char* what)
+{
+    std::fprintf(stderr, "%s: %s %s\n%s\n", what, EnumName(request.method).c_str(), request.url.c_str(),
+                 answer.body.c_str());
+    std::abort();
 }
 
 } // namespace
@@ -58,10 +133,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::filesystem::temp_directory_path() / ("halberd-fuzz-server-" + std::to_string(getpid()));
     std::filesystem::remove_all(profile);
     Session& session = TheSession();
-    session.api = std::make_unique<GameApi>(ServerOptions{.profileFolder = profile, .contentFolder = ContentFolder()});
+    session.server = std::make_unique<LocalServer>(ServerOptions{
+        .profileFolder = profile,
+        .contentFolder = ContentFolder(),
+        .utcNow = [] { return NOW; },
+        .chatPollHold = {},
+    });
     session.signingKey = Deployment(profile).SigningKey();
-    const HttpResponse login = session.api->Post("login", Signed(std::string("guid=") + GUID, ""));
-    session.token = *FindHeader(login.headers, "Authorization");
+    SetUp(session);
+    ForgetConsole();
     return 0;
 }
 
@@ -69,23 +149,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view input = FuzzText(data, size);
     const size_t end = input.find('\n');
-    std::string_view path = input.substr(0, end);
-    const std::string_view form = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-    Session& session = TheSession();
-    try {
-        if (path.starts_with(GET)) {
-            path.remove_prefix(GET.size());
-            HttpMessage request;
-            request.headers.push_back({"Authorization", session.token});
-            session.api->Get(path, request, "http://127.0.0.1/");
-        } else {
-            const HttpResponse answer = session.api->Post(path, Signed(std::string(form), session.token));
-            // The next request goes on from the answer's serial, as the client's would.
-            if (const std::string* token = FindHeader(answer.headers, "Authorization")) {
-                session.token = *token;
-            }
+    const std::string_view head = input.substr(0, end);
+    const std::string_view body = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    const size_t space = head.find(' ');
+    const std::optional<HttpMethod> method = TryParseEnum<HttpMethod>(head.substr(0, space));
+    if (!method || space == std::string_view::npos) {
+        return 0;
+    }
+
+    const HttpMessage request = Request(*method, WithPlaceholders(head.substr(space + 1)), WithPlaceholders(body));
+    const HttpResponse answer = Send(request);
+    if (answer.status == 500) {
+        Stop(request, answer, "The server failed");
+    }
+    const std::string* type = FindHeader(answer.headers, "Content-Type");
+    if (type && *type == "application/json") {
+        try {
+            Json::Parse(answer.body);
+        } catch (const FormatError&) {
+            Stop(request, answer, "The server wrote JSON that it cannot read");
         }
-    } catch (const RequestError&) {
     }
     ForgetConsole();
     return 0;

@@ -168,6 +168,11 @@ HttpLane LocalServer::LaneOf(const HttpMessage& request)
     return request.url.starts_with(API_PREFIX) ? HttpLane::GAME : HttpLane::SERVICE;
 }
 
+HttpResponse LocalServer::Serve(const HttpMessage& request)
+{
+    return Serve(request, IsMakersService(request.url));
+}
+
 HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;

@@ -94,6 +94,9 @@ public:
     /// The maker's profile service's stand-in, whose devices tests read.
     const ProfileServiceRoutes& ProfileService() const { return _profileService; }
 
+    /// Answers a request on the caller's thread, as the listener of its address would: the fuzz target's way in.
+    HttpResponse Serve(const HttpMessage& request);
+
     Faults faults;
     RequestTally tally;
 
