@@ -61,6 +61,25 @@ Finding HasCustomerId(ScriptLine& line)
     return {false, "no customer id that names a player was given"};
 }
 
+/// "attribution got "af_purchase" with "af_currency" "EUR"": an event of that name came with that value.
+Finding HasEventWithValue(const std::string& name, ScriptLine& line)
+{
+    const std::string key = line.Take();
+    const std::string wanted = line.Take();
+    std::vector<std::string> values;
+    for (const AttributionRoutes::Call& call : Calls()) {
+        if (call.op != "sendEvent" || call.args.At("name").AsText() != name) {
+            continue;
+        }
+        const Json* value = call.args.At("values").Find(key);
+        values.push_back(value && value->IsText() ? value->AsText() : "nothing");
+        if (values.back() == wanted) {
+            return {true, "it came with " + wanted};
+        }
+    }
+    return {false, fmt::format("{} came with {} as {}", name, key, Describe(values))};
+}
+
 } // namespace
 
 Finding AttributionReceived(ScriptLine& line)
@@ -76,6 +95,9 @@ Finding AttributionReceived(ScriptLine& line)
         return HasCustomerId(line);
     }
     const std::string name = line.Take();
+    if (line.TryTake("with")) {
+        return HasEventWithValue(name, line);
+    }
     const std::vector<std::string> names = Global<EmbeddedServer>().Server().Attribution().EventNames();
     const auto count = std::ranges::count(names, name);
     const std::string report = "the events were " + Describe(names);

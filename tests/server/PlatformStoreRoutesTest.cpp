@@ -131,6 +131,11 @@ TEST_F(PlatformStoreRoutesTest, AForgedOrForeignReceiptGrantsNothing)
         EXPECT_EQ(Deliver("GOLD_CRATE", order, text), INVALID_RECEIPT) << what;
     }
     EXPECT_EQ(Deliver("STARTER_LARGE", orderId, receipt), INVALID_RECEIPT) << "for another product";
+    // Nor is an offer for real money bought as one priced in the game's currencies, for nothing.
+    EXPECT_EQ(Perform(RouteHelper::STORE_OFFER_PURCHASE, {{RouteHelper::OFFER_REFERENCE, Rule("GOLD_CRATE").reference}},
+                      New<Halberd::NetworkStorePurchaseResponseModel>()),
+              static_cast<int>(RuleCode::INVALID_CHOICE));
+    console.Take("resulted in");
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Deliver("GOLD_CRATE", orderId, receipt), NO_CODE);
     EXPECT_EQ(Gold(), gold + 500);
