@@ -5,8 +5,8 @@
 #include "base/tasks/Waits.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/SharedSymbols.h"
+#include "game/data/session/OnlineServicesSession.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/online/services/QorvservicesManager.h"
 
 namespace Halberd {
 
@@ -22,16 +22,16 @@ bool TrackingModel::IsMarketingEnabled() const
 
 Task<std::string> TrackingModel::KelvaProfileID()
 {
-    const QorvservicesManager& services = QorvservicesManager::Instance();
-    co_await WaitUntil([&] { return services.Status() != QorvservicesStatus::NotInitialized; },
+    const OnlineServicesSession& services = Global<OnlineServicesSession>();
+    co_await WaitUntil([&] { return services.status != QorvservicesStatus::NotInitialized; },
                        "the start of the online services");
     if (!Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED) {
         co_return "N/A";
     }
-    if (services.Status() == QorvservicesStatus::Failed) {
+    if (services.status == QorvservicesStatus::Failed) {
         co_return "???";
     }
-    const Facade* facade = services.GetFacade();
+    const Facade* facade = services.facade.get();
     const std::optional<SessionInfo> session = facade ? facade->GetSessionInfo() : std::nullopt;
     if (!session) {
         throw InvalidOperationError("The online services have no open session");

@@ -46,7 +46,7 @@ QorvservicesManager& QorvservicesManager::Instance()
     return Global<QorvservicesManager>();
 }
 
-QorvservicesManager::QorvservicesManager()
+QorvservicesManager::QorvservicesManager() : _session(Global<OnlineServicesSession>())
 {
     LiveLogger::Log("[QorvservicesManager] Constructor");
     if (OnlineServices* library = Library()) {
@@ -61,7 +61,8 @@ QorvservicesManager::QorvservicesManager()
 QorvservicesManager::~QorvservicesManager()
 {
     LiveLogger::Log("[QorvservicesManager] Destructor");
-    _facade.reset();
+    // The session outlives the manager, and tells a later one that no start has been made.
+    _session = OnlineServicesSession();
     if (OnlineServices* library = Library()) {
         library->UninitializeSdk();
     }
@@ -94,49 +95,49 @@ Task<> QorvservicesManager::Init(std::string id, std::string buildId, std::strin
     };
     OnlineServices* library = Library();
     if (!library || library->ConfigureSdk(gameConfig) != ConfigureResult::Success) {
-        _status = QorvservicesStatus::Failed;
+        _session.status = QorvservicesStatus::Failed;
         LiveLogger::Log("[QorvservicesManager][Init] Error while configuring SDK");
         co_return;
     }
 
-    _facade = library->CreateFacade();
+    _session.facade = library->CreateFacade();
     const EventsParams eventsParams{
         .playerStartEventCustomData = std::move(playerStartEvent),
         .previousEventSessions = GetStoredEvents(),
     };
-    const std::unique_ptr<AsyncResultBase> session = _facade->CreateSession({}, {}, eventsParams);
+    const std::unique_ptr<AsyncResultBase> session = _session.facade->CreateSession({}, {}, eventsParams);
     co_await WaitUntil([&] { return !session->IsProcessing(); }, "the online-services session");
 
     // The quit may have let the facade go meanwhile.
-    const std::optional<SessionInfo> info = _facade ? _facade->GetSessionInfo() : std::nullopt;
+    const std::optional<SessionInfo> info = _session.facade ? _session.facade->GetSessionInfo() : std::nullopt;
     if (session->HasSucceeded() && info) {
         LiveLogger::Log("[QorvservicesManager][Init] Login successful, Profile ID : " + info->profileId);
         LiveLogger::Log("[QorvservicesManager] Device ID: " + library->GetDeviceId());
-        _status = QorvservicesStatus::Initialized;
+        _session.status = QorvservicesStatus::Initialized;
         initializedEvent.Execute(true);
     } else {
         const ErrorDetails error = session->GetError();
         LiveLogger::Log(fmt::format("[QorvservicesManager][Init] Login failed with error : {} - {} - {} - {}",
                                     error.description, error.code, error.filename, error.lineNumber));
-        _status = QorvservicesStatus::Failed;
+        _session.status = QorvservicesStatus::Failed;
         initializedEvent.Execute(false);
     }
 }
 
 PushEventResult QorvservicesManager::SendEvent(const std::string& eventName, const std::string& eventValue)
 {
-    if (!_facade) {
+    if (!_session.facade) {
         throw InvalidOperationError("The online services have not been started, and cannot send " + eventName);
     }
-    return _facade->PushEvent({eventName, eventValue});
+    return _session.facade->PushEvent({eventName, eventValue});
 }
 
 Task<> QorvservicesManager::ClearSession()
 {
-    if (!_facade) {
+    if (!_session.facade) {
         co_return;
     }
-    const std::unique_ptr<AsyncResultBase> deletion = _facade->DeleteSession();
+    const std::unique_ptr<AsyncResultBase> deletion = _session.facade->DeleteSession();
     co_await WaitUntil([&] { return !deletion->IsProcessing(); }, "the closing of the online-services session");
     if (!deletion->HasSucceeded()) {
         LiveLogger::LogError("[QorvservicesManager][ClearSession] Couldn't delete session");
@@ -150,11 +151,11 @@ void QorvservicesManager::CleanUp()
 
 void QorvservicesManager::SaveUnsentEvents()
 {
-    if (!_facade) {
+    if (!_session.facade) {
         return;
     }
     // The session has taken the events of the last run, so only those of this one are handed over again.
-    std::shared_ptr<AsyncResultString> popped = _facade->PopUnsentEvents(_keptEvents);
+    std::shared_ptr<AsyncResultString> popped = _session.facade->PopUnsentEvents(_keptEvents);
     if (!popped->IsProcessing()) {
         StoreUnsentEvents(*popped);
         return;
@@ -188,7 +189,7 @@ void QorvservicesManager::StoreUnsentEvents(const AsyncResultString& popped)
 void QorvservicesManager::OnApplicationPaused()
 {
     OnlineServices* library = Library();
-    if (_facade && library) {
+    if (_session.facade && library) {
         library->ChangeState(PlatformState::Suspended);
         SaveUnsentEvents();
     }
@@ -197,7 +198,7 @@ void QorvservicesManager::OnApplicationPaused()
 void QorvservicesManager::OnApplicationResumed()
 {
     OnlineServices* library = Library();
-    if (_facade && library) {
+    if (_session.facade && library) {
         library->ChangeState(PlatformState::Foreground);
     }
 }
@@ -205,7 +206,7 @@ void QorvservicesManager::OnApplicationResumed()
 void QorvservicesManager::DisposeFacade()
 {
     SaveUnsentEvents();
-    _facade.reset();
+    _session.facade.reset();
 }
 
 } // namespace Halberd

@@ -4,18 +4,11 @@
 #include "base/tasks/Task.h"
 #include "base/types/Type.h"
 #include "engine/online/OnlineServices.h"
+#include "game/data/session/OnlineServicesSession.h"
 
 #include <optional>
 
 namespace Halberd {
-
-enum class QorvservicesStatus
-{
-    NotInitialized = 0,
-    Initialized = 1,
-    Failed = 2
-};
-ENUM_NAMES(QorvservicesStatus, NotInitialized, Initialized, Failed)
 
 /// The one way to the maker's online services, as Instance(): the start-up opens a session with the game's identity,
 /// the trackers send their events through it, and a soft restart closes the session first. Main thread only.
@@ -35,10 +28,10 @@ public:
     QorvservicesManager();
     ~QorvservicesManager() override;
 
-    QorvservicesStatus Status() const { return _status; }
+    QorvservicesStatus Status() const { return _session.status; }
 
     /// Null until a start has configured the services; a failed session leaves one without a session.
-    Facade* GetFacade() const { return _facade.get(); }
+    Facade* GetFacade() const { return _session.facade.get(); }
 
     /// Configures the services and opens a session, once a frame testing whether it is open. Ends with the status
     /// settled, except that a failure to configure raises no event. `gameStartEvent` and `playerStartEvent` are
@@ -75,8 +68,8 @@ public:
 private:
     void StoreUnsentEvents(const AsyncResultString& popped);
 
-    QorvservicesStatus _status = QorvservicesStatus::NotInitialized;
-    std::unique_ptr<Facade> _facade;
+    /// The status and the facade, kept where the models can read them. Asked for first, so that it outlives this.
+    OnlineServicesSession& _session;
     std::string _storedEvents;
 
     /// What this run has popped for the next one. Popped events are no longer the services', so each later pop adds
