@@ -688,6 +688,21 @@ TEST_F(Badges, AWidgetGivenItsModelWhileEnabledFollowsIt)
     Shoot("badge");
 }
 
+TEST_F(Badges, AWidgetHiddenWhileItsKindChangedCatchesUpWhenShownAgain)
+{
+    badge.Init(&model, BadgeNotificationEnum::INBOX);
+    button.Owner().SetActive(false);
+    model.SetAsNew(BadgeNotificationEnum::INBOX);
+    button.Owner().SetActive(true);
+    ASSERT_EQ(BadgeCount(), 1);
+    EXPECT_TRUE(IsShown());
+
+    button.Owner().SetActive(false);
+    model.SetAsSeen(BadgeNotificationEnum::INBOX);
+    button.Owner().SetActive(true);
+    EXPECT_FALSE(IsShown());
+}
+
 TEST_F(Badges, NothingIsMadeOrToldBeforeTheBadgeFirstShows)
 {
     badge.Init(&model, BadgeNotificationEnum::NONE);

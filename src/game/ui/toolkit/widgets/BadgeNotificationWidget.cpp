@@ -108,6 +108,14 @@ void BadgeNotificationWidget::Display(bool isActive)
     }
 }
 
+/// What the model said while the widget was hidden, such as mail that came behind a loading screen, shows once it is
+/// back.
+void BadgeNotificationWidget::OnEnable()
+{
+    FollowModel(true);
+    AutoRefresh();
+}
+
 void BadgeNotificationWidget::FollowModel(bool follows)
 {
     if (_badgeNotificationModel) {

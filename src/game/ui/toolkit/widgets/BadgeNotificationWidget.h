@@ -50,7 +50,7 @@ public:
     void Display(bool isActive);
 
 private:
-    void OnEnable() override { FollowModel(true); }
+    void OnEnable() override;
     void OnDisable() override { FollowModel(false); }
 
     void FollowModel(bool follows);
