@@ -92,9 +92,8 @@ void StoreOfferViewBase::RefreshTimer()
     if (seconds < 1) {
         stringBuilder = "STORE_OFFER_EXPIRED"_key.ToUpper();
     } else {
-        stringBuilder = "STORE_OFFER_END_IN"_key.ToUpper();
-        stringBuilder += " : ";
-        stringBuilder += StringFormatHelper::SecondToTime(seconds);
+        stringBuilder = LocalizationHelper::WithLabel("STORE_OFFER_END_IN"_key.ToUpper(),
+                                                      StringFormatHelper::SecondToTime(seconds));
     }
     _timer->SetText(stringBuilder);
     _timer->SetColor(TimerHelper::IsTimerEnding(seconds) ? CustomColorHelper::ALERT_RED

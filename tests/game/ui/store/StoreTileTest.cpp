@@ -22,6 +22,8 @@
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
 
+#include <gmock/gmock.h>
+
 namespace Testing {
 namespace {
 
@@ -174,6 +176,8 @@ TEST_F(StoreTile, TheCountdownTagsAndFrequencyFollowTheEndDateAndStock)
     offer->endDate = EndingIn(3599 + StoreOffer::TIME_EXPIRATION_SECURITY_IN_SECONDS);
     tile.SetStoreTile(offer, Icon(), true, nullptr);
     EXPECT_TRUE(IsShown(tile, "Timer/Text"));
+    EXPECT_THAT(Text(tile, "Timer/Text").GetText(), testing::StartsWith("ENDS IN: "))
+        << "no space before an English colon";
     EXPECT_EQ(Text(tile, "Timer/Text").GetColor(), CustomColorHelper::ALERT_RED);
     EXPECT_TRUE(IsShown(tile, "Lines/Frequency"));
     EXPECT_EQ(Text(tile, "Lines/Frequency/Count").GetText(), "2/3");
