@@ -1,6 +1,7 @@
 #include "game/app/Census.h"
 
 #include "ai/runtime/world/Timer.h"
+#include "base/files/Files.h"
 #include "base/object/Global.h"
 #include "base/object/InstanceCounter.h"
 #include "base/tasks/Scheduler.h"
@@ -30,13 +31,20 @@ constexpr char THREAD_FOLDER[] = "/proc/self/task";
 
 constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
 
+/// The threads of the game's own server are left out, by the name that its lanes give them: they keep the threads that
+/// their busiest moment took, which the game did not start.
+constexpr std::string_view SERVER_THREAD_NAME = "server-lane";
+
 int CountThreads()
 {
     std::error_code error;
     int count = 0;
     for (std::filesystem::directory_iterator entry(THREAD_FOLDER, error), end; !error && entry != end;
          entry.increment(error)) {
-        ++count;
+        const std::optional<std::string> name = Files::TryRead(entry->path() / "comm");
+        if (!name || !name->starts_with(SERVER_THREAD_NAME)) {
+            ++count;
+        }
     }
     return count;
 }

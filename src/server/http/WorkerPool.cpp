@@ -1,5 +1,7 @@
 #include "server/http/WorkerPool.h"
 
+#include <pthread.h>
+
 namespace GameServer {
 
 WorkerPool::WorkerPool(size_t mostThreads) : _mostThreads(mostThreads) {}
@@ -31,6 +33,7 @@ void WorkerPool::Add(std::function<void()> job)
 
 void WorkerPool::Work()
 {
+    pthread_setname_np(pthread_self(), THREAD_NAME);
     std::unique_lock lock(_mutex);
     for (;;) {
         ++_idleThreads;

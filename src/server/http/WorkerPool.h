@@ -16,6 +16,9 @@ namespace GameServer {
 class WorkerPool
 {
 public:
+    /// The name its threads take, by which a census of the game that holds the server tells them from its own.
+    static constexpr char THREAD_NAME[] = "server-lane";
+
     explicit WorkerPool(size_t mostThreads);
 
     /// Waits for the jobs under way. Those that have not begun are dropped.
