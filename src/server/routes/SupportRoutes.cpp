@@ -173,17 +173,17 @@ HttpResponse SupportRoutes::PlayerPage(std::string_view query) const
         throw RequestError(HttpCodes::NOT_FOUND, "The support service does not know this game");
     }
     const std::string note = "Tell us what went wrong, and we will answer you in the game.";
-    return HtmlPage("Contact support", TicketForm(note, form.Text("igpid"), form.Text("kelvaid")),
-                    form.Text("language"));
+    return HtmlPage("Contact support", TicketForm(note, form.Line("igpid"), form.Line("kelvaid")),
+                    form.Line("language"));
 }
 
 HttpResponse SupportRoutes::File(std::string_view body)
 {
     const Form form = Form::Decode(body);
     Ticket ticket{
-        .playerId = form.Text("igpid"),
-        .kelvaId = form.Text("kelvaid"),
-        .subject = form.Text("subject"),
+        .playerId = form.Line("igpid"),
+        .kelvaId = form.Line("kelvaid"),
+        .subject = form.Line("subject"),
         .message = form.Text("message"),
     };
     if (ticket.subject.empty() || ticket.message.empty()) {
