@@ -241,8 +241,8 @@ TEST_F(GuildChatTest, AMemberWritesOnlyTheirOwnMessagesAndTheGuildsMessageOfTheD
         EXPECT_EQ(Write(refusal.bucket, refusal.from, refusal.text).At("error"), Json(refusal.error))
             << refusal.bucket << " " << refusal.from << " " << refusal.text;
     }
-    Write("ChatBucket", "SYSTEM_MOTD", "Muster%20at%20dawn.");
-    EXPECT_THAT(Log("ChatBucket"), ElementsAre(Entry{1, "SYSTEM_MOTD", "", "Muster at dawn."}));
+    Write("ChatBucket", "SYSTEM_MOTD", "Muster%20at%20dawn");
+    EXPECT_THAT(Log("ChatBucket"), ElementsAre(Entry{1, "SYSTEM_MOTD", "", "Muster at dawn"}));
     EXPECT_EQ(Ask("action=stop&game_session_id=" + _chat.id).At("error"), "forbidden");
     EXPECT_EQ(Ask("action=bucket_list&game_session_id=" + _chat.id).AsArray().at(2),
               Json(Json::Members{{"id", "LogBucket"}, {"rights", "r"}, {"type", "log"}}));

@@ -78,7 +78,7 @@ TEST_F(ChatServiceTest, TheChatConnectsOnTheGuildsDataAndFillsItsChannels)
     EXPECT_EQ(Chat().MemberMessages().back().fromName, "Marrow #1001");
 
     // Once both buckets have answered, the first client of the guild posts its message of the day.
-    EXPECT_TRUE(RunUntil([&] { return Holds(Chat().MOTDMessages(), "SYSTEM_MOTD", "Muster at dawn."); }));
+    EXPECT_TRUE(RunUntil([&] { return Holds(Chat().MOTDMessages(), "SYSTEM_MOTD", "Muster at dawn"); }));
 
     const uint32_t soldierId = ServerRules().startingSoldierIdsByCell.At(3);
     Act([&](GameServer::GuildActions& guilds) { guilds.AskForTokens(DESSA, soldierId, 1); });
