@@ -43,7 +43,7 @@ Finding IsPopupShown(ScriptLine& line)
 Finding HaveJobsFinished(ScriptLine& line)
 {
     const auto count = static_cast<int>(line.TakeNumber());
-    const Handle<JobSequence> jobs = GameAccessor::GetModel<GameInitModel>()->progress.Get().sequence;
+    const auto* jobs = Cast<JobSequence>(GameAccessor::GetModel<GameInitModel>()->progress.Get().sequence);
     if (!jobs) {
         return {false, "no job has started"};
     }
@@ -63,9 +63,9 @@ Finding IsPlayer(ScriptLine& line)
 void Restart(ScriptPlayer& player, ScriptLine&)
 {
     const Handle<GameInitModel> init = GameAccessor::GetModel<GameInitModel>();
-    const Handle<JobSequence> oldRun = init->progress.Get().sequence;
+    const Handle<Object> oldRun = init->progress.Get().sequence;
     const auto hasNewRunBegun = [&]() -> Finding {
-        const Handle<JobSequence> run = init->progress.Get().sequence;
+        const Handle<Object> run = init->progress.Get().sequence;
         return {run && run != oldRun, "the game has not started again"};
     };
     GameAccessor::Dispatch(RestartApplicationCommand());

@@ -7,6 +7,7 @@ namespace Halberd {
 
 class GameInitModel;
 class Job;
+class JobSequence;
 class LoadingScreenModel;
 
 /// Brings the game from its launch state to the hub: runs the start-up jobs, publishes their progress, and then waits

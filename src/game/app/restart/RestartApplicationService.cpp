@@ -145,7 +145,7 @@ void RestartApplicationService::StopSession()
     RoutineManager::StopAllRoutines();
 
     // A start-up still under way would go on starting jobs while the context is taken down.
-    if (const Handle<JobSequence> jobs = GetModel<GameInitModel>()->progress.Get().sequence) {
+    if (auto* jobs = Cast<JobSequence>(GetModel<GameInitModel>()->progress.Get().sequence)) {
         jobs->Clear();
     }
 }

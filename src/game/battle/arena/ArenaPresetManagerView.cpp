@@ -9,8 +9,8 @@
 #include "game/battle/arena/ArenaPresetView.h"
 #include "game/battle/services/ArenaCommands.h"
 #include "game/data/arenas/ArenaModel.h"
+#include "game/data/rendering/RenderConfig.h"
 #include "game/flow/events/RenderingEvents.h"
-#include "game/presentation/rendering/RenderConfig.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include "base/object/Global.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/textures/Texture.h"
-#include "game/presentation/rendering/RenderConfig.h"
+#include "game/data/rendering/RenderConfig.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -16,7 +16,7 @@ void GiveUpBattleController::Execute()
 
 void RegisterCoverDeploymentController::Execute()
 {
-    const Ref<CoverSmartObjectComponent> cover = GetEvent<RegisterCoverEvent>()->cover.Lock();
+    const Ref<CoverSmartObjectComponent> cover = Cast<CoverSmartObjectComponent>(GetEvent<RegisterCoverEvent>()->cover);
     if (!cover) {
         return;
     }

@@ -9,11 +9,10 @@
 namespace Engine {
 class RectTransform;
 class SceneObject;
+class UIComponent;
 } // namespace Engine
 
 namespace Halberd {
-
-class AbstractButton;
 
 /// An element of a screen at which the tutorial can point, as far as models and rules know it. It is a base of the
 /// component that marks such an element.
@@ -30,8 +29,8 @@ public:
     /// Still registered, but on its way out: the tutorial waits for its successor.
     virtual bool IsObsolete() const = 0;
 
-    /// The button that the step waits for; none when the element is no button's.
-    virtual Handle<AbstractButton> targetButton() const = 0;
+    /// The button that the step waits for, one of the game's AbstractButton; none when the element is no button's.
+    virtual Handle<UIComponent> targetButton() const = 0;
 
     /// The scene object that carries the element.
     virtual SceneObject& Owner() const = 0;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/Namespaces.h"
 #include "framework/data/StateModel.h"
 #include "game/data/application/ApplicationModel.h"
 
-namespace Halberd {
+namespace Engine {
+class Component;
+} // namespace Engine
 
-class VideoManager;
+namespace Halberd {
 
 /// Announces the videos that open the game and close its chapters.
 class IntroVideoModel final : public StateModel
@@ -18,8 +21,10 @@ public:
     void Reset() override {}
 
     Signal<> onIntroVideoCompleted;
-    Signal<int, VideoManager*> introVideoPlaying;
-    Signal<int, VideoManager*> chapterVideoPlaying;
+
+    // Each with the video's index and the screens' VideoManager that plays it.
+    Signal<int, Component*> introVideoPlaying;
+    Signal<int, Component*> chapterVideoPlaying;
 };
 
 } // namespace Halberd

@@ -5,9 +5,12 @@
 #include "framework/tessel/TesselEvent.h"
 #include "game/data/cinematics/CinematicFlashConfig.h"
 
+namespace Quillon {
+class AbstractSmartObjectComponent;
+} // namespace Quillon
+
 namespace Halberd {
 
-class CoverSmartObjectComponent;
 class ExtraLife;
 
 /// Starts the battle for which the team has been deployed.
@@ -104,7 +107,7 @@ public:
     Ref<ExtraLife> extraLife;
 };
 
-/// Offers a cover of the arena for deployment.
+/// Offers a cover of the arena for deployment: its CoverSmartObjectComponent, which the battle's controller takes.
 class RegisterCoverEvent final : public Tessel::TesselEvent
 {
     DECLARE_TYPE(RegisterCoverEvent, TesselEvent);
@@ -112,9 +115,9 @@ class RegisterCoverEvent final : public Tessel::TesselEvent
 public:
     static constexpr Tessel::EventId REGISTER_COVER = "RegisterCoverEvent.REGISTER_COVER";
 
-    RegisterCoverEvent(int id, Handle<CoverSmartObjectComponent> cover) : TesselEvent(id), cover(cover) {}
+    RegisterCoverEvent(int id, Handle<Quillon::AbstractSmartObjectComponent> cover) : TesselEvent(id), cover(cover) {}
 
-    Handle<CoverSmartObjectComponent> cover;
+    Handle<Quillon::AbstractSmartObjectComponent> cover;
 };
 
 } // namespace Halberd

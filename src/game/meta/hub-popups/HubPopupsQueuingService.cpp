@@ -4,12 +4,12 @@
 #include "framework/states/StateMachine.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"
-#include "game/data/hub/HubPopupsQueuingModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/StartupStates.h"
 #include "game/meta/hub-popups/HubPopupTriggers.h"
+#include "game/meta/hub-popups/HubPopupsQueuingModel.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "framework/tessel/AbstractStateModel.h"
-#include "game/presentation/rendering/RenderConfig.h"
+#include "game/data/rendering/RenderConfig.h"
 
 namespace Halberd {
 

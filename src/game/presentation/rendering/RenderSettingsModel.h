@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/tessel/AbstractStateModel.h"
-#include "game/presentation/rendering/RenderConfig.h"
+#include "game/data/rendering/RenderConfig.h"
 
 namespace Halberd {
 

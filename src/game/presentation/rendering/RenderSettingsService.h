@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/rendering/RenderConfig.h"
 #include "game/net/bridge/VantorComplientService.h"
-#include "game/presentation/rendering/RenderConfig.h"
 
 namespace Halberd {
 

@@ -273,7 +273,8 @@ Task<> ChangeBundleCategoryCheat::SetCategoryName(std::vector<std::string> parts
 
 void ChangeBundleCategoryCheat::GameInitProgressUpdated(const JobSequenceProgress& report)
 {
-    if (!report.sequence || !report.sequence->AreJobDone(_initBundleJobDependencies)) {
+    const auto* jobs = Cast<JobSequence>(report.sequence);
+    if (!jobs || !jobs->AreJobDone(_initBundleJobDependencies)) {
         return;
     }
     GameAccessor::GetModel<GameInitModel>()->progress.Remove({this, &Self::GameInitProgressUpdated});

@@ -187,7 +187,8 @@ void DebugView::OnDeviceParamsInitialized()
 void DebugView::OnProgress(const JobSequenceProgress& progress)
 {
     const bool isDone = progress.progress >= 1;
-    SetLabel(currentJobLabel, isDone || !progress.sequence ? std::string() : progress.sequence->ToString());
+    const auto* jobs = Cast<JobSequence>(progress.sequence);
+    SetLabel(currentJobLabel, isDone || !jobs ? std::string() : jobs->ToString());
 }
 
 void DebugView::OnConnected(bool, int)

@@ -101,7 +101,7 @@ SceneObject& DragTutorialBattleStrategy::GetFromButton(uint32_t fromSoldierId) c
 {
     const Handle<ITutorialElement>& element = _tutorialModel->soldierIdToManualAbilityTutorialView.At(fromSoldierId);
     // The soldier's controls are no button of their own unless the element names one.
-    const Handle<AbstractButton> button = element->targetButton();
+    const AbstractButton* button = Cast<AbstractButton>(element->targetButton());
     return button ? button->Owner() : element->Owner();
 }
 

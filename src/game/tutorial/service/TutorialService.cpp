@@ -216,7 +216,8 @@ void TutorialService::TutorialInputReady(const std::string&, Handle<ITutorialEle
         return;
     }
     _activeTutorialElement = element;
-    _buttonsModel->targetButtonToWait = info->isContinueButton ? nullptr : element->targetButton();
+    _buttonsModel->targetButtonToWait =
+        info->isContinueButton ? nullptr : Cast<AbstractButton>(element->targetButton());
     for (const Handle<RectTransform>& zone : element->hitZones) {
         _tutorialModel->focusHitZones.push_back(zone);
     }
@@ -264,7 +265,8 @@ bool TutorialService::IsTutorialInputValid(const Engine::SceneObject* pressed) c
     if (!info) {
         return false;
     }
-    const Handle<AbstractButton> target = _activeTutorialElement ? _activeTutorialElement->targetButton() : nullptr;
+    const Handle<AbstractButton> target =
+        _activeTutorialElement ? Cast<AbstractButton>(_activeTutorialElement->targetButton()) : nullptr;
     if (!info->pointer || !target) {
         return true;
     }

@@ -60,7 +60,8 @@ void TemplateSceneView::OnComponentAdded(Quillon::SmartObject& smartObject,
     }
     smartObject.componentAdded.Unbind({this, &TemplateSceneView::OnComponentAdded});
     std::erase(_awaitedCovers, Handle<Quillon::SmartObject>(&smartObject));
-    Dispatch(New<RegisterCoverEvent>(RegisterCoverEvent::REGISTER_COVER, Handle<CoverSmartObjectComponent>(cover)));
+    Dispatch(New<RegisterCoverEvent>(RegisterCoverEvent::REGISTER_COVER,
+                                     Handle<Quillon::AbstractSmartObjectComponent>(cover)));
 }
 
 void TemplateSceneView::OnCustomDestroy()

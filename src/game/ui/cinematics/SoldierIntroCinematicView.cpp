@@ -20,10 +20,10 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
 #include "game/data/cinematics/CinematicClipLibraries.h"
+#include "game/data/rendering/RenderConfig.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/animation/MorphologyHelper.h"
 #include "game/helpers/battle/BattleHelper.h"
-#include "game/presentation/rendering/RenderConfig.h"
 #include "game/presentation/rendering/RenderSettingsModel.h"
 #include "game/ui/cinematics/CinematicProps.h"
 

@@ -32,6 +32,11 @@ void TutorialElementView::SetRef()
     Register(prefix);
 }
 
+Handle<UIComponent> TutorialElementView::targetButton() const
+{
+    return _targetButton;
+}
+
 bool TutorialElementView::IsObsolete() const
 {
     return !isStatic && _frame != Time::FrameCount();

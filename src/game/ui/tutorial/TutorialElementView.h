@@ -12,6 +12,8 @@ class RectTransform;
 
 namespace Halberd {
 
+class AbstractButton;
+
 /// Marks an element of a screen at which tutorial steps can point, and registers it under its key: its prefix, or
 /// its prefix and the id of what it shows. The screens that fill tiles and buttons call SetRef in every frame that
 /// the element stays theirs.
@@ -28,7 +30,7 @@ public:
     void SetRef();
 
     const std::string& key() const { return _key; }
-    Handle<AbstractButton> targetButton() const override { return _targetButton; }
+    Handle<UIComponent> targetButton() const override;
     SceneObject& Owner() const override { return VantorComplientView::Owner(); }
 
     /// A static element never goes; any other does once a frame passes without a SetRef.

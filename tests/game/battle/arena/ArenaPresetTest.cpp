@@ -18,8 +18,8 @@
 #include "game/data/arenas/ArenaType.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
+#include "game/data/rendering/RenderConfig.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/presentation/rendering/RenderConfig.h"
 #include "support/game/GameTest.h"
 // After GameTest, which brings the names it leans on.
 #include "support/game/FixedBattleState.h"

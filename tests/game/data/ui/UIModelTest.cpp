@@ -17,7 +17,7 @@ class Marker final : public Component, public ITutorialElement
 
 public:
     bool IsObsolete() const override { return isObsolete; }
-    Handle<AbstractButton> targetButton() const override { return nullptr; }
+    Handle<UIComponent> targetButton() const override { return nullptr; }
     SceneObject& Owner() const override { return Component::Owner(); }
 
     bool isObsolete = false;

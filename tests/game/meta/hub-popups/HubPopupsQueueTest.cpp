@@ -2,7 +2,6 @@
 #include "engine/device/Preferences.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
-#include "game/data/hub/HubPopupsQueuingModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/states/HubStates.h"
@@ -10,6 +9,7 @@
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/meta/hub-popups/HubPopupCommands.h"
+#include "game/meta/hub-popups/HubPopupsQueuingModel.h"
 #include "game/meta/hub-popups/PopupTriggerBase.h"
 #include "support/game/GameTest.h"
 

@@ -21,7 +21,7 @@ class MarkedElement final : public Object, public ITutorialElement
 
 public:
     bool IsObsolete() const override { return false; }
-    Handle<AbstractButton> targetButton() const override { return nullptr; }
+    Handle<UIComponent> targetButton() const override { return nullptr; }
     SceneObject& Owner() const override { return _object; }
 
 private:

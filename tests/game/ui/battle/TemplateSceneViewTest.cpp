@@ -17,7 +17,11 @@ class CoverProbeController final : public Tessel::AbstractController
 {
     DECLARE_TYPE(CoverProbeController, AbstractController);
 
-    void Execute() override { registeredCoverIndexes.push_back(GetEvent<RegisterCoverEvent>()->cover->coverIndex()); }
+    void Execute() override
+    {
+        const auto* cover = Cast<CoverSmartObjectComponent>(GetEvent<RegisterCoverEvent>()->cover);
+        registeredCoverIndexes.push_back(cover->coverIndex());
+    }
 };
 
 class CoverProbeContext final : public Tessel::AbstractContext

@@ -259,8 +259,9 @@ void SoldierControlsView::OnSoldierClicked(SoldierAgent& soldier)
     const TutorialInfoConfig* step =
         tutorialModel && tutorialModel->IsTutorialRunning() ? tutorialModel->CurrentInfo() : nullptr;
     auto* element = _soldierControlsBehaviour->Owner().GetComponent<TutorialElementView>();
-    if (step && element && element->key() == step->inputName && element->targetButton()) {
-        element->targetButton()->onClick.Raise(-1);
+    AbstractButton* button = element ? Cast<AbstractButton>(element->targetButton()) : nullptr;
+    if (step && button && element->key() == step->inputName) {
+        button->onClick.Raise(-1);
     }
     const SoldierConfig* config = soldier.soldierConfig.Get();
     if (!abilityModel || abilityModel->State() != BattleActionState::NONE || !config ||

@@ -1,4 +1,4 @@
-#include "game/presentation/rendering/RenderConfig.h"
+#include "game/data/rendering/RenderConfig.h"
 
 #include "base/types/MathCodecs.h"
 
