@@ -141,7 +141,9 @@ TEST_F(FindItemScreen, ListsTheMissionsOpenOnesFirstWithTheirRewardsAndLocksTheE
     const int places =
         found.locationsByMissionId.Size() + found.locationsBySpecOpsId.Size() + found.locationsByDailyOpsId.Size();
     EXPECT_EQ(Text(std::string(TABS) + "Missions/Title"), fmt::format("MISSION ({})", places));
-    EXPECT_EQ(Text(std::string(TABS) + "Store/Title"), "STORE (0)");
+    // The store sells gold for real money alone: the two starter packs and the crate of gold.
+    EXPECT_EQ(Text(std::string(TABS) + "Store/Title"), "STORE (3)");
+    EXPECT_EQ(Text(std::string(TABS) + "Orbs/Title"), "SUPPLY CRATES (0)");
 
     FindItemPVETileWidget& first = ReachFirstMission();
     EXPECT_EQ(StateOf(first.fightButton()), ButtonStateEnum::CALL_TO_ACTION);
@@ -156,7 +158,7 @@ TEST_F(FindItemScreen, ListsTheMissionsOpenOnesFirstWithTheirRewardsAndLocksTheE
     }
 
     // An empty tab is locked: a tap does not open it.
-    TapTab("Store");
+    TapTab("Orbs");
     EXPECT_EQ(View().SelectedTab(), FindItemView::MISSIONS_TAB_ID);
     EXPECT_FALSE(Find("FindItemScreen/Root/Places/Empty").IsActiveSelf());
 }
