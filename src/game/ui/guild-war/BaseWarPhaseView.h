@@ -30,8 +30,9 @@ public:
     /// Hands the war's record to the war button.
     void SetWarConfig(Ref<GuildPvpWarConfig> warConfig);
 
-    /// True when the player only watches this phase.
-    bool IsSpectatorMode() const { return _isSpectatorMode; }
+    /// True when the player only watches this phase. It is worked out from the models when asked, so that the war
+    /// panel, which asks on the same update of the guild that refreshes the phase, gets that update's answer.
+    virtual bool IsSpectatorMode() const { return false; }
 
 protected:
     BaseWarPhaseView() = default;
@@ -52,7 +53,6 @@ protected:
     Handle<TimeModel> _timeModel;
     Handle<GuildModel> _guildModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
-    bool _isSpectatorMode = false;
 
 private:
     void ApplicationStateChangedHandler(StateController* from, StateController& to);

@@ -129,7 +129,11 @@ void TerritoryWarEnlistmentPhaseView::RefreshAll()
         standard.RefreshTitle(canEnlist ? "ENTER"_key.ToUpper() : "SPECTATE_LABEL"_key.ToUpper());
         standard.ChangeState(canEnlist ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::NORMAL);
     }
-    _isSpectatorMode = !canEnlist;
+}
+
+bool TerritoryWarEnlistmentPhaseView::IsSpectatorMode() const
+{
+    return _guildModel && !GuildHelper::IsEligibleForEnlistment(*_guildModel, *_playerProgressionModel);
 }
 
 void TerritoryWarEnlistmentPhaseView::OwnGuildPVPInfoUpdated()
@@ -194,7 +198,6 @@ void TerritoryWarAssaultPhaseView::OwnGuildUpdated()
     RefreshMain();
 }
 
-/// A member who fought no enlistment battle only watches the war.
 void TerritoryWarAssaultPhaseView::RefreshMain()
 {
     const bool isEligible = GuildHelper::IsEligibleForWar(*_guildModel, *_playerProgressionModel);
@@ -209,7 +212,11 @@ void TerritoryWarAssaultPhaseView::RefreshMain()
         standard.RefreshTitle(isEligible ? "GUILD_HUB_WAR_BUTTON"_key.ToUpper() : "SPECTATE_LABEL"_key.ToUpper());
         standard.ChangeState(isEligible ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::NORMAL);
     }
-    _isSpectatorMode = !isEligible;
+}
+
+bool TerritoryWarAssaultPhaseView::IsSpectatorMode() const
+{
+    return _guildModel && !GuildHelper::IsEligibleForWar(*_guildModel, *_playerProgressionModel);
 }
 
 void TerritoryWarAssaultPhaseView::OwnGuildPVPInfoUpdated()

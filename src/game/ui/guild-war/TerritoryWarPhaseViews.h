@@ -46,6 +46,9 @@ public:
 
     void RefreshAll();
 
+    /// A player who cannot enlist only watches.
+    bool IsSpectatorMode() const override;
+
 private:
     void OnCustomTesselReady() override;
     void RefreshOnClickTick() override;
@@ -79,6 +82,9 @@ class TerritoryWarAssaultPhaseView final : public BaseWarPhaseView
 
 public:
     static void Describe(TypeBuilder<TerritoryWarAssaultPhaseView>& type);
+
+    /// A member who fought no enlistment battle only watches.
+    bool IsSpectatorMode() const override;
 
 private:
     void OnCustomTesselReady() override;
