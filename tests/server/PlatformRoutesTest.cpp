@@ -159,6 +159,37 @@ TEST_F(PlatformRoutesTest, AScoreIsKeptExactlyAndOneThatIsNotAWholeNumberOf64Bit
     }
 }
 
+/// The page that the game opens for a board: each account's best score, ordered as numbers, not as the text they are
+/// kept in, and only those of that board.
+TEST_F(PlatformRoutesTest, ALeaderboardsPageListsItsBestScoresBestFirst)
+{
+    const auto report = [&](const std::string& installation, const std::string& board, int64_t score) {
+        const auto [account, token] = SignIn(installation);
+        const Json body = Json::Members{{"id", board}, {"score", score}, {"userId", account}, {"idToken", token}};
+        EXPECT_EQ(Serve(HttpMethod::POST, "leaderboards/scores", body).status, HttpCodes::OK);
+    };
+    report("A", "LB_ARENA", 9);
+    report("B", "LB_ARENA", 500);
+    report("B", "LB_ARENA", 40);
+    report("C", "LB_ARENA", 500);
+    report("D", "LB_ARENA", std::numeric_limits<int64_t>::max());
+    report("E", "LB_ARENA", -3);
+    report("A", "Guild season", 77);
+
+    const HttpResponse page = Serve(HttpMethod::GET, "pages/leaderboards/LB_ARENA");
+    EXPECT_EQ(page.status, HttpCodes::OK);
+    ASSERT_TRUE(FindHeader(page.headers, "Content-Type"));
+    EXPECT_EQ(*FindHeader(page.headers, "Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(page.body, "Scores of LB_ARENA\n"
+                         "1. P4: 9223372036854775807\n"
+                         "2. P2: 500\n"
+                         "3. P3: 500\n"
+                         "4. P1: 9\n"
+                         "5. P5: -3\n");
+    EXPECT_EQ(Serve(HttpMethod::GET, "pages/leaderboards/Guild%20season").body, "Scores of Guild season\n1. P1: 77\n");
+    EXPECT_EQ(Serve(HttpMethod::GET, "pages/leaderboards/LB_NOBODY").body, "Scores of LB_NOBODY\n");
+}
+
 TEST_F(PlatformRoutesTest, TheInstallationsKeyIsKeptAsAHashAndAnOlderServersKeysInTheClearAreHashed)
 {
     const std::string key = "0123456789abcdef0123456789abcdef";

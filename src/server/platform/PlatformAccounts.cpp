@@ -126,6 +126,23 @@ void PlatformAccounts::ReportScore(std::string_view account, std::string_view le
                {account, leaderboard, std::to_string(score)});
 }
 
+/// The scores are kept as text, so that all 64 bits of one stay exact: they are ordered as the numbers they are.
+std::vector<PlatformAccounts::Score> PlatformAccounts::Scores(std::string_view leaderboard) const
+{
+    std::vector<Score> scores;
+    for (const std::string& account :
+         _store.Rows("SELECT account FROM platform_scores WHERE leaderboard = ? ORDER BY CAST(score AS INTEGER) DESC, "
+                     "account",
+                     {leaderboard})) {
+        const std::string score =
+            _store
+                .Run("SELECT score FROM platform_scores WHERE account = ? AND leaderboard = ?", {account, leaderboard})
+                .value();
+        scores.push_back({account, Numbers::Parse<int64_t>(score)});
+    }
+    return scores;
+}
+
 std::optional<std::string> PlatformAccounts::LinkedPlayer(std::string_view service, std::string_view account) const
 {
     return _store.Run("SELECT player FROM social_links WHERE service = ? AND account = ?", {service, account});

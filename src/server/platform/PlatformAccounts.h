@@ -2,6 +2,7 @@
 
 #include "server/Namespace.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     {
         std::string id;
         float percent = 0;
+    };
+
+    struct Score
+    {
+        std::string account;
+        int64_t score = 0;
     };
 
     explicit PlatformAccounts(PlayerStore& store);
@@ -45,6 +52,9 @@ public:
     void ReportProgress(std::string_view account, std::string_view id, float percent);
 
     void ReportScore(std::string_view account, std::string_view leaderboard, int64_t score);
+
+    /// The best score of every account on the leaderboard, best first; equal scores by account.
+    std::vector<Score> Scores(std::string_view leaderboard) const;
 
     /// The game's player that the account of `service` is linked to.
     std::optional<std::string> LinkedPlayer(std::string_view service, std::string_view account) const;

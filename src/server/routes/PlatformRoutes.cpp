@@ -20,6 +20,7 @@ namespace GameServer {
 namespace {
 
 constexpr std::string_view PICTURES = "players/";
+constexpr std::string_view LEADERBOARD_PAGES = "pages/leaderboards/";
 constexpr std::string_view PICTURE_FILE = "/image.png";
 constexpr int PICTURE_SIDE = 64;
 
@@ -104,6 +105,9 @@ HttpResponse PlatformRoutes::Serve(const HttpMessage& request, const std::string
         if (path == "pages/achievements") {
             return AchievementsPage(query);
         }
+        if (path.starts_with(LEADERBOARD_PAGES)) {
+            return LeaderboardPage(PercentEncoding::Decode(path.substr(LEADERBOARD_PAGES.size())));
+        }
         if (path.starts_with(PICTURES) && path.ends_with(PICTURE_FILE)) {
             return Picture(path.substr(PICTURES.size(), path.size() - PICTURES.size() - PICTURE_FILE.size()));
         }
@@ -187,6 +191,19 @@ HttpResponse PlatformRoutes::AchievementsPage(std::string_view query)
     _store.Transact([&] {
         for (const PlatformAccounts::Achievement& achievement : _accounts.Achievements(account)) {
             page += fmt::format("{}: {}%\n", achievement.id, Numbers::ToText(achievement.percent));
+        }
+    });
+    return {.status = HttpCodes::OK, .headers = {{"Content-Type", "text/plain; charset=utf-8"}}, .body = page};
+}
+
+/// What the platform's own screen of a leaderboard would list: its places, best first, as plain text.
+HttpResponse PlatformRoutes::LeaderboardPage(const std::string& leaderboard)
+{
+    std::string page = "Scores of " + leaderboard + "\n";
+    _store.Transact([&] {
+        int place = 0;
+        for (const PlatformAccounts::Score& score : _accounts.Scores(leaderboard)) {
+            page += fmt::format("{}. {}: {}\n", ++place, score.account, score.score);
         }
     });
     return {.status = HttpCodes::OK, .headers = {{"Content-Type", "text/plain; charset=utf-8"}}, .body = page};

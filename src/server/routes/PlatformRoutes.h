@@ -15,8 +15,9 @@ class Rules;
 
 /// The platform's game service, as far as this server stands in for it: an installation signs in as its account and
 /// gets an ID token that the game server can check, the player's picture, and the account's achievements and
-/// scores. The achievements are those that the game's objectives name, each listed from 0 percent. Unlocking,
-/// progress and scores need a token of that account. Any thread may call it.
+/// scores, and the pages of the platform's own screens of achievements and leaderboards. The achievements are those
+/// that the game's objectives name, each listed from 0 percent. Unlocking, progress and scores need a token of that
+/// account. Any thread may call it.
 class PlatformRoutes
 {
 public:
@@ -40,6 +41,7 @@ private:
     HttpResponse ReportScore(const Json& body);
     static HttpResponse Picture(std::string_view account);
     HttpResponse AchievementsPage(std::string_view query);
+    HttpResponse LeaderboardPage(const std::string& leaderboard);
 
     /// The account whose token the body holds; under a transaction.
     std::string ProvenAccount(const Json& body) const;
