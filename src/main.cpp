@@ -39,9 +39,11 @@
 #include "platform/store/LoopbackPlatformStore.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/web/RecordingWebView.h"
+#include "platform/web/WebKitView.h"
 #include "platform/web/WebViewScriptWords.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/OffscreenDriver.h"
+#include "platform/window/SdlWindow.h"
 #include "server/Deployment.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerScriptWords.h"
@@ -175,6 +177,26 @@ void SetUpServer(const Options& options)
     }
 }
 
+DesktopArea GameWindowArea()
+{
+    const SdlWindow& window = Global<GameWindow>().Window();
+    const Vector2Int size = window.Size();
+    return {.position = window.Position(),
+            .size = size,
+            .pixelsPerUnit = static_cast<float>(window.PixelSize().x) / static_cast<float>(std::max(size.x, 1))};
+}
+
+/// A window shows pages as they are meant to be seen. A run without one, or a scripted play that fills the page's
+/// form itself, has the recording view.
+void SetUpWebViews(const Options& options)
+{
+    if (options.isHeadless || !options.scriptFile.empty() || !WebKitViews::IsAvailable()) {
+        SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
+        return;
+    }
+    SetGlobal<WebViews>(std::make_unique<WebKitViews>(&GameWindowArea));
+}
+
 /// The desktop's own back ends of the platform's outside services. They need the addresses of the installation, so
 /// they come after the server.
 void SetUpPlatformServices(const Options& options)
@@ -196,7 +218,7 @@ void SetUpPlatformServices(const Options& options)
         Global<DeploymentSettings>().attributionServiceUrl, ReadInstallationKey(attributionKey)));
     SetGlobal<PlatformStore>(std::make_unique<LoopbackPlatformStore>(
         Global<DeploymentSettings>().storeServiceUrl, ReadInstallationKey(profileFolder / "Store" / "installation")));
-    SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
+    SetUpWebViews(options);
     SetGlobal<OnlineServices>(std::make_unique<LocalOnlineServices>(profileFolder / "OnlineServices",
                                                                     Global<DeploymentSettings>().collectorUrl));
     const DeviceInfo& device = Global<DeviceInfo>();

@@ -11,6 +11,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
+#include "platform/web/UrlSchemes.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -332,13 +333,7 @@ void RecordingWebView::Draw()
 
 bool RecordingWebView::IsRegistered(const std::string& url) const
 {
-    const Url parsed = Url::Parse(url);
-    const bool isWeb = parsed.scheme == "http" || parsed.scheme == "https";
-    return std::ranges::any_of(_schemes, [&](const std::string& scheme) {
-        // A bare host stands for the web pages of that host.
-        const bool isHost = scheme.find(':') == std::string::npos;
-        return isHost ? isWeb && parsed.authority && parsed.Host() == scheme : url.starts_with(scheme);
-    });
+    return IsRegisteredUrl(_schemes, url);
 }
 
 void RecordingWebView::Navigate(const std::string& url, HttpMethod method, HttpFields form)

@@ -15,10 +15,10 @@ class SceneObject;
 class Text;
 class WebRequest;
 
-/// The desktop's web view. It loads pages over HTTP with the game's own client and keeps their history, and shows
-/// the words of the page, without its layout, in a panel of its own at its margins. It runs no script: the scripts it
-/// is given are recorded, and a script's result is the empty text. A scripted play stands in for the player, filling
-/// the page's form, sending it and following its links.
+/// The web view of a run without a window, and of a scripted play. It loads pages over HTTP with the game's own
+/// client and keeps their history, and shows the words of the page, without its layout, in a panel of its own at its
+/// margins. It runs no script: the scripts it is given are recorded, and a script's result is the empty text. A
+/// scripted play stands in for the player, filling the page's form, sending it and following its links.
 class RecordingWebView final : public Object, public WebView
 {
     DECLARE_TYPE(RecordingWebView, Object);

@@ -21,6 +21,8 @@ public:
 
     explicit GameWindow(SdlWindow& window);
 
+    const SdlWindow& Window() const { return _window; }
+
 private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);

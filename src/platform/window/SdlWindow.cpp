@@ -68,6 +68,13 @@ Vector2Int SdlWindow::Size() const
     return size;
 }
 
+Vector2Int SdlWindow::Position() const
+{
+    Vector2Int position;
+    SDL_GetWindowPosition(_window, &position.x, &position.y);
+    return position;
+}
+
 Vector2Int SdlWindow::PixelSize() const
 {
     Vector2Int size;

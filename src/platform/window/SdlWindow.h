@@ -26,6 +26,8 @@ public:
 
     /// In the units of mouse positions, which on a high-density display are larger than pixels.
     Vector2Int Size() const;
+    /// Of the top left corner on the desktop, in the same units.
+    Vector2Int Position() const;
     Vector2Int PixelSize() const;
     float DotsPerInch() const;
     /// Shows what has been drawn, at the next nth refresh of the display.

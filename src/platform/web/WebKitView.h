@@ -1,0 +1,100 @@
+#pragma once
+
+#include "base/math/Vector.h"
+#include "base/object/Delegate.h"
+#include "engine/web/WebView.h"
+
+#include <string>
+#include <vector>
+
+struct _GCancellable;
+struct _GtkWidget;
+struct _WebKitWebView;
+
+namespace Engine {
+
+/// Where the game's window lies on the desktop, in the desktop's units, and how many screen pixels make one of them.
+struct DesktopArea
+{
+    Vector2Int position;
+    Vector2Int size;
+    float pixelsPerUnit = 1;
+};
+
+/// The windowed desktop's web view: a browser engine lays the page out and runs its scripts, in a window without
+/// decoration that lies over the game's window less the margins. Its events come back from WebKitViews::Pump, in the
+/// frame, so a callback may destroy the view.
+class WebKitView final : public WebView
+{
+public:
+    /// The codes of a failed load that the game tells apart: a host that cannot be reached, and any other failure.
+    static constexpr char UNREACHABLE_CODE[] = "-2";
+    static constexpr char LOAD_ERROR_CODE[] = "-8";
+
+    explicit WebKitView(Delegate<DesktopArea()> gameArea);
+    WebKitView(const WebKitView&) = delete;
+    WebKitView& operator=(const WebKitView&) = delete;
+    ~WebKitView() override;
+
+    void Init(Callbacks callbacks) override;
+    void SetMargins(int left, int top, int right, int bottom) override;
+    void SetVisibility(bool isVisible) override;
+    void AddUrlScheme(const std::string& scheme) override;
+    void LoadHtml(const std::string& html, const std::string& baseUrl) override;
+    void LoadUrl(const std::string& url) override;
+    void EvaluateJs(const std::string& script) override;
+    void EvaluateJs(const std::string& script, ScriptResultCallback callback) override;
+    bool CanGoBack() const override;
+    void GoBack() override;
+
+    /// The browser engine's own view, for a picture of the page.
+    _WebKitWebView* Page() const { return _page; }
+
+private:
+    struct Pending
+    {
+        Delegate<void(const std::string&)> callback;
+        std::string text;
+    };
+
+    /// The browser engine's signals, which come while the toolkit's events are handled.
+    struct Signals;
+    friend class WebKitViews;
+
+    void Post(const Delegate<void(const std::string&)>& callback, std::string text);
+    void Deliver();
+    void Place();
+
+    Delegate<DesktopArea()> _gameArea;
+    Callbacks _callbacks;
+    std::vector<std::string> _schemes;
+    std::vector<Pending> _pending;
+    /// Screen pixels from the left, top, right and bottom edges.
+    int _margins[4] = {};
+    Vector2Int _placedPosition{0};
+    Vector2Int _placedSize{0};
+    bool _hasLoadFailed = false;
+    _GtkWidget* _window = nullptr;
+    _WebKitWebView* _page = nullptr;
+    _GCancellable* _cancellable = nullptr;
+};
+
+/// Makes WebKitViews, and runs the desktop toolkit's events in every frame.
+class WebKitViews final : public WebViews
+{
+public:
+    /// Whether the desktop toolkit could reach a display. Only then can views be made.
+    static bool IsAvailable();
+
+    explicit WebKitViews(Delegate<DesktopArea()> gameArea);
+
+    std::unique_ptr<WebView> Create() override { return std::make_unique<WebKitView>(_gameArea); }
+
+    /// Handles what the toolkit has waiting, without blocking, then hands the views' events to their callbacks.
+    static void Pump();
+
+private:
+    Delegate<DesktopArea()> _gameArea;
+};
+
+} // namespace Engine
