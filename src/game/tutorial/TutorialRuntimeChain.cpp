@@ -25,10 +25,10 @@ bool AreAllCompleted(const std::vector<Ref<TutorialRuntimeTriggerBase>>& trigger
 } // namespace
 
 TutorialRuntimeChain::TutorialRuntimeChain(Ref<TutorialConfigV2> config, Tessel::IContextAccessor* context)
-    : _context(context),
+    : TutorialChain(std::move(config)),
+      _context(context),
       _playerProgressionModel(Tessel::IContextAccessor::GetModel<PlayerProgressionModel>()),
-      _tutorialModel(GameAccessor::GetModel<TutorialModel>()),
-      _config(std::move(config))
+      _tutorialModel(GameAccessor::GetModel<TutorialModel>())
 {
     if (!Global<SharedSymbols>().IS_TUTORIAL_ENABLED) {
         return;

@@ -48,7 +48,7 @@ protected:
         return *config;
     }
 
-    TutorialRuntimeChain& Chain(uint32_t id) { return *tutorial.tutorialIdToRuntimeChain.At(id); }
+    TutorialChain& Chain(uint32_t id) { return *tutorial.tutorialIdToRuntimeChain.At(id); }
 
     static void TapToPlay() { Get<LoadingScreenModel>().FireTappedToPlay(); }
 

@@ -39,7 +39,7 @@ Task<> LastTutoBattleState::WaitToEvaluate()
 
 bool LastTutoBattleState::IsCompleted()
 {
-    const Ref<TutorialRuntimeChain>& chain = tutorialModel ? tutorialModel->CurrentTutorial() : nullptr;
+    const Ref<TutorialChain>& chain = tutorialModel ? tutorialModel->CurrentTutorial() : nullptr;
     return !chain || chain->State() != TutorialRuntimeChainState::Running;
 }
 

@@ -8,7 +8,7 @@
 
 namespace Halberd {
 
-void TutorialModel::SetCurrentTutorial(Ref<TutorialRuntimeChain> chain, Ref<TutorialConfigV2> config)
+void TutorialModel::SetCurrentTutorial(Ref<TutorialChain> chain, Ref<TutorialConfigV2> config)
 {
     _currentTutorial = std::move(chain);
     _currentConfig = std::move(config);

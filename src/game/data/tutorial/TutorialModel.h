@@ -5,6 +5,7 @@
 #include "base/signals/Signal.h"
 #include "framework/data/StateModel.h"
 #include "game/data/Unset.h"
+#include "game/data/tutorial/TutorialChain.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/ui/DraggingState.h"
 #include "game/data/ui/ITutorialElement.h"
@@ -14,8 +15,6 @@ class RectTransform;
 }
 
 namespace Halberd {
-
-class TutorialRuntimeChain;
 
 /// The ends of a guided drag, in world space. The drag strategies implement it.
 class IDragTutorialPath
@@ -37,10 +36,10 @@ public:
     static constexpr char FORCED_CAST_STATE_PREFIX[] = "soldier_ability";
     static constexpr int NO_STEP = -1;
 
-    const Ref<TutorialRuntimeChain>& CurrentTutorial() const { return _currentTutorial; }
+    const Ref<TutorialChain>& CurrentTutorial() const { return _currentTutorial; }
 
     /// `config` is the chain's own. Both are empty when no chain runs.
-    void SetCurrentTutorial(Ref<TutorialRuntimeChain> chain, Ref<TutorialConfigV2> config);
+    void SetCurrentTutorial(Ref<TutorialChain> chain, Ref<TutorialConfigV2> config);
 
     bool IsTutorialRunning() const { return _currentTutorial != nullptr; }
 
@@ -73,7 +72,7 @@ public:
     /// Drops every listener too. The drag strategy and the device's preferences stay.
     void Reset() override;
 
-    OrderedMap<uint32_t, Ref<TutorialRuntimeChain>> tutorialIdToRuntimeChain;
+    OrderedMap<uint32_t, Ref<TutorialChain>> tutorialIdToRuntimeChain;
     int currentTutorialStep = NO_STEP;
 
     /// The parts of the screen that take touches during this step: the hit zones of the element in focus.
@@ -91,14 +90,14 @@ public:
     Signal<ITutorialElement*> focusHitZoneUpdated;
     Signal<const TutorialInfoConfig*> tutorialInfoUpdated;
 
-    Signal<TutorialRuntimeChain&> tutorialChainCompleted;
+    Signal<TutorialChain&> tutorialChainCompleted;
 
     /// With whether it ended prematurely.
     Signal<bool> forcedTutorialCompleted;
     Signal<DraggingState> dragStateChanged;
 
 private:
-    Ref<TutorialRuntimeChain> _currentTutorial;
+    Ref<TutorialChain> _currentTutorial;
     Ref<TutorialConfigV2> _currentConfig;
     Ref<IDragTutorialPath> _currentDragStrategy;
 };

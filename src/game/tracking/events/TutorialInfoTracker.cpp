@@ -56,7 +56,7 @@ void TutorialInfoTracker::OnTutorialInfoUpdated(const TutorialInfoConfig* info)
     }
 }
 
-void TutorialInfoTracker::OnTutorialChainCompleted(TutorialRuntimeChain& chain)
+void TutorialInfoTracker::OnTutorialChainCompleted(TutorialChain& chain)
 {
     SendTutorialInfo(&chain);
 }
@@ -68,7 +68,7 @@ void TutorialInfoTracker::OnBattleStateChanged(BattleStateType)
     }
 }
 
-void TutorialInfoTracker::SendTutorialInfo(const TutorialRuntimeChain* chain)
+void TutorialInfoTracker::SendTutorialInfo(const TutorialChain* chain)
 {
     int order = _lastTutorialStep;
     std::string chainId = _lastTutorialChainId;

@@ -8,7 +8,7 @@ namespace Halberd {
 class BattleModel;
 class PerformanceModel;
 class TutorialModel;
-class TutorialRuntimeChain;
+class TutorialChain;
 struct TutorialInfoConfig;
 
 /// Reports the tutorial's progress: each step shown, each chain completed and each change of the battle's state
@@ -27,11 +27,11 @@ public:
 
 private:
     void OnTutorialInfoUpdated(const TutorialInfoConfig* info);
-    void OnTutorialChainCompleted(TutorialRuntimeChain& chain);
+    void OnTutorialChainCompleted(TutorialChain& chain);
     void OnBattleStateChanged(BattleStateType state);
 
     /// Without a chain, the step of the last report that had one, and no success.
-    void SendTutorialInfo(const TutorialRuntimeChain* chain);
+    void SendTutorialInfo(const TutorialChain* chain);
 
     Handle<TutorialModel> _tutorialModel;
     Handle<BattleModel> _battleModel;

@@ -116,7 +116,7 @@ void SoldierAction::OnSoldier(uint32_t soldierId)
 void MarkChainAsCompletedLogic::Proceed()
 {
     const Handle<TutorialModel> tutorialModel = GameAccessor::GetModel<TutorialModel>();
-    const Ref<TutorialRuntimeChain> chain = tutorialModel->tutorialIdToRuntimeChain.GetOr(Config().value, nullptr);
+    const Ref<TutorialChain> chain = tutorialModel->tutorialIdToRuntimeChain.GetOr(Config().value, nullptr);
     if (!chain) {
         return;
     }

@@ -93,8 +93,8 @@ void TutorialService::InitTutorial()
     const bool skipsForcedChains = hasLegacyRecord || isForcedComplete;
 
     // A chain may run, and so change the list, from inside its Init.
-    const std::vector<Ref<TutorialRuntimeChain>> chains = _tutorialModel->tutorialIdToRuntimeChain.Values();
-    for (const Ref<TutorialRuntimeChain>& chain : chains) {
+    const std::vector<Ref<TutorialChain>> chains = _tutorialModel->tutorialIdToRuntimeChain.Values();
+    for (const Ref<TutorialChain>& chain : chains) {
         chain->onStateChanged.SetBound({this, &Self::OnTutorialRuntimeChainStateChanged}, true);
         const bool skips = chain->Config().forcedTuto && skipsForcedChains;
         if (!skips && IsTutorialEnabled()) {
@@ -143,18 +143,18 @@ void TutorialService::OnTutorialRuntimeChainStateChanged(uint32_t chainId, Tutor
 
 void TutorialService::RunChain(uint32_t chainId)
 {
-    const Ref<TutorialRuntimeChain>* found = _tutorialModel->tutorialIdToRuntimeChain.Find(chainId);
+    const Ref<TutorialChain>* found = _tutorialModel->tutorialIdToRuntimeChain.Find(chainId);
     if (!found) {
         return;
     }
-    const Ref<TutorialRuntimeChain> chain = *found;
+    const Ref<TutorialChain> chain = *found;
     chain->SetRunning();
     _tutorialModel->SetCurrentTutorial(chain, chain->SharedConfig());
     _tutorialModel->currentTutorialStep = 0;
     _tutorialModel->focusHitZones.clear();
     SaveTutorialChain(*chain);
 
-    if (IsChainCompletedByCondition(*chain)) {
+    if (IsChainCompletedByCondition(CastOrThrow<TutorialRuntimeChain>(*chain))) {
         MoveToNextStepOrComplete();
         return;
     }
@@ -188,7 +188,7 @@ void TutorialService::MoveToNextStepOrComplete()
     _tutorialModel->focusHitZoneUpdated.Execute(nullptr);
 
     ++_tutorialModel->currentTutorialStep;
-    const Ref<TutorialRuntimeChain> chain = _tutorialModel->CurrentTutorial();
+    const Ref<TutorialChain> chain = _tutorialModel->CurrentTutorial();
     if (chain->Config().blockUI) {
         _uiModel->BlockUI(BlockAllUIReason::Tutorial);
     }
@@ -199,7 +199,7 @@ void TutorialService::MoveToNextStepOrComplete()
         return;
     }
     ResumeOwnBattlePause();
-    chain->SetComplete({this, &Self::OnChainSuccess});
+    CastOrThrow<TutorialRuntimeChain>(*chain).SetComplete({this, &Self::OnChainSuccess});
 }
 
 void TutorialService::TutorialElementFailed(const std::string&)
@@ -257,7 +257,7 @@ void TutorialService::TutorialInputPressedHandler(const Engine::SceneObject* pre
 
 bool TutorialService::IsTutorialInputValid(const Engine::SceneObject* pressed) const
 {
-    const Ref<TutorialRuntimeChain>& chain = _tutorialModel ? _tutorialModel->CurrentTutorial() : nullptr;
+    const Ref<TutorialChain>& chain = _tutorialModel ? _tutorialModel->CurrentTutorial() : nullptr;
     if (!chain || chain->IsCompletionInProcess() || !pressed || pressed->GetComponent<TutorialIgnoreComponent>()) {
         return false;
     }
@@ -273,7 +273,7 @@ bool TutorialService::IsTutorialInputValid(const Engine::SceneObject* pressed) c
     return &target->Owner() == pressed;
 }
 
-void TutorialService::SaveTutorialChain(const TutorialRuntimeChain& chain)
+void TutorialService::SaveTutorialChain(const TutorialChain& chain)
 {
     if (chain.Config().checkpoint) {
         DispatchTessel(this, RegisterTutorialEvent::Save(/*saveApplicationState=*/true));
@@ -318,7 +318,7 @@ void TutorialService::RestartChain(const RestartChainCommand&)
     if (!_tutorialModel) {
         return;
     }
-    if (const Ref<TutorialRuntimeChain> chain = _tutorialModel->CurrentTutorial()) {
+    if (const Ref<TutorialChain> chain = _tutorialModel->CurrentTutorial()) {
         chain->Init();
     }
     StopChain();
@@ -370,8 +370,8 @@ void TutorialService::OnReset()
         return;
     }
     _tutorialModel->forcedTutorialCompleted.UnbindAll(this);
-    const std::vector<Ref<TutorialRuntimeChain>> chains = _tutorialModel->tutorialIdToRuntimeChain.Values();
-    for (const Ref<TutorialRuntimeChain>& chain : chains) {
+    const std::vector<Ref<TutorialChain>> chains = _tutorialModel->tutorialIdToRuntimeChain.Values();
+    for (const Ref<TutorialChain>& chain : chains) {
         chain->Destroy();
         chain->onStateChanged.UnbindAll(this);
     }

@@ -64,7 +64,7 @@ private:
     void TutorialInputPressedHandler(const Engine::SceneObject* pressed);
     bool IsTutorialInputValid(const Engine::SceneObject* pressed) const;
     bool IsChainCompletedByCondition(const TutorialRuntimeChain& chain) const;
-    void SaveTutorialChain(const TutorialRuntimeChain& chain);
+    void SaveTutorialChain(const TutorialChain& chain);
 
     void ForcedTutorialFinished(bool isPremature);
     void OnOfferPurchased(StoreOffer& offer, const std::vector<RewardList>& rewards);

@@ -73,7 +73,7 @@ void ChainCompletedLogic::StopListening()
     _tutorialModel->tutorialChainCompleted.UnbindAll(this);
 }
 
-void ChainCompletedLogic::OnChainCompleted(TutorialRuntimeChain& chain)
+void ChainCompletedLogic::OnChainCompleted(TutorialChain& chain)
 {
     if (chain.ChainId() == _chainId) {
         Evaluate(_expectsCompleted);

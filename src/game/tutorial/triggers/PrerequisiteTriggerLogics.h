@@ -6,7 +6,7 @@ namespace Halberd {
 
 class PlayerProgressionModel;
 class TutorialModel;
-class TutorialRuntimeChain;
+class TutorialChain;
 
 /// Compares what a trigger watches with its record's value, by the record's condition. `Minus` never holds.
 bool HoldsCondition(TutorialTriggerCondition condition, int watched, int value);
@@ -24,7 +24,7 @@ private:
     void StartListening() override;
     void StopListening() override;
 
-    void OnChainCompleted(TutorialRuntimeChain& chain);
+    void OnChainCompleted(TutorialChain& chain);
 
     uint32_t _chainId = 0;
     bool _isKnownChain = false;

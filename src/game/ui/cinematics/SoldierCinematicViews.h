@@ -20,7 +20,7 @@ class RenderConfig;
 class SoldierInfoSheetAbilityWidget;
 class SoldierSheetHeaderWidget;
 class TutorialModel;
-class TutorialRuntimeChain;
+class TutorialChain;
 
 /// Shows a soldier performing its ability, once per device and ability: the soldier's own cinematic clips play on its
 /// preview, and the canvas shows its first ability. A skip, or any tutorial chain that completes, ends it.
@@ -49,7 +49,7 @@ private:
     void SetCanvasInfo() override;
 
     void SoldierAbilityCinematicHandler(uint32_t soldierId) { LaunchCinematic(soldierId); }
-    void TutorialEndedHandler(TutorialRuntimeChain&) { StopCinematic(); }
+    void TutorialEndedHandler(TutorialChain&) { StopCinematic(); }
 
     Handle<BattleCinematicModel> _battleCinematicModel;
     Handle<TutorialModel> _tutorialModel;

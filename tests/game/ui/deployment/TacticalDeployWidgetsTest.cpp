@@ -401,7 +401,7 @@ TEST_F(TacticalDeployWidgetsTest, AChainLeftWithItsGuidedDragUnmadeStopsAndWaits
     tutorial.tutorialIdToRuntimeChain.Set(CHAIN_ID, New<TutorialRuntimeChain>(config, nullptr));
     Get<LoadingScreenModel>().FireTappedToPlay();
     RunFrames(1);
-    const TutorialRuntimeChain& chain = *tutorial.tutorialIdToRuntimeChain.At(CHAIN_ID);
+    const TutorialChain& chain = *tutorial.tutorialIdToRuntimeChain.At(CHAIN_ID);
     ASSERT_TRUE(tutorial.IsDragTutorialRunning());
     ASSERT_EQ(chain.State(), TutorialRuntimeChainState::Running);
 
