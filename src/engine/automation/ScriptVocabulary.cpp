@@ -142,11 +142,20 @@ void Tap(ScriptPlayer& player, ScriptLine& line)
 {
     const ScriptTarget target(line);
     const float seconds = line.TryTake("for") ? line.TakeNumber() : 0;
+    const std::vector<std::string> heldKeys =
+        line.TryTake("holding") ? Strings::Split(line.Take(), '+') : std::vector<std::string>{};
     line.RequireEnd();
     player.RunUntil([&] { return ToFinding(target.FindTouchable()); }, player.timeout);
 
     AutomationAgent& agent = AutomationAgent::Require();
+    for (const std::string& name : heldKeys) {
+        Global<Input>().PostPress(ParseEnum<Key>(name));
+    }
     agent.Tap(*target.FindTouchable().point, seconds);
+    FinishGesture(player, &agent);
+    for (const std::string& name : heldKeys) {
+        Global<Input>().PostRelease(ParseEnum<Key>(name));
+    }
     FinishGesture(player, &agent);
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/guild/GuildMemberWidgets.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
 #include "game/ui/guild/GuildSelectionView.h"
+#include "game/ui/guild/GuildTestView.h"
 #include "game/ui/guild/GuildTileWidget.h"
 #include "game/ui/guild/LoadingIconWidget.h"
 
@@ -29,6 +30,7 @@ void RegisterGuildTypes(TypeRegistry& types)
     types.Add<GuildHUBView, GuildHubCameraView, GuildInfoSmallView, SpawnInfoPopupWidget, GuildInfoPopup>();
     types.Add<GuildInfoView, GuildMemberManagementPopup, GuildLeaderLeavePromotePopup>();
     types.Add<GuildLeaderLeaveConfirmationPopup, GuildLeaderLeaveStandardInformativePopup, GuildMailPopup>();
+    types.Add<GuildTestView>();
 }
 
 } // namespace Halberd
