@@ -30,6 +30,19 @@ constexpr std::string_view TICKET_FORM = R"(<p>{0}</p>
 <p><a href="exit://">Close</a></p>
 )";
 
+/// Tells the game hosting the page that the ticket was filed. The game gives the page the function for that once the
+/// page has loaded, so the page waits for it.
+constexpr std::string_view TICKET_RESULT_SCRIPT = R"(<script>
+(function tell() {{
+  if (window.supdesk_onTicketCreationResult) {{
+    window.supdesk_onTicketCreationResult(true, 'Ticket {0} created');
+  }} else {{
+    setTimeout(tell, 100);
+  }}
+}})();
+</script>
+)";
+
 /// Where the bar that the game lays over the support pages finds its two buttons, which it shows 31 pixels high.
 constexpr std::string_view BUTTONS = "static/0068/btn/";
 constexpr int BUTTON_SIDE = 62;
@@ -198,7 +211,8 @@ HttpResponse SupportRoutes::File(std::string_view body)
     const std::string answer =
         fmt::format("<p>Your ticket {} has been created: &quot;{}&quot;. We will answer you soon.</p>\n"
                     "<p><a href=\"back://\">Back</a> <a href=\"exit://\">Close</a></p>\n",
-                    ticket.number, Escaped(ticket.subject));
+                    ticket.number, Escaped(ticket.subject)) +
+        fmt::format(fmt::runtime(TICKET_RESULT_SCRIPT), ticket.number);
     return HtmlPage("Ticket created", answer);
 }
 
