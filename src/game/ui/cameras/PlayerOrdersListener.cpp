@@ -26,8 +26,12 @@ void PlayerOrdersListener::Bind(OrdersModel* ordersModel, const Handlers& handle
     }
     if (!_areManualAbilitySignalsBound) {
         _areManualAbilitySignalsBound = true;
-        ordersModel->manualAbilityCandidatesChanged.SetBound(_handlers.manualAbilityCandidatesChanged, true);
-        ordersModel->manualAbilityCompleted.SetBound(_handlers.manualAbilityCompleted, true);
+        if (_handlers.manualAbilityCandidatesChanged) {
+            ordersModel->manualAbilityCandidatesChanged.SetBound(_handlers.manualAbilityCandidatesChanged, true);
+        }
+        if (_handlers.manualAbilityCompleted) {
+            ordersModel->manualAbilityCompleted.SetBound(_handlers.manualAbilityCompleted, true);
+        }
     }
 }
 
@@ -38,8 +42,12 @@ void PlayerOrdersListener::Unbind()
     }
     _boundOrders.clear();
     if (_areManualAbilitySignalsBound && _ordersModel) {
-        _ordersModel->manualAbilityCandidatesChanged.Unbind(_handlers.manualAbilityCandidatesChanged);
-        _ordersModel->manualAbilityCompleted.Unbind(_handlers.manualAbilityCompleted);
+        if (_handlers.manualAbilityCandidatesChanged) {
+            _ordersModel->manualAbilityCandidatesChanged.Unbind(_handlers.manualAbilityCandidatesChanged);
+        }
+        if (_handlers.manualAbilityCompleted) {
+            _ordersModel->manualAbilityCompleted.Unbind(_handlers.manualAbilityCompleted);
+        }
     }
     _areManualAbilitySignalsBound = false;
 }

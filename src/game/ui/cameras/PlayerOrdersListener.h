@@ -17,8 +17,9 @@ class OrderConfig;
 class OrdersModel;
 enum class OrderState;
 
-/// Lets a battle camera hear the player's orders change state and the manual abilities that they offer, so that it can
-/// make room above the soldiers while the player picks a target. Bind at the battle's set-up, unbind at its end.
+/// Lets a battle camera or an order view hear the player's orders change state and the manual abilities that they
+/// offer: a camera makes room above the soldiers while the player picks a target. Bind at the battle's set-up, unbind
+/// at its end. A handler left empty is not bound.
 class PlayerOrdersListener
 {
 public:

@@ -45,33 +45,23 @@ void OrderCutoutMaskView::OnCustomDestroy()
         _battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChanged});
     }
     if (_ordersModel) {
-        BindBlueOrders(false);
+        _playerOrders.Unbind();
     }
 }
 
 void OrderCutoutMaskView::OnBattleStateChanged(BattleStateType state)
 {
     if (state == BattleStateType::ARENA_SETUP) {
-        BindBlueOrders(true);
+        // Without the player's orders the mask follows nothing, the aimed abilities neither.
+        _playerOrders.Bind(_ordersModel.Get(),
+                           {
+                               .orderStateChanged = {this, &Self::OnOrderStateChanged},
+                               .manualAbilityCandidatesChanged = {this, &Self::OnManualAbilityCandidatesChanged},
+                               .manualAbilityCompleted = {this, &Self::OnManualAbilityCompleted},
+                           });
     } else if (state == BattleStateType::OUT_OF_BATTLE) {
-        BindBlueOrders(false);
+        _playerOrders.Unbind();
     }
-}
-
-void OrderCutoutMaskView::BindBlueOrders(bool isBound)
-{
-    // Without the player's orders the mask follows nothing, the aimed abilities neither.
-    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(TeamHelper::BLUE);
-    if (!configs) {
-        return;
-    }
-    for (const Ref<OrderConfig>& config : *configs) {
-        if (const Ref<Order> order = _ordersModel->FindOrder(TeamHelper::BLUE, config->id)) {
-            order->stateChanged.SetBound({this, &Self::OnOrderStateChanged}, isBound);
-        }
-    }
-    _ordersModel->manualAbilityCandidatesChanged.SetBound({this, &Self::OnManualAbilityCandidatesChanged}, isBound);
-    _ordersModel->manualAbilityCompleted.SetBound({this, &Self::OnManualAbilityCompleted}, isBound);
 }
 
 void OrderCutoutMaskView::OnOrderStateChanged(const OrderConfig& config, OrderState state)

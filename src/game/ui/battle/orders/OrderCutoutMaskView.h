@@ -5,6 +5,7 @@
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/orders/OrderState.h"
 #include "game/net/bridge/VantorComplientView.h"
+#include "game/ui/cameras/PlayerOrdersListener.h"
 
 namespace Engine {
 class Image;
@@ -38,7 +39,6 @@ private:
     void OnOrderStateChanged(const OrderConfig& config, OrderState state);
     void OnManualAbilityCandidatesChanged(Quillon::AgentSet* candidates);
     void OnManualAbilityCompleted(bool isSuccess);
-    void BindBlueOrders(bool isBound);
     void StartFade(bool isFadingIn);
 
     /// Seconds to a blend from 0 to 1.
@@ -46,6 +46,7 @@ private:
     Curve _fadeOutCurve;
     Handle<Engine::Image> _image;
     Handle<OrdersModel> _ordersModel;
+    PlayerOrdersListener _playerOrders;
     Handle<BattleModel> _battleModel;
     Color _targetColor = Color::BLACK;
     bool _fadeIn = false;

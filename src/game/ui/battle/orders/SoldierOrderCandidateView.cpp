@@ -63,7 +63,7 @@ void SoldierOrderCandidateView::SetAgent(Quillon::Environment& environment, Quil
     _ordersModel->mainAgentChanged.SetBound({this, &Self::OnMainAgentChanged}, true);
     _ordersModel->orderTargetSelected.SetBound({this, &Self::OnOrderTargetSelected}, true);
     _ordersModel->orderTargetUnselected.SetBound({this, &Self::OnOrderTargetUnselected}, true);
-    BindBlueOrders(true);
+    _playerOrders.Bind(_ordersModel.Get(), {.orderStateChanged = {this, &Self::OnOrderStateChanged}});
     _battlePauseService->battlePausedByUser.SetBound({this, &Self::OnBattlePausedByUser}, true);
     _battlePauseService->battleResumedByUser.SetBound({this, &Self::OnBattleResumedByUser}, true);
 }
@@ -99,21 +99,8 @@ void SoldierOrderCandidateView::OnCustomDestroy()
     _ordersModel->mainAgentChanged.Unbind({this, &Self::OnMainAgentChanged});
     _ordersModel->orderTargetSelected.Unbind({this, &Self::OnOrderTargetSelected});
     _ordersModel->orderTargetUnselected.Unbind({this, &Self::OnOrderTargetUnselected});
-    BindBlueOrders(false);
+    _playerOrders.Unbind();
     _ordersModel = nullptr;
-}
-
-void SoldierOrderCandidateView::BindBlueOrders(bool isBound)
-{
-    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(TeamHelper::BLUE);
-    if (!configs) {
-        return;
-    }
-    for (const Ref<OrderConfig>& config : *configs) {
-        if (const Ref<Order> order = _ordersModel->FindOrder(TeamHelper::BLUE, config->id)) {
-            order->stateChanged.SetBound({this, &Self::OnOrderStateChanged}, isBound);
-        }
-    }
 }
 
 void SoldierOrderCandidateView::OnCandidatesChanged(Quillon::AgentSet* candidates)

@@ -2,6 +2,7 @@
 
 #include "game/data/orders/OrderState.h"
 #include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/cameras/PlayerOrdersListener.h"
 
 namespace Engine {
 class Template;
@@ -48,7 +49,6 @@ private:
     void OnBattlePausedByUser();
     void OnBattleResumedByUser();
     void OnCandidateTapped();
-    void BindBlueOrders(bool isBound);
     bool Holds(const Quillon::AgentSet* candidates) const;
 
     Ref<Engine::Template> _orderCandidateTemplate;
@@ -58,6 +58,7 @@ private:
     Handle<BattlePauseService> _battlePauseService;
     Handle<BattleSoldiersModel> battleSoldiersModel;
     Handle<OrdersModel> _ordersModel;
+    PlayerOrdersListener _playerOrders;
     Handle<SoldierOrderCandidateBehaviour> _orderCandidateBehaviour;
     Handle<SoldierAgent> soldierAgent;
 };

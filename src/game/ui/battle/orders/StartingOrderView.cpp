@@ -61,23 +61,10 @@ void StartingOrderView::OnCustomDestroy()
         _orderTacticInstance->RemoveHideActionInvocations();
     }
     if (_ordersModel) {
-        BindBlueOrders(false);
+        _playerOrders.Unbind();
     }
     if (_battleModel) {
         _battleModel->battleStateChanged.Unbind({this, &Self::OnBattleStateChanged});
-    }
-}
-
-void StartingOrderView::BindBlueOrders(bool isBound)
-{
-    const std::vector<Ref<OrderConfig>>* configs = _ordersModel->teamToConfigs.Find(TeamHelper::BLUE);
-    if (!configs) {
-        return;
-    }
-    for (const Ref<OrderConfig>& config : *configs) {
-        if (const Ref<Order> order = _ordersModel->FindOrder(TeamHelper::BLUE, config->id)) {
-            order->stateChanged.SetBound({this, &Self::OnOrderStateChanged}, isBound);
-        }
     }
 }
 
@@ -89,12 +76,12 @@ void StartingOrderView::OnBattleStateChanged(BattleStateType state)
     _startingOrderBehaviour->SetActive(false);
     switch (state) {
     case BattleStateType::OUT_OF_BATTLE:
-        BindBlueOrders(false);
+        _playerOrders.Unbind();
         break;
     case BattleStateType::ARENA_SETUP:
         _orderTacticInstance->DisablePanel();
         _orderEfficiencyInstance->Hide();
-        BindBlueOrders(true);
+        _playerOrders.Bind(_ordersModel.Get(), {.orderStateChanged = {this, &Self::OnOrderStateChanged}});
         break;
     case BattleStateType::CLEAN:
         _orderTacticInstance->DisablePanel();

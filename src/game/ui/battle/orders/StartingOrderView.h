@@ -3,6 +3,7 @@
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/orders/OrderState.h"
 #include "game/net/bridge/VantorComplientView.h"
+#include "game/ui/cameras/PlayerOrdersListener.h"
 
 namespace Engine {
 class Template;
@@ -53,7 +54,6 @@ private:
     void OnOrderBehaviourDisplayTimerStopped(Tessel::Timer& timer);
     void ShowStartingOrder();
     void ShowTactics(const OrderConfig& config);
-    void BindBlueOrders(bool isBound);
 
     Ref<Engine::Template> _startingOrderTemplate;
     Ref<Engine::Template> _orderTacticTemplate;
@@ -63,6 +63,7 @@ private:
     Handle<StartingOrderBehaviour> _startingOrderBehaviour;
 
     Handle<OrdersModel> _ordersModel;
+    PlayerOrdersListener _playerOrders;
     Handle<OrdersConfigModel> _ordersConfigModel;
     Handle<BattleModel> _battleModel;
     Handle<PlayerProgressionModel> _playerProgressionModel;
