@@ -28,6 +28,7 @@
 #include "game/flow/events/PvpEvents.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/network/RouteHelper.h"
+#include "game/meta/pvp/OwnPvpLeaderboardRecord.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 
 namespace Halberd {
@@ -193,26 +194,10 @@ void PvpPlayController::NetworkActivitySuccess()
 
 void PvpPlayController::TryUpdateSoloPvpLeaderboardModel()
 {
-    const PvpModel& pvp = *GetModel<PvpModel>();
-    const Handle<SoloPvpLeaderboardModel> leaderboards = GetTesselModel<SoloPvpLeaderboardModel>(this);
-    if (!leaderboards || !pvp.currentRank || pvp.LeaderboardPlace() == 0) {
-        return;
+    if (const Handle<SoloPvpLeaderboardModel> leaderboards = GetTesselModel<SoloPvpLeaderboardModel>(this)) {
+        UpdateOwnPvpLeaderboardRecord(*leaderboards, *GetModel<PvpModel>(), *_playerProgressionModel, *_playerModel,
+                                      _guildModel.Get());
     }
-    const std::string& code = pvp.currentRank->leaderboardCode;
-    SoloPvpLeaderboard& leaderboard = leaderboards->GetLeaderboard(code);
-    const PlayerProgressionModel& player = *_playerProgressionModel;
-    const auto record = New<SoloPvpLeaderboardRecord>();
-    record->id = player.id;
-    record->username = _playerModel->username;
-    record->hashtag = _playerModel->hashtag;
-    record->portrait = std::to_string(player.portrait);
-    record->level = player.playerLevel;
-    record->rankingPoints = pvp.rankingPoints;
-    record->guildName = _guildModel && _guildModel->ownGuild ? _guildModel->ownGuild->name : "";
-    record->position = pvp.LeaderboardPlace();
-    const SimpleLeaderboardRecord own{.position = pvp.LeaderboardPlace(), .id = player.id, .points = pvp.rankingPoints};
-    leaderboard.FillWithSortedRange({record}, own);
-    leaderboards->updatedTable.Execute(code);
 }
 
 void ClaimPvpMilestoneRewardsController::Execute()

@@ -14,6 +14,7 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
+#include "game/meta/pvp/OwnPvpLeaderboardRecord.h"
 
 namespace Halberd {
 
@@ -87,26 +88,8 @@ void UpdatePvpDataController::UpdateGachaSale()
 
 void UpdatePvpDataController::UpdateOwnLeaderboardRecord()
 {
-    const PvpModel& pvp = *_pvpModel;
-    const int place = pvp.LeaderboardPlace();
-    if (place == 0) {
-        return;
-    }
-    const PlayerProgressionModel& player = *_playerProgressionModel;
-    const auto record = New<SoloPvpLeaderboardRecord>();
-    record->id = player.id;
-    record->username = _playerModel->username;
-    record->hashtag = _playerModel->hashtag;
-    record->portrait = std::to_string(player.portrait);
-    record->level = player.playerLevel;
-    record->rankingPoints = pvp.rankingPoints;
-    record->guildName = _guildModel->ownGuild ? _guildModel->ownGuild->name : std::string();
-    record->position = place;
-
-    const std::string& code = pvp.currentRank->leaderboardCode;
-    const SimpleLeaderboardRecord own{.position = place, .id = player.id, .points = pvp.rankingPoints};
-    _leaderboardModel->GetLeaderboard(code).FillWithSortedRange({record}, own);
-    _leaderboardModel->updatedTable.Execute(code);
+    UpdateOwnPvpLeaderboardRecord(*_leaderboardModel, *_pvpModel, *_playerProgressionModel, *_playerModel,
+                                  _guildModel.Get());
 }
 
 void UpdatePvpDataController::UpdateBattle()

@@ -79,6 +79,26 @@ TEST_F(UpdatePvpDataControllerTest, ARunningSeasonIsFetchedOnceAndChoosesItsBatt
     console.Take();
 }
 
+TEST_F(UpdatePvpDataControllerTest, APlaceWithoutARankAddsNoRowToAnyLeaderboard)
+{
+    const auto battle = New<BattleConfig>();
+    battle->templateSceneName = "Arena_T";
+    Get<BattlesConfigModel>().battlesById.Set(5, battle);
+    pvp.currentRank = nullptr;
+    pvp.end = "01/01/2099 00:00:00";
+    pvp.SetLeaderboardPlace(4);
+    std::vector<std::string> updatedTables;
+    SoloPvpLeaderboardModel& leaderboards = Get<SoloPvpLeaderboardModel>();
+    leaderboards.updatedTable.Bind({&pvp, [&](const std::string& code) { updatedTables.push_back(code); }});
+
+    Answer(Outcome::SUCCESS, R"({"start": "01/01/2020 00:00:00", "templateId": "Arena_T", "rankingPoints": 40})");
+    ASSERT_TRUE(OpenSeason());
+    EXPECT_EQ(pvp.State(), Tessel::ModelState::READY);
+    EXPECT_TRUE(updatedTables.empty());
+    EXPECT_FALSE(leaderboards.GetLeaderboard("gold").GetRecord(4));
+    console.Take();
+}
+
 TEST_F(UpdatePvpDataControllerTest, AFailedFetchAbandonsTheChangeOfScreen)
 {
     Answer(Outcome::FAILURE);
