@@ -89,12 +89,13 @@ void QorvmobileToolkit::qorvmobileAccessToken_delete(QorvservicesEnvironment env
 /// the query has done.
 Task<> QorvmobileToolkit::network_countryAndTime_init()
 {
+    // The last query ends first: it sets the flag as it ends, which must not pass for this query's end.
+    if (_queryThread.joinable()) {
+        _queryThread.join();
+    }
     {
         const std::scoped_lock lock(_network_countryAndTime_mutex);
         _network_countryAndTime_init_done = false;
-    }
-    if (_queryThread.joinable()) {
-        _queryThread.join();
     }
     _queryThread = std::thread(&QorvmobileToolkit::_network_countryAndTime_init, this);
     for (int waitsLeft = COUNTRY_AND_TIME_WAITS; !IsQueryDone();) {

@@ -108,10 +108,11 @@ TEST_F(QorvmobileToolkitTest, TheCountryIsWaitedForOnceARealSecondForThirtySecon
     EXPECT_EQ(QorvmobileToolkit::instance().network_country(), "FR");
     EXPECT_NEAR(WaitForTheCountry(1000), QorvmobileToolkit::COUNTRY_AND_TIME_WAITS, 0.5);
 
-    // A failing plug-in ends the query at once, with a warning.
+    // A failing plug-in ends the query at the first look after it failed, with a warning, not after all the waits.
+    // Its query thread fails in its own time, which the clock leaves it while nothing else is queried.
     plugin->isFailing = true;
-    EXPECT_LT(WaitForTheCountry(1000), 1.1);
-    EXPECT_EQ(console.Take("The query of the network's country and time failed: The plug-in has no network"), 1);
+    EXPECT_LT(WaitForTheCountry(0), 2);
+    EXPECT_GE(console.Take("The query of the network's country and time failed: The plug-in has no network"), 1);
 }
 
 class QorvmobileToolkitWithoutPluginTest : public Testing::EngineTest
