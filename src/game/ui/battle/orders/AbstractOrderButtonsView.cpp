@@ -158,6 +158,34 @@ void AbstractOrderButtonsView::BindOrder(uint32_t orderId, bool isBound)
     order->timerStopped.SetBound({this, &Self::OnOrderTimerStopped}, isBound);
 }
 
+void AbstractOrderButtonsView::FollowOrderState(int slot, OrderState state)
+{
+    switch (state) {
+    case OrderState::COOLDOWN:
+        if (slot >= 0) {
+            LockOrder(OtherOrderId(slot), false, LAUNCH_LOCK);
+        }
+        if (!IsBlue() && IsBattleRunning()) {
+            _hasOrderPlaying = false;
+            StartRoutine(RelaunchRedOrder());
+        }
+        break;
+    case OrderState::READY:
+        _ordersModel->ordersAvailable.Execute();
+        if (!IsBlue() && IsBattleRunning()) {
+            StartRoutine(RelaunchRedOrder());
+        }
+        break;
+    case OrderState::INIT:
+        if (slot >= 0) {
+            LockOrder(OtherOrderId(slot), true, LAUNCH_LOCK);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void AbstractOrderButtonsView::StartSplashPause()
 {
     _battlePauseService->PauseBattle(_splashDuration);

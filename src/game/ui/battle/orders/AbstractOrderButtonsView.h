@@ -77,6 +77,9 @@ protected:
     /// Follows the order's lock, state and timer, or stops following them.
     void BindOrder(uint32_t orderId, bool isBound);
 
+    /// What a view of either kind does when one of its side's orders changes state, whatever its buttons do: a launch
+    /// locks the other order and a cooldown frees it, and the red side launches its next order once one is free.
+    void FollowOrderState(int slot, OrderState state);
     void StartSplashPause();
     void OnSplashPauseChanged(bool isPaused);
     void StartTargetSelectionPause();

@@ -296,31 +296,16 @@ void BattleOrderView::OnOrderStateChanged(const OrderConfig& config, OrderState 
 {
     const int slot = SlotOf(config.id);
     BattleOrderButton* button = ButtonAt(slot);
+    FollowOrderState(slot, state);
     switch (state) {
-    case OrderState::COOLDOWN:
-        if (slot >= 0) {
-            LockOrder(OtherOrderId(slot), false, LAUNCH_LOCK);
-        }
-        if (!IsBlue() && IsBattleRunning()) {
-            _hasOrderPlaying = false;
-            StartRoutine(RelaunchRedOrder());
-        }
-        break;
     case OrderState::READY:
-        _ordersModel->ordersAvailable.Execute();
-        if (!IsBlue() && IsBattleRunning()) {
-            if (button) {
-                SendButtonEvent(*button, "EvOrderOpponent");
-            }
-            StartRoutine(RelaunchRedOrder());
+        if (button && !IsBlue() && IsBattleRunning()) {
+            SendButtonEvent(*button, "EvOrderOpponent");
         }
         break;
     case OrderState::INIT:
         if (button) {
             button->ChangeState(ButtonState::ACTIVE);
-        }
-        if (slot >= 0) {
-            LockOrder(OtherOrderId(slot), true, LAUNCH_LOCK);
         }
         break;
     case OrderState::SPLASH:

@@ -197,28 +197,11 @@ void LaunchOrderView::OnOrderStateChanged(const OrderConfig& config, OrderState 
 {
     const int slot = SlotOf(config.id);
     LaunchOrderButton* button = ButtonAt(slot);
+    FollowOrderState(slot, state);
     switch (state) {
-    case OrderState::COOLDOWN:
-        if (slot >= 0) {
-            LockOrder(OtherOrderId(slot), false, LAUNCH_LOCK);
-        }
-        if (!IsBlue() && IsBattleRunning()) {
-            _hasOrderPlaying = false;
-            StartRoutine(RelaunchRedOrder());
-        }
-        break;
-    case OrderState::READY:
-        _ordersModel->ordersAvailable.Execute();
-        if (!IsBlue() && IsBattleRunning()) {
-            StartRoutine(RelaunchRedOrder());
-        }
-        break;
     case OrderState::INIT:
         if (button) {
             button->ChangeState(ButtonState::ACTIVE);
-        }
-        if (slot >= 0) {
-            LockOrder(OtherOrderId(slot), true, LAUNCH_LOCK);
         }
         if (IsBlue() && button) {
             ShowTactics(*button, config);
