@@ -101,7 +101,10 @@ protected:
         const GameServer::EventRule& event = TodaysEvent();
         const int level = event.levelRequired;
         Server().EditPlayer(player.id, [&](GameServer::Player& edited) { edited.record.playerLevel = level; });
-        player.missionIdToUnlockState.Set(event.missionIds.front(), true);
+        // As the start-up does: the first mission open, the others known and locked.
+        for (const uint32_t missionId : event.missionIds) {
+            player.missionIdToUnlockState.Set(missionId, missionId == event.missionIds.front());
+        }
         ASSERT_TRUE(Get<EventModel>().idToEventConfig.Contains(event.eventId));
     }
 
