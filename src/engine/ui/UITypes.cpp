@@ -19,6 +19,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitGroup.h"
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ void RegisterUITypes(TypeRegistry& types)
 {
     types.Add<RectTransform, Canvas, CanvasGroup, CanvasScaler>();
     types.Add<Image, RawImage, Mask, RectMask, Outline, Shadow>();
-    types.Add<Font, Text>();
+    types.Add<Font, Text, TextFitGroup>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
     types.Add<LayoutElement, ContentSizeFitter, AspectRatioFitter>();
     types.Add<Button, Dropdown, InputField, Scrollbar, ScrollView, Slider, Toggle, ToggleGroup>();

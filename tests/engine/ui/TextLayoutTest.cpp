@@ -2,7 +2,10 @@
 
 #include "base/containers/Lists.h"
 #include "base/text/Utf8.h"
+#include "engine/ui/CanvasBuilding.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextCase.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "support/engine/EngineTest.h"
 
 namespace Testing {
@@ -242,6 +245,46 @@ TEST_F(TextLayoutTest, BestFitShrinksRatherThanSplitAWord)
     EXPECT_EQ(TextLayout("Reinforcements", settings, {0, 0, width * 2, 500}).FontSize(), 20);
     EXPECT_EQ(TextLayout("Reinforcements", settings, {0, 0, width * 0.76f, 500}).FontSize(), 15);
     EXPECT_EQ(TextLayout("Reinforcements", settings, {0, 0, 5, 5}).FontSize(), settings.minFontSize);
+}
+
+TEST_F(TextLayoutTest, AFitGroupSetsItsTextsAtTheSmallestSizeThatAnyNeeds)
+{
+    settings.bestFit = true;
+    SceneObject& row = NewCanvas();
+    TextFitGroup& group = row.AddComponent<TextFitGroup>();
+    const float width = SizeOf("Reinforcements").x * 0.76f;
+    auto addText = [&](std::string words, float x) -> Text& {
+        Text& text = NewRect(row, "Text", {x, 0, width, 500}).Owner().AddComponent<Text>();
+        text.SetSettings(settings);
+        text.SetText(std::move(words));
+        return text;
+    };
+    Text& longName = addText("Reinforcements", 0);
+    Text& shortName = addText("Ada", 200);
+    Text& empty = addText("", 400);
+    Text& hidden = addText("Reinforcements and more", 600);
+    Text& outside = addText("Ada", 800);
+    for (Text* text : {&longName, &shortName, &empty, &hidden}) {
+        group.Add(*text);
+    }
+    hidden.Owner().SetActive(false);
+
+    group.Refresh();
+    EXPECT_EQ(longName.GetLayout().FontSize(), 15);
+    EXPECT_EQ(shortName.GetLayout().FontSize(), 15) << "a short name stands at its long neighbour's size";
+    EXPECT_EQ(empty.GetLayout().FontSize(), 15) << "an empty text asks for nothing";
+    EXPECT_EQ(outside.GetLayout().FontSize(), 20) << "a text of no group is its own";
+    EXPECT_EQ(shortName.FittedFontSize(), 20);
+
+    longName.SetText("Ada");
+    group.Refresh();
+    EXPECT_EQ(shortName.GetLayout().FontSize(), 20) << "the row grows back once nothing needs the smaller size";
+
+    longName.SetText("Reinforcements");
+    group.Refresh();
+    group.SetEnabled(false);
+    EXPECT_EQ(shortName.GetLayout().FontSize(), 20) << "without its group, each text fits on its own";
+    EXPECT_EQ(longName.GetLayout().FontSize(), 15);
 }
 
 TEST_F(TextLayoutTest, BestFitPlacesTheShapedGlyphsAsTheSmallerSizeWould)

@@ -6,6 +6,8 @@
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -71,6 +73,15 @@ std::string Text::LaidOutText()
     return Cased(ShownText(), _settings.textCase, _settings.richText);
 }
 
+TextSettings Text::LaidOutSettings() const
+{
+    TextSettings settings = _settings;
+    if (_fontSizeCeiling) {
+        settings.fontSize = std::min(settings.fontSize, *_fontSizeCeiling);
+    }
+    return settings;
+}
+
 void Text::SetText(std::string text)
 {
     if (text != _text) {
@@ -109,14 +120,33 @@ const TextLayout& Text::GetLayout()
     const Rect& rect = GetRectTransform().LocalRect();
     if (!_layout || _layoutRect != rect) {
         _layoutRect = rect;
-        _layout = TextLayout(LaidOutText(), _settings, rect);
+        _layout = TextLayout(LaidOutText(), LaidOutSettings(), rect);
     }
     return *_layout;
 }
 
+int Text::FittedFontSize()
+{
+    const Rect& rect = GetRectTransform().LocalRect();
+    if (!_fittedFontSize || _fittedRect != rect) {
+        _fittedRect = rect;
+        _fittedFontSize = TextLayout(LaidOutText(), _settings, rect).FontSize();
+    }
+    return *_fittedFontSize;
+}
+
+void Text::SetFontSizeCeiling(std::optional<int> ceiling)
+{
+    if (ceiling != _fontSizeCeiling) {
+        _fontSizeCeiling = ceiling;
+        _layout.reset();
+        MarkMeshDirty();
+    }
+}
+
 void Text::AddQuadsOf(std::string_view text, VertexBuilder& mesh) const
 {
-    AddQuads(TextLayout(text, _settings, GetRectTransform().LocalRect()), mesh);
+    AddQuads(TextLayout(text, LaidOutSettings(), GetRectTransform().LocalRect()), mesh);
 }
 
 LayoutSize Text::Measure(Axis axis)
@@ -144,6 +174,7 @@ void Text::FillMesh(VertexBuilder& mesh)
 void Text::ForgetLayout()
 {
     _layout.reset();
+    _fittedFontSize.reset();
     _preferredWidth.reset();
     _wrappedSize.reset();
     MarkLayoutDirty();

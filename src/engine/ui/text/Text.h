@@ -4,6 +4,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLayout.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Shows a text in its rectangle. See TextSettings for the settings and RichText for the markup.
@@ -43,6 +45,11 @@ public:
     /// Where the characters of the shown text stand, in local space.
     const TextLayout& GetLayout();
 
+    /// The size that best fit gives the text in its rectangle by its own settings, whatever its ceiling.
+    int FittedFontSize();
+    /// Sets the text at this size at most, as a TextFitGroup does; none leaves it to its settings.
+    void SetFontSizeCeiling(std::optional<int> ceiling);
+
     /// Adds the quads that another text would have with these settings, in this rectangle.
     void AddQuadsOf(std::string_view text, VertexBuilder& mesh) const;
 
@@ -71,14 +78,20 @@ private:
 
     /// The shown text in the case of the settings.
     std::string LaidOutText();
+    /// The settings under the ceiling.
+    TextSettings LaidOutSettings() const;
     void ForgetLayout();
     void AddQuads(const TextLayout& layout, VertexBuilder& mesh) const;
 
     std::string _text;
     TextSettings _settings;
 
+    std::optional<int> _fontSizeCeiling;
+
     std::optional<TextLayout> _layout;
     Rect _layoutRect;
+    std::optional<int> _fittedFontSize;
+    Rect _fittedRect;
     std::optional<float> _preferredWidth;
     /// A width, and the height that the text needs at it.
     std::optional<Vector2> _wrappedSize;

@@ -6,10 +6,12 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 #include "game/ui/motion/MotionSequence.h"
 #include "game/ui/motion/tweens/ColorTweens.h"
 #include "game/ui/motion/tweens/ShapeTweens.h"
+#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 
@@ -75,7 +77,13 @@ void ItemPoolWidget::AddTile(int index, const std::monostate& /*args*/)
     tile.transform.SetLocalScale(Math::ONE);
     tile.transform.SetLocalPosition(Math::ZERO);
     tile.transform.SetLocalRotation(Quaternion{});
-    _tiles.push_back(&tile.RequireComponent<ItemTileWidget>());
+    ItemTileWidget& tileWidget = tile.RequireComponent<ItemTileWidget>();
+    _tiles.push_back(&tileWidget);
+    // A pool whose names read at one size says so with a group of its own.
+    TextFitGroup* names = Owner().GetComponent<TextFitGroup>();
+    if (names && tileWidget.ItemNameText()) {
+        names->Add(*tileWidget.ItemNameText());
+    }
 }
 
 void ItemPoolWidget::EndOfRefresh(int nbUsedTiles)

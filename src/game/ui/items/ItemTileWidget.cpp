@@ -43,6 +43,11 @@ void ItemTileWidget::Describe(TypeBuilder<ItemTileWidget>& type)
     type.Method("OnMotionStart", &Self::OnMotionStart);
 }
 
+CustomText* ItemTileWidget::ItemNameText() const
+{
+    return _itemName.Get();
+}
+
 void ItemTileWidget::OnCreate()
 {
     _background = Owner().GetComponent<Image>();

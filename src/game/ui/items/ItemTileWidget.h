@@ -37,6 +37,8 @@ public:
     static constexpr float SHORT_OF_GOAL_SCALE = 1.2f;
 
     uint32_t ItemId() const override { return _itemId; }
+    /// The text that names the item, on the tiles that have one.
+    CustomText* ItemNameText() const;
     virtual void SetItemId(uint32_t itemId) { _itemId = itemId; }
 
     virtual void SetItemTile(Ref<Sprite> icon, int quantity, uint32_t itemId, int mask, bool isUnlocked);

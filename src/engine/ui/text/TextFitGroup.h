@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/object/Handle.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Text;
+
+/// Sets its texts that shrink to fit at one size: the smallest that any of them needs. Neighbours of a row or a column
+/// so read alike, where each would otherwise shrink on its own. A text that is hidden or empty asks for nothing.
+class TextFitGroup final : public Component
+{
+    DECLARE_TYPE(TextFitGroup, Component);
+
+public:
+    static void Describe(TypeBuilder<TextFitGroup>& type);
+
+    void Add(Text& text) { _texts.emplace_back(&text); }
+
+    /// Sets the size now, rather than at the end of the frame.
+    void Refresh();
+
+private:
+    void OnLateUpdate() override { Refresh(); }
+    void OnDisable() override;
+
+    std::vector<Handle<Text>> _texts;
+};
+
+} // namespace Engine
