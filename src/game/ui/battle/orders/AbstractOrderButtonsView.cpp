@@ -158,6 +158,21 @@ void AbstractOrderButtonsView::BindOrder(uint32_t orderId, bool isBound)
     order->timerStopped.SetBound({this, &Self::OnOrderTimerStopped}, isBound);
 }
 
+void AbstractOrderButtonsView::OnBattleStateChanged(BattleStateType state)
+{
+    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
+    if (!context || (!IsBlue() && !context->IsPvp())) {
+        return;
+    }
+    if (state == BattleStateType::ARENA_SETUP) {
+        for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
+            HideSlot(slot);
+        }
+        SetNamePanelShown(false);
+    }
+    FollowBattleState(state);
+}
+
 void AbstractOrderButtonsView::FollowOrderState(int slot, OrderState state)
 {
     switch (state) {

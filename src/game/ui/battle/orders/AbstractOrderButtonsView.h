@@ -44,7 +44,12 @@ protected:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
 
-    virtual void OnBattleStateChanged(BattleStateType state) = 0;
+    /// Follows the battle while the side takes part in it, the red side in PvP only: the buttons are hidden while the
+    /// arena is set up, and the kind answers every state.
+    void OnBattleStateChanged(BattleStateType state);
+    virtual void FollowBattleState(BattleStateType state) = 0;
+    /// Shows the panel of the side's player name, or hides it.
+    virtual void SetNamePanelShown(bool isShown) = 0;
     /// Creates the slot's button, or takes the one it already has, and shows `config` on it.
     virtual void FillButton(int slot, const OrderConfig& config) = 0;
     /// Stops hearing the slot's button, if it has one.

@@ -9,8 +9,6 @@
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
-#include "game/data/deployment/BattleContext.h"
-#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/flow/events/OrderEvents.h"
@@ -63,19 +61,9 @@ void BattleOrderView::OnCustomDestroy()
     }
 }
 
-void BattleOrderView::OnBattleStateChanged(BattleStateType state)
+void BattleOrderView::FollowBattleState(BattleStateType state)
 {
-    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
-    if (!context || (!IsBlue() && !context->IsPvp())) {
-        return;
-    }
     switch (state) {
-    case BattleStateType::ARENA_SETUP:
-        for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
-            HideSlot(slot);
-        }
-        SetNamePanelShown(false);
-        break;
     case BattleStateType::INTRO:
         if (ordersEnabled) {
             BuildButtons();

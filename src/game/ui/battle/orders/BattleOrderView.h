@@ -44,7 +44,7 @@ private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
 
-    void OnBattleStateChanged(BattleStateType state) override;
+    void FollowBattleState(BattleStateType state) override;
     void OnGaveUp();
     void OnBattlePausedByUser();
     void OnBattleResumedByUser();
@@ -56,7 +56,7 @@ private:
     BattleOrderButton& CreateButton(int slot);
     void ShowSlot(int slot) override;
     void HideSlot(int slot) override;
-    void SetNamePanelShown(bool isShown);
+    void SetNamePanelShown(bool isShown) override;
 
     void OnButtonClicked(BattleOrderButton& button, uint32_t orderId);
 

@@ -13,8 +13,6 @@
 #include "engine/ui/text/Text.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/data/deployment/BattleContext.h"
-#include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersModel.h"
@@ -47,19 +45,9 @@ void LaunchOrderView::OnCustomDestroy()
     }
 }
 
-void LaunchOrderView::OnBattleStateChanged(BattleStateType state)
+void LaunchOrderView::FollowBattleState(BattleStateType state)
 {
-    const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
-    if (!context || (!IsBlue() && !context->IsPvp())) {
-        return;
-    }
     switch (state) {
-    case BattleStateType::ARENA_SETUP:
-        for (int slot = 0; slot < Count(_teamOrderConfigs); ++slot) {
-            HideSlot(slot);
-        }
-        SetNamePanelShown(false);
-        break;
     case BattleStateType::INTRO:
     case BattleStateType::BATTLE_RUNNING:
         if (state == BattleStateType::INTRO) {

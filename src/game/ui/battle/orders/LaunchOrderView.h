@@ -34,7 +34,7 @@ private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
 
-    void OnBattleStateChanged(BattleStateType state) override;
+    void FollowBattleState(BattleStateType state) override;
     void FillButton(int slot, const OrderConfig& config) override;
     void UnbindButton(int slot) override;
     /// A target selection that chose none costs the order its cooldown.
@@ -43,7 +43,7 @@ private:
     void MoveButtons(bool isIntoView);
     void ShowSlot(int slot) override;
     void HideSlot(int slot) override;
-    void SetNamePanelShown(bool isShown);
+    void SetNamePanelShown(bool isShown) override;
 
     void OnButtonClicked(LaunchOrderButton& button, uint32_t orderId);
     void OnOrderStateChanged(const OrderConfig& config, OrderState state) override;
