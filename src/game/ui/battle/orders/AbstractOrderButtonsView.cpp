@@ -125,6 +125,13 @@ void AbstractOrderButtonsView::OnDisableOrder(int index, bool isDisabled)
     }
 }
 
+void AbstractOrderButtonsView::ShowSlot(int slot)
+{
+    if ((IsBlue() || IsPvpBattle()) && !IsSlotDisabled(slot)) {
+        ShowButton(slot);
+    }
+}
+
 bool AbstractOrderButtonsView::IsSlotDisabled(int slot) const
 {
     if (slot == 0) {

@@ -56,7 +56,10 @@ protected:
     virtual void UnbindButton(int slot) = 0;
     /// The order's state when the battle runs on after a target selection that chose none.
     virtual OrderState StateWithoutTarget() const = 0;
-    virtual void ShowSlot(int slot) = 0;
+    /// Shows the slot's button, if it has one, unless the slot is disabled or it is the red side's outside PvP.
+    void ShowSlot(int slot);
+    /// Shows the button of a slot that may be shown.
+    virtual void ShowButton(int slot) = 0;
     virtual void HideSlot(int slot) = 0;
     virtual void OnOrderStateChanged(const OrderConfig& config, OrderState state) = 0;
     virtual void OnOrderTimerTicked(const OrderConfig& config, Quillon::Timer& timer) = 0;

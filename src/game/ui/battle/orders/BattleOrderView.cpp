@@ -197,17 +197,12 @@ BattleOrderButton& BattleOrderView::CreateButton(int slot)
     return button;
 }
 
-void BattleOrderView::ShowSlot(int slot)
+void BattleOrderView::ShowButton(int slot)
 {
-    if (!IsBlue() && !IsPvpBattle()) {
-        return;
+    if (BattleOrderButton* button = ButtonAt(slot)) {
+        button->Owner().SetActive(true);
+        button->SetAppearing();
     }
-    BattleOrderButton* button = ButtonAt(slot);
-    if (!button || IsSlotDisabled(slot)) {
-        return;
-    }
-    button->Owner().SetActive(true);
-    button->SetAppearing();
 }
 
 void BattleOrderView::HideSlot(int slot)

@@ -54,7 +54,7 @@ private:
     void UnbindButton(int slot) override;
     OrderState StateWithoutTarget() const override { return OrderState::READY; }
     BattleOrderButton& CreateButton(int slot);
-    void ShowSlot(int slot) override;
+    void ShowButton(int slot) override;
     void HideSlot(int slot) override;
     void SetNamePanelShown(bool isShown) override;
 

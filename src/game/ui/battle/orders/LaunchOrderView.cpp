@@ -133,17 +133,12 @@ void LaunchOrderView::MoveButtons(bool isIntoView)
     }
 }
 
-void LaunchOrderView::ShowSlot(int slot)
+void LaunchOrderView::ShowButton(int slot)
 {
-    if (!IsBlue() && !IsPvpBattle()) {
-        return;
+    if (LaunchOrderButton* button = ButtonAt(slot)) {
+        button->Owner().SetActive(true);
+        button->HideCooldownOverEffect();
     }
-    LaunchOrderButton* button = ButtonAt(slot);
-    if (!button || IsSlotDisabled(slot)) {
-        return;
-    }
-    button->Owner().SetActive(true);
-    button->HideCooldownOverEffect();
 }
 
 void LaunchOrderView::HideSlot(int slot)

@@ -41,7 +41,7 @@ private:
     OrderState StateWithoutTarget() const override { return OrderState::COOLDOWN; }
     LaunchOrderButton& CreateButton(int slot);
     void MoveButtons(bool isIntoView);
-    void ShowSlot(int slot) override;
+    void ShowButton(int slot) override;
     void HideSlot(int slot) override;
     void SetNamePanelShown(bool isShown) override;
 
