@@ -227,7 +227,7 @@ void ThirdPartyTrackingService::OnProcessSegmentation(const ProcessSegmentationC
         const std::vector<std::string> parts = Strings::Split(*name, '_');
         if (parts.size() < 2) {
             LiveLogger::LogWarning("Cohort " + *name +
-                                   " does not satisfy cohort with level name specification (e.g: cohort_level)");
+                                   " is not named as a cohort and its level, such as \"monet_3\", and is left out");
             continue;
         }
         const TypeInfo* const* eventType = _cohortEventsByName.Find(parts[0]);

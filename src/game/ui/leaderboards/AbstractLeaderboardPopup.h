@@ -191,6 +191,26 @@ protected:
 
     /// Lines are asked for from index 0 up: each is made, and initialised, by its first request.
     LeaderboardRankLineWidget& GetRankLine(int index) { return LineOf(*_rankLinePool, index); }
+
+    /// A board of players: each line ringed by the arena rank that the player's points reach, the player's own marked.
+    void RefreshPlayersLeaderboard()
+    {
+        const std::vector<Ref<LeaderboardEntry>>& entries = _leaderboardModel->entries;
+        _noResultFound->Owner().SetActive(entries.empty());
+        const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
+        for (int index = 0; index < Count(entries); ++index) {
+            const LeaderboardEntry& entry = *entries[index];
+            const bool isMe = entry.hashtag == playerModel->hashtag && entry.username == playerModel->username;
+            const Ref<Sprite> outline = AssetBundlesHelper::LoadSpriteOrNone(
+                PvpHelper::GetRankBorderPathFromRankingPoints(entry.pvpPoints, ranks, GameMode::PVP));
+            const Ref<Sprite> icon = AssetBundlesHelper::LoadSpriteOrNone(
+                PvpHelper::GetRankIconPathFromRankingPoints(entry.pvpPoints, ranks, GameMode::PVP, false));
+            GetRankLine(index).SetContent(
+                entry.id, isMe, false, std::to_string(entry.position), std::to_string(entry.rankingPoints),
+                PortraitHelper::LoadPortrait(entry.portrait), outline, icon, entry.level, entry.username, "");
+        }
+        _rankLinePool->EndOfRefresh(Count(entries));
+    }
     LeaderboardRewardLineWidget& GetRewardLine(int index) { return LineOf(*_rewardLinePool, index); }
 
     /// The place alone, with "NO RANK" in grey for none.
