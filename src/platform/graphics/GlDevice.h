@@ -2,7 +2,7 @@
 
 #include "engine/render/device/GraphicsDevice.h"
 #include "platform/graphics/GlContext.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/graphics/SdlWindow.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/window/SdlWindow.h"
+#include "platform/graphics/SdlWindow.h"
 
 #include "base/Error.h"
 
