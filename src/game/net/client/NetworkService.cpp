@@ -12,8 +12,8 @@
 #include "engine/web/Url.h"
 #include "game/data/application/DeploymentSettings.h"
 #include "game/net/client/KeptRequests.h"
-#include "game/net/client/LoggedSecrets.h"
 #include "game/net/deployment/EnvFileLoader.h"
+#include "game/net/router/LoggedSecrets.h"
 #include "game/net/router/NetworkErrors.h"
 
 #include <fmt/format.h>

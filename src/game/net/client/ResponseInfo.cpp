@@ -1,6 +1,6 @@
 #include "game/net/client/ResponseInfo.h"
 
-#include "game/net/client/LoggedSecrets.h"
+#include "game/net/router/LoggedSecrets.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "base/log/Console.h"
 #include "engine/web/WebClient.h"
 #include "framework/core/Lifecycle.h"
-#include "game/net/client/LoggedSecrets.h"
+#include "game/net/router/LoggedSecrets.h"
 #include "game/net/router/Network.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "game/net/client/LoggedSecrets.h"
+#include "game/net/router/LoggedSecrets.h"
 
 #include "base/Error.h"
 #include "base/json/Json.h"
