@@ -5,8 +5,8 @@
 #include "engine/loop/Time.h"
 #include "framework/core/Routiner.h"
 #include "game/online/chat/GameSession.h"
-#include "game/online/chat/JsonUtilityHelper.h"
-#include "game/online/chat/MeridianRequest.h"
+#include "game/online/profile/JsonUtilityHelper.h"
+#include "game/online/profile/MeridianRequest.h"
 
 namespace Halberd {
 namespace {

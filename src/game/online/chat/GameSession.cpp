@@ -4,8 +4,8 @@
 #include "base/types/JsonReader.h"
 #include "framework/core/Routiner.h"
 #include "game/online/chat/GameSessionManager.h"
-#include "game/online/chat/JsonUtilityHelper.h"
-#include "game/online/chat/MeridianRequest.h"
+#include "game/online/profile/JsonUtilityHelper.h"
+#include "game/online/profile/MeridianRequest.h"
 
 namespace Halberd {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/logging/SharedSymbols.h"
 #include "framework/core/Routiner.h"
 #include "game/online/chat/GameSession.h"
-#include "game/online/chat/JsonUtilityHelper.h"
-#include "game/online/chat/MeridianRequest.h"
 #include "game/online/chat/SessionAnswers.h"
+#include "game/online/profile/JsonUtilityHelper.h"
+#include "game/online/profile/MeridianRequest.h"
 
 #include <fmt/format.h>
 

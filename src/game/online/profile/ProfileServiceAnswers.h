@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/online/chat/SessionAnswers.h"
+#include "game/online/profile/IMeridianJsonResponse.h"
 
 namespace Halberd {
 

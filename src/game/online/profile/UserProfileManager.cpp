@@ -8,8 +8,8 @@
 #include "engine/logging/LiveLogger.h"
 #include "engine/web/WebRequest.h"
 #include "framework/core/Routiner.h"
-#include "game/online/chat/JsonUtilityHelper.h"
-#include "game/online/chat/MeridianRequest.h"
+#include "game/online/profile/JsonUtilityHelper.h"
+#include "game/online/profile/MeridianRequest.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "game/online/chat/Bucket.h"
 
 #include "game/online/chat/GameSession.h"
-#include "game/online/chat/JsonUtilityHelper.h"
-#include "game/online/chat/MeridianRequest.h"
+#include "game/online/profile/JsonUtilityHelper.h"
+#include "game/online/profile/MeridianRequest.h"
 #include "game/online/profile/UserProfileManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"

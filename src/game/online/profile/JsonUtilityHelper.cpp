@@ -1,4 +1,4 @@
-#include "game/online/chat/JsonUtilityHelper.h"
+#include "game/online/profile/JsonUtilityHelper.h"
 
 #include "engine/logging/LiveLogger.h"
 

@@ -1,4 +1,4 @@
-#include "game/online/chat/MeridianRequest.h"
+#include "game/online/profile/MeridianRequest.h"
 
 #include "base/object/Global.h"
 #include "base/tasks/Waits.h"
