@@ -8,6 +8,7 @@
 #include "game/startup/config/LoginAnswerJobs.h"
 #include "game/startup/config/SegmentationConfigJob.h"
 #include "game/startup/config/SoldierConfigJobs.h"
+#include "game/startup/config/TutorialJobs.h"
 #include "game/startup/jobs/AudioJobs.h"
 #include "game/startup/jobs/BundleJobs.h"
 #include "game/startup/jobs/ConnectNetworkJob.h"
@@ -21,7 +22,6 @@
 #include "game/startup/jobs/SceneJobs.h"
 #include "game/startup/jobs/SocialJobs.h"
 #include "game/startup/jobs/TrackingJobs.h"
-#include "game/startup/jobs/TutorialJobs.h"
 
 namespace Halberd {
 

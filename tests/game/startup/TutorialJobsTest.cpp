@@ -1,4 +1,4 @@
-#include "game/startup/jobs/TutorialJobs.h"
+#include "game/startup/config/TutorialJobs.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/SharedSymbols.h"
 #include "game/data/player/PlayerProgressionModel.h"

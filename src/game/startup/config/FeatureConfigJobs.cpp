@@ -24,7 +24,7 @@
 #include "game/data/tutorial/TutorialsConfigModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/startup/config/CommonConfigJobs.h"
-#include "game/startup/jobs/TutorialJobs.h"
+#include "game/startup/config/TutorialJobs.h"
 #include "game/tutorial/TutorialRuntimeChain.h"
 
 namespace Halberd {

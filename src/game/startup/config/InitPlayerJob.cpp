@@ -32,7 +32,7 @@
 #include "game/startup/config/FeatureConfigJobs.h"
 #include "game/startup/config/LoginAnswerJobs.h"
 #include "game/startup/config/SoldierConfigJobs.h"
-#include "game/startup/jobs/TutorialJobs.h"
+#include "game/startup/config/TutorialJobs.h"
 #include "game/tutorial/TutorialProgressRecord.h"
 
 #include <algorithm>

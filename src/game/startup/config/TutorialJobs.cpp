@@ -1,4 +1,4 @@
-#include "game/startup/jobs/TutorialJobs.h"
+#include "game/startup/config/TutorialJobs.h"
 
 #include "base/tasks/Background.h"
 #include "base/tasks/Waits.h"
