@@ -4,7 +4,7 @@
 #include "game/helpers/battle/ArchetypeHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/device/FileHelper.h"
-#include "game/helpers/ids/FixedIds.h"
+#include "game/helpers/id-table/FixedIdTable.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"

@@ -7,7 +7,7 @@
 #include "content-tool/game/tables/SheetExpander.h"
 #include "content-tool/game/texts/TextCatalogue.h"
 #include "game/data/localization/LocalizationFiles.h"
-#include "game/helpers/ids/FixedIds.h"
+#include "game/helpers/id-table/FixedIdTable.h"
 #include "game/helpers/paths/ConfigHelper.h"
 
 #include <fmt/format.h>
