@@ -5,7 +5,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "game/app/GameTypes.h"
-#include "game/ui/toolkit/gallery/GalleryRow.h"
+#include "game/ui/gallery/GalleryRow.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 #include "platform/fonts/FreeTypeFonts.h"
 #include "support/AllocationCount.h"

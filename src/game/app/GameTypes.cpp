@@ -38,12 +38,14 @@
 #include "game/ui/events/EventsTypes.h"
 #include "game/ui/find-item/FindItemTypes.h"
 #include "game/ui/gacha/GachaViewTypes.h"
+#include "game/ui/gallery/GalleryTypes.h"
 #include "game/ui/god-mode/GodModeTypes.h"
 #include "game/ui/guild-chat/GuildChatTypes.h"
 #include "game/ui/guild-war/GuildWarTypes.h"
 #include "game/ui/guild/GuildTypes.h"
 #include "game/ui/hub/HubTypes.h"
 #include "game/ui/inbox/InboxTypes.h"
+#include "game/ui/info-tooltips/InfoToolTipTypes.h"
 #include "game/ui/items/ItemTypes.h"
 #include "game/ui/leaderboards/LeaderboardsTypes.h"
 #include "game/ui/levelup/LevelUpTypes.h"
@@ -101,8 +103,10 @@ void RegisterGameTypes(TypeRegistry& types)
     RegisterTeamDeploymentStateNames(Global<FeatureStateNames>());
     RegisterMotionTypes(types);
     RegisterPanelTypes(types);
+    RegisterInfoToolTipTypes(types);
     RegisterPopupTypes(types);
     RegisterWidgetTypes(types);
+    RegisterGalleryTypes(types);
     RegisterTutorialViewTypes(types);
     types.Add<GameComponent>();
     types.Add<QAToolComponent>();
@@ -120,7 +124,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<VideoPlayerView>();
     types.Add<LoadingAppView>();
     types.Add<InGameLoadingView, RestartApplicationView>();
-    types.Add<TimerView, WatermarkView, GUIDView, DisableButtonView, RegisterButtonView>();
+    types.Add<TimerView, WatermarkView, GUIDView, DisableButtonView>();
     types.Add<AddUniqueSuffixToObjectNameBehaviour>();
     types.Add<NetworkConnectionErrorView>();
     types.Add<ReadPermissionDialog>();

@@ -52,7 +52,7 @@
 #include "game/presentation/rendering/RenderTextureService.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/tracking/NetworkConnectionErrorTrackingService.h"
-#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
+#include "game/ui/info-tooltips/InfoToolTipService.h"
 #include "game/wiring/extensions/BattleExtension.h"
 #include "game/wiring/extensions/BattleScriptedEventExtension.h"
 #include "game/wiring/extensions/HubExtension.h"

@@ -7,6 +7,7 @@
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/campaigns/CarrouselDetailedTiles.h"
 #include "game/ui/campaigns/CarrouselMissionTiles.h"
+#include "game/ui/campaigns/ChapterButton.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/GatingPanelView.h"
 #include "game/ui/campaigns/MissionCarrouselWidget.h"
@@ -30,6 +31,7 @@ void RegisterCampaignsTypes(TypeRegistry& types)
     types.Add<BackgroundView, GatingPanelView>();
     types.Add<AbstractMissionTileWidget, PVEMissionTileWidget, MissionCarrouselWidget>();
     types.Add<EnemyTileWidget, AbstractDetailedMissionTileWidget, DetailedPVEMissionTileWidget>();
+    types.Add<ChapterButton>();
 }
 
 } // namespace Halberd

@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "game/net/bridge/VantorComplientView.h"
-#include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
+#include "game/ui/campaigns/ChapterButton.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 
 namespace Vantor {

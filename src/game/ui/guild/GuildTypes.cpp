@@ -7,6 +7,7 @@
 #include "game/ui/guild/GuildHubCameraView.h"
 #include "game/ui/guild/GuildHubWidgets.h"
 #include "game/ui/guild/GuildInfoPopup.h"
+#include "game/ui/guild/GuildInfoPopupSelectButton.h"
 #include "game/ui/guild/GuildInfoView.h"
 #include "game/ui/guild/GuildMailPopups.h"
 #include "game/ui/guild/GuildMemberPopups.h"
@@ -31,6 +32,7 @@ void RegisterGuildTypes(TypeRegistry& types)
     types.Add<GuildInfoView, GuildMemberManagementPopup, GuildLeaderLeavePromotePopup>();
     types.Add<GuildLeaderLeaveConfirmationPopup, GuildLeaderLeaveStandardInformativePopup, GuildMailPopup>();
     types.Add<GuildTestView>();
+    types.Add<GuildInfoPopupSelectButton>();
 }
 
 } // namespace Halberd

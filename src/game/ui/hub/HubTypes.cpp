@@ -2,6 +2,7 @@
 
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/header/HeaderView.h"
+#include "game/ui/hub/HUBEntityButton.h"
 #include "game/ui/hub/HUBView.h"
 #include "game/ui/hub/HubCameraViews.h"
 #include "game/ui/hub/HubEntityViews.h"
@@ -18,6 +19,7 @@ void RegisterHubTypes(TypeRegistry& types)
     types.Add<EventHUBEntityView, DailyOpsHUBEntityView, PVPHUBEntityView>();
     types.Add<HubCameraView, MenuCameraView, HubContextBackgroundView, HubEntriesView, ClockView>();
     types.Add<HeaderView, CurrencyWidget, EnergyRefreshWidget, HeaderCurrencyWidget, HeaderTilePoolWidget>();
+    types.Add<HUBEntityButton>();
 }
 
 } // namespace Halberd

@@ -3,7 +3,7 @@
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
 #include "game/data/items/CraftableItemStateEnum.h"
-#include "game/ui/toolkit/tooltips/IItemId.h"
+#include "game/ui/info-tooltips/IItemId.h"
 
 #include "engine/scene/Component.h"
 

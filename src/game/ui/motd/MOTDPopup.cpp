@@ -36,9 +36,9 @@
 #include "game/online/motd/MOTDService.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/motd/MOTDBonusWidget.h"
+#include "game/ui/motd/MOTDSelectButtons.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/shell/ShellViews.h"
-#include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 

@@ -19,11 +19,11 @@
 #include "game/flow/events/PlayerEvents.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/presentation/materials/ShaderModel.h"
+#include "game/ui/info-tooltips/InfoToolTipService.h"
 #include "game/ui/profile/PortraitTileWidgets.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {

@@ -1,7 +1,6 @@
 #include "game/ui/shell/ShellViews.h"
 
 #include "base/text/Strings.h"
-#include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -9,7 +8,6 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/presentation/buttons/ButtonCommands.h"
 #include "game/ui/toolkit/buttons/HB_AbstractStateButton.h"
 
 #include <fmt/format.h>
@@ -135,16 +133,6 @@ void DisableButtonView::Initialize()
     _button = &Owner().RequireComponent<HB_AbstractStateButton>();
     _button->InitButton();
     _button->ChangeState(ButtonStateEnum::DISABLED);
-}
-
-void RegisterButtonView::OnCustomTesselReady()
-{
-    Super::OnCustomTesselReady();
-    AbstractButton* button = Owner().GetComponent<AbstractButton>();
-    if (!button) {
-        LiveLogger::LogError(fmt::format("{} has a RegisterButtonView but no AbstractButton", Owner().name));
-    }
-    GameAccessor::Dispatch(RegisterButtonCommand(button));
 }
 
 void AddUniqueSuffixToObjectNameBehaviour::OnCreate()

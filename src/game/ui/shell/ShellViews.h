@@ -91,15 +91,6 @@ private:
     Handle<HB_AbstractStateButton> _button;
 };
 
-/// Lists the button of its object with the buttons service, which hands its clicks to whoever waits for them.
-class RegisterButtonView final : public VantorComplientView
-{
-    DECLARE_TYPE(RegisterButtonView, VantorComplientView);
-
-private:
-    void OnCustomTesselReady() override;
-};
-
 /// Makes its object's name unique, as UI events are addressed by name, and then goes.
 class AddUniqueSuffixToObjectNameBehaviour final : public Component
 {

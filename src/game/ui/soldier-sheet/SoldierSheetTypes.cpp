@@ -1,5 +1,6 @@
 #include "game/ui/soldier-sheet/SoldierSheetTypes.h"
 
+#include "game/ui/soldier-sheet/GearButton.h"
 #include "game/ui/soldier-sheet/InfoSheetStatListWidgets.h"
 #include "game/ui/soldier-sheet/SkillRadar.h"
 #include "game/ui/soldier-sheet/SoldierHDView.h"
@@ -16,6 +17,7 @@ void RegisterSoldierSheetTypes(TypeRegistry& types)
     types.Add<SoldierSheetView, SoldierInfoSheetView, SoldierInfoSheetTeamBonusWidget, SkillRadar>();
     types.Add<SoldierSheetCameraView, SoldierSheetRootView, SwitchSoldierView, SoldierUIView, SoldierHDView>();
     types.Add<InfoSheetStatAnkerWidget, InfoSheetStatRowWidget, InfoSheetStatListWidget>();
+    types.Add<GearButton>();
 }
 
 } // namespace Halberd

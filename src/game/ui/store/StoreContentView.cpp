@@ -32,8 +32,8 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/ItemTileWidget.h"
+#include "game/ui/store/StoreSoldierInfoWidget.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
 
 #include <fmt/format.h>
 

@@ -6,6 +6,7 @@
 #include "game/ui/store/StoreBuyButtonView.h"
 #include "game/ui/store/StoreContentView.h"
 #include "game/ui/store/StoreCurrencyPopup.h"
+#include "game/ui/store/StoreSoldierInfoWidget.h"
 #include "game/ui/store/StoreTileWidget.h"
 #include "game/ui/store/StoreTileWidgets.h"
 #include "game/ui/store/StoreView.h"
@@ -21,6 +22,7 @@ void RegisterStoreTypes(TypeRegistry& types)
     types.Add<StoreTileWidget, ScrollableStoreTile>();
     types.Add<StoreView, StoreBuyButtonView, StoreContentView, OfferPurchasedView>();
     types.Add<StoreCurrencyPopup, CurrencyPurchasedPopup, HubBannerView>();
+    types.Add<StoreSoldierInfoWidget>();
 }
 
 } // namespace Halberd

@@ -11,7 +11,6 @@
 #include "game/ui/toolkit/tabs/SwitchPanelWidget.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/toolkit/tooltips/FloatingTextWidget.h"
-#include "game/ui/toolkit/tooltips/InfoToolTipView.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
 
 namespace Halberd {
@@ -23,7 +22,6 @@ void RegisterPanelTypes(TypeRegistry& types)
     types.Add<ProgressLine::ConnectableBehaviour, ProgressLine::FixedConnectableBehaviour>();
     types.Add<TabPanelWidget, SwitchPanelWidget, GenericCaroussel>();
     types.Add<ItemToolTipWidget, PortraitToolTipWidget, TeamBonusTooltipWidget, FloatingTextWidget>();
-    types.Add<InfoToolTipView>();
     types.Add<BasicHeaderWidget, DoubleTitleHeaderWidget, FoldableInfoWidget>();
     types.Add<SafeAreaView>();
 }

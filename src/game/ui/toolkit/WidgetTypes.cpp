@@ -8,11 +8,11 @@
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/HB_Button.h"
 #include "game/ui/toolkit/buttons/HB_StateButton.h"
+#include "game/ui/toolkit/buttons/RegisterButtonView.h"
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
-#include "game/ui/toolkit/buttons/selection/ScreenSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_LoadingButton.h"
@@ -20,8 +20,6 @@
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/buttons/standard/SwitchButtons.h"
-#include "game/ui/toolkit/gallery/GalleryRow.h"
-#include "game/ui/toolkit/gallery/WidgetGallery.h"
 #include "game/ui/toolkit/text/ClickableCustomText.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/text/LocalizedTextSizeView.h"
@@ -36,7 +34,6 @@
 #include "game/ui/toolkit/toggles/Sliders.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/toolkit/widgets/RadialChartWidget.h"
-#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
 
 namespace Halberd {
 
@@ -51,13 +48,11 @@ void RegisterWidgetTypes(TypeRegistry& types)
 
     types.Add<HB_ToggleTabs, HB_Slider, SliderOnRelease, CheckBoxWidget, OnOffWidget, LineToggle, LineToggleWidget>();
     types.Add<BadgeNotificationWidget>();
-    types.Add<RadialChartWidget, StoreSoldierInfoWidget>();
-    types.Add<WidgetGallery, GalleryRow>();
+    types.Add<RadialChartWidget>();
     types.Add<IncrementalProgressBarWidget, ProgressWidget>();
     types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
     types.Add<HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
-    types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView>();
-    types.Add<GuildInfoPopupSelectButton, MOTDSelectButton, MOTDSelector, HUBEntityButton, ChapterButton, GearButton>();
+    types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView, RegisterButtonView>();
 }
 
 } // namespace Halberd

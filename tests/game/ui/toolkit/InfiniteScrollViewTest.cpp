@@ -2,7 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
-#include "game/ui/toolkit/gallery/GalleryRow.h"
+#include "game/ui/gallery/GalleryRow.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 

@@ -34,9 +34,9 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
+#include "game/ui/info-tooltips/InfoToolTipService.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -28,8 +28,8 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
+#include "game/ui/info-tooltips/InfoToolTipService.h"
 #include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
 
 namespace Halberd {
 

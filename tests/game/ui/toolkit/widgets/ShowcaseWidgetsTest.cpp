@@ -15,10 +15,10 @@
 #include "game/ui/effects/LockedSoldierBehaviour.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 #include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
+#include "game/ui/store/StoreSoldierInfoWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/toolkit/widgets/RadialChartWidget.h"
-#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 

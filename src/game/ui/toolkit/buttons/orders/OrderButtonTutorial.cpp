@@ -1,7 +1,7 @@
 #include "game/ui/toolkit/buttons/orders/OrderButtonTutorial.h"
 
 #include "game/presentation/buttons/AbstractButton.h"
-#include "game/ui/shell/ShellViews.h"
+#include "game/ui/toolkit/buttons/RegisterButtonView.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
+#include "game/ui/store/StoreSoldierInfoWidget.h"
 
 #include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"

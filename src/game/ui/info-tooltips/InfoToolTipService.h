@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas/Canvas.h"
 #include "game/net/bridge/VantorComplientService.h"
-#include "game/ui/toolkit/tooltips/ToolTipKinds.h"
+#include "game/ui/info-tooltips/ToolTipKinds.h"
 
 namespace Tessel {
 class Timer;

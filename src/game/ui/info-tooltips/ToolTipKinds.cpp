@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/tooltips/ToolTipKinds.h"
+#include "game/ui/info-tooltips/ToolTipKinds.h"
 
 #include "base/text/Strings.h"
 #include "framework/core/GameAccessor.h"

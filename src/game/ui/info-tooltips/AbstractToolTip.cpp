@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/tooltips/AbstractToolTip.h"
+#include "game/ui/info-tooltips/AbstractToolTip.h"
 
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"

@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
+#include "game/ui/info-tooltips/InfoToolTipService.h"
 
 #include "framework/states/StateMachine.h"
 #include "framework/tessel/Timer.h"

@@ -1,12 +1,12 @@
-#include "game/ui/toolkit/tooltips/InfoToolTipView.h"
+#include "game/ui/info-tooltips/InfoToolTipView.h"
 
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/presentation/buttons/AbstractButton.h"
-#include "game/ui/toolkit/tooltips/IItemId.h"
-#include "game/ui/toolkit/tooltips/InfoToolTipService.h"
+#include "game/ui/info-tooltips/IItemId.h"
+#include "game/ui/info-tooltips/InfoToolTipService.h"
 
 namespace Halberd {
 namespace {

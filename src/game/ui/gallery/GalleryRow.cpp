@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/gallery/GalleryRow.h"
+#include "game/ui/gallery/GalleryRow.h"
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"

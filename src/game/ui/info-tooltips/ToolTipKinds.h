@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/unlockables/UnlockableType.h"
-#include "game/ui/toolkit/tooltips/AbstractToolTip.h"
+#include "game/ui/info-tooltips/AbstractToolTip.h"
 
 namespace Halberd {
 

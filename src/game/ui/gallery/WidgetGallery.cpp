@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/gallery/WidgetGallery.h"
+#include "game/ui/gallery/WidgetGallery.h"
 
 #include "base/object/Global.h"
 #include "engine/logging/LiveLogger.h"
@@ -14,13 +14,14 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
+#include "game/ui/gallery/GalleryRow.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
+#include "game/ui/store/StoreSoldierInfoWidget.h"
 #include "game/ui/toolkit/buttons/HB_StateButton.h"
 #include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/gallery/GalleryRow.h"
 #include "game/ui/toolkit/lists/InfiniteScrollView.h"
 #include "game/ui/toolkit/sections/FoldableInfoWidget.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
@@ -31,7 +32,6 @@
 #include "game/ui/toolkit/toggles/OnOffWidget.h"
 #include "game/ui/toolkit/toggles/Sliders.h"
 #include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
-#include "game/ui/toolkit/widgets/StoreSoldierInfoWidget.h"
 
 #include <fmt/format.h>
 
