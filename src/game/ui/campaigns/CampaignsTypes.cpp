@@ -15,13 +15,11 @@
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
 #include "game/ui/campaigns/PveCampaignChoiceView.h"
 #include "game/ui/campaigns/PveMissionChoiceHeaderView.h"
-#include "game/ui/campaigns/VerticalScrollTileWidget.h"
 
 namespace Halberd {
 
 void RegisterCampaignsTypes(TypeRegistry& types)
 {
-    types.Add<VerticalScrollTileContentWidget, VerticalScrollTileWidget, VerticalScrollTilePoolWidget>();
     types.Add<MissionTileWidget, MissionBriefTileWidget, BossWarningWidget>();
     types.Add<NewEnemyTileWidget, DetailledMissionTileWidget>();
     types.Add<AbstractMissionChoiceView, PVEMissionChoiceView>();

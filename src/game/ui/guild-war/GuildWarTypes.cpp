@@ -10,7 +10,6 @@
 #include "game/ui/guild-war/GuildEnlistmentCollectionTileWidget.h"
 #include "game/ui/guild-war/GuildEnlistmentCollectionView.h"
 #include "game/ui/guild-war/GuildEnlistmentPopup.h"
-#include "game/ui/guild-war/GuildGatchaWidget.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildRewardGachaView.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
@@ -40,7 +39,7 @@ void RegisterGuildWarTypes(TypeRegistry& types)
     types.Add<GuildVictoryView>();
     types.Add<GuildEnlistmentCollectionTileWidget, GuildEnlistmentCollectionTilePoolWidget,
               GuildEnlistmentCollectionView>();
-    types.Add<GuildGatchaWidget, SeasonView, AbstractRewardGachaView, GuildRewardGachaView>();
+    types.Add<SeasonView, AbstractRewardGachaView, GuildRewardGachaView>();
     types.Add<GuildEnlistmentProgressionLineWidget, GuildEnlistmentProgressionLinePoolWidget, GuildEnlistmentPopup>();
 }
 

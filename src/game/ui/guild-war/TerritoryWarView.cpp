@@ -11,8 +11,8 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/ui/guild-war/BaseWarPhaseView.h"
-#include "game/ui/guild-war/GuildGatchaWidget.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
+#include "game/ui/guild/GuildGatchaWidget.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
 #include "game/ui/toolkit/tabs/TabPanelWidget.h"
 

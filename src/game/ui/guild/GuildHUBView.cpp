@@ -22,7 +22,7 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/ui/guild-war/GuildGatchaWidget.h"
+#include "game/ui/guild/GuildGatchaWidget.h"
 #include "game/ui/guild/GuildSelectionView.h"
 
 namespace Halberd {

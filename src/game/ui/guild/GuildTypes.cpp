@@ -3,6 +3,7 @@
 #include "base/types/TypeRegistry.h"
 #include "game/ui/guild/GuildAdvancedSearch.h"
 #include "game/ui/guild/GuildCreationPopup.h"
+#include "game/ui/guild/GuildGatchaWidget.h"
 #include "game/ui/guild/GuildHUBView.h"
 #include "game/ui/guild/GuildHubCameraView.h"
 #include "game/ui/guild/GuildHubWidgets.h"
@@ -32,7 +33,7 @@ void RegisterGuildTypes(TypeRegistry& types)
     types.Add<GuildInfoView, GuildMemberManagementPopup, GuildLeaderLeavePromotePopup>();
     types.Add<GuildLeaderLeaveConfirmationPopup, GuildLeaderLeaveStandardInformativePopup, GuildMailPopup>();
     types.Add<GuildTestView>();
-    types.Add<GuildInfoPopupSelectButton>();
+    types.Add<GuildInfoPopupSelectButton, GuildGatchaWidget>();
 }
 
 } // namespace Halberd

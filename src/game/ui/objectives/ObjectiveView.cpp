@@ -39,8 +39,8 @@
 #include "game/helpers/objectives/PlayerProgressionModelExtension.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/tutorial/TutorialStates.h"
-#include "game/ui/campaigns/VerticalScrollTileWidget.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
+#include "game/ui/toolkit/lists/VerticalScrollTileWidget.h"
 #include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <fmt/format.h>

@@ -5,7 +5,6 @@
 #include "game/ui/pvp/PvpHubSeasonProgressLine.h"
 #include "game/ui/pvp/PvpHubView.h"
 #include "game/ui/pvp/PvpHubWidgets.h"
-#include "game/ui/pvp/RankIcon3DView.h"
 
 namespace Halberd {
 
@@ -26,7 +25,7 @@ void RegisterPvpTypes(TypeRegistry& types)
     types.Add<PvpHubLeaderboardPopulator>();
     types.Add<PvpHubLeaderboardWidget>();
     types.Add<PvpHubLeaderboardUserPopulator, PvPSoldierPortraitWidget>();
-    types.Add<RankIcon3DView, PVPVictoryView>();
+    types.Add<PVPVictoryView>();
 }
 
 } // namespace Halberd

@@ -16,7 +16,7 @@
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/motion/tweens/ValueTweens.h"
 #include "game/ui/profile/PlayerCartoucheWidget.h"
-#include "game/ui/pvp/RankIcon3DView.h"
+#include "game/ui/results/RankIcon3DView.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>

@@ -5,6 +5,7 @@
 #include "game/ui/results/PVEVictoryView.h"
 #include "game/ui/results/PveVictoryRecapWidget.h"
 #include "game/ui/results/PvpResultWidgets.h"
+#include "game/ui/results/RankIcon3DView.h"
 #include "game/ui/results/VictoryScreenWidget.h"
 #include "game/ui/results/camera/MVPSoldierPreviewView.h"
 #include "game/ui/results/camera/RewardCameraView.h"
@@ -30,7 +31,7 @@ void RegisterResultsTypes(TypeRegistry& types)
     types.Add<RewardCameraView, MVPSoldierPreviewView>();
     types.Add<ObjectiveWidget, ObjectiveListWidget, ObjectiveScrollItem, ObjectiveGroupTileWidget>();
     types.Add<CompletionPanelWidget, ChapterRewardPopUp>();
-    types.Add<MilestoneRewardsPopup>();
+    types.Add<MilestoneRewardsPopup, RankIcon3DView>();
 }
 
 } // namespace Halberd

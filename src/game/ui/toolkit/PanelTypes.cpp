@@ -3,6 +3,7 @@
 #include "game/ui/toolkit/SafeAreaView.h"
 #include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/toolkit/lists/ScrollRectDisableInvisibleAnimations.h"
+#include "game/ui/toolkit/lists/VerticalScrollTileWidget.h"
 #include "game/ui/toolkit/pools/PlainPools.h"
 #include "game/ui/toolkit/progress-line/ConnectableBehaviour.h"
 #include "game/ui/toolkit/sections/FoldableInfoWidget.h"
@@ -19,6 +20,7 @@ void RegisterPanelTypes(TypeRegistry& types)
 {
     types.Add<RectTilePoolWidget, CustomTextPoolWidget, MotionGroupPoolWidget>();
     types.Add<InfiniteScrollBehaviour, InfiniteScrollItem, ScrollRectDisableInvisibleAnimations>();
+    types.Add<VerticalScrollTileContentWidget, VerticalScrollTileWidget, VerticalScrollTilePoolWidget>();
     types.Add<ProgressLine::ConnectableBehaviour, ProgressLine::FixedConnectableBehaviour>();
     types.Add<TabPanelWidget, SwitchPanelWidget, GenericCaroussel>();
     types.Add<ItemToolTipWidget, PortraitToolTipWidget, TeamBonusTooltipWidget, FloatingTextWidget>();

@@ -1,4 +1,4 @@
-#include "game/ui/guild-war/GuildGatchaWidget.h"
+#include "game/ui/guild/GuildGatchaWidget.h"
 
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"

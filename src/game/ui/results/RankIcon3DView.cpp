@@ -1,4 +1,4 @@
-#include "game/ui/pvp/RankIcon3DView.h"
+#include "game/ui/results/RankIcon3DView.h"
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/scene/Instantiate.h"

@@ -1,4 +1,4 @@
-#include "game/ui/campaigns/VerticalScrollTileWidget.h"
+#include "game/ui/toolkit/lists/VerticalScrollTileWidget.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
