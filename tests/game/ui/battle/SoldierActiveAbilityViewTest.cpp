@@ -16,7 +16,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/ui/battle/abilities/SoldierAbilityChannelBehaviour.h"
 #include "game/ui/battle/abilities/SoldierAbilityGaugeBehaviour.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

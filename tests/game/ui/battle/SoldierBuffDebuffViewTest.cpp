@@ -19,7 +19,7 @@
 #include "game/ui/battle/buffs/BuffStackBehaviour.h"
 #include "game/ui/battle/buffs/BuffTravelingIconBehaviour.h"
 #include "game/ui/battle/buffs/SoldierBuffDebuffBehaviour.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -40,7 +40,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/tutorial/drag/DragTutorialStrategies.h"
 #include "game/ui/battle/CoverInfoWidget.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "game/ui/battle/touch/MovePointBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsBehaviour.h"
 #include "game/ui/battle/touch/SoldierControlsView.h"

@@ -17,8 +17,8 @@
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

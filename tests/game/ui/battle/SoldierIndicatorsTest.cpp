@@ -17,9 +17,9 @@
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/indicators/IsTargetedBehaviour.h"
 #include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

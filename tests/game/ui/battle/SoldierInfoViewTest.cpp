@@ -17,8 +17,8 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/canvases/SoldierInfoBehaviour.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "support/game/BattleServicesTest.h"
 
 namespace Testing {

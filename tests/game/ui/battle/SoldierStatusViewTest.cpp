@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "game/ui/battle/statuses/SoldierStatusBehaviour.h"
 #include "support/engine/Near.h"
 #include "support/game/GameTest.h"

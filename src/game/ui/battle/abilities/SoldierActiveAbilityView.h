@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 
 namespace Engine {
 class Sprite;

@@ -24,9 +24,9 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/canvases/SoldierCanvasBehaviour.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 
 #include <cmath>
 

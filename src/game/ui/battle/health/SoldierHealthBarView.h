@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/math/Color.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
 #include "game/ui/battle/health/HealthBarFeed.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 
 namespace Engine {
 class Template;

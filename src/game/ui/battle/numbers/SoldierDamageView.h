@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/symbols/TreeEnums.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 
 namespace Engine {
 class Template;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/orders/OrderState.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "game/ui/cameras/PlayerOrdersListener.h"
 
 namespace Engine {

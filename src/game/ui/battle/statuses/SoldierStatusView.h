@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/stats/StatusKind.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 
 namespace Engine {
 class Sprite;

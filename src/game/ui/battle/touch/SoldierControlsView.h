@@ -4,7 +4,7 @@
 #include "engine/ui/events/PointerEvent.h"
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/stats/StatusKind.h"
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 
 namespace Engine {
 class Canvas;

@@ -1,4 +1,4 @@
-#include "game/ui/battle/canvases/AbstractSoldierView.h"
+#include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
