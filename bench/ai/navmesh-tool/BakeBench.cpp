@@ -7,7 +7,8 @@
 namespace Quillon {
 namespace {
 
-/// Target: 10 obstacles to a side in half of 47 ms, and 20 to a side within 4.3 times that: as the cells, or nearly.
+/// Target: 10 obstacles to a side in half of 47 ms, and 20 and 40 to a side each within 4.3 times the size before: as
+/// the cells, or nearly.
 void BakeLattice(benchmark::State& state)
 {
     const Runtime runtime(std::make_unique<VirtualClock>());
@@ -17,7 +18,7 @@ void BakeLattice(benchmark::State& state)
         state.counters["polygons"] = plan.Bake()->GetNumNodes();
     }
 }
-BENCHMARK(BakeLattice)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BakeLattice)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Quillon
