@@ -37,7 +37,9 @@
 #include "game/ui/battle/numbers/SoldierDamageView.h"
 #include "game/ui/battle/numbers/TextIndicatorComponents.h"
 #include "game/ui/battle/orders/AbstractOrderButtonsView.h"
+#include "game/ui/battle/orders/BattleOrderButton.h"
 #include "game/ui/battle/orders/BattleOrderView.h"
+#include "game/ui/battle/orders/LaunchOrderButton.h"
 #include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/OrderCutoutMaskView.h"
@@ -72,6 +74,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<TemplateSceneView>();
     types.Add<ManaView, SoldierOrdersView, SoldierOrderButtonView>();
     types.Add<AbstractOrderButtonsView, BattleOrderView, LaunchOrderView, OrderCutoutMaskView>();
+    types.Add<BattleOrderButton, LaunchOrderButton>();
     types.Add<StartingOrderView, StartingOrderBehaviour, OrderTacticBehaviour, OrderEfficiencyBehaviour>();
     types.Add<AbstractOrderRefereeView, OrderTacticView, OrderEfficiencyView>();
     types.Add<FireSupportOrderView, FocusOrderView, HoldOrderView, EmpOrderView, AgainOrderView, SoldierDeathView>();

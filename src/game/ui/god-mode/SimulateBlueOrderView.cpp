@@ -10,9 +10,9 @@
 #include "game/data/debug/ManualSetupModel.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/ui/battle/orders/BattleOrderButton.h"
 #include "game/ui/battle/orders/BattleOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
-#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
 
 namespace Halberd {
 

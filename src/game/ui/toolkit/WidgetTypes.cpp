@@ -10,8 +10,6 @@
 #include "game/ui/toolkit/buttons/HB_StateButton.h"
 #include "game/ui/toolkit/buttons/RegisterButtonView.h"
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
-#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
-#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/ButtonAnimationBehavior.h"
 #include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
@@ -50,8 +48,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
     types.Add<BadgeNotificationWidget>();
     types.Add<RadialChartWidget>();
     types.Add<IncrementalProgressBarWidget, ProgressWidget>();
-    types.Add<LaunchOrderButton, BattleOrderButton, HB_OrderSwitchButton, HB_SelectOrderButton>();
-    types.Add<HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
+    types.Add<HB_OrderSwitchButton, HB_SelectOrderButton, HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
     types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView, RegisterButtonView>();
 }
 

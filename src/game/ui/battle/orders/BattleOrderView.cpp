@@ -14,7 +14,7 @@
 #include "game/flow/events/OrderEvents.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "game/ui/battle/orders/BattleOrderButton.h"
 
 namespace Halberd {
 

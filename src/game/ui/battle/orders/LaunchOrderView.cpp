@@ -17,7 +17,7 @@
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrdersModel.h"
 #include "game/flow/events/OrderEvents.h"
-#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
+#include "game/ui/battle/orders/LaunchOrderButton.h"
 
 namespace Halberd {
 

@@ -24,13 +24,13 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/presentation/sound/SoundCommands.h"
+#include "game/ui/battle/orders/BattleOrderButton.h"
+#include "game/ui/battle/orders/LaunchOrderButton.h"
 #include "game/ui/battle/orders/LaunchOrderView.h"
 #include "game/ui/battle/orders/OrderCandidateBehaviours.h"
 #include "game/ui/battle/orders/OrderPanelBehaviours.h"
 #include "game/ui/battle/orders/SoldierOrderCandidateView.h"
 #include "game/ui/battle/orders/StartingOrderView.h"
-#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
-#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/buttons/orders/OrderButtonTutorial.h"
+#include "game/ui/battle/orders/OrderButtonTutorial.h"
 
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/ui/toolkit/buttons/RegisterButtonView.h"

@@ -2,7 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "game/presentation/buttons/AbstractStateButton.h"
-#include "game/ui/toolkit/buttons/orders/OrderButtonTutorial.h"
+#include "game/ui/battle/orders/OrderButtonTutorial.h"
 
 #include <cstdint>
 #include <limits>

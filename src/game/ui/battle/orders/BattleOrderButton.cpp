@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/buttons/orders/BattleOrderButton.h"
+#include "game/ui/battle/orders/BattleOrderButton.h"
 
 #include "ai/runtime/world/Timer.h"
 #include "base/log/Console.h"

@@ -1,4 +1,4 @@
-#include "game/ui/toolkit/buttons/orders/LaunchOrderButton.h"
+#include "game/ui/battle/orders/LaunchOrderButton.h"
 
 #include "engine/animation/tween/Tweens.h"
 #include "engine/render/materials/Material.h"
