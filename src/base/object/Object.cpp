@@ -1,7 +1,5 @@
 #include "base/object/Object.h"
 
-#include "base/types/Type.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -23,16 +21,6 @@ constinit Object::Slot* Object::_slots = &_emptySlot;
 Object::~Object()
 {
     Expire();
-}
-
-const TypeInfo& Object::GetType() const
-{
-    return TypeOf<Object>();
-}
-
-const std::string& Object::TypeName() const
-{
-    return GetType().Name();
 }
 
 void Object::Expire()

@@ -1,5 +1,7 @@
 #include "base/types/TypeInfo.h"
 
+#include "base/types/Type.h"
+
 #include <fmt/format.h>
 
 namespace Base {
@@ -107,6 +109,17 @@ void TypeBuilderBase::AddMethod(std::string_view name, const ScalarType* paramet
     _type._methods.emplace_back(method);
     method->name = name;
     method->parameter = parameter;
+}
+
+// The root of every described class is described here, where the descriptors are.
+const TypeInfo& Object::GetType() const
+{
+    return TypeOf<Object>();
+}
+
+const std::string& Object::TypeName() const
+{
+    return GetType().Name();
 }
 
 } // namespace Base
