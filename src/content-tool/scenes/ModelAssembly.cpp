@@ -1,4 +1,4 @@
-#include "content-tool/models/ModelAssembly.h"
+#include "content-tool/scenes/ModelAssembly.h"
 
 #include "base/containers/Lists.h"
 #include "base/types/MathCodecs.h"

@@ -1,4 +1,4 @@
-#include "content-tool/models/ModelCompiler.h"
+#include "content-tool/scenes/ModelCompiler.h"
 
 #include "content-tool/models/Shape.h"
 #include "content-tool/scenes/ObjectExpander.h"

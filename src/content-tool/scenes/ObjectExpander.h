@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content-tool/models/ModelAssembly.h"
 #include "content-tool/pipeline/SourceFile.h"
 #include "content-tool/scenes/AuthoredObject.h"
+#include "content-tool/scenes/ModelAssembly.h"
 #include "content-tool/source/Variables.h"
 
 namespace ContentTool {
