@@ -2,7 +2,7 @@
 
 #include "base/object/Global.h"
 #include "game/data/SyncMarks.h"
-#include "game/data/connection/GameServerEndpoint.h"
+#include "game/data/device/GameServerEndpoint.h"
 
 namespace Halberd {
 

@@ -4,7 +4,7 @@
 #include "base/tasks/Task.h"
 #include "engine/web/WebRequest.h"
 #include "framework/tessel/AbstractService.h"
-#include "game/data/connection/GameServerEndpoint.h"
+#include "game/data/device/GameServerEndpoint.h"
 #include "game/net/ObjectSynchronizer.h"
 #include "game/net/client/ResponseInfo.h"
 
