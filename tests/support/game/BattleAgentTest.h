@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/AbstractModule.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
-#include "game/battle/modules/WeaponPresentation.h"
+#include "game/battle/fx/WeaponPresentation.h"
 #include "game/data/effects/Buff.h"
 #include "support/ai/BehaviourTest.h"
 #include "support/game/SampleConfig.h"

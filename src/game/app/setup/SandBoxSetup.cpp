@@ -1,8 +1,8 @@
 #include "game/app/setup/SandBoxSetup.h"
 
 #include "game/app/setup/SharedSetup.h"
+#include "game/battle/modules/SoldierDeathService.h"
 #include "game/battle/services/arena/ArenaService.h"
-#include "game/battle/services/death/SoldierDeathService.h"
 #include "game/battle/services/grid/RegisterDeployGridPointService.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/GameInitModel.h"

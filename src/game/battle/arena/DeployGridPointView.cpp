@@ -3,7 +3,7 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/smart-objects/SmartObjectController.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/services/ArenaCommands.h"
+#include "game/battle/arena/ArenaCommands.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 
 namespace Halberd {

@@ -8,7 +8,7 @@
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/debug/CoverLogger.h"
+#include "game/battle/assembly/CoverLogger.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/SoldierAnimationModule.h"
 #include "game/data/soldiers/SoldierConfig.h"

@@ -3,13 +3,13 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
 #include "ai/runtime/world/Team.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/FxModules.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
-#include "game/battle/services/HB_FxService.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 
 namespace Halberd {

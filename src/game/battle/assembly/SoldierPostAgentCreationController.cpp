@@ -1,5 +1,5 @@
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
-#include "game/battle/debug/CoverLogger.h"
+#include "game/battle/assembly/CoverLogger.h"
 
 #include "ai/runtime/agents/Engine.h"
 #include "ai/runtime/animation/AnimationModule.h"
@@ -22,6 +22,7 @@
 #include "framework/core/GameAccessor.h"
 #include "game/battle/assembly/ExtraSmartObjectComponent.h"
 #include "game/battle/assembly/WeaponSmartObjectComponent.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/battle/fx/SoldierMarkerComponent.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/ExtraLifeModule.h"
@@ -38,7 +39,6 @@
 #include "game/battle/modules/ThreatModule.h"
 #include "game/battle/modules/WeaponFxModule.h"
 #include "game/battle/modules/WeaponModule.h"
-#include "game/battle/services/HB_FxService.h"
 #include "game/data/animation/AnimatorOverwriterAsset.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/effects/Buff.h"

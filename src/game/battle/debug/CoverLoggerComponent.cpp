@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameAccessor.h"
-#include "game/battle/debug/CoverLogger.h"
+#include "game/battle/assembly/CoverLogger.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/TargetModule.h"
 #include "game/data/arenas/ArenaConfigModel.h"

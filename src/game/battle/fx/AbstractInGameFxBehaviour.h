@@ -3,7 +3,7 @@
 #include "base/math/Rotation.h"
 #include "base/math/Vector.h"
 #include "game/battle/fx/AbstractFxBehaviour.h"
-#include "game/battle/modules/WeaponPresentation.h"
+#include "game/battle/fx/WeaponPresentation.h"
 
 namespace Quillon {
 class Agent;

@@ -6,7 +6,7 @@
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "ai/runtime/world/Environment.h"
 #include "framework/core/GameAccessor.h"
-#include "game/battle/services/death/SoldierDeathService.h"
+#include "game/battle/modules/SoldierDeathService.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/flow/events/BattleEvents.h"

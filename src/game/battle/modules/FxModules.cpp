@@ -4,7 +4,7 @@
 #include "ai/runtime/world/Environment.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "base/math/Scalar.h"
-#include "game/battle/effects/HealthEffect.h"
+#include "game/battle/modules/HealthEffect.h"
 #include "game/battle/modules/StatusModule.h"
 
 #include <algorithm>

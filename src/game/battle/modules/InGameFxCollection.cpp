@@ -2,7 +2,7 @@
 
 #include "ai/runtime/world/Environment.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 
 namespace Halberd {
 

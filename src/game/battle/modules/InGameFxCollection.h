@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
-#include "game/battle/modules/WeaponPresentation.h"
+#include "game/battle/fx/WeaponPresentation.h"
 #include "game/data/effects/FxType.h"
 
 namespace Quillon {

@@ -3,8 +3,8 @@
 #include "ai/runtime/agents/AbstractModule.h"
 #include "engine/animation/AnimationName.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
+#include "game/battle/fx/WeaponPresentation.h"
 #include "game/battle/modules/LerpData.h"
-#include "game/battle/modules/WeaponPresentation.h"
 #include "game/data/animation/AnimationTracker.h"
 #include "game/data/animation/GraphChecker.h"
 

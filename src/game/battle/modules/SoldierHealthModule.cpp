@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
-#include "game/battle/effects/DamageReflection.h"
+#include "game/battle/modules/DamageReflection.h"
 #include "game/battle/modules/ExtraLifeModule.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/ShieldModule.h"

@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/AbstractModule.h"
 #include "base/math/Vector.h"
-#include "game/battle/modules/WeaponPresentation.h"
+#include "game/battle/fx/WeaponPresentation.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "ai/runtime/agents/AbstractModule.h"
 #include "ai/runtime/agents/IPreResetModule.h"
-#include "game/battle/modules/WeaponPresentation.h"
+#include "game/battle/fx/WeaponPresentation.h"
 #include "game/data/weapons/WeaponEnums.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "base/log/Console.h"
 #include "base/text/Strings.h"
-#include "game/battle/debug/CoverLogger.h"
+#include "game/battle/assembly/CoverLogger.h"
 #include "game/battle/debug/CoverLoggerComponent.h"
 #include "game/tools/console/ConsoleMarks.h"
 #include "game/tools/console/History.h"

@@ -13,7 +13,7 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/battle/fx/AbstractFxBehaviour.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/bundles/Bundles.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/GameParts.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/animation/AnimationAssets.h"

@@ -1,7 +1,7 @@
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "framework/core/Game.h"
-#include "game/battle/services/ArenaCommands.h"
+#include "game/battle/arena/ArenaCommands.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/arenas/ArenaModel.h"

@@ -6,7 +6,7 @@
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/fx/FxTypes.h"
 #include "game/battle/fx/GlobalFxCollisionGroundBehaviour.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/Near.h"
 #include "support/engine/TestContent.h"

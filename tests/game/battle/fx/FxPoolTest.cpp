@@ -8,8 +8,8 @@
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/fx/FxLibrary.h"
 #include "game/battle/fx/FxTypes.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/battle/modules/InGameFxCollection.h"
-#include "game/battle/services/HB_FxService.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/TestContent.h"
 

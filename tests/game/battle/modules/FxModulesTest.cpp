@@ -2,7 +2,7 @@
 #include "base/types/TypeRegistry.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/fx/FxTypes.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "support/ai/WorldTest.h"
 #include "support/engine/TestContent.h"
 #include "support/game/TestEffects.h"

@@ -1,7 +1,7 @@
 #include "game/battle/modules/HealthModule.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/agents/AgentSet.h"
-#include "game/battle/effects/HealthEffect.h"
+#include "game/battle/modules/HealthEffect.h"
 #include "game/battle/modules/StatusModule.h"
 #include "game/battle/modules/TargetModule.h"
 #include "support/game/BattleAgentTest.h"

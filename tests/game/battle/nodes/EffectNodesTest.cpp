@@ -7,10 +7,10 @@
 #include "engine/scene/Scenes.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/fx/FxTypes.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/battle/nodes/art/AreaEffectNodes.h"
 #include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
-#include "game/battle/services/HB_FxService.h"
 #include "support/engine/TestContent.h"
 #include "support/game/TestEffects.h"
 

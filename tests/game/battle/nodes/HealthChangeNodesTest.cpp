@@ -1,5 +1,5 @@
 #include "ai/runtime/modules/BlackboardModule.h"
-#include "game/battle/effects/HealthEffect.h"
+#include "game/battle/modules/HealthEffect.h"
 #include "game/battle/modules/SoldierHealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"

@@ -2,7 +2,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"

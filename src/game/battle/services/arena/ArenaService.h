@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/battle/services/ArenaCommands.h"
+#include "game/battle/arena/ArenaCommands.h"
 
 namespace Halberd {
 

@@ -1,8 +1,8 @@
 #include "game/battle/services/grid/RegisterDeployGridPointService.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "game/battle/arena/ArenaCommands.h"
 #include "game/battle/arena/DeployGridPointView.h"
-#include "game/battle/services/ArenaCommands.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TacticalDeployModel.h"

@@ -2,7 +2,7 @@
 
 #include "framework/tessel/AbstractView.h"
 #include "game/battle/fx/AbstractFxBehaviour.h"
-#include "game/battle/modules/WeaponPresentation.h"
+#include "game/battle/fx/WeaponPresentation.h"
 #include "game/data/battle/BattleStateType.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/fx/FxTypes.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/ui/battle/BattleHudTypes.h"
 #include "game/ui/battle/effects/BattleEffectTypes.h"
 #include "game/ui/battle/effects/areas/AreaFxBehaviours.h"

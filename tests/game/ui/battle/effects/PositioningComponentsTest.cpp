@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/fx/FxTypes.h"
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/TagHelper.h"

@@ -1,5 +1,5 @@
-#include "game/battle/assembly/nodes/DeployNodes.h"
-#include "game/battle/debug/CoverLogger.h"
+#include "game/battle/nodes/DeployNodes.h"
+#include "game/battle/assembly/CoverLogger.h"
 #include "game/battle/debug/CoverLoggerComponent.h"
 
 #include "ai/runtime/agents/Actor.h"

@@ -1,4 +1,4 @@
-#include "game/battle/effects/HealthEffect.h"
+#include "game/battle/modules/HealthEffect.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "game/battle/modules/FamilyModule.h"

@@ -1,4 +1,4 @@
-#include "game/battle/assembly/nodes/NearestCoverNodes.h"
+#include "game/battle/nodes/NearestCoverNodes.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"

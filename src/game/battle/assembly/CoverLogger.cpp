@@ -1,4 +1,4 @@
-#include "game/battle/debug/CoverLogger.h"
+#include "game/battle/assembly/CoverLogger.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/smart-objects/SmartObject.h"

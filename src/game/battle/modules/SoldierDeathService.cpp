@@ -1,4 +1,4 @@
-#include "game/battle/services/death/SoldierDeathService.h"
+#include "game/battle/modules/SoldierDeathService.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "game/data/battle/BattleModel.h"

@@ -1,4 +1,4 @@
-#include "game/battle/assembly/nodes/OptimalCoverNodes.h"
+#include "game/battle/nodes/OptimalCoverNodes.h"
 #include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "base/log/Console.h"

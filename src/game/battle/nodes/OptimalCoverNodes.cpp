@@ -1,4 +1,4 @@
-#include "game/battle/assembly/nodes/OptimalCoverNodes.h"
+#include "game/battle/nodes/OptimalCoverNodes.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/Environment.h"

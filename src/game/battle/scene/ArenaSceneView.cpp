@@ -1,4 +1,4 @@
-#include "game/battle/arena/ArenaSceneView.h"
+#include "game/battle/scene/ArenaSceneView.h"
 
 #include "engine/render/scene/Renderer.h"
 #include "engine/scene/Layers.h"

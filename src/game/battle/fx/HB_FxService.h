@@ -3,7 +3,7 @@
 #include "base/containers/OrderedMap.h"
 #include "base/math/Vector.h"
 #include "base/types/Type.h"
-#include "game/battle/modules/WeaponPresentation.h"
+#include "game/battle/fx/WeaponPresentation.h"
 #include "game/data/effects/FxType.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "game/battle/arena/CoverSpawnerView.h"
+#include "game/battle/scene/CoverSpawnerView.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

@@ -1,4 +1,4 @@
-#include "game/battle/arena/BattleSceneSpawnView.h"
+#include "game/battle/scene/BattleSceneSpawnView.h"
 
 #include "base/tasks/Waits.h"
 #include "engine/logging/LiveLogger.h"

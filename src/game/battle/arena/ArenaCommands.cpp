@@ -1,4 +1,4 @@
-#include "game/battle/services/ArenaCommands.h"
+#include "game/battle/arena/ArenaCommands.h"
 
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "game/battle/arena/DeployGridPointView.h"

@@ -1,4 +1,4 @@
-#include "game/battle/effects/DamageReflection.h"
+#include "game/battle/modules/DamageReflection.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Timer.h"

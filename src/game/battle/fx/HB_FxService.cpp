@@ -1,4 +1,4 @@
-#include "game/battle/services/HB_FxService.h"
+#include "game/battle/fx/HB_FxService.h"
 
 #include "ai/runtime/agents/Agent.h"
 #include "base/Error.h"

@@ -1,4 +1,4 @@
-#include "game/battle/assembly/nodes/NearestCoverNodes.h"
+#include "game/battle/nodes/NearestCoverNodes.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/trees/AbstractBehaviourNode.h"
 #include "game/battle/modules/HealthModule.h"

@@ -1,4 +1,4 @@
-#include "game/battle/assembly/nodes/DeployNodes.h"
+#include "game/battle/nodes/DeployNodes.h"
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
