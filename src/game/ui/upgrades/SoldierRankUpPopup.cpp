@@ -18,6 +18,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/stats/Stat.h"
 #include "game/data/store/BuyContext.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/events/BuyEvent.h"
 #include "game/flow/events/SoldierEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
@@ -45,6 +46,9 @@ namespace {
 
 /// The owned quantity beside the cost.
 constexpr int QUANTITY_STOCK = 8;
+
+/// Seconds.
+constexpr float FLOATING_TEXT_SECONDS = 1;
 
 } // namespace
 
@@ -123,7 +127,19 @@ void SoldierRankUpPopup::RefreshAll()
     _currency->SetCurrencyTile(costIcon, _playerProgressionModel->GetItemQuantity(CASH), CurrencyWidget::NO_CAP);
     _confirmButton->RefreshCurrency(costIcon, cost.amount);
     const bool canAfford = _playerProgressionModel->CanAfford(CASH, cost.amount);
-    _confirmButton->ChangeState(canAfford ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
+    // The server spends the tokens with the cash, and refuses a rank that the player has too few tokens for.
+    const bool canRankUp = canAfford && !AreTokensShort();
+    _confirmButton->ChangeState(canRankUp ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
+}
+
+bool SoldierRankUpPopup::AreTokensShort() const
+{
+    const uint32_t soldierId = _soldierConfig->id;
+    const SoldierProgression& progression = *_playerProgressionModel->soldierIdToSoldierProgression.At(soldierId);
+    const uint32_t tokenId = _itemsConfigModel->tokenIdsBySoldierId.GetOr(soldierId, 0);
+    const int tokenCost =
+        SoldierConfigHelper::GetNextRankTokenCost(*_soldiersConfigModel, progression, GameMode::CAMPAIGN);
+    return _playerProgressionModel->GetItemQuantity(tokenId) < tokenCost;
 }
 
 void SoldierRankUpPopup::OnConfirm(int)
@@ -140,6 +156,13 @@ void SoldierRankUpPopup::OnConfirm(int)
 
 void SoldierRankUpPopup::OnLockedConfirm(int)
 {
+    // No cash buys the tokens: they are found, as the find button beside them offers.
+    if (AreTokensShort()) {
+        GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = _confirmButton->Owner().Parent(),
+                                                          .text = "FLOATING_NOT_ENOUGH_ITEMS"_key.Get(),
+                                                          .duration = FLOATING_TEXT_SECONDS});
+        return;
+    }
     const uint32_t soldierId = _playerSessionModel->SelectedSoldierConfig()->id;
     const SoldierProgression& progression = *_playerProgressionModel->soldierIdToSoldierProgression.At(soldierId);
     const Price cost = SoldierConfigHelper::GetNextRankCurrencyCost(*_soldiersConfigModel, progression);

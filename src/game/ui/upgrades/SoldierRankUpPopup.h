@@ -36,6 +36,8 @@ private:
     void Initialize() override;
 
     void RefreshAll();
+    /// Whether the player holds fewer of the soldier's tokens than its next rank takes.
+    bool AreTokensShort() const;
     void OnConfirm(int);
     void OnLockedConfirm(int);
     void OnFindMore(int);

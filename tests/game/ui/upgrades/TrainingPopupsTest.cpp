@@ -1,5 +1,6 @@
 #include "UpgradePopupTest.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/text/Text.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/ui/collection/GearWidgets.h"
 #include "game/ui/upgrades/SoldierRankUpPopup.h"
@@ -130,12 +131,32 @@ TEST_F(TrainingPopupsTest, RankUpSpendsTheTokensAndCashOfTheNextRank)
 TEST_F(TrainingPopupsTest, RankUpWithoutCashIsLockedAndStaysOpenOnItsTap)
 {
     Equip(0, 0);
+    const int tokens =
+        SoldierConfigHelper::GetNextRankTokenCost(Get<SoldiersConfigModel>(), Soldier(), GameMode::CAMPAIGN);
+    Equip(0, 0, PLAYER_LEVEL, tokens);
     SoldierRankUpPopup& popup = Open<SoldierRankUpPopup>();
     EXPECT_EQ(StateOf(popup, "Root/Confirm"), ButtonStateEnum::LOCK);
     Testing::Tap(In(popup, "Root/Confirm"));
     RunSeconds(1);
     EXPECT_TRUE(Shown<SoldierRankUpPopup>() || GameAccessor::Popup().IsShowingPopup());
     EXPECT_EQ(Saved().soldierIdToSoldierProgression.At(soldierId)->rank, Soldier().rank);
+}
+
+TEST_F(TrainingPopupsTest, RankUpWithTooFewTokensIsLockedWhateverTheCashAndSaysSoOnItsTap)
+{
+    Equip(100000, 0);
+    const int rank = Soldier().rank;
+
+    SoldierRankUpPopup& popup = Open<SoldierRankUpPopup>();
+    EXPECT_EQ(StateOf(popup, "Root/Confirm"), ButtonStateEnum::LOCK);
+    Testing::Tap(In(popup, "Root/Confirm"));
+    RunSeconds(0.5);
+    const std::vector<Engine::Text*> texts = Global<Scenes>().FindComponents<Engine::Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Engine::Text* text) {
+        return text->GetText() == "FLOATING_NOT_ENOUGH_ITEMS"_key.Get();
+    })) << "the player is told that the tokens are short";
+    EXPECT_TRUE(Shown<SoldierRankUpPopup>());
+    EXPECT_EQ(Saved().soldierIdToSoldierProgression.At(soldierId)->rank, rank);
 }
 
 } // namespace
