@@ -33,6 +33,7 @@
 #include "game/ui/battle/indicators/SoldierReloadBehaviour.h"
 #include "game/ui/battle/indicators/SoldierReloadView.h"
 #include "game/ui/battle/mana/ManaView.h"
+#include "game/ui/battle/numbers/DamageColumnSpacing.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 #include "game/ui/battle/numbers/SoldierDamageView.h"
 #include "game/ui/battle/numbers/TextIndicatorComponents.h"
@@ -97,7 +98,7 @@ void RegisterBattleHudTypes(TypeRegistry& types)
     types.Add<IsTargetedView, IsTargetedBehaviour>();
     types.Add<SoldierReloadView, SoldierReloadBehaviour, ReloadComponent>();
     types.Add<SoldierStatusView, SoldierStatusBehaviour>();
-    types.Add<SoldierDamageView, SoldierDamageBehaviour>();
+    types.Add<SoldierDamageView, SoldierDamageBehaviour, DamageColumnSpacing>();
     types.Add<TextIndicatorComponent, TextIndicatorManagerComponent>();
     types.Add<SoldierSelectionBehaviour, SoldierControlsBehaviour, SoldierControlsView, MovePointBehaviour>();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/MeshModifiers.h"
 #include "engine/ui/text/Text.h"
@@ -17,6 +18,7 @@
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/ui/battle/numbers/DamageColumnSpacing.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 #include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "support/game/GameTest.h"
@@ -281,6 +283,106 @@ TEST_F(SoldierDamageViewTest, TacticTextsComeOneAfterAnotherAndAStandardTextReus
     EXPECT_EQ(texts.back(), standard) << "the one standard text is rewritten";
     EXPECT_EQ(standard->textComponent->GetText(), "TWO");
     EXPECT_LT(standard->elapsedTime, 0.1f) << "and its motion starts again";
+}
+
+/// The ink of one soldier's readable numbers in the units of the canvases' parent, where soldiers' numbers meet.
+std::vector<Rect> InkAmongCanvases(const SoldierDamageBehaviour& numbers, const Engine::Transform& canvases)
+{
+    std::vector<Rect> inks;
+    for (const Ref<FloatingText>& floating : numbers.SpawnedTexts()) {
+        Engine::Text& text = *floating->textComponent;
+        if (!text.Owner().IsActiveInHierarchy() || text.GetColor().a < 0.5f) {
+            continue;
+        }
+        const float scale = text.Owner().transform.LossyScale().x / canvases.LossyScale().x;
+        const Vector2 half = 0.5f * scale * Vector2(text.PreferredWidth(), 0.7f * float(text.FontSize()));
+        const Vector2 centre(canvases.InverseTransformPoint(text.Owner().transform.Position()));
+        inks.push_back(Rect::FromMinMax(centre - half, centre + half));
+    }
+    return inks;
+}
+
+/// A soldier's canvas among the HUD's canvases, at a place on the screen, in pixels, as the canvases view puts it.
+SceneObject& CanvasAmong(SceneObject& canvases, Quillon::Environment& world, Agent& agent, Vector2 place)
+{
+    SceneObject& canvas = Instantiate(*Resources::Require<Template>("UI/Battle/SoldierCanvas"), &canvases);
+    canvas.transform.SetPosition(Vector3(place, 0));
+    for (AbstractSoldierView* widget : canvas.GetComponentsInChildren<AbstractSoldierView>(Inactive::INCLUDE)) {
+        widget->SetAgent(world, agent);
+    }
+    return canvas;
+}
+
+TEST_F(SoldierDamageViewTest, TheNumbersOfTwoSoldiersWhoStandCloseNeverCrossAndStayBesideTheirOwn)
+{
+    canvas.Destroy();
+    // The HUD's parent of the soldiers' canvases.
+    SceneObject& canvases = SceneObject::Create("SoldierCanvases");
+    canvases.AddComponent<RectTransform>();
+    canvases.AddComponent<Engine::Canvas>();
+    DamageColumnSpacing& spacing = canvases.AddComponent<DamageColumnSpacing>();
+    const Vector2 place(600, 300);
+    const SoldierDamageBehaviour& mine =
+        *CanvasAmong(canvases, *world, *soldier, place).GetComponentInChildren<SoldierDamageBehaviour>();
+    const auto neighbour = New<Agent>();
+    const auto neighbourHealth = New<HealthModule>(1000.0f);
+    neighbour->AddModule(neighbourHealth);
+    world->AddAgent(neighbour);
+
+    struct Case
+    {
+        const char* team;
+        /// Screen pixels from the soldier's canvas.
+        Vector2 apart;
+        bool isClose;
+    };
+    const Case cases[] = {
+        {TeamHelper::BLUE, {0, 0}, true},   {TeamHelper::BLUE, {12, 0}, true}, {TeamHelper::BLUE, {-20, 30}, true},
+        {TeamHelper::RED, {10, -20}, true}, {TeamHelper::RED, {0, 40}, true},  {TeamHelper::BLUE, {400, 0}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} soldier at {} {}", test.team, test.apart.x, test.apart.y));
+        neighbour->teamName = test.team;
+        SceneObject& theirCanvas = CanvasAmong(canvases, *world, *neighbour, place + test.apart);
+        const SoldierDamageBehaviour& theirs = *theirCanvas.GetComponentInChildren<SoldierDamageBehaviour>();
+        RunSeconds(2);
+        float crossed = 0;
+        float farthest = 0;
+        bool hasStoodAside = false;
+        // Both under fire, at the pace of a firefight; the neighbour now and then missed or hit hard.
+        for (int shot = 0; shot < 30; shot++) {
+            health->SetHealth(1000);
+            neighbourHealth->SetHealth(1000);
+            Hit(-float(10 + shot), DamageType::NORMAL, enemy.Get());
+            if (shot % 4 == 3) {
+                neighbourHealth->shotFailedOnTarget.Execute();
+            } else {
+                const DamageType type = shot % 5 == 0 ? DamageType::NORMAL_CRITICAL : DamageType::NORMAL;
+                neighbourHealth->DeltaHealth(-float(100 + shot), type, enemy->id, enemy->teamName, false, 0, {});
+            }
+            const float next = Engine::Time::Now() + 0.1f + 0.05f * float(shot % 3);
+            while (Engine::Time::Now() < next) {
+                RunFrames(1);
+                // As the numbers are drawn: their motion moved them at the end of the last frame.
+                spacing.Refresh();
+                hasStoodAside = hasStoodAside || mine.ColumnShift() != 0;
+                for (const Rect& ink : InkAmongCanvases(mine, canvases.transform)) {
+                    for (const Rect& other : InkAmongCanvases(theirs, canvases.transform)) {
+                        const Rect shared = ink.Intersection(other);
+                        crossed = std::max(crossed, shared.width * shared.height);
+                    }
+                    const float over = canvases.transform.InverseTransformPoint(Vector3(place, 0)).x;
+                    farthest = std::max(farthest, std::abs(ink.Center().x - over));
+                }
+            }
+        }
+        EXPECT_EQ(crossed, 0) << "of the ink of one soldier's numbers lay over the other's";
+        EXPECT_LT(farthest, DamageColumnSpacing::MOST_SHIFT + 40) << "from the soldier whose numbers they are";
+        EXPECT_EQ(hasStoodAside, test.isClose) << "a column stands aside only for a neighbour's";
+        theirCanvas.Destroy();
+        RunSeconds(2);
+        EXPECT_EQ(mine.ColumnShift(), 0) << "alone again, the column is back over its soldier";
+    }
 }
 
 } // namespace

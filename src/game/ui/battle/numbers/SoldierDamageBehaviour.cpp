@@ -126,7 +126,7 @@ void SoldierDamageBehaviour::SetDamageFeedback(const std::string& text, DamageTy
     floating->elapsedTime = 0;
     const bool critical = type == DamageType::NORMAL_CRITICAL || type == DamageType::ABILITY_CRITICAL;
     label.SetFontSize(critical ? DAMAGE_TEXT_SIZE_CRITICAL : DAMAGE_TEXT_SIZE_NORMAL);
-    SetAnchoredPosition(*floating, {offsetX, AnchoredPosition(*floating).y});
+    SetAnchoredPosition(*floating, {offsetX + _columnShift, AnchoredPosition(*floating).y});
     SetScale(*floating, 1);
     floating->routineData = New<FloatingTextRoutineData>();
     floating->routineData->floatingText = floating;
@@ -183,6 +183,40 @@ void SoldierDamageBehaviour::EndDamageColumn()
         }
         StopRoutine(floating->routine);
         EndMotion(floating);
+    }
+}
+
+std::optional<Rect> SoldierDamageBehaviour::ColumnInk(const Engine::Transform& frame) const
+{
+    std::optional<Rect> ink;
+    const Engine::Transform& column = Owner().transform;
+    const float units = column.LossyScale().x / frame.LossyScale().x;
+    for (const Ref<FloatingText>& floating : _currentFloatingTextSpawned) {
+        Engine::Text* text = floating->textComponent.Get();
+        const bool isFeedback = floating->routineData && floating->routineData->feedbackType;
+        if (isFeedback || !text || !text->Owner().IsActiveInHierarchy() || text->GetColor().a <= 0) {
+            continue;
+        }
+        // The figures and capitals, not the line with its leading.
+        const float scale = text->Owner().transform.LocalScale().x * units;
+        const Vector2 half = 0.5f * scale * Vector2(text->PreferredWidth(), INK_HEIGHT * float(text->FontSize()));
+        const Vector2 place(frame.InverseTransformPoint(text->Owner().transform.Position()));
+        const Vector2 centre = place - Vector2(_columnShift * units, 0);
+        const Rect box = Rect::FromMinMax(centre - half, centre + half);
+        ink = ink ? Rect::FromMinMax(Math::Min(ink->Min(), box.Min()), Math::Max(ink->Max(), box.Max())) : box;
+    }
+    return ink;
+}
+
+void SoldierDamageBehaviour::SetColumnShift(float shift)
+{
+    const float change = shift - _columnShift;
+    _columnShift = shift;
+    for (const Ref<FloatingText>& floating : _currentFloatingTextSpawned) {
+        const bool isFeedback = floating->routineData && floating->routineData->feedbackType;
+        if (!isFeedback && floating->textComponent) {
+            SetAnchoredPosition(*floating, AnchoredPosition(*floating) + Vector2(change, 0));
+        }
     }
 }
 
@@ -285,8 +319,8 @@ Task<> SoldierDamageBehaviour::DamageMotion(Ref<FloatingText> floating)
         const float side = floating->flipSide ? -1.0f : 1.0f;
         while (floating->textComponent && floating->elapsedTime < end) {
             const float t = floating->elapsedTime;
-            SetAnchoredPosition(
-                *floating, {side * _damageMoveXCurve.Evaluate(t), _damageMoveYCurve.Evaluate(t) + floating->decalY});
+            const float x = side * _damageMoveXCurve.Evaluate(t) + _columnShift;
+            SetAnchoredPosition(*floating, {x, _damageMoveYCurve.Evaluate(t) + floating->decalY});
             SetScale(*floating, _damageScaleCurve.Evaluate(t) * floating->increasedScale);
             floating->textComponent->SetAlpha(_damageAlphaCurve.Evaluate(t));
             floating->elapsedTime += Engine::Time::Delta();

@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
+#include "base/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "game/battle/fx/FloatingText.h"
 #include "game/data/battle/DamageType.h"
@@ -32,6 +33,8 @@ public:
     /// Stacked texts above the first one.
     static constexpr float MAX_DAMAGE_DECAL = 3;
     static constexpr float INITIAL_SCALE = 0.4f;
+    /// Of the font size: the height of figures and capitals, which is what a reader sees of a text.
+    static constexpr float INK_HEIGHT = 0.7f;
 
     struct ShareScale
     {
@@ -56,6 +59,14 @@ public:
 
     /// The texts of this soldier that are out of their stacks, in the order they were taken.
     const std::vector<Ref<FloatingText>>& SpawnedTexts() const { return _currentFloatingTextSpawned; }
+
+    /// Where the ink of its numbers and words in the air lies in `frame`'s units, as it would without the column's
+    /// shift; none while there are none.
+    std::optional<Rect> ColumnInk(const Engine::Transform& frame) const;
+
+    /// Canvas units, sideways: how far its numbers stand aside for those of another soldier. They move at once.
+    float ColumnShift() const { return _columnShift; }
+    void SetColumnShift(float shift);
 
     /// Canvas units, set by the view from the soldier's team.
     float offsetX = 0;
@@ -110,6 +121,7 @@ private:
     float _lastDamageTime = 0;
     float _currentDamageDecalCount = 0;
     float _currentDamageDecalSize = 0;
+    float _columnShift = 0;
 };
 
 } // namespace Halberd
