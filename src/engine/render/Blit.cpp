@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/render/pipeline/EngineMaterials.h"
 #include "engine/render/pipeline/Painter.h"
+#include "engine/render/textures/RenderTexture.h"
 
 namespace Engine {
 
@@ -20,6 +21,13 @@ void Blit(Texture& source, RenderTexture& destination)
 {
     if (FindGlobal<GraphicsDevice>()) {
         Blit(source, destination, *Global<EngineMaterials>().copy);
+    }
+}
+
+void CopyArea(RenderTexture& source, PixelRect area, RenderTexture& destination, Vector2Int to)
+{
+    if (GraphicsDevice* device = FindGlobal<GraphicsDevice>()) {
+        device->Copy(source.OnDevice(*device), area, destination.OnDevice(*device), to);
     }
 }
 

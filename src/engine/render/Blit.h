@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Namespaces.h"
+#include "engine/render/textures/Bitmap.h"
 
 namespace Engine {
 
@@ -15,5 +16,9 @@ void Blit(Texture& source, RenderTexture& destination, Material& material, int p
 
 /// Stretches a plain copy of `source` over `destination`.
 void Blit(Texture& source, RenderTexture& destination);
+
+/// Copies `area` of `source`, pixel for pixel, into `destination` with the area's bottom left corner at `to`. The
+/// rest of `destination` keeps its picture.
+void CopyArea(RenderTexture& source, PixelRect area, RenderTexture& destination, Vector2Int to);
 
 } // namespace Engine

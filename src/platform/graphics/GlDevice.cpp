@@ -199,6 +199,16 @@ Bitmap GlDevice::Read(GpuTexture& target, PixelRect area)
     return bitmap;
 }
 
+void GlDevice::Copy(GpuTexture& source, PixelRect area, GpuTexture& destination, Vector2Int to)
+{
+    // A scissor would cut the copy short.
+    Apply({});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GlTexture&>(source).FrameBuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GlTexture&>(destination).FrameBuffer());
+    glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, to.x, to.y, to.x + area.width,
+                      to.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void GlDevice::Present(GpuTexture& target)
 {
     const Vector2Int from = static_cast<GlTexture&>(target).Size();

@@ -29,6 +29,7 @@ public:
     void Draw(GpuTexture& target, GpuProgram& program, GpuMesh& mesh, Topology topology, IndexRange indices,
               const RenderState& state) override;
     Bitmap Read(GpuTexture& target, PixelRect area) override;
+    void Copy(GpuTexture& source, PixelRect area, GpuTexture& destination, Vector2Int to) override;
     void Present(GpuTexture& target) override;
 
 private:

@@ -20,6 +20,7 @@ public:
     void BindToUnit(int unit) const;
     void BindAsTarget() const;
     Vector2Int Size() const { return _size; }
+    unsigned FrameBuffer() const { return _frameBuffer; }
 
 private:
     void Allocate(unsigned storageFormat, Sampling sampling);

@@ -246,6 +246,47 @@ TEST_F(DrawingTest, CamerasStackByDepthAndTargetsAreReadyForThem)
     EXPECT_TRUE(LooksLike(PixelAt(3, 0), Color::BLUE));
 }
 
+TEST_F(DrawingTest, ACameraWithAViewportDrawsIntoItsPartAloneInAWindowAndWithout)
+{
+    camera.cullingMask = {};
+    camera.backgroundColor = Color::BLUE;
+    AddSquare("Unlit", Color::RED, {});
+    Camera& inset = AddCamera();
+    inset.depth = 1;
+    inset.clear = CameraClear::SOLID_COLOR;
+    inset.backgroundColor = Color::GREEN;
+    // A picture twice as wide as high, at the bottom right.
+    inset.viewportRect = {0.5f, 0, 0.5f, 0.25f};
+    EXPECT_EQ(inset.ViewportPixels(), (PixelRect{50, 0, 50, 25}));
+
+    for (const bool isWindowed : {false, true}) {
+        SCOPED_TRACE(isWindowed ? "windowed" : "headless");
+        Global<RenderSystem>().presentsEveryFrame = isWindowed;
+        inset.clear = CameraClear::SOLID_COLOR;
+        const Vector3 center = inset.WorldToScreenPoint({});
+        EXPECT_LT(Math::Distance(center, {75, 12.5f, 10}), 0.01f);
+        EXPECT_LT(Math::Distance(inset.ScreenToWorldPoint(center), {}), 0.001f);
+        EXPECT_LT(Math::Distance(inset.ScreenPointToRay({75, 12.5f}).origin, {0, 0, -10 + inset.nearClipPlane}), 0.01f);
+
+        Bitmap picture = DrawFrame();
+        EXPECT_TRUE(LooksLike(picture.At(75, 12), Color::RED));
+        // The square is 2 of the 10 units that the picture's height shows, and as wide as high.
+        EXPECT_TRUE(LooksLike(picture.At(75 + 4, 12), Color::GREEN));
+        EXPECT_TRUE(LooksLike(picture.At(51, 1), Color::GREEN));
+        EXPECT_TRUE(LooksLike(picture.At(75, 30), Color::BLUE));
+        EXPECT_TRUE(LooksLike(picture.At(25, 12), Color::BLUE));
+
+        inset.clear = CameraClear::DEPTH_ONLY;
+        picture = DrawFrame();
+        EXPECT_TRUE(LooksLike(picture.At(75, 12), Color::RED));
+        EXPECT_TRUE(LooksLike(picture.At(51, 1), Color::BLUE));
+    }
+
+    inset.viewportRect = {0.5f, 0, 0, 1};
+    EXPECT_TRUE(inset.ViewportPixels().IsEmpty());
+    EXPECT_TRUE(LooksLike(DrawFrame().At(75, 12), Color::BLUE));
+}
+
 TEST_F(DrawingTest, TheOverlayIsDrawnInPixelsThroughScissorAndStencil)
 {
     MeshRenderer& square = AddSquare("Unlit", Color::RED, {0, 0, -50}, 1);

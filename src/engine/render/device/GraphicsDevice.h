@@ -101,6 +101,8 @@ public:
     virtual void Draw(GpuTexture& target, GpuProgram& program, GpuMesh& mesh, Topology topology, IndexRange indices,
                       const RenderState& state) = 0;
     virtual Bitmap Read(GpuTexture& target, PixelRect area) = 0;
+    /// Copies the colour of `area` of one target into another, with the area's bottom left corner at `to`.
+    virtual void Copy(GpuTexture& source, PixelRect area, GpuTexture& destination, Vector2Int to) = 0;
     /// Stretches a target over the window.
     virtual void Present(GpuTexture& target) = 0;
 };

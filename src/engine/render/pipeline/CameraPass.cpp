@@ -47,11 +47,6 @@ void CullAndSort(const DrawList& list, std::vector<SortedCall>& sorted)
     std::ranges::sort(sorted, {}, &SortedCall::Key);
 }
 
-bool KeepsEarlierPicture(const Camera& camera)
-{
-    return camera.clear == CameraClear::DEPTH_ONLY || camera.clear == CameraClear::NOTHING;
-}
-
 void SetCameraValues(PropertyBlock& values, const Camera& camera)
 {
     const Transform& eye = camera.GetTransform();
@@ -69,7 +64,7 @@ void DrawScene(GraphicsDevice& device, const DrawList& list, RenderTexture& targ
     lighting.SetViewValues(painter);
 
     if (camera.clear != CameraClear::NOTHING) {
-        painter.Clear(KeepsEarlierPicture(camera) ? std::nullopt : std::optional(camera.backgroundColor));
+        painter.Clear(camera.KeepsEarlierPicture() ? std::nullopt : std::optional(camera.backgroundColor));
     }
 
     const Scratch<std::vector<SortedCall>> sorted;
@@ -104,7 +99,7 @@ void DrawCameraPass(GraphicsDevice& device, DrawList& list, RenderTexture& desti
     }
 
     Ref<RenderTexture> source = RenderTexture::Temporary(destination.Size(), TargetFormat::COLOR_DEPTH);
-    if (KeepsEarlierPicture(*list.camera)) {
+    if (list.camera->KeepsEarlierPicture()) {
         Painter(device, *source).Clear();
         Blit(destination, *source);
     }

@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/render/Blit.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/CameraPass.h"
 #include "engine/render/pipeline/Painter.h"
@@ -56,11 +57,31 @@ void RenderSystem::SaveScreenshot(const std::filesystem::path& file)
 
 void RenderSystem::Render(Camera& camera)
 {
-    if (GraphicsDevice* device = FindGlobal<GraphicsDevice>()) {
-        RenderTexture& target = camera.targetTexture ? *camera.targetTexture : ScreenTarget();
+    GraphicsDevice* device = FindGlobal<GraphicsDevice>();
+    if (!device) {
+        return;
+    }
+    RenderTexture& target = camera.targetTexture ? *camera.targetTexture : ScreenTarget();
+    const PixelRect viewport = camera.ViewportPixels();
+    if (viewport.IsEmpty()) {
+        return;
+    }
+    if (viewport == PixelRect::FromSize(target.Size())) {
         Collect(&camera, target.Size());
         DrawCameraPass(*device, _list, target);
+        return;
     }
+
+    // A camera that draws into part of its target draws a picture of that part's size, which then takes its place, so
+    // that clearing, image effects and whatever reads the target's size keep to the part.
+    const Ref<RenderTexture> part = RenderTexture::Temporary(viewport.Size(), TargetFormat::COLOR_DEPTH);
+    if (camera.KeepsEarlierPicture()) {
+        Painter(*device, *part).Clear();
+        CopyArea(target, viewport, *part, {0, 0});
+    }
+    Collect(&camera, viewport.Size());
+    DrawCameraPass(*device, _list, *part);
+    CopyArea(*part, PixelRect::FromSize(viewport.Size()), target, viewport.Origin());
 }
 
 void RenderSystem::OnDrawPhase()

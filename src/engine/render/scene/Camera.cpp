@@ -1,6 +1,7 @@
 #include "engine/render/scene/Camera.h"
 
 #include "base/containers/Lists.h"
+#include "base/math/Scalar.h"
 #include "base/types/MathCodecs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
@@ -23,6 +24,7 @@ void Camera::Describe(TypeBuilder<Camera>& type)
     type.Field("farClipPlane", &Camera::farClipPlane);
     type.Field("depth", &Camera::depth);
     type.Field("targetTexture", &Camera::targetTexture);
+    type.Field("viewportRect", &Camera::viewportRect);
     type.Field("isMain", &Camera::isMain);
 }
 
@@ -46,15 +48,26 @@ void Camera::CollectAll(std::vector<Camera*>& cameras)
     StableSortBy(cameras, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
 }
 
-Vector2Int Camera::PixelSize() const
+Vector2Int Camera::TargetSize() const
 {
     return targetTexture ? targetTexture->Size() : Global<Screen>().Size();
+}
+
+PixelRect Camera::ViewportPixels() const
+{
+    const Vector2 size = TargetSize();
+    const Rect inside = viewportRect.Intersection({0, 0, 1, 1});
+    const Vector2 min = inside.Min() * size;
+    const Vector2 max = inside.Max() * size;
+    const int left = Math::RoundToInt(min.x);
+    const int bottom = Math::RoundToInt(min.y);
+    return {left, bottom, Math::RoundToInt(max.x) - left, Math::RoundToInt(max.y) - bottom};
 }
 
 float Camera::Aspect() const
 {
     const Vector2 size = PixelSize();
-    return size.x / size.y;
+    return size.y > 0 ? size.x / size.y : 1.0f;
 }
 
 Matrix4 Camera::WorldToCamera() const
@@ -84,7 +97,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const
 {
-    return WorldToViewportPoint(point) * Vector3(PixelSize(), 1.0f);
+    const PixelRect pixels = ViewportPixels();
+    return WorldToViewportPoint(point) * Vector3(pixels.Size(), 1.0f) + Vector3(pixels.Origin(), 0.0f);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const
@@ -95,7 +109,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 point) const
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 point) const
 {
-    return ViewportToWorldPoint(point / Vector3(PixelSize(), 1.0f));
+    const PixelRect pixels = ViewportPixels();
+    return ViewportToWorldPoint((point - Vector3(pixels.Origin(), 0.0f)) / Vector3(pixels.Size(), 1.0f));
 }
 
 Ray Camera::ViewportPointToRay(Vector2 point) const
@@ -106,7 +121,8 @@ Ray Camera::ViewportPointToRay(Vector2 point) const
 
 Ray Camera::ScreenPointToRay(Vector2 point) const
 {
-    return ViewportPointToRay(point / Vector2(PixelSize()));
+    const PixelRect pixels = ViewportPixels();
+    return ViewportPointToRay((point - Vector2(pixels.Origin())) / Vector2(pixels.Size()));
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const

@@ -2,6 +2,8 @@
 
 #include "base/math/Color.h"
 #include "base/math/Frustum.h"
+#include "base/math/Rect.h"
+#include "engine/render/textures/Bitmap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -23,8 +25,9 @@ ENUM_NAMES(CameraClear, SKY, SOLID_COLOR, DEPTH_ONLY, NOTHING)
 
 /// Draws what lies along its forward axis, in every frame for as long as it is enabled.
 ///
-/// A viewport point runs from (0, 0) at the bottom left to (1, 1), and a screen point is the same in pixels. The z of
-/// either is the distance in front of the camera, so 0 or less is behind it.
+/// A viewport point runs from (0, 0) at the bottom left of the camera's picture to (1, 1) at its top right. A screen
+/// point is in pixels of the whole target, so a camera that draws into part of it maps into that part. The z of either
+/// is the distance in front of the camera, so 0 or less is behind it.
 class Camera final : public Component
 {
     DECLARE_TYPE(Camera, Component);
@@ -40,7 +43,11 @@ public:
     static void CollectAll(std::vector<Camera*>& cameras);
 
     /// Of the target texture, or else of the screen.
-    Vector2Int PixelSize() const;
+    Vector2Int TargetSize() const;
+    /// The part of the target that the camera draws into, in whole pixels and inside the target.
+    PixelRect ViewportPixels() const;
+    /// Of the camera's picture: the viewport's pixels.
+    Vector2Int PixelSize() const { return ViewportPixels().Size(); }
     float Aspect() const;
 
     Matrix4 WorldToCamera() const;
@@ -57,6 +64,9 @@ public:
     Ray ScreenPointToRay(Vector2 point) const;
     /// Half the width and height of what is seen at a distance.
     Vector2 HalfSizeAt(float distance) const;
+
+    /// True when the camera draws over the picture of the cameras before it.
+    bool KeepsEarlierPicture() const { return clear == CameraClear::DEPTH_ONLY || clear == CameraClear::NOTHING; }
 
     /// Draws now, even when disabled.
     void Render();
@@ -75,6 +85,9 @@ public:
     float depth = 0.0f;
     /// Drawn into in place of the screen.
     Ref<RenderTexture> targetTexture;
+    /// The part of the target that the camera draws into, as fractions of the target's width and height from its
+    /// bottom left. The rest of the target keeps what was there. A rectangle without width or height draws nothing.
+    Rect viewportRect{0, 0, 1, 1};
     bool isMain = false;
     /// The player's option. Targets hold eight bits to a channel either way.
     bool allowHighDynamicRange = false;
