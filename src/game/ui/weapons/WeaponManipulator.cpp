@@ -1,265 +1,59 @@
 #include "game/ui/weapons/WeaponManipulator.h"
 
 #include "base/math/Rotation.h"
-#include "engine/input/Input.h"
-#include "engine/logging/LiveLogger.h"
-#include "engine/logging/SharedSymbols.h"
+#include "base/object/Global.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
-#include "engine/render/scene/Renderer.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/core/GameParts.h"
-#include "framework/states/StateMachine.h"
-#include "game/data/bridge/TesselBridge.h"
-#include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
-#include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/data/weapons/WeaponConfig.h"
-#include "game/data/weapons/WeaponFamily.h"
 #include "game/flow/commands/BundleFetchingCommands.h"
-#include "game/flow/states/SoldierStates.h"
-
-#include <fmt/format.h>
 
 namespace Halberd {
 
-namespace {
-
-constexpr uint32_t IdOf(WeaponFamily family)
-{
-    return static_cast<uint32_t>(family);
-}
-
-/// A whole screen's width of drag turns a model by this many degrees at speed 1.
-constexpr float DEGREES_PER_SCREEN = 1000;
-
-} // namespace
-
 void WeaponManipulator::Describe(TypeBuilder<WeaponManipulator>& type)
 {
-    type.Field("rotationSpeed", &Self::_rotationSpeed);
-    type.Field("invertAxis", &Self::_invertAxis);
     type.Field("startingOrientation", &Self::_startingOrientation);
     type.Field("turnAxis", &Self::_turnAxis);
     type.Field("camera", &Self::_camera).Required();
-    type.Field("ARCamOffset", &Self::_ARCamOffset);
-    type.Field("LMGCamOffset", &Self::_LMGCamOffset);
-    type.Field("pistolCamOffset", &Self::_pistolCamOffset);
-    type.Field("SGCamOffset", &Self::_SGCamOffset);
-    type.Field("SMGCamOffset", &Self::_SMGCamOffset);
-    type.Field("SNPCamOffset", &Self::_SNPCamOffset);
-}
-
-void WeaponManipulator::OnCustomTesselReady()
-{
-    _weaponFamilyIdToCamOffset.Set(IdOf(WeaponFamily::AR), _ARCamOffset);
-    _weaponFamilyIdToCamOffset.Set(IdOf(WeaponFamily::LMG), _LMGCamOffset);
-    _weaponFamilyIdToCamOffset.Set(IdOf(WeaponFamily::GUN), _pistolCamOffset);
-    _weaponFamilyIdToCamOffset.Set(IdOf(WeaponFamily::SG), _SGCamOffset);
-    _weaponFamilyIdToCamOffset.Set(IdOf(WeaponFamily::SMG), _SMGCamOffset);
-    _weaponFamilyIdToCamOffset.Set(IdOf(WeaponFamily::SNP), _SNPCamOffset);
-    _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
-    _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
-    _soldiersConfigModel = GetModel<SoldiersConfigModel>();
-    _playerProgressionModel->selectedSoldierChanged.Bind({this, &Self::OnSoldierChanged});
-    StateMachine().onStateChanged.Add({this, &Self::OnApplicationStateChanged});
-    CheckState(StateMachine().CurrentState().Get());
-}
-
-void WeaponManipulator::OnCustomDestroy()
-{
-    _currentSoldierConfig = nullptr;
-    _models.Clear();
-    StateMachine().onStateChanged.RemoveAll(this);
-    if (_playerSessionModel) {
-        _playerSessionModel->currentWeaponChanged.UnbindAll(this);
-    }
-    if (_playerProgressionModel) {
-        _playerProgressionModel->selectedSoldierChanged.UnbindAll(this);
-    }
-}
-
-void WeaponManipulator::CheckState(StateController* state)
-{
-    if (state && state->Is<WeaponChangeState>()) {
-        _currentSoldierConfig = _soldiersConfigModel->soldiersById.At(_playerSessionModel->SelectedSoldierConfig()->id);
-        BindWeaponChange();
-        OnWeaponChanged();
-        _inputsLocked = false;
-        return;
-    }
-    _playerSessionModel->currentWeaponChanged.UnbindAll(this);
-    _isWeaponChangeBound = false;
-    _inputsLocked = true;
-}
-
-void WeaponManipulator::BindWeaponChange()
-{
-    if (!_isWeaponChangeBound) {
-        _playerSessionModel->currentWeaponChanged.Bind({this, &Self::OnWeaponChanged});
-        _isWeaponChangeBound = true;
-    }
-}
-
-void WeaponManipulator::OnSoldierChanged(uint32_t soldierId)
-{
-    const Handle<StateController> state = StateMachine().CurrentState();
-    if (!state || !state->Is<WeaponChangeState>()) {
-        return;
-    }
-    _currentSoldierConfig = _soldiersConfigModel->soldiersById.At(soldierId);
-    BindWeaponChange();
-    _inputsLocked = false;
 }
 
 void WeaponManipulator::OnWeaponChanged()
 {
-    const uint32_t weaponId = _playerSessionModel->currentWeaponId;
-    if (weaponId == _currentWeaponId) {
+    if (!SwitchToSessionWeapon(*_camera)) {
         return;
     }
-    if (const Handle<SceneObject> previous = _models.GetOr(_currentWeaponId, nullptr)) {
-        previous->SetActive(false);
-    }
-    _currentWeaponId = weaponId;
-    const Ref<WeaponConfig>* weapon = _currentSoldierConfig->idToWeapons.Find(weaponId);
-    if (!weapon) {
-        return;
-    }
-    // A family without a distance leaves the camera where it is.
-    if (const float* distance = _weaponFamilyIdToCamOffset.Find((*weapon)->weaponFamilyId)) {
-        Vector3 position = _camera->Owner().transform.LocalPosition();
-        position.z = *distance;
-        _camera->Owner().transform.SetLocalPosition(position);
-    }
-    if (_models.GetOr(weaponId, nullptr)) {
+    const uint32_t weaponId = _currentWeaponId;
+    if (ModelOf(weaponId)) {
         ShowModel(weaponId);
         return;
     }
-    GameAccessor::Dispatch(
-        RequireWeaponBundlesCommand(*_currentSoldierConfig, weaponId, {this, [this, weaponId] {
-                                                                           if (!_models.GetOr(weaponId, nullptr)) {
-                                                                               BuildModel(weaponId);
-                                                                           }
-                                                                           // A model that arrives late stays hidden.
-                                                                           if (weaponId == _currentWeaponId) {
-                                                                               ShowModel(weaponId);
-                                                                           }
-                                                                       }}));
-}
-
-Handle<SceneObject> WeaponManipulator::BuildModel(uint32_t weaponId)
-{
-    const WeaponConfig& weapon = *_currentSoldierConfig->idToWeapons.At(weaponId);
-    const Ref<Template> model = GameAccessor::Assets().Load<Template>(weapon.templatePath);
-    if (!model) {
-        LiveLogger::LogError(
-            fmt::format("[WeaponManipulator] The model {} of the bundle {} is missing: please report it to "
-                        "the 3D model integrators",
-                        weapon.templatePath, weapon.bundleName));
-        return nullptr;
-    }
-    // The weapon turns about a pivot at the middle of all its parts, which the model's own origin need not be.
-    SceneObject& pivot = SceneObject::Create(model->name, &Owner());
-    SceneObject& body = Instantiate(*model, &pivot);
-    std::optional<Bounds> bounds;
-    for (const Renderer* renderer : body.GetComponentsInChildren<Renderer>()) {
-        const Bounds part = renderer->WorldBounds();
-        if (bounds) {
-            bounds->Encapsulate(part);
-        } else {
-            bounds = part;
-        }
-    }
-    if (bounds) {
-        body.transform.SetLocalPosition(pivot.transform.Position() - bounds->center);
-    }
-    pivot.transform.SetLocalRotation(pivot.transform.LocalRotation() *
-                                     Math::AngleAxis(_startingOrientation, _turnAxis));
-    _models.Set(weaponId, &pivot);
-    return &pivot;
-}
-
-void WeaponManipulator::ShowModel(uint32_t weaponId)
-{
-    if (const Handle<SceneObject> model = _models.GetOr(weaponId, nullptr)) {
-        model->SetActive(true);
-    }
-}
-
-float WeaponManipulator::TurnAngle(int fromX, int toX, int screenWidth) const
-{
-    const float angle =
-        _rotationSpeed * static_cast<float>(fromX - toX) / static_cast<float>(screenWidth) * DEGREES_PER_SCREEN;
-    return _invertAxis ? -angle : angle;
+    GameAccessor::Dispatch(RequireWeaponBundlesCommand(
+        *CurrentSoldierConfig(), weaponId, {this, [this, weaponId] {
+                                                if (!ModelOf(weaponId)) {
+                                                    const Handle<SceneObject> model = BuildModel(weaponId);
+                                                    if (model) {
+                                                        model->transform.SetLocalRotation(
+                                                            model->transform.LocalRotation() *
+                                                            Math::AngleAxis(_startingOrientation, _turnAxis));
+                                                    }
+                                                }
+                                                // A model that arrives late stays hidden.
+                                                if (weaponId == _currentWeaponId) {
+                                                    ShowModel(weaponId);
+                                                }
+                                            }}));
 }
 
 void WeaponManipulator::Turn(int x)
 {
-    const Handle<SceneObject> model = _models.GetOr(_currentWeaponId, nullptr);
+    const Handle<SceneObject> model = ModelOf(_currentWeaponId);
     if (!model) {
         return;
     }
     const float angle = TurnAngle(_oldPosX, x, Global<Screen>().Width());
     model->transform.SetLocalRotation(model->transform.LocalRotation() * Math::AngleAxis(angle, _turnAxis));
     _oldPosX = x;
-}
-
-void WeaponManipulator::OnUpdate()
-{
-    if (_inputsLocked) {
-        return;
-    }
-    if (!_weaponManipulationRegion) {
-        SceneObject* area = Global<Scenes>().FindObject(ROTATION_AREA);
-        _weaponManipulationRegion = area ? area->GetComponent<RectTransform>() : nullptr;
-        if (!_weaponManipulationRegion) {
-            return;
-        }
-    }
-    ReadPointer();
-}
-
-/// A finger on a device, the left button elsewhere. Only a drag that starts inside the area turns the model.
-void WeaponManipulator::ReadPointer()
-{
-    const Input& input = Global<Input>();
-    if (Global<SharedSymbols>().IS_ON_DEVICE) {
-        const std::optional<Touch> touch = input.FirstTouch();
-        if (!touch || input.TouchCount() != 1) {
-            return;
-        }
-        const int x = static_cast<int>(touch->position.x);
-        if (touch->phase == TouchPhase::BEGAN && IsInRotationArea(touch->position)) {
-            _oldPosX = x;
-            _isPressed = true;
-        } else if (touch->phase == TouchPhase::MOVED && _isPressed) {
-            Turn(x);
-        } else if (touch->phase == TouchPhase::ENDED) {
-            _isPressed = false;
-        }
-        return;
-    }
-    const int x = static_cast<int>(input.MousePosition().x);
-    if (input.WasPressed(MouseButton::LEFT) && IsInRotationArea(input.MousePosition())) {
-        _oldPosX = x;
-        _isPressed = true;
-    } else if (input.IsHeld(MouseButton::LEFT) && _isPressed) {
-        Turn(x);
-    } else if (input.WasReleased(MouseButton::LEFT)) {
-        _isPressed = false;
-    }
-}
-
-bool WeaponManipulator::IsInRotationArea(Vector2 point)
-{
-    return _weaponManipulationRegion && _weaponManipulationRegion->ContainsScreenPoint(point, nullptr);
 }
 
 } // namespace Halberd

@@ -4,13 +4,14 @@
 #include "game/ui/weapons/WeaponChangeView.h"
 #include "game/ui/weapons/WeaponManipulator.h"
 #include "game/ui/weapons/WeaponTileWidgets.h"
+#include "game/ui/weapons/WeaponUIView.h"
 
 namespace Halberd {
 
 void RegisterWeaponsTypes(TypeRegistry& types)
 {
     types.Add<WeaponTileWidget, WeaponTilePoolWidget, WeaponStatLineWidget>();
-    types.Add<WeaponChangeView, WeaponCameraView, WeaponManipulator>();
+    types.Add<WeaponChangeView, WeaponCameraView, WeaponPresenter, WeaponManipulator, WeaponUIView>();
 }
 
 } // namespace Halberd

@@ -1,7 +1,11 @@
+#include "base/math/Rotation.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -11,13 +15,14 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
+#include "game/data/weapons/WeaponConfig.h"
 #include "game/data/weapons/WeaponItemConfig.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/weapons/WeaponChangeView.h"
-#include "game/ui/weapons/WeaponManipulator.h"
 #include "game/ui/weapons/WeaponTileWidgets.h"
+#include "game/ui/weapons/WeaponUIView.h"
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
 #include "support/TestPaths.h"
@@ -81,6 +86,15 @@ protected:
         return *found;
     }
 
+    static SceneObject& Room(const std::string& path)
+    {
+        SceneObject* found = Global<Scenes>().Find(ROOM)->Find(path);
+        if (!found) {
+            throw std::runtime_error("no " + path);
+        }
+        return *found;
+    }
+
     static std::string TextOf(const std::string& path) { return Object(path).RequireComponent<CustomText>().GetText(); }
 
     static ButtonStateId ButtonState()
@@ -130,11 +144,10 @@ TEST_F(WeaponChangeScreenTest, TheCarriedWeaponShowsNoDifferenceAndCannotBeEquip
     for (const char* line : {"Dps", "Accuracy", "Reload", "Magazine"}) {
         EXPECT_FALSE(Object(fmt::format("Root/Details/Stats/{}/Difference", line)).IsActiveSelf()) << line;
     }
-    const WeaponManipulator& manipulator =
-        Global<Scenes>().Find(ROOM)->Find("WeaponRoom/Weapon")->RequireComponent<WeaponManipulator>();
-    EXPECT_EQ(manipulator.CurrentWeaponId(), Weapons().front());
-    ASSERT_TRUE(manipulator.ModelOf(Weapons().front())) << "the carried weapon's model is made";
-    EXPECT_TRUE(manipulator.ModelOf(Weapons().front())->IsActiveSelf());
+    const WeaponUIView& presenter = Room("WeaponRoom/Weapon").RequireComponent<WeaponUIView>();
+    EXPECT_EQ(presenter.CurrentWeaponId(), Weapons().front());
+    ASSERT_TRUE(presenter.ModelOf(Weapons().front())) << "the carried weapon's model is made";
+    EXPECT_TRUE(presenter.ModelOf(Weapons().front())->IsActiveSelf());
     Shoot("weapon-change");
 }
 
@@ -168,13 +181,72 @@ TEST_F(WeaponChangeScreenTest, AWeaponWhoseMaterialsAreMissingIsLockedAndSaysSo)
     EXPECT_EQ(TextOf("Root/Details/Warning"), "WEAPON_LOCK_WARNING"_key.ToUpper());
 }
 
-TEST_F(WeaponChangeScreenTest, ADragAcrossAScreenWidthTurnsTheWeaponAThousandDegrees)
+TEST_F(WeaponChangeScreenTest, TheWeaponsCameraDrawsOverTheStageAndCirclesTheWeaponUnderADragThatStartsThere)
 {
     Enter(false);
-    const WeaponManipulator& manipulator =
-        Global<Scenes>().Find(ROOM)->Find("WeaponRoom/Weapon")->RequireComponent<WeaponManipulator>();
-    EXPECT_FLOAT_EQ(manipulator.TurnAngle(1000, 900, 1000), 100);
-    EXPECT_FLOAT_EQ(manipulator.TurnAngle(0, 1000, 1000), -1000);
+    const WeaponUIView& view = Room("WeaponRoom/Weapon").RequireComponent<WeaponUIView>();
+    const Transform& orbit = Room("WeaponRoom/Orbit").transform;
+    const auto heading = [&] { return orbit.LocalRotation() * Math::FORWARD; };
+    const auto headingAt = [](float degrees) { return Math::AngleAxis(degrees, Math::UP) * Math::FORWARD; };
+    SceneObject& area = Object("Root/Stage/WeaponRotationArea");
+    const Camera* screenCamera = area.GetComponentInParent<Canvas>()->EventCamera();
+    ASSERT_TRUE(screenCamera) << "the screen is drawn under the weapon's camera";
+
+    // On a screen as wide as the reference and on a wider one, whose canvas grows by its height.
+    for (const Vector2Int& size : {Vector2Int{1136, 640}, Vector2Int{1600, 720}}) {
+        Global<Screen>().SetNativeSize(size);
+        RunSeconds(0.3);
+        const Rect stage = area.RequireComponent<RectTransform>().ScreenBounds(screenCamera);
+        const PixelRect drawn = view.ExtraCamera()->ViewportPixels();
+        EXPECT_NEAR(drawn.x, stage.x, 1) << size.x;
+        EXPECT_NEAR(drawn.y, stage.y, 1) << size.x;
+        EXPECT_NEAR(drawn.width, stage.width, 1) << size.x;
+        EXPECT_NEAR(drawn.height, stage.height, 1) << size.x;
+    }
+    const Handle<SceneObject> first = view.ModelOf(Weapons().front());
+    ASSERT_TRUE(first && first->IsActiveSelf());
+    EXPECT_LT(Math::Distance(heading(), headingAt(120)), 0.001f);
+
+    // A tenth of the screen to the left turns the camera's root by 100 degrees, the other way round on this view.
+    const Vector2 middle = ScreenCenterOf(area);
+    const float tenth = 0.1f * static_cast<float>(Global<Screen>().Width());
+    PressAt(middle);
+    MovePointerTo(middle - Vector2(tenth, 0));
+    ReleasePointer();
+    EXPECT_LT(Math::Distance(heading(), headingAt(20)), 0.001f);
+
+    // A drag that starts outside the stage turns nothing, even across it.
+    PressAt(ScreenCenterOf(Object("Root/Details")));
+    MovePointerTo(middle);
+    MovePointerTo(middle - Vector2(tenth, 0));
+    ReleasePointer();
+    EXPECT_LT(Math::Distance(heading(), headingAt(20)), 0.001f);
+
+    // Another weapon hides the first, and so does the same one chosen again: either brings the camera back.
+    TapWeapon(1);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_TRUE(view.ModelOf(Weapons().at(1))->IsActiveSelf());
+    EXPECT_LT(Math::Distance(heading(), headingAt(120)), 0.001f);
+}
+
+TEST_F(WeaponChangeScreenTest, AWeaponWhoseModelIsMissingIsNamedShowsNothingAndIsTriedAgainWhenChosenAgain)
+{
+    WeaponConfig& second = *Get<SoldiersConfigModel>().soldiersById.At(soldierId)->idToWeapons.At(Weapons().at(1));
+    second.templatePath = "Weapons/Missing";
+    const std::string error =
+        fmt::format("[WeaponUIView] The model Weapons/Missing of the bundle {} is missing: please "
+                    "report it to the 3D model integrators",
+                    second.bundleName);
+    Enter(false);
+    const WeaponUIView& view = Room("WeaponRoom/Weapon").RequireComponent<WeaponUIView>();
+    TapWeapon(1);
+    EXPECT_EQ(console.Take(error), 1);
+    EXPECT_FALSE(view.ModelOf(Weapons().at(1)));
+    EXPECT_FALSE(view.ModelOf(Weapons().front())->IsActiveSelf());
+
+    TapWeapon(0);
+    TapWeapon(1);
+    EXPECT_EQ(console.Take(error), 1);
 }
 
 } // namespace
