@@ -78,6 +78,18 @@ protected:
         button.released.SetBound({this, &AbstractOrderButtonsView::OnButtonReleased<Button>}, isBound);
     }
 
+    /// Hides every button and the panel of the side's player name, as the battle is cleaned up.
+    template <class Button>
+    void HideEveryButton(const std::vector<Handle<Button>>& buttons)
+    {
+        for (const Handle<Button>& button : buttons) {
+            if (button) {
+                button->Owner().SetActive(false);
+            }
+        }
+        SetNamePanelShown(false);
+    }
+
     void OnEnvironmentAdded(int layerId);
     void OnDisableOrder(int index, bool isDisabled);
     bool IsSlotDisabled(int slot) const;

@@ -106,12 +106,7 @@ void BattleOrderView::FollowBattleState(BattleStateType state)
         }
         break;
     case BattleStateType::CLEAN:
-        for (const Handle<BattleOrderButton>& button : _battleOrderButtons) {
-            if (button) {
-                button->Owner().SetActive(false);
-            }
-        }
-        SetNamePanelShown(false);
+        HideEveryButton(_battleOrderButtons);
         break;
     default:
         break;

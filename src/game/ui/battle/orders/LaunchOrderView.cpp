@@ -73,12 +73,7 @@ void LaunchOrderView::FollowBattleState(BattleStateType state)
         }
         break;
     case BattleStateType::CLEAN:
-        for (const Handle<LaunchOrderButton>& button : _launchOrderButtons) {
-            if (button) {
-                button->Owner().SetActive(false);
-            }
-        }
-        SetNamePanelShown(false);
+        HideEveryButton(_launchOrderButtons);
         break;
     default:
         break;

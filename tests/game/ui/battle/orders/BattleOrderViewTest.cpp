@@ -107,6 +107,16 @@ TEST_F(BattleOrderViewTest, TheOpponentsButtonsStayAwayOutsidePvp)
     EXPECT_FALSE(orders.FindOrder(TeamHelper::RED, ids.at(0))->IsLocked());
 }
 
+TEST_F(BattleOrderViewTest, TheCleanUpHidesEveryButton)
+{
+    StartWave();
+    RunFrames(10);
+    ASSERT_TRUE(Button(1).Owner().IsActiveSelf());
+    Enter(BattleStateType::CLEAN);
+    EXPECT_FALSE(Button(0).Owner().IsActiveSelf());
+    EXPECT_FALSE(Button(1).Owner().IsActiveSelf());
+}
+
 TEST_F(BattleOrderViewTest, AnOrderWithoutTargetPausesForItsSplashAndThenRuns)
 {
     StartWave();
@@ -281,6 +291,15 @@ TEST_F(LaunchOrderViewTest, ACancelledTargetSelectionCoolsDownOnceAndShortly)
     EXPECT_EQ(pause.PauseSourceCount(), 0);
     EXPECT_EQ(Order(0).Timer()->Time(), Order(0).config->noSelectionCooldown)
         << "the cancel's resume sends no second, full cooldown";
+}
+
+TEST_F(LaunchOrderViewTest, TheCleanUpHidesEveryButton)
+{
+    ASSERT_EQ(launch->Buttons().size(), 2u);
+    ASSERT_TRUE(launch->Buttons().at(1)->Owner().IsActiveSelf());
+    Enter(BattleStateType::CLEAN);
+    EXPECT_FALSE(launch->Buttons().at(0)->Owner().IsActiveSelf());
+    EXPECT_FALSE(launch->Buttons().at(1)->Owner().IsActiveSelf());
 }
 
 /// An enemy soldier with a canvas of the game's content, of which only the order candidate is bound.
