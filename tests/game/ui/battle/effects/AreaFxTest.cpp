@@ -59,6 +59,25 @@ protected:
         return *effect.Owner().FindDescendant(holder)->GetComponent<Engine::MeshFilter>()->sharedMesh;
     }
 
+    /// Which way the triangles of the first `indexCount` indices turn, seen from above: 1 if each turns one way, -1 if
+    /// each turns the other, 0 if they disagree. A flat triangle counts for neither.
+    static int FacingOf(const Engine::Mesh& mesh, size_t indexCount)
+    {
+        int up = 0;
+        int down = 0;
+        const auto& vertices = mesh.Vertices();
+        const auto& indices = mesh.Indices();
+        for (size_t i = 0; i + 2 < indexCount; i += 3) {
+            const Vector3 a = vertices.at(indices[i]).position;
+            const Vector3 b = vertices.at(indices[i + 1]).position;
+            const Vector3 c = vertices.at(indices[i + 2]).position;
+            const float turn = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+            up += turn > 1e-6f;
+            down += turn < -1e-6f;
+        }
+        return down == 0 ? 1 : up == 0 ? -1 : 0;
+    }
+
     static int QueueOf(AbstractInGameFxBehaviour& effect)
     {
         return effect.Owner().FindDescendant("Ground")->GetComponent<Engine::MeshRenderer>()->sharedMaterial->Queue();
@@ -84,6 +103,7 @@ TEST_F(AreaFxTest, ACircleIsADiscWithARimAndAnOuterBandBuiltToItsRadius)
     EXPECT_TRUE(Testing::Near(vertices[5].position, {3.35f, 0.005f, 0}));
     EXPECT_EQ(vertices[2].uv.y, 0.25f) << "the rim is told by v";
     EXPECT_TRUE(Testing::Near(vertices[161].position, vertices[1].position, 1e-5f));
+    EXPECT_EQ(FacingOf(mesh, mesh.Indices().size()), 1) << "every band faces up";
     EXPECT_TRUE(Testing::Near(area.Owner().transform.Position(), {2, 0, 2})) << "at the launch's point";
 
     // Its lifetime comes from the growth of 3 s, less a second.
@@ -108,6 +128,7 @@ TEST_F(AreaFxTest, AConeSpansItsAngleAboutTheAimAndStartsAtItsApex)
     const Vector3 last = mesh.Vertices()[5 * 16 + 3].position;
     EXPECT_NEAR(std::atan2(first.z, first.x) * DEGREES, 45, 1e-3f);
     EXPECT_NEAR(std::atan2(last.z, last.x) * DEGREES, 135, 1e-3f);
+    EXPECT_EQ(FacingOf(mesh, 15 * 16), 1) << "its bands face up as a circle's do";
     EXPECT_TRUE(Testing::Near(cone.Owner().transform.Position(), {1, 0, 0})) << "at the apex, whatever the target";
     EXPECT_TRUE(Testing::Near(cone.Owner().transform.Forward(), {1, 0, 0}, 1e-4f)) << "turned towards the aim";
 }

@@ -1,6 +1,7 @@
 #include "game/ui/battle/effects/areas/AreaMeshFxBehaviours.h"
 
 #include "base/math/Rotation.h"
+#include "base/object/FunctionRef.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/textures/Texture.h"
@@ -39,6 +40,25 @@ void AddRingStep(std::vector<Engine::Vertex>& vertices, float theta, float ri, f
     vertices.push_back(AreaVertex({r * c, Y, r * s}, {r / ro, alpha}));
     vertices.push_back(AreaVertex({r * c, Y, r * s}, {r / ro, 0}));
     vertices.push_back(AreaVertex({ro * c, Y, ro * s}, {1, 0}));
+}
+
+/// Fills the mesh with a fan of `steps` ring steps round the centre, the first vertex, at the angles (radians) that
+/// `angleOf` gives steps 0 to `steps`.
+void BuildRing(Engine::Mesh& mesh, int steps, float ri, float r, float ro, float alpha, FunctionRef<float(int)> angleOf)
+{
+    std::vector<Engine::Vertex>& vertices = mesh.EditVertices();
+    vertices.clear();
+    vertices.push_back(AreaVertex({0, 0, 0}, {0, 0}));
+    for (int step = 0; step <= steps; ++step) {
+        AddRingStep(vertices, angleOf(step), ri, r, ro, alpha);
+    }
+    std::vector<uint32_t>& indices = mesh.EditIndices();
+    indices.clear();
+    for (int i = 0; i < steps; ++i) {
+        const uint32_t a = 5 * i + 5;
+        indices.insert(indices.end(), {0, a + 1, a - 4, a - 3, a + 2, a + 3, a + 3, a - 2, a - 3, a + 4, a + 5, a - 1,
+                                       a + 5, a, a - 1});
+    }
 }
 
 } // namespace
@@ -132,20 +152,8 @@ void AbstractCircleAreaFxBehaviour::InitializeMesh()
         const float r = _radius;
         const float ri = r - _ringWidth;
         const float ro = r + _extraWidth;
-        std::vector<Engine::Vertex>& vertices = mesh->EditVertices();
-        vertices.clear();
-        vertices.push_back(AreaVertex({0, 0, 0}, {0, 0}));
-        for (int m = 0; m <= n; ++m) {
-            const float theta = 2 * static_cast<float>(m) * PI / static_cast<float>(n);
-            AddRingStep(vertices, theta, ri, r, ro, _alpha);
-        }
-        std::vector<uint32_t>& indices = mesh->EditIndices();
-        indices.clear();
-        for (int i = 0; i < n; ++i) {
-            const uint32_t a = 5 * i + 5;
-            indices.insert(indices.end(), {0, a + 1, a - 4, a - 3, a + 2, a + 3, a + 3, a - 2, a - 3, a + 4, a + 5,
-                                           a - 1, a + 5, a, a - 1});
-        }
+        BuildRing(*mesh, n, ri, r, ro, _alpha,
+                  [n](int step) { return 2 * static_cast<float>(step) * PI / static_cast<float>(n); });
         _isDirty = false;
     }
     RefreshMaterial(_innerIntensity);
@@ -228,23 +236,15 @@ void AbstractConeAreaFxBehaviour::InitializeMesh()
         const float r = _radius;
         const float ri = r - _ringWidth;
         const float ro = r + _extraWidth;
-        std::vector<Engine::Vertex>& vertices = mesh->EditVertices();
-        vertices.clear();
-        vertices.push_back(AreaVertex({0, 0, 0}, {0, 0}));
         // From 90 - angle / 2 to 90 + angle / 2 degrees: centred on the forward axis.
-        for (int c = 0; c <= n; ++c) {
-            const float theta = _angle * static_cast<float>(c) * DEG_TO_RAD / static_cast<float>(n) + HALF_PI +
-                                _angle * DEG_TO_RAD * -0.5f;
-            AddRingStep(vertices, theta, ri, r, ro, _alpha);
-        }
-        std::vector<uint32_t>& indices = mesh->EditIndices();
-        indices.clear();
-        for (int i = 0; i < n; ++i) {
-            const uint32_t u = 5 * i + 5;
-            indices.insert(indices.end(), {0, u + 1, u - 4, u - 3, u + 2, u + 3, u - 3, u + 3, u - 2, u - 1, u + 4,
-                                           u + 5, u - 1, u + 5, u});
-        }
+        const float angle = _angle;
+        BuildRing(*mesh, n, ri, r, ro, _alpha, [n, angle](int step) {
+            return angle * static_cast<float>(step) * DEG_TO_RAD / static_cast<float>(n) + HALF_PI +
+                   angle * DEG_TO_RAD * -0.5f;
+        });
         if (_borders) {
+            std::vector<Engine::Vertex>& vertices = mesh->EditVertices();
+            std::vector<uint32_t>& indices = mesh->EditIndices();
             const uint32_t b = 5 * n + 6;
             const float w = _ringWidth;
             const float cos45 = std::cos(45 * DEG_TO_RAD);
