@@ -184,6 +184,20 @@ TEST_F(SoldierLookFxTest, StealthFadesInHoldsAndFadesOutOnlyWithALifetime)
     EXPECT_EQ(stopped, 0);
 }
 
+TEST_F(SoldierLookFxTest, ThePlainerStealthHoldsItsLookUntilTheStealthEndsAndNoOtherStatus)
+{
+    statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);
+    statuses->AddStatus(StatusKind::TAUNT, 30, *soldier);
+    AbstractInGameFxBehaviour& variant = Fetch("Fx/Stealth/Variant");
+    RunFrames(1);
+    EXPECT_EQ(ShaderName(), "Characters/SoldierStealth");
+    statuses->RemoveStatus(StatusKind::TAUNT);
+    EXPECT_TRUE(stops.empty()) << "another status ending leaves it on";
+    statuses->RemoveStatus(StatusKind::STEALTH);
+    EXPECT_EQ(stops, std::vector{variant.uniqueId});
+    EXPECT_EQ(ShaderName(), "Characters/Soldier");
+}
+
 TEST_F(SoldierLookFxTest, AStealthEndedDuringItsFadeInFadesOutWithTheTransitionOn)
 {
     statuses->AddStatus(StatusKind::STEALTH, 30, *soldier);

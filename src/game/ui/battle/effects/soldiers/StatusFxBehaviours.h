@@ -38,10 +38,11 @@ public:
 protected:
     void OnUpdate() override {}
 
+    StatusKind _statusType = StatusKind::TAUNT;
+
 private:
     void OnStatusEnded(StatusModule& module, StatusKind kind);
 
-    StatusKind _statusType = StatusKind::TAUNT;
     Handle<StatusModule> _statusModule;
 };
 

@@ -163,14 +163,7 @@ void StealthVariantFxBehaviour::Describe(TypeBuilder<StealthVariantFxBehaviour>&
 
 void StealthVariantFxBehaviour::Reset()
 {
-    AbstractInGameFxBehaviour::Reset();
-    if (_statusModule) {
-        _statusModule->statusEnded.Unbind({this, &Self::OnStatusEnded});
-    }
-    _statusModule = targetedAgent ? targetedAgent->GetModule<StatusModule>().Get() : nullptr;
-    if (_statusModule) {
-        _statusModule->statusEnded.SetBound({this, &Self::OnStatusEnded}, true);
-    }
+    AbstractStatusFxBehaviour::Reset();
     _renderers.PopShader();
     _renderers.Take(targetedAgent.Get());
     _renderers.PushShader(_stealthShader, STEALTH_PRIORITY);
@@ -182,19 +175,9 @@ void StealthVariantFxBehaviour::Reset()
     }
 }
 
-void StealthVariantFxBehaviour::OnStatusEnded(StatusModule&, StatusKind kind)
-{
-    if (kind == StatusKind::STEALTH) {
-        Stop();
-    }
-}
-
 void StealthVariantFxBehaviour::Stop()
 {
     const Ref<StealthVariantFxBehaviour> keep = this;
-    if (_statusModule) {
-        _statusModule->statusEnded.Unbind({this, &Self::OnStatusEnded});
-    }
     for (const Handle<Engine::Renderer>& renderer : _renderers.List()) {
         if (renderer) {
             renderer->properties.SetTexture(NOISE, nullptr);
@@ -202,7 +185,7 @@ void StealthVariantFxBehaviour::Stop()
         }
     }
     _renderers.PopShader();
-    AbstractInGameFxBehaviour::Stop();
+    AbstractStatusFxBehaviour::Stop();
 }
 
 } // namespace Halberd

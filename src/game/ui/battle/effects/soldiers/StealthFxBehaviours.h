@@ -5,6 +5,7 @@
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/data/stats/StatusKind.h"
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
+#include "game/ui/battle/effects/soldiers/StatusFxBehaviours.h"
 
 namespace Engine {
 class Shader;
@@ -64,11 +65,13 @@ private:
 };
 
 /// Swaps a stealthed soldier's shader and two of its values at once, and gives them back when the stealth ends.
-class StealthVariantFxBehaviour final : public AbstractInGameFxBehaviour, public IUpdatableRenderer
+class StealthVariantFxBehaviour final : public AbstractStatusFxBehaviour, public IUpdatableRenderer
 {
-    DECLARE_TYPE(StealthVariantFxBehaviour, AbstractInGameFxBehaviour);
+    DECLARE_TYPE(StealthVariantFxBehaviour, AbstractStatusFxBehaviour);
 
 public:
+    StealthVariantFxBehaviour() { _statusType = StatusKind::STEALTH; }
+
     static void Describe(TypeBuilder<StealthVariantFxBehaviour>& type);
 
     void Initialize() override {}
@@ -83,13 +86,10 @@ protected:
     void OnUpdate() override {}
 
 private:
-    void OnStatusEnded(StatusModule& module, StatusKind kind);
-
     Ref<Engine::Shader> _stealthShader;
     Color _stealthColor = Color::WHITE;
     Ref<Engine::Texture> _stealthTexture;
 
-    Handle<StatusModule> _statusModule;
     SoldierRenderers _renderers;
 };
 
