@@ -64,7 +64,7 @@ public:
     void DisplayOpenHeighfield()
     {
         for (const OpenSpan* span : _spans) {
-            DrawColumn(OriginalPosition(*span), span->floor, span->ceil, Color::YELLOW);
+            DrawColumn(OriginalPosition(*span), Field().Floor(*span), Field().Ceil(*span), Color::YELLOW);
         }
     }
 
@@ -80,15 +80,16 @@ public:
     {
         for (const OpenSpan* span : _spans) {
             DrawFloors(Shape::WIRE_BOX, {&span, 1},
-                       span->borderDistance == OpenSpan::BORDER ? Color::BLACK : Color::WHITE);
+                       Field().BorderDistance(*span) == OpenSpan::BORDER ? Color::BLACK : Color::WHITE);
         }
     }
 
     void DisplayDistanceField()
     {
         for (const OpenSpan* span : _spans) {
-            const Color color = Grey(span->borderDistance, _generator.GetOpenHeighfield()->MaxBorderDist());
-            DrawCell(Shape::SOLID_BOX, OriginalPosition(*span), (span->floor + span->ceil) / 2, color);
+            const Color color = Grey(Field().BorderDistance(*span), Field().MaxBorderDist());
+            DrawCell(Shape::SOLID_BOX, OriginalPosition(*span), (Field().Floor(*span) + Field().Ceil(*span)) / 2,
+                     color);
         }
     }
 
@@ -124,8 +125,8 @@ public:
         }
         for (const Region* region : _all) {
             for (const RegionLink& link : region->links) {
-                const Vector3 start = region->Vertex(link.inputArcId).worldPosition;
-                const Vector3 end = link.region->Vertex(link.outputArcId).worldPosition;
+                const Vector3 start = Positions()[region->Vertex(link.inputArcId)];
+                const Vector3 end = Positions()[link.region->Vertex(link.outputArcId)];
                 _sink.DrawLine(CenterOf(*region), (start + end) * 0.5f, Color::BLUE);
             }
         }
@@ -160,19 +161,19 @@ public:
     }
 
 private:
-    static Vector3 CenterOf(const Region& region)
+    Vector3 CenterOf(const Region& region) const
     {
         Vector3 sum;
         for (const OpenSpan* vertex : region.mandatoryVertices.front()) {
-            sum += vertex->worldPosition;
+            sum += Positions()[*vertex];
         }
         return sum / static_cast<float>(region.mandatoryVertices.front().size());
     }
 
-    Vector3 OriginalPosition(const OpenSpan& span) const
-    {
-        return _generator.GetOpenHeighfield()->OriginalPosition(span);
-    }
+    const OpenHeighfield& Field() const { return *_generator.GetOpenHeighfield(); }
+    const SpanPositions& Positions() const { return _generator.Regions().positions; }
+
+    Vector3 OriginalPosition(const OpenSpan& span) const { return Field().OriginalPosition(span); }
 
     /// Bright green is flat and bright red is upright. Both darken towards the limit.
     Color SlopeColor(float normalDot) const
@@ -217,7 +218,7 @@ private:
     void DrawFloors(Shape shape, std::span<const OpenSpan* const> spans, Color color, float scale = 1)
     {
         for (const OpenSpan* span : spans) {
-            DrawCell(shape, OriginalPosition(*span), span->floor, color, scale);
+            DrawCell(shape, OriginalPosition(*span), Field().Floor(*span), color, scale);
         }
     }
 

@@ -131,6 +131,7 @@ void NavigationMeshGeneratorController::ComputeOpenHeightfield()
     _solidHeightfield->OrderSolidSpan();
     _regions = std::make_unique<RegionSet>();
     _openHeighfield = std::make_unique<OpenHeighfield>(*_solidHeightfield);
+    _regions->positions = _openHeighfield->OriginalPositions();
 }
 
 void NavigationMeshGeneratorController::ComputeTrimBorders()

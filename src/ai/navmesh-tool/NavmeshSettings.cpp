@@ -1,9 +1,14 @@
 #include "ai/navmesh-tool/NavmeshSettings.h"
 
+#include <cstdint>
+
 namespace Quillon {
 namespace {
 
 constexpr float MAX_CELLS = 16'000'000;
+
+/// A span keeps its cell in 16 bits a side.
+constexpr float MAX_CELLS_A_SIDE = INT16_MAX;
 constexpr float MAX_LEVELS = 10'000;
 
 void Require(bool holds, const char* rule)
@@ -38,6 +43,8 @@ void NavmeshSettings::Validate() const
     Require(cellSize > 0 && cellheight > 0, "cellSize and cellheight must be above 0");
     Require(std::ceil(width / cellSize) * std::ceil(depth / cellSize) <= MAX_CELLS,
             "cellSize is too small for the volume");
+    Require(std::ceil(width / cellSize) <= MAX_CELLS_A_SIDE && std::ceil(depth / cellSize) <= MAX_CELLS_A_SIDE,
+            "cellSize is too small for the volume's width or depth");
     Require(height / cellheight <= MAX_LEVELS, "cellheight is too small for the volume");
     Require(maxDot > 0 && maxDot <= 1, "maxDot must be above 0 and at most 1");
     Require(stepHeight > 0, "stepHeight must be above 0");

@@ -77,6 +77,7 @@ TEST_F(Bake, AFailureIsReportedAndLeavesTheOldMeshInPlace)
     const std::string baked = Files::Read(content.OutputFolder() / "Rooms_data.bytes");
     const std::array<const char*, 3> cases[] = {
         {"cellSize: 0.25", "cellSize: 0", "Step 1 (Compute solid heightfield.) failed: cellSize"},
+        {"width: 30,", "width: 9000,", "Step 1 (Compute solid heightfield.) failed: cellSize is too small"},
         {"  StaticNavigationController:\n", "", "Nothing within the volume is walkable"},
         {"/Generator:\n", "/Generator:\n  NavigationMeshGeneratorController#2: {settings: {}}\n", "exactly one"},
     };

@@ -29,23 +29,22 @@ TEST_F(Heightfield, ABridgingSpanMergesAllAndTheHigherTopDecidesTheSlope)
 TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)
 {
     Random random(3);
-    std::vector<OpenSpan> spans(500);
-    SpanList given;
-    SpanList expected;
-    for (OpenSpan& span : spans) {
-        span.borderDistance = random.Range(0, 9);
-        given.push_back(&span);
+    std::vector<int> distances;
+    std::vector<int> expected;
+    for (int index = 0; index < 500; ++index) {
+        const int distance = random.Range(0, 9);
+        distances.push_back(distance);
 
         int low = 0;
         for (int high = Count(expected) - 1; low <= high;) {
             const int middle = (low + high) / 2;
-            const int distance = expected[middle]->borderDistance;
-            low = distance <= span.borderDistance ? middle + (distance < span.borderDistance) : low;
-            high = distance >= span.borderDistance ? middle - 1 : high;
+            const int there = distances[expected[middle]];
+            low = there <= distance ? middle + (there < distance) : low;
+            high = there >= distance ? middle - 1 : high;
         }
-        expected.insert(expected.begin() + low, &span);
+        expected.insert(expected.begin() + low, index);
     }
-    EXPECT_EQ(OrderByBorderDistance(given, 8), expected);
+    EXPECT_EQ(OrderByBorderDistance(distances, 8), expected);
 }
 
 TEST_F(Heightfield, ATerrainGivesItsHeightsButNotItsCliffOrWhatTheMaskHides)

@@ -32,6 +32,11 @@ public:
                 }
             }
         }
+        std::vector<Vector3> positions;
+        for (const OpenSpan& span : _spans) {
+            positions.emplace_back(span.x, 0, span.z);
+        }
+        regions.positions = SpanPositions(_spans, std::move(positions));
         constexpr std::array<std::pair<int, int>, 4> STEPS = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
         for (auto& [cell, span] : _cells) {
             for (int direction = 0; direction < 4; ++direction) {
@@ -75,10 +80,7 @@ public:
 private:
     void AddSpan(char letter, int x, int z)
     {
-        OpenSpan& span = _spans.emplace_back();
-        span.x = x;
-        span.z = z;
-        span.worldPosition = Vector3(x, 0, z);
+        OpenSpan& span = _spans.emplace_back(x, z);
         auto [entry, isNew] = _letterToRegion.try_emplace(letter, nullptr);
         if (isNew) {
             entry->second = &regions.Create();
@@ -156,8 +158,9 @@ TEST(RegionOutline, TwoRegionsSideBySideAreLinkedOnceAndMeetWithoutAGap)
     ASSERT_EQ(left.links.size(), 1u);
     ASSERT_THAT(right.links, ElementsAre(RegionLink{&left, left.links[0].outputArcId, left.links[0].inputArcId}));
     const RegionLink& link = left.links[0];
-    EXPECT_EQ(left.Vertex(link.inputArcId).worldPosition, right.Vertex(link.outputArcId + 1).worldPosition);
-    EXPECT_EQ(left.Vertex(link.inputArcId + 1).worldPosition, right.Vertex(link.outputArcId).worldPosition);
+    const SpanPositions& positions = grid.regions.positions;
+    EXPECT_EQ(positions[left.Vertex(link.inputArcId)], positions[right.Vertex(link.outputArcId + 1)]);
+    EXPECT_EQ(positions[left.Vertex(link.inputArcId + 1)], positions[right.Vertex(link.outputArcId)]);
 }
 
 TEST(RegionOutline, TheGridLineTestFollowsTheLinks)

@@ -3,6 +3,8 @@
 #include "ai/navmesh-tool/heightfield/SpanOrdering.h"
 #include "base/containers/Lists.h"
 
+#include <cmath>
+
 namespace Quillon {
 namespace {
 
@@ -11,30 +13,16 @@ constexpr int STEP_Z[] = {-1, 0, 1, 0};
 constexpr int STRAIGHT_DISTANCE = 2;
 constexpr int DIAGONAL_DISTANCE = 3;
 
-/// The shortest way to a border through the neighbour in the same row, or through the three in the row `across`.
-int DistanceThrough(const OpenSpan& span, int along, int across)
-{
-    const OpenSpan& inNextRow = *span.Neighbour(across);
-    int distance = std::min(span.Neighbour(along)->borderDistance, inNextRow.borderDistance) + STRAIGHT_DISTANCE;
-    for (const OpenSpan* diagonal : {inNextRow.Neighbour(1), inNextRow.Neighbour(3)}) {
-        if (diagonal) {
-            distance = std::min(distance, diagonal->borderDistance + DIAGONAL_DISTANCE);
-        }
-    }
-    return distance;
-}
-
 } // namespace
 
 OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
-    : _settings(solid.Settings()),
-      _origin(solid.Origin()),
-      _matrixWidth(solid.Matrix().Width()),
-      _matrixDepth(solid.Matrix().Depth())
+    : _settings(solid.Settings()), _matrixWidth(solid.Matrix().Width()), _matrixDepth(solid.Matrix().Depth())
 {
     const float volumeTop = solid.Origin().y + _settings.height;
     const size_t cellCount = static_cast<size_t>(_matrixWidth) * static_cast<size_t>(_matrixDepth);
     _spans.reserve(cellCount);
+    _heights.reserve(cellCount);
+    _originalPositions.reserve(cellCount);
     _columnStarts.reserve(cellCount + 1);
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
@@ -45,13 +33,15 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
                 const float top = above != column.end() ? above->floor : volumeTop;
                 if (solid.IsWalkable(ground) && _settings.deltaHeight < top - ground.ceil) {
                     const Vector3 corner = solid.CellCorner(x, z);
-                    const Vector3 position(corner.x, ground.yposition, corner.z);
-                    _spans.emplace_back(x, z, ground.ceil, top, position);
+                    _spans.emplace_back(x, z);
+                    _heights.push_back({ground.ceil, top});
+                    _originalPositions.emplace_back(corner.x, ground.yposition, corner.z);
                 }
             }
         }
     }
     _columnStarts.push_back(Count(_spans));
+    _borderDistances.assign(_spans.size(), OpenSpan::NO_INFORMATION);
 }
 
 void OpenHeighfield::LinkNeighboursSpans()
@@ -91,31 +81,37 @@ void OpenHeighfield::BorderDetection()
 {
     for (OpenSpan& span : Spans()) {
         const bool isSurrounded = span.Step(0, 1) && span.Step(1, 2) && span.Step(2, 3) && span.Step(3, 0);
-        span.borderDistance = isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER;
+        SetBorderDistance(span, isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER);
     }
 }
 
 void OpenHeighfield::ComputeDistanceField()
 {
     // Neither pass makes a distance of 0, so both walk the same inner spans.
-    const auto isInner = [](const OpenSpan& span) { return span.borderDistance != OpenSpan::BORDER; };
+    const auto isInner = [this](const OpenSpan& span) { return BorderDistance(span) != OpenSpan::BORDER; };
     for (OpenSpan& span : Spans() | std::views::filter(isInner)) {
-        span.borderDistance = DistanceThrough(span, 3, 0);
+        SetBorderDistance(span, DistanceThrough(span, 3, 0));
     }
     _maxBorderDist = 0;
     for (OpenSpan& span : Spans() | std::views::filter(isInner) | std::views::reverse) {
-        span.borderDistance = std::min(span.borderDistance, DistanceThrough(span, 1, 2));
-        _maxBorderDist = std::max(_maxBorderDist, span.borderDistance);
+        const int distance = std::min(BorderDistance(span), DistanceThrough(span, 1, 2));
+        SetBorderDistance(span, distance);
+        _maxBorderDist = std::max(_maxBorderDist, distance);
     }
 }
 
 void OpenHeighfield::OrderSpans()
 {
     std::vector<OpenSpan*> spans;
+    std::vector<int> distances;
     for (OpenSpan& span : Spans()) {
         spans.push_back(&span);
+        distances.push_back(BorderDistance(span));
     }
-    _orderedSpan = OrderByBorderDistance(spans, _maxBorderDist);
+    _orderedSpan.clear();
+    for (const int index : OrderByBorderDistance(distances, _maxBorderDist)) {
+        _orderedSpan.push_back(spans[index]);
+    }
 }
 
 std::span<OpenSpan> OpenHeighfield::Column(int x, int z)
@@ -135,7 +131,7 @@ void OpenHeighfield::LinkNeighbours(OpenSpan& span)
             continue;
         }
         for (OpenSpan& other : Column(span.x + STEP_X[direction], span.z + STEP_Z[direction])) {
-            if (!other.isRemoved && span.IsNeigbours(other, _settings.deltaHeight, _settings.stepHeight)) {
+            if (!other.isRemoved && IsNeigbours(span, other)) {
                 // A link that is replaced goes on both sides, or its other end would outlast a removal.
                 const int back = OpenSpan::Turn(direction, 2);
                 if (OpenSpan* replaced = other.Neighbour(back)) {
@@ -147,6 +143,31 @@ void OpenHeighfield::LinkNeighbours(OpenSpan& span)
             }
         }
     }
+}
+
+int OpenHeighfield::DistanceThrough(const OpenSpan& span, int along, int across) const
+{
+    const OpenSpan& inNextRow = *span.Neighbour(across);
+    int distance = std::min(BorderDistance(*span.Neighbour(along)), BorderDistance(inNextRow)) + STRAIGHT_DISTANCE;
+    for (const OpenSpan* diagonal : {inNextRow.Neighbour(1), inNextRow.Neighbour(3)}) {
+        if (diagonal) {
+            distance = std::min(distance, BorderDistance(*diagonal) + DIAGONAL_DISTANCE);
+        }
+    }
+    return distance;
+}
+
+SpanPositions OpenHeighfield::OriginalPositions() const
+{
+    return {_spans, _originalPositions};
+}
+
+bool OpenHeighfield::IsNeigbours(const OpenSpan& span, const OpenSpan& potential) const
+{
+    const Heights& own = HeightsOf(span);
+    const Heights& other = HeightsOf(potential);
+    const float sharedHeadroom = std::min(own.ceil, other.ceil) - std::max(own.floor, other.floor);
+    return std::abs(other.floor - own.floor) < _settings.stepHeight && sharedHeadroom >= _settings.deltaHeight;
 }
 
 } // namespace Quillon

@@ -2,6 +2,7 @@
 
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 #include "ai/navmesh-tool/heightfield/SolidHeighfield.h"
+#include "ai/navmesh-tool/heightfield/SpanPositions.h"
 
 #include <ranges>
 
@@ -35,27 +36,55 @@ public:
     /// By rising distance from the border, once ordered.
     const std::vector<OpenSpan*>& OrderedSpans() const { return _orderedSpan; }
 
+    /// 2 for each straight step to the nearest border span, and 3 for each diagonal one; `OpenSpan::BORDER` on the
+    /// border. `OpenSpan::NO_INFORMATION` until the borders are found.
+    int BorderDistance(const OpenSpan& span) const { return _borderDistances[IndexOf(span)]; }
+
     /// The position at which the span was made: its cell's lower corner, at the height of the surface's mesh.
-    Vector3 OriginalPosition(const OpenSpan& span) const
-    {
-        return {_origin.x + static_cast<float>(span.x) * _settings.cellSize, span.originalHeight,
-                _origin.z + static_cast<float>(span.z) * _settings.cellSize};
-    }
+    Vector3 OriginalPosition(const OpenSpan& span) const { return _originalPositions[IndexOf(span)]; }
+
+    /// Those of every span, removed ones included, for the region steps to move.
+    SpanPositions OriginalPositions() const;
+
+    /// The free space's bottom, on the walkable surface, and its top.
+    float Floor(const OpenSpan& span) const { return HeightsOf(span).floor; }
+    float Ceil(const OpenSpan& span) const { return HeightsOf(span).ceil; }
 
     int MaxBorderDist() const { return _maxBorderDist; }
 
 private:
+    /// The linking reads both, span after span.
+    struct Heights
+    {
+        float floor;
+        float ceil;
+    };
+
+    size_t IndexOf(const OpenSpan& span) const { return static_cast<size_t>(&span - _spans.data()); }
+    const Heights& HeightsOf(const OpenSpan& span) const { return _heights[IndexOf(span)]; }
+    void SetBorderDistance(const OpenSpan& span, int distance) { _borderDistances[IndexOf(span)] = distance; }
+
+    /// Whether the floors differ by less than a step and the two free spaces overlap by the clearance at least.
+    bool IsNeigbours(const OpenSpan& span, const OpenSpan& potential) const;
+
     /// Removed spans included. Empty outside the grid.
     std::span<OpenSpan> Column(int x, int z);
     void LinkNeighbours(OpenSpan& span);
 
+    /// The shortest way to a border through the neighbour in the same row, or through the three in the row `across`.
+    int DistanceThrough(const OpenSpan& span, int along, int across) const;
+
     NavmeshSettings _settings;
-    Vector3 _origin;
     int _matrixWidth;
     int _matrixDepth;
 
     /// Row by row. Never resized after construction.
     std::vector<OpenSpan> _spans;
+
+    // One for each span, in the same order.
+    std::vector<Heights> _heights;
+    std::vector<Vector3> _originalPositions;
+    std::vector<int> _borderDistances;
 
     /// Where each cell's spans begin, with one more entry for the end.
     std::vector<int> _columnStarts;

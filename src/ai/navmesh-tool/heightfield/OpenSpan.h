@@ -1,10 +1,7 @@
 #pragma once
 
-#include "base/math/Vector.h"
-
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 namespace Quillon {
@@ -17,10 +14,12 @@ struct Region;
 /// Directions 0 to 3 are -z, +x, +z and -x. The eight-neighbourhood goes round likewise, with the diagonals at odd ids.
 ///
 /// Linked spans lie in one array, which keeps them in place: a link is the distance to its neighbour within it, half
-/// the size of a pointer. The steps walk the spans through their links, all over the heightfield, so a span fills one
-/// cache line exactly and no more.
-struct alignas(64) OpenSpan
+/// the size of a pointer. The steps walk the spans through their links, all over the heightfield, so a span holds only
+/// what those walks read, and two fill a cache line: its heights and its border distance lie in arrays of the
+/// heightfield beside the spans, and its position in the world in the regions' `SpanPositions`.
+struct alignas(32) OpenSpan
 {
+    /// Border distances before the distance field gives them.
     static constexpr int NO_INFORMATION = -2;
     static constexpr int NEED_INIT = -1;
     static constexpr int BORDER = 0;
@@ -30,13 +29,9 @@ struct alignas(64) OpenSpan
 
     OpenSpan() = default;
 
-    /// Unlinked, at the cell's lower corner.
-    OpenSpan(int x, int z, float floor, float ceil, Vector3 position)
-        : x(x), z(z), floor(floor), ceil(ceil), originalHeight(position.y), worldPosition(position)
-    {
-    }
+    /// Unlinked. The heightfield's settings keep its cell within 16 bits a side.
+    OpenSpan(int x, int z) : x(static_cast<int16_t>(x)), z(static_cast<int16_t>(z)) {}
 
-    bool IsNeigbours(const OpenSpan& potential, float deltaHeight, float stepHeight) const;
     int NumNeighbours() const;
 
     /// Whether all four neighbours exist and share its region.
@@ -74,20 +69,12 @@ struct alignas(64) OpenSpan
     /// Takes it out of its links, its region and the heightfield.
     void Destroy();
 
-    int x = 0;
-    int z = 0;
-    float floor = 0;
-    float ceil = 0;
-
-    /// Where the span was made, at the cell's lower corner: the heightfield gives the whole `OriginalPosition`. The
-    /// fitting of borders moves `worldPosition`.
-    float originalHeight = 0;
-    Vector3 worldPosition;
-
     Region* relatedRegion = nullptr;
 
-    /// 2 for each straight step to the nearest border span, and 3 for each diagonal one.
-    int borderDistance = NO_INFORMATION;
+    /// Its cell.
+    int16_t x = 0;
+    int16_t z = 0;
+
     bool isRemoved = false;
 
     /// Whether it is among its region's `borders`.
@@ -102,15 +89,9 @@ private:
 
     std::array<int32_t, 4> _links = {};
 };
-static_assert(sizeof(OpenSpan) == 64, "an open span fills one cache line");
+static_assert(sizeof(OpenSpan) == 32, "two open spans fill one cache line");
 
 // The tests that the steps make span after span are inlined.
-
-inline bool OpenSpan::IsNeigbours(const OpenSpan& potential, float deltaHeight, float stepHeight) const
-{
-    const float sharedHeadroom = std::min(ceil, potential.ceil) - std::max(floor, potential.floor);
-    return std::abs(potential.floor - floor) < stepHeight && sharedHeadroom >= deltaHeight;
-}
 
 inline int OpenSpan::NumNeighbours() const
 {

@@ -78,18 +78,14 @@ int SearchOrderedIndex(int count, int first, int end)
 
 } // namespace
 
-std::vector<OpenSpan*> OrderByBorderDistance(const std::vector<OpenSpan*>& spans, int maxBorderDist)
+std::vector<int> OrderByBorderDistance(std::span<const int> distances, int maxBorderDist)
 {
-    // The distances are read once: the spans lie all over the heightfield.
-    std::vector<int> distances(spans.size());
-    std::ranges::transform(spans, distances.begin(), &OpenSpan::borderDistance);
-
     // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
     // ranks among the equals that were there: a span of another distance never comes between two equals.
     RunningCounts countsByDistance(maxBorderDist + 1, 0);
     std::vector<int> equals(maxBorderDist + 1);
-    std::vector<int> ranks(spans.size());
-    for (int index = 0; index < Count(spans); ++index) {
+    std::vector<int> ranks(distances.size());
+    for (int index = 0; index < Count(distances); ++index) {
         const int distance = distances[index];
         const int first = countsByDistance.SumBefore(distance);
         ranks[index] = SearchOrderedIndex(index, first, first + equals[distance]) - first;
@@ -101,20 +97,20 @@ std::vector<OpenSpan*> OrderByBorderDistance(const std::vector<OpenSpan*>& spans
     // inserted and each earlier one at its rank among the slots that are still free.
     std::vector<int> groupStarts = {0};
     std::partial_sum(equals.begin(), equals.end(), std::back_inserter(groupStarts));
-    std::vector<int> byDistance(spans.size());
+    std::vector<int> byDistance(distances.size());
     std::vector<int> filled(groupStarts.begin(), groupStarts.end() - 1);
-    for (int index = 0; index < Count(spans); ++index) {
+    for (int index = 0; index < Count(distances); ++index) {
         byDistance[filled[distances[index]]++] = index;
     }
 
-    std::vector<OpenSpan*> ordered(spans.size());
+    std::vector<int> ordered(distances.size());
     for (int distance = 0; distance <= maxBorderDist; ++distance) {
         const int groupStart = groupStarts[distance];
         const int groupEnd = groupStarts[distance + 1];
         RunningCounts freeSlots(groupEnd - groupStart, 1);
         for (int member = groupEnd - 1; member >= groupStart; --member) {
             const int index = byDistance[member];
-            ordered[groupStart + freeSlots.Take(ranks[index])] = spans[index];
+            ordered[groupStart + freeSlots.Take(ranks[index])] = index;
         }
     }
     return ordered;

@@ -19,11 +19,11 @@ constexpr float WEIGHT_ACROSS_REGIONS = 1;
 using Corners = std::vector<Vector3>;
 using Node = GraphNode<Polygon>;
 
-Corners CellCenters(const SpanList& spans, float cellSize)
+Corners CellCenters(const SpanList& spans, const SpanPositions& positions, float cellSize)
 {
     Corners corners;
     for (const OpenSpan* span : spans) {
-        corners.push_back(span->worldPosition + Vector3(cellSize / 2, 0, cellSize / 2));
+        corners.push_back(positions[*span] + Vector3(cellSize / 2, 0, cellSize / 2));
     }
 
     // Snapping may have moved neighbouring vertices onto one point.
@@ -53,12 +53,12 @@ void BridgeHole(Corners& outline, Corners hole)
     outline.insert(outline.begin() + from + 1, hole.begin(), hole.end());
 }
 
-Corners BuildOutline(const Region& region, float cellSize)
+Corners BuildOutline(const Region& region, const SpanPositions& positions, float cellSize)
 {
-    Corners outline = CellCenters(region.mandatoryVertices.front(), cellSize);
+    Corners outline = CellCenters(region.mandatoryVertices.front(), positions, cellSize);
     for (const SpanList& hole : std::span(region.mandatoryVertices).subspan(1)) {
         if (!hole.empty() && !outline.empty()) {
-            BridgeHole(outline, CellCenters(hole, cellSize));
+            BridgeHole(outline, CellCenters(hole, positions, cellSize));
         }
     }
     return outline;
@@ -189,9 +189,9 @@ bool HasNoArea(const Ref<Polygon>& polygon)
 }
 
 /// False when part of the outline is left over.
-bool FindConvexSubRegions(Region& region, float cellSize)
+bool FindConvexSubRegions(Region& region, const SpanPositions& positions, float cellSize)
 {
-    Polygon outline(BuildOutline(region, cellSize));
+    Polygon outline(BuildOutline(region, positions, cellSize));
     std::vector<Ref<Polygon>> polygons = Polygon::Triangulate(outline);
     MergeConvexSubRegions(polygons);
     std::erase_if(polygons, HasNoArea);
@@ -225,7 +225,7 @@ int FindSubRegions(RegionSet& set, float cellSize)
 
     int unfinishedCount = 0;
     for (Region* region : set.regions) {
-        if (!FindConvexSubRegions(*region, cellSize)) {
+        if (!FindConvexSubRegions(*region, set.positions, cellSize)) {
             Console::Warning(
                 fmt::format("Part of region {} has no ear to cut, and is left out of the mesh", region->id));
             ++unfinishedCount;

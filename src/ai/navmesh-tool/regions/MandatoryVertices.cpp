@@ -32,13 +32,13 @@ SpanList FindChangePoints(const SpanList& contour)
 }
 
 /// In the contour's order.
-SpanList FarthestApart(const SpanList& contour)
+SpanList FarthestApart(const SpanList& contour, const SpanPositions& positions)
 {
     SpanList ends = {contour.front(), contour.back()};
     float farthest = 0;
     for (size_t first = 0; first < contour.size(); ++first) {
         for (size_t second = first + 1; second < contour.size(); ++second) {
-            const float distance = Math::DistanceSquared(contour[first]->worldPosition, contour[second]->worldPosition);
+            const float distance = Math::DistanceSquared(positions[*contour[first]], positions[*contour[second]]);
             if (distance > farthest) {
                 farthest = distance;
                 ends = {contour[first], contour[second]};
@@ -48,21 +48,22 @@ SpanList FarthestApart(const SpanList& contour)
     return ends;
 }
 
-void SplitNullBorder(const SpanList& contour, OpenSpan& start, OpenSpan& end, SpanList& vertices, float maxEdgeDist)
+void SplitNullBorder(const SpanList& contour, OpenSpan& start, OpenSpan& end, SpanList& vertices,
+                     const SpanPositions& positions, float maxEdgeDist)
 {
     OpenSpan* farthest = nullptr;
     float farthestDistance = maxEdgeDist;
     for (OpenSpan* span : Stretch(contour, start, end)) {
-        const float distance = Utils::DistancePointSegment(start.worldPosition, end.worldPosition, span->worldPosition);
+        const float distance = Utils::DistancePointSegment(positions[start], positions[end], positions[*span]);
         if (distance > farthestDistance && span != &start) {
             farthest = span;
             farthestDistance = distance;
         }
     }
     if (farthest) {
-        SplitNullBorder(contour, start, *farthest, vertices, maxEdgeDist);
+        SplitNullBorder(contour, start, *farthest, vertices, positions, maxEdgeDist);
         vertices.push_back(farthest);
-        SplitNullBorder(contour, *farthest, end, vertices, maxEdgeDist);
+        SplitNullBorder(contour, *farthest, end, vertices, positions, maxEdgeDist);
     }
 }
 
@@ -74,12 +75,12 @@ bool FacesNothing(const OpenSpan& span)
     return std::ranges::find(around, nullptr) != around.end() && std::ranges::all_of(around, isVoidOrOwn);
 }
 
-SpanList DetectMandatoriesVertices(const SpanList& contour, float maxEdgeDistance)
+SpanList DetectMandatoriesVertices(const SpanList& contour, const SpanPositions& positions, float maxEdgeDistance)
 {
     SpanList points = FindChangePoints(contour);
     const bool isSeeded = points.size() < 2;
     if (isSeeded) {
-        points = FarthestApart(contour);
+        points = FarthestApart(contour, positions);
     }
 
     SpanList vertices;
@@ -88,7 +89,7 @@ SpanList DetectMandatoriesVertices(const SpanList& contour, float maxEdgeDistanc
         OpenSpan& end = *points[(index + 1) % points.size()];
         vertices.push_back(&start);
         if (isSeeded || FacesNothing(MiddleOfStretch(contour, start, end))) {
-            SplitNullBorder(contour, start, end, vertices, maxEdgeDistance);
+            SplitNullBorder(contour, start, end, vertices, positions, maxEdgeDistance);
         }
     }
     return vertices;
@@ -140,7 +141,7 @@ void ComputeMandatoriesVertices(RegionSet& set, float maxEdgeDistance)
     for (Region* region : set.regions) {
         region->mandatoryVertices.clear();
         for (SpanList& contour : region->contours) {
-            region->mandatoryVertices.push_back(DetectMandatoriesVertices(contour, maxEdgeDistance));
+            region->mandatoryVertices.push_back(DetectMandatoriesVertices(contour, set.positions, maxEdgeDistance));
             MergeMandatoryVertices(contour, region->mandatoryVertices.back());
         }
     }

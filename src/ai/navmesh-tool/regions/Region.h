@@ -3,6 +3,7 @@
 #include "ai/foundation/geometry/Polygon.h"
 #include "ai/foundation/graph/Graph.h"
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
+#include "ai/navmesh-tool/heightfield/SpanPositions.h"
 #include "base/math/Color.h"
 
 #include <deque>
@@ -67,6 +68,9 @@ public:
 
     /// Those that the mesh leaves out because nothing links to them.
     std::vector<Region*> deletedRegions;
+
+    /// Of the spans that the regions hold, where their outlines' corners stand.
+    SpanPositions positions;
 
 private:
     std::deque<Region> _all;

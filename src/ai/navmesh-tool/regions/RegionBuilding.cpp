@@ -8,10 +8,10 @@ Region* RegionOf(const OpenSpan* span)
     return span ? span->relatedRegion : nullptr;
 }
 
-void Claim(Region& region, OpenSpan& span)
+void Claim(Region& region, OpenSpan& span, const OpenHeighfield& field)
 {
     region.AddSpan(span);
-    if (span.borderDistance != OpenSpan::BORDER) {
+    if (field.BorderDistance(span) != OpenSpan::BORDER) {
         region.toExpandSpans.push_back(&span);
     }
 }
@@ -25,19 +25,19 @@ void MoveTo(Region& region, OpenSpan& span)
 }
 
 /// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level.
-void ExpandRegion(Region& region, int maxDepth)
+void ExpandRegion(Region& region, int maxDepth, const OpenHeighfield& field)
 {
     SpanList& queue = region.toExpandSpans;
     size_t waitingCount = 0;
     for (size_t index = 0; index < queue.size(); ++index) {
         OpenSpan* span = queue[index];
-        if (span->borderDistance < maxDepth - 1) {
+        if (field.BorderDistance(*span) < maxDepth - 1) {
             queue[waitingCount++] = span;
             continue;
         }
         for (int id = 0; id < 8; ++id) {
             if (OpenSpan* neighbour = span->GetNeighbour(id); neighbour && !neighbour->relatedRegion) {
-                Claim(region, *neighbour);
+                Claim(region, *neighbour, field);
             }
         }
     }
@@ -130,13 +130,13 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
     int cursor = Count(ordered) - 1;
     for (int level = field.MaxBorderDist(); level >= 0; --level) {
         for (Region* region : set.regions) {
-            ExpandRegion(*region, level);
+            ExpandRegion(*region, level, field);
         }
-        for (; cursor >= 0 && ordered[cursor]->borderDistance >= level; --cursor) {
+        for (; cursor >= 0 && field.BorderDistance(*ordered[cursor]) >= level; --cursor) {
             if (OpenSpan& seed = *ordered[cursor]; !seed.relatedRegion) {
                 Region& region = RegionForSeed(set, seed);
-                Claim(region, seed);
-                ExpandRegion(region, level);
+                Claim(region, seed, field);
+                ExpandRegion(region, level, field);
             }
         }
     }

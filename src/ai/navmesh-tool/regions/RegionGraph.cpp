@@ -82,13 +82,13 @@ void Bypass(Region& region)
 }
 
 /// The start of a side stays where it is if it sees the far end of the facing side and the vertex after that.
-void SnapStart(OpenSpan& start, const Region& facingRegion, int facingSide)
+void SnapStart(SpanPositions& positions, OpenSpan& start, const Region& facingRegion, int facingSide)
 {
     OpenSpan& meeting = facingRegion.Vertex(facingSide + 1);
     if (Dda(start, meeting) && Dda(start, facingRegion.Vertex(facingSide + 2))) {
-        meeting.worldPosition = start.worldPosition;
+        positions[meeting] = positions[start];
     } else {
-        start.worldPosition = meeting.worldPosition;
+        positions[start] = positions[meeting];
     }
 }
 
@@ -99,13 +99,14 @@ void FillGap(RegionSet& set, Region& region, RegionLink link)
     OpenSpan& a1 = region.Vertex(link.inputArcId + 1);
     OpenSpan& b0 = other.Vertex(link.outputArcId);
     OpenSpan& b1 = other.Vertex(link.outputArcId + 1);
-    if (a0.worldPosition == b1.worldPosition && a1.worldPosition == b0.worldPosition) {
+    const SpanPositions& positions = set.positions;
+    if (positions[a0] == positions[b1] && positions[a1] == positions[b0]) {
         return;
     }
 
     Region& triangle = set.Create();
     triangle.connectedRegions = {&region, &other};
-    triangle.mandatoryVertices = {{&a1, &a0, b0.worldPosition != a1.worldPosition ? &b0 : &b1}};
+    triangle.mandatoryVertices = {{&a1, &a0, positions[b0] != positions[a1] ? &b0 : &b1}};
     Unlink(region, link);
     Link(region, {&triangle, link.inputArcId, 0});
     Link(other, {&triangle, link.outputArcId, 1});
@@ -132,8 +133,8 @@ void FitRegionGraphBorders(RegionSet& set)
     }
     for (Region* region : regions) {
         for (const RegionLink& link : region->links) {
-            SnapStart(region->Vertex(link.inputArcId), *link.region, link.outputArcId);
-            SnapStart(link.region->Vertex(link.outputArcId), *region, link.inputArcId);
+            SnapStart(set.positions, region->Vertex(link.inputArcId), *link.region, link.outputArcId);
+            SnapStart(set.positions, link.region->Vertex(link.outputArcId), *region, link.inputArcId);
         }
     }
     for (Region* region : regions) {
