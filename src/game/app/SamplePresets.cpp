@@ -9,6 +9,8 @@ namespace Halberd {
 void ApplySamplePresets()
 {
     Global<SharedSymbols>().IS_FIRST_SESSION_FLOW_ENABLED_IN_EDITOR = true;
+    // The sample's first chapter closes on a cinematic of its own.
+    Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = true;
 }
 
 void MarkForcedTutorialDone()

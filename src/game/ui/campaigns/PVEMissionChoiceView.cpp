@@ -1,8 +1,11 @@
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
 
+#include "base/object/Global.h"
 #include "base/text/Unicode.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle-config/BattleConfig.h"
@@ -25,6 +28,8 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
+#include "game/data/video/VideoPlayerModel.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/events/ApplicationEvents.h"
@@ -41,12 +46,15 @@
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
+#include "game/ui/effects/UIChromaticBehaviour.h"
 #include "game/ui/motion/MotionGroup.h"
 #include "game/ui/motion/MotionSequence.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
+#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
+#include "game/ui/video/VideoCommands.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +63,13 @@ namespace Halberd {
 namespace {
 
 constexpr float FLOATING_TEXT_SECONDS = 1;
+/// The play icon over a cinematic that the chapter has not yet earned.
+constexpr float LOCKED_PLAY_ICON_ALPHA = 0.2f;
+
+bool AreNarrativeVideosEnabled()
+{
+    return Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED;
+}
 
 } // namespace
 
@@ -62,6 +77,12 @@ void PVEMissionChoiceView::Describe(TypeBuilder<PVEMissionChoiceView>& type)
 {
     type.Field("campaignProgressionAnimation", &Self::_campaignProgressionAnimation).Required();
     type.Field("chapterCompletionSequence", &Self::_chapterCompletionSequence);
+    type.Field("cinematicButton", &Self::_cinematicButton).Required();
+    type.Field("cinematicLockedText", &Self::_cinematicLockedText).Required();
+    type.Field("cinematicTitle", &Self::_cinematicTitle).Required();
+    type.Field("cinematicThumbnailChromaticBehaviour", &Self::_cinematicThumbnailChromaticBehaviour).Required();
+    type.Field("cinematicThumbnailImage", &Self::_cinematicThumbnailImage).Required();
+    type.Field("cinematicPlayIcon", &Self::_cinematicPlayIcon).Required();
 }
 
 void PVEMissionChoiceView::OnCustomTesselReady()
@@ -71,12 +92,19 @@ void PVEMissionChoiceView::OnCustomTesselReady()
     _unlockablesModel = GetModel<UnlockablesConfigModel>();
     _campaignsModel = GetModel<CampaignsConfigModel>();
     _timeModel = GetModel<TimeModel>();
+    _videoPlayerModel = GetModel<VideoPlayerModel>();
 }
 
 void PVEMissionChoiceView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
     BindModelSignals(false);
+    if (_videoPlayerModel) {
+        _videoPlayerModel->videoEndPlaying.UnbindAll(this);
+    }
+    if (_cinematicButton) {
+        _cinematicButton->onClick.RemoveAll(this);
+    }
 }
 
 void PVEMissionChoiceView::BindModelSignals(bool isBound)
@@ -124,6 +152,7 @@ void PVEMissionChoiceView::CheckViewActivate(const StateController* state)
 {
     Super::CheckViewActivate(state);
     if (!state || !state->Is<PVEMissionChoiceState>()) {
+        BindCinematicButton(false);
         BindModelSignals(false);
         return;
     }
@@ -131,7 +160,17 @@ void PVEMissionChoiceView::CheckViewActivate(const StateController* state)
     InitializeFromContext();
     SetMissionConfigs();
     RefreshAll();
+    BindCinematicButton(true);
     BindModelSignals(true);
+}
+
+void PVEMissionChoiceView::BindCinematicButton(bool isBound)
+{
+    const ButtonClickedEvent::Listener launch{this, &Self::LaunchVideo};
+    _cinematicButton->onClick.Remove(launch);
+    if (isBound) {
+        _cinematicButton->onClick.Add(launch);
+    }
 }
 
 void PVEMissionChoiceView::RestoreSessionIfNeeded()
@@ -424,6 +463,44 @@ void PVEMissionChoiceView::RefreshNarrativeContent()
     }
     _briefingTile->SetFileIcon(chapterUnlocked);
     _briefingTile->SetVideoIcon(videoVisible, videoUnlocked);
+}
+
+void PVEMissionChoiceView::RefreshCinematicPreview(bool isVisible, bool isUnlocked)
+{
+    Super::RefreshCinematicPreview(isVisible, isUnlocked);
+    const bool isEnabled = AreNarrativeVideosEnabled();
+    _cinematicLockedText->SetActive(!isUnlocked && isEnabled);
+    _cinematicButton->interactable = isUnlocked && isEnabled;
+    _cinematicThumbnailChromaticBehaviour->isEffectEnabled = !isUnlocked;
+    if (chapterConfig) {
+        if (Ref<Sprite> thumbnail = AssetBundlesHelper::LoadSpriteOrFallback(chapterConfig->briefingThumbnailPath)) {
+            _cinematicThumbnailImage->SetSprite(std::move(thumbnail));
+        }
+    }
+    if (isUnlocked) {
+        _cinematicThumbnailChromaticBehaviour->SetOff();
+    }
+    _cinematicPlayIcon->SetColor(Color(1, 1, 1, isUnlocked ? 1 : LOCKED_PLAY_ICON_ALPHA));
+    _cinematicPlayIcon->Owner().SetActive(isEnabled);
+    _cinematicTitle->SetActive(isEnabled);
+}
+
+void PVEMissionChoiceView::LaunchVideo(int)
+{
+    if (!chapterConfig) {
+        return;
+    }
+    _videoPlayerModel->videoEndPlaying.Bind({this, &Self::VideoFinished});
+    const std::string bundleName = chapterConfig->OutroVideoBundleName();
+    if (!bundleName.empty() && !Bundles().Has(bundleName)) {
+        Dispatch(RequireBundlesCommand({bundleName}));
+    }
+    Dispatch(PlayVideoCommand::OutroOf(*chapterConfig, VIDEO_SKIP_DELAY, VIDEO_FADEOUT_TIME));
+}
+
+void PVEMissionChoiceView::VideoFinished(bool)
+{
+    _videoPlayerModel->videoEndPlaying.Unbind({this, &Self::VideoFinished});
 }
 
 void PVEMissionChoiceView::OnMissionSelected(int index)

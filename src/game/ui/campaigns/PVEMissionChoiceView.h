@@ -2,17 +2,24 @@
 
 #include "game/ui/campaigns/AbstractMissionChoiceView.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Halberd {
 
 class CampaignConfig;
 class CampaignsConfigModel;
 class ChapterConfig;
 class DateModel;
+class HB_BaseButton;
 class MissionConfig;
 class MotionGroup;
 class MotionSequence;
 class TimeModel;
+class UIChromaticBehaviour;
 class UnlockablesConfigModel;
+class VideoPlayerModel;
 
 /// The missions of one campaign chapter, with the campaign's energy, its daily attempts and its simulation tokens.
 class PVEMissionChoiceView final : public AbstractMissionChoiceView
@@ -21,6 +28,10 @@ class PVEMissionChoiceView final : public AbstractMissionChoiceView
 
 public:
     static void Describe(TypeBuilder<PVEMissionChoiceView>& type);
+
+    /// Seconds, for the chapter's closing cinematic.
+    static constexpr float VIDEO_SKIP_DELAY = 2.0f;
+    static constexpr float VIDEO_FADEOUT_TIME = 2.0f;
 
     const Ref<MissionConfig>& CurrentMissionConfig() const { return currentMissionConfig; }
 
@@ -57,6 +68,7 @@ private:
     void RefreshMissionList() override;
     void RefreshDetailledMissionTile() override;
     void RefreshNarrativeContent() override;
+    void RefreshCinematicPreview(bool isVisible, bool isUnlocked) override;
 
     void OnMissionSelected(int index) override;
     void OnMissionBriefingSelected(int) override;
@@ -71,6 +83,10 @@ private:
     void RestoreSessionIfNeeded();
     void InitializeFromContext();
     bool HasLevelRequired() const;
+    /// Plays the chapter's closing cinematic over the screen, fetching its bundle first when a relaunch left it out.
+    void LaunchVideo(int);
+    void VideoFinished(bool skipped);
+    void BindCinematicButton(bool isBound);
     void RefreshCampaignAttemptsTimer();
     /// Lights the objectives that the last battle completed, then plays the chapter's completion.
     void RefreshCampaignProgressionAnimation(MotionSequence& objectivesSequence);
@@ -91,8 +107,15 @@ private:
     Handle<UnlockablesConfigModel> _unlockablesModel;
     Handle<CampaignsConfigModel> _campaignsModel;
     Handle<TimeModel> _timeModel;
+    Handle<VideoPlayerModel> _videoPlayerModel;
     Handle<MotionSequence> _campaignProgressionAnimation;
     Handle<MotionGroup> _chapterCompletionSequence;
+    Handle<HB_BaseButton> _cinematicButton;
+    Handle<SceneObject> _cinematicLockedText;
+    Handle<SceneObject> _cinematicTitle;
+    Handle<UIChromaticBehaviour> _cinematicThumbnailChromaticBehaviour;
+    Handle<Image> _cinematicThumbnailImage;
+    Handle<Image> _cinematicPlayIcon;
 
     Ref<MissionConfig> currentMissionConfig;
     Ref<ChapterConfig> chapterConfig;

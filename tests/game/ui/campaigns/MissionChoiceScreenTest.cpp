@@ -1,3 +1,5 @@
+#include "base/object/Global.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -13,6 +15,8 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierLoadoutConfig.h"
+#include "game/data/video/VideoPlayerModel.h"
+#include "game/flow/commands/SceneCommands.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/MissionStates.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -20,8 +24,10 @@
 #include "game/ui/campaigns/ChapterButton.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/campaigns/PVEMissionChoiceView.h"
+#include "game/ui/effects/UIChromaticBehaviour.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
+#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
@@ -299,6 +305,100 @@ TEST_F(MissionChoiceScreen, TheBriefingTileShowsTheChapterText)
     EXPECT_TRUE(Object("MissionChoiceScreen/Root/Briefing").IsActiveInHierarchy());
     EXPECT_FALSE(Object(DETAILS).IsActiveInHierarchy());
     EXPECT_TRUE(TextOf("MissionChoiceScreen/Root/Briefing/Content/Narrative").starts_with("The Tithe"));
+}
+
+/// The first chapter's closing cinematic, on its briefing, under the narrative-video switch.
+class ChapterCinematic : public MissionChoiceScreen
+{
+protected:
+    static constexpr const char* CINEMATIC = "MissionChoiceScreen/Root/Briefing/Cinematic";
+
+    ChapterCinematic()
+    {
+        GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"VideoPlayer"}});
+        EXPECT_TRUE(RunUntil([] { return Global<Scenes>().Find("VideoPlayer") != nullptr; }));
+    }
+
+    ~ChapterCinematic() override { Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = false; }
+
+    /// The briefing of the first chapter, its last mission won or not.
+    void OpenBriefing(bool isLastMissionWon)
+    {
+        if (isLastMissionWon) {
+            const ChapterConfig& chapter = *Get<CampaignsConfigModel>().chaptersById.Values().front();
+            Get<PlayerProgressionModel>().missionIdToObjectives.Set(chapter.missionsIds.back(), 0b001);
+        }
+        EnterChapter(0);
+        Tap(Object(fmt::format("{}/Briefing", TILES)));
+        RunSeconds(0.5);
+    }
+
+    static bool IsShown(std::string_view part)
+    {
+        return Object(fmt::format("{}/{}", CINEMATIC, part)).IsActiveInHierarchy();
+    }
+    static HB_BaseButton& Button()
+    {
+        return Object(fmt::format("{}/Thumbnail", CINEMATIC)).RequireComponent<HB_BaseButton>();
+    }
+    static float PlayIconAlpha()
+    {
+        return Object(fmt::format("{}/Thumbnail/Play/Icon", CINEMATIC)).RequireComponent<Image>().GetColor().a;
+    }
+};
+
+/// As the game is built to ship without narrative videos: the picture shows, and nothing on it can be played.
+TEST_F(ChapterCinematic, WithTheSwitchOffThePictureShowsButNeverPlays)
+{
+    OpenBriefing(/*isLastMissionWon=*/true);
+    EXPECT_TRUE(IsShown(""));
+    EXPECT_FALSE(Button().IsInteractable());
+    EXPECT_FALSE(IsShown("Thumbnail/Play/Icon"));
+    EXPECT_FALSE(IsShown("Side/Title"));
+    EXPECT_FALSE(IsShown("Side/Locked"));
+
+    Tap(Object(fmt::format("{}/Thumbnail", CINEMATIC)));
+    RunSeconds(1);
+    EXPECT_FALSE(Get<VideoPlayerModel>().IsPlaying());
+}
+
+TEST_F(ChapterCinematic, UntilTheLastMissionIsWonItIsLockedAndSaysWhy)
+{
+    Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = true;
+    OpenBriefing(/*isLastMissionWon=*/false);
+    EXPECT_TRUE(IsShown("Side/Title"));
+    EXPECT_TRUE(IsShown("Side/Locked"));
+    EXPECT_EQ(TextOf(fmt::format("{}/Side/Locked/Text", CINEMATIC)),
+              "Win this chapter's last mission to watch how it ends.");
+    EXPECT_FALSE(Button().IsInteractable());
+    EXPECT_TRUE(
+        Object(fmt::format("{}/Thumbnail", CINEMATIC)).RequireComponent<UIChromaticBehaviour>().isEffectEnabled);
+    EXPECT_FLOAT_EQ(PlayIconAlpha(), 0.2f);
+}
+
+/// Its picture plays the chapter's own clip, soundtrack and subtitles, which can be skipped after 2 seconds and fade
+/// out in 2; the briefing is there again when it ends, and plays it again.
+TEST_F(ChapterCinematic, OnceTheChapterIsWonItsPicturePlaysTheChaptersClip)
+{
+    Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = true;
+    OpenBriefing(/*isLastMissionWon=*/true);
+    EXPECT_FALSE(IsShown("Side/Locked"));
+    EXPECT_TRUE(Button().IsInteractable());
+    EXPECT_FLOAT_EQ(PlayIconAlpha(), 1);
+
+    const VideoPlayerModel& player = Get<VideoPlayerModel>();
+    for (int round = 0; round < 2; ++round) {
+        Tap(Object(fmt::format("{}/Thumbnail", CINEMATIC)));
+        ASSERT_TRUE(RunUntil([&] { return player.IsPlaying(); })) << round;
+        EXPECT_FLOAT_EQ(player.delayBeforeSkipVideo, PVEMissionChoiceView::VIDEO_SKIP_DELAY);
+        EXPECT_FLOAT_EQ(player.fadeOutTime, PVEMissionChoiceView::VIDEO_FADEOUT_TIME);
+        EXPECT_EQ(console.Take("event:/Video/LowWater_Outro"), 1);
+        RunSeconds(1.5);
+        const SceneObject& subtitle = *Global<Scenes>().FindObject("/VideoPlayer")->Find("Root/Subtitle");
+        EXPECT_EQ(subtitle.RequireComponent<CustomText>().GetText(), "The chain went down at low water.");
+        EXPECT_TRUE(RunUntil([&] { return !player.IsPlaying(); }, 30));
+        EXPECT_TRUE(Object("MissionChoiceScreen/Root/Briefing").IsActiveInHierarchy());
+    }
 }
 
 TEST_F(MissionChoiceScreen, FightingLeadsToThePickTeamScreen)
