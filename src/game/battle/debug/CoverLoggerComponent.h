@@ -40,13 +40,14 @@ public:
     const std::vector<Vector3>& blueSpawnPositions() const { return _blueSpawnPosition; }
     const std::vector<Vector3>& redSpawnPositions() const { return _redSpawnPosition; }
 
+    /// The configuration's spawns are the player's; the enemy's mirror them across the arena's middle. Done on start,
+    /// and again by whoever reads them from a logger that may not have started yet.
+    void ReadSpawnPoints();
+
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-
-    /// The configuration's spawns are the player's; the enemy's mirror them across the arena's middle.
-    void ReadSpawnPoints();
 
     Deploys _blueSpawnToBlueDeploy;
     Deploys _redSpawnToRedDeploy;

@@ -49,7 +49,9 @@ std::vector<std::string> CoverLogCommand::Answer(std::string_view parameters)
     if (word != "deploys") {
         return {DESCRIPTION};
     }
-    const CoverLoggerComponent& logger = CoverLoggerComponent::instance();
+    // A logger that this answer has just made has not started, and would list no spawn points.
+    CoverLoggerComponent& logger = CoverLoggerComponent::instance();
+    logger.ReadSpawnPoints();
     std::vector<std::string> lines;
     for (const auto& [side, spawns] :
          {std::pair{"Blue", &logger.blueSpawnPositions()}, {"Red", &logger.redSpawnPositions()}}) {

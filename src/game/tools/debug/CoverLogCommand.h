@@ -5,7 +5,8 @@
 namespace Halberd {
 
 /// "coverlog": "coverlog print" writes the cover logs to the profile's "Log/OutOfCover" folder; "coverlog deploys"
-/// lists the deployments onto covers that the battle registered, with the arena's spawn points.
+/// lists the arena's spawn points and, in a build that compiles the cover-finding log in (LOG_COVER_FINDING), the
+/// deployments onto covers that the battles registered.
 class CoverLogCommand final : public Pellam::ICommand
 {
     DECLARE_TYPE(CoverLogCommand, Pellam::ICommand);
