@@ -27,7 +27,6 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
-#include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
@@ -523,8 +522,7 @@ void ObjectiveView::OnGoToLink(uint32_t objectiveId)
 
 void ObjectiveView::OnLockClicked(Handle<SceneObject> element)
 {
-    Dispatch(DisplayFloatingTextCommand{
-        .transform = element->Parent(), .text = "FLOATING_LOCKED_MILESTONE"_key.Get(), .duration = 1});
+    ShowLockedStepText(element);
 }
 
 void ObjectiveView::OnGroupTileClicked(int groupIndex)

@@ -173,11 +173,7 @@ void ChapterRewardPopUp::GoToChapter(uint32_t chapterId)
 
 void ChapterRewardPopUp::OnLockClicked(Handle<SceneObject> anchor)
 {
-    Dispatch(DisplayFloatingTextCommand{
-        .transform = anchor ? anchor->Parent() : nullptr,
-        .text = "FLOATING_LOCKED_MILESTONE"_key.Get(),
-        .duration = 1,
-    });
+    ShowLockedStepText(anchor);
 }
 
 } // namespace Halberd

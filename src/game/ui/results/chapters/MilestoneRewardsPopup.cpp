@@ -192,11 +192,7 @@ void MilestoneRewardsPopup::CollectReward(uint32_t rewardId)
 
 void MilestoneRewardsPopup::OnLockClicked(Handle<SceneObject> anchor)
 {
-    Dispatch(DisplayFloatingTextCommand{
-        .transform = anchor ? anchor->Parent() : nullptr,
-        .text = "FLOATING_LOCKED_MILESTONE"_key.Get(),
-        .duration = 1,
-    });
+    ShowLockedStepText(anchor);
 }
 
 } // namespace Halberd

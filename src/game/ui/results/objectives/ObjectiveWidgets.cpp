@@ -14,6 +14,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/objectives/ObjectiveUIData.h"
 #include "game/data/time/DateModel.h"
+#include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -438,6 +439,15 @@ void ObjectiveGroupTileWidget::UpdateTimeLeft()
     }
     const auto seconds = static_cast<int>((target - now).TotalSeconds());
     _timer->SetText(StringFormatHelper::SecondToTime(seconds));
+}
+
+void ShowLockedStepText(Handle<SceneObject> lockButton)
+{
+    GameAccessor::Dispatch(DisplayFloatingTextCommand{
+        .transform = lockButton ? lockButton->Parent() : nullptr,
+        .text = "FLOATING_LOCKED_MILESTONE"_key.Get(),
+        .duration = 1,
+    });
 }
 
 } // namespace Halberd

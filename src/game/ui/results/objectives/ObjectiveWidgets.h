@@ -187,4 +187,7 @@ private:
     bool _isTimeZoneGlobal = false;
 };
 
+/// Says at the button of a locked step, which a row's `onLockClicked` gives, that the step is locked.
+void ShowLockedStepText(Handle<SceneObject> lockButton);
+
 } // namespace Halberd
