@@ -50,3 +50,15 @@ foreach(script ${scripts})
     add_test(NAME scripts:${name} COMMAND halberd --headless --script ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The plays of tests/scripts/windowed/ play the game in its window, on the real clock, as a player at a desktop does,
+# on a virtual display of their own.
+file(GLOB windowed_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/windowed/*.play)
+foreach(script ${windowed_scripts})
+    get_filename_component(name ${script} NAME_WLE)
+    add_test(NAME scripts:${name}
+             COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1920x1200x24" $<TARGET_FILE:halberd>
+                     --script ${script}
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -186,11 +186,10 @@ DesktopArea GameWindowArea()
             .pixelsPerUnit = static_cast<float>(window.PixelSize().x) / static_cast<float>(std::max(size.x, 1))};
 }
 
-/// A window shows pages as they are meant to be seen. A run without one, or a scripted play that fills the page's
-/// form itself, has the recording view.
+/// A window shows pages as they are meant to be seen. A run without one has the recording view.
 void SetUpWebViews(const Options& options)
 {
-    if (options.isHeadless || !options.scriptFile.empty() || !WebKitViews::IsAvailable()) {
+    if (options.isHeadless || !WebKitViews::IsAvailable()) {
         SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
         return;
     }

@@ -21,6 +21,7 @@ TEST(FormTest, EveryFieldIsTextAndALineHoldsNoBreak)
     EXPECT_EQ(form.Text("about"), "Line\nand\ttab");
     EXPECT_THROW(form.Line("about"), RequestError);
     EXPECT_EQ(form.Line("empty"), "");
+    EXPECT_EQ(Form::Decode("subject=A+soldier%2Bgone").Line("subject"), "A soldier+gone") << "as a browser sends it";
 
     for (const char* body : {"motd=%FF%FE", "name=a%00b", "name=%1B%5B2J", "name=%C2%9B", "name=%7F", "%FF=1",
                              "name=%ED%A0%80", "name=%C0%AF"}) {

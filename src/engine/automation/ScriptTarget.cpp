@@ -8,10 +8,8 @@
 #include <fmt/format.h>
 
 namespace Engine {
-namespace {
 
-/// A star stands for any run of characters.
-bool Fits(std::string_view text, std::string_view pattern)
+bool FitsPattern(std::string_view text, std::string_view pattern)
 {
     const size_t star = pattern.find('*');
     if (star == std::string_view::npos) {
@@ -21,21 +19,23 @@ bool Fits(std::string_view text, std::string_view pattern)
         return false;
     }
     for (size_t rest = star; rest <= text.size(); ++rest) {
-        if (Fits(text.substr(rest), pattern.substr(star + 1))) {
+        if (FitsPattern(text.substr(rest), pattern.substr(star + 1))) {
             return true;
         }
     }
     return false;
 }
 
+namespace {
+
 /// The last name is the object's, and the others are those of some of its ancestors.
 bool FitsPath(const SceneObject& object, std::string_view path)
 {
     const size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) {
-        return Fits(object.name, path);
+        return FitsPattern(object.name, path);
     }
-    if (!Fits(object.name, path.substr(slash + 1))) {
+    if (!FitsPattern(object.name, path.substr(slash + 1))) {
         return false;
     }
     for (const SceneObject* ancestor = object.Parent(); ancestor; ancestor = ancestor->Parent()) {
@@ -111,7 +111,7 @@ bool ScriptTarget::Matches(const SceneObject& object) const
         return FitsPath(object, _pattern);
     }
     const std::string text = ScreenSurvey::TextOf(object);
-    return !text.empty() && Fits(text, _pattern);
+    return !text.empty() && FitsPattern(text, _pattern);
 }
 
 } // namespace Engine

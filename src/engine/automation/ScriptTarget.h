@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+/// Whether the text fits a pattern of a script, in which a star stands for any run of characters.
+bool FitsPattern(std::string_view text, std::string_view pattern);
+
 /// What a step is aimed at: `"a text"` or `An/Object`, either perhaps with `#2`, or `at X Y`.
 class ScriptTarget
 {

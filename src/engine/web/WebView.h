@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Bitmap;
+
 /// A web page shown over the game, as a platform's web view offers it. Everything is called on the main thread, and
 /// every callback comes back there.
 class WebView
@@ -55,6 +57,10 @@ public:
     virtual ~WebViews() = default;
 
     virtual std::unique_ptr<WebView> Create() = 0;
+
+    /// Lays the pages that are shown over a picture of the game's screen, where they lie over it, for a screenshot
+    /// of what the player sees. Views that the game draws itself add nothing.
+    virtual void DrawOver(Bitmap& /*screen*/) const {}
 };
 
 } // namespace Engine

@@ -19,8 +19,6 @@
 namespace Engine {
 namespace {
 
-RecordingWebView* latest = nullptr;
-
 /// The value of `name="..."` (or single-quoted) inside one tag's text, or nothing.
 std::optional<std::string> AttributeOf(std::string_view tag, std::string_view name)
 {
@@ -131,16 +129,10 @@ constexpr float PADDING = 32;
 
 } // namespace
 
-RecordingWebView::RecordingWebView()
-{
-    latest = this;
-}
+RecordingWebView::RecordingWebView() = default;
 
 RecordingWebView::~RecordingWebView()
 {
-    if (latest == this) {
-        latest = nullptr;
-    }
     if (_loading) {
         _loading->Abort();
     }
@@ -148,11 +140,6 @@ RecordingWebView::~RecordingWebView()
         _panel->SetActive(false);
         _panel->Destroy();
     }
-}
-
-RecordingWebView* RecordingWebView::Latest()
-{
-    return latest;
 }
 
 void RecordingWebView::Init(Callbacks callbacks)
@@ -262,10 +249,9 @@ bool RecordingWebView::IsLoading() const
     return _loading != nullptr;
 }
 
-const std::string& RecordingWebView::CurrentUrl() const
+std::string RecordingWebView::CurrentUrl() const
 {
-    static const std::string none;
-    return _history.empty() ? none : _history.back().url;
+    return _history.empty() ? std::string() : _history.back().url;
 }
 
 std::string RecordingWebView::PageText() const
@@ -339,6 +325,7 @@ bool RecordingWebView::IsRegistered(const std::string& url) const
 void RecordingWebView::Navigate(const std::string& url, HttpMethod method, HttpFields form)
 {
     if (IsRegistered(url)) {
+        NoteMessage(url);
         // The page may close the view from the callback.
         const auto message = _callbacks.message;
         if (message) {

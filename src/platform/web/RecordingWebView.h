@@ -6,6 +6,7 @@
 #include "base/types/Type.h"
 #include "engine/web/HttpMessages.h"
 #include "engine/web/WebView.h"
+#include "platform/web/ScriptedWebView.h"
 
 #include <vector>
 
@@ -15,11 +16,11 @@ class SceneObject;
 class Text;
 class WebRequest;
 
-/// The web view of a run without a window, and of a scripted play. It loads pages over HTTP with the game's own
-/// client and keeps their history, and shows the words of the page, without its layout, in a panel of its own at its
-/// margins. It runs no script: the scripts it is given are recorded, and a script's result is the empty text. A
-/// scripted play stands in for the player, filling the page's form, sending it and following its links.
-class RecordingWebView final : public Object, public WebView
+/// The web view of a run without a window. It loads pages over HTTP with the game's own client and keeps their
+/// history, and shows the words of the page, without its layout, in a panel of its own at its margins. It runs no
+/// script: the scripts it is given are recorded, and a script's result is the empty text. A scripted play stands in
+/// for the player, filling the page's form, sending it and following its links; typing is filling here.
+class RecordingWebView final : public Object, public WebView, public ScriptedWebView
 {
     DECLARE_TYPE(RecordingWebView, Object);
 
@@ -35,9 +36,6 @@ public:
     RecordingWebView();
     ~RecordingWebView() override;
 
-    /// The view that was made last and still lives, for a scripted play.
-    static RecordingWebView* Latest();
-
     void Init(Callbacks callbacks) override;
     void SetMargins(int left, int top, int right, int bottom) override;
     void SetVisibility(bool isVisible) override;
@@ -49,16 +47,15 @@ public:
     bool CanGoBack() const override { return _history.size() > 1; }
     void GoBack() override;
 
-    /// What the player would do. Each throws an InvalidOperationError when the page offers no such thing.
-    void Fill(const std::string& field, const std::string& value);
-    void Submit();
-    void Follow(const std::string& href);
+    bool IsVisible() const override { return _isVisible; }
+    bool IsLoading() const override;
+    std::string CurrentUrl() const override;
+    std::string PageText() const override;
+    void Fill(const std::string& field, const std::string& value) override;
+    void Submit() override;
+    void Follow(const std::string& href) override;
+    void Type(const std::string& field, const std::string& text) override { Fill(field, text); }
 
-    bool IsVisible() const { return _isVisible; }
-    bool IsLoading() const;
-    const std::string& CurrentUrl() const;
-    /// The shown page's words, without its markup.
-    std::string PageText() const;
     const std::vector<std::string>& Scripts() const { return _scripts; }
 
 private:

@@ -1,13 +1,22 @@
 #include "platform/web/WebKitView.h"
 
 #include "base/Error.h"
+#include "base/json/Json.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
+#include "base/text/Numbers.h"
+#include "base/text/Utf8.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/render/textures/Bitmap.h"
+#include "platform/web/DesktopInput.h"
 #include "platform/web/UrlSchemes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fmt/format.h>
+#include <gdk/gdk.h>
+#include <memory>
+#include <thread>
 #include <webkit2/webkit2.h>
 
 namespace Engine {
@@ -54,6 +63,67 @@ std::string ScriptValueText(JSCValue* value)
     return result;
 }
 
+/// Real time that a play waits for the page to answer it, and for a tap to land before the keys follow.
+constexpr auto ANSWER_TIME = std::chrono::seconds(10);
+constexpr auto TAP_TIME = std::chrono::milliseconds(200);
+
+/// Runs the desktop toolkit's events until `isDone`, or until the time is up; the views' events wait for the frame.
+template <class Condition>
+bool RunToolkitUntil(Condition isDone, std::chrono::steady_clock::duration time = ANSWER_TIME)
+{
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    while (!isDone() && std::chrono::steady_clock::now() < deadline) {
+        if (!g_main_context_iteration(nullptr, FALSE)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    return isDone();
+}
+
+/// The text as a string of a script, quotes and all.
+std::string ScriptText(const std::string& text)
+{
+    return Json(text).ToText();
+}
+
+/// A script's answer, which outlives a play that stopped waiting for it.
+struct Answer
+{
+    bool isDone = false;
+    std::optional<std::string> text;
+    std::string error;
+};
+
+/// The field of the page's forms by its name, or a script's null.
+std::string FieldScript(const std::string& field)
+{
+    return fmt::format("document.querySelector('[name=' + CSS.escape({}) + ']')", ScriptText(field));
+}
+
+/// The page's picture, taken as it is laid out now, top row first.
+Bitmap PictureOf(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    Bitmap picture({width, height});
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            // Native-endian ARGB with the colour multiplied by the alpha; a page is opaque where it is drawn.
+            const uint32_t argb = row[x];
+            picture.At(x, y) = {.r = static_cast<uint8_t>(argb >> 16),
+                                .g = static_cast<uint8_t>(argb >> 8),
+                                .b = static_cast<uint8_t>(argb),
+                                .a = 255};
+        }
+    }
+    picture.FlipRows();
+    return picture;
+}
+
 } // namespace
 
 struct WebKitView::Signals
@@ -77,7 +147,7 @@ struct WebKitView::Signals
         const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
         if (IsRegisteredUrl(self->_schemes, url)) {
             webkit_policy_decision_ignore(decision);
-            self->Post(self->_callbacks.message, url);
+            self->HandOn(url);
             return TRUE;
         }
         if (!isNavigation) {
@@ -177,6 +247,9 @@ void WebKitView::SetVisibility(bool isVisible)
     if (isVisible) {
         Place();
         gtk_widget_show(_window);
+        // The page takes the keyboard, so that the player can type into it: a desktop without a window manager
+        // would otherwise leave the keys with the game's window.
+        gtk_window_present(GTK_WINDOW(_window));
     } else {
         gtk_widget_hide(_window);
     }
@@ -195,7 +268,7 @@ void WebKitView::LoadHtml(const std::string& html, const std::string& baseUrl)
 void WebKitView::LoadUrl(const std::string& url)
 {
     if (IsRegisteredUrl(_schemes, url)) {
-        Post(_callbacks.message, url);
+        HandOn(url);
         return;
     }
     webkit_web_view_load_uri(_page, url.c_str());
@@ -226,6 +299,12 @@ void WebKitView::GoBack()
 void WebKitView::Post(const Delegate<void(const std::string&)>& callback, std::string text)
 {
     _pending.push_back({.callback = callback, .text = std::move(text)});
+}
+
+void WebKitView::HandOn(const std::string& url)
+{
+    NoteMessage(url);
+    Post(_callbacks.message, url);
 }
 
 void WebKitView::Deliver()
@@ -263,6 +342,160 @@ void WebKitView::Place()
     gtk_window_resize(GTK_WINDOW(_window), size.x, size.y);
 }
 
+bool WebKitView::IsVisible() const
+{
+    return gtk_widget_get_visible(_window);
+}
+
+bool WebKitView::IsLoading() const
+{
+    return webkit_web_view_is_loading(_page);
+}
+
+std::string WebKitView::CurrentUrl() const
+{
+    const char* url = webkit_web_view_get_uri(_page);
+    return url ? url : "";
+}
+
+std::string WebKitView::PageText() const
+{
+    return EvaluateNow("document.body ? document.body.innerText : ''");
+}
+
+void WebKitView::Fill(const std::string& field, const std::string& value)
+{
+    Act(fmt::format("(function(field) {{"
+                    " if (!field) return 'The page has no field ' + {};"
+                    " field.value = {}; field.dispatchEvent(new Event('input', {{bubbles: true}})); return 'done';"
+                    " }})({})",
+                    ScriptText(field), ScriptText(value), FieldScript(field)));
+}
+
+void WebKitView::Submit()
+{
+    Act("(function(form) {"
+        " if (!form) return 'The page has no form';"
+        " form.requestSubmit(); return 'done';"
+        " })(document.querySelector('form'))");
+}
+
+void WebKitView::Follow(const std::string& href)
+{
+    Act(fmt::format("(function(href) {{"
+                    " var link = Array.from(document.querySelectorAll('a')).find(a => a.getAttribute('href') === href);"
+                    " if (!link) return 'The page has no link to ' + href;"
+                    " link.click(); return 'done';"
+                    " }})({})",
+                    ScriptText(href)));
+}
+
+/// A player taps the field and types: the tap and the keys go through the display, as a player's do, and reach the
+/// field only when the page's window has the keyboard.
+void WebKitView::Type(const std::string& field, const std::string& text)
+{
+    const std::string place =
+        EvaluateNow(fmt::format("(function(field) {{"
+                                " if (!field) return '';"
+                                " field.scrollIntoView({{block: 'center'}});"
+                                " var box = field.getBoundingClientRect();"
+                                " return (box.left + box.width / 2) + ' ' + (box.top + box.height / 2);"
+                                " }})({})",
+                                FieldScript(field)));
+    if (place.empty()) {
+        throw InvalidOperationError("The page has no field " + field);
+    }
+    const std::string before = EvaluateNow(FieldScript(field) + ".value");
+    const size_t space = place.find(' ');
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(_page)), &x, &y);
+    x += static_cast<int>(Numbers::Parse<float>(place.substr(0, space)));
+    y += static_cast<int>(Numbers::Parse<float>(place.substr(space + 1)));
+    DesktopInput::Tap({x, y});
+    RunToolkitUntil([] { return false; }, TAP_TIME);
+    DesktopInput::Type(text);
+    const std::string expected = before + text;
+    std::string value;
+    const bool isTaken = RunToolkitUntil([&] {
+        value = EvaluateNow(FieldScript(field) + ".value");
+        return value == expected;
+    });
+    if (!isTaken) {
+        throw InvalidOperationError(
+            fmt::format("The page's field {} did not take the keys: it reads \"{}\"", field, value));
+    }
+}
+
+void WebKitView::DrawOver(Bitmap& screen) const
+{
+    if (!IsVisible()) {
+        return;
+    }
+    cairo_surface_t* surface = nullptr;
+    webkit_web_view_get_snapshot(
+        _page, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+        [](GObject* page, GAsyncResult* result, gpointer data) {
+            *static_cast<cairo_surface_t**>(data) =
+                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(page), result, nullptr);
+        },
+        &surface);
+    if (!RunToolkitUntil([&] { return surface != nullptr; })) {
+        Console::Warning("The web page gave no picture of itself");
+        return;
+    }
+    const Bitmap page = PictureOf(surface);
+    cairo_surface_destroy(surface);
+    // The margins are screen pixels from the top left, and the screen's rows start at the bottom. What of the page
+    // lies past the screen's edges is cut away.
+    const Vector2Int low = Math::Max(Vector2Int{_margins[0], screen.Height() - _margins[1] - page.Height()}, {0, 0});
+    const Vector2Int high =
+        Math::Min(Vector2Int{_margins[0] + page.Width(), screen.Height() - _margins[1]}, screen.Size());
+    if (high.x <= low.x || high.y <= low.y) {
+        return;
+    }
+    const Vector2Int pageOrigin{_margins[0], screen.Height() - _margins[1] - page.Height()};
+    const PixelRect shown{low.x - pageOrigin.x, low.y - pageOrigin.y, high.x - low.x, high.y - low.y};
+    screen.Paste(page.Crop(shown), low);
+}
+
+std::string WebKitView::EvaluateNow(const std::string& script) const
+{
+    auto answer = std::make_shared<Answer>();
+    webkit_web_view_evaluate_javascript(
+        _page, script.c_str(), -1, nullptr, nullptr, nullptr,
+        [](GObject* page, GAsyncResult* result, gpointer data) {
+            const std::unique_ptr<std::shared_ptr<Answer>> kept(static_cast<std::shared_ptr<Answer>*>(data));
+            Answer& answer = **kept;
+            GError* error = nullptr;
+            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(page), result, &error);
+            if (value) {
+                answer.text = ScriptValueText(value);
+                g_object_unref(value);
+            } else {
+                answer.error = error->message;
+                g_error_free(error);
+            }
+            answer.isDone = true;
+        },
+        new std::shared_ptr<Answer>(answer));
+    if (!RunToolkitUntil([&] { return answer->isDone; })) {
+        throw InvalidOperationError("The web page did not answer a script within 10 s");
+    }
+    if (!answer->text) {
+        throw InvalidOperationError("A script of the web page failed: " + answer->error);
+    }
+    return *answer->text;
+}
+
+void WebKitView::Act(const std::string& script) const
+{
+    const std::string outcome = EvaluateNow(script);
+    if (outcome != "done") {
+        throw InvalidOperationError(outcome);
+    }
+}
+
 bool WebKitViews::IsAvailable()
 {
     static const bool isAvailable = gtk_init_check(nullptr, nullptr);
@@ -275,6 +508,13 @@ WebKitViews::WebKitViews(Delegate<DesktopArea()> gameArea) : _gameArea(std::move
         throw InvalidOperationError("The web view needs a display");
     }
     Global<FrameLoop>().Add(FramePhase::INPUT, &WebKitViews::Pump);
+}
+
+void WebKitViews::DrawOver(Bitmap& screen) const
+{
+    for (const WebKitView* view : liveViews) {
+        view->DrawOver(screen);
+    }
 }
 
 void WebKitViews::Pump()

@@ -3,6 +3,7 @@
 #include "base/math/Vector.h"
 #include "base/object/Delegate.h"
 #include "engine/web/WebView.h"
+#include "platform/web/ScriptedWebView.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ struct DesktopArea
 
 /// The windowed desktop's web view: a browser engine lays the page out and runs its scripts, in a window without
 /// decoration that lies over the game's window less the margins. Its events come back from WebKitViews::Pump, in the
-/// frame, so a callback may destroy the view.
-class WebKitView final : public WebView
+/// frame, so a callback may destroy the view. A scripted play's fills, sends and links are scripts of the page, and
+/// its typing goes through the display as a player's keys do.
+class WebKitView final : public WebView, public ScriptedWebView
 {
 public:
     /// The codes of a failed load that the game tells apart: a host that cannot be reached, and any other failure.
@@ -47,6 +49,18 @@ public:
     bool CanGoBack() const override;
     void GoBack() override;
 
+    bool IsVisible() const override;
+    bool IsLoading() const override;
+    std::string CurrentUrl() const override;
+    std::string PageText() const override;
+    void Fill(const std::string& field, const std::string& value) override;
+    void Submit() override;
+    void Follow(const std::string& href) override;
+    void Type(const std::string& field, const std::string& text) override;
+
+    /// Lays a picture of the shown page over a picture of the game's screen, where the page lies over it.
+    void DrawOver(Bitmap& screen) const;
+
     /// The browser engine's own view, for a picture of the page.
     _WebKitWebView* Page() const { return _page; }
 
@@ -62,6 +76,11 @@ private:
     friend class WebKitViews;
 
     void Post(const Delegate<void(const std::string&)>& callback, std::string text);
+    void HandOn(const std::string& url);
+    /// Runs the script in the page and waits for its result, as text; throws when the script fails.
+    std::string EvaluateNow(const std::string& script) const;
+    /// Runs a script of the page that answers "done", or else what the page lacks.
+    void Act(const std::string& script) const;
     void Deliver();
     void Place();
 
@@ -89,6 +108,7 @@ public:
     explicit WebKitViews(Delegate<DesktopArea()> gameArea);
 
     std::unique_ptr<WebView> Create() override { return std::make_unique<WebKitView>(_gameArea); }
+    void DrawOver(Bitmap& screen) const override;
 
     /// Handles what the toolkit has waiting, without blocking, then hands the views' events to their callbacks.
     static void Pump();

@@ -6,6 +6,7 @@
 #include "server/Refusals.h"
 #include "server/http/Responses.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace GameServer {
@@ -22,13 +23,24 @@ Form::Form(HttpFields fields) : _fields(std::move(fields))
     }
 }
 
+namespace {
+
+/// A form's "+" is a space, as a browser writes it; a "+" of the text itself comes escaped.
+std::string DecodeFormText(std::string_view text)
+{
+    std::string spaced(text);
+    std::ranges::replace(spaced, '+', ' ');
+    return PercentEncoding::Decode(spaced);
+}
+
+} // namespace
+
 Form Form::Decode(std::string_view body)
 {
     HttpFields fields;
     for (const std::string& field : Strings::Split(body, '&')) {
         if (const size_t separator = field.find('='); separator != std::string::npos) {
-            fields.push_back({PercentEncoding::Decode(field.substr(0, separator)),
-                              PercentEncoding::Decode(field.substr(separator + 1))});
+            fields.push_back({DecodeFormText(field.substr(0, separator)), DecodeFormText(field.substr(separator + 1))});
         }
     }
     return Form(std::move(fields));

@@ -12,7 +12,18 @@ namespace GameServer {
 namespace {
 
 constexpr std::string_view PAGE = R"(<!DOCTYPE html>
-<html lang="{2}"><head><meta charset="utf-8"><title>{0}</title></head>
+<html lang="{2}"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>{0}</title>
+<style>
+body {{ font-family: sans-serif; margin: 24px auto; max-width: 720px; padding: 0 24px; color: #1c2127; }}
+label {{ display: block; margin: 16px 0; font-weight: bold; }}
+input[type=text], textarea {{ display: block; width: 100%; box-sizing: border-box; margin-top: 6px; padding: 8px;
+  font: inherit; font-weight: normal; border: 1px solid #9aa5b1; border-radius: 4px; }}
+textarea {{ height: 120px; }}
+input[type=submit] {{ padding: 10px 28px; font: inherit; font-weight: bold; color: #fff; background: #1f6feb;
+  border: 0; border-radius: 4px; }}
+a {{ color: #1f6feb; margin-right: 16px; }}
+</style></head>
 <body>
 <h1>{0}</h1>
 {1}

@@ -1,5 +1,8 @@
 #include "platform/web/WebKitView.h"
 
+#include "base/Error.h"
+#include "engine/render/textures/Bitmap.h"
+
 #include "support/TestPaths.h"
 
 #include <chrono>
@@ -265,6 +268,43 @@ TEST_F(WebKitViewTest, ACallbackMayDestroyTheView)
     WebKitViews::Pump();
     EXPECT_EQ(view, nullptr);
     WebKitViews::Pump();
+}
+
+TEST_F(WebKitViewTest, APlayDrivesThePageAsAPlayerWould)
+{
+    view->AddUrlScheme("ticket://");
+    ASSERT_TRUE(LoadAndWait(server.address));
+    EXPECT_EQ(ScriptedWebView::Latest(), view.get());
+    EXPECT_TRUE(view->IsVisible());
+    EXPECT_NE(view->PageText().find("Contact support"), std::string::npos) << view->PageText();
+
+    view->Type("subject", "A soldier's gone");
+    EXPECT_EQ(Evaluate("document.querySelector('[name=subject]').value"), "A soldier's gone");
+    view->Fill("message", "Sergeant \"Haddad\" left.");
+    EXPECT_THROW(view->Fill("rank", "1"), InvalidOperationError);
+    EXPECT_THROW(view->Follow("nowhere"), InvalidOperationError);
+    view->Submit();
+    ASSERT_TRUE(PumpUntil([&] { return loaded.size() == 2; }));
+    EXPECT_EQ(server.Subject(), "A soldier's gone");
+    EXPECT_THROW(view->Submit(), InvalidOperationError) << "the page of the ticket has no form";
+
+    view->EvaluateJs(std::string(TICKET_RESULT_SCRIPT));
+    ASSERT_TRUE(PumpUntil([&] { return !view->Messages().empty(); }));
+    EXPECT_EQ(view->Messages(), std::vector<std::string>{"ticket://1/Ticket%201"});
+}
+
+TEST_F(WebKitViewTest, AScreenshotShowsThePageWhereItLiesOverTheGame)
+{
+    view->SetMargins(100, 50, 0, 0);
+    view->LoadHtml("<html><body style='margin: 0; background: #FF0000'></body></html>", "http://page.test/");
+    ASSERT_TRUE(PumpUntil([&] { return !loaded.empty(); }));
+    Bitmap screen({800, 600}, Color::BLUE);
+    WebKitViews(&TestArea).DrawOver(screen);
+    // Rows count from the bottom: 50 pixels from the top is row 549.
+    EXPECT_EQ(screen.At(99, 300).ToColor(), Color::BLUE) << "left of the page";
+    EXPECT_EQ(screen.At(100, 549).ToColor(), Color::RED);
+    EXPECT_EQ(screen.At(799, 0).ToColor(), Color::RED);
+    EXPECT_EQ(screen.At(400, 550).ToColor(), Color::BLUE) << "above the page";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/render/textures/RenderTexture.h"
+#include "engine/web/WebView.h"
 
 #include <algorithm>
 
@@ -52,7 +53,12 @@ void RenderSystem::SaveScreenshot(const std::filesystem::path& file)
     if (!FindGlobal<GraphicsDevice>()) {
         throw InvalidOperationError("A screenshot needs a graphics device");
     }
-    Files::Write(file, ReadScreen().ToPng());
+    Bitmap picture = ReadScreen();
+    // What the desktop lays over the game's window is seen too.
+    if (const WebViews* views = FindGlobal<WebViews>()) {
+        views->DrawOver(picture);
+    }
+    Files::Write(file, picture.ToPng());
 }
 
 void RenderSystem::Render(Camera& camera)

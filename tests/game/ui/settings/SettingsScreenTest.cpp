@@ -550,8 +550,8 @@ TEST_F(SettingsTabs, OnADeviceTheSupportPageOpensWithThePlayersDataAndHoldsTheBa
                               PercentEncoding::Encode(profileId) + "&supdeskversion=1.1.8&platform=android&device=";
     EXPECT_TRUE(http.sent.back().url.starts_with(query)) << http.sent.back().url;
     EXPECT_TRUE(http.sent.back().url.ends_with("&exitbtn=false")) << "the game's own bar closes the page";
-    ASSERT_TRUE(RunUntil([] { return !RecordingWebView::Latest()->IsLoading(); }));
-    EXPECT_EQ(RecordingWebView::Latest()->PageText(), "Contact support\nTell us what went wrong.");
+    ASSERT_TRUE(RunUntil([] { return !ScriptedWebView::Latest()->IsLoading(); }));
+    EXPECT_EQ(ScriptedWebView::Latest()->PageText(), "Contact support\nTell us what went wrong.");
     Shoot("settings-support-page");
 
     Tap(*page.Owner().FindDescendant("Exit"));
@@ -587,10 +587,10 @@ TEST_F(SettingsTabs, TheSupportPageHandsOnlyTheTermsHostsOwnAddressesToTheSystem
     OpenTab("Contact");
     Tap(Object("SettingsScreen/Root/Tabs/Contact/Content/Support/Contact"));
     ASSERT_TRUE(RunUntil([] {
-        const RecordingWebView* view = RecordingWebView::Latest();
+        const ScriptedWebView* view = ScriptedWebView::Latest();
         return view && view->CurrentUrl().starts_with("https://support.test/") && !view->IsLoading();
     }));
-    RecordingWebView& view = *RecordingWebView::Latest();
+    ScriptedWebView& view = *ScriptedWebView::Latest();
 
     view.Follow("https://terms.test/privacy");
     EXPECT_EQ(host->openedUrls, std::vector<std::string>{"https://terms.test/privacy"});
@@ -608,7 +608,7 @@ TEST_F(SettingsTabs, TheSupportPageHandsOnlyTheTermsHostsOwnAddressesToTheSystem
     // The ticket's result leaves the page open.
     view.Follow("ticket://1/Created");
     RunFrames(2);
-    EXPECT_EQ(RecordingWebView::Latest(), &view);
+    EXPECT_EQ(ScriptedWebView::Latest(), &view);
     EXPECT_EQ(Object("SettingsScreen/Root/SupportPage").ChildCount(), 1);
 }
 
