@@ -30,7 +30,9 @@ struct BodyColumns : SoldierConfigV2
     static void Describe(TypeBuilder<BodyColumns>& type)
     {
         type.Field(SoldierDataHelper::SOLDIER_KEY_CRC, &BodyColumns::id);
-        type.Field("Template", &BodyColumns::prefabPath);
+        // The battle's body, and the menus' model made from it.
+        type.Field("Template", &BodyColumns::prefabLowPath);
+        type.Field("Menu_Template", &BodyColumns::prefabPath);
         type.Field("Archetype", &BodyColumns::archetypePath);
         type.Field("Run_Speed", &BodyColumns::maxSpeed);
         type.Field("Strafe_Speed", &BodyColumns::strafSpeed);
@@ -143,8 +145,7 @@ public:
 
     SoldierConfigV2 Complete(SoldierConfigV2 record) const
     {
-        record.prefabLowPath = record.prefabPath;
-        record.prefabMdPath = record.prefabPath;
+        record.prefabMdPath = record.prefabLowPath;
         FillIdentity(*_soldiers.At(record.id), record);
         FillLayers(*_soldiers.At(record.id), record);
         record.stat = {ShareOf(record, _stats, "stats")};
