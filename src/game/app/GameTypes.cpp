@@ -111,6 +111,7 @@ void RegisterGameTypes(TypeRegistry& types)
     types.Add<GameComponent>();
     types.Add<QAToolComponent>();
     types.Add<SandboxComponent>();
+    types.Add<ContextLoaderDebugComponent, Loader2DSceneDebugComponent>();
     types.Add<AutomationComponent>();
     types.Add<AssetBundlesSetupBehaviour>();
     types.Add<GameContextProxy>();

@@ -4,6 +4,15 @@
 #include "engine/scene/Component.h"
 #include "framework/tessel/AbstractView.h"
 #include "game/data/application/JobSequenceProgress.h"
+#include "game/helpers/scenes/SceneNameEnum.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Tessel {
+class AbstractContext;
+}
 
 namespace Halberd {
 
@@ -59,6 +68,45 @@ private:
 class AssetBundlesSetupBehaviour final : public Component
 {
     DECLARE_TYPE(AssetBundlesSetupBehaviour, Component);
+
+    void OnStart() override;
+};
+
+/// Lets a developer start the game in a screen's own scene (`--scene HUBScreen_2D`): it sets the game up, as the
+/// entry scene would, loads the screen's 3D half beside its 2D one and the hub context, whose game context the
+/// screen's views wait for. With a context already there, as in the game, it does nothing. Put it first in its scene,
+/// before the views, which use the game's models from their creation.
+class ContextLoaderDebugComponent final : public Component
+{
+    DECLARE_TYPE(ContextLoaderDebugComponent, Component);
+
+public:
+    /// What the scene table names the scene, and the first application state that shows it, once looked up.
+    std::optional<SceneNameEnum> CurrentScene() const { return _currentScene; }
+    const TypeInfo* CurrentApplicationStateType() const { return _currentApplicationStateType; }
+
+    /// The game context that the hub context made, once it is there.
+    Handle<Tessel::AbstractContext> Context() const { return _context; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Task<> LoadSceneContext(std::string sceneName);
+    void SceneAdded(Scene& scene);
+    Task<> WaitContextinitialization();
+
+    std::optional<SceneNameEnum> _currentScene;
+    const TypeInfo* _currentApplicationStateType = nullptr;
+    Handle<Tessel::AbstractContext> _context;
+};
+
+/// The other half of ContextLoaderDebugComponent, in a screen's 3D scene: in the editor, with no game context yet, it
+/// loads the screen's 2D scene beside it.
+class Loader2DSceneDebugComponent final : public Component
+{
+    DECLARE_TYPE(Loader2DSceneDebugComponent, Component);
 
     void OnStart() override;
 };

@@ -17,6 +17,7 @@ struct ApplicationRun
 {
     ApplicationMode mode = ApplicationMode::GAME;
     bool firstSession = Global<Preferences>().GetInt(PrefHelper::FIRST_SESSION) == 0;
+    bool firstSceneLaunch = false;
     EnvironmentSwitcherConfig environment;
     std::string qorvservicesUrl;
     std::string qorvservicesGameVersion;
@@ -95,8 +96,17 @@ const std::string& ApplicationModel::QorvservicesGameVersion()
 bool ApplicationModel::IsFirstSession()
 {
     const SharedSymbols& symbols = Global<SharedSymbols>();
+    const ApplicationRun& run = Global<ApplicationRun>();
+    if (!symbols.IS_ON_DEVICE && run.firstSceneLaunch) {
+        return false;
+    }
     const bool hasFirstSessionFlow = symbols.IS_ON_DEVICE || symbols.IS_FIRST_SESSION_FLOW_ENABLED_IN_EDITOR;
-    return hasFirstSessionFlow && Global<ApplicationRun>().firstSession;
+    return hasFirstSessionFlow && run.firstSession;
+}
+
+void ApplicationModel::SetFirstSceneLaunch(bool firstSceneLaunch)
+{
+    Global<ApplicationRun>().firstSceneLaunch = firstSceneLaunch;
 }
 
 void ApplicationModel::CompleteFirstSession()

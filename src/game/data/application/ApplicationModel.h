@@ -47,7 +47,10 @@ public:
     static const std::string& QorvservicesGameVersion();
 
     /// Away from a device, false unless IS_FIRST_SESSION_FLOW_ENABLED_IN_EDITOR is set.
+    /// Outside a device, never while a run started from a screen's own scene (ContextLoaderDebugComponent).
     static bool IsFirstSession();
+    /// For a run that a developer started from a screen's own scene, which no first session should take over.
+    static void SetFirstSceneLaunch(bool firstSceneLaunch);
     static void CompleteFirstSession();
 
     /// Every external link goes through here.
