@@ -1,6 +1,7 @@
 #include "platform/web/WebKitView.h"
 
 #include "base/Error.h"
+#include "base/files/Files.h"
 #include "engine/render/textures/Bitmap.h"
 
 #include "support/TestPaths.h"
@@ -12,7 +13,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
-#include <webkit2/webkit2.h>
 
 namespace Engine {
 namespace {
@@ -167,19 +167,12 @@ protected:
     /// A picture of the page as laid out, next to the build's other screenshots.
     void SavePicture(const std::string& name)
     {
-        cairo_surface_t* picture = nullptr;
-        webkit_web_view_get_snapshot(
-            view->Page(), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-            [](GObject* page, GAsyncResult* result, gpointer data) {
-                *static_cast<cairo_surface_t**>(data) =
-                    webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(page), result, nullptr);
-            },
-            &picture);
-        ASSERT_TRUE(PumpUntil([&] { return picture != nullptr; }));
+        const DesktopArea area = TestArea();
+        Bitmap picture(area.size, Color::BLACK);
+        view->DrawOver(picture);
         const std::filesystem::path file = Testing::BuildPath("played/web-view") / (name + ".png");
         std::filesystem::create_directories(file.parent_path());
-        EXPECT_EQ(cairo_surface_write_to_png(picture, file.c_str()), CAIRO_STATUS_SUCCESS);
-        cairo_surface_destroy(picture);
+        Files::Write(file, picture.ToPng());
     }
 
     SupportServer server;
