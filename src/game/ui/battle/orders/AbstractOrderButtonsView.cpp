@@ -203,6 +203,13 @@ void AbstractOrderButtonsView::FollowOrderState(int slot, OrderState state)
             LockOrder(OtherOrderId(slot), true, LAUNCH_LOCK);
         }
         break;
+    case OrderState::SPLASH:
+        if (IsBlue()) {
+            StartSplashPause();
+        } else {
+            StartRoutine(EmphasizeRedOrder());
+        }
+        break;
     default:
         break;
     }

@@ -70,12 +70,13 @@ protected:
     void BindOrdersModel();
     void BuildButtons();
 
-    /// Shows the button held down while the player presses it, or stops doing so.
+    /// Hears the button's clicks, and shows it held down while the player presses it; or stops doing both.
     template <class Button>
-    void HoldWhilePressed(Button& button, bool isBound)
+    void HearButton(Button& button, const typename decltype(Button::clicked)::Listener& onClicked, bool isBound)
     {
         button.pressed.SetBound({this, &AbstractOrderButtonsView::OnButtonPressed<Button>}, isBound);
         button.released.SetBound({this, &AbstractOrderButtonsView::OnButtonReleased<Button>}, isBound);
+        button.clicked.SetBound(onClicked, isBound);
     }
 
     /// Hides every button and the panel of the side's player name, as the battle is cleaned up.
@@ -98,7 +99,8 @@ protected:
     void BindOrder(uint32_t orderId, bool isBound);
 
     /// What a view of either kind does when one of its side's orders changes state, whatever its buttons do: a launch
-    /// locks the other order and a cooldown frees it, and the red side launches its next order once one is free.
+    /// locks the other order and a cooldown frees it, the splash pauses the blue side's battle and emphasises the red
+    /// side's order, and the red side launches its next order once one is free.
     void FollowOrderState(int slot, OrderState state);
     void StartSplashPause();
     void OnSplashPauseChanged(bool isPaused);

@@ -156,8 +156,7 @@ void BattleOrderView::FillButton(int slot, const OrderConfig& config)
 void BattleOrderView::UnbindButton(int slot)
 {
     if (BattleOrderButton* button = ButtonAt(slot)) {
-        HoldWhilePressed(*button, false);
-        button->clicked.Unbind({this, &Self::OnButtonClicked});
+        HearButton(*button, {this, &Self::OnButtonClicked}, false);
     }
 }
 
@@ -174,8 +173,7 @@ BattleOrderButton& BattleOrderView::CreateButton(int slot)
         if (slot <= 1) {
             rect.SetAnchoredPosition3D(slot == 1 ? blueButton1anchoredPosition : blueButton0anchoredPosition);
         }
-        HoldWhilePressed(button, true);
-        button.clicked.SetBound({this, &Self::OnButtonClicked}, true);
+        HearButton(button, {this, &Self::OnButtonClicked}, true);
         return button;
     }
     rect.SetAnchors({1, 1}, {1, 1});
@@ -287,12 +285,7 @@ void BattleOrderView::OnOrderStateChanged(const OrderConfig& config, OrderState 
         }
         break;
     case OrderState::SPLASH:
-        if (IsBlue()) {
-            StartSplashPause();
-            break;
-        }
-        StartRoutine(EmphasizeRedOrder());
-        if (button) {
+        if (button && !IsBlue()) {
             button->StartEmphasisFeedback();
             button->Validate();
         }

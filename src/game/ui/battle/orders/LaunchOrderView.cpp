@@ -94,8 +94,7 @@ void LaunchOrderView::FillButton(int slot, const OrderConfig& config)
 void LaunchOrderView::UnbindButton(int slot)
 {
     if (LaunchOrderButton* button = ButtonAt(slot)) {
-        HoldWhilePressed(*button, false);
-        button->clicked.Unbind({this, &Self::OnButtonClicked});
+        HearButton(*button, {this, &Self::OnButtonClicked}, false);
     }
 }
 
@@ -113,8 +112,7 @@ LaunchOrderButton& LaunchOrderView::CreateButton(int slot)
         button.startPosition = slot == 1 ? _button1LocalStartPosition : _button0LocalStartPosition;
         object.transform.SetLocalPosition(button.startPosition);
     }
-    HoldWhilePressed(button, true);
-    button.clicked.SetBound({this, &Self::OnButtonClicked}, true);
+    HearButton(button, {this, &Self::OnButtonClicked}, true);
     return button;
 }
 
@@ -189,12 +187,7 @@ void LaunchOrderView::OnOrderStateChanged(const OrderConfig& config, OrderState 
         if (button) {
             button->Hold(false);
         }
-        if (IsBlue()) {
-            StartSplashPause();
-            break;
-        }
-        StartRoutine(EmphasizeRedOrder());
-        if (button) {
+        if (button && !IsBlue()) {
             button->StartEmphasisFeedback();
         }
         break;
