@@ -1,4 +1,5 @@
 #include "base/math/Rotation.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/render/scene/Camera.h"
@@ -16,6 +17,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/weapons/WeaponConfig.h"
+#include "game/data/weapons/WeaponFamily.h"
 #include "game/data/weapons/WeaponItemConfig.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
@@ -183,6 +185,10 @@ TEST_F(WeaponChangeScreenTest, AWeaponWhoseMaterialsAreMissingIsLockedAndSaysSo)
 
 TEST_F(WeaponChangeScreenTest, TheWeaponsCameraDrawsOverTheStageAndCirclesTheWeaponUnderADragThatStartsThere)
 {
+    // The room's distance for a rifle, in metres.
+    constexpr float RIFLE_DISTANCE = 3;
+    Get<SoldiersConfigModel>().soldiersById.At(soldierId)->idToWeapons.At(Weapons().at(2))->weaponFamilyId =
+        static_cast<uint32_t>(WeaponFamily::AR);
     Enter(false);
     const WeaponUIView& view = Room("WeaponRoom/Weapon").RequireComponent<WeaponUIView>();
     const Transform& orbit = Room("WeaponRoom/Orbit").transform;
@@ -207,26 +213,39 @@ TEST_F(WeaponChangeScreenTest, TheWeaponsCameraDrawsOverTheStageAndCirclesTheWea
     ASSERT_TRUE(first && first->IsActiveSelf());
     EXPECT_LT(Math::Distance(heading(), headingAt(120)), 0.001f);
 
-    // A tenth of the screen to the left turns the camera's root by 100 degrees, the other way round on this view.
+    // A tenth of the screen to the left, with the mouse and with a finger, turns the camera's root by 100 degrees each
+    // time, the other way round on this view.
     const Vector2 middle = ScreenCenterOf(area);
     const float tenth = 0.1f * static_cast<float>(Global<Screen>().Width());
-    PressAt(middle);
-    MovePointerTo(middle - Vector2(tenth, 0));
-    ReleasePointer();
-    EXPECT_LT(Math::Distance(heading(), headingAt(20)), 0.001f);
+    for (const bool isOnDevice : {false, true}) {
+        Global<SharedSymbols>().IS_ON_DEVICE = isOnDevice;
+        PressAt(middle);
+        MovePointerTo(middle - Vector2(tenth, 0));
+        ReleasePointer();
+    }
+    Global<SharedSymbols>().IS_ON_DEVICE = false;
+    EXPECT_LT(Math::Distance(heading(), headingAt(-80)), 0.001f);
 
     // A drag that starts outside the stage turns nothing, even across it.
     PressAt(ScreenCenterOf(Object("Root/Details")));
     MovePointerTo(middle);
     MovePointerTo(middle - Vector2(tenth, 0));
     ReleasePointer();
-    EXPECT_LT(Math::Distance(heading(), headingAt(20)), 0.001f);
+    EXPECT_LT(Math::Distance(heading(), headingAt(-80)), 0.001f);
 
-    // Another weapon hides the first, and so does the same one chosen again: either brings the camera back.
+    // The weapon shown, chosen again, only brings the camera back.
+    TapWeapon(0);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_LT(Math::Distance(heading(), headingAt(120)), 0.001f);
+
+    // Another weapon of the same family hides the first and keeps the distance; one of another family moves the camera.
+    const float pistolDistance = view.ExtraCamera()->Owner().transform.LocalPosition().z;
     TapWeapon(1);
     EXPECT_FALSE(first->IsActiveSelf());
     EXPECT_TRUE(view.ModelOf(Weapons().at(1))->IsActiveSelf());
-    EXPECT_LT(Math::Distance(heading(), headingAt(120)), 0.001f);
+    EXPECT_FLOAT_EQ(view.ExtraCamera()->Owner().transform.LocalPosition().z, pistolDistance);
+    TapWeapon(2);
+    EXPECT_FLOAT_EQ(view.ExtraCamera()->Owner().transform.LocalPosition().z, RIFLE_DISTANCE);
 }
 
 TEST_F(WeaponChangeScreenTest, AWeaponWhoseModelIsMissingIsNamedShowsNothingAndIsTriedAgainWhenChosenAgain)
