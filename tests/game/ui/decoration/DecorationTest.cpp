@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "game/app/GameTypes.h"
@@ -97,6 +98,35 @@ TEST_F(Decoration, AnElbowsPiecesMeetWithoutOverlapAndAreReused)
     line.Connect({10, 90}, {10, 20}, PathType::LINEAR);
     EXPECT_EQ(boundsOf(0), (Rect{8, 20, 4, 70}));
     EXPECT_FALSE(line.Owner().Child(1).IsActiveSelf());
+}
+
+TEST_F(Decoration, ALineBetweenTwoRectanglesMeetsTheirSidesOnTheScreenOverItAndThroughATurnedCamera)
+{
+    auto& line = Find<UILineRenderer>("Line");
+    const RectTransform& from = Find<RectTransform>("Frame");
+    const RectTransform& to = Find<RectTransform>("Counter");
+    auto& canvas = Find<Canvas>("Screen");
+    auto& camera = Find<Camera>("Camera");
+    for (const bool isThroughCamera : {false, true}) {
+        SCOPED_TRACE(isThroughCamera ? "through a camera" : "over the screen");
+        if (isThroughCamera) {
+            camera.GetTransform().SetEulerAngles({0, 180, 0});
+            canvas.renderMode = CanvasRenderMode::SCREEN_SPACE_CAMERA;
+            canvas.worldCamera = &camera;
+            RunFrames(2);
+        }
+        const Camera* eye = isThroughCamera ? &camera : nullptr;
+        const Rect start = from.ScreenBounds(eye);
+        const Rect end = to.ScreenBounds(eye);
+        line.Connect(from, UILineRenderer::RIGHT, to, UILineRenderer::LEFT, PathType::HORIZONTAL_FIRST);
+        RunFrames(1);
+        const Rect across = RectTransform::Of(line.Owner().Child(0)).ScreenBounds(eye);
+        const Rect up = RectTransform::Of(line.Owner().Child(1)).ScreenBounds(eye);
+        EXPECT_NEAR(across.x, start.XMax(), 1);
+        EXPECT_NEAR(across.Center().y, start.Center().y, 1);
+        EXPECT_NEAR(up.Center().x, end.x, 1);
+        EXPECT_NEAR(up.YMax(), end.Center().y, 1);
+    }
 }
 
 TEST_F(Decoration, AGlitchSettlesByCharacterAndAnInterruptionEndsOnTheWholeText)

@@ -3,7 +3,9 @@
 #include "base/containers/Lists.h"
 #include "base/types/MathCodecs.h"
 #include "base/types/Type.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Halberd {
 namespace {
@@ -36,10 +38,25 @@ void UILineRenderer::Describe(TypeBuilder<UILineRenderer>& type)
     type.Field("points", &Self::_points);
 }
 
+const Camera* UILineRenderer::CanvasCamera(const SceneObject& object)
+{
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
+    return canvas ? canvas->EventCamera() : nullptr;
+}
+
 Vector2 UILineRenderer::BlocToPosition(const RectTransform& bloc, Vector2 anchor)
 {
-    const Transform& transform = bloc.GetTransform();
-    return Vector2(transform.Position()) + (anchor - bloc.Pivot()) * bloc.Size() * Vector2(transform.LossyScale());
+    const Rect& rect = bloc.LocalRect();
+    const Vector3 world = bloc.GetTransform().TransformPoint({rect.Min() + anchor * rect.Size(), 0});
+    const Camera* camera = CanvasCamera(bloc.Owner());
+    return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
+}
+
+Vector2 UILineRenderer::ToLocal(Vector2 point) const
+{
+    const RectTransform& own = RectTransform::Of(Owner());
+    return own.ScreenToLocal(point, CanvasCamera(Owner()))
+        .value_or(Vector2(GetTransform().InverseTransformPoint({point, 0})));
 }
 
 void UILineRenderer::Connect(Vector2 a, Vector2 b, PathType type)
@@ -99,8 +116,9 @@ void UILineRenderer::Draw()
 /// Each piece covers the square of the corner at its end, and leaves that at its start to the piece before.
 void UILineRenderer::LaySegment(size_t index, int along)
 {
-    const Vector2 from = _points[index];
-    const Vector2 to = _points[index + 1];
+    // The pieces are laid in the line's own plane, which a canvas drawn by a camera need not show straight on.
+    const Vector2 from = ToLocal(_points[index]);
+    const Vector2 to = ToLocal(_points[index + 1]);
     const bool isFirst = index == 0;
     const bool isLast = index + 2 == _points.size();
     const bool isForward = from[along] < to[along];
@@ -111,18 +129,15 @@ void UILineRenderer::LaySegment(size_t index, int along)
     pivot[along] = isForward ? 0 : 1;
     rect.SetPivot(pivot);
 
-    const float halfCorner = GetTransform().LossyScale()[along] * thickness / 2;
+    const float halfCorner = thickness / 2;
     Vector2 start = to;
     start[along] = from[along] + (isForward ? halfCorner : -halfCorner);
-    rect.GetTransform().SetPosition({isFirst ? from : start, 0});
+    rect.GetTransform().SetLocalPosition({isFirst ? from : start, 0});
 
-    const float scale = rect.GetTransform().LossyScale()[along];
-    if (scale != 0) {
-        Vector2 size(thickness);
-        size[along] = std::abs(to[along] - from[along]) / scale;
-        size[along] += (isLast ? 0 : thickness / 2) - (isFirst ? 0 : thickness / 2);
-        rect.SetSizeDelta(size);
-    }
+    Vector2 size(thickness);
+    size[along] = std::abs(to[along] - from[along]);
+    size[along] += (isLast ? 0 : halfCorner) - (isFirst ? 0 : halfCorner);
+    rect.SetSizeDelta(size);
 }
 
 void UILineRenderer::CreateSegment()

@@ -42,6 +42,7 @@ public:
     static constexpr Vector2 RIGHT{1, 0.5f};
 
     static void Describe(TypeBuilder<UILineRenderer>& type);
+    /// The screen point at a place of a rectangle, given as fractions of its size from its bottom left.
     static Vector2 BlocToPosition(const RectTransform& bloc, Vector2 anchor);
 
     void Clear() { _points.clear(); }
@@ -70,6 +71,10 @@ private:
     void LaySegment(size_t index, int along);
     void HideSegments(size_t from);
     void AimFlare();
+    /// Where a point of the screen falls in the line's own plane.
+    Vector2 ToLocal(Vector2 point) const;
+    /// Null for a canvas drawn over the screen.
+    static const Camera* CanvasCamera(const SceneObject& object);
 
     int _thickness = 1;
     Ref<Template> _lineSceneObject;
