@@ -15,6 +15,7 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/ui/soldier-sheet/SoldierHDView.h"
+#include "game/ui/soldier-sheet/SoldierUIView.h"
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
 #include "support/game/Roster.h"
@@ -81,6 +82,19 @@ TEST_F(SoldierMenuModelTest, TheSheetsSoldierStandsWithItsWeaponInItsRightHandAn
     EXPECT_FALSE(Part(preview, "AbilityKit/Flare").IsActiveSelf());
     EXPECT_FALSE(Part(preview, "AbilityKit/Knife").IsActiveSelf());
     EXPECT_FLOAT_EQ(preview.soldierAnimator->GetLayerWeight(SoldierHDView::LAYER_WEAPON_ADDITIVE), 1);
+}
+
+TEST_F(SoldierMenuModelTest, TheStandThatAnUnlockPlaysPutsTheWeaponBackInTheRightHand)
+{
+    const UISoldier& preview = Enter();
+    SoldierHDView& view = preview.soldierRoot->RequireComponent<SoldierHDView>();
+    const SceneObject& weapon = *preview.weaponIdToWeaponRoots.Values().front();
+    view.ActivateMainWeaponLeft();
+    ASSERT_EQ(weapon.Parent()->name, SoldierHDView::ANCHOR_LEFT_HAND);
+
+    preview.soldierAnimator->Play(SoldierUIView::CHARACTER_STAND, 0, 0.0f);
+    RunFrames(2);
+    EXPECT_EQ(weapon.Parent()->name, SoldierHDView::ANCHOR_RIGHT_HAND);
 }
 
 TEST_F(SoldierMenuModelTest, ACheerRaisesTheAbilitysFlareAlightInTheLeftHandAndPutsItAwayAfter)
