@@ -24,6 +24,7 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/video/VideoPlayerModel.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/BattleStates.h"
@@ -86,21 +87,25 @@ template <class Game>
 class ResultTest : public Game
 {
 protected:
-    const ChapterConfig& FirstChapter()
+    /// The first chapter's, unless a test plays another.
+    const ChapterConfig& PlayedChapter()
     {
-        return *Game::template Get<CampaignsConfigModel>().chaptersById.Values().front();
+        return *Game::template Get<CampaignsConfigModel>().chaptersById.Values().at(playedChapter);
     }
+
+    /// A place in the configuration's chapters.
+    size_t playedChapter = 0;
 
     const MissionConfig& Mission(int index)
     {
-        const uint32_t missionId = FirstChapter().missionsIds.at(index);
+        const uint32_t missionId = PlayedChapter().missionsIds.at(index);
         return *Game::template Get<CampaignsConfigModel>().missionsById.At(missionId);
     }
 
     /// The battle took `overrun` seconds longer than the time objective; one ally of two died.
     void EndBattle(int missionIndex, bool won, int objectives, int previousObjectives, float overrun = 10)
     {
-        GameAccessor::Execute(SelectMissionCommand{.missionId = FirstChapter().missionsIds.at(missionIndex)});
+        GameAccessor::Execute(SelectMissionCommand{.missionId = PlayedChapter().missionsIds.at(missionIndex)});
         Game::States().template ChangeState<PVEMissionChoiceState>();
         ASSERT_TRUE(Game::RunUntil([] { return Game::States().CurrentState()->template Is<PVEMissionChoiceState>(); }));
 
@@ -355,6 +360,34 @@ TEST_F(ResultScreen, AChapterEndWithoutAClipThatPlaysStillLetsThePlayerLeave)
     Tap(Object("Root/Right/Buttons/Continue"));
     EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }));
     EXPECT_EQ(Global<Preferences>().GetInt(PrefHelper::FormatChapterCinematic(chapter.id)), 1);
+}
+
+/// The hard campaign's chapters have no cinematic of their own: the last mission of one, won with narrative videos on,
+/// plays the campaign's, and the mission choice comes once it ends.
+TEST_F(ResultScreen, AHardChaptersEndPlaysTheCampaignsCinematic)
+{
+    Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = true;
+    GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"VideoPlayer"}});
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("VideoPlayer") != nullptr; }));
+    const auto& chapters = Get<CampaignsConfigModel>().chaptersById.Values();
+    playedChapter =
+        std::ranges::find_if(chapters,
+                             [](const Ref<ChapterConfig>& chapter) { return chapter->type == MissionType::HARD; }) -
+        chapters.begin();
+    ASSERT_TRUE(PlayedChapter().outroVideoPath.empty());
+    const int last = static_cast<int>(PlayedChapter().missionsIds.size()) - 1;
+    EndBattle(last, true, 0b001, 0b001);
+    RunSeconds(4.5f);
+    Tap(Object("Root/Right/Buttons/Continue"));
+
+    const VideoPlayerModel& player = Get<VideoPlayerModel>();
+    ASSERT_TRUE(RunUntil([&] { return player.IsPlaying(); }));
+    EXPECT_EQ(console.Take("event:/Video/SpringTide_Outro"), 1);
+    RunSeconds(1.5);
+    const SceneObject& subtitle = *Global<Scenes>().FindObject("/VideoPlayer")->Find("Root/Subtitle");
+    EXPECT_EQ(subtitle.RequireComponent<CustomText>().GetText(), "Voss's ledgers burned with his tollhouse.");
+    EXPECT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }, 30));
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(ResultScreen, TheRecapButtonComparesBothTeams)
