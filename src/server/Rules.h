@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/login-rewards/DailyLoginRewardsConfigModel.h"
 #include "game/data/login-rewards/LifetimeLoginRewardsConfigModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"

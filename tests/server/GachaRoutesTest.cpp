@@ -1,4 +1,4 @@
-#include "game/data/soldiers/TokenItemConfig.h"
+#include "game/data/items/TokenItemConfig.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Refusals.h"

@@ -11,9 +11,9 @@
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/router/NetworkErrors.h"
 #include "server/Deployment.h"
+#include "server/GuildActions.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
-#include "server/guilds/GuildActions.h"
 #include "server/guilds/GuildStore.h"
 #include "support/game/ServedGameTest.h"
 

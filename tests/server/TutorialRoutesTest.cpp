@@ -1,5 +1,5 @@
 #include "base/containers/Lists.h"
-#include "game/data/soldiers/TokenItemConfig.h"
+#include "game/data/items/TokenItemConfig.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "server/Refusals.h"

@@ -2,7 +2,7 @@
 
 #include "base/json/Json.h"
 #include "game/data/events/EventKind.h"
-#include "game/data/store/Price.h"
+#include "game/data/items/Price.h"
 #include "server/Namespace.h"
 
 namespace GameServer {

@@ -6,7 +6,8 @@
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventGroupConfig.h"
 #include "game/data/events/EventMissionConfig.h"
-#include "server/routes/Routes.h"
+#include "server/Refusals.h"
+#include "server/http/UtcText.h"
 
 #include <limits>
 

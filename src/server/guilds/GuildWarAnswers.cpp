@@ -6,7 +6,7 @@
 #include "server/Rules.h"
 #include "server/guilds/GuildWarClock.h"
 #include "server/guilds/GuildWarGroup.h"
-#include "server/routes/Routes.h"
+#include "server/http/UtcText.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/chat/GuildChat.h"
+#include "server/guilds/GuildChat.h"
 #include "server/guilds/GuildRecord.h"
 
 namespace GameServer {

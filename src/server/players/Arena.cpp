@@ -5,7 +5,8 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
-#include "server/routes/Routes.h"
+#include "server/Refusals.h"
+#include "server/http/UtcText.h"
 
 #include <fmt/format.h>
 

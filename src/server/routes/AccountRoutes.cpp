@@ -1,5 +1,7 @@
 #include "server/routes/AccountRoutes.h"
+
 #include "server/guilds/GuildWarAnswers.h"
+#include "server/http/UtcText.h"
 
 #include "base/containers/Lists.h"
 #include "base/text/Strings.h"

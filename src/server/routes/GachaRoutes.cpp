@@ -3,11 +3,12 @@
 #include "base/containers/Lists.h"
 #include "base/math/Random.h"
 #include "base/types/JsonWriter.h"
-#include "game/data/soldiers/TokenItemConfig.h"
+#include "game/data/items/TokenItemConfig.h"
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "server/gacha/GachaDraw.h"
 #include "server/guilds/GuildWarClock.h"
+#include "server/http/UtcText.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/guilds/GuildWarAnswers.h"
 #include "server/guilds/GuildWarClock.h"
+#include "server/http/UtcText.h"
 #include "server/routes/GachaRoutes.h"
 
 #include <fmt/format.h>

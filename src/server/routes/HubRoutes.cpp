@@ -1,8 +1,9 @@
 #include "server/routes/HubRoutes.h"
 
 #include "base/types/Enum.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/motd/MOTDType.h"
+#include "server/http/UtcText.h"
 #include "server/players/Objectives.h"
 #include "server/routes/MailRoutes.h"
 #include "server/routes/StoreRoutes.h"

@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/types/JsonWriter.h"
+#include "server/http/UtcText.h"
 
 namespace GameServer {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
-#include "server/chat/GuildChat.h"
+#include "server/guilds/GuildChat.h"
 #include "server/guilds/GuildStore.h"
 #include "server/http/Form.h"
 #include "server/http/Responses.h"

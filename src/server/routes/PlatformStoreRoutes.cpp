@@ -7,6 +7,7 @@
 #include "server/StoreCatalog.h"
 #include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
+#include "server/http/UtcText.h"
 #include "server/platform/StoreOrders.h"
 #include "server/platform/StoreReceipt.h"
 #include "server/players/PlayerStore.h"

@@ -2,6 +2,7 @@
 
 #include "base/types/JsonWriter.h"
 #include "server/http/Responses.h"
+#include "server/http/UtcText.h"
 #include "server/players/Arena.h"
 
 namespace GameServer {

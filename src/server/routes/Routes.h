@@ -73,8 +73,4 @@ private:
     }
 };
 
-/// A time as answers give it.
-std::string ToUtcText(DateTime time);
-Json ToUtcTexts(const OrderedMap<uint32_t, DateTime>& timesById);
-
 } // namespace GameServer

@@ -1,7 +1,7 @@
 #include "server/routes/SoldierRoutes.h"
 
 #include "base/containers/Lists.h"
-#include "game/data/weapons/WeaponItemConfig.h"
+#include "game/data/items/WeaponItemConfig.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"

@@ -6,6 +6,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Rules.h"
+#include "server/http/UtcText.h"
 #include "server/platform/InAppOrders.h"
 #include "server/routes/GachaRoutes.h"
 

@@ -1,4 +1,4 @@
-#include "server/chat/GuildChat.h"
+#include "server/guilds/GuildChat.h"
 
 namespace GameServer {
 

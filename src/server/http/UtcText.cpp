@@ -1,4 +1,4 @@
-#include "server/routes/Routes.h"
+#include "server/http/UtcText.h"
 
 namespace GameServer {
 

@@ -1,4 +1,4 @@
-#include "server/guilds/GuildActions.h"
+#include "server/GuildActions.h"
 
 #include "base/Error.h"
 #include "game/data/guild/GuildChatSenders.h"
