@@ -1,9 +1,9 @@
 #include "game/controllers/AbstractSortFilterController.h"
 
 #include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"

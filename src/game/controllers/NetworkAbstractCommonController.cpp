@@ -1,11 +1,11 @@
 #include "game/controllers/NetworkAbstractCommonController.h"
 
 #include "base/containers/Lists.h"
-#include "game/data/answers/NetworkCommonResponseModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
+#include "game/data/network/NetworkCommonResponseModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

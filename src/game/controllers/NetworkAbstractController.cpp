@@ -5,7 +5,7 @@
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/protocol/TesselRequests.h"

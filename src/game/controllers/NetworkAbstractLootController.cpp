@@ -1,6 +1,6 @@
 #include "game/controllers/NetworkAbstractLootController.h"
 
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/loot/NetworkLootResponseModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"

@@ -3,9 +3,9 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialModel.h"
-#include "game/data/ui/UIModel.h"
 #include "game/flow/events/TutorialEvents.h"
 #include "game/tutorial/TutorialProgressRecord.h"
 

@@ -1,7 +1,7 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/GameParts.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "support/game/GameTest.h"
 

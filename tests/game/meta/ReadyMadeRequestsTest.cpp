@@ -1,5 +1,5 @@
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tracking/TrackingModel.h"

@@ -6,7 +6,7 @@
 #include "game/bundles/Bundles.h"
 #include "game/data/application/DeploymentSettings.h"
 #include "game/data/bundles/VennicPackUrlModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/mocks/PackUrlMock.h"
 #include "game/net/protocol/TesselNetworkProtocol.h"

@@ -1,7 +1,7 @@
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/items/ItemConfig.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/notifications/NotificationsModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

@@ -1,4 +1,5 @@
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TacticalDeployModel.h"
@@ -6,7 +7,6 @@
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderState.h"
 #include "game/data/orders/OrderType.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

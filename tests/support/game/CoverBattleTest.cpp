@@ -23,7 +23,7 @@
 #include "game/battle/modules/WeaponModule.h"
 #include "game/data/animation/AnimationDataTypes.h"
 #include "game/data/animation/AnimatorOverwriterAsset.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"

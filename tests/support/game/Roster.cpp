@@ -1,7 +1,7 @@
 #include "support/game/Roster.h"
 
 #include "framework/core/GameAccessor.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"

@@ -10,9 +10,9 @@
 #include "base/containers/Lists.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/data/orders/OrdersModel.h"
 
 namespace Halberd {
 namespace {

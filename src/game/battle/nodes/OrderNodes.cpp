@@ -3,8 +3,8 @@
 #include "ai/runtime/world/Environment.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/battle/nodes/NodeParameters.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/bridge/TesselBridge.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/data/orders/SoldierOrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
 

@@ -1,10 +1,10 @@
 #include "game/battle/observers/AgainOrderPrerequisite.h"
 
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderType.h"
-#include "game/data/orders/OrdersModel.h"
 
 #include "base/containers/Lists.h"
 

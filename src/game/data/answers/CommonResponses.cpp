@@ -1,7 +1,7 @@
 #include "game/data/answers/CommonResponses.h"
 
 #include "framework/data/DataMarks.h"
-#include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/PromptOffer.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/answers/NetworkResponseModel.h"
+#include "game/data/network/NetworkResponseModel.h"
 
 namespace Halberd {
 

@@ -1,4 +1,4 @@
-#include "game/data/orders/OrdersModel.h"
+#include "game/data/battle/OrdersModel.h"
 
 #include "ai/runtime/agents/AgentSet.h"
 #include "base/containers/Lists.h"

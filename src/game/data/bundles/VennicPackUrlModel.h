@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/device/DeviceInfo.h"
-#include "game/data/answers/NetworkResponseModel.h"
+#include "game/data/network/NetworkResponseModel.h"
 
 namespace Halberd {
 

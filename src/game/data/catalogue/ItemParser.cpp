@@ -1,4 +1,4 @@
-#include "game/data/items/ItemParser.h"
+#include "game/data/catalogue/ItemParser.h"
 
 #include "base/containers/Lists.h"
 #include "base/containers/OrderedSet.h"
@@ -7,10 +7,10 @@
 #include "framework/data/ConvertingReader.h"
 #include "game/data/DesignText.h"
 #include "game/data/SheetRows.h"
-#include "game/data/events/EventItemConfig.h"
-#include "game/data/items/ItemsConfigModel.h"
-#include "game/data/soldiers/TokenItemConfig.h"
-#include "game/data/weapons/WeaponItemConfig.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
+#include "game/data/items/EventItemConfig.h"
+#include "game/data/items/TokenItemConfig.h"
+#include "game/data/items/WeaponItemConfig.h"
 #include "game/helpers/sheets/ItemSheets.h"
 
 #include <fmt/format.h>

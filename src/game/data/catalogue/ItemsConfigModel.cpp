@@ -1,8 +1,8 @@
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/items/WeaponItemConfig.h"
 #include "game/data/soldiers/SoldierConfig.h"
-#include "game/data/weapons/WeaponItemConfig.h"
 
 namespace Halberd {
 

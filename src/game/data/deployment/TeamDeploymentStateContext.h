@@ -2,7 +2,6 @@
 
 #include "base/signals/Signal.h"
 #include "framework/states/StateContextData.h"
-#include "game/data/battle/GameMode.h"
 #include "game/data/campaigns/GatingConfig.h"
 #include "game/data/deployment/DeploymentButtonData.h"
 #include "game/data/deployment/DeploymentGridData.h"
@@ -10,6 +9,7 @@
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/deployment/SoldierTeamData.h"
+#include "game/data/kinds/GameMode.h"
 
 namespace Halberd {
 

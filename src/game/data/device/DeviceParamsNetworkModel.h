@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/answers/NetworkResponseModel.h"
 #include "game/data/device/DeviceParamsModel.h"
+#include "game/data/network/NetworkResponseModel.h"
 
 namespace Halberd {
 

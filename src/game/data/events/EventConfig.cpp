@@ -3,7 +3,9 @@
 #include "base/containers/Lists.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/data/SyncMarks.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/campaigns/MissionObjective.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
+#include "game/data/events/EventMissionConfig.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
@@ -87,6 +89,26 @@ void EventConfig::ConsumeEnergy(PlayerProgressionModel& player, int count)
         player.RemoveItems(energyItem, count);
     } else {
         energy -= count;
+    }
+}
+
+void EventConfig::UpdateProgression(PlayerProgressionModel& player, const EventMissionConfig& mission,
+                                    int objectiveMask, int dailyCompletion) const
+{
+    using namespace MissionObjective;
+    if (objectiveMask & MISSION_COMPLETE) {
+        player.CountDailyCompletion(mission.missionId, dailyCompletion);
+        const int index = IndexOf(missionIds, mission.missionId);
+        if (index >= 0 && HasIndex(missionIds, index + 1)) {
+            player.missionIdToUnlockState.Set(At(missionIds, index + 1), true);
+        }
+    }
+
+    const int earned = objectiveMask & (isSimulationAllowed ? ALL : MISSION_COMPLETE);
+    for (const int bit : {MISSION_COMPLETE, SOLDIERS_ALIVE, FINSIHED_IN_TIME}) {
+        if (earned & bit) {
+            player.UnlockMissionObjective(mission.missionId, bit);
+        }
     }
 }
 

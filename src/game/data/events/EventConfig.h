@@ -2,11 +2,12 @@
 
 #include "game/data/events/EventKind.h"
 #include "game/data/events/EventRewardConfigs.h"
-#include "game/data/store/Price.h"
+#include "game/data/items/Price.h"
 
 namespace Halberd {
 
 class DateModel;
+class EventMissionConfig;
 class ItemsConfigModel;
 class PlayerProgressionModel;
 class TimeModel;
@@ -28,6 +29,11 @@ public:
     int GetEnergyCount(const PlayerProgressionModel& player) const;
     bool HasEnoughEnergyToEnter(const PlayerProgressionModel& player) const;
     void ConsumeEnergy(PlayerProgressionModel& player, int count);
+
+    /// Counts a won mission of this event into the player's progression. An event that cannot be auto-won has no stars
+    /// but the first.
+    void UpdateProgression(PlayerProgressionModel& player, const EventMissionConfig& mission, int objectiveMask,
+                           int dailyCompletion) const;
 
     /// The most attempts that refills give.
     int GetStartEnergy(const ItemsConfigModel& items, const PlayerProgressionModel& player) const;

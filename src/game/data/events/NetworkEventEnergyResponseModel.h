@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/tessel/IModel.h"
-#include "game/data/store/Price.h"
+#include "game/data/items/Price.h"
 
 namespace Halberd {
 

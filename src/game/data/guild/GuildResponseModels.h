@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/data/answers/NetworkCommonResponseModel.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/war/GuildPvpPlayerConfig.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
+#include "game/data/network/NetworkCommonResponseModel.h"
 
 namespace Halberd {
 

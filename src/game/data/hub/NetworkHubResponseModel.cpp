@@ -1,4 +1,4 @@
-#include "game/data/answers/NetworkHubResponseModel.h"
+#include "game/data/hub/NetworkHubResponseModel.h"
 
 #include "game/data/SyncMarks.h"
 #include "game/helpers/network/RouteHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/answers/NetworkResponseModel.h"
 #include "game/data/guild/GuildConfig.h"
+#include "game/data/network/NetworkResponseModel.h"
 #include "game/data/store/HubBannerConfig.h"
 
 namespace Halberd {

@@ -1,4 +1,4 @@
-#include "game/data/store/Price.h"
+#include "game/data/items/Price.h"
 
 #include "game/data/SyncMarks.h"
 #include "game/helpers/ids/ItemIdHelper.h"

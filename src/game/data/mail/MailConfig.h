@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "game/data/answers/NetworkResponseModel.h"
 #include "game/data/guild/GuildMemberConfig.h"
+#include "game/data/network/NetworkResponseModel.h"
 
 namespace Halberd {
 

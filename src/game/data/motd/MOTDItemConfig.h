@@ -3,7 +3,7 @@
 #include "base/time/DateTime.h"
 #include "base/types/Type.h"
 #include "game/data/Unset.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/motd/MOTDType.h"
 
 namespace Halberd {

@@ -1,4 +1,4 @@
-#include "game/data/answers/NetworkCommonResponseModel.h"
+#include "game/data/network/NetworkCommonResponseModel.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "game/data/answers/NetworkResponseModel.h"
+#include "game/data/network/NetworkResponseModel.h"
 
 namespace Halberd {
 

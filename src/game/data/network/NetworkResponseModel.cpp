@@ -1,4 +1,4 @@
-#include "game/data/answers/NetworkResponseModel.h"
+#include "game/data/network/NetworkResponseModel.h"
 
 #include "game/data/SyncMarks.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/object/FunctionRef.h"
 #include "base/types/Type.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 
 namespace Halberd {
 

@@ -4,8 +4,6 @@
 #include "game/data/SyncMarks.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionObjective.h"
-#include "game/data/events/EventConfig.h"
-#include "game/data/events/EventMissionConfig.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 
@@ -281,25 +279,6 @@ void PlayerProgressionModel::UpdateProgression(const ChapterConfig& chapter, con
     for (const int bit : {MISSION_COMPLETE, SOLDIERS_ALIVE, FINSIHED_IN_TIME}) {
         if (objectiveMask & bit) {
             UnlockMissionObjective(chapter.id, mission.missionId, bit);
-        }
-    }
-}
-
-void PlayerProgressionModel::UpdateProgression(const EventConfig& event, const EventMissionConfig& mission,
-                                               int objectiveMask, int dailyCompletion)
-{
-    if (objectiveMask & MISSION_COMPLETE) {
-        CountDailyCompletion(mission.missionId, dailyCompletion);
-        const int index = IndexOf(event.missionIds, mission.missionId);
-        if (index >= 0 && HasIndex(event.missionIds, index + 1)) {
-            missionIdToUnlockState.Set(At(event.missionIds, index + 1), true);
-        }
-    }
-
-    const int earned = objectiveMask & (event.isSimulationAllowed ? ALL : MISSION_COMPLETE);
-    for (const int bit : {MISSION_COMPLETE, SOLDIERS_ALIVE, FINSIHED_IN_TIME}) {
-        if (earned & bit) {
-            UnlockMissionObjective(mission.missionId, bit);
         }
     }
 }

@@ -13,8 +13,6 @@
 namespace Halberd {
 
 class ChapterConfig;
-class EventConfig;
-class EventMissionConfig;
 class MissionConfig;
 
 /// All that the player owns and has achieved. The server's answers fill it; between two of them, controllers call its
@@ -97,12 +95,9 @@ public:
     void UpdateProgression(const ChapterConfig& chapter, const MissionConfig& mission, const MissionConfig* nextMission,
                            int objectiveMask, int dailyCompletion);
 
-    /// An event that cannot be auto-won has no stars but the first.
-    void UpdateProgression(const EventConfig& event, const EventMissionConfig& mission, int objectiveMask,
-                           int dailyCompletion);
-
     void UnlockMissionObjective(uint32_t chapterId, uint32_t missionId, int bit);
     void UnlockMissionObjective(uint32_t eventMissionId, int bit);
+    void CountDailyCompletion(uint32_t missionId, int runs);
 
     /// Every star is won. Only chapters of the normal and the hard campaign can be complete.
     bool IsChapterComplete(const ChapterConfig& chapter) const;
@@ -250,8 +245,6 @@ public:
     Signal<> firstTimeHubEntered;
 
 private:
-    void CountDailyCompletion(uint32_t missionId, int runs);
-
     /// False when the mission had the bit already.
     bool TryAddObjective(uint32_t missionId, int bit);
 

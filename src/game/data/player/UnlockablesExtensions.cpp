@@ -1,4 +1,4 @@
-#include "game/data/unlockables/UnlockablesExtensions.h"
+#include "game/data/player/UnlockablesExtensions.h"
 
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/player/PlayerProgressionModel.h"

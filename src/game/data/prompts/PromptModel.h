@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/tessel/AbstractStateModel.h"
-#include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/PromptOffer.h"
 
 #include <array>
 #include <deque>

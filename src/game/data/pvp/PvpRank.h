@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/types/Type.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 
 namespace Halberd {
 

@@ -1,4 +1,4 @@
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 
 #include "base/object/Global.h"
 #include "engine/logging/LiveLogger.h"

@@ -1,4 +1,4 @@
-#include "game/data/weapons/AnimationFireRate.h"
+#include "game/data/soldiers/AnimationFireRate.h"
 
 #include "engine/logging/LiveLogger.h"
 #include "game/data/soldiers/SoldierConfig.h"

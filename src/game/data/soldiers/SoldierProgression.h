@@ -2,7 +2,7 @@
 
 #include "base/types/Type.h"
 #include "game/data/Unset.h"
-#include "game/data/unlockables/UnlockableType.h"
+#include "game/data/kinds/UnlockableType.h"
 
 #include <span>
 

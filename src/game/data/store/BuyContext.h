@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/store/Price.h"
+#include "game/data/items/Price.h"
 
 namespace Engine {
 class SceneObject;

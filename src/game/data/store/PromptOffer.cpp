@@ -1,4 +1,4 @@
-#include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/PromptOffer.h"
 
 #include "base/containers/Lists.h"
 #include "base/containers/OrderedSet.h"

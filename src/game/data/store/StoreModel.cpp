@@ -4,8 +4,8 @@
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "game/data/SyncMarks.h"
-#include "game/data/prompts/PromptOffer.h"
 #include "game/data/store/HubBannerConfig.h"
+#include "game/data/store/PromptOffer.h"
 #include "game/helpers/logs/StoreConditionalLogger.h"
 
 #include <fmt/format.h>

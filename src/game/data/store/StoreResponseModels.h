@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/answers/NetworkCommonResponseModel.h"
+#include "game/data/network/NetworkCommonResponseModel.h"
 #include "game/data/player/RewardList.h"
 #include "game/data/store/StoreOffer.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/data/SyncMarks.h"
 #include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/PromptOffer.h"
 
 namespace Halberd {
 

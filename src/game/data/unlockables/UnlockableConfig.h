@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/types/Type.h"
-#include "game/data/unlockables/UnlockableType.h"
+#include "game/data/kinds/UnlockableType.h"
 
 namespace Engine {
 class Sprite;

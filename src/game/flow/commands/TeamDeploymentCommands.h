@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/commands/Command.h"
-#include "game/data/battle/GameMode.h"
 #include "game/data/campaigns/PveFlowType.h"
+#include "game/data/kinds/GameMode.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/soldiers/SoldierSorting.h"
 #include "game/flow/events/NetworkEvent.h"
 

@@ -1,6 +1,6 @@
 #include "game/flow/states/HubStates.h"
 
-#include "game/data/unlockables/UnlockablesExtensions.h"
+#include "game/data/player/UnlockablesExtensions.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/header/HeaderCommands.h"
 #include "game/flow/states/StateMarks.h"

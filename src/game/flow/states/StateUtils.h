@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/states/BaseStateController.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/flow/states/StateMarks.h"
 
 namespace Halberd {

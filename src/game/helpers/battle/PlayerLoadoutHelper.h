@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "game/helpers/id-table/FixedIdTable.h"
 
 #include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/data/tutorial/TutorialEnums.h"
-#include "game/data/unlockables/UnlockableType.h"
 #include "game/data/weapons/WeaponFamily.h"
 #include "game/data/weapons/WeaponFireType.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"

@@ -1,8 +1,8 @@
 #include "game/helpers/items/ItemHelper.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"

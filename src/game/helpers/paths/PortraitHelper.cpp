@@ -4,7 +4,7 @@
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "framework/core/Game.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/helpers/paths/PathHelper.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/object/Ref.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 
 #include <compare>
 #include <string>

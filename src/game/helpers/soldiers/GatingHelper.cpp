@@ -1,7 +1,7 @@
 #include "game/helpers/soldiers/GatingHelper.h"
 
 #include "base/text/Unicode.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"

@@ -2,9 +2,9 @@
 
 #include "base/containers/Lists.h"
 #include "engine/logging/LiveLogger.h"
+#include "game/data/items/Price.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/data/store/Price.h"
 #include "game/helpers/animation/MorphologyHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/soldiers/WeaponConfigHelper.h"

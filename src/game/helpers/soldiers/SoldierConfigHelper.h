@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/abilities/TeamBonusConfig.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/helpers/soldiers/SoldierLayerHelper.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
 #include "game/helpers/soldiers/SoldierLayerHelper.h"
 
 #include "base/containers/Lists.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 
 namespace Halberd::SoldierLayerHelper {

@@ -5,7 +5,7 @@
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 

@@ -1,10 +1,10 @@
 #include "game/meta/collection/SoldierCollectionControllers.h"
 
 #include "game/data/campaigns/CampaignsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

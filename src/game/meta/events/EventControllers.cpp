@@ -2,11 +2,11 @@
 
 #include "base/containers/Lists.h"
 #include "engine/logging/LiveLogger.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/events/NetworkEventEnergyResponseModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/objectives/ObjectiveGroupConfig.h"
 #include "game/data/objectives/ObjectivesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -252,8 +252,8 @@ void UpdateEventProgressionController::Execute()
     }
     const EventMissionConfig& mission = *_eventModel->idToMissionConfig.At(context->missionId);
     const EventConfig& event = *_eventModel->idToEventConfig.At(mission.eventId);
-    _playerProgressionModel->UpdateProgression(event, mission, GetEvent<EventProgressionEvent>()->missionObjectives,
-                                               /*dailyCompletion=*/1);
+    event.UpdateProgression(*_playerProgressionModel, mission, GetEvent<EventProgressionEvent>()->missionObjectives,
+                            /*dailyCompletion=*/1);
     GetTesselService<ProgressionService>()->UpdateEventsCompletion();
 }
 

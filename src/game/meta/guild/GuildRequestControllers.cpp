@@ -1,11 +1,11 @@
 #include "game/meta/guild/GuildRequestControllers.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/guild/GuildsConfigModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"

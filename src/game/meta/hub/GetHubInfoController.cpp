@@ -1,8 +1,8 @@
 #include "game/meta/hub/GetHubInfoController.h"
 
-#include "game/data/answers/NetworkHubResponseModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
+#include "game/data/hub/NetworkHubResponseModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/mail/MailBoxModel.h"
 #include "game/data/player/PlayerProgressionModel.h"

@@ -1,11 +1,11 @@
 #include "game/meta/pvp/GuildPvpControllers.h"
 
-#include "game/data/battle/GameMode.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/guild/war/GuildPvpResponseModels.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/events/PvpEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"

@@ -1,12 +1,12 @@
 #include "game/meta/soldiers/WeaponControllers.h"
 
 #include "base/containers/Lists.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
+#include "game/data/items/WeaponItemConfig.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/data/weapons/WeaponItemConfig.h"
 #include "game/flow/events/SoldierEvents.h"
 #include "game/helpers/network/RouteHelper.h"
 

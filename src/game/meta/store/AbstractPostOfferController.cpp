@@ -1,7 +1,7 @@
 #include "game/meta/store/AbstractPostOfferController.h"
 
 #include "engine/logging/LiveLogger.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"

@@ -1,7 +1,7 @@
 #include "game/meta/time/RefillApplier.h"
 
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/events/EventModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/items/ItemHelper.h"
 

@@ -2,10 +2,10 @@
 
 #include "base/Error.h"
 #include "engine/device/Preferences.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/prompts/PromptOffer.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/data/store/PromptOffer.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/tutorial/TutorialCompleteModel.h"
 #include "game/data/tutorial/TutorialModel.h"

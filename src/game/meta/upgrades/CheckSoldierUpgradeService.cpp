@@ -1,11 +1,11 @@
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/gear/GearsConfigModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/answers/NetworkHubResponseModel.h"
+#include "game/data/hub/NetworkHubResponseModel.h"
 #include "game/data/objectives/ObjectiveModel.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/mocks/TesselMocks.h"

@@ -1,7 +1,7 @@
 #include "game/net/mocks/OfferPurchaseMock.h"
 
 #include "game/data/answers/CommonResponses.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/store/StoreOffer.h"

@@ -5,7 +5,7 @@
 #include "engine/logging/LiveLogger.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/connection/NetworkErrorModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/protocol/VantorObjectSynchronizer.h"

@@ -1,7 +1,7 @@
 #include "game/net/requests/TesselCommonPushActivityRequest.h"
 
-#include "game/data/answers/NetworkCommonResponseModel.h"
 #include "game/data/bridge/TesselBridge.h"
+#include "game/data/network/NetworkCommonResponseModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 
 namespace Halberd {

@@ -3,7 +3,7 @@
 #include "base/text/Strings.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/bundles/Bundles.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 
 namespace Halberd {
 namespace {

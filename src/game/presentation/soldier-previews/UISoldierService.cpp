@@ -10,7 +10,7 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/previews/UISoldiersModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/presentation/bundle-fetching/BundleRequests.h"
 

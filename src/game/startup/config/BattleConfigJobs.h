@@ -3,7 +3,7 @@
 #include "game/data/animation/AnimatorInfoModel.h"
 #include "game/data/arenas/ArenaModel.h"
 #include "game/data/battle/BattleModel.h"
-#include "game/data/orders/OrdersModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/startup/config/InitConfigJob.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Service.h"
-#include "game/data/unlockables/UnlockableType.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "game/tracking/attribution/AttributionSdkProvider.h"
 #include "game/tracking/attribution/IosAttFrameworkProvider.h"

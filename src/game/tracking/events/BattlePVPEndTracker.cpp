@@ -2,11 +2,11 @@
 
 #include "game/data/battle/BattleModel.h"
 #include "game/data/battle/CharacterRecap.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/guild/GuildModel.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpMatch.h"
 #include "game/data/pvp/PvpModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/tracking/Tracker.h"
 

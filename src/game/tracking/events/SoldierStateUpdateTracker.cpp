@@ -1,7 +1,7 @@
 #include "game/tracking/events/SoldierStateUpdateTracker.h"
 
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"

@@ -12,11 +12,11 @@
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderType.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/flow/states/BattleStates.h"
 
 namespace Halberd {

@@ -11,7 +11,7 @@
 #include "framework/states/StateMachine.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/meta/progression/ProgressionService.h"
 

@@ -16,10 +16,10 @@
 #include "game/battle/services/cinematic/BattleCinematicService.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/cameras/CameraModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderConfig.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/ui/cameras/BattleCameraView.h"
 

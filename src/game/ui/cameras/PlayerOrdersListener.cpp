@@ -1,9 +1,9 @@
 #include "game/ui/cameras/PlayerOrdersListener.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/orders/Order.h"
 #include "game/data/orders/OrderConfig.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
 
 namespace Halberd {

@@ -4,7 +4,7 @@
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Enum.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/ui/decoration/animators/TileAnimations.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"

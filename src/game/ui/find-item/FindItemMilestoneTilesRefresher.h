@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/find-item/MilestoneLocationTileData.h"
-#include "game/data/unlockables/UnlockableType.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/ui/find-item/FindItemTilesRefresher.h"
 
 namespace Halberd {

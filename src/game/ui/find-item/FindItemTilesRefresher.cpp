@@ -1,7 +1,7 @@
 #include "game/ui/find-item/FindItemTilesRefresher.h"
 
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 
 namespace Halberd {
 

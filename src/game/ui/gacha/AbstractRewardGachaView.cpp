@@ -1,8 +1,8 @@
 #include "game/ui/gacha/AbstractRewardGachaView.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"

@@ -2,10 +2,10 @@
 
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/items/ItemConfig.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"

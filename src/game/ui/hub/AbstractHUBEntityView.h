@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/data/localization/TranslationTuple.h"
-#include "game/data/unlockables/UnlockableType.h"
 #include "game/net/bridge/VantorComplientView.h"
 #include "game/presentation/buttons/AbstractStateButton.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Curve.h"
-#include "game/data/unlockables/UnlockableType.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/ui/cameras/BaseCameraView.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/unlockables/UnlockableType.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/ui/info-tooltips/AbstractToolTip.h"
 
 namespace Halberd {

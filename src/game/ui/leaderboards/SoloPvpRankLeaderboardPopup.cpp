@@ -1,11 +1,11 @@
 #include "game/ui/leaderboards/SoloPvpRankLeaderboardPopup.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemConfig.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootReward.h"

@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/pvp/PvpHubProgressData.h"
 #include "game/ui/toolkit/progress-line/Line.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/application/DeploymentSettings.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"
 #include "game/ui/system/consent/GDPRPopup.h"

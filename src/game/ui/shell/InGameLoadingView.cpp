@@ -6,7 +6,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/constants/ConstantsConfigModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/ui/shell/DownloadingText.h"
 
 namespace Halberd {

@@ -10,7 +10,7 @@
 #include "game/data/connection/SimulateConnectionErrorModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
 #include "game/flow/events/ApplicationEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Color.h"
-#include "game/data/store/Price.h"
+#include "game/data/items/Price.h"
 #include "game/net/bridge/VantorComplientView.h"
 
 #include <vector>

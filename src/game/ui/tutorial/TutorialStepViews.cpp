@@ -6,8 +6,8 @@
 #include "framework/core/GameAccessor.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/data/tutorial/TutorialModel.h"
-#include "game/data/ui/UIModel.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #include "game/wiring/extensions/TutorialExtension.h"
 
+#include "game/data/session/UIModel.h"
 #include "game/data/tutorial/TutorialCompleteModel.h"
-#include "game/data/ui/UIModel.h"
 #include "game/flow/events/TutorialEvents.h"
 #include "game/tutorial/TutorialProgressionControllers.h"
 

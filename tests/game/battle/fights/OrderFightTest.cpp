@@ -7,9 +7,9 @@
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatModule.h"
 #include "game/battle/modules/StatusModule.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/Order.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/data/orders/SoldierOrdersModel.h"
 #include "support/game/FightTest.h"
 

@@ -5,9 +5,9 @@
 #include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
 #include "framework/tessel/ContextHandler.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/OrdersConfigModel.h"
-#include "game/data/orders/OrdersModel.h"
 #include "support/ai/BehaviourTest.h"
 
 #include <gmock/gmock.h>

@@ -5,9 +5,9 @@
 #include "framework/tessel/ContextHandler.h"
 #include "game/battle/modules/OrderModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/orders/Order.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/data/orders/SoldierOrdersModel.h"
 
 #include <gmock/gmock.h>

@@ -166,13 +166,13 @@ TEST_F(PlayerProgressionTest, AnEventWithoutAutoWinHasOneStar)
     EventMissionConfig mission;
     mission.missionId = 51;
 
-    player.UpdateProgression(event, mission, 7, 1);
+    event.UpdateProgression(player, mission, 7, 1);
     EXPECT_EQ(player.missionIdToObjectives.At(51), 1);
     EXPECT_EQ(player.missionIdToUnlockState.Keys(), Ids{52});
 
     event.isSimulationAllowed = true;
     mission.missionId = 52;
-    player.UpdateProgression(event, mission, 7, 1);
+    event.UpdateProgression(player, mission, 7, 1);
     EXPECT_EQ(player.missionIdToObjectives.At(52), 7);
 }
 

@@ -1,4 +1,4 @@
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"

@@ -1,5 +1,5 @@
 #include "engine/logging/SharedSymbols.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/ContextualOffersModel.h"

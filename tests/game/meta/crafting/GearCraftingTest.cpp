@@ -1,6 +1,6 @@
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearCraftingModel.h"
 #include "game/data/gear/GearsConfigModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"

@@ -3,7 +3,7 @@
 #include "framework/popups/PopupManager.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/prompts/PromptModel.h"
-#include "game/data/prompts/PromptOffer.h"
+#include "game/data/store/PromptOffer.h"
 #include "game/data/store/StoreModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/states/BattleStates.h"

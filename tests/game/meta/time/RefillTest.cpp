@@ -1,6 +1,6 @@
 #include "base/containers/Lists.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/events/EventModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"

@@ -8,8 +8,8 @@
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "game/online/chat/MessageManager.h"
+#include "server/GuildActions.h"
 #include "server/Rules.h"
-#include "server/guilds/GuildActions.h"
 #include "support/game/ServedGameTest.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "engine/logging/SharedSymbols.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
-#include "game/data/items/ItemsConfigModel.h"
 #include "game/data/notifications/NotificationParser.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"

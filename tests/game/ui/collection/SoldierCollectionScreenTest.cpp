@@ -5,7 +5,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"

@@ -1,9 +1,9 @@
 #include "game/ui/god-mode/SimulateBlueOrderView.h"
 
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/debug/ManualSetupModel.h"
 #include "game/data/orders/OrderState.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "support/game/QaToolBattleTest.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/events/EventModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"

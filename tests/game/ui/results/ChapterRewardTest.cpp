@@ -6,7 +6,7 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/objectives/ObjectiveUIData.h"
 #include "game/data/player/PlayerProgressionModel.h"

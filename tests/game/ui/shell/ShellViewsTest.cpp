@@ -9,7 +9,7 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/connection/NetworkErrorModel.h"
 #include "game/data/connection/SimulateConnectionErrorModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"

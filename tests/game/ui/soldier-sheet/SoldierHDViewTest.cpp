@@ -8,7 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/previews/UISoldier.h"
 #include "game/data/previews/UISoldiersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"

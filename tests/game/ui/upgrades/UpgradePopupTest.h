@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/popups/PopupManager.h"
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/GameAccessor.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
 
 namespace Halberd {
 

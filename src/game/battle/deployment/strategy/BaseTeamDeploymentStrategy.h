@@ -2,9 +2,9 @@
 
 #include "framework/core/GameAccessor.h"
 #include "game/battle/deployment/strategy/ITeamDeploymentStrategy.h"
-#include "game/data/battle/GameMode.h"
 #include "game/data/deployment/DeploymentGridData.h"
 #include "game/data/deployment/MatchupData.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/ui/ButtonStateEnum.h"
 
 namespace Engine {

@@ -6,8 +6,8 @@
 #include "framework/core/Service.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/battle/BattleStateType.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/data/stats/Stat.h"
-#include "game/data/unlockables/UnlockableType.h"
 
 namespace Engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 #include "game/online/notifications/schedulers/EnergyNotificationSchedulers.h"
 
-#include "game/data/items/ItemsConfigModel.h"
+#include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/items/ItemHelper.h"
 

@@ -13,9 +13,9 @@
 #include "engine/ui/text/Text.h"
 #include "game/battle/services/pause/BattlePauseService.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/orders/Order.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/flow/events/OrderEvents.h"
 #include "game/ui/battle/orders/LaunchOrderButton.h"
 

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/data/battle/BattleModel.h"
+#include "game/data/battle/OrdersModel.h"
 #include "game/data/orders/Order.h"
-#include "game/data/orders/OrdersModel.h"
 #include "game/helpers/battle/TeamHelper.h"
 
 namespace Halberd {

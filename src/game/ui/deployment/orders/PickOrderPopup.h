@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/popups/BasePopup.h"
-#include "game/data/battle/GameMode.h"
+#include "game/data/kinds/GameMode.h"
+#include "game/data/kinds/UnlockableType.h"
 #include "game/data/player/PlayerLoadout.h"
-#include "game/data/unlockables/UnlockableType.h"
 
 namespace Engine {
 class Animator;

@@ -16,7 +16,7 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/data/ui/UIModel.h"
+#include "game/data/session/UIModel.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/ui/toolkit/tooltips/FloatingTextWidget.h"
 
