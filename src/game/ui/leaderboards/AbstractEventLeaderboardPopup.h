@@ -67,6 +67,9 @@ protected:
     /// The leaderboard's entries have come, after a request of this popup or of another screen.
     virtual void OnLeaderboardEntriesUpdated() = 0;
 
+    /// The portrait of the side the event ranks: the player, or the player's guild.
+    virtual void RefreshSidePortrait() = 0;
+
     /// The event of the battle context, or none after an error line.
     Ref<EventConfig> CurrentEvent() const
     {
@@ -88,6 +91,35 @@ protected:
     {
         const Ref<BattleContext> context = teamDeploymentModel->CurrentBattleContext();
         return context && context->eventId ? eventModel->idToEventConfig.GetOr(*context->eventId, nullptr) : nullptr;
+    }
+
+    /// What drawing any tab begins with: the event of the battle context, its entries asked for while it runs, and
+    /// the no-result text hidden. None after an error line, and then the tab keeps what it showed.
+    Ref<EventConfig> BeginTabRefresh(LeaderboardTypeEnum type)
+    {
+        const Ref<EventConfig> event = CurrentEvent();
+        if (!event) {
+            return nullptr;
+        }
+        RequestEntriesWhileRunning(*event, type);
+        _noResultFound->Owner().SetActive(false);
+        return event;
+    }
+
+    /// The reward tab, alike for players and guilds: the blue feedback, and the brackets beside the side.
+    void RefreshRewardTab()
+    {
+        ShowRewardFeedback();
+        RefreshSide(LEADERBOARD_TYPE::REWARD);
+        RefreshSeasonReward();
+    }
+
+    /// Every tab's list type, and the portrait, place and points of the side the event ranks.
+    void RefreshSide(LEADERBOARD_TYPE type)
+    {
+        this->SetLeaderboardType(type);
+        RefreshSidePortrait();
+        RefreshLeftSide();
     }
 
     /// While the event runs, asks for its entries and opens the leaderboard's tab; otherwise locks that tab.

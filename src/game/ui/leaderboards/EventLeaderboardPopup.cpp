@@ -16,40 +16,35 @@ void EventLeaderboardPopup::RefreshStaticData()
 
 void EventLeaderboardPopup::RefreshContent(int tabIndex)
 {
-    const Ref<EventConfig> event = CurrentEvent();
+    const Ref<EventConfig> event = BeginTabRefresh(LeaderboardTypeEnum::PLAYER);
     if (!event) {
         return;
     }
-    RequestEntriesWhileRunning(*event, LeaderboardTypeEnum::PLAYER);
-    _noResultFound->Owner().SetActive(false);
     switch (tabIndex) {
     case GUILD_TAB:
         ShowEliteFeedback();
         _feedbackText->Owner().SetActive(false);
-        SetLeaderboardType(LEADERBOARD_TYPE::RANK);
-        RefreshPlayerPortrait();
-        RefreshLeftSide();
+        RefreshSide(LEADERBOARD_TYPE::RANK);
         break;
     case LEADERBOARD_TAB:
         ShowEliteFeedback();
         _feedbackText->Owner().SetActive(event->position == 0);
         _findMeButton->Owner().SetActive(event->position != 0);
-        SetLeaderboardType(LEADERBOARD_TYPE::RANK);
-        RefreshPlayerPortrait();
-        RefreshLeftSide();
+        RefreshSide(LEADERBOARD_TYPE::RANK);
         RefreshEliteLeaderboard();
         break;
     case REWARD_TAB:
-        ShowRewardFeedback();
-        SetLeaderboardType(LEADERBOARD_TYPE::REWARD);
-        RefreshPlayerPortrait();
-        RefreshLeftSide();
-        RefreshSeasonReward();
+        RefreshRewardTab();
         break;
     default:
         LogUnknownTab(tabIndex);
         break;
     }
+}
+
+void EventLeaderboardPopup::RefreshSidePortrait()
+{
+    RefreshPlayerPortrait();
 }
 
 void EventLeaderboardPopup::RefreshLeftSide()

@@ -13,6 +13,7 @@ class EventLeaderboardPopup final : public AbstractEventLeaderboardPopup<EventLe
 private:
     void RefreshStaticData() override;
     void RefreshContent(int tabIndex) override;
+    void RefreshSidePortrait() override;
     void RefreshLeftSide() override;
     void OnLeaderboardEntriesUpdated() override;
 

@@ -14,26 +14,17 @@ void GuildEventLeaderboardPopup::RefreshStaticData()
 
 void GuildEventLeaderboardPopup::RefreshContent(int tabIndex)
 {
-    const Ref<EventConfig> event = CurrentEvent();
-    if (!event) {
+    if (!BeginTabRefresh(LeaderboardTypeEnum::GUILD)) {
         return;
     }
-    RequestEntriesWhileRunning(*event, LeaderboardTypeEnum::GUILD);
-    _noResultFound->Owner().SetActive(false);
     switch (tabIndex) {
     case LEADERBOARD_TAB:
         ShowRewardFeedback();
-        SetLeaderboardType(LEADERBOARD_TYPE::RANK);
-        RefreshGuildPortrait();
-        RefreshLeftSide();
+        RefreshSide(LEADERBOARD_TYPE::RANK);
         RefreshSeasonLeaderboard();
         break;
     case REWARD_TAB:
-        ShowRewardFeedback();
-        SetLeaderboardType(LEADERBOARD_TYPE::REWARD);
-        RefreshGuildPortrait();
-        RefreshLeftSide();
-        RefreshSeasonReward();
+        RefreshRewardTab();
         break;
     default:
         LogUnknownTab(tabIndex);
@@ -46,6 +37,11 @@ void GuildEventLeaderboardPopup::RefreshGuildPortrait()
     const Ref<GuildConfig>& ownGuild = _guildModel->ownGuild;
     ShowGuildPortrait(GuildIcon(ownGuild ? ownGuild->icon : std::string()),
                       AssetBundlesHelper::LoadSpriteOrNone(PathHelper::GUILD_RANK_DEFAULT_PATH));
+}
+
+void GuildEventLeaderboardPopup::RefreshSidePortrait()
+{
+    RefreshGuildPortrait();
 }
 
 void GuildEventLeaderboardPopup::RefreshLeftSide()

@@ -18,6 +18,7 @@ private:
     void RefreshStaticData() override;
     void RefreshContent(int tabIndex) override;
     void RefreshGuildPortrait() override;
+    void RefreshSidePortrait() override;
     void RefreshLeftSide() override;
     void OnLeaderboardEntriesUpdated() override;
 

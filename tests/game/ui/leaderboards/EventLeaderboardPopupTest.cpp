@@ -15,6 +15,7 @@
 #include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/leaderboards/GuildEventLeaderboardPopup.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
@@ -140,6 +141,43 @@ TEST_F(EventLeaderboardPopupTest, AGuildEventsLeaderboardWithoutAGuildShowsAnUnr
     EXPECT_EQ(TextOf(popup, "Root/Side/PositionValue"), "UNRANKED");
     SwitchTab(popup, GuildEventLeaderboardPopup::REWARD_TAB);
     EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(popup, "Name"), (std::vector<std::string>{"PLACE 1 - 3", "PLACE 4+"}));
+}
+
+/// Coming back to the rewards from the ranking, either board shows the blue notice without the find-me button, the
+/// brackets, and the portrait of the side it ranks.
+TEST_F(EventLeaderboardPopupTest, BothBoardsDrawTheirRewardTabAlikeBesideTheirOwnSide)
+{
+    struct Case
+    {
+        std::string_view event;
+        bool ranksGuilds;
+        std::string_view portrait;
+        std::string_view otherPortrait;
+        size_t brackets;
+    };
+    const Case cases[] = {
+        {"HARBOUR_RAID", false, "Player", "Guild", 3},
+        {"GUILD_MUSTER", true, "Guild", "Player", 2},
+    };
+    for (const Case& board : cases) {
+        SCOPED_TRACE(board.event);
+        const GameServer::EventRule& event = Rule(board.event);
+        IPopup& popup =
+            board.ranksGuilds ? Open<GuildEventLeaderboardPopup>(event, 120) : Open<EventLeaderboardPopup>(event, 120);
+        SwitchTab(popup, EventLeaderboardPopup::LEADERBOARD_TAB);
+        SwitchTab(popup, EventLeaderboardPopup::REWARD_TAB);
+
+        EXPECT_TRUE(popup.Owner().Find("Root/Feedback")->IsActiveSelf());
+        EXPECT_EQ(TextOf(popup, "Root/Feedback"), "THE REWARDS OF EACH PLACE ARE SENT AT THE END");
+        EXPECT_EQ(popup.Owner().Find("Root/Feedback")->RequireComponent<CustomText>().GetColor(),
+                  CustomColorHelper::CLEAR_BLUE);
+        EXPECT_FALSE(popup.Owner().Find("Root/Side/FindMe")->IsActiveSelf());
+        EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(popup, "Name").size(), board.brackets);
+        EXPECT_TRUE(popup.Owner().Find("Root/Side/" + std::string(board.portrait))->IsActiveSelf());
+        EXPECT_FALSE(popup.Owner().Find("Root/Side/" + std::string(board.otherPortrait))->IsActiveSelf());
+        popup.Close();
+        RunSeconds(1);
+    }
 }
 
 } // namespace
