@@ -1,6 +1,7 @@
 #include "base/math/Rotation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 namespace Base::Math {
@@ -33,15 +34,31 @@ float TurnAngle(Vector3 from, Vector3 to)
     return std::atan2(Length(Cross(from, to)), Dot(from, to)) * RADIANS_TO_DEGREES;
 }
 
-/// AngleAxis, to the last bit, for an axis that is already of unit length: animation turns every bone this way each
-/// frame, so the constant axes of FromEuler are not normalised again.
-Quaternion TurnAbout(float degrees, Vector3 unitAxis)
+/// The sine and cosine of half of a turn, in radians.
+struct HalfTurn
+{
+    float sine;
+    float cosine;
+};
+
+HalfTurn HalfTurnOf(float degrees)
 {
     const float half = degrees * DEGREES_TO_RADIANS * 0.5f;
     // A turn of zero needs no sine or cosine: the sine of a signed zero is that zero, with its sign.
-    const float sine = half == 0.0f ? half : std::sin(half);
-    const float cosine = half == 0.0f ? 1.0f : std::cos(half);
-    return {cosine, unitAxis * sine};
+    HalfTurn turn{half, 1.0f};
+    if (half != 0.0f) {
+        // One call for both, which gives the very bits of sin and cos for every float, at little more than the cost
+        // of one of them.
+        ::sincosf(half, &turn.sine, &turn.cosine);
+    }
+    return turn;
+}
+
+/// AngleAxis, to the last bit, for an axis that is already of unit length: animation turns every bone this way each
+/// frame, so the constant axes of FromEuler are not normalised again.
+Quaternion TurnAbout(HalfTurn turn, Vector3 unitAxis)
+{
+    return {turn.cosine, unitAxis * turn.sine};
 }
 
 } // namespace
@@ -53,7 +70,11 @@ Quaternion FromEuler(Vector3 degrees)
 
 Quaternion FromEuler(float pitch, float yaw, float roll)
 {
-    return TurnAbout(yaw, UP) * TurnAbout(pitch, RIGHT) * TurnAbout(roll, FORWARD);
+    // The three sines and cosines first, so that no product waits in memory across their calls.
+    const HalfTurn yawTurn = HalfTurnOf(yaw);
+    const HalfTurn pitchTurn = HalfTurnOf(pitch);
+    const HalfTurn rollTurn = HalfTurnOf(roll);
+    return TurnAbout(yawTurn, UP) * TurnAbout(pitchTurn, RIGHT) * TurnAbout(rollTurn, FORWARD);
 }
 
 Vector3 ToEuler(Quaternion rotation)
@@ -79,7 +100,7 @@ Quaternion AngleAxis(float degrees, Vector3 axis)
     if (axis == ZERO) {
         return IDENTITY;
     }
-    return TurnAbout(degrees, axis);
+    return TurnAbout(HalfTurnOf(degrees), axis);
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up)

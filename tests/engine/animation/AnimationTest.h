@@ -68,6 +68,12 @@ public:
         return deafTo.find(NameOf(state)) == std::string::npos;
     }
 
+    void BeDeafTo(std::string states)
+    {
+        deafTo = std::move(states);
+        HearingChanged();
+    }
+
     void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override
     {
         Journal::Note(fmt::format("{}+{}", prefix, NameOf(state)));

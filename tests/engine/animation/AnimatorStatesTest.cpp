@@ -158,6 +158,33 @@ TEST_F(AnimatorStates, AClosedTransitionOpensInTheUpdateAfterAValueChangesHoweve
     EXPECT_EQ(After(animator, 0.25f), "-A@0.5 +D");
 }
 
+TEST_F(AnimatorStates, AClosedTransitionStaysClosedThroughChangesOfValuesThatItDoesNotRead)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Up: false, Aim: 0}
+        behaviours: [Spy]
+        states: {A: , B: }
+        transitions: {A -> B: Up, B -> A: Aim > 1}
+    )");
+    EXPECT_EQ(After(animator, 0.25f), "+A");
+    animator.SetFloat("Aim", 2);
+    EXPECT_EQ(After(animator, 0.25f), "");
+    animator.SetFloat("Aim", 3);
+    animator.SetBool("Up", true);
+    EXPECT_EQ(After(animator, 0.25f), "-A@0.5 +B");
+
+    // B reads the value that changed while A was current, and A finds Up as it left it.
+    animator.SetBool("Up", false);
+    EXPECT_EQ(After(animator, 0.25f), "-B@0.25 +A");
+    animator.SetFloat("Aim", 0);
+    EXPECT_EQ(After(animator, 0.25f), "");
+    // Up changes while the layer is away from A, and A starts afresh: it is tested again.
+    animator.Play("B");
+    animator.SetBool("Up", true);
+    animator.Play("A");
+    EXPECT_EQ(After(animator, 0.25f), "-A@0.5 +A -A@0 +B");
+}
+
 TEST_F(AnimatorStates, ACallbackCanReadAnInstantTransitionAndSetTheTriggerThatItUsed)
 {
     Animator& animator = Animate(R"(
@@ -196,9 +223,9 @@ TEST_F(AnimatorStates, AnUpdateGoesToTheBehavioursThatHearItsStateBothWhenItHapp
     Spy& second = *animator.GetBehaviours<Spy>()[1];
     first.entered = {&animator, [&](const AnimatorStateInfo& state) {
                          if (state.IsName("B")) {
-                             second.deafTo = "BC";
+                             second.BeDeafTo("BC");
                          } else if (state.IsName("C")) {
-                             first.deafTo = "";
+                             first.BeDeafTo("");
                          }
                      }};
     EXPECT_EQ(After(animator, 1.0f), "A@1 .A@1 -A@1 .-A@1 +B .+B");

@@ -26,13 +26,13 @@ void StateMachineWatcher::SetHearing(const Hearing& hearing, bool isHearing)
         RemoveFirst(_hearings, hearing);
     }
 
-    if (!hearing.stateHash) {
-        _everyStateHearers += change;
-        return;
-    }
-    int& count = _hearers.GetOrAdd(*hearing.stateHash);
+    // What is heard changes only with the first listener of a state, or the last.
+    int& count = hearing.stateHash ? _hearers.GetOrAdd(*hearing.stateHash) : _everyStateHearers;
     count += change;
-    if (count == 0) {
+    if (count == (isHearing ? 1 : 0)) {
+        HearingChanged();
+    }
+    if (hearing.stateHash && count == 0) {
         _hearers.Remove(*hearing.stateHash);
     }
 }
@@ -73,6 +73,7 @@ void StateMachineWatcher::OnDestroy()
     _hearings.clear();
     _hearers.Clear();
     _everyStateHearers = 0;
+    HearingChanged();
 }
 
 } // namespace Quillon

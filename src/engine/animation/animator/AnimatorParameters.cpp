@@ -38,12 +38,13 @@ void AnimatorParameters::Set(AnimationName name, double value)
 {
     const auto slot = std::ranges::find(_slots, name.hash, &Slot::hash);
     if (slot != _slots.end() && std::isfinite(value)) {
-        // Bit for bit, so that a zero of the other sign counts as a change too.
-        if (std::bit_cast<uint64_t>(slot->value) != std::bit_cast<uint64_t>(value)) {
-            ++_revision;
-        }
-        slot->value = value;
+        Change(*slot, value);
     }
+}
+
+bool AnimatorParameters::AreUnchangedSince(const std::vector<int>& indices, uint64_t revision) const
+{
+    return std::ranges::all_of(indices, [&](const int index) { return _slots[index].changedAt <= revision; });
 }
 
 bool AnimatorParameters::Satisfy(const std::vector<AnimatorCondition>& conditions) const
@@ -63,12 +64,18 @@ void AnimatorParameters::UseTriggers(const std::vector<AnimatorCondition>& condi
 void AnimatorParameters::ClearUsedTriggers()
 {
     for (const int trigger : _usedTriggers) {
-        if (std::bit_cast<uint64_t>(_slots[trigger].value) != 0) {
-            ++_revision;
-        }
-        _slots[trigger].value = 0.0;
+        Change(_slots[trigger], 0.0);
     }
     _usedTriggers.clear();
+}
+
+void AnimatorParameters::Change(Slot& slot, double value)
+{
+    // Bit for bit, so that a zero of the other sign counts as a change too.
+    if (std::bit_cast<uint64_t>(slot.value) != std::bit_cast<uint64_t>(value)) {
+        slot.changedAt = ++_revision;
+    }
+    slot.value = value;
 }
 
 bool AnimatorParameters::Satisfy(const AnimatorCondition& condition) const

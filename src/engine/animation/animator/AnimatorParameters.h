@@ -57,6 +57,9 @@ public:
     /// Changes whenever a value does, so that what is worked out from the values may be kept until then.
     uint64_t Revision() const { return _revision; }
 
+    /// Whether none of these values has changed after the revision: what was worked out from them alone still holds.
+    bool AreUnchangedSince(const std::vector<int>& indices, uint64_t revision) const;
+
     bool Satisfy(const std::vector<AnimatorCondition>& conditions) const;
 
     /// Marks the triggers among the conditions as used. They stay set until ClearUsedTriggers, so all layers see them.
@@ -69,9 +72,13 @@ private:
         double value;
         int hash;
         bool isTrigger;
+
+        /// The revision that its last change made.
+        uint64_t changedAt = 0;
     };
 
     bool Satisfy(const AnimatorCondition& condition) const;
+    void Change(Slot& slot, double value);
 
     std::vector<Slot> _slots;
     std::vector<int> _usedTriggers;

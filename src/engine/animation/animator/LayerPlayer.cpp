@@ -11,11 +11,27 @@ namespace {
 /// Seconds of a state without a clip, so that its exit times can be read as seconds.
 constexpr float EMPTY_STATE_LENGTH = 1.0f;
 
+std::vector<int> ParametersReadBy(const AnimatorState& state)
+{
+    std::vector<int> parameters;
+    for (const AnimatorTransition& transition : state.transitions) {
+        for (const AnimatorCondition& condition : transition.conditions) {
+            if (!Contains(parameters, condition.parameter)) {
+                parameters.push_back(condition.parameter);
+            }
+        }
+    }
+    return parameters;
+}
+
 } // namespace
 
 LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index)
     : weight(layer.weight), _context(context), _layer(layer), _index(index)
 {
+    for (const AnimatorState& state : _layer.states) {
+        _conditionParameters.push_back(ParametersReadBy(state));
+    }
     Restart();
 }
 
@@ -45,6 +61,7 @@ void LayerPlayer::Restart()
 {
     // The parameters may have been made afresh, with their count of changes.
     _unmet = {};
+    _hearing = {};
     _isAnnounced = false;
     _abandonedState = nullptr;
     _fading.clear();
@@ -175,27 +192,42 @@ float LayerPlayer::RateOf(const Playing& playing) const
     return playing.state->speed * factor / playing.length;
 }
 
-bool LayerPlayer::IsIdle() const
+bool LayerPlayer::IsIdle()
 {
     return _fading.empty() && _isAnnounced && _current.state->motion.PlaysNothing() && AreAllUnmet();
 }
 
-bool LayerPlayer::AreAllUnmet() const
+bool LayerPlayer::IsUnmetKnown()
+{
+    const uint64_t revision = _context.parameters.Revision();
+    if (_unmet.state != _current.state) {
+        return false;
+    }
+    if (_unmet.revision == revision) {
+        return true;
+    }
+    // Other values have changed, which these conditions do not read: they are as closed as they were.
+    const size_t state = _current.state - _layer.states.data();
+    if (!_context.parameters.AreUnchangedSince(_conditionParameters[state], _unmet.revision)) {
+        return false;
+    }
+    _unmet.revision = revision;
+    return true;
+}
+
+bool LayerPlayer::AreAllUnmet()
 {
     const size_t count = _current.state->transitions.size();
-    const bool isKnown = _unmet.state == _current.state && _unmet.revision == _context.parameters.Revision();
-    return isKnown && count < 64 && _unmet.bits == (uint64_t{1} << count) - 1;
+    return count < 64 && _unmet.bits == (uint64_t{1} << count) - 1 && IsUnmetKnown();
 }
 
 std::optional<LayerPlayer::Departure> LayerPlayer::FindDeparture(float endTime)
 {
     const std::vector<AnimatorTransition>& transitions = _current.state->transitions;
-    const uint64_t revision = _context.parameters.Revision();
-    if (AreAllUnmet()) {
+    if (!IsUnmetKnown()) {
+        _unmet = {_current.state, _context.parameters.Revision()};
+    } else if (AreAllUnmet()) {
         return std::nullopt;
-    }
-    if (_unmet.state != _current.state || _unmet.revision != revision) {
-        _unmet = {_current.state, revision};
     }
 
     // The conditions come first, as they are kept; past the 64th transition the bit is shifted out, and they are
@@ -254,7 +286,10 @@ void LayerPlayer::RunTo(float time, bool movesRoot)
             _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
         });
     }
-    Notify(AnimatorNotice::Kind::UPDATE, *_current.state, CurrentState());
+    // Every layer updates every frame, and most of their states have nobody waiting on them.
+    if (AreUpdatesHeard()) {
+        _context.notices.push_back({AnimatorNotice::Kind::UPDATE, _index, _current.state, CurrentState()});
+    }
 }
 
 void LayerPlayer::AdvanceFades(float seconds)
@@ -292,22 +327,25 @@ void LayerPlayer::AnnounceJump()
 
 void LayerPlayer::Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info)
 {
-    if (state.behaviours.empty()) {
-        return;
+    if (!state.behaviours.empty()) {
+        _context.notices.push_back({kind, _index, &state, info});
     }
-    // Every layer updates every frame, and most of their states have nobody waiting on them.
-    if (kind == AnimatorNotice::Kind::UPDATE && !IsHeard(state, info)) {
-        return;
-    }
-    _context.notices.push_back({kind, _index, &state, info});
 }
 
-bool LayerPlayer::IsHeard(const AnimatorState& state, const AnimatorStateInfo& info) const
+bool LayerPlayer::AreUpdatesHeard()
 {
+    // Asked every frame, and answered anew only when the state or what behaviours hear has changed.
+    const uint64_t revision = StateBehaviour::HearingRevision();
+    if (_hearing.state == _current.state && _hearing.revision == revision) [[likely]] {
+        return _hearing.isHeard;
+    }
     const std::vector<Ref<StateBehaviour>>& behaviours = _context.behaviours;
-    return std::ranges::any_of(state.behaviours, [&](const int index) {
+    const AnimatorStateInfo info = CurrentState();
+    const bool isHeard = std::ranges::any_of(_current.state->behaviours, [&](const int index) {
         return HasIndex(behaviours, index) && behaviours[index]->HearsUpdatesOf(info);
     });
+    _hearing = {_current.state, revision, isHeard};
+    return isHeard;
 }
 
 void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share)

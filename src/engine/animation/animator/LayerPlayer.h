@@ -108,10 +108,13 @@ private:
     void Weigh(Playing& playing) const;
     bool IsWeighed(const Playing& playing) const;
     float RateOf(const Playing& playing) const;
-    bool IsIdle() const;
+    bool IsIdle();
+
+    /// Whether the transitions found closed for the current state are still closed. Brings their revision up to date.
+    bool IsUnmetKnown();
 
     /// Whether every transition of the current state is known to be closed.
-    bool AreAllUnmet() const;
+    bool AreAllUnmet();
     std::optional<Departure> FindDeparture(float endTime);
     std::optional<float> TimeOfExit(float exitTime, float endTime) const;
     void Take(const AnimatorTransition& transition);
@@ -119,7 +122,7 @@ private:
     void AdvanceFades(float seconds);
     void AnnounceJump();
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
-    bool IsHeard(const AnimatorState& state, const AnimatorStateInfo& info) const;
+    bool AreUpdatesHeard();
     void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share);
     static AnimatorStateInfo InfoOf(const Playing& playing);
 
@@ -143,7 +146,8 @@ private:
     std::vector<BoundClip> _boundClips;
 
     /// The transitions of a state whose conditions were unmet at a revision of the parameters, a bit each for the
-    /// first 64. Conditions read nothing but the parameters, so they stay unmet until a value changes.
+    /// first 64. Conditions read nothing but the parameters, so they stay unmet until one of the values that they
+    /// read changes.
     struct UnmetTransitions
     {
         const AnimatorState* state = nullptr;
@@ -151,6 +155,18 @@ private:
         uint64_t bits = 0;
     };
     UnmetTransitions _unmet;
+
+    /// By the index of the state, the parameters that the conditions of its transitions read, each once.
+    std::vector<std::vector<int>> _conditionParameters;
+
+    /// Whether the updates of a state are heard, as its behaviours said at a revision of what behaviours hear.
+    struct Hearing
+    {
+        const AnimatorState* state = nullptr;
+        uint64_t revision = 0;
+        bool isHeard = false;
+    };
+    Hearing _hearing;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/Global.h"
 #include "base/types/Type.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
 
@@ -21,8 +22,25 @@ public:
     /// Whether OnStateUpdate has anything to do for this state. Updates come every frame from every layer, so the
     /// animator asks as the layer updates, and again just before the call, and calls only a behaviour that says yes
     /// both times: one that starts to hear a state while the animator calls back hears it from the next update.
+    ///
+    /// The answer may rest on the state's names alone, and may change only with HearingRevision: a layer keeps it
+    /// for its state until then.
     virtual bool HearsUpdatesOf(const AnimatorStateInfo& state) const { return true; }
     virtual void OnDestroy() {}
+
+    /// Counts the changes of what any behaviour of the process hears. They are rare, and one count is cheaper to
+    /// watch than one for each behaviour of a state.
+    static uint64_t HearingRevision() { return Global<Hearings>().revision; }
+
+protected:
+    /// To be called whenever HearsUpdatesOf may answer otherwise for some state.
+    static void HearingChanged() { ++Global<Hearings>().revision; }
+
+private:
+    struct Hearings
+    {
+        uint64_t revision = 0;
+    };
 };
 
 } // namespace Engine
