@@ -7,7 +7,6 @@
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/locomotion/NavigationModule.h"
 #include "ai/runtime/world/Environment.h"
-#include "base/object/Global.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/loop/Time.h"
@@ -30,10 +29,6 @@ using Quillon::Environment;
 /// A soldier farther than this from where a turn interrupted its path, squared, walks on there.
 constexpr float SQR_RESUME_DISTANCE = 0.25f;
 
-/// How nearly straight ahead a single step must lead to be a fast walk: |1 - cos| below this.
-constexpr float STRAIGHT_AHEAD = 0.25f;
-
-constexpr char TRANSITION_CROUCH_TO_STAND[] = "Crouch_To_Stand";
 constexpr char ROTATION_DUMMY[] = "rotation_dummy";
 
 float AimBlend(float angle)
@@ -54,40 +49,14 @@ SoldierAnimationModule::SoldierAnimationModule(Clips deathClips, Clips deadClips
     : _poseName(SoldierPoseHelper::STAND),
       _deathAnimationClips(std::move(deathClips)),
       _deadAnimationClips(std::move(deadClips)),
-      _walkAnimationTracker({WALK_BLEND_LEFT_FOOT, WALK_BLEND_RIGHT_FOOT}, "walk"),
-      _fastWalkAnimationTracker({FAST_WALK_HASH}, "fast_walk")
+      _path(*this)
 {
     _horizontalLerp.lerpDuration = LOOK_AT_DURATION;
-
-    const std::pair<int, const char*> singles[] = {
-        {RUN_START_HASH, "run_start"},
-        {RUN_CYCLE_HASH, "run_cycle"},
-        {RUN_STOP_HASH, "run_stop"},
-        {RUN_TO_SLOW_RUN_HASH, "run_to_slow_run"},
-        {SLOW_RUN_START_HASH, "slow_run_start"},
-        {SLOW_RUN_CYCLE_HASH, "slow_run_cycle"},
-        {SLOW_RUN_STOP_HASH, "slow_run_stop"},
-        {WALK_NEUTRAL_ENTER_HASH, "walk_neutral_enter"},
-        {WALK_NEUTRAL_HASH, "walk_neutral"},
-        {STAND_HASH, "stand"},
-        {WALK_SUB_STATE_MACHINE, "substate"},
-        {CROUCH_HASH, "crouch"},
-    };
-    // The map points into the list, which therefore never grows after this.
-    _stateTrackers.reserve(std::size(singles));
-    for (const auto& [hash, name] : singles) {
-        _stateTrackers.emplace_back(std::vector{hash}, name);
-        _animationTrackers.Set(hash, &_stateTrackers.back());
-    }
-    _animationTrackers.Set(WALK_BLEND_LEFT_FOOT, &_walkAnimationTracker);
-    _animationTrackers.Set(WALK_BLEND_RIGHT_FOOT, &_walkAnimationTracker);
-    _animationTrackers.Set(FAST_WALK_HASH, &_fastWalkAnimationTracker);
 }
 
 void SoldierAnimationModule::SetupGraphDistance(const GraphCheckerDistance& distances)
 {
-    graphCheckerDistance = distances;
-    _graphChecker.SetupDistance(distances);
+    _path.SetupDistances(distances);
 }
 
 void SoldierAnimationModule::Initialize(Environment& environment)
@@ -130,7 +99,7 @@ void SoldierAnimationModule::BindModules()
         _ownerTransform = owner->actor->sceneObject;
         _ownerAnimator = _ownerTransform->GetComponent<Engine::Animator>();
     }
-    _graphChecker.currentAgent = owner;
+    _path.Bind(*_locomotionModule, *_animationModule, _ownerTransform.Get(), _ownerAnimator.Get());
 
     _healthModule->killed.Bind({this, &SoldierAnimationModule::OnKilled});
     _animationModule->poseChanged.Bind({this, &SoldierAnimationModule::OnPoseChanged});
@@ -143,7 +112,6 @@ void SoldierAnimationModule::BindModules()
     }
     _targetModule->targetAgentChanged.Bind({this, &SoldierAnimationModule::OnTargetAgentChanged});
     _locomotionModule->pathChanged.Bind({this, &SoldierAnimationModule::OnPathChanged});
-    _animatorIsInStoppedState = true;
     BindWatcher();
     OnTargetAgentChanged(*_targetModule);
     _locomotionModule->stopped.Bind({this, &SoldierAnimationModule::OnLocomotionStopped});
@@ -169,7 +137,7 @@ void SoldierAnimationModule::BindWatcher()
 
 void SoldierAnimationModule::SetHearingTrackedStates(bool isHearing)
 {
-    for (const auto& [hash, tracker] : _animationTrackers) {
+    for (const int hash : _path.TrackedStates()) {
         _stateMachineWatcher->SetHearing(*this, hash, isHearing);
     }
 }
@@ -200,206 +168,21 @@ void SoldierAnimationModule::OnWatcherDestroyed()
     }
 }
 
-const AnimationTracker* SoldierAnimationModule::TryGetAnimationTracker(const AnimatorStateInfo& info) const
-{
-    return _animationTrackers.GetOr(info.fullPathHash, nullptr);
-}
-
-// The animator's states
+// The animator's states, which the path hears
 
 void SoldierAnimationModule::OnStateEnter(Engine::Animator&, const AnimatorStateInfo& info)
 {
-    AnimationTracker* tracker = _animationTrackers.GetOr(info.fullPathHash, nullptr);
-    if (!tracker) {
-        return;
-    }
-    _animatorIsInStoppedState = false;
-    tracker->ResetIfSingleHash();
-
-    switch (info.fullPathHash) {
-    case RUN_START_HASH:
-        if (_graphChecker.runCycleCount() == 0) {
-            SwitchPose(SoldierPoseHelper::WALK);
-        }
-        break;
-    case RUN_STOP_HASH:
-    case SLOW_RUN_STOP_HASH:
-        NextGait();
-        break;
-    case SLOW_RUN_START_HASH:
-    case RUN_TO_SLOW_RUN_HASH:
-        if (_graphChecker.slowRunCycleCount() == 0) {
-            NextGait();
-        }
-        break;
-    case STAND_HASH:
-        OnStandEntered();
-        break;
-    case CROUCH_HASH:
-        if (_graphChecker.isPathRunning()) {
-            PathAnimationPlayedHandler();
-        }
-        MarkStopped();
-        SwitchPose(SoldierPoseHelper::CROUCH);
-        break;
-    default:
-        break;
-    }
-}
-
-void SoldierAnimationModule::OnStandEntered()
-{
-    MarkStopped();
-    const bool wantsCrouch = _ownerAnimator && _ownerAnimator->GetBool(BOOL_POSE_CROUCH);
-    SwitchPose(SoldierPoseHelper::STAND);
-    const bool isGettingUp = _ownerAnimator && _ownerAnimator->IsInTransition(0, TRANSITION_CROUCH_TO_STAND);
-
-    if (!_graphChecker.isPathRunning() || IsWaitingTurnOnSpot()) {
-        if (wantsCrouch && !isGettingUp) {
-            SwitchPose(SoldierPoseHelper::CROUCH);
-        }
-        return;
-    }
-    // Getting up out of cover starts the path; reaching the stand state from a gait ends it.
-    if (isGettingUp) {
-        SwitchToFirstGait();
-        return;
-    }
-    PathAnimationPlayedHandler();
-    // A cover taken while the last steps played, or as the soldier stopped, keeps it crouched.
-    if (wantsCrouch) {
-        SwitchPose(SoldierPoseHelper::CROUCH);
-    }
-}
-
-void SoldierAnimationModule::MarkStopped()
-{
-    _animatorIsInStoppedState = true;
-    soldierMovementStopped.Execute(*this);
+    _path.OnStateEnter(info);
 }
 
 void SoldierAnimationModule::OnStateUpdate(Engine::Animator&, const AnimatorStateInfo& info)
 {
-    AnimationTracker* tracker = _animationTrackers.GetOr(info.fullPathHash, nullptr);
-    if (!tracker || !_ownerTransform || info.normalizedTime <= tracker->normalizeLimit()) {
-        return;
-    }
-    // A looping state counts one step for every cycle that it begins.
-    tracker->AddStep();
-    const int steps = tracker->startCount();
-
-    switch (info.fullPathHash) {
-    case RUN_CYCLE_HASH:
-        if (steps >= _graphChecker.runCycleCount()) {
-            if (_graphChecker.playMinmumSlowRun()) {
-                SwitchPose(SoldierPoseHelper::SLOW_RUN);
-            } else if (_graphChecker.fastWalkCycleCount() == 0) {
-                SwitchPose(SoldierPoseHelper::WALK);
-            } else {
-                SwitchPose(SoldierPoseHelper::FAST_WALK);
-            }
-        }
-        break;
-    case SLOW_RUN_CYCLE_HASH:
-        if (steps >= _graphChecker.slowRunCycleCount() && _ownerAnimator &&
-            !_ownerAnimator->GetBool(BOOL_POSE_STRAFING)) {
-            SwitchPose(_graphChecker.fastWalkCycleCount() == 0 ? SoldierPoseHelper::WALK
-                                                               : SoldierPoseHelper::FAST_WALK);
-        }
-        break;
-    case WALK_BLEND_LEFT_FOOT:
-    case WALK_BLEND_RIGHT_FOOT:
-        if (steps % 4 == 0) {
-            CorectWalkPath();
-        }
-        if (steps >= _graphChecker.walkCycleCount() && _ownerAnimator && _ownerAnimator->GetBool(BOOL_POSE_STRAFING)) {
-            _ownerAnimator->SetBool(BOOL_POSE_STRAFING, false);
-            _ownerAnimator->SetInteger(INT_PACE, 0);
-        }
-        break;
-    case FAST_WALK_HASH:
-        if (steps < _graphChecker.fastWalkCycleCount()) {
-            break;
-        }
-        if (_graphChecker.walkCycleCount() == 0) {
-            const Ref<GraphChecker::PathNode>& target = _locomotionModule->CurrentPathTarget();
-            _graphChecker.CorrectFastWalkPath(_ownerTransform->transform.Position(), target.Get());
-            if (!_graphChecker.fastWalkBlendCycle().empty()) {
-                _animationModule->SetFloat(FLOAT_FASTWALK_BLEND, _graphChecker.fastWalkBlendCycle().back());
-            }
-            PathAnimationPlayedHandler();
-        } else {
-            SwitchPose(SoldierPoseHelper::WALK);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-std::optional<float> SoldierAnimationModule::CycleDistance(int stateHash) const
-{
-    const GraphCheckerDistance& distances = graphCheckerDistance;
-    switch (stateHash) {
-    case RUN_START_HASH:
-        return distances.RunStartDistance;
-    case RUN_CYCLE_HASH:
-        return distances.RunCycleDistance;
-    case RUN_STOP_HASH:
-        return distances.RunEndDistance;
-    case RUN_TO_SLOW_RUN_HASH:
-        return distances.SlowRunStartFromRunDistance;
-    case SLOW_RUN_START_HASH:
-        return distances.SlowRunStartDistance;
-    case SLOW_RUN_CYCLE_HASH:
-        return distances.SlowRunCycleDistance;
-    case SLOW_RUN_STOP_HASH:
-        return distances.SlowRunStopDistance;
-    case FAST_WALK_HASH:
-        return distances.FastWalkFullDistance;
-    case WALK_BLEND_LEFT_FOOT:
-    case WALK_BLEND_RIGHT_FOOT:
-        return distances.WalkDistance;
-    default:
-        return std::nullopt;
-    }
-}
-
-/// The sandbox's path view compares the way that the clips should have covered with the way covered, clip by clip.
-void SoldierAnimationModule::ReportEndedClip(int stateHash, const AnimationTracker& tracker) const
-{
-    if (!Global<PathCheckerReports>().endAnimation || tracker.stateCycleCount() < 1) {
-        return;
-    }
-    if (const std::optional<float> distance = CycleDistance(stateHash)) {
-        _graphChecker.NotifyEndAnimation(tracker.name, *distance * static_cast<float>(tracker.stateCycleCount()));
-    }
+    _path.OnStateUpdate(info);
 }
 
 void SoldierAnimationModule::OnStateExit(Engine::Animator&, const AnimatorStateInfo& info)
 {
-    AnimationTracker* tracker = _animationTrackers.GetOr(info.fullPathHash, nullptr);
-    if (!tracker) {
-        return;
-    }
-    ReportEndedClip(info.fullPathHash, *tracker);
-    tracker->ResetIfSingleHash();
-    switch (info.fullPathHash) {
-    case WALK_NEUTRAL_ENTER_HASH:
-        _walkAnimationTracker.ResetCount();
-        break;
-    case WALK_BLEND_LEFT_FOOT:
-    case WALK_BLEND_RIGHT_FOOT:
-        _walkAnimationTracker.SetOffSet();
-        break;
-    case FAST_WALK_HASH:
-        if (_graphChecker.walkCycleCount() > 0) {
-            CorectWalkPath();
-        }
-        break;
-    default:
-        break;
-    }
+    _path.OnStateExit(info);
 }
 
 // Paths
@@ -417,171 +200,39 @@ void SoldierAnimationModule::OnPathChanged(Quillon::LocomotionModule& locomotion
             hasPoint ? std::optional(path->PresentNodes().back()->content) : std::optional<Vector3>();
         return;
     }
-    if (_ownerTransform) {
-        SetupAnimationCountWithPath(path, _ownerTransform->transform.Position());
+    if (_ownerTransform && path && !_wantSprint) {
+        _path.Plan(path, _ownerTransform->transform.Position(), _wantStraf, _targetAgent.Get());
     }
     if (_ownerAnimator) {
         _ownerAnimator->SetInteger(INT_PACE, path ? 1 : 0);
     }
 }
 
-void SoldierAnimationModule::SetupAnimationCountWithPath(const Ref<GraphChecker::Path>& path, Vector3 start)
+void SoldierAnimationModule::OnLocomotionStopped(Quillon::LocomotionModule&)
 {
-    if (!path || _wantSprint) {
-        return;
-    }
-    _graphChecker.SetGraph(path);
-    _graphChecker.SetStartPosition(start);
-    _graphChecker.SetOffset(pathOffset);
-    if (_ownerAnimator && !_ownerAnimator->applyRootMotion) {
-        _locomotionModule->Stop();
-        _ownerAnimator->applyRootMotion = true;
-        _locomotionModule->Restore();
-    }
-
-    _graphChecker.DistributeAnimations(_wantStraf, _targetAgent.Get());
-    SetDirectionParameters(_graphChecker.pathBlendDirection().blend);
-    if (!_graphChecker.fastWalkBlendCycle().empty()) {
-        _animationModule->SetFloat(FLOAT_FASTWALK_BLEND, _graphChecker.fastWalkBlendCycle().front());
-    }
-    SwitchToFirstGait();
-    if (!_graphChecker.playMinimumRun() && !_graphChecker.playMinmumSlowRun() &&
-        _graphChecker.fastWalkCycleCount() == 0 && _graphChecker.walkCycleCount() == 0) {
-        SwitchPose(SoldierPoseHelper::WALK);
-    }
+    _path.OnLocomotionStopped();
 }
 
-void SoldierAnimationModule::SetDirectionParameters(float blend)
+void SoldierAnimationModule::OnWalkCorrected()
 {
-    if (!_ownerAnimator) {
-        return;
-    }
-    const GraphChecker::PathBlendDirection& direction = _graphChecker.pathBlendDirection();
-    _ownerAnimator->SetFloat(FLOAT_Z_DIR, direction.z);
-    _ownerAnimator->SetFloat(FLOAT_Z_DIR_BLEND, direction.z * blend);
-    _ownerAnimator->SetFloat(FLOAT_X_DIR, direction.x);
-    _ownerAnimator->SetFloat(FLOAT_X_DIR_BLEND, direction.x * blend);
-}
-
-void SoldierAnimationModule::SwitchPose(const char* pose)
-{
-    _animationModule->SwitchPose(pose);
-}
-
-void SoldierAnimationModule::SwitchToFirstGait()
-{
-    if (_graphChecker.playMinimumRun()) {
-        SwitchPose(SoldierPoseHelper::RUN);
-    } else if (_graphChecker.playMinmumSlowRun()) {
-        SwitchPose(SoldierPoseHelper::SLOW_RUN);
-    } else if (_graphChecker.fastWalkCycleCount() > 0) {
-        SwitchPose(SoldierPoseHelper::FAST_WALK);
-    } else if (_graphChecker.walkCycleCount() > 0) {
-        SwitchPose(SoldierPoseHelper::WALK);
-    }
-}
-
-void SoldierAnimationModule::NextGait()
-{
-    if (_graphChecker.fastWalkCycleCount() > 0) {
-        SwitchPose(SoldierPoseHelper::FAST_WALK);
-    } else if (_graphChecker.walkCycleCount() > 0) {
-        SwitchPose(SoldierPoseHelper::WALK);
-    } else {
-        PathAnimationPlayedHandler();
-    }
-}
-
-void SoldierAnimationModule::CorectWalkPath()
-{
-    if (!_locomotionModule->CurrentPath() || _graphChecker.isPathInterupted() || !_ownerTransform) {
-        return;
-    }
-    const Ref<GraphChecker::PathNode>& target = _locomotionModule->CurrentPathTarget();
-    _graphChecker.CorrectWalkPath(_ownerTransform->transform.Position(), target.Get(),
-                                  _walkAnimationTracker.startCount());
     if (_isStrafing && _environment) {
         MoveStrafing(*_environment);
     }
 }
 
-void SoldierAnimationModule::PathAnimationPlayedHandler()
+void SoldierAnimationModule::ForgetDestinationBeforeTurn()
 {
-    const Ref<SoldierAnimationModule> keep = this;
-    if (_ownerAnimator) {
-        _ownerAnimator->SetInteger(INT_PACE, 0);
-    }
-    if (_graphChecker.isPathInterupted()) {
-        SwitchPose(SoldierPoseHelper::STAND);
-    }
-    _graphChecker.AllAnimationPlayed();
-    pathOffset = 0;
-    if (_locomotionModule->CurrentPath()) {
-        _pathDestinationBeforeTurn.reset();
-        _locomotionModule->destinationReached.Execute(*_locomotionModule);
-        _locomotionModule->StopCurrentPath();
-    }
-    _locomotionModule->Stop();
-}
-
-void SoldierAnimationModule::OnLocomotionStopped(Quillon::LocomotionModule&)
-{
-    if (!_graphChecker.isPathRunning()) {
-        return;
-    }
-    _graphChecker.InteruptPath();
-    pathOffset = 0;
-    SwitchPose(SoldierPoseHelper::STAND);
-    _animationModule->SetInteger(INT_PACE, 0);
+    _pathDestinationBeforeTurn.reset();
 }
 
 void SoldierAnimationModule::WalkOnce(float x, float z, float distance, std::optional<Vector3> destination)
 {
-    if (distance > _graphChecker.WalkingDistance() && destination && _ownerTransform) {
-        const Engine::Transform& body = _ownerTransform->transform;
-        const Vector3 toDestination = Math::Normalize(*destination - body.Position());
-        if (std::abs(1 - Math::Dot(body.Forward(), toDestination)) < STRAIGHT_AHEAD) {
-            if (_ownerAnimator) {
-                _ownerAnimator->SetInteger(INT_PACE, 1);
-            }
-            const float blend = (distance - _graphChecker.FastWalkSmallDistance()) /
-                                (_graphChecker.FastWalkFullDistance() - _graphChecker.FastWalkSmallDistance());
-            _animationModule->SetFloat(FLOAT_FASTWALK_BLEND, blend);
-            _graphChecker.DristributeOneFastWalk(blend);
-            _fastWalkAnimationTracker.ResetCount();
-            SwitchPose(SoldierPoseHelper::FAST_WALK);
-            return;
-        }
-    }
-
-    if (_ownerAnimator) {
-        const float blend = distance / _graphChecker.WalkingDistance();
-        _ownerAnimator->SetFloat(FLOAT_Z_DIR, z);
-        _ownerAnimator->SetFloat(FLOAT_Z_DIR_BLEND, z * blend);
-        _ownerAnimator->SetFloat(FLOAT_X_DIR, x);
-        _ownerAnimator->SetFloat(FLOAT_X_DIR_BLEND, x * blend);
-        _ownerAnimator->SetInteger(INT_PACE, 1);
-    }
-    _graphChecker.DistributeOneWalk();
-    _walkAnimationTracker.ResetCount();
-    SwitchPose(SoldierPoseHelper::WALK);
+    _path.WalkOnce(x, z, distance, destination);
 }
 
 void SoldierAnimationModule::FollowNewPath(const std::vector<Vector3>& waypoints, bool)
 {
-    if (waypoints.empty()) {
-        return;
-    }
-    if (_ownerAnimator && !_ownerAnimator->applyRootMotion) {
-        _locomotionModule->Stop();
-        _ownerAnimator->applyRootMotion = true;
-    }
-    const auto path = New<GraphChecker::Path>(true);
-    path->FillFromList(waypoints, false);
-    if (!IsWaitingTurnOnSpot()) {
-        _locomotionModule->Restore();
-    }
-    _locomotionModule->FollowPath(path);
+    _path.Follow(waypoints);
 }
 
 void SoldierAnimationModule::StopSoldier()
@@ -600,7 +251,7 @@ void SoldierAnimationModule::SetWantSprint(bool value)
 {
     _wantSprint = value;
     if (value) {
-        SwitchPose(SoldierPoseHelper::SPRINT);
+        _animationModule->SwitchPose(SoldierPoseHelper::SPRINT);
     } else {
         _animationModule->SetBool(BOOL_EXIT_SPRINT, true);
     }
@@ -693,7 +344,7 @@ void SoldierAnimationModule::MoveStrafing(Environment&)
     Vector3 local = body.InverseTransformDirection(owner->actor->Direction());
     local.x *= AxisSign(body.InverseTransformDirection(body.Right()).x);
     local.z *= AxisSign(body.InverseTransformDirection(body.Forward()).z);
-    const float blend = _graphChecker.pathBlendDirection().blend;
+    const float blend = _path.graphChecker().pathBlendDirection().blend;
     _ownerAnimator->SetFloat(FLOAT_X_DIR, local.x);
     _ownerAnimator->SetFloat(FLOAT_X_DIR_BLEND, local.x * blend);
     _ownerAnimator->SetFloat(FLOAT_Z_DIR, local.z);
@@ -728,7 +379,7 @@ void SoldierAnimationModule::AimTarget(Environment&)
         } else {
             OnLocomotionStopped(*_locomotionModule);
         }
-        if (_animatorIsInStoppedState) {
+        if (_path.IsStopped()) {
             const Ref<GraphChecker::Path>& path = _locomotionModule->CurrentPath();
             const bool hasPoint = path && path->GetNumNodes() > 0;
             _pathDestinationBeforeTurn =
@@ -763,7 +414,7 @@ void SoldierAnimationModule::StopLookAtSystem(bool isStopped)
 void SoldierAnimationModule::OnCompleteLookAt(Quillon::Actor&)
 {
     const Ref<GraphChecker::Path>& path = _locomotionModule->CurrentPath();
-    if (!path || path->GetNumNodes() == 0 || !_ownerTransform || _graphChecker.isPathRunning()) {
+    if (!path || path->GetNumNodes() == 0 || !_ownerTransform || _path.graphChecker().isPathRunning()) {
         return;
     }
     const Vector3 end = path->PresentNodes().back()->content;
@@ -1010,8 +661,7 @@ void SoldierAnimationModule::OnDispose()
     _healthModule = nullptr;
     _archetypeModule = nullptr;
     _animationModule = nullptr;
-    _animationTrackers.Clear();
-    _graphChecker.Dispose();
+    _path.Dispose();
     _targetAgent = nullptr;
     _targetTransform = nullptr;
     _ownerTransform = nullptr;

@@ -5,8 +5,7 @@
 #include "engine/animation/animator/AnimatorStateInfo.h"
 #include "game/battle/fx/WeaponPresentation.h"
 #include "game/battle/modules/LerpData.h"
-#include "game/data/animation/AnimationTracker.h"
-#include "game/data/animation/GraphChecker.h"
+#include "game/battle/modules/SoldierPathAnimation.h"
 
 #include <array>
 
@@ -30,11 +29,10 @@ namespace Halberd {
 class HealthModule;
 class TargetModule;
 
-/// Turns a soldier's movement and aim into animator parameters. Paths are walked by root motion: the module has the
-/// cycle planner share a path out among run, slow-run, fast-walk and walk cycles, counts the cycles as the animator
-/// plays them and moves on to the next gait when a gait's cycles are used up. While strafing it faces the target and
-/// blends the upper body towards it, and it turns on the spot when the target lies too far to one side. When the
-/// soldier is killed it installs the death clips of its current pose.
+/// Turns a soldier's movement and aim into animator parameters. Paths are walked by root motion, which its path half
+/// (SoldierPathAnimation) plans in cycles of each gait and follows through the animator's states. While strafing it
+/// faces the target and blends the upper body towards it, and it turns on the spot when the target lies too far to
+/// one side. When the soldier is killed it installs the death clips of its current pose.
 class SoldierAnimationModule final : public Quillon::AbstractModule, public ITurnOnSpotSource
 {
     DECLARE_TYPE(SoldierAnimationModule, AbstractModule);
@@ -107,10 +105,10 @@ public:
     bool isStrafing() const { return _isStrafing; }
     bool wantStraf() const { return _wantStraf; }
     bool wantSprint() const { return _wantSprint; }
-    bool animatorIsInStoppedState() const { return _animatorIsInStoppedState; }
-    const GraphChecker& graphChecker() const { return _graphChecker; }
+    bool animatorIsInStoppedState() const { return _path.IsStopped(); }
+    const GraphChecker& graphChecker() const { return _path.graphChecker(); }
 
-    bool IsReadyToMove() const { return _graphChecker.isPathEnding() && !IsWaitingTurnOnSpot(); }
+    bool IsReadyToMove() const { return _path.graphChecker().isPathEnding() && !IsWaitingTurnOnSpot(); }
     bool IsReadyToSwitchPose() const { return !IsWaitingTurnOnSpot(); }
 
     void SetupGraphDistance(const GraphCheckerDistance& distances);
@@ -132,7 +130,10 @@ public:
     void SetApplyRootMotion(bool isApplied);
 
     /// The tracker of a locomotion state, or null for a state that is not tracked.
-    const AnimationTracker* TryGetAnimationTracker(const Engine::AnimatorStateInfo& info) const;
+    const AnimationTracker* TryGetAnimationTracker(const Engine::AnimatorStateInfo& info) const
+    {
+        return _path.TryGetAnimationTracker(info);
+    }
 
     void Initialize(Quillon::Environment& environment) override;
     void Reset() override;
@@ -141,6 +142,9 @@ protected:
     void OnDispose() override;
 
 private:
+    // The path half calls back for what belongs to the aim and the turn.
+    friend class SoldierPathAnimation;
+
     bool HasAllModules() const;
     void OnModuleAdded(Quillon::Agent& agent, Quillon::AbstractModule& module);
     void BindModules();
@@ -152,21 +156,15 @@ private:
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);
     void OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);
     void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);
-    /// How far one cycle of a locomotion state carries the body, in metres.
-    std::optional<float> CycleDistance(int stateHash) const;
-    void ReportEndedClip(int stateHash, const AnimationTracker& tracker) const;
-    void OnStandEntered();
-    void MarkStopped();
 
     void OnPathChanged(Quillon::LocomotionModule& locomotion);
     void OnLocomotionStopped(Quillon::LocomotionModule& locomotion);
-    void SetupAnimationCountWithPath(const Ref<GraphChecker::Path>& path, Vector3 start);
-    void SetDirectionParameters(float blend);
-    void SwitchPose(const char* pose);
-    void SwitchToFirstGait();
-    void NextGait();
-    void CorectWalkPath();
-    void PathAnimationPlayedHandler();
+
+    /// The strafing step, once more, after the path has corrected the walk.
+    void OnWalkCorrected();
+
+    /// A path that has been played leaves nothing to resume after a turn.
+    void ForgetDestinationBeforeTurn();
 
     void OnTargetAgentChanged(TargetModule& target);
     void OnTargetRemoved(Quillon::Agent& target);
@@ -215,13 +213,7 @@ private:
     std::string _poseName;
     Clips _deathAnimationClips;
     Clips _deadAnimationClips;
-    bool _animatorIsInStoppedState = false;
-    AnimationTracker _walkAnimationTracker;
-    AnimationTracker _fastWalkAnimationTracker;
-    OrderedMap<int, AnimationTracker*> _animationTrackers;
-    std::vector<AnimationTracker> _stateTrackers;
-    GraphChecker _graphChecker;
-    GraphCheckerDistance graphCheckerDistance;
+    SoldierPathAnimation _path;
     bool _wantSprint = false;
     Handle<Engine::SceneObject> _targetTransform;
     bool _isWaitingForModules = false;
