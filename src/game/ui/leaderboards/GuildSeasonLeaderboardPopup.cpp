@@ -3,7 +3,6 @@
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "framework/states/StateController.h"
-#include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/war/GuildPvpSeasonConfig.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
@@ -19,28 +18,9 @@
 
 namespace Halberd {
 
-void GuildSeasonLeaderboardPopup::Initialize()
-{
-    Super::Initialize();
-    _eventModel = GetTesselModel<EventModel>(this);
-    if (ShouldIExecute()) {
-        _eventModel->leaderboardEntriesUpdated.Bind({this, &Self::OnLeaderboardEntriesUpdated});
-    }
-}
-
-void GuildSeasonLeaderboardPopup::OnDestroy()
-{
-    if (_eventModel) {
-        _eventModel->leaderboardEntriesUpdated.UnbindAll(this);
-    }
-    Super::OnDestroy();
-}
-
 void GuildSeasonLeaderboardPopup::OnLeaderboardEntriesUpdated()
 {
-    const LeaderboardModel& board = *_leaderboardModel;
-    if (board.entriesCode == _leaderboardCode && board.entriesType == LeaderboardTypeEnum::GUILD &&
-        _tabWidget->GetCurrentTabIndex() == LEADERBOARD_TAB) {
+    if (ShowsAnswerFor(LeaderboardTypeEnum::GUILD, LEADERBOARD_TAB)) {
         RefreshSeasonLeaderboard();
     }
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "game/ui/leaderboards/AbstractLeaderboardPopup.h"
+#include "game/ui/leaderboards/AbstractSeasonLeaderboardPopup.h"
 
 namespace Halberd {
 
-class EventModel;
-
 /// The leaderboard of the guild war's season: its rewards by final place and then by the rank that a guild's trophies
 /// reach, and the guilds of its board, beside the own guild's place and trophies. Only the guild hub opens it.
-class GuildSeasonLeaderboardPopup final : public AbstractLeaderboardPopup<GuildSeasonLeaderboardPopup>
+class GuildSeasonLeaderboardPopup final : public AbstractSeasonLeaderboardPopup<GuildSeasonLeaderboardPopup>
 {
-    DECLARE_TYPE(GuildSeasonLeaderboardPopup, AbstractLeaderboardPopup);
+    DECLARE_TYPE(GuildSeasonLeaderboardPopup, AbstractSeasonLeaderboardPopup);
 
 public:
     static constexpr int REWARD_TAB = 0;
@@ -21,8 +19,6 @@ public:
     static constexpr const char* DEFAULT_GUILD_ICON = "GP_05";
 
 private:
-    void Initialize() override;
-    void OnDestroy() override;
     bool ShouldIExecute() override;
     void RefreshStaticData() override;
     void RefreshContent(int tabIndex) override;
@@ -33,9 +29,7 @@ private:
     void ShowFeedback();
     void RefreshOwnSide();
     /// The board's answer comes after the tab has been drawn from what the list held before.
-    void OnLeaderboardEntriesUpdated();
-
-    Handle<EventModel> _eventModel;
+    void OnLeaderboardEntriesUpdated() override;
 
     /// The season's highest rank, whose look the place brackets and the board's lines wear.
     Ref<PvpRank> TopRank() const;

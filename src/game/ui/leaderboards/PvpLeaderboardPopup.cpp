@@ -2,29 +2,11 @@
 
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
-#include "game/data/events/EventModel.h"
 #include "game/data/leaderboards/LeaderboardRecords.h"
 #include "game/data/pvp/PvpRank.h"
 #include "game/helpers/text/StringFormatHelper.h"
 
 namespace Halberd {
-
-void PvpLeaderboardPopup::Initialize()
-{
-    Super::Initialize();
-    _eventModel = GetTesselModel<EventModel>(this);
-    if (ShouldIExecute()) {
-        _eventModel->leaderboardEntriesUpdated.Bind({this, &Self::OnLeaderboardEntriesUpdated});
-    }
-}
-
-void PvpLeaderboardPopup::OnDestroy()
-{
-    if (_eventModel) {
-        _eventModel->leaderboardEntriesUpdated.UnbindAll(this);
-    }
-    Super::OnDestroy();
-}
 
 bool PvpLeaderboardPopup::ShouldIExecute()
 {
@@ -155,9 +137,7 @@ void PvpLeaderboardPopup::RefreshEliteLeaderboard()
 
 void PvpLeaderboardPopup::OnLeaderboardEntriesUpdated()
 {
-    const LeaderboardModel& board = *_leaderboardModel;
-    if (board.entriesCode == _leaderboardCode && board.entriesType == LeaderboardTypeEnum::PLAYER &&
-        _tabWidget->GetCurrentTabIndex() == ELITE_TAB) {
+    if (ShowsAnswerFor(LeaderboardTypeEnum::PLAYER, ELITE_TAB)) {
         RefreshEliteLeaderboard();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "LeaderboardPopupTest.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/events/EventModel.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/pvp/PvpModel.h"
@@ -124,6 +125,50 @@ TEST_F(PvpLeaderboardPopupTest, AnEmptyBoardShowsItsTextAndNoLine)
     popup.Owner().Find("Root/Tabs")->RequireComponent<TabPanelWidget>().SwitchTab(PvpLeaderboardPopup::ELITE_TAB);
     EXPECT_TRUE(popup.Owner().Find("Root/NoResult")->IsActiveSelf());
     EXPECT_TRUE(Lines<LeaderboardRankLineWidget>(popup, "Player/Name").empty());
+}
+
+/// The elite's answer may come after the tab has been drawn: the tab draws it again, but not the answer of another
+/// board, nor of the guilds' board of the same code, nor while the rewards show.
+TEST_F(PvpLeaderboardPopupTest, TheEliteTabDrawsTheElitesAnswerWhenItComes)
+{
+    IPopup& popup = Open(std::nullopt);
+    SwitchTab(popup, PvpLeaderboardPopup::ELITE_TAB);
+    const std::string eliteCode = Get<PvpModel>().EliteRank()->leaderboardCode;
+    struct Answer
+    {
+        std::string_view what;
+        std::string code;
+        LeaderboardTypeEnum type;
+        int tabShown;
+        bool isDrawn;
+    };
+    const Answer answers[] = {
+        {"another board's", "EV_HARBOUR_RAID", LeaderboardTypeEnum::PLAYER, PvpLeaderboardPopup::ELITE_TAB, false},
+        {"the guilds' board", eliteCode, LeaderboardTypeEnum::GUILD, PvpLeaderboardPopup::ELITE_TAB, false},
+        {"behind the rewards", eliteCode, LeaderboardTypeEnum::PLAYER, PvpLeaderboardPopup::REWARD_TAB, false},
+        {"the elite's", eliteCode, LeaderboardTypeEnum::PLAYER, PvpLeaderboardPopup::ELITE_TAB, true},
+    };
+    LeaderboardModel& board = Get<LeaderboardModel>();
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        SwitchTab(popup, answer.tabShown);
+        auto entry = New<LeaderboardEntry>();
+        entry->username = std::string(answer.what);
+        entry->position = 1;
+        board.entries = {entry};
+        board.entriesCode = answer.code;
+        board.entriesType = answer.type;
+        Get<EventModel>().leaderboardEntriesUpdated.Execute();
+        RunFrames(2);
+        // Hidden lines count too: a list drawn behind the rewards is drawn all the same.
+        bool isDrawn = false;
+        for (LeaderboardRankLineWidget* line :
+             popup.Owner().GetComponentsInChildren<LeaderboardRankLineWidget>(Inactive::INCLUDE)) {
+            isDrawn =
+                isDrawn || line->Owner().Find("Player/Name")->RequireComponent<CustomText>().GetText() == answer.what;
+        }
+        EXPECT_EQ(isDrawn, answer.isDrawn);
+    }
 }
 
 } // namespace
