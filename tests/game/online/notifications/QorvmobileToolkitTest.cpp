@@ -33,6 +33,7 @@ public:
 
     std::optional<std::thread> network_countryAndTime_init() override
     {
+        ++queries;
         if (isFailing) {
             throw Error("The plug-in has no network");
         }
@@ -51,7 +52,8 @@ public:
 
     std::vector<std::string> calls;
     std::atomic<bool> isQueryOver = false;
-    bool isFailing = false;
+    std::atomic<bool> isFailing = false;
+    std::atomic<int> queries = 0;
 };
 
 class QorvmobileToolkitTest : public Testing::EngineTest
@@ -107,12 +109,17 @@ TEST_F(QorvmobileToolkitTest, TheCountryIsWaitedForOnceARealSecondForThirtySecon
     EXPECT_NEAR(WaitForTheCountry(2.5), 3, 0.1);
     EXPECT_EQ(QorvmobileToolkit::instance().network_country(), "FR");
     EXPECT_NEAR(WaitForTheCountry(1000), QorvmobileToolkit::COUNTRY_AND_TIME_WAITS, 0.5);
+    // The virtual clock can let all the waits pass before the query's thread has reached the plug-in: that query must
+    // not be the one that fails.
+    while (plugin->queries < 2) {
+        std::this_thread::yield();
+    }
 
     // A failing plug-in ends the query at the first look after it failed, with a warning, not after all the waits.
     // Its query thread fails in its own time, which the clock leaves it while nothing else is queried.
     plugin->isFailing = true;
     EXPECT_LT(WaitForTheCountry(0), 2);
-    EXPECT_GE(console.Take("The query of the network's country and time failed: The plug-in has no network"), 1);
+    EXPECT_EQ(console.Take("The query of the network's country and time failed: The plug-in has no network"), 1);
 }
 
 class QorvmobileToolkitWithoutPluginTest : public Testing::EngineTest
