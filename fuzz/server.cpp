@@ -1,8 +1,9 @@
 // The local server's requests, to the game's own server and to every stand-in, as the game and its SDKs send them: a
 // first line with the method and the address, then the body. A game server's activity is stamped and signed as the
 // client signs, with the token of the last answer, so that it reaches its route; a pull carries the token. In the
-// address and the body, "{chat}" and "{session}" stand for the player's access to their guild's chat, and "{account}"
-// and "{idToken}" for their sign-in at the platform's game service.
+// address and the body, "{chat}" and "{session}" stand for the player's access to their guild's chat, "{account}"
+// and "{idToken}" for their sign-in at the platform's game service, and "{orderId}" and "{receipt}" (percent-encoded,
+// as a form carries it) for a crate of gold that the player bought at the platform's store and has yet to redeem.
 //
 // A request that the server cannot take is refused with a status of its own. An answer of 500, which says that the
 // server failed, and a JSON answer that the strict reader refuses are faults.
@@ -94,7 +95,8 @@ Json SendForJson(HttpMessage request)
     return Json::Parse(Send(std::move(request)).body);
 }
 
-/// Logs in, joins a guild and signs in at the platform, so that the inputs reach the routes behind each.
+/// Logs in, joins a guild, signs in at the platform and buys at its store, so that the inputs reach the routes behind
+/// each.
 void SetUp(Session& session)
 {
     Send(Request(HttpMethod::POST, "/api/login", fmt::format("guid={}", GUID)));
@@ -107,6 +109,12 @@ void SetUp(Session& session)
         SendForJson(Request(HttpMethod::POST, "/platform/v1/signin", R"({"installation":"fuzzed-installation"})"));
     session.placeholders.Set("{account}", signedIn.At("userId").AsText());
     session.placeholders.Set("{idToken}", signedIn.At("idToken").AsText());
+
+    const Json sale =
+        SendForJson(Request(HttpMethod::POST, "/store/v1/purchases",
+                            R"({"installation":"fuzzed-installation","productId":"halberd.gold.crate"})"));
+    session.placeholders.Set("{orderId}", sale.At("orderId").AsText());
+    session.placeholders.Set("{receipt}", PercentEncoding::Encode(sale.At("receipt").AsText()));
 }
 
 std::string WithPlaceholders(std::string_view text)
