@@ -1,5 +1,6 @@
 #include "server/routes/PlatformStoreRoutes.h"
 
+#include "base/files/Files.h"
 #include "game/data/store/StoreResponseModels.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
@@ -7,7 +8,9 @@
 #include "server/Deployment.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
+#include "server/platform/StoreOrders.h"
 #include "server/platform/StoreReceipt.h"
+#include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
 
 namespace GameServer {
@@ -158,6 +161,44 @@ TEST_F(PlatformStoreRoutesTest, APlayCanMakeTheNextPurchasesFail)
     store.SettlePending();
     EXPECT_EQ(Call("restorations", {}).At("purchases").AsArray().size(), 1u);
     EXPECT_EQ(BuyAtStore("GOLD_CRATE").At("status").AsText(), "purchased");
+}
+
+TEST_F(PlatformStoreRoutesTest, TheInstallationsKeyIsKeptAsAHashAndAnOlderServersKeysInTheClearAreHashed)
+{
+    const std::string orderId = BuyAtStore("GOLD_CRATE").At("orderId").AsText();
+    const std::string written =
+        Files::Read(profile / "Server/players.db") + Files::Read(profile / "Server/players.db-wal");
+    EXPECT_NE(written.find(orderId), std::string::npos);
+    EXPECT_EQ(written.find(INSTALLATION), std::string::npos);
+
+    // As an older server kept it, in its own file.
+    const Testing::TemporaryFolder older;
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    {
+        PlayerStore store(older / "players.db");
+        StoreOrders orders(store);
+        store.Transact([&] {
+            store.Run("INSERT INTO store_orders (order_id, installation, product, receipt, state) "
+                      "VALUES ('GPA.0001', ?, 'halberd.gold.crate', 'R', 'open')",
+                      {key});
+        });
+    }
+    // Opened again and again, as each start does, the key keeps its order.
+    for (int start = 0; start < 2; ++start) {
+        PlayerStore store(older / "players.db");
+        StoreOrders orders(store);
+        store.Transact([&] {
+            ASSERT_EQ(orders.Unacknowledged(key).size(), 1u);
+            EXPECT_FALSE(store.Run("SELECT order_id FROM store_orders WHERE installation = ?", {key}));
+        });
+    }
+    PlayerStore store(older / "players.db");
+    StoreOrders orders(store);
+    store.Transact([&] {
+        EXPECT_FALSE(orders.Acknowledge("another-installation", "GPA.0001"));
+        EXPECT_TRUE(orders.Acknowledge(key, "GPA.0001"));
+        EXPECT_TRUE(orders.Unacknowledged(key).empty());
+    });
 }
 
 } // namespace

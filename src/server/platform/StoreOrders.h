@@ -11,8 +11,9 @@ namespace GameServer {
 class PlayerStore;
 
 /// The orders of the platform's store, as far as this server stands in for it, in the players' file: each
-/// installation's purchases, with their receipts, and whether the game has acknowledged them. Everything but the
-/// constructor runs inside one of the store's transactions.
+/// installation's purchases, with their receipts, and whether the game has acknowledged them. An installation is known
+/// by the key that only its owner can read, of which the file keeps a hash. Everything but the constructor runs inside
+/// one of the store's transactions.
 class StoreOrders
 {
 public:
@@ -41,6 +42,8 @@ public:
     void SettlePending();
 
 private:
+    void HashOlderInstallations();
+
     PlayerStore& _store;
 };
 
