@@ -10,7 +10,6 @@
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
@@ -123,7 +122,8 @@ void PickSoldierSelectedWidget::OnDestroy()
     Super::OnDestroy();
 }
 
-void PickSoldierSelectedWidget::SetPickSoldierSelectedTile(const SoldierTeamElement& element)
+void PickSoldierSelectedWidget::SetPickSoldierSelectedTile(const SoldierTeamElement& element,
+                                                           const std::string& gearRank)
 {
     _soldierName->SetText(element.firstName);
     _soldierFirstName->SetText(element.secondName);
@@ -142,8 +142,7 @@ void PickSoldierSelectedWidget::SetPickSoldierSelectedTile(const SoldierTeamElem
     _powerText->SetText(element.power);
     _powerText->SetColor(CustomColorHelper::ELECTRIC_BLUE);
     if (_gearRankLabel) {
-        const int gearLevel = element.progression ? element.progression->gearLevel : 0;
-        _gearRankLabel->SetText(StringFormatHelper::ToRoman(gearLevel + 1));
+        _gearRankLabel->SetText(gearRank);
     }
     SetIcon(_weaponIcon.Get(), element.weaponIcon);
     SetIcon(_roleIcon.Get(), element.roleIcon);

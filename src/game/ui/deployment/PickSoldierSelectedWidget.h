@@ -35,7 +35,8 @@ public:
     static constexpr float TRAIT_HIGHLIGHT_DELAY = 5.0f;
 
     void InitWidget();
-    void SetPickSoldierSelectedTile(const SoldierTeamElement& element);
+    /// Fills the place with the soldier; `gearRank` is the gear grade as it is shown.
+    void SetPickSoldierSelectedTile(const SoldierTeamElement& element, const std::string& gearRank);
     void ClearPickSoldierSelectedTile();
     void ShowSoldierSelectedTile(bool show);
 

@@ -4,7 +4,10 @@
 #include "base/text/Numbers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/abilities/TeamBonusConfig.h"
+#include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
+#include "game/data/soldiers/SoldierProgression.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 
 namespace Halberd {
@@ -39,8 +42,10 @@ void SoldierTilesWidget::Refresh(const TeamDeploymentStateContext& context)
     std::vector<uint32_t> team;
     for (int index = 0; index < count; ++index) {
         PickSoldierSelectedWidget& tile = *_selectedSoldierTiles[index];
-        tile.SetPickSoldierSelectedTile(*elements[index]);
-        DisplaySoftGatingOnSoldier(tile, *elements[index], gatings);
+        const SoldierTeamElement& element = *elements[index];
+        const int gearLevel = element.progression ? element.progression->gearLevel : 0;
+        tile.SetPickSoldierSelectedTile(element, StringFormatHelper::ToRoman(gearLevel + 1));
+        DisplaySoftGatingOnSoldier(tile, element, gatings);
         team.push_back(tile.SoldierID());
     }
     HighlightNewcomers(team);

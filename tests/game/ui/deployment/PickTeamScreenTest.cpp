@@ -165,6 +165,22 @@ TEST_F(PickTeamScreenTest, TheScreenShowsTheSquadAndTheCollectionAtBothShapes)
     Shoot("pick-team");
 }
 
+TEST_F(PickTeamScreenTest, EachPlaceShowsItsSoldiersGearGradeInRomanNumerals)
+{
+    OpenTeamDeployment();
+    for (int index = 0; index < 2; ++index) {
+        Testing::Tap(Portrait(0).Owner());
+        RunFrames(3);
+    }
+    const std::vector<Ref<SoldierTeamElement>>& team = context->soldierTeamData.SoldierElements();
+    ASSERT_GE(Count(team), 2);
+    team[0]->progression->gearLevel = 0;
+    team[1]->progression->gearLevel = 9;
+    Find("Squad/Slots").RequireComponent<SoldierTilesWidget>().Refresh(*context);
+    EXPECT_EQ(Find("Squad/Slots/Slot1/Details/Grade").RequireComponent<Text>().GetText(), "I");
+    EXPECT_EQ(Find("Squad/Slots/Slot2/Details/Grade").RequireComponent<Text>().GetText(), "X");
+}
+
 /// The visible texts under an object, in the order of the hierarchy.
 std::vector<std::string> ShownTexts(SceneObject& root)
 {
