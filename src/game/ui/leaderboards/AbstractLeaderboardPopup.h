@@ -78,7 +78,7 @@ protected:
     /// A tab index that none of the popup's tabs has: the switch is told to the console and the content stays.
     static void LogUnknownTab(int tabIndex)
     {
-        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " IS NOT ONE OF THIS POPUP'S TABS");
+        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " NOT IMPLEMENTED YET");
     }
 
     void Initialize() override

@@ -1,6 +1,7 @@
 #include "game/ui/leaderboards/PvpLeaderboardPopup.h"
 
 #include "LeaderboardPopupTest.h"
+#include "base/log/Console.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
@@ -169,6 +170,20 @@ TEST_F(PvpLeaderboardPopupTest, TheEliteTabDrawsTheElitesAnswerWhenItComes)
         }
         EXPECT_EQ(isDrawn, answer.isDrawn);
     }
+}
+
+TEST_F(PvpLeaderboardPopupTest, ATabThePopupLacksIsToldToTheConsoleAndTheShownTabStays)
+{
+    IPopup& popup = Open(std::nullopt);
+    SwitchTab(popup, PvpLeaderboardPopup::ELITE_TAB);
+    const std::vector<std::string> shown = Lines<LeaderboardRankLineWidget>(popup, "Player/Name");
+    const ConsoleCapture console(ConsoleCapture::Terminal::MUTE);
+    popup.Owner().Find("Root/Tabs")->RequireComponent<TabPanelWidget>().onTabSwitched.Execute(7);
+    RunSeconds(1);
+    const std::vector<LogLine> lines = console.Lines();
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const LogLine& line) { return line.text == "LEADERBOARD TAB 7 NOT IMPLEMENTED YET"; }));
+    EXPECT_EQ(Lines<LeaderboardRankLineWidget>(popup, "Player/Name"), shown);
 }
 
 } // namespace
