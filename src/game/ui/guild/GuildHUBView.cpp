@@ -223,7 +223,9 @@ void GuildHUBView::RefreshGuildPVPTitle()
     if (!war) {
         return;
     }
-    TryToDisablePvPLoadingIndicator(static_cast<int>(war->state));
+    if (_onRefreshGuildPVPTitle) {
+        _onRefreshGuildPVPTitle(static_cast<int>(war->state));
+    }
     int secondsLeft = 0;
     switch (war->state) {
     case GuildPvpState::MATCHMAKING_OK:
@@ -235,7 +237,7 @@ void GuildHUBView::RefreshGuildPVPTitle()
     case GuildPvpState::ENLISTMENT:
         secondsLeft = GetGuildMatchmakingDateLeftTime();
         if (secondsLeft < 1 && !IsLoadingIndicatorShowing()) {
-            _isHideCheckRegistered = true;
+            _onRefreshGuildPVPTitle = {this, &Self::TryToDisablePvPLoadingIndicator};
             _prevGuildWarState = static_cast<int>(war->state);
             ActivatePvPLoadingIndicator(true);
         }
@@ -263,7 +265,7 @@ void GuildHUBView::ActivatePvPLoadingIndicator(bool show)
 
 void GuildHUBView::TryToDisablePvPLoadingIndicator(int currentGuildWarState)
 {
-    if (!_isHideCheckRegistered || !IsLoadingIndicatorShowing() || currentGuildWarState == _prevGuildWarState) {
+    if (!IsLoadingIndicatorShowing() || currentGuildWarState == _prevGuildWarState) {
         return;
     }
     if (_hideRoutine) {
@@ -275,7 +277,7 @@ void GuildHUBView::TryToDisablePvPLoadingIndicator(int currentGuildWarState)
 Task<> GuildHUBView::HideLoadingIndicatorLater()
 {
     co_await WaitSeconds(INDICATOR_HIDE_DELAY);
-    _isHideCheckRegistered = false;
+    _onRefreshGuildPVPTitle = nullptr;
     _prevGuildWarState = NO_WAR_STATE;
     _hideRoutine = nullptr;
     ActivatePvPLoadingIndicator(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/Delegate.h"
 #include "base/tasks/Task.h"
 #include "game/net/bridge/VantorComplientView.h"
 
@@ -75,7 +76,8 @@ private:
     Handle<ApplicationStateProxyService> _stateProxyService;
 
     int _prevGuildWarState = NO_WAR_STATE;
-    bool _isHideCheckRegistered = false;
+    /// The pending hide check of the loading indicator, offered the war state at each refresh; empty when none.
+    Delegate<void(int)> _onRefreshGuildPVPTitle;
     Handle<Routine> _hideRoutine;
     bool _forceShowGuildSelection = false;
     bool _isAskingForGuildInfos = false;
