@@ -391,6 +391,37 @@ TEST_F(BattleEffectsTest, ASmokedShotTellsItsArrivalAndStopsOnceTheSmokeHasPlaye
     EXPECT_EQ(stops.size(), 2) << "a long flight stops on arrival, the smoke long gone";
 }
 
+/// Both bullets that leave their smoke behind carry their trail towards the target, hide it on the frame they tell
+/// their arrival, and stop once the smoke is done as well.
+TEST_F(BattleEffectsTest, ASmokedBulletsTrailFollowsItUntilItsArrivalHidesIt)
+{
+    for (const std::string path : {"Fx/Shots/SmokedBullet", "Fx/Shots/XYZBullet"}) {
+        SCOPED_TRACE(path);
+        ends.clear();
+        stops.clear();
+        AbstractInGameFxBehaviour& shot = Fetch(path);
+        Engine::SceneObject& trail = *shot.Owner().FindDescendant("Bullet");
+        RunFrames(2);
+        float lastZ = trail.transform.Position().z;
+        int frames = 0;
+        while (ends.empty() && frames < 500) {
+            EXPECT_TRUE(trail.IsActiveSelf());
+            RunFrames(1);
+            ++frames;
+            if (ends.empty()) {
+                EXPECT_GT(trail.transform.Position().z, lastZ) << "frame " << frames;
+                lastZ = trail.transform.Position().z;
+            }
+        }
+        ASSERT_EQ(ends.size(), 1);
+        EXPECT_FALSE(trail.IsActiveSelf()) << "hidden as the arrival is told";
+        EXPECT_GT(lastZ, 8.0f) << "carried near the target";
+        FramesUntilStopped();
+        EXPECT_EQ(stops.size(), 1);
+        EXPECT_EQ(ends.size(), 1) << "the arrival is told once";
+    }
+}
+
 TEST_F(BattleEffectsTest, AThreeDimensionalShotFliesToTheTargetsChest)
 {
     Place(*shooter, {0, 4, 0});

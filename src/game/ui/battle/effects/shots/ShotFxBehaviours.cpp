@@ -22,6 +22,14 @@ struct SmokedBulletStep
     bool finished = false;
 };
 
+/// What a smoked bullet's trail follows: the bullet's way from `start` along `dir`, of unit length or zero.
+struct SmokedBulletTrail
+{
+    const Handle<Engine::SceneObject>& root;
+    Vector3 start;
+    Vector3 dir;
+};
+
 /// Checks or advances the bullet, then the smoke against its lifetime, then the clock. Arrival is noticed on the frame
 /// after the bullet covers the distance.
 SmokedBulletStep StepSmokedBullet(float delta, const Curve& speed, float distance, float smokeLifetime, float& acc,
@@ -45,17 +53,33 @@ SmokedBulletStep StepSmokedBullet(float delta, const Curve& speed, float distanc
     return step;
 }
 
-/// The constant start delay and the duration of one emission; nothing without a smoke.
-float SmokeLifetime(const Engine::ParticleSystem* smoke)
-{
-    return smoke ? smoke->startDelay.max + smoke->duration : 0.0f;
-}
-
 void SetTrailShown(const Handle<Engine::SceneObject>& trailRoot, bool shown)
 {
     if (trailRoot) {
         trailRoot->SetActive(shown);
     }
+}
+
+/// One frame of a smoked bullet's flight: steps it, and carries its trail along with the bullet, or hides the trail on
+/// the frame of arrival.
+SmokedBulletStep FlySmokedBullet(float delta, const Curve& speed, float distance, float smokeLifetime, float& acc,
+                                 float& elapsedTime, bool& bulletCompleted, bool& smokeCompleted,
+                                 const SmokedBulletTrail& trail)
+{
+    const SmokedBulletStep step =
+        StepSmokedBullet(delta, speed, distance, smokeLifetime, acc, elapsedTime, bulletCompleted, smokeCompleted);
+    if (step.arrived) {
+        SetTrailShown(trail.root, false);
+    } else if (!bulletCompleted && trail.root) {
+        trail.root->transform.SetPosition(trail.start + trail.dir * acc);
+    }
+    return step;
+}
+
+/// The constant start delay and the duration of one emission; nothing without a smoke.
+float SmokeLifetime(const Engine::ParticleSystem* smoke)
+{
+    return smoke ? smoke->startDelay.max + smoke->duration : 0.0f;
 }
 
 } // namespace
@@ -200,13 +224,11 @@ void BulletWithSmokeFxBehaviour::SetStartingPosition()
 
 void BulletWithSmokeFxBehaviour::UpdateFlight(float delta)
 {
-    const SmokedBulletStep step = StepSmokedBullet(delta, _bulletSpeedCurve, _distance, _smokeLifetime, _acc,
-                                                   _elapsedTime, _bulletCompleted, _smokeCompleted);
+    const SmokedBulletStep step =
+        FlySmokedBullet(delta, _bulletSpeedCurve, _distance, _smokeLifetime, _acc, _elapsedTime, _bulletCompleted,
+                        _smokeCompleted, {_bulletTrailRoot, _startingPos, _dir});
     if (step.arrived) {
-        SetTrailShown(_bulletTrailRoot, false);
         NotifyEnded();
-    } else if (!_bulletCompleted && _bulletTrailRoot) {
-        _bulletTrailRoot->transform.SetPosition(_startingPos + _dir * _acc);
     }
     if (step.finished) {
         _isPlaying = false;
@@ -299,13 +321,11 @@ void XYZBulletFxBehaviour::OnUpdate()
     if (!_isPlaying) {
         return;
     }
-    const SmokedBulletStep step = StepSmokedBullet(Time::Delta(), _bulletSpeedCurve, _distance, _smokeLifetime, _acc,
-                                                   _elapsedTime, _bulletCompleted, _smokeCompleted);
+    const SmokedBulletStep step =
+        FlySmokedBullet(Time::Delta(), _bulletSpeedCurve, _distance, _smokeLifetime, _acc, _elapsedTime,
+                        _bulletCompleted, _smokeCompleted, {_bulletTrailRoot, _startingPos, _dir});
     if (step.arrived) {
-        SetTrailShown(_bulletTrailRoot, false);
         NotifyEnded();
-    } else if (!_bulletCompleted && _bulletTrailRoot) {
-        _bulletTrailRoot->transform.SetPosition(_startingPos + _dir * _acc);
     }
     if (step.finished) {
         _isPlaying = false;
