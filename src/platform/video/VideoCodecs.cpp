@@ -2,10 +2,10 @@
 
 #include "base/Error.h"
 #include "base/object/ScopeExit.h"
+#include "platform/SharedLibrary.h"
 
 #include <algorithm>
 #include <cstring>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 extern "C" {
@@ -22,37 +22,20 @@ constexpr int IO_BUFFER_BYTES = 64 << 10;
 /// 1 is the finest and 31 the coarsest.
 constexpr int QUANTISER = 3;
 
+constexpr char VIDEO_PURPOSE[] = "Videos cannot be played or made";
+
 /// A function of the video libraries, found by its name and its declaration in their headers.
-#define VIDEO_FUNCTION(library, name) decltype(&::name) name = Find<decltype(&::name)>(library, #name)
+#define VIDEO_FUNCTION(library, name) decltype(&::name) name = library.Find<decltype(&::name)>(#name)
 
 /// The functions of the video libraries that the game calls. The libraries are opened with the first video read or
 /// written, not with the game: with all that they link, loading them took a tenth of a launch, which plays no video
 /// unless it is the first.
 struct VideoLibraries
 {
-    static void* Open(const std::string& file)
-    {
-        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            throw InvalidOperationError(fmt::format("Videos cannot be played or made: {}", dlerror()));
-        }
-        return library;
-    }
-
-    template <class Function>
-    static Function Find(void* library, const char* name)
-    {
-        void* function = dlsym(library, name);
-        if (!function) {
-            throw InvalidOperationError(fmt::format("Videos cannot be played or made: {} is missing", name));
-        }
-        return reinterpret_cast<Function>(function);
-    }
-
-    void* avutil = Open(fmt::format("libavutil.so.{}", LIBAVUTIL_VERSION_MAJOR));
-    void* avcodec = Open(fmt::format("libavcodec.so.{}", LIBAVCODEC_VERSION_MAJOR));
-    void* avformat = Open(fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR));
-    void* swscale = Open(fmt::format("libswscale.so.{}", LIBSWSCALE_VERSION_MAJOR));
+    SharedLibrary avutil{fmt::format("libavutil.so.{}", LIBAVUTIL_VERSION_MAJOR), VIDEO_PURPOSE};
+    SharedLibrary avcodec{fmt::format("libavcodec.so.{}", LIBAVCODEC_VERSION_MAJOR), VIDEO_PURPOSE};
+    SharedLibrary avformat{fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR), VIDEO_PURPOSE};
+    SharedLibrary swscale{fmt::format("libswscale.so.{}", LIBSWSCALE_VERSION_MAJOR), VIDEO_PURPOSE};
 
     VIDEO_FUNCTION(avutil, av_log_set_level);
     VIDEO_FUNCTION(avutil, av_malloc);

@@ -2,11 +2,12 @@
 
 #include "base/Error.h"
 #include "base/text/Utf8.h"
+#include "platform/web/DesktopToolkit.h"
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fmt/format.h>
-#include <gdk/gdkx.h>
 
 namespace Engine {
 namespace {
@@ -17,11 +18,11 @@ constexpr int SHIFTED_LEVEL = 1;
 
 Display* DesktopDisplay()
 {
-    GdkDisplay* display = gdk_display_get_default();
-    if (!display || !GDK_IS_X11_DISPLAY(display)) {
+    Display* display = DesktopToolkit::XDisplay();
+    if (!display) {
         throw InvalidOperationError("The desktop's input needs an X display");
     }
-    return gdk_x11_display_get_xdisplay(display);
+    return display;
 }
 
 void PressKey(Display* display, KeyCode key)
@@ -46,7 +47,7 @@ void DesktopInput::Type(std::string_view text)
     Display* display = DesktopDisplay();
     const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
     for (const char32_t character : Utf8::Decode(text)) {
-        const KeySym sign = gdk_unicode_to_keyval(character);
+        const KeySym sign = DesktopToolkit::KeySignOf(character);
         const KeyCode key = XKeysymToKeycode(display, sign);
         if (key == 0) {
             throw InvalidOperationError(fmt::format("The keyboard has no key for U+{:04X}", uint32_t(character)));

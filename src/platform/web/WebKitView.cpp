@@ -8,19 +8,117 @@
 #include "base/text/Utf8.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/textures/Bitmap.h"
+#include "platform/SharedLibrary.h"
 #include "platform/web/DesktopInput.h"
+#include "platform/web/DesktopToolkit.h"
 #include "platform/web/UrlSchemes.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
-#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
 #include <memory>
 #include <thread>
 #include <webkit2/webkit2.h>
 
 namespace Engine {
 namespace {
+
+/// A function of the browser engine or of the toolkit, found by its name and its declaration in their headers.
+#define WEB_FUNCTION(name) decltype(&::name) name = library.Find<decltype(&::name)>(#name)
+
+/// The functions of the browser engine, its toolkit, their object system and their drawing library that the web views
+/// and the desktop's input call. They are opened when a windowed game first asks whether it can show pages, not with
+/// the game: with the 160 libraries that they link, loading them took a tenth of a second of every launch, and a run
+/// without a window has the recording view.
+struct WebKitLibraries
+{
+    SharedLibrary library{"libwebkit2gtk-4.1.so.0", "Web pages cannot be shown in a window"};
+
+    WEB_FUNCTION(gtk_init_check);
+    WEB_FUNCTION(gtk_window_new);
+    WEB_FUNCTION(gtk_window_set_decorated);
+    WEB_FUNCTION(gtk_window_set_skip_taskbar_hint);
+    WEB_FUNCTION(gtk_window_set_keep_above);
+    WEB_FUNCTION(gtk_window_present);
+    WEB_FUNCTION(gtk_window_move);
+    WEB_FUNCTION(gtk_window_resize);
+    WEB_FUNCTION(gtk_container_add);
+    WEB_FUNCTION(gtk_widget_show);
+    WEB_FUNCTION(gtk_widget_hide);
+    WEB_FUNCTION(gtk_widget_destroy);
+    WEB_FUNCTION(gtk_widget_get_visible);
+    WEB_FUNCTION(gtk_widget_get_window);
+    WEB_FUNCTION(gdk_window_get_origin);
+    WEB_FUNCTION(webkit_web_view_new);
+    WEB_FUNCTION(webkit_web_view_load_uri);
+    WEB_FUNCTION(webkit_web_view_load_html);
+    WEB_FUNCTION(webkit_web_view_evaluate_javascript);
+    WEB_FUNCTION(webkit_web_view_evaluate_javascript_finish);
+    WEB_FUNCTION(webkit_web_view_can_go_back);
+    WEB_FUNCTION(webkit_web_view_go_back);
+    WEB_FUNCTION(webkit_web_view_get_uri);
+    WEB_FUNCTION(webkit_web_view_stop_loading);
+    WEB_FUNCTION(webkit_web_view_is_loading);
+    WEB_FUNCTION(webkit_web_view_get_snapshot);
+    WEB_FUNCTION(webkit_web_view_get_snapshot_finish);
+    WEB_FUNCTION(webkit_policy_decision_ignore);
+    WEB_FUNCTION(webkit_navigation_policy_decision_get_navigation_action);
+    WEB_FUNCTION(webkit_navigation_action_get_request);
+    WEB_FUNCTION(webkit_uri_request_get_uri);
+    WEB_FUNCTION(webkit_network_error_quark);
+    WEB_FUNCTION(webkit_policy_error_quark);
+    WEB_FUNCTION(jsc_value_is_undefined);
+    WEB_FUNCTION(jsc_value_is_null);
+    WEB_FUNCTION(jsc_value_to_string);
+    WEB_FUNCTION(cairo_surface_flush);
+    WEB_FUNCTION(cairo_image_surface_get_width);
+    WEB_FUNCTION(cairo_image_surface_get_height);
+    WEB_FUNCTION(cairo_image_surface_get_stride);
+    WEB_FUNCTION(cairo_image_surface_get_data);
+    WEB_FUNCTION(cairo_surface_destroy);
+    WEB_FUNCTION(g_error_matches);
+    WEB_FUNCTION(g_error_free);
+    WEB_FUNCTION(g_free);
+    WEB_FUNCTION(g_object_unref);
+    WEB_FUNCTION(g_signal_connect_data);
+    WEB_FUNCTION(g_signal_handlers_disconnect_matched);
+    WEB_FUNCTION(g_main_context_iteration);
+    WEB_FUNCTION(g_cancellable_new);
+    WEB_FUNCTION(g_cancellable_cancel);
+    WEB_FUNCTION(g_io_error_quark);
+    WEB_FUNCTION(g_resolver_error_quark);
+    WEB_FUNCTION(gdk_display_get_default);
+    WEB_FUNCTION(gdk_x11_display_get_type);
+    WEB_FUNCTION(gdk_x11_display_get_xdisplay);
+    WEB_FUNCTION(gdk_unicode_to_keyval);
+    WEB_FUNCTION(g_type_check_instance_is_a);
+};
+
+#undef WEB_FUNCTION
+
+/// The libraries stay open for the rest of the process, and their table never changes once made.
+const WebKitLibraries& WebKit()
+{
+    static const WebKitLibraries libraries;
+    return libraries;
+}
+
+/// The toolkit's checked casts call its type functions; these views know what they made.
+GtkWindow* AsWindow(GtkWidget* window)
+{
+    return reinterpret_cast<GtkWindow*>(window);
+}
+
+GtkContainer* AsContainer(GtkWidget* window)
+{
+    return reinterpret_cast<GtkContainer*>(window);
+}
+
+GtkWidget* AsWidget(WebKitWebView* page)
+{
+    return reinterpret_cast<GtkWidget*>(page);
+}
 
 /// The views that live, in the order made, whose events Pump hands on.
 std::vector<WebKitView*> liveViews;
@@ -37,29 +135,31 @@ bool IsLive(const WebKitView* view)
 /// failure to report.
 bool IsStopped(const GError* error)
 {
-    return g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-           g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
+    return WebKit().g_error_matches(error, WebKit().webkit_network_error_quark(), WEBKIT_NETWORK_ERROR_CANCELLED) ||
+           WebKit().g_error_matches(error, WebKit().webkit_policy_error_quark(),
+                                    WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
 }
 
 bool IsUnreachable(const GError* error)
 {
-    if (error->domain == G_RESOLVER_ERROR) {
+    if (error->domain == WebKit().g_resolver_error_quark()) {
         return true;
     }
-    return std::ranges::any_of(std::initializer_list<int>{G_IO_ERROR_CONNECTION_REFUSED, G_IO_ERROR_HOST_UNREACHABLE,
-                                                          G_IO_ERROR_NETWORK_UNREACHABLE, G_IO_ERROR_TIMED_OUT},
-                               [&](int code) { return g_error_matches(error, G_IO_ERROR, code); });
+    return std::ranges::any_of(
+        std::initializer_list<int>{G_IO_ERROR_CONNECTION_REFUSED, G_IO_ERROR_HOST_UNREACHABLE,
+                                   G_IO_ERROR_NETWORK_UNREACHABLE, G_IO_ERROR_TIMED_OUT},
+        [&](int code) { return WebKit().g_error_matches(error, WebKit().g_io_error_quark(), code); });
 }
 
 /// The text that a script's value gives in a page, and nothing for no value.
 std::string ScriptValueText(JSCValue* value)
 {
-    if (jsc_value_is_undefined(value) || jsc_value_is_null(value)) {
+    if (WebKit().jsc_value_is_undefined(value) || WebKit().jsc_value_is_null(value)) {
         return {};
     }
-    char* text = jsc_value_to_string(value);
+    char* text = WebKit().jsc_value_to_string(value);
     std::string result = text ? text : "";
-    g_free(text);
+    WebKit().g_free(text);
     return result;
 }
 
@@ -73,7 +173,7 @@ bool RunToolkitUntil(Condition isDone, std::chrono::steady_clock::duration time 
 {
     const auto deadline = std::chrono::steady_clock::now() + time;
     while (!isDone() && std::chrono::steady_clock::now() < deadline) {
-        if (!g_main_context_iteration(nullptr, FALSE)) {
+        if (!WebKit().g_main_context_iteration(nullptr, FALSE)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
@@ -103,11 +203,11 @@ std::string FieldScript(const std::string& field)
 /// The page's picture, taken as it is laid out now, top row first.
 Bitmap PictureOf(cairo_surface_t* surface)
 {
-    cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    WebKit().cairo_surface_flush(surface);
+    const int width = WebKit().cairo_image_surface_get_width(surface);
+    const int height = WebKit().cairo_image_surface_get_height(surface);
+    const int stride = WebKit().cairo_image_surface_get_stride(surface);
+    const unsigned char* data = WebKit().cairo_image_surface_get_data(surface);
     Bitmap picture({width, height});
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
@@ -142,18 +242,19 @@ struct WebKitView::Signals
         if (!isNavigation && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
             return FALSE;
         }
-        WebKitNavigationAction* action =
-            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-        const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        WebKitNavigationAction* action = WebKit().webkit_navigation_policy_decision_get_navigation_action(
+            reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
+        const std::string url =
+            WebKit().webkit_uri_request_get_uri(WebKit().webkit_navigation_action_get_request(action));
         if (IsRegisteredUrl(self->_schemes, url)) {
-            webkit_policy_decision_ignore(decision);
+            WebKit().webkit_policy_decision_ignore(decision);
             self->HandOn(url);
             return TRUE;
         }
         if (!isNavigation) {
             // The view has no second window: a page meant for one opens in its place.
-            webkit_policy_decision_ignore(decision);
-            webkit_web_view_load_uri(self->_page, url.c_str());
+            WebKit().webkit_policy_decision_ignore(decision);
+            WebKit().webkit_web_view_load_uri(self->_page, url.c_str());
             return TRUE;
         }
         return FALSE;
@@ -164,7 +265,7 @@ struct WebKitView::Signals
         if (event == WEBKIT_LOAD_STARTED) {
             self->_hasLoadFailed = false;
         } else if (event == WEBKIT_LOAD_FINISHED && !self->_hasLoadFailed) {
-            const char* url = webkit_web_view_get_uri(page);
+            const char* url = WebKit().webkit_web_view_get_uri(page);
             self->Post(self->_callbacks.loaded, url ? url : "");
         }
     }
@@ -185,18 +286,19 @@ struct WebKitView::Signals
     {
         std::unique_ptr<ScriptCall> call(static_cast<ScriptCall*>(data));
         GError* error = nullptr;
-        JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(page), result, &error);
-        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-            g_error_free(error);
+        JSCValue* value =
+            WebKit().webkit_web_view_evaluate_javascript_finish(reinterpret_cast<WebKitWebView*>(page), result, &error);
+        if (WebKit().g_error_matches(error, WebKit().g_io_error_quark(), G_IO_ERROR_CANCELLED)) {
+            WebKit().g_error_free(error);
             return;
         }
         std::string text;
         if (value) {
             text = ScriptValueText(value);
-            g_object_unref(value);
+            WebKit().g_object_unref(value);
         } else {
             Console::Warning(fmt::format("A script of the web page failed: {}", error->message));
-            g_error_free(error);
+            WebKit().g_error_free(error);
         }
         call->view->Post(call->callback, std::move(text));
     }
@@ -204,28 +306,31 @@ struct WebKitView::Signals
 
 WebKitView::WebKitView(Delegate<DesktopArea()> gameArea) : _gameArea(std::move(gameArea))
 {
-    _window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_decorated(GTK_WINDOW(_window), FALSE);
-    gtk_window_set_skip_taskbar_hint(GTK_WINDOW(_window), TRUE);
-    gtk_window_set_keep_above(GTK_WINDOW(_window), TRUE);
-    _page = WEBKIT_WEB_VIEW(webkit_web_view_new());
-    gtk_container_add(GTK_CONTAINER(_window), GTK_WIDGET(_page));
-    gtk_widget_show(GTK_WIDGET(_page));
-    _cancellable = g_cancellable_new();
-    g_signal_connect(_page, "decide-policy", G_CALLBACK(Signals::OnDecidePolicy), this);
-    g_signal_connect(_page, "load-changed", G_CALLBACK(Signals::OnLoadChanged), this);
-    g_signal_connect(_page, "load-failed", G_CALLBACK(Signals::OnLoadFailed), this);
+    _window = WebKit().gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    WebKit().gtk_window_set_decorated(AsWindow(_window), FALSE);
+    WebKit().gtk_window_set_skip_taskbar_hint(AsWindow(_window), TRUE);
+    WebKit().gtk_window_set_keep_above(AsWindow(_window), TRUE);
+    _page = reinterpret_cast<WebKitWebView*>(WebKit().webkit_web_view_new());
+    WebKit().gtk_container_add(AsContainer(_window), AsWidget(_page));
+    WebKit().gtk_widget_show(AsWidget(_page));
+    _cancellable = WebKit().g_cancellable_new();
+    WebKit().g_signal_connect_data(_page, "decide-policy", G_CALLBACK(Signals::OnDecidePolicy), this, nullptr,
+                                   GConnectFlags{});
+    WebKit().g_signal_connect_data(_page, "load-changed", G_CALLBACK(Signals::OnLoadChanged), this, nullptr,
+                                   GConnectFlags{});
+    WebKit().g_signal_connect_data(_page, "load-failed", G_CALLBACK(Signals::OnLoadFailed), this, nullptr,
+                                   GConnectFlags{});
     liveViews.push_back(this);
 }
 
 WebKitView::~WebKitView()
 {
     std::erase(liveViews, this);
-    g_cancellable_cancel(_cancellable);
-    g_signal_handlers_disconnect_by_data(_page, this);
-    webkit_web_view_stop_loading(_page);
-    gtk_widget_destroy(_window);
-    g_object_unref(_cancellable);
+    WebKit().g_cancellable_cancel(_cancellable);
+    WebKit().g_signal_handlers_disconnect_matched(_page, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    WebKit().webkit_web_view_stop_loading(_page);
+    WebKit().gtk_widget_destroy(_window);
+    WebKit().g_object_unref(_cancellable);
 }
 
 void WebKitView::Init(Callbacks callbacks)
@@ -246,12 +351,12 @@ void WebKitView::SetVisibility(bool isVisible)
 {
     if (isVisible) {
         Place();
-        gtk_widget_show(_window);
+        WebKit().gtk_widget_show(_window);
         // The page takes the keyboard, so that the player can type into it: a desktop without a window manager
         // would otherwise leave the keys with the game's window.
-        gtk_window_present(GTK_WINDOW(_window));
+        WebKit().gtk_window_present(AsWindow(_window));
     } else {
-        gtk_widget_hide(_window);
+        WebKit().gtk_widget_hide(_window);
     }
 }
 
@@ -262,7 +367,7 @@ void WebKitView::AddUrlScheme(const std::string& scheme)
 
 void WebKitView::LoadHtml(const std::string& html, const std::string& baseUrl)
 {
-    webkit_web_view_load_html(_page, html.c_str(), baseUrl.empty() ? nullptr : baseUrl.c_str());
+    WebKit().webkit_web_view_load_html(_page, html.c_str(), baseUrl.empty() ? nullptr : baseUrl.c_str());
 }
 
 void WebKitView::LoadUrl(const std::string& url)
@@ -271,29 +376,30 @@ void WebKitView::LoadUrl(const std::string& url)
         HandOn(url);
         return;
     }
-    webkit_web_view_load_uri(_page, url.c_str());
+    WebKit().webkit_web_view_load_uri(_page, url.c_str());
 }
 
 void WebKitView::EvaluateJs(const std::string& script)
 {
-    webkit_web_view_evaluate_javascript(_page, script.c_str(), -1, nullptr, nullptr, _cancellable, nullptr, nullptr);
+    WebKit().webkit_web_view_evaluate_javascript(_page, script.c_str(), -1, nullptr, nullptr, _cancellable, nullptr,
+                                                 nullptr);
 }
 
 void WebKitView::EvaluateJs(const std::string& script, ScriptResultCallback callback)
 {
     auto* call = new Signals::ScriptCall{.view = this, .callback = std::move(callback)};
-    webkit_web_view_evaluate_javascript(_page, script.c_str(), -1, nullptr, nullptr, _cancellable,
-                                        &Signals::OnScriptDone, call);
+    WebKit().webkit_web_view_evaluate_javascript(_page, script.c_str(), -1, nullptr, nullptr, _cancellable,
+                                                 &Signals::OnScriptDone, call);
 }
 
 bool WebKitView::CanGoBack() const
 {
-    return webkit_web_view_can_go_back(_page);
+    return WebKit().webkit_web_view_can_go_back(_page);
 }
 
 void WebKitView::GoBack()
 {
-    webkit_web_view_go_back(_page);
+    WebKit().webkit_web_view_go_back(_page);
 }
 
 void WebKitView::Post(const Delegate<void(const std::string&)>& callback, std::string text)
@@ -338,23 +444,23 @@ void WebKitView::Place()
     }
     _placedPosition = position;
     _placedSize = size;
-    gtk_window_move(GTK_WINDOW(_window), position.x, position.y);
-    gtk_window_resize(GTK_WINDOW(_window), size.x, size.y);
+    WebKit().gtk_window_move(AsWindow(_window), position.x, position.y);
+    WebKit().gtk_window_resize(AsWindow(_window), size.x, size.y);
 }
 
 bool WebKitView::IsVisible() const
 {
-    return gtk_widget_get_visible(_window);
+    return WebKit().gtk_widget_get_visible(_window);
 }
 
 bool WebKitView::IsLoading() const
 {
-    return webkit_web_view_is_loading(_page);
+    return WebKit().webkit_web_view_is_loading(_page);
 }
 
 std::string WebKitView::CurrentUrl() const
 {
-    const char* url = webkit_web_view_get_uri(_page);
+    const char* url = WebKit().webkit_web_view_get_uri(_page);
     return url ? url : "";
 }
 
@@ -409,7 +515,7 @@ void WebKitView::Type(const std::string& field, const std::string& text)
     const size_t space = place.find(' ');
     int x = 0;
     int y = 0;
-    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(_page)), &x, &y);
+    WebKit().gdk_window_get_origin(WebKit().gtk_widget_get_window(AsWidget(_page)), &x, &y);
     x += static_cast<int>(Numbers::Parse<float>(place.substr(0, space)));
     y += static_cast<int>(Numbers::Parse<float>(place.substr(space + 1)));
     DesktopInput::Tap({x, y});
@@ -433,11 +539,11 @@ void WebKitView::DrawOver(Bitmap& screen) const
         return;
     }
     cairo_surface_t* surface = nullptr;
-    webkit_web_view_get_snapshot(
+    WebKit().webkit_web_view_get_snapshot(
         _page, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
         [](GObject* page, GAsyncResult* result, gpointer data) {
             *static_cast<cairo_surface_t**>(data) =
-                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(page), result, nullptr);
+                WebKit().webkit_web_view_get_snapshot_finish(reinterpret_cast<WebKitWebView*>(page), result, nullptr);
         },
         &surface);
     if (!RunToolkitUntil([&] { return surface != nullptr; })) {
@@ -445,7 +551,7 @@ void WebKitView::DrawOver(Bitmap& screen) const
         return;
     }
     const Bitmap page = PictureOf(surface);
-    cairo_surface_destroy(surface);
+    WebKit().cairo_surface_destroy(surface);
     // The margins are screen pixels from the top left, and the screen's rows start at the bottom. What of the page
     // lies past the screen's edges is cut away.
     const Vector2Int low = Math::Max(Vector2Int{_margins[0], screen.Height() - _margins[1] - page.Height()}, {0, 0});
@@ -462,19 +568,20 @@ void WebKitView::DrawOver(Bitmap& screen) const
 std::string WebKitView::EvaluateNow(const std::string& script) const
 {
     auto answer = std::make_shared<Answer>();
-    webkit_web_view_evaluate_javascript(
+    WebKit().webkit_web_view_evaluate_javascript(
         _page, script.c_str(), -1, nullptr, nullptr, nullptr,
         [](GObject* page, GAsyncResult* result, gpointer data) {
             const std::unique_ptr<std::shared_ptr<Answer>> kept(static_cast<std::shared_ptr<Answer>*>(data));
             Answer& answer = **kept;
             GError* error = nullptr;
-            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(page), result, &error);
+            JSCValue* value = WebKit().webkit_web_view_evaluate_javascript_finish(
+                reinterpret_cast<WebKitWebView*>(page), result, &error);
             if (value) {
                 answer.text = ScriptValueText(value);
-                g_object_unref(value);
+                WebKit().g_object_unref(value);
             } else {
                 answer.error = error->message;
-                g_error_free(error);
+                WebKit().g_error_free(error);
             }
             answer.isDone = true;
         },
@@ -498,7 +605,14 @@ void WebKitView::Act(const std::string& script) const
 
 bool WebKitViews::IsAvailable()
 {
-    static const bool isAvailable = gtk_init_check(nullptr, nullptr);
+    static const bool isAvailable = [] {
+        try {
+            return WebKit().gtk_init_check(nullptr, nullptr) != FALSE;
+        } catch (const InvalidOperationError& error) {
+            Console::Warning(error.what());
+            return false;
+        }
+    }();
     return isAvailable;
 }
 
@@ -519,7 +633,7 @@ void WebKitViews::DrawOver(Bitmap& screen) const
 
 void WebKitViews::Pump()
 {
-    for (int i = 0; i < MOST_EVENTS_PER_PUMP && g_main_context_iteration(nullptr, FALSE); ++i) {
+    for (int i = 0; i < MOST_EVENTS_PER_PUMP && WebKit().g_main_context_iteration(nullptr, FALSE); ++i) {
     }
     const std::vector<WebKitView*> views = liveViews;
     for (WebKitView* view : views) {
@@ -529,6 +643,21 @@ void WebKitViews::Pump()
             view->Deliver();
         }
     }
+}
+
+_XDisplay* DesktopToolkit::XDisplay()
+{
+    GdkDisplay* display = WebKit().gdk_display_get_default();
+    const GType x11 = WebKit().gdk_x11_display_get_type();
+    if (!display || !WebKit().g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(display), x11)) {
+        return nullptr;
+    }
+    return WebKit().gdk_x11_display_get_xdisplay(display);
+}
+
+unsigned long DesktopToolkit::KeySignOf(char32_t character)
+{
+    return WebKit().gdk_unicode_to_keyval(character);
 }
 
 } // namespace Engine

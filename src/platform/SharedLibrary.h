@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+/// A library of the system that the game opens while it runs, for work that not every run does, and the functions
+/// that it finds there. It stays open for the rest of the process.
+class SharedLibrary
+{
+public:
+    /// `purpose` begins the message of a failure, such as "Videos cannot be played or made".
+    SharedLibrary(const std::string& file, std::string purpose);
+
+    /// The function of this name in the library or in those that it links, of the declaration in their headers.
+    template <class Function>
+    Function Find(const char* name) const
+    {
+        return reinterpret_cast<Function>(FindSymbol(name));
+    }
+
+private:
+    void* FindSymbol(const char* name) const;
+
+    void* _handle = nullptr;
+    std::string _purpose;
+};
+
+} // namespace Engine
