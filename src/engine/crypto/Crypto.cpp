@@ -17,6 +17,11 @@ namespace {
 constexpr size_t AES_BLOCK = 16;
 constexpr size_t RSA_BITS = 2048;
 
+/// A modulus of three primes of a third of its length each, which OpenSSL allows at this size. Such a key is found two
+/// to three times sooner than one of two primes, and signs and verifies as any RSA key of 2048 bits does: the public
+/// key is the same modulus and exponent.
+constexpr int RSA_PRIMES = 3;
+
 /// The curve of a certificate's key: every TLS peer takes it, and its key is made in well under a millisecond, where
 /// an RSA key of 2048 bits takes a tenth of a second or more.
 constexpr const char* CERTIFICATE_CURVE = "P-256";
@@ -170,7 +175,14 @@ std::string DecryptAes(std::string_view key, std::string_view initialVector, std
 
 KeyPair GenerateRsaKeyPair()
 {
-    return WriteKeyPair(Key(EVP_RSA_gen(RSA_BITS)));
+    const Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+    EVP_PKEY* key = nullptr;
+    Require(context != nullptr && EVP_PKEY_keygen_init(context.get()) == 1 &&
+                EVP_PKEY_CTX_set_rsa_keygen_bits(context.get(), RSA_BITS) == 1 &&
+                EVP_PKEY_CTX_set_rsa_keygen_primes(context.get(), RSA_PRIMES) == 1 &&
+                EVP_PKEY_generate(context.get(), &key) == 1,
+            "No key pair can be generated");
+    return WriteKeyPair(Key(key));
 }
 
 KeyPair GenerateEcKeyPair()

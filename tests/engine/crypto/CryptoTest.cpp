@@ -38,6 +38,8 @@ TEST(Crypto, ASignatureHoldsOnlyForItsData)
         EXPECT_FALSE(kind.verify(keys.publicKey, "server=a", ""));
         EXPECT_THROW(kind.verify("no key", "server=a", signature), CryptoError);
     }
+    // The environment file's key stays one of 2048 bits, whose signatures have as many.
+    EXPECT_EQ(SignRsa(GenerateRsaKeyPair().privateKey, "server=a").size(), 2048 / 8);
     // A key of the other kind is refused, not taken for one.
     EXPECT_THROW(VerifyEc(GenerateRsaKeyPair().publicKey, "server=a", "x"), CryptoError);
     EXPECT_THROW(SignRsa(GenerateEcKeyPair().privateKey, "server=a"), CryptoError);
