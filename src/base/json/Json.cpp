@@ -183,4 +183,6 @@ void Json::ThrowNot(std::string_view expected) const
     throw CastError("Expected " + std::string(expected) + " but found " + std::string(KindName()));
 }
 
+template class OrderedMap<std::string, Json>;
+
 } // namespace Base

@@ -120,4 +120,8 @@ private:
     std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Members> _value;
 };
 
+/// Made once, in the optimised base, so that code built without optimisation reads and writes documents at the same
+/// speed.
+extern template class OrderedMap<std::string, Json>;
+
 } // namespace Base
