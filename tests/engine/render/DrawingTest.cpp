@@ -326,7 +326,9 @@ TEST_F(DrawingTest, TheScreenCanBeBlittedReadBackAndSaved)
     EXPECT_NE(RenderTexture::Temporary({4, 4}), small);
 
     const Bitmap picture = DrawFrame();
-    EXPECT_TRUE(std::ranges::equal(Bitmap::FromPng(picture.ToPng()).Pixels(), picture.Pixels()));
+    for (const PngEffort effort : {PngEffort::SMALLEST, PngEffort::FASTEST}) {
+        EXPECT_TRUE(std::ranges::equal(Bitmap::FromPng(picture.ToPng(effort)).Pixels(), picture.Pixels()));
+    }
 }
 
 TEST_F(DrawingTest, AFaultyShaderOrMeshIsNamedAndTheRestIsDrawn)

@@ -122,12 +122,15 @@ Bitmap Bitmap::FromPng(std::string_view bytes)
     return bitmap;
 }
 
-std::string Bitmap::ToPng() const
+std::string Bitmap::ToPng(PngEffort effort) const
 {
+    // Without filters and at a low level of deflate.
+    const png_uint_32 flags = effort == PngEffort::FASTEST ? PNG_IMAGE_FLAG_FAST : 0;
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(_size.x),
                   .height = static_cast<png_uint_32>(_size.y),
-                  .format = PNG_FORMAT_RGBA};
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = flags};
     png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string bytes(length, '\0');
     const int bottomUpStride = -_size.x * static_cast<int>(sizeof(Pixel));

@@ -44,6 +44,14 @@ struct Pixel
     bool operator==(const Pixel&) const = default;
 };
 
+/// How much ToPng works at a small file.
+enum class PngEffort
+{
+    SMALLEST,
+    /// For a picture that is only looked at: written two to three times sooner, in a file about a third larger.
+    FASTEST
+};
+
 /// A picture in main memory. Row 0 is the bottom row.
 class Bitmap
 {
@@ -58,7 +66,7 @@ public:
     /// The size of a PNG file's picture, without decoding it. Throws a FormatError unless the file is whole, to its
     /// last chunk, and each chunk has its checksum.
     static Vector2Int CheckPng(std::string_view bytes);
-    std::string ToPng() const;
+    std::string ToPng(PngEffort effort = PngEffort::SMALLEST) const;
 
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }

@@ -69,7 +69,8 @@ protected:
     static void Keep(const Bitmap& picture)
     {
         std::filesystem::create_directories(Testing::BuildPath("pictures"));
-        std::ofstream(Testing::BuildPath("pictures/battle-camera-fight.png"), std::ios::binary) << picture.ToPng();
+        std::ofstream(Testing::BuildPath("pictures/battle-camera-fight.png"), std::ios::binary)
+            << picture.ToPng(PngEffort::FASTEST);
     }
 
     Handle<BattleCameraView> view;

@@ -47,7 +47,8 @@ protected:
     static void Keep(const std::string& name, const Bitmap& picture)
     {
         std::filesystem::create_directories(Testing::BuildPath("pictures/effects"));
-        std::ofstream(Testing::BuildPath("pictures/effects/" + name + ".png"), std::ios::binary) << picture.ToPng();
+        std::ofstream(Testing::BuildPath("pictures/effects/" + name + ".png"), std::ios::binary)
+            << picture.ToPng(PngEffort::FASTEST);
     }
 
     static void ShowBodies()
