@@ -223,21 +223,28 @@ TEST_F(SoldierLookFxTest, StealthWithoutALifetimeRestoresTheSoldierAtOnce)
     EXPECT_EQ(ShaderName(), "Characters/Soldier");
 }
 
+/// The plain sweep and the heal's sweep alike: over every renderer of the body, once without a lifetime, stopping its
+/// effect, and again and again with one.
 TEST_F(SoldierLookFxTest, AColourSweepRunsOnceWithoutALifetimeAndRepeatsWithOne)
 {
-    Fetch("Fx/Warps/Generic");
-    RunFrames(1);
-    EXPECT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
-    RunSeconds(1);
-    EXPECT_EQ(stops.size(), 1) << "one sweep, and the sweep stops its effect";
-    EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+    for (const char* path : {"Fx/Warps/Generic", "Fx/Support/Heal"}) {
+        SCOPED_TRACE(path);
+        stops.clear();
+        auto& once = dynamic_cast<IUpdatableRenderer&>(Fetch(path));
+        RunFrames(1);
+        EXPECT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+        EXPECT_EQ(once.Renderers(), (std::vector<Handle<Engine::Renderer>>{renderer}));
+        RunSeconds(1);
+        EXPECT_EQ(stops.size(), 1) << "one sweep, and the sweep stops its effect";
+        EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
 
-    Fetch("Fx/Warps/Generic", 5);
-    RunSeconds(3);
-    EXPECT_EQ(stops.size(), 1) << "it sweeps again while its lifetime lasts";
-    RunSeconds(2.2f);
-    EXPECT_EQ(stops.size(), 2);
-    EXPECT_LT(Property(ShaderModel::colorWarpingHeight), 0) << "the band is hidden";
+        Fetch(path, 5);
+        RunSeconds(3);
+        EXPECT_EQ(stops.size(), 1) << "it sweeps again while its lifetime lasts";
+        RunSeconds(2.2f);
+        EXPECT_EQ(stops.size(), 2);
+        EXPECT_LT(Property(ShaderModel::colorWarpingHeight), 0) << "the band is hidden";
+    }
 }
 
 TEST_F(SoldierLookFxTest, APulseSweepsAtEveryBurstAndEndsByItsClocksEvenWithNothingToDrawOn)

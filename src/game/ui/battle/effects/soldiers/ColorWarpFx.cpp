@@ -30,11 +30,6 @@ void WriteBand(const std::vector<Handle<Engine::Renderer>>& renderers, float wid
     }
 }
 
-Engine::SceneObject* BodyOf(const Handle<Quillon::Agent>& agent)
-{
-    return agent && agent->HasBody() ? agent->actor->sceneObject.Get() : nullptr;
-}
-
 } // namespace
 
 void ColorWarpFxComponent::Describe(TypeBuilder<ColorWarpFxComponent>& type)
@@ -112,49 +107,34 @@ void ColorWarpFxComponent::Stop()
 
 void GenericColorWarpingFxBehaviour::Initialize()
 {
-    _colorWarpFxComponent = Owner().GetComponent<ColorWarpFxComponent>();
-    if (!_colorWarpFxComponent) {
+    _colorWarp.Find(Owner());
+    if (!_colorWarp.IsFound()) {
         LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no ColorWarpFxComponent");
     }
 }
 
+/// Sweeps even a target without a body: the component then starts over no renderer.
 void GenericColorWarpingFxBehaviour::Reset()
 {
     AbstractInGameFxBehaviour::Reset();
-    Engine::SceneObject* body = BodyOf(targetedAgent);
-    _renderers.clear();
-    if (body) {
-        for (Engine::Renderer* renderer : body->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::INCLUDE)) {
-            _renderers.emplace_back(renderer);
-        }
-    }
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->isLooping = lifetime > 0;
-        _colorWarpFxComponent->Reset(*this, targetedAgent ? targetedAgent->id : 0, _renderers);
-    }
+    _colorWarp.Start(*this, targetedAgent);
 }
 
 void GenericColorWarpingFxBehaviour::Stop()
 {
     const Ref<GenericColorWarpingFxBehaviour> keep = this;
     AbstractInGameFxBehaviour::Stop();
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->Stop();
-    }
+    _colorWarp.Stop();
 }
 
 void GenericColorWarpingFxBehaviour::Pause()
 {
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->Pause();
-    }
+    _colorWarp.Pause();
 }
 
 void GenericColorWarpingFxBehaviour::Resume()
 {
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->Resume();
-    }
+    _colorWarp.Resume();
 }
 
 void ColorWarpingBehaviour::Describe(TypeBuilder<ColorWarpingBehaviour>& type)

@@ -4,6 +4,7 @@
 #include "base/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/effects/soldiers/SoldierColorSweep.h"
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
 
 namespace Engine {
@@ -76,14 +77,13 @@ public:
     void Pause() override;
     void Resume() override;
 
-    const std::vector<Handle<Engine::Renderer>>& Renderers() const override { return _renderers; }
+    const std::vector<Handle<Engine::Renderer>>& Renderers() const override { return _colorWarp.Renderers(); }
 
 protected:
     void OnUpdate() override {}
 
 private:
-    Handle<ColorWarpFxComponent> _colorWarpFxComponent;
-    std::vector<Handle<Engine::Renderer>> _renderers;
+    SoldierColorSweep _colorWarp;
 };
 
 /// Sweeps its soldier and plays a burst at every sweep: at once, and then on an AI-world timer every `burstDelay`

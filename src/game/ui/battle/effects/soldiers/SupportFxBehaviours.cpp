@@ -8,7 +8,6 @@
 #include "game/ui/battle/effects/OverTimeBehaviours.h"
 #include "game/ui/battle/effects/ParticleSystemFxComponents.h"
 #include "game/ui/battle/effects/TargetFxComponents.h"
-#include "game/ui/battle/effects/soldiers/ColorWarpFx.h"
 
 #include <algorithm>
 
@@ -35,25 +34,18 @@ float LongestOf(std::initializer_list<const AbstractOverTimeBehaviour*> animatio
 
 void HealFxBehaviour::Initialize()
 {
-    _colorWarpFxComponent = Owner().GetComponent<ColorWarpFxComponent>();
+    _colorWarp.Find(Owner());
     _particleSystemFxComponent = Owner().GetComponent<BurstingParticleSystemFxComponent>();
 }
 
+/// Without a body there is nothing to sweep nor to burst at: only the effect itself is reset.
 void HealFxBehaviour::Reset()
 {
     AbstractInGameFxBehaviour::Reset();
     if (!targetedAgent || !targetedAgent->HasBody()) {
         return;
     }
-    _renderers.clear();
-    Engine::SceneObject& body = *targetedAgent->actor->sceneObject;
-    for (Engine::Renderer* renderer : body.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::INCLUDE)) {
-        _renderers.emplace_back(renderer);
-    }
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->isLooping = lifetime > 0;
-        _colorWarpFxComponent->Reset(*this, targetedAgent->id, _renderers);
-    }
+    _colorWarp.Start(*this, targetedAgent);
     if (_particleSystemFxComponent) {
         _particleSystemFxComponent->Reset();
     }
@@ -63,9 +55,7 @@ void HealFxBehaviour::Stop()
 {
     const Ref<HealFxBehaviour> keep = this;
     AbstractInGameFxBehaviour::Stop();
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->Stop();
-    }
+    _colorWarp.Stop();
     if (_particleSystemFxComponent) {
         _particleSystemFxComponent->Stop();
     }
@@ -73,9 +63,7 @@ void HealFxBehaviour::Stop()
 
 void HealFxBehaviour::Pause()
 {
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->Pause();
-    }
+    _colorWarp.Pause();
     if (_particleSystemFxComponent) {
         _particleSystemFxComponent->Pause();
     }
@@ -83,9 +71,7 @@ void HealFxBehaviour::Pause()
 
 void HealFxBehaviour::Resume()
 {
-    if (_colorWarpFxComponent) {
-        _colorWarpFxComponent->Resume();
-    }
+    _colorWarp.Resume();
     if (_particleSystemFxComponent) {
         _particleSystemFxComponent->Resume();
     }

@@ -3,6 +3,7 @@
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
+#include "game/ui/battle/effects/soldiers/SoldierColorSweep.h"
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
 
 namespace Engine {
@@ -14,7 +15,6 @@ namespace Halberd {
 class AbstractOverTimeBehaviour;
 class AlphaOverTimeBehaviour;
 class BurstingParticleSystemFxComponent;
-class ColorWarpFxComponent;
 class FellowTargetPositionXZFxComponent;
 class InitToTargetPositionXZFxComponent;
 class MoveOverTimeBehaviour;
@@ -35,15 +35,14 @@ public:
     void Pause() override;
     void Resume() override;
 
-    const std::vector<Handle<Engine::Renderer>>& Renderers() const override { return _renderers; }
+    const std::vector<Handle<Engine::Renderer>>& Renderers() const override { return _colorWarp.Renderers(); }
 
 protected:
     void OnUpdate() override {}
 
 private:
-    Handle<ColorWarpFxComponent> _colorWarpFxComponent;
+    SoldierColorSweep _colorWarp;
     Handle<BurstingParticleSystemFxComponent> _particleSystemFxComponent;
-    std::vector<Handle<Engine::Renderer>> _renderers;
 };
 
 /// A scan: a ring projected on the ground around the soldier grows and fades along two curves, then holds. It lasts
