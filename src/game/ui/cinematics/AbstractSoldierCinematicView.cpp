@@ -25,6 +25,7 @@
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
+#include "game/ui/previews/SoldierPreviewWait.h"
 
 namespace Halberd {
 
@@ -130,16 +131,13 @@ void AbstractSoldierCinematicView::InstantiateSoldier()
     if (!_soldierConfig) {
         return;
     }
-    if (const Ref<UISoldier> preview = uiSoldiersModel ? uiSoldiersModel->GetSoldier(_soldierConfig->id) : nullptr) {
-        OnSoldierPreviewReady(*preview);
-        return;
-    }
     if (!uiSoldiersModel) {
         return;
     }
+    if (WaitForSoldierPreview(*uiSoldiersModel, _soldierConfig->id, {this, &Self::OnSoldierPreviewReady})) {
+        return;
+    }
     _isWaitingForPreview = true;
-    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     if (Bundles::Instance().Enabled()) {
         AddPlaceholderSoldier(*_soldierConfig);
     }

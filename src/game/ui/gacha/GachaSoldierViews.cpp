@@ -44,6 +44,7 @@
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 #include "game/ui/gacha/GachaPurchasedView.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
+#include "game/ui/previews/SoldierPreviewWait.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
@@ -306,12 +307,9 @@ void GachaSoldierPreviewView::InstanciateSoldier(uint32_t id)
         return;
     }
     _currentSoldierId = soldier->id;
-    if (const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(soldier->id)) {
-        OnSoldierPreviewReady(*preview);
+    if (WaitForSoldierPreview(*uiSoldiersModel, soldier->id, {this, &Self::OnSoldierPreviewReady})) {
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     if (Bundles::Instance().Enabled()) {
         if (SceneObject* placeholder = AddPlaceholderSoldier(*soldier)) {
             InitializePlaceholder(*soldier, *placeholder);
@@ -440,12 +438,7 @@ void GachaSoldierCameraView::StartCameraSequence()
     if (!soldier) {
         return;
     }
-    if (const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(soldier->id)) {
-        OnSoldierPreviewReady(*preview);
-        return;
-    }
-    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
+    WaitForSoldierPreview(*uiSoldiersModel, soldier->id, {this, &Self::OnSoldierPreviewReady});
 }
 
 void GachaSoldierCameraView::OnSoldierDataFilled()

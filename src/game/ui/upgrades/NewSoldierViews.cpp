@@ -16,6 +16,7 @@
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
+#include "game/ui/previews/SoldierPreviewWait.h"
 
 #include <fmt/format.h>
 
@@ -93,12 +94,9 @@ void NewSoldierPreviewView::CheckViewActivate(const StateController* state)
         if (!soldier) {
             return;
         }
-        if (const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(_currentSoldierId)) {
-            OnSoldierPreviewReady(*preview);
+        if (WaitForSoldierPreview(*uiSoldiersModel, _currentSoldierId, {this, &Self::OnSoldierPreviewReady})) {
             return;
         }
-        uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
-        uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
         if (Bundles::Instance().Enabled()) {
             if (SceneObject* placeholder = AddPlaceholderSoldier(*soldier)) {
                 InitializePlaceholder(*placeholder);

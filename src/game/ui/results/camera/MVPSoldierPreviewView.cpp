@@ -18,6 +18,7 @@
 #include "game/helpers/animation/AnimatorExtension.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
+#include "game/ui/previews/SoldierPreviewWait.h"
 #include "game/ui/results/RewardStates.h"
 #include "game/ui/results/camera/RewardCameraView.h"
 
@@ -129,12 +130,9 @@ void MVPSoldierPreviewView::OnMVPSoldierNeededHandler(bool)
     if (!currentSoldier) {
         return;
     }
-    if (const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(currentSoldier->id)) {
-        OnSoldierPreviewReady(*preview);
+    if (WaitForSoldierPreview(*uiSoldiersModel, currentSoldier->id, {this, &Self::OnSoldierPreviewReady})) {
         return;
     }
-    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
     if (Bundles::Instance().Enabled()) {
         AddPlaceholderSoldier(*currentSoldier);
     }

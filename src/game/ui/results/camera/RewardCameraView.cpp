@@ -19,6 +19,7 @@
 #include "game/helpers/animation/AnimatorExtension.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/presentation/registries/CameraCommands.h"
+#include "game/ui/previews/SoldierPreviewWait.h"
 #include "game/ui/results/RewardStates.h"
 
 #include <fmt/format.h>
@@ -78,12 +79,7 @@ void RewardCameraView::OnMVPSoldierNeededHandler(bool)
         LiveLogger::LogWarning("Cannot display MVP soldier.");
         return;
     }
-    if (const Ref<UISoldier> preview = uiSoldiersModel->GetSoldier(currentSoldier->id)) {
-        OnSoldierPreviewReady(*preview);
-        return;
-    }
-    uiSoldiersModel->onSoldierPreviewReady.UnbindAll(this);
-    uiSoldiersModel->onSoldierPreviewReady.Bind({this, &Self::OnSoldierPreviewReady});
+    WaitForSoldierPreview(*uiSoldiersModel, currentSoldier->id, {this, &Self::OnSoldierPreviewReady});
 }
 
 void RewardCameraView::OnSoldierPreviewReady(UISoldier& preview)
