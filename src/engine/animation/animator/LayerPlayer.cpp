@@ -79,7 +79,8 @@ void LayerPlayer::Advance(float seconds, bool movesRoot)
     }
     // Most layers, most of the time, play nothing and have no way out that is open: their time passes, and that is all.
     if (IsIdle()) {
-        RunTo(_current.time + seconds * RateOf(_current), movesRoot);
+        _current.time += seconds * RateOf(_current);
+        NotifyUpdate();
         return;
     }
     // A state that plays nothing, as most layers do most of the time, weighs the same every time: Begin has weighed it.
@@ -122,8 +123,11 @@ void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer)
 
 void LayerPlayer::MixRootMotion(RootMotion& motion) const
 {
+    if (!_layer.mask.empty()) {
+        return;
+    }
     const bool hasStep = !_current.shares.empty() || _rootMotion != RootMotion();
-    if (!hasStep || !_layer.mask.empty()) {
+    if (!hasStep) {
         return;
     }
     if (!_layer.isAdditive) {
@@ -286,6 +290,11 @@ void LayerPlayer::RunTo(float time, bool movesRoot)
             _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
         });
     }
+    NotifyUpdate();
+}
+
+void LayerPlayer::NotifyUpdate()
+{
     // Every layer updates every frame, and most of their states have nobody waiting on them.
     if (AreUpdatesHeard()) {
         _context.notices.push_back({AnimatorNotice::Kind::UPDATE, _index, _current.state, CurrentState()});

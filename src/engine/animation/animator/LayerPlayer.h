@@ -122,6 +122,7 @@ private:
     void AdvanceFades(float seconds);
     void AnnounceJump();
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
+    void NotifyUpdate();
     bool AreUpdatesHeard();
     void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share);
     static AnimatorStateInfo InfoOf(const Playing& playing);

@@ -95,25 +95,29 @@ void PoseMixer::Add(const BoundClip& bound, float time, float weight)
     for (const BoundClip::Channel& channel : bound.channels) {
         const AnimationTrack* track = channel.track;
         Slot& slot = _slots[channel.slot];
-        const Vector4 change = track->curve.Evaluate(seconds);
+        slot.isDriven = true;
         if (track->property.kind == PropertyKind::ROTATION) {
-            slot.value = PackRotation(UnpackRotation(slot.value) * ScaledTurnOf(channel, change, weight));
-        } else if (track->property.kind == PropertyKind::SCALE) {
+            slot.value = PackRotation(UnpackRotation(slot.value) * ScaledTurnOf(channel, seconds, weight));
+            continue;
+        }
+        const Vector4 change = track->curve.Evaluate(seconds);
+        if (track->property.kind == PropertyKind::SCALE) {
             slot.value *= Math::Lerp(Vector4(1.0f), change, weight);
         } else {
             slot.value += change * weight;
         }
-        slot.isDriven = true;
     }
 }
 
-Quaternion PoseMixer::ScaledTurnOf(const BoundClip::Channel& channel, Vector4 change, float weight)
+Quaternion PoseMixer::ScaledTurnOf(const BoundClip::Channel& channel, float seconds, float weight)
 {
     if (!channel.fixedTurn) {
-        return Math::FromEuler(Vector3(change) * weight);
+        return Math::FromEuler(Vector3(channel.track->curve.Evaluate(seconds)) * weight);
     }
+    // The curve gives the same change at every time, so it is read only when the turn is made again.
     const uint32_t weightBits = std::bit_cast<uint32_t>(weight);
     if (!channel.scaledTurn || channel.scaledTurn->weightBits != weightBits) {
+        const Vector4 change = channel.track->curve.Evaluate(seconds);
         channel.scaledTurn = {weightBits, Math::FromEuler(Vector3(change) * weight)};
     }
     return channel.scaledTurn->turn;

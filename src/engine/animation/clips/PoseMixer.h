@@ -68,7 +68,7 @@ private:
     int SlotOf(const AnimatedProperty& property);
 
     /// A change of rotation at a weight. One that holds throughout is turned again only when the weight changes.
-    static Quaternion ScaledTurnOf(const BoundClip::Channel& channel, Vector4 change, float weight);
+    static Quaternion ScaledTurnOf(const BoundClip::Channel& channel, float seconds, float weight);
 
     std::vector<Slot> _slots;
     std::vector<int> _gatheredSlots;
