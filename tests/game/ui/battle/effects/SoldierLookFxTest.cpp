@@ -247,6 +247,30 @@ TEST_F(SoldierLookFxTest, AColourSweepRunsOnceWithoutALifetimeAndRepeatsWithOne)
     }
 }
 
+/// A sweep reset towards a soldier whose body is gone: the plain sweep starts over nothing and so lets go of the body
+/// it swept; the heal resets only itself and sweeps on over the body it had.
+TEST_F(SoldierLookFxTest, ASweepResetWithoutABodyLetsGoOfTheLastOneButTheHealSweepsOn)
+{
+    const Ref<Quillon::Agent> bodiless = SpawnAgent("Bodiless", {4, 0, 0});
+    bodiless->actor->sceneObject->Destroy();
+    RunFrames(1);
+    ASSERT_FALSE(bodiless->HasBody());
+    for (const auto& [path, sweepsOn] : {std::pair{"Fx/Warps/Generic", false}, std::pair{"Fx/Support/Heal", true}}) {
+        SCOPED_TRACE(path);
+        AbstractInGameFxBehaviour& effect = Fetch(path, 5);
+        RunFrames(2);
+        ASSERT_TRUE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+
+        effect.targetedAgent = bodiless.Get();
+        effect.Reset();
+        RunFrames(2);
+        EXPECT_EQ(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD), sweepsOn);
+        EXPECT_EQ(dynamic_cast<IUpdatableRenderer&>(effect).Renderers().empty(), !sweepsOn);
+        effect.Stop();
+        EXPECT_FALSE(Keyword(ShaderModel::COLOR_WARPING_FX_KEYWORD));
+    }
+}
+
 TEST_F(SoldierLookFxTest, APulseSweepsAtEveryBurstAndEndsByItsClocksEvenWithNothingToDrawOn)
 {
     struct Case
