@@ -1,5 +1,5 @@
-#include "framework/core/Game.h"
-#include "framework/core/Service.h"
+#include "framework/game/Game.h"
+#include "framework/game/Service.h"
 #include "support/Throws.h"
 #include "support/engine/EngineTest.h"
 #include "support/framework/Journal.h"

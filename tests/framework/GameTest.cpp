@@ -1,10 +1,10 @@
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 
 #include "base/tasks/Waits.h"
 #include "engine/scene/ComponentLoop.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Service.h"
 #include "framework/data/StateModel.h"
+#include "framework/game/Service.h"
 #include "framework/states/StateSwitchInterceptor.h"
 #include "support/engine/EngineTest.h"
 #include "support/framework/Journal.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/popups/PopupHandlers.h"
 #include "framework/popups/ShowPopupAndWaitForClose.h"
 #include "support/engine/EngineTest.h"

@@ -2,7 +2,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/render/textures/Texture2D.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "support/engine/GraphicsTest.h"
 #include "support/engine/TestContent.h"
 #include "support/framework/Journal.h"

@@ -1,4 +1,4 @@
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/states/StatePersistence.h"
 #include "framework/states/StateSwitchInterceptor.h"
 #include "support/Throws.h"

@@ -1,5 +1,5 @@
 #include "engine/loop/Runtime.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "support/AllocationCount.h"

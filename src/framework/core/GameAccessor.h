@@ -19,7 +19,8 @@ class StateMachine;
 using ApplicationStateMachine = StateMachine<StateController>;
 
 /// The short ways to Game's parts, inherited by services, states, popups and views. Any other code may inherit them
-/// too, or call them by their full name.
+/// too, or call them by their full name. They are defined beside Game, in framework/game/, whose parts they reach: the
+/// parts themselves include this.
 class GameAccessor
 {
 public:

@@ -1,7 +1,7 @@
 #include "game/app/ApplicationParts.h"
 
 #include "base/object/Global.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/bundles/Assets.h"
 #include "game/bundles/Bundles.h"
 #include "game/net/router/Network.h"

@@ -8,7 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/IContextAccessor.h"
 #include "framework/tessel/Timer.h"

@@ -5,7 +5,7 @@
 #include "base/object/Global.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/automation/ScriptVocabulary.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/popups/IPopup.h"
 #include "framework/tessel/IContextAccessor.h"
 #include "game/app/Census.h"

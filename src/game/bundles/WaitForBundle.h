@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Waits.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/device/Application.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/app/ApplicationParts.h"
 #include "game/net/router/Network.h"
 

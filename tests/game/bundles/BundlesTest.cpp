@@ -4,7 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/bundles/BundlesFixture.h"
 #include "game/net/router/DownloadErrors.h"

@@ -1,5 +1,5 @@
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/events/GuildEvents.h"

@@ -1,4 +1,4 @@
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/ContextHandler.h"
 #include "game/data/application/GameInitModel.h"

@@ -3,7 +3,7 @@
 #include "engine/logging/SharedSymbols.h"
 #include "engine/loop/FrameTime.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
 #include "game/data/mail/MailBoxModel.h"

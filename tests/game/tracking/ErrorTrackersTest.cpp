@@ -1,6 +1,6 @@
 #include "engine/device/Application.h"
-#include "framework/commands/Dispatcher.h"
-#include "framework/core/Game.h"
+#include "framework/game/Dispatcher.h"
+#include "framework/game/Game.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/MissionConfig.h"

@@ -19,7 +19,7 @@
 #include "engine/effects/EffectTypes.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/assembly/AssemblyTypes.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"

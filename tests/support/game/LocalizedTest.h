@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "support/engine/EngineTest.h"
 

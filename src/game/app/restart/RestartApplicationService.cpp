@@ -5,7 +5,7 @@
 #include "engine/logging/LiveLogger.h"
 #include "engine/loop/Clock.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/services/DisposeBattleCommand.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/LifetimeModel.h"

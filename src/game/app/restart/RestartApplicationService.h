@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
 #include "game/helpers/network/ShowDesyncPopupAndRestartCommand.h"
 

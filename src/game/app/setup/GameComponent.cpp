@@ -1,7 +1,7 @@
 #include "game/app/setup/GameComponent.h"
 
 #include "base/object/Global.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/app/ApplicationParts.h"
 #include "game/app/setup/GameSetup.h"
 

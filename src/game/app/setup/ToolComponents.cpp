@@ -10,7 +10,7 @@
 #include "engine/logging/SharedSymbols.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/ContextHandler.h"
 #include "game/app/ApplicationParts.h"
 #include "game/app/setup/GameSetup.h"

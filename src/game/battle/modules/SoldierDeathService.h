@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/commands/Command.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 
 namespace Quillon {
 class Agent;

@@ -3,7 +3,7 @@
 #include "base/text/Unicode.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/ui/text/TextCase.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "game/helpers/network/Desync.h"
 
 #include "engine/logging/LiveLogger.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/helpers/network/ShowDesyncPopupAndRestartCommand.h"
 
 #include <fmt/format.h>

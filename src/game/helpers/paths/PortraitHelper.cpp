@@ -3,7 +3,7 @@
 #include "base/text/Numbers.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/helpers/paths/PathHelper.h"
 

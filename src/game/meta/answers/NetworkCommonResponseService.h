@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/answers/CommonResponses.h"
 #include "game/net/answers/CommonResponseCommands.h"
 #include "game/net/router/Request.h"

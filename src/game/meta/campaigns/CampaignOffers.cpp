@@ -1,7 +1,7 @@
 #include "game/meta/campaigns/CampaignOffers.h"
 
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/Dispatcher.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/events/EventConfig.h"

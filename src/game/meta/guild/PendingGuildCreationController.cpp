@@ -1,6 +1,6 @@
 #include "game/meta/guild/PendingGuildCreationController.h"
 
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/constants/ConstantsConfigModel.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerProgressionModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/meta/player-name/PlayerNameCommands.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/meta/prompts/PromptCommands.h"
 

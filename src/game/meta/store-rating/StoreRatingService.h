@@ -2,7 +2,7 @@
 
 #include "base/object/Delegate.h"
 #include "base/tasks/Task.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/meta/store-rating/StoreRatingCommands.h"
 

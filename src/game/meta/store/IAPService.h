@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/online/PlatformStore.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/meta/store/StoreCommands.h"
 
 namespace Halberd {

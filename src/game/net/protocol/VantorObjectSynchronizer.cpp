@@ -1,7 +1,7 @@
 #include "game/net/protocol/VantorObjectSynchronizer.h"
 
 #include "base/json/Json.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/net/protocol/ResponseConverters.h"
 #include "game/net/protocol/TesselRequests.h"
 

@@ -3,7 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
 #include "base/object/ScopeExit.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/net/router/HttpProtocol.h"
 #include "game/net/router/MockProtocol.h"
 

@@ -1,7 +1,7 @@
 #include "game/net/router/Request.h"
 
 #include "base/object/Global.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 
 namespace Vantor {
 namespace {

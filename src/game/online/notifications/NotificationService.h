@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "engine/notifications/INotifications.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/notifications/NotificationConfig.h"
 #include "game/online/notifications/NotificationCommands.h"
 

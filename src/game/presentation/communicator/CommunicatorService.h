@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/collections/UniqueQueue.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 
 #include <unordered_map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/device/DeviceParamsNetworkModel.h"
 #include "game/net/client/Activity.h"
 #include "game/presentation/device/LaunchConnectionCommand.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedSet.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "framework/tessel/IModel.h"
 
 namespace Halberd {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/flow/header/HeaderCommands.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Routine.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/presentation/localization/LocalizationCommands.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/previews/UISoldiersPool.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 

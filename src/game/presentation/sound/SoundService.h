@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/tasks/Task.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/presentation/sound/SoundCommands.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/kinds/UnlockableType.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "game/tracking/attribution/AttributionSdkProvider.h"

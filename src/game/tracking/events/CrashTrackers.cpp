@@ -5,7 +5,7 @@
 #include "base/tasks/Waits.h"
 #include "base/text/Strings.h"
 #include "engine/device/Application.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/player/PlayerProgressionModel.h"
 
 #include <fmt/format.h>

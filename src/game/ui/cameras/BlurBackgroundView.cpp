@@ -4,7 +4,7 @@
 #include "base/tasks/Waits.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/flow/states/StateUtils.h"

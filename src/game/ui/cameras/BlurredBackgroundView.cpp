@@ -3,7 +3,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/render/textures/Texture2D.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 
 namespace Halberd {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/tasks/Waits.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/states/StateController.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/localization/LocalizationKey.h"

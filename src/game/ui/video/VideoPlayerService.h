@@ -3,7 +3,7 @@
 #include "base/tasks/Task.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/video/VideoClip.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/ui/video/VideoCommands.h"
 

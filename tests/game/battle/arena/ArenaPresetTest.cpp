@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/arena/ArenaCommands.h"
 #include "game/battle/arena/ArenaPresetManagerView.h"
 #include "game/battle/arena/ArenaPresetView.h"

@@ -1,6 +1,6 @@
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/world/EnvironmentManager.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/arena/ArenaCommands.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/application/SceneModel.h"

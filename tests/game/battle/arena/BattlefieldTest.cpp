@@ -6,7 +6,7 @@
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/arena/CoverComponent.h"
 #include "game/battle/arena/DeployGridPointView.h"
 #include "game/battle/services/cinematic/BattleCinematicService.h"

@@ -2,8 +2,8 @@
 
 #include "ai/runtime/controllers/AgentController.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
+#include "framework/game/Game.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/abilities/AbilityHelper.h"

@@ -1,5 +1,5 @@
 #include "base/files/Files.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/SandboxControllers.h"
 #include "game/battle/services/pause/BattlePauseService.h"

@@ -1,6 +1,6 @@
 #include "ai/runtime/agents/Agent.h"
 #include "base/files/Files.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/debug/CommandProcessors.h"
 #include "game/battle/modules/AbilityModule.h"

@@ -6,7 +6,7 @@
 #include "engine/render/textures/Bitmap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/application/GameInitModel.h"
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/cameras/CameraIgnoreAgentModel.h"

@@ -2,7 +2,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/modules/BlackboardModule.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/controllers/ExtraLifeControllers.h"
 #include "game/battle/modules/SoldierDeathService.h"

@@ -1,7 +1,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/modules/BlackboardModule.h"
-#include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
+#include "framework/game/Game.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/SoldierHealthModule.h"

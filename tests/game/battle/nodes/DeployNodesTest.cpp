@@ -5,7 +5,7 @@
 #include "ai/runtime/world/Environment.h"
 #include "base/math/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/assembly/CoverSmartObjectComponents.h"
 #include "game/battle/registry/ProtoBehaviourNodeLibrary.h"
 #include "game/data/arenas/ArenaConfigModel.h"

@@ -1,5 +1,5 @@
 #include "ai/runtime/world/Job.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"
 #include "game/battle/registry/ProtoBehaviourNodeLibrary.h"

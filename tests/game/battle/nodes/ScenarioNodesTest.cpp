@@ -1,7 +1,7 @@
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
+#include "framework/game/Game.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/nodes/CombatNodeTest.h"

@@ -1,7 +1,7 @@
 #include "game/battle/nodes/combat/ThreatNodes.h"
 #include "ai/runtime/modules/BlackboardModule.h"
 #include "base/math/Random.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/battle/modules/TargetModule.h"
 #include "game/battle/nodes/combat/TargetNodes.h"

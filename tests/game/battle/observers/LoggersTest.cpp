@@ -1,6 +1,6 @@
 #include "ai/runtime/brains/BrainFiles.h"
-#include "framework/core/Game.h"
 #include "framework/core/GameAccessor.h"
+#include "framework/game/Game.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"

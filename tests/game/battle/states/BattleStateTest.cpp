@@ -4,7 +4,7 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/services/BattleSoldiersCommands.h"
 #include "game/battle/services/DisposeBattleCommand.h"

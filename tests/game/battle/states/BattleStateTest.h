@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "framework/states/SubStateController.h"
 #include "framework/tessel/AbstractContextProxy.h"
 #include "support/game/BattleAgentTest.h"

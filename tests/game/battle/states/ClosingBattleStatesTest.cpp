@@ -1,7 +1,7 @@
 #include "game/battle/states/ClosingBattleStates.h"
 #include "BattleStateTest.h"
 #include "ai/runtime/world/EnvironmentManager.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/tutorial/TutorialConfigV2.h"
 #include "game/data/tutorial/TutorialModel.h"

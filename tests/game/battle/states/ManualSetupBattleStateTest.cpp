@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"

@@ -2,7 +2,7 @@
 #include "WatcherTest.h"
 #include "ai/runtime/agents/Engine.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/services/CancelAbilityCommand.h"
 #include "game/battle/watchers/CanShootWatcher.h"
 #include "game/data/abilities/AbilityHelper.h"

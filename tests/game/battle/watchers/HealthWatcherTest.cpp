@@ -2,7 +2,7 @@
 #include "WatcherTest.h"
 #include "engine/physics/colliders/PrimitiveColliders.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/battle/modules/AbilityModule.h"
 #include "game/battle/services/CancelAbilityCommand.h"
 #include "game/data/constants/ConstantsConfigModel.h"

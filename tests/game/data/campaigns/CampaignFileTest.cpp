@@ -1,5 +1,5 @@
 #include "base/text/Strings.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/arenas/ArenaType.h"
 #include "game/data/campaigns/CampaignParser.h"
 #include "game/helpers/campaigns/CampaignHelper.h"

@@ -1,4 +1,4 @@
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/connection/ConnectionModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/objectives/ObjectiveEventsModel.h"

@@ -1,6 +1,6 @@
 #include "game/data/previews/UISoldiersPool.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/ContextHandler.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"

@@ -1,5 +1,5 @@
 #include "engine/loop/Time.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/pvp/NetworkPvpResponseModel.h"
 #include "game/data/pvp/PvpMatch.h"

@@ -1,6 +1,6 @@
 #include "game/online/chat/ChatService.h"
 
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/BaseGameSetup.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/app/GameTypes.h"
 #include "game/presentation/buttons/ButtonsModel.h"
 #include "game/tools/console/Console.h"

@@ -3,7 +3,7 @@
 #include "ai/runtime/agents/AgentId.h"
 #include "base/containers/OrderedMap.h"
 #include "base/tasks/Task.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/battle/BattleStateType.h"
 #include "game/data/kinds/UnlockableType.h"

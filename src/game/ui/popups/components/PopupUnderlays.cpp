@@ -1,7 +1,7 @@
 #include "game/ui/popups/components/PopupUnderlays.h"
 
 #include "engine/ui/graphics/Image.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "game/data/application/LifetimeModel.h"
 
 namespace Halberd {

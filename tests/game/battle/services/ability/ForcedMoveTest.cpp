@@ -4,7 +4,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/physics/colliders/PrimitiveColliders.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/services/ability/AbilityCommands.h"
 #include "game/battle/services/ability/AbilityService.h"

@@ -1,4 +1,4 @@
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/services/observers/ObserverService.h"

@@ -1,7 +1,7 @@
 #include "game/battle/services/recap/SaveBattleRecapService.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/modules/BlackboardModule.h"
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/battle/modules/StatusModule.h"

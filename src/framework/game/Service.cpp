@@ -1,6 +1,6 @@
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 
 #include <fmt/format.h>
 

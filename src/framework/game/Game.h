@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/commands/Dispatcher.h"
 #include "framework/core/BaseGameSetup.h"
 #include "framework/core/GameParts.h"
 #include "framework/core/Lifecycle.h"
-#include "framework/core/Models.h"
 #include "framework/core/Routiner.h"
-#include "framework/core/Services.h"
 #include "framework/data/Data.h"
+#include "framework/game/Dispatcher.h"
+#include "framework/game/Models.h"
+#include "framework/game/Services.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/ScreenBlurMaker.h"
 #include "framework/states/StateController.h"

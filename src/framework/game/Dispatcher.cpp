@@ -1,4 +1,4 @@
-#include "framework/commands/Dispatcher.h"
+#include "framework/game/Dispatcher.h"
 
 #include "base/log/Console.h"
 #include "engine/logging/LiveLogger.h"

@@ -1,7 +1,7 @@
-#include "framework/core/Models.h"
+#include "framework/game/Models.h"
 
-#include "framework/core/Game.h"
 #include "framework/data/DataStorage.h"
+#include "framework/game/Game.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
-#include "framework/core/Services.h"
+#include "framework/game/Services.h"
 
 #include "base/containers/Lists.h"
 #include "framework/core/Lifecycle.h"
-#include "framework/core/Service.h"
+#include "framework/game/Service.h"
 
 namespace Vantor {
 

@@ -1,4 +1,4 @@
-#include "framework/core/Game.h"
+#include "framework/game/Game.h"
 
 #include "base/object/Global.h"
 
