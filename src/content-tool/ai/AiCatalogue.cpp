@@ -1,11 +1,11 @@
 #include "content-tool/ai/AiCatalogue.h"
 
 #include "ai/foundation/registries/Provider.h"
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/archetypes/AbstractArchetypePropertyWatcher.h"
 #include "ai/runtime/state-machines/AbstractFSMAction.h"
 #include "ai/runtime/state-machines/AbstractFSMConnection.h"
 #include "ai/runtime/state-machines/AbstractFSMFlavour.h"
+#include "ai/runtime/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/trees/AbstractBehaviourNodeDecorator.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
 #include "base/files/Files.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/foundation/symbols/Symbol.h"
+#include "ai/runtime/symbols/Symbol.h"
 #include "content-tool/ai/AiCatalogue.h"
 #include "content-tool/source/YamlNode.h"
 

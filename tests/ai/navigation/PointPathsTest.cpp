@@ -1,8 +1,8 @@
 #include "ai/navigation/search/AStar.h"
 #include "ai/navigation/search/FlatAStar.h"
-#include "ai/navigation/supports/NavigationGrid.h"
 #include "ai/navigation/waypoints/PathManager.h"
 #include "ai/navigation/waypoints/WaypointCollection.h"
+#include "ai/runtime/navigation/supports/NavigationGrid.h"
 #include "support/engine/EngineTest.h"
 
 namespace Quillon {

@@ -1,6 +1,6 @@
 #include "ai/AiTypes.h"
-#include "ai/navigation/assets/NavmeshParser.h"
-#include "ai/navigation/supports/NavigationMesh.h"
+#include "ai/runtime/navigation/assets/NavmeshParser.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "base/files/Files.h"
 #include "base/math/Rect.h"
 #include "base/text/Strings.h"

@@ -1,6 +1,6 @@
-#include "ai/navigation/supports/NavigationMesh.h"
 #include "ai/navmesh-tool/heightfield/SolidColumns.h"
 #include "ai/navmesh-tool/heightfield/SpanOrdering.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "base/math/Random.h"
 #include "engine/terrain/Terrain.h"
 #include "support/ai/FloorPlan.h"

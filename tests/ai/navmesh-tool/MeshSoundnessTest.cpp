@@ -1,6 +1,6 @@
 #include "ai/foundation/graph/EdgeConnections.h"
-#include "ai/navigation/assets/NavmeshWriter.h"
-#include "ai/navigation/supports/NavigationMesh.h"
+#include "ai/runtime/navigation/assets/NavmeshWriter.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "base/math/Random.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/navigation/supports/NavigationMesh.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 
 namespace Testing {
 

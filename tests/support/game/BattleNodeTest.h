@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "ai/runtime/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
 #include "ai/runtime/trees/BehaviourTree.h"
 #include "base/math/Curve.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/navigation/supports/NavigationMesh.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/trees/ActionBehaviourNode.h"
 #include "ai/runtime/trees/BehaviourTree.h"

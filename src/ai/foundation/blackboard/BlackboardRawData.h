@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/foundation/blackboard/DataContainer.h"
-#include "ai/runtime/mood/Stimulus.h"
+#include "ai/foundation/blackboard/Stimulus.h"
 #include "base/types/Enum.h"
 
 namespace Engine {

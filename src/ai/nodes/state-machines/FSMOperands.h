@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/foundation/symbols/IBehaviourDataProxy.h"
+#include "ai/runtime/symbols/IBehaviourDataProxy.h"
 #include "base/object/FunctionRef.h"
 
 namespace Quillon {

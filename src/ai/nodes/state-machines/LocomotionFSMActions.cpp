@@ -1,13 +1,13 @@
 #include "ai/nodes/state-machines/LocomotionFSMActions.h"
 
 #include "ai/foundation/geometry/Polygon.h"
-#include "ai/navigation/supports/NavigationMesh.h"
 #include "ai/navigation/waypoints/PathManager.h"
 #include "ai/nodes/state-machines/FSMOperands.h"
 #include "ai/runtime/agents/Engine.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/locomotion/NavigationModule.h"
 #include "ai/runtime/modules/BodyModule.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/math/Random.h"
 

@@ -1,7 +1,5 @@
 #include "ai/nodes/trees/BTLibrary.h"
 
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
-#include "ai/foundation/symbols/ReferenceSymbol.h"
 #include "ai/nodes/trees/AgentNodes.h"
 #include "ai/nodes/trees/AnimationNodes.h"
 #include "ai/nodes/trees/FillAgentSetNodes.h"
@@ -17,6 +15,8 @@
 #include "ai/nodes/trees/TagNodes.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
+#include "ai/runtime/symbols/AbstractEnumSymbol.h"
+#include "ai/runtime/symbols/ReferenceSymbol.h"
 
 namespace Quillon {
 

@@ -2,9 +2,9 @@
 
 #include "ai/foundation/registries/AssetsHelper.h"
 #include "ai/foundation/registries/Provider.h"
-#include "ai/foundation/symbols/SymbolParser.h"
 #include "ai/runtime/archetypes/AbstractArchetypePropertyWatcher.h"
 #include "ai/runtime/brains/BrainFiles.h"
+#include "ai/runtime/symbols/SymbolParser.h"
 #include "base/json/JsonConversions.h"
 #include "base/json/JsonView.h"
 

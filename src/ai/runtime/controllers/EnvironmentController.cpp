@@ -1,7 +1,7 @@
 #include "ai/runtime/controllers/EnvironmentController.h"
 
 #include "ai/foundation/registries/Marker.h"
-#include "ai/navigation/assets/GroundLoader.h"
+#include "ai/runtime/navigation/assets/GroundLoader.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "ai/runtime/world/Job.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ai/foundation/graph/GraphNode.h"
-#include "ai/navigation/supports/AbstractNavigationSupport.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/locomotion/Gps.h"
+#include "ai/runtime/navigation/supports/AbstractNavigationSupport.h"
 
 namespace Quillon {
 

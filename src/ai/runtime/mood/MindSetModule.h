@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ai/foundation/blackboard/Stimulus.h"
 #include "ai/runtime/agents/AbstractModule.h"
 #include "ai/runtime/mood/PAD.h"
-#include "ai/runtime/mood/Stimulus.h"
 
 namespace Quillon {
 

@@ -1,7 +1,7 @@
 #include "ai/runtime/rooms/EnvironmentRoom.h"
 
 #include "ai/foundation/registries/IdCounter.h"
-#include "ai/navigation/supports/AbstractNavigationSupport.h"
+#include "ai/runtime/navigation/supports/AbstractNavigationSupport.h"
 
 namespace Quillon {
 

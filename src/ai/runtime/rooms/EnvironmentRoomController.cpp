@@ -1,7 +1,7 @@
 #include "ai/runtime/rooms/EnvironmentRoomController.h"
 
-#include "ai/navigation/assets/GroundLoader.h"
-#include "ai/navigation/supports/EngineNavigationMesh.h"
+#include "ai/runtime/navigation/assets/GroundLoader.h"
+#include "ai/runtime/navigation/supports/EngineNavigationMesh.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/containers/Lists.h"

@@ -1,6 +1,6 @@
 #include "ai/runtime/rooms/RoomManager.h"
 
-#include "ai/navigation/supports/EngineNavigationMesh.h"
+#include "ai/runtime/navigation/supports/EngineNavigationMesh.h"
 #include "ai/runtime/rooms/RoomGraph.h"
 #include "ai/runtime/sensors/AiThreadDecorator.h"
 #include "ai/runtime/world/Environment.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/foundation/graph/IEdgeConnection.h"
-#include "ai/foundation/symbols/PerAgent.h"
+#include "ai/runtime/symbols/PerAgent.h"
 
 namespace Quillon {
 

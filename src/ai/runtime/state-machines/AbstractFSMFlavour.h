@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ai/foundation/symbols/PerAgent.h"
 #include "ai/runtime/state-machines/FSMEnums.h"
+#include "ai/runtime/symbols/PerAgent.h"
 
 namespace Quillon {
 

@@ -1,8 +1,8 @@
 #include "ai/runtime/state-machines/FSMGraph.h"
 
 #include "ai/foundation/registries/Provider.h"
-#include "ai/foundation/symbols/SymbolParser.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
+#include "ai/runtime/symbols/SymbolParser.h"
 #include "base/json/JsonConversions.h"
 
 namespace Quillon {

@@ -2,7 +2,7 @@
 
 #include "ai/foundation/registries/AssetsHelper.h"
 #include "ai/foundation/registries/Provider.h"
-#include "ai/foundation/symbols/SymbolParser.h"
+#include "ai/runtime/symbols/SymbolParser.h"
 #include "ai/runtime/trees/CompositeNodes.h"
 #include "ai/runtime/trees/PlaceholderNodes.h"
 #include "ai/runtime/trees/SubTreeBehaviourNode.h"

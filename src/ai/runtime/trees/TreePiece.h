@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/foundation/symbols/PerAgent.h"
+#include "ai/runtime/symbols/PerAgent.h"
 
 namespace Quillon {
 

@@ -1,9 +1,9 @@
 #include "content-tool/ai/navmesh/NavmeshCompiler.h"
 
-#include "ai/navigation/assets/NavmeshWriter.h"
-#include "ai/navigation/supports/NavigationMesh.h"
 #include "ai/navmesh-tool/NavigationMarkers.h"
 #include "ai/navmesh-tool/NavigationMeshGeneratorController.h"
+#include "ai/runtime/navigation/assets/NavmeshWriter.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/agents/AgentSet.h"
+#include "ai/runtime/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/trees/TreePiece.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/foundation/symbols/AbstractSymbolLoader.h"
+#include "ai/runtime/symbols/AbstractSymbolLoader.h"
 
 namespace Halberd {
 

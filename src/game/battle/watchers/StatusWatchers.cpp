@@ -1,7 +1,7 @@
 #include "game/battle/watchers/StatusWatchers.h"
 
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "ai/runtime/symbols/AbstractEnumSymbol.h"
 #include "game/battle/modules/FamilyModule.h"
 #include "game/helpers/battle/StatusHelper.h"
 

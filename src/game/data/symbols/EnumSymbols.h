@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
+#include "ai/runtime/symbols/AbstractEnumSymbol.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/abilities/AbilityState.h"
 #include "game/data/battle/DamageType.h"

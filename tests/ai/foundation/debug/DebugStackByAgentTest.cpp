@@ -1,4 +1,4 @@
-#include "ai/foundation/debug/DebugStackByAgent.h"
+#include "ai/runtime/debug/DebugStackByAgent.h"
 #include "base/files/Files.h"
 #include "support/TestPaths.h"
 #include "support/ai/WorldTest.h"

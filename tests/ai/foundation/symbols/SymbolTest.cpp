@@ -1,10 +1,10 @@
 #include "ai/foundation/registries/Provider.h"
-#include "ai/foundation/symbols/AbstractEnumSymbol.h"
-#include "ai/foundation/symbols/BehaviourDataProxy.h"
-#include "ai/foundation/symbols/ReferenceSymbol.h"
-#include "ai/foundation/symbols/SymbolParser.h"
 #include "ai/runtime/agents/AgentSet.h"
 #include "ai/runtime/modules/BlackboardModule.h"
+#include "ai/runtime/symbols/AbstractEnumSymbol.h"
+#include "ai/runtime/symbols/BehaviourDataProxy.h"
+#include "ai/runtime/symbols/ReferenceSymbol.h"
+#include "ai/runtime/symbols/SymbolParser.h"
 #include "support/ai/WorldTest.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
-#include "ai/navigation/supports/AbstractNavigationSupport.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "ai/runtime/navigation/supports/AbstractNavigationSupport.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "ai/runtime/world/EnvironmentManager.h"

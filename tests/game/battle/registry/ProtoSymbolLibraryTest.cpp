@@ -1,8 +1,8 @@
 #include "game/battle/registry/ProtoSymbolLibrary.h"
 #include "ai/foundation/registries/Provider.h"
-#include "ai/foundation/symbols/BehaviourDataProxy.h"
-#include "ai/foundation/symbols/RootSource.h"
-#include "ai/foundation/symbols/SymbolParser.h"
+#include "ai/runtime/symbols/BehaviourDataProxy.h"
+#include "ai/runtime/symbols/RootSource.h"
+#include "ai/runtime/symbols/SymbolParser.h"
 #include "game/data/symbols/EnumSymbols.h"
 #include "support/engine/EngineTest.h"
 
