@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,6 +61,75 @@ public:
 
 private:
     int _socket;
+};
+
+/// A TLS client that sends each of its flights when it is told, so that its handshake can take its time.
+class SlowSecureClient
+{
+public:
+    explicit SlowSecureClient(int port)
+        : _raw(port),
+          _context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free),
+          _session(SSL_new(_context.get()), &SSL_free)
+    {
+        // The session reads and writes memory; the test moves the bytes.
+        SSL_set_bio(_session.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(_session.get());
+    }
+
+    /// Takes in what the server has sent within `limit`, goes as far as it can with the handshake, and sends what that
+    /// gives. False once the server has hung up.
+    bool Step(std::chrono::milliseconds limit = std::chrono::milliseconds(200))
+    {
+        const bool isOpen = Receive(limit);
+        SSL_do_handshake(_session.get());
+        Flush();
+        return isOpen;
+    }
+
+    /// Sends a request and gives the beginning of the answer, or nothing once the server has hung up.
+    std::string Ask(std::string_view request)
+    {
+        SSL_write(_session.get(), request.data(), static_cast<int>(request.size()));
+        Flush();
+        std::string answer(4096, '\0');
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+        while (Clock::now() < deadline && Receive(std::chrono::milliseconds(100))) {
+            const int count = SSL_read(_session.get(), answer.data(), static_cast<int>(answer.size()));
+            if (count > 0) {
+                return answer.substr(0, static_cast<size_t>(count));
+            }
+        }
+        return "";
+    }
+
+private:
+    bool Receive(std::chrono::milliseconds limit)
+    {
+        pollfd watch = {.fd = _raw.Socket(), .events = POLLIN};
+        if (poll(&watch, 1, static_cast<int>(limit.count())) <= 0) {
+            return true;
+        }
+        char bytes[16384];
+        const ssize_t count = recv(_raw.Socket(), bytes, sizeof bytes, 0);
+        if (count <= 0) {
+            return false;
+        }
+        BIO_write(SSL_get_rbio(_session.get()), bytes, static_cast<int>(count));
+        return true;
+    }
+
+    void Flush()
+    {
+        char bytes[16384];
+        for (int count; (count = BIO_read(SSL_get_wbio(_session.get()), bytes, sizeof bytes)) > 0;) {
+            _raw.Send(std::string_view(bytes, static_cast<size_t>(count)));
+        }
+    }
+
+    RawClient _raw;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
+    std::unique_ptr<SSL, decltype(&SSL_free)> _session;
 };
 
 class ListenerTest : public Testing::ServedGameTest
@@ -129,6 +199,20 @@ TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
     // One that says nothing at all is hung up on soon after.
     const RawClient silent(Port());
     EXPECT_TRUE(silent.IsClosedWithin(std::chrono::seconds(HttpListener::QUIET_SECONDS + 3)));
+}
+
+TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
+{
+    const std::string& chatUrl = Server().ChatUrl();
+    SlowSecureClient client(std::stoi(chatUrl.substr(chatUrl.rfind(':') + 1)));
+    // Each flight comes well within the quiet time, and the whole handshake takes longer than it.
+    const auto pause = std::chrono::milliseconds(HttpListener::QUIET_SECONDS * 600);
+    ASSERT_TRUE(client.Step());
+    std::this_thread::sleep_for(pause);
+    ASSERT_TRUE(client.Step());
+    std::this_thread::sleep_for(pause);
+    EXPECT_THAT(client.Ask("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"), testing::StartsWith("HTTP/1.1 404"));
+    console.Take("The server refused GET /nothing");
 }
 
 TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)

@@ -230,6 +230,8 @@ private:
     /// Reads what has come. False once the reading is over: the request has been handed on, or the client is gone.
     bool Advance(Reading& reading)
     {
+        // A TLS handshake's flights bring no data of the request, and are heard all the same.
+        reading.lastHeard = Clock::now();
         std::string block;
         for (;;) {
             switch (reading.connection->Read(block)) {
@@ -240,7 +242,6 @@ private:
             case HttpConnection::Reading::DATA:
                 break;
             }
-            reading.lastHeard = Clock::now();
             const IncomingRequest::State state = reading.request.Add(block);
             if (state == IncomingRequest::State::INCOMPLETE) {
                 if (reading.request.TakeContinueRequest()) {
