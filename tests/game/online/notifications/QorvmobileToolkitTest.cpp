@@ -33,8 +33,11 @@ public:
 
     std::optional<std::thread> network_countryAndTime_init() override
     {
+        // The query is counted once it has read whether to fail, so that a test which waits for the count may
+        // change that without reaching a query that has not read it yet.
+        const bool fails = isFailing;
         ++queries;
-        if (isFailing) {
+        if (fails) {
             throw Error("The plug-in has no network");
         }
         return std::thread([this] {
