@@ -515,18 +515,20 @@ void LocalOnlineServices::SendBatch()
 /// sends them again, and the collector keeps each once.
 void LocalOnlineServices::OnBatchAnswered(const HttpResponse& response, const std::vector<std::string>& ids)
 {
-    const std::scoped_lock lock(_store->mutex);
-    _store->isBatchUnderWay = false;
     const bool isRefused = IsRefusedForGood(response);
+    // Told before the events are taken: whoever hears the log may track an event of its own.
     if (!response.IsSuccess() && !isRefused) {
-        _store->retryTime = Time::RealTime() + RETRY_SECONDS;
         Console::Warning(fmt::format("The collector did not take {} events ({}); they wait to be sent again",
                                      ids.size(), DescribeFailure(response)));
-        return;
-    }
-    if (isRefused) {
+    } else if (isRefused) {
         Console::Warning(
             fmt::format("The collector refused {} events for good ({})", ids.size(), DescribeFailure(response)));
+    }
+    const std::scoped_lock lock(_store->mutex);
+    _store->isBatchUnderWay = false;
+    if (!response.IsSuccess() && !isRefused) {
+        _store->retryTime = Time::RealTime() + RETRY_SECONDS;
+        return;
     }
     const std::set<std::string> batch(ids.begin(), ids.end());
     std::deque<QueuedEvent> waiting;

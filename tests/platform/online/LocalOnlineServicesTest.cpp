@@ -4,6 +4,9 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
 
+#include <future>
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -94,6 +97,49 @@ TEST_F(LocalOnlineServicesTest, AFailedBatchWaitsAndIsTriedAgainLaterWithTheEven
     const std::vector<std::string> secondIds = IdsOf(Json::Parse(http.sent[1].body).At("events"));
     EXPECT_EQ(firstIds, std::vector(secondIds.begin(), secondIds.begin() + 2));
     EXPECT_EQ(services.UnsentCount(), 0u);
+}
+
+/// Tracks the collector's warnings, on a thread of its own, as a tracker of what is logged may.
+class TrackingListener final : public ConsoleListener
+{
+public:
+    explicit TrackingListener(Facade& facade) : _facade(facade) { Console::AddListener(*this); }
+    ~TrackingListener() override
+    {
+        Console::RemoveListener(*this);
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+    }
+
+    void OnLine(LogChannel, std::string_view text, std::string_view) override
+    {
+        if (text.find("The collector did not take") == std::string_view::npos || _thread.joinable()) {
+            return;
+        }
+        std::promise<void> pushed;
+        std::future<void> done = pushed.get_future();
+        _thread = std::thread([this, pushed = std::move(pushed)]() mutable {
+            _facade.PushEvent({"LOGGED", "{}"});
+            pushed.set_value();
+        });
+        isTracked = done.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    }
+
+    bool isTracked = false;
+
+private:
+    Facade& _facade;
+    std::thread _thread;
+};
+
+TEST_F(LocalOnlineServicesTest, WhoeverHearsTheCollectorsWarningMayTrackAnEvent)
+{
+    http.Answer("", 503);
+    TrackingListener listener(*facade);
+    RunFrames(2);
+    EXPECT_TRUE(listener.isTracked);
+    EXPECT_EQ(console.Take("The collector did not take"), 1);
 }
 
 TEST_F(LocalOnlineServicesTest, ABatchRefusedAsMalformedIsDropped)
