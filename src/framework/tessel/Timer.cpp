@@ -7,7 +7,7 @@ namespace Tessel {
 Timer::Timer(float time, bool loop) : Timer(time, time, loop) {}
 
 Timer::Timer(float time, float tickTime, bool loop)
-    : _context(IContextAccessor::Context()), _time(time), _tickTime(tickTime), _loop(loop)
+    : _context(AbstractContextAccessor::Context()), _time(time), _tickTime(tickTime), _loop(loop)
 {
 }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/game/Game.h"
 #include "framework/tessel/AbstractContext.h"
-#include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/AbstractContextAccessor.h"
 #include "framework/tessel/Timer.h"
 #include "game/data/application/SceneModel.h"
 #include "game/data/application/TesselStateModel.h"
@@ -52,7 +52,7 @@ int CountThreads()
 /// Of the Tessel context, which a soft restart makes anew. The core services last for the process.
 int CountServices()
 {
-    const Handle<Tessel::AbstractContext> context = Tessel::IContextAccessor::Context();
+    const Handle<Tessel::AbstractContext> context = Tessel::AbstractContextAccessor::Context();
     return context ? static_cast<int>(context->Services().size()) : 0;
 }
 

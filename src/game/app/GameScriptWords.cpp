@@ -7,7 +7,7 @@
 #include "engine/automation/ScriptVocabulary.h"
 #include "framework/game/Game.h"
 #include "framework/popups/IPopup.h"
-#include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/AbstractContextAccessor.h"
 #include "game/app/Census.h"
 #include "game/app/SamplePresets.h"
 #include "game/data/application/GameInitModel.h"
@@ -54,7 +54,7 @@ Finding HaveJobsFinished(ScriptLine& line)
 Finding IsPlayer(ScriptLine& line)
 {
     const std::string wanted = line.Take();
-    const Handle<PlayerProgressionModel> player = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>();
+    const Handle<PlayerProgressionModel> player = Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>();
     const std::string id = player ? player->id : "";
     return {id == wanted, id.empty() ? "no player has logged in" : "the player is " + id};
 }

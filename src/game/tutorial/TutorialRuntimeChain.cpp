@@ -27,13 +27,13 @@ bool AreAllCompleted(const std::vector<Ref<TutorialRuntimeTriggerBase>>& trigger
 TutorialRuntimeChain::TutorialRuntimeChain(Ref<TutorialConfigV2> config, Tessel::IContextAccessor* context)
     : TutorialChain(std::move(config)),
       _context(context),
-      _playerProgressionModel(Tessel::IContextAccessor::GetModel<PlayerProgressionModel>()),
+      _playerProgressionModel(Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>()),
       _tutorialModel(GameAccessor::GetModel<TutorialModel>())
 {
     if (!Global<SharedSymbols>().IS_TUTORIAL_ENABLED) {
         return;
     }
-    _battleModel = Tessel::IContextAccessor::GetModel<BattleModel>();
+    _battleModel = Tessel::AbstractContextAccessor::GetModel<BattleModel>();
     if (_config->repeatable && _battleModel) {
         _battleModel->battleStateChanged.Bind({this, &TutorialRuntimeChain::OnBattleStateChanged});
     }

@@ -51,7 +51,7 @@ TEST_F(LifetimeTest, ARestartInTheMiddleOfSceneChangesLeavesAFreshLaunch)
 {
     scenes.framesPerOperation = 3;
     for (int frames = 0; frames < 8; ++frames) {
-        const Handle<Tessel::AbstractContext> oldContext = Tessel::IContextAccessor::Context();
+        const Handle<Tessel::AbstractContext> oldContext = Tessel::AbstractContextAccessor::Context();
         States().ChangeState<StoreState>();
         RunFrames(frames);
         States().ChangeState<GachaStoreState>();

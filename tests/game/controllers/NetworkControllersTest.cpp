@@ -75,7 +75,7 @@ class NetworkControllersTest : public Testing::GameTest
 protected:
     NetworkControllersTest()
     {
-        Tessel::AbstractContext& context = *Tessel::IContextAccessor::Context();
+        Tessel::AbstractContext& context = *Tessel::AbstractContextAccessor::Context();
         context.BindController<ClaimController>(CLAIM);
         context.BindController<QueuedController>(QUEUED);
         context.BindController<RefreshController>(REFRESH);

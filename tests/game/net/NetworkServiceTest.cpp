@@ -58,7 +58,7 @@ protected:
     {
         Global<DeploymentSettings>().signingKey = Crypto::RandomBytes(32);
         SceneObject::Create("Context").AddComponent<ClientContextProxy>();
-        client = Tessel::IContextAccessor::GetService<NetworkService>();
+        client = Tessel::AbstractContextAccessor::GetService<NetworkService>();
 
         const std::pair<const char*, Signal<const ResponseInfo&>*> signals[] = {
             {"pullDenied", &client->pullDenied}, {"activityDenied", &client->activityDenied},

@@ -44,7 +44,7 @@ protected:
         const auto synchronizer = New<VantorObjectSynchronizer>();
         Network::Instance().BindProtocol(New<TesselNetworkProtocol>(synchronizer));
 
-        const auto client = Tessel::IContextAccessor::GetService<NetworkService>();
+        const auto client = Tessel::AbstractContextAccessor::GetService<NetworkService>();
         http.Answer("{}");
         client->Init(New<UIModel>(), "guid", {"https://host/api/"}, false, synchronizer);
         EXPECT_TRUE(RunUntil([&] { return client->IsInit(); }));

@@ -17,7 +17,7 @@ std::string NameOf(const Object* accessor)
 
 void WarnIfNoTesselContext(std::string_view modelName, const Object* accessor)
 {
-    if (!Tessel::IContextAccessor::Context()) {
+    if (!Tessel::AbstractContextAccessor::Context()) {
         LiveLogger::LogWarning(
             fmt::format("No GameContext available while trying to get {0} model in {1}.", modelName, NameOf(accessor)));
     }
@@ -25,7 +25,7 @@ void WarnIfNoTesselContext(std::string_view modelName, const Object* accessor)
 
 void DispatchTessel(const Object* accessor, Ref<Tessel::TesselEvent> event)
 {
-    if (const Handle<Tessel::AbstractContext> context = Tessel::IContextAccessor::Context()) {
+    if (const Handle<Tessel::AbstractContext> context = Tessel::AbstractContextAccessor::Context()) {
         context->dispatcher->Dispatch(std::move(event));
         return;
     }

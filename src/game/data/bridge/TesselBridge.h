@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/AbstractContextAccessor.h"
 #include "framework/tessel/TesselEvent.h"
 
 // How core code reaches the Tessel context. `accessor` is the caller, to be named in a warning, and may be null.
@@ -14,7 +14,7 @@ void WarnIfNoTesselContext(std::string_view modelName, const Object* accessor);
 template <class T>
 Handle<T> GetTesselModel(const Object* accessor)
 {
-    const Handle<T> model = Tessel::IContextAccessor::GetModel<T>();
+    const Handle<T> model = Tessel::AbstractContextAccessor::GetModel<T>();
     if (!model) {
         WarnIfNoTesselContext(QualifiedNameOf<T>(), accessor);
     }
@@ -25,7 +25,7 @@ Handle<T> GetTesselModel(const Object* accessor)
 template <class T>
 Handle<T> GetTesselService()
 {
-    return Tessel::IContextAccessor::GetService<T>();
+    return Tessel::AbstractContextAccessor::GetService<T>();
 }
 
 /// Runs the event's controllers at once. Without a context the event is lost, with a warning.

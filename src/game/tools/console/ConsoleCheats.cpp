@@ -104,7 +104,7 @@ void SkipTutorialCheat::SkipTutorial()
 
 void SkipTutorialCheat::InitializeTutorialServices()
 {
-    const Handle<Tessel::AbstractContext> context = Tessel::IContextAccessor::Context();
+    const Handle<Tessel::AbstractContext> context = Tessel::AbstractContextAccessor::Context();
     _contextDispatcher = context ? context->dispatcher.Get() : nullptr;
 }
 

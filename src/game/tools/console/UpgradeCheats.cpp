@@ -3,7 +3,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Unicode.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/AbstractContextAccessor.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -43,7 +43,7 @@ void SelectSoldierCheat::Describe(TypeBuilder<SelectSoldierCheat>& type)
 
 void SelectSoldierCheat::TrySelect(std::string_view parameters, History* history)
 {
-    const Handle<PlayerSessionModel> session = Tessel::IContextAccessor::GetModel<PlayerSessionModel>();
+    const Handle<PlayerSessionModel> session = Tessel::AbstractContextAccessor::GetModel<PlayerSessionModel>();
     const int rank = Numbers::TryParse<int>(parameters).value_or(1);
     if (!session || rank < 1 || rank > static_cast<int>(session->unlockedSoldiersIdsSortByPower.size())) {
         Answer(history, fmt::format("There is no soldier {}", parameters));
@@ -72,7 +72,7 @@ void OpenGearSlotCheat::Describe(TypeBuilder<OpenGearSlotCheat>& type)
 
 void OpenGearSlotCheat::TryOpen(std::string_view parameters, History* history)
 {
-    const Handle<PlayerSessionModel> session = Tessel::IContextAccessor::GetModel<PlayerSessionModel>();
+    const Handle<PlayerSessionModel> session = Tessel::AbstractContextAccessor::GetModel<PlayerSessionModel>();
     const std::optional<int> slot = Numbers::TryParse<int>(parameters);
     if (!session || !session->SelectedSoldierConfig() || !slot || *slot < 0) {
         Answer(history, "Select a soldier and name a slot from 0");

@@ -20,7 +20,8 @@ namespace {
 
 Ref<SoldierProgression> FindSoldier(uint32_t soldierId)
 {
-    const auto& soldiers = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>()->soldierIdToSoldierProgression;
+    const auto& soldiers =
+        Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>()->soldierIdToSoldierProgression;
     return soldiers.GetOr(soldierId, nullptr);
 }
 
@@ -50,7 +51,7 @@ bool CheckSoldierUnlockedLogic::CheckCondition()
 bool CheckSoldierTrainedLogic::CheckCondition()
 {
     const Ref<SoldierProgression> soldier = FindSoldier(Config().value);
-    const int playerLevel = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>()->playerLevel;
+    const int playerLevel = Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>()->playerLevel;
     return soldier && soldier->unlocked && soldier->soldierLevel >= playerLevel;
 }
 
@@ -62,7 +63,8 @@ bool CheckGearEquippedLogic::CheckCondition()
 
 bool CheckSaleBoughtLogic::CheckCondition()
 {
-    return Tessel::IContextAccessor::GetModel<PlayerProgressionModel>()->lastPurchaseOfferReference == Config().value;
+    return Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>()->lastPurchaseOfferReference ==
+           Config().value;
 }
 
 void CheckObjectiveRewardClaimedLogic::Init()
@@ -80,14 +82,15 @@ bool CheckObjectiveRewardClaimedLogic::CheckCondition()
         LiveLogger::LogWarning(fmt::format("Cannot handle objective Id {}", _objectiveId));
         return false;
     }
-    const auto& objectives = Tessel::IContextAccessor::GetModel<ObjectiveModel>()->idToObjectiveResponse;
+    const auto& objectives = Tessel::AbstractContextAccessor::GetModel<ObjectiveModel>()->idToObjectiveResponse;
     const ObjectiveResponse* objective = objectives.Find(_objectiveId);
     return objective && objective->isCollected;
 }
 
 bool CheckSoldierDroppedLogic::CheckCondition()
 {
-    const auto& positions = Tessel::IContextAccessor::GetModel<TacticalDeployModel>()->selectedSoldiersGridPositions;
+    const auto& positions =
+        Tessel::AbstractContextAccessor::GetModel<TacticalDeployModel>()->selectedSoldiersGridPositions;
     return positions.Contains(static_cast<int>(Config().value));
 }
 
@@ -113,7 +116,7 @@ bool CheckPlayerLevelReachedLogic::CheckCondition()
         LiveLogger::LogWarning(fmt::format("Cannot handle player level {}", _playerLevel));
         return false;
     }
-    const int playerLevel = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>()->playerLevel;
+    const int playerLevel = Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>()->playerLevel;
     return playerLevel >= static_cast<int>(_playerLevel);
 }
 

@@ -245,7 +245,7 @@ void CombatStateLogic::CheckModule(Quillon::ArchetypeModule& module)
 void SoldierCinematicLogic::StartListening()
 {
     // Outside a battle there is no cinematic to wait for, and nothing to warn of.
-    _cinematicModel = Tessel::IContextAccessor::GetModel<BattleCinematicModel>();
+    _cinematicModel = Tessel::AbstractContextAccessor::GetModel<BattleCinematicModel>();
     if (_cinematicModel) {
         _cinematicModel->soldierAbilityCinematicTriggered.Bind({this, &Self::OnCinematicTriggered});
     }

@@ -5,7 +5,7 @@
 #include "engine/device/Application.h"
 #include "engine/logging/LiveLogger.h"
 #include "framework/core/GameAccessor.h"
-#include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/AbstractContextAccessor.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/tutorial/TutorialsConfigModel.h"
@@ -49,7 +49,7 @@ void ChainCompletedLogic::Describe(TypeBuilder<ChainCompletedLogic>& type)
 void ChainCompletedLogic::Init()
 {
     _tutorialModel = GameAccessor::GetModel<TutorialModel>();
-    _playerProgressionModel = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>();
+    _playerProgressionModel = Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>();
     const auto& chainIds = GameAccessor::GetModel<TutorialsConfigModel>()->tutorialIdsByReference;
     _isKnownChain = chainIds.Contains(Config().item);
     _chainId = chainIds.GetOr(Config().item, 0);
@@ -89,7 +89,7 @@ void PlayerStateLogic::Init()
 {
     _isLevel = Unicode::ToUpper(Config().item) == "LEVEL";
     _value = Numbers::TryParse<int>(Config().value).value_or(0);
-    _playerProgressionModel = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>();
+    _playerProgressionModel = Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>();
 }
 
 void PlayerStateLogic::StartListening()

@@ -13,7 +13,7 @@
 #include "engine/scene/Template.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
-#include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/AbstractContextAccessor.h"
 #include "game/battle/assembly/SoldierPostAgentCreationController.h"
 #include "game/battle/assembly/StandaloneAgentCreationControllers.h"
 #include "game/data/animation/AnimatorOverwriterAsset.h"
@@ -93,7 +93,8 @@ Ref<SoldierProgression> MakeProgression(const SoldierConfig& soldierConfig, int 
     const std::vector<UnlockableType> abilities{UnlockableType::ABILITY_ACTIVE_ONE,
                                                 UnlockableType::ABILITY_PASSIVE_ONE};
     progression->unlockables.insert(progression->unlockables.end(), abilities.begin(), abilities.end());
-    if (const Handle<PlayerProgressionModel> player = Tessel::IContextAccessor::GetModel<PlayerProgressionModel>()) {
+    if (const Handle<PlayerProgressionModel> player =
+            Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>()) {
         player->AddSoldierUnlockables(abilities, soldierConfig.id);
     }
     return progression;

@@ -174,7 +174,7 @@ void FloatingTextService::StartTimer()
 {
     ClearTimer();
     // A restart has taken the context, which keeps the timers, before the bubble has finished coming in.
-    if (!Tessel::IContextAccessor::Context()) {
+    if (!Tessel::AbstractContextAccessor::Context()) {
         HideFloatingText();
         return;
     }

@@ -1,16 +1,16 @@
-#include "framework/tessel/IContextAccessor.h"
+#include "framework/tessel/AbstractContextAccessor.h"
 
 #include "framework/tessel/AbstractContext.h"
 #include "framework/tessel/ContextHandler.h"
 
 namespace Tessel {
 
-Handle<AbstractContext> IContextAccessor::Context()
+Handle<AbstractContext> AbstractContextAccessor::Context()
 {
     return ContextHandler::GetInstance().CurrentContext();
 }
 
-Object* IContextAccessor::FindModel(ClassTest isWanted)
+Object* AbstractContextAccessor::FindModel(ClassTest isWanted)
 {
     Object* global = ContextHandler::GetInstance().models.Find(isWanted);
     const Handle<AbstractContext> context = Context();
@@ -28,7 +28,7 @@ Object* IContextAccessor::FindModel(ClassTest isWanted)
     return nullptr;
 }
 
-Object* IContextAccessor::FindService(ClassTest isWanted)
+Object* AbstractContextAccessor::FindService(ClassTest isWanted)
 {
     const Handle<AbstractContext> context = Context();
     return context ? FindFirstOfClass(context->Services(), isWanted) : nullptr;
