@@ -1,7 +1,5 @@
 #include "game/ui/events/CampaignInfoPopup.h"
 
-#include "base/tasks/Task.h"
-#include "base/tasks/Waits.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/graphics/Image.h"
@@ -14,28 +12,16 @@
 #include "game/data/events/EventMissionConfig.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/gear/GearsConfigModel.h"
-#include "game/data/items/ItemConfig.h"
-#include "game/data/items/ItemTileConfig.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootTablesConfigModel.h"
-#include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/items/LootTableHelper.h"
-#include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/helpers/sheets/ItemSheets.h"
 #include "game/ui/campaigns/GatingPanelView.h"
-#include "game/ui/items/ItemPoolWidget.h"
-#include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 
 void CampaignInfoPopup::Describe(TypeBuilder<CampaignInfoPopup>& type)
 {
-    type.Field("header", &Self::_header).Required();
-    type.Field("rewardPool", &Self::_rewardPool).Required();
-    type.Field("illustration", &Self::_illustration).Required();
-    type.Field("description", &Self::_description).Required();
     type.Field("gatingPanel", &Self::_gatingPanel).Required();
 }
 
@@ -56,38 +42,34 @@ std::vector<uint32_t> CampaignInfoPopup::PossibleLootTableIds(const EventConfig&
     return tableIds;
 }
 
+Ref<EventConfig> CampaignInfoPopup::CurrentEvent() const
+{
+    const Ref<BattleContext> context = GetModel<TeamDeploymentModel>()->CurrentBattleContext();
+    if (!context || !context->eventId) {
+        return nullptr;
+    }
+    return _eventModel->idToEventConfig.GetOr(*context->eventId, nullptr);
+}
+
 void CampaignInfoPopup::Initialize()
 {
-    Super::Initialize();
-    _lootTableModel = GetModel<LootTablesConfigModel>();
-    _itemsModel = GetModel<ItemsConfigModel>();
-    _gearsConfigModel = GetModel<GearsConfigModel>();
-    _teamDeploymentModel = GetModel<TeamDeploymentModel>();
     _eventModel = GetTesselModel<EventModel>(this);
-    const Ref<BattleContext> context = _teamDeploymentModel->CurrentBattleContext();
-    if (context && context->eventId) {
-        _eventConfig = _eventModel->idToEventConfig.GetOr(*context->eventId, nullptr);
-    }
-    if (!_eventConfig) {
+    if (!ShouldIExecute()) {
         LiveLogger::LogError("Cannot display event info as there is no event current config");
         return;
     }
-    StartRoutine(RefreshAfterFrame());
+    _eventConfig = CurrentEvent();
+    Super::Initialize();
 }
 
-Task<> CampaignInfoPopup::RefreshAfterFrame()
+std::string CampaignInfoPopup::GetTitle() const
 {
-    co_await EndOfFrame();
-    RefreshHeader();
-    RefreshImage();
-    RefreshDescription();
-    RefreshRewards();
-    SetGatingConfigs();
+    return Localization::Get(_eventConfig->inGameTitle);
 }
 
-void CampaignInfoPopup::RefreshHeader()
+std::string CampaignInfoPopup::GetSubTitle() const
 {
-    _header->SetHeader(Localization::Get(_eventConfig->inGameTitle), Localization::Get(_eventConfig->inGameSubtitle));
+    return Localization::Get(_eventConfig->inGameSubtitle);
 }
 
 void CampaignInfoPopup::RefreshImage()
@@ -102,7 +84,7 @@ void CampaignInfoPopup::RefreshDescription()
 }
 
 /// Each item once, spanning its quantities in every table; a table that the configuration lacks gives nothing.
-void CampaignInfoPopup::RefreshRewards()
+void CampaignInfoPopup::SetLootRewards()
 {
     std::vector<uint32_t> tableIds;
     for (const uint32_t tableId : PossibleLootTableIds(*_eventConfig, *_eventModel)) {
@@ -111,25 +93,6 @@ void CampaignInfoPopup::RefreshRewards()
         }
     }
     _possibleRewards = LootTableHelper::MergeLootTables(tableIds, *_lootTableModel, *_itemsModel, *_gearsConfigModel);
-    int used = 0;
-    for (const Ref<LootReward>& reward : _possibleRewards) {
-        const Ref<ItemConfig> item = ItemHelper::GetItem(reward->itemId, *_itemsModel, *_gearsConfigModel);
-        if (!item) {
-            continue;
-        }
-        ItemTileWidget& tile = _rewardPool->GetTile(used++);
-        Ref<Sprite> icon = Assets().Load<Sprite>(item->iconPath, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-        if (reward->special == LootTableHelper::FIRST_DROP) {
-            tile.SetItemTile(std::move(icon), reward->maxQuantity, reward->itemId, ItemTileStyleEnum::IS_FIRST_CLEAR,
-                             true);
-        } else if (reward->minQuantity == reward->maxQuantity) {
-            tile.SetItemTile(std::move(icon), reward->maxQuantity, reward->itemId, ItemTileStyleEnum::NAKED, true);
-        } else {
-            tile.SetItemTileWithRange(std::move(icon), reward->minQuantity, reward->maxQuantity, reward->itemId,
-                                      ItemTileStyleEnum::QUANTITY_PROBA, true);
-        }
-    }
-    _rewardPool->EndOfRefresh(used);
 }
 
 void CampaignInfoPopup::SetGatingConfigs()

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "base/tasks/Task.h"
-#include "framework/popups/BasePopup.h"
-
-namespace Engine {
-class Image;
-} // namespace Engine
+#include "game/ui/events/AbstractCampaignInfoPopup.h"
 
 namespace Halberd {
 
-class BasicItemPoolWidget;
-class CustomText;
-class DoubleTitleHeaderWidget;
 class EventConfig;
 class EventModel;
 class GatingPanelView;
-class GearsConfigModel;
-class ItemsConfigModel;
-class LootReward;
-class LootTablesConfigModel;
-class TeamDeploymentModel;
 
 /// What one event is about: its title, illustration and description, every reward it can give, and the rules on the
 /// soldiers who may play it. The event is the one the battle context names, which the tile's info button has just set.
-class CampaignInfoPopup final : public Vantor::BasePopup<CampaignInfoPopup>
+class CampaignInfoPopup final : public AbstractCampaignInfoPopup<CampaignInfoPopup>
 {
-    DECLARE_TYPE(CampaignInfoPopup, BasePopup);
+    DECLARE_TYPE(CampaignInfoPopup, AbstractCampaignInfoPopup);
 
 public:
     static void Describe(TypeBuilder<CampaignInfoPopup>& type);
@@ -33,31 +20,23 @@ public:
     /// The loot tables of the event's leaderboard ranks, its steps and its missions, in that order.
     static std::vector<uint32_t> PossibleLootTableIds(const EventConfig& event, const EventModel& events);
 
-    const std::vector<Ref<LootReward>>& PossibleRewards() const { return _possibleRewards; }
-
 private:
     void Initialize() override;
-    Task<> RefreshAfterFrame();
 
-    void RefreshHeader();
-    void RefreshImage();
-    void RefreshDescription();
-    void RefreshRewards();
-    void SetGatingConfigs();
+    std::string GetTitle() const override;
+    std::string GetSubTitle() const override;
+    void SetLootRewards() override;
+    void SetGatingConfigs() override;
+    bool ShouldIExecute() const override { return CurrentEvent() != nullptr; }
+    void RefreshImage() override;
+    void RefreshDescription() override;
 
-    Handle<DoubleTitleHeaderWidget> _header;
-    Handle<BasicItemPoolWidget> _rewardPool;
-    Handle<Image> _illustration;
-    Handle<CustomText> _description;
+    /// The event that the current battle context names, if the game knows it.
+    Ref<EventConfig> CurrentEvent() const;
+
     Handle<GatingPanelView> _gatingPanel;
-
-    Handle<LootTablesConfigModel> _lootTableModel;
-    Handle<ItemsConfigModel> _itemsModel;
-    Handle<GearsConfigModel> _gearsConfigModel;
-    Handle<TeamDeploymentModel> _teamDeploymentModel;
     Handle<EventModel> _eventModel;
     Ref<EventConfig> _eventConfig;
-    std::vector<Ref<LootReward>> _possibleRewards;
 };
 
 } // namespace Halberd
