@@ -20,6 +20,11 @@ void SimpleSpritesheetGenerator::OnStart()
     Generate(sourceFolder, outputFullFilename, resolution);
 }
 
+Bitmap SimpleSpritesheetGenerator::LoadTexture(const std::filesystem::path& filepath)
+{
+    return Bitmap::FromPng(Files::Read(filepath));
+}
+
 bool SimpleSpritesheetGenerator::Generate(const std::string& sourceFolder, const std::string& outputFullFilename,
                                           int resolution)
 {
@@ -38,7 +43,7 @@ bool SimpleSpritesheetGenerator::Generate(const std::string& sourceFolder, const
     // The folder's own order is no order at all; the frames are numbered, so their names give it.
     std::ranges::sort(files);
 
-    const Bitmap first = Bitmap::FromPng(Files::Read(files.front()));
+    const Bitmap first = LoadTexture(files.front());
     const int block = first.Width();
     // Whole blocks only: a row holds floor(resolution / block) of them, and the last must not reach past the sheet.
     const int perRow = block > 0 ? resolution / block : 0;
@@ -51,7 +56,7 @@ bool SimpleSpritesheetGenerator::Generate(const std::string& sourceFolder, const
     int x = 0;
     int y = 0;
     for (const std::filesystem::path& file : files) {
-        const Bitmap sprite = Bitmap::FromPng(Files::Read(file));
+        const Bitmap sprite = LoadTexture(file);
         sheet.Paste(sprite.Crop({0, 0, std::min(block, sprite.Width()), std::min(block, sprite.Height())}), {x, y});
         if (x + 2 * block <= resolution) {
             x += block;

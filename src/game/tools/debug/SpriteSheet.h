@@ -2,7 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <filesystem>
 #include <string>
+
+namespace Engine {
+class Bitmap;
+} // namespace Engine
 
 namespace Halberd {
 
@@ -31,6 +36,9 @@ public:
 
 private:
     void OnStart() override;
+
+    /// The image of a PNG file, at its own size.
+    static Engine::Bitmap LoadTexture(const std::filesystem::path& filepath);
 };
 
 } // namespace Halberd
