@@ -1,10 +1,11 @@
 #include "game/ui/header/HeaderView.h"
 
 #include "base/text/Strings.h"
+#include "engine/animation/tween/Tweens.h"
 #include "engine/logging/LiveLogger.h"
-
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
@@ -69,6 +70,8 @@ constexpr char ENERGY_ICON_PVP[] = "UI/CurrencyIcons/EnergyIcons/EnergyIconPvP";
 constexpr char ENERGY_ICON_PVE[] = "UI/CurrencyIcons/EnergyIcons/EnergyIconPvE";
 /// The id of a tile that counts what no item holds.
 constexpr uint32_t GUILD_COUNT_TILE_ID = 1;
+/// Seconds that the tile row takes to slide into the room that the buttons leave, or back.
+constexpr float TILE_ROW_SLIDE_DURATION = 0.25f;
 
 template <class... States>
 bool IsAny(const BaseStateController& state)
@@ -124,6 +127,12 @@ void HeaderView::OnCustomTesselReady()
     _hubButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnHubClicked}});
     _hubButton->BadgeNotification().Init(_badgeNotificationModel);
     _tilePool->Init();
+
+    titlePoolParentRect = TileRow().Parent();
+    if (!titlePoolParentRect) {
+        LiveLogger::LogError("The header's tile pool has no rectangle for a parent: its tiles stay where they are");
+    }
+    defaultCurrenciesX = TileRow().AnchoredPosition().x;
 
     _root->SetActive(false);
     UpdateButtons(HeaderButtonStatus::HIDDEN);
@@ -229,6 +238,57 @@ void HeaderView::UpdateButtons(HeaderButtonStatus status)
     case HeaderButtonStatus::NEED_REFRESH:
         break;
     }
+    PlaceTileRow(status);
+}
+
+/// Nobody sees a move while the bar is hidden, so there the row jumps; a slide that is under way gives way to the new
+/// one from where it has got to.
+void HeaderView::PlaceTileRow(HeaderButtonStatus status)
+{
+    if (!titlePoolParentRect) {
+        return;
+    }
+    SceneObject& row = TileRow().Owner();
+    Tweens::Stop(row);
+    const float from = TileRow().AnchoredPosition().x;
+    const float to = TileRowX(status);
+    if (!_root->IsActiveInHierarchy()) {
+        SetTileRowX(to);
+        return;
+    }
+    if (from == to) {
+        return;
+    }
+    Tweens::Start(row, {.from = from,
+                        .to = to,
+                        .duration = TILE_ROW_SLIDE_DURATION,
+                        .ease = Ease::OUT_CUBIC,
+                        .onUpdate = {this, &Self::SetTileRowX}});
+}
+
+/// The row's x from its anchor. With the buttons hidden and the bar stretched, the row's pivot goes to the right end of
+/// its parent, which lies the parent's width times one less its pivot to the right of the parent's pivot. A row that is
+/// anchored there, as the bar's is, stays there when the screen changes shape.
+float HeaderView::TileRowX(HeaderButtonStatus status) const
+{
+    if (status != HeaderButtonStatus::HIDDEN_STRETCHED) {
+        return defaultCurrenciesX;
+    }
+    const float parentRight = titlePoolParentRect->Size().x * (1 - titlePoolParentRect->Pivot().x);
+    const RectTransform& row = TileRow();
+    const float anchorX = row.GetTransform().LocalPosition().x - row.AnchoredPosition().x;
+    return parentRight - anchorX;
+}
+
+void HeaderView::SetTileRowX(float x)
+{
+    RectTransform& row = TileRow();
+    row.SetAnchoredPosition({x, row.AnchoredPosition().y});
+}
+
+RectTransform& HeaderView::TileRow() const
+{
+    return RectTransform::Of(_tilePool->Owner());
 }
 
 void HeaderView::ShowDefaultLayout(bool haveObjectiveToClaim)

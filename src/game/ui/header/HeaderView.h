@@ -6,8 +6,9 @@
 #include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
+class RectTransform;
 class Sprite;
-}
+} // namespace Engine
 
 namespace Vantor {
 class BaseStateController;
@@ -73,6 +74,11 @@ private:
     void ShowButton(HB_StandardIconButton& button, const Ref<Sprite>& icon);
     void ShowHubBadge(bool haveObjectiveToClaim);
     void ConstrainHeaderButtons(const BaseStateController* state);
+    /// Takes the tile row to where the layout of `status` wants it, sliding while the bar shows.
+    void PlaceTileRow(HeaderButtonStatus status);
+    float TileRowX(HeaderButtonStatus status) const;
+    void SetTileRowX(float x);
+    RectTransform& TileRow() const;
     void HideTiles();
     void DisplayGuildTile(int index, const Ref<Sprite>& icon, int amount, int cap);
     int GuildWarConstant(uint32_t constantId) const;
@@ -141,6 +147,11 @@ private:
     HeaderButtonStatus buttonStatus = HeaderButtonStatus::DEFAULT;
     OrderedMap<uint32_t, Handle<HeaderCurrencyWidget>> currencyIdToWidget;
     bool isPlayerInCurrencyPurchaseQuickFlow = false;
+    /// The rectangle that holds the tile row. None when the pool's parent has no rectangle: the row then stays put.
+    Handle<RectTransform> titlePoolParentRect;
+    /// The row's x at start, beside the buttons. It counts from the row's anchor, so that it holds whatever shape the
+    /// screen takes.
+    float defaultCurrenciesX = 0;
     Handle<StateController> _subStateOwner;
 };
 

@@ -1,6 +1,8 @@
 #include "game/ui/header/HeaderView.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
@@ -14,6 +16,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/flow/commands/SceneCommands.h"
+#include "game/flow/header/HeaderButtonStatus.h"
 #include "game/flow/states/GuildStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
@@ -69,6 +72,26 @@ protected:
         const std::string amount = widget.Owner().Find("Amount")->GetComponent<Text>()->GetText();
         const SceneObject* cap = widget.Owner().Find("Cap");
         return cap && cap->IsActiveSelf() ? amount + cap->GetComponent<Text>()->GetText() : amount;
+    }
+
+    static SceneObject& Bar() { return *Global<Scenes>().Find("Header")->Find("Header/Root"); }
+
+    /// Where an object of the bar ends on the right, in the bar's own units.
+    static float RightEnd(SceneObject& object) { return RectTransform::Of(object).BoundsIn(Bar().transform).XMax(); }
+    static float BarEnd() { return RectTransform::Of(Bar()).LocalRect().XMax(); }
+    static float HubEnd() { return RightEnd(*Bar().Find("Hub")); }
+    static float HubStart() { return RectTransform::Of(*Bar().Find("Hub")).BoundsIn(Bar().transform).x; }
+
+    /// The right end of the rightmost tile shown.
+    static float TilesEnd()
+    {
+        float end = -std::numeric_limits<float>::infinity();
+        for (const Ref<SceneObject>& tile : Bar().Find("Currencies")->Children()) {
+            if (tile->IsActiveSelf()) {
+                end = std::max(end, RightEnd(*tile));
+            }
+        }
+        return end;
     }
 
     template <class State>
@@ -184,6 +207,88 @@ TEST_F(HeaderViewTest, TheGuildWarCountsTheLivesAndEnlistmentAttemptsLeft)
     EXPECT_EQ(ShownTiles(), 0);
     RefreshIn<GuildWarChoiceState>();
     EXPECT_EQ(ShownTiles(), 0);
+}
+
+TEST_F(HeaderViewTest, TheTilesTakeTheHubButtonsPlaceOnlyWhileTheButtonsAreHiddenAndTheBarStretched)
+{
+    const float besideTheHub = TilesEnd();
+    ASSERT_LT(besideTheHub, HubStart()) << "the tiles would cover the hub button";
+
+    // The timeline's state asks for the stretched bar.
+    States().ChangeState<TimelineState>();
+    RunSeconds(0.5);
+    EXPECT_NEAR(TilesEnd(), HubEnd(), 0.01);
+    EXPECT_NEAR(RightEnd(*Bar().Find("Currencies")), BarEnd(), 0.01);
+
+    // Every other status brings the tiles back from there to where they stood at start.
+    using enum HeaderButtonStatus;
+    for (const HeaderButtonStatus status : {DEFAULT, DEFAULT_UNLESS_PVP, HUB, ONLY_HUB_BUTTON, HIDDEN}) {
+        Header().UpdateButtons(HIDDEN_STRETCHED);
+        RunSeconds(0.5);
+        Header().UpdateButtons(status);
+        RunSeconds(0.5);
+        EXPECT_NEAR(TilesEnd(), besideTheHub, 0.01) << EnumName(status);
+    }
+}
+
+TEST_F(HeaderViewTest, TheTileRowKeepsBothItsPlacesWhenTheScreenChangesShape)
+{
+    const float gapAtRest = BarEnd() - TilesEnd();
+    Header().UpdateButtons(HeaderButtonStatus::HIDDEN_STRETCHED);
+    RunSeconds(0.5);
+    // Each shape comes while the bar is stretched; the tiles then go back to rest on it.
+    for (const Vector2Int& size : {Vector2Int{1600, 720}, Vector2Int{1136, 640}, Vector2Int{2048, 1536}}) {
+        Global<Screen>().SetNativeSize(size);
+        RunSeconds(0.3);
+        EXPECT_NEAR(TilesEnd(), HubEnd(), 0.01) << size.x;
+
+        Header().UpdateButtons(HeaderButtonStatus::HUB);
+        RunSeconds(0.5);
+        EXPECT_NEAR(BarEnd() - TilesEnd(), gapAtRest, 0.01) << size.x;
+        Header().UpdateButtons(HeaderButtonStatus::HIDDEN_STRETCHED);
+        RunSeconds(0.5);
+    }
+}
+
+TEST_F(HeaderViewTest, TheTileRowSlidesWhileTheBarShowsAndJumpsWhileItIsHidden)
+{
+    const float atRest = TilesEnd();
+    Header().UpdateButtons(HeaderButtonStatus::HIDDEN_STRETCHED);
+    RunFrames(1);
+    EXPECT_GT(TilesEnd(), atRest);
+    EXPECT_LT(TilesEnd(), HubEnd());
+    RunSeconds(0.3);
+    EXPECT_NEAR(TilesEnd(), HubEnd(), 0.01);
+
+    Bar().SetActive(false);
+    Header().UpdateButtons(HeaderButtonStatus::HUB);
+    EXPECT_NEAR(TilesEnd(), atRest, 0.01);
+}
+
+/// The header, whose tile pool is taken out of its bar before the view starts.
+class HeaderWithoutARowParentTest : public GameTest
+{
+protected:
+    HeaderWithoutARowParentTest() : GameTest(ContextStart::LATER) {}
+};
+
+TEST_F(HeaderWithoutARowParentTest, ATilePoolOutsideARectangleStaysWhereItIs)
+{
+    UseEmptyScenes({"Header"});
+    GameAccessor::Dispatch(LoadSceneCommand{.sceneNames = {"Header"}});
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("Header") != nullptr; }));
+    RunFrames(2);
+    SceneObject* row = Global<Scenes>().Find("Header")->Find("Header/Root/Currencies");
+    ASSERT_TRUE(row);
+    row->SetParent(nullptr);
+    const Vector3 place = row->transform.Position();
+
+    CreateContext();
+    RunFrames(2);
+    EXPECT_EQ(console.Take("The header's tile pool has no rectangle for a parent"), 1);
+    Global<Scenes>().FindComponent<HeaderView>()->UpdateButtons(HeaderButtonStatus::HIDDEN_STRETCHED);
+    RunSeconds(0.5);
+    EXPECT_EQ(row->transform.Position(), place);
 }
 
 } // namespace
