@@ -230,6 +230,31 @@ TEST_F(TacticalDeployWidgetsTest, TheOpponentsBonusesShowFactionsThenTraitsAndNo
     EXPECT_EQ(shown, (std::vector<std::string>{"Bonus3", "Bonus2", "Separator", "Bonus1"}));
 }
 
+TEST_F(TacticalDeployWidgetsTest, TheOpponentMarkersAreAsManyAsTheProposedOpponentsAndTheShownOneIsLit)
+{
+    OpenTactics("NORMAL_01_01");
+    // Two proposed opponents, each facing the squad with the mission's first wave.
+    context->gameMode = GameMode::PVP;
+    context->opponentsData = OpponentsData{{{.name = "Juno Okafor"}, {.name = "Odalys Marr"}}};
+    const SelectedGrid wave = context->enemiesGridPositions->at(0);
+    context->enemiesGridPositions = std::vector<SelectedGrid>{wave, wave};
+    const auto markers = [this] {
+        std::string shown;
+        for (const char* marker : {"M1", "M2", "M3"}) {
+            SceneObject& slot = Field(std::string("Cycle/Markers/") + marker);
+            shown += !slot.IsActiveSelf() ? '-' : slot.Find("On")->IsActiveSelf() ? 'X' : 'o';
+        }
+        return shown;
+    };
+
+    for (const auto& [index, expected] : {std::pair{0, "Xo-"}, {1, "oX-"}}) {
+        context->currentOpponentIndex = index;
+        context->NotifyContextUpdated();
+        RunFrames(2);
+        EXPECT_EQ(markers(), expected) << "opponent " << index;
+    }
+}
+
 TEST_F(TacticalDeployWidgetsTest, AThreatLineRunsFromItsLeftEndAndLeavesItsMiddleToTheIcon)
 {
     struct Case
