@@ -240,6 +240,14 @@ void StandaloneSoldierSpawnerView::SoldierKilledHandler(HealthModule& health)
     }
 }
 
+void StandaloneSoldierSpawnerView::SoldierRevivedHandler(HealthModule& health)
+{
+    // An immortal soldier gets up in the instant of its death, and a resurrected one at the end of its revival.
+    if (_selectedSoldier && _selectedSoldier->healthModule() == &health) {
+        SetButtonInteractibility(*_resurectButton, false);
+    }
+}
+
 void StandaloneSoldierSpawnerView::AgentTargetChangedHandler(TargetModule& targetModule)
 {
     StandaloneSoldierAgentCreationController* owner = nullptr;
@@ -432,14 +440,25 @@ void StandaloneSoldierSpawnerView::ToggleActiveAbility()
 
 void StandaloneSoldierSpawnerView::ClickOnKill()
 {
-    if (!_locked && _selectedSoldier && _selectedSoldier->agent()) {
-        _selectedSoldier->archetypeModule()->AddTag(TagHelper::KILLED);
+    if (_locked || !_selectedSoldier || !_selectedSoldier->agent()) {
+        return;
     }
+    Quillon::ArchetypeModule& tags = *_selectedSoldier->archetypeModule();
+    tags.AddTag(TagHelper::KILLED);
+    // The tag alone fells the soldier, and an immortal one gets up at once.
+    SetButtonInteractibility(*_resurectButton, tags.HasTag(TagHelper::KILLED));
 }
 
 void StandaloneSoldierSpawnerView::ClickOnResurect()
 {
-    LiveLogger::LogWarning(RESURRECT_WARNING);
+    // Nothing to stand up without a soldier of this screen that lies killed in the world; a scenario's soldiers are
+    // its own while it plays.
+    const bool isRegistered = _selectedSoldier && Registered(_selectedSoldier->agentId()) == _selectedSoldier.Get();
+    if (_locked || !isRegistered || !_selectedSoldier->Resurrect()) {
+        LiveLogger::LogWarning(RESURRECT_WARNING);
+        return;
+    }
+    SetButtonInteractibility(*_resurectButton, false);
 }
 
 void StandaloneSoldierSpawnerView::ClickOnErase()

@@ -150,6 +150,7 @@ private:
     void SetSoldierHealth(float health, float maxHealth);
     void HealthChangedHandler(HealthModule& health);
     void SoldierKilledHandler(HealthModule& health);
+    void SoldierRevivedHandler(HealthModule& health);
     void AgentTargetChangedHandler(TargetModule& targetModule);
     void ActiveAbilityEnded(AbilityModule& abilities, const AbilityConfig& config);
     void SliderOnHealth(float value);

@@ -1,19 +1,29 @@
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/agents/AgentSet.h"
+#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/files/Files.h"
 #include "base/json/Json.h"
 #include "base/types/JsonReader.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/animation/animator/Animator.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Text.h"
 #include "game/app/GameTypes.h"
 #include "game/battle/assembly/StandaloneAgentCreationControllers.h"
+#include "game/battle/modules/HealthModule.h"
+#include "game/battle/modules/TargetModule.h"
+#include "game/battle/modules/WeaponModule.h"
+#include "game/data/bridge/TesselBridge.h"
+#include "game/data/debug/SandboxModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/ui/sandbox/SandboxScenarioLauncherView.h"
@@ -113,20 +123,148 @@ TEST_F(SandboxSpawnerTest, TheRingStepsThroughTheSoldiersInsideItThenGivesNoneAn
     EXPECT_EQ(soldiers[1]->agent()->teamName, "Red");
 }
 
-TEST_F(SandboxSpawnerTest, TheResurrectButtonOnlySaysThatResurrectionIsUnavailable)
+/// How a soldier of the sandbox comes to lie killed.
+enum class Death
+{
+    KILL_BUTTON,
+    NO_HIT_POINTS_LEFT
+};
+
+class SandboxResurrectionTest : public SandboxSpawnerTest, public testing::WithParamInterface<Death>
+{
+protected:
+    Engine::Button& Command(std::string_view name) const
+    {
+        Engine::SceneObject* button = spawner->Owner().Find(fmt::format("Soldier/Commands/{}", name));
+        EXPECT_NE(button, nullptr) << name;
+        return *button->GetComponent<Engine::Button>();
+    }
+
+    void Select(StandaloneSoldierAgentCreationController& soldier) { soldier.onClick().Execute(soldier.agentId()); }
+
+    void Fell(StandaloneSoldierAgentCreationController& soldier)
+    {
+        Select(soldier);
+        if (GetParam() == Death::KILL_BUTTON) {
+            Command("Kill").clicked.Raise();
+        } else {
+            soldier.healthModule()->SetHealth(0);
+        }
+        RunSeconds(3);
+    }
+
+    static bool IsStanding(StandaloneSoldierAgentCreationController& soldier)
+    {
+        Engine::Animator& animator = *soldier.animationModule()->GetAnimator(0);
+        const int deathLayer = animator.GetLayerIndex(AnimatorHelper::DEATH_LAYER);
+        return deathLayer >= 0 && animator.GetCurrentState(deathLayer).IsName(AnimatorHelper::NULL_STATE);
+    }
+};
+
+TEST_P(SandboxResurrectionTest, TheResurrectedSoldierStandsUpAtFullHealthFightsAndStaysUp)
+{
+    ASSERT_TRUE(Spawn("Brannock", "Blue"));
+    ASSERT_TRUE(Spawn("Picket", "Red"));
+    StandaloneSoldierAgentCreationController& brannock = *Soldiers()[0];
+    StandaloneSoldierAgentCreationController& picket = *Soldiers()[1];
+    HealthModule& health = *picket.healthModule();
+    Fell(picket);
+    ASSERT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
+    ASSERT_FALSE(IsStanding(picket)) << "he lies where he fell";
+    EXPECT_TRUE(Command("Resurrect").IsInteractable());
+
+    Command("Resurrect").clicked.Raise();
+    EXPECT_FALSE(Command("Resurrect").IsInteractable()) << "until he is killed again";
+    for (int second = 1; second <= 5; ++second) {
+        RunSeconds(1);
+        SCOPED_TRACE(second);
+        EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
+        EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::SELF_REVIVE)) << "the revival is over";
+        EXPECT_TRUE(health.IsAlive());
+        EXPECT_FLOAT_EQ(health.Health(), health.MaxHealth());
+        EXPECT_TRUE(IsStanding(picket));
+    }
+    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WARNING), 0);
+    EXPECT_TRUE(picket.soldierCollider->IsEnabled()) << "taps and shots reach him again";
+    const Engine::Text& healthText = *spawner->Owner().Find("Soldier/Health/Value")->GetComponent<Engine::Text>();
+    EXPECT_EQ(healthText.GetText(), fmt::format("{0:.0f}/{0:.0f}", health.MaxHealth()));
+
+    // Brannock takes aim at him again, and his shots tell.
+    brannock.targetModule()->SetTargetAgent(picket.agent());
+    ASSERT_EQ(brannock.targetModule()->TargetAgent().Get(), picket.agent());
+    EXPECT_EQ(health.TargetedByAgentSet()->Agents().size(), 1u);
+    brannock.weaponModule()->UpdateShootBlockers(false, WeaponModule::SANDBOX);
+    brannock.archetypeModule()->AddTag(TagHelper::HAS_TARGET);
+    brannock.archetypeModule()->AddTag(TagHelper::HAS_TARGET_IN_RANGE);
+    EXPECT_TRUE(RunUntil([&health] { return health.Health() < health.MaxHealth(); }, 10));
+    EXPECT_TRUE(health.IsAlive());
+
+    // Killed once more, he falls again and may be stood up again.
+    Select(brannock);
+    Fell(picket);
+    EXPECT_FALSE(IsStanding(picket));
+    Command("Resurrect").clicked.Raise();
+    RunSeconds(2);
+    EXPECT_TRUE(IsStanding(picket));
+    EXPECT_TRUE(health.IsAlive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SandboxResurrectionTest, testing::Values(Death::KILL_BUTTON, Death::NO_HIT_POINTS_LEFT),
+                         [](const testing::TestParamInfo<Death>& death) {
+                             return death.param == Death::KILL_BUTTON ? "FelledByTheKillButton" : "KilledByHisWounds";
+                         });
+
+TEST_F(SandboxSpawnerTest, AnImmortalSoldierWhoseHitPointsRunOutLivesOnAtFullHealthAndCanBeTapped)
 {
     ASSERT_TRUE(Spawn("Picket", "Red"));
     StandaloneSoldierAgentCreationController& picket = *Soldiers().front();
-    picket.archetypeModule()->AddTag(TagHelper::KILLED);
-    RunSeconds(3);
+    picket.onClick().Execute(picket.agentId());
+    picket.SetImmortal(true);
+    picket.healthModule()->SetHealth(0);
+    RunSeconds(2);
+    EXPECT_FALSE(spawner->Owner().Find("Soldier/Commands/Resurrect")->GetComponent<Engine::Button>()->IsInteractable())
+        << "there is nobody to stand up";
+    EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
+    EXPECT_TRUE(picket.healthModule()->IsAlive());
+    EXPECT_GT(picket.healthModule()->HealthRatio(), 0.99f);
+    EXPECT_TRUE(picket.soldierCollider->IsEnabled());
+}
 
-    Engine::SceneObject* resurrect = spawner->Owner().Find("Soldier/Commands/Resurrect");
-    ASSERT_NE(resurrect, nullptr);
-    resurrect->GetComponent<Engine::Button>()->clicked.Raise();
-    RunSeconds(3);
+TEST_F(SandboxSpawnerTest, TheResurrectButtonSaysWhenItHasNobodyToStandUp)
+{
+    ASSERT_TRUE(Spawn("Picket", "Red"));
+    StandaloneSoldierAgentCreationController& picket = *Soldiers().front();
+    Engine::SceneObject& commands = *spawner->Owner().Find("Soldier/Commands");
+    const auto click = [&commands](std::string_view name) {
+        commands.Find(name)->GetComponent<Engine::Button>()->clicked.Raise();
+    };
+    const auto expectWarning = [this](std::string_view when) {
+        EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WARNING), 1) << when;
+    };
 
-    EXPECT_EQ(console.Take("RESURECT IS UNAVAILABLE FOR NOW!"), 1);
-    EXPECT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED)) << "the soldier stays down";
+    click("Resurrect");
+    expectWarning("with nobody selected");
+
+    picket.onClick().Execute(picket.agentId());
+    click("Resurrect");
+    expectWarning("for a soldier who lives");
+    EXPECT_TRUE(picket.healthModule()->IsAlive());
+
+    click("Kill");
+    RunSeconds(1);
+    GetTesselModel<SandboxModel>(spawner.Get())->scenarioStarted().Execute();
+    ASSERT_TRUE(spawner->isLocked());
+    click("Resurrect");
+    expectWarning("while a scenario plays");
+    EXPECT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED)) << "he stays down";
+    GetTesselModel<SandboxModel>(spawner.Get())->scenarioStopped().Execute();
+
+    const Handle<StandaloneSoldierAgentCreationController> erased = &picket;
+    click("Erase");
+    RunFrames(2);
+    click("Resurrect");
+    expectWarning("once he is erased");
+    EXPECT_FALSE(erased);
 }
 
 TEST_F(SandboxSpawnerTest, ACompositionWhoseTemplateHasNoSceneSpawnsItsSoldiersAtOnce)
