@@ -26,6 +26,7 @@ void TargetModule::ListenToOwnHealth(HealthModule& health)
 {
     _healthModule = &health;
     health.dying.Bind({this, &TargetModule::OnOwnDying});
+    health.revived.Bind({this, &TargetModule::OnOwnRevived});
 }
 
 void TargetModule::SetTargetAgent(Quillon::Agent* agent)
@@ -66,11 +67,17 @@ void TargetModule::OnOwnDying(HealthModule& health)
     SetTargetAgent(nullptr);
 }
 
+void TargetModule::OnOwnRevived(HealthModule& health)
+{
+    health.dying.Bind({this, &TargetModule::OnOwnDying});
+}
+
 void TargetModule::Reset()
 {
     AbstractModule::Reset();
     if (_healthModule) {
         _healthModule->dying.Unbind({this, &TargetModule::OnOwnDying});
+        _healthModule->revived.Unbind({this, &TargetModule::OnOwnRevived});
     }
     if (owner) {
         owner->moduleAdded.Unbind({this, &TargetModule::OnModuleAdded});

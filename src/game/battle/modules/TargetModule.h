@@ -7,7 +7,8 @@ namespace Halberd {
 class HealthModule;
 
 /// The one agent that a soldier aims at. Trees and services choose it; the module tells the target's health module
-/// who aims at it, and drops the target when either of the two starts dying.
+/// who aims at it, and drops the target when either of the two starts dying. A soldier that gets up again drops its
+/// target at its next death too.
 class TargetModule final : public Quillon::AbstractModule
 {
     DECLARE_TYPE(TargetModule, Quillon::AbstractModule);
@@ -31,6 +32,7 @@ private:
     void ListenToOwnHealth(HealthModule& health);
     void OnTargetDying(HealthModule& health);
     void OnOwnDying(HealthModule& health);
+    void OnOwnRevived(HealthModule& health);
 
     Handle<Quillon::Agent> _targetAgent;
     Handle<HealthModule> _targetHealthModule;

@@ -142,10 +142,10 @@ protected:
 
     void Select(StandaloneSoldierAgentCreationController& soldier) { soldier.onClick().Execute(soldier.agentId()); }
 
-    void Fell(StandaloneSoldierAgentCreationController& soldier)
+    void Fell(StandaloneSoldierAgentCreationController& soldier, Death death)
     {
         Select(soldier);
-        if (GetParam() == Death::KILL_BUTTON) {
+        if (death == Death::KILL_BUTTON) {
             Command("Kill").clicked.Raise();
         } else {
             soldier.healthModule()->SetHealth(0);
@@ -168,7 +168,7 @@ TEST_P(SandboxResurrectionTest, TheResurrectedSoldierStandsUpAtFullHealthFightsA
     StandaloneSoldierAgentCreationController& brannock = *Soldiers()[0];
     StandaloneSoldierAgentCreationController& picket = *Soldiers()[1];
     HealthModule& health = *picket.healthModule();
-    Fell(picket);
+    Fell(picket, GetParam());
     ASSERT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
     ASSERT_FALSE(IsStanding(picket)) << "he lies where he fell";
     EXPECT_TRUE(Command("Resurrect").IsInteractable());
@@ -199,10 +199,15 @@ TEST_P(SandboxResurrectionTest, TheResurrectedSoldierStandsUpAtFullHealthFightsA
     EXPECT_TRUE(RunUntil([&health] { return health.Health() < health.MaxHealth(); }, 10));
     EXPECT_TRUE(health.IsAlive());
 
-    // Killed once more, he falls again and may be stood up again.
+    // He aims again himself; killed once more by his wounds, he lets his target go, falls again and may be stood up
+    // again.
+    picket.targetModule()->SetTargetAgent(brannock.agent());
+    ASSERT_EQ(brannock.healthModule()->TargetedByAgentSet()->Agents().size(), 1u);
     Select(brannock);
-    Fell(picket);
+    Fell(picket, Death::NO_HIT_POINTS_LEFT);
     EXPECT_FALSE(IsStanding(picket));
+    EXPECT_FALSE(picket.targetModule()->TargetAgent());
+    EXPECT_TRUE(brannock.healthModule()->TargetedByAgentSet()->Agents().empty());
     Command("Resurrect").clicked.Raise();
     RunSeconds(2);
     EXPECT_TRUE(IsStanding(picket));
