@@ -149,7 +149,7 @@ void PvPRankWidget::SetPvPRankInfos(const PvpRank& currentRank, const PvpRank* p
     const std::string currentPath = currentRank.Get3DIconPath(GameMode::PVP);
     if (previousRank && hasUpdatedRank) {
         _rankIcon3DView->Load3DIcons(previousRank->Get3DIconPath(GameMode::PVP), currentPath);
-        GameAccessor::Dispatch(SendSingleEventCommand{.eventName = RANK_UP_EVENT, .isDelayed = true});
+        GameAccessor::Dispatch(SendSingleEventCommand{.eventName = RANK_ANIMATION, .isDelayed = true});
     } else {
         _rankIcon3DView->Load3DIcons(currentPath, "");
     }

@@ -84,7 +84,7 @@ public:
                          int rankingPoints, const std::vector<Ref<PvpRank>>& ranks, Ref<Sprite> rankIconSprite,
                          Ref<Sprite> pointIcon, const std::string& nextRankText, int pointsWon);
 
-    static constexpr const char* RANK_UP_EVENT = "EvRankUpAnimation";
+    static constexpr const char* RANK_ANIMATION = "EvRankUpAnimation";
 
 private:
     Handle<CustomText> _rankValue;
