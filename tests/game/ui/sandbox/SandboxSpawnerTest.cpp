@@ -189,25 +189,30 @@ TEST_P(SandboxResurrectionTest, TheResurrectedSoldierStandsUpAtFullHealthFightsA
     const Engine::Text& healthText = *spawner->Owner().Find("Soldier/Health/Value")->GetComponent<Engine::Text>();
     EXPECT_EQ(healthText.GetText(), fmt::format("{0:.0f}/{0:.0f}", health.MaxHealth()));
 
-    // Brannock takes aim at him again, and his shots tell.
-    brannock.targetModule()->SetTargetAgent(picket.agent());
+    // Brannock takes aim at him again, and his shots tell; Picket fires back.
+    const auto openFire = [](StandaloneSoldierAgentCreationController& shooter,
+                             StandaloneSoldierAgentCreationController& target) {
+        shooter.targetModule()->SetTargetAgent(target.agent());
+        shooter.weaponModule()->UpdateShootBlockers(false, WeaponModule::SANDBOX);
+        shooter.archetypeModule()->AddTag(TagHelper::HAS_TARGET);
+        shooter.archetypeModule()->AddTag(TagHelper::HAS_TARGET_IN_RANGE);
+    };
+    openFire(brannock, picket);
     ASSERT_EQ(brannock.targetModule()->TargetAgent().Get(), picket.agent());
     EXPECT_EQ(health.TargetedByAgentSet()->Agents().size(), 1u);
-    brannock.weaponModule()->UpdateShootBlockers(false, WeaponModule::SANDBOX);
-    brannock.archetypeModule()->AddTag(TagHelper::HAS_TARGET);
-    brannock.archetypeModule()->AddTag(TagHelper::HAS_TARGET_IN_RANGE);
     EXPECT_TRUE(RunUntil([&health] { return health.Health() < health.MaxHealth(); }, 10));
     EXPECT_TRUE(health.IsAlive());
+    HealthModule& brannockHealth = *brannock.healthModule();
+    openFire(picket, brannock);
+    ASSERT_EQ(brannockHealth.TargetedByAgentSet()->Agents().size(), 1u);
+    EXPECT_TRUE(RunUntil([&brannockHealth] { return brannockHealth.Health() < brannockHealth.MaxHealth(); }, 10));
 
-    // He aims again himself; killed once more by his wounds, he lets his target go, falls again and may be stood up
-    // again.
-    picket.targetModule()->SetTargetAgent(brannock.agent());
-    ASSERT_EQ(brannock.healthModule()->TargetedByAgentSet()->Agents().size(), 1u);
+    // Killed once more by his wounds, he lets his target go, falls again and may be stood up again.
     Select(brannock);
     Fell(picket, Death::NO_HIT_POINTS_LEFT);
     EXPECT_FALSE(IsStanding(picket));
     EXPECT_FALSE(picket.targetModule()->TargetAgent());
-    EXPECT_TRUE(brannock.healthModule()->TargetedByAgentSet()->Agents().empty());
+    EXPECT_TRUE(brannockHealth.TargetedByAgentSet()->Agents().empty());
     Command("Resurrect").clicked.Raise();
     RunSeconds(2);
     EXPECT_TRUE(IsStanding(picket));
