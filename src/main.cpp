@@ -242,9 +242,8 @@ void Launch(const Options& options, FunctionRef<void()> run)
     const Runtime runtime(ChooseClock(options));
     InstallMediaReaders();
     SetUpDevice(options);
-    std::future<void> deployment;
     if (HasEmbeddedServer(options) || !options.serverUrl.empty()) {
-        deployment = GameServer::Deployment::CreateInBackground(Global<Application>().profileFolder);
+        GameServer::Deployment::StartMakingKeys(Global<Application>().profileFolder);
     }
     // The screen is opened last of these, as the types, the content and the server do not need it, and meanwhile its
     // driver is loaded.
@@ -254,9 +253,6 @@ void Launch(const Options& options, FunctionRef<void()> run)
     }
     RegisterGameTypes(Global<TypeRegistry>());
     MountContent(options);
-    if (deployment.valid()) {
-        deployment.get();
-    }
     SetUpServer(options);
     SetUpPlatformServices(options);
     SetUpScreen(options, std::move(offscreenDriver));

@@ -1,5 +1,6 @@
 #include "server/Deployment.h"
 
+#include "base/containers/OrderedMap.h"
 #include "base/files/Files.h"
 #include "base/object/Global.h"
 #include "base/text/Encodings.h"
@@ -13,14 +14,51 @@
 #include "server/routes/SupportRoutes.h"
 
 #include <fmt/format.h>
+#include <future>
 
 namespace GameServer {
 namespace {
 
 namespace fs = std::filesystem;
 
+/// The environment files' key pairs being made on threads of their own, by the profile folder whose deployment lacks
+/// one. A pair of 2048 bits takes from a twentieth to a third of a second, which a launch spends on its other work.
+struct EnvironmentKeysInTheMaking
+{
+    OrderedMap<std::string, std::shared_future<Crypto::KeyPair>> byFolder;
+};
+
+std::string FolderKey(const fs::path& profileFolder)
+{
+    return fs::absolute(profileFolder).lexically_normal().string();
+}
+
+void StartMakingEnvironmentKey(const fs::path& profileFolder)
+{
+    OrderedMap<std::string, std::shared_future<Crypto::KeyPair>>& pending =
+        Global<EnvironmentKeysInTheMaking>().byFolder;
+    const std::string folder = FolderKey(profileFolder);
+    if (!pending.Find(folder)) {
+        pending.Add(folder, std::async(std::launch::async, &Crypto::GenerateRsaKeyPair).share());
+    }
+}
+
+/// Waits for the pair if it is still being made.
+Crypto::KeyPair TakeEnvironmentKey(const fs::path& profileFolder)
+{
+    StartMakingEnvironmentKey(profileFolder);
+    OrderedMap<std::string, std::shared_future<Crypto::KeyPair>>& pending =
+        Global<EnvironmentKeysInTheMaking>().byFolder;
+    const std::string folder = FolderKey(profileFolder);
+    const Crypto::KeyPair keyPair = pending.At(folder).get();
+    pending.Remove(folder);
+    return keyPair;
+}
+
 constexpr size_t SIGNING_KEY_BYTES = 32;
 constexpr size_t IDENTIFIER_BYTES = 16;
+
+constexpr std::string_view ENVIRONMENT_FILE = "network.env";
 
 /// The one address at which the chat service is served.
 constexpr std::string_view CHAT_HOST = "127.0.0.1";
@@ -53,13 +91,11 @@ void AddChatCertificate(Deployment::Settings& settings)
     settings.chatCertificateKey = certificate.privateKey;
 }
 
+/// All but the environment file's key pair, which is made on a thread of its own.
 Deployment::Settings GenerateSettings()
 {
-    const Crypto::KeyPair keyPair = Crypto::GenerateRsaKeyPair();
     Deployment::Settings settings{
         .signingKey = Base64::Encode(Crypto::RandomBytes(SIGNING_KEY_BYTES)),
-        .environmentPrivateKey = keyPair.privateKey,
-        .environmentPublicKey = keyPair.publicKey,
         .productId = "halberd",
         .appId = NewGuid(),
         .spaceId = NewGuid(),
@@ -102,7 +138,8 @@ void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
     type.Field("storeReceiptPublicKey", &Settings::storeReceiptPublicKey);
 }
 
-Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / "Deployment")
+Deployment::Deployment(const fs::path& profileFolder)
+    : _profileFolder(profileFolder), _folder(profileFolder / "Deployment")
 {
     CreateIfMissing(profileFolder);
     const fs::path file = _folder / "settings.json";
@@ -118,9 +155,11 @@ Deployment::Deployment(const fs::path& profileFolder) : _folder(profileFolder / 
     throw FileError(file.string() + " is damaged. Remove it to have new keys made; no progress is lost.");
 }
 
-std::future<void> Deployment::CreateInBackground(const fs::path& profileFolder)
+void Deployment::StartMakingKeys(const fs::path& profileFolder)
 {
-    return std::async(std::launch::async, [profileFolder] { CreateIfMissing(profileFolder); });
+    if (!Deployment(profileFolder).HasEnvironmentKey()) {
+        StartMakingEnvironmentKey(profileFolder);
+    }
 }
 
 void Deployment::CreateIfMissing(const fs::path& profileFolder)
@@ -166,6 +205,11 @@ void Deployment::KeepChatPort(int port)
         return;
     }
     _settings.chatPort = port;
+    Save();
+}
+
+void Deployment::Save() const
+{
     Files::WriteAtomically(_folder / "settings.json", JsonWriter().Write(_settings).ToIndentedText(),
                            Files::Access::OWNER);
 }
@@ -194,7 +238,7 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         .developmentServerHost = Url::Parse(serverUrl).Host(),
         .productId = _settings.productId,
         .signingKey = SigningKey(),
-        .environmentFile = WriteEnvironmentFile(apiUrl),
+        .environmentFile = _folder / ENVIRONMENT_FILE,
         .environmentFileKey = _settings.environmentPublicKey,
         // The game puts its paths after these, from a slash on.
         .qorvservicesProductionUrl = Url::Resolve(serverUrl, "/services/production"),
@@ -230,11 +274,33 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
     // The chat service names this machine by its address, as a hosted one would name itself, and proves it with the
     // installation's own certificate rather than one that an authority signed.
     Global<HttpTrust>().loopbackCertificate = _settings.chatCertificate;
+
+    if (HasEnvironmentKey()) {
+        WriteEnvironmentFile(apiUrl);
+        return;
+    }
+    // A first launch goes on while the key pair is made; the file is signed where the game first reads it.
+    Global<DeploymentSettings>().signEnvironmentFile = [profileFolder = _profileFolder, apiUrl] {
+        Deployment deployment(profileFolder);
+        if (!deployment.HasEnvironmentKey()) {
+            const Crypto::KeyPair keyPair = TakeEnvironmentKey(profileFolder);
+            deployment._settings.environmentPrivateKey = keyPair.privateKey;
+            deployment._settings.environmentPublicKey = keyPair.publicKey;
+            deployment.Save();
+        }
+        deployment.WriteEnvironmentFile(apiUrl);
+        Global<DeploymentSettings>().environmentFileKey = deployment._settings.environmentPublicKey;
+    };
 }
 
-fs::path Deployment::WriteEnvironmentFile(const std::string& apiUrl) const
+bool Deployment::HasEnvironmentKey() const
 {
-    const fs::path file = _folder / "network.env";
+    return !_settings.environmentPrivateKey.empty() && !_settings.environmentPublicKey.empty();
+}
+
+void Deployment::WriteEnvironmentFile(const std::string& apiUrl) const
+{
+    const fs::path file = _folder / ENVIRONMENT_FILE;
     const fs::path signatureFile = file.string() + ".signature";
     const std::string text = fmt::format("server={}\nplatform=Android\ndebug=false\nbundleCategory={}\n", apiUrl,
                                          BundleSettings::BUNDLE_CATEGORY_DEV);
@@ -245,7 +311,6 @@ fs::path Deployment::WriteEnvironmentFile(const std::string& apiUrl) const
         Files::Write(file, text);
         Files::Write(signatureFile, signature);
     }
-    return file;
 }
 
 } // namespace GameServer

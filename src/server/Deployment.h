@@ -5,7 +5,6 @@
 #include "server/Namespace.h"
 
 #include <filesystem>
-#include <future>
 
 namespace GameServer {
 
@@ -16,10 +15,10 @@ class Deployment
 public:
     explicit Deployment(const std::filesystem::path& profileFolder);
 
-    /// Makes the keys and identifiers of a profile that has none, or those that its file lacks, on a thread of its own,
-    /// since a key pair takes a while and a launch has other work to do meanwhile. Nothing may open the profile's
-    /// deployment before it is done.
-    static std::future<void> CreateInBackground(const std::filesystem::path& profileFolder);
+    /// Makes the keys and identifiers that a profile lacks, as opening its deployment does, and starts making the
+    /// environment file's key pair on a thread of its own, since that takes a while and a launch has other work to do
+    /// meanwhile. The pair is waited for only where the environment file is first signed.
+    static void StartMakingKeys(const std::filesystem::path& profileFolder);
 
     /// Raw bytes.
     std::string SigningKey() const;
@@ -50,7 +49,8 @@ public:
     void KeepChatPort(int port);
 
     /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and signs an
-    /// environment file.
+    /// environment file. Until the profile has the file's key pair, the signing is left to the settings'
+    /// signEnvironmentFile, which waits for the pair.
     void ConfigureGame(std::string_view serverUrl) const;
 
     /// The file, which may be edited to suit another server.
@@ -61,7 +61,8 @@ public:
         /// Base64.
         std::string signingKey;
 
-        /// PEM.
+        /// PEM, RSA of 2048 bits. Made beside the first launch's other work, so a file may lack them until the
+        /// environment file is first signed.
         std::string environmentPrivateKey;
         std::string environmentPublicKey;
 
@@ -91,8 +92,11 @@ private:
     static void CreateIfMissing(const std::filesystem::path& profileFolder);
     static void CompleteIfOld(const std::filesystem::path& file);
 
-    std::filesystem::path WriteEnvironmentFile(const std::string& apiUrl) const;
+    bool HasEnvironmentKey() const;
+    void WriteEnvironmentFile(const std::string& apiUrl) const;
+    void Save() const;
 
+    std::filesystem::path _profileFolder;
     std::filesystem::path _folder;
     Settings _settings;
 };

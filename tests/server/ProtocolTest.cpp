@@ -417,14 +417,13 @@ TEST_F(ServerProtocolTest, TheKeysArePrivateAndLastAndTheEnvironmentFileIsSigned
     EXPECT_THROW(Deployment{profile.Path()}, FileError);
 }
 
-TEST_F(ServerProtocolTest, KeysMadeInTheBackgroundAreTheOnesThatTheDeploymentOpensAndAreMadeOnce)
+TEST_F(ServerProtocolTest, AFirstLaunchGoesOnWhileTheEnvironmentKeyIsMadeAndSignsWhereTheGameFirstReads)
 {
     const std::filesystem::path fresh = profile / "Fresh";
-    Deployment::CreateInBackground(fresh).get();
+    Deployment::StartMakingKeys(fresh);
     const std::string settings = Files::ReadText(fresh / "Deployment/settings.json");
     EXPECT_EQ(status(fresh / "Deployment").permissions(), std::filesystem::perms::owner_all);
-
-    Deployment::CreateInBackground(fresh).get();
+    Deployment::StartMakingKeys(fresh);
     EXPECT_EQ(Files::ReadText(fresh / "Deployment/settings.json"), settings);
 
     // A file from before the chat's certificate gets one, and keeps everything else.
@@ -432,17 +431,31 @@ TEST_F(ServerProtocolTest, KeysMadeInTheBackgroundAreTheOnesThatTheDeploymentOpe
     JsonReader().Read(old, Json::Parse(settings));
     old.chatCertificate.clear();
     Files::Write(fresh / "Deployment/settings.json", JsonWriter().Write(old).ToIndentedText());
-    Deployment::CreateInBackground(fresh).get();
+    const Deployment opened(fresh);
     Deployment::Settings completed;
     JsonReader().Read(completed, Json::Parse(Files::ReadText(fresh / "Deployment/settings.json")));
     EXPECT_TRUE(completed.chatCertificate.starts_with("-----BEGIN CERTIFICATE-----"));
     EXPECT_NE(completed.chatCertificateKey, old.chatCertificateKey);
     EXPECT_EQ(completed.signingKey, old.signingKey);
-    EXPECT_EQ(completed.environmentPrivateKey, old.environmentPrivateKey);
+    EXPECT_TRUE(completed.environmentPrivateKey.empty());
 
+    // The pair is kept beside what was written since the deployment was opened, such as the chat's port.
+    Deployment(fresh).KeepChatPort(4711);
     Global<Application>().isDevelopmentBuild = false;
-    Deployment(fresh).ConfigureGame("https://example.org:99");
+    opened.ConfigureGame("https://example.org:99");
+    EXPECT_FALSE(exists(fresh / "Deployment/network.env"));
     EXPECT_EQ(EnvFileLoader::Load(EnvFileLoader::DefaultPath()).At("server"), "https://example.org:99/api/");
+    JsonReader().Read(completed, Json::Parse(Files::ReadText(fresh / "Deployment/settings.json")));
+    EXPECT_TRUE(completed.environmentPrivateKey.starts_with("-----BEGIN PRIVATE KEY-----"));
+    EXPECT_EQ(completed.environmentPublicKey, Global<DeploymentSettings>().environmentFileKey);
+    EXPECT_EQ(completed.chatPort, 4711);
+    EXPECT_EQ(completed.signingKey, old.signingKey);
+
+    // From then on the file is signed at once, with the same key.
+    Deployment(fresh).ConfigureGame("https://example.org:98");
+    EXPECT_FALSE(Global<DeploymentSettings>().signEnvironmentFile);
+    EXPECT_EQ(Global<DeploymentSettings>().environmentFileKey, completed.environmentPublicKey);
+    EXPECT_EQ(EnvFileLoader::Load(EnvFileLoader::DefaultPath()).At("server"), "https://example.org:98/api/");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/data/application/EnvironmentEnum.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace Halberd {
@@ -37,6 +38,10 @@ struct DeploymentSettings
 
     /// The public key, as PEM text, that verifies the environment file.
     std::string environmentFileKey;
+
+    /// Set while the environment file and its key are still to come, their key pair being made beside the start-up:
+    /// whoever reads the file first calls it, and it waits for the pair if need be.
+    std::function<void()> signEnvironmentFile;
 
     /// The online services, in production and for acceptance tests.
     std::string qorvservicesProductionUrl;

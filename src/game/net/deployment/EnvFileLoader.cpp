@@ -14,7 +14,11 @@ namespace Halberd {
 
 std::filesystem::path EnvFileLoader::DefaultPath()
 {
-    const std::filesystem::path& deployed = Global<DeploymentSettings>().environmentFile;
+    DeploymentSettings& settings = Global<DeploymentSettings>();
+    if (const std::function<void()> sign = std::exchange(settings.signEnvironmentFile, {})) {
+        sign();
+    }
+    const std::filesystem::path& deployed = settings.environmentFile;
     return deployed.empty() ? Global<Application>().streamingAssetsFolder / "network.env" : deployed;
 }
 

@@ -10,7 +10,8 @@ namespace Halberd::EnvFileLoader {
 
 using Variables = OrderedMap<std::string, std::string>;
 
-/// The deployment's file, or else "network.env" in the streaming assets.
+/// The deployment's file, or else "network.env" in the streaming assets. A deployment's file that is still to be
+/// signed is signed first.
 std::filesystem::path DefaultPath();
 
 /// Outside the editor and development builds, throws unless the signature holds. The variables are only returned:
