@@ -1,7 +1,6 @@
 # Test and benchmark programs, found by folder: tests/engine/ui becomes tests-engine-ui, bench/base becomes bench-base.
 
 enable_testing()
-include(GoogleTest)
 add_custom_target(tests)
 add_custom_target(benchmarks)
 
@@ -29,9 +28,21 @@ function(halberd_suite root folder support packages needs)
         target_link_libraries(${target} PRIVATE gmock_main)
         halberd_compile(${target} TESTS)
         add_dependencies(tests ${target} ${target}-needs)
-        gtest_discover_tests(${target} TEST_PREFIX "${folder}:" NO_PRETTY_VALUES
-            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+        halberd_suite_tests(${target} ${folder})
     endif()
+endfunction()
+
+# Has ctest ask the program for its suites as it starts, and run each suite in a process of its own (SuiteTests.cmake).
+function(halberd_suite_tests target folder)
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}-suites-include.cmake)
+    file(GENERATE OUTPUT ${include} CONTENT
+        "set(program [==[$<TARGET_FILE:${target}>]==])
+set(prefix [==[${folder}:]==])
+set(list [==[${CMAKE_CURRENT_BINARY_DIR}/${target}-suites.cmake]==])
+set(workingFolder [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
 # The support library (tests/support/<layer>), tests and benchmarks of a layer. With SPLIT, each sub-folder gets
