@@ -1,6 +1,7 @@
 #include "game/ui/rendering/WeaponRenderTextureRatioView.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/presentation/rendering/RenderTextureService.h"
 
@@ -38,8 +39,12 @@ void WeaponRenderTextureRatioView::CreateTexture()
     if (!rect || !image) {
         return;
     }
+    // On a canvas over the screen the rectangle's scale turns its units into pixels; a canvas that a camera draws is
+    // scaled to its distance from the camera instead, and only the camera can say how large it is on the screen.
+    Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
     const Vector3 scale = rect->GetTransform().LossyScale();
-    const Vector2 size = rect->Size() * Vector2(scale.x, scale.y);
+    const Vector2 size = camera ? rect->ScreenBounds(camera).Size() : rect->Size() * Vector2(scale.x, scale.y);
     const Vector2Int pixels{std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))};
 
     _renderTexture = New<RenderTexture>(pixels, TargetFormat::COLOR_DEPTH);

@@ -16,7 +16,10 @@ void WeaponCameraView::OnCustomTesselReady()
     _renderTextureService = GetTesselService<RenderTextureService>();
     if (const Ref<RenderTexture> texture = _renderTextureService->GetRenderTexture(WEAPON_RENDER_TEXTURE)) {
         ApplyTexture(texture);
-    } else if (!_renderTextureService->renderTextureAvailable.HasCallback({this, &Self::OnRenderTextureAvailable})) {
+    }
+    // Listened to even when the texture is already there: the screen makes a new one whenever its place changes size,
+    // and a camera left drawing into the old one would draw into a texture that nothing shows.
+    if (!_renderTextureService->renderTextureAvailable.HasCallback({this, &Self::OnRenderTextureAvailable})) {
         _renderTextureService->renderTextureAvailable.Bind({this, &Self::OnRenderTextureAvailable});
     }
     StateMachine().onStateChanged.Add({this, &Self::OnApplicationStateChanged});

@@ -1,6 +1,8 @@
 #include "game/ui/rendering/WeaponRenderTextureRatioView.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/presentation/rendering/RenderTextureService.h"
+#include "game/ui/weapons/WeaponCameraView.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
@@ -59,6 +61,21 @@ TEST_F(WeaponRenderTextureRatioViewTest, ANewTextureReplacesTheRegisteredOne)
     EXPECT_NE(second, first);
     EXPECT_EQ(second->Size(), Vector2Int(200, 100));
     EXPECT_EQ(preview.RequireComponent<RawImage>().texture, second);
+}
+
+TEST_F(WeaponRenderTextureRatioViewTest, TheWeaponCameraDrawsIntoEachNewTextureThoughTheFirstCameBeforeIt)
+{
+    SceneObject& preview = AddPreview({100, 50}, 1);
+    SceneObject& weaponCamera = SceneObject::Create("WeaponCamera");
+    Camera& camera = weaponCamera.AddComponent<Camera>();
+    weaponCamera.AddComponent<WeaponCameraView>();
+    RunFrames(2);
+    EXPECT_EQ(camera.targetTexture, Service().GetRenderTexture(WeaponRenderTextureRatioView::WEAPON_RENDER_TEXTURE));
+
+    preview.transform.SetLocalScale(Vector3(2));
+    preview.RequireComponent<WeaponRenderTextureRatioView>().InitializationComplete();
+    ASSERT_TRUE(camera.targetTexture);
+    EXPECT_EQ(camera.targetTexture->Size(), Vector2Int(200, 100)) << "the camera follows the texture that is shown";
 }
 
 } // namespace
