@@ -35,4 +35,17 @@ private:
     Handle<RenderTextureService> _renderTextureService;
 };
 
+/// The camera that draws the weapon change screen's canvas, under the camera that circles the weapon over its stage.
+/// It is of the weapon kind, so that it is switched on with the weapon camera; listed after that camera, it is the
+/// one the kind's activation leaves active, which the screen's canvas follows.
+class WeaponScreenCameraView final : public BaseCameraView
+{
+    DECLARE_TYPE(WeaponScreenCameraView, BaseCameraView);
+
+public:
+    static void Describe(TypeBuilder<WeaponScreenCameraView>&) {}
+
+    CameraKind Kind() const override { return CameraKind::WEAPON_UI; }
+};
+
 } // namespace Halberd

@@ -14,7 +14,6 @@ namespace Halberd {
 void WeaponManipulator::Describe(TypeBuilder<WeaponManipulator>& type)
 {
     type.Field("startingOrientation", &Self::_startingOrientation);
-    type.Field("turnAxis", &Self::_turnAxis);
     type.Field("camera", &Self::_camera).Required();
 }
 
@@ -28,21 +27,26 @@ void WeaponManipulator::OnWeaponChanged()
         ShowModel(weaponId);
         return;
     }
-    GameAccessor::Dispatch(RequireWeaponBundlesCommand(
-        *CurrentSoldierConfig(), weaponId, {this, [this, weaponId] {
-                                                if (!ModelOf(weaponId)) {
-                                                    const Handle<SceneObject> model = BuildModel(weaponId);
-                                                    if (model) {
-                                                        model->transform.SetLocalRotation(
-                                                            model->transform.LocalRotation() *
-                                                            Math::AngleAxis(_startingOrientation, _turnAxis));
-                                                    }
-                                                }
-                                                // A model that arrives late stays hidden.
-                                                if (weaponId == _currentWeaponId) {
-                                                    ShowModel(weaponId);
-                                                }
-                                            }}));
+    GameAccessor::Dispatch(RequireWeaponBundlesCommand(*CurrentSoldierConfig(), weaponId,
+                                                       {this, [this, weaponId] { OnBundlesLoaded(weaponId); }}));
+}
+
+void WeaponManipulator::OnBundlesLoaded(uint32_t weaponId)
+{
+    // The player may have gone on to another soldier, whose weapons are others.
+    if (!CurrentSoldierConfig()->idToWeapons.Find(weaponId)) {
+        return;
+    }
+    if (!ModelOf(weaponId)) {
+        if (const Handle<SceneObject> model = BuildModel(weaponId)) {
+            model->transform.SetLocalRotation(model->transform.LocalRotation() *
+                                              Math::AngleAxis(_startingOrientation, Math::FORWARD));
+        }
+    }
+    // The bundles of a weapon that the player has already left behind bring its model in hidden.
+    if (weaponId == _currentWeaponId) {
+        ShowModel(weaponId);
+    }
 }
 
 void WeaponManipulator::Turn(int x)
@@ -52,7 +56,7 @@ void WeaponManipulator::Turn(int x)
         return;
     }
     const float angle = TurnAngle(_oldPosX, x, Global<Screen>().Width());
-    model->transform.SetLocalRotation(model->transform.LocalRotation() * Math::AngleAxis(angle, _turnAxis));
+    model->transform.SetLocalRotation(model->transform.LocalRotation() * Math::AngleAxis(angle, Math::FORWARD));
     _oldPosX = x;
 }
 

@@ -6,7 +6,7 @@ namespace Halberd {
 
 /// The 3D weapon of the weapon change screen, turned in place: one model per weapon, made once its bundles are in,
 /// centred on the view, with the camera at the distance of its family. A finger dragged sideways over the rotation
-/// area turns the model about its own axis.
+/// area turns the model about its own depth axis.
 class WeaponManipulator final : public WeaponPresenter
 {
     DECLARE_TYPE(WeaponManipulator, WeaponPresenter);
@@ -18,13 +18,13 @@ public:
 
 private:
     void OnWeaponChanged() override;
+    void OnBundlesLoaded(uint32_t weaponId);
     void Turn(int x) override;
 
-    /// Degrees about the turn axis.
+    /// Degrees about the model's own depth axis, which is its length for a weapon: the view's object stands that axis
+    /// up, so that the weapon turns on its stand.
     float _startingOrientation = -149;
-    /// The model's own axis that a drag turns it about: its depth for models drawn standing on it, its height for
-    /// models drawn upright.
-    Vector3 _turnAxis{0, 0, 1};
+    /// Draws the model; the distance of the weapon's family is its place along its parent's depth.
     Handle<Camera> _camera;
 };
 

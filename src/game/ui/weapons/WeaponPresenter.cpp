@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
@@ -158,8 +159,10 @@ Handle<SceneObject> WeaponPresenter::BuildModel(uint32_t weaponId)
             bounds = part;
         }
     }
+    // The bounds are the world's, and the pivot may stand turned in it.
     if (bounds) {
-        body.transform.SetLocalPosition(pivot.transform.Position() - bounds->center);
+        const Vector3 centre = pivot.transform.InverseTransformPoint(bounds->center);
+        body.transform.SetLocalPosition(body.transform.LocalPosition() - centre);
     }
     _models.Set(weaponId, &pivot);
     return &pivot;
@@ -224,6 +227,12 @@ void WeaponPresenter::ReadPointer()
     } else if (input.WasReleased(MouseButton::LEFT)) {
         _isPressed = false;
     }
+}
+
+const Camera* WeaponPresenter::AreaCamera() const
+{
+    Canvas* canvas = _weaponRectTransform ? _weaponRectTransform->Owner().GetComponentInParent<Canvas>() : nullptr;
+    return canvas ? canvas->EventCamera() : nullptr;
 }
 
 bool WeaponPresenter::IsInRotationArea(Vector2 point) const

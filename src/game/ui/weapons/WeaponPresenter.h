@@ -46,8 +46,9 @@ protected:
     virtual void OnWeaponChanged() = 0;
     /// Turns what the drag turns, the pointer being at `x` now.
     virtual void Turn(int x) = 0;
-    /// The camera that draws the rotation area's canvas; none for a canvas drawn over the screen.
-    virtual const Camera* AreaCamera() const { return nullptr; }
+    /// The camera that draws the rotation area's canvas, through which a screen point is found in it; none for a
+    /// canvas drawn over the screen.
+    virtual const Camera* AreaCamera() const;
     /// Once in each frame while the input is live, after the rotation area has been found.
     virtual void OnAreaFrame() {}
 
