@@ -323,16 +323,16 @@ TEST_F(WeaponChangeScreenTest, OnATallStageTheWeaponTurnsOnItsStandInTheTextureT
         << "the standing weapon turns about its middle";
     const auto side = [&] { return first->transform.LocalRotation() * Math::RIGHT; };
     const auto sideAt = [](float degrees) { return Math::AngleAxis(degrees, Math::FORWARD) * Math::RIGHT; };
-    EXPECT_LT(Math::Distance(side(), sideAt(-149)), 0.001f);
+    EXPECT_LT(Math::Distance(side(), sideAt(-120)), 0.001f);
     DragTwiceATenthToTheLeft();
-    EXPECT_LT(Math::Distance(side(), sideAt(51)), 0.001f);
+    EXPECT_LT(Math::Distance(side(), sideAt(80)), 0.001f);
     DragFromOutsideTheStage();
-    EXPECT_LT(Math::Distance(side(), sideAt(51)), 0.001f) << "a drag from outside turns nothing";
+    EXPECT_LT(Math::Distance(side(), sideAt(80)), 0.001f) << "a drag from outside turns nothing";
 
     // The weapon shown, chosen again, keeps its angle; another of the same family keeps the distance, one of another
     // family moves the camera, and a model hidden keeps its angle.
     TapWeapon(0);
-    EXPECT_LT(Math::Distance(side(), sideAt(51)), 0.001f);
+    EXPECT_LT(Math::Distance(side(), sideAt(80)), 0.001f);
     EXPECT_FLOAT_EQ(TurntableCamera().Owner().transform.LocalPosition().z, PISTOL_DISTANCE);
     TapWeapon(1);
     EXPECT_FALSE(first->IsActiveSelf());
@@ -342,7 +342,7 @@ TEST_F(WeaponChangeScreenTest, OnATallStageTheWeaponTurnsOnItsStandInTheTextureT
     EXPECT_FLOAT_EQ(TurntableCamera().Owner().transform.LocalPosition().z, RIFLE_DISTANCE);
     TapWeapon(0);
     EXPECT_TRUE(first->IsActiveSelf());
-    EXPECT_LT(Math::Distance(side(), sideAt(51)), 0.001f);
+    EXPECT_LT(Math::Distance(side(), sideAt(80)), 0.001f);
 }
 
 TEST_F(WeaponChangeScreenTest, OnAWideStageTheWeaponsCameraDrawsOverItAndCirclesTheWeaponUnderADragThatStartsThere)
