@@ -82,10 +82,11 @@ bool IsAny(const BaseStateController& state)
 /// The states whose tiles are drawn as the state lists them, and may be tapped.
 bool DrawsItsOwnCurrencies(const BaseStateController& state)
 {
-    return IsAny<HUBState, PVEMissionChoiceState, SoldierSheetState, SoldierSheetActivatePopupState, GachaStoreState,
-                 EventCampaignChoiceState, EventChildCampaignChoiceState, PVECampaignChoiceState,
-                 DailyCampaignChoiceState, ObjectiveState, SettingsState, SoloPVPMainState, InboxState, GuildHUBState,
-                 TimelineState>(state);
+    return IsAny<HUBState, PVEMissionChoiceState, SoldierSheetState, SoldierSheetActivatePopupState, FindItemState,
+                 GachaStoreState, EventCampaignChoiceState, EventChildCampaignChoiceState, PVECampaignChoiceState,
+                 DailyCampaignChoiceState, ObjectiveState, SettingsState, SoloPVPMainState, InboxState, GuildTestState,
+                 GuildHUBState, GuildInfoState, RewardBattleEventState, RewardBattlePVEState, RewardBattlePVPState,
+                 RewardBattleGuildEnlistmentState, RewardBattleGuildPVPState, TimelineState>(state);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/data/store/StoreModel.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/header/HeaderButtonStatus.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/flow/states/GuildStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
@@ -131,6 +132,36 @@ TEST_F(HeaderViewTest, InTheStoreTheCurrenciesOfferNoWayToMore)
     Header().RefreshCurrencyTiles(States().CurrentState().Get(), {ItemIdHelper::GOLD});
     RunFrames(2);
     EXPECT_TRUE(Tile(0).Find("Plus")->IsActiveSelf());
+}
+
+// The find-item screen, the guild's info and test screens and the reward screens draw the currencies that they are
+// given, as the hub does; a screen of no rule leaves the tiles as they are.
+TEST_F(HeaderViewTest, TheScreensThatListTheirCurrenciesRedrawThemWhenRefreshed)
+{
+    const TypeInfo* REDRAWN[] = {&TypeOf<FindItemState>(),
+                                 &TypeOf<GuildTestState>(),
+                                 &TypeOf<GuildInfoState>(),
+                                 &TypeOf<RewardBattleEventState>(),
+                                 &TypeOf<RewardBattlePVEState>(),
+                                 &TypeOf<RewardBattlePVPState>(),
+                                 &TypeOf<RewardBattleGuildPVPState>(),
+                                 &TypeOf<RewardBattleGuildEnlistmentState>()};
+    for (const TypeInfo* state : REDRAWN) {
+        States().ChangeState(*state);
+        RunFrames(2);
+        Header().DisplayCurrencyTiles({ItemIdHelper::RAID_TOKENS, ItemIdHelper::GOLD}, false);
+        Header().RefreshCurrencyTiles(States().CurrentState().Get(), {ItemIdHelper::GOLD});
+        RunFrames(1);
+        EXPECT_EQ(ShownTiles(), 1) << state->Name();
+        EXPECT_TRUE(Tile(0).Find("Plus")->IsActiveSelf()) << state->Name();
+    }
+
+    States().ChangeState<WeaponChangeState>();
+    RunFrames(2);
+    Header().DisplayCurrencyTiles({ItemIdHelper::RAID_TOKENS, ItemIdHelper::GOLD}, false);
+    Header().RefreshCurrencyTiles(States().CurrentState().Get(), {ItemIdHelper::GOLD});
+    RunFrames(1);
+    EXPECT_EQ(ShownTiles(), 2);
 }
 
 TEST_F(HeaderViewTest, ACurrencyTheGameDoesNotHaveGetsNoTile)
