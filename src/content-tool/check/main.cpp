@@ -39,6 +39,21 @@ int WriteAiCatalogue(const std::filesystem::path& file)
     return EXIT_SUCCESS;
 }
 
+/// The names of the tutorial file that lead nowhere, each at its cell.
+std::vector<DataFileProblem> FindTutorialProblems(std::string_view tutorialFile,
+                                                  const Halberd::TypeList& applicationStates)
+{
+    std::vector<DataFileProblem> problems;
+    for (Halberd::TutorialNameProblem& problem :
+         Halberd::FindTutorialNamesLeadingNowhere(tutorialFile, applicationStates)) {
+        problems.push_back({.sheet = std::move(problem.sheet),
+                            .row = problem.row,
+                            .column = std::move(problem.column),
+                            .reason = std::move(problem.reason)});
+    }
+    return problems;
+}
+
 /// Builds into the output of halberd-content with every class of the game known, which compiles nothing again there
 /// and so writes nothing, and runs all the checks.
 int CheckContent(GameContentBuild& build)
@@ -48,7 +63,7 @@ int CheckContent(GameContentBuild& build)
     const Halberd::TypeList applicationStates = Halberd::GameSetup().States();
     Global<DataFileChecks>().Add(Halberd::ConfigHelper::TUTORIAL_CONFIG_RESOURCES_PATH,
                                  [applicationStates](std::string_view tutorialFile) {
-                                     return Halberd::FindTutorialNamesLeadingNowhere(tutorialFile, applicationStates);
+                                     return FindTutorialProblems(tutorialFile, applicationStates);
                                  });
     return build.Run(nullptr);
 }

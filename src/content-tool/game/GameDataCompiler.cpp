@@ -21,13 +21,27 @@ std::vector<std::string> ListSources(SourceFile& source, const YamlNode& folder,
     return paths;
 }
 
-TableBaking::Files CompileTables(SourceFile& source, const YamlNode& folder, TextCatalogue& texts)
+void AddTables(SourceFile& source, const YamlNode& folder, Workbook& workbook)
 {
-    Workbook workbook;
     for (const std::string& path : ListSources(source, folder, TABLES_SUFFIX)) {
         workbook.AddSource(path.substr(0, path.rfind(TABLES_SUFFIX)), source.RawYaml(path));
     }
+}
+
+TableBaking::Files CompileTables(SourceFile& source, const YamlNode& folder, TextCatalogue& texts)
+{
+    Workbook workbook;
+    AddTables(source, folder, workbook);
     return workbook.Compile(texts);
+}
+
+/// Where a problem of a compiled file was written: its cell, its row, or else the top of the file's table source.
+SourceLocation Locate(SourceFile& source, Workbook& workbook, const std::string& path, const DataFileProblem& problem)
+{
+    if (const SourceLocation* written = workbook.FindWritten(problem.sheet, problem.row, problem.column)) {
+        return *written;
+    }
+    return source.Location(path + TABLES_SUFFIX, 1);
 }
 
 void Bake(SourceFile& source, TableBaking::Files& files)
@@ -67,12 +81,17 @@ void GameDataCompiler::Compile(SourceFile& source) const
     texts.Write(source);
 }
 
+/// The tables are read again only to find what a check refuses, which is rare.
 void GameDataCompiler::CheckClasses(SourceFile& source) const
 {
+    std::optional<Workbook> workbook;
     for (const auto& [path, check] : Global<DataFileChecks>().All()) {
         const std::string text = Base::Files::ReadText(source.OutputFolder() / (path + ConfigHelper::JSON_EXTENSION));
-        for (const std::string& problem : check(text)) {
-            source.Report(ContentError(source.Location(path + TABLES_SUFFIX, 1), problem));
+        for (const DataFileProblem& problem : check(text)) {
+            if (!workbook) {
+                AddTables(source, source.Yaml().At("tables"), workbook.emplace());
+            }
+            source.Report(ContentError(Locate(source, *workbook, path, problem), problem.reason));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "base/files/Files.h"
 #include "base/text/Crc32.h"
 #include "base/types/TypeRegistry.h"
+#include "content-tool/game/DataFileChecks.h"
 #include "content-tool/game/GameCompilers.h"
 #include "engine/scene/Component.h"
 #include "game/data/localization/LocalizationKey.h"
@@ -110,6 +111,37 @@ TEST_F(GameDataCompilerTest, RefusesAMistakeInATableWithItsLine)
         EXPECT_THAT(Build({{"JSON/X.tables.yaml", std::string("Bad:\n  columns: [A]\n  ") + body}}),
                     ElementsAre(std::string("JSON/X.tables.yaml:") + error));
     }
+}
+
+// A check of the compiled files names a row and a column; the error is given where that cell was written, even when
+// its row was made from a row of another file.
+TEST_F(GameDataCompilerTest, RefusesWhatAClassCheckFindsAtTheLineOfItsCell)
+{
+    using ContentTool::DataFileProblem;
+    Global<ContentTool::DataFileChecks>().Add("JSON/Data/Item_Info", [](std::string_view) {
+        return std::vector<DataFileProblem>{
+            {.sheet = "Things", .row = 1, .column = "Sold", .reason = "written"},
+            {.sheet = "Things", .row = 0, .column = "Icon", .reason = "filled in"},
+            {.sheet = "Things", .row = 0, .column = "Price", .reason = "missing"},
+            {.sheet = "Things", .row = 2, .column = "Sold", .reason = "past the last row"},
+            {.sheet = "Stuff", .row = 0, .column = "Sold", .reason = "in no sheet"},
+        };
+    });
+    Global<ContentTool::DataFileChecks>().Add("JSON/Parts", [](std::string_view) {
+        return std::vector<DataFileProblem>{{.sheet = "Parts", .row = 1, .column = "Part", .reason = "made"}};
+    });
+    const std::string ITEM_INFO = "JSON/Data/Item_Info.tables.yaml:";
+    EXPECT_THAT(Build({{"JSON/Parts.tables.yaml", R"(
+Parts:
+  each: Things
+  where: {Sold: true}
+  refers: {Part: Item}
+  columns: [Part, Count]
+  rows: ["{_parts}"]
+)"}}),
+                ElementsAre(ITEM_INFO + "9: error: written", ITEM_INFO + "8: error: filled in",
+                            ITEM_INFO + "8: error: missing", ITEM_INFO + "1: error: past the last row",
+                            ITEM_INFO + "1: error: in no sheet", ITEM_INFO + "9: error: made"));
 }
 
 TEST_F(GameDataCompilerTest, GathersTextsFromEveryFileAndFallsBackToEnglish)

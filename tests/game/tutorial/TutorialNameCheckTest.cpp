@@ -3,6 +3,8 @@
 #include "game/app/setup/GameSetup.h"
 #include "support/game/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace Halberd {
 namespace {
 
@@ -31,18 +33,22 @@ constexpr char TUTORIAL_FILE[] = R"({
 
 using TutorialNameCheckTest = Testing::GameTest;
 
-TEST_F(TutorialNameCheckTest, EveryNameThatLeadsNowhereIsRefusedWithItsChain)
+TEST_F(TutorialNameCheckTest, EveryNameThatLeadsNowhereIsRefusedWithItsChainAndItsCell)
 {
     const std::vector<std::string> expected = {
-        "LOST names no state 'HUBB'",
-        "LOST names no state 'HUBState'",
-        "LOST names no popup 'HUBState'",
-        "LOST names no popup 'TamberlinPopup'",
-        "LOST names no application state 'HUB'",
-        "LOST names no application state 'PickTeamSubState'",
-        "LOST names no application state 'TamberlinChoicePopup'",
+        "Trigger_Define 3 Item: LOST names no state 'HUBB'",
+        "Trigger_Define 4 Item: LOST names no state 'HUBState'",
+        "Trigger_Define 5 Item: LOST names no popup 'HUBState'",
+        "Tutorial_Action 3 Value: LOST names no popup 'TamberlinPopup'",
+        "Tutorial_Action 4 Value: LOST names no application state 'HUB'",
+        "Tutorial_Action 5 Value: LOST names no application state 'PickTeamSubState'",
+        "Tutorial_Condition 1 Value: LOST names no application state 'TamberlinChoicePopup'",
     };
-    EXPECT_EQ(FindTutorialNamesLeadingNowhere(TUTORIAL_FILE, GameSetup().States()), expected);
+    std::vector<std::string> found;
+    for (const TutorialNameProblem& problem : FindTutorialNamesLeadingNowhere(TUTORIAL_FILE, GameSetup().States())) {
+        found.push_back(fmt::format("{} {} {}: {}", problem.sheet, problem.row, problem.column, problem.reason));
+    }
+    EXPECT_EQ(found, expected);
 }
 
 } // namespace

@@ -115,6 +115,29 @@ const std::deque<SheetRow>& Workbook::RowsOf(const YamlNode& sheetName)
     sheetName.Fail(fmt::format("There is no sheet {}", sheetName.Text()));
 }
 
+const SourceLocation* Workbook::FindWritten(std::string_view sheetName, size_t row, std::string_view column)
+{
+    Sheet* sheet = FindFirst(_sheets, [&](const Sheet& candidate) { return candidate.Name() == sheetName; });
+    if (!sheet) {
+        return nullptr;
+    }
+    // A sheet written as a plain list is compiled as it stands.
+    if (sheet->source.IsList()) {
+        const std::vector<YamlNode>& items = sheet->source.Items();
+        if (row >= items.size()) {
+            return nullptr;
+        }
+        const YamlNode* cell = items[row].Find(column);
+        return cell ? &cell->location : &items[row].location;
+    }
+    const std::deque<SheetRow>& rows = Expand(*sheet);
+    if (row >= rows.size()) {
+        return nullptr;
+    }
+    const YamlNode* cell = rows[row].Find(column);
+    return cell ? &cell->location : &rows[row].cells.location;
+}
+
 Workbook::Target Workbook::Resolve(const YamlNode& cell, const std::vector<std::string>& groups)
 {
     if (groups.empty()) {

@@ -35,6 +35,10 @@ public:
     /// The rows of the sheet that the node names.
     const std::deque<SheetRow>& RowsOf(const YamlNode& sheetName);
 
+    /// Where the cell of `column` in row `row` of a compiled sheet was written, or the row itself where it has no such
+    /// cell. Null when no sheet of that name has such a row.
+    const SourceLocation* FindWritten(std::string_view sheet, size_t row, std::string_view column);
+
     /// Fails if none of the groups has the cell's name.
     Target Resolve(const YamlNode& cell, const std::vector<std::string>& groups);
 
