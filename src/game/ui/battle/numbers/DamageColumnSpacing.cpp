@@ -12,13 +12,15 @@ void DamageColumnSpacing::Describe(TypeBuilder<DamageColumnSpacing>&) {}
 
 void DamageColumnSpacing::Refresh()
 {
-    std::vector<Column> columns = ColumnsInTheAir();
+    // The walk over the descendants is most of the work, so it is made once a frame.
+    const std::vector<SoldierDamageBehaviour*> everyColumn = Owner().GetComponentsInChildren<SoldierDamageBehaviour>();
+    std::vector<Column> columns = ColumnsInTheAir(everyColumn);
     PushApart(columns);
     for (Column& column : columns) {
         Shift(column);
     }
     // A column with nothing in the air keeps no shift for its next numbers.
-    for (SoldierDamageBehaviour* numbers : Owner().GetComponentsInChildren<SoldierDamageBehaviour>()) {
+    for (SoldierDamageBehaviour* numbers : everyColumn) {
         const bool isInTheAir =
             std::ranges::any_of(columns, [&](const Column& column) { return column.numbers == numbers; });
         if (!isInTheAir) {
@@ -28,10 +30,11 @@ void DamageColumnSpacing::Refresh()
 }
 
 /// From left to right as they stand now, so that two columns never swap sides while they share the room.
-std::vector<DamageColumnSpacing::Column> DamageColumnSpacing::ColumnsInTheAir() const
+std::vector<DamageColumnSpacing::Column>
+DamageColumnSpacing::ColumnsInTheAir(const std::vector<SoldierDamageBehaviour*>& everyColumn) const
 {
     std::vector<Column> columns;
-    for (SoldierDamageBehaviour* numbers : Owner().GetComponentsInChildren<SoldierDamageBehaviour>()) {
+    for (SoldierDamageBehaviour* numbers : everyColumn) {
         if (const std::optional<Rect> ink = numbers->ColumnInk(Owner().transform)) {
             columns.push_back({.numbers = numbers, .ink = *ink, .standing = ink->Center().x + CurrentShift(*numbers)});
         }

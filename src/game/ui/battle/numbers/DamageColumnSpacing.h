@@ -45,7 +45,7 @@ private:
 
     void OnLateUpdate() override { Refresh(); }
 
-    std::vector<Column> ColumnsInTheAir() const;
+    std::vector<Column> ColumnsInTheAir(const std::vector<SoldierDamageBehaviour*>& everyColumn) const;
     static void PushApart(std::vector<Column>& columns);
     void Shift(Column& column) const;
     /// Of this object, to one of the column's own.
