@@ -24,13 +24,33 @@ std::string ToContentPath(std::string_view projectPath)
     return isContent ? path.substr(ROOT.size()) : path;
 }
 
+/// A bundle's files by the paths that content gives them, each inflated when it is read.
+class BundleSource final : public AssetSource
+{
+public:
+    explicit BundleSource(BundleFile file) : _file(std::move(file))
+    {
+        for (std::string& path : _file.Paths()) {
+            _projectPaths.Set(ToContentPath(path), std::move(path));
+        }
+    }
+
+    std::vector<std::string> Paths() const override { return _projectPaths.Keys(); }
+    std::string Read(const std::string& path) const override { return _file.Read(_projectPaths.At(path)); }
+
+private:
+    BundleFile _file;
+    /// By the content's path.
+    OrderedMap<std::string, std::string> _projectPaths;
+};
+
 } // namespace
 
-Ref<AssetBundle> AssetBundle::Load(BundleArchive archive)
+Ref<AssetBundle> AssetBundle::Load(BundleFile file)
 {
-    Ref<AssetBundle> bundle = FindLoaded(archive.name);
+    Ref<AssetBundle> bundle = FindLoaded(file.Name());
     if (!bundle) {
-        bundle = New<AssetBundle>(std::move(archive));
+        bundle = New<AssetBundle>(std::move(file));
         Global<AssetLibrary>().Mount(bundle->_assets, AssetLibrary::Origin::BUNDLE);
         Global<LoadedBundles>().byName.Add(bundle->_name, bundle);
     }
@@ -42,13 +62,9 @@ Ref<AssetBundle> AssetBundle::FindLoaded(std::string_view name)
     return Global<LoadedBundles>().byName.GetOr(name, nullptr);
 }
 
-AssetBundle::AssetBundle(BundleArchive archive) : _name(std::move(archive.name))
+AssetBundle::AssetBundle(BundleFile file) : _name(file.Name())
 {
-    OrderedMap<std::string, std::string> files;
-    for (auto& [path, bytes] : archive.bytesByPath) {
-        files.Set(ToContentPath(path), std::move(bytes));
-    }
-    _assets = New<AssetCollection>(std::make_unique<MemorySource>(std::move(files)));
+    _assets = New<AssetCollection>(std::make_unique<BundleSource>(std::move(file)));
 }
 
 Ref<Asset> AssetBundle::LoadAsset(std::string_view path, const TypeInfo& type) const

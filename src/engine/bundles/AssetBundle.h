@@ -12,13 +12,13 @@ class AssetBundle final : public Object
     DECLARE_TYPE(AssetBundle, Object);
 
 public:
-    /// Mounts the archive. When a bundle of its name is loaded already, that one is the result.
-    static Ref<AssetBundle> Load(BundleArchive archive);
+    /// Mounts the file. When a bundle of its name is loaded already, that one is the result.
+    static Ref<AssetBundle> Load(BundleFile file);
 
     /// Null when no bundle of this name is loaded.
     static Ref<AssetBundle> FindLoaded(std::string_view name);
 
-    explicit AssetBundle(BundleArchive archive);
+    explicit AssetBundle(BundleFile file);
 
     const std::string& Name() const { return _name; }
 

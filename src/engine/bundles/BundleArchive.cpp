@@ -42,13 +42,21 @@ Zip Open(const Source& source, int flags)
     return zip;
 }
 
-std::string ReadEntry(zip_t* zip, const zip_stat_t& entry)
+/// A file of the archive, as its index records it.
+struct Entry
+{
+    zip_uint64_t index = 0;
+    /// Unpacked.
+    uint64_t size = 0;
+};
+
+std::string ReadEntry(zip_t* zip, std::string_view path, const Entry& entry)
 {
     // The claimed size is believed only as far as the bytes come: a few bytes may claim a gigabyte. Reading on to the
     // end is what makes libzip compare the checksum.
     constexpr size_t CHUNK_BYTES = 64 * 1024;
     const ZipEntry file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
-    const std::string damaged = fmt::format("has a damaged file '{}'", entry.name);
+    const std::string damaged = fmt::format("has a damaged file '{}'", path);
     Require(file != nullptr, damaged);
     std::string bytes;
     std::vector<char> chunk(CHUNK_BYTES);
@@ -101,6 +109,76 @@ std::string HeaderOf(const BundleArchive& archive)
 
 } // namespace
 
+struct BundleFile::Archive
+{
+    explicit Archive(std::string packed)
+        : bytes(std::move(packed)), source(SourceOf(bytes)), zip(Open(source, ZIP_RDONLY | ZIP_CHECKCONS))
+    {
+    }
+
+    std::string bytes;
+    Source source;
+    Zip zip;
+    std::string name;
+    BundleCompression compression = BundleCompression::Lz4;
+    OrderedMap<std::string, Entry> entries;
+};
+
+BundleFile::BundleFile(std::string bytes) : _archive(std::make_unique<Archive>(std::move(bytes)))
+{
+    zip_t* zip = _archive->zip.get();
+    uint64_t room = MAX_UNPACKED_BYTES;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
+        zip_stat_t entry;
+        Require(zip_stat_index(zip, index, 0, &entry) == 0, "is damaged");
+        Require(entry.size <= room, "is too large");
+        room -= entry.size;
+        _archive->entries.Set(entry.name, {.index = entry.index, .size = entry.size});
+    }
+
+    const Entry* header = _archive->entries.Find(HEADER_ENTRY);
+    Require(header != nullptr, "has no header");
+    const Json fields = Json::Parse(ReadEntry(zip, HEADER_ENTRY, *header));
+    _archive->entries.Remove(HEADER_ENTRY);
+    _archive->name = fields.At("name").AsText();
+    _archive->compression = ParseEnum<BundleCompression>(fields.At("compression").AsText());
+}
+
+BundleFile::~BundleFile() = default;
+BundleFile::BundleFile(BundleFile&&) noexcept = default;
+BundleFile& BundleFile::operator=(BundleFile&&) noexcept = default;
+
+const std::string& BundleFile::Name() const
+{
+    return _archive->name;
+}
+
+BundleCompression BundleFile::Compression() const
+{
+    return _archive->compression;
+}
+
+std::vector<std::string> BundleFile::Paths() const
+{
+    return _archive->entries.Keys();
+}
+
+std::string BundleFile::Read(std::string_view path) const
+{
+    const Entry* entry = _archive->entries.Find(path);
+    if (!entry) {
+        throw FormatError(fmt::format("The bundle '{}' has no file '{}'", _archive->name, path));
+    }
+    return ReadEntry(_archive->zip.get(), path, *entry);
+}
+
+void BundleFile::CheckFiles() const
+{
+    for (const auto& [path, entry] : _archive->entries) {
+        static_cast<void>(ReadEntry(_archive->zip.get(), path, entry));
+    }
+}
+
 bool IsValidBundleName(std::string_view name)
 {
     using namespace std::string_view_literals;
@@ -109,24 +187,11 @@ bool IsValidBundleName(std::string_view name)
 
 BundleArchive BundleArchive::Read(std::string_view bytes)
 {
-    const Source source = SourceOf(bytes);
-    const Zip zip = Open(source, ZIP_RDONLY);
-
-    BundleArchive archive;
-    uint64_t room = MAX_UNPACKED_BYTES;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
-        zip_stat_t entry;
-        Require(zip_stat_index(zip.get(), index, 0, &entry) == 0, "is damaged");
-        Require(entry.size <= room, "is too large");
-        room -= entry.size;
-        archive.bytesByPath.Set(entry.name, ReadEntry(zip.get(), entry));
+    const BundleFile file{std::string(bytes)};
+    BundleArchive archive{.name = file.Name(), .compression = file.Compression()};
+    for (const std::string& path : file.Paths()) {
+        archive.bytesByPath.Set(path, file.Read(path));
     }
-
-    Require(archive.bytesByPath.Contains(HEADER_ENTRY), "has no header");
-    const Json header = Json::Parse(archive.bytesByPath.At(HEADER_ENTRY));
-    archive.bytesByPath.Remove(HEADER_ENTRY);
-    archive.name = header.At("name").AsText();
-    archive.compression = ParseEnum<BundleCompression>(header.At("compression").AsText());
     return archive;
 }
 

@@ -3,6 +3,9 @@
 #include "base/containers/OrderedMap.h"
 #include "engine/bundles/Hash128.h"
 
+#include <memory>
+#include <vector>
+
 namespace Engine {
 
 /// The kinds of compression that a pack description can name. All but None are levels of deflate here, and Lz4 is the
@@ -19,6 +22,35 @@ ENUM_NAMES(BundleCompression, None, Lzma, Lz4, Lz4HC)
 /// A bundle's name becomes that of a file or folder, so it must not be, or hold, a path.
 bool IsValidBundleName(std::string_view name);
 
+/// A bundle file as it lies in memory, still compressed. Opening it reads its header and its index and checks each
+/// file's record; a file is inflated, and checked against its checksum, only when it is read, since a launch loads
+/// every bundle that the start-up names and reads few of their files. One thread at a time may use it.
+class BundleFile
+{
+public:
+    /// Throws a FormatError when the bytes are no sound archive, claim more than a bundle may hold, or lack the header.
+    explicit BundleFile(std::string bytes);
+    ~BundleFile();
+    BundleFile(BundleFile&&) noexcept;
+    BundleFile& operator=(BundleFile&&) noexcept;
+
+    const std::string& Name() const;
+    BundleCompression Compression() const;
+
+    /// By project path, with the extension, in the archive's order.
+    std::vector<std::string> Paths() const;
+
+    /// `path` is one of Paths(). Throws a FormatError when the file is damaged.
+    std::string Read(std::string_view path) const;
+
+    /// Reads every file, and throws a FormatError at the first that is damaged.
+    void CheckFiles() const;
+
+private:
+    struct Archive;
+    std::unique_ptr<Archive> _archive;
+};
+
 /// What a bundle file holds. The file is a ZIP archive, whose first entry gives the name and the compression. Any
 /// thread may read and write one.
 struct BundleArchive
@@ -26,7 +58,7 @@ struct BundleArchive
     /// The project path of compiled content is this, followed by its own path.
     static constexpr std::string_view CONTENT_ROOT = "Assets/Res/";
 
-    /// Checks every file against its checksum. Throws when the bytes are no sound bundle.
+    /// Inflates every file and checks it against its checksum. Throws when the bytes are no sound bundle.
     static BundleArchive Read(std::string_view bytes);
 
     /// Equal archives give equal bytes.

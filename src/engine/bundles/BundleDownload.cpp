@@ -11,20 +11,33 @@
 namespace Engine {
 namespace {
 
-BundleArchive ReadNamed(std::string_view bytes, std::string_view name)
+BundleFile OpenNamed(std::string bytes, std::string_view name)
 {
-    BundleArchive archive = BundleArchive::Read(bytes);
-    if (archive.name != name) {
-        throw FormatError(fmt::format("The file holds the bundle '{}'", archive.name));
+    BundleFile file(std::move(bytes));
+    if (file.Name() != name) {
+        throw FormatError(fmt::format("The file holds the bundle '{}'", file.Name()));
     }
-    return archive;
+    return file;
+}
+
+/// A file that is, byte for byte, the one whose CRC was checked when it was downloaded or packed has its files checked
+/// as they are read. Any other, such as one that the cache has recompressed, has every file checked now.
+BundleFile OpenChecked(std::string bytes, std::string_view name, uint32_t crc)
+{
+    const bool isAsChecked = Crc32::OfBytes(bytes) == crc;
+    BundleFile file = OpenNamed(std::move(bytes), name);
+    if (!isAsChecked) {
+        file.CheckFiles();
+    }
+    return file;
 }
 
 } // namespace
 
-Task<Ref<AssetBundle>> LoadBundleFromFile(std::filesystem::path file, std::string name)
+Task<Ref<AssetBundle>> LoadBundleFromFile(std::filesystem::path file, std::string name, uint32_t crc)
 {
-    co_return AssetBundle::Load(co_await RunInBackground([file, name] { return ReadNamed(Files::Read(file), name); }));
+    co_return AssetBundle::Load(
+        co_await RunInBackground([file, name, crc] { return OpenChecked(Files::Read(file), name, crc); }));
 }
 
 BundleDownload::BundleDownload(std::string url, std::string name, Hash128 hash, uint32_t crc)
@@ -69,7 +82,7 @@ Task<> BundleDownload::Run()
 Task<> BundleDownload::LoadFromCache()
 {
     try {
-        _bundle = co_await LoadBundleFromFile(Global<BundleCache>().VersionFile(_name, _hash), _name);
+        _bundle = co_await LoadBundleFromFile(Global<BundleCache>().VersionFile(_name, _hash), _name, _crc);
     } catch (const Error& error) {
         Console::Warning(fmt::format("The cached bundle '{}' is fetched again: {}", _name, error.what()));
         Global<BundleCache>().ClearCachedVersion(_name, _hash);
@@ -98,20 +111,20 @@ Task<> BundleDownload::Fetch()
 Task<> BundleDownload::Accept()
 {
     const std::string& bytes = _request->Response().body;
-    BundleArchive archive = co_await RunInBackground([bytes, name = _name, crc = _crc] {
+    BundleFile file = co_await RunInBackground([bytes, name = _name, crc = _crc] {
         if (Crc32::OfBytes(bytes) != crc) {
             throw FormatError("CRC mismatch");
         }
-        return ReadNamed(bytes, name);
+        return OpenNamed(bytes, name);
     });
 
     // A bundle that cannot be kept still serves this run.
     try {
-        co_await Global<BundleCache>().Store(_name, _hash, bytes, archive.compression);
+        co_await Global<BundleCache>().Store(_name, _hash, bytes, file.Compression());
     } catch (const FileError& error) {
         Console::Warning(fmt::format("The bundle '{}' cannot be cached: {}", _name, error.what()));
     }
-    _bundle = AssetBundle::Load(std::move(archive));
+    _bundle = AssetBundle::Load(std::move(file));
 }
 
 void BundleDownload::Fail(Outcome outcome, std::string error)

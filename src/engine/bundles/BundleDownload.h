@@ -6,8 +6,10 @@
 
 namespace Engine {
 
-/// Reads and loads a bundle file in the background. Throws unless it is a sound bundle of this name.
-Task<Ref<AssetBundle>> LoadBundleFromFile(std::filesystem::path file, std::string name);
+/// Reads and loads a bundle file in the background. Throws unless it is a sound bundle of this name. A file whose CRC
+/// is `crc`, the one that its download or its packing checked, is not inflated until its files are read, which checks
+/// them; any other has all its files checked first.
+Task<Ref<AssetBundle>> LoadBundleFromFile(std::filesystem::path file, std::string name, uint32_t crc);
 
 /// Loads one version of a bundle: from the cache, which must be ready, or else from its address and into the cache.
 /// It starts at once, and letting go of it ends it.

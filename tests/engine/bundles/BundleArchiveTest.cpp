@@ -1,6 +1,10 @@
 #include "engine/bundles/BundleArchive.h"
 
+#include "base/text/Strings.h"
+#include "support/Throws.h"
+
 #include <cstring>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -43,6 +47,23 @@ TEST(BundleArchiveTest, AFileThatClaimsMoreThanItHoldsIsRefusedWithoutTakingTheM
     const long before = PeakResidentKilobytes();
     EXPECT_THROW(BundleArchive::Read(bytes), FormatError);
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
+}
+
+TEST(BundleArchiveTest, AnOpenedFileChecksEachOfItsFilesAsItIsRead)
+{
+    BundleArchive archive = SmallBundle();
+    archive.bytesByPath.Set("Assets/Res/JSON/Other.json", R"({"b": 2})");
+    const std::string damaged = Strings::Replace(archive.Write(), R"({"b": 2})", R"({"b": 3})");
+
+    const BundleFile file(damaged);
+    EXPECT_EQ(file.Name(), "common_assets");
+    EXPECT_EQ(file.Paths(), (std::vector<std::string>{"Assets/Res/JSON/Info.json", "Assets/Res/JSON/Other.json"}));
+    EXPECT_EQ(file.Read("Assets/Res/JSON/Info.json"), R"({"a": 1})");
+    EXPECT_THAT(Testing::ThrownMessage([&] { file.Read("Assets/Res/JSON/Other.json"); }),
+                testing::HasSubstr("damaged file 'Assets/Res/JSON/Other.json'"));
+    EXPECT_THROW(file.CheckFiles(), FormatError);
+    EXPECT_THROW(file.Read("Assets/Res/JSON/Missing.json"), FormatError);
+    EXPECT_THROW(BundleArchive::Read(damaged), FormatError);
 }
 
 } // namespace

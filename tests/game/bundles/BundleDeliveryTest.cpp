@@ -159,6 +159,29 @@ TEST_F(BundleDeliveryTest, ADamagedCachedFileIsFetchedAgain)
     EXPECT_EQ(TextAt("a/Note"), "first a");
 }
 
+// A cached file that is as it was downloaded is inflated only as its files are read, so a change that leaves its
+// archive sound must still be found as it loads.
+TEST_F(BundleDeliveryTest, ACachedFileWithAChangedByteInAPackedFileIsFetchedAgain)
+{
+    Connect();
+    LoadAndWait({"a"});
+    const BundleCache& cache = Global<BundleCache>();
+    const std::filesystem::path file = cache.VersionFile("a", cache.CachedVersions("a").at(0));
+    std::string bytes = Files::Read(file);
+    constexpr std::string_view NOTE = "Assets/Res/a/Note.txt";
+    constexpr size_t EXTRA_LENGTH_OFFSET = 28;
+    const size_t name = bytes.find(NOTE);
+    ASSERT_NE(name, std::string::npos);
+    const size_t extraLength = static_cast<uint8_t>(bytes[name - 30 + EXTRA_LENGTH_OFFSET]);
+    bytes[name + NOTE.size() + extraLength] ^= 0xFF;
+    Files::Write(file, bytes);
+
+    Connect();
+    LoadAndWait({"a"});
+    EXPECT_THAT(TakeFetched(), ElementsAre("a", "a"));
+    EXPECT_EQ(TextAt("a/Note"), "first a");
+}
+
 TEST_F(BundleDeliveryTest, TheCacheDropsWhatThePackNoLongerNamesAndEverythingAtTheFirstGeneration)
 {
     Connect();

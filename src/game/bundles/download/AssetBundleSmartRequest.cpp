@@ -132,7 +132,7 @@ void AssetBundleSmartRequest::TryOnce()
     protocolErrorData = nullptr;
 
     if (metadata->isIncluded) {
-        _fileLoad = StartTask(*this, LoadBundleFromFile(ShippedFile(*metadata), Name()));
+        _fileLoad = StartTask(*this, LoadBundleFromFile(ShippedFile(*metadata), Name(), metadata->crc));
         GoTo(&AssetBundleSmartRequest::WatchFileLoad);
     } else {
         _isStarted = true;
