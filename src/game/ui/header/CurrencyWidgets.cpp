@@ -274,8 +274,11 @@ void HeaderCurrencyWidget::PlayMotion(Handle<Graphic> source, int current, int d
     if (const Handle<Canvas> canvas = source->Owner().GetComponentInParent<Canvas>()) {
         dummy.Owner().SetParent(&canvas->Owner());
     }
+    // The sparks fly to the dummy's centre, which lies on the icon's only with the icon's size as well as its pivot. A
+    // world position needs no conversion to the canvas's units, whatever the screen's shape makes its scale.
     dummy.GetTransform().SetLocalScale(Math::ONE);
     dummy.SetPivot(_motionTargetTransform->Pivot());
+    dummy.SetSizeDelta(_motionTargetTransform->Size());
     dummy.GetTransform().SetPosition(_motionTargetTransform->GetTransform().Position());
 
     _particles->source = source;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -26,6 +28,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/ui/header/CurrencyWidgets.h"
+#include "game/ui/motion/MotionUIParticles.h"
 #include "support/engine/Taps.h"
 #include "support/game/GameTest.h"
 
@@ -200,6 +203,55 @@ TEST_F(HeaderViewTest, AGainOfAnAnimatedCurrencyCountsUpFromTheAmountBeforeIt)
     // A second gain while the first counts makes the count end at the latest amount.
     Get<PlayerProgressionModel>().AddItems(ItemIdHelper::CASH, 50);
     EXPECT_TRUE(RunUntil([&] { return amount.GetText() == "1250"; }));
+}
+
+/// Where a rectangle on an overlay has its centre, in pixels.
+Vector2 ScreenCentre(SceneObject& object)
+{
+    return RectTransform::Of(object).ScreenBounds(nullptr).Center();
+}
+
+/// A gain's source on a screen of its own, as the guild chat's donation button is, whose canvas scales as every
+/// screen's does.
+Image& NewGainSource()
+{
+    SceneObject& canvas = SceneObject::Create("Chat");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<CanvasScaler>().screenMatchMode = ScreenMatchMode::EXPAND;
+    RectTransform& button = SceneObject::Create("Donate", &canvas).AddComponent<RectTransform>();
+    button.SetAnchors({0.25f, 0.4f}, {0.25f, 0.4f});
+    button.SetSizeDelta({40, 40});
+    return button.Owner().AddComponent<Image>();
+}
+
+// A wide screen scales the canvases by its height and a tall one by its width: the sparks still fly from the source to
+// the currency's icon.
+TEST_F(HeaderViewTest, TheSparksOfAGainLandOnTheIconAtEveryScreenShape)
+{
+    for (const uint32_t currency : {ItemIdHelper::GUILD_ORB_KEY, ItemIdHelper::CASH}) {
+        Ref<ItemConfig> item = New<ItemConfig>();
+        item->iconPath = "UI/Icons/Plus";
+        Get<ItemsConfigModel>().itemsById.Add(currency, item);
+    }
+    Get<PlayerProgressionModel>().itemStock.itemIdToQuantity.Add(ItemIdHelper::CASH, 1000);
+    States().ChangeState<GuildHUBState>();
+    RunFrames(2);
+    Image& source = NewGainSource();
+    Get<PlayerSessionModel>().lastCurrencySource = &source;
+    SceneObject& icon = Tile(1).GetComponentInChildren<CurrencyWidget>()->GetCurrencyImage()->Owner();
+    SceneObject& target = *Tile(1).Find("GainTarget");
+
+    for (const Vector2Int& size : {Vector2Int{1136, 640}, Vector2Int{1600, 720}, Vector2Int{2048, 1536}}) {
+        Global<Screen>().SetNativeSize(size);
+        RunFrames(2);
+        Get<PlayerProgressionModel>().AddItems(ItemIdHelper::CASH, 10);
+        RunFrames(1);
+        EXPECT_LT(Math::Distance(ScreenCentre(target), ScreenCentre(icon)), 0.5f) << size.x;
+        const MovingMotionUIParticles& sparks = *source.Owner().GetComponentInChildren<MovingMotionUIParticles>();
+        EXPECT_LT(Math::Distance(Vector2(sparks.GetTransform().Position()), ScreenCentre(source.Owner())), 0.5f)
+            << size.x;
+        RunSeconds(2);
+    }
 }
 
 TEST_F(HeaderViewTest, TheGuildWarCountsTheLivesAndEnlistmentAttemptsLeft)
