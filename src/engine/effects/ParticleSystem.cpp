@@ -53,6 +53,7 @@ void ParticleSystem::Play(ChildSystems children)
         if (system._isStopped || (!wasPaused && !system._isEmitting)) {
             system.BeginEmission();
         }
+        system.JoinFrameIfBusy();
     });
 }
 
@@ -116,15 +117,16 @@ void ParticleSystem::OnCreate()
 
 void ParticleSystem::OnEnable()
 {
-    Global<FrameLoop>().Add(FramePhase::EFFECTS, {this, &ParticleSystem::OnEffectsPhase});
     if (playOnEnable) {
         Play(ChildSystems::SKIP);
     }
+    // Particles emitted or a play begun while it was off move from now on.
+    JoinFrameIfBusy();
 }
 
 void ParticleSystem::OnDisable()
 {
-    Global<FrameLoop>().Remove(FramePhase::EFFECTS, {this, &ParticleSystem::OnEffectsPhase});
+    LeaveFrame();
     Stop(ChildSystems::SKIP);
     Clear(ChildSystems::SKIP);
 }
@@ -148,12 +150,32 @@ void ParticleSystem::BeginEmission()
     _time = 0;
     _owed = 0;
     _lastPosition.reset();
+    JoinFrameIfBusy();
+}
+
+void ParticleSystem::JoinFrameIfBusy()
+{
+    if (_isInFrame || !IsActiveAndEnabled() || !IsBusy()) {
+        return;
+    }
+    _isInFrame = true;
+    Global<FrameLoop>().Add(FramePhase::EFFECTS, {this, &ParticleSystem::OnEffectsPhase});
+}
+
+void ParticleSystem::LeaveFrame()
+{
+    if (std::exchange(_isInFrame, false)) {
+        Global<FrameLoop>().Remove(FramePhase::EFFECTS, {this, &ParticleSystem::OnEffectsPhase});
+    }
 }
 
 void ParticleSystem::OnEffectsPhase()
 {
-    if (!_isPaused && (_isEmitting || !_particles.empty())) {
+    if (IsBusy()) {
         Advance(Time::Delta() * simulationSpeed);
+    }
+    if (!IsBusy()) {
+        LeaveFrame();
     }
 }
 
@@ -171,8 +193,9 @@ void ParticleSystem::Advance(float seconds)
 
 void ParticleSystem::Step(float seconds)
 {
+    const Motion motion = MotionOver(seconds);
     for (Particle& particle : _particles) {
-        Move(particle, seconds);
+        Move(particle, motion);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
@@ -187,14 +210,21 @@ void ParticleSystem::Step(float seconds)
     }
 }
 
-void ParticleSystem::Move(Particle& particle, float seconds) const
+ParticleSystem::Motion ParticleSystem::MotionOver(float seconds) const
 {
     const bool isLocal = space == ParticleSpace::LOCAL;
-    particle.velocity += (isLocal ? GetTransform().InverseTransformDirection(acceleration) : acceleration) * seconds;
-    particle.velocity /= 1 + drag * seconds;
-    particle.position += particle.velocity * seconds;
-    particle.rotation += particle.spin * seconds;
-    particle.age += seconds;
+    return {.seconds = seconds,
+            .gained = (isLocal ? GetTransform().InverseTransformDirection(acceleration) : acceleration) * seconds,
+            .slowing = 1 + drag * seconds};
+}
+
+void ParticleSystem::Move(Particle& particle, const Motion& motion)
+{
+    particle.velocity += motion.gained;
+    particle.velocity /= motion.slowing;
+    particle.position += particle.velocity * motion.seconds;
+    particle.rotation += particle.spin * motion.seconds;
+    particle.age += motion.seconds;
 }
 
 void ParticleSystem::Collide(const Transform& plane)
@@ -276,8 +306,9 @@ void ParticleSystem::Spawn(float age, Vector3 lag)
         particle.position = GetTransform().TransformPoint(place) - lag;
         particle.velocity = GetTransform().TransformDirection(particle.velocity);
     }
-    Move(particle, age);
+    Move(particle, MotionOver(age));
     _particles.push_back(particle);
+    JoinFrameIfBusy();
 }
 
 } // namespace Engine

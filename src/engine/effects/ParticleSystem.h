@@ -42,7 +42,8 @@ enum class ChildSystems
 };
 
 /// Emits and moves particles in game time, with or without a screen. The ParticleRenderer beside it draws them.
-/// Deactivating the object stops and clears it. It draws no numbers from the game's generator.
+/// Deactivating the object stops and clears it. It draws no numbers from the game's generator. A system with nothing
+/// to emit or move, or paused, leaves the frame until it has again: most of an arena's effects wait most of the time.
 class ParticleSystem final : public Component
 {
     DECLARE_TYPE(ParticleSystem, Component);
@@ -115,10 +116,22 @@ private:
 
     void ForEachSystem(ChildSystems children, FunctionRef<void(ParticleSystem&)> visit);
     void BeginEmission();
+    /// Whether a frame would move or emit anything.
+    bool IsBusy() const { return !_isPaused && (_isEmitting || !_particles.empty()); }
+    void JoinFrameIfBusy();
+    void LeaveFrame();
     void OnEffectsPhase();
     void Advance(float seconds);
     void Step(float seconds);
-    void Move(Particle& particle, float seconds) const;
+    /// What a step of `seconds` does to every particle alike.
+    struct Motion
+    {
+        float seconds = 0;
+        Vector3 gained;
+        float slowing = 1;
+    };
+    Motion MotionOver(float seconds) const;
+    static void Move(Particle& particle, const Motion& motion);
     void Collide(const Transform& plane);
     void EmitDue(float seconds, Vector3 travel);
     void EmitBursts(float from, float to);
@@ -131,6 +144,7 @@ private:
     bool _isStopped = true;
     bool _isPaused = false;
     bool _isEmitting = false;
+    bool _isInFrame = false;
     float _delayLeft = 0;
     float _time = 0;
     /// The fraction of a particle that the rates have earned.

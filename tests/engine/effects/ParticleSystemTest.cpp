@@ -90,6 +90,34 @@ ParticleSystem: {loop: true, startLifetime: 99, emission: {rateOverTime: 10}}
     EXPECT_EQ(flash.ParticleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, AFinishedSystemMovesWhatItIsGivenLaterAndOneStartedWhileOffPlaysOnceOn)
+{
+    ParticleSystem& system = Make(
+        "ParticleSystem: {playOnEnable: false, duration: 0.1, startLifetime: 0.3, emission: {bursts: [{count: 1}]}}");
+    system.Emit(1);
+    RunSeconds(0.5);
+    ASSERT_TRUE(system.IsStopped());
+
+    system.Emit(2);
+    RunSeconds(0.1);
+    ASSERT_EQ(system.ParticleCount(), 2);
+    EXPECT_GT(system.Particles()[0].age, 0.05f);
+    RunSeconds(0.3);
+    EXPECT_EQ(system.ParticleCount(), 0);
+
+    system.Pause();
+    system.Emit(1);
+    RunSeconds(0.1);
+    EXPECT_EQ(system.Particles().at(0).age, 0);
+
+    system.Owner().SetActive(false);
+    system.Play();
+    system.Owner().SetActive(true);
+    RunSeconds(0.05);
+    ASSERT_EQ(system.ParticleCount(), 1) << "the burst of a play begun while the object was off";
+    EXPECT_GT(system.Particles()[0].age, 0);
+}
+
 TEST_F(ParticleSystemTest, AShotFliesOnWhileItsEmitterIsAimedElsewhereAndItsCasingStaysAboveTheGround)
 {
     ParticleSystem& gun = Make(R"(
