@@ -27,10 +27,11 @@ Parangon::Parangon(const Ref<Archetype>& relatedArchetype)
 int Parangon::GetTagId(std::string_view name)
 {
     OrderedSet<std::string>& names = Global<TagRegistry>().names;
-    if (!names.Contains(name)) {
-        names.Add(std::string(name));
+    if (const int id = names.IndexOf(name); id >= 0) {
+        return id;
     }
-    return names.IndexOf(name);
+    names.Add(std::string(name));
+    return names.Size() - 1;
 }
 
 std::string Parangon::GetTagName(int id)

@@ -1,5 +1,6 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/archetypes/AbstractWatcherLoader.h"
+#include "ai/runtime/archetypes/Parangon.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/brains/BrainFiles.h"
 #include "ai/runtime/trees/AbstractBTLoader.h"
@@ -170,6 +171,16 @@ TEST_F(ArchetypeModuleTest, ListenersHearOfEachRealChangeBeforeTheRules)
     module.RemoveTag("hurt");
     EXPECT_EQ(heard, "hurt rule -hurt none ");
     EXPECT_THROW(module.UnbindTagRemoved("hurt", onHurt), InvalidOperationError);
+}
+
+TEST_F(ArchetypeModuleTest, ATagKeepsTheIdItWasFirstGivenAndTheIdNamesIt)
+{
+    const int hurt = Parangon::GetTagId("hurt");
+    const int asleep = Parangon::GetTagId("asleep");
+    EXPECT_NE(hurt, asleep);
+    EXPECT_EQ(Parangon::GetTagId("hurt"), hurt);
+    EXPECT_EQ(Parangon::GetTagName(hurt), "hurt");
+    EXPECT_EQ(Parangon::GetTagName(asleep), "asleep");
 }
 
 TEST_F(ArchetypeModuleTest, OneWatcherTagsEachOfItsAgentsApart)
