@@ -2,6 +2,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/UIComponent.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 
 #include <algorithm>
@@ -12,8 +13,7 @@ void DamageColumnSpacing::Describe(TypeBuilder<DamageColumnSpacing>&) {}
 
 void DamageColumnSpacing::Refresh()
 {
-    // The walk over the descendants is most of the work, so it is made once a frame.
-    const std::vector<SoldierDamageBehaviour*> everyColumn = Owner().GetComponentsInChildren<SoldierDamageBehaviour>();
+    const std::vector<SoldierDamageBehaviour*> everyColumn = EveryColumn();
     std::vector<Column> columns = ColumnsInTheAir(everyColumn);
     PushApart(columns);
     for (Column& column : columns) {
@@ -27,6 +27,18 @@ void DamageColumnSpacing::Refresh()
             numbers->SetColumnShift(0);
         }
     }
+}
+
+/// The walk over every widget of every soldier is most of the work, so it is made once a frame, and asks the
+/// components' descriptors, as the canvases do, rather than casting each of them.
+std::vector<SoldierDamageBehaviour*> DamageColumnSpacing::EveryColumn()
+{
+    std::vector<SoldierDamageBehaviour*> columns;
+    for (Engine::SceneObject* object : Owner().Subtree()) {
+        Engine::ForEachEnabled<SoldierDamageBehaviour>(
+            *object, [&](SoldierDamageBehaviour& numbers) { columns.push_back(&numbers); });
+    }
+    return columns;
 }
 
 /// From left to right as they stand now, so that two columns never swap sides while they share the room.

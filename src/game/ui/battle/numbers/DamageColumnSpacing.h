@@ -45,6 +45,7 @@ private:
 
     void OnLateUpdate() override { Refresh(); }
 
+    std::vector<SoldierDamageBehaviour*> EveryColumn();
     std::vector<Column> ColumnsInTheAir(const std::vector<SoldierDamageBehaviour*>& everyColumn) const;
     static void PushApart(std::vector<Column>& columns);
     void Shift(Column& column) const;
