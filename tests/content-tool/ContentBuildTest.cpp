@@ -163,7 +163,7 @@ strong: {watts: 100, label: Strong}
     EXPECT_THAT(Resources::Require<Tariff>("Night")->prices, ElementsAre(3, 100));
 }
 
-TEST_F(ContentBuildTest, EachMistakeIsReportedWithFileAndLine)
+TEST_F(ContentBuildTest, EachMistakeIsReportedWithFileLineAndColumn)
 {
     Global<ContentTool::ValueChecks>().Add<Caption>([](const Caption& caption) {
         if (caption == Caption::UNTRANSLATED) {
@@ -174,33 +174,34 @@ TEST_F(ContentBuildTest, EachMistakeIsReportedWithFileAndLine)
     {
         std::string file;
         std::string text;
-        int line;
+        /// The line and, where the mistake is in the source's text, the column.
+        std::string place;
         std::string reason;
     } cases[] = {
-        {"A.scene.yaml", "/A:\n  Lamp:\n  Lmap:\n", 3, "Lmap"},
-        {"A.scene.yaml", "/A:\n  Lamp:\n    label: x\n    wats: 1\n", 4, "no field 'wats'"},
-        {"A.scene.yaml", "/A:\n  Lamp:\n    watts: many\n", 3, "text"},
-        {"A.scene.yaml", "/A:\n/B:\n  Switch:\n", 3, "needs its field 'lamp'"},
-        {"A.scene.yaml", "/A:\n  Switch:\n    lamp: /B\n", 3, "no object '/B'"},
-        {"A.scene.yaml", "/A:\n  Lamp:\n    manual: Lost\n", 3, "no TextAsset at 'Lost'"},
-        {"A.scene.yaml", "/A:\n  Lamp:\n    caption: UNTRANSLATED\n", 3, "no English text"},
-        {"A.scene.yaml", "/A:\n  Lamp:\n    watts: $power\n", 3, "'$power'"},
-        {"A.scene.yaml", "/A:\n  use: Fitting\n  lable: x\n", 3, "no field 'lable'"},
-        {"A.scene.yaml", "/A:\n  use: Fitting\n  watts: many\n", 3, "text"},
-        {"A.scene.yaml", "/A:\n  use: Fitting\n  ./Blub:\n", 3, "no child 'Blub'"},
-        {"A.scene.yaml", "/A:\n  use: Fitting\n  /Bulb:\n", 3, "'./Bulb' changes it"},
-        {"A.scene.yaml", "/A:\n  use: Fiting\n", 2, "no template or part"},
-        {"A.scene.yaml", "/A:\nB:\n", 2, "did you mean '/B'"},
-        {"A.scene.yaml", "/A:\n/A:\n", 2, "given twice"},
-        {"A.scene.yaml", "/A:\n  tag: a: b\n", 2, "malformed YAML"},
-        {"A.template.yaml", "/B:\n  use: A\n", 2, "contains itself"},
-        {"A.asset.yaml", "Tariff:\n  prices:\n    - 1\n    - free\n", 4, "text"},
-        {"A.scen.yaml", "", 1, "no compiler"},
+        {"A.scene.yaml", "/A:\n  Lamp:\n  Lmap:\n", "3:3", "Lmap"},
+        {"A.scene.yaml", "/A:\n  Lamp:\n    label: x\n    wats: 1\n", "4:5", "no field 'wats'"},
+        {"A.scene.yaml", "/A:\n  Lamp:\n    watts: many\n", "3:5", "text"},
+        {"A.scene.yaml", "/A:\n/B:\n  Switch:\n", "3:3", "needs its field 'lamp'"},
+        {"A.scene.yaml", "/A:\n  Switch:\n    lamp: /B\n", "3:5", "no object '/B'"},
+        {"A.scene.yaml", "/A:\n  Lamp:\n    manual: Lost\n", "3:5", "no TextAsset at 'Lost'"},
+        {"A.scene.yaml", "/A:\n  Lamp:\n    caption: UNTRANSLATED\n", "3:5", "no English text"},
+        {"A.scene.yaml", "/A:\n  Lamp:\n    watts: $power\n", "3:5", "'$power'"},
+        {"A.scene.yaml", "/A:\n  use: Fitting\n  lable: x\n", "3:3", "no field 'lable'"},
+        {"A.scene.yaml", "/A:\n  use: Fitting\n  watts: many\n", "3:3", "text"},
+        {"A.scene.yaml", "/A:\n  use: Fitting\n  ./Blub:\n", "3:3", "no child 'Blub'"},
+        {"A.scene.yaml", "/A:\n  use: Fitting\n  /Bulb:\n", "3:3", "'./Bulb' changes it"},
+        {"A.scene.yaml", "/A:\n  use: Fiting\n", "2:3", "no template or part"},
+        {"A.scene.yaml", "/A:\nB:\n", "2:1", "did you mean '/B'"},
+        {"A.scene.yaml", "/A:\n/A:\n", "2:1", "given twice"},
+        {"A.scene.yaml", "/A:\n  tag: a: b\n", "2:9", "malformed YAML"},
+        {"A.template.yaml", "/B:\n  use: A\n", "2:3", "contains itself"},
+        {"A.asset.yaml", "Tariff:\n  prices:\n    - 1\n    - free\n", "4:7", "text"},
+        {"A.scen.yaml", "", "1", "no compiler"},
     };
-    for (const auto& [file, text, line, reason] : cases) {
+    for (const auto& [file, text, place, reason] : cases) {
         ScratchContent scratch;
         scratch.seesEngineContent = false;
-        const auto error = AllOf(StartsWith(file + ":" + std::to_string(line) + ": error: "), HasSubstr(reason));
+        const auto error = AllOf(StartsWith(file + ":" + place + ": error: "), HasSubstr(reason));
         EXPECT_THAT(scratch.Build({{"Fitting.part.yaml", FITTING}, {file, text}}).errors, ElementsAre(error)) << text;
         EXPECT_THAT(scratch.Build({}).errors, ElementsAre(error)) << "on the second build of " << text;
     }
@@ -238,13 +239,13 @@ TEST_F(ContentBuildTest, ClassesAreCheckedOnlyByABuildThatKnowsThem)
     EXPECT_THAT(content.Build({{"Fitting.part.yaml", FITTING}, {"Home.scene.yaml", "/A:\n  Lmap:\n"}}).errors,
                 IsEmpty());
     EXPECT_THAT(content.Build({{"Hall.scene.yaml", "/A:\nB:\n"}}).errors,
-                ElementsAre(AllOf(StartsWith("Hall.scene.yaml:2: error: "), HasSubstr("did you mean '/B'"))));
+                ElementsAre(AllOf(StartsWith("Hall.scene.yaml:2:1: error: "), HasSubstr("did you mean '/B'"))));
     content.Build({{"Hall.scene.yaml", "/A:\n"}});
 
     content.checksClasses = true;
     const ContentTool::BuildResult result = content.Build({});
     EXPECT_THAT(result.compiled, IsEmpty());
-    EXPECT_THAT(result.errors, ElementsAre(AllOf(StartsWith("Home.scene.yaml:2: error: "), HasSubstr("Lmap"))));
+    EXPECT_THAT(result.errors, ElementsAre(AllOf(StartsWith("Home.scene.yaml:2:3: error: "), HasSubstr("Lmap"))));
 }
 
 TEST_F(ContentBuildTest, FolderOfOtherFilesIsNotTakenOver)

@@ -16,9 +16,13 @@ struct SourceLocation
 
     /// Counted from one.
     int line = 1;
+
+    /// Counted from one; 0 where it is not known.
+    int column = 0;
 };
 
-/// A mistake in a source. Its message has the form that editors jump to: "file:line: error: reason".
+/// A mistake in a source. Its message has the form that editors jump to: "file:line:column: error: reason", or
+/// "file:line: error: reason" where the column is not known.
 class ContentError : public FormatError
 {
 public:

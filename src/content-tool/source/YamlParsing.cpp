@@ -43,13 +43,19 @@ public:
 private:
     static std::string ToText(const yaml_char_t* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
-    SourceLocation Here() const { return {_file, static_cast<int>(_event.start_mark.line) + 1}; }
+    SourceLocation Here() const { return At(_event.start_mark); }
+
+    /// libyaml counts lines and columns from zero.
+    SourceLocation At(const yaml_mark_t& mark) const
+    {
+        return {_file, static_cast<int>(mark.line) + 1, static_cast<int>(mark.column) + 1};
+    }
 
     yaml_event_type_t Advance()
     {
         yaml_event_delete(&_event);
         if (!yaml_parser_parse(&_parser, &_event)) {
-            throw ContentError({_file, static_cast<int>(_parser.problem_mark.line) + 1},
+            throw ContentError(At(_parser.problem_mark),
                                fmt::format("malformed YAML: {}", _parser.problem ? _parser.problem : "out of memory"));
         }
         return _event.type;

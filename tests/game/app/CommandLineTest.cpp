@@ -47,7 +47,7 @@ TEST_F(CommandLineTest, MistakeInContentFailsTheTool)
 {
     Files::Write(folder / "sources/Yard.scene.yaml", "/Gate:\n  BoxCollider:\nMoat:\n");
     EXPECT_FALSE(Compile());
-    EXPECT_THAT(Log(), HasSubstr("sources/Yard.scene.yaml:3: error: "));
+    EXPECT_THAT(Log(), HasSubstr("sources/Yard.scene.yaml:3:1: error: "));
 }
 
 // The tool knows none of the game's rules or screens, so an unknown component is found by the check that does.
@@ -56,7 +56,7 @@ TEST_F(CommandLineTest, UnknownComponentFailsTheCheckOfTheWholeGame)
     Files::Write(folder / "sources/Yard.scene.yaml", "/Gate:\n  Hinje:\n");
     ASSERT_TRUE(Compile()) << Log();
     EXPECT_FALSE(Run("halberd-content-check", "check sources --output content"));
-    EXPECT_THAT(Log(), HasSubstr("sources/Yard.scene.yaml:2: error: "));
+    EXPECT_THAT(Log(), HasSubstr("sources/Yard.scene.yaml:2:3: error: "));
 
     Files::Write(folder / "sources/Yard.scene.yaml", "/Gate:\n  BoxCollider:\n");
     ASSERT_TRUE(Compile()) << Log();

@@ -38,7 +38,7 @@ TEST_F(PackTest, TheCheckRefusesABuiltInAssetThatNeedsABundledOne)
         {"Far/Beep.sound.yaml", "tones: [{frequency: 440, decay: 0.01}]"},
         {"Near/Bell.template.yaml", "AudioSource: {clip: Far/Beep}"},
         {"bundles.yaml", "bundles:\n  far:\n    - Far\n"}};
-    EXPECT_THAT(Pack(sources), ElementsAre("bundles.yaml:3: error: 'Near/Bell.template' is built in, but needs "
+    EXPECT_THAT(Pack(sources), ElementsAre("bundles.yaml:3:7: error: 'Near/Bell.template' is built in, but needs "
                                            "'Far/Beep.wav', which goes into the bundle far"));
     EXPECT_THAT(Pack({{"bundles.yaml", "bundles: {near: [Near]}"}}), IsEmpty());
     EXPECT_FALSE(exists(Packed().builtInFolder / "Near/Bell.template"));

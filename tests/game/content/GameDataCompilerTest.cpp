@@ -95,17 +95,17 @@ Parts:
     EXPECT_FALSE(parts[1].Find("Label"));
 }
 
-TEST_F(GameDataCompilerTest, RefusesAMistakeInATableWithItsLine)
+TEST_F(GameDataCompilerTest, RefusesAMistakeInATableWithItsPlace)
 {
     const std::pair<const char*, const char*> CASES[] = {
-        {"refers: {A: Item}\n  rows:\n  - [GOLD]", "5: error: There is no Item 'GOLD'"},
-        {"refers: {A: Stat or Link}\n  rows:\n  - [BS_HP]\n  - [HP]", "6: error: There is no Stat or Link 'HP'"},
+        {"refers: {A: Item}\n  rows:\n  - [GOLD]", "5:6: error: There is no Item 'GOLD'"},
+        {"refers: {A: Stat or Link}\n  rows:\n  - [BS_HP]\n  - [HP]", "6:6: error: There is no Stat or Link 'HP'"},
         {"defines: {A: Item}\n  rows:\n  - [Box]",
-         "5: error: 'Box' is already defined at JSON/Data/Item_Info.tables.yaml:9"},
-        {"rows:\n  - [1, 2]", "4: error: The row has 2 cells for 1 columns"},
-        {"rows: [[1]]\n  fill: {B: '{C}'}", "4: error: Bad has no column 'C'"},
-        {"each: Nothing", "3: error: There is no sheet Nothing"},
-        {"each: Bad", "1: error: Bad is made from itself"},
+         "5:5: error: 'Box' is already defined at JSON/Data/Item_Info.tables.yaml:9"},
+        {"rows:\n  - [1, 2]", "4:5: error: The row has 2 cells for 1 columns"},
+        {"rows: [[1]]\n  fill: {B: '{C}'}", "4:10: error: Bad has no column 'C'"},
+        {"each: Nothing", "3:3: error: There is no sheet Nothing"},
+        {"each: Bad", "1:1: error: Bad is made from itself"},
     };
     for (const auto& [body, error] : CASES) {
         EXPECT_THAT(Build({{"JSON/X.tables.yaml", std::string("Bad:\n  columns: [A]\n  ") + body}}),
@@ -139,9 +139,9 @@ Parts:
   columns: [Part, Count]
   rows: ["{_parts}"]
 )"}}),
-                ElementsAre(ITEM_INFO + "9: error: written", ITEM_INFO + "8: error: filled in",
-                            ITEM_INFO + "8: error: missing", ITEM_INFO + "1: error: past the last row",
-                            ITEM_INFO + "1: error: in no sheet", ITEM_INFO + "9: error: made"));
+                ElementsAre(ITEM_INFO + "9:25: error: written", ITEM_INFO + "8:5: error: filled in",
+                            ITEM_INFO + "8:5: error: missing", ITEM_INFO + "1: error: past the last row",
+                            ITEM_INFO + "1: error: in no sheet", ITEM_INFO + "9:44: error: made"));
 }
 
 TEST_F(GameDataCompilerTest, GathersTextsFromEveryFileAndFallsBackToEnglish)
@@ -170,31 +170,36 @@ TEST_F(GameDataCompilerTest, WritesEachFormOfACountThatTheCultureNeeds)
     EXPECT_EQ(Output("JSON/OutputText/UI/Generic_ko_KR"), Json::Parse(R"({"FOES#other": "{:Quantity} foes"})"));
 }
 
-TEST_F(GameDataCompilerTest, RefusesAMistakeInATextWithItsLine)
+TEST_F(GameDataCompilerTest, RefusesAMistakeInATextWithItsPlace)
 {
-    const std::pair<const char*, const char*> CASES[] = {
-        {"BUY: Purchase", "BUY has another text at Texts/A.texts.yaml:1"},
-        {"SELL:", "The text is missing"},
-        {"SELL: {en: Sell, xx: Vend}", "The game has no language 'xx'"},
-        {"SELL: {en: '{:Number}', fr: '{:Nombre}'}", "The placeholders differ from those of the English text"},
-        {"file: Elsewhere", "The game loads no text file 'Elsewhere'"},
-        {"SELL: {en: {one: a, other: b}, fr: c}", "The English text is a count, with a text for each form"},
-        {"SELL: {en: a, fr: {one: b, other: c}}", "The English text is not a count"},
-        {"SELL: {en: {one: a, other: b}, ja: {one: c, other: d}}", "ja-JP has no form 'one' of a count"},
-        {"SELL: {en: {one: a, other: b}, ru: {one: c, many: d}}", "ru-RU needs the form 'few' of this count"},
-        {"SELL: {en: {one: '{:Quantity}', other: '{:Quantity}'}, fr: {one: a, other: '{:Quantity}'}}",
+    const struct
+    {
+        const char* source;
+        const char* place;
+        const char* error;
+    } CASES[] = {
+        {"BUY: Purchase", "1:1", "BUY has another text at Texts/A.texts.yaml:1"},
+        {"SELL:", "1:1", "The text is missing"},
+        {"SELL: {en: Sell, xx: Vend}", "1:18", "The game has no language 'xx'"},
+        {"SELL: {en: '{:Number}', fr: '{:Nombre}'}", "1:25", "The placeholders differ from those of the English text"},
+        {"file: Elsewhere", "1:1", "The game loads no text file 'Elsewhere'"},
+        {"SELL: {en: {one: a, other: b}, fr: c}", "1:32", "The English text is a count, with a text for each form"},
+        {"SELL: {en: a, fr: {one: b, other: c}}", "1:15", "The English text is not a count"},
+        {"SELL: {en: {one: a, other: b}, ja: {one: c, other: d}}", "1:37", "ja-JP has no form 'one' of a count"},
+        {"SELL: {en: {one: a, other: b}, ru: {one: c, many: d}}", "1:32", "ru-RU needs the form 'few' of this count"},
+        {"SELL: {en: {one: '{:Quantity}', other: '{:Quantity}'}, fr: {one: a, other: '{:Quantity}'}}", "1:61",
          "The placeholders differ from those of the English text"},
     };
-    for (const auto& [source, error] : CASES) {
+    for (const auto& [source, place, error] : CASES) {
         EXPECT_THAT(Build({{"Texts/A.texts.yaml", "BUY: Buy"}, {"Texts/B.texts.yaml", source}}),
-                    ElementsAre(std::string("Texts/B.texts.yaml:1: error: ") + error));
+                    ElementsAre(std::string("Texts/B.texts.yaml:") + place + ": error: " + error));
     }
 }
 
 TEST_F(GameDataCompilerTest, RefusesAKeyInATemplateUntilItHasEnglish)
 {
     EXPECT_THAT(Build({{"Sign.template.yaml", "Caption: {key: THINGS_NAME_CASH}\n/Line:\n  Caption: {key: SALE}"}}),
-                ElementsAre(testing::StartsWith("Sign.template.yaml:3: error: ")));
+                ElementsAre(testing::StartsWith("Sign.template.yaml:3:13: error: ")));
     EXPECT_THAT(Build({{"Texts/Shop.texts.yaml", "SALE: Sale"}}), IsEmpty());
 }
 
