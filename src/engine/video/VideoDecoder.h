@@ -30,6 +30,10 @@ public:
 
     /// `bytes` must outlast the stream. Throws a FormatError when they hold no video.
     virtual std::unique_ptr<VideoStream> Open(std::string_view bytes) = 0;
+
+    /// Gets ready, on a thread of its own, for a video that is about to be opened, so that what its first opening
+    /// would load is loaded meanwhile. Opening one may start at any time all the same.
+    virtual void PrepareInBackground() = 0;
 };
 
 } // namespace Engine

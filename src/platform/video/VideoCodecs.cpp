@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
+#include <future>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -200,15 +201,17 @@ public:
 
     Bitmap Picture() override
     {
-        // The converter writes whole vectors, so it needs a frame with the library's padding.
-        const Frame converted(Video().av_frame_alloc());
-        const Converter converter =
-            CreateConverter({_current->width, _current->height}, _current->format, size, AV_PIX_FMT_RGBA);
-        Require(Video().sws_scale_frame(converter.get(), converted.get(), _current.get()) >= 0, "The video is damaged");
+        // Every picture of a stream has the size and the format of its first, so the converter and its frame are made
+        // once. The converter writes whole vectors, so it needs a frame with the library's padding.
+        if (!_converter) {
+            _converter = CreateConverter({_current->width, _current->height}, _current->format, size, AV_PIX_FMT_RGBA);
+        }
+        Require(Video().sws_scale_frame(_converter.get(), _converted.get(), _current.get()) >= 0,
+                "The video is damaged");
 
         Bitmap picture(size);
         for (int row = 0; row < size.y; ++row) {
-            const uint8_t* pixels = converted->data[0] + row * converted->linesize[0];
+            const uint8_t* pixels = _converted->data[0] + row * _converted->linesize[0];
             std::memcpy(&picture.At(0, size.y - 1 - row), pixels, size.x * sizeof(Pixel));
         }
         return picture;
@@ -239,12 +242,26 @@ private:
     Frame _current{Video().av_frame_alloc()};
     Frame _next{Video().av_frame_alloc()};
     bool _hasNext = false;
+    Converter _converter;
+    Frame _converted{Video().av_frame_alloc()};
 };
 
 class Mp4Decoder final : public VideoDecoder
 {
 public:
     std::unique_ptr<VideoStream> Open(std::string_view bytes) override { return std::make_unique<Mp4Stream>(bytes); }
+
+    /// Opens the libraries. A stream that is opened before they are waits for them, as the first to make the table
+    /// does for everyone.
+    void PrepareInBackground() override
+    {
+        if (!_libraries.valid()) {
+            _libraries = std::async(std::launch::async, [] { static_cast<void>(Video()); });
+        }
+    }
+
+private:
+    std::future<void> _libraries;
 };
 
 Codec OpenEncoder(Vector2Int size, int framesPerSecond)

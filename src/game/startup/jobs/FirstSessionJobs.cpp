@@ -4,6 +4,7 @@
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
 #include "framework/core/GameParts.h"
 #include "framework/popups/ShowPopupAndWaitForClose.h"
 #include "framework/states/StateController.h"
@@ -104,6 +105,8 @@ void ShowIntroVideoJob::PrepareData()
     GetTesselService<KPITrackingService>()->PauseMeasuring(TrackingHelper::LOADING_TIMES_LOADING_GAME);
     if (IsVideoDue()) {
         StateMachine().ChangeState<IntroVideoState>();
+        // The video waits for the bundles' download to start and for its bank.
+        Global<VideoDecoder>().PrepareInBackground();
     }
 }
 
