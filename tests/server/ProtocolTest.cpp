@@ -413,6 +413,11 @@ TEST_F(ServerProtocolTest, TheKeysArePrivateAndLastAndTheEnvironmentFileIsSigned
     Deployment(profile.Path()).ConfigureGame("https://example.org:99");
     EXPECT_THROW(EnvFileLoader::Load(EnvFileLoader::DefaultPath()), Crypto::CryptoError);
 
+    // A signature that is not the file's own, or no signature at all, has both written again.
+    Files::Write(EnvFileLoader::DefaultPath().string() + ".signature", "not base64!");
+    Deployment(profile.Path()).ConfigureGame("https://example.org:99");
+    EXPECT_EQ(EnvFileLoader::Load(EnvFileLoader::DefaultPath()).At("server"), "https://example.org:99/api/");
+
     Files::Write(profile / "Deployment/settings.json", R"({"signingKey": "c2hvcnQ="})");
     EXPECT_THROW(Deployment{profile.Path()}, FileError);
 }
