@@ -46,9 +46,12 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
 
 void OpenHeighfield::LinkNeighboursSpans()
 {
+    // A column's turn reads and writes its own spans and, of its neighbours' spans, the links that face it; removed
+    // are only its own. So two turns meet only where their columns are neighbours, which lie in the same order
+    // whether the columns are walked along x or along z: walked as they lie in memory, row by row.
     std::vector<OpenSpan*> loose;
-    for (int x = 0; x < _matrixWidth; ++x) {
-        for (int z = 0; z < _matrixDepth; ++z) {
+    for (int z = 0; z < _matrixDepth; ++z) {
+        for (int x = 0; x < _matrixWidth; ++x) {
             for (OpenSpan& span : Column(x, z)) {
                 LinkNeighbours(span);
                 if (span.NumNeighbours() < 2) {
