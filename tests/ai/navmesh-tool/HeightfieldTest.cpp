@@ -44,7 +44,7 @@ TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)
         }
         expected.insert(expected.begin() + low, index);
     }
-    EXPECT_EQ(OrderByBorderDistance(distances, 8), expected);
+    EXPECT_THAT(OrderByBorderDistance(distances, 8), testing::ElementsAreArray(expected));
 }
 
 TEST_F(Heightfield, ATerrainGivesItsHeightsButNotItsCliffOrWhatTheMaskHides)

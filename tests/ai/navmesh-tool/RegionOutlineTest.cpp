@@ -32,7 +32,7 @@ public:
                 }
             }
         }
-        std::vector<Vector3> positions;
+        LargeVector<Vector3> positions;
         for (const OpenSpan& span : _spans) {
             positions.emplace_back(span.x, 0, span.z);
         }

@@ -105,8 +105,8 @@ void OpenHeighfield::ComputeDistanceField()
 
 void OpenHeighfield::OrderSpans()
 {
-    std::vector<OpenSpan*> spans;
-    std::vector<int> distances;
+    LargeVector<OpenSpan*> spans;
+    LargeVector<int> distances;
     for (OpenSpan& span : Spans()) {
         spans.push_back(&span);
         distances.push_back(BorderDistance(span));

@@ -3,6 +3,7 @@
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 #include "ai/navmesh-tool/heightfield/SolidHeighfield.h"
 #include "ai/navmesh-tool/heightfield/SpanPositions.h"
+#include "base/containers/LargeBlocks.h"
 
 #include <ranges>
 
@@ -34,7 +35,7 @@ public:
     }
 
     /// By rising distance from the border, once ordered.
-    const std::vector<OpenSpan*>& OrderedSpans() const { return _orderedSpan; }
+    std::span<OpenSpan* const> OrderedSpans() const { return _orderedSpan; }
 
     /// 2 for each straight step to the nearest border span, and 3 for each diagonal one; `OpenSpan::BORDER` on the
     /// border. `OpenSpan::NO_INFORMATION` until the borders are found.
@@ -79,16 +80,16 @@ private:
     int _matrixDepth;
 
     /// Row by row. Never resized after construction.
-    std::vector<OpenSpan> _spans;
+    LargeVector<OpenSpan> _spans;
 
     // One for each span, in the same order.
-    std::vector<Heights> _heights;
-    std::vector<Vector3> _originalPositions;
-    std::vector<int> _borderDistances;
+    LargeVector<Heights> _heights;
+    LargeVector<Vector3> _originalPositions;
+    LargeVector<int> _borderDistances;
 
     /// Where each cell's spans begin, with one more entry for the end.
-    std::vector<int> _columnStarts;
-    std::vector<OpenSpan*> _orderedSpan;
+    LargeVector<int> _columnStarts;
+    LargeVector<OpenSpan*> _orderedSpan;
     int _maxBorderDist = 0;
 };
 

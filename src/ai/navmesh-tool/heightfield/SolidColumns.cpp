@@ -64,8 +64,8 @@ void SolidColumns::AddOrMerge(int x, int z, SolidSpan span, float deltaSpan)
 
 void SolidColumns::OrderSpans()
 {
-    std::vector<SolidSpan> spans;
-    std::vector<int> next;
+    LargeVector<SolidSpan> spans;
+    LargeVector<int> next;
     spans.reserve(_spans.size() - _free.size());
     next.reserve(spans.capacity());
     std::vector<SolidSpan> column;

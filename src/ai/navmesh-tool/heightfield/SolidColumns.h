@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/navmesh-tool/heightfield/SolidSpan.h"
+#include "base/containers/LargeBlocks.h"
 
 #include <iterator>
 #include <vector>
@@ -86,12 +87,12 @@ private:
     int _depth = 0;
 
     /// The pool: a span and the slot of the next span of its cell. Slots of merged spans wait in `_free`.
-    std::vector<SolidSpan> _spans;
-    std::vector<int> _next;
+    LargeVector<SolidSpan> _spans;
+    LargeVector<int> _next;
     std::vector<int> _free;
 
     /// Row by row.
-    std::vector<int> _firsts;
+    LargeVector<int> _firsts;
 };
 
 } // namespace Quillon

@@ -78,13 +78,13 @@ int SearchOrderedIndex(int count, int first, int end)
 
 } // namespace
 
-std::vector<int> OrderByBorderDistance(std::span<const int> distances, int maxBorderDist)
+LargeVector<int> OrderByBorderDistance(std::span<const int> distances, int maxBorderDist)
 {
     // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
     // ranks among the equals that were there: a span of another distance never comes between two equals.
     RunningCounts countsByDistance(maxBorderDist + 1, 0);
     std::vector<int> equals(maxBorderDist + 1);
-    std::vector<int> ranks(distances.size());
+    LargeVector<int> ranks(distances.size());
     for (int index = 0; index < Count(distances); ++index) {
         const int distance = distances[index];
         const int first = countsByDistance.SumBefore(distance);
@@ -97,13 +97,13 @@ std::vector<int> OrderByBorderDistance(std::span<const int> distances, int maxBo
     // inserted and each earlier one at its rank among the slots that are still free.
     std::vector<int> groupStarts = {0};
     std::partial_sum(equals.begin(), equals.end(), std::back_inserter(groupStarts));
-    std::vector<int> byDistance(distances.size());
+    LargeVector<int> byDistance(distances.size());
     std::vector<int> filled(groupStarts.begin(), groupStarts.end() - 1);
     for (int index = 0; index < Count(distances); ++index) {
         byDistance[filled[distances[index]]++] = index;
     }
 
-    std::vector<int> ordered(distances.size());
+    LargeVector<int> ordered(distances.size());
     for (int distance = 0; distance <= maxBorderDist; ++distance) {
         const int groupStart = groupStarts[distance];
         const int groupEnd = groupStarts[distance + 1];

@@ -2,6 +2,7 @@
 
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 #include "base/Error.h"
+#include "base/containers/LargeBlocks.h"
 #include "base/containers/Lists.h"
 #include "base/math/Vector.h"
 
@@ -19,7 +20,7 @@ public:
     SpanPositions() = default;
 
     /// One position for each of `spans`, in their order. The spans stay where they are for as long as these are read.
-    SpanPositions(std::span<const OpenSpan> spans, std::vector<Vector3> positions)
+    SpanPositions(std::span<const OpenSpan> spans, LargeVector<Vector3> positions)
         : _first(spans.data()), _positions(std::move(positions))
     {
         if (_positions.size() != spans.size()) {
@@ -34,7 +35,7 @@ private:
     long long IndexOf(const OpenSpan& span) const { return &span - _first; }
 
     const OpenSpan* _first = nullptr;
-    std::vector<Vector3> _positions;
+    LargeVector<Vector3> _positions;
 };
 
 } // namespace Quillon

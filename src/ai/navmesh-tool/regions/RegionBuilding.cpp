@@ -126,7 +126,7 @@ int CountNeighboursIn(const OpenSpan& span, const Region* region)
 
 void FindRegions(RegionSet& set, const OpenHeighfield& field)
 {
-    const SpanList& ordered = field.OrderedSpans();
+    const std::span<OpenSpan* const> ordered = field.OrderedSpans();
     int cursor = Count(ordered) - 1;
     for (int level = field.MaxBorderDist(); level >= 0; --level) {
         for (Region* region : set.regions) {

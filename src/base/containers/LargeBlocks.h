@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Namespaces.h"
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace Base {
+
+/// Memory for arrays of many megabytes that are filled once and then read all over, such as the spans of a navigation
+/// mesh's bake. A block of 2 MB or more is mapped on its own and asks for huge pages, so that filling it takes one
+/// fault for each 2 MB rather than for each 4 KB, and walking it misses the address cache far less; a smaller one comes
+/// from the heap.
+void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment);
+
+/// Takes the size and the alignment that the block was allocated with.
+void FreeLargeBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept;
+
+template <typename T>
+struct LargeBlockAllocator
+{
+    using value_type = T;
+
+    LargeBlockAllocator() = default;
+
+    template <typename U>
+    LargeBlockAllocator(const LargeBlockAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) {
+            throw std::bad_array_new_length();
+        }
+        return static_cast<T*>(AllocateLargeBlock(count * sizeof(T), alignof(T)));
+    }
+
+    void deallocate(T* block, std::size_t count) noexcept { FreeLargeBlock(block, count * sizeof(T), alignof(T)); }
+
+    template <typename U>
+    bool operator==(const LargeBlockAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+/// An array with one entry for each cell or span of a large grid.
+template <typename T>
+using LargeVector = std::vector<T, LargeBlockAllocator<T>>;
+
+} // namespace Base
