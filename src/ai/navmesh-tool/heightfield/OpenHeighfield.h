@@ -41,6 +41,14 @@ public:
     /// border. `OpenSpan::NO_INFORMATION` until the borders are found.
     int BorderDistance(const OpenSpan& span) const { return _borderDistances[IndexOf(span)]; }
 
+    /// Asks for the span and its border distance to be read into the cache, for a walk that reaches it soon in an order
+    /// that the processor cannot foresee.
+    void Prefetch(const OpenSpan& span) const
+    {
+        __builtin_prefetch(&span);
+        __builtin_prefetch(&_borderDistances[IndexOf(span)]);
+    }
+
     /// The position at which the span was made: its cell's lower corner, at the height of the surface's mesh.
     Vector3 OriginalPosition(const OpenSpan& span) const { return _originalPositions[IndexOf(span)]; }
 

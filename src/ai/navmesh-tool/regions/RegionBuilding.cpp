@@ -24,14 +24,45 @@ void MoveTo(Region& region, OpenSpan& span)
     region.AddSpan(span);
 }
 
+/// How far ahead of the growth its spans are fetched: about as many as the processor has loads from memory under way.
+constexpr size_t FETCH_AHEAD = 16;
+
+bool Waits(const OpenSpan& span, int maxDepth, const OpenHeighfield& field)
+{
+    return field.BorderDistance(span) < maxDepth - 1;
+}
+
+/// The growth waits mostly on spans that it last read a level before, over a ring of every region of the floor: the
+/// spans some way ahead in the queue are fetched early, and of those halfway there, whose links and distances are read
+/// by then, the neighbours of the ones that do not wait.
+void FetchAhead(const SpanList& queue, size_t index, int maxDepth, const OpenHeighfield& field)
+{
+    if (index + FETCH_AHEAD < queue.size()) {
+        field.Prefetch(*queue[index + FETCH_AHEAD]);
+    }
+    if (index + FETCH_AHEAD / 2 >= queue.size()) {
+        return;
+    }
+    const OpenSpan& span = *queue[index + FETCH_AHEAD / 2];
+    if (Waits(span, maxDepth, field)) {
+        return;
+    }
+    for (const OpenSpan* neighbour : span.Neighbours()) {
+        if (neighbour) {
+            field.Prefetch(*neighbour);
+        }
+    }
+}
+
 /// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level.
 void ExpandRegion(Region& region, int maxDepth, const OpenHeighfield& field)
 {
     SpanList& queue = region.toExpandSpans;
     size_t waitingCount = 0;
     for (size_t index = 0; index < queue.size(); ++index) {
+        FetchAhead(queue, index, maxDepth, field);
         OpenSpan* span = queue[index];
-        if (field.BorderDistance(*span) < maxDepth - 1) {
+        if (Waits(*span, maxDepth, field)) {
             queue[waitingCount++] = span;
             continue;
         }
