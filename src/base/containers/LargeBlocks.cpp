@@ -3,30 +3,86 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 namespace Base {
 namespace {
 
 constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 
+/// The most that freed blocks may hold while they wait to be used again.
+constexpr std::size_t RETAINED_BYTES = std::size_t{128} << 20;
+
 std::size_t RoundUpToHugePages(std::size_t bytes)
 {
     return (bytes + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
 }
 
-} // namespace
-
-void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment)
+/// Mapped blocks that were freed, kept for the next request that they fit, as the heap keeps its own: a bake asks for
+/// arrays of the sizes that the one before it freed, and a block used again needs no pages mapped and cleared afresh.
+class FreeBlocks
 {
-    if (bytes < HUGE_PAGE) {
-        return ::operator new(bytes, std::align_val_t{alignment});
+public:
+    /// The smallest that holds `size` and is at most twice as large, the one freed last among equals, or null.
+    void* Take(std::size_t size)
+    {
+        const std::lock_guard lock(_mutex);
+        int best = -1;
+        for (int index = static_cast<int>(_blocks.size()) - 1; index >= 0; --index) {
+            const std::size_t blockSize = _blocks[index].size;
+            const bool fits = blockSize >= size && blockSize / 2 <= size;
+            if (fits && (best < 0 || blockSize < _blocks[best].size)) {
+                best = index;
+            }
+        }
+        if (best < 0) {
+            return nullptr;
+        }
+        void* taken = _blocks[best].start;
+        _retained -= _blocks[best].size;
+        _blocks.erase(_blocks.begin() + best);
+        return taken;
     }
+
+    /// False where keeping it would hold more than `RETAINED_BYTES`, or its note cannot be allocated.
+    bool Keep(void* start, std::size_t size) noexcept
+    {
+        const std::lock_guard lock(_mutex);
+        if (_retained + size > RETAINED_BYTES) {
+            return false;
+        }
+        try {
+            _blocks.push_back({start, size});
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        _retained += size;
+        return true;
+    }
+
+private:
+    struct Block
+    {
+        void* start;
+        std::size_t size;
+    };
+
+    std::mutex _mutex;
+    std::vector<Block> _blocks;
+    std::size_t _retained = 0;
+};
+
+FreeBlocks& Freed()
+{
+    static FreeBlocks freed;
+    return freed;
+}
+
+void* MapBlock(std::size_t size)
+{
     // Huge pages are mapped only where the range begins on a boundary of one, so a page more is asked for and what
     // lies before the boundary and after the block is given back.
-    const std::size_t size = RoundUpToHugePages(bytes);
-    if (size < bytes || size + HUGE_PAGE < size) {
-        throw std::bad_alloc();
-    }
     void* mapped = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) {
         throw std::bad_alloc();
@@ -43,13 +99,31 @@ void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment)
     return block;
 }
 
+} // namespace
+
+void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment)
+{
+    if (bytes < HUGE_PAGE) {
+        return ::operator new(bytes, std::align_val_t{alignment});
+    }
+    const std::size_t size = RoundUpToHugePages(bytes);
+    if (size < bytes || size + HUGE_PAGE < size) {
+        throw std::bad_alloc();
+    }
+    void* reused = Freed().Take(size);
+    return reused ? reused : MapBlock(size);
+}
+
 void FreeLargeBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept
 {
     if (bytes < HUGE_PAGE) {
         ::operator delete(block, bytes, std::align_val_t{alignment});
         return;
     }
-    munmap(block, RoundUpToHugePages(bytes));
+    const std::size_t size = RoundUpToHugePages(bytes);
+    if (!Freed().Keep(block, size)) {
+        munmap(block, size);
+    }
 }
 
 } // namespace Base

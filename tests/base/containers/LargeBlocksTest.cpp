@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Base {
@@ -28,6 +29,32 @@ TEST(LargeBlocksTest, AVectorKeepsItsItemsAndAlignmentAsItGrowsFromTheHeapToMapp
     items.resize(10);
     items.shrink_to_fit();
     EXPECT_EQ(items.back().value[0], 9u);
+}
+
+TEST(LargeBlocksTest, AFreedBlockIsUsedAgainOnlyForASizeThatItHoldsWithoutMuchToSpare)
+{
+    constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+    struct Case
+    {
+        std::size_t freed;
+        std::size_t asked;
+        bool isReused;
+    };
+    const Case cases[] = {
+        {4 * MEGABYTE, 4 * MEGABYTE, true},
+        {4 * MEGABYTE, 3 * MEGABYTE, true},
+        {4 * MEGABYTE, 5 * MEGABYTE, false},
+        {16 * MEGABYTE, 4 * MEGABYTE, false},
+    };
+    for (const Case& test : cases) {
+        void* freed = AllocateLargeBlock(test.freed, 64);
+        FreeLargeBlock(freed, test.freed, 64);
+        auto* asked = static_cast<std::uint8_t*>(AllocateLargeBlock(test.asked, 64));
+        EXPECT_EQ(asked == freed, test.isReused) << test.freed << " " << test.asked;
+        std::fill_n(asked, test.asked, std::uint8_t{0x5a});
+        EXPECT_EQ(asked[test.asked - 1], 0x5a);
+        FreeLargeBlock(asked, test.asked, 64);
+    }
 }
 
 TEST(LargeBlocksTest, ABlockTooLargeToCountIsRefused)
