@@ -245,23 +245,44 @@ std::optional<float> SoldierPathAnimation::CycleDistance(int stateHash) const
     case Module::SLOW_RUN_STOP_HASH:
         return distances.SlowRunStopDistance;
     case Module::FAST_WALK_HASH:
-        return distances.FastWalkFullDistance;
+        return FastWalkCycleDistance();
     case Module::WALK_BLEND_LEFT_FOOT:
     case Module::WALK_BLEND_RIGHT_FOOT:
-        return distances.WalkDistance;
+        return WalkCycleDistance();
     default:
         return std::nullopt;
     }
 }
 
-/// The sandbox's path view compares the way that the clips should have covered with the way covered, clip by clip.
-void SoldierPathAnimation::ReportEndedClip(int stateHash, const AnimationTracker& tracker) const
+float SoldierPathAnimation::FastWalkCycleDistance() const
 {
-    if (!Global<PathCheckerReports>().endAnimation || tracker.stateCycleCount() < 1) {
+    const float blend = _ownerAnimator ? _ownerAnimator->GetFloat(FLOAT_FASTWALK_BLEND) : 1.0f;
+    return Math::Lerp(graphCheckerDistance.FastWalkSmallDistance, graphCheckerDistance.FastWalkFullDistance, blend);
+}
+
+float SoldierPathAnimation::WalkCycleDistance() const
+{
+    if (!_ownerAnimator) {
+        return graphCheckerDistance.WalkDistance;
+    }
+    // Each direction of the walk's blend covers a whole cycle; the stretch is how far the blend reaches out.
+    const Vector2 direction{_ownerAnimator->GetFloat(FLOAT_X_DIR_BLEND), _ownerAnimator->GetFloat(FLOAT_Z_DIR_BLEND)};
+    return graphCheckerDistance.WalkDistance * Math::Length(direction);
+}
+
+/// The sandbox's path view compares the way that the clips should have covered with the way covered, clip by clip:
+/// each clip is reported at what it carries the body as the animator played it, its cycles stretched by the blend in
+/// force and counted to the point where the state was left.
+void SoldierPathAnimation::ReportEndedClip(const AnimatorStateInfo& info, const AnimationTracker& tracker) const
+{
+    if (!Global<PathCheckerReports>().endAnimation) {
         return;
     }
-    if (const std::optional<float> distance = CycleDistance(stateHash)) {
-        _graphChecker.NotifyEndAnimation(tracker.name, *distance * static_cast<float>(tracker.stateCycleCount()));
+    // A clip that does not loop moves the body no further once played through.
+    const float cycles = info.loop ? info.normalizedTime : std::min(info.normalizedTime, 1.0f);
+    const std::optional<float> distance = CycleDistance(info.fullPathHash);
+    if (distance && cycles > 0) {
+        _graphChecker.NotifyEndAnimation(tracker.name, *distance * cycles);
     }
 }
 
@@ -271,7 +292,7 @@ void SoldierPathAnimation::OnStateExit(const AnimatorStateInfo& info)
     if (!tracker) {
         return;
     }
-    ReportEndedClip(info.fullPathHash, *tracker);
+    ReportEndedClip(info, *tracker);
     tracker->ResetIfSingleHash();
     switch (info.fullPathHash) {
     case Module::WALK_NEUTRAL_ENTER_HASH:

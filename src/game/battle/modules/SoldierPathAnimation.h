@@ -72,9 +72,11 @@ private:
     void OnStandEntered();
     void MarkStopped();
 
-    /// How far one cycle of a locomotion state carries the body, in metres.
+    /// How far one cycle of a locomotion state carries the body as the animator plays it now, in metres.
     std::optional<float> CycleDistance(int stateHash) const;
-    void ReportEndedClip(int stateHash, const AnimationTracker& tracker) const;
+    float FastWalkCycleDistance() const;
+    float WalkCycleDistance() const;
+    void ReportEndedClip(const Engine::AnimatorStateInfo& info, const AnimationTracker& tracker) const;
 
     void SetDirectionParameters(float blend);
     void SwitchPose(const char* pose);

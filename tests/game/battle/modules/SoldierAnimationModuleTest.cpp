@@ -151,25 +151,37 @@ TEST_F(SoldierAnimationModuleTest, APathIsWalkedByRootMotionCycleByCycleToItsEnd
 
 TEST_F(SoldierAnimationModuleTest, EachLocomotionClipThatEndsIsReportedWithTheWayItCovered)
 {
-    const Soldier soldier = Spawn(Math::ZERO);
-    RunFrames(2);
-    std::vector<std::string> clips;
-    float covered = 0;
-    Global<PathCheckerReports>().endAnimation = Delegate<void(const std::string&, float, const Agent&)>::Unowned(
-        [&](const std::string& clip, float distance, const Agent& agent) {
-            EXPECT_EQ(&agent, soldier.agent.Get());
-            clips.push_back(clip);
-            covered += distance;
-        });
+    // A short walk and a fast walk are stretched to end their path; a long path runs first.
+    const struct
+    {
+        float length;
+        std::vector<std::string> clips;
+    } cases[] = {
+        {0.5f, {"walk"}},
+        {1.3f, {"fast_walk"}},
+        {10, {"run_start", "run_cycle", "run_stop", "fast_walk"}},
+    };
+    float x = 0;
+    for (const auto& [length, expected] : cases) {
+        const Soldier soldier = Spawn({x, 0, 0});
+        x += 3;
+        RunFrames(2);
+        std::vector<std::string> clips;
+        float reported = 0;
+        Global<PathCheckerReports>().endAnimation = Delegate<void(const std::string&, float, const Agent&)>::Unowned(
+            [&](const std::string& clip, float distance, const Agent& agent) {
+                EXPECT_EQ(&agent, soldier.agent.Get());
+                clips.push_back(clip);
+                reported += distance;
+            });
 
-    soldier.module->FollowNewPath({{0, 0, 4}, {0, 0, 10}}, false);
-    WalkUntilStopped(soldier);
-    Global<PathCheckerReports>().endAnimation = {};
+        soldier.module->FollowNewPath({soldier.Position() + Vector3{0, 0, length}}, false);
+        WalkUntilStopped(soldier);
+        Global<PathCheckerReports>().endAnimation = {};
 
-    EXPECT_THAT(clips, testing::Contains("run_cycle"));
-    EXPECT_THAT(clips, testing::Contains("fast_walk"));
-    // The clips' own distances add up to the path that their plan stretched them over.
-    EXPECT_NEAR(covered, soldier.Position().z, 1.5f);
+        EXPECT_EQ(clips, expected) << length;
+        EXPECT_NEAR(reported, soldier.Position().z, 0.02f) << length;
+    }
 }
 
 TEST_F(SoldierAnimationModuleTest, TheAnimationSetsPlanWithTheDistancesThatTheirClipsWalk)
