@@ -116,7 +116,7 @@ TEST_F(PopupTest, RunsTheChainBeforeTheContextArrivesAndCleansUpAfterTheLast)
 
     const Handle<NoticePopup> popup = NoticePopup::Open("a");
     EXPECT_EQ(Journal::Take(), "NoticePopup animate FrameView ?.show a.init");
-    EXPECT_EQ(Visible(), "Popups/NoticePopup Underlay Frame");
+    EXPECT_EQ(Visible(), "PopUps/NoticePopup Underlay Frame");
 
     popup->Close();
     EXPECT_EQ(Journal::Take(), "a.hide a.closed stop none");
@@ -134,7 +134,7 @@ TEST_F(PopupTest, AHigherPriorityGoesInFrontAndEqualsWaitInOrder)
 
     const Handle<AlarmPopup> alarm = AlarmPopup::Open();
     EXPECT_EQ(Journal::Take(), "a.hide b.hide AlarmPopup");
-    EXPECT_EQ(Visible(), "Popups/Alarm Underlay Frame");
+    EXPECT_EQ(Visible(), "PopUps/Alarm Underlay Frame");
 
     alarm->Close();
     EXPECT_EQ(Journal::Take(), "b.hide NoticePopup a.show");
@@ -169,7 +169,7 @@ TEST_F(PopupTest, ABlurredPopupWaitsForTheEndOfTheFrame)
     BlurredPopup::Open();
     EXPECT_EQ(Visible(), "");
     RunFrames();
-    EXPECT_EQ(Visible(), "Popups/BlurredPopup Blur Frame");
+    EXPECT_EQ(Visible(), "PopUps/BlurredPopup Blur Frame");
 }
 
 TEST_F(PopupTest, ALateUnderlayThatNobodyWantsAnyMoreStaysHidden)
@@ -182,7 +182,7 @@ TEST_F(PopupTest, ALateUnderlayThatNobodyWantsAnyMoreStaysHidden)
     BlurredPopup::Open();
     AlarmPopup::Open();
     RunFrames();
-    EXPECT_EQ(Visible(), "Popups/Alarm Underlay Frame");
+    EXPECT_EQ(Visible(), "PopUps/Alarm Underlay Frame");
 }
 
 TEST_F(PopupTest, WorksAgainAfterASoftRestartInMidChain)
@@ -196,7 +196,7 @@ TEST_F(PopupTest, WorksAgainAfterASoftRestartInMidChain)
     EXPECT_FALSE(Popup().IsShowingPopup());
 
     AlarmPopup::Open();
-    EXPECT_EQ(Visible(), "Popups/Alarm Underlay Frame");
+    EXPECT_EQ(Visible(), "PopUps/Alarm Underlay Frame");
 }
 
 TEST_F(PopupTest, TheFrameTakesTheSizeOfItsPopupsWindowAsDrawnAndFollowsItWhenTheWindowChanges)

@@ -65,7 +65,7 @@ void SystemScreenTest::Shoot(std::string_view name)
 
 SceneObject& SystemScreenTest::FindInPopups(std::string_view path)
 {
-    SceneObject* const container = Global<Scenes>().FindObject("/Popups/Container");
+    SceneObject* const container = Global<Scenes>().FindObject("/PopUps/Container");
     SceneObject* object = container ? container->Find(path) : nullptr;
     if (!object) {
         throw KeyNotFoundError(

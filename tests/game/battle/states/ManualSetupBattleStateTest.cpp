@@ -71,7 +71,7 @@ protected:
         if (!popup) {
             return "none";
         }
-        SceneObject* description = Global<Scenes>().FindObject("/Popups/Container/YesPopup/Root/Description");
+        SceneObject* description = Global<Scenes>().FindObject("/PopUps/Container/YesPopup/Root/Description");
         return description ? description->RequireComponent<Text>().GetText() : popup->GetType().Name();
     }
 

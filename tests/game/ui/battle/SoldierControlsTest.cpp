@@ -307,7 +307,7 @@ protected:
     MovePointThreatTest() : SoldierControlsTest(true)
     {
         FilmTheGrid();
-        hud = &SceneObject::Create("HUD").AddComponent<Engine::Canvas>();
+        hud = &SceneObject::Create("CanvasPlayer").AddComponent<Engine::Canvas>();
     }
 
     Handle<Engine::Canvas> hud;

@@ -355,7 +355,8 @@ TEST_F(BattleRigCameraViewTest, AtTheFightsStartNoSoldierStandsUnderTheOrderButt
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         Global<Screen>().SetResolution(size);
         RunFrames(2);
-        const auto& orders = Global<Scenes>().FindObject("/HUD/Orders")->RequireComponent<Engine::RectTransform>();
+        const auto& orders =
+            Global<Scenes>().FindObject("/CanvasPlayer/Orders")->RequireComponent<Engine::RectTransform>();
         const std::array<Vector3, 4> buttons = orders.WorldCorners();
         const Engine::Camera& camera = *Engine::Camera::Main();
         for (const Vector3& corner : corners) {

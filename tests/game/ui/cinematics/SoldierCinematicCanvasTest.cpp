@@ -14,7 +14,7 @@ protected:
     SoldierCinematicCanvasTest()
     {
         UseEmptyScenes();
-        SceneObject& object = SceneObject::Create("HUD");
+        SceneObject& object = SceneObject::Create("CanvasPlayer");
         canvas = &object.AddComponent<Engine::Canvas>();
         object.AddComponent<SoldierCinematicCanvasView>().canvas = canvas;
         RunFrames(1);

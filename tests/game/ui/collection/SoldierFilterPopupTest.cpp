@@ -42,7 +42,7 @@ protected:
 
     static SceneObject& InPopup(const std::string& path)
     {
-        SceneObject* const container = Global<Scenes>().FindObject("/Popups/Container");
+        SceneObject* const container = Global<Scenes>().FindObject("/PopUps/Container");
         SceneObject* const found = container ? container->Find(POPUP + path) : nullptr;
         if (!found) {
             throw std::runtime_error("no " + path + " in the filter popup");

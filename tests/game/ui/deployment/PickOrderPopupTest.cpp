@@ -118,7 +118,7 @@ TEST_F(PickOrderPopupTest, OnATabletThePopupGrowsAsFarAsTheWidthAllowsAndItsFram
     const auto bounds = [](SceneObject& object) {
         return object.RequireComponent<RectTransform>().ScreenBounds(nullptr);
     };
-    SceneObject& frame = *Global<Scenes>().FindObject("Popups/Backgrounds/Big");
+    SceneObject& frame = *Global<Scenes>().FindObject("PopUps/Backgrounds/Big");
     float phoneShare = 0;
     for (const Vector2Int& size : {Vector2Int{1920, 1080}, Vector2Int{2532, 1170}, Vector2Int{2048, 1536}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));

@@ -105,7 +105,7 @@ protected:
     /// The popup once it is in front and has drawn itself, or null.
     SceneObject* WaitForPopup(std::string_view name)
     {
-        const std::string path = fmt::format("/Popups/Container/{}", name);
+        const std::string path = fmt::format("/PopUps/Container/{}", name);
         SceneObject* popup = nullptr;
         const bool isShown = RunUntil([&] {
             popup = Global<Scenes>().FindObject(path);
@@ -168,7 +168,7 @@ TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
     EXPECT_EQ(salvage->minQuantity, 1);
     EXPECT_EQ(salvage->maxQuantity, 3);
     EXPECT_EQ(popup.Columns()[1].size(), 1u);
-    EXPECT_EQ(TextOf("Popup", "Popups/Container/GachaOddsPopup/Root/Drops"), "2 DROPS GUARANTEED");
+    EXPECT_EQ(TextOf("Popup", "PopUps/Container/GachaOddsPopup/Root/Drops"), "2 DROPS GUARANTEED");
     Shoot("odds");
 
     const auto tapSalvage = [&] {
@@ -207,7 +207,7 @@ TEST_F(GachaFlow, TheFirstRecruitChoiceListsItsOffersAndOpensTheChosenGacha)
     store.UpdateOffers(Get<IAPModel>(), Get<LootTablesConfigModel>());
     TamberlinChoicePopup::Open();
 
-    constexpr const char* OFFERS = "Popups/Container/TamberlinChoicePopup/Root/Offers";
+    constexpr const char* OFFERS = "PopUps/Container/TamberlinChoicePopup/Root/Offers";
     ASSERT_TRUE(RunUntil([&] { return IsShown("Popup", fmt::format("{}/First", OFFERS)); }));
     RunSeconds(0.5);
     EXPECT_TRUE(IsShown("Popup", fmt::format("{}/Second", OFFERS)));
@@ -230,7 +230,7 @@ TEST_F(GachaFlow, TheFirstRecruitChoiceListsItsOffersAndOpensTheChosenGacha)
 /// event play.
 TEST_F(GachaFlow, AGachaLinkShowsWhetherThePlayerCanPayAndOpensTheGachaInEventPlay)
 {
-    SceneObject& canvas = *Find("Popup", "Popups");
+    SceneObject& canvas = *Find("Popup", "PopUps");
     SceneObject& object = Instantiate(*GameAccessor::Assets().Load<Template>("UI/Gacha/Link"), &canvas);
     auto& link = object.RequireComponent<GachaLinkWidget>();
     auto& button = object.Find("Open")->RequireComponent<HB_TitlePriceButton>();
@@ -242,7 +242,7 @@ TEST_F(GachaFlow, AGachaLinkShowsWhetherThePlayerCanPayAndOpensTheGachaInEventPl
 
     link.SetOffer(crate, nullptr, gold, true);
     EXPECT_EQ(button.CurrentStateId(), ButtonStateId(ButtonStateEnum::CALL_TO_ACTION)) << "150 gold pays for 60";
-    EXPECT_EQ(TextOf("Popup", "Popups/Link/Name"), "Recruit Crate");
+    EXPECT_EQ(TextOf("Popup", "PopUps/Link/Name"), "Recruit Crate");
     Get<PlayerProgressionModel>().RemoveItems(ItemIdHelper::GOLD, 100);
     link.RefreshAll();
     EXPECT_EQ(button.CurrentStateId(), ButtonStateId(ButtonStateEnum::NOT_ENOUGH));
@@ -273,7 +273,7 @@ TEST_F(GachaFlow, ADoublePromptPutsTheHigherPriorityOnTheLeftAndLeadsToTheOfferC
     Get<PromptModel>().currentOffer = prompt;
     DoublePromptPopup::Open();
 
-    constexpr const char* OFFERS = "Popups/Container/DoublePromptPopup/Root/Offers";
+    constexpr const char* OFFERS = "PopUps/Container/DoublePromptPopup/Root/Offers";
     ASSERT_TRUE(RunUntil([&] { return IsShown("Popup", fmt::format("{}/Right", OFFERS)); }));
     RunSeconds(0.5);
     EXPECT_EQ(TextOf("Popup", fmt::format("{}/Left/Name", OFFERS)), "Choose your first recruit") << "priority 50 first";
@@ -304,9 +304,9 @@ TEST_F(GachaFlow, TheOffersForWhatThePlayerLacksShowTheNeedAndLeadToAnOffer)
 
     SceneObject* popup = WaitForPopup("ContextualOffersPopup");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(TextOf("Popup", "Popups/Container/ContextualOffersPopup/Root/Need/Amount"), "40");
-    EXPECT_FALSE(IsShown("Popup", "Popups/Container/ContextualOffersPopup/Root/SeeAll")) << "no filter to all offers";
-    EXPECT_EQ(ShownChildren("Popup", "Popups/Container/ContextualOffersPopup/Root/Offers"), 2);
+    EXPECT_EQ(TextOf("Popup", "PopUps/Container/ContextualOffersPopup/Root/Need/Amount"), "40");
+    EXPECT_FALSE(IsShown("Popup", "PopUps/Container/ContextualOffersPopup/Root/SeeAll")) << "no filter to all offers";
+    EXPECT_EQ(ShownChildren("Popup", "PopUps/Container/ContextualOffersPopup/Root/Offers"), 2);
     Shoot("contextual");
 
     Tap(*popup->Find("Root/Offers")->Children().front());
@@ -380,7 +380,7 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     States().ChangeState<HUBState>();
     SceneObject* prompt = WaitForPopup("BasicPromptPopup");
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(TextOf("Popup", "Popups/Container/BasicPromptPopup/Root/Title"), "Recruit Crate");
+    EXPECT_EQ(TextOf("Popup", "PopUps/Container/BasicPromptPopup/Root/Title"), "Recruit Crate");
     Shoot("prompt");
     Tap(*prompt->Find("Root/Offer"));
     EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()));

@@ -60,7 +60,7 @@ protected:
         battle.supervisorsInstantiated.Bind(Signal<>::Listener::Unowned([this] { ++announcements; }));
         EXPECT_TRUE(LoadScene("GameplayStory"));
         RunFrames(1);
-        view = Global<Scenes>().FindObject("/HUD/Orders")->GetComponent<BattleOrderView>();
+        view = Global<Scenes>().FindObject("/CanvasPlayer/Orders")->GetComponent<BattleOrderView>();
         Enter(BattleStateType::ARENA_SETUP);
         EXPECT_TRUE(RunUntil([&] { return announcements > 0; }));
         Enter(BattleStateType::INTRO);
@@ -102,7 +102,7 @@ TEST_F(BattleOrderViewTest, TheOpponentsButtonsStayAwayOutsidePvp)
     orders.SetOrdersSelection(*GameAccessor::GetModel<OrdersConfigModel>(), TeamHelper::RED, ids);
     Enter(BattleStateType::INTRO);
     StartWave();
-    const auto& red = *Global<Scenes>().FindObject("/HUD/OpponentOrders")->GetComponent<BattleOrderView>();
+    const auto& red = *Global<Scenes>().FindObject("/CanvasPlayer/OpponentOrders")->GetComponent<BattleOrderView>();
     EXPECT_TRUE(red.Buttons().empty()) << "a campaign battle has no opponent's orders to show";
     EXPECT_FALSE(orders.FindOrder(TeamHelper::RED, ids.at(0))->IsLocked());
 }
@@ -179,7 +179,8 @@ TEST_F(BattleOrderViewTest, AWipedOutTeamCallsOffOnlyATargetSelectionOrAnActiveO
 
 TEST_F(BattleOrderViewTest, TheMaskDarkensTheFieldOnlyWhileATargetIsPicked)
 {
-    const Engine::Image& mask = Global<Scenes>().FindObject("/HUD/CutoutMask")->RequireComponent<Engine::Image>();
+    const Engine::Image& mask =
+        Global<Scenes>().FindObject("/CanvasPlayer/CutoutMask")->RequireComponent<Engine::Image>();
     StartWave();
     orders.SetOrderState(orders.FindOrder(TeamHelper::BLUE, ids.at(1)), OrderState::READY);
     RunSeconds(1);
@@ -202,7 +203,7 @@ class OrderPanelsTest : public BattleOrderViewTest
 protected:
     OrderPanelsTest()
     {
-        panels = Global<Scenes>().FindObject("/HUD/OrderPanels")->GetComponent<StartingOrderView>();
+        panels = Global<Scenes>().FindObject("/CanvasPlayer/OrderPanels")->GetComponent<StartingOrderView>();
         StartWave();
     }
 
@@ -265,7 +266,7 @@ protected:
     {
         view->Owner().Destroy();
         launch = Instantiate(*Resources::Require<Template>("UI/Battle/Orders/LaunchOrders"),
-                             Global<Scenes>().FindObject("/HUD"))
+                             Global<Scenes>().FindObject("/CanvasPlayer"))
                      .GetComponent<LaunchOrderView>();
         RunFrames(1);
         Enter(BattleStateType::INTRO);

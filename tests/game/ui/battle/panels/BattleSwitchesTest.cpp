@@ -29,7 +29,7 @@ protected:
 
     static SceneObject& Switch(std::string_view name)
     {
-        return *Global<Scenes>().FindObject("/HUD/Controls")->Find(name);
+        return *Global<Scenes>().FindObject("/CanvasPlayer/Controls")->Find(name);
     }
 
     void Tap(std::string_view name)

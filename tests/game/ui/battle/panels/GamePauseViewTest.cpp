@@ -29,7 +29,7 @@ protected:
         GameAccessor::Dispatch(BaseSoundInitCommand{});
         EXPECT_TRUE(LoadScene("GameplayStory"));
         RunFrames(1);
-        SceneObject& button = *Global<Scenes>().FindObject("/HUD/Controls/Pause");
+        SceneObject& button = *Global<Scenes>().FindObject("/CanvasPlayer/Controls/Pause");
         EXPECT_TRUE(button.GetComponent<GamePauseView>());
         pauseButton = button.GetComponent<HB_BaseButton>();
         Enter(BattleStateType::BATTLE_RUNNING);

@@ -26,7 +26,7 @@ protected:
         }
         EXPECT_TRUE(LoadScene("GameplayStory"));
         RunFrames(1);
-        view = Global<Scenes>().FindObject("/HUD/TeamBonuses")->GetComponent<TeamBonusBattleView>();
+        view = Global<Scenes>().FindObject("/CanvasPlayer/TeamBonuses")->GetComponent<TeamBonusBattleView>();
         Enter(BattleStateType::INTRO);
     }
 
@@ -64,7 +64,7 @@ TEST_F(TeamBonusBattleViewTest, FactionsComeBeforeTraitsAndThePanelShowsOnlyWhil
 TEST_F(TeamBonusBattleViewTest, TheOpponentsPanelGoesOutsidePvp)
 {
     RunFrames(2);
-    EXPECT_FALSE(Global<Scenes>().FindObject("/HUD/EnemyTeamBonuses"));
+    EXPECT_FALSE(Global<Scenes>().FindObject("/CanvasPlayer/EnemyTeamBonuses"));
 }
 
 } // namespace
