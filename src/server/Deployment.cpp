@@ -304,22 +304,12 @@ void Deployment::WriteEnvironmentFile(const std::string& apiUrl) const
     const fs::path signatureFile = file.string() + ".signature";
     const std::string text = fmt::format("server={}\nplatform=Android\ndebug=false\nbundleCategory={}\n", apiUrl,
                                          BundleSettings::BUNDLE_CATEGORY_DEV);
+    const std::string signature = Base64::Encode(Crypto::SignRsa(_settings.environmentPrivateKey, text));
 
-    // While the address stays, so does the file: whether it has been tampered with is for the game to find out. A key
-    // gives one signature of a text, and checking the one kept takes a fraction of the time that making it takes.
-    if (exists(file) && IsSignatureOf(Files::TryRead(signatureFile).value_or(""), text)) {
-        return;
-    }
-    Files::Write(file, text);
-    Files::Write(signatureFile, Base64::Encode(Crypto::SignRsa(_settings.environmentPrivateKey, text)));
-}
-
-bool Deployment::IsSignatureOf(std::string_view signatureText, std::string_view text) const
-{
-    try {
-        return Crypto::VerifyRsa(_settings.environmentPublicKey, text, Base64::Decode(signatureText));
-    } catch (const FormatError&) {
-        return false;
+    // While the address stays, so does the file: whether it has been tampered with is for the game to find out.
+    if (!exists(file) || Files::TryRead(signatureFile) != signature) {
+        Files::Write(file, text);
+        Files::Write(signatureFile, signature);
     }
 }
 

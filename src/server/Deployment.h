@@ -94,8 +94,6 @@ private:
 
     bool HasEnvironmentKey() const;
     void WriteEnvironmentFile(const std::string& apiUrl) const;
-    /// `signatureText` is Base64.
-    bool IsSignatureOf(std::string_view signatureText, std::string_view text) const;
     void Save() const;
 
     std::filesystem::path _profileFolder;
