@@ -75,8 +75,9 @@ private:
 
 FreeBlocks& Freed()
 {
-    static FreeBlocks freed;
-    return freed;
+    // Never destroyed, so that a block may still be freed while the program's statics are torn down.
+    static FreeBlocks* const freed = new FreeBlocks();
+    return *freed;
 }
 
 void* MapBlock(std::size_t size)
@@ -87,13 +88,12 @@ void* MapBlock(std::size_t size)
     if (mapped == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-    if (aligned > start) {
-        munmap(mapped, aligned - start);
+    const std::size_t lead = (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(mapped) % HUGE_PAGE) % HUGE_PAGE;
+    std::byte* const block = static_cast<std::byte*>(mapped) + lead;
+    if (lead > 0) {
+        munmap(mapped, lead);
     }
-    munmap(reinterpret_cast<void*>(aligned + size), start + HUGE_PAGE - aligned);
-    auto* block = reinterpret_cast<void*>(aligned);
+    munmap(block + size, HUGE_PAGE - lead);
     // Only advice: without huge pages the block works all the same.
     madvise(block, size, MADV_HUGEPAGE);
     return block;
