@@ -11,6 +11,7 @@
 #include "game/data/soldiers/parsers/SoldierConfigParser.h"
 #include "game/data/soldiers/parsers/SoldierConfigV2.h"
 #include "game/data/stats/SoldierStatParser.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/helpers/sheets/AbilitySheets.h"
 #include "game/helpers/sheets/SoldierSheets.h"
@@ -96,6 +97,15 @@ SoldierConfigV2::Ability ToRecord(const AbilityConfig& ability)
     return record;
 }
 
+/// The item's bundle holds its icon. The model is in the primary bundle too, or else in a bundle of its own.
+std::string ModelBundleOf(const WeaponItemConfig& item, const std::string& templatePath)
+{
+    const Ref<WeaponConfig> model = New<WeaponConfig>();
+    model->templatePath = templatePath;
+    model->AssignToBundle(item.bundleName == AssetBundlesHelper::PRIMARY_WEAPON_ASSETS);
+    return model->bundleName;
+}
+
 SoldierConfigV2::Weapon ToRecord(const WeaponConfig& weapon, const WeaponItemConfig& item)
 {
     SoldierConfigV2::Weapon record;
@@ -114,9 +124,9 @@ SoldierConfigV2::Weapon ToRecord(const WeaponConfig& weapon, const WeaponItemCon
     record.critPower = weapon.criticalPower;
     record.armorPen = weapon.armorPenetration;
     record.maxRange = weapon.maxRange;
-    record.bundleName = item.bundleName;
     record.prefabPath = WEAPON_TEMPLATE_FOLDER + item.modelName;
     record.prefabLowPath = record.prefabPath;
+    record.bundleName = ModelBundleOf(item, record.prefabPath);
     return record;
 }
 

@@ -5,9 +5,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/GameAccessor.h"
-#include "game/data/soldiers/SoldierConfig.h"
-#include "game/flow/commands/BundleFetchingCommands.h"
 
 namespace Halberd {
 
@@ -19,34 +16,15 @@ void WeaponManipulator::Describe(TypeBuilder<WeaponManipulator>& type)
 
 void WeaponManipulator::OnWeaponChanged()
 {
-    if (!SwitchToSessionWeapon(*_camera)) {
-        return;
+    if (SwitchToSessionWeapon(*_camera)) {
+        RequireModel(_currentWeaponId);
     }
-    const uint32_t weaponId = _currentWeaponId;
-    if (ModelOf(weaponId)) {
-        ShowModel(weaponId);
-        return;
-    }
-    GameAccessor::Dispatch(RequireWeaponBundlesCommand(*CurrentSoldierConfig(), weaponId,
-                                                       {this, [this, weaponId] { OnBundlesLoaded(weaponId); }}));
 }
 
-void WeaponManipulator::OnBundlesLoaded(uint32_t weaponId)
+void WeaponManipulator::OnModelBuilt(SceneObject& model)
 {
-    // The player may have gone on to another soldier, whose weapons are others.
-    if (!CurrentSoldierConfig()->idToWeapons.Find(weaponId)) {
-        return;
-    }
-    if (!ModelOf(weaponId)) {
-        if (const Handle<SceneObject> model = BuildModel(weaponId)) {
-            model->transform.SetLocalRotation(model->transform.LocalRotation() *
-                                              Math::AngleAxis(_startingOrientation, Math::FORWARD));
-        }
-    }
-    // The bundles of a weapon that the player has already left behind bring its model in hidden.
-    if (weaponId == _currentWeaponId) {
-        ShowModel(weaponId);
-    }
+    model.transform.SetLocalRotation(model.transform.LocalRotation() *
+                                     Math::AngleAxis(_startingOrientation, Math::FORWARD));
 }
 
 void WeaponManipulator::Turn(int x)

@@ -18,7 +18,7 @@ public:
 
 private:
     void OnWeaponChanged() override;
-    void OnBundlesLoaded(uint32_t weaponId);
+    void OnModelBuilt(SceneObject& model) override;
     void Turn(int x) override;
 
     /// Degrees about the model's own depth axis, which is its length for a weapon: the view's object stands that axis

@@ -22,6 +22,7 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/data/weapons/WeaponFamily.h"
+#include "game/flow/commands/BundleFetchingCommands.h"
 #include "game/flow/states/SoldierStates.h"
 
 #include <fmt/format.h>
@@ -166,6 +167,32 @@ Handle<SceneObject> WeaponPresenter::BuildModel(uint32_t weaponId)
     }
     _models.Set(weaponId, &pivot);
     return &pivot;
+}
+
+void WeaponPresenter::RequireModel(uint32_t weaponId)
+{
+    if (ModelOf(weaponId)) {
+        ShowModel(weaponId);
+        return;
+    }
+    GameAccessor::Dispatch(RequireWeaponBundlesCommand(*_currentSoldierConfig, weaponId,
+                                                       {this, [this, weaponId] { OnBundlesLoaded(weaponId); }}));
+}
+
+void WeaponPresenter::OnBundlesLoaded(uint32_t weaponId)
+{
+    // The player may have gone on to another soldier, whose weapons are others.
+    if (!_currentSoldierConfig || !_currentSoldierConfig->idToWeapons.Find(weaponId)) {
+        return;
+    }
+    if (!ModelOf(weaponId)) {
+        if (const Handle<SceneObject> model = BuildModel(weaponId)) {
+            OnModelBuilt(*model);
+        }
+    }
+    if (weaponId == _currentWeaponId) {
+        ShowModel(weaponId);
+    }
 }
 
 void WeaponPresenter::ShowModel(uint32_t weaponId)

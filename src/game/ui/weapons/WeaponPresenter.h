@@ -58,6 +58,11 @@ protected:
     /// Builds the weapon's model under this object, its mesh centred on the model's origin, and caches it. Null, with
     /// an error, when the model is missing.
     Handle<SceneObject> BuildModel(uint32_t weaponId);
+    /// Shows the weapon's model, built first once the bundles that it needs are in. A model that comes in for a weapon
+    /// that the player has left by then stays hidden.
+    void RequireModel(uint32_t weaponId);
+    /// A model just built, before it is first shown.
+    virtual void OnModelBuilt(SceneObject&) {}
     void ShowModel(uint32_t weaponId);
     const Ref<SoldierConfig>& CurrentSoldierConfig() const { return _currentSoldierConfig; }
 
@@ -81,6 +86,7 @@ private:
     void OnApplicationStateChanged(StateController*, StateController& to) { CheckState(&to); }
     void OnSoldierChanged(uint32_t soldierId);
     void BindWeaponChange();
+    void OnBundlesLoaded(uint32_t weaponId);
     void ReadPointer();
     bool IsInRotationArea(Vector2 point) const;
 

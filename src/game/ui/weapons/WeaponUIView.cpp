@@ -35,10 +35,7 @@ void WeaponUIView::OnWeaponChanged()
     if (!_extraCamera || !SwitchToSessionWeapon(*_extraCamera)) {
         return;
     }
-    if (!ModelOf(_currentWeaponId)) {
-        BuildModel(_currentWeaponId);
-    }
-    ShowModel(_currentWeaponId);
+    RequireModel(_currentWeaponId);
 }
 
 void WeaponUIView::Turn(int x)
