@@ -215,7 +215,9 @@ void SoldierAnimationModule::OnLocomotionStopped(Quillon::LocomotionModule&)
 
 void SoldierAnimationModule::OnWalkCorrected()
 {
-    if (_isStrafing && _environment) {
+    // The strafing step hands the corrected stride to the animator, which a walk straight ahead needs as much as a
+    // strafe does: it runs once whether or not the soldier strafes.
+    if (_environment) {
         MoveStrafing(*_environment);
     }
 }

@@ -244,6 +244,37 @@ TEST_F(SoldierAnimationModuleTest, ShortPathsEndInWalksAndASlowRun)
     }
 }
 
+TEST_F(SoldierAnimationModuleTest, AWalkThatGoesOnWalksItsCorrectedStrideToTheEnd)
+{
+    const Soldier soldier = Spawn(Math::ZERO);
+    RunFrames(2);
+    std::vector<float> strides;
+    Global<PathCheckerReports>().endAnimation = Delegate<void(const std::string&, float, const Agent&)>::Unowned(
+        [&](const std::string& clip, float distance, const Agent&) {
+            if (clip == "walk") {
+                strides.push_back(distance);
+            }
+        });
+
+    // Sent further while it walks a short way, the soldier cannot start the slow run of its new plan from the walk,
+    // and walks on at the tiny stride that the plan left for its end, until a correction stretches the stride.
+    soldier.module->FollowNewPath({{0, 0, 0.5f}}, false);
+    for (int frame = 0; frame < 600 && soldier.Pose() != "Walk"; ++frame) {
+        RunFrames(1);
+    }
+    RunFrames(10);
+    soldier.module->FollowNewPath({{0, 0, 2.55f}}, false);
+    WalkUntilStopped(soldier);
+    Global<PathCheckerReports>().endAnimation = {};
+
+    EXPECT_NEAR(soldier.Position().z, 2.55f, 0.1f);
+    ASSERT_GE(strides.size(), 4u);
+    EXPECT_LT(strides.front(), 0.1f);
+    // The correction at the fourth step reaches the animator, which walks the rest at its stride.
+    EXPECT_GT(strides[3], 0.5f);
+    EXPECT_LE(strides.size(), 8u);
+}
+
 TEST_F(SoldierAnimationModuleTest, ASingleStepIsAWalkUnlessItIsLongAndStraightAhead)
 {
     const Soldier soldier = Spawn(Math::ZERO);
