@@ -1,15 +1,23 @@
 #include "base/containers/Lists.h"
+#include "base/files/Files.h"
+#include "engine/bundles/PackedContent.h"
+#include "engine/scene/Template.h"
+#include "game/bundles/Assets.h"
+#include "game/bundles/pack/PackContent.h"
 #include "game/data/battle-config/BattleConfig.h"
+#include "game/data/items/WeaponItemConfig.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/soldiers/SoldierLoadoutConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ids/OrderIdHelper.h"
+#include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/helpers/soldiers/PowerHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
+#include "support/TestPaths.h"
 #include "support/game/LocalizedTest.h"
 #include "support/game/SampleConfig.h"
 
@@ -190,6 +198,33 @@ TEST_F(SampleGameTest, EverySoldierIsCompleteAndDescribed)
     const GearSlotConfig& vest = brannock.soldierGearLevelToSoldierGearSlotConfig.At(1).front();
     EXPECT_EQ(vest.freeBonuses.at(0).bonusValue, 80);
     EXPECT_EQ(vest.equippedBonuses.at(0).bonusValue, 350);
+}
+
+/// The bundle of the pack that holds the template at `path`, as the game's asset loader looks for it.
+std::string BundleHolding(const PackContent& pack, const std::string& path)
+{
+    for (const std::string& variation : Assets::GetPathVariations(path, TypeOf<Template>())) {
+        if (const std::optional<std::string> name = pack.TryGetFirstBundleName(variation)) {
+            return *name;
+        }
+    }
+    return "";
+}
+
+TEST_F(SampleGameTest, AWeaponsModelIsInTheBundleItNamesAndTheStartLoadsOnlyTheFirstTier)
+{
+    const PackedContent packed(Testing::BuildPath("content"));
+    const Ref<PackContent> pack =
+        PackContent::Parse(Files::ReadText(packed.packFolder / PackedContent::PACK_FILE_NAME));
+    for (const auto& [soldierId, soldier] : config.soldiers->soldiersById) {
+        for (const auto& [weaponId, weapon] : soldier->idToWeapons) {
+            const WeaponItemConfig& item = config.items->GetWeapon(weaponId);
+            SCOPED_TRACE(item.referenceId);
+            EXPECT_EQ(BundleHolding(*pack, weapon->templatePath), weapon->bundleName);
+            const bool isLoadedAtStart = Contains(AssetBundlesHelper::INITIAL_BUNDLES, weapon->bundleName);
+            EXPECT_EQ(isLoadedAtStart, item.tier == 1);
+        }
+    }
 }
 
 TEST_F(SampleGameTest, TheStartingSquadWinsTheNormalCampaignButNotTheHardOne)
