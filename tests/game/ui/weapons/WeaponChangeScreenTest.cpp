@@ -199,6 +199,23 @@ protected:
 
     /// The second weapon's model is missing: the presenter of a stage of that shape names it, shows nothing, and tries
     /// again when the weapon is chosen again.
+    /// Both presenters wait for the bundle service, which answers no weapon while the forced tutorial runs.
+    template <typename Presenter>
+    void ExpectNoWeaponDuringTheForcedTutorial(Vector2Int screenSize, Presenter& (*presenter)())
+    {
+        Enter(false, screenSize, false);
+        EXPECT_FALSE(presenter().ModelOf(Weapons().front())) << "no bundle is asked for during the forced tutorial";
+        EXPECT_EQ(ShownModels(), 0);
+
+        Get<TutorialModel>().SetForcedTutorialComplete(false, false);
+        TapWeapon(1);
+        ASSERT_TRUE(presenter().ModelOf(Weapons().at(1)));
+        EXPECT_TRUE(presenter().ModelOf(Weapons().at(1))->IsActiveInHierarchy());
+        TapWeapon(0);
+        ASSERT_TRUE(presenter().ModelOf(Weapons().front())) << "the weapon asked for again is shown";
+        EXPECT_EQ(ShownModels(), 1);
+    }
+
     void ExpectAMissingModelNamedBy(Vector2Int screenSize, std::string_view presenter)
     {
         WeaponConfig& second = *Get<SoldiersConfigModel>().soldiersById.At(soldierId)->idToWeapons.At(Weapons().at(1));
@@ -426,17 +443,12 @@ TEST_F(WeaponChangeScreenTest, AScreenThatChangesShapeChangesThePresenterAndShow
 
 TEST_F(WeaponChangeScreenTest, WhileTheForcedTutorialRunsTheTurntableShowsNoWeaponUntilItIsAskedForAgainAfterIt)
 {
-    Enter(false, TALL_STAGE, false);
-    EXPECT_FALSE(Turntable().ModelOf(Weapons().front())) << "no bundle is asked for during the forced tutorial";
-    EXPECT_EQ(ShownModels(), 0);
+    ExpectNoWeaponDuringTheForcedTutorial(TALL_STAGE, Turntable);
+}
 
-    Get<TutorialModel>().SetForcedTutorialComplete(false, false);
-    TapWeapon(1);
-    ASSERT_TRUE(Turntable().ModelOf(Weapons().at(1)));
-    EXPECT_TRUE(Turntable().ModelOf(Weapons().at(1))->IsActiveInHierarchy());
-    TapWeapon(0);
-    ASSERT_TRUE(Turntable().ModelOf(Weapons().front())) << "the weapon asked for again is shown";
-    EXPECT_EQ(ShownModels(), 1);
+TEST_F(WeaponChangeScreenTest, WhileTheForcedTutorialRunsTheCirclingViewShowsNoWeaponEither)
+{
+    ExpectNoWeaponDuringTheForcedTutorial(WIDE_STAGE, Orbit);
 }
 
 TEST_F(WeaponChangeScreenTest, AWeaponWhoseModelIsMissingIsNamedShowsNothingAndIsTriedAgainWhenChosenAgain)
