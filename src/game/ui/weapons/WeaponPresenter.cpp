@@ -190,8 +190,9 @@ void WeaponPresenter::OnBundlesLoaded(uint32_t weaponId)
             OnModelBuilt(*model);
         }
     }
-    if (weaponId == _currentWeaponId) {
-        ShowModel(weaponId);
+    // A model is built shown, and only the current weapon's may stay so.
+    if (const Handle<SceneObject> model = ModelOf(weaponId)) {
+        model->SetActive(weaponId == _currentWeaponId);
     }
 }
 
