@@ -46,6 +46,8 @@ private:
     void OnDisable() override { Stop(); }
 
     void ShowDuePicture();
+    /// Makes the picture that the stream owes the texture, before the stream goes.
+    void KeepPicture();
 
     Ref<VideoClip> _clip;
     std::unique_ptr<VideoStream> _stream;

@@ -47,6 +47,19 @@ TEST_F(VideoPlayerTest, ShowsEachPictureInItsTimeAndCanPlayAgain)
     EXPECT_EQ(notices, "prepared ended ended ");
 }
 
+// A picture is converted only when it is drawn or read, so the stream must give it before it goes.
+TEST_F(VideoPlayerTest, StoppingOrRewindingKeepsThePictureLastShown)
+{
+    player.SetClip(Resources::Require<VideoClip>("Intro"));
+    player.Play();
+    RunSeconds(1.2);
+    player.SetClipTime(0.5);
+    EXPECT_GT(TopPixel().b, 240);
+    RunSeconds(0.1);
+    player.Stop();
+    EXPECT_GT(TopPixel().r, 240);
+}
+
 TEST_F(VideoPlayerTest, ADamagedClipGivesOneErrorThatNamesIt)
 {
     EXPECT_FALSE(Resources::Load<VideoClip>("Cut"));

@@ -23,7 +23,7 @@ Texture2D::Texture2D(PngFile png, Sampling sampling) : _size(Bitmap::CheckPng(pn
     if (PixelRect::FromSize(_size).IsEmpty()) {
         throw ArgumentError("A texture needs at least one pixel");
     }
-    _png = std::move(png.bytes);
+    _pending = [bytes = std::move(png.bytes)] { return Bitmap::FromPng(bytes); };
     _changedArea = PixelRect::FromSize(_size);
 }
 
@@ -40,10 +40,23 @@ void Texture2D::SetPixels(Bitmap bitmap)
     if (bitmap.Size() != _size) {
         _onDevice.reset();
     }
-    _png.clear();
+    _pending = nullptr;
     _bitmap = std::move(bitmap);
     _size = _bitmap.Size();
     _changedArea = _bitmap.Area();
+}
+
+void Texture2D::SetPixelsWhenNeeded(Vector2Int size, std::function<Bitmap()> picture)
+{
+    if (PixelRect::FromSize(size).IsEmpty()) {
+        throw ArgumentError("A texture needs at least one pixel");
+    }
+    if (size != _size) {
+        _onDevice.reset();
+    }
+    _pending = std::move(picture);
+    _size = size;
+    _changedArea = PixelRect::FromSize(size);
 }
 
 const Bitmap& Texture2D::Pixels() const
@@ -73,11 +86,15 @@ GpuTexture& Texture2D::OnDevice(GraphicsDevice& device)
 
 void Texture2D::Decode() const
 {
-    if (_png.empty()) {
+    if (!_pending) {
         return;
     }
-    _bitmap = Bitmap::FromPng(_png);
-    _png = std::string();
+    Bitmap picture = _pending();
+    if (picture.Size() != _size) {
+        throw InvalidOperationError("A texture's picture was made in another size than it was promised in");
+    }
+    _bitmap = std::move(picture);
+    _pending = nullptr;
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/textures/Texture.h"
 
+#include <functional>
+
 namespace Engine {
 
 /// A texture whose pixels are kept in main memory. Changes reach the device when it is next drawn.
@@ -31,17 +33,21 @@ public:
     const Bitmap& Pixels() const;
     /// Replaces the whole picture, which may be of another size.
     void SetPixels(Bitmap bitmap);
+    /// The same, with a picture of this size that `picture` makes when its pixels are first needed, if ever: a video
+    /// shows a new picture every few frames, which a run without a screen draws only for a screenshot.
+    void SetPixelsWhenNeeded(Vector2Int size, std::function<Bitmap()> picture);
     /// Replaces a part.
     void Paste(const Bitmap& part, Vector2Int origin);
 
     GpuTexture& OnDevice(GraphicsDevice& device) override;
 
 private:
+    /// Makes the picture that is still to be made.
     void Decode() const;
 
     mutable Bitmap _bitmap;
-    /// The picture until it is decoded.
-    mutable std::string _png;
+    /// Makes the picture, until it is made.
+    mutable std::function<Bitmap()> _pending;
     Vector2Int _size{0, 0};
     Sampling _sampling;
     PixelRect _changedArea;
