@@ -17,6 +17,7 @@ Vector3 DivideOrZero(Vector3 value, Vector3 divisor)
 
 void Transform::SetLocalPosition(Vector3 position)
 {
+    Settle();
     if (position != _localPosition) {
         _localPosition = position;
         MarkWorldStale();
@@ -26,6 +27,7 @@ void Transform::SetLocalPosition(Vector3 position)
 
 void Transform::SetLocalRotation(Quaternion rotation)
 {
+    Settle();
     if (rotation != _localRotation) {
         _localRotation = Math::Normalize(rotation);
         MarkWorldStale();
@@ -34,6 +36,7 @@ void Transform::SetLocalRotation(Quaternion rotation)
 
 void Transform::SetLocalScale(Vector3 scale)
 {
+    Settle();
     if (scale != _localScale) {
         _localScale = scale;
         MarkWorldStale();
@@ -60,6 +63,7 @@ void Transform::LookAt(Vector3 point, Vector3 up)
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
+    Settle();
     const Vector3 inParent = Parent() ? Parent()->InverseTransformPoint(world) : world;
     return DivideOrZero(Math::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
 }
@@ -74,8 +78,19 @@ void Transform::SetLossyScale(Vector3 scale)
     SetLocalScale(Parent() ? DivideOrZero(scale, Parent()->LossyScale()) : scale);
 }
 
+void Transform::Defer(DeferredPlacement& placement, int token)
+{
+    if (_deferred != &placement || _deferredToken != token) {
+        Settle();
+    }
+    _deferred = &placement;
+    _deferredToken = token;
+    MarkWorldStale();
+}
+
 void Transform::UpdateWorld() const
 {
+    Settle();
     _world.matrix = Math::Compose(_localPosition, _localRotation, _localScale);
     _world.rotation = _localRotation;
     _world.scale = _localScale;

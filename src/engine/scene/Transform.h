@@ -3,9 +3,23 @@
 #include "base/math/Rotation.h"
 #include "base/object/Delegate.h"
 
+#include <utility>
+
 namespace Engine {
 
 class SceneObject;
+
+/// Holds back the local values of some transforms, and writes them only when they are needed: when the transform, or
+/// one beneath it, is read or written. An animator's pose that nothing reads is never written.
+class DeferredPlacement
+{
+public:
+    /// Writes what it holds back for the transform that it was given this token for.
+    virtual void Settle(int token) = 0;
+
+protected:
+    ~DeferredPlacement() = default;
+};
 
 /// The place of a scene object, relative to its parent ("local") and in the world. World values are worked out when
 /// they are asked for.
@@ -16,10 +30,22 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    Vector3 LocalPosition() const { return _localPosition; }
-    Quaternion LocalRotation() const { return _localRotation; }
-    Vector3 LocalEulerAngles() const { return Math::ToEuler(_localRotation); }
-    Vector3 LocalScale() const { return _localScale; }
+    Vector3 LocalPosition() const
+    {
+        Settle();
+        return _localPosition;
+    }
+    Quaternion LocalRotation() const
+    {
+        Settle();
+        return _localRotation;
+    }
+    Vector3 LocalEulerAngles() const { return Math::ToEuler(LocalRotation()); }
+    Vector3 LocalScale() const
+    {
+        Settle();
+        return _localScale;
+    }
     void SetLocalPosition(Vector3 position);
     void SetLocalRotation(Quaternion rotation);
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Math::FromEuler(degrees)); }
@@ -43,7 +69,7 @@ public:
     void LookAt(Vector3 point, Vector3 up = Math::UP);
 
     /// Turns about the own axes.
-    void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * Math::FromEuler(degrees)); }
+    void Rotate(Vector3 degrees) { SetLocalRotation(LocalRotation() * Math::FromEuler(degrees)); }
 
     const Matrix4& LocalToWorld() const { return World().matrix; }
     Matrix4 WorldToLocal() const { return Math::Inverse(LocalToWorld()); }
@@ -56,6 +82,18 @@ public:
 
     /// Differs from an earlier answer whenever the place in the world may have changed since.
     uint32_t Version() const { return World().version; }
+
+    /// Leaves the local values to `placement` until they are needed, and counts this transform and all beneath it as
+    /// moved. One held back by another placement is written first.
+    void Defer(DeferredPlacement& placement, int token);
+
+    /// Writes at once whatever a placement holds back for this transform.
+    void Settle() const
+    {
+        if (_deferred) [[unlikely]] {
+            std::exchange(_deferred, nullptr)->Settle(_deferredToken);
+        }
+    }
 
     /// For the one component that lays the object out, and must hear when somebody else moves it.
     Action localPositionChanged;
@@ -91,8 +129,11 @@ private:
     Vector3 _localScale = Math::ONE;
     mutable WorldPlace _world;
 
-    /// Whatever lies beneath a stale transform is stale too.
+    /// Whatever lies beneath a stale transform is stale too, and so is one whose local values are held back.
     mutable bool _isWorldStale = true;
+
+    mutable DeferredPlacement* _deferred = nullptr;
+    int _deferredToken = 0;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/animation/clips/AnimationClip.h"
 #include "engine/animation/clips/ClipPlayer.h"
 
+#include <bit>
+
 namespace Testing {
 namespace {
 
@@ -242,6 +244,110 @@ TEST_F(AnimatorPose, ASmoothLoopClosesItselfWithoutOvershootingOrPausing)
     EXPECT_NEAR(puppet.glow, 0, 1e-3f);
     animator.Update(0.01f);
     EXPECT_NEAR(puppet.glow, 0.01f, 1e-3f);
+}
+
+/// The bits of where an object stands and how it is turned, locally and in the world.
+std::vector<uint32_t> BitsOfPlace(const SceneObject& object)
+{
+    const Transform& transform = object.transform;
+    const Vector3 position = transform.LocalPosition();
+    const Quaternion rotation = transform.LocalRotation();
+    const Vector3 world = transform.Position();
+    std::vector<uint32_t> bits;
+    for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w,
+                              world.x, world.y, world.z}) {
+        bits.push_back(std::bit_cast<uint32_t>(value));
+    }
+    return bits;
+}
+
+TEST_F(AnimatorPose, APoseReadOnlyNowAndThenIsThePoseOfEveryFrameToTheBit)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Kneel: trigger}
+        clips:
+          Swing:
+            length: 0.7
+            loop: true
+            objects:
+              Arm: {rotation: {0: [0, 0, 0], 50%: [40, 30, 0], blend: LINEAR}}
+              Leg: {offset.y: {0: 0, 50%: 0.3}, position.x: {0: 1, 100%: 2}}
+          Kneel: {objects: {Leg: {rotation: [-70, 0, 0]}}}
+          Sway: {length: 0.9, loop: true, objects: {Body: {rotation: {0: [0, -10, 0], 50%: [0, 10, 0]}}, Arm: {rotation: [0, 0, 15]}}}
+        layers:
+          Base: {fade: 0.3, states: {A: Swing, B: Kneel}, transitions: {A -> B: Kneel}}
+          Lean: {additive: true, weight: 0.5, states: {C: Sway}}
+    )");
+    SceneObject& hand = SceneObject::Create("Hand", &arm);
+    hand.transform.SetLocalPosition({0, -1, 0});
+
+    // A twin whose pose is read only every fourth frame: what it shows then is what the figure, read every frame,
+    // shows.
+    SceneObject& twin = SceneObject::Create("Twin");
+    SceneObject& twinBody = SceneObject::Create("Body", &twin);
+    SceneObject& twinArm = SceneObject::Create("Arm", &twinBody);
+    SceneObject& twinLeg = SceneObject::Create("Leg", &twinBody);
+    SceneObject& twinHand = SceneObject::Create("Hand", &twinArm);
+    twinHand.transform.SetLocalPosition({0, -1, 0});
+    Animator& twinAnimator = twin.AddComponent<Animator>();
+    twinAnimator.SetController(animator.Controller());
+
+    const std::vector<std::pair<SceneObject*, SceneObject*>> parts = {
+        {&body, &twinBody}, {&arm, &twinArm}, {&leg, &twinLeg}, {&hand, &twinHand}};
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 9) {
+            animator.SetTrigger("Kneel");
+            twinAnimator.SetTrigger("Kneel");
+        }
+        const float seconds = 0.04f + 0.01f * static_cast<float>(frame % 3);
+        animator.Update(seconds);
+        twinAnimator.Update(seconds);
+        for (const auto& [part, twinPart] : parts) {
+            const std::vector<uint32_t> place = BitsOfPlace(*part);
+            if (frame % 4 == 3) {
+                EXPECT_EQ(BitsOfPlace(*twinPart), place) << part->name << " at frame " << frame;
+            }
+        }
+    }
+    // The leg's position is let go at rest in a frame that nobody read.
+    EXPECT_TRUE(Near(twinLeg.transform.LocalPosition(), Math::ZERO));
+
+    // A pose that waits is written before anybody else moves the object, so that their move holds.
+    animator.Update(0.05f);
+    twinAnimator.Update(0.05f);
+    const Quaternion turn = Math::FromEuler({0, 90, 0});
+    BitsOfPlace(arm);
+    arm.transform.SetLocalRotation(turn);
+    twinArm.transform.SetLocalRotation(turn);
+    EXPECT_EQ(BitsOfPlace(twinArm), BitsOfPlace(arm));
+    EXPECT_EQ(BitsOfPlace(twinHand), BitsOfPlace(hand));
+
+    // And an animator that goes leaves its last pose.
+    animator.Update(0.05f);
+    twinAnimator.Update(0.05f);
+    for (const auto& part : parts) {
+        BitsOfPlace(*part.first);
+    }
+    twinAnimator.DestroyNow();
+    for (const auto& [part, twinPart] : parts) {
+        EXPECT_EQ(BitsOfPlace(*twinPart), BitsOfPlace(*part)) << part->name;
+    }
+}
+
+TEST_F(AnimatorPose, AMoveThatSomebodyHearsIsWrittenAtOnce)
+{
+    Animator& animator = Animate(R"(
+        clips:
+          Slide: {length: 1, objects: {Body: {position: {0: [0, 0, 0], 100%: [4, 0, 0], blend: LINEAR}}}}
+        states: {A: Slide}
+    )");
+    std::vector<float> heard;
+    body.transform.localPositionChanged = {&puppet, [&] { heard.push_back(body.transform.LocalPosition().x); }};
+    animator.Update(0.25f);
+    animator.Update(0.25f);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FLOAT_EQ(heard[0], 1);
+    EXPECT_FLOAT_EQ(heard[1], 2);
 }
 
 TEST_F(AnimatorPose, TheClipPlayerStartsItsFirstClipAndLeavesTheLastPose)

@@ -33,7 +33,8 @@ void AnimatorRun::Update(float seconds)
     if (movesRoot) {
         MoveRoot();
     }
-    _mixer.Apply();
+    // Most of a pose is never read when nothing draws: each object is written when something first needs it.
+    _mixer.Defer();
     DeliverNotices();
 }
 
@@ -48,14 +49,16 @@ void AnimatorRun::Restart()
 
 void AnimatorRun::Rebind()
 {
+    _mixer.Release();
     for (LayerPlayer& layer : layers) {
         layer.ForgetBindings();
     }
-    _mixer.Release();
 }
 
 void AnimatorRun::End()
 {
+    // The objects keep the last pose.
+    _mixer.Settle();
     DropNotices();
     for (const Ref<StateBehaviour>& behaviour : std::exchange(context.behaviours, {})) {
         Console::Guard(behaviour->TypeName(), [&] { behaviour->OnDestroy(); });

@@ -33,6 +33,8 @@ private:
     void DropNotices();
 
     Animator& _animator;
+
+    /// Its pose points at the layers' bindings, so it goes before them.
     PoseMixer _mixer;
 
     /// How many of the notices have gone out. An update from inside a callback carries on from here, in order.

@@ -32,6 +32,8 @@ LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, i
     for (const AnimatorState& state : _layer.states) {
         _conditionParameters.push_back(ParametersReadBy(state));
     }
+    // Never grown, so that a pose that waits to be written can keep pointing at the bindings.
+    _boundClips.resize(context.controller->Graph().clips.size());
     Restart();
 }
 
@@ -102,6 +104,13 @@ void LayerPlayer::Advance(float seconds, bool movesRoot)
     }
     RunTo(_current.time + secondsLeft * RateOf(_current), movesRoot);
     AdvanceFades(secondsLeft);
+}
+
+void LayerPlayer::ForgetBindings()
+{
+    for (BoundClip& bound : _boundClips) {
+        bound = {};
+    }
 }
 
 void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer)
@@ -366,11 +375,10 @@ void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playin
             continue;
         }
 
-        if (!HasIndex(_boundClips, clipShare.clip)) {
-            _boundClips.resize(clipShare.clip + 1);
-        }
         BoundClip& bound = _boundClips[clipShare.clip];
         if (bound.clip != clip) {
+            // A pose that still waits to be written may have been made with the binding that goes.
+            mixer.Settle();
             bound = mixer.Bind(root, clip, _layer.mask);
         }
 

@@ -57,7 +57,7 @@ public:
     void Advance(float seconds, bool movesRoot);
 
     void Mix(SceneObject& root, PoseMixer& mixer);
-    void ForgetBindings() { _boundClips.clear(); }
+    void ForgetBindings();
 
     /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one, and
     /// only after an Advance that moved the root.
@@ -143,7 +143,8 @@ private:
     const AnimatorState* _abandonedState = nullptr;
     AnimatorStateInfo _abandonedInfo;
 
-    /// By the index of the graph's clip, each bound when it first plays.
+    /// By the index of the graph's clip, each bound when it first plays. The mixer's pose points at them until it is
+    /// written.
     std::vector<BoundClip> _boundClips;
 
     /// The transitions of a state whose conditions were unmet at a revision of the parameters, a bit each for the

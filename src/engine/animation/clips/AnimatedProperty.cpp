@@ -113,6 +113,12 @@ SceneObject* AnimatedProperty::FindObject(SceneObject& root, std::string_view pa
     return object ? object : root.FindDescendant(path);
 }
 
+SceneObject* AnimatedProperty::PlacedObject() const
+{
+    const bool isPlace = !_field && _kind != PropertyKind::ACTIVE;
+    return isPlace ? static_cast<SceneObject*>(_target.Get()) : nullptr;
+}
+
 Vector4 AnimatedProperty::Read() const
 {
     const Object* target = _target.Get();

@@ -49,6 +49,9 @@ public:
     /// Never OFFSET, which is a way to key the POSITION.
     PropertyKind Kind() const { return _kind; }
 
+    /// The scene object whose transform it is; null for a switch, a field, or an object that has been destroyed.
+    SceneObject* PlacedObject() const;
+
     /// Both do nothing once the target has been destroyed.
     Vector4 Read() const;
     void Write(Vector4 value) const;

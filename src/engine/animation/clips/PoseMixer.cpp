@@ -45,25 +45,172 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
         if (track.property.kind == PropertyKind::ROTATION && track.curve.IsConstant()) {
             fixedTurn = TurnOf(track.curve.Evaluate(0.0f));
         }
-        bound.channels.push_back({&track, SlotOf(*property), fixedTurn});
+        const int slot = SlotOf(*property);
+        bound.channels.push_back({&track, slot, fixedTurn});
+        bound.slots.Add(slot);
     }
     return bound;
 }
 
+void SlotSet::Add(int slot)
+{
+    const size_t word = slot / BITS;
+    if (word >= _words.size()) {
+        _words.resize(word + 1);
+    }
+    _words[word] |= uint64_t{1} << (slot % BITS);
+}
+
+void SlotSet::Remove(int slot)
+{
+    const size_t word = slot / BITS;
+    if (word < _words.size()) {
+        _words[word] &= ~(uint64_t{1} << (slot % BITS));
+    }
+}
+
+int SlotSet::Next(int from) const
+{
+    for (size_t word = from / BITS; word < _words.size(); ++word) {
+        const int skipped = word == static_cast<size_t>(from / BITS) ? from % BITS : 0;
+        const uint64_t bits = _words[word] >> skipped;
+        if (bits) {
+            return static_cast<int>(word) * BITS + skipped + std::countr_zero(bits);
+        }
+    }
+    return -1;
+}
+
+PoseMixer::~PoseMixer()
+{
+    Settle();
+}
+
 void PoseMixer::Gather(const BoundClip& bound, float time, float weight)
 {
-    const float seconds = bound.clip->SecondsAt(time);
-    for (const BoundClip::Channel& channel : bound.channels) {
+    _steps.push_back({Step::Kind::GATHER, &bound, bound.clip->SecondsAt(time), weight});
+}
+
+void PoseMixer::Override(float layerWeight)
+{
+    _steps.push_back({.kind = Step::Kind::OVERRIDE, .weight = layerWeight});
+}
+
+void PoseMixer::Add(const BoundClip& bound, float time, float weight)
+{
+    _steps.push_back({Step::Kind::ADD, &bound, bound.clip->SecondsAt(time), weight});
+}
+
+void PoseMixer::Apply()
+{
+    Settle();
+    Publish();
+    Mix(EVERY_OBJECT);
+    for (int index = 0; index < Count(_slots); ++index) {
+        Write(index);
+    }
+}
+
+void PoseMixer::Defer()
+{
+    if (!_placesOnly) {
+        Apply();
+        return;
+    }
+    Publish();
+    for (int index = 0; index < Count(_placed); ++index) {
+        Placed& placed = _placed[index];
+        // One that still waits for the pose before is already held back, and counted as moved.
+        if (placed.isPending || !placed.object || !placed.slots.Meets(_owed)) {
+            continue;
+        }
+        placed.isPending = true;
+        Transform& transform = placed.object->transform;
+        // A move that somebody hears at once, as a laid-out widget does, is written at once.
+        if (transform.localPositionChanged) {
+            Settle(index);
+        } else {
+            transform.Defer(*this, index);
+        }
+    }
+}
+
+void PoseMixer::Settle()
+{
+    for (size_t index = 0; index < _placed.size(); ++index) {
+        const Placed& placed = _placed[index];
+        if (placed.isPending && placed.object) {
+            placed.object->transform.Settle();
+        }
+        _placed[index].isPending = false;
+    }
+}
+
+void PoseMixer::Release()
+{
+    Settle();
+    for (int index = 0; index < Count(_slots); ++index) {
+        if (_owed.Has(index)) {
+            _slots[index].property.Write(_slots[index].rest);
+        }
+    }
+    _slots.clear();
+    _placed.clear();
+    _steps.clear();
+    _pending.clear();
+    _driven = {};
+    _owed = {};
+    _placesOnly = true;
+}
+
+void PoseMixer::Publish()
+{
+    std::swap(_pending, _steps);
+    _steps.clear();
+    _driven.Clear();
+    for (const Step& step : _pending) {
+        if (step.bound) {
+            _driven.Merge(step.bound->slots);
+        }
+    }
+    _owed.Merge(_driven);
+}
+
+void PoseMixer::Mix(int placed)
+{
+    for (const Step& step : _pending) {
+        if (step.kind == Step::Kind::OVERRIDE) {
+            MixOverride(step.weight);
+            continue;
+        }
+        // Most clips of a pose place other objects than the one that is read.
+        if (placed != EVERY_OBJECT && !step.bound->slots.Meets(_placed[placed].slots)) {
+            continue;
+        }
+        if (step.kind == Step::Kind::GATHER) {
+            MixGather(step, placed);
+        } else {
+            MixAdd(step, placed);
+        }
+    }
+}
+
+void PoseMixer::MixGather(const Step& step, int placed)
+{
+    for (const BoundClip::Channel& channel : step.bound->channels) {
         const AnimationTrack* track = channel.track;
         const int index = channel.slot;
         Slot& slot = _slots[index];
+        if (placed != EVERY_OBJECT && slot.placed != placed) {
+            continue;
+        }
         Vector4 value;
         if (track->property.kind == PropertyKind::ROTATION) {
             const bool isFirst = slot.gatheredWeight == 0.0f;
-            const Vector4 turn = channel.fixedTurn ? *channel.fixedTurn : TurnOf(track->curve.Evaluate(seconds));
+            const Vector4 turn = channel.fixedTurn ? *channel.fixedTurn : TurnOf(track->curve.Evaluate(step.seconds));
             value = AlignRotation(turn, isFirst ? slot.value : slot.gathered);
         } else {
-            value = track->curve.Evaluate(seconds);
+            value = track->curve.Evaluate(step.seconds);
             if (track->property.kind == PropertyKind::OFFSET) {
                 value += slot.rest;
             }
@@ -72,40 +219,65 @@ void PoseMixer::Gather(const BoundClip& bound, float time, float weight)
         if (slot.gatheredWeight == 0.0f) {
             _gatheredSlots.push_back(index);
         }
-        slot.gathered += value * weight;
-        slot.gatheredWeight += weight;
+        slot.gathered += value * step.weight;
+        slot.gatheredWeight += step.weight;
     }
 }
 
-void PoseMixer::Override(float layerWeight)
+void PoseMixer::MixOverride(float layerWeight)
 {
+    // Only the slots that the layer's clips gathered, and so only those of the object being mixed.
     for (const int index : _gatheredSlots) {
         Slot& slot = _slots[index];
         slot.value = slot.value * (1.0f - slot.gatheredWeight * layerWeight) + slot.gathered * layerWeight;
         slot.gathered = {};
         slot.gatheredWeight = 0.0f;
-        slot.isDriven = true;
     }
     _gatheredSlots.clear();
 }
 
-void PoseMixer::Add(const BoundClip& bound, float time, float weight)
+void PoseMixer::MixAdd(const Step& step, int placed)
 {
-    const float seconds = bound.clip->SecondsAt(time);
-    for (const BoundClip::Channel& channel : bound.channels) {
+    for (const BoundClip::Channel& channel : step.bound->channels) {
         const AnimationTrack* track = channel.track;
         Slot& slot = _slots[channel.slot];
-        slot.isDriven = true;
-        if (track->property.kind == PropertyKind::ROTATION) {
-            slot.value = PackRotation(UnpackRotation(slot.value) * ScaledTurnOf(channel, seconds, weight));
+        if (placed != EVERY_OBJECT && slot.placed != placed) {
             continue;
         }
-        const Vector4 change = track->curve.Evaluate(seconds);
-        if (track->property.kind == PropertyKind::SCALE) {
-            slot.value *= Math::Lerp(Vector4(1.0f), change, weight);
-        } else {
-            slot.value += change * weight;
+        if (track->property.kind == PropertyKind::ROTATION) {
+            slot.value = PackRotation(UnpackRotation(slot.value) * ScaledTurnOf(channel, step.seconds, step.weight));
+            continue;
         }
+        const Vector4 change = track->curve.Evaluate(step.seconds);
+        if (track->property.kind == PropertyKind::SCALE) {
+            slot.value *= Math::Lerp(Vector4(1.0f), change, step.weight);
+        } else {
+            slot.value += change * step.weight;
+        }
+    }
+}
+
+void PoseMixer::Write(int index)
+{
+    // A write may wake components that call back here, so it works on a copy.
+    Slot& slot = _slots[index];
+    const AnimatedProperty property = slot.property;
+    if (_driven.Has(index)) {
+        property.Write(std::exchange(slot.value, slot.rest));
+    } else if (_owed.Has(index)) {
+        _owed.Remove(index);
+        property.Write(slot.rest);
+    }
+}
+
+void PoseMixer::Settle(int placed)
+{
+    if (!std::exchange(_placed[placed].isPending, false)) {
+        return;
+    }
+    Mix(placed);
+    for (int index = _placed[placed].slots.Next(0); index >= 0; index = _placed[placed].slots.Next(index + 1)) {
+        Write(index);
     }
 }
 
@@ -123,29 +295,6 @@ Quaternion PoseMixer::ScaledTurnOf(const BoundClip::Channel& channel, float seco
     return channel.scaledTurn->turn;
 }
 
-void PoseMixer::Apply()
-{
-    // A write may wake components that call back here, so it works on copies.
-    for (size_t index = 0; index < _slots.size(); ++index) {
-        Slot& slot = _slots[index];
-        if (!slot.isDriven && !slot.wasDriven) {
-            continue;
-        }
-        slot.wasDriven = std::exchange(slot.isDriven, false);
-        const AnimatedProperty property = slot.property;
-        property.Write(std::exchange(slot.value, slot.rest));
-    }
-}
-
-void PoseMixer::Release()
-{
-    for (const Slot& slot : std::exchange(_slots, {})) {
-        if (slot.wasDriven) {
-            slot.property.Write(slot.rest);
-        }
-    }
-}
-
 int PoseMixer::SlotOf(const AnimatedProperty& property)
 {
     const int index = FindIndex(_slots, [&](const Slot& slot) { return slot.property == property; });
@@ -153,8 +302,29 @@ int PoseMixer::SlotOf(const AnimatedProperty& property)
         return index;
     }
     const Vector4 rest = property.Read();
-    _slots.push_back({property, rest, rest});
-    return Count(_slots) - 1;
+    const int placed = PlacedOf(property);
+    const int slot = Count(_slots);
+    _slots.push_back({.property = property, .rest = rest, .value = rest, .placed = placed});
+    if (placed < 0) {
+        _placesOnly = false;
+    } else {
+        _placed[placed].slots.Add(slot);
+    }
+    return slot;
+}
+
+int PoseMixer::PlacedOf(const AnimatedProperty& property)
+{
+    SceneObject* object = property.PlacedObject();
+    if (!object) {
+        return -1;
+    }
+    const int index = FindIndex(_placed, [&](const Placed& placed) { return placed.object.Get() == object; });
+    if (index >= 0) {
+        return index;
+    }
+    _placed.push_back({.object = object});
+    return Count(_placed) - 1;
 }
 
 } // namespace Engine

@@ -1,8 +1,62 @@
 #pragma once
 
 #include "engine/animation/clips/AnimationClip.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
 
 namespace Engine {
+
+/// A set of a mixer's slots, by index, a bit each, so that a pose's slots are known without a walk over its clips.
+class SlotSet
+{
+public:
+    bool Has(int slot) const
+    {
+        const size_t word = slot / BITS;
+        return word < _words.size() && (_words[word] >> (slot % BITS) & 1);
+    }
+
+    void Add(int slot);
+    void Remove(int slot);
+
+    void Merge(const SlotSet& other)
+    {
+        if (other._words.size() > _words.size()) [[unlikely]] {
+            _words.resize(other._words.size());
+        }
+        for (size_t word = 0; word < other._words.size(); ++word) {
+            _words[word] |= other._words[word];
+        }
+    }
+
+    bool Meets(const SlotSet& other) const
+    {
+        const size_t count = std::min(_words.size(), other._words.size());
+        for (size_t word = 0; word < count; ++word) {
+            if (_words[word] & other._words[word]) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The first slot at `from` or after it, or -1.
+    int Next(int from) const;
+
+    /// Keeps the room that it has.
+    void Clear()
+    {
+        for (uint64_t& word : _words) {
+            word = 0;
+        }
+    }
+
+private:
+    static constexpr int BITS = 64;
+
+    std::vector<uint64_t> _words;
+};
 
 /// A clip whose tracks have been matched with the properties of one mixer.
 struct BoundClip
@@ -27,14 +81,26 @@ struct BoundClip
 
     Ref<AnimationClip> clip;
     std::vector<Channel> channels;
+    SlotSet slots;
 };
 
 /// Blends clips, layer upon layer, and writes the result to the scene. Each property starts from its rest value, the
 /// one that it had when a clip first reached it. It returns to that value, and is then left alone, when no clip plays
 /// it.
-class PoseMixer
+///
+/// The clips of a frame are noted as they come, and mixed when the pose is written. A pose that is deferred is mixed
+/// and written one object at a time, when something first reads or moves that object or one beneath it, and not at
+/// all if nothing does before the next: what is read is what writing every frame would have given, bit for bit.
+class PoseMixer final : public DeferredPlacement
 {
 public:
+    PoseMixer() = default;
+    PoseMixer(const PoseMixer&) = delete;
+    PoseMixer& operator=(const PoseMixer&) = delete;
+
+    /// Writes what it still holds back. The clips bound so far must outlive it.
+    ~PoseMixer();
+
     /// Tracks that lead nowhere are left out. A mask names the only objects that count, each with all beneath it.
     BoundClip Bind(SceneObject& root, Ref<AnimationClip> clip, const std::vector<std::string>& mask = {});
 
@@ -50,6 +116,13 @@ public:
     /// Writes the pose and begins the next.
     void Apply();
 
+    /// Begins the next pose, and leaves this one to be written object by object as it is needed. A pose that drives a
+    /// switch or a field, which nothing can tell it of reading, is written at once.
+    void Defer();
+
+    /// Writes at once all that a deferred pose holds back. Before a clip bound to it changes, and at the end.
+    void Settle();
+
     /// Returns every property to rest and forgets it. The clips bound so far must not be used again.
     void Release();
 
@@ -61,17 +134,69 @@ private:
         Vector4 value;
         Vector4 gathered;
         float gatheredWeight = 0.0f;
-        bool isDriven = false;
-        bool wasDriven = false;
+
+        /// The object whose transform it places, or -1 for a switch or a field.
+        int placed = -1;
     };
 
+    /// A clip of the pose, or the end of a layer.
+    struct Step
+    {
+        enum class Kind
+        {
+            GATHER,
+            OVERRIDE,
+            ADD
+        };
+
+        Kind kind;
+        const BoundClip* bound = nullptr;
+        float seconds = 0.0f;
+        float weight = 0.0f;
+    };
+
+    /// An object that the pose places.
+    struct Placed
+    {
+        Handle<SceneObject> object;
+        SlotSet slots;
+        bool isPending = false;
+    };
+
+    static constexpr int EVERY_OBJECT = -1;
+
     int SlotOf(const AnimatedProperty& property);
+    int PlacedOf(const AnimatedProperty& property);
+
+    /// Takes the steps noted as the pose that waits to be written, and marks what it drives.
+    void Publish();
+
+    /// Mixes the waiting pose into the values of the slots of one placed object, or of all.
+    void Mix(int placed);
+    void MixGather(const Step& step, int placed);
+    void MixOverride(float layerWeight);
+    void MixAdd(const Step& step, int placed);
+    void Write(int slot);
+
+    void Settle(int placed) override;
 
     /// A change of rotation at a weight. One that holds throughout is turned again only when the weight changes.
     static Quaternion ScaledTurnOf(const BoundClip::Channel& channel, float seconds, float weight);
 
     std::vector<Slot> _slots;
+    std::vector<Placed> _placed;
     std::vector<int> _gatheredSlots;
+
+    /// The slots that the waiting pose drives, and those that a pose has driven since they were last let go at rest.
+    SlotSet _driven;
+    SlotSet _owed;
+
+    /// The steps of the pose being made, and of the one that waits to be written.
+    std::vector<Step> _steps;
+    std::vector<Step> _pending;
+
+    /// Whether every slot is a transform's, so that a pose may wait until it is read.
+    bool _placesOnly = true;
 };
 
 } // namespace Engine
