@@ -196,7 +196,10 @@ void BattleAgentTest::PrepareAssembly()
         return;
     }
     _assemblyWorld = world.Get();
-    EnvironmentExtension::AddService(*world, New<HB_FxService>());
+    // As the battle's soldiers service does, so that the shots play the effects that the game plays.
+    const Ref<HB_FxService> effects = New<HB_FxService>();
+    effects->InitLibraries();
+    EnvironmentExtension::AddService(*world, effects);
     if (!world->HasJob(JobHelper::SOLDIER)) {
         world->AddJob(New<Quillon::Job>(JobHelper::SOLDIER));
     }
