@@ -211,6 +211,35 @@ TEST_F(BundlesTest, ATryThatSucceedsClearsTheErrorOfTheOneBefore)
     EXPECT_THAT(outcomes->errors, IsEmpty());
 }
 
+TEST_F(BundlesTest, TheBarKeepsNothingOfARefusedTryThroughTheWaitBeforeTheNext)
+{
+    Init();
+    TestClock().frameTime = 0.01;
+    const Bundles& bundles = Bundles::Instance();
+    const uint64_t yardBytes = bundles.Pack().GetBundleSize({"yard"});
+    http->respond = [this, serve = http->respond](const HttpMessage& message) {
+        if (message.url.find("/texts_") != std::string::npos && http->sent.size() <= 2) {
+            return HttpResponse{.status = 503, .body = "Busy, try again later"};
+        }
+        return serve(message);
+    };
+    Load("yard");
+    Load("texts");
+    ASSERT_TRUE(RunUntil([&] { return outcomes->loaded.size() == 1; }));
+    ASSERT_THAT(outcomes->loaded, ElementsAre("yard"));
+    RunFrames(3);
+    ASSERT_EQ(http->sent.size(), 2) << "the first retry waits at least a tenth of a second";
+
+    const DownloadingProgressCalculator& progress = bundles.State().Progress();
+    EXPECT_EQ(progress.DownloadedBytes(), yardBytes);
+    EXPECT_EQ(progress.DownloadedFilesCount(), 1);
+
+    ASSERT_TRUE(RunUntil([&] { return bundles.State().HasSuccessfullyFinished(); }));
+    EXPECT_THAT(outcomes->loaded, ElementsAre("yard", "texts"));
+    EXPECT_EQ(http->sent.size(), 3);
+    EXPECT_EQ(progress.DownloadedBytes(), bundles.Pack().GetBundleSize({"yard", "texts"}));
+}
+
 TEST_F(BundlesTest, ACancelFailsWhatWaitsAtOnceAndSparesWhoAsksAfterIt)
 {
     Init();

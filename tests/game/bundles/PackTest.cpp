@@ -85,5 +85,24 @@ TEST(DownloadingProgressTest, BytesFillTheCurrentFilesShareAndMoreWorkNeverSetsT
     EXPECT_FLOAT_EQ(progress.NormalizedValue(), 1);
 }
 
+TEST(DownloadingProgressTest, BytesGivenBackLeaveTheBarAndTheNextOnesFillItAgain)
+{
+    DownloadingProgressCalculator progress;
+    progress.SetTargetFilesCount(2);
+    progress.SetTargetBytes(400);
+    progress.SetDownloadedBytes(200);
+    progress.SetTargetFilesCount(3);
+    ASSERT_FLOAT_EQ(progress.NormalizedValue(), 0.25f);
+
+    progress.GiveBackBytes(100);
+    EXPECT_EQ(progress.DownloadedBytes(), 100);
+    EXPECT_FLOAT_EQ(progress.NormalizedValue(), 0.125f);
+    progress.GiveBackBytes(0);
+    EXPECT_FLOAT_EQ(progress.NormalizedValue(), 0);
+
+    progress.SetDownloadedBytes(200);
+    EXPECT_FLOAT_EQ(progress.NormalizedValue(), 1.0f / 6);
+}
+
 } // namespace
 } // namespace Halberd

@@ -208,6 +208,8 @@ void AssetBundleSmartRequest::RecordDownloadFailure()
 
 void AssetBundleSmartRequest::EndFailedTry()
 {
+    // Nothing of a failed try is kept, so the bar must not show its bytes through the wait before the next one.
+    UpdateProgress(0);
     _download = nullptr;
     ++_failedTriesInRow;
     GoTo(&AssetBundleSmartRequest::TryOnce, GetRetryDelay());

@@ -42,6 +42,18 @@ void DownloadingProgressCalculator::SetDownloadedBytes(uint64_t bytes)
     }
 }
 
+void DownloadingProgressCalculator::GiveBackBytes(uint64_t bytes)
+{
+    _downloadedBytes = std::min(_downloadedBytes, bytes);
+    const auto kept = static_cast<float>(_downloadedBytes);
+    if (kept < _staticBytes) {
+        // The committed part held some of what is lost: it shrinks in the same measure.
+        _staticProgress *= kept / _staticBytes;
+        _staticBytes = kept;
+    }
+    UpdateDynamicProgress();
+}
+
 void DownloadingProgressCalculator::CommitStaticProgress()
 {
     _staticProgress += _dynamicProgress;

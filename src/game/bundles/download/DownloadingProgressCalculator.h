@@ -7,7 +7,8 @@
 namespace Vantor {
 
 /// Turns counts of files and bytes into a bar that does not fall back when more is asked for. What has been reached is
-/// committed whenever a target changes, and the bytes after that fill the rest of the current file's share.
+/// committed whenever a target changes, and the bytes after that fill the rest of the current file's share. Only the
+/// bytes of a failed try, given back, take it down.
 class DownloadingProgressCalculator
 {
 public:
@@ -26,6 +27,9 @@ public:
     // These two are only ever raised.
     void SetDownloadedFilesCount(int count);
     void SetDownloadedBytes(uint64_t bytes);
+
+    /// Lowers the bytes, and the bar with them, to what is still there once a failed try has lost what it brought.
+    void GiveBackBytes(uint64_t bytes);
 
     void Reset() { *this = {}; }
 

@@ -28,7 +28,12 @@ void SetTotals(DownloadingProgressCalculator& calculator, const SmartRequests& r
         finishedCount += request->IsFinished() ? 1 : 0;
     }
     calculator.SetTargetBytes(totalBytes);
-    calculator.SetDownloadedBytes(downloadedBytes);
+    if (downloadedBytes < calculator.DownloadedBytes()) {
+        // A request's bytes fall only when a try has failed, and nothing of that try is kept.
+        calculator.GiveBackBytes(downloadedBytes);
+    } else {
+        calculator.SetDownloadedBytes(downloadedBytes);
+    }
     calculator.SetTargetFilesCount(Count(requests));
     calculator.SetDownloadedFilesCount(finishedCount);
 }
