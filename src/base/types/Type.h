@@ -3,6 +3,7 @@
 #include "base/types/ValueTypeOf.h"
 
 #include <bit>
+#include <type_traits>
 
 /// Opens every class derived from Object that is asked for its type. What follows it is private.
 ///
@@ -28,6 +29,10 @@ private:                                                                        
     static_assert(true)
 
 namespace Base {
+
+/// A class that declares its own type, so that its descriptor tells its objects apart.
+template <class T>
+concept DeclaresItsType = requires { typename T::Self; } && std::is_same_v<typename T::Self, T>;
 
 /// What a class's Describe function writes to.
 template <class T>

@@ -3,6 +3,7 @@
 #include "base/types/Type.h"
 #include "engine/scene/Transform.h"
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,19 @@ namespace Engine {
 
 class Component;
 class Scene;
+
+/// The component as a T, or null. Scenes look components up by class many times a frame. For a T that declares its
+/// type the descriptors answer, in a small fraction of the time of a dynamic_cast; an interface, or a class that leaves
+/// its type to its base, is cast.
+template <class T>
+T* ComponentAs(Object* component)
+{
+    if constexpr (DeclaresItsType<T> && std::derived_from<T, Object>) {
+        return component->GetType().IsA(TypeOf<T>()) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 /// Whether a search also looks at inactive objects beneath the one it starts from.
 enum class Inactive
@@ -123,7 +137,7 @@ public:
     T* GetComponent() const
     {
         for (const Ref<Component>& component : _components) {
-            if (T* found = Cast<T>(component)) {
+            if (T* found = ComponentAs<T>(component.GetObject())) {
                 return found;
             }
         }
@@ -160,7 +174,7 @@ public:
     void CollectComponents(std::vector<T*>& found) const
     {
         for (const Ref<Component>& component : _components) {
-            if (T* match = Cast<T>(component)) {
+            if (T* match = ComponentAs<T>(component.GetObject())) {
                 found.push_back(match);
             }
         }

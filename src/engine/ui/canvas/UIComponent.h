@@ -40,23 +40,11 @@ private:
     mutable Handle<RectTransform> _rectTransform;
 };
 
-/// A class that declares its own type, so that its descriptor tells its objects apart.
-template <class T>
-concept DeclaresItsType = requires { typename T::Self; } && std::is_same_v<typename T::Self, T>;
-
-/// The component as a T if it is enabled, or null. Canvases look components up by class many times a frame, and for a
-/// T that declares its type the descriptors answer in a small fraction of the time of a dynamic_cast.
+/// The component as a T if it is enabled, or null.
 template <class T>
 T* EnabledAs(Component& component)
 {
-    if (!component.IsActiveAndEnabled()) {
-        return nullptr;
-    }
-    if constexpr (DeclaresItsType<T>) {
-        return component.GetType().IsA(TypeOf<T>()) ? static_cast<T*>(&component) : nullptr;
-    } else {
-        return Cast<T>(&component);
-    }
+    return component.IsActiveAndEnabled() ? ComponentAs<T>(&component) : nullptr;
 }
 
 /// Visits the enabled components of `object` that are a T. The visitor may add and destroy components.

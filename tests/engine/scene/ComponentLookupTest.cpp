@@ -1,0 +1,102 @@
+#include "Probe.h"
+#include "support/engine/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// A base whose descriptor is made for each class that derives from it.
+template <class T>
+class Counted : public Component
+{
+    DECLARE_TYPE(Counted, Component);
+};
+
+class Gear : public Counted<Gear>
+{
+    DECLARE_TYPE(Gear, Counted);
+};
+
+class Spring : public Counted<Spring>
+{
+    DECLARE_TYPE(Spring, Counted);
+};
+
+/// A mixin that leaves its type to the class behind it.
+template <class Base>
+class Tagged : public Base
+{
+};
+
+class Lamp : public Tagged<Probe>
+{
+    DECLARE_TYPE(Lamp, Probe);
+};
+
+/// An interface, which has no descriptor.
+class Pressable
+{
+public:
+    virtual ~Pressable() = default;
+};
+
+class Button : public Component, public Pressable
+{
+    DECLARE_TYPE(Button, Component);
+};
+
+class ComponentLookupTest : public Testing::EngineTest
+{
+protected:
+    /// The names of the classes of `found`, in order, joined by spaces.
+    template <class T>
+    static std::string Names(const std::vector<T*>& found)
+    {
+        std::string names;
+        for (T* component : found) {
+            names += (names.empty() ? "" : " ") + dynamic_cast<Component*>(component)->GetType().Name();
+        }
+        return names;
+    }
+
+    template <class T>
+    std::string Lookup() const
+    {
+        return Names(root.GetComponentsInChildren<T>());
+    }
+
+    ComponentLookupTest()
+    {
+        root.AddComponent<Gear>();
+        root.AddComponent<Probe>();
+        SceneObject& child = SceneObject::Create("child", &root);
+        child.AddComponent<Spring>();
+        child.AddComponent<Lamp>();
+        child.AddComponent<Button>();
+    }
+
+    SceneObject& root = SceneObject::Create("root");
+};
+
+TEST_F(ComponentLookupTest, ABaseFindsWhatDerivesFromItAndNotItsSiblings)
+{
+    EXPECT_EQ(Lookup<Component>(), "Gear Probe Spring Lamp Button");
+    EXPECT_EQ(Lookup<Counted<Gear>>(), "Gear");
+    EXPECT_EQ(Lookup<Counted<Spring>>(), "Spring");
+    EXPECT_EQ(Lookup<Spring>(), "Spring");
+    EXPECT_EQ(Lookup<Probe>(), "Probe Lamp");
+    EXPECT_EQ(Lookup<Tagged<Probe>>(), "Lamp");
+    EXPECT_EQ(Lookup<Pressable>(), "Button");
+}
+
+TEST_F(ComponentLookupTest, TheSingleLookupsAgreeWithTheSearch)
+{
+    SceneObject& child = root.Child(0);
+    EXPECT_EQ(root.GetComponent<Spring>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Spring>(), child.GetComponent<Spring>());
+    EXPECT_EQ(child.GetComponentInParent<Counted<Gear>>(), root.GetComponent<Gear>());
+    EXPECT_EQ(child.GetComponent<Probe>(), child.GetComponent<Lamp>());
+    EXPECT_EQ(Names(child.GetComponents<Counted<Spring>>()), "Spring");
+}
+
+} // namespace
+} // namespace Engine
