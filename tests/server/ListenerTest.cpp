@@ -16,6 +16,7 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace GameServer {
@@ -213,6 +214,34 @@ TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
     std::this_thread::sleep_for(pause);
     EXPECT_THAT(client.Ask("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"), testing::StartsWith("HTTP/1.1 404"));
     console.Take("The server refused GET /nothing");
+}
+
+// The reading thread can be kept from its sockets for a while: by many handshakes at once on a loaded machine, or
+// here by a sorter that takes its time. A client that spoke meanwhile was not silent.
+TEST(BusyListenerTest, AClientHeardWhileTheReaderWasBusyIsAnswered)
+{
+    const auto quiet = std::chrono::seconds(HttpListener::QUIET_SECONDS);
+    HttpListener listener(0);
+    listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200, .body = "done"}; },
+                   [&](const HttpMessage& request) {
+                       if (request.url == "/slow") {
+                           std::this_thread::sleep_for(quiet + std::chrono::seconds(1));
+                       }
+                       return HttpLane::SERVICE;
+                   });
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+
+    const RawClient waiting(port);
+    waiting.Send("GET /quick HTTP/1.1\r\nHost: x\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const RawClient busy(port);
+    busy.Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+    std::this_thread::sleep_for(quiet / 2);
+    waiting.Send("\r\n");
+
+    char bytes[64] = {};
+    ASSERT_GT(recv(waiting.Socket(), bytes, sizeof bytes - 1, 0), 0);
+    EXPECT_THAT(std::string(bytes), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)

@@ -168,6 +168,8 @@ private:
                 watches.push_back({.fd = reading.connection->Socket(), .events = wanted});
             }
             poll(watches.data(), watches.size(), MillisecondsToNextDeadline(readings));
+            // Silence is judged as of this look: a client heard while the thread is busy with others is read next time.
+            const Clock::time_point looked = Clock::now();
             if (_isEnding) {
                 break;
             }
@@ -177,7 +179,7 @@ private:
                     readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(index));
                 }
             }
-            DropExpired(readings);
+            DropExpired(readings, looked);
             if ((watches[0].revents & POLLIN) != 0) {
                 AcceptAll(readings);
             }
@@ -203,10 +205,10 @@ private:
                         reading.opened + std::chrono::seconds(REQUEST_SECONDS));
     }
 
-    static void DropExpired(std::vector<Reading>& readings)
+    /// Those that were heard at `looked` have been read since, and are kept.
+    static void DropExpired(std::vector<Reading>& readings, Clock::time_point looked)
     {
-        const Clock::time_point now = Clock::now();
-        std::erase_if(readings, [&](const Reading& reading) { return Deadline(reading) <= now; });
+        std::erase_if(readings, [&](const Reading& reading) { return Deadline(reading) <= looked; });
     }
 
     void AcceptAll(std::vector<Reading>& readings)
