@@ -22,7 +22,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/pem.h>
-#include <thread>
+#include <pthread.h>
+#include <signal.h>
 
 namespace GameServer {
 namespace {
@@ -50,6 +51,16 @@ struct Entry
         return out << entry.id << " " << entry.from << " '" << entry.fromName << "' " << entry.message;
     }
 };
+
+/// OpenSSL writes to its socket without MSG_NOSIGNAL: on this thread, a server that has hung up fails the request
+/// instead of ending the tests.
+void BlockBrokenPipes()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
 
 /// The certificate alone, which the client that it is given to owns.
 X509_STORE* StoreOf(const std::string& certificate)
@@ -475,6 +486,18 @@ protected:
             fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10&start={}", Session(), start));
     }
 
+    /// Once the server holds it, or it has ended. One at a time, handshakes are quick even on a slow machine, where
+    /// many at once could take longer than the server waits for a silent client.
+    std::future<Json> HeldPoll(int start)
+    {
+        const int held = _server->tally.Count("/meridian/get");
+        std::future<Json> poll = Poll(start);
+        while (_server->tally.Count("/meridian/get") == held &&
+               poll.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
+        }
+        return poll;
+    }
+
     std::string Session() const { return _waiter.At("id").AsText(); }
 
     /// The fields, then the waiting member's token.
@@ -484,6 +507,7 @@ protected:
             fmt::format("{}&qorvmobi_access_token={}", fields, _waiter.At("qorvmobiAccessToken").AsText());
         const std::string certificate = Deployment(_profile.Path()).ChatCertificate().certificate;
         return std::async(std::launch::async, [url = _server->ChatUrl(), body, certificate] {
+            BlockBrokenPipes();
             httplib::Client client(url.substr(0, url.size() - 1));
             client.set_ca_cert_store(StoreOf(certificate));
             client.enable_server_certificate_verification(true);
@@ -509,10 +533,7 @@ TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
 
     // Only a poll that the server holds is answered as it ends: one still coming is dropped with the connection.
     _server->tally.Start("/meridian/get");
-    std::future<Json> waiting = Poll(2);
-    while (_server->tally.Count("/meridian/get") == 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    std::future<Json> waiting = HeldPoll(2);
     ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     _server.reset();
     EXPECT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
@@ -524,12 +545,9 @@ TEST_F(GuildChatPollTest, HeldPollsNeverDelayAMessage)
     _server->tally.Start("/meridian/get");
     std::vector<std::future<Json>> polls;
     for (int index = 0; index < HELD; ++index) {
-        polls.push_back(Poll(1));
+        polls.push_back(HeldPoll(1));
     }
-    const auto start = std::chrono::steady_clock::now();
-    while (_server->tally.Count("/meridian/get") < HELD && std::chrono::steady_clock::now() < start + 3s) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_EQ(_server->tally.Count("/meridian/get"), HELD);
 
     const auto sent = std::chrono::steady_clock::now();
     const std::string data = fmt::format(R"({{"from":"{}","fromName":"Dessa","message":"Holding"}})", DESSA);
