@@ -451,11 +451,17 @@ void StandaloneSoldierSpawnerView::ClickOnKill()
 
 void StandaloneSoldierSpawnerView::ClickOnResurect()
 {
-    // Nothing to stand up without a soldier of this screen that lies killed in the world; a scenario's soldiers are
-    // its own while it plays.
+    if (_locked) {
+        LiveLogger::LogWarning(RESURRECT_DURING_SCENARIO);
+        return;
+    }
     const bool isRegistered = _selectedSoldier && Registered(_selectedSoldier->agentId()) == _selectedSoldier.Get();
-    if (_locked || !isRegistered || !_selectedSoldier->Resurrect()) {
-        LiveLogger::LogWarning(RESURRECT_WARNING);
+    if (!isRegistered) {
+        LiveLogger::LogWarning(RESURRECT_WITHOUT_SELECTION);
+        return;
+    }
+    if (!_selectedSoldier->Resurrect()) {
+        LiveLogger::LogWarning(RESURRECT_LIVING_SOLDIER);
         return;
     }
     SetButtonInteractibility(*_resurectButton, false);

@@ -67,7 +67,11 @@ public:
     static constexpr char LOW_CAPTION[] = "LOW";
     static constexpr char MEDIUM_CAPTION[] = "MD";
     static constexpr char FIRE_ON[] = "Fire on ";
-    static constexpr char RESURRECT_WARNING[] = "RESURECT IS UNAVAILABLE FOR NOW!";
+    /// What the resurrect button says when it has nobody to stand up.
+    static constexpr char RESURRECT_WITHOUT_SELECTION[] = "Select a soldier of the sandbox to resurrect him.";
+    static constexpr char RESURRECT_LIVING_SOLDIER[] = "Only a killed soldier can be resurrected.";
+    static constexpr char RESURRECT_DURING_SCENARIO[] =
+        "No resurrection while a scenario plays: its soldiers are its own.";
     static constexpr char FILTER_CHARACTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
     /// Where "Save Compo" writes and "Read Compo" reads, under the player's folder.

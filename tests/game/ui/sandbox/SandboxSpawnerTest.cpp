@@ -184,7 +184,8 @@ TEST_P(SandboxResurrectionTest, TheResurrectedSoldierStandsUpAtFullHealthFightsA
         EXPECT_FLOAT_EQ(health.Health(), health.MaxHealth());
         EXPECT_TRUE(IsStanding(picket));
     }
-    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WARNING), 0);
+    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_LIVING_SOLDIER), 0);
+    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WITHOUT_SELECTION), 0);
     EXPECT_TRUE(picket.soldierCollider->IsEnabled()) << "taps and shots reach him again";
     const Engine::Text& healthText = *spawner->Owner().Find("Soldier/Health/Value")->GetComponent<Engine::Text>();
     EXPECT_EQ(healthText.GetText(), fmt::format("{0:.0f}/{0:.0f}", health.MaxHealth()));
@@ -248,16 +249,16 @@ TEST_F(SandboxSpawnerTest, TheResurrectButtonSaysWhenItHasNobodyToStandUp)
     const auto click = [&commands](std::string_view name) {
         commands.Find(name)->GetComponent<Engine::Button>()->clicked.Raise();
     };
-    const auto expectWarning = [this](std::string_view when) {
-        EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WARNING), 1) << when;
+    const auto expectWarning = [this](const char* warning, std::string_view when) {
+        EXPECT_EQ(console.Take(warning), 1) << when;
     };
 
     click("Resurrect");
-    expectWarning("with nobody selected");
+    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_WITHOUT_SELECTION, "with nobody selected");
 
     picket.onClick().Execute(picket.agentId());
     click("Resurrect");
-    expectWarning("for a soldier who lives");
+    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_LIVING_SOLDIER, "for a soldier who lives");
     EXPECT_TRUE(picket.healthModule()->IsAlive());
 
     click("Kill");
@@ -265,7 +266,7 @@ TEST_F(SandboxSpawnerTest, TheResurrectButtonSaysWhenItHasNobodyToStandUp)
     GetTesselModel<SandboxModel>(spawner.Get())->scenarioStarted().Execute();
     ASSERT_TRUE(spawner->isLocked());
     click("Resurrect");
-    expectWarning("while a scenario plays");
+    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_DURING_SCENARIO, "while a scenario plays");
     EXPECT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED)) << "he stays down";
     GetTesselModel<SandboxModel>(spawner.Get())->scenarioStopped().Execute();
 
@@ -273,7 +274,7 @@ TEST_F(SandboxSpawnerTest, TheResurrectButtonSaysWhenItHasNobodyToStandUp)
     click("Erase");
     RunFrames(2);
     click("Resurrect");
-    expectWarning("once he is erased");
+    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_WITHOUT_SELECTION, "once he is erased");
     EXPECT_FALSE(erased);
 }
 
