@@ -5,6 +5,8 @@
 #include "base/types/Copier.h"
 #include "engine/animation/animator/Animator.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
@@ -16,7 +18,9 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
         layers.emplace_back(context, layer, Count(layers));
     }
     for (const Ref<StateBehaviour>& original : graph.behaviours) {
-        context.behaviours.emplace_back(Cast<StateBehaviour>(Copier().Copy(*original)));
+        const Ref<StateBehaviour>& behaviour =
+            context.behaviours.emplace_back(Cast<StateBehaviour>(Copier().Copy(*original)));
+        behaviour->_run = this;
     }
 }
 
@@ -72,6 +76,10 @@ LayerPlayer* AnimatorRun::FindLayer(int index)
 
 void AnimatorRun::MoveRoot()
 {
+    // Most frames no layer takes a step. Mixing steps of exactly nothing gives zeros, which move nothing.
+    if (std::ranges::none_of(layers, &LayerPlayer::HasRootStep)) {
+        return;
+    }
     RootMotion motion;
     for (const LayerPlayer& layer : layers) {
         layer.MixRootMotion(motion);
@@ -88,6 +96,10 @@ void AnimatorRun::MoveRoot()
 
 void AnimatorRun::DeliverNotices()
 {
+    // Most frames have nothing to tell.
+    if (context.notices.empty()) {
+        return;
+    }
     while (_deliveredCount < context.notices.size()) {
         const AnimatorNotice notice = std::move(context.notices[_deliveredCount++]);
         Deliver(notice);

@@ -71,18 +71,25 @@ void LayerPlayer::Restart()
     Begin(_layer.states.front(), 0.0f);
 }
 
-void LayerPlayer::Advance(float seconds, bool movesRoot)
+void LayerPlayer::Run(float seconds, bool movesRoot)
 {
     // A layer with a mask moves no root, so its clips' steps would be summed for nobody.
     movesRoot = movesRoot && _layer.mask.empty();
     _rootMotion = {};
+    _hasRootStep = false;
     if (_fading.empty()) {
         _transition = nullptr;
     }
     // Most layers, most of the time, play nothing and have no way out that is open: their time passes, and that is all.
+    // If nobody hears them either, they rest from the next frame: nothing above changes while they do.
     if (IsIdle()) {
-        _current.time += seconds * RateOf(_current);
-        NotifyUpdate();
+        const float rate = RateOf(_current);
+        _current.time += seconds * rate;
+        if (AreUpdatesHeard()) {
+            NotifyUpdate();
+        } else {
+            _rest = {_current.state, _context.parameters.Revision(), _context.hearingRevision, rate};
+        }
         return;
     }
     // A state that plays nothing, as most layers do most of the time, weighs the same every time: Begin has weighed it.
@@ -147,6 +154,7 @@ void LayerPlayer::MixRootMotion(RootMotion& motion) const
 
 void LayerPlayer::Begin(const AnimatorState& state, float time)
 {
+    _rest = {};
     _current.state = &state;
     _current.time = time;
     _current.presence = 1.0f;
@@ -173,29 +181,31 @@ void LayerPlayer::Weigh(Playing& playing) const
     size_t kept = 0;
     float lengths = 0.0f;
     float weights = 0.0f;
-    const AnimationClip* heaviest = nullptr;
+    playing.heaviestClip = nullptr;
+    playing.movesRoot = false;
     for (const ClipShare& share : playing.shares) {
-        const AnimationClip* clip = controller.ClipAt(share.clip);
+        AnimationClip* clip = controller.ClipAt(share.clip);
         if (!clip) {
             continue;
         }
         // The first of the heaviest, as a search for the greatest would find it.
-        if (!heaviest || share.weight > playing.shares[playing.heaviest].weight) {
-            heaviest = clip;
+        if (!playing.heaviestClip || share.weight > playing.shares[playing.heaviest].weight) {
+            playing.heaviestClip = clip;
             playing.heaviest = kept;
         }
         playing.shares[kept++] = share;
         lengths += clip->Length() * share.weight;
         weights += share.weight;
+        playing.movesRoot = playing.movesRoot || clip->HasRootMotion();
     }
     playing.shares.resize(kept);
-    if (!heaviest) {
+    if (!playing.heaviestClip) {
         playing.length = EMPTY_STATE_LENGTH;
         playing.loops = false;
         return;
     }
     playing.length = lengths / weights;
-    playing.loops = heaviest->loop;
+    playing.loops = playing.heaviestClip->loop;
 }
 
 float LayerPlayer::RateOf(const Playing& playing) const
@@ -286,15 +296,19 @@ void LayerPlayer::RunTo(float time, bool movesRoot)
 {
     const float from = std::exchange(_current.time, time);
     if (!_current.shares.empty()) {
-        if (movesRoot) {
+        // Clips without root motion step by exactly nothing, at any finite share, which leaves a step of nothing as
+        // it is. A step taken before this one in the frame may hold a negative zero, which it would not.
+        if (movesRoot && (_current.movesRoot || _hasRootStep)) {
             RootMotion step;
             for (const ClipShare& share : _current.shares) {
                 step.Add(_context.controller->ClipAt(share.clip)->RootMotionBetween(from, time), share.travel);
             }
             _rootMotion = _rootMotion.Then(step);
+            _hasRootStep = true;
         }
 
-        AnimationClip* clip = _context.controller->ClipAt(_current.shares[_current.heaviest].clip);
+        // The current state is weighed before it runs.
+        AnimationClip* clip = _current.heaviestClip;
         clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {
             _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
         });
@@ -353,7 +367,7 @@ void LayerPlayer::Notify(AnimatorNotice::Kind kind, const AnimatorState& state, 
 bool LayerPlayer::AreUpdatesHeard()
 {
     // Asked every frame, and answered anew only when the state or what behaviours hear has changed.
-    const uint64_t revision = StateBehaviour::HearingRevision();
+    const uint64_t revision = _context.hearingRevision;
     if (_hearing.state == _current.state && _hearing.revision == revision) [[likely]] {
         return _hearing.isHeard;
     }

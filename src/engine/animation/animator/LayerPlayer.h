@@ -36,6 +36,10 @@ struct AnimatorContext
 
     /// The animator's own copies of the graph's behaviours.
     std::vector<Ref<StateBehaviour>> behaviours;
+
+    /// Counts the changes of what the behaviours hear. They are rare, and one count is cheaper to watch than one for
+    /// each behaviour of a state.
+    uint64_t hearingRevision = 0;
 };
 
 /// Runs one layer for one animator.
@@ -54,7 +58,15 @@ public:
     void Restart();
 
     /// Takes one transition at most. The root motion is worked out only if `movesRoot`: nobody reads it otherwise.
-    void Advance(float seconds, bool movesRoot);
+    void Advance(float seconds, bool movesRoot)
+    {
+        // Inline, for most layers rest most of the time.
+        if (IsResting()) [[likely]] {
+            _current.time += seconds * _rest.rate;
+            return;
+        }
+        Run(seconds, movesRoot);
+    }
 
     void Mix(SceneObject& root, PoseMixer& mixer);
     void ForgetBindings();
@@ -62,6 +74,10 @@ public:
     /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one, and
     /// only after an Advance that moved the root.
     void MixRootMotion(RootMotion& motion) const;
+
+    /// Whether the last Advance took a step of root motion, if only one of nothing. A layer that took none has a step
+    /// of exactly nothing, every value a positive zero.
+    bool HasRootStep() const { return _hasRootStep; }
 
     AnimatorStateInfo CurrentState() const { return InfoOf(_current); }
 
@@ -79,8 +95,12 @@ private:
         bool loops = false;
         std::vector<ClipShare> shares;
 
-        /// The share that decides whether it loops and whose events it sends.
+        /// The share that decides whether it loops and whose events it sends, and its clip.
         size_t heaviest = 0;
+        AnimationClip* heaviestClip = nullptr;
+
+        /// Whether any of the clips moves the root.
+        bool movesRoot = false;
 
         /// How far it covers the states before it, 0 to 1, and how much more it does each second.
         float presence = 1.0f;
@@ -104,6 +124,12 @@ private:
         float time;
     };
 
+    bool IsResting() const
+    {
+        return _rest.parameterRevision == _context.parameters.Revision() &&
+               _rest.hearingRevision == _context.hearingRevision && _rest.state == _current.state;
+    }
+    void Run(float seconds, bool movesRoot);
     void Begin(const AnimatorState& state, float time);
     void Weigh(Playing& playing) const;
     bool IsWeighed(const Playing& playing) const;
@@ -137,6 +163,7 @@ private:
     std::vector<Playing> _fading;
     const AnimatorTransition* _transition = nullptr;
     RootMotion _rootMotion;
+    bool _hasRootStep = false;
 
     /// False from a jump until its behaviours have been told; the state that they last heard of is kept meanwhile.
     bool _isAnnounced = false;
@@ -157,6 +184,18 @@ private:
         uint64_t bits = 0;
     };
     UnmetTransitions _unmet;
+
+    /// Kept while the current state plays nothing, has no way out that is open and is heard by nobody, as most are
+    /// most of the time: the layer's time passes at this rate, and nothing else happens, until a parameter changes or
+    /// what its behaviours hear does. Nothing that could end it leaves the state unchanged but those two counts.
+    struct Rest
+    {
+        const AnimatorState* state = nullptr;
+        uint64_t parameterRevision = 0;
+        uint64_t hearingRevision = 0;
+        float rate = 0.0f;
+    };
+    Rest _rest;
 
     /// By the index of the state, the parameters that the conditions of its transitions read, each once.
     std::vector<std::vector<int>> _conditionParameters;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "base/object/Global.h"
+#include "base/object/Handle.h"
 #include "base/types/Type.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
 
 namespace Engine {
 
 class Animator;
+class AnimatorRun;
 
 /// Logic that a graph places on a state, or on a machine or layer to hear of every state within. Each animator has its
 /// own copy, made from the described fields, and keeps it until it is destroyed or given another graph.
@@ -23,24 +24,21 @@ public:
     /// animator asks as the layer updates, and again just before the call, and calls only a behaviour that says yes
     /// both times: one that starts to hear a state while the animator calls back hears it from the next update.
     ///
-    /// The answer may rest on the state's names alone, and may change only with HearingRevision: a layer keeps it
+    /// The answer may rest on the state's names alone, and may change only with HearingChanged: a layer keeps it
     /// for its state until then.
     virtual bool HearsUpdatesOf(const AnimatorStateInfo& state) const { return true; }
     virtual void OnDestroy() {}
 
-    /// Counts the changes of what any behaviour of the process hears. They are rare, and one count is cheaper to
-    /// watch than one for each behaviour of a state.
-    static uint64_t HearingRevision() { return Global<Hearings>().revision; }
-
 protected:
-    /// To be called whenever HearsUpdatesOf may answer otherwise for some state.
-    static void HearingChanged() { ++Global<Hearings>().revision; }
+    /// To be called whenever HearsUpdatesOf may answer otherwise for some state. Only the layers of this copy's
+    /// animator ask again.
+    void HearingChanged();
 
 private:
-    struct Hearings
-    {
-        uint64_t revision = 0;
-    };
+    friend class AnimatorRun;
+
+    /// The run that made this copy, which counts the changes of what its behaviours hear. None for a graph's own.
+    Handle<AnimatorRun> _run;
 };
 
 } // namespace Engine

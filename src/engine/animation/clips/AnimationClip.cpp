@@ -51,7 +51,7 @@ float AnimationClip::SecondsAt(float time) const
 RootMotion AnimationClip::RootMotionBetween(float from, float to) const
 {
     RootMotion motion;
-    if (rootPosition.IsEmpty() && rootYaw.IsEmpty()) {
+    if (!HasRootMotion()) {
         return motion;
     }
     VisitStretches(from, to, [&](float start, float end) {

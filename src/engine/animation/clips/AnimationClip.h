@@ -36,6 +36,9 @@ public:
     float SecondsAt(float time) const;
     RootMotion RootMotionBetween(float from, float to) const;
 
+    /// Whether a play moves or turns the whole object at all. One that does not steps by exactly nothing.
+    bool HasRootMotion() const { return !rootPosition.IsEmpty() || !rootYaw.IsEmpty(); }
+
     /// Visits, in the order met, the events that a play passes. One at `to` is left for the next stretch, unless it
     /// lies at the very end of the clip.
     void VisitEventsBetween(float from, float to, FunctionRef<void(const AnimationEvent&)> visit) const;
