@@ -233,6 +233,36 @@ TEST_F(AnimatorStates, AnUpdateGoesToTheBehavioursThatHearItsStateBothWhenItHapp
     EXPECT_EQ(After(animator, 0.25f), "C@0.75");
 }
 
+TEST_F(AnimatorStates, AStateThatPlaysNothingUnheardKeepsTimeAndWakesToAValueAHearerOrAJump)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Pace: 2, Go: false}
+        behaviours: [Spy: {notesUpdates: true, deafTo: A}]
+        states: {A: {speedBy: Pace}, B: }
+        transitions: {A -> B: Go}
+    )");
+    EXPECT_EQ(After(animator, 0.25f), "+A");
+    EXPECT_EQ(After(animator, 0.25f), "");
+    animator.SetFloat("Pace", 4);
+    EXPECT_EQ(After(animator, 0.25f), "");
+    EXPECT_EQ(animator.GetCurrentState(0).normalizedTime, 2.0f);
+
+    Spy& spy = *animator.GetBehaviour<Spy>();
+    spy.BeDeafTo("");
+    EXPECT_EQ(After(animator, 0.25f), "A@3");
+    spy.BeDeafTo("A");
+    EXPECT_EQ(After(animator, 0.25f), "");
+    animator.SetBool("Go", true);
+    EXPECT_EQ(After(animator, 0.25f), "-A@4 +B B@0.25");
+
+    animator.SetBool("Go", false);
+    animator.Play("A", 0, 0.5f);
+    EXPECT_EQ(After(animator, 0.25f), "-B@0.25 +A");
+    EXPECT_EQ(After(animator, 0.25f), "");
+    animator.Play("B", 0, 0.0f);
+    EXPECT_EQ(After(animator, 0.25f), "-A@2.5 +B B@0.25");
+}
+
 TEST_F(AnimatorStates, PlayJumpsAtOnceAndTellsOnlyOfTheLastJump)
 {
     Animator& animator = Animate(R"(
