@@ -24,7 +24,8 @@ std::size_t RoundUpToHugePages(std::size_t bytes)
 class FreeBlocks
 {
 public:
-    /// The smallest that holds `size` and is at most twice as large, the one freed last among equals, or null.
+    /// The smallest that holds `size` and is at most twice as large, the one freed last among equals, or null. It is
+    /// cut to `size`: the block is freed by the size asked for, and what lay beyond it would stay mapped for good.
     void* Take(std::size_t size)
     {
         const std::lock_guard lock(_mutex);
@@ -39,10 +40,13 @@ public:
         if (best < 0) {
             return nullptr;
         }
-        void* taken = _blocks[best].start;
-        _retained -= _blocks[best].size;
+        const Block taken = _blocks[best];
+        _retained -= taken.size;
         _blocks.erase(_blocks.begin() + best);
-        return taken;
+        if (taken.size > size) {
+            munmap(static_cast<std::byte*>(taken.start) + size, taken.size - size);
+        }
+        return taken.start;
     }
 
     /// False where keeping it would hold more than `RETAINED_BYTES`, or its note cannot be allocated.

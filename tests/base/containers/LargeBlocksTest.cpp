@@ -1,9 +1,13 @@
 #include "base/containers/LargeBlocks.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <vector>
 
 namespace Base {
 
@@ -55,6 +59,26 @@ TEST(LargeBlocksTest, AFreedBlockIsUsedAgainOnlyForASizeThatItHoldsWithoutMuchTo
         EXPECT_EQ(asked[test.asked - 1], 0x5a);
         FreeLargeBlock(asked, test.asked, 64);
     }
+}
+
+TEST(LargeBlocksTest, ABlockUsedAgainForLessGivesBackWhatItNoLongerHolds)
+{
+    // It is freed by the size that it was asked for, so the rest of its pages would stay mapped for good: a run of
+    // bakes grew by tens of megabytes a bake. No other test frees a block of 18 to 26 MB.
+    constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+    constexpr std::size_t FREED = 26 * MEGABYTE;
+    constexpr std::size_t ASKED = 18 * MEGABYTE;
+    void* freed = AllocateLargeBlock(FREED, 64);
+    FreeLargeBlock(freed, FREED, 64);
+    auto* asked = static_cast<std::uint8_t*>(AllocateLargeBlock(ASKED, 64));
+    ASSERT_EQ(asked, freed);
+
+    std::vector<unsigned char> residence((FREED - ASKED) / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)));
+    EXPECT_EQ(mincore(asked + ASKED, FREED - ASKED, residence.data()), -1);
+    EXPECT_EQ(errno, ENOMEM);
+    std::fill_n(asked, ASKED, std::uint8_t{0x5a});
+    EXPECT_EQ(asked[ASKED - 1], 0x5a);
+    FreeLargeBlock(asked, ASKED, 64);
 }
 
 TEST(LargeBlocksTest, ABlockTooLargeToCountIsRefused)
