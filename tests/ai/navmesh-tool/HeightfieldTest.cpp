@@ -28,23 +28,32 @@ TEST_F(Heightfield, ABridgingSpanMergesAllAndTheHigherTopDecidesTheSlope)
 
 TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)
 {
-    Random random(3);
-    std::vector<int> distances;
-    std::vector<int> expected;
-    for (int index = 0; index < 500; ++index) {
-        const int distance = random.Range(0, 9);
-        distances.push_back(distance);
+    // Distances of a few dozen spans each, and of thousands, whose free slots fill many words and a part of one.
+    struct Case
+    {
+        int spans;
+        int maxDistance;
+    };
+    for (const Case test : {Case{500, 8}, Case{5'000, 2}}) {
+        Random random(3);
+        std::vector<int> distances;
+        std::vector<int> expected;
+        for (int index = 0; index < test.spans; ++index) {
+            const int distance = random.Range(0, test.maxDistance + 1);
+            distances.push_back(distance);
 
-        int low = 0;
-        for (int high = Count(expected) - 1; low <= high;) {
-            const int middle = (low + high) / 2;
-            const int there = distances[expected[middle]];
-            low = there <= distance ? middle + (there < distance) : low;
-            high = there >= distance ? middle - 1 : high;
+            int low = 0;
+            for (int high = Count(expected) - 1; low <= high;) {
+                const int middle = (low + high) / 2;
+                const int there = distances[expected[middle]];
+                low = there <= distance ? middle + (there < distance) : low;
+                high = there >= distance ? middle - 1 : high;
+            }
+            expected.insert(expected.begin() + low, index);
         }
-        expected.insert(expected.begin() + low, index);
+        EXPECT_THAT(OrderByBorderDistance(distances, test.maxDistance), testing::ElementsAreArray(expected))
+            << test.spans << " spans";
     }
-    EXPECT_THAT(OrderByBorderDistance(distances, 8), testing::ElementsAreArray(expected));
 }
 
 TEST_F(Heightfield, ATerrainGivesItsHeightsButNotItsCliffOrWhatTheMaskHides)

@@ -2,7 +2,9 @@
 
 #include "base/containers/Lists.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <iterator>
 #include <numeric>
 
@@ -36,8 +38,9 @@ public:
         return sum;
     }
 
-    /// Takes one from the count that holds the unit of this rank, and gives its index.
-    int Take(int rank)
+    /// Takes one from the count that holds the unit of this rank: gives that count's index, and the unit's rank
+    /// within it.
+    std::pair<int, int> Take(int rank)
     {
         // Which way the walk goes is as good as random, so it is worked out with a mask: the compiler turns a
         // comparison into a branch, and that branch was mispredicted half the time.
@@ -49,11 +52,77 @@ public:
             sum -= 1 + beforeMask;
             index += stride & beforeMask;
         }
-        return index;
+        return {index, rank};
     }
 
 private:
     std::vector<int> _sums;
+};
+
+/// The place of the set bit of this rank in a byte, for each byte.
+constexpr auto BYTE_BIT_PLACES = [] {
+    std::array<std::array<uint8_t, 8>, 256> places = {};
+    for (int byte = 0; byte < 256; ++byte) {
+        int rank = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            if (byte & (1 << bit)) {
+                places[byte][rank++] = static_cast<uint8_t>(bit);
+            }
+        }
+    }
+    return places;
+}();
+
+constexpr auto BYTE_BIT_COUNTS = [] {
+    std::array<uint8_t, 256> counts = {};
+    for (int byte = 0; byte < 256; ++byte) {
+        counts[byte] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(byte)));
+    }
+    return counts;
+}();
+
+/// The place of the set bit of this rank, which the word has.
+int PlaceOfSetBit(uint64_t bits, int rank)
+{
+    for (int base = 0;; base += 8, bits >>= 8) {
+        const uint8_t byte = bits & 0xff;
+        if (rank < BYTE_BIT_COUNTS[byte]) {
+            return base + BYTE_BIT_PLACES[byte][rank];
+        }
+        rank -= BYTE_BIT_COUNTS[byte];
+    }
+}
+
+/// The slots of one distance's count that are still free. A bit for each, and the running counts of the free bits of
+/// each word: at 64 slots a word, even the largest distance of a floor of millions of spans keeps them in the
+/// first-level cache, where a count for each slot took a chain of loads from memory for every span.
+class FreeSlots
+{
+public:
+    explicit FreeSlots(int size)
+        : _words((size + WORD_BITS - 1) / WORD_BITS, ~uint64_t{0}), _counts(Count(_words), WORD_BITS)
+    {
+        if (const int spare = Count(_words) * WORD_BITS - size; spare > 0) {
+            _words.back() >>= spare;
+            _counts.Add(Count(_words) - 1, -spare);
+        }
+    }
+
+    /// Takes the free slot of this rank, and gives its place.
+    int Take(int rank)
+    {
+        const auto [word, rankInWord] = _counts.Take(rank);
+        uint64_t& bits = _words[word];
+        const int bit = PlaceOfSetBit(bits, rankInWord);
+        bits &= ~(uint64_t{1} << bit);
+        return word * WORD_BITS + bit;
+    }
+
+private:
+    static constexpr int WORD_BITS = 64;
+
+    std::vector<uint64_t> _words;
+    RunningCounts _counts;
 };
 
 /// Where a binary search of `count` spans inserts one whose equals lie from `first` to before `end`.
@@ -95,22 +164,26 @@ LargeVector<int> OrderByBorderDistance(std::span<const int> distances, int maxBo
 
     // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
     // inserted and each earlier one at its rank among the slots that are still free.
+    struct Member
+    {
+        int index;
+        int rank;
+    };
     std::vector<int> groupStarts = {0};
     std::partial_sum(equals.begin(), equals.end(), std::back_inserter(groupStarts));
-    LargeVector<int> byDistance(distances.size());
+    LargeVector<Member> byDistance(distances.size());
     std::vector<int> filled(groupStarts.begin(), groupStarts.end() - 1);
     for (int index = 0; index < Count(distances); ++index) {
-        byDistance[filled[distances[index]]++] = index;
+        byDistance[filled[distances[index]]++] = {index, ranks[index]};
     }
 
     LargeVector<int> ordered(distances.size());
     for (int distance = 0; distance <= maxBorderDist; ++distance) {
         const int groupStart = groupStarts[distance];
         const int groupEnd = groupStarts[distance + 1];
-        RunningCounts freeSlots(groupEnd - groupStart, 1);
+        FreeSlots freeSlots(groupEnd - groupStart);
         for (int member = groupEnd - 1; member >= groupStart; --member) {
-            const int index = byDistance[member];
-            ordered[groupStart + freeSlots.Take(ranks[index])] = index;
+            ordered[groupStart + freeSlots.Take(byDistance[member].rank)] = byDistance[member].index;
         }
     }
     return ordered;
