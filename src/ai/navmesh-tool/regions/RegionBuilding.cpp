@@ -33,23 +33,32 @@ bool Waits(const OpenSpan& span, int maxDepth, const OpenHeighfield& field)
 }
 
 /// The growth waits mostly on spans that it last read a level before, over a ring of every region of the floor: the
-/// spans some way ahead in the queue are fetched early, and of those halfway there, whose links and distances are read
-/// by then, the neighbours of the ones that do not wait.
+/// spans some way ahead in the queue are fetched early; of those halfway there, whose links and distances are read by
+/// then, the neighbours of the ones that do not wait; and of those a quarter of the way, whose neighbours are read by
+/// then, the diagonals.
 void FetchAhead(const SpanList& queue, size_t index, int maxDepth, const OpenHeighfield& field)
 {
     if (index + FETCH_AHEAD < queue.size()) {
         field.Prefetch(*queue[index + FETCH_AHEAD]);
     }
-    if (index + FETCH_AHEAD / 2 >= queue.size()) {
-        return;
+    if (index + FETCH_AHEAD / 2 < queue.size()) {
+        const OpenSpan& span = *queue[index + FETCH_AHEAD / 2];
+        if (!Waits(span, maxDepth, field)) {
+            for (const OpenSpan* neighbour : span.Neighbours()) {
+                if (neighbour) {
+                    field.Prefetch(*neighbour);
+                }
+            }
+        }
     }
-    const OpenSpan& span = *queue[index + FETCH_AHEAD / 2];
-    if (Waits(span, maxDepth, field)) {
-        return;
-    }
-    for (const OpenSpan* neighbour : span.Neighbours()) {
-        if (neighbour) {
-            field.Prefetch(*neighbour);
+    if (index + FETCH_AHEAD / 4 < queue.size()) {
+        const OpenSpan& span = *queue[index + FETCH_AHEAD / 4];
+        if (!Waits(span, maxDepth, field)) {
+            for (int diagonal = 0; diagonal < 4; ++diagonal) {
+                if (const OpenSpan* corner = span.GetDiag(diagonal)) {
+                    field.Prefetch(*corner);
+                }
+            }
         }
     }
 }
