@@ -73,24 +73,22 @@ constexpr auto BYTE_BIT_PLACES = [] {
     return places;
 }();
 
-constexpr auto BYTE_BIT_COUNTS = [] {
-    std::array<uint8_t, 256> counts = {};
-    for (int byte = 0; byte < 256; ++byte) {
-        counts[byte] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(byte)));
-    }
-    return counts;
-}();
-
-/// The place of the set bit of this rank, which the word has.
+/// The place of the set bit of this rank, which the word has. Found without a branch, whose way would be as good as
+/// random: the bytes' counts of set bits, summed up to each byte, say which byte holds it.
 int PlaceOfSetBit(uint64_t bits, int rank)
 {
-    for (int base = 0;; base += 8, bits >>= 8) {
-        const uint8_t byte = bits & 0xff;
-        if (rank < BYTE_BIT_COUNTS[byte]) {
-            return base + BYTE_BIT_PLACES[byte][rank];
-        }
-        rank -= BYTE_BIT_COUNTS[byte];
-    }
+    constexpr uint64_t EACH_BYTE = 0x0101010101010101;
+    constexpr uint64_t HIGH_BITS = 0x8080808080808080;
+    uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555);
+    counts = (counts & 0x3333333333333333) + ((counts >> 2) & 0x3333333333333333);
+    counts = (counts + (counts >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    const uint64_t upToEach = counts * EACH_BYTE;
+
+    // A byte's high bit stays set where the sum up to it is at most the rank: those bytes lie before the bit's.
+    const uint64_t before = ((rank * EACH_BYTE) | HIGH_BITS) - upToEach;
+    const int byte = static_cast<int>((((before & HIGH_BITS) >> 7) * EACH_BYTE) >> 56);
+    const int rankInByte = rank - static_cast<int>(((upToEach << 8) >> (8 * byte)) & 0xff);
+    return 8 * byte + BYTE_BIT_PLACES[(bits >> (8 * byte)) & 0xff][rankInByte];
 }
 
 /// The slots of one distance's count that are still free. A bit for each, and the running counts of the free bits of
