@@ -148,33 +148,31 @@ int SearchOrderedIndex(int count, int first, int end)
 LargeVector<int> OrderByBorderDistance(std::span<const int> distances, int maxBorderDist)
 {
     // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
-    // ranks among the equals that were there: a span of another distance never comes between two equals.
-    RunningCounts countsByDistance(maxBorderDist + 1, 0);
-    std::vector<int> equals(maxBorderDist + 1);
-    LargeVector<int> ranks(distances.size());
-    for (int index = 0; index < Count(distances); ++index) {
-        const int distance = distances[index];
-        const int first = countsByDistance.SumBefore(distance);
-        ranks[index] = SearchOrderedIndex(index, first, first + equals[distance]) - first;
-        countsByDistance.Add(distance, 1);
-        ++equals[distance];
-    }
-
-    // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
-    // inserted and each earlier one at its rank among the slots that are still free.
+    // ranks among the equals that were there: a span of another distance never comes between two equals. The spans
+    // are noted by distance, each distance's in a group of its own, in their order.
     struct Member
     {
         int index;
         int rank;
     };
-    std::vector<int> groupStarts = {0};
-    std::partial_sum(equals.begin(), equals.end(), std::back_inserter(groupStarts));
-    LargeVector<Member> byDistance(distances.size());
+    std::vector<int> groupStarts(maxBorderDist + 2);
+    for (const int distance : distances) {
+        ++groupStarts[distance + 1];
+    }
+    std::partial_sum(groupStarts.begin(), groupStarts.end(), groupStarts.begin());
     std::vector<int> filled(groupStarts.begin(), groupStarts.end() - 1);
+    RunningCounts countsByDistance(maxBorderDist + 1, 0);
+    LargeVector<Member> byDistance(distances.size());
     for (int index = 0; index < Count(distances); ++index) {
-        byDistance[filled[distances[index]]++] = {index, ranks[index]};
+        const int distance = distances[index];
+        const int first = countsByDistance.SumBefore(distance);
+        const int equals = filled[distance] - groupStarts[distance];
+        byDistance[filled[distance]++] = {index, SearchOrderedIndex(index, first, first + equals) - first};
+        countsByDistance.Add(distance, 1);
     }
 
+    // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
+    // inserted and each earlier one at its rank among the slots that are still free.
     LargeVector<int> ordered(distances.size());
     for (int distance = 0; distance <= maxBorderDist; ++distance) {
         const int groupStart = groupStarts[distance];
