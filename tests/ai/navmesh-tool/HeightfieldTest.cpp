@@ -51,8 +51,12 @@ TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)
             }
             expected.insert(expected.begin() + low, index);
         }
-        EXPECT_THAT(OrderByBorderDistance(distances, test.maxDistance), testing::ElementsAreArray(expected))
-            << test.spans << " spans";
+        std::vector<int> ordered(distances.size(), -1);
+        const LargeVector<int> places = PlaceByBorderDistance(distances, test.maxDistance);
+        for (int index = 0; index < Count(places); ++index) {
+            ordered.at(places[index]) = index;
+        }
+        EXPECT_THAT(ordered, testing::ElementsAreArray(expected)) << test.spans << " spans";
     }
 }
 

@@ -107,18 +107,15 @@ void OpenHeighfield::OrderSpans()
 {
     // Sized for every span, removed ones included, rather than grown: each block that growth frees would wait,
     // resident, for a request of its size.
-    LargeVector<OpenSpan*> spans;
     LargeVector<int> distances;
-    spans.reserve(_spans.size());
     distances.reserve(_spans.size());
-    for (OpenSpan& span : Spans()) {
-        spans.push_back(&span);
+    for (const OpenSpan& span : Spans()) {
         distances.push_back(BorderDistance(span));
     }
-    _orderedSpan.clear();
-    _orderedSpan.reserve(spans.size());
-    for (const int index : OrderByBorderDistance(distances, _maxBorderDist)) {
-        _orderedSpan.push_back(spans[index]);
+    const LargeVector<int> places = PlaceByBorderDistance(distances, _maxBorderDist);
+    _orderedSpan.assign(places.size(), nullptr);
+    for (auto place = places.begin(); OpenSpan & span : Spans()) {
+        _orderedSpan[*place++] = &span;
     }
 }
 

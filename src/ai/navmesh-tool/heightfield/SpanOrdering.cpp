@@ -145,7 +145,7 @@ int SearchOrderedIndex(int count, int first, int end)
 
 } // namespace
 
-LargeVector<int> OrderByBorderDistance(std::span<const int> distances, int maxBorderDist)
+LargeVector<int> PlaceByBorderDistance(std::span<const int> distances, int maxBorderDist)
 {
     // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
     // ranks among the equals that were there: a span of another distance never comes between two equals. The spans
@@ -173,16 +173,16 @@ LargeVector<int> OrderByBorderDistance(std::span<const int> distances, int maxBo
 
     // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
     // inserted and each earlier one at its rank among the slots that are still free.
-    LargeVector<int> ordered(distances.size());
+    LargeVector<int> places(distances.size());
     for (int distance = 0; distance <= maxBorderDist; ++distance) {
         const int groupStart = groupStarts[distance];
         const int groupEnd = groupStarts[distance + 1];
         FreeSlots freeSlots(groupEnd - groupStart);
         for (int member = groupEnd - 1; member >= groupStart; --member) {
-            ordered[groupStart + freeSlots.Take(byDistance[member].rank)] = byDistance[member].index;
+            places[byDistance[member].index] = groupStart + freeSlots.Take(byDistance[member].rank);
         }
     }
-    return ordered;
+    return places;
 }
 
 } // namespace Quillon
