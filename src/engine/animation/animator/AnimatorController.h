@@ -19,7 +19,14 @@ public:
     virtual AnimationClip* ClipAt(int index) const = 0;
 
     /// How many times the clips have been replaced, so that what was worked out from them can be kept until then.
-    virtual uint64_t ClipRevision() const { return 0; }
+    /// Read by every layer every frame, so not virtual.
+    uint64_t ClipRevision() const { return _clipRevision; }
+
+protected:
+    void ClipsReplaced() { ++_clipRevision; }
+
+private:
+    uint64_t _clipRevision = 0;
 };
 
 } // namespace Engine

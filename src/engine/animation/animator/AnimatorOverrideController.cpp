@@ -47,7 +47,7 @@ bool AnimatorOverrideController::SetClip(std::string_view originalName, const Re
             isKnown = true;
         }
     }
-    ++_clipRevision;
+    ClipsReplaced();
     return isKnown;
 }
 
@@ -74,7 +74,7 @@ void AnimatorOverrideController::SetBase(const Ref<AnimatorController>& base)
     _graph = &base->Graph();
     const auto* other = Cast<AnimatorOverrideController>(base);
     _replacements = other ? other->_replacements : std::vector<Ref<AnimationClip>>(_graph->clips.size());
-    ++_clipRevision;
+    ClipsReplaced();
 }
 
 void AnimatorOverrideController::SetClips(const OrderedMap<std::string, Ref<AnimationClip>>& replacements)

@@ -23,7 +23,6 @@ public:
 
     const AnimatorGraph& Graph() const override;
     AnimationClip* ClipAt(int index) const override;
-    uint64_t ClipRevision() const override { return _clipRevision; }
 
     /// The clip that plays under this name, replaced or not. Null for an unknown name.
     Ref<AnimationClip> GetClip(std::string_view originalName) const;
@@ -45,7 +44,6 @@ private:
 
     /// Parallel to the graph's clips.
     std::vector<Ref<AnimationClip>> _replacements;
-    uint64_t _clipRevision = 0;
 };
 
 } // namespace Engine

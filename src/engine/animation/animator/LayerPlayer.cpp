@@ -11,17 +11,31 @@ namespace {
 /// Seconds of a state without a clip, so that its exit times can be read as seconds.
 constexpr float EMPTY_STATE_LENGTH = 1.0f;
 
+void AddParameter(int parameter, std::vector<int>& parameters)
+{
+    if (parameter != Motion::NONE && !Contains(parameters, parameter)) {
+        parameters.push_back(parameter);
+    }
+}
+
 std::vector<int> ParametersReadBy(const AnimatorState& state)
 {
     std::vector<int> parameters;
     for (const AnimatorTransition& transition : state.transitions) {
         for (const AnimatorCondition& condition : transition.conditions) {
-            if (!Contains(parameters, condition.parameter)) {
-                parameters.push_back(condition.parameter);
-            }
+            AddParameter(condition.parameter, parameters);
         }
     }
     return parameters;
+}
+
+void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters)
+{
+    AddParameter(motion.xParameter, parameters);
+    AddParameter(motion.yParameter, parameters);
+    for (const Motion& child : motion.children) {
+        AddParametersOfBlends(child, parameters);
+    }
 }
 
 } // namespace
@@ -30,7 +44,10 @@ LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, i
     : weight(layer.weight), _context(context), _layer(layer), _index(index)
 {
     for (const AnimatorState& state : _layer.states) {
-        _conditionParameters.push_back(ParametersReadBy(state));
+        std::vector<int>& conditionParameters = _conditionParameters.emplace_back(ParametersReadBy(state));
+        std::vector<int>& steadyParameters = _steadyParameters.emplace_back(conditionParameters);
+        AddParameter(state.speedParameter, steadyParameters);
+        AddParametersOfBlends(state.motion, steadyParameters);
     }
     // Never grown, so that a pose that waits to be written can keep pointing at the bindings.
     _boundClips.resize(context.controller->Graph().clips.size());
@@ -73,6 +90,10 @@ void LayerPlayer::Restart()
 
 void LayerPlayer::Run(float seconds, bool movesRoot)
 {
+    if (IsSteady() || StaysSteady()) {
+        PlayOn(seconds, movesRoot);
+        return;
+    }
     // A layer with a mask moves no root, so its clips' steps would be summed for nobody.
     movesRoot = movesRoot && _layer.mask.empty();
     _rootMotion = {};
@@ -81,15 +102,11 @@ void LayerPlayer::Run(float seconds, bool movesRoot)
         _transition = nullptr;
     }
     // Most layers, most of the time, play nothing and have no way out that is open: their time passes, and that is all.
-    // If nobody hears them either, they rest from the next frame: nothing above changes while they do.
     if (IsIdle()) {
         const float rate = RateOf(_current);
         _current.time += seconds * rate;
-        if (AreUpdatesHeard()) {
-            NotifyUpdate();
-        } else {
-            _rest = {_current.state, _context.parameters.Revision(), _context.hearingRevision, rate};
-        }
+        NotifyUpdate();
+        KeepIfSteady(rate);
         return;
     }
     // A state that plays nothing, as most layers do most of the time, weighs the same every time: Begin has weighed it.
@@ -109,8 +126,53 @@ void LayerPlayer::Run(float seconds, bool movesRoot)
         }
         Take(*departure->transition);
     }
-    RunTo(_current.time + secondsLeft * RateOf(_current), movesRoot);
+    const float rate = RateOf(_current);
+    RunTo(_current.time + secondsLeft * rate, movesRoot);
     AdvanceFades(secondsLeft);
+    KeepIfSteady(rate);
+}
+
+bool LayerPlayer::StaysSteady()
+{
+    const bool isOtherwiseSteady =
+        _steady.state == _current.state && _steady.hearingRevision == _context.hearingRevision &&
+        _steady.controller == _context.controller.Get() && _steady.clipRevision == _steady.controller->ClipRevision();
+    if (!isOtherwiseSteady) {
+        return false;
+    }
+    const size_t state = _current.state - _layer.states.data();
+    if (!_context.parameters.AreUnchangedSince(_steadyParameters[state], _steady.parameterRevision)) {
+        return false;
+    }
+    _steady.parameterRevision = _context.parameters.Revision();
+    return true;
+}
+
+void LayerPlayer::PlayOn(float seconds, bool movesRoot)
+{
+    if (_current.shares.empty()) {
+        _current.time += seconds * _steady.rate;
+        return;
+    }
+    _rootMotion = {};
+    _hasRootStep = false;
+    RunTo(_current.time + seconds * _steady.rate, movesRoot && _layer.mask.empty());
+}
+
+void LayerPlayer::KeepIfSteady(float rate)
+{
+    if (_transition || !_fading.empty() || !AreAllUnmet()) {
+        return;
+    }
+    // A state that plays nothing is weighed once, as it begins. One whose clips play on tells of its update as it
+    // runs them; one that has none, only if nobody hears it.
+    const bool isWeighed = _current.state->motion.PlaysNothing() || IsWeighed(_current);
+    if (!_isAnnounced || !isWeighed || (_current.shares.empty() && AreUpdatesHeard())) {
+        return;
+    }
+    const AnimatorController& controller = *_context.controller;
+    _steady = {_current.state, _context.parameters.Revision(), _context.hearingRevision,
+               &controller,    controller.ClipRevision(),      rate};
 }
 
 void LayerPlayer::ForgetBindings()
@@ -154,7 +216,7 @@ void LayerPlayer::MixRootMotion(RootMotion& motion) const
 
 void LayerPlayer::Begin(const AnimatorState& state, float time)
 {
-    _rest = {};
+    _steady = {};
     _current.state = &state;
     _current.time = time;
     _current.presence = 1.0f;

@@ -60,9 +60,9 @@ public:
     /// Takes one transition at most. The root motion is worked out only if `movesRoot`: nobody reads it otherwise.
     void Advance(float seconds, bool movesRoot)
     {
-        // Inline, for most layers rest most of the time.
-        if (IsResting()) [[likely]] {
-            _current.time += seconds * _rest.rate;
+        // Inline, for most layers play nothing and are steady most of the time.
+        if (_current.shares.empty() && IsSteady()) [[likely]] {
+            _current.time += seconds * _steady.rate;
             return;
         }
         Run(seconds, movesRoot);
@@ -124,12 +124,22 @@ private:
         float time;
     };
 
-    bool IsResting() const
+    /// The controller is compared first, and is held by the context while it is the same.
+    bool IsSteady() const
     {
-        return _rest.parameterRevision == _context.parameters.Revision() &&
-               _rest.hearingRevision == _context.hearingRevision && _rest.state == _current.state;
+        return _steady.parameterRevision == _context.parameters.Revision() &&
+               _steady.hearingRevision == _context.hearingRevision && _steady.state == _current.state &&
+               _steady.controller == _context.controller.Get() &&
+               _steady.clipRevision == _steady.controller->ClipRevision();
     }
+
+    /// Whether the current state is steady although some parameter has changed: one that it does not read.
+    bool StaysSteady();
     void Run(float seconds, bool movesRoot);
+
+    /// Plays a steady state on.
+    void PlayOn(float seconds, bool movesRoot);
+    void KeepIfSteady(float rate);
     void Begin(const AnimatorState& state, float time);
     void Weigh(Playing& playing) const;
     bool IsWeighed(const Playing& playing) const;
@@ -185,20 +195,25 @@ private:
     };
     UnmetTransitions _unmet;
 
-    /// Kept while the current state plays nothing, has no way out that is open and is heard by nobody, as most are
-    /// most of the time: the layer's time passes at this rate, and nothing else happens, until a parameter changes or
-    /// what its behaviours hear does. Nothing that could end it leaves the state unchanged but those two counts.
-    struct Rest
+    /// Kept while the current state has no way out that is open and no fade, and plays clips or is heard by nobody,
+    /// as most have most of the time: it is weighed as it was and its time passes at this rate, so it only plays its
+    /// clips on, until a parameter that it reads, what its behaviours hear or the clips change. Anything else that
+    /// could end it begins another state.
+    struct Steady
     {
         const AnimatorState* state = nullptr;
         uint64_t parameterRevision = 0;
         uint64_t hearingRevision = 0;
+        const AnimatorController* controller = nullptr;
+        uint64_t clipRevision = 0;
         float rate = 0.0f;
     };
-    Rest _rest;
+    Steady _steady;
 
-    /// By the index of the state, the parameters that the conditions of its transitions read, each once.
+    /// By the index of the state, the parameters that the conditions of its transitions read, each once; and those
+    /// that its conditions, its speed and its blends read.
     std::vector<std::vector<int>> _conditionParameters;
+    std::vector<std::vector<int>> _steadyParameters;
 
     /// Whether the updates of a state are heard, as its behaviours said at a revision of what behaviours hear.
     struct Hearing
