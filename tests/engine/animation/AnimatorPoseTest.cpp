@@ -172,6 +172,31 @@ TEST_F(AnimatorPose, OneCycleOfABlendMovesAsFarAsItsParametersSay)
     EXPECT_TRUE(Near(cycle("Stride", 0, 1), Math::ZERO));
 }
 
+TEST_F(AnimatorPose, ABlendThatPlaysOnFollowsItsOwnParametersAndNoOthers)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Z: 1, Aim: 0, Pace: 1}
+        clips:
+          Ahead: {length: 1, loop: true, move: [0, 0, 2]}
+          Back: {like: Ahead, move: [0, 0, -2]}
+        states: {Stride: {blend: Z, at: {1: Ahead, -1: Back}, speedBy: Pace}}
+    )");
+    animator.applyRootMotion = true;
+    const auto step = [&] {
+        const Vector3 start = figure.transform.Position();
+        animator.Update(0.25f);
+        return figure.transform.Position().z - start.z;
+    };
+    animator.Update(0.25f);
+    EXPECT_FLOAT_EQ(step(), 0.5f);
+    animator.SetFloat("Aim", 30);
+    EXPECT_FLOAT_EQ(step(), 0.5f);
+    animator.SetFloat("Z", -1);
+    EXPECT_FLOAT_EQ(step(), -0.5f);
+    animator.SetFloat("Pace", 2);
+    EXPECT_FLOAT_EQ(step(), -1.0f);
+}
+
 TEST_F(AnimatorPose, ASoldierRunsWholeCyclesWhileHeShootsAndThenTurns)
 {
     MountTestContent("animation");
