@@ -359,6 +359,40 @@ TEST_F(AnimatorPose, APoseReadOnlyNowAndThenIsThePoseOfEveryFrameToTheBit)
     }
 }
 
+TEST_F(AnimatorPose, SwitchesAndFieldsAreWrittenAtOnceAndTakenBackFromWhoeverChangedThem)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Wave: trigger}
+        clips:
+          Hold: {objects: {.: {Puppet.glow: 8}, Leg: {active: false}, Arm: {rotation: [0, 90, 0]}}}
+          Wave: {length: 1, objects: {.: {Puppet.glow: {0: 0, 100%: 4, blend: LINEAR}}, Arm: {rotation: [0, -90, 0]}}}
+        states: {A: Hold, B: Wave}
+        transitions: {A -> B: Wave}
+    )");
+    // A pose that holds still is the same from one frame to the next.
+    for (int frame = 0; frame < 3; ++frame) {
+        animator.Update(0.1f);
+        EXPECT_EQ(puppet.glow, 8) << frame;
+        EXPECT_FALSE(leg.IsActiveSelf()) << frame;
+    }
+    EXPECT_TRUE(Near(arm.transform.Forward(), Math::RIGHT));
+
+    // Written every frame, the pose would take back what somebody else wrote in between.
+    puppet.glow = 3;
+    leg.SetActive(true);
+    animator.Update(0.1f);
+    EXPECT_EQ(puppet.glow, 8);
+    EXPECT_FALSE(leg.IsActiveSelf());
+
+    animator.SetTrigger("Wave");
+    animator.Update(0.25f);
+    EXPECT_FLOAT_EQ(puppet.glow, 1);
+    EXPECT_TRUE(leg.IsActiveSelf()) << "the switch is let go at rest";
+    animator.Update(0.25f);
+    EXPECT_FLOAT_EQ(puppet.glow, 2);
+    EXPECT_TRUE(Near(arm.transform.Forward(), Math::LEFT));
+}
+
 TEST_F(AnimatorPose, AMoveThatSomebodyHearsIsWrittenAtOnce)
 {
     Animator& animator = Animate(R"(

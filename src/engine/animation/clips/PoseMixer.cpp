@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -25,6 +26,12 @@ Vector4 AlignRotation(Vector4 rotation, Vector4 reference)
     return products.x + products.y + products.z + products.w < 0.0f ? -rotation : rotation;
 }
 
+/// Whether writing one value over the other would leave the same bits.
+bool IsSameBits(Vector4 value, Vector4 other)
+{
+    return std::memcmp(&value, &other, sizeof(Vector4)) == 0;
+}
+
 /// A rotation keyed as Euler angles, as a packed quaternion.
 Vector4 TurnOf(Vector4 degrees)
 {
@@ -35,6 +42,8 @@ Vector4 TurnOf(Vector4 degrees)
 
 BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std::vector<std::string>& mask)
 {
+    // The slots of a clip bound anew may differ from those of the one that it replaces.
+    _isDrivenUnknown = true;
     BoundClip bound{std::move(clip)};
     for (const AnimationTrack& track : bound.clip->tracks) {
         const std::optional<AnimatedProperty> property = AnimatedProperty::Find(root, track.property);
@@ -48,8 +57,24 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
         const int slot = SlotOf(*property);
         bound.channels.push_back({&track, slot, fixedTurn});
         bound.slots.Add(slot);
+        bound.holdsStill = bound.holdsStill && track.curve.IsConstant();
     }
+    GroupByObject(bound);
     return bound;
+}
+
+void PoseMixer::GroupByObject(BoundClip& bound) const
+{
+    // In the order of the tracks within each object, as the mix of a slot depends on it.
+    const auto placedOf = [&](const BoundClip::Channel& channel) { return _slots[channel.slot].placed; };
+    std::ranges::stable_sort(bound.channels, {}, placedOf);
+    bound.placedFrom.clear();
+    for (int index = 0; index < Count(bound.channels); ++index) {
+        while (Count(bound.placedFrom) <= placedOf(bound.channels[index]) + 1) {
+            bound.placedFrom.push_back(index);
+        }
+    }
+    bound.placedFrom.push_back(Count(bound.channels));
 }
 
 void SlotSet::Add(int slot)
@@ -86,21 +111,6 @@ PoseMixer::~PoseMixer()
     Settle();
 }
 
-void PoseMixer::Gather(const BoundClip& bound, float time, float weight)
-{
-    _steps.push_back({Step::Kind::GATHER, &bound, bound.clip->SecondsAt(time), weight});
-}
-
-void PoseMixer::Override(float layerWeight)
-{
-    _steps.push_back({.kind = Step::Kind::OVERRIDE, .weight = layerWeight});
-}
-
-void PoseMixer::Add(const BoundClip& bound, float time, float weight)
-{
-    _steps.push_back({Step::Kind::ADD, &bound, bound.clip->SecondsAt(time), weight});
-}
-
 void PoseMixer::Apply()
 {
     Settle();
@@ -113,30 +123,15 @@ void PoseMixer::Apply()
 
 void PoseMixer::Defer()
 {
-    if (!_placesOnly) {
-        Apply();
-        return;
-    }
-    Publish();
-    for (int index = 0; index < Count(_placed); ++index) {
-        Placed& placed = _placed[index];
-        // One that still waits for the pose before is already held back, and counted as moved.
-        if (placed.isPending || !placed.object || !placed.slots.Meets(_owed)) {
-            continue;
-        }
-        placed.isPending = true;
-        Transform& transform = placed.object->transform;
-        // A move that somebody hears at once, as a laid-out widget does, is written at once.
-        if (transform.localPositionChanged) {
-            Settle(index);
-        } else {
-            transform.Defer(*this, index);
-        }
-    }
+    const Likeness likeness = Publish();
+    // Held back first, so that whoever hears a switch or a field change reads the places of this pose.
+    HoldBackPlaced(likeness);
+    WriteUnplaced(likeness);
 }
 
 void PoseMixer::Settle()
 {
+    _isDrivenUnknown = true;
     for (size_t index = 0; index < _placed.size(); ++index) {
         const Placed& placed = _placed[index];
         if (placed.isPending && placed.object) {
@@ -158,15 +153,30 @@ void PoseMixer::Release()
     _placed.clear();
     _steps.clear();
     _pending.clear();
+    _settled.clear();
     _driven = {};
     _owed = {};
-    _placesOnly = true;
+    _unplaced.clear();
+    _isDrivenUnknown = true;
 }
 
-void PoseMixer::Publish()
+PoseMixer::Likeness PoseMixer::Publish()
 {
+    // Only switches and fields, written at once, gain from knowing that the values are the same too.
+    const bool hasUnplaced = !_unplaced.empty();
+    const Likeness likeness = _isDrivenUnknown ? Likeness::OTHER_CLIPS : Compare(_steps, _pending, hasUnplaced);
+    _isDrivenUnknown = false;
     std::swap(_pending, _steps);
     _steps.clear();
+    // What the same clips drive is driven and owed already.
+    if (likeness == Likeness::OTHER_CLIPS) {
+        MarkDriven();
+    }
+    return likeness;
+}
+
+void PoseMixer::MarkDriven()
+{
     _driven.Clear();
     for (const Step& step : _pending) {
         if (step.bound) {
@@ -174,6 +184,92 @@ void PoseMixer::Publish()
         }
     }
     _owed.Merge(_driven);
+}
+
+PoseMixer::Likeness PoseMixer::Compare(const std::vector<Step>& next, const std::vector<Step>& last, bool ofValues)
+{
+    if (next.size() != last.size()) {
+        return Likeness::OTHER_CLIPS;
+    }
+    Likeness likeness = ofValues ? Likeness::SAME_POSE : Likeness::SAME_CLIPS;
+    for (size_t index = 0; index < next.size(); ++index) {
+        const Step& step = next[index];
+        const Step& before = last[index];
+        if (step.kind != before.kind || step.bound != before.bound) {
+            return Likeness::OTHER_CLIPS;
+        }
+        if (!ofValues) {
+            continue;
+        }
+        // Compared by their bits, as the mix is: the same bits give the same values.
+        const bool isSameWeight = std::bit_cast<uint32_t>(step.weight) == std::bit_cast<uint32_t>(before.weight);
+        const bool isSameTime = std::bit_cast<uint32_t>(step.time) == std::bit_cast<uint32_t>(before.time);
+        if (!isSameWeight || !(isSameTime || (step.bound && step.bound->holdsStill))) {
+            likeness = Likeness::SAME_CLIPS;
+        }
+    }
+    return likeness;
+}
+
+void PoseMixer::WriteUnplaced(Likeness likeness)
+{
+    if (_unplaced.empty()) {
+        return;
+    }
+    // Writing the pose before again would change nothing, unless somebody else has written them since.
+    if (likeness == Likeness::SAME_POSE && StillHoldsWhatWasWritten()) {
+        return;
+    }
+    Mix(UNPLACED);
+    for (const int index : _unplaced) {
+        Write(index);
+    }
+}
+
+bool PoseMixer::StillHoldsWhatWasWritten() const
+{
+    for (const int index : _unplaced) {
+        const Slot& slot = _slots[index];
+        if (_owed.Has(index) && !IsSameBits(slot.property.Read(), slot.held)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PoseMixer::HoldBackPlaced(Likeness likeness)
+{
+    if (likeness == Likeness::OTHER_CLIPS) {
+        _settled.clear();
+        for (int index = 0; index < Count(_placed); ++index) {
+            HoldBack(index);
+        }
+        return;
+    }
+    // Only those written since the pose before can need it again: the others still wait, or that pose, which drove
+    // what this one drives, left them.
+    std::swap(_holding, _settled);
+    for (const int index : _holding) {
+        HoldBack(index);
+    }
+    _holding.clear();
+}
+
+void PoseMixer::HoldBack(int index)
+{
+    Placed& placed = _placed[index];
+    // One that still waits for the pose before is already held back, and counted as moved.
+    if (placed.isPending || !placed.object || !placed.slots.Meets(_owed)) {
+        return;
+    }
+    placed.isPending = true;
+    Transform& transform = placed.object->transform;
+    // A move that somebody hears at once, as a laid-out widget does, is written at once.
+    if (transform.localPositionChanged) {
+        Settle(index);
+    } else {
+        transform.Defer(*this, index);
+    }
 }
 
 void PoseMixer::Mix(int placed)
@@ -184,33 +280,47 @@ void PoseMixer::Mix(int placed)
             continue;
         }
         // Most clips of a pose place other objects than the one that is read.
-        if (placed != EVERY_OBJECT && !step.bound->slots.Meets(_placed[placed].slots)) {
+        const std::span<const BoundClip::Channel> channels = ChannelsOf(*step.bound, placed);
+        if (channels.empty()) {
             continue;
         }
         if (step.kind == Step::Kind::GATHER) {
-            MixGather(step, placed);
+            MixGather(step, channels);
         } else {
-            MixAdd(step, placed);
+            MixAdd(step, channels);
         }
     }
 }
 
-void PoseMixer::MixGather(const Step& step, int placed)
+std::span<const BoundClip::Channel> PoseMixer::ChannelsOf(const BoundClip& bound, int placed)
 {
-    for (const BoundClip::Channel& channel : step.bound->channels) {
+    const std::span<const BoundClip::Channel> channels = bound.channels;
+    if (placed == EVERY_OBJECT) {
+        return channels;
+    }
+    // The switches and fields come first, at UNPLACED + 1; objects after the last that the clip places have none.
+    const int group = placed + 1;
+    if (group + 1 >= Count(bound.placedFrom)) {
+        return {};
+    }
+    const int from = bound.placedFrom[group];
+    return channels.subspan(from, bound.placedFrom[group + 1] - from);
+}
+
+void PoseMixer::MixGather(const Step& step, std::span<const BoundClip::Channel> channels)
+{
+    const float seconds = step.bound->clip->SecondsAt(step.time);
+    for (const BoundClip::Channel& channel : channels) {
         const AnimationTrack* track = channel.track;
         const int index = channel.slot;
         Slot& slot = _slots[index];
-        if (placed != EVERY_OBJECT && slot.placed != placed) {
-            continue;
-        }
         Vector4 value;
         if (track->property.kind == PropertyKind::ROTATION) {
             const bool isFirst = slot.gatheredWeight == 0.0f;
-            const Vector4 turn = channel.fixedTurn ? *channel.fixedTurn : TurnOf(track->curve.Evaluate(step.seconds));
+            const Vector4 turn = channel.fixedTurn ? *channel.fixedTurn : TurnOf(track->curve.Evaluate(seconds));
             value = AlignRotation(turn, isFirst ? slot.value : slot.gathered);
         } else {
-            value = track->curve.Evaluate(step.seconds);
+            value = track->curve.Evaluate(seconds);
             if (track->property.kind == PropertyKind::OFFSET) {
                 value += slot.rest;
             }
@@ -236,19 +346,17 @@ void PoseMixer::MixOverride(float layerWeight)
     _gatheredSlots.clear();
 }
 
-void PoseMixer::MixAdd(const Step& step, int placed)
+void PoseMixer::MixAdd(const Step& step, std::span<const BoundClip::Channel> channels)
 {
-    for (const BoundClip::Channel& channel : step.bound->channels) {
+    const float seconds = step.bound->clip->SecondsAt(step.time);
+    for (const BoundClip::Channel& channel : channels) {
         const AnimationTrack* track = channel.track;
         Slot& slot = _slots[channel.slot];
-        if (placed != EVERY_OBJECT && slot.placed != placed) {
-            continue;
-        }
         if (track->property.kind == PropertyKind::ROTATION) {
-            slot.value = PackRotation(UnpackRotation(slot.value) * ScaledTurnOf(channel, step.seconds, step.weight));
+            slot.value = PackRotation(UnpackRotation(slot.value) * ScaledTurnOf(channel, seconds, step.weight));
             continue;
         }
-        const Vector4 change = track->curve.Evaluate(step.seconds);
+        const Vector4 change = track->curve.Evaluate(seconds);
         if (track->property.kind == PropertyKind::SCALE) {
             slot.value *= Math::Lerp(Vector4(1.0f), change, step.weight);
         } else {
@@ -262,11 +370,17 @@ void PoseMixer::Write(int index)
     // A write may wake components that call back here, so it works on a copy.
     Slot& slot = _slots[index];
     const AnimatedProperty property = slot.property;
+    const bool isUnplaced = slot.placed == UNPLACED;
     if (_driven.Has(index)) {
         property.Write(std::exchange(slot.value, slot.rest));
     } else if (_owed.Has(index)) {
         _owed.Remove(index);
         property.Write(slot.rest);
+    } else {
+        return;
+    }
+    if (isUnplaced) {
+        _slots[index].held = property.Read();
     }
 }
 
@@ -275,6 +389,7 @@ void PoseMixer::Settle(int placed)
     if (!std::exchange(_placed[placed].isPending, false)) {
         return;
     }
+    _settled.push_back(placed);
     Mix(placed);
     for (int index = _placed[placed].slots.Next(0); index >= 0; index = _placed[placed].slots.Next(index + 1)) {
         Write(index);
@@ -305,8 +420,8 @@ int PoseMixer::SlotOf(const AnimatedProperty& property)
     const int placed = PlacedOf(property);
     const int slot = Count(_slots);
     _slots.push_back({.property = property, .rest = rest, .value = rest, .placed = placed});
-    if (placed < 0) {
-        _placesOnly = false;
+    if (placed == UNPLACED) {
+        _unplaced.push_back(slot);
     } else {
         _placed[placed].slots.Add(slot);
     }
@@ -317,7 +432,7 @@ int PoseMixer::PlacedOf(const AnimatedProperty& property)
 {
     SceneObject* object = property.PlacedObject();
     if (!object) {
-        return -1;
+        return UNPLACED;
     }
     const int index = FindIndex(_placed, [&](const Placed& placed) { return placed.object.Get() == object; });
     if (index >= 0) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine {
 
@@ -80,8 +81,18 @@ struct BoundClip
     };
 
     Ref<AnimationClip> clip;
+
+    /// Ordered by the object that they place, the switches and fields first, so that one object's are read alone.
     std::vector<Channel> channels;
+
+    /// Where the switches and fields begin, then where the channels of each placed object, by its index, begin, and
+    /// at the last, where the channels end.
+    std::vector<int> placedFrom;
+
     SlotSet slots;
+
+    /// Whether every channel holds one value throughout, so that the clip's time changes nothing.
+    bool holdsStill = true;
 };
 
 /// Blends clips, layer upon layer, and writes the result to the scene. Each property starts from its rest value, the
@@ -90,7 +101,9 @@ struct BoundClip
 ///
 /// The clips of a frame are noted as they come, and mixed when the pose is written. A pose that is deferred is mixed
 /// and written one object at a time, when something first reads or moves that object or one beneath it, and not at
-/// all if nothing does before the next: what is read is what writing every frame would have given, bit for bit.
+/// all if nothing does before the next: what is read is what writing every frame would have given, bit for bit. Its
+/// switches and fields, whose reading nothing tells it of, are written at once, unless the pose is the one before and
+/// they still hold what that wrote.
 class PoseMixer final : public DeferredPlacement
 {
 public:
@@ -104,20 +117,28 @@ public:
     /// Tracks that lead nowhere are left out. A mask names the only objects that count, each with all beneath it.
     BoundClip Bind(SceneObject& root, Ref<AnimationClip> clip, const std::vector<std::string>& mask = {});
 
+    // Noted for every layer of every frame, and mixed only when read, so they are kept to a store.
+
     /// Gathers a clip for the next call of Override. What the weights lack of 1 is left to the layers below.
-    void Gather(const BoundClip& bound, float time, float weight);
+    void Gather(const BoundClip& bound, float time, float weight)
+    {
+        _steps.push_back({Step::Kind::GATHER, &bound, time, weight});
+    }
 
     /// Lays the gathered clips over the pose.
-    void Override(float layerWeight);
+    void Override(float layerWeight) { _steps.push_back({.kind = Step::Kind::OVERRIDE, .weight = layerWeight}); }
 
     /// Takes the clip's values as changes: it moves, turns and scales the pose from where it is.
-    void Add(const BoundClip& bound, float time, float weight);
+    void Add(const BoundClip& bound, float time, float weight)
+    {
+        _steps.push_back({Step::Kind::ADD, &bound, time, weight});
+    }
 
     /// Writes the pose and begins the next.
     void Apply();
 
-    /// Begins the next pose, and leaves this one to be written object by object as it is needed. A pose that drives a
-    /// switch or a field, which nothing can tell it of reading, is written at once.
+    /// Begins the next pose, and leaves the places of this one to be written object by object as they are needed. Its
+    /// switches and fields are written at once.
     void Defer();
 
     /// Writes at once all that a deferred pose holds back. Before a clip bound to it changes, and at the end.
@@ -135,8 +156,11 @@ private:
         Vector4 gathered;
         float gatheredWeight = 0.0f;
 
-        /// The object whose transform it places, or -1 for a switch or a field.
-        int placed = -1;
+        /// The object whose transform it places, or UNPLACED for a switch or a field.
+        int placed = UNPLACED;
+
+        /// What a switch or a field read as after it was last written.
+        Vector4 held;
     };
 
     /// A clip of the pose, or the end of a layer.
@@ -151,7 +175,8 @@ private:
 
         Kind kind;
         const BoundClip* bound = nullptr;
-        float seconds = 0.0f;
+        /// The clip's time in lengths of it, turned into its seconds only when the step is mixed.
+        float time = 0.0f;
         float weight = 0.0f;
     };
 
@@ -163,19 +188,45 @@ private:
         bool isPending = false;
     };
 
-    static constexpr int EVERY_OBJECT = -1;
+    /// What a pose noted has in common with the one before it.
+    enum class Likeness
+    {
+        OTHER_CLIPS,
+        SAME_CLIPS,
+        SAME_POSE, ///< The same clips at the same weights and times, or at any time for those that hold still.
+    };
+
+    static constexpr int UNPLACED = -1;
+    static constexpr int EVERY_OBJECT = -2;
 
     int SlotOf(const AnimatedProperty& property);
     int PlacedOf(const AnimatedProperty& property);
 
-    /// Takes the steps noted as the pose that waits to be written, and marks what it drives.
-    void Publish();
+    /// Takes the steps noted as the pose that waits to be written, and marks what it drives; says how it compares
+    /// with the pose before.
+    Likeness Publish();
+    /// Kept apart from Publish, so that the usual pose, of the same clips, costs no more than their comparison.
+    [[gnu::noinline]] void MarkDriven();
+    /// SAME_POSE only when asked to compare the values too.
+    static Likeness Compare(const std::vector<Step>& next, const std::vector<Step>& last, bool ofValues);
 
-    /// Mixes the waiting pose into the values of the slots of one placed object, or of all.
+    /// Writes the switches and fields of the waiting pose.
+    void WriteUnplaced(Likeness likeness);
+    bool StillHoldsWhatWasWritten() const;
+
+    /// Holds back the objects that the waiting pose places, or writes at once those whose moves somebody hears.
+    void HoldBackPlaced(Likeness likeness);
+    void HoldBack(int placed);
+
+    void GroupByObject(BoundClip& bound) const;
+
+    /// Mixes the waiting pose into the values of the slots of one placed object, of the switches and fields
+    /// (UNPLACED), or of all.
     void Mix(int placed);
-    void MixGather(const Step& step, int placed);
+    static std::span<const BoundClip::Channel> ChannelsOf(const BoundClip& bound, int placed);
+    void MixGather(const Step& step, std::span<const BoundClip::Channel> channels);
     void MixOverride(float layerWeight);
-    void MixAdd(const Step& step, int placed);
+    void MixAdd(const Step& step, std::span<const BoundClip::Channel> channels);
     void Write(int slot);
 
     void Settle(int placed) override;
@@ -191,12 +242,20 @@ private:
     SlotSet _driven;
     SlotSet _owed;
 
+    /// The slots of switches and fields.
+    std::vector<int> _unplaced;
+
     /// The steps of the pose being made, and of the one that waits to be written.
     std::vector<Step> _steps;
     std::vector<Step> _pending;
 
-    /// Whether every slot is a transform's, so that a pose may wait until it is read.
-    bool _placesOnly = true;
+    /// The placed objects written since they were last held back, and those being held back again. While the pose
+    /// drives the same clips, only these can need it: the others still wait, or the pose leaves them.
+    std::vector<int> _settled;
+    std::vector<int> _holding;
+
+    /// Set when the last pose may not tell what the next drives: a clip bound anew, or all written at once.
+    bool _isDrivenUnknown = true;
 };
 
 } // namespace Engine
