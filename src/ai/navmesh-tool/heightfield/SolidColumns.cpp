@@ -44,8 +44,11 @@ void SolidColumns::AddOrMerge(int x, int z, SolidSpan span, float deltaSpan)
             slot = _next[slot];
             continue;
         }
-        _spans[slot].Merge(span);
-        span = _spans[slot];
+        // Grown apart from the pool: the slot leaves the chain, and reading a span back just as its fields were
+        // written waited on the writes.
+        SolidSpan grown = _spans[slot];
+        grown.Merge(span);
+        span = grown;
         (last == NONE ? first : _next[last]) = _next[slot];
         if (carried != NONE) {
             _free.push_back(carried);
