@@ -20,34 +20,52 @@ struct LevelPart
     /// In the level's own pixels.
     PixelRect area;
 
-    /// Outside the area, the nearest pixel inside.
-    const Pixel& At(int x, int y) const
+    /// The row of `y`, or of the nearest inside the area, from the area's left edge.
+    const Pixel* Row(int y) const
     {
-        x = std::clamp(x, area.x, area.x + area.width - 1);
         y = std::clamp(y, area.y, area.y + area.height - 1);
-        return first[static_cast<size_t>(y - area.y) * stride + (x - area.x)];
+        return first + static_cast<size_t>(y - area.y) * stride;
     }
 };
 
-uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+/// Each channel of the result is the mean of the four pixels' channels, rounded. Every other channel is summed in one
+/// word, each in a 16-bit half, and the others in a second word: four channels and the rounding come to at most 1,022,
+/// which keeps each sum in its half. So a pixel takes a few operations on words, and several can be made at once.
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d)
 {
-    return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+    constexpr uint32_t EVEN_CHANNELS = 0x00FF00FF;
+    constexpr uint32_t ROUNDING = 0x00020002;
+    const auto even = [](Pixel pixel) { return std::bit_cast<uint32_t>(pixel) & EVEN_CHANNELS; };
+    const auto odd = [](Pixel pixel) { return (std::bit_cast<uint32_t>(pixel) >> 8) & EVEN_CHANNELS; };
+    const uint32_t evenSums = even(a) + even(b) + even(c) + even(d) + ROUNDING;
+    const uint32_t oddSums = odd(a) + odd(b) + odd(c) + odd(d) + ROUNDING;
+    return std::bit_cast<Pixel>(((evenSums >> 2) & EVEN_CHANNELS) | (((oddSums >> 2) & EVEN_CHANNELS) << 8));
 }
 
-/// The part of the next level down that `larger` covers, each pixel the mean of the two by two above it.
+/// One row of the next level down from the two rows above it, of `largerWidth` pixels. Where a level of odd size has
+/// no pixel to the right, the last one stands in. Not inlined: on its own the compiler can see where the rows end, and
+/// shrinks four pixels at a time.
+[[gnu::noinline]] void ShrinkRow(const Pixel* lower, const Pixel* upper, int largerWidth, int width, Pixel* row)
+{
+    const int pairs = std::min(width, largerWidth / 2);
+    for (int x = 0; x < pairs; ++x) {
+        row[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+    }
+    for (int x = pairs; x < width; ++x) {
+        const int last = std::min(2 * x, largerWidth - 1);
+        row[x] = Mean(lower[last], lower[last], upper[last], upper[last]);
+    }
+}
+
+/// The part of the next level down that `larger` covers, each pixel the mean of the two by two above it. The area's
+/// left edge is half the larger one's, so its pixel x lies above pixels 2x and 2x + 1 from there; where a level of odd
+/// size has no row above, the last one stands in.
 std::vector<Pixel> Shrink(const LevelPart& larger, PixelRect area)
 {
-    std::vector<Pixel> pixels;
-    pixels.reserve(static_cast<size_t>(area.width) * area.height);
+    std::vector<Pixel> pixels(static_cast<size_t>(area.width) * area.height);
     for (int y = area.y; y < area.y + area.height; ++y) {
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            const Pixel& a = larger.At(2 * x, 2 * y);
-            const Pixel& b = larger.At(2 * x + 1, 2 * y);
-            const Pixel& c = larger.At(2 * x, 2 * y + 1);
-            const Pixel& d = larger.At(2 * x + 1, 2 * y + 1);
-            pixels.push_back({Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
-                              Mean(a.a, b.a, c.a, d.a)});
-        }
+        Pixel* row = &pixels[static_cast<size_t>(y - area.y) * area.width];
+        ShrinkRow(larger.Row(2 * y), larger.Row(2 * y + 1), larger.area.width, area.width, row);
     }
     return pixels;
 }
