@@ -38,7 +38,6 @@ void VideoPlayer::Play()
 
 void VideoPlayer::Stop()
 {
-    KeepPicture();
     _stream.reset();
     _time = 0;
     _isPreparing = false;
@@ -49,7 +48,6 @@ void VideoPlayer::SetClipTime(double seconds)
 {
     // A stream only runs forwards.
     if (_stream && seconds < _time) {
-        KeepPicture();
         _stream = _clip->Open();
     }
     _time = std::max(0.0, seconds);
@@ -58,7 +56,6 @@ void VideoPlayer::SetClipTime(double seconds)
 void VideoPlayer::OnUpdate()
 {
     if (std::exchange(_isPreparing, false)) {
-        KeepPicture();
         _stream = _clip->Open();
         ShowDuePicture();
         prepareCompleted.Raise();
@@ -79,14 +76,10 @@ void VideoPlayer::OnUpdate()
 void VideoPlayer::ShowDuePicture()
 {
     if (_stream->AdvanceTo(_time)) {
-        // The stream's picture is converted only if it is drawn or read before the next one comes.
-        _picture->SetPixelsWhenNeeded(_stream->size, [player = Handle(this)] { return player->_stream->Picture(); });
+        // The stream's picture is decoded and converted only if it is drawn or read before the next one comes. The
+        // clip holds the bytes that the stream reads.
+        _picture->SetPixelsWhenNeeded(_stream->size, [stream = _stream, clip = _clip] { return stream->Picture(); });
     }
-}
-
-void VideoPlayer::KeepPicture()
-{
-    static_cast<void>(_picture->Pixels());
 }
 
 } // namespace Engine

@@ -46,11 +46,11 @@ private:
     void OnDisable() override { Stop(); }
 
     void ShowDuePicture();
-    /// Makes the picture that the stream owes the texture, before the stream goes.
-    void KeepPicture();
 
     Ref<VideoClip> _clip;
-    std::unique_ptr<VideoStream> _stream;
+    /// Shared with the picture that the texture is owed, which outlives the stream's turn here when it is stopped or
+    /// rewound before anyone has looked.
+    std::shared_ptr<VideoStream> _stream;
     Ref<Texture2D> _picture = New<Texture2D>(Bitmap({1, 1}, Color::BLACK));
     double _time = 0;
     bool _isPreparing = false;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fmt/format.h>
 #include <future>
+#include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -52,6 +54,7 @@ struct VideoLibraries
     VIDEO_FUNCTION(avcodec, avcodec_find_encoder);
     VIDEO_FUNCTION(avcodec, avcodec_send_packet);
     VIDEO_FUNCTION(avcodec, avcodec_receive_frame);
+    VIDEO_FUNCTION(avcodec, avcodec_flush_buffers);
     VIDEO_FUNCTION(avcodec, avcodec_send_frame);
     VIDEO_FUNCTION(avcodec, avcodec_receive_packet);
     VIDEO_FUNCTION(avcodec, av_packet_alloc);
@@ -164,6 +167,8 @@ struct MemoryFile
     size_t position = 0;
 };
 
+/// Pictures are decoded only when one is asked for, and then only from the last key picture that has come since the
+/// one decoded before: a run that never shows them decodes none, and one that skips ahead decodes what it shows.
 class Mp4Stream final : public VideoStream
 {
 public:
@@ -183,24 +188,47 @@ public:
         Require(Video().avcodec_parameters_to_context(_codec.get(), _track->codecpar) >= 0, "The video is damaged");
         Require(Video().avcodec_open2(_codec.get(), decoder, nullptr) >= 0, "The video is damaged");
 
+        // The first picture is decoded now, as the container need not give the pictures' size, and shown when due.
         length = static_cast<double>(_track->duration) * av_q2d(_track->time_base);
-        Require(length > 0 && DecodeNext(), "The video is empty");
-        size = {_next->width, _next->height};
+        Require(length > 0 && ReadNext(), "The video is empty");
+        _firstSeconds = Seconds(*_next);
+        _owed.push_back(std::move(_next));
+        ReadNext();
+        DecodeOwed();
+        Require(_hasPicture, "The video is empty");
+        // Pictures are taken in the order they are stored, so each must be shown as soon as it is decoded.
+        Require(_codec->has_b_frames == 0, "The video's pictures are not stored in the order they are shown");
+        size = {_current->width, _current->height};
     }
 
     bool AdvanceTo(double time) override
     {
         bool hasMoved = false;
-        while (_hasNext && static_cast<double>(_next->best_effort_timestamp) * av_q2d(_track->time_base) <= time) {
-            std::swap(_current, _next);
+        if (!_hasShownFirst) {
+            if (_firstSeconds > time) {
+                return false;
+            }
+            _hasShownFirst = true;
             hasMoved = true;
-            DecodeNext();
+        }
+        while (_hasNext && Seconds(*_next) <= time) {
+            if ((_next->flags & AV_PKT_FLAG_KEY) != 0 && !_owed.empty()) {
+                // The pictures before a key picture are needed only to decode those up to it.
+                _owed.clear();
+                _mustRestart = true;
+            }
+            _owed.push_back(std::move(_next));
+            hasMoved = true;
+            ReadNext();
         }
         return hasMoved;
     }
 
     Bitmap Picture() override
     {
+        DecodeOwed();
+        Require(_hasPicture, "The video is damaged");
+
         // Every picture of a stream has the size and the format of its first, so the converter and its frame are made
         // once. The converter writes whole vectors, so it needs a frame with the library's padding.
         if (!_converter) {
@@ -218,20 +246,44 @@ public:
     }
 
 private:
-    /// A damaged part ends the pictures early.
-    bool DecodeNext()
+    double Seconds(const AVPacket& packet) const
     {
-        const Packet packet(Video().av_packet_alloc());
-        int result = 0;
-        while ((result = Video().avcodec_receive_frame(_codec.get(), _next.get())) == AVERROR(EAGAIN)) {
-            const bool isAtEnd = Video().av_read_frame(_container.get(), packet.get()) < 0;
-            if (isAtEnd || packet->stream_index == _track->index) {
-                Video().avcodec_send_packet(_codec.get(), isAtEnd ? nullptr : packet.get());
+        const int64_t timestamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+        return static_cast<double>(timestamp) * av_q2d(_track->time_base);
+    }
+
+    /// The next packet of pictures. A damaged part ends them early.
+    bool ReadNext()
+    {
+        _next.reset(Video().av_packet_alloc());
+        while (Video().av_read_frame(_container.get(), _next.get()) >= 0) {
+            if (_next->stream_index == _track->index) {
+                _hasNext = true;
+                return true;
             }
-            Video().av_packet_unref(packet.get());
+            Video().av_packet_unref(_next.get());
         }
-        _hasNext = result >= 0;
-        return _hasNext;
+        _hasNext = false;
+        return false;
+    }
+
+    /// A packet that cannot be decoded leaves the picture before it.
+    void DecodeOwed()
+    {
+        if (std::exchange(_mustRestart, false)) {
+            Video().avcodec_flush_buffers(_codec.get());
+        }
+        for (const Packet& packet : _owed) {
+            if (Video().avcodec_send_packet(_codec.get(), packet.get()) < 0) {
+                continue;
+            }
+            // A call that gives no picture clears the frame it is given, so each is received into a spare one.
+            while (Video().avcodec_receive_frame(_codec.get(), _decoded.get()) >= 0) {
+                std::swap(_current, _decoded);
+                _hasPicture = true;
+            }
+        }
+        _owed.clear();
     }
 
     MemoryFile _file;
@@ -239,9 +291,16 @@ private:
     Container _container;
     const AVStream* _track = nullptr;
     Codec _codec;
-    Frame _current{Video().av_frame_alloc()};
-    Frame _next{Video().av_frame_alloc()};
+    Packet _next;
     bool _hasNext = false;
+    /// Due and not yet decoded, in the order they are stored, from a key picture or from the last one decoded.
+    std::vector<Packet> _owed;
+    bool _mustRestart = false;
+    double _firstSeconds = 0;
+    bool _hasShownFirst = false;
+    Frame _current{Video().av_frame_alloc()};
+    Frame _decoded{Video().av_frame_alloc()};
+    bool _hasPicture = false;
     Converter _converter;
     Frame _converted{Video().av_frame_alloc()};
 };

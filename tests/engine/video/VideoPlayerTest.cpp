@@ -60,6 +60,27 @@ TEST_F(VideoPlayerTest, StoppingOrRewindingKeepsThePictureLastShown)
     EXPECT_GT(TopPixel().r, 240);
 }
 
+// Pictures are decoded only when one is read, from the last key picture before it (one each two seconds here).
+TEST_F(VideoPlayerTest, APictureReadLongAfterTheLastIsTheOneDueThen)
+{
+    const std::string video = EncodeVideo(40, 10, [](int frame) {
+        Bitmap picture({64, 32}, Color::BLACK);
+        const Color top = frame < 10 ? Color::RED : frame < 25 ? Color::BLUE : Color::GREEN;
+        picture.Paste(Bitmap({64, 16}, top), {0, 16});
+        return picture;
+    });
+    AddResources({{"Long.mp4", video}});
+    player.SetClip(Resources::Require<VideoClip>("Long"));
+    player.Play();
+    RunSeconds(0.5);
+    EXPECT_GT(TopPixel().r, 240);
+    RunSeconds(1.7);
+    EXPECT_GT(TopPixel().b, 240);
+    RunSeconds(0.8);
+    EXPECT_GT(TopPixel().g, 240);
+    EXPECT_LT(TopPixel().b, 16);
+}
+
 TEST_F(VideoPlayerTest, ADamagedClipGivesOneErrorThatNamesIt)
 {
     EXPECT_FALSE(Resources::Load<VideoClip>("Cut"));
