@@ -71,8 +71,10 @@ Task<> BundleCache::Store(std::string name, Hash128 hash, std::string bytes, Bun
         co_return;
     }
     const bool mustCompress = isCompressionEnabled && compression == BundleCompression::None;
+    // What is loaded from the cache is checked, and a file cut short by a crash is fetched again, so it is not flushed
+    // to the disc: that took longer than the download, which waits for it.
     co_await RunInBackground([file = VersionFile(name, hash), bytes = std::move(bytes), mustCompress] {
-        Files::WriteAtomically(file, mustCompress ? Recompressed(bytes, BundleCompression::Lz4) : bytes);
+        Files::Write(file, mustCompress ? Recompressed(bytes, BundleCompression::Lz4) : bytes);
     });
     AddUnique(_versions.GetOrAdd(name), hash);
 }

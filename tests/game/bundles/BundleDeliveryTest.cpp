@@ -182,6 +182,23 @@ TEST_F(BundleDeliveryTest, ACachedFileWithAChangedByteInAPackedFileIsFetchedAgai
     EXPECT_EQ(TextAt("a/Note"), "first a");
 }
 
+// The cache does not flush what it writes, so a crash may leave a file cut short.
+TEST_F(BundleDeliveryTest, ACachedFileCutShortIsFetchedAgain)
+{
+    Connect();
+    LoadAndWait({"a"});
+    const BundleCache& cache = Global<BundleCache>();
+    const std::filesystem::path file = cache.VersionFile("a", cache.CachedVersions("a").at(0));
+    const std::string bytes = Files::Read(file);
+    Files::Write(file, bytes.substr(0, bytes.size() / 2));
+
+    Connect();
+    LoadAndWait({"a"});
+    EXPECT_THAT(TakeFetched(), ElementsAre("a", "a"));
+    EXPECT_EQ(TextAt("a/Note"), "first a");
+    EXPECT_EQ(Files::Read(file), bytes);
+}
+
 TEST_F(BundleDeliveryTest, TheCacheDropsWhatThePackNoLongerNamesAndEverythingAtTheFirstGeneration)
 {
     Connect();
