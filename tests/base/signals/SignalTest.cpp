@@ -210,6 +210,17 @@ TEST_F(SignalTest, EachListenerGetsItsOwnCopyOfTheValues)
     EXPECT_EQ(calls, "wordword");
 }
 
+TEST_F(SignalTest, FunctionsAndLambdasGetTheReferencesThatTheRunPasses)
+{
+    Signal<int&, const std::string&> counts;
+    counts.Bind([](int& count, const std::string& step) { count += static_cast<int>(step.size()); });
+    counts.Bind({&a, [&](int& count, const std::string& step) { calls += step + std::to_string(count); }});
+    int count = 1;
+    counts.Execute(count, "two");
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(calls, "two4");
+}
+
 TEST_F(SignalTest, PrintsItsLoggedLines)
 {
     EXPECT_EQ(signal.Print(), "");
