@@ -148,8 +148,8 @@ TEST_F(SampleGameTest, LoadsWithTheIdsThatTheCodeKnows)
         ElementsAre(ItemIdHelper::CAMPAIGN_ENERGY, ItemIdHelper::ARENA_ENERGY, ItemIdHelper::EVENT_ENERGY__CAMPAIGN));
     EXPECT_THAT(config.campaigns->campaignsDisplayedInHUB,
                 ElementsAre(CampaignsConfigModel::NORMAL_CAMPAIGN_ID, CampaignsConfigModel::HARD_CAMPAIGN_ID));
-    EXPECT_THAT(config.preselectedOrderIds, ElementsAre(1, 2));
-    EXPECT_EQ(Count(config.levelUpThresholds) - 1,
+    EXPECT_THAT(*config.preselectedOrderIds, ElementsAre(1, 2));
+    EXPECT_EQ(Count(*config.levelUpThresholds) - 1,
               config.constants->constantsById.At(ConstantsIdHelper::PLAYER_MAX_LEVEL));
 }
 
@@ -251,8 +251,8 @@ TEST_F(SampleGameTest, OnePassOfTheNormalCampaignNeverWaitsForALevel)
         const LootTable& table = *config.loot->FindTable(mission.reward);
         experience +=
             At(table.singleLootRewards, table.singleLootRewardIdToIndex.At(ItemIdHelper::COMMANDER_XP))->minQuantity;
-        while (experience >= At(config.levelUpThresholds, level)) {
-            experience -= At(config.levelUpThresholds, level++);
+        while (experience >= At(*config.levelUpThresholds, level)) {
+            experience -= At(*config.levelUpThresholds, level++);
         }
     }
     EXPECT_GE(level, config.unlockables->unlockablesByType.At(UnlockableType::HARD)->value);

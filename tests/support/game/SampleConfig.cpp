@@ -65,15 +65,35 @@ TextTable ReadSampleTexts(const CultureInfoEx& culture)
     return LocalizationParser::Parse(contents, false);
 }
 
-SampleConfig::SampleConfig(const ConfigFiles& files)
+SampleConfig::SampleConfig(ConfigFiles files) : _files(std::move(files))
 {
-    LoadConstants(files);
-    LoadItems(files);
-    LoadSoldiers(files);
-    LoadPlayer(files);
-    LoadCampaigns(files);
-    LoadBattles(files);
-    LoadFeatures(files);
+    LoadConstants();
+    LoadItems();
+    LoadSoldiers();
+}
+
+void SampleConfig::Read(Part part) const
+{
+    bool& isRead = _isRead.at(static_cast<size_t>(part));
+    if (isRead) {
+        return;
+    }
+    // Before the loading, which reaches the part's own models.
+    isRead = true;
+    switch (part) {
+    case Part::PLAYER:
+        LoadPlayer();
+        break;
+    case Part::CAMPAIGNS:
+        LoadCampaigns();
+        break;
+    case Part::BATTLES:
+        LoadBattles();
+        break;
+    case Part::FEATURES:
+        LoadFeatures();
+        break;
+    }
 }
 
 const SoldierConfig& SampleConfig::Soldier(std::string_view name) const
@@ -91,53 +111,53 @@ const MissionConfig& SampleConfig::Mission(std::string_view reference) const
     return *campaigns->missionsById.At(campaigns->missionIdsByReference.At(reference));
 }
 
-void SampleConfig::LoadConstants(const ConfigFiles& files)
+void SampleConfig::LoadConstants()
 {
-    ConstantParser::Parse(files.At(CONSTANT_CONFIG_RESOURCES_PATH), constants->constantsById, loadingTips,
+    ConstantParser::Parse(_files.At(CONSTANT_CONFIG_RESOURCES_PATH), constants->constantsById, loadingTips,
                           loadingBackgrounds, constants->abilityCinematicMissionIdsBySoldierId, musicInfosById);
     constants->FillLists();
 }
 
-void SampleConfig::LoadItems(const ConfigFiles& files)
+void SampleConfig::LoadItems()
 {
-    ItemParser::Parse(files.At(ITEM_CONFIG_RESOURCES_PATH), *items);
-    GearPiecesParser::Parse(files.At(ITEM_CONFIG_RESOURCES_PATH), gears->gearItemsById);
-    BundleItemParser::ParseBundles(items->itemsById, items->itemIdsByType, files.At(BUNDLE_DEFINE_RESOURCES_PATH));
+    ItemParser::Parse(_files.At(ITEM_CONFIG_RESOURCES_PATH), *items);
+    GearPiecesParser::Parse(_files.At(ITEM_CONFIG_RESOURCES_PATH), gears->gearItemsById);
+    BundleItemParser::ParseBundles(items->itemsById, items->itemIdsByType, _files.At(BUNDLE_DEFINE_RESOURCES_PATH));
 
-    const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRoot(files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
+    const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRoot(_files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
     GearItemsRecipeParser::ParseRecipes(recipes, gears->itemRecipesById);
     GearItemsRecipeParser::ParseStats(recipes, gears->gearItemsById);
     items->IndexItems(gears->gearItemsById);
 }
 
-void SampleConfig::LoadSoldiers(const ConfigFiles& files)
+void SampleConfig::LoadSoldiers()
 {
-    const std::string& abilities = files.At(SOLDIER_ABILITIES_RESOURCES_PATH);
+    const std::string& abilities = _files.At(SOLDIER_ABILITIES_RESOURCES_PATH);
     BalancingConfigParser::Parse(abilities, soldiers->abilityBalancingsById, soldiers->teamBonusBalancingById);
     TeamBonusParser::Parse(abilities, soldiers->teamBonusesById);
-    SoldierConfigParser::Parse(files.At(SOLDIER_CONFIG_RESOURCES_PATH), soldiers->soldiersById);
+    SoldierConfigParser::Parse(_files.At(SOLDIER_CONFIG_RESOURCES_PATH), soldiers->soldiersById);
 
-    const SoldierInfoRoot info = SoldierLayerParser::ParseRoot(files.At(SOLDIER_INFO_RESOURCES_PATH));
+    const SoldierInfoRoot info = SoldierLayerParser::ParseRoot(_files.At(SOLDIER_INFO_RESOURCES_PATH));
     SoldierLayerParser::Parse(info, *soldiers);
     FactionStringIdParser::Parse(info, soldiers->factionsStringIdByUintId);
     for (const auto& [soldierId, ratings] : SoldierOverviewConfigParser::Parse(info, soldiers->overviewsById)) {
         soldiers->soldiersById.At(soldierId)->overviewValues = ratings;
     }
 
-    const SoldierEcoInfoRoot economy = SoldierEcoParser::ParseRoot(files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
+    const SoldierEcoInfoRoot economy = SoldierEcoParser::ParseRoot(_files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
     SoldierEcoParser::ParseLevels(economy, soldiers->levelThresholds);
     SoldierEcoParser::ParseTiers(economy, soldiers->tiersById, soldiers->soldierRankMax);
     SoldierEcoParser::ParseTrainingMaterials(economy, training->trainingMaterials);
 
-    const std::string& stats = files.At(STAT_DEFINE_RESOURCES_PATH);
+    const std::string& stats = _files.At(STAT_DEFINE_RESOURCES_PATH);
     WeaponConfigParser::ParseFireTypeDefine(stats, weapons->weaponFiretypeById);
     CombatStatParser::Parse(stats, soldiers->statDescriptionsById, Global<StatFormulas>());
     soldiers->InitSorting();
 }
 
-void SampleConfig::LoadPlayer(const ConfigFiles& files)
+void SampleConfig::LoadPlayer() const
 {
-    const std::string& economy = files.At(PLAYER_ECO_INFO_RESOURCES_PATH);
+    const std::string& economy = _files.At(PLAYER_ECO_INFO_RESOURCES_PATH);
     const PlayerLevelDefineParser::Root levels = PlayerLevelDefineParser::ParseRoot(economy);
     PlayerLevelDefineParser::Parse(levels.levels, levelUpThresholds, levelUpRewardLootTableIds);
     PlayerLevelDefineParser::Parse(levels.energies, itemIdToPlayerLevelCap);
@@ -147,58 +167,58 @@ void SampleConfig::LoadPlayer(const ConfigFiles& files)
     for (const Ref<OrderConfig>& order : orderList) {
         orders->ordersById.Add(order->id, order);
     }
-    preselectedOrderIds = PlayerConfigParser::Parse(files.At(PLAYER_CONFIG_DATA_RESOURCES_PATH));
+    preselectedOrderIds.Get() = PlayerConfigParser::Parse(_files.At(PLAYER_CONFIG_DATA_RESOURCES_PATH));
 
     UnlockableConfigParser::ParsePlayerUnlockables(economy, unlockables->unlockablesByType);
-    UnlockableConfigParser::ParseSoldierUnlockables(files.At(SOLDIER_ECO_INFO_RESOURCES_PATH),
+    UnlockableConfigParser::ParseSoldierUnlockables(_files.At(SOLDIER_ECO_INFO_RESOURCES_PATH),
                                                     unlockables->unlockablesByType);
     unlockables->GroupByUpgradeMetric();
 }
 
-void SampleConfig::LoadCampaigns(const ConfigFiles& files)
+void SampleConfig::LoadCampaigns() const
 {
     std::vector<Ref<CampaignConfig>> campaignList;
     std::vector<Ref<ChapterConfig>> chapters;
     std::vector<Ref<MissionConfig>> missions;
-    CampaignParser::Parse(files.At(CAMPAIGN_CONFIG_RESOURCES_PATH), campaignList, chapters, missions);
+    CampaignParser::Parse(_files.At(CAMPAIGN_CONFIG_RESOURCES_PATH), campaignList, chapters, missions);
     campaigns->FillCollections(campaignList, chapters, missions);
 
-    loot->Fill(LootTableParser::ParseLootTableInfoRoot(files.At(LOOT_TABLE_CONFIG_RESOURCES_PATH)));
+    loot->Fill(LootTableParser::ParseLootTableInfoRoot(_files.At(LOOT_TABLE_CONFIG_RESOURCES_PATH)));
     loot->IndexCampaignRewards(*campaigns);
 }
 
-void SampleConfig::LoadBattles(const ConfigFiles& files)
+void SampleConfig::LoadBattles() const
 {
-    SoldierLoadoutParser::Parse(files.At(LOADOUT_DATA_RESOURCES_PATH), battles->soldierLoadoutsById);
-    BattleParser::Parse(files.At(BATTLE_CONFIG_RESOURCES_PATH), battles->battlesById);
+    SoldierLoadoutParser::Parse(_files.At(LOADOUT_DATA_RESOURCES_PATH), battles->soldierLoadoutsById);
+    BattleParser::Parse(_files.At(BATTLE_CONFIG_RESOURCES_PATH), battles->battlesById);
 
-    const std::string& format = files.At(BATTLE_DATA_RESOURCES_PATH);
+    const std::string& format = _files.At(BATTLE_DATA_RESOURCES_PATH);
     BattleTechParser::Parse(format, battles->battleTechById);
     GridParser::ParseGridData(format, grids->idToGridConfig);
     GridParser::ParseBonusData(format, grids->idToBonus);
 
-    ArenaConfigParser::ParseSpawns(files.At(ARENA_CONFIG_RESOURCES_PATH), arenas->spawnPositions);
-    ArenaConfigParser::Parse(files.At(ARENA_CONFIG_RESOURCES_PATH), files.At(ARENA_DATA_RESOURCES_PATH), *arenas);
-    CoverTemplateConfigParser::Parse(files.At(COVER_TEMPLATE_RESOURCES_PATH), arenas->coverTemplatesByName);
-    animatorInfo = AnimatorInfoParser::Parse(files.At(ANIMATOR_INFO_RESOURCES_PATH));
+    ArenaConfigParser::ParseSpawns(_files.At(ARENA_CONFIG_RESOURCES_PATH), arenas->spawnPositions);
+    ArenaConfigParser::Parse(_files.At(ARENA_CONFIG_RESOURCES_PATH), _files.At(ARENA_DATA_RESOURCES_PATH), *arenas);
+    CoverTemplateConfigParser::Parse(_files.At(COVER_TEMPLATE_RESOURCES_PATH), arenas->coverTemplatesByName);
+    animatorInfo.Get() = AnimatorInfoParser::Parse(_files.At(ANIMATOR_INFO_RESOURCES_PATH));
 }
 
-void SampleConfig::LoadFeatures(const ConfigFiles& files)
+void SampleConfig::LoadFeatures() const
 {
-    ObjectiveConfigParser::Parse(files.At(OBJECTIVE_INFO_RESOURCES_PATH), objectives->objectivesById,
+    ObjectiveConfigParser::Parse(_files.At(OBJECTIVE_INFO_RESOURCES_PATH), objectives->objectivesById,
                                  objectives->objectivesGroupById, objectives->sortedObjectiveGroupIds,
                                  objectives->objectiveActionsById);
     objectives->BuildHierarchy();
 
-    DailyLoginParser::Parse(files.At(DAILY_REWARD_RESOURCES_PATH), dailyRewards->setConfigs,
+    DailyLoginParser::Parse(_files.At(DAILY_REWARD_RESOURCES_PATH), dailyRewards->setConfigs,
                             lifetimeRewards->lifetimeLoginRewardConfigs, dailyRewards->dailyRewardsById);
-    GuildParser::Parse(files.At(GUILD_PVP_RESOURCES_PATH), *guilds);
-    NotificationParser::Parse(files.At(NOTIFICATION_CONFIG_RESOURCES_PATH), notifications->notificationsByType);
-    TutorialInfoParser::Parse(files.At(TUTORIAL_CONFIG_RESOURCES_PATH), *tutorials, true);
-    SegmentationParser::Parse(SegmentationParser::ParseRoot(files.At("JSON/Data/Segmentation_Info")).cohorts,
+    GuildParser::Parse(_files.At(GUILD_PVP_RESOURCES_PATH), *guilds);
+    NotificationParser::Parse(_files.At(NOTIFICATION_CONFIG_RESOURCES_PATH), notifications->notificationsByType);
+    TutorialInfoParser::Parse(_files.At(TUTORIAL_CONFIG_RESOURCES_PATH), *tutorials, true);
+    SegmentationParser::Parse(SegmentationParser::ParseRoot(_files.At("JSON/Data/Segmentation_Info")).cohorts,
                               cohortNameById);
 
-    if (!CreditsParser::TryParse(files.At(CREDITS_TEXT_ASSET_PATH), credits->rawCreditsData)) {
+    if (!CreditsParser::TryParse(_files.At(CREDITS_TEXT_ASSET_PATH), credits->rawCreditsData)) {
         throw FormatError("The credits cannot be read");
     }
     credits->PopulateCredits();

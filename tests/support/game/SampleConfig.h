@@ -25,6 +25,8 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
 
+#include <array>
+
 namespace Testing {
 
 using namespace Halberd;
@@ -40,10 +42,66 @@ TextTable ReadSampleTexts(const CultureInfoEx& culture = CultureHelper::DEFAULT)
 
 /// The sample game, loaded through the real parsers into models of its own. It needs an engine, whose
 /// Global<StatFormulas>() it fills, but no Game.
+///
+/// The constants, the items and the soldiers, which nearly every case reads, are read at once. The rest is read a part
+/// at a time, the first time a case reaches one of its models or tables, since most cases never do.
 class SampleConfig
 {
 public:
-    explicit SampleConfig(const ConfigFiles& files = ReadSampleFiles());
+    /// The parts that are read when first reached, each with the models and tables that its files fill.
+    enum class Part
+    {
+        PLAYER,
+        CAMPAIGNS,
+        BATTLES,
+        FEATURES,
+    };
+
+    /// A model or a table of a part, read with the rest of its part on first use. It is followed as the Ref or the
+    /// value that it holds: `config.orders->ordersById`, `*config.orders`, `config.levelUpThresholds->size()`.
+    template <class T>
+    class Lazy
+    {
+    public:
+        Lazy(const SampleConfig& config, Part part, T empty = T()) : _config(config), _part(part), _value(empty) {}
+        Lazy(const Lazy&) = delete;
+        Lazy& operator=(const Lazy&) = delete;
+
+        T& Get() const
+        {
+            _config.Read(_part);
+            return _value;
+        }
+
+        operator T&() const { return Get(); }
+
+        decltype(auto) operator->() const
+        {
+            if constexpr (std::is_base_of_v<RefBase, T>) {
+                return Get();
+            } else {
+                return &Get();
+            }
+        }
+
+        decltype(auto) operator*() const
+        {
+            if constexpr (std::is_base_of_v<RefBase, T>) {
+                return *Get();
+            } else {
+                return Get();
+            }
+        }
+
+    private:
+        const SampleConfig& _config;
+        Part _part;
+        mutable T _value;
+    };
+
+    explicit SampleConfig(ConfigFiles files = ReadSampleFiles());
+    SampleConfig(const SampleConfig&) = delete;
+    SampleConfig& operator=(const SampleConfig&) = delete;
 
     /// By the names that the tables use: "Brannock", "NORMAL_01_06".
     const SoldierConfig& Soldier(std::string_view name) const;
@@ -55,40 +113,46 @@ public:
     Ref<SoldiersConfigModel> soldiers = New<SoldiersConfigModel>();
     Ref<WeaponsConfigModel> weapons = New<WeaponsConfigModel>();
     Ref<SoldierTrainingModel> training = New<SoldierTrainingModel>();
-    Ref<OrdersConfigModel> orders = New<OrdersConfigModel>();
-    Ref<UnlockablesConfigModel> unlockables = New<UnlockablesConfigModel>();
-    Ref<CampaignsConfigModel> campaigns = New<CampaignsConfigModel>();
-    Ref<LootTablesConfigModel> loot = New<LootTablesConfigModel>();
-    Ref<BattlesConfigModel> battles = New<BattlesConfigModel>();
-    Ref<GridsConfigModel> grids = New<GridsConfigModel>();
-    Ref<ArenaConfigModel> arenas = New<ArenaConfigModel>();
-    Ref<ObjectivesConfigModel> objectives = New<ObjectivesConfigModel>();
-    Ref<DailyLoginRewardsConfigModel> dailyRewards = New<DailyLoginRewardsConfigModel>();
-    Ref<LifetimeLoginRewardsConfigModel> lifetimeRewards = New<LifetimeLoginRewardsConfigModel>();
-    Ref<GuildsConfigModel> guilds = New<GuildsConfigModel>();
-    Ref<NotificationsConfigModel> notifications = New<NotificationsConfigModel>();
-    Ref<TutorialsConfigModel> tutorials = New<TutorialsConfigModel>();
-    Ref<CreditsConfigModel> credits = New<CreditsConfigModel>();
+    Lazy<Ref<OrdersConfigModel>> orders{*this, Part::PLAYER, New<OrdersConfigModel>()};
+    Lazy<Ref<UnlockablesConfigModel>> unlockables{*this, Part::PLAYER, New<UnlockablesConfigModel>()};
+    Lazy<Ref<CampaignsConfigModel>> campaigns{*this, Part::CAMPAIGNS, New<CampaignsConfigModel>()};
+    Lazy<Ref<LootTablesConfigModel>> loot{*this, Part::CAMPAIGNS, New<LootTablesConfigModel>()};
+    Lazy<Ref<BattlesConfigModel>> battles{*this, Part::BATTLES, New<BattlesConfigModel>()};
+    Lazy<Ref<GridsConfigModel>> grids{*this, Part::BATTLES, New<GridsConfigModel>()};
+    Lazy<Ref<ArenaConfigModel>> arenas{*this, Part::BATTLES, New<ArenaConfigModel>()};
+    Lazy<Ref<ObjectivesConfigModel>> objectives{*this, Part::FEATURES, New<ObjectivesConfigModel>()};
+    Lazy<Ref<DailyLoginRewardsConfigModel>> dailyRewards{*this, Part::FEATURES, New<DailyLoginRewardsConfigModel>()};
+    Lazy<Ref<LifetimeLoginRewardsConfigModel>> lifetimeRewards{*this, Part::FEATURES,
+                                                               New<LifetimeLoginRewardsConfigModel>()};
+    Lazy<Ref<GuildsConfigModel>> guilds{*this, Part::FEATURES, New<GuildsConfigModel>()};
+    Lazy<Ref<NotificationsConfigModel>> notifications{*this, Part::FEATURES, New<NotificationsConfigModel>()};
+    Lazy<Ref<TutorialsConfigModel>> tutorials{*this, Part::FEATURES, New<TutorialsConfigModel>()};
+    Lazy<Ref<CreditsConfigModel>> credits{*this, Part::FEATURES, New<CreditsConfigModel>()};
 
     // What the game keeps in its run-time models
     std::vector<std::string> loadingTips;
     std::vector<std::string> loadingBackgrounds;
     OrderedMap<uint32_t, ConstantMusicInfo> musicInfosById;
-    std::vector<int> levelUpThresholds;
-    std::vector<uint32_t> levelUpRewardLootTableIds;
-    OrderedMap<uint32_t, std::vector<int>> itemIdToPlayerLevelCap;
-    std::vector<uint32_t> preselectedOrderIds;
-    OrderedMap<std::string, std::string> cohortNameById;
-    AnimatorInfo animatorInfo;
+    Lazy<std::vector<int>> levelUpThresholds{*this, Part::PLAYER};
+    Lazy<std::vector<uint32_t>> levelUpRewardLootTableIds{*this, Part::PLAYER};
+    Lazy<OrderedMap<uint32_t, std::vector<int>>> itemIdToPlayerLevelCap{*this, Part::PLAYER};
+    Lazy<std::vector<uint32_t>> preselectedOrderIds{*this, Part::PLAYER};
+    Lazy<OrderedMap<std::string, std::string>> cohortNameById{*this, Part::FEATURES};
+    Lazy<AnimatorInfo> animatorInfo{*this, Part::BATTLES};
 
 private:
-    void LoadConstants(const ConfigFiles& files);
-    void LoadItems(const ConfigFiles& files);
-    void LoadSoldiers(const ConfigFiles& files);
-    void LoadPlayer(const ConfigFiles& files);
-    void LoadCampaigns(const ConfigFiles& files);
-    void LoadBattles(const ConfigFiles& files);
-    void LoadFeatures(const ConfigFiles& files);
+    void Read(Part part) const;
+
+    void LoadConstants();
+    void LoadItems();
+    void LoadSoldiers();
+    void LoadPlayer() const;
+    void LoadCampaigns() const;
+    void LoadBattles() const;
+    void LoadFeatures() const;
+
+    ConfigFiles _files;
+    mutable std::array<bool, 4> _isRead = {};
 };
 
 } // namespace Testing
