@@ -5,8 +5,6 @@
 #include "base/types/Copier.h"
 #include "engine/animation/animator/Animator.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
@@ -28,6 +26,7 @@ void AnimatorRun::Update(float seconds)
 {
     const Ref<AnimatorRun> keep = this;
     const bool movesRoot = _animator.applyRootMotion;
+    context.hasRootStep = false;
     for (LayerPlayer& layer : layers) {
         layer.Advance(seconds, movesRoot);
         layer.Mix(_animator.Owner(), _mixer);
@@ -77,7 +76,7 @@ LayerPlayer* AnimatorRun::FindLayer(int index)
 void AnimatorRun::MoveRoot()
 {
     // Most frames no layer takes a step. Mixing steps of exactly nothing gives zeros, which move nothing.
-    if (std::ranges::none_of(layers, &LayerPlayer::HasRootStep)) {
+    if (!context.hasRootStep) {
         return;
     }
     RootMotion motion;

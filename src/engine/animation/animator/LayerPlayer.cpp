@@ -367,13 +367,16 @@ void LayerPlayer::RunTo(float time, bool movesRoot)
             }
             _rootMotion = _rootMotion.Then(step);
             _hasRootStep = true;
+            _context.hasRootStep = true;
         }
 
-        // The current state is weighed before it runs.
+        // The current state is weighed before it runs. Most clips send no events.
         AnimationClip* clip = _current.heaviestClip;
-        clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {
-            _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
-        });
+        if (!clip->events.empty()) {
+            clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {
+                _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
+            });
+        }
     }
     NotifyUpdate();
 }

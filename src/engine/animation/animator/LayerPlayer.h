@@ -40,6 +40,10 @@ struct AnimatorContext
     /// Counts the changes of what the behaviours hear. They are rare, and one count is cheaper to watch than one for
     /// each behaviour of a state.
     uint64_t hearingRevision = 0;
+
+    /// Whether a layer has taken a step of root motion in this update, if only one of nothing. A layer that took none
+    /// has a step of exactly nothing, every value a positive zero.
+    bool hasRootStep = false;
 };
 
 /// Runs one layer for one animator.
@@ -74,10 +78,6 @@ public:
     /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one, and
     /// only after an Advance that moved the root.
     void MixRootMotion(RootMotion& motion) const;
-
-    /// Whether the last Advance took a step of root motion, if only one of nothing. A layer that took none has a step
-    /// of exactly nothing, every value a positive zero.
-    bool HasRootStep() const { return _hasRootStep; }
 
     AnimatorStateInfo CurrentState() const { return InfoOf(_current); }
 
@@ -173,6 +173,8 @@ private:
     std::vector<Playing> _fading;
     const AnimatorTransition* _transition = nullptr;
     RootMotion _rootMotion;
+
+    /// Whether this layer took a step in its last Advance.
     bool _hasRootStep = false;
 
     /// False from a jump until its behaviours have been told; the state that they last heard of is kept meanwhile.
