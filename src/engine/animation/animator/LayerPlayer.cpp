@@ -156,7 +156,10 @@ void LayerPlayer::PlayOn(float seconds, bool movesRoot)
     }
     _rootMotion = {};
     _hasRootStep = false;
-    RunTo(_current.time + seconds * _steady.rate, movesRoot && _layer.mask.empty());
+    RunClipsTo(_current.time + seconds * _steady.rate, movesRoot && _layer.mask.empty());
+    if (_steady.isHeard) {
+        NotifyUpdate();
+    }
 }
 
 void LayerPlayer::KeepIfSteady(float rate)
@@ -167,12 +170,18 @@ void LayerPlayer::KeepIfSteady(float rate)
     // A state that plays nothing is weighed once, as it begins. One whose clips play on tells of its update as it
     // runs them; one that has none, only if nobody hears it.
     const bool isWeighed = _current.state->motion.PlaysNothing() || IsWeighed(_current);
-    if (!_isAnnounced || !isWeighed || (_current.shares.empty() && AreUpdatesHeard())) {
+    const bool isHeard = AreUpdatesHeard();
+    if (!_isAnnounced || !isWeighed || (_current.shares.empty() && isHeard)) {
         return;
     }
     const AnimatorController& controller = *_context.controller;
-    _steady = {_current.state, _context.parameters.Revision(), _context.hearingRevision,
-               &controller,    controller.ClipRevision(),      rate};
+    _steady = {.state = _current.state,
+               .parameterRevision = _context.parameters.Revision(),
+               .hearingRevision = _context.hearingRevision,
+               .controller = &controller,
+               .clipRevision = controller.ClipRevision(),
+               .rate = rate,
+               .isHeard = isHeard};
 }
 
 void LayerPlayer::ForgetBindings()
@@ -182,14 +191,8 @@ void LayerPlayer::ForgetBindings()
     }
 }
 
-void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer)
+void LayerPlayer::MixStates(SceneObject& root, PoseMixer& mixer)
 {
-    // A layer that plays nothing, as most do most of the time, leaves the pose as the layers below made it.
-    const bool playsNothing = _current.shares.empty() && _fading.empty();
-    if (weight <= 0.0f || playsNothing) {
-        return;
-    }
-
     Mix(root, mixer, _current, _current.presence);
     float uncovered = 1.0f - _current.presence;
     for (auto playing = _fading.rbegin(); playing != _fading.rend(); ++playing) {
@@ -356,6 +359,12 @@ void LayerPlayer::Take(const AnimatorTransition& transition)
 
 void LayerPlayer::RunTo(float time, bool movesRoot)
 {
+    RunClipsTo(time, movesRoot);
+    NotifyUpdate();
+}
+
+void LayerPlayer::RunClipsTo(float time, bool movesRoot)
+{
     const float from = std::exchange(_current.time, time);
     if (!_current.shares.empty()) {
         // Clips without root motion step by exactly nothing, at any finite share, which leaves a step of nothing as
@@ -378,7 +387,6 @@ void LayerPlayer::RunTo(float time, bool movesRoot)
             });
         }
     }
-    NotifyUpdate();
 }
 
 void LayerPlayer::NotifyUpdate()

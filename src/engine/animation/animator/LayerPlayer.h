@@ -72,7 +72,16 @@ public:
         Run(seconds, movesRoot);
     }
 
-    void Mix(SceneObject& root, PoseMixer& mixer);
+    void Mix(SceneObject& root, PoseMixer& mixer)
+    {
+        // Inline, for a layer that plays nothing, as most do most of the time, leaves the pose as the layers below
+        // made it.
+        const bool playsNothing = _current.shares.empty() && _fading.empty();
+        if (weight <= 0.0f || playsNothing) {
+            return;
+        }
+        MixStates(root, mixer);
+    }
     void ForgetBindings();
 
     /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one, and
@@ -155,11 +164,13 @@ private:
     std::optional<float> TimeOfExit(float exitTime, float endTime) const;
     void Take(const AnimatorTransition& transition);
     void RunTo(float time, bool movesRoot);
+    void RunClipsTo(float time, bool movesRoot);
     void AdvanceFades(float seconds);
     void AnnounceJump();
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
     void NotifyUpdate();
     bool AreUpdatesHeard();
+    void MixStates(SceneObject& root, PoseMixer& mixer);
     void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share);
     static AnimatorStateInfo InfoOf(const Playing& playing);
 
@@ -209,6 +220,9 @@ private:
         const AnimatorController* controller = nullptr;
         uint64_t clipRevision = 0;
         float rate = 0.0f;
+
+        /// Whether its updates are heard, which stays so with what the behaviours hear.
+        bool isHeard = false;
     };
     Steady _steady;
 
