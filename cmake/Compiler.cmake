@@ -2,6 +2,7 @@
 
 set(HALBERD_OPTIMISE "marked" CACHE STRING "Which targets are optimised: all, none, or those marked OPTIMISED")
 set(HALBERD_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")
+option(HALBERD_LTO "Optimise across files as the programs link (ThinLTO): faster code, slower links" OFF)
 
 set(HALBERD_FLAGS
     -std=c++20 -g1 -fPIE -pthread -ffp-contract=off -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL
@@ -37,6 +38,19 @@ else()
     set(cacheHome ${CMAKE_BINARY_DIR})
 endif()
 set(HALBERD_PCH_CACHE ${cacheHome}/halberd/pch CACHE PATH "Where the precompiled headers are kept")
+
+# Every object is bitcode: with only some of the libraries as bitcode, mold 1.10 left symbols of theirs undefined. So
+# every program links through the optimiser, and as ccache cannot keep a link, the link keeps what it makes of each
+# file in a cache of its own, shared by every tree.
+if(HALBERD_LTO)
+    # The archives index the bitcode's symbols, which only the compiler's own version of the archiver can read.
+    string(REGEX MATCH "^[0-9]+" major ${CMAKE_CXX_COMPILER_VERSION})
+    find_program(HALBERD_ARCHIVER llvm-ar-${major} REQUIRED)
+    set(CMAKE_AR ${HALBERD_ARCHIVER})
+    add_compile_options(-flto=thin)
+    add_link_options(-flto=thin
+        LINKER:-plugin-opt=cache-dir=${cacheHome}/halberd/thinlto LINKER:-plugin-opt=cache-policy=cache_size_bytes=6g)
+endif()
 
 # Precompiles `text` unless the cache has it, and returns the file. CMake's own precompiled headers hold the path of
 # the tree, which would make every other tree miss ccache; these are named after what went into them.
