@@ -14,7 +14,7 @@ void ParticleRenderer::Describe(TypeBuilder<ParticleRenderer>& type)
 
 void ParticleRenderer::FillMesh(Mesh& mesh, const EffectView& view) const
 {
-    const ParticleSystem* system = GetComponent<ParticleSystem>();
+    ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->ParticleCount() == 0) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "base/math/Plane.h"
 #include "base/types/MathCodecs.h"
+#include "engine/effects/ParticleClock.h"
 #include "engine/effects/ParticleRenderer.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
@@ -11,6 +12,12 @@ namespace {
 
 constexpr float LONGEST_STEP = 0.05f;
 constexpr float SHORTEST_CYCLE = 0.01f;
+/// Steps whose motions a system notes before it moves its particles unread, which bounds what one that nobody
+/// reads holds: about a second.
+constexpr size_t MOST_NOTED_MOTIONS = 64;
+/// Frames that particles wait unseen before they take their steps anyway, which bounds the clock's record of
+/// frames when some live long: a few seconds.
+constexpr int LONGEST_WAIT = 256;
 
 /// Apart from the game's generator, so that the amount of effects cannot change the course of a battle.
 struct ParticleSeeds
@@ -53,7 +60,6 @@ void ParticleSystem::Play(ChildSystems children)
         if (system._isStopped || (!wasPaused && !system._isEmitting)) {
             system.BeginEmission();
         }
-        system.JoinFrameIfBusy();
     });
 }
 
@@ -73,7 +79,10 @@ void ParticleSystem::Stop(ChildSystems children)
 
 void ParticleSystem::Clear(ChildSystems children)
 {
-    ForEachSystem(children, [](ParticleSystem& system) { system._particles.clear(); });
+    ForEachSystem(children, [](ParticleSystem& system) {
+        system._particles.clear();
+        system._notedMotions.clear();
+    });
 }
 
 void ParticleSystem::Restart(ChildSystems children)
@@ -84,20 +93,41 @@ void ParticleSystem::Restart(ChildSystems children)
 
 void ParticleSystem::Simulate(float seconds, ChildSystems children)
 {
-    ForEachSystem(children, [&](ParticleSystem& system) { system.Advance(seconds); });
+    ForEachSystem(children, [&](ParticleSystem& system) { system.Advance(seconds, system.PresentDrive()); });
 }
 
 void ParticleSystem::Emit(int count)
 {
+    CatchUp();
     for (int index = 0; index < count; ++index) {
         Spawn();
     }
+    Reschedule();
     for (const Ref<SceneObject>& child : Owner().Children()) {
         ParticleSystem* system = child->GetComponent<ParticleSystem>();
         if (system && system->IsActiveAndEnabled()) {
             system->Emit(count * system->emission.withParent);
         }
     }
+}
+
+bool ParticleSystem::IsPlaying()
+{
+    CatchUp();
+    return !_isPaused && !_isStopped && (_isEmitting || !_particles.empty());
+}
+
+int ParticleSystem::ParticleCount()
+{
+    CatchUp();
+    return static_cast<int>(_particles.size());
+}
+
+const std::vector<Particle>& ParticleSystem::Particles()
+{
+    CatchUp();
+    TakeNotedMotions();
+    return _particles;
 }
 
 ParticleRenderer& ParticleSystem::GetRenderer() const
@@ -121,24 +151,30 @@ void ParticleSystem::OnEnable()
         Play(ChildSystems::SKIP);
     }
     // Particles emitted or a play begun while it was off move from now on.
-    JoinFrameIfBusy();
+    Reschedule();
 }
 
 void ParticleSystem::OnDisable()
 {
     LeaveFrame();
+    _unseen.reset();
     Stop(ChildSystems::SKIP);
     Clear(ChildSystems::SKIP);
 }
 
 void ParticleSystem::ForEachSystem(ChildSystems children, FunctionRef<void(ParticleSystem&)> visit)
 {
+    const auto visitInPresent = [&](ParticleSystem& system) {
+        system.CatchUp();
+        visit(system);
+        system.Reschedule();
+    };
     if (children == ChildSystems::SKIP) {
-        visit(*this);
+        visitInPresent(*this);
         return;
     }
     for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>()) {
-        visit(*system);
+        visitInPresent(*system);
     }
 }
 
@@ -150,16 +186,48 @@ void ParticleSystem::BeginEmission()
     _time = 0;
     _owed = 0;
     _lastPosition.reset();
-    JoinFrameIfBusy();
 }
 
-void ParticleSystem::JoinFrameIfBusy()
+bool ParticleSystem::OnlyAges() const
 {
-    if (_isInFrame || !IsActiveAndEnabled() || !IsBusy()) {
+    const bool bounces = collision.isEnabled && !collision.planes.empty();
+    return !_isPaused && !_isEmitting && !_particles.empty() && space == ParticleSpace::WORLD && !bounces;
+}
+
+void ParticleSystem::Reschedule()
+{
+    const bool isBusy = IsActiveAndEnabled() && IsBusy();
+    if (isBusy && OnlyAges()) {
+        LeaveFrame();
+        WaitUnseen();
         return;
     }
-    _isInFrame = true;
-    Global<FrameLoop>().Add(FramePhase::EFFECTS, {this, &ParticleSystem::OnEffectsPhase});
+    _unseen.reset();
+    if (!isBusy) {
+        LeaveFrame();
+    } else if (!std::exchange(_isInFrame, true)) {
+        Global<FrameLoop>().Add(FramePhase::EFFECTS, {this, &ParticleSystem::OnEffectsPhase});
+    }
+}
+
+void ParticleSystem::WaitUnseen()
+{
+    // Particles that already wait are in the present here, and wait on from the frame they have not taken.
+    if (!_unseen) {
+        _unseen = Unseen{.fromFrame = Global<FrameLoop>().FrameToRun(FramePhase::EFFECTS)};
+    }
+    _unseen->drive = PresentDrive();
+    _unseen->seconds = 0;
+    _unseen->longestLeft = 0;
+    _unseen->longestLifetime = 0;
+    for (const Particle& particle : _particles) {
+        const double left = static_cast<double>(particle.lifetime) - particle.age;
+        _unseen->longestLeft = std::max(_unseen->longestLeft, left);
+        _unseen->longestLifetime = std::max(_unseen->longestLifetime, static_cast<double>(particle.lifetime));
+    }
+    if (!std::exchange(_isWatched, true)) {
+        Global<ParticleClock>().Watch(*this);
+    }
 }
 
 void ParticleSystem::LeaveFrame()
@@ -172,14 +240,77 @@ void ParticleSystem::LeaveFrame()
 void ParticleSystem::OnEffectsPhase()
 {
     if (IsBusy()) {
-        Advance(Time::Delta() * simulationSpeed);
+        Advance(Time::Delta() * simulationSpeed, PresentDrive());
     }
-    if (!IsBusy()) {
-        LeaveFrame();
+    Reschedule();
+}
+
+bool ParticleSystem::Unseen::IsOverBy(int lastFrame) const
+{
+    // A frame takes at most one step more than its seconds fill.
+    const double steps = seconds / LONGEST_STEP + (lastFrame - fromFrame + 1);
+    const double rounding = 4.0 * (steps + 2) * std::numeric_limits<float>::epsilon() * (longestLifetime + seconds);
+    return seconds >= longestLeft + rounding;
+}
+
+void ParticleSystem::CatchUp()
+{
+    if (_unseen) {
+        CatchUpThrough(Global<ParticleClock>().LastFrame());
     }
 }
 
-void ParticleSystem::Advance(float seconds)
+void ParticleSystem::CatchUpThrough(int lastFrame)
+{
+    const Unseen unseen = *_unseen;
+    if (unseen.fromFrame > lastFrame) {
+        return;
+    }
+    if (unseen.IsOverBy(lastFrame)) {
+        _particles.clear();
+        _notedMotions.clear();
+    } else {
+        const std::span<const float> deltas = Global<ParticleClock>().DeltasFrom(unseen.fromFrame);
+        for (const float delta : deltas.first(static_cast<size_t>(lastFrame - unseen.fromFrame + 1))) {
+            Advance(delta * unseen.drive.simulationSpeed, unseen.drive);
+        }
+    }
+    if (_particles.empty()) {
+        _unseen.reset();
+        return;
+    }
+    _unseen->fromFrame = lastFrame + 1;
+    WaitUnseen();
+}
+
+bool ParticleSystem::AgeUnseen(int frame, float delta)
+{
+    if (!_unseen || frame < _unseen->fromFrame) {
+        return _unseen.has_value();
+    }
+    if (PresentDrive() != _unseen->drive || !OnlyAges()) {
+        // A setting changed since the last frame: the frames missed take their steps as they were, and this frame
+        // its own, as the frame would have taken it.
+        CatchUpThrough(frame - 1);
+        _unseen.reset();
+        if (IsBusy()) {
+            Advance(delta * simulationSpeed, PresentDrive());
+        }
+        Reschedule();
+        return _unseen.has_value();
+    }
+    _unseen->seconds += delta * _unseen->drive.simulationSpeed;
+    if (_unseen->IsOverBy(frame)) {
+        _particles.clear();
+        _notedMotions.clear();
+        _unseen.reset();
+    } else if (frame - _unseen->fromFrame >= LONGEST_WAIT) {
+        CatchUpThrough(frame);
+    }
+    return _unseen.has_value();
+}
+
+void ParticleSystem::Advance(float seconds, const Drive& drive)
 {
     // Warming waits for the first step, when the object has been put in its place.
     if (prewarm && _isEmitting && !_lastPosition) {
@@ -187,17 +318,25 @@ void ParticleSystem::Advance(float seconds)
     }
     const int steps = Math::CeilToInt(seconds / LONGEST_STEP);
     for (int step = 0; step < steps; ++step) {
-        Step(seconds / static_cast<float>(steps));
+        Step(seconds / static_cast<float>(steps), drive);
     }
 }
 
-void ParticleSystem::Step(float seconds)
+void ParticleSystem::Step(float seconds, const Drive& drive)
 {
-    const Motion motion = MotionOver(seconds);
+    const Motion motion = MotionOver(seconds, drive);
     for (Particle& particle : _particles) {
-        Move(particle, motion);
+        Age(particle, motion);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (_particles.empty()) {
+        _notedMotions.clear();
+    } else {
+        _notedMotions.push_back(motion);
+    }
+    if (_notedMotions.size() >= MOST_NOTED_MOTIONS) {
+        TakeNotedMotions();
+    }
 
     if (_isEmitting) {
         const Vector3 position = GetTransform().Position();
@@ -210,12 +349,16 @@ void ParticleSystem::Step(float seconds)
     }
 }
 
-ParticleSystem::Motion ParticleSystem::MotionOver(float seconds) const
+ParticleSystem::Motion ParticleSystem::MotionOver(float seconds, const Drive& drive) const
 {
     const bool isLocal = space == ParticleSpace::LOCAL;
-    return {.seconds = seconds,
-            .gained = (isLocal ? GetTransform().InverseTransformDirection(acceleration) : acceleration) * seconds,
-            .slowing = 1 + drag * seconds};
+    const Vector3 pull = isLocal ? GetTransform().InverseTransformDirection(drive.acceleration) : drive.acceleration;
+    return {.seconds = seconds, .gained = pull * seconds, .slowing = 1 + drive.drag * seconds};
+}
+
+void ParticleSystem::Age(Particle& particle, const Motion& motion)
+{
+    particle.age += motion.seconds;
 }
 
 void ParticleSystem::Move(Particle& particle, const Motion& motion)
@@ -224,11 +367,22 @@ void ParticleSystem::Move(Particle& particle, const Motion& motion)
     particle.velocity /= motion.slowing;
     particle.position += particle.velocity * motion.seconds;
     particle.rotation += particle.spin * motion.seconds;
-    particle.age += motion.seconds;
+}
+
+void ParticleSystem::TakeNotedMotions()
+{
+    for (Particle& particle : _particles) {
+        for (size_t index = particle.movedTo; index < _notedMotions.size(); ++index) {
+            Move(particle, _notedMotions[index]);
+        }
+        particle.movedTo = 0;
+    }
+    _notedMotions.clear();
 }
 
 void ParticleSystem::Collide(const Transform& plane)
 {
+    TakeNotedMotions();
     const Transform& own = GetTransform();
     const Plane floor = space == ParticleSpace::WORLD
                             ? Plane::FromNormalAndPoint(plane.Up(), plane.Position())
@@ -301,14 +455,16 @@ void ParticleSystem::Spawn(float age, Vector3 lag)
                          .size = Draw(startSize),
                          .rotation = Draw(startRotation),
                          .spin = Draw(startSpin),
-                         .lifetime = lifetime};
+                         .lifetime = lifetime,
+                         .movedTo = _notedMotions.size()};
     if (space == ParticleSpace::WORLD) {
         particle.position = GetTransform().TransformPoint(place) - lag;
         particle.velocity = GetTransform().TransformDirection(particle.velocity);
     }
-    Move(particle, MotionOver(age));
+    const Motion motion = MotionOver(age, PresentDrive());
+    Move(particle, motion);
+    Age(particle, motion);
     _particles.push_back(particle);
-    JoinFrameIfBusy();
 }
 
 } // namespace Engine

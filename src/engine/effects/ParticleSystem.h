@@ -23,6 +23,8 @@ struct Particle
     float spin = 0;
     float age = 0;
     float lifetime = 0;
+    /// The system's noted steps before this one have moved it: it has aged through the rest but not yet moved.
+    size_t movedTo = 0;
 };
 
 enum class ParticleSpace
@@ -44,6 +46,15 @@ enum class ChildSystems
 /// Emits and moves particles in game time, with or without a screen. The ParticleRenderer beside it draws them.
 /// Deactivating the object stops and clears it. It draws no numbers from the game's generator. A system with nothing
 /// to emit or move, or paused, leaves the frame until it has again: most of an arena's effects wait most of the time.
+///
+/// Nothing reads the particles of a fight that nobody watches, and most die unread, so a system does only the work
+/// that is read, and what is read is what stepping every particle in every frame gives, to the bit:
+/// - A step ages the particles and lets the dead go, and notes its motion; the particles take the noted motions, in
+///   order, when they are next read or something bounces them.
+/// - A system whose particles only age (none emitted, bounced or carried with the object, and no pause) leaves the
+///   frame and waits on the ParticleClock, which holds each frame's time. When it is next read or told anything, it
+///   first takes the steps of the frames it has missed; when its particles have surely all died, it lets them go
+///   unstepped. A change to a setting that moves them is seen in the frame it is made, as the frame would see it.
 class ParticleSystem final : public Component
 {
     DECLARE_TYPE(ParticleSystem, Component);
@@ -65,15 +76,15 @@ public:
     void Emit(int count);
 
     /// From Play until a pause, a stop, or the death of the last particle of a finished emission.
-    bool IsPlaying() const { return !_isPaused && !_isStopped && (_isEmitting || !_particles.empty()); }
+    bool IsPlaying();
     bool IsPaused() const { return _isPaused; }
-    bool IsStopped() const { return !_isPaused && !IsPlaying(); }
+    bool IsStopped() { return !_isPaused && !IsPlaying(); }
     /// Seconds into the present cycle.
     float PlaybackTime() const { return _time; }
 
-    int ParticleCount() const { return static_cast<int>(_particles.size()); }
-    /// The oldest first.
-    const std::vector<Particle>& Particles() const { return _particles; }
+    int ParticleCount();
+    /// The oldest first, each moved first by the steps that it has aged through since it was last read.
+    const std::vector<Particle>& Particles();
 
     /// One is added when there is none.
     ParticleRenderer& GetRenderer() const;
@@ -109,20 +120,60 @@ public:
     ParticleCollision collision;
 
 private:
+    friend class ParticleClock;
+
+    /// The settings that a step of particles that only age reads.
+    struct Drive
+    {
+        bool operator==(const Drive&) const = default;
+
+        float simulationSpeed = 1;
+        Vector3 acceleration;
+        float drag = 0;
+    };
+    /// While the particles wait unseen: the first frame whose step they have not taken, the settings of the frames
+    /// since, and their time.
+    struct Unseen
+    {
+        /// Whether every particle has surely reached its lifetime once the frames up to `lastFrame` have passed: an
+        /// age is a sum of floats, so this leaves room for the rounding of every step.
+        bool IsOverBy(int lastFrame) const;
+
+        int fromFrame = 0;
+        Drive drive;
+        /// The game time of the frames since, at the system's speed.
+        double seconds = 0;
+        /// The longest that a particle had left to live when they began to wait, and the longest lifetime.
+        double longestLeft = 0;
+        double longestLifetime = 0;
+    };
+
     void OnAttach() override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Visits each system brought to the present, and puts it where its frames belong afterwards.
     void ForEachSystem(ChildSystems children, FunctionRef<void(ParticleSystem&)> visit);
     void BeginEmission();
     /// Whether a frame would move or emit anything.
     bool IsBusy() const { return !_isPaused && (_isEmitting || !_particles.empty()); }
-    void JoinFrameIfBusy();
+    /// Whether a frame would only age the particles, with nothing read but the settings of its drive.
+    bool OnlyAges() const;
+    Drive PresentDrive() const { return {simulationSpeed, acceleration, drag}; }
+    /// Joins the frame, waits on the clock or leaves both, as the system's state asks.
+    void Reschedule();
+    /// Waits on the clock from the frame it has not taken, counting afresh.
+    void WaitUnseen();
     void LeaveFrame();
     void OnEffectsPhase();
-    void Advance(float seconds);
-    void Step(float seconds);
+    /// Takes the steps of the frames that the waiting particles have missed, up to the clock's last frame.
+    void CatchUp();
+    void CatchUpThrough(int lastFrame);
+    /// The clock's frame for a waiting system: whether it still waits.
+    bool AgeUnseen(int frame, float delta);
+    void Advance(float seconds, const Drive& drive);
+    void Step(float seconds, const Drive& drive);
     /// What a step of `seconds` does to every particle alike.
     struct Motion
     {
@@ -130,8 +181,11 @@ private:
         Vector3 gained;
         float slowing = 1;
     };
-    Motion MotionOver(float seconds) const;
+    Motion MotionOver(float seconds, const Drive& drive) const;
+    static void Age(Particle& particle, const Motion& motion);
     static void Move(Particle& particle, const Motion& motion);
+    /// Moves each particle by the noted motions that it has not yet taken.
+    void TakeNotedMotions();
     void Collide(const Transform& plane);
     void EmitDue(float seconds, Vector3 travel);
     void EmitBursts(float from, float to);
@@ -140,11 +194,15 @@ private:
     float Draw(MinMax<float> range) { return range.At(_random.Value()); }
 
     std::vector<Particle> _particles;
+    /// The motions of the steps that the particles have aged through since they were last moved, the oldest first.
+    std::vector<Motion> _notedMotions;
     Random _random;
     bool _isStopped = true;
     bool _isPaused = false;
     bool _isEmitting = false;
     bool _isInFrame = false;
+    std::optional<Unseen> _unseen;
+    bool _isWatched = false;
     float _delayLeft = 0;
     float _time = 0;
     /// The fraction of a particle that the rates have earned.

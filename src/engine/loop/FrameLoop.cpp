@@ -22,12 +22,19 @@ void FrameLoop::Remove(FramePhase phase, const Action& system)
     _systems[static_cast<size_t>(phase)].Remove(system);
 }
 
+int FrameLoop::FrameToRun(FramePhase phase) const
+{
+    const bool isToCome = _isInFrame && (!_lastPhase || *_lastPhase < phase);
+    return Time::FrameCount() + (isToCome ? 0 : 1);
+}
+
 void FrameLoop::RunFrame()
 {
     if (std::exchange(_isInFrame, true)) {
         throw InvalidOperationError("A frame cannot be run from inside another");
     }
     const ScopeExit leave([this] { _isInFrame = false; });
+    _lastPhase.reset();
 
     FrameTime& time = Global<FrameTime>();
     Scheduler& scheduler = Global<Scheduler>();
@@ -65,6 +72,7 @@ void FrameLoop::RunFrame()
 
 void FrameLoop::Run(FramePhase phase)
 {
+    _lastPhase = phase;
     _systems[static_cast<size_t>(phase)].ForEach([](const Action& system) { Console::Guard({}, system); });
 }
 

@@ -4,6 +4,7 @@
 #include "base/object/Global.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine {
 
@@ -28,6 +29,10 @@ public:
     void Add(FramePhase phase, Action system);
     void Remove(FramePhase phase, const Action& system);
 
+    /// The number of the first frame whose `phase` is still to run: this frame's until the phase begins, and the
+    /// next frame's from then on and between frames.
+    int FrameToRun(FramePhase phase) const;
+
     void RunFrame();
 
 private:
@@ -37,6 +42,8 @@ private:
 
     std::array<Event<>, PHASE_COUNT> _systems;
     bool _isInFrame = false;
+    /// The phase of this frame that ran last.
+    std::optional<FramePhase> _lastPhase;
 };
 
 } // namespace Engine

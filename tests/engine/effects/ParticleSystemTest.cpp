@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "support/engine/EngineTest.h"
@@ -151,6 +152,63 @@ TEST_F(ParticleSystemTest, LeavesEvenTracksAlongItsWayButNoneOnBeingPlaced)
     ASSERT_EQ(system.ParticleCount(), 4);
     EXPECT_FLOAT_EQ(system.Particles()[0].position.x, 10.5f);
     EXPECT_FLOAT_EQ(system.Particles()[3].position.x, 12);
+}
+
+/// Three systems are given the same particles in the same frames. One bounces them off a floor far below, so it
+/// steps them in every frame; the others leave the frame and wait unseen, one until it is read now and then, and one
+/// for a frame at a time, as its count is read in every frame.
+TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToTheBit)
+{
+    const std::string settings = "{playOnEnable: false, startSpeed: 3, startSpin: 90, acceleration: [0, -9.8, 1], "
+                                 "drag: 0.5, collision: {enabled: true}}";
+    ParticleSystem& unseen = Make("ParticleSystem: " + settings);
+    ParticleSystem& stepped = Make("ParticleSystem: " + settings);
+    ParticleSystem& counted = Make("ParticleSystem: " + settings);
+    SceneObject& farBelow = SceneObject::Create("FarBelow");
+    farBelow.transform.SetPosition({0, -1000, 0});
+    stepped.collision.SetPlane(0, &farBelow);
+    for (ParticleSystem* system : {&unseen, &stepped, &counted}) {
+        system->GetTransform().LookAt({3, 4, 5});
+    }
+
+    const auto expectAlike = [&](int frame) {
+        ASSERT_EQ(unseen.ParticleCount(), stepped.ParticleCount()) << "frame " << frame;
+        EXPECT_EQ(unseen.IsPlaying(), stepped.IsPlaying()) << "frame " << frame;
+        const std::vector<Particle>& read = unseen.Particles();
+        const std::vector<Particle>& moved = stepped.Particles();
+        for (size_t index = 0; index < read.size(); ++index) {
+            EXPECT_EQ(read[index].position, moved[index].position) << "frame " << frame << ", particle " << index;
+            EXPECT_EQ(read[index].velocity, moved[index].velocity) << "frame " << frame << ", particle " << index;
+            EXPECT_EQ(read[index].rotation, moved[index].rotation) << "frame " << frame << ", particle " << index;
+            EXPECT_EQ(read[index].age, moved[index].age) << "frame " << frame << ", particle " << index;
+        }
+    };
+    // Lifetimes from a tenth of a second to past the longest wait, and settings changed while particles fly.
+    for (int frame = 0; frame < 420; ++frame) {
+        for (ParticleSystem* system : {&unseen, &stepped, &counted}) {
+            if (frame % 23 == 0) {
+                system->startLifetime = 0.1f + static_cast<float>(frame % 7) * 0.6f;
+                system->Emit(1 + frame % 3);
+            }
+            if (frame == 90) {
+                system->acceleration = {2, -3, 0};
+            }
+            if (frame == 150) {
+                system->simulationSpeed = 0.6f;
+            }
+        }
+        if (frame == 200) {
+            Time::SetScale(0.7f);
+        }
+        RunFrames();
+        ASSERT_EQ(counted.ParticleCount(), stepped.ParticleCount()) << "frame " << frame;
+        if (frame % 61 == 60) {
+            expectAlike(frame);
+        }
+    }
+    RunSeconds(6);
+    expectAlike(-1);
+    EXPECT_FALSE(unseen.IsPlaying());
 }
 
 } // namespace

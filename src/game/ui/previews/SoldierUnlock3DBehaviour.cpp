@@ -30,7 +30,7 @@ void SetSimulationSpeed(const Handle<SceneObject>& effect, float speed)
 
 bool HasLiveParticles(const Handle<SceneObject>& effect)
 {
-    const ParticleSystem* particles = ParticlesOf(effect);
+    ParticleSystem* particles = ParticlesOf(effect);
     return particles && particles->ParticleCount() > 0;
 }
 

@@ -125,7 +125,7 @@ void SoldierUpgrade3DView::StopWhenDone(SceneObject& particles)
     if (!particles.IsActiveSelf()) {
         return;
     }
-    const ParticleSystem* system = particles.GetComponentInChildren<ParticleSystem>();
+    ParticleSystem* system = particles.GetComponentInChildren<ParticleSystem>();
     if (!system || system->IsStopped()) {
         particles.SetActive(false);
     }

@@ -145,7 +145,7 @@ TEST_F(Decoration, AGlitchSettlesByCharacterAndAnInterruptionEndsOnTheWholeText)
 TEST_F(Decoration, ABurstIsAimedToArriveWithinItsClip)
 {
     auto& clip = Find<MovingMotionUIParticles>("Coins");
-    const ParticleSystem& coins = Find<ParticleSystem>("Coins");
+    ParticleSystem& coins = Find<ParticleSystem>("Coins");
     clip.SpecificUpdate(0.1f);
     EXPECT_TRUE(coins.IsPlaying());
     const float range = coins.startSpeed.max * coins.startLifetime.max;

@@ -101,7 +101,7 @@ TEST_F(SoldierMenuModelTest, ACheerRaisesTheAbilitysFlareAlightInTheLeftHandAndP
 {
     const UISoldier& preview = Enter();
     SceneObject& flare = Part(preview, "AbilityKit/Flare");
-    const ParticleSystem& sparks = Part(preview, "AbilityKit/Flare/Spark").RequireComponent<ParticleSystem>();
+    ParticleSystem& sparks = Part(preview, "AbilityKit/Flare/Spark").RequireComponent<ParticleSystem>();
     Animator& animator = *preview.soldierAnimator;
 
     animator.SetTrigger(VICTORY);

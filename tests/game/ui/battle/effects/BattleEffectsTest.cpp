@@ -608,7 +608,7 @@ TEST_F(BattleEffectsTest, AParticleEffectLastsItsEmissionOrElseUntilStopped)
 
     AbstractInGameFxBehaviour& aura = Fetch("Fx/Particles/GroundAura");
     EXPECT_EQ(FramesUntilStopped(), 500) << "a pulsing aura lasts until it is stopped";
-    const Engine::ParticleSystem& pulses = *aura.Owner().GetComponent<Engine::ParticleSystem>();
+    Engine::ParticleSystem& pulses = *aura.Owner().GetComponent<Engine::ParticleSystem>();
     EXPECT_TRUE(Testing::Near(aura.Owner().transform.Position(), {0, 0, 10})) << "under its soldier";
     // Each pulse is one ring, which fades before the next.
     const auto countPulses = [&](double seconds) {
@@ -888,7 +888,7 @@ TEST_F(BattleEffectsTest, AnOrdersActivationBurstsJustAboveTheSoldierAndPlaysOnT
     RunFrames(1);
     EXPECT_TRUE(Testing::Near(burst.Owner().transform.Position(), {2, 0.1f, 7}));
     burst.Pause();
-    const auto& particles = *burst.Owner().GetComponent<Engine::ParticleSystem>();
+    auto& particles = *burst.Owner().GetComponent<Engine::ParticleSystem>();
     EXPECT_TRUE(particles.IsPlaying());
     EXPECT_FALSE(particles.IsPaused());
 }
