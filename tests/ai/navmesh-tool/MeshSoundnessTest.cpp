@@ -164,5 +164,13 @@ TEST_F(MeshSoundness, APlainFloorIsOneRectangleThroughTheCentresOfItsOuterCells)
     EXPECT_TRUE(Math::Approximately(mesh->First()->content->max, {10.95f, 0, 7.95f}));
 }
 
+TEST_F(MeshSoundness, AFloorWhoseRowsHoldMoreSpansThanALinkReachesIsRefused)
+{
+    // 32,767 cells a side, as the settings allow: a span and the one a row later are as far apart as the row.
+    const FloorPlan plan(9830, 3);
+    EXPECT_THAT([&] { plan.Bake(); },
+                testing::ThrowsMessage<InvalidOperationError>(testing::HasSubstr("too many spans to link")));
+}
+
 } // namespace
 } // namespace Quillon

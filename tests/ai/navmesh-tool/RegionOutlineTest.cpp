@@ -64,7 +64,7 @@ public:
     }
 
     /// The live region that holds the span.
-    Region& RegionAt(int x, int z) const { return *At(x, z).relatedRegion; }
+    Region& RegionAt(int x, int z) { return *regions.RegionOf(At(x, z)); }
 
     static std::vector<std::pair<int, int>> Cells(const SpanList& spans)
     {
@@ -174,6 +174,17 @@ TEST(RegionOutline, TheGridLineTestFollowsTheLinks)
     grid.At(0, 0).SetNeighbour(1, nullptr);
     EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(1, 0))) << "a line one cell long makes no move";
     EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(0, 0)));
+}
+
+TEST(RegionOutline, NoMoreRegionsAreMadeThanASpanCanName)
+{
+    RegionSet set;
+    for (int id = 0; id < OpenSpan::NO_REGION; ++id) {
+        set.Create();
+    }
+    EXPECT_EQ(set.regions.back()->id, OpenSpan::NO_REGION - 1);
+    EXPECT_THROW(set.Create(), InvalidOperationError);
+    EXPECT_EQ(Count(set.regions), OpenSpan::NO_REGION);
 }
 
 } // namespace

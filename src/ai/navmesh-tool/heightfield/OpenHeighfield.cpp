@@ -1,6 +1,7 @@
 #include "ai/navmesh-tool/heightfield/OpenHeighfield.h"
 
 #include "ai/navmesh-tool/heightfield/SpanOrdering.h"
+#include "base/Error.h"
 #include "base/containers/Lists.h"
 
 #include <cmath>
@@ -41,7 +42,21 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
         }
     }
     _columnStarts.push_back(Count(_spans));
+    RequireLinksInReach();
     _borderDistances.assign(_spans.size(), OpenSpan::NO_INFORMATION);
+}
+
+void OpenHeighfield::RequireLinksInReach() const
+{
+    // A span links only to the columns beside its own, and the farthest of them starts a row later: from its column's
+    // start up to the end of that one, all within reach.
+    const int cellCount = Count(_columnStarts) - 1;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const int rowLater = std::min(cell + _matrixWidth + 1, cellCount);
+        if (_columnStarts[rowLater] - _columnStarts[cell] > OpenSpan::MAX_LINK) {
+            throw ArgumentError("The volume's rows hold too many spans to link: cellSize is too small");
+        }
+    }
 }
 
 void OpenHeighfield::LinkNeighboursSpans()

@@ -69,6 +69,9 @@ private:
         float ceil;
     };
 
+    /// Each link must fit within `OpenSpan::MAX_LINK`.
+    void RequireLinksInReach() const;
+
     size_t IndexOf(const OpenSpan& span) const { return static_cast<size_t>(&span - _spans.data()); }
     const Heights& HeightsOf(const OpenSpan& span) const { return _heights[IndexOf(span)]; }
     void SetBorderDistance(const OpenSpan& span, int distance) { _borderDistances[IndexOf(span)] = distance; }

@@ -1,7 +1,5 @@
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 
-#include "ai/navmesh-tool/regions/Region.h"
-
 namespace Quillon {
 
 void OpenSpan::Destroy()
@@ -11,9 +9,6 @@ void OpenSpan::Destroy()
             neighbour->SetNeighbour(Turn(direction, 2), nullptr);
             SetNeighbour(direction, nullptr);
         }
-    }
-    if (relatedRegion) {
-        relatedRegion->RemoveSpan(*this);
     }
     isRemoved = true;
 }

@@ -6,23 +6,27 @@
 
 namespace Quillon {
 
-struct Region;
-
-/// The free space above a walkable surface in one cell. The heightfield owns it, also once it has been removed, and
-/// so spans and regions point at each other freely.
+/// The free space above a walkable surface in one cell. The heightfield owns it, also once it has been removed.
 ///
 /// Directions 0 to 3 are -z, +x, +z and -x. The eight-neighbourhood goes round likewise, with the diagonals at odd ids.
 ///
-/// Linked spans lie in one array, which keeps them in place: a link is the distance to its neighbour within it, half
-/// the size of a pointer. The steps walk the spans through their links, all over the heightfield, so a span holds only
-/// what those walks read, and two fill a cache line: its heights and its border distance lie in arrays of the
-/// heightfield beside the spans, and its position in the world in the regions' `SpanPositions`.
-struct alignas(32) OpenSpan
+/// Linked spans lie in one array, which keeps them in place: a link is the distance to its neighbour within it, which
+/// the heightfield keeps within 16 bits. The steps walk the spans through their links, all over the heightfield, so a
+/// span holds only what those walks read, and four fill a cache line: its region is an id of the `RegionSet`, its
+/// heights and its border distance lie in arrays of the heightfield beside the spans, and its position in the world in
+/// the regions' `SpanPositions`.
+struct alignas(16) OpenSpan
 {
     /// Border distances before the distance field gives them.
     static constexpr int NO_INFORMATION = -2;
     static constexpr int NEED_INIT = -1;
     static constexpr int BORDER = 0;
+
+    /// The region id of a span that no region holds.
+    static constexpr uint16_t NO_REGION = UINT16_MAX;
+
+    /// The farthest that a link reaches within the array.
+    static constexpr int MAX_LINK = INT16_MAX;
 
     /// The direction after this many quarter turns.
     static int Turn(int direction, int quarters) { return (direction + quarters) & 3; }
@@ -40,7 +44,7 @@ struct alignas(32) OpenSpan
     /// Null where there is none.
     OpenSpan* Neighbour(int direction) const
     {
-        const int32_t link = _links[direction];
+        const int link = _links[direction];
         return link == NO_LINK ? nullptr : const_cast<OpenSpan*>(this) + link;
     }
 
@@ -50,7 +54,7 @@ struct alignas(32) OpenSpan
     /// One side of the link only. The neighbour lies in the same array, or is null.
     void SetNeighbour(int direction, OpenSpan* neighbour)
     {
-        _links[direction] = neighbour ? static_cast<int32_t>(neighbour - this) : NO_LINK;
+        _links[direction] = neighbour ? static_cast<int16_t>(neighbour - this) : NO_LINK;
     }
 
     bool HasNeighbour(int direction) const { return _links[direction] != NO_LINK; }
@@ -66,42 +70,45 @@ struct alignas(32) OpenSpan
     OpenSpan* GetDiag(int diagId) const;
     OpenSpan* GetNeighbour(int neighbourhoodId) const;
 
-    /// Takes it out of its links, its region and the heightfield.
-    void Destroy();
+    bool HasRegion() const { return regionId != NO_REGION; }
 
-    Region* relatedRegion = nullptr;
+    /// Takes it out of its links and the heightfield. It belongs to no region by then.
+    void Destroy();
 
     /// Its cell.
     int16_t x = 0;
     int16_t z = 0;
 
-    bool isRemoved = false;
+    /// That of its region, if any.
+    uint16_t regionId = NO_REGION;
+
+    bool isRemoved : 1 = false;
 
     /// Whether it is among its region's `borders`.
-    bool regionBorder = false;
+    bool regionBorder : 1 = false;
 
     /// For whichever walk is under way; false between them.
-    bool isMarked = false;
+    bool isMarked : 1 = false;
 
 private:
     /// A span is never its own neighbour.
-    static constexpr int32_t NO_LINK = 0;
+    static constexpr int16_t NO_LINK = 0;
 
-    std::array<int32_t, 4> _links = {};
+    std::array<int16_t, 4> _links = {};
 };
-static_assert(sizeof(OpenSpan) == 32, "two open spans fill one cache line");
+static_assert(sizeof(OpenSpan) == 16, "four open spans fill one cache line");
 
 // The tests that the steps make span after span are inlined.
 
 inline int OpenSpan::NumNeighbours() const
 {
-    return static_cast<int>(std::ranges::count_if(_links, [](int32_t link) { return link != NO_LINK; }));
+    return static_cast<int>(std::ranges::count_if(_links, [](int16_t link) { return link != NO_LINK; }));
 }
 
 inline bool OpenSpan::IsInterior() const
 {
     return std::ranges::all_of(Neighbours(),
-                               [this](const OpenSpan* next) { return next && next->relatedRegion == relatedRegion; });
+                               [this](const OpenSpan* next) { return next && next->regionId == regionId; });
 }
 
 inline OpenSpan* OpenSpan::GetDiag(int diagId) const

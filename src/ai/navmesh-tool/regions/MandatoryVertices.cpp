@@ -71,8 +71,10 @@ bool FacesNothing(const OpenSpan& span)
 {
     // The void, and no region but its own.
     const RegionsAround around = RegionsBeside(span);
-    const auto isVoidOrOwn = [&](const Region* region) { return !region || region == span.relatedRegion; };
-    return std::ranges::find(around, nullptr) != around.end() && std::ranges::all_of(around, isVoidOrOwn);
+    const auto isVoidOrOwn = [&](uint16_t regionId) {
+        return regionId == OpenSpan::NO_REGION || regionId == span.regionId;
+    };
+    return std::ranges::find(around, OpenSpan::NO_REGION) != around.end() && std::ranges::all_of(around, isVoidOrOwn);
 }
 
 SpanList DetectMandatoriesVertices(const SpanList& contour, const SpanPositions& positions, float maxEdgeDistance)
@@ -97,8 +99,9 @@ SpanList DetectMandatoriesVertices(const SpanList& contour, const SpanPositions&
 
 bool TouchesNoOtherRegion(const OpenSpan& span)
 {
-    return std::ranges::all_of(RegionsBeside(span),
-                               [&](const Region* region) { return !region || region == span.relatedRegion; });
+    return std::ranges::all_of(RegionsBeside(span), [&](uint16_t regionId) {
+        return regionId == OpenSpan::NO_REGION || regionId == span.regionId;
+    });
 }
 
 /// For two diagonal neighbours on a free edge, the cell between them, if there is exactly one.
@@ -158,7 +161,7 @@ RegionsAround RegionsBeside(const OpenSpan& span)
 {
     RegionsAround regions;
     for (const OpenSpan* neighbour : span.Neighbours()) {
-        regions.Add(neighbour ? neighbour->relatedRegion : nullptr);
+        regions.Add(neighbour ? neighbour->regionId : OpenSpan::NO_REGION);
     }
     return regions;
 }

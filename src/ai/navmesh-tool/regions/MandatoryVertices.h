@@ -12,7 +12,8 @@ void ComputeMandatoriesVertices(RegionSet& set, float maxEdgeDistance);
 /// The span halfway along a contour from one of its spans to another.
 OpenSpan& MiddleOfStretch(const SpanList& contour, const OpenSpan& start, const OpenSpan& end);
 
-/// The regions beside a span, its own included, each once and in the order of the directions. Null stands for the void.
+/// The ids of the regions beside a span, its own included, each once and in the order of the directions.
+/// `OpenSpan::NO_REGION` stands for the void.
 RegionsAround RegionsBeside(const OpenSpan& span);
 
 } // namespace Quillon

@@ -1,18 +1,22 @@
 #include "ai/navmesh-tool/regions/Region.h"
 
+#include "base/Error.h"
+
+#include <fmt/format.h>
+
 #include <numbers>
 
 namespace Quillon {
 
 void Region::AddSpan(OpenSpan& span)
 {
-    span.relatedRegion = this;
+    span.regionId = static_cast<uint16_t>(id);
     spans.push_back(&span);
 }
 
 void Region::RemoveSpan(OpenSpan& span)
 {
-    span.relatedRegion = nullptr;
+    span.regionId = OpenSpan::NO_REGION;
     RemoveFirst(spans, &span);
 }
 
@@ -33,6 +37,9 @@ Color Region::DisplayColor() const
 
 Region& RegionSet::Create()
 {
+    if (Count(_all) == OpenSpan::NO_REGION) {
+        throw InvalidOperationError(fmt::format("The floor parts into more than {} regions", OpenSpan::NO_REGION));
+    }
     Region& region = _all.emplace_back();
     region.id = Count(_all) - 1;
     regions.push_back(&region);

@@ -12,6 +12,8 @@ namespace Quillon {
 
 using SpanList = std::vector<OpenSpan*>;
 
+struct Region;
+
 /// A side of one region's outline that faces a side of another's. Side k runs from vertex k to the next.
 struct RegionLink
 {
@@ -28,6 +30,8 @@ struct Region
     /// Does not take the span out of the list of its former region.
     void AddSpan(OpenSpan& span);
     void RemoveSpan(OpenSpan& span);
+
+    bool Holds(const OpenSpan& span) const { return span.regionId == id; }
 
     /// The vertex of the outer outline, counted round it.
     OpenSpan& Vertex(int index) const;
@@ -58,8 +62,16 @@ struct Region
 class RegionSet
 {
 public:
-    /// Appends it to `regions`.
+    /// Appends it to `regions`. A span holds its region's id in 16 bits, so a set refuses to make more regions than
+    /// those ids count.
     Region& Create();
+
+    /// Null for `OpenSpan::NO_REGION`.
+    Region* Find(uint16_t regionId) { return regionId == OpenSpan::NO_REGION ? nullptr : &_all[regionId]; }
+
+    /// Null where no region holds it, or where there is no span.
+    Region* RegionOf(const OpenSpan& span) { return Find(span.regionId); }
+    Region* RegionOf(const OpenSpan* span) { return span ? Find(span->regionId) : nullptr; }
 
     /// The live regions, followed by the deleted ones if asked.
     std::vector<Region*> GetRegions(bool includeDeleted) const;

@@ -3,9 +3,10 @@
 namespace Quillon {
 namespace {
 
-Region* RegionOf(const OpenSpan* span)
+/// `OpenSpan::NO_REGION` for none, and for the void.
+uint16_t RegionIdOf(const OpenSpan* span)
 {
-    return span ? span->relatedRegion : nullptr;
+    return span ? span->regionId : OpenSpan::NO_REGION;
 }
 
 void Claim(Region& region, OpenSpan& span, const OpenHeighfield& field)
@@ -16,12 +17,21 @@ void Claim(Region& region, OpenSpan& span, const OpenHeighfield& field)
     }
 }
 
-void MoveTo(Region& region, OpenSpan& span)
+void MoveTo(RegionSet& set, Region& region, OpenSpan& span)
 {
-    if (span.relatedRegion) {
-        span.relatedRegion->RemoveSpan(span);
+    if (Region* former = set.RegionOf(span)) {
+        former->RemoveSpan(span);
     }
     region.AddSpan(span);
+}
+
+/// Takes it out of its region first.
+void Remove(RegionSet& set, OpenSpan& span)
+{
+    if (Region* former = set.RegionOf(span)) {
+        former->RemoveSpan(span);
+    }
+    span.Destroy();
 }
 
 /// How far ahead of the growth its spans are fetched: about as many as the processor has loads from memory under way.
@@ -76,7 +86,7 @@ void ExpandRegion(Region& region, int maxDepth, const OpenHeighfield& field)
             continue;
         }
         for (int id = 0; id < 8; ++id) {
-            if (OpenSpan* neighbour = span->GetNeighbour(id); neighbour && !neighbour->relatedRegion) {
+            if (OpenSpan* neighbour = span->GetNeighbour(id); neighbour && !neighbour->HasRegion()) {
                 Claim(region, *neighbour, field);
             }
         }
@@ -87,7 +97,7 @@ void ExpandRegion(Region& region, int maxDepth, const OpenHeighfield& field)
 Region& RegionForSeed(RegionSet& set, const OpenSpan& seed)
 {
     for (const OpenSpan* neighbour : seed.Neighbours()) {
-        if (Region* region = RegionOf(neighbour)) {
+        if (Region* region = set.RegionOf(neighbour)) {
             return *region;
         }
     }
@@ -113,8 +123,9 @@ void CollectUnlinkedCorner(const Region& region, const OpenSpan& span, SpanList&
         const int awayZ = OpenSpan::Turn(flank.alongZ, 2);
         OpenSpan* besideX = span.Neighbour(flank.alongX);
         OpenSpan* besideZ = span.Neighbour(flank.alongZ);
-        const bool isFlanked = RegionOf(besideX) != &region && RegionOf(besideX) == RegionOf(besideZ);
-        const bool isBacked = RegionOf(span.Neighbour(awayX)) == &region && RegionOf(span.Neighbour(awayZ)) == &region;
+        const bool isFlanked = RegionIdOf(besideX) != region.id && RegionIdOf(besideX) == RegionIdOf(besideZ);
+        const bool isBacked =
+            RegionIdOf(span.Neighbour(awayX)) == region.id && RegionIdOf(span.Neighbour(awayZ)) == region.id;
         if (isFlanked && isBacked && !besideX->HasNeighbour(flank.alongZ)) {
             OpenSpan* const cells[] = {besideX, besideZ, besideX->Neighbour(awayZ), besideZ->Neighbour(awayX)};
             for (const int index : flank.takingOrder) {
@@ -125,7 +136,7 @@ void CollectUnlinkedCorner(const Region& region, const OpenSpan& span, SpanList&
 }
 
 /// Each span goes where its first neighbour outside the region is: to another region, or off the heightfield.
-void Dissolve(Region& region)
+void Dissolve(RegionSet& set, Region& region)
 {
     std::deque<OpenSpan*> queue(region.spans.begin(), region.spans.end());
     region.spans.clear();
@@ -134,13 +145,13 @@ void Dissolve(Region& region)
         queue.pop_front();
         const std::array<OpenSpan*, 4> neighbours = span.Neighbours();
         OpenSpan* const* outside =
-            FindFirst(neighbours, [&](const OpenSpan* next) { return RegionOf(next) != &region; });
+            FindFirst(neighbours, [&](const OpenSpan* next) { return RegionIdOf(next) != region.id; });
         if (!outside) {
             queue.push_back(&span);
-        } else if (Region* heir = RegionOf(*outside)) {
+        } else if (Region* heir = set.RegionOf(*outside)) {
             heir->AddSpan(span);
         } else {
-            span.Destroy();
+            Remove(set, span);
         }
     }
 }
@@ -150,15 +161,16 @@ bool IsOnePath(const OpenSpan* span)
     return (!span->HasNeighbour(1) && !span->HasNeighbour(3)) || (!span->HasNeighbour(0) && !span->HasNeighbour(2));
 }
 
-void DestroyAndRequeue(OpenSpan& span, SpanList& queue)
+void DestroyAndRequeue(RegionSet& set, OpenSpan& span, SpanList& queue)
 {
     std::ranges::copy_if(span.Neighbours(), std::back_inserter(queue), [](const OpenSpan* next) { return next; });
-    span.Destroy();
+    Remove(set, span);
 }
 
-int CountNeighboursIn(const OpenSpan& span, const Region* region)
+/// `OpenSpan::NO_REGION` counts the sides on the void.
+int CountNeighboursIn(const OpenSpan& span, uint16_t regionId)
 {
-    const auto isIn = [region](const OpenSpan* neighbour) { return RegionOf(neighbour) == region; };
+    const auto isIn = [regionId](const OpenSpan* neighbour) { return RegionIdOf(neighbour) == regionId; };
     return static_cast<int>(std::ranges::count_if(span.Neighbours(), isIn));
 }
 
@@ -173,7 +185,7 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
             ExpandRegion(*region, level, field);
         }
         for (; cursor >= 0 && field.BorderDistance(*ordered[cursor]) >= level; --cursor) {
-            if (OpenSpan& seed = *ordered[cursor]; !seed.relatedRegion) {
+            if (OpenSpan& seed = *ordered[cursor]; !seed.HasRegion()) {
                 Region& region = RegionForSeed(set, seed);
                 Claim(region, seed, field);
                 ExpandRegion(region, level, field);
@@ -192,8 +204,8 @@ void MixRegionsConnection(RegionSet& set)
             }
         }
         for (OpenSpan* candidate : candidates) {
-            if (candidate && candidate->relatedRegion != region) {
-                MoveTo(*region, *candidate);
+            if (candidate && !region->Holds(*candidate)) {
+                MoveTo(set, *region, *candidate);
             }
         }
     }
@@ -204,7 +216,7 @@ void MergeSmallRegions(RegionSet& set, int regionMinSize)
     std::vector<Region*> kept;
     for (Region* region : set.regions) {
         if (Count(region->spans) < regionMinSize) {
-            Dissolve(*region);
+            Dissolve(set, *region);
         } else {
             kept.push_back(region);
         }
@@ -212,7 +224,7 @@ void MergeSmallRegions(RegionSet& set, int regionMinSize)
     set.regions = std::move(kept);
 }
 
-void FixOnePathSpans(OpenHeighfield& field)
+void FixOnePathSpans(OpenHeighfield& field, RegionSet& set)
 {
     SpanList queue;
     for (OpenSpan& span : field.Spans()) {
@@ -222,12 +234,12 @@ void FixOnePathSpans(OpenHeighfield& field)
     }
     for (size_t index = 0; index < queue.size(); ++index) {
         if (IsOnePath(queue[index])) {
-            DestroyAndRequeue(*queue[index], queue);
+            DestroyAndRequeue(set, *queue[index], queue);
         }
     }
 }
 
-void FixOrphansSpans(OpenHeighfield& field)
+void FixOrphansSpans(OpenHeighfield& field, RegionSet& set)
 {
     SpanList queue;
     for (OpenSpan& span : field.Spans()) {
@@ -237,18 +249,18 @@ void FixOrphansSpans(OpenHeighfield& field)
     }
     for (size_t index = 0; index < queue.size(); ++index) {
         OpenSpan& span = *queue[index];
-        if (CountNeighboursIn(span, span.relatedRegion) != 1) {
+        if (CountNeighboursIn(span, span.regionId) != 1) {
             continue;
         }
 
         // Of the three other sides, at most one region, or the void, can hold two.
-        const auto holdsTwoSides = [&](const OpenSpan* next) { return CountNeighboursIn(span, RegionOf(next)) >= 2; };
+        const auto holdsTwoSides = [&](const OpenSpan* next) { return CountNeighboursIn(span, RegionIdOf(next)) >= 2; };
         const std::array<OpenSpan*, 4> neighbours = span.Neighbours();
         OpenSpan* const* winner = FindFirst(neighbours, holdsTwoSides);
         if (winner && *winner) {
-            MoveTo(*(*winner)->relatedRegion, span);
+            MoveTo(set, *set.RegionOf(*winner), span);
         } else if (winner) {
-            DestroyAndRequeue(span, queue);
+            DestroyAndRequeue(set, span, queue);
         }
     }
 }

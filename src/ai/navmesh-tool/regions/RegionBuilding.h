@@ -15,9 +15,9 @@ void MixRegionsConnection(RegionSet& set);
 void MergeSmallRegions(RegionSet& set, int regionMinSize);
 
 /// Removes the passages that are one cell wide.
-void FixOnePathSpans(OpenHeighfield& field);
+void FixOnePathSpans(OpenHeighfield& field, RegionSet& set);
 
 /// Hands over or removes the spans that hang on their region by a single link.
-void FixOrphansSpans(OpenHeighfield& field);
+void FixOrphansSpans(OpenHeighfield& field, RegionSet& set);
 
 } // namespace Quillon

@@ -7,7 +7,7 @@ constexpr int MIN_CONTOUR_SPANS = 4;
 
 bool IsBorderOf(const Region& region, const OpenSpan* span)
 {
-    return span && span->regionBorder && span->relatedRegion == &region;
+    return span && span->regionBorder && region.Holds(*span);
 }
 
 /// An interior span at which two straight runs of border meet.
@@ -42,7 +42,7 @@ OpenSpan* FindRoundCorner(const Region& region, const OpenSpan& span, int direct
         const int aside = OpenSpan::Turn(direction, quarters);
         const OpenSpan* diagonal = span.Step(aside, direction);
         OpenSpan* found = diagonal ? diagonal->Neighbour(OpenSpan::Turn(aside, 2)) : nullptr;
-        if (found && found->relatedRegion == &region) {
+        if (found && region.Holds(*found)) {
             return found;
         }
     }
@@ -167,7 +167,8 @@ SpanList Flood(const Region& region, const SpanList& contour)
     SetMarks(reached, true);
     for (size_t index = 0; index < reached.size(); ++index) {
         for (OpenSpan* neighbour : reached[index]->Neighbours()) {
-            if (neighbour && neighbour->relatedRegion == &region && !std::exchange(neighbour->isMarked, true)) {
+            if (neighbour && region.Holds(*neighbour) && !neighbour->isMarked) {
+                neighbour->isMarked = true;
                 reached.push_back(neighbour);
             }
         }

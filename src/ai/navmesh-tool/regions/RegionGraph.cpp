@@ -53,10 +53,11 @@ std::optional<int> FindMirrorArcId(const Region& region, const Region& connected
     return nearStart != nearEnd ? std::optional(nearEnd) : std::nullopt;
 }
 
-void LinkSide(Region& region, int side)
+void LinkSide(RegionSet& set, Region& region, int side)
 {
     const OpenSpan& middle = MiddleOfStretch(region.contours.front(), region.Vertex(side), region.Vertex(side + 1));
-    for (Region* other : RegionsBeside(middle)) {
+    for (const uint16_t otherId : RegionsBeside(middle)) {
+        Region* other = set.Find(otherId);
         const auto isThisSide = [&](const RegionLink& link) { return link.region == other && link.inputArcId == side; };
         if (!other || other == &region || std::ranges::any_of(region.links, isThisSide)) {
             continue;
@@ -118,7 +119,7 @@ void GenerateRegionGraph(RegionSet& set)
 {
     for (Region* region : set.regions) {
         for (int side = 0; side < SideCount(*region); ++side) {
-            LinkSide(*region, side);
+            LinkSide(set, *region, side);
         }
     }
 }
