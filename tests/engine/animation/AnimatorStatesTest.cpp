@@ -263,6 +263,24 @@ TEST_F(AnimatorStates, AStateThatPlaysNothingUnheardKeepsTimeAndWakesToAValueAHe
     EXPECT_EQ(After(animator, 0.25f), "-A@2.5 +B B@0.25");
 }
 
+TEST_F(AnimatorStates, AStateThatNobodyHearsLeavesAtItsExactExitTimeWhetherItPlaysAClipOrNothing)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Go: false}
+        clips: {Wave: {length: 2}}
+        behaviours: [Spy: {deafTo: ABC}]
+        states: {A: , B: Wave, C: }
+        transitions: {A -> B: {if: Go, at: 1.5}, B -> C: {at: 0.75}}
+    )");
+    EXPECT_EQ(After(animator, 0.25f), "+A");
+    EXPECT_EQ(After(animator, 0.5f), "");
+    animator.SetBool("Go", true);
+    EXPECT_EQ(After(animator, 0.5f), "");
+    EXPECT_EQ(After(animator, 0.5f), "-A@1.5 +B");
+    EXPECT_EQ(After(animator, 1.0f), "");
+    EXPECT_EQ(After(animator, 0.5f), "-B@0.75 +C");
+}
+
 TEST_F(AnimatorStates, PlayJumpsAtOnceAndTellsOnlyOfTheLastJump)
 {
     Animator& animator = Animate(R"(

@@ -90,7 +90,8 @@ void LayerPlayer::Restart()
 
 void LayerPlayer::Run(float seconds, bool movesRoot)
 {
-    if (IsSteady() || StaysSteady()) {
+    const bool isSteady = IsSteady() || StaysSteady();
+    if (isSteady && _current.time + seconds * _steady.rate < _steady.departsAt) {
         PlayOn(seconds, movesRoot);
         return;
     }
@@ -164,7 +165,11 @@ void LayerPlayer::PlayOn(float seconds, bool movesRoot)
 
 void LayerPlayer::KeepIfSteady(float rate)
 {
-    if (_transition || !_fading.empty() || !AreAllUnmet()) {
+    if (_transition || !_fading.empty() || !IsUnmetKnown()) {
+        return;
+    }
+    const std::optional<float> departsAt = EarliestFixedExit();
+    if (!departsAt) {
         return;
     }
     // A state that plays nothing is weighed once, as it begins. One whose clips play on tells of its update as it
@@ -181,7 +186,8 @@ void LayerPlayer::KeepIfSteady(float rate)
                .controller = &controller,
                .clipRevision = controller.ClipRevision(),
                .rate = rate,
-               .isHeard = isHeard};
+               .isHeard = isHeard,
+               .departsAt = *departsAt};
 }
 
 void LayerPlayer::ForgetBindings()
@@ -333,6 +339,28 @@ std::optional<LayerPlayer::Departure> LayerPlayer::FindDeparture(float endTime)
         bit <<= 1;
     }
     return std::nullopt;
+}
+
+std::optional<float> LayerPlayer::EarliestFixedExit() const
+{
+    const std::vector<AnimatorTransition>& transitions = _current.state->transitions;
+    if (transitions.size() >= 64) {
+        return std::nullopt;
+    }
+    // The search has tested every way out that it does not know to be closed, and taken none: each of them waits for
+    // its exit time, which stays where it is unless it comes round with the cycles.
+    float earliest = INFINITY;
+    uint64_t bit = 1;
+    for (const AnimatorTransition& transition : transitions) {
+        if (!(_unmet.bits & bit)) {
+            if (!transition.exitTime || (_current.loops && *transition.exitTime <= 1.0f)) {
+                return std::nullopt;
+            }
+            earliest = std::min(earliest, *transition.exitTime);
+        }
+        bit <<= 1;
+    }
+    return earliest;
 }
 
 std::optional<float> LayerPlayer::TimeOfExit(float exitTime, float endTime) const

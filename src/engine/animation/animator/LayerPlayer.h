@@ -66,8 +66,11 @@ public:
     {
         // Inline, for most layers play nothing and are steady most of the time.
         if (_current.shares.empty() && IsSteady()) [[likely]] {
-            _current.time += seconds * _steady.rate;
-            return;
+            const float time = _current.time + seconds * _steady.rate;
+            if (time < _steady.departsAt) {
+                _current.time = time;
+                return;
+            }
         }
         Run(seconds, movesRoot);
     }
@@ -162,6 +165,10 @@ private:
     bool AreAllUnmet();
     std::optional<Departure> FindDeparture(float endTime);
     std::optional<float> TimeOfExit(float exitTime, float endTime) const;
+
+    /// The earliest exit time of the ways out whose conditions were found to hold, infinity for none. None if one
+    /// comes round in every cycle, or if they are not all known.
+    std::optional<float> EarliestFixedExit() const;
     void Take(const AnimatorTransition& transition);
     void RunTo(float time, bool movesRoot);
     void RunClipsTo(float time, bool movesRoot);
@@ -223,6 +230,9 @@ private:
 
         /// Whether its updates are heard, which stays so with what the behaviours hear.
         bool isHeard = false;
+
+        /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
+        float departsAt = INFINITY;
     };
     Steady _steady;
 
