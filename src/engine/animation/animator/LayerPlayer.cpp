@@ -349,7 +349,7 @@ std::optional<float> LayerPlayer::EarliestFixedExit() const
     }
     // The search has tested every way out that it does not know to be closed, and taken none: each of them waits for
     // its exit time, which stays where it is unless it comes round with the cycles.
-    float earliest = INFINITY;
+    float earliest = std::numeric_limits<float>::infinity();
     uint64_t bit = 1;
     for (const AnimatorTransition& transition : transitions) {
         if (!(_unmet.bits & bit)) {

@@ -4,6 +4,8 @@
 #include "engine/animation/animator/AnimatorStateInfo.h"
 #include "engine/animation/clips/PoseMixer.h"
 
+#include <limits>
+
 namespace Engine {
 
 /// Something that has happened in a layer and is yet to be told. Nothing calls out while the layers advance.
@@ -215,10 +217,10 @@ private:
     };
     UnmetTransitions _unmet;
 
-    /// Kept while the current state has no way out that is open and no fade, and plays clips or is heard by nobody,
-    /// as most have most of the time: it is weighed as it was and its time passes at this rate, so it only plays its
-    /// clips on, until a parameter that it reads, what its behaviours hear or the clips change. Anything else that
-    /// could end it begins another state.
+    /// Kept while the current state has no fade and no way out open, but for those that wait for a fixed exit time,
+    /// and plays clips or is heard by nobody, as most have most of the time: it is weighed as it was and its time
+    /// passes at this rate, so it only plays its clips on, until a parameter that it reads, what its behaviours hear or
+    /// the clips change, or an exit time comes. Anything else that could end it begins another state.
     struct Steady
     {
         const AnimatorState* state = nullptr;
@@ -232,7 +234,7 @@ private:
         bool isHeard = false;
 
         /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
-        float departsAt = INFINITY;
+        float departsAt = std::numeric_limits<float>::infinity();
     };
     Steady _steady;
 
