@@ -2,6 +2,9 @@
 
 namespace Quillon {
 
+// Out of line, so that the files that name a blackboard do not each compile the copy of its boxes.
+DataContainer::DataContainer(const DataContainer& copy) : Object(), _dataTypeToBox(copy._dataTypeToBox) {}
+
 bool DataContainer::ContainKey(std::string_view key) const
 {
     for (const auto& [type, box] : _dataTypeToBox) {

@@ -23,7 +23,7 @@ public:
     DataContainer() = default;
 
     /// Shares the objects of `copy`, and takes none of its listeners.
-    DataContainer(const DataContainer& copy) : Object(), _dataTypeToBox(copy._dataTypeToBox) {}
+    DataContainer(const DataContainer& copy);
 
     template <class T>
     void Set(std::string_view key, Data<T> value)

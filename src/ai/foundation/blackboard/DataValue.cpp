@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+template class std::variant<std::monostate, bool, int, unsigned, float, double, std::string, Base::Vector2,
+                            Base::Vector3, Base::Color, Base::Quaternion, Base::Curve, Base::Ref<Base::Object>>;
+
 namespace Quillon {
 
 namespace {

@@ -15,6 +15,15 @@ namespace Quillon {
 using DataValue = std::variant<std::monostate, bool, int, unsigned, float, double, std::string, Vector2, Vector3, Color,
                                Quaternion, Curve, Ref<Object>>;
 
+} // namespace Quillon
+
+/// Made once, in the optimised AI, so that each of the many files that hold a value does not compile its copy, move and
+/// destruction again.
+extern template class std::variant<std::monostate, bool, int, unsigned, float, double, std::string, Base::Vector2,
+                                   Base::Vector3, Base::Color, Base::Quaternion, Base::Curve, Base::Ref<Base::Object>>;
+
+namespace Quillon {
+
 /// Exact equality, but NaN equals NaN. Objects are compared by identity.
 bool IsSameData(const DataValue& a, const DataValue& b);
 

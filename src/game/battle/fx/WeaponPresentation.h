@@ -35,6 +35,15 @@ using FxParameter = std::variant<std::monostate, bool, int, float, std::string, 
                                  Ref<const AbilityConfig>>;
 using FxParameters = std::vector<FxParameter>;
 
+} // namespace Halberd
+
+/// Made once, so that each file that hands parameters to an effect does not compile their copy and destruction again.
+extern template class std::variant<std::monostate, bool, int, float, std::string, Base::Vector2, Base::Vector3,
+                                   Base::Color, Halberd::FxAgents, Base::Ref<const Halberd::AbilityConfig>>;
+extern template class std::vector<Halberd::FxParameter>;
+
+namespace Halberd {
+
 /// The parameter at `index` when it holds a T; null when the list is shorter or holds another kind there.
 template <class T>
 const T* FxParameterAt(const FxParameters& parameters, size_t index)
