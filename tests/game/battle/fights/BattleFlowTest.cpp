@@ -266,7 +266,10 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(BattleFlowTest, TheBattlesPhasesSpawnBothTeamsFromTheGameFilesDeployThemAndFightUntilOneTeamIsGone)
+/// The phases of one battle, a suite apart from the fight of every wave so that ctest runs the two side by side.
+using BattlePhasesTest = BattleFlowTest;
+
+TEST_F(BattlePhasesTest, TheBattlesPhasesSpawnBothTeamsFromTheGameFilesDeployThemAndFightUntilOneTeamIsGone)
 {
     int cell = 0;
     for (const char* name : {"Haddad", "Okoro", "Lindqvist", "Brannock", "Duarte"}) {
