@@ -90,9 +90,9 @@ std::string ReadText(const Path& path)
     return std::string(Utf8::SkipByteOrderMark(Read(path)));
 }
 
-void Write(const Path& path, std::string_view bytes)
+void Write(const Path& path, std::string_view bytes, Access access)
 {
-    WriteAndKeepOpen(path, Opening::REPLACE, bytes);
+    WriteAndKeepOpen(path, Opening::REPLACE, bytes, access);
 }
 
 void WriteAtomically(const Path& path, std::string_view bytes, Access access)

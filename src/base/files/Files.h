@@ -31,8 +31,9 @@ enum class Access
 
 // The writers create the missing folders.
 
-/// For what can be made again, such as compiled content: quick, but an interruption leaves a partial file.
-void Write(const std::filesystem::path& path, std::string_view bytes);
+/// For what can be made again, such as compiled content: quick, but an interruption leaves a partial file. A file that
+/// does not exist yet is created with the access given.
+void Write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::SHARED);
 
 /// For saves: whenever the process or the machine stops, the file holds the old bytes or the new. The new file has the
 /// access given from its first byte on.

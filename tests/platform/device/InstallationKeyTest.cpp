@@ -27,5 +27,20 @@ TEST(InstallationKeyTest, TheKeyIsMadeOnceAndOnlyItsOwnerCanReadIt)
     EXPECT_EQ(permissionsOf(), perms::owner_read | perms::owner_write);
 }
 
+TEST(InstallationKeyTest, AFileThatDidNotReachTheDiscWholeGetsANewKey)
+{
+    const Testing::TemporaryFolder folder;
+    const auto file = folder / "Store/installation";
+    const std::string whole = ReadInstallationKey(file);
+
+    for (const std::string& left : {std::string(), whole.substr(0, 13)}) {
+        Files::Write(file, left);
+        const std::string key = ReadInstallationKey(file);
+        EXPECT_THAT(key, testing::MatchesRegex("[0-9a-f]{32}")) << "after '" << left << "'";
+        EXPECT_EQ(Files::Read(file), key);
+        EXPECT_EQ(ReadInstallationKey(file), key);
+    }
+}
+
 } // namespace
 } // namespace Engine
