@@ -253,10 +253,11 @@ struct LocalOnlineServices::Store
         if (folder.empty()) {
             return;
         }
+        // Not flushed to the disc, which held up the first launch: a file that did not reach it whole is damaged
+        // above, and the next run makes another profile.
         try {
-            std::filesystem::create_directories(folder);
-            Files::WriteAtomically(folder / PROFILE_FILE, Json(Json::Members{{"profileId", profileId}}).ToText(),
-                                   Files::Access::OWNER);
+            Files::Write(folder / PROFILE_FILE, Json(Json::Members{{"profileId", profileId}}).ToText(),
+                         Files::Access::OWNER);
         } catch (const std::exception& exception) {
             // This run keeps its profile; the next makes another.
             Console::Warning(std::string("The online profile cannot be kept: ") + exception.what());

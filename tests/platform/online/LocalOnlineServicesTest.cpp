@@ -1,6 +1,8 @@
 #include "platform/online/LocalOnlineServices.h"
 
+#include "base/files/Files.h"
 #include "base/json/Json.h"
+#include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
 
@@ -15,15 +17,18 @@ constexpr char COLLECTOR_URL[] = "http://127.0.0.1:4711/collector/";
 class LocalOnlineServicesTest : public EngineTest
 {
 protected:
-    LocalOnlineServicesTest()
+    LocalOnlineServicesTest() : facade(StartSession(services)) {}
+
+    static std::unique_ptr<Facade> StartSession(LocalOnlineServices& services)
     {
         services.InitializeSdk();
         const GameConfig config{.applicationId = "6f1d2c3b-4a59-4e8f-9b7a-0c1d2e3f4a5b",
                                 .applicationBuildId = "vantor_1.0.0_UAT",
                                 .gameConfigEvent = {.gameSku = "WW", .gameStartEventCustomData = "{}"}};
         EXPECT_EQ(services.ConfigureSdk(config), ConfigureResult::Success);
-        facade = services.CreateFacade();
+        std::unique_ptr<Facade> facade = services.CreateFacade();
         EXPECT_TRUE(facade->CreateSession({}, {}, {.playerStartEventCustomData = "{}"})->HasSucceeded());
+        return facade;
     }
 
     void Push(const std::string& name) { facade->PushEvent({name, R"({"level":3})"}); }
@@ -76,6 +81,23 @@ TEST_F(LocalOnlineServicesTest, SendsWhatAFrameTrackedInOneBatchAndCountsItSentO
     EXPECT_EQ(first.At("events").AsArray()[2].At("data").At("level"), 3);
     EXPECT_EQ(services.SentEvents().size(), 5u);
     EXPECT_EQ(services.UnsentCount(), 0u);
+}
+
+TEST_F(LocalOnlineServicesTest, AProfileFileThatDidNotReachTheDiscWholeGivesWayToANewProfileThatIsKept)
+{
+    const TemporaryFolder folder;
+    const auto profileIdIn = [&](const std::filesystem::path& profileFolder) {
+        LocalOnlineServices kept{profileFolder, COLLECTOR_URL};
+        return StartSession(kept)->GetSessionInfo()->profileId;
+    };
+    const std::string first = profileIdIn(folder / "OnlineServices");
+    const std::string whole = Files::Read(folder / "OnlineServices/profile.json");
+    EXPECT_EQ(profileIdIn(folder / "OnlineServices"), first);
+
+    Files::Write(folder / "OnlineServices/profile.json", whole.substr(0, whole.size() - 3));
+    const std::string second = profileIdIn(folder / "OnlineServices");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(profileIdIn(folder / "OnlineServices"), second);
 }
 
 TEST_F(LocalOnlineServicesTest, AFailedBatchWaitsAndIsTriedAgainLaterWithTheEventsThatCameMeanwhile)
