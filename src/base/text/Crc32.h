@@ -40,6 +40,7 @@ public:
 
 private:
     std::array<std::uint32_t, 256> _table;
+    bool _isDefaultPolynomial;
     std::uint32_t _seed;
     std::uint32_t _hash;
 };
