@@ -43,7 +43,13 @@ Bitmap::Bitmap(Vector2Int size, Color fill) : _size(size)
     if (size.x < 0 || size.y < 0 || size.x > MAX_SIDE || size.y > MAX_SIDE) {
         throw ArgumentError(fmt::format("A picture cannot be {} by {} pixels", size.x, size.y));
     }
-    _pixels.assign(static_cast<size_t>(size.x) * size.y, Pixel::FromColor(fill));
+    const auto count = static_cast<size_t>(size.x) * size.y;
+    const Pixel pixel = Pixel::FromColor(fill);
+    if (pixel == Pixel{}) {
+        _pixels.resize(count);
+    } else {
+        _pixels.assign(count, pixel);
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/ClearedAllocator.h"
 #include "base/math/Color.h"
 #include "base/math/Rect.h"
 
@@ -91,7 +92,8 @@ private:
     void RequireInside(PixelRect area) const;
 
     Vector2Int _size;
-    std::vector<Pixel> _pixels;
+    /// A clear picture, such as a new atlas page, costs nothing until it is drawn on.
+    std::vector<Pixel, Base::ClearedAllocator<Pixel>> _pixels;
 };
 
 } // namespace Engine
