@@ -7,7 +7,29 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 namespace Quillon {
+
+namespace {
+
+constexpr int UNKNOWN_PLACE = -2;
+
+/// The place of the first module that matches, or -1, noted under its kind. Kept out of line, so that finding a noted
+/// place saves no registers.
+[[gnu::noinline]] int FindAndNoteModule(const std::vector<Ref<AbstractModule>>& modules,
+                                        std::vector<int>& kindToModuleIndex, int kind,
+                                        bool (*isMatch)(const AbstractModule&))
+{
+    if (kind >= std::ssize(kindToModuleIndex)) {
+        kindToModuleIndex.resize(kind + 1, UNKNOWN_PLACE);
+    }
+    const int index = FindIndex(modules, [isMatch](const Ref<AbstractModule>& module) { return isMatch(*module); });
+    kindToModuleIndex[kind] = index;
+    return index;
+}
+
+} // namespace
 
 Agent::Agent() : id(IdCounter<Agent>::Next())
 {
@@ -51,7 +73,7 @@ void Agent::Dispose()
     for (const Ref<AbstractModule>& module : std::vector(_modules)) {
         module->Dispose();
     }
-    _typeToModuleIndex.Clear();
+    _kindToModuleIndex.clear();
     _modules.clear();
 
     moduleAdded.Dispose();
@@ -69,22 +91,27 @@ void Agent::Dispose()
     _isDisposed = true;
 }
 
-AbstractModule* Agent::FindModule(const std::type_info& type, bool (*isMatch)(const AbstractModule&)) const
+int Agent::NextModuleKind()
 {
-    const int* index = _typeToModuleIndex.Find(&type);
-    if (!index) {
-        const int found =
-            FindIndex(_modules, [isMatch](const Ref<AbstractModule>& module) { return isMatch(*module); });
-        index = &_typeToModuleIndex.Add(&type, found);
+    // Kinds are handed out on first use, which may be on any thread.
+    static std::atomic<int> nextKind = 0;
+    return nextKind++;
+}
+
+AbstractModule* Agent::FindModule(int kind, bool (*isMatch)(const AbstractModule&)) const
+{
+    int index = kind < std::ssize(_kindToModuleIndex) ? _kindToModuleIndex[kind] : UNKNOWN_PLACE;
+    if (index == UNKNOWN_PLACE) [[unlikely]] {
+        index = FindAndNoteModule(_modules, _kindToModuleIndex, kind, isMatch);
     }
-    return *index < 0 ? nullptr : _modules[*index].Get();
+    return index < 0 ? nullptr : _modules[index].Get();
 }
 
 void Agent::AppendModule(AbstractModule& module)
 {
     module.owner = this;
     _modules.emplace_back(&module);
-    _typeToModuleIndex.Clear();
+    _kindToModuleIndex.clear();
     moduleAdded.Execute(*this, module);
 }
 
@@ -94,7 +121,7 @@ void Agent::DetachModule(const Ref<AbstractModule>& module)
         throw InvalidOperationError("No modules match the given type.");
     }
     RemoveFirst(_modules, module);
-    _typeToModuleIndex.Clear();
+    _kindToModuleIndex.clear();
     moduleRemoved.Execute(*this, *module);
 }
 

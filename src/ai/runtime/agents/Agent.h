@@ -4,7 +4,7 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/AgentId.h"
 
-#include <typeinfo>
+#include <vector>
 
 namespace Quillon {
 
@@ -71,7 +71,7 @@ public:
     Ref<T> GetModule() const
     {
         const auto isMatch = [](const AbstractModule& module) { return Cast<T>(&module) != nullptr; };
-        return static_cast<T*>(FindModule(typeid(T), isMatch));
+        return static_cast<T*>(FindModule(ModuleKind<T>(), isMatch));
     }
 
     /// Does nothing when the agent has a T already.
@@ -105,14 +105,26 @@ public:
     bool IsDisposed() const { return _isDisposed; }
 
 private:
-    AbstractModule* FindModule(const std::type_info& type, bool (*isMatch)(const AbstractModule&)) const;
+    /// A small number for each class of module that is asked for, given on its first request. Agents ask for modules
+    /// many times a frame, and a number finds the remembered answer without hashing.
+    template <class T>
+    static int ModuleKind()
+    {
+        static const int kind = NextModuleKind();
+        return kind;
+    }
+
+    static int NextModuleKind();
+
+    AbstractModule* FindModule(int kind, bool (*isMatch)(const AbstractModule&)) const;
     void AppendModule(AbstractModule& module);
     void DetachModule(const Ref<AbstractModule>& module);
 
     Handle<Environment> _environment;
     std::vector<Ref<AbstractModule>> _modules;
-    /// The place in _modules of the first module of each type that was asked for, or -1.
-    mutable OrderedMap<const std::type_info*, int> _typeToModuleIndex;
+    /// By module kind, the place in _modules of the first module of that kind, -1 for none, or less when it has not
+    /// been asked for since the modules last changed.
+    mutable std::vector<int> _kindToModuleIndex;
     mutable std::string _name;
     bool _isDisposed = false;
 };

@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <typeinfo>
+
 namespace Halberd {
 
 template <class T>

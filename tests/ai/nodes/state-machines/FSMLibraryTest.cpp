@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <typeinfo>
+
 namespace Quillon {
 
 namespace {
