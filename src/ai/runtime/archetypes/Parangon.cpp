@@ -51,8 +51,12 @@ bool Parangon::HasTag(int id) const
 
 bool Parangon::AddTag(std::string_view name)
 {
+    // A tag in the cloud was given its id when it came, and watchers add the tags they see every frame.
+    if (HashTag(name)) {
+        return false;
+    }
     GetTagId(name);
-    return !HashTag(name) && tagCloud.Add(std::string(name));
+    return tagCloud.Add(std::string(name));
 }
 
 bool Parangon::RemoveTag(std::string_view name)
