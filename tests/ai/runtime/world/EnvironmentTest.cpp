@@ -131,6 +131,21 @@ TEST_F(EnvironmentTest, ModulesRunFromJoiningUntilRemoval)
     EXPECT_THROW(agent->RemoveModule<CountingModule>(), InvalidOperationError);
 }
 
+TEST_F(EnvironmentTest, EachClassOfModuleAskedForFindsItsOwnFirstModule)
+{
+    const auto agent = MakeAgent();
+    const auto counting = New<CountingModule>();
+    agent->AddModule(counting);
+    EXPECT_FALSE(agent->GetModule<DerivedModule>());
+    EXPECT_EQ(agent->GetModule<CountingModule>(), counting);
+
+    const auto derived = New<DerivedModule>();
+    agent->AddModule(derived);
+    EXPECT_EQ(agent->GetModule<DerivedModule>(), derived);
+    EXPECT_EQ(agent->GetModule<CountingModule>(), counting);
+    EXPECT_EQ(agent->GetModule<AbstractModule>(), counting);
+}
+
 TEST_F(EnvironmentTest, PausingAndResumingDuringATickNeverDoublesAnUpdate)
 {
     const auto module = SpawnAgent()->GetOrAddModule<CountingModule>();
