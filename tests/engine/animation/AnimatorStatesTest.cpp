@@ -233,6 +233,24 @@ TEST_F(AnimatorStates, AnUpdateGoesToTheBehavioursThatHearItsStateBothWhenItHapp
     EXPECT_EQ(After(animator, 0.25f), "C@0.75");
 }
 
+TEST_F(AnimatorStates, AStatesOnlyBehaviourThatStopsHearingItBeforeItsUpdateIsToldIsNotTold)
+{
+    Animator& animator = Animate(R"(
+        behaviours: [Spy: {notesUpdates: true}]
+        states: {A: , B: }
+        transitions: {A -> B: }
+    )");
+    Spy& spy = *animator.GetBehaviour<Spy>();
+    spy.entered = {&animator, [&](const AnimatorStateInfo& state) {
+                       if (state.IsName("B")) {
+                           spy.BeDeafTo("B");
+                       }
+                   }};
+    EXPECT_EQ(After(animator, 0.5f), "+A A@0.5");
+    EXPECT_EQ(After(animator, 1.0f), "A@1 -A@1 +B");
+    EXPECT_EQ(After(animator, 0.25f), "");
+}
+
 TEST_F(AnimatorStates, AStateThatPlaysNothingUnheardKeepsTimeAndWakesToAValueAHearerOrAJump)
 {
     Animator& animator = Animate(R"(

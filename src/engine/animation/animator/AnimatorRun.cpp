@@ -116,14 +116,17 @@ void AnimatorRun::Deliver(const AnimatorNotice& notice)
     const auto hook = notice.kind == AnimatorNotice::Kind::ENTER  ? &StateBehaviour::OnStateEnter
                       : notice.kind == AnimatorNotice::Kind::EXIT ? &StateBehaviour::OnStateExit
                                                                   : &StateBehaviour::OnStateUpdate;
+    // One that has stopped hearing the state since the update was kept is not told of it. Nothing has stopped while
+    // the revision holds, and then a state's only behaviour is the one that heard it.
     const bool isUpdate = notice.kind == AnimatorNotice::Kind::UPDATE;
+    const bool isSurelyHeard =
+        notice.hearingRevision == context.hearingRevision && notice.state->behaviours.size() == 1;
     for (const int index : notice.state->behaviours) {
         const std::vector<Ref<StateBehaviour>>& behaviours = context.behaviours;
         if (behaviours.empty()) {
             return;
         }
-        // One that has stopped hearing the state since the update was kept is not told of it.
-        if (isUpdate && !behaviours[index]->HearsUpdatesOf(notice.info)) {
+        if (isUpdate && !isSurelyHeard && !behaviours[index]->HearsUpdatesOf(notice.info)) {
             continue;
         }
         const Ref<StateBehaviour> behaviour = behaviours[index];

@@ -421,7 +421,13 @@ void LayerPlayer::NotifyUpdate()
 {
     // Every layer updates every frame, and most of their states have nobody waiting on them.
     if (AreUpdatesHeard()) {
-        _context.notices.push_back({AnimatorNotice::Kind::UPDATE, _index, _current.state, CurrentState()});
+        _context.notices.push_back({
+            .kind = AnimatorNotice::Kind::UPDATE,
+            .layer = _index,
+            .state = _current.state,
+            .info = CurrentState(),
+            .hearingRevision = _context.hearingRevision,
+        });
     }
 }
 

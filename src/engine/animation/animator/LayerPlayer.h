@@ -27,6 +27,9 @@ struct AnimatorNotice
     /// For an EVENT, with the clip that holds it.
     const AnimationEvent* event = nullptr;
     Ref<AnimationClip> clip;
+
+    /// For an UPDATE, the animator's hearing revision when the update was kept, as some behaviour heard it then.
+    uint64_t hearingRevision = 0;
 };
 
 /// What the layers of one animator share.
