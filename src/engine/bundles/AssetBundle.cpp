@@ -13,6 +13,8 @@ namespace {
 struct LoadedBundles
 {
     OrderedMap<std::string, Ref<AssetBundle>> byName;
+    /// By the name of a bundle that is not loaded yet.
+    OrderedMap<std::string, std::vector<std::string>> readAheadsByName;
 };
 
 /// Content refers to an asset by the same path whether that is bundled or built in.
@@ -24,24 +26,38 @@ std::string ToContentPath(std::string_view projectPath)
     return isContent ? path.substr(ROOT.size()) : path;
 }
 
+} // namespace
+
+/// A bundle's file, with the project path of each file by the path that content gives it.
+struct BundleFiles
+{
+    explicit BundleFiles(BundleFile packed) : file(std::move(packed))
+    {
+        for (std::string& path : file.Paths()) {
+            projectPaths.Set(ToContentPath(path), std::move(path));
+        }
+    }
+
+    BundleFile file;
+    OrderedMap<std::string, std::string> projectPaths;
+};
+
+namespace {
+
 /// A bundle's files by the paths that content gives them, each inflated when it is read.
 class BundleSource final : public AssetSource
 {
 public:
-    explicit BundleSource(BundleFile file) : _file(std::move(file))
+    explicit BundleSource(std::shared_ptr<BundleFiles> files) : _files(std::move(files)) {}
+
+    std::vector<std::string> Paths() const override { return _files->projectPaths.Keys(); }
+    std::string Read(const std::string& path) const override
     {
-        for (std::string& path : _file.Paths()) {
-            _projectPaths.Set(ToContentPath(path), std::move(path));
-        }
+        return _files->file.Read(_files->projectPaths.At(path));
     }
 
-    std::vector<std::string> Paths() const override { return _projectPaths.Keys(); }
-    std::string Read(const std::string& path) const override { return _file.Read(_projectPaths.At(path)); }
-
 private:
-    BundleFile _file;
-    /// By the content's path.
-    OrderedMap<std::string, std::string> _projectPaths;
+    std::shared_ptr<BundleFiles> _files;
 };
 
 } // namespace
@@ -50,9 +66,13 @@ Ref<AssetBundle> AssetBundle::Load(BundleFile file)
 {
     Ref<AssetBundle> bundle = FindLoaded(file.Name());
     if (!bundle) {
+        for (const std::string& path : ReadAheadsOf(file.Name())) {
+            file.ReadAhead(path);
+        }
         bundle = New<AssetBundle>(std::move(file));
         Global<AssetLibrary>().Mount(bundle->_assets, AssetLibrary::Origin::BUNDLE);
         Global<LoadedBundles>().byName.Add(bundle->_name, bundle);
+        Global<LoadedBundles>().readAheadsByName.Remove(bundle->_name);
     }
     return bundle;
 }
@@ -62,14 +82,32 @@ Ref<AssetBundle> AssetBundle::FindLoaded(std::string_view name)
     return Global<LoadedBundles>().byName.GetOr(name, nullptr);
 }
 
-AssetBundle::AssetBundle(BundleFile file) : _name(file.Name())
+void AssetBundle::ReadAheadWhenLoaded(std::string_view bundleName, std::string projectPath)
 {
-    _assets = New<AssetCollection>(std::make_unique<BundleSource>(std::move(file)));
+    if (!FindLoaded(bundleName)) {
+        Global<LoadedBundles>().readAheadsByName.GetOrAdd(bundleName).push_back(std::move(projectPath));
+    }
+}
+
+std::vector<std::string> AssetBundle::ReadAheadsOf(std::string_view bundleName)
+{
+    return Global<LoadedBundles>().readAheadsByName.GetOr(bundleName, {});
+}
+
+AssetBundle::AssetBundle(BundleFile file) : _name(file.Name()), _files(std::make_shared<BundleFiles>(std::move(file)))
+{
+    _assets = New<AssetCollection>(std::make_unique<BundleSource>(_files));
 }
 
 Ref<Asset> AssetBundle::LoadAsset(std::string_view path, const TypeInfo& type) const
 {
-    return _assets->Load(ToContentPath(path), type);
+    const std::string contentPath = ToContentPath(path);
+    Ref<Asset> asset = _assets->Load(contentPath, type);
+    // What was inflated ahead for a load that found its asset loaded already is let go of.
+    if (const std::string* projectPath = _files->projectPaths.Find(contentPath)) {
+        _files->file.Forget(*projectPath);
+    }
+    return asset;
 }
 
 AssetList AssetBundle::LoadAssetWithSubAssets(std::string_view path, const TypeInfo& type) const

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "engine/assets/AssetCollection.h"
 #include "engine/bundles/BundleArchive.h"
 
+#include <memory>
+
 namespace Engine {
+
+struct BundleFiles;
 
 /// A loaded bundle, which gives its assets by project path. Its scenes can be loaded, and any content may refer to its
 /// assets. None is ever unloaded.
@@ -18,6 +23,13 @@ public:
     /// Null when no bundle of this name is loaded.
     static Ref<AssetBundle> FindLoaded(std::string_view name);
 
+    /// Asks that the file at the project path be inflated beside the main thread from the moment that the bundle of
+    /// this name is loaded, for a load that waits for it. Nothing once it is loaded.
+    static void ReadAheadWhenLoaded(std::string_view bundleName, std::string projectPath);
+
+    /// The project paths to read ahead when the bundle of this name is loaded.
+    static std::vector<std::string> ReadAheadsOf(std::string_view bundleName);
+
     explicit AssetBundle(BundleFile file);
 
     const std::string& Name() const { return _name; }
@@ -31,6 +43,8 @@ public:
 
 private:
     std::string _name;
+    /// Shared with the collection's source.
+    std::shared_ptr<BundleFiles> _files;
     Ref<AssetCollection> _assets;
 };
 

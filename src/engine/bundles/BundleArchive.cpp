@@ -1,6 +1,7 @@
 #include "engine/bundles/BundleArchive.h"
 
 #include <fmt/format.h>
+#include <future>
 #include <memory>
 #include <vector>
 #include <zip.h>
@@ -112,16 +113,30 @@ std::string HeaderOf(const BundleArchive& archive)
 struct BundleFile::Archive
 {
     explicit Archive(std::string packed)
-        : bytes(std::move(packed)), source(SourceOf(bytes)), zip(Open(source, ZIP_RDONLY | ZIP_CHECKCONS))
+        : bytes(std::make_shared<const std::string>(std::move(packed))),
+          source(SourceOf(*bytes)),
+          zip(Open(source, ZIP_RDONLY | ZIP_CHECKCONS))
     {
     }
 
-    std::string bytes;
+    const Entry& EntryAt(std::string_view path) const
+    {
+        const Entry* entry = entries.Find(path);
+        if (!entry) {
+            throw FormatError(fmt::format("The bundle '{}' has no file '{}'", name, path));
+        }
+        return *entry;
+    }
+
+    /// Shared with the threads that read ahead.
+    std::shared_ptr<const std::string> bytes;
     Source source;
     Zip zip;
     std::string name;
     BundleCompression compression = BundleCompression::Lz4;
     OrderedMap<std::string, Entry> entries;
+    /// Until they are read. Last, so that letting go of them waits for their threads first.
+    OrderedMap<std::string, std::future<std::string>> readAheads;
 };
 
 BundleFile::BundleFile(std::string bytes) : _archive(std::make_unique<Archive>(std::move(bytes)))
@@ -163,13 +178,35 @@ std::vector<std::string> BundleFile::Paths() const
     return _archive->entries.Keys();
 }
 
-std::string BundleFile::Read(std::string_view path) const
+std::string BundleFile::Read(std::string_view path)
+{
+    const Entry& entry = _archive->EntryAt(path);
+    if (std::future<std::string>* readAhead = _archive->readAheads.Find(path)) {
+        std::future<std::string> inflation = std::move(*readAhead);
+        _archive->readAheads.Remove(path);
+        return inflation.get();
+    }
+    return ReadEntry(_archive->zip.get(), path, entry);
+}
+
+void BundleFile::ReadAhead(std::string_view path)
 {
     const Entry* entry = _archive->entries.Find(path);
-    if (!entry) {
-        throw FormatError(fmt::format("The bundle '{}' has no file '{}'", _archive->name, path));
+    if (!entry || _archive->readAheads.Contains(path)) {
+        return;
     }
-    return ReadEntry(_archive->zip.get(), path, *entry);
+    // One libzip archive may not be read by two threads, so the thread opens one of its own over the same bytes.
+    auto inflate = [bytes = _archive->bytes, path = std::string(path), entry = *entry] {
+        const Source source = SourceOf(*bytes);
+        const Zip zip = Open(source, ZIP_RDONLY);
+        return ReadEntry(zip.get(), path, entry);
+    };
+    _archive->readAheads.Set(std::string(path), std::async(std::launch::async, std::move(inflate)));
+}
+
+void BundleFile::Forget(std::string_view path)
+{
+    _archive->readAheads.Remove(path);
 }
 
 void BundleFile::CheckFiles() const
@@ -187,7 +224,7 @@ bool IsValidBundleName(std::string_view name)
 
 BundleArchive BundleArchive::Read(std::string_view bytes)
 {
-    const BundleFile file{std::string(bytes)};
+    BundleFile file{std::string(bytes)};
     BundleArchive archive{.name = file.Name(), .compression = file.Compression()};
     for (const std::string& path : file.Paths()) {
         archive.bytesByPath.Set(path, file.Read(path));

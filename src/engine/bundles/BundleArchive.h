@@ -24,7 +24,8 @@ bool IsValidBundleName(std::string_view name);
 
 /// A bundle file as it lies in memory, still compressed. Opening it reads its header and its index and checks each
 /// file's record; a file is inflated, and checked against its checksum, only when it is read, since a launch loads
-/// every bundle that the start-up names and reads few of their files. One thread at a time may use it.
+/// every bundle that the start-up names and reads few of their files. One thread at a time may use it; what it reads
+/// ahead is inflated beside it.
 class BundleFile
 {
 public:
@@ -40,8 +41,17 @@ public:
     /// By project path, with the extension, in the archive's order.
     std::vector<std::string> Paths() const;
 
-    /// `path` is one of Paths(). Throws a FormatError when the file is damaged.
-    std::string Read(std::string_view path) const;
+    /// `path` is one of Paths(). Takes what was read ahead of it, if anything. Throws a FormatError when the file is
+    /// damaged.
+    std::string Read(std::string_view path);
+
+    /// Starts inflating the file at `path` on a thread of its own, from the same packed bytes, so that the next Read
+    /// of it finds it inflated or waits only for the rest. Nothing for a path that the bundle lacks; a damaged file is
+    /// reported by that Read.
+    void ReadAhead(std::string_view path);
+
+    /// Lets go of what was read ahead of `path`, if anything, once it is inflated.
+    void Forget(std::string_view path);
 
     /// Reads every file, and throws a FormatError at the first that is damaged.
     void CheckFiles() const;

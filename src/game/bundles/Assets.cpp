@@ -121,6 +121,8 @@ Task<Ref<Asset>> Assets::LoadAssetAsync(std::string path, const TypeInfo& type)
 {
     co_await WaitUntil([] { return Bundles::Instance().IsReady(); }, "the bundle manager");
     if (const std::optional<BundledAsset> bundled = TryGetBundleName(path, type)) {
+        // Its file is inflated beside the main thread from the moment that the bundle is loaded.
+        AssetBundle::ReadAheadWhenLoaded(bundled->bundleName, bundled->validPath);
         co_await WaitForBundle(bundled->bundleName);
     }
     co_await NextFrame();

@@ -55,7 +55,7 @@ TEST(BundleArchiveTest, AnOpenedFileChecksEachOfItsFilesAsItIsRead)
     archive.bytesByPath.Set("Assets/Res/JSON/Other.json", R"({"b": 2})");
     const std::string damaged = Strings::Replace(archive.Write(), R"({"b": 2})", R"({"b": 3})");
 
-    const BundleFile file(damaged);
+    BundleFile file(damaged);
     EXPECT_EQ(file.Name(), "common_assets");
     EXPECT_EQ(file.Paths(), (std::vector<std::string>{"Assets/Res/JSON/Info.json", "Assets/Res/JSON/Other.json"}));
     EXPECT_EQ(file.Read("Assets/Res/JSON/Info.json"), R"({"a": 1})");
@@ -64,6 +64,32 @@ TEST(BundleArchiveTest, AnOpenedFileChecksEachOfItsFilesAsItIsRead)
     EXPECT_THROW(file.CheckFiles(), FormatError);
     EXPECT_THROW(file.Read("Assets/Res/JSON/Missing.json"), FormatError);
     EXPECT_THROW(BundleArchive::Read(damaged), FormatError);
+}
+
+TEST(BundleArchiveTest, AFileReadAheadIsReadOnceInItsPlaceAndADamagedOneStillFailsItsRead)
+{
+    BundleArchive archive = SmallBundle();
+    archive.bytesByPath.Set("Assets/Res/JSON/Other.json", R"({"b": 2})");
+    const std::string damaged = Strings::Replace(archive.Write(), R"({"b": 2})", R"({"b": 3})");
+    constexpr std::string_view INFO = "Assets/Res/JSON/Info.json";
+    constexpr std::string_view OTHER = "Assets/Res/JSON/Other.json";
+
+    BundleFile file(damaged);
+    file.ReadAhead(INFO);
+    file.ReadAhead(OTHER);
+    file.ReadAhead("Assets/Res/JSON/Missing.json");
+    EXPECT_EQ(file.Read(INFO), R"({"a": 1})");
+    EXPECT_EQ(file.Read(INFO), R"({"a": 1})");
+    EXPECT_THAT(Testing::ThrownMessage([&] { file.Read(OTHER); }),
+                testing::HasSubstr("damaged file 'Assets/Res/JSON/Other.json'"));
+    EXPECT_THROW(file.Read("Assets/Res/JSON/Missing.json"), FormatError);
+
+    file.ReadAhead(INFO);
+    file.Forget(INFO);
+    EXPECT_EQ(file.Read(INFO), R"({"a": 1})");
+
+    // A file let go of while it reads ahead waits for the reading to end.
+    BundleFile(damaged).ReadAhead(INFO);
 }
 
 } // namespace

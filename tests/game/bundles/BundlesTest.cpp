@@ -1,5 +1,6 @@
 #include "base/files/Files.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/bundles/AssetBundle.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
@@ -294,6 +295,8 @@ TEST_F(BundlesTest, AssetsComeFromTheirBundleAndOtherwiseFromTheResources)
     Init();
     RunFrames(5);
     EXPECT_FALSE(late.IsDone());
+    // The waiting load has its file inflated as the bundle opens, beside the main thread.
+    EXPECT_THAT(AssetBundle::ReadAheadsOf("texts"), ElementsAre("Assets/Res/Texts/Late.json"));
     EXPECT_EQ(assets.Load<TextAsset>("Texts/Late", "Texts/Early")->Text(), "early");
     EXPECT_FALSE(assets.Load<TextAsset>("", "Texts/Early"));
     EXPECT_THAT(Testing::ThrownMessage([&] { assets.Load<TextAsset>("No", "Nor"); }),
@@ -302,6 +305,7 @@ TEST_F(BundlesTest, AssetsComeFromTheirBundleAndOtherwiseFromTheResources)
     LoadAndWait({"texts"});
     RunFrames(3);
     EXPECT_EQ(late.Result()->Text(), "late");
+    EXPECT_THAT(AssetBundle::ReadAheadsOf("texts"), IsEmpty());
     EXPECT_EQ(TextAt("texts\\LATE"), "late");
     EXPECT_EQ(TextAt("Assets/Res/Texts/Late.json"), "late");
     EXPECT_FALSE(assets.Load<Sprite>("Texts/Late"));
