@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/tasks/Task.h"
 #include "engine/assets/AssetCollection.h"
 #include "engine/bundles/BundleArchive.h"
 
