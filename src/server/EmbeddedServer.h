@@ -4,17 +4,12 @@
 #include "server/LocalServer.h"
 
 #include <atomic>
-#include <exception>
-#include <future>
 
 namespace GameServer {
 
 /// A LocalServer inside the game's process, as Global<EmbeddedServer>(), which runs on the game's clock. Its threads
 /// cannot read that clock, so it is told the time whenever the game sends a request. A virtual run thus repeats
 /// exactly.
-///
-/// Its ports open at once, and the server itself, whose rules take a while to read, is made on a thread of its own
-/// beside the game's start-up, which waits for it at its first request.
 class EmbeddedServer
 {
 public:
@@ -22,28 +17,15 @@ public:
     static void Start(ServerOptions options, std::unique_ptr<HttpTransport> transport);
 
     explicit EmbeddedServer(ServerOptions options);
-    /// Waits for the server to be made.
-    ~EmbeddedServer();
 
-    /// Waits for the server, then notes the game's time.
     void TellTime();
-
-    /// Waits for the server to be made, and throws what making it threw.
-    LocalServer& Server();
-
-    /// Known before the server is made.
-    const std::string& Url() const { return _url; }
-    const std::string& ChatUrl() const { return _chatUrl; }
+    LocalServer& Server() { return _server; }
 
 private:
     ServerOptions OnGameClock(ServerOptions options);
 
     std::atomic<int64_t> _utcTicks = 0;
-    std::string _url;
-    std::string _chatUrl;
-    std::future<std::unique_ptr<LocalServer>> _making;
-    std::unique_ptr<LocalServer> _server;
-    std::exception_ptr _failure;
+    LocalServer _server;
 };
 
 } // namespace GameServer

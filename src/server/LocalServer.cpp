@@ -71,16 +71,7 @@ HttpListener ListenForChat(const Deployment& deployment)
 
 } // namespace
 
-LocalServer::Listeners LocalServer::Listeners::Open(const ServerOptions& options)
-{
-    Listeners listeners{.game = HttpListener(options.port), .chat = ListenForChat(Deployment(options.profileFolder))};
-    Deployment(options.profileFolder).KeepChatPort(PortOf(listeners.chat.Url()));
-    return listeners;
-}
-
-LocalServer::LocalServer(const ServerOptions& options) : LocalServer(options, Listeners::Open(options)) {}
-
-LocalServer::LocalServer(const ServerOptions& options, Listeners listeners)
+LocalServer::LocalServer(const ServerOptions& options)
     : _api(std::make_unique<GameApi>(options)),
       _delivery(PackedContent(options.contentFolder).packFolder),
       _moderation(Deployment(options.profileFolder).SpaceId(), _api->rules.forbiddenWords),
@@ -95,11 +86,12 @@ LocalServer::LocalServer(const ServerOptions& options, Listeners listeners)
       _support(Deployment(options.profileFolder).SupportId()),
       _collector(_api->Players()),
       _profileService(_api->Players(), Deployment(options.profileFolder).ProductId(), [this] { return _api->Now(); }),
-      _listener(std::move(listeners.game)),
-      _chatListener(std::move(listeners.chat))
+      _listener(options.port),
+      _chatListener(ListenForChat(Deployment(options.profileFolder)))
 {
     // "https://127.0.0.1:4712/" serves the chat at "127.0.0.1:4712/meridian".
     const std::string& chatUrl = _chatListener.Url();
+    Deployment(options.profileFolder).KeepChatPort(PortOf(chatUrl));
     const std::string cluster = chatUrl.substr(chatUrl.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1));
     _api->Guilds().Chat().SetCluster(cluster);
     _listener.Start([this](const HttpMessage& request) { return Serve(request, false); }, &LaneOf);

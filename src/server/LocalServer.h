@@ -28,26 +28,13 @@ class GuildStore;
 class Player;
 class Rules;
 
-/// The least game server that the game can be played against. It serves this machine only, from its creation to its
-/// destruction. Its threads touch nothing of the game's.
+/// The least game server that the game can be played against. It serves this machine only, from its creation, which
+/// must be on the main thread, to its destruction. Its threads touch nothing of the game's.
 class LocalServer
 {
 public:
-    /// The ports that it is served on, open before it starts: whoever connects meanwhile is kept waiting.
-    struct Listeners
-    {
-        /// The game's at the options' port, and the chat's at the port of the last start, which the deployment keeps.
-        /// Throws when a port cannot be had.
-        static Listeners Open(const ServerOptions& options);
-
-        HttpListener game;
-        HttpListener chat;
-    };
-
     /// Throws when the content, the profile or the port cannot be had.
     explicit LocalServer(const ServerOptions& options);
-    /// As above, on ports opened already. Any thread may make it, as nothing of the game's is read.
-    LocalServer(const ServerOptions& options, Listeners listeners);
     ~LocalServer();
 
     /// "http://127.0.0.1:4711/"

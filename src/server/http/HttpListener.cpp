@@ -335,8 +335,6 @@ private:
 
 HttpListener::HttpListener(int port) : _server(std::make_unique<Server>(port, nullptr)) {}
 
-HttpListener::HttpListener(HttpListener&&) noexcept = default;
-
 HttpListener::HttpListener(int port, const Crypto::Certificate& certificate)
     : _server(std::make_unique<Server>(port, CreateSecureContext(certificate)))
 {
