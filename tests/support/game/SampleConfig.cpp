@@ -74,26 +74,19 @@ SampleConfig::SampleConfig(ConfigFiles files) : _files(std::move(files))
 
 void SampleConfig::Read(Part part) const
 {
-    bool& isRead = _isRead.at(static_cast<size_t>(part));
+    // Each part's loader, in the order of `Part`.
+    static constexpr std::array LOADERS = {&SampleConfig::LoadPlayer, &SampleConfig::LoadCampaigns,
+                                           &SampleConfig::LoadBattles, &SampleConfig::LoadFeatures};
+    static_assert(LOADERS.size() == std::tuple_size_v<decltype(_isRead)>);
+
+    const size_t index = static_cast<size_t>(part);
+    bool& isRead = _isRead.at(index);
     if (isRead) {
         return;
     }
     // Before the loading, which reaches the part's own models.
     isRead = true;
-    switch (part) {
-    case Part::PLAYER:
-        LoadPlayer();
-        break;
-    case Part::CAMPAIGNS:
-        LoadCampaigns();
-        break;
-    case Part::BATTLES:
-        LoadBattles();
-        break;
-    case Part::FEATURES:
-        LoadFeatures();
-        break;
-    }
+    (this->*LOADERS.at(index))();
 }
 
 const SoldierConfig& SampleConfig::Soldier(std::string_view name) const
