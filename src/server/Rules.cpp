@@ -52,9 +52,10 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadCampaigns();
     LoadPlayerEconomy();
     LoadRewards();
-    LoadStartingKit();
+    const Json playerConfig = ReadDocument(PLAYER_CONFIG_DATA_RESOURCES_PATH);
+    LoadStartingKit(playerConfig);
     LoadGuilds();
-    LoadModeration();
+    LoadModeration(playerConfig);
     LoadMessagesOfTheDay();
     LoadGachas();
     LoadArena();
@@ -114,6 +115,11 @@ std::string Rules::ReadFile(std::string_view path) const
     return Files::ReadText((_contentFolder / path).concat(".json"));
 }
 
+Json Rules::ReadDocument(std::string_view path) const
+{
+    return Json::Parse(ReadFile(path));
+}
+
 void Rules::LoadConstants()
 {
     std::vector<std::string> tips;
@@ -125,9 +131,9 @@ void Rules::LoadConstants()
 
 void Rules::LoadItems()
 {
-    const std::string text = ReadFile(ITEM_CONFIG_RESOURCES_PATH);
-    ItemParser::Parse(text, items);
-    GearPiecesParser::Parse(text, gears.gearItemsById);
+    const Json file = ReadDocument(ITEM_CONFIG_RESOURCES_PATH);
+    ItemParser::ParseDocument(file, items);
+    GearPiecesParser::ParseDocument(file, gears.gearItemsById);
     items.IndexItems(gears.gearItemsById);
 }
 
@@ -137,12 +143,12 @@ void Rules::LoadSoldiers()
     CombatStatParser::Parse(ReadFile(GetCorrectPopulationPath(STAT_DEFINE_RESOURCES_PATH)),
                             soldiers.statDescriptionsById, statFormulas);
 
-    const std::string text = ReadFile(SOLDIER_ECO_INFO_RESOURCES_PATH);
-    const auto economy = SoldierEcoParser::ParseRoot(text);
+    const Json economyFile = ReadDocument(SOLDIER_ECO_INFO_RESOURCES_PATH);
+    const auto economy = SoldierEcoParser::ParseRootDocument(economyFile);
     SoldierEcoParser::ParseLevels(economy, soldiers.levelThresholds);
     SoldierEcoParser::ParseTiers(economy, soldiers.tiersById, soldiers.soldierRankMax);
     SoldierEcoParser::ParseTrainingMaterials(economy, trainingMaterials);
-    GearItemsRecipeParser::ParseRecipes(GearItemsRecipeParser::ParseRoot(text), gears.itemRecipesById);
+    GearItemsRecipeParser::ParseRecipes(GearItemsRecipeParser::ParseRootDocument(economyFile), gears.itemRecipesById);
 }
 
 void Rules::LoadCampaigns()
@@ -156,14 +162,14 @@ void Rules::LoadCampaigns()
 
 void Rules::LoadPlayerEconomy()
 {
-    const std::string text = ReadFile(PLAYER_ECO_INFO_RESOURCES_PATH);
-    const auto economy = PlayerLevelDefineParser::ParseRoot(text);
+    const Json file = ReadDocument(PLAYER_ECO_INFO_RESOURCES_PATH);
+    const auto economy = PlayerLevelDefineParser::ParseRootDocument(file);
     PlayerLevelDefineParser::Parse(economy.levels, levelUpThresholds, levelUpLootTableIds);
     PlayerLevelDefineParser::Parse(economy.energies, _capsByItemId);
-    UnlockableConfigParser::ParsePlayerUnlockables(text, unlockables.unlockablesByType);
+    UnlockableConfigParser::ParsePlayerUnlockablesDocument(file, unlockables.unlockablesByType);
 
     std::vector<Ref<OrderConfig>> orders;
-    OrderParser::Parse(text, orders);
+    OrderParser::ParseDocument(file, orders);
     for (const Ref<OrderConfig>& order : orders) {
         ordersByReference.Add(order->idCRC, order);
     }
@@ -180,16 +186,14 @@ void Rules::LoadRewards()
     objectives.BuildHierarchy();
 }
 
-void Rules::LoadStartingKit()
+void Rules::LoadStartingKit(const Json& file)
 {
-    const std::string text = ReadFile(PLAYER_CONFIG_DATA_RESOURCES_PATH);
-    for (const uint32_t orderId : PlayerConfigParser::Parse(text)) {
+    for (const uint32_t orderId : PlayerConfigParser::ParseDocument(file)) {
         if (orderId != 0) {
             startingOrderReferences.push_back(OrderIdHelper::OrderIdToCRC().At(static_cast<int>(orderId)));
         }
     }
 
-    const Json file = Json::Parse(text);
     ForEachRow(file, "Starting_Soldiers", [&](const Json& row) {
         startingSoldierIdsByCell.Add(ConvertTo<int>(row.At("Cell")), ConvertTo<uint32_t>(row.At("Soldier_CRC")));
     });
@@ -214,9 +218,8 @@ void Rules::LoadStartingKit()
 
 void Rules::LoadGuilds()
 {
-    const std::string text = ReadFile(GUILD_PVP_RESOURCES_PATH);
-    const Json file = Json::Parse(text);
-    GuildParser::Parse(text, guilds);
+    const Json file = ReadDocument(GUILD_PVP_RESOURCES_PATH);
+    GuildParser::ParseDocument(file, guilds);
     guildWar = GuildWarRules::Read(file);
 
     ForEachRow(file, "Sample_Guilds", [&](const Json& row) {
@@ -253,16 +256,15 @@ void Rules::LoadGuilds()
     });
 }
 
-void Rules::LoadModeration()
+void Rules::LoadModeration(const Json& file)
 {
-    const Json file = Json::Parse(ReadFile(PLAYER_CONFIG_DATA_RESOURCES_PATH));
     ForEachRow(file, "Moderation_Words",
                [&](const Json& row) { forbiddenWords.push_back(ConvertTo<std::string>(row.At("Word"))); });
 }
 
 void Rules::LoadMessagesOfTheDay()
 {
-    const Json file = Json::Parse(ReadFile(MESSAGES_OF_THE_DAY_PATH));
+    const Json file = ReadDocument(MESSAGES_OF_THE_DAY_PATH);
     ForEachRow(file, "Message_Type_Define", [&](const Json& row) {
         messageTypes.push_back({.id = ConvertTo<std::string>(row.At("Type_ID")),
                                 .baseType = ConvertTo<std::string>(row.At("Base_Type")),
@@ -291,22 +293,22 @@ void Rules::LoadMessagesOfTheDay()
 
 void Rules::LoadGachas()
 {
-    gachas = GachaCatalog::Parse(Json::Parse(ReadFile(GACHA_CONFIG_PATH)));
+    gachas = GachaCatalog::Parse(ReadDocument(GACHA_CONFIG_PATH));
 }
 
 void Rules::LoadArena()
 {
-    pvp = PvpSeasonRules::Read(Json::Parse(ReadFile(PVP_INFO_RESOURCES_PATH)));
+    pvp = PvpSeasonRules::Read(ReadDocument(PVP_INFO_RESOURCES_PATH));
 }
 
 void Rules::LoadStore()
 {
-    store = StoreCatalog::Read(Json::Parse(ReadFile(STORE_INFO_PATH)));
+    store = StoreCatalog::Read(ReadDocument(STORE_INFO_PATH));
 }
 
 void Rules::LoadEvents()
 {
-    events = EventCatalog::Read(Json::Parse(ReadFile(EVENT_INFO_PATH)));
+    events = EventCatalog::Read(ReadDocument(EVENT_INFO_PATH));
 }
 
 } // namespace GameServer

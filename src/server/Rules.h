@@ -128,6 +128,7 @@ public:
 
 private:
     std::string ReadFile(std::string_view path) const;
+    Json ReadDocument(std::string_view path) const;
 
     void LoadConstants();
     void LoadItems();
@@ -135,9 +136,9 @@ private:
     void LoadCampaigns();
     void LoadPlayerEconomy();
     void LoadRewards();
-    void LoadStartingKit();
+    void LoadStartingKit(const Json& file);
     void LoadGuilds();
-    void LoadModeration();
+    void LoadModeration(const Json& file);
     void LoadMessagesOfTheDay();
     void LoadGachas();
     void LoadArena();

@@ -221,7 +221,11 @@ private:
 
 void Parse(std::string_view json, ItemsConfigModel& model)
 {
-    const Json file = Json::Parse(json);
+    ParseDocument(Json::Parse(json), model);
+}
+
+void ParseDocument(const Json& file, ItemsConfigModel& model)
+{
     if (!file.IsObject()) {
         throw FormatError(fmt::format("The items file is {}, not an object", file.KindName()));
     }

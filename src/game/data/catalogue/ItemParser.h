@@ -2,6 +2,10 @@
 
 #include "game/data/items/ItemRows.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 namespace Halberd {
 class ItemsConfigModel;
 }
@@ -11,6 +15,7 @@ namespace Halberd::ItemParser {
 
 /// Throws at the first damaged row, naming its sheet and index. The rows before it stay in the model.
 void Parse(std::string_view json, ItemsConfigModel& model);
+void ParseDocument(const Json& file, ItemsConfigModel& model);
 
 // For tools that want a part of the file as it is written.
 ItemInfoRoot ParseItemInfoRoot(std::string_view json);

@@ -49,7 +49,12 @@ void GearRecipeRoot::Describe(TypeBuilder<GearRecipeRoot>& type)
 
 GearRecipeRoot GearItemsRecipeParser::ParseRoot(std::string_view json)
 {
-    return ConvertingReader().Read<GearRecipeRoot>(Json::Parse(json));
+    return ParseRootDocument(Json::Parse(json));
+}
+
+GearRecipeRoot GearItemsRecipeParser::ParseRootDocument(const Json& document)
+{
+    return ConvertingReader().Read<GearRecipeRoot>(document);
 }
 
 void GearItemsRecipeParser::ParseRecipes(const GearRecipeRoot& root,

@@ -3,6 +3,10 @@
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemRecipeConfig.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 namespace Halberd {
 
 /// The gear tables of "JSON/Data/Soldier_Eco_Info". A row's order is the place, from 1, at which it is inserted among
@@ -50,6 +54,7 @@ struct GearRecipeRoot
 namespace Halberd::GearItemsRecipeParser {
 
 GearRecipeRoot ParseRoot(std::string_view json);
+GearRecipeRoot ParseRootDocument(const Json& document);
 
 /// The recipes of the pieces, then those of the ingredients.
 void ParseRecipes(const GearRecipeRoot& root, OrderedMap<uint32_t, ItemRecipeConfig>& itemRecipesById);

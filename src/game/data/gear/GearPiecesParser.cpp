@@ -58,7 +58,12 @@ Ref<ItemConfig> Fill(Ref<GearItemConfig> item, const GearRow& row)
 
 void Parse(std::string_view json, OrderedMap<uint32_t, Ref<ItemConfig>>& gearItemsById)
 {
-    const auto root = ConvertingReader().Read<GearRoot>(Json::Parse(json));
+    ParseDocument(Json::Parse(json), gearItemsById);
+}
+
+void ParseDocument(const Json& document, OrderedMap<uint32_t, Ref<ItemConfig>>& gearItemsById)
+{
+    const auto root = ConvertingReader().Read<GearRoot>(document);
     for (const GearRow& row : root.pieces) {
         gearItemsById.Set(row.id, Fill(New<GearPieceItemConfig>(), row));
     }

@@ -306,7 +306,11 @@ void ParseGuildAdvancedSearch(const Json& file, GuildsConfigModel& model)
 
 void Parse(std::string_view jsonText, GuildsConfigModel& model)
 {
-    const Json file = Json::Parse(jsonText);
+    ParseDocument(Json::Parse(jsonText), model);
+}
+
+void ParseDocument(const Json& file, GuildsConfigModel& model)
+{
     ParsePvpConfig(file, model);
     ParseEnlistmentTemplates(file, model);
     ParseAssignmentTables(file, model);

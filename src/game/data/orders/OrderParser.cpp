@@ -147,7 +147,12 @@ void AddTactic(const PlayerTacticDefine& row, const std::vector<Ref<OrderConfig>
 
 void Parse(std::string_view json, std::vector<Ref<OrderConfig>>& orders)
 {
-    const auto root = ConvertingReader().Read<RootObject>(Json::Parse(json));
+    ParseDocument(Json::Parse(json), orders);
+}
+
+void ParseDocument(const Json& document, std::vector<Ref<OrderConfig>>& orders)
+{
+    const auto root = ConvertingReader().Read<RootObject>(document);
     std::vector<Ref<OrderConfig>> parsed;
     for (const PlayerOrderDefine& row : root.orders) {
         parsed.push_back(BuildOrder(row));

@@ -33,7 +33,12 @@ struct SettingsRoot
 
 std::vector<uint32_t> Parse(std::string_view json)
 {
-    const auto root = ConvertingReader().Read<SettingsRoot>(Json::Parse(json));
+    return ParseDocument(Json::Parse(json));
+}
+
+std::vector<uint32_t> ParseDocument(const Json& document)
+{
+    const auto root = ConvertingReader().Read<SettingsRoot>(document);
     std::vector<uint32_t> preselection(SETTINGS_BY_SLOT.size());
     for (const SettingRow& row : root.settings) {
         if (const int slot = IndexOf(SETTINGS_BY_SLOT, row.setting); slot >= 0) {

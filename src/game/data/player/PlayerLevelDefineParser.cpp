@@ -25,7 +25,12 @@ void Root::Describe(TypeBuilder<Root>& type)
 
 Root ParseRoot(std::string_view json)
 {
-    return ConvertingReader().Read<Root>(Json::Parse(json));
+    return ParseRootDocument(Json::Parse(json));
+}
+
+Root ParseRootDocument(const Json& document)
+{
+    return ConvertingReader().Read<Root>(document);
 }
 
 void Parse(const std::vector<LevelRow>& levelRows, std::vector<int>& thresholds, std::vector<uint32_t>& lootTables)

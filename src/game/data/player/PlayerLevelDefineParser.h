@@ -2,6 +2,10 @@
 
 #include "base/types/Type.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 /// Reads the level curve and the energy caps from the player economy file. Its tables are indexed by the player's
 /// level, so each begins with a 0.
 namespace Halberd::PlayerLevelDefineParser {
@@ -34,6 +38,7 @@ struct Root
 };
 
 Root ParseRoot(std::string_view json);
+Root ParseRootDocument(const Json& document);
 
 /// Appends to both lists.
 void Parse(const std::vector<LevelRow>& levelRows, std::vector<int>& thresholds, std::vector<uint32_t>& lootTables);

@@ -140,7 +140,12 @@ void AddCard(const TimelineRow& row, const UnlockablesByType& unlockablesByType)
 
 void ParsePlayerUnlockables(std::string_view json, UnlockablesByType& unlockablesByType)
 {
-    const auto root = ConvertingReader().Read<UnlocksRoot>(Json::Parse(json));
+    ParsePlayerUnlockablesDocument(Json::Parse(json), unlockablesByType);
+}
+
+void ParsePlayerUnlockablesDocument(const Json& document, UnlockablesByType& unlockablesByType)
+{
+    const auto root = ConvertingReader().Read<UnlocksRoot>(document);
     for (const UnlockRow& row : root.playerUnlocks) {
         const auto config = New<PlayerLevelUpUnlockConfig>();
         config->hasPreview = Numbers::TryParse<bool>(row.preview).value_or(false);

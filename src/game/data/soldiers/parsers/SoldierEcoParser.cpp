@@ -59,7 +59,12 @@ void SoldierEcoInfoRoot::Describe(TypeBuilder<SoldierEcoInfoRoot>& type)
 
 SoldierEcoInfoRoot SoldierEcoParser::ParseRoot(std::string_view json)
 {
-    return ConvertingReader().Read<SoldierEcoInfoRoot>(Json::Parse(json));
+    return ParseRootDocument(Json::Parse(json));
+}
+
+SoldierEcoInfoRoot SoldierEcoParser::ParseRootDocument(const Json& document)
+{
+    return ConvertingReader().Read<SoldierEcoInfoRoot>(document);
 }
 
 void SoldierEcoParser::ParseLevels(const SoldierEcoInfoRoot& root, std::vector<int>& thresholds)

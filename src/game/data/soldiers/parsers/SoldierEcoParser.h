@@ -3,6 +3,10 @@
 #include "game/data/soldiers/TierConfig.h"
 #include "game/data/training/TrainingMaterialItemConfig.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 namespace Halberd {
 
 /// The tables of "JSON/Data/Soldier_Eco_Info" that price a soldier's levels and ranks.
@@ -41,6 +45,7 @@ struct SoldierEcoInfoRoot
 namespace Halberd::SoldierEcoParser {
 
 SoldierEcoInfoRoot ParseRoot(std::string_view json);
+SoldierEcoInfoRoot ParseRootDocument(const Json& document);
 
 /// Appends 0 and then each level's experience, so that a level is its own index.
 void ParseLevels(const SoldierEcoInfoRoot& root, std::vector<int>& thresholds);
