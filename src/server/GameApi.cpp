@@ -132,16 +132,15 @@ GameApi::Token GameApi::Token::Of(const HttpMessage& request)
     return {parts.front(), *serial};
 }
 
-GameApi::GameApi(ServerOptions options)
+GameApi::GameApi(ServerOptions options, const Deployment& deployment)
     : rules(options.contentFolder),
       _options(WithClock(std::move(options))),
       _offersLoginRewards(_options.offersLoginRewards),
-      _signingKey(Deployment(_options.profileFolder).SigningKey()),
+      _signingKey(deployment.SigningKey()),
       _store(_options.profileFolder / "Server" / "players.db"),
-      _guilds(_store, Deployment(_options.profileFolder).ChatTokenKey()),
+      _guilds(_store, deployment.ChatTokenKey()),
       _platform(_store),
-      _inAppOrders(_store, Deployment(_options.profileFolder).StorePublicKey(),
-                   Deployment(_options.profileFolder).AppId())
+      _inAppOrders(_store, deployment.StorePublicKey(), deployment.AppId())
 {
     _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); });
     AccountRoutes::Register(_routes, _store, _platform);

@@ -11,6 +11,7 @@
 
 namespace GameServer {
 
+class Deployment;
 class GuildActions;
 
 /// The game server's protocol: checks who sent a request, and runs its route in one transaction on their record. Any
@@ -18,7 +19,8 @@ class GuildActions;
 class GameApi
 {
 public:
-    explicit GameApi(ServerOptions options);
+    /// The deployment gives the keys of the installation's players and guilds.
+    GameApi(ServerOptions options, const Deployment& deployment);
 
     HttpResponse Post(std::string_view path, const HttpMessage& request);
 

@@ -71,27 +71,28 @@ HttpListener ListenForChat(const Deployment& deployment)
 
 } // namespace
 
-LocalServer::LocalServer(const ServerOptions& options)
-    : _api(std::make_unique<GameApi>(options)),
+LocalServer::LocalServer(const ServerOptions& options) : LocalServer(options, Deployment(options.profileFolder)) {}
+
+LocalServer::LocalServer(const ServerOptions& options, Deployment deployment)
+    : _api(std::make_unique<GameApi>(options, deployment)),
       _delivery(PackedContent(options.contentFolder).packFolder),
-      _moderation(Deployment(options.profileFolder).SpaceId(), _api->rules.forbiddenWords),
+      _moderation(deployment.SpaceId(), _api->rules.forbiddenWords),
       _meridian(
           _api->Players(), _api->Guilds(), _api->rules, [this] { return _api->Now(); }, options.chatPollHold),
       _platform(_api->Players(), _api->Platform(), _api->rules),
       _storeOrders(_api->Players()),
       _platformStore(_api->Players(), _storeOrders, _api->rules.store,
-                     {.signingKey = Deployment(options.profileFolder).StoreSigningKey(),
-                      .appId = Deployment(options.profileFolder).AppId()},
+                     {.signingKey = deployment.StoreSigningKey(), .appId = deployment.AppId()},
                      [this] { return _api->Now(); }),
-      _support(Deployment(options.profileFolder).SupportId()),
+      _support(deployment.SupportId()),
       _collector(_api->Players()),
-      _profileService(_api->Players(), Deployment(options.profileFolder).ProductId(), [this] { return _api->Now(); }),
+      _profileService(_api->Players(), deployment.ProductId(), [this] { return _api->Now(); }),
       _listener(options.port),
-      _chatListener(ListenForChat(Deployment(options.profileFolder)))
+      _chatListener(ListenForChat(deployment))
 {
     // "https://127.0.0.1:4712/" serves the chat at "127.0.0.1:4712/meridian".
     const std::string& chatUrl = _chatListener.Url();
-    Deployment(options.profileFolder).KeepChatPort(PortOf(chatUrl));
+    deployment.KeepChatPort(PortOf(chatUrl));
     const std::string cluster = chatUrl.substr(chatUrl.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1));
     _api->Guilds().Chat().SetCluster(cluster);
     _listener.Start([this](const HttpMessage& request) { return Serve(request, false); }, &LaneOf);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/object/FunctionRef.h"
+#include "server/Deployment.h"
 #include "server/ServerOptions.h"
 #include "server/http/Faults.h"
 #include "server/http/HttpListener.h"
@@ -101,6 +102,9 @@ public:
     RequestTally tally;
 
 private:
+    /// The installation's deployment is read once, for all that the server makes.
+    LocalServer(const ServerOptions& options, Deployment deployment);
+
     /// Polls are held on threads of their own, and the stand-ins are served apart from the game's server.
     static HttpLane LaneOf(const HttpMessage& request);
 
