@@ -118,6 +118,26 @@ std::string SupportHost(std::string_view serverUrl)
     return "localhost" + portText + std::string(SupportRoutes::PREFIX.substr(0, SupportRoutes::PREFIX.size() - 1));
 }
 
+std::string EnvironmentText(std::string_view apiUrl)
+{
+    return fmt::format("server={}\nplatform=Android\ndebug=false\nbundleCategory={}\n", apiUrl,
+                       BundleSettings::BUNDLE_CATEGORY_DEV);
+}
+
+/// `signature` is the text's, in raw bytes.
+void WriteEnvironmentFile(const fs::path& folder, const std::string& text, const std::string& signature)
+{
+    const fs::path file = folder / ENVIRONMENT_FILE;
+    const fs::path signatureFile = file.string() + ".signature";
+    const std::string encoded = Base64::Encode(signature);
+
+    // While the address stays, so does the file: whether it has been tampered with is for the game to find out.
+    if (!exists(file) || Files::TryRead(signatureFile) != encoded) {
+        Files::Write(file, text);
+        Files::Write(signatureFile, encoded);
+    }
+}
+
 } // namespace
 
 void Deployment::Settings::Describe(TypeBuilder<Settings>& type)
@@ -275,12 +295,21 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
     // installation's own certificate rather than one that an authority signed.
     Global<HttpTrust>().loopbackCertificate = _settings.chatCertificate;
 
+    const std::string text = EnvironmentText(apiUrl);
     if (HasEnvironmentKey()) {
-        WriteEnvironmentFile(apiUrl);
+        // The address is new at each start, and signing takes a while: it is done beside the start-up's other work,
+        // and the file is written where the game first reads it.
+        const std::shared_future<std::string> signature =
+            std::async(std::launch::async, [key = _settings.environmentPrivateKey, text] {
+                return Crypto::SignRsa(key, text);
+            }).share();
+        Global<DeploymentSettings>().signEnvironmentFile = [folder = _folder, text, signature] {
+            WriteEnvironmentFile(folder, text, signature.get());
+        };
         return;
     }
     // A first launch goes on while the key pair is made; the file is signed where the game first reads it.
-    Global<DeploymentSettings>().signEnvironmentFile = [profileFolder = _profileFolder, apiUrl] {
+    Global<DeploymentSettings>().signEnvironmentFile = [profileFolder = _profileFolder, text] {
         Deployment deployment(profileFolder);
         if (!deployment.HasEnvironmentKey()) {
             const Crypto::KeyPair keyPair = TakeEnvironmentKey(profileFolder);
@@ -288,7 +317,8 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
             deployment._settings.environmentPublicKey = keyPair.publicKey;
             deployment.Save();
         }
-        deployment.WriteEnvironmentFile(apiUrl);
+        WriteEnvironmentFile(deployment._folder, text,
+                             Crypto::SignRsa(deployment._settings.environmentPrivateKey, text));
         Global<DeploymentSettings>().environmentFileKey = deployment._settings.environmentPublicKey;
     };
 }
@@ -296,21 +326,6 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
 bool Deployment::HasEnvironmentKey() const
 {
     return !_settings.environmentPrivateKey.empty() && !_settings.environmentPublicKey.empty();
-}
-
-void Deployment::WriteEnvironmentFile(const std::string& apiUrl) const
-{
-    const fs::path file = _folder / ENVIRONMENT_FILE;
-    const fs::path signatureFile = file.string() + ".signature";
-    const std::string text = fmt::format("server={}\nplatform=Android\ndebug=false\nbundleCategory={}\n", apiUrl,
-                                         BundleSettings::BUNDLE_CATEGORY_DEV);
-    const std::string signature = Base64::Encode(Crypto::SignRsa(_settings.environmentPrivateKey, text));
-
-    // While the address stays, so does the file: whether it has been tampered with is for the game to find out.
-    if (!exists(file) || Files::TryRead(signatureFile) != signature) {
-        Files::Write(file, text);
-        Files::Write(signatureFile, signature);
-    }
 }
 
 } // namespace GameServer

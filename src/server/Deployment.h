@@ -48,9 +48,9 @@ public:
     /// Keeps the chat service's port for the next start, so that a game that knows its address finds it again.
     void KeepChatPort(int port);
 
-    /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and signs an
-    /// environment file. Until the profile has the file's key pair, the signing is left to the settings'
-    /// signEnvironmentFile, which waits for the pair.
+    /// Points this process's game at the server that has this address: fills Global<DeploymentSettings>() and has an
+    /// environment file signed beside the start-up. The settings' signEnvironmentFile writes it, waiting for the
+    /// signature, and until the profile has the file's key pair for the pair as well.
     void ConfigureGame(std::string_view serverUrl) const;
 
     /// The file, which may be edited to suit another server.
@@ -93,7 +93,6 @@ private:
     static void CompleteIfOld(const std::filesystem::path& file);
 
     bool HasEnvironmentKey() const;
-    void WriteEnvironmentFile(const std::string& apiUrl) const;
     void Save() const;
 
     std::filesystem::path _profileFolder;

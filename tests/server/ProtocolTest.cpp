@@ -456,11 +456,11 @@ TEST_F(ServerProtocolTest, AFirstLaunchGoesOnWhileTheEnvironmentKeyIsMadeAndSign
     EXPECT_EQ(completed.chatPort, 4711);
     EXPECT_EQ(completed.signingKey, old.signingKey);
 
-    // From then on the file is signed at once, with the same key.
+    // From then on the key is known at once, and the file is signed with it beside the start-up.
     Deployment(fresh).ConfigureGame("https://example.org:98");
-    EXPECT_FALSE(Global<DeploymentSettings>().signEnvironmentFile);
     EXPECT_EQ(Global<DeploymentSettings>().environmentFileKey, completed.environmentPublicKey);
     EXPECT_EQ(EnvFileLoader::Load(EnvFileLoader::DefaultPath()).At("server"), "https://example.org:98/api/");
+    EXPECT_FALSE(Global<DeploymentSettings>().signEnvironmentFile);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ struct DeploymentSettings
     /// The public key, as PEM text, that verifies the environment file.
     std::string environmentFileKey;
 
-    /// Set while the environment file and its key are still to come, their key pair being made beside the start-up:
-    /// whoever reads the file first calls it, and it waits for the pair if need be.
+    /// Set while the environment file is still to come, its signature (on a first launch its key pair too) being made
+    /// beside the start-up: whoever reads the file first calls it, and it waits for them if need be.
     std::function<void()> signEnvironmentFile;
 
     /// The online services, in production and for acceptance tests.
