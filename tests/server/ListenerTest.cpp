@@ -216,6 +216,19 @@ TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
     console.Take("The server refused GET /nothing");
 }
 
+TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
+{
+    HttpListener listener(0, {.certificate = "not a certificate", .privateKey = "nor a key"});
+    listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200}; },
+                   [](const HttpMessage&) { return HttpLane::SERVICE; });
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const RawClient client(port);
+        EXPECT_TRUE(client.IsClosedWithin(std::chrono::seconds(5)));
+        console.Take("A secure connection is refused: The server's certificate cannot be used");
+    }
+}
+
 // The reading thread can be kept from its sockets for a while: by many handshakes at once on a loaded machine, or
 // here by a sorter that takes its time. A client that spoke meanwhile was not silent.
 TEST(BusyListenerTest, AClientHeardWhileTheReaderWasBusyIsAnswered)

@@ -1,6 +1,7 @@
 #include "server/http/HttpListener.h"
 
 #include "base/Error.h"
+#include "base/log/Console.h"
 #include "server/http/HttpConnection.h"
 #include "server/http/IncomingRequest.h"
 #include "server/http/WorkerPool.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <fmt/format.h>
+#include <future>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -81,6 +83,9 @@ std::string WriteResponse(const HttpResponse& response)
     return text;
 }
 
+/// Invalid for a plain server.
+using SecureContextToCome = std::shared_future<std::shared_ptr<const SecureContext>>;
+
 /// A request that is still coming, and what it has sent so far.
 struct Reading
 {
@@ -122,10 +127,10 @@ int PortOf(int socket)
 class HttpListener::Server
 {
 public:
-    Server(int port, std::shared_ptr<const SecureContext> secureContext)
+    Server(int port, SecureContextToCome secureContext)
         : _secureContext(std::move(secureContext)), _socket(Listen(port)), _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
-        url = fmt::format("{}://{}:{}/", _secureContext ? "https" : "http", LOOPBACK, PortOf(_socket));
+        url = fmt::format("{}://{}:{}/", _secureContext.valid() ? "https" : "http", LOOPBACK, PortOf(_socket));
         for (size_t lane = 0; lane < LANE_THREADS.size(); ++lane) {
             _lanes[lane] = std::make_unique<WorkerPool>(LANE_THREADS[lane]);
         }
@@ -220,12 +225,30 @@ private:
             }
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            std::unique_ptr<HttpConnection> connection = Accept(socket);
+            if (!connection) {
+                continue;
+            }
             const Clock::time_point now = Clock::now();
-            readings.push_back(
-                {.connection = AcceptConnection(socket, _secureContext.get()), .opened = now, .lastHeard = now});
+            readings.push_back({.connection = std::move(connection), .opened = now, .lastHeard = now});
             if (readings.size() > MAX_READING_CONNECTIONS) {
                 readings.erase(readings.begin());
             }
+        }
+    }
+
+    /// Null, with the socket closed, when the certificate is unfit: each secure connection is refused, and says why.
+    std::unique_ptr<HttpConnection> Accept(int socket) const
+    {
+        if (!_secureContext.valid()) {
+            return AcceptConnection(socket, nullptr);
+        }
+        try {
+            return AcceptConnection(socket, _secureContext.get().get());
+        } catch (const InvalidOperationError& error) {
+            Console::Error(fmt::format("A secure connection is refused: {}", error.what()));
+            close(socket);
+            return nullptr;
         }
     }
 
@@ -323,7 +346,9 @@ private:
         }
     }
 
-    const std::shared_ptr<const SecureContext> _secureContext;
+    /// Made on a thread of its own, as reading the certificate and its key takes a while: the first secure connection
+    /// waits for it.
+    const SecureContextToCome _secureContext;
     const int _socket;
     const int _wake;
     Handler _handler;
@@ -333,10 +358,10 @@ private:
     std::thread _reader;
 };
 
-HttpListener::HttpListener(int port) : _server(std::make_unique<Server>(port, nullptr)) {}
+HttpListener::HttpListener(int port) : _server(std::make_unique<Server>(port, SecureContextToCome())) {}
 
 HttpListener::HttpListener(int port, const Crypto::Certificate& certificate)
-    : _server(std::make_unique<Server>(port, CreateSecureContext(certificate)))
+    : _server(std::make_unique<Server>(port, std::async(std::launch::async, &CreateSecureContext, certificate).share()))
 {
 }
 

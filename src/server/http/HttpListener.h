@@ -43,7 +43,8 @@ public:
     /// Port 0 is any free one. Throws when the port is taken.
     explicit HttpListener(int port);
 
-    /// Serves HTTPS instead, proving itself with the certificate. Throws as well when the certificate is unfit.
+    /// Serves HTTPS instead, proving itself with the certificate. While the certificate is unfit, each connection is
+    /// refused with the reason logged.
     HttpListener(int port, const Crypto::Certificate& certificate);
 
     /// Until then, clients are kept waiting. Call it once.
