@@ -59,6 +59,7 @@ void Component::DestroyNow()
     RunDestroyHook();
     Expire();
     RemoveFirst(_owner->_components, this);
+    _owner->MarkSubtreeChanged();
 
     // The owner no longer knows of this component, which a Ref may keep for longer than the owner lives.
     Global<Graveyard>().Condemn(Action::Unowned([self = Ref(this)] { self->_owner = nullptr; }));

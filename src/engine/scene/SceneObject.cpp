@@ -156,6 +156,7 @@ void SceneObject::SetSiblingIndex(int index)
     Ref<SceneObject> self = RemoveAt(*siblings, from);
     siblings->insert(siblings->begin() + to, std::move(self));
     if (_parent) {
+        _parent->MarkSubtreeChanged();
         _parent->NotifyChildrenChanged();
     }
 }
@@ -265,10 +266,16 @@ void SceneObject::Relink(SceneObject* parent, Scene* scene)
     if (Siblings()) {
         RemoveFirst(*Siblings(), self);
     }
+    if (_parent) {
+        _parent->MarkSubtreeChanged();
+    }
     _parent = parent;
     _scene = scene;
     if (Siblings()) {
         Siblings()->push_back(self);
+    }
+    if (_parent) {
+        _parent->MarkSubtreeChanged();
     }
     transform.MarkWorldStale();
     transform.parentChanged();
@@ -315,6 +322,7 @@ void SceneObject::Attach(Ref<Component> component)
     }
     component->_owner = this;
     _components.push_back(component);
+    MarkSubtreeChanged();
     component->OnAttach();
 }
 
@@ -322,6 +330,13 @@ void SceneObject::NotifyChildrenChanged()
 {
     for (size_t index = 0; index < _components.size(); ++index) {
         _components[index]->Notify(&Component::OnChildrenChanged);
+    }
+}
+
+void SceneObject::MarkSubtreeChanged()
+{
+    for (SceneObject* object = this; object; object = object->_parent) {
+        ++object->_subtreeVersion;
     }
 }
 

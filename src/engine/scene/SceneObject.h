@@ -118,6 +118,10 @@ public:
     /// This object and those beneath it, depth first.
     std::vector<SceneObject*> Subtree(Inactive inactive = Inactive::SKIP);
 
+    /// Changes whenever an object or a component joins or leaves the subtree, or siblings in it change places, and
+    /// at no other time: what was found in the subtree is found there again while it holds.
+    uint64_t SubtreeVersion() const { return _subtreeVersion; }
+
     // Components. T may be a base class or an interface; searches give the first in depth-first order, or null.
 
     const std::vector<Ref<Component>>& Components() const { return _components; }
@@ -225,6 +229,8 @@ private:
     void MoveTo(SceneObject* parent, Scene* scene, Keep keep);
     void Attach(Ref<Component> component);
     void NotifyChildrenChanged();
+    /// Gives this object and each of its ancestors a new subtree version.
+    void MarkSubtreeChanged();
 
     /// Brings the activity of the subtree, and with it the life of its components, in line with the flags.
     void RefreshActivity();
@@ -240,6 +246,7 @@ private:
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
+    uint64_t _subtreeVersion = 0;
 };
 
 } // namespace Engine

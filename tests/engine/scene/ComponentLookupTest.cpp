@@ -1,6 +1,8 @@
 #include "Probe.h"
 #include "support/engine/EngineTest.h"
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -96,6 +98,43 @@ TEST_F(ComponentLookupTest, TheSingleLookupsAgreeWithTheSearch)
     EXPECT_EQ(child.GetComponentInParent<Counted<Gear>>(), root.GetComponent<Gear>());
     EXPECT_EQ(child.GetComponent<Probe>(), child.GetComponent<Lamp>());
     EXPECT_EQ(Names(child.GetComponents<Counted<Spring>>()), "Spring");
+}
+
+TEST_F(ComponentLookupTest, TheSubtreeVersionChangesWithWhatASearchWouldFindAndOnlyThen)
+{
+    SceneObject& child = root.Child(0);
+    SceneObject& grandchild = SceneObject::Create("grandchild", &child);
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+    Spring& spring = grandchild.AddComponent<Spring>();
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        bool isSeen;
+    } changes[] = {
+        {"an object made deep within", [&] { SceneObject::Create("leaf", &grandchild); }, true},
+        {"a component added deep within", [&] { grandchild.AddComponent<Gear>(); }, true},
+        {"a component destroyed", [&] { spring.Destroy(); }, true},
+        {"an object that moves in", [&] { elsewhere.SetParent(&child); }, true},
+        {"siblings that change places", [&] { elsewhere.SetSiblingIndex(0); }, true},
+        {"an object that moves out", [&] { elsewhere.SetParent(nullptr); }, true},
+        {"an object destroyed", [&] { grandchild.Destroy(); }, true},
+        {"a move, a turn and a change of activity",
+         [&] {
+             child.transform.SetLocalPosition({1, 2, 3});
+             child.transform.SetLocalRotation(Math::FromEuler(0, 90, 0));
+             child.SetActive(false);
+             child.SetActive(true);
+         },
+         false},
+        {"a change beside it", [&] { elsewhere.AddComponent<Gear>(); }, false},
+    };
+    for (const auto& change : changes) {
+        const uint64_t before = root.SubtreeVersion();
+        change.make();
+        RunFrames();
+        EXPECT_EQ(root.SubtreeVersion() != before, change.isSeen) << change.change;
+    }
 }
 
 } // namespace
