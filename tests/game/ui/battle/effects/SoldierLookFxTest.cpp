@@ -7,6 +7,7 @@
 #include "engine/render/materials/Shader.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/fx/AbstractInGameFxBehaviour.h"
 #include "game/battle/fx/FxTypes.h"
@@ -357,6 +358,41 @@ TEST_F(SoldierLookFxTest, AFlashLightsTheSideTowardsItsPointAndThenGoesBlack)
     unseen.stopped.Bind(Signal<int>::Listener::Unowned([&stopped](int) { ++stopped; }));
     RunSeconds(0.3f);
     EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(SoldierLookFxTest, EachFlashLightsTheBodyAsItIsThen)
+{
+    const FxParameters fromTheRight{Vector3(3, 0, 0), false, false, false, 0.0f, Color::MAGENTA, 0.0f};
+    const auto lights = [&](const Engine::Renderer& lit) {
+        const auto& flash = dynamic_cast<FlashFxBehaviour&>(Fetch("Fx/Support/Flash", -1, fromTheRight));
+        RunFrames(1);
+        const bool isLit = std::ranges::count(flash.Renderers(), &lit, &Handle<Engine::Renderer>::Get) == 1;
+        RunSeconds(0.3f);
+        return isLit;
+    };
+    const auto addRenderer = [&](const char* name, Engine::SceneObject* parent) -> Engine::MeshRenderer& {
+        Engine::SceneObject& part = Engine::SceneObject::Create(name, parent);
+        part.AddComponent<Engine::MeshFilter>();
+        Engine::MeshRenderer& added = part.AddComponent<Engine::MeshRenderer>();
+        added.sharedMaterial = renderer->sharedMaterial;
+        return added;
+    };
+    EXPECT_TRUE(lights(*renderer));
+
+    Engine::MeshRenderer& arm = addRenderer("Arm", &renderer->Owner());
+    Engine::MeshRenderer& rifle = addRenderer("Rifle", nullptr);
+    rifle.Owner().SetActive(false);
+    EXPECT_TRUE(lights(arm)) << "a part added since the last flash";
+    EXPECT_FALSE(lights(rifle));
+    rifle.Owner().SetParent(&arm.Owner());
+    EXPECT_TRUE(lights(rifle)) << "an inactive part moved onto the body";
+
+    arm.Owner().layer = Engine::Layer::Named(ShaderModel::FX_LAYER_NAME).index;
+    EXPECT_FALSE(lights(arm)) << "a part moved to the effects' layer";
+    EXPECT_TRUE(lights(rifle));
+    rifle.Owner().SetParent(nullptr);
+    EXPECT_FALSE(lights(rifle)) << "a part taken off";
+    EXPECT_TRUE(lights(*renderer));
 }
 
 TEST_F(SoldierLookFxTest, ACinematicBurstIsFetchedPlainlyAndLastsAsLongAsItsParticles)

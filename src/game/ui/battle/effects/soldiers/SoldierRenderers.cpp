@@ -1,6 +1,7 @@
 #include "game/ui/battle/effects/soldiers/SoldierRenderers.h"
 
 #include "ai/runtime/agents/Agent.h"
+#include "base/object/Global.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/Shader.h"
 #include "engine/render/scene/Renderer.h"
@@ -8,15 +9,55 @@
 #include "engine/scene/SceneObject.h"
 #include "game/presentation/materials/ShaderModel.h"
 
+#include <algorithm>
+
 namespace Halberd {
+namespace {
+
+/// Every renderer under each body that has been searched, kept while the body's subtree stays as it was: a soldier is
+/// lit at every shot that strikes it, and its body seldom changes.
+struct SearchedBodies
+{
+    struct Body
+    {
+        Handle<Engine::SceneObject> object;
+        uint64_t subtreeVersion = 0;
+        std::vector<Handle<Engine::Renderer>> renderers;
+    };
+
+    const std::vector<Handle<Engine::Renderer>>& RenderersUnder(Engine::SceneObject& object)
+    {
+        const auto isThisBody = [&](const Body& body) { return body.object.Get() == &object; };
+        auto found = std::find_if(bodies.begin(), bodies.end(), isThisBody);
+        if (found == bodies.end()) {
+            std::erase_if(bodies, [](const Body& body) { return !body.object; });
+            found = bodies.insert(bodies.end(), Body{.object = &object});
+        } else if (found->subtreeVersion == object.SubtreeVersion()) {
+            return found->renderers;
+        }
+        found->subtreeVersion = object.SubtreeVersion();
+        found->renderers.clear();
+        for (Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::INCLUDE)) {
+            found->renderers.emplace_back(renderer);
+        }
+        return found->renderers;
+    }
+
+    std::vector<Body> bodies;
+};
+
+} // namespace
 
 std::vector<Handle<Engine::Renderer>> SoldierRenderers::Collect(Engine::SceneObject& body)
 {
     const int effectsLayer = Engine::Layer::Named(ShaderModel::FX_LAYER_NAME).index;
+    const std::vector<Handle<Engine::Renderer>>& under = Global<SearchedBodies>().RenderersUnder(body);
     std::vector<Handle<Engine::Renderer>> renderers;
-    for (Engine::Renderer* renderer : body.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::INCLUDE)) {
+    renderers.reserve(under.size());
+    for (const Handle<Engine::Renderer>& renderer : under) {
+        // An object may change its layer at any time.
         if (renderer->Owner().layer != effectsLayer) {
-            renderers.emplace_back(renderer);
+            renderers.push_back(renderer);
         }
     }
     return renderers;
