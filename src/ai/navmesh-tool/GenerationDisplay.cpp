@@ -80,14 +80,14 @@ public:
     {
         for (const OpenSpan* span : _spans) {
             DrawFloors(Shape::WIRE_BOX, {&span, 1},
-                       Field().BorderDistance(*span) == OpenSpan::BORDER ? Color::BLACK : Color::WHITE);
+                       span->borderDistance == OpenSpan::BORDER ? Color::BLACK : Color::WHITE);
         }
     }
 
     void DisplayDistanceField()
     {
         for (const OpenSpan* span : _spans) {
-            const Color color = Grey(Field().BorderDistance(*span), Field().MaxBorderDist());
+            const Color color = Grey(span->borderDistance, Field().MaxBorderDist());
             DrawCell(Shape::SOLID_BOX, OriginalPosition(*span), (Field().Floor(*span) + Field().Ceil(*span)) / 2,
                      color);
         }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float MAX_CELLS = 16'000'000;
 
-/// A span keeps its cell in 16 bits a side.
+/// A span's cell is kept in 16 bits a side.
 constexpr float MAX_CELLS_A_SIDE = INT16_MAX;
 constexpr float MAX_LEVELS = 10'000;
 

@@ -25,18 +25,17 @@ public:
                 std::ranges::count_if(row, [](char cell) { return std::isalpha(static_cast<unsigned char>(cell)); });
         }
         _spans.reserve(letterCount);
+        LargeVector<Vector3> positions;
         for (int z = 0; z < Count(rows); ++z) {
             for (int x = 0; x < Count(rows[z]); ++x) {
                 if (std::isalpha(static_cast<unsigned char>(rows[z][x]))) {
                     AddSpan(rows[z][x], x, z);
+                    positions.emplace_back(x, 0, z);
+                    _spanCells.push_back({static_cast<int16_t>(x), static_cast<int16_t>(z)});
                 }
             }
         }
-        LargeVector<Vector3> positions;
-        for (const OpenSpan& span : _spans) {
-            positions.emplace_back(span.x, 0, span.z);
-        }
-        regions.positions = SpanPositions(_spans, std::move(positions));
+        regions.positions = SpanPositions(_spans, std::move(positions), _spanCells);
         constexpr std::array<std::pair<int, int>, 4> STEPS = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
         for (auto& [cell, span] : _cells) {
             for (int direction = 0; direction < 4; ++direction) {
@@ -66,11 +65,12 @@ public:
     /// The live region that holds the span.
     Region& RegionAt(int x, int z) { return *regions.RegionOf(At(x, z)); }
 
-    static std::vector<std::pair<int, int>> Cells(const SpanList& spans)
+    std::vector<std::pair<int, int>> Cells(const SpanList& spans) const
     {
         std::vector<std::pair<int, int>> cells;
         for (const OpenSpan* span : spans) {
-            cells.emplace_back(span->x, span->z);
+            const SpanCell cell = regions.positions.Cell(*span);
+            cells.emplace_back(cell.x, cell.z);
         }
         return cells;
     }
@@ -80,7 +80,7 @@ public:
 private:
     void AddSpan(char letter, int x, int z)
     {
-        OpenSpan& span = _spans.emplace_back(x, z);
+        OpenSpan& span = _spans.emplace_back();
         auto [entry, isNew] = _letterToRegion.try_emplace(letter, nullptr);
         if (isNew) {
             entry->second = &regions.Create();
@@ -90,6 +90,7 @@ private:
     }
 
     std::vector<OpenSpan> _spans;
+    std::vector<SpanCell> _spanCells;
     std::map<std::pair<int, int>, OpenSpan*> _cells;
     std::map<char, Region*> _letterToRegion;
 };
@@ -104,7 +105,7 @@ TEST(RegionOutline, ALoneRegionIsOutlinedByItsFourCorners)
     const Region& region = *grid.regions.regions[0];
     ASSERT_EQ(region.contours.size(), 1u);
     EXPECT_EQ(region.contours[0].size(), 16u);
-    EXPECT_THAT(SpanGrid::Cells(region.mandatoryVertices[0]),
+    EXPECT_THAT(grid.Cells(region.mandatoryVertices[0]),
                 UnorderedElementsAre(std::pair(0, 0), std::pair(5, 0), std::pair(5, 3), std::pair(0, 3)));
 }
 
@@ -124,7 +125,7 @@ TEST(RegionOutline, AHoleStaysInItsRegionAndACutOffPartBecomesARegionOfItsOwn)
     EXPECT_EQ(ring.spans.size(), 72u);
     EXPECT_EQ(island.contours.size(), 1u);
     EXPECT_EQ(island.spans.size(), 12u);
-    EXPECT_THAT(SpanGrid::Cells(ring.mandatoryVertices.at(1)),
+    EXPECT_THAT(grid.Cells(ring.mandatoryVertices.at(1)),
                 UnorderedElementsAre(std::pair(2, 2), std::pair(7, 2), std::pair(7, 5), std::pair(2, 5)));
     EXPECT_EQ(island.mandatoryVertices.at(0).size(), 4u);
 }
@@ -166,14 +167,14 @@ TEST(RegionOutline, TwoRegionsSideBySideAreLinkedOnceAndMeetWithoutAGap)
 TEST(RegionOutline, TheGridLineTestFollowsTheLinks)
 {
     SpanGrid grid({"AAAAA", "A.AAA", "AAAAA"});
-    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(4, 0)));
-    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(4, 2))) << "through (1, 0), (2, 1) and (3, 2)";
-    EXPECT_FALSE(Dda(grid.At(0, 1), grid.At(4, 1)));
-    EXPECT_FALSE(Dda(grid.At(0, 0), grid.At(2, 2)));
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(4, 0), grid.regions.positions));
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(4, 2), grid.regions.positions)) << "through (1, 0), (2, 1) and (3, 2)";
+    EXPECT_FALSE(Dda(grid.At(0, 1), grid.At(4, 1), grid.regions.positions));
+    EXPECT_FALSE(Dda(grid.At(0, 0), grid.At(2, 2), grid.regions.positions));
 
     grid.At(0, 0).SetNeighbour(1, nullptr);
-    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(1, 0))) << "a line one cell long makes no move";
-    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(0, 0)));
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(1, 0), grid.regions.positions)) << "a line one cell long makes no move";
+    EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(0, 0), grid.regions.positions));
 }
 
 TEST(RegionOutline, NoMoreRegionsAreMadeThanASpanCanName)

@@ -24,6 +24,7 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
     _spans.reserve(cellCount);
     _heights.reserve(cellCount);
     _originalPositions.reserve(cellCount);
+    _cells.reserve(cellCount);
     _columnStarts.reserve(cellCount + 1);
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
@@ -34,7 +35,8 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
                 const float top = above != column.end() ? above->floor : volumeTop;
                 if (solid.IsWalkable(ground) && _settings.deltaHeight < top - ground.ceil) {
                     const Vector3 corner = solid.CellCorner(x, z);
-                    _spans.emplace_back(x, z);
+                    _spans.emplace_back();
+                    _cells.push_back({static_cast<int16_t>(x), static_cast<int16_t>(z)});
                     _heights.push_back({ground.ceil, top});
                     _originalPositions.emplace_back(corner.x, ground.yposition, corner.z);
                 }
@@ -43,7 +45,6 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
     }
     _columnStarts.push_back(Count(_spans));
     RequireLinksInReach();
-    _borderDistances.assign(_spans.size(), OpenSpan::NO_INFORMATION);
 }
 
 void OpenHeighfield::RequireLinksInReach() const
@@ -68,7 +69,7 @@ void OpenHeighfield::LinkNeighboursSpans()
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
             for (OpenSpan& span : Column(x, z)) {
-                LinkNeighbours(span);
+                LinkNeighbours(span, x, z);
                 if (span.NumNeighbours() < 2) {
                     loose.push_back(&span);
                 }
@@ -99,21 +100,21 @@ void OpenHeighfield::BorderDetection()
 {
     for (OpenSpan& span : Spans()) {
         const bool isSurrounded = span.Step(0, 1) && span.Step(1, 2) && span.Step(2, 3) && span.Step(3, 0);
-        SetBorderDistance(span, isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER);
+        span.borderDistance = isSurrounded ? OpenSpan::NEED_INIT : OpenSpan::BORDER;
     }
 }
 
 void OpenHeighfield::ComputeDistanceField()
 {
     // Neither pass makes a distance of 0, so both walk the same inner spans.
-    const auto isInner = [this](const OpenSpan& span) { return BorderDistance(span) != OpenSpan::BORDER; };
+    const auto isInner = [](const OpenSpan& span) { return span.borderDistance != OpenSpan::BORDER; };
     for (OpenSpan& span : Spans() | std::views::filter(isInner)) {
-        SetBorderDistance(span, DistanceThrough(span, 3, 0));
+        span.borderDistance = static_cast<int16_t>(DistanceThrough(span, 3, 0));
     }
     _maxBorderDist = 0;
     for (OpenSpan& span : Spans() | std::views::filter(isInner) | std::views::reverse) {
-        const int distance = std::min(BorderDistance(span), DistanceThrough(span, 1, 2));
-        SetBorderDistance(span, distance);
+        const int distance = std::min<int>(span.borderDistance, DistanceThrough(span, 1, 2));
+        span.borderDistance = static_cast<int16_t>(distance);
         _maxBorderDist = std::max(_maxBorderDist, distance);
     }
 }
@@ -125,7 +126,7 @@ void OpenHeighfield::OrderSpans()
     LargeVector<int> distances;
     distances.reserve(_spans.size());
     for (const OpenSpan& span : Spans()) {
-        distances.push_back(BorderDistance(span));
+        distances.push_back(span.borderDistance);
     }
     const LargeVector<int> places = PlaceByBorderDistance(distances, _maxBorderDist);
     _orderedSpan.assign(places.size(), nullptr);
@@ -143,14 +144,14 @@ std::span<OpenSpan> OpenHeighfield::Column(int x, int z)
     return {_spans.begin() + _columnStarts[cell], _spans.begin() + _columnStarts[cell + 1]};
 }
 
-void OpenHeighfield::LinkNeighbours(OpenSpan& span)
+void OpenHeighfield::LinkNeighbours(OpenSpan& span, int x, int z)
 {
     for (const int direction : {0, 2, 3, 1}) {
         // A span linked already takes no other, and the neighbours walked before it have mostly linked it already.
         if (span.HasNeighbour(direction)) {
             continue;
         }
-        for (OpenSpan& other : Column(span.x + STEP_X[direction], span.z + STEP_Z[direction])) {
+        for (OpenSpan& other : Column(x + STEP_X[direction], z + STEP_Z[direction])) {
             if (!other.isRemoved && IsNeigbours(span, other)) {
                 // A link that is replaced goes on both sides, or its other end would outlast a removal.
                 const int back = OpenSpan::Turn(direction, 2);
@@ -168,10 +169,10 @@ void OpenHeighfield::LinkNeighbours(OpenSpan& span)
 int OpenHeighfield::DistanceThrough(const OpenSpan& span, int along, int across) const
 {
     const OpenSpan& inNextRow = *span.Neighbour(across);
-    int distance = std::min(BorderDistance(*span.Neighbour(along)), BorderDistance(inNextRow)) + STRAIGHT_DISTANCE;
+    int distance = std::min(span.Neighbour(along)->borderDistance, inNextRow.borderDistance) + STRAIGHT_DISTANCE;
     for (const OpenSpan* diagonal : {inNextRow.Neighbour(1), inNextRow.Neighbour(3)}) {
         if (diagonal) {
-            distance = std::min(distance, BorderDistance(*diagonal) + DIAGONAL_DISTANCE);
+            distance = std::min(distance, diagonal->borderDistance + DIAGONAL_DISTANCE);
         }
     }
     return distance;
@@ -179,7 +180,7 @@ int OpenHeighfield::DistanceThrough(const OpenSpan& span, int along, int across)
 
 SpanPositions OpenHeighfield::OriginalPositions() const
 {
-    return {_spans, _originalPositions};
+    return {_spans, _originalPositions, _cells};
 }
 
 bool OpenHeighfield::IsNeigbours(const OpenSpan& span, const OpenSpan& potential) const

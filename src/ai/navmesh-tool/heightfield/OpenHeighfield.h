@@ -37,22 +37,10 @@ public:
     /// By rising distance from the border, once ordered.
     std::span<OpenSpan* const> OrderedSpans() const { return _orderedSpan; }
 
-    /// 2 for each straight step to the nearest border span, and 3 for each diagonal one; `OpenSpan::BORDER` on the
-    /// border. `OpenSpan::NO_INFORMATION` until the borders are found.
-    int BorderDistance(const OpenSpan& span) const { return _borderDistances[IndexOf(span)]; }
-
-    /// Asks for the span and its border distance to be read into the cache, for a walk that reaches it soon in an order
-    /// that the processor cannot foresee.
-    void Prefetch(const OpenSpan& span) const
-    {
-        __builtin_prefetch(&span);
-        __builtin_prefetch(&_borderDistances[IndexOf(span)]);
-    }
-
     /// The position at which the span was made: its cell's lower corner, at the height of the surface's mesh.
     Vector3 OriginalPosition(const OpenSpan& span) const { return _originalPositions[IndexOf(span)]; }
 
-    /// Those of every span, removed ones included, for the region steps to move.
+    /// Those of every span, removed ones included, for the region steps to move, with a view of the spans' cells.
     SpanPositions OriginalPositions() const;
 
     /// The free space's bottom, on the walkable surface, and its top.
@@ -74,14 +62,13 @@ private:
 
     size_t IndexOf(const OpenSpan& span) const { return static_cast<size_t>(&span - _spans.data()); }
     const Heights& HeightsOf(const OpenSpan& span) const { return _heights[IndexOf(span)]; }
-    void SetBorderDistance(const OpenSpan& span, int distance) { _borderDistances[IndexOf(span)] = distance; }
 
     /// Whether the floors differ by less than a step and the two free spaces overlap by the clearance at least.
     bool IsNeigbours(const OpenSpan& span, const OpenSpan& potential) const;
 
     /// Removed spans included. Empty outside the grid.
     std::span<OpenSpan> Column(int x, int z);
-    void LinkNeighbours(OpenSpan& span);
+    void LinkNeighbours(OpenSpan& span, int x, int z);
 
     /// The shortest way to a border through the neighbour in the same row, or through the three in the row `across`.
     int DistanceThrough(const OpenSpan& span, int along, int across) const;
@@ -96,7 +83,7 @@ private:
     // One for each span, in the same order.
     LargeVector<Heights> _heights;
     LargeVector<Vector3> _originalPositions;
-    LargeVector<int> _borderDistances;
+    LargeVector<SpanCell> _cells;
 
     /// Where each cell's spans begin, with one more entry for the end.
     LargeVector<int> _columnStarts;

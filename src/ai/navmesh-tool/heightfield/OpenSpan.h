@@ -12,9 +12,9 @@ namespace Quillon {
 ///
 /// Linked spans lie in one array, which keeps them in place: a link is the distance to its neighbour within it, which
 /// the heightfield keeps within 16 bits. The steps walk the spans through their links, all over the heightfield, so a
-/// span holds only what those walks read, and four fill a cache line: its region is an id of the `RegionSet`, its
-/// heights and its border distance lie in arrays of the heightfield beside the spans, and its position in the world in
-/// the regions' `SpanPositions`.
+/// span holds only what those walks read, and four fill a cache line: its links, its border distance, and its region
+/// as an id of the `RegionSet`. Its heights and its cell lie in arrays of the heightfield beside the spans, and its
+/// position in the world in the regions' `SpanPositions`, which give its cell too.
 struct alignas(16) OpenSpan
 {
     /// Border distances before the distance field gives them.
@@ -30,11 +30,6 @@ struct alignas(16) OpenSpan
 
     /// The direction after this many quarter turns.
     static int Turn(int direction, int quarters) { return (direction + quarters) & 3; }
-
-    OpenSpan() = default;
-
-    /// Unlinked. The heightfield's settings keep its cell within 16 bits a side.
-    OpenSpan(int x, int z) : x(static_cast<int16_t>(x)), z(static_cast<int16_t>(z)) {}
 
     int NumNeighbours() const;
 
@@ -75,9 +70,10 @@ struct alignas(16) OpenSpan
     /// Takes it out of its links and the heightfield. It belongs to no region by then.
     void Destroy();
 
-    /// Its cell.
-    int16_t x = 0;
-    int16_t z = 0;
+    /// 2 for each straight step to the nearest border span, and 3 for each diagonal one; `BORDER` on the border.
+    /// `NO_INFORMATION` until the borders are found. Within 16 bits: a border lies no more straight steps away than the
+    /// edge of the volume along its shorter side, which the settings' count of cells keeps within 4,000.
+    int16_t borderDistance = NO_INFORMATION;
 
     /// That of its region, if any.
     uint16_t regionId = NO_REGION;

@@ -9,10 +9,10 @@ uint16_t RegionIdOf(const OpenSpan* span)
     return span ? span->regionId : OpenSpan::NO_REGION;
 }
 
-void Claim(Region& region, OpenSpan& span, const OpenHeighfield& field)
+void Claim(Region& region, OpenSpan& span)
 {
     region.AddSpan(span);
-    if (field.BorderDistance(span) != OpenSpan::BORDER) {
+    if (span.borderDistance != OpenSpan::BORDER) {
         region.toExpandSpans.push_back(&span);
     }
 }
@@ -37,36 +37,36 @@ void Remove(RegionSet& set, OpenSpan& span)
 /// How far ahead of the growth its spans are fetched: about as many as the processor has loads from memory under way.
 constexpr size_t FETCH_AHEAD = 16;
 
-bool Waits(const OpenSpan& span, int maxDepth, const OpenHeighfield& field)
+bool Waits(const OpenSpan& span, int maxDepth)
 {
-    return field.BorderDistance(span) < maxDepth - 1;
+    return span.borderDistance < maxDepth - 1;
 }
 
 /// The growth waits mostly on spans that it last read a level before, over a ring of every region of the floor: the
 /// spans some way ahead in the queue are fetched early; of those halfway there, whose links and distances are read by
 /// then, the neighbours of the ones that do not wait; and of those a quarter of the way, whose neighbours are read by
 /// then, the diagonals.
-void FetchAhead(const SpanList& queue, size_t index, int maxDepth, const OpenHeighfield& field)
+void FetchAhead(const SpanList& queue, size_t index, int maxDepth)
 {
     if (index + FETCH_AHEAD < queue.size()) {
-        field.Prefetch(*queue[index + FETCH_AHEAD]);
+        __builtin_prefetch(queue[index + FETCH_AHEAD]);
     }
     if (index + FETCH_AHEAD / 2 < queue.size()) {
         const OpenSpan& span = *queue[index + FETCH_AHEAD / 2];
-        if (!Waits(span, maxDepth, field)) {
+        if (!Waits(span, maxDepth)) {
             for (const OpenSpan* neighbour : span.Neighbours()) {
                 if (neighbour) {
-                    field.Prefetch(*neighbour);
+                    __builtin_prefetch(neighbour);
                 }
             }
         }
     }
     if (index + FETCH_AHEAD / 4 < queue.size()) {
         const OpenSpan& span = *queue[index + FETCH_AHEAD / 4];
-        if (!Waits(span, maxDepth, field)) {
+        if (!Waits(span, maxDepth)) {
             for (int diagonal = 0; diagonal < 4; ++diagonal) {
                 if (const OpenSpan* corner = span.GetDiag(diagonal)) {
-                    field.Prefetch(*corner);
+                    __builtin_prefetch(corner);
                 }
             }
         }
@@ -74,20 +74,20 @@ void FetchAhead(const SpanList& queue, size_t index, int maxDepth, const OpenHei
 }
 
 /// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level.
-void ExpandRegion(Region& region, int maxDepth, const OpenHeighfield& field)
+void ExpandRegion(Region& region, int maxDepth)
 {
     SpanList& queue = region.toExpandSpans;
     size_t waitingCount = 0;
     for (size_t index = 0; index < queue.size(); ++index) {
-        FetchAhead(queue, index, maxDepth, field);
+        FetchAhead(queue, index, maxDepth);
         OpenSpan* span = queue[index];
-        if (Waits(*span, maxDepth, field)) {
+        if (Waits(*span, maxDepth)) {
             queue[waitingCount++] = span;
             continue;
         }
         for (int id = 0; id < 8; ++id) {
             if (OpenSpan* neighbour = span->GetNeighbour(id); neighbour && !neighbour->HasRegion()) {
-                Claim(region, *neighbour, field);
+                Claim(region, *neighbour);
             }
         }
     }
@@ -182,13 +182,13 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
     int cursor = Count(ordered) - 1;
     for (int level = field.MaxBorderDist(); level >= 0; --level) {
         for (Region* region : set.regions) {
-            ExpandRegion(*region, level, field);
+            ExpandRegion(*region, level);
         }
-        for (; cursor >= 0 && field.BorderDistance(*ordered[cursor]) >= level; --cursor) {
+        for (; cursor >= 0 && ordered[cursor]->borderDistance >= level; --cursor) {
             if (OpenSpan& seed = *ordered[cursor]; !seed.HasRegion()) {
                 Region& region = RegionForSeed(set, seed);
-                Claim(region, seed, field);
-                ExpandRegion(region, level, field);
+                Claim(region, seed);
+                ExpandRegion(region, level);
             }
         }
     }

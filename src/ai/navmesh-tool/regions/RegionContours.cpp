@@ -89,13 +89,14 @@ void FixBorderConsistency(Region& region)
     std::erase_if(region.borders, [](const OpenSpan* span) { return !span->regionBorder; });
 }
 
-bool IsClockWise(const SpanList& contour)
+bool IsClockWise(const SpanList& contour, const SpanPositions& positions)
 {
     int64_t twiceArea = 0;
-    const OpenSpan* previous = contour.back();
+    SpanCell previous = positions.Cell(*contour.back());
     for (const OpenSpan* span : contour) {
-        twiceArea += int64_t{previous->x} * span->z - int64_t{span->x} * previous->z;
-        previous = span;
+        const SpanCell cell = positions.Cell(*span);
+        twiceArea += int64_t{previous.x} * cell.z - int64_t{cell.x} * previous.z;
+        previous = cell;
     }
     return twiceArea <= 0;
 }
@@ -130,12 +131,12 @@ SpanList WalkContour(OpenSpan& start, const SpanList& forbiddenFirstSteps)
 }
 
 /// A walk that turns out anticlockwise is taken back, and the start is left by another first step.
-SpanList WalkClockwise(OpenSpan& start)
+SpanList WalkClockwise(OpenSpan& start, const SpanPositions& positions)
 {
     SpanList forbidden;
     while (true) {
         SpanList contour = WalkContour(start, forbidden);
-        if (IsClockWise(contour) || Count(contour) < MIN_CONTOUR_SPANS) {
+        if (IsClockWise(contour, positions) || Count(contour) < MIN_CONTOUR_SPANS) {
             return contour;
         }
         forbidden.push_back(contour[1]);
@@ -143,18 +144,21 @@ SpanList WalkClockwise(OpenSpan& start)
     }
 }
 
-void DetectContour(Region& region)
+void DetectContour(Region& region, const SpanPositions& positions)
 {
     // The outer contour comes first. Where it passes close to a hole, the walk round that would else stray onto it.
     SpanList starts = region.borders;
-    StableSortBy(starts, [](const OpenSpan* span) { return std::pair(span->z, span->x); });
+    StableSortBy(starts, [&](const OpenSpan* span) {
+        const SpanCell cell = positions.Cell(*span);
+        return std::pair(cell.z, cell.x);
+    });
 
     SetMarks(starts, true);
     for (OpenSpan* start : starts) {
         if (!start->isMarked) {
             continue;
         }
-        if (SpanList contour = WalkClockwise(*start); Count(contour) >= MIN_CONTOUR_SPANS) {
+        if (SpanList contour = WalkClockwise(*start, positions); Count(contour) >= MIN_CONTOUR_SPANS) {
             region.contours.push_back(std::move(contour));
         }
     }
@@ -208,7 +212,7 @@ void ComputeRegionBorder(RegionSet& set)
 void ComputeRegionsContours(RegionSet& set)
 {
     for (Region* region : set.regions) {
-        DetectContour(*region);
+        DetectContour(*region, set.positions);
     }
 }
 

@@ -33,23 +33,26 @@ void Connect(Region& first, Region& second)
     second.connectedRegions.push_back(&first);
 }
 
-int NearestVertex(const Region& region, const OpenSpan& target)
+int NearestVertex(const Region& region, const OpenSpan& target, const SpanPositions& positions)
 {
+    const SpanCell goal = positions.Cell(target);
     const auto distance = [&](const OpenSpan* span) {
-        return Math::LengthSquared(Vector2(span->x - target.x, span->z - target.z));
+        const SpanCell cell = positions.Cell(*span);
+        return Math::LengthSquared(Vector2(cell.x - goal.x, cell.z - goal.z));
     };
     const SpanList& outline = region.mandatoryVertices.front();
     return static_cast<int>(std::ranges::min_element(outline, {}, distance) - outline.begin());
 }
 
 /// The other outline runs along the shared border the opposite way, so its side begins near the end of ours.
-std::optional<int> FindMirrorArcId(const Region& region, const Region& connectedRegion, int arcId)
+std::optional<int> FindMirrorArcId(const Region& region, const Region& connectedRegion, int arcId,
+                                   const SpanPositions& positions)
 {
     if (SideCount(connectedRegion) == 0) {
         return std::nullopt;
     }
-    const int nearStart = NearestVertex(connectedRegion, region.Vertex(arcId));
-    const int nearEnd = NearestVertex(connectedRegion, region.Vertex(arcId + 1));
+    const int nearStart = NearestVertex(connectedRegion, region.Vertex(arcId), positions);
+    const int nearEnd = NearestVertex(connectedRegion, region.Vertex(arcId + 1), positions);
     return nearStart != nearEnd ? std::optional(nearEnd) : std::nullopt;
 }
 
@@ -62,7 +65,7 @@ void LinkSide(RegionSet& set, Region& region, int side)
         if (!other || other == &region || std::ranges::any_of(region.links, isThisSide)) {
             continue;
         }
-        if (const std::optional<int> facing = FindMirrorArcId(region, *other, side)) {
+        if (const std::optional<int> facing = FindMirrorArcId(region, *other, side, set.positions)) {
             Link(region, {other, side, *facing});
             Connect(region, *other);
         }
@@ -86,7 +89,7 @@ void Bypass(Region& region)
 void SnapStart(SpanPositions& positions, OpenSpan& start, const Region& facingRegion, int facingSide)
 {
     OpenSpan& meeting = facingRegion.Vertex(facingSide + 1);
-    if (Dda(start, meeting) && Dda(start, facingRegion.Vertex(facingSide + 2))) {
+    if (Dda(start, meeting, positions) && Dda(start, facingRegion.Vertex(facingSide + 2), positions)) {
         positions[meeting] = positions[start];
     } else {
         positions[start] = positions[meeting];
@@ -147,20 +150,28 @@ void FitRegionGraphBorders(RegionSet& set)
     }
 }
 
-bool Dda(const OpenSpan& start, const OpenSpan& end)
+bool Dda(const OpenSpan& start, const OpenSpan& end, const SpanPositions& positions)
 {
     // The id of the neighbour at each offset, by z and then by x.
     constexpr int NEIGHBOUR_IDS[3][3] = {{7, 0, 1}, {6, -1, 2}, {5, 4, 3}};
 
-    const int steps = std::max(std::abs(end.x - start.x), std::abs(end.z - start.z));
-    Vector2 ideal(start.x, start.z);
+    const SpanCell from = positions.Cell(start);
+    const SpanCell to = positions.Cell(end);
+    const int steps = std::max(std::abs(to.x - from.x), std::abs(to.z - from.z));
+    Vector2 ideal(from.x, from.z);
     const OpenSpan* span = &start;
+
+    // Each move goes to the neighbour at that offset.
+    int x = from.x;
+    int z = from.z;
     for (int step = 1; step < steps && span; ++step) {
-        ideal += Vector2(end.x - start.x, end.z - start.z) / static_cast<float>(steps);
-        const int dx = std::clamp(static_cast<int>(std::nearbyint(ideal.x)) - span->x, -1, 1);
-        const int dz = std::clamp(static_cast<int>(std::nearbyint(ideal.y)) - span->z, -1, 1);
+        ideal += Vector2(to.x - from.x, to.z - from.z) / static_cast<float>(steps);
+        const int dx = std::clamp(static_cast<int>(std::nearbyint(ideal.x)) - x, -1, 1);
+        const int dz = std::clamp(static_cast<int>(std::nearbyint(ideal.y)) - z, -1, 1);
         if (dx != 0 || dz != 0) {
             span = span->GetNeighbour(NEIGHBOUR_IDS[dz + 1][dx + 1]);
+            x += dx;
+            z += dz;
         }
     }
     return span != nullptr;

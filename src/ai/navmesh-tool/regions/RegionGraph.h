@@ -13,6 +13,6 @@ void GenerateRegionGraph(RegionSet& set);
 void FitRegionGraphBorders(RegionSet& set);
 
 /// Whether the straight line of cells from `start` up to, but not into, `end` can be followed along the links.
-bool Dda(const OpenSpan& start, const OpenSpan& end);
+bool Dda(const OpenSpan& start, const OpenSpan& end, const SpanPositions& positions);
 
 } // namespace Quillon
