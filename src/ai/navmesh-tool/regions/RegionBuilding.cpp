@@ -178,6 +178,10 @@ int CountNeighboursIn(const OpenSpan& span, uint16_t regionId)
 
 void FindRegions(RegionSet& set, const OpenHeighfield& field)
 {
+    // The ordered spans lie all over the heightfield, and most are claimed by the time the walk reaches them, so that
+    // it passes them at once: they are fetched well ahead.
+    constexpr int SEEDS_AHEAD = 64;
+
     const std::span<OpenSpan* const> ordered = field.OrderedSpans();
     int cursor = Count(ordered) - 1;
     for (int level = field.MaxBorderDist(); level >= 0; --level) {
@@ -185,6 +189,9 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
             ExpandRegion(*region, level);
         }
         for (; cursor >= 0 && ordered[cursor]->borderDistance >= level; --cursor) {
+            if (cursor >= SEEDS_AHEAD) {
+                __builtin_prefetch(ordered[cursor - SEEDS_AHEAD]);
+            }
             if (OpenSpan& seed = *ordered[cursor]; !seed.HasRegion()) {
                 Region& region = RegionForSeed(set, seed);
                 Claim(region, seed);
