@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <epoxy/gl.h>
+#include <utility>
 
 namespace Engine {
 
@@ -129,6 +130,90 @@ void BindAsTarget(GpuTexture& target)
     static_cast<GlTexture&>(target).BindAsTarget();
 }
 
+/// Calls each function that the device uses once, with values that OpenGL refuses without doing anything wherever it
+/// has such, and clears the errors that they raise.
+void CallEachFunction()
+{
+    constexpr GLenum NO_ENUM = 0xFFFF;
+    constexpr GLuint NO_INDEX = 0xFFFFFFFF;
+    GLint value = 0;
+
+    glActiveTexture(NO_ENUM);
+    glAttachShader(0, 0);
+    glBindAttribLocation(0, 0, "");
+    glBindBuffer(NO_ENUM, 0);
+    glBindFramebuffer(NO_ENUM, 0);
+    glBindRenderbuffer(NO_ENUM, 0);
+    glBindTexture(NO_ENUM, 0);
+    glBindVertexArray(NO_INDEX);
+    glBlendFuncSeparate(NO_ENUM, NO_ENUM, NO_ENUM, NO_ENUM);
+    glBlitFramebuffer(0, 0, 0, 0, 0, 0, 0, 0, NO_INDEX, NO_ENUM);
+    glBufferData(NO_ENUM, 0, nullptr, NO_ENUM);
+    glClear(NO_INDEX);
+    glCompileShader(0);
+    glCullFace(NO_ENUM);
+    glDeleteBuffers(0, nullptr);
+    glDeleteFramebuffers(0, nullptr);
+    glDeleteProgram(0);
+    glDeleteRenderbuffers(0, nullptr);
+    glDeleteShader(0);
+    glDeleteTextures(0, nullptr);
+    glDeleteVertexArrays(0, nullptr);
+    glDepthFunc(NO_ENUM);
+    glDisable(NO_ENUM);
+    glDrawElements(NO_ENUM, 0, NO_ENUM, nullptr);
+    glEnable(NO_ENUM);
+    glEnableVertexAttribArray(NO_INDEX);
+    glFramebufferRenderbuffer(NO_ENUM, NO_ENUM, NO_ENUM, 0);
+    glFramebufferTexture2D(NO_ENUM, NO_ENUM, NO_ENUM, 0, 0);
+    glGenBuffers(0, nullptr);
+    glGenFramebuffers(0, nullptr);
+    glGenRenderbuffers(0, nullptr);
+    glGenTextures(0, nullptr);
+    glGenVertexArrays(0, nullptr);
+    glGetActiveUniform(0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    glGetProgramInfoLog(0, 0, nullptr, nullptr);
+    glGetProgramiv(0, NO_ENUM, &value);
+    glGetShaderInfoLog(0, 0, nullptr, nullptr);
+    glGetShaderiv(0, NO_ENUM, &value);
+    glGetString(NO_ENUM);
+    glGetUniformLocation(0, "");
+    glLinkProgram(0);
+    glPixelStorei(NO_ENUM, 0);
+    glReadPixels(0, 0, -1, -1, NO_ENUM, NO_ENUM, nullptr);
+    glRenderbufferStorage(NO_ENUM, NO_ENUM, 0, 0);
+    glScissor(0, 0, -1, -1);
+    glShaderSource(0, 0, nullptr, nullptr);
+    glStencilFunc(NO_ENUM, 0, 0);
+    glStencilOp(NO_ENUM, NO_ENUM, NO_ENUM);
+    glTexParameteri(NO_ENUM, NO_ENUM, 0);
+    glTexStorage2D(NO_ENUM, 0, NO_ENUM, 0, 0);
+    glTexSubImage2D(NO_ENUM, 0, 0, 0, 0, 0, NO_ENUM, NO_ENUM, nullptr);
+    glUniform1fv(-1, 0, nullptr);
+    glUniform1i(-1, 0);
+    glUniform2fv(-1, 0, nullptr);
+    glUniform3fv(-1, 0, nullptr);
+    glUniform4fv(-1, 0, nullptr);
+    glUniformMatrix4fv(-1, 0, GL_FALSE, nullptr);
+    glUseProgram(NO_INDEX);
+    glVertexAttribPointer(NO_INDEX, 0, NO_ENUM, GL_FALSE, 0, nullptr);
+    glViewport(0, 0, -1, -1);
+    glDeleteShader(glCreateShader(NO_ENUM));
+    glDeleteProgram(glCreateProgram());
+
+    // These have no values to refuse. The clear colour is set before each clear that uses it; the masks and the offset
+    // are the render state's, which the next draw sets again.
+    GLfloat clearColor[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glPolygonOffset(0, 0);
+
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 } // namespace
 
 GlDevice::GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int size) : _window(kind, title, size)
@@ -150,6 +235,17 @@ std::string GlDevice::Name() const
 std::string GlDevice::Vendor() const
 {
     return reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+}
+
+/// The dispatch library looks each function up as it is first called, and every look-up takes the program loader's
+/// lock, which a library that another thread opens holds for as long as it opens.
+void GlDevice::PrepareToDraw()
+{
+    if (std::exchange(_isPreparedToDraw, true)) {
+        return;
+    }
+    CallEachFunction();
+    _state.reset();
 }
 
 std::unique_ptr<GpuTexture> GlDevice::CreateTexture(Vector2Int size, Sampling sampling)

@@ -19,6 +19,7 @@ public:
 
     std::string Name() const override;
     std::string Vendor() const override;
+    void PrepareToDraw() override;
 
     std::unique_ptr<GpuTexture> CreateTexture(Vector2Int size, Sampling sampling) override;
     std::unique_ptr<GpuTexture> CreateTarget(Vector2Int size, TargetFormat format) override;
@@ -39,6 +40,7 @@ private:
     GlContext _context;
     /// What OpenGL was last told; nothing before the first time.
     std::optional<RenderState> _state;
+    bool _isPreparedToDraw = false;
 };
 
 } // namespace Engine

@@ -331,6 +331,19 @@ TEST_F(DrawingTest, TheScreenCanBeBlittedReadBackAndSaved)
     }
 }
 
+TEST_F(DrawingTest, ADevicePreparedToDrawBetweenFramesDrawsTheSamePicture)
+{
+    // One shader, so that the first draw of a frame uses the program that the last one left in use.
+    AddSquare("Unlit", Color::RED, {0, 0, 1}, 6);
+    AddSquare("Unlit", {0, 0, 1, 0.5f}, {1, 1, 0});
+    const Bitmap before = DrawFrame();
+
+    Global<GraphicsDevice>().PrepareToDraw();
+    EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), before.Pixels()));
+    Global<GraphicsDevice>().PrepareToDraw();
+    EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), before.Pixels()));
+}
+
 TEST_F(DrawingTest, AFaultyShaderOrMeshIsNamedAndTheRestIsDrawn)
 {
     AddResources({{"Shaders/Broken.shader", "void main() { nonsense; }"}});

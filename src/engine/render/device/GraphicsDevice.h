@@ -88,6 +88,10 @@ public:
     virtual std::string Name() const = 0;
     virtual std::string Vendor() const = 0;
 
+    /// Does now what the first draws would otherwise do on their way, such as looking up the driver's functions, and
+    /// leaves what is drawn after it as it would have been. Once is enough; later calls do nothing.
+    virtual void PrepareToDraw() {}
+
     virtual std::unique_ptr<GpuTexture> CreateTexture(Vector2Int size, Sampling sampling) = 0;
     /// A texture that can be drawn into.
     virtual std::unique_ptr<GpuTexture> CreateTarget(Vector2Int size, TargetFormat format) = 0;

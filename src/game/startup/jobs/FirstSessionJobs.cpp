@@ -3,6 +3,7 @@
 #include "base/tasks/Waits.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/logging/SharedSymbols.h"
+#include "engine/render/device/GraphicsDevice.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
 #include "framework/core/GameParts.h"
@@ -51,6 +52,17 @@ void PlayVideo()
     });
 }
 
+/// The intro's libraries open on a thread of their own. They hold the program loader's lock for as long as they
+/// open, and the graphics driver's functions each take that lock as they are first called: looked up first, they let
+/// what is drawn meanwhile go on.
+void PrepareIntroVideo()
+{
+    if (GraphicsDevice* device = FindGlobal<GraphicsDevice>()) {
+        device->PrepareToDraw();
+    }
+    Global<VideoDecoder>().PrepareInBackground();
+}
+
 } // namespace
 
 void ShowGdprAndAttPopupJob::Describe(TypeBuilder<ShowGdprAndAttPopupJob>& type)
@@ -61,6 +73,10 @@ void ShowGdprAndAttPopupJob::Describe(TypeBuilder<ShowGdprAndAttPopupJob>& type)
 
 void ShowGdprAndAttPopupJob::PrepareData()
 {
+    // The consent popup's backdrop is the first thing drawn, and takes long enough for the libraries to open.
+    if (ShowIntroVideoJob::IsVideoDue()) {
+        PrepareIntroVideo();
+    }
     if (ApplicationModel::IsFirstSession()) {
         _isGdprPopupClosed = false;
         GDPRPopup::Open()->closed.Add({this, &Self::OnGdprPopupClosed});
@@ -106,7 +122,7 @@ void ShowIntroVideoJob::PrepareData()
     if (IsVideoDue()) {
         StateMachine().ChangeState<IntroVideoState>();
         // The video waits for the bundles' download to start and for its bank.
-        Global<VideoDecoder>().PrepareInBackground();
+        PrepareIntroVideo();
     }
 }
 
