@@ -7,6 +7,7 @@
 #include "engine/bundles/BundleCache.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -108,19 +109,22 @@ Task<> BundleDownload::Fetch()
     }
 }
 
+/// The bytes go to the thread and come back beside the bundle that they open, for the cache: a bundle of some megabytes
+/// is not copied on the main thread.
 Task<> BundleDownload::Accept()
 {
-    const std::string& bytes = _request->Response().body;
-    BundleFile file = co_await RunInBackground([bytes, name = _name, crc = _crc] {
-        if (Crc32::OfBytes(bytes) != crc) {
-            throw FormatError("CRC mismatch");
-        }
-        return OpenNamed(bytes, name);
-    });
+    auto [file, bytes] =
+        co_await RunInBackground([bytes = _request->TakeResponseBody(), name = _name, crc = _crc]() mutable {
+            if (Crc32::OfBytes(bytes) != crc) {
+                throw FormatError("CRC mismatch");
+            }
+            BundleFile opened = OpenNamed(bytes, name);
+            return std::pair(std::move(opened), std::move(bytes));
+        });
 
     // A bundle that cannot be kept still serves this run.
     try {
-        co_await Global<BundleCache>().Store(_name, _hash, bytes, file.Compression());
+        co_await Global<BundleCache>().Store(_name, _hash, std::move(bytes), file.Compression());
     } catch (const FileError& error) {
         Console::Warning(fmt::format("The bundle '{}' cannot be cached: {}", _name, error.what()));
     }

@@ -4,6 +4,7 @@
 #include "engine/web/WebClient.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -73,10 +74,18 @@ const HttpResponse& WebRequest::Response() const
     return *_response;
 }
 
+std::string WebRequest::TakeResponseBody()
+{
+    if (!_response) {
+        throw InvalidOperationError("The request has not completed");
+    }
+    return std::exchange(_response->body, {});
+}
+
 uint64_t WebRequest::ReceivedBytes() const
 {
     if (_response) {
-        return _response->body.size();
+        return _responseBytes;
     }
     return _transfer ? _transfer->receivedBytes : 0;
 }
@@ -93,6 +102,7 @@ float WebRequest::Progress() const
 void WebRequest::Complete()
 {
     _response = std::move(_transfer->response);
+    _responseBytes = _response->body.size();
     _transfer.reset();
     completed.Raise(*this);
 }

@@ -28,6 +28,9 @@ public:
 
     /// Throws until it is done.
     const HttpResponse& Response() const;
+    /// Moves the body out of the response, which keeps the rest, so that a large answer is handed on without a copy.
+    /// Throws until it is done.
+    std::string TakeResponseBody();
 
     uint64_t ReceivedBytes() const;
 
@@ -41,6 +44,8 @@ private:
 
     std::unique_ptr<HttpTransfer> _transfer;
     std::optional<HttpResponse> _response;
+    /// Of the response's body, also once it is taken.
+    uint64_t _responseBytes = 0;
 };
 
 } // namespace Engine

@@ -171,6 +171,10 @@ private:
         curl_off_t expected = 0;
         curl_easy_getinfo(transfer._handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         transfer.expectedBytes = std::max<curl_off_t>(expected, 0);
+        // Room for the whole body that the answer announces, rather than growing it and copying it as its parts arrive.
+        if (transfer._answer.body.empty() && transfer.expectedBytes <= MAX_BODY_BYTES) {
+            transfer._answer.body.reserve(transfer.expectedBytes);
+        }
         transfer.receivedBytes += size;
         transfer._answer.body.append(bytes, size);
         return size;
