@@ -4,6 +4,7 @@
 #include "engine/animation/clips/ClipPlayer.h"
 
 #include <bit>
+#include <functional>
 
 namespace Testing {
 namespace {
@@ -356,6 +357,87 @@ TEST_F(AnimatorPose, APoseReadOnlyNowAndThenIsThePoseOfEveryFrameToTheBit)
     twinAnimator.DestroyNow();
     for (const auto& [part, twinPart] : parts) {
         EXPECT_EQ(BitsOfPlace(*twinPart), BitsOfPlace(*part)) << part->name;
+    }
+}
+
+TEST_F(AnimatorPose, APoseReadAfterItsLayersChangeIsThePoseOfItsUpdate)
+{
+    content.Mount({{"Moves.clips.yaml", R"(
+            Swing:
+              length: 0.7
+              loop: true
+              objects: {Arm: {rotation: {0: [0, 0, 0], 50%: [40, 30, 0]}}, Leg: {position.x: {0: 1, 100%: 2}}}
+            Kneel: {length: 0.5, loop: true, objects: {Leg: {rotation: {0: [-70, 0, 0], 50%: [-20, 0, 0]}}, Arm: {rotation: [0, 0, 50]}}}
+            Sway: {length: 0.9, loop: true, objects: {Body: {rotation: {0: [0, -10, 0], 50%: [0, 10, 0]}}}})"},
+                   {"Heavy.asset.yaml", "AnimatorOverrideController: {controller: Figure, clips: {Sway: Moves#Kneel}}"},
+                   {"Figure.animator.yaml", R"(
+            clipsFrom: Moves
+            layers:
+              Base: {states: {A: Swing, B: Kneel}}
+              Lean: {additive: true, weight: 0.5, states: {C: Sway, D: Swing}, transitions: {C -> D: Bow}}
+            parameters: {Bow: trigger})"}});
+    SceneObject& twin = SceneObject::Create("Twin");
+    SceneObject& twinBody = SceneObject::Create("Body", &twin);
+    SceneObject& twinArm = SceneObject::Create("Arm", &twinBody);
+    SceneObject& twinLeg = SceneObject::Create("Leg", &twinBody);
+    Animator& animator = figure.AddComponent<Animator>();
+    Animator& twinAnimator = twin.AddComponent<Animator>();
+    const auto shared = New<AnimatorOverrideController>(Resources::Require<AnimatorController>("Figure"));
+    animator.SetController(shared);
+    twinAnimator.SetController(shared);
+    const Ref<AnimationClip> kneel = shared->GetClip("Kneel");
+    const auto heavy = Resources::Require<AnimatorOverrideController>("Heavy");
+
+    // Each change comes after frames in which nobody read the twin. The figure is read as soon as it is posed; the
+    // twin is read only after the change, and shows what the figure showed.
+    const std::vector<std::pair<std::string, std::function<void(Animator&)>>> changes = {
+        {"a layer's weight", [](Animator& changed) { changed.SetLayerWeight(1, 0.2f); }},
+        {"a clip replaced", [&](Animator&) { shared->SetClip("Swing", kneel); }},
+        {"a jump to another state", [](Animator& changed) { changed.Play("B", 0); }},
+        {"a jump in time", [](Animator& changed) { changed.Play("B", 0, 0.25f); }},
+        {"another controller", [&](Animator& changed) { changed.SetController(heavy); }},
+        {"a restart",
+         [](Animator& changed) {
+             changed.Owner().SetActive(false);
+             changed.Owner().SetActive(true);
+         }},
+    };
+    const std::vector<std::pair<SceneObject*, SceneObject*>> parts = {
+        {&body, &twinBody}, {&arm, &twinArm}, {&leg, &twinLeg}};
+    for (const auto& [name, change] : changes) {
+        for (int frame = 0; frame < 5; ++frame) {
+            animator.Update(0.04f);
+            twinAnimator.Update(0.04f);
+            for (const auto& part : parts) {
+                BitsOfPlace(*part.first);
+            }
+        }
+        std::vector<std::vector<uint32_t>> places;
+        for (const auto& part : parts) {
+            places.push_back(BitsOfPlace(*part.first));
+        }
+        change(twinAnimator);
+        for (size_t index = 0; index < parts.size(); ++index) {
+            EXPECT_EQ(BitsOfPlace(*parts[index].second), places[index])
+                << parts[index].first->name << " after " << name;
+        }
+        change(animator);
+    }
+
+    // An upper layer binds a clip as it first plays it, after frames in which nobody read the twin.
+    for (int frame = 0; frame < 5; ++frame) {
+        animator.Update(0.04f);
+        twinAnimator.Update(0.04f);
+        for (const auto& part : parts) {
+            BitsOfPlace(*part.first);
+        }
+    }
+    animator.SetTrigger("Bow");
+    twinAnimator.SetTrigger("Bow");
+    animator.Update(0.04f);
+    twinAnimator.Update(0.04f);
+    for (const auto& [part, twinPart] : parts) {
+        EXPECT_EQ(BitsOfPlace(*twinPart), BitsOfPlace(*part)) << part->name << " after a clip first played";
     }
 }
 

@@ -86,6 +86,10 @@ void Animator::SetBool(AnimationName parameter, bool value)
 
 void Animator::Play(AnimationName state, int layer, std::optional<float> normalizedTime)
 {
+    // The pose that waits to be read is the one of the state before.
+    if (_run) {
+        _run->NoteWaitingPose();
+    }
     for (int index = 0; index < LayerCount(); ++index) {
         if ((layer == ANY_LAYER || layer == index) && _run->layers[index].Play(state, normalizedTime)) {
             return;
@@ -123,13 +127,15 @@ int Animator::GetLayerIndex(std::string_view layerName) const
 float Animator::GetLayerWeight(int layer) const
 {
     const LayerPlayer* player = FindLayer(_run, layer);
-    return player ? player->weight : 0.0f;
+    return player ? player->Weight() : 0.0f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight)
 {
     if (LayerPlayer* player = FindLayer(_run, layer)) {
-        player->weight = Math::Clamp01(weight);
+        // The pose that waits to be read is the one of the weight before.
+        _run->NoteWaitingPose();
+        player->SetWeight(Math::Clamp01(weight));
     }
 }
 

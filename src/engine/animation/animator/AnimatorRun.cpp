@@ -27,22 +27,42 @@ void AnimatorRun::Update(float seconds)
     const Ref<AnimatorRun> keep = this;
     const bool movesRoot = _animator.applyRootMotion;
     context.hasRootStep = false;
+    _mixer.BeginPose();
     for (LayerPlayer& layer : layers) {
         layer.Advance(seconds, movesRoot);
-        layer.Mix(_animator.Owner(), _mixer);
+    }
+    // Most frames the layers play on the clips of the frame before, and most poses are never read when nothing draws:
+    // such a pose is noted only when something first needs it, and each object is written when something needs it.
+    const bool notesAsBefore = context.noteRevision == _noteRevision && _mixer.CanDeferUnnoted();
+    if (!notesAsBefore) {
+        for (LayerPlayer& layer : layers) {
+            layer.Mix(_animator.Owner(), _mixer, LayerPlayer::Binding::CHECKED);
+        }
+        _noteRevision = context.noteRevision;
     }
     context.parameters.ClearUsedTriggers();
 
     if (movesRoot) {
         MoveRoot();
     }
-    // Most of a pose is never read when nothing draws: each object is written when something first needs it.
-    _mixer.Defer();
+    if (notesAsBefore) {
+        _mixer.DeferUnnoted(*this);
+    } else {
+        _mixer.Defer();
+    }
     DeliverNotices();
+}
+
+void AnimatorRun::NotePose(PoseMixer& mixer)
+{
+    for (LayerPlayer& layer : layers) {
+        layer.Mix(_animator.Owner(), mixer, LayerPlayer::Binding::AS_UPDATED);
+    }
 }
 
 void AnimatorRun::Restart()
 {
+    NoteWaitingPose();
     DropNotices();
     context.parameters = AnimatorParameters(context.controller->Graph().parameters);
     for (LayerPlayer& layer : layers) {

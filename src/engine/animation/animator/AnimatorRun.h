@@ -8,12 +8,15 @@ class Animator;
 
 /// Everything that one animator has for one graph. A callback may give the animator another graph, so whoever is
 /// calling back holds on to the run, and finds it ended.
-class AnimatorRun final : public Object
+class AnimatorRun final : public Object, private PoseSource
 {
 public:
     AnimatorRun(Animator& animator, Ref<AnimatorController> controller);
 
     void Update(float seconds);
+
+    /// Notes the pose that waits to be read, if it is not yet, before a layer changes what it is made of.
+    void NoteWaitingPose() { _mixer.NoteWaitingPose(); }
     void Restart();
     void Rebind();
 
@@ -27,6 +30,7 @@ public:
     std::vector<LayerPlayer> layers;
 
 private:
+    void NotePose(PoseMixer& mixer) override;
     void MoveRoot();
     void DeliverNotices();
     void Deliver(const AnimatorNotice& notice);
@@ -36,6 +40,9 @@ private:
 
     /// Its pose points at the layers' bindings, so it goes before them.
     PoseMixer _mixer;
+
+    /// The layers' revision of what they note when they last noted it at an update.
+    uint64_t _noteRevision = 0;
 
     /// How many of the notices have gone out. An update from inside a callback carries on from here, in order.
     size_t _deliveredCount = 0;

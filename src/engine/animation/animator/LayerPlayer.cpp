@@ -41,7 +41,7 @@ void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters)
 } // namespace
 
 LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index)
-    : weight(layer.weight), _context(context), _layer(layer), _index(index)
+    : _weight(layer.weight), _context(context), _layer(layer), _index(index)
 {
     for (const AnimatorState& state : _layer.states) {
         std::vector<int>& conditionParameters = _conditionParameters.emplace_back(ParametersReadBy(state));
@@ -190,22 +190,29 @@ void LayerPlayer::KeepIfSteady(float rate)
                .departsAt = *departsAt};
 }
 
+void LayerPlayer::SetWeight(float weight)
+{
+    _weight = weight;
+    ++_context.noteRevision;
+}
+
 void LayerPlayer::ForgetBindings()
 {
     for (BoundClip& bound : _boundClips) {
         bound = {};
     }
+    ++_context.noteRevision;
 }
 
-void LayerPlayer::MixStates(SceneObject& root, PoseMixer& mixer)
+void LayerPlayer::MixStates(SceneObject& root, PoseMixer& mixer, Binding binding)
 {
-    Mix(root, mixer, _current, _current.presence);
+    Mix(root, mixer, _current, _current.presence, binding);
     float uncovered = 1.0f - _current.presence;
     for (auto playing = _fading.rbegin(); playing != _fading.rend(); ++playing) {
-        Mix(root, mixer, *playing, uncovered * playing->presence);
+        Mix(root, mixer, *playing, uncovered * playing->presence, binding);
         uncovered *= 1.0f - playing->presence;
     }
-    mixer.Override(weight);
+    mixer.Override(_weight);
 }
 
 void LayerPlayer::MixRootMotion(RootMotion& motion) const
@@ -218,9 +225,9 @@ void LayerPlayer::MixRootMotion(RootMotion& motion) const
         return;
     }
     if (!_layer.isAdditive) {
-        motion.Add(RootMotion(motion), -weight);
+        motion.Add(RootMotion(motion), -_weight);
     }
-    motion.Add(_rootMotion, weight);
+    motion.Add(_rootMotion, _weight);
 }
 
 void LayerPlayer::Begin(const AnimatorState& state, float time)
@@ -240,8 +247,9 @@ bool LayerPlayer::IsWeighed(const Playing& playing) const
            weighing.parameterRevision == _context.parameters.Revision();
 }
 
-void LayerPlayer::Weigh(Playing& playing) const
+void LayerPlayer::Weigh(Playing& playing)
 {
+    ++_context.noteRevision;
     const AnimatorController& controller = *_context.controller;
     playing.weighing = {playing.state, _context.controller, controller.ClipRevision(), _context.parameters.Revision()};
     playing.shares.clear();
@@ -436,6 +444,8 @@ void LayerPlayer::AdvanceFades(float seconds)
     if (_fading.empty()) {
         return;
     }
+    // The shares of the states change, and some may end.
+    ++_context.noteRevision;
 
     const auto fadeIn = [seconds](Playing& playing) {
         playing.presence = std::min(playing.presence + std::abs(seconds) * playing.fadeRate, 1.0f);
@@ -487,28 +497,40 @@ bool LayerPlayer::AreUpdatesHeard()
     return isHeard;
 }
 
-void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share)
+void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share, Binding binding)
 {
     for (const ClipShare& clipShare : playing.shares) {
-        AnimationClip* clip = _context.controller->ClipAt(clipShare.clip);
         const float clipWeight = share * clipShare.weight;
-        if (!clip || clipWeight <= 0.0f) {
+        if (clipWeight <= 0.0f) {
             continue;
         }
-
-        BoundClip& bound = _boundClips[clipShare.clip];
-        if (bound.clip != clip) {
-            // A pose that still waits to be written may have been made with the binding that goes.
-            mixer.Settle();
-            bound = mixer.Bind(root, clip, _layer.mask);
+        const bool isBound = binding == Binding::CHECKED ? BindClip(root, mixer, clipShare.clip)
+                                                         : _boundClips[clipShare.clip].clip != nullptr;
+        if (!isBound) {
+            continue;
         }
-
+        const BoundClip& bound = _boundClips[clipShare.clip];
         if (_layer.isAdditive) {
-            mixer.Add(bound, playing.time, clipWeight * weight);
+            mixer.Add(bound, playing.time, clipWeight * _weight);
         } else {
             mixer.Gather(bound, playing.time, clipWeight);
         }
     }
+}
+
+bool LayerPlayer::BindClip(SceneObject& root, PoseMixer& mixer, int index)
+{
+    AnimationClip* clip = _context.controller->ClipAt(index);
+    if (!clip) {
+        return false;
+    }
+    BoundClip& bound = _boundClips[index];
+    if (bound.clip != clip) {
+        // A pose that still waits to be written may have been made with the binding that goes.
+        mixer.Settle();
+        bound = mixer.Bind(root, clip, _layer.mask);
+    }
+    return true;
 }
 
 AnimatorStateInfo LayerPlayer::InfoOf(const Playing& playing)

@@ -46,6 +46,11 @@ struct AnimatorContext
     /// each behaviour of a state.
     uint64_t hearingRevision = 0;
 
+    /// Counts the changes of what the layers note in the pose but its times: a weighing, a step of a fade, a weight,
+    /// bindings forgotten. While it holds, the layers note the clips of the update before, in the same order and at the
+    /// same weights.
+    uint64_t noteRevision = 0;
+
     /// Whether a layer has taken a step of root motion in this update, if only one of nothing. A layer that took none
     /// has a step of exactly nothing, every value a positive zero.
     bool hasRootStep = false;
@@ -80,15 +85,25 @@ public:
         Run(seconds, movesRoot);
     }
 
-    void Mix(SceneObject& root, PoseMixer& mixer)
+    /// How a layer finds the clips that it notes.
+    enum class Binding
+    {
+        /// As the controller plays them, bound as they first play.
+        CHECKED,
+        /// As they were bound at the last update, for a pose that is noted after it: the controller may play others
+        /// since.
+        AS_UPDATED
+    };
+
+    void Mix(SceneObject& root, PoseMixer& mixer, Binding binding)
     {
         // Inline, for a layer that plays nothing, as most do most of the time, leaves the pose as the layers below
         // made it.
         const bool playsNothing = _current.shares.empty() && _fading.empty();
-        if (weight <= 0.0f || playsNothing) {
+        if (_weight <= 0.0f || playsNothing) {
             return;
         }
-        MixStates(root, mixer);
+        MixStates(root, mixer, binding);
     }
     void ForgetBindings();
 
@@ -101,7 +116,8 @@ public:
     /// The transition that is fading, or that was taken by the last Advance.
     const AnimatorTransition* Transition() const { return _transition; }
 
-    float weight;
+    float Weight() const { return _weight; }
+    void SetWeight(float weight);
 
 private:
     struct Playing
@@ -158,7 +174,7 @@ private:
     void PlayOn(float seconds, bool movesRoot);
     void KeepIfSteady(float rate);
     void Begin(const AnimatorState& state, float time);
-    void Weigh(Playing& playing) const;
+    void Weigh(Playing& playing);
     bool IsWeighed(const Playing& playing) const;
     float RateOf(const Playing& playing) const;
     bool IsIdle();
@@ -182,10 +198,14 @@ private:
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
     void NotifyUpdate();
     bool AreUpdatesHeard();
-    void MixStates(SceneObject& root, PoseMixer& mixer);
-    void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share);
+    void MixStates(SceneObject& root, PoseMixer& mixer, Binding binding);
+    void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share, Binding binding);
+
+    /// Binds the clip of an index as the controller plays it, if it plays one.
+    bool BindClip(SceneObject& root, PoseMixer& mixer, int index);
     static AnimatorStateInfo InfoOf(const Playing& playing);
 
+    float _weight;
     AnimatorContext& _context;
     const AnimatorLayer& _layer;
     int _index;

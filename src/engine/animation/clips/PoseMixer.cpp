@@ -50,6 +50,7 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
         if (!property || !IsInMask(root, track.property, mask)) {
             continue;
         }
+        _placesRoot = _placesRoot || property->PlacedObject() == &root;
         std::optional<Vector4> fixedTurn;
         if (track.property.kind == PropertyKind::ROTATION && track.curve.IsConstant()) {
             fixedTurn = TurnOf(track.curve.Evaluate(0.0f));
@@ -123,10 +124,37 @@ void PoseMixer::Apply()
 
 void PoseMixer::Defer()
 {
+    _isForgone = false;
     const Likeness likeness = Publish();
     // Held back first, so that whoever hears a switch or a field change reads the places of this pose.
     HoldBackPlaced(likeness);
     WriteUnplaced(likeness);
+}
+
+void PoseMixer::DeferUnnoted(PoseSource& source)
+{
+    _isForgone = false;
+    _unnotedSource = &source;
+    // The same clips drive the same slots as in the pose before, at the same weights, and those of any switch or
+    // field hold still.
+    HoldBackPlaced(Likeness::SAME_CLIPS);
+    WriteUnplaced(Likeness::SAME_POSE);
+}
+
+void PoseMixer::NoteWaitingPose()
+{
+    if (PoseSource* source = std::exchange(_unnotedSource, nullptr)) {
+        source->NotePose(*this);
+        std::swap(_pending, _steps);
+        _steps.clear();
+    }
+}
+
+void PoseMixer::BeginPose()
+{
+    if (std::exchange(_unnotedSource, nullptr)) {
+        _isForgone = true;
+    }
 }
 
 void PoseMixer::Settle()
@@ -158,6 +186,9 @@ void PoseMixer::Release()
     _owed = {};
     _unplaced.clear();
     _isDrivenUnknown = true;
+    _placesRoot = false;
+    _unnotedSource = nullptr;
+    _isForgone = false;
 }
 
 PoseMixer::Likeness PoseMixer::Publish()
@@ -178,9 +209,11 @@ PoseMixer::Likeness PoseMixer::Publish()
 void PoseMixer::MarkDriven()
 {
     _driven.Clear();
+    _holdsStill = true;
     for (const Step& step : _pending) {
         if (step.bound) {
             _driven.Merge(step.bound->slots);
+            _holdsStill = _holdsStill && step.bound->holdsStill;
         }
     }
     _owed.Merge(_driven);
@@ -220,6 +253,7 @@ void PoseMixer::WriteUnplaced(Likeness likeness)
     if (likeness == Likeness::SAME_POSE && StillHoldsWhatWasWritten()) {
         return;
     }
+    NoteWaitingPose();
     Mix(UNPLACED);
     for (const int index : _unplaced) {
         Write(index);
@@ -390,6 +424,11 @@ void PoseMixer::Settle(int placed)
         return;
     }
     _settled.push_back(placed);
+    // The pose that is being made takes the place of one that has given way, and is held back in its turn.
+    if (_isForgone) {
+        return;
+    }
+    NoteWaitingPose();
     Mix(placed);
     for (int index = _placed[placed].slots.Next(0); index >= 0; index = _placed[placed].slots.Next(index + 1)) {
         Write(index);

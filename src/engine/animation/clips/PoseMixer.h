@@ -95,6 +95,18 @@ struct BoundClip
     bool holdsStill = true;
 };
 
+class PoseMixer;
+
+/// Notes the steps of a pose that was deferred unnoted, when it is first needed.
+class PoseSource
+{
+public:
+    virtual void NotePose(PoseMixer& mixer) = 0;
+
+protected:
+    ~PoseSource() = default;
+};
+
 /// Blends clips, layer upon layer, and writes the result to the scene. Each property starts from its rest value, the
 /// one that it had when a clip first reached it. It returns to that value, and is then left alone, when no clip plays
 /// it.
@@ -103,7 +115,8 @@ struct BoundClip
 /// and written one object at a time, when something first reads or moves that object or one beneath it, and not at
 /// all if nothing does before the next: what is read is what writing every frame would have given, bit for bit. Its
 /// switches and fields, whose reading nothing tells it of, are written at once, unless the pose is the one before and
-/// they still hold what that wrote.
+/// they still hold what that wrote. A pose of places alone that plays the clips of the one before need not even be
+/// noted: its source notes it when it is first needed.
 class PoseMixer final : public DeferredPlacement
 {
 public:
@@ -140,6 +153,23 @@ public:
     /// Begins the next pose, and leaves the places of this one to be written object by object as they are needed. Its
     /// switches and fields are written at once.
     void Defer();
+
+    /// Whether the next pose may be deferred unnoted, if it plays the clips of the pose before: nothing has been bound
+    /// or written at once since, none of its clips places the root that they were bound under, and any switch or
+    /// field is played by clips that hold still, so that the pose is the one before.
+    bool CanDeferUnnoted() const { return !_isDrivenUnknown && !_placesRoot && (_unplaced.empty() || _holdsStill); }
+
+    /// Begins the next pose as Defer does, for a source that notes the same clips as in the pose before, in the same
+    /// order, and leaves its steps to be noted when the pose is first needed. Until then the source keeps what they
+    /// are made of, or notes them first (NoteWaitingPose).
+    void DeferUnnoted(PoseSource& source);
+
+    /// Notes the steps of a pose that waits unnoted.
+    void NoteWaitingPose();
+
+    /// As the source begins its next pose, one that waits unnoted can no longer be noted, and gives way to it: an
+    /// object needed meanwhile is held back again by the next Defer, and written from the pose that it begins.
+    void BeginPose();
 
     /// Writes at once all that a deferred pose holds back. Before a clip bound to it changes, and at the end.
     void Settle();
@@ -256,6 +286,16 @@ private:
 
     /// Set when the last pose may not tell what the next drives: a clip bound anew, or all written at once.
     bool _isDrivenUnknown = true;
+
+    /// Whether every clip of the waiting pose holds still.
+    bool _holdsStill = false;
+
+    /// Whether a clip places the object that it was bound under, which its source may move as it makes the pose.
+    bool _placesRoot = false;
+
+    /// The source of a pose that waits unnoted, and whether the waiting pose has given way to the one being made.
+    PoseSource* _unnotedSource = nullptr;
+    bool _isForgone = false;
 };
 
 } // namespace Engine
