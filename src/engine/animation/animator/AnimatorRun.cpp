@@ -27,6 +27,7 @@ void AnimatorRun::Update(float seconds)
     const Ref<AnimatorRun> keep = this;
     const bool movesRoot = _animator.applyRootMotion;
     context.hasRootStep = false;
+    StampSteadiness();
     _mixer.BeginPose();
     for (LayerPlayer& layer : layers) {
         layer.Advance(seconds, movesRoot);
@@ -51,6 +52,20 @@ void AnimatorRun::Update(float seconds)
         _mixer.Defer();
     }
     DeliverNotices();
+}
+
+void AnimatorRun::StampSteadiness()
+{
+    const AnimatorController& controller = *context.controller;
+    SteadyInputs& inputs = _steadyInputs;
+    const bool isSame = inputs.parameterRevision == context.parameters.Revision() &&
+                        inputs.hearingRevision == context.hearingRevision && inputs.controller.Get() == &controller &&
+                        inputs.clipRevision == controller.ClipRevision();
+    if (isSame) {
+        return;
+    }
+    inputs = {context.parameters.Revision(), context.hearingRevision, context.controller, controller.ClipRevision()};
+    ++context.steadyStamp;
 }
 
 void AnimatorRun::NotePose(PoseMixer& mixer)

@@ -31,6 +31,7 @@ public:
 
 private:
     void NotePose(PoseMixer& mixer) override;
+    void StampSteadiness();
     void MoveRoot();
     void DeliverNotices();
     void Deliver(const AnimatorNotice& notice);
@@ -40,6 +41,17 @@ private:
 
     /// Its pose points at the layers' bindings, so it goes before them.
     PoseMixer _mixer;
+
+    /// What the layers' steadiness was last stamped for. The controller is held, so that no other can take its place
+    /// unseen.
+    struct SteadyInputs
+    {
+        uint64_t parameterRevision = 0;
+        uint64_t hearingRevision = 0;
+        Ref<AnimatorController> controller;
+        uint64_t clipRevision = 0;
+    };
+    SteadyInputs _steadyInputs;
 
     /// The layers' revision of what they note when they last noted it at an update.
     uint64_t _noteRevision = 0;

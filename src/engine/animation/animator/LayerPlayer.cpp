@@ -90,10 +90,12 @@ void LayerPlayer::Restart()
 
 void LayerPlayer::Run(float seconds, bool movesRoot)
 {
-    const bool isSteady = IsSteady() || StaysSteady();
-    if (isSteady && _current.time + seconds * _steady.rate < _steady.departsAt) {
-        PlayOn(seconds, movesRoot);
-        return;
+    if (IsSteady() || StaysSteady()) {
+        const float time = _current.time + seconds * _steady.rate;
+        if (time < _steady.departsAt) {
+            PlayOn(time, movesRoot);
+            return;
+        }
     }
     // A layer with a mask moves no root, so its clips' steps would be summed for nobody.
     movesRoot = movesRoot && _layer.mask.empty();
@@ -146,18 +148,19 @@ bool LayerPlayer::StaysSteady()
         return false;
     }
     _steady.parameterRevision = _context.parameters.Revision();
+    _steady.stamp = _context.steadyStamp;
     return true;
 }
 
-void LayerPlayer::PlayOn(float seconds, bool movesRoot)
+void LayerPlayer::PlayOn(float time, bool movesRoot)
 {
     if (_current.shares.empty()) {
-        _current.time += seconds * _steady.rate;
+        _current.time = time;
         return;
     }
     _rootMotion = {};
     _hasRootStep = false;
-    RunClipsTo(_current.time + seconds * _steady.rate, movesRoot && _layer.mask.empty());
+    RunClipsTo(time, movesRoot && _layer.mask.empty());
     if (_steady.isHeard) {
         NotifyUpdate();
     }
@@ -186,6 +189,7 @@ void LayerPlayer::KeepIfSteady(float rate)
                .controller = &controller,
                .clipRevision = controller.ClipRevision(),
                .rate = rate,
+               .stamp = _context.steadyStamp,
                .isHeard = isHeard,
                .departsAt = *departsAt};
 }

@@ -46,6 +46,11 @@ struct AnimatorContext
     /// each behaviour of a state.
     uint64_t hearingRevision = 0;
 
+    /// Changes as an update begins if the parameters, what the behaviours hear, the controller or its clips have
+    /// changed since the update before. Nothing changes them while the layers advance, so a layer found steady at one
+    /// value stays steady while it holds.
+    uint64_t steadyStamp = 1;
+
     /// Counts the changes of what the layers note in the pose but its times: a weighing, a step of a fade, a weight,
     /// bindings forgotten. While it holds, the layers note the clips of the update before, in the same order and at the
     /// same weights.
@@ -74,11 +79,15 @@ public:
     /// Takes one transition at most. The root motion is worked out only if `movesRoot`: nobody reads it otherwise.
     void Advance(float seconds, bool movesRoot)
     {
-        // Inline, for most layers play nothing and are steady most of the time.
-        if (_current.shares.empty() && IsSteady()) [[likely]] {
+        // Inline, for most layers are steady most of the time, and most of those play nothing.
+        if (IsSteady()) [[likely]] {
             const float time = _current.time + seconds * _steady.rate;
             if (time < _steady.departsAt) {
-                _current.time = time;
+                if (_current.shares.empty()) {
+                    _current.time = time;
+                } else {
+                    PlayOn(time, movesRoot);
+                }
                 return;
             }
         }
@@ -157,21 +166,15 @@ private:
         float time;
     };
 
-    /// The controller is compared first, and is held by the context while it is the same.
-    bool IsSteady() const
-    {
-        return _steady.parameterRevision == _context.parameters.Revision() &&
-               _steady.hearingRevision == _context.hearingRevision && _steady.state == _current.state &&
-               _steady.controller == _context.controller.Get() &&
-               _steady.clipRevision == _steady.controller->ClipRevision();
-    }
+    bool IsSteady() const { return _steady.stamp == _context.steadyStamp; }
 
-    /// Whether the current state is steady although some parameter has changed: one that it does not read.
+    /// Whether the current state is steady although something has changed since it was found so: a parameter that it
+    /// does not read. The controller is compared first, and is held by the context while it is the same.
     bool StaysSteady();
     void Run(float seconds, bool movesRoot);
 
-    /// Plays a steady state on.
-    void PlayOn(float seconds, bool movesRoot);
+    /// Plays a steady state on to a time.
+    void PlayOn(float time, bool movesRoot);
     void KeepIfSteady(float rate);
     void Begin(const AnimatorState& state, float time);
     void Weigh(Playing& playing);
@@ -252,6 +255,9 @@ private:
         const AnimatorController* controller = nullptr;
         uint64_t clipRevision = 0;
         float rate = 0.0f;
+
+        /// The context's steady stamp when it was found steady, or 0 for none.
+        uint64_t stamp = 0;
 
         /// Whether its updates are heard, which stays so with what the behaviours hear.
         bool isHeard = false;
