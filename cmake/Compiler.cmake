@@ -18,9 +18,10 @@ endif()
 
 add_compile_options(${HALBERD_FLAGS} -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
-# Thin archives only list their objects, so an edit does not copy a whole layer.
-set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+# Thin archives only list their objects, so an edit does not copy a whole layer. Nor do they index the objects'
+# symbols, which mold reads from the objects themselves: writing the index read every object of the layer again.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcTS <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qTS <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 find_program(CCACHE ccache)
@@ -43,10 +44,12 @@ set(HALBERD_PCH_CACHE ${cacheHome}/halberd/pch CACHE PATH "Where the precompiled
 # every program links through the optimiser, and as ccache cannot keep a link, the link keeps what it makes of each
 # file in a cache of its own, shared by every tree.
 if(HALBERD_LTO)
-    # The archives index the bitcode's symbols, which only the compiler's own version of the archiver can read.
+    # Here the archives index the bitcode's symbols, which only the compiler's own version of the archiver can read.
     string(REGEX MATCH "^[0-9]+" major ${CMAKE_CXX_COMPILER_VERSION})
     find_program(HALBERD_ARCHIVER llvm-ar-${major} REQUIRED)
     set(CMAKE_AR ${HALBERD_ARCHIVER})
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
     add_compile_options(-flto=thin)
     add_link_options(-flto=thin
         LINKER:-plugin-opt=cache-dir=${cacheHome}/halberd/thinlto LINKER:-plugin-opt=cache-policy=cache_size_bytes=6g)
