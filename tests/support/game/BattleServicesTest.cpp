@@ -69,6 +69,8 @@ BattleServicesTest::BattleServicesTest(bool withTestBodies)
 {
     MountTestContent("battle-assembly");
     EXPECT_TRUE(LoadConfiguration());
+    // The engine's content is mounted with the assembly's, so the bodies' sources are compiled without it.
+    content.seesEngineContent = false;
     if (withTestBodies) {
         MountEveryBody();
     }
