@@ -21,6 +21,7 @@ protected:
     FxLifeCycleTest()
     {
         RegisterFxTypes(Global<TypeRegistry>());
+        content.seesEngineContent = false;
         content.Mount({{"Fx/Aura.template.yaml", R"(
 AbstractInGameFxBehaviour:
 ParticleSystem: {loop: true, startLifetime: 1, emission: {rateOverTime: 2}}

@@ -29,6 +29,7 @@ protected:
     FxPoolTest()
     {
         RegisterFxTypes(Global<TypeRegistry>());
+        content.seesEngineContent = false;
         content.Mount({
             {"Fx/Aura.template.yaml", R"(
 AbstractInGameFxBehaviour:

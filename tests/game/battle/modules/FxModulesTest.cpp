@@ -22,6 +22,7 @@ protected:
     FxModulesTest()
     {
         RegisterFxTypes(Global<TypeRegistry>());
+        content.seesEngineContent = false;
         content.Mount({
             {"Fx/Spark.template.yaml", Testing::SPARK_EFFECT},
             {"Fx/Aura.template.yaml", Testing::AURA_EFFECT},

@@ -49,6 +49,7 @@ protected:
         Engine::RegisterEffectTypes(Global<TypeRegistry>());
         RegisterFxTypes(Global<TypeRegistry>());
         const char* effect = "ParticleSystem: {startSpeed: 50, startLifetime: 0.1}";
+        content.seesEngineContent = false;
         content.Mount({{"Config/WeaponFxConfig.asset.yaml", CONFIG},
                        {"Fx/Weapons/MuzzleFlash/Flash.template.yaml",
                         "ParticleSystem: \n/Sparks: {ParticleSystem: {collision: {enabled: true}}}"},

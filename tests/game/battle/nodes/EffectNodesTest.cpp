@@ -62,7 +62,6 @@ protected:
         return std::get<T>(effect.parameters.at(static_cast<std::size_t>(index)));
     }
 
-    Testing::ScratchContent content;
     const Ref<HB_FxService> service = New<HB_FxService>();
     Ref<Agent> mate;
     Ref<Agent> other;

@@ -80,7 +80,6 @@ protected:
         return weapon;
     }
 
-    Testing::ScratchContent content;
     const Ref<HB_FxService> service = New<HB_FxService>();
     Ref<Agent> mate;
     Ref<Agent> other;

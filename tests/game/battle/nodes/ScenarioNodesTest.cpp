@@ -34,7 +34,6 @@ protected:
         return anchor;
     }
 
-    Testing::ScratchContent content;
     Ref<Agent> mate = Soldier("Kowal", "Blue", {5, 0, 3});
 };
 
