@@ -26,6 +26,38 @@ TEST_F(Heightfield, ABridgingSpanMergesAllAndTheHigherTopDecidesTheSlope)
     EXPECT_TRUE(grid.At(0, 0).empty());
 }
 
+TEST_F(Heightfield, OrderingSortsEachCellFromTheBottomAndKeepsTheGridGrowing)
+{
+    const auto floors = [](const HeightfieldColumn& column) {
+        std::vector<float> found;
+        for (const SolidSpan& span : column) {
+            found.push_back(span.floor);
+        }
+        return found;
+    };
+    SolidColumns grid(2, 2);
+    for (const float floor : {6.0f, 0.0f, 3.0f}) {
+        grid.AddOrMerge(1, 1, {floor, floor + 1, floor + 1, Math::UP}, 0.1f);
+    }
+    grid.AddOrMerge(0, 1, {4, 5, 5, Math::UP}, 0.1f);
+    grid.AddOrMerge(0, 1, {5.05f, 5.5f, 5.5f, Math::UP}, 0.1f);
+    grid.Replace(1, 0, {2, 3, 3, Math::UP});
+    grid.Replace(1, 0, {1, 2, 2, Math::UP});
+    grid.OrderSpans();
+    EXPECT_THAT(floors(grid.At(1, 1)), testing::ElementsAre(0, 3, 6));
+    EXPECT_THAT(floors(grid.At(0, 1)), testing::ElementsAre(4));
+    EXPECT_THAT(floors(grid.At(1, 0)), testing::ElementsAre(1));
+    EXPECT_TRUE(grid.At(0, 0).empty());
+
+    // The slot that replacing gave up is taken again without touching another cell.
+    grid.AddOrMerge(0, 0, {7, 8, 8, Math::UP}, 0.1f);
+    grid.AddOrMerge(1, 1, {9, 10, 10, Math::UP}, 0.1f);
+    EXPECT_THAT(floors(grid.At(0, 0)), testing::ElementsAre(7));
+    EXPECT_THAT(floors(grid.At(1, 1)), testing::ElementsAre(0, 3, 6, 9));
+    EXPECT_THAT(floors(grid.At(0, 1)), testing::ElementsAre(4));
+    EXPECT_THAT(floors(grid.At(1, 0)), testing::ElementsAre(1));
+}
+
 TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)
 {
     // Distances of a few dozen spans each, and of thousands, whose free slots fill many words and a part of one.

@@ -67,37 +67,24 @@ void SolidColumns::AddOrMerge(int x, int z, SolidSpan span, float deltaSpan)
 
 void SolidColumns::OrderSpans()
 {
-    LargeVector<SolidSpan> spans;
-    LargeVector<int> next;
-    spans.reserve(_spans.size() - _free.size());
-    next.reserve(spans.capacity());
-    std::vector<SolidSpan> column;
+    // The chains are sorted where they lie: the pool is the largest array of the bake, and laying it out afresh
+    // would hold it twice.
+    std::vector<int> column;
     for (int& first : _firsts) {
-        if (first != NONE && _next[first] == NONE) {
-            spans.push_back(_spans[first]);
-            next.push_back(NONE);
-            first = Count(spans) - 1;
+        if (first == NONE || _next[first] == NONE) {
             continue;
         }
         column.clear();
         for (int slot = first; slot != NONE; slot = _next[slot]) {
-            column.push_back(_spans[slot]);
+            column.push_back(slot);
         }
-        if (column.size() > 1) {
-            StableSortBy(column, [](const SolidSpan& span) { return span.floor; });
+        StableSortBy(column, [this](int slot) { return _spans[slot].floor; });
+        first = column.front();
+        for (size_t index = 1; index < column.size(); ++index) {
+            _next[column[index - 1]] = column[index];
         }
-        first = column.empty() ? NONE : Count(spans);
-        for (const SolidSpan& span : column) {
-            spans.push_back(span);
-            next.push_back(Count(spans));
-        }
-        if (!column.empty()) {
-            next.back() = NONE;
-        }
+        _next[column.back()] = NONE;
     }
-    _spans = std::move(spans);
-    _next = std::move(next);
-    _free.clear();
 }
 
 int SolidColumns::CellOf(int x, int z) const

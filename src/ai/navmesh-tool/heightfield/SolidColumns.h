@@ -55,8 +55,8 @@ private:
 };
 
 /// The solid spans of every cell of a grid, kept in one pool so that a cell allocates nothing of its own. Each cell's
-/// spans are a chain through the pool, in the order in which they were added, until `OrderSpans` lays them out row by
-/// row, each cell's from the bottom up.
+/// spans are a chain through the pool, in the order in which they were added, until `OrderSpans` sorts each chain from
+/// the bottom up.
 class SolidColumns
 {
 public:
