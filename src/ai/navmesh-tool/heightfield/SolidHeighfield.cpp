@@ -90,10 +90,11 @@ SolidHeighfield::SolidHeighfield(const NavmeshSettings& settings, Vector3 origin
 void SolidHeighfield::FillFromTerrain(const Terrain& terrain, const Bitmap* mask)
 {
     const Vector3 toCenter = Math::Flatten(_voxelSize) * 0.5f;
+    // Row by row, as the grid lies in memory.
     Vector3 offset;
-    for (int x = 0; x < _matrix.Width() && offset.x < _settings.width; ++x, offset.x += _settings.cellSize) {
-        offset.z = 0;
-        for (int z = 0; z < _matrix.Depth() && offset.z < _settings.depth; ++z, offset.z += _settings.cellSize) {
+    for (int z = 0; z < _matrix.Depth() && offset.z < _settings.depth; ++z, offset.z += _settings.cellSize) {
+        offset.x = 0;
+        for (int x = 0; x < _matrix.Width() && offset.x < _settings.width; ++x, offset.x += _settings.cellSize) {
             const Vector3 share = (offset + toCenter) / terrain.data->size;
             const float top = _origin.y + terrain.SampleHeight(_origin + offset + toCenter);
             const SolidSpan ground = {_origin.y, top, top, terrain.data->GetInterpolatedNormal(share.x, share.z)};
