@@ -18,15 +18,26 @@ SpanList Stretch(const SpanList& contour, const OpenSpan& start, const OpenSpan&
 SpanList FindChangePoints(const SpanList& contour)
 {
     SpanList points;
+    if (contour.empty()) {
+        return points;
+    }
+    // What a span touches is read once: at the next span it is what lies before.
+    RegionsAround before = RegionsBeside(*contour.back());
     for (int index = 0; index < Count(contour); ++index) {
-        const RegionsAround before = RegionsBeside(*contour[(index + Count(contour) - 1) % Count(contour)]);
         const RegionsAround after = RegionsBeside(*contour[index]);
         if (!std::ranges::is_permutation(before, after)) {
             points.push_back(contour[index]);
         }
+        if (before.size() == after.size()) {
+            before = after;
+            continue;
+        }
 
         // A span that touches one region more or less is a change of its own, and leaving it is not another.
-        index += before.size() != after.size() ? 1 : 0;
+        ++index;
+        if (index < Count(contour)) {
+            before = RegionsBeside(*contour[index]);
+        }
     }
     return points;
 }
