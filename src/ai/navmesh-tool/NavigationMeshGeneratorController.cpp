@@ -46,6 +46,11 @@ std::span<const NavigationMeshGeneratorController::StepInfo> NavigationMeshGener
 
 void NavigationMeshGeneratorController::BuildNavMesh(const std::vector<Ref<SceneObject>>& roots)
 {
+    // The last run's results go first, the regions before the spans that they hold, so that this run's arrays take
+    // their memory rather than more of it.
+    _regions = std::make_unique<RegionSet>();
+    _openHeighfield.reset();
+    _solidHeightfield.reset();
     _roots.assign(roots.begin(), roots.end());
     _failure.reset();
     _computing = true;
@@ -129,7 +134,6 @@ void NavigationMeshGeneratorController::ComputeSolidHeightfield()
 void NavigationMeshGeneratorController::ComputeOpenHeightfield()
 {
     _solidHeightfield->OrderSolidSpan();
-    _regions = std::make_unique<RegionSet>();
     _openHeighfield = std::make_unique<OpenHeighfield>(*_solidHeightfield);
     _regions->positions = _openHeighfield->OriginalPositions();
 }

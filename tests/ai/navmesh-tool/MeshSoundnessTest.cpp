@@ -146,6 +146,17 @@ TEST_F(MeshSoundness, TheBakeKeepsItsMeshes)
     }
 }
 
+TEST_F(MeshSoundness, ARunAgainStartsFromNothingAndGivesTheSameBytes)
+{
+    const FloorPlan plan = RandomFloor(5);
+    const std::string first = BakeToBytes(plan);
+    plan.generator->BuildNavMesh({plan.root});
+    EXPECT_EQ(plan.generator->GetSolidHeightfield(), nullptr);
+    EXPECT_FALSE(plan.generator->HeighfieldComputed());
+    EXPECT_THAT(plan.generator->Regions().GetRegions(true), testing::IsEmpty());
+    EXPECT_EQ(BakeToBytes(plan), first);
+}
+
 TEST_F(MeshSoundness, ALatticeIsOneSoundPiece)
 {
     const FloorPlan plan = FloorPlan::Lattice(5);
