@@ -43,7 +43,7 @@
 #include "platform/web/WebKitView.h"
 #include "platform/web/WebViewScriptWords.h"
 #include "platform/window/GameWindow.h"
-#include "platform/window/OffscreenDriver.h"
+#include "platform/window/OffscreenWindow.h"
 #include "server/Deployment.h"
 #include "server/EmbeddedServer.h"
 #include "server/ServerScriptWords.h"
@@ -133,12 +133,11 @@ void SetUpDevice(const Options& options)
     }
 }
 
-void SetUpScreen(const Options& options, std::future<void> offscreenDriver)
+void SetUpScreen(const Options& options, std::future<SdlWindow> offscreenWindow)
 {
     Global<Screen>().SetNativeSize({options.size.first, options.size.second});
     if (options.isHeadless) {
-        offscreenDriver.get();
-        OpenOffscreenDevice();
+        OpenOffscreenDevice(std::move(offscreenWindow));
     } else {
         GameWindow::Open("Halberd");
     }
@@ -246,16 +245,16 @@ void Launch(const Options& options, FunctionRef<void()> run)
         GameServer::Deployment::StartMakingKeys(Global<Application>().profileFolder);
     }
     // The screen is opened last of these, as the types, the content and the server do not need it, and meanwhile its
-    // driver is loaded.
-    std::future<void> offscreenDriver;
+    // window is opened.
+    std::future<SdlWindow> offscreenWindow;
     if (options.isHeadless) {
-        offscreenDriver = PreloadOffscreenDriver();
+        offscreenWindow = OpenOffscreenWindowInBackground();
     }
     RegisterGameTypes(Global<TypeRegistry>());
     MountContent(options);
     SetUpServer(options);
     SetUpPlatformServices(options);
-    SetUpScreen(options, std::move(offscreenDriver));
+    SetUpScreen(options, std::move(offscreenWindow));
     ApplySamplePresets();
     NotchDetectionContextExtension::IS_NOTCH_SIMULATION_ENABLED = options.isNotchSimulated;
     AddGameScriptWords();

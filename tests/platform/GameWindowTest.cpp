@@ -2,6 +2,8 @@
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/device/GraphicsDevice.h"
+#include "platform/window/OffscreenWindow.h"
 #include "support/engine/EngineTest.h"
 
 #include <SDL.h>
@@ -48,6 +50,17 @@ TEST_F(GameWindowTest, EventsArriveInThePixelsOfALoweredResolution)
     EXPECT_TRUE(input.WasPressed(Key::F12));
     EXPECT_FALSE(Global<Application>().HasFocus());
     EXPECT_TRUE(Global<Application>().IsQuitRequested());
+}
+
+TEST_F(GameWindowTest, AnOffscreenWindowOpenedOnAnotherThreadIsDrawnInOnThisOne)
+{
+    OpenOffscreenDevice(OpenOffscreenWindowInBackground());
+    ASSERT_NE(FindGlobal<GraphicsDevice>(), nullptr);
+
+    GraphicsDevice& device = Global<GraphicsDevice>();
+    const std::unique_ptr<GpuTexture> target = device.CreateTarget({4, 4}, TargetFormat::COLOR);
+    device.Clear(*target, Color::FromBytes(0, 200, 255, 255));
+    EXPECT_EQ(device.Read(*target, {1, 1, 1, 1}).At(0, 0), (Pixel{0, 200, 255, 255}));
 }
 
 } // namespace

@@ -216,15 +216,26 @@ void CallEachFunction()
 
 } // namespace
 
-GlDevice::GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int size) : _window(kind, title, size)
+GlDevice::GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int size)
+    : GlDevice(SdlWindow(kind, title, size))
 {
+}
+
+GlDevice::GlDevice(SdlWindow window) : _window(std::move(window))
+{
+    _window.TakeContext();
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
 }
 
 std::unique_ptr<GlDevice> GlDevice::CreateOffscreen()
 {
-    return std::make_unique<GlDevice>(SdlWindow::Kind::OFFSCREEN, "", Vector2Int(1, 1));
+    return std::make_unique<GlDevice>(OpenOffscreenWindow());
+}
+
+SdlWindow GlDevice::OpenOffscreenWindow()
+{
+    return SdlWindow(SdlWindow::Kind::OFFSCREEN, "", Vector2Int(1, 1));
 }
 
 std::string GlDevice::Name() const

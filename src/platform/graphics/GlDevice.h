@@ -11,9 +11,13 @@ class GlDevice final : public GraphicsDevice
 {
 public:
     GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int size);
+    /// Draws in a window opened on another thread, whose context it takes on this one.
+    explicit GlDevice(SdlWindow window);
 
     /// A device that needs no display.
     static std::unique_ptr<GlDevice> CreateOffscreen();
+    /// The window of a device that needs no display, its context current on the calling thread.
+    static SdlWindow OpenOffscreenWindow();
 
     SdlWindow& Window() { return _window; }
 

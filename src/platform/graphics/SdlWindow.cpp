@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Engine {
 
@@ -56,9 +57,31 @@ SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
     }
 }
 
+SdlWindow::SdlWindow(SdlWindow&& other) noexcept
+    : _window(std::exchange(other._window, nullptr)),
+      _context(std::exchange(other._context, nullptr)),
+      _vSyncCount(other._vSyncCount)
+{
+}
+
 SdlWindow::~SdlWindow()
 {
-    Close();
+    // One moved from has nothing left to close.
+    if (_window) {
+        Close();
+    }
+}
+
+void SdlWindow::TakeContext()
+{
+    if (SDL_GL_MakeCurrent(_window, _context) != 0) {
+        throw InvalidOperationError(fmt::format("The OpenGL ES context cannot be drawn with: {}", SDL_GetError()));
+    }
+}
+
+void SdlWindow::ReleaseContext()
+{
+    SDL_GL_MakeCurrent(_window, nullptr);
 }
 
 Vector2Int SdlWindow::Size() const

@@ -8,7 +8,8 @@ struct SDL_Window;
 
 namespace Engine {
 
-/// An SDL window with its OpenGL ES 3.0 context, which is current for as long as the window lives.
+/// An SDL window with its OpenGL ES 3.0 context, which is current on the thread that opened the window, or on the one
+/// that last took it, for as long as the window lives.
 class SdlWindow
 {
 public:
@@ -20,9 +21,16 @@ public:
 
     /// Throws an InvalidOperationError that tells the player what is lacking.
     SdlWindow(Kind kind, const std::string& title, Vector2Int size);
+    SdlWindow(SdlWindow&& other) noexcept;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
+
+    /// Makes the context current on the calling thread, which draws from then on. Throws an InvalidOperationError when
+    /// another thread still holds it.
+    void TakeContext();
+    /// Leaves the context current on no thread, so that another can take it.
+    void ReleaseContext();
 
     /// In the units of mouse positions, which on a high-density display are larger than pixels.
     Vector2Int Size() const;

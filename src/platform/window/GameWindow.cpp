@@ -149,4 +149,13 @@ void OpenOffscreenDevice()
     }
 }
 
+void OpenOffscreenDevice(std::future<SdlWindow> window)
+{
+    try {
+        Install(std::make_unique<GlDevice>(window.get()));
+    } catch (const InvalidOperationError& error) {
+        Console::Warning(error.what());
+    }
+}
+
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "base/object/Object.h"
 
 #include <chrono>
+#include <future>
 #include <string>
 
 union SDL_Event;
@@ -37,5 +38,7 @@ private:
 /// Gives a run without a window a graphics device for screenshots and for checking shaders. When that fails it only
 /// warns.
 void OpenOffscreenDevice();
+/// The same, in a window opened beforehand (OpenOffscreenWindowInBackground), which it waits for.
+void OpenOffscreenDevice(std::future<SdlWindow> window);
 
 } // namespace Engine
