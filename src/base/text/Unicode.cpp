@@ -20,12 +20,29 @@ void Check(UErrorCode status)
     }
 }
 
-std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32))
+/// The case of an ASCII character is that of the tables, without their look-up: the game's keys and most of its texts
+/// are ASCII.
+char AsciiUpper(char character)
+{
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+}
+
+char AsciiLower(char character)
+{
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
+
+std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32), char (*mapAscii)(char))
 {
     std::string mapped;
     mapped.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();) {
-        Utf8::Append(mapped, map(Utf8::Next(text, offset)));
+        if (static_cast<unsigned char>(text[offset]) < 0x80) {
+            mapped += mapAscii(text[offset]);
+            ++offset;
+        } else {
+            Utf8::Append(mapped, map(Utf8::Next(text, offset)));
+        }
     }
     return mapped;
 }
@@ -82,12 +99,12 @@ bool IsUpper(char32_t character)
 
 std::string ToUpper(std::string_view text)
 {
-    return MapCharacters(text, u_toupper);
+    return MapCharacters(text, u_toupper, AsciiUpper);
 }
 
 std::string ToLower(std::string_view text)
 {
-    return MapCharacters(text, u_tolower);
+    return MapCharacters(text, u_tolower, AsciiLower);
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)

@@ -58,6 +58,8 @@ TEST(Utf8Test, TellsAndMendsMalformedBytes)
 TEST(UnicodeTest, CaseAccentsAndOrder)
 {
     EXPECT_EQ(Unicode::ToUpper("été привет"), "ÉTÉ ПРИВЕТ");
+    EXPECT_EQ(Unicode::ToUpper("@Ada_[z]`{ÿ}~"), "@ADA_[Z]`{Ÿ}~");
+    EXPECT_EQ(Unicode::ToLower("@ADA_[Z]`{Ÿ}~"), "@ada_[z]`{ÿ}~");
     EXPECT_EQ(Unicode::RemoveAccents("Éloïse 한국"), "Eloise 한국");
     EXPECT_EQ(Unicode::Compare("ADA", "ada"), 0);
     EXPECT_EQ(Unicode::Compare("émile", "Zed"), -1);
