@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Base::Files {
@@ -75,6 +76,10 @@ std::optional<std::string> TryRead(const Path& path)
     }
 
     std::string bytes;
+    // Grown block by block, the text of a file of megabytes would be moved at each doubling.
+    if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
     char block[1 << 16];
     while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
         bytes.append(block, count);
