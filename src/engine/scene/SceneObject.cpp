@@ -65,7 +65,10 @@ std::string SceneObject::Path() const
 
 void SceneObject::SetActive(bool isActive)
 {
-    _isActiveSelf = isActive;
+    // A search that skips inactive objects finds another set beneath the parent.
+    if (std::exchange(_isActiveSelf, isActive) != isActive && _parent) {
+        _parent->MarkSubtreeChanged();
+    }
     RefreshActivity();
 }
 

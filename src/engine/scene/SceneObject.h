@@ -118,8 +118,8 @@ public:
     /// This object and those beneath it, depth first.
     std::vector<SceneObject*> Subtree(Inactive inactive = Inactive::SKIP);
 
-    /// Changes whenever an object or a component joins or leaves the subtree, or siblings in it change places, and
-    /// at no other time: what was found in the subtree is found there again while it holds.
+    /// Changes whenever an object or a component joins or leaves the subtree, an object in it is switched on or off,
+    /// or siblings in it change places, and at no other time: what a search of it found is found again while it holds.
     uint64_t SubtreeVersion() const { return _subtreeVersion; }
 
     // Components. T may be a base class or an interface; searches give the first in depth-first order, or null.

@@ -119,12 +119,18 @@ TEST_F(ComponentLookupTest, TheSubtreeVersionChangesWithWhatASearchWouldFindAndO
         {"siblings that change places", [&] { elsewhere.SetSiblingIndex(0); }, true},
         {"an object that moves out", [&] { elsewhere.SetParent(nullptr); }, true},
         {"an object destroyed", [&] { grandchild.Destroy(); }, true},
-        {"a move, a turn and a change of activity",
+        {"an object switched off", [&] { child.SetActive(false); }, true},
+        {"an object switched on", [&] { child.SetActive(true); }, true},
+        {"the object itself switched off and on",
+         [&] {
+             root.SetActive(false);
+             root.SetActive(true);
+         },
+         false},
+        {"a move and a turn",
          [&] {
              child.transform.SetLocalPosition({1, 2, 3});
              child.transform.SetLocalRotation(Math::FromEuler(0, 90, 0));
-             child.SetActive(false);
-             child.SetActive(true);
          },
          false},
         {"a change beside it", [&] { elsewhere.AddComponent<Gear>(); }, false},

@@ -5,6 +5,7 @@
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/Shader.h"
 #include "engine/render/scene/Renderer.h"
+#include "engine/scene/KeptComponents.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/presentation/materials/ShaderModel.h"
@@ -18,32 +19,19 @@ namespace {
 /// lit at every shot that strikes it, and its body seldom changes.
 struct SearchedBodies
 {
-    struct Body
+    const std::vector<Handle<Engine::Renderer>>& RenderersUnder(Engine::SceneObject& body)
     {
-        Handle<Engine::SceneObject> object;
-        uint64_t subtreeVersion = 0;
-        std::vector<Handle<Engine::Renderer>> renderers;
-    };
-
-    const std::vector<Handle<Engine::Renderer>>& RenderersUnder(Engine::SceneObject& object)
-    {
-        const auto isThisBody = [&](const Body& body) { return body.object.Get() == &object; };
+        const auto isThisBody = [&](const Renderers& searched) { return searched.Root() == &body; };
         auto found = std::find_if(bodies.begin(), bodies.end(), isThisBody);
         if (found == bodies.end()) {
-            std::erase_if(bodies, [](const Body& body) { return !body.object; });
-            found = bodies.insert(bodies.end(), Body{.object = &object});
-        } else if (found->subtreeVersion == object.SubtreeVersion()) {
-            return found->renderers;
+            std::erase_if(bodies, [](const Renderers& searched) { return !searched.Root(); });
+            found = bodies.emplace(bodies.end(), Engine::Inactive::INCLUDE);
         }
-        found->subtreeVersion = object.SubtreeVersion();
-        found->renderers.clear();
-        for (Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::INCLUDE)) {
-            found->renderers.emplace_back(renderer);
-        }
-        return found->renderers;
+        return found->Under(body);
     }
 
-    std::vector<Body> bodies;
+    using Renderers = Engine::KeptComponents<Engine::Renderer>;
+    std::vector<Renderers> bodies;
 };
 
 } // namespace
