@@ -57,7 +57,7 @@ void AbstractInGameFxBehaviour::BeginPlay()
 {
     _isPlaying = true;
     _hasEnded = false;
-    for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
+    for (const Handle<Engine::ParticleSystem>& particles : ParticleSystems()) {
         particles->Clear(Engine::ChildSystems::SKIP);
         particles->Play(Engine::ChildSystems::SKIP);
     }
@@ -92,7 +92,7 @@ void AbstractInGameFxBehaviour::Stop()
         StopTimer();
     }
     _isPlaying = false;
-    for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
+    for (const Handle<Engine::ParticleSystem>& particles : ParticleSystems()) {
         particles->Stop(Engine::ChildSystems::SKIP);
     }
 }
@@ -102,7 +102,7 @@ void AbstractInGameFxBehaviour::Pause()
     if (_timer) {
         _timer->Pause();
     }
-    for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
+    for (const Handle<Engine::ParticleSystem>& particles : ParticleSystems()) {
         particles->Pause(Engine::ChildSystems::SKIP);
     }
 }
@@ -112,7 +112,7 @@ void AbstractInGameFxBehaviour::Resume()
     if (_timer) {
         _timer->Resume();
     }
-    for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
+    for (const Handle<Engine::ParticleSystem>& particles : ParticleSystems()) {
         if (particles->IsPaused()) {
             particles->Play(Engine::ChildSystems::SKIP);
         }
@@ -134,12 +134,17 @@ void AbstractInGameFxBehaviour::OnUpdate()
     if (!_isPlaying || _hasEnded) {
         return;
     }
-    for (Engine::ParticleSystem* particles : Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
+    for (const Handle<Engine::ParticleSystem>& particles : ParticleSystems()) {
         if (!particles->IsStopped()) {
             return;
         }
     }
     NotifyEnded();
+}
+
+const std::vector<Handle<Engine::ParticleSystem>>& AbstractInGameFxBehaviour::ParticleSystems()
+{
+    return _particleSystems.Under(Owner());
 }
 
 void AbstractInGameFxBehaviour::OnDestroy()

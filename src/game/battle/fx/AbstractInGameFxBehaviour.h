@@ -2,8 +2,13 @@
 
 #include "base/math/Rotation.h"
 #include "base/math/Vector.h"
+#include "engine/scene/KeptComponents.h"
 #include "game/battle/fx/AbstractFxBehaviour.h"
 #include "game/battle/fx/WeaponPresentation.h"
+
+namespace Engine {
+class ParticleSystem;
+}
 
 namespace Quillon {
 class Agent;
@@ -65,11 +70,15 @@ private:
     void StartTimer();
     void StopTimer();
     void OnTimerStopped(Quillon::Timer& timer);
+    /// The particle systems of the effect's objects now. The systems' own calls leave the objects alone.
+    const std::vector<Handle<Engine::ParticleSystem>>& ParticleSystems();
 
     /// Made by the first reset with a positive lifetime, and kept for every later use.
     Ref<Quillon::Timer> _timer;
     bool _isPlaying = false;
     bool _hasEnded = false;
+    /// An effect is played, stopped and looked at many times over, and its objects stay as they are.
+    Engine::KeptComponents<Engine::ParticleSystem> _particleSystems;
 };
 
 } // namespace Halberd
