@@ -19,6 +19,12 @@ constexpr size_t MOST_NOTED_MOTIONS = 64;
 /// frames when some live long: a few seconds.
 constexpr int LONGEST_WAIT = 256;
 
+/// The steps that `seconds` take, so that none is longer than the longest.
+int StepsIn(float seconds)
+{
+    return Math::CeilToInt(seconds / LONGEST_STEP);
+}
+
 /// Apart from the game's generator, so that the amount of effects cannot change the course of a battle.
 struct ParticleSeeds
 {
@@ -270,10 +276,19 @@ void ParticleSystem::CatchUpThrough(int lastFrame)
         _particles.clear();
         _notedMotions.clear();
     } else {
+        // The frames missed only aged the particles, in the world, as the settings of the wait moved them: a setting
+        // changed since, such as a floor to bounce on, acts from the frame it was changed.
         const std::span<const float> deltas = Global<ParticleClock>().DeltasFrom(unseen.fromFrame);
+        const size_t noted = _notedMotions.size();
         for (const float delta : deltas.first(static_cast<size_t>(lastFrame - unseen.fromFrame + 1))) {
-            Advance(delta * unseen.drive.simulationSpeed, unseen.drive);
+            const float seconds = delta * unseen.drive.simulationSpeed;
+            const int steps = StepsIn(seconds);
+            for (int step = 0; step < steps; ++step) {
+                const float share = seconds / static_cast<float>(steps);
+                _notedMotions.push_back(MotionOver(share, unseen.drive, ParticleSpace::WORLD));
+            }
         }
+        AgeThroughLast(_notedMotions.size() - noted);
     }
     if (_particles.empty()) {
         _unseen.reset();
@@ -316,7 +331,7 @@ void ParticleSystem::Advance(float seconds, const Drive& drive)
     if (prewarm && _isEmitting && !_lastPosition) {
         seconds += _delayLeft + duration;
     }
-    const int steps = Math::CeilToInt(seconds / LONGEST_STEP);
+    const int steps = StepsIn(seconds);
     for (int step = 0; step < steps; ++step) {
         Step(seconds / static_cast<float>(steps), drive);
     }
@@ -324,19 +339,8 @@ void ParticleSystem::Advance(float seconds, const Drive& drive)
 
 void ParticleSystem::Step(float seconds, const Drive& drive)
 {
-    const Motion motion = MotionOver(seconds, drive);
-    for (Particle& particle : _particles) {
-        Age(particle, motion);
-    }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (_particles.empty()) {
-        _notedMotions.clear();
-    } else {
-        _notedMotions.push_back(motion);
-    }
-    if (_notedMotions.size() >= MOST_NOTED_MOTIONS) {
-        TakeNotedMotions();
-    }
+    _notedMotions.push_back(MotionOver(seconds, drive, space));
+    AgeThroughLast(1);
 
     if (_isEmitting) {
         const Vector3 position = GetTransform().Position();
@@ -349,9 +353,35 @@ void ParticleSystem::Step(float seconds, const Drive& drive)
     }
 }
 
-ParticleSystem::Motion ParticleSystem::MotionOver(float seconds, const Drive& drive) const
+void ParticleSystem::AgeThroughLast(size_t count)
 {
-    const bool isLocal = space == ParticleSpace::LOCAL;
+    const std::span<const Motion> motions = std::span(_notedMotions).last(count);
+    const auto diesOnTheWay = [&](Particle& particle) {
+        for (const Motion& motion : motions) {
+            Age(particle, motion);
+            if (particle.age >= particle.lifetime) {
+                return true;
+            }
+        }
+        return false;
+    };
+    size_t kept = 0;
+    for (Particle& particle : _particles) {
+        if (!diesOnTheWay(particle)) {
+            _particles[kept++] = particle;
+        }
+    }
+    _particles.resize(kept);
+    if (_particles.empty()) {
+        _notedMotions.clear();
+    } else if (_notedMotions.size() >= MOST_NOTED_MOTIONS) {
+        TakeNotedMotions();
+    }
+}
+
+ParticleSystem::Motion ParticleSystem::MotionOver(float seconds, const Drive& drive, ParticleSpace inSpace) const
+{
+    const bool isLocal = inSpace == ParticleSpace::LOCAL;
     const Vector3 pull = isLocal ? GetTransform().InverseTransformDirection(drive.acceleration) : drive.acceleration;
     return {.seconds = seconds, .gained = pull * seconds, .slowing = 1 + drive.drag * seconds};
 }
@@ -461,7 +491,7 @@ void ParticleSystem::Spawn(float age, Vector3 lag)
         particle.position = GetTransform().TransformPoint(place) - lag;
         particle.velocity = GetTransform().TransformDirection(particle.velocity);
     }
-    const Motion motion = MotionOver(age, PresentDrive());
+    const Motion motion = MotionOver(age, PresentDrive(), space);
     Move(particle, motion);
     Age(particle, motion);
     _particles.push_back(particle);

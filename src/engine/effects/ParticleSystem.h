@@ -181,7 +181,10 @@ private:
         Vector3 gained;
         float slowing = 1;
     };
-    Motion MotionOver(float seconds, const Drive& drive) const;
+    Motion MotionOver(float seconds, const Drive& drive, ParticleSpace inSpace) const;
+    /// Ages the particles through the last `count` noted motions, in order, and lets each go at the step that ends its
+    /// life; the notes are taken once they are many.
+    void AgeThroughLast(size_t count);
     static void Age(Particle& particle, const Motion& motion);
     static void Move(Particle& particle, const Motion& motion);
     /// Moves each particle by the noted motions that it has not yet taken.

@@ -167,6 +167,8 @@ TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToT
     SceneObject& farBelow = SceneObject::Create("FarBelow");
     farBelow.transform.SetPosition({0, -1000, 0});
     stepped.collision.SetPlane(0, &farBelow);
+    SceneObject& floor = SceneObject::Create("Floor");
+    floor.transform.SetPosition({0, -0.5f, 0});
     for (ParticleSystem* system : {&unseen, &stepped, &counted}) {
         system->GetTransform().LookAt({3, 4, 5});
     }
@@ -183,7 +185,8 @@ TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToT
             EXPECT_EQ(read[index].age, moved[index].age) << "frame " << frame << ", particle " << index;
         }
     };
-    // Lifetimes from a tenth of a second to past the longest wait, and settings changed while particles fly.
+    // Lifetimes from a tenth of a second to past the longest wait, and settings changed while particles fly, down to
+    // a floor put under particles that wait.
     for (int frame = 0; frame < 420; ++frame) {
         for (ParticleSystem* system : {&unseen, &stepped, &counted}) {
             if (frame % 23 == 0) {
@@ -195,6 +198,9 @@ TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToT
             }
             if (frame == 150) {
                 system->simulationSpeed = 0.6f;
+            }
+            if (frame == 290) {
+                system->collision.SetPlane(1, &floor);
             }
         }
         if (frame == 200) {
