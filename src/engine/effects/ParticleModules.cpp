@@ -3,13 +3,24 @@
 #include "base/containers/Lists.h"
 #include "base/types/MathCodecs.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
+/// The sine and cosine of an angle in radians, in one call that gives the very bits of sin and cos.
+struct Turn
+{
+    explicit Turn(float radians) { ::sincosf(radians, &sine, &cosine); }
+
+    float sine;
+    float cosine;
+};
+
 Vector3 DrawOnCircle(Random& random)
 {
-    const float turn = random.Range(0.0f, 2 * Math::PI);
-    return {std::cos(turn), std::sin(turn), 0};
+    const Turn turn(random.Range(0.0f, 2 * Math::PI));
+    return {turn.cosine, turn.sine, 0};
 }
 
 /// Before the shape's own scale and rotation. The roots spread the places evenly over the area or volume.
@@ -19,8 +30,8 @@ std::pair<Vector3, Vector3> DrawPlain(const ParticleShape& shape, Random& random
     switch (shape.kind) {
     case ParticleShapeKind::CONE: {
         const Vector3 outwards = DrawOnCircle(random);
-        const float tilt = std::sqrt(share) * shape.angle * Math::DEGREES_TO_RADIANS;
-        return {outwards * std::sqrt(share) * shape.radius, outwards * std::sin(tilt) + Math::FORWARD * std::cos(tilt)};
+        const Turn tilt(std::sqrt(share) * shape.angle * Math::DEGREES_TO_RADIANS);
+        return {outwards * std::sqrt(share) * shape.radius, outwards * tilt.sine + Math::FORWARD * tilt.cosine};
     }
     case ParticleShapeKind::SPHERE:
     case ParticleShapeKind::HEMISPHERE: {
