@@ -1,5 +1,6 @@
 #include "engine/effects/ParticleSystem.h"
 
+#include "base/containers/Lists.h"
 #include "base/math/Plane.h"
 #include "base/types/MathCodecs.h"
 #include "engine/effects/ParticleClock.h"
@@ -473,8 +474,9 @@ void ParticleSystem::EmitBursts(float from, float to)
 
 void ParticleSystem::Spawn(float age, Vector3 lag)
 {
+    // Every caller has brought the system to the present, so each particle counted here is alive.
     const float lifetime = Draw(startLifetime);
-    if (ParticleCount() >= maxParticles || !(lifetime > age)) {
+    if (Count(_particles) >= maxParticles || !(lifetime > age)) {
         return;
     }
 
