@@ -2,7 +2,6 @@
 
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/canvas/UIComponent.h"
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 
 #include <algorithm>
@@ -29,14 +28,15 @@ void DamageColumnSpacing::Refresh()
     }
 }
 
-/// The walk over every widget of every soldier is most of the work, so it is made once a frame, and asks the
-/// components' descriptors, as the canvases do, rather than casting each of them.
+/// The walk over every widget of every soldier is most of the work, so what it finds is kept until the subtree
+/// changes. Switching a column's component off leaves the subtree as it was, so each is asked whether it is on.
 std::vector<SoldierDamageBehaviour*> DamageColumnSpacing::EveryColumn()
 {
     std::vector<SoldierDamageBehaviour*> columns;
-    for (Engine::SceneObject* object : Owner().Subtree()) {
-        Engine::ForEachEnabled<SoldierDamageBehaviour>(
-            *object, [&](SoldierDamageBehaviour& numbers) { columns.push_back(&numbers); });
+    for (const Handle<SoldierDamageBehaviour>& numbers : _everyColumn.Under(Owner())) {
+        if (numbers->IsActiveAndEnabled()) {
+            columns.push_back(numbers.Get());
+        }
     }
     return columns;
 }

@@ -2,6 +2,7 @@
 
 #include "base/math/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/KeptComponents.h"
 
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
     /// Of this object, to one of the column's own.
     float UnitsOf(const SoldierDamageBehaviour& numbers) const;
     float CurrentShift(const SoldierDamageBehaviour& numbers) const;
+
+    Engine::KeptComponents<SoldierDamageBehaviour> _everyColumn;
 };
 
 } // namespace Halberd
