@@ -2,6 +2,7 @@
 
 #include "base/object/ScopeExit.h"
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,21 @@ std::vector<Detail::GlobalSlot*>& SlotsByAge()
 {
     static auto* slots = new std::vector<Detail::GlobalSlot*>();
     return *slots;
+}
+
+/// The list is kept under it, so that a worker that reads the game's configuration may make a global while the main
+/// thread makes another. It is held for the list alone, never while a global is made or dies, which may take locks of
+/// its own or wait for other threads.
+std::mutex& RegistryMutex()
+{
+    static auto* mutex = new std::mutex();
+    return *mutex;
+}
+
+Detail::GlobalSlot* Youngest()
+{
+    const std::scoped_lock lock(RegistryMutex());
+    return SlotsByAge().empty() ? nullptr : SlotsByAge().back();
 }
 
 } // namespace
@@ -32,9 +48,13 @@ void Detail::ReplaceGlobal(GlobalSlot& slot, void* instance)
 {
     // The old instance stays findable while it dies, or what its members ask for would create it anew.
     if (slot.instance) {
-        std::erase(SlotsByAge(), &slot);
+        {
+            const std::scoped_lock lock(RegistryMutex());
+            std::erase(SlotsByAge(), &slot);
+        }
         slot.destroy(slot.instance);
     }
+    const std::scoped_lock lock(RegistryMutex());
     slot.instance = instance;
     if (instance) {
         SlotsByAge().push_back(&slot);
@@ -43,8 +63,8 @@ void Detail::ReplaceGlobal(GlobalSlot& slot, void* instance)
 
 void ResetGlobals()
 {
-    while (!SlotsByAge().empty()) {
-        Detail::ReplaceGlobal(*SlotsByAge().back(), nullptr);
+    while (Detail::GlobalSlot* youngest = Youngest()) {
+        Detail::ReplaceGlobal(*youngest, nullptr);
     }
 }
 

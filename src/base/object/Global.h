@@ -29,9 +29,9 @@ T* FindGlobal()
     return static_cast<T*>(Detail::globalSlot<T>.instance);
 }
 
-/// The one T of the process, created on first use. An interface must have been given with SetGlobal.
-///
-/// All process-wide mutable state lives here, so that ResetGlobals gives a clean process. Main thread only.
+/// The one T of the process, created on first use. An interface must have been given with SetGlobal. All process-wide
+/// mutable state lives here, so that ResetGlobals gives a clean process. A worker may make one of its own, but one
+/// that threads share is made before they share it, as it is found without a lock.
 template <class T>
 T& Global()
 {
