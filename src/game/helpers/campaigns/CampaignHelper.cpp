@@ -11,6 +11,7 @@
 #include "game/data/time/DateModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 
+#include <atomic>
 #include <fmt/format.h>
 
 namespace Halberd::CampaignHelper {
@@ -20,9 +21,10 @@ using enum ButtonStateEnum;
 
 constexpr int LETTER_COUNT = 26;
 
+/// The game's reader and the embedded server's both store it, each on a thread of its own.
 struct HardModeUnlock
 {
-    uint32_t missionId = 0;
+    std::atomic<uint32_t> missionId = 0;
 };
 
 MissionAvailability RunsOrNotEnough(int runs)
