@@ -2,10 +2,14 @@
 
 #include "base/object/Global.h"
 #include "base/tasks/Scheduler.h"
+#include "engine/logging/SharedSymbols.h"
 #include "engine/loop/Time.h"
 #include "engine/web/Url.h"
 #include "game/data/application/DeploymentSettings.h"
+#include "game/helpers/campaigns/CampaignHelper.h"
 #include "server/Deployment.h"
+
+#include <future>
 
 namespace GameServer {
 namespace {
@@ -34,21 +38,57 @@ void EmbeddedServer::Start(ServerOptions options, std::unique_ptr<HttpTransport>
     const Deployment deployment(options.profileFolder);
     SetGlobal<EmbeddedServer>(std::make_unique<EmbeddedServer>(std::move(options)));
     SetGlobal<HttpTransport>(std::make_unique<TimeTellingTransport>(std::move(transport)));
-    deployment.ConfigureGame(Global<EmbeddedServer>().Server().Url());
+    deployment.ConfigureGame(Global<EmbeddedServer>().Url());
     // The maker's own services answer on the port that speaks TLS.
-    const std::string makersHost = Url::Parse(Global<EmbeddedServer>().Server().ChatUrl()).authority.value_or("");
+    const std::string makersHost = Url::Parse(Global<EmbeddedServer>().ChatUrl()).authority.value_or("");
     Global<DeploymentSettings>().meridianProductionHost = makersHost;
     Global<DeploymentSettings>().meridianDevelopmentHost = makersHost;
 }
 
-EmbeddedServer::EmbeddedServer(ServerOptions options)
-    : _utcTicks(Time::UtcNow().Ticks()), _server(OnGameClock(std::move(options)))
+EmbeddedServer::EmbeddedServer(ServerOptions options) : _utcTicks(Time::UtcNow().Ticks())
 {
+    options = OnGameClock(std::move(options));
+    Deployment deployment(options.profileFolder);
+    LocalServer::Listeners listeners = LocalServer::Listeners::Open(options.port, deployment);
+    _url = listeners.game.Url();
+    _chatUrl = listeners.chat.Url();
+    // Reading the rules reads the build switches, and notes the mission that unlocks the hard campaign as the game's
+    // own reading does: both are made before the server's thread shares them.
+    Global<SharedSymbols>();
+    CampaignHelper::MissionIdThatUnlockedHardMode();
+    _making = std::async(std::launch::async, [options = std::move(options), deployment = std::move(deployment),
+                                              listeners = std::move(listeners)]() mutable {
+        return std::make_unique<LocalServer>(options, deployment, std::move(listeners));
+    });
+}
+
+EmbeddedServer::~EmbeddedServer()
+{
+    if (_making.valid()) {
+        _making.wait();
+    }
 }
 
 void EmbeddedServer::TellTime()
 {
+    // The server is made at the time of the start, which it reads as it seeds its guilds.
+    Server();
     _utcTicks = Time::UtcNow().Ticks();
+}
+
+LocalServer& EmbeddedServer::Server()
+{
+    if (_making.valid()) {
+        try {
+            _server = _making.get();
+        } catch (...) {
+            _failure = std::current_exception();
+        }
+    }
+    if (_failure) {
+        std::rethrow_exception(_failure);
+    }
+    return *_server;
 }
 
 ServerOptions EmbeddedServer::OnGameClock(ServerOptions options)

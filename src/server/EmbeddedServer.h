@@ -4,12 +4,17 @@
 #include "server/LocalServer.h"
 
 #include <atomic>
+#include <exception>
+#include <future>
 
 namespace GameServer {
 
 /// A LocalServer inside the game's process, as Global<EmbeddedServer>(), which runs on the game's clock. Its threads
 /// cannot read that clock, so it is told the time whenever the game sends a request. A virtual run thus repeats
 /// exactly.
+///
+/// Its ports open at once, and the server itself, whose rules take a while to read, is made on a thread of its own
+/// beside the game's start-up, which waits for it at its first request.
 class EmbeddedServer
 {
 public:
@@ -18,14 +23,28 @@ public:
 
     explicit EmbeddedServer(ServerOptions options);
 
+    /// Waits for the server to be made.
+    ~EmbeddedServer();
+
+    /// Waits for the server, then notes the game's time.
     void TellTime();
-    LocalServer& Server() { return _server; }
+
+    /// Waits for the server to be made, and throws what making it threw, every time.
+    LocalServer& Server();
+
+    /// Known before the server is made.
+    const std::string& Url() const { return _url; }
+    const std::string& ChatUrl() const { return _chatUrl; }
 
 private:
     ServerOptions OnGameClock(ServerOptions options);
 
     std::atomic<int64_t> _utcTicks = 0;
-    LocalServer _server;
+    std::string _url;
+    std::string _chatUrl;
+    std::future<std::unique_ptr<LocalServer>> _making;
+    std::unique_ptr<LocalServer> _server;
+    std::exception_ptr _failure;
 };
 
 } // namespace GameServer

@@ -71,9 +71,21 @@ HttpListener ListenForChat(const Deployment& deployment)
 
 } // namespace
 
+LocalServer::Listeners LocalServer::Listeners::Open(int port, Deployment& deployment)
+{
+    Listeners listeners{.game = HttpListener(port), .chat = ListenForChat(deployment)};
+    deployment.KeepChatPort(PortOf(listeners.chat.Url()));
+    return listeners;
+}
+
 LocalServer::LocalServer(const ServerOptions& options) : LocalServer(options, Deployment(options.profileFolder)) {}
 
 LocalServer::LocalServer(const ServerOptions& options, Deployment deployment)
+    : LocalServer(options, deployment, Listeners::Open(options.port, deployment))
+{
+}
+
+LocalServer::LocalServer(const ServerOptions& options, const Deployment& deployment, Listeners listeners)
     : _api(std::make_unique<GameApi>(options, deployment)),
       _delivery(PackedContent(options.contentFolder).packFolder),
       _moderation(deployment.SpaceId(), _api->rules.forbiddenWords),
@@ -87,12 +99,11 @@ LocalServer::LocalServer(const ServerOptions& options, Deployment deployment)
       _support(deployment.SupportId()),
       _collector(_api->Players()),
       _profileService(_api->Players(), deployment.ProductId(), [this] { return _api->Now(); }),
-      _listener(options.port),
-      _chatListener(ListenForChat(deployment))
+      _listener(std::move(listeners.game)),
+      _chatListener(std::move(listeners.chat))
 {
     // "https://127.0.0.1:4712/" serves the chat at "127.0.0.1:4712/meridian".
     const std::string& chatUrl = _chatListener.Url();
-    deployment.KeepChatPort(PortOf(chatUrl));
     const std::string cluster = chatUrl.substr(chatUrl.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1));
     _api->Guilds().Chat().SetCluster(cluster);
     _listener.Start([this](const HttpMessage& request) { return Serve(request, false); }, &LaneOf);

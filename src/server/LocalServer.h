@@ -29,13 +29,28 @@ class GuildStore;
 class Player;
 class Rules;
 
-/// The least game server that the game can be played against. It serves this machine only, from its creation, which
-/// must be on the main thread, to its destruction. Its threads touch nothing of the game's.
+/// The least game server that the game can be played against. It serves this machine only, from its creation to its
+/// destruction. Its threads touch nothing of the game's.
 class LocalServer
 {
 public:
+    /// The ports that it is served on, open before it is made: whoever connects meanwhile is kept waiting.
+    struct Listeners
+    {
+        /// The game's at the port, and the chat's at the port of the last start, which the deployment keeps. Throws
+        /// when a port cannot be had.
+        static Listeners Open(int port, Deployment& deployment);
+
+        HttpListener game;
+        HttpListener chat;
+    };
+
     /// Throws when the content, the profile or the port cannot be had.
     explicit LocalServer(const ServerOptions& options);
+
+    /// As above, on ports opened already. Any thread may make it, once the game's build switches are made: reading
+    /// the rules reads them.
+    LocalServer(const ServerOptions& options, const Deployment& deployment, Listeners listeners);
     ~LocalServer();
 
     /// "http://127.0.0.1:4711/"

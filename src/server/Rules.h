@@ -57,8 +57,8 @@ struct MessageOfTheDay
     int maxViews = 0;
 };
 
-/// The server's own copy of the game's configuration. Load it on the main thread, as the parsers read the build
-/// switches. It never changes afterwards, and shares nothing with the client's models.
+/// The server's own copy of the game's configuration. Any thread may load it once the build switches are made, which
+/// the parsers read. It never changes afterwards, and shares nothing with the client's models.
 class Rules
 {
 public:

@@ -372,6 +372,8 @@ void HttpListener::Start(Handler handler, Sorter sorter)
 
 HttpListener::~HttpListener() = default;
 
+HttpListener::HttpListener(HttpListener&&) noexcept = default;
+
 const std::string& HttpListener::Url() const
 {
     return _server->url;

@@ -52,6 +52,7 @@ public:
 
     /// Waits for the requests under way.
     ~HttpListener();
+    HttpListener(HttpListener&&) noexcept;
 
     /// "http://127.0.0.1:4711/", or "https://"
     const std::string& Url() const;
