@@ -264,6 +264,15 @@ std::unique_ptr<GpuTexture> GlDevice::CreateTexture(Vector2Int size, Sampling sa
     return std::make_unique<GlTexture>(_context, size, sampling);
 }
 
+std::unique_ptr<GpuTexture> GlDevice::CreateBlankTexture(Vector2Int size, Sampling sampling)
+{
+    auto texture = std::make_unique<GlTexture>(_context, size, sampling);
+    // A clear keeps to the scissor and to the colour mask.
+    Apply({});
+    texture->ClearEachLevel();
+    return texture;
+}
+
 std::unique_ptr<GpuTexture> GlDevice::CreateTarget(Vector2Int size, TargetFormat format)
 {
     return std::make_unique<GlTexture>(_context, size, format);

@@ -26,6 +26,7 @@ public:
     void PrepareToDraw() override;
 
     std::unique_ptr<GpuTexture> CreateTexture(Vector2Int size, Sampling sampling) override;
+    std::unique_ptr<GpuTexture> CreateBlankTexture(Vector2Int size, Sampling sampling) override;
     std::unique_ptr<GpuTexture> CreateTarget(Vector2Int size, TargetFormat format) override;
     std::unique_ptr<GpuMesh> CreateMesh() override;
     std::unique_ptr<GpuProgram> CreateProgram(const std::string& source) override;

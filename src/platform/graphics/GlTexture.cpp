@@ -167,6 +167,19 @@ void GlTexture::UploadMipmaps(const Bitmap& bitmap, PixelRect area)
     }
 }
 
+void GlTexture::ClearEachLevel()
+{
+    GLuint frameBuffer = 0;
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glClearColor(0, 0, 0, 0);
+    for (int level = 0; level < _levelCount; ++level) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, level);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDeleteFramebuffers(1, &frameBuffer);
+}
+
 void GlTexture::BindToUnit(int unit) const
 {
     glActiveTexture(GL_TEXTURE0 + unit);

@@ -16,6 +16,9 @@ public:
     ~GlTexture() override;
 
     void Upload(const Bitmap& bitmap, PixelRect area) override;
+    /// Makes every pixel of every level transparent black, through a frame buffer of its own. A clear keeps to the
+    /// scissor and to the colour mask, so neither may be set.
+    void ClearEachLevel();
 
     void BindToUnit(int unit) const;
     void BindAsTarget() const;

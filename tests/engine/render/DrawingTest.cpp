@@ -115,6 +115,37 @@ TEST_F(DrawingTest, AShrunkenTextureShowsTheMeanOfItsPixelsAndFollowsAPaste)
     EXPECT_TRUE(LooksLike(PixelAt(-0.5f, 0.0f), mean));
 }
 
+TEST_F(DrawingTest, ABlankTextureWithPartsPastedInDrawsAsOneSentWhole)
+{
+    // Drawn at full size and at each of the smaller levels. The parts' edges fall inside those levels' pixels.
+    std::vector<MeshRenderer*> squares;
+    for (const auto& [side, x] : {std::pair(4.0f, -2.5f), {2.0f, 1.5f}, {1.0f, 4.0f}}) {
+        MeshRenderer& square = AddSquare("Lit", Color::WHITE, {x, 0, 0}, side);
+        square.sharedMaterial->EnableKeyword("TEXTURED");
+        squares.push_back(&square);
+    }
+    const auto drawn = [&](const Ref<Texture2D>& texture) {
+        for (MeshRenderer* square : squares) {
+            square->sharedMaterial->SetTexture("_MainTex", texture);
+        }
+        return DrawFrame();
+    };
+    const Bitmap red({13, 7}, Color::RED);
+    const Bitmap green({5, 19}, Color::GREEN);
+    const Sampling sampling{.mipmapCount = 2};
+    Bitmap picture({32, 32});
+    picture.Paste(red, {3, 9});
+
+    const Ref<Texture2D> pasted = New<Texture2D>(Texture2D::Blank{{32, 32}}, sampling);
+    pasted->Paste(red, {3, 9});
+    EXPECT_TRUE(std::ranges::equal(drawn(pasted).Pixels(), drawn(New<Texture2D>(picture, sampling)).Pixels()));
+
+    // Pasted once the texture is on the device.
+    picture.Paste(green, {21, 10});
+    pasted->Paste(green, {21, 10});
+    EXPECT_TRUE(std::ranges::equal(drawn(pasted).Pixels(), drawn(New<Texture2D>(picture, sampling)).Pixels()));
+}
+
 TEST_F(DrawingTest, TheSunLightsByAngleAndCastsShadowsFromOutOfView)
 {
     RenderSettings::Current().ambientLight = {0.2f, 0.2f, 0.2f};

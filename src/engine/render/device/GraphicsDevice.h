@@ -93,6 +93,8 @@ public:
     virtual void PrepareToDraw() {}
 
     virtual std::unique_ptr<GpuTexture> CreateTexture(Vector2Int size, Sampling sampling) = 0;
+    /// The same, with every pixel of every level transparent black, made without being sent a picture.
+    virtual std::unique_ptr<GpuTexture> CreateBlankTexture(Vector2Int size, Sampling sampling) = 0;
     /// A texture that can be drawn into.
     virtual std::unique_ptr<GpuTexture> CreateTarget(Vector2Int size, TargetFormat format) = 0;
     virtual std::unique_ptr<GpuMesh> CreateMesh() = 0;

@@ -78,7 +78,7 @@ void SpriteAtlas::OpenPage()
     for (const std::string& key : gone) {
         _keyToPlaced.Remove(key);
     }
-    _page = New<Texture2D>(Bitmap({PAGE_SIDE, PAGE_SIDE}), Sampling{.mipmapCount = MIPMAP_COUNT});
+    _page = New<Texture2D>(Texture2D::Blank{{PAGE_SIDE, PAGE_SIDE}}, Sampling{.mipmapCount = MIPMAP_COUNT});
     _page->name = "SpriteAtlas";
     _packer = SkylinePacker(_page->Size());
 }

@@ -27,6 +27,14 @@ Texture2D::Texture2D(PngFile png, Sampling sampling) : _size(Bitmap::CheckPng(pn
     _changedArea = PixelRect::FromSize(_size);
 }
 
+Texture2D::Texture2D(Blank blank, Sampling sampling)
+    : _bitmap(blank.size), _size(blank.size), _sampling(sampling), _isBlankOutsideChanges(true)
+{
+    if (_bitmap.Area().IsEmpty()) {
+        throw ArgumentError("A texture needs at least one pixel");
+    }
+}
+
 Texture2D& Texture2D::White()
 {
     return *Global<WhiteTexture>().texture;
@@ -44,6 +52,7 @@ void Texture2D::SetPixels(Bitmap bitmap)
     _bitmap = std::move(bitmap);
     _size = _bitmap.Size();
     _changedArea = _bitmap.Area();
+    _isBlankOutsideChanges = false;
 }
 
 void Texture2D::SetPixelsWhenNeeded(Vector2Int size, std::function<Bitmap()> picture)
@@ -57,6 +66,7 @@ void Texture2D::SetPixelsWhenNeeded(Vector2Int size, std::function<Bitmap()> pic
     _pending = std::move(picture);
     _size = size;
     _changedArea = PixelRect::FromSize(size);
+    _isBlankOutsideChanges = false;
 }
 
 const Bitmap& Texture2D::Pixels() const
@@ -76,7 +86,8 @@ GpuTexture& Texture2D::OnDevice(GraphicsDevice& device)
 {
     Decode();
     if (!_onDevice) {
-        _onDevice = device.CreateTexture(_size, _sampling);
+        _onDevice = _isBlankOutsideChanges ? device.CreateBlankTexture(_size, _sampling)
+                                           : device.CreateTexture(_size, _sampling);
     }
     if (!_changedArea.IsEmpty()) {
         _onDevice->Upload(_bitmap, std::exchange(_changedArea, {}));

@@ -18,6 +18,11 @@ public:
     {
         std::string bytes;
     };
+    /// A picture of this size, every pixel transparent black.
+    struct Blank
+    {
+        Vector2Int size;
+    };
 
     /// Throws for an empty picture.
     explicit Texture2D(Bitmap bitmap, Sampling sampling = {});
@@ -25,6 +30,9 @@ public:
     /// and a run that draws nothing needs none. Throws a FormatError at once for a file that Bitmap::CheckPng refuses,
     /// and an ArgumentError for an empty picture.
     explicit Texture2D(PngFile png, Sampling sampling = {});
+    /// The device makes it blank without being sent its pixels, and is sent only the parts pasted in: an atlas page
+    /// starts so, and is mostly blank when it is first drawn. Throws an ArgumentError for an empty picture.
+    explicit Texture2D(Blank blank, Sampling sampling = {});
 
     /// A shared texture of one white pixel.
     static Texture2D& White();
@@ -51,6 +59,8 @@ private:
     Vector2Int _size{0, 0};
     Sampling _sampling;
     PixelRect _changedArea;
+    /// Whether every pixel outside the changed area is still blank, as the device can make them.
+    bool _isBlankOutsideChanges = false;
     std::unique_ptr<GpuTexture> _onDevice;
 };
 
