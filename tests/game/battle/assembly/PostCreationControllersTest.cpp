@@ -156,6 +156,8 @@ TEST_F(PostCreationControllersTest, ADeployedAgentIsCreatedThenAttachedToItsPare
                                       EXPECT_TRUE(agent.GetModule<StatusModule>()->HasStatus(StatusKind::INVINCIBLE));
                                   }});
     controller.agentInitialized.Bind({&controller, [&](Agent&) { heard.push_back("initialized"); }});
+    // The controller is gone once the agent is made; the weapon it names stays.
+    const Handle<Quillon::SmartObjectController> weapon = controller.activeAbilityWeapon;
     controller.UpdateParent(soldier, true);
     RunFrames(2);
 
@@ -170,7 +172,8 @@ TEST_F(PostCreationControllersTest, ADeployedAgentIsCreatedThenAttachedToItsPare
     EXPECT_TRUE(sentry.GetModule<StatusModule>()->HasStatus(StatusKind::INVINCIBLE));
 
     // It holds its gun at the mount, and aims with it from the active slot.
-    const Ref<Quillon::SmartObject> gun = controller.activeAbilityWeapon->smartObject;
+    ASSERT_TRUE(weapon);
+    const Ref<Quillon::SmartObject> gun = weapon->smartObject;
     EXPECT_EQ(gun->actor->Parent(), object.Find("Mount"));
     EXPECT_EQ(sentry.GetModule<Quillon::SmartObjectModule>()->GetCurrentSmartObject("Weapon"), gun);
     EXPECT_EQ(sentry.GetModule<Quillon::BlackboardModule>()->data->Get<Quillon::SmartObject>(
