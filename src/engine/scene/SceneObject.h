@@ -197,9 +197,12 @@ public:
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::SKIP)
     {
         std::vector<T*> found;
-        for (SceneObject* object : Subtree(inactive)) {
-            object->CollectComponents(found);
-        }
+        FindFirst(
+            [&](SceneObject& object) {
+                object.CollectComponents(found);
+                return false;
+            },
+            inactive);
         return found;
     }
 
