@@ -55,12 +55,14 @@ bool HBWaitActionNode::CountDown()
     if (!RequireValidAgent()) {
         return false;
     }
+    float& timeLeft = _agentIdToTime.Current();
+    int& countedFrame = _agentIdToFrame.Current();
     const int frame = Engine::Time::FrameCount();
-    if (_agentIdToFrame.Current() != frame) {
-        _agentIdToTime.Current() -= WorldDelta(CurrentAgent());
-        _agentIdToFrame.Current() = frame;
+    if (countedFrame != frame) {
+        timeLeft -= WorldDelta(CurrentAgent());
+        countedFrame = frame;
     }
-    return _agentIdToTime.Current() <= std::numeric_limits<float>::denorm_min();
+    return timeLeft <= std::numeric_limits<float>::denorm_min();
 }
 
 void WaitBattleTimerActionNode::Start()
