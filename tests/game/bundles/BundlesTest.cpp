@@ -119,6 +119,30 @@ TEST_F(BundlesTest, AMultiRequestSucceedsOnceAndTheSessionFollowsIt)
     EXPECT_EQ(bundles.State().Progress().DownloadedBytes(), targetBytes);
 }
 
+TEST_F(BundlesTest, BetweenSessionsTheBarIsClearedAndALateListenerHearsEveryFrame)
+{
+    Init();
+    Bundles& bundles = Bundles::Instance();
+    Load("texts");
+    ASSERT_TRUE(RunUntil([&] { return bundles.Has("texts"); }));
+    EXPECT_EQ(bundles.State().Progress().TargetFilesCount(), 1);
+
+    // The first frame with nothing to follow still clears what the finished session left.
+    RunFrames(3);
+    EXPECT_TRUE(bundles.State().HasSuccessfullyFinished());
+    EXPECT_EQ(bundles.State().Progress().TargetFilesCount(), 0);
+
+    int updates = 0;
+    bundles.State().AddUpdated({outcomes.Get(), [&](const LoadingSession&) { ++updates; }});
+    RunFrames(2);
+    EXPECT_EQ(updates, 2);
+
+    Load("plain");
+    RunFrames();
+    EXPECT_TRUE(bundles.State().IsJustStarted());
+    EXPECT_EQ(bundles.State().Progress().TargetFilesCount(), 1);
+}
+
 TEST_F(BundlesTest, WithoutAPackTheStartStopsAndTheRouterTellsOfIt)
 {
     http->Answer("", 503);

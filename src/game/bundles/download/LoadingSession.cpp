@@ -47,9 +47,16 @@ void LoadingSession::AddUpdated(Listener listener)
 
 void LoadingSession::Update(const SmartRequests& activeRequests, const SmartRequests& queuedRequests)
 {
+    // Between sessions every frame's update finds nothing and leaves the same state, which nobody may be waiting for.
+    const bool hasNothingToFollow = activeRequests.empty() && queuedRequests.empty() && _requests.empty();
+    if (_isIdle && hasNothingToFollow && _updated.ListenerCount() == 0) {
+        return;
+    }
     TrackNewRequests(activeRequests);
     SortOutEndedRequests();
     Summarize(queuedRequests);
+    _isIdle = hasNothingToFollow && HasSuccessfullyFinished() && _finishedRequests.empty() &&
+              _canceledRequests.empty() && _justStartedRequests.empty() && _justFinishedRequests.empty();
     _updated.Execute(*this);
 }
 
@@ -59,6 +66,7 @@ void LoadingSession::Reset()
     _justStartedRequests.clear();
     _justFinishedRequests.clear();
     _sessionUpdateCallNumber = NOT_READY_UPDATE_NUMBER;
+    _isIdle = false;
     _updated.Dispose();
 }
 

@@ -62,6 +62,8 @@ private:
     DownloadingProgressCalculator _progressCalculator;
     DownloadingProgressCalculator _realDownloadingProgress;
     int _sessionUpdateCallNumber = NOT_READY_UPDATE_NUMBER;
+    /// The last update had nothing to follow and left the session ready, so the next such one changes nothing.
+    bool _isIdle = false;
     Signal<const LoadingSession&> _updated;
 };
 
