@@ -17,10 +17,16 @@ void ArchetypeModule::AddTag(std::string_view tag)
 
 void ArchetypeModule::RemoveTag(std::string_view tag)
 {
-    // The view may point into the cloud itself.
-    if (std::string name(tag); _parangon->RemoveTag(name)) {
-        OnTagChanged(_tagRemoved, std::move(name));
+    // Watchers take away the tags they do not see every frame, most of them long gone. Such a tag is still numbered,
+    // as every tag asked about is.
+    if (!_parangon->HashTag(tag)) {
+        Parangon::GetTagId(tag);
+        return;
     }
+    // The view may point into the cloud itself.
+    std::string name(tag);
+    _parangon->RemoveTag(name);
+    OnTagChanged(_tagRemoved, std::move(name));
 }
 
 bool ArchetypeModule::HasTag(std::span<const std::string> tags) const

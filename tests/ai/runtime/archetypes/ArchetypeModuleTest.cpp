@@ -171,6 +171,12 @@ TEST_F(ArchetypeModuleTest, ListenersHearOfEachRealChangeBeforeTheRules)
     module.RemoveTag("hurt");
     EXPECT_EQ(heard, "hurt rule -hurt none ");
     EXPECT_THROW(module.UnbindTagRemoved("hurt", onHurt), InvalidOperationError);
+
+    // A tag first met as it is taken away is numbered then, before one met later.
+    module.RemoveTag("woken-by-the-guns");
+    const int later = Parangon::GetTagId("met-after-it");
+    EXPECT_LT(Parangon::GetTagId("woken-by-the-guns"), later);
+    EXPECT_EQ(heard, "hurt rule -hurt none ");
 }
 
 TEST_F(ArchetypeModuleTest, ATagKeepsTheIdItWasFirstGivenAndTheIdNamesIt)
