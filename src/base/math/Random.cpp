@@ -7,7 +7,7 @@ namespace Base {
 // SplitMix64: a counter put through a mixing function, so neighbouring seeds give unrelated sequences.
 std::uint64_t Random::NextBits()
 {
-    _state += 0x9E3779B97F4A7C15;
+    _state += GOLDEN_STEP;
     std::uint64_t bits = _state;
     bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
     bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;

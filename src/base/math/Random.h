@@ -16,6 +16,8 @@ public:
     void Seed(std::uint64_t seed) { _state = seed; }
 
     std::uint64_t NextBits();
+    /// Moves on as `count` calls of NextBits, Value or a Range would, without working them out.
+    void Skip(int count) { _state += GOLDEN_STEP * static_cast<std::uint64_t>(count); }
     /// From 0 to 1, both included.
     float Value();
     /// Between the two ends, both included.
@@ -28,6 +30,9 @@ public:
     Vector3 OnUnitSphere();
 
 private:
+    /// What each draw adds to the state before mixing it.
+    static constexpr std::uint64_t GOLDEN_STEP = 0x9E3779B97F4A7C15;
+
     std::uint64_t _state;
 };
 

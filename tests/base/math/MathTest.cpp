@@ -176,5 +176,18 @@ TEST(RandomTest, DrawsRepeatWithTheSeedAndKeepToTheirRange)
     EXPECT_NEAR(Length(random.OnUnitSphere()), 1, 1e-5);
 }
 
+TEST(RandomTest, SkippingDrawsLeavesTheGeneratorWhereDrawingThemWould)
+{
+    Random drawing(11);
+    Random skipping(11);
+    for (int count : {0, 1, 3, 1000}) {
+        for (int draw = 0; draw < count; ++draw) {
+            drawing.Value();
+        }
+        skipping.Skip(count);
+        ASSERT_EQ(skipping.NextBits(), drawing.NextBits()) << count;
+    }
+}
+
 } // namespace
 } // namespace Base
