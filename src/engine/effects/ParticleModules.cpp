@@ -81,6 +81,22 @@ std::pair<Vector3, Vector3> ParticleShape::Draw(Random& random) const
     return {rotation * (place * scale), rotation * direction};
 }
 
+int ParticleShape::DrawCount() const
+{
+    const int share = fromEdge ? 0 : 1;
+    switch (kind) {
+    case ParticleShapeKind::CONE:
+    case ParticleShapeKind::CIRCLE:
+        return share + 1;
+    case ParticleShapeKind::SPHERE:
+    case ParticleShapeKind::HEMISPHERE:
+        return share + 2;
+    case ParticleShapeKind::BOX:
+        break;
+    }
+    return share + 3;
+}
+
 void ParticleCollision::Describe(TypeBuilder<ParticleCollision>& type)
 {
     type.Field("enabled", &ParticleCollision::isEnabled);

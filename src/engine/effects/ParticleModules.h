@@ -52,6 +52,8 @@ struct ParticleShape
 
     /// A place and a unit direction, in the object's space.
     std::pair<Vector3, Vector3> Draw(Random& random) const;
+    /// The numbers that Draw takes from the generator.
+    int DrawCount() const;
 
     ParticleShapeKind kind = ParticleShapeKind::CONE;
     float radius = 0;

@@ -19,6 +19,10 @@ constexpr size_t MOST_NOTED_MOTIONS = 64;
 /// Frames that particles wait unseen before they take their steps anyway, which bounds the clock's record of
 /// frames when some live long: a few seconds.
 constexpr int LONGEST_WAIT = 256;
+/// Births whose particles a system leaves undrawn, which bounds what one that emits often and is never read holds.
+constexpr size_t MOST_BIRTHS = 64;
+/// A particle's draws after its place and direction: its speed, colour, size, rotation and spin.
+constexpr int DRAWS_AFTER_THE_SHAPE = 5;
 
 /// The steps that `seconds` take, so that none is longer than the longest.
 int StepsIn(float seconds)
@@ -86,10 +90,7 @@ void ParticleSystem::Stop(ChildSystems children)
 
 void ParticleSystem::Clear(ChildSystems children)
 {
-    ForEachSystem(children, [](ParticleSystem& system) {
-        system._particles.clear();
-        system._notedMotions.clear();
-    });
+    ForEachSystem(children, [](ParticleSystem& system) { system.ClearParticles(); });
 }
 
 void ParticleSystem::Restart(ChildSystems children)
@@ -109,6 +110,7 @@ void ParticleSystem::Emit(int count)
     for (int index = 0; index < count; ++index) {
         Spawn();
     }
+    _isBirthOpen = false;
     Reschedule();
     for (const Ref<SceneObject>& child : Owner().Children()) {
         ParticleSystem* system = child->GetComponent<ParticleSystem>();
@@ -274,8 +276,7 @@ void ParticleSystem::CatchUpThrough(int lastFrame)
         return;
     }
     if (unseen.IsOverBy(lastFrame)) {
-        _particles.clear();
-        _notedMotions.clear();
+        ClearParticles();
     } else {
         // The frames missed only aged the particles, in the world, as the settings of the wait moved them: a setting
         // changed since, such as a floor to bounce on, acts from the frame it was changed.
@@ -317,8 +318,7 @@ bool ParticleSystem::AgeUnseen(int frame, float delta)
     }
     _unseen->seconds += delta * _unseen->drive.simulationSpeed;
     if (_unseen->IsOverBy(frame)) {
-        _particles.clear();
-        _notedMotions.clear();
+        ClearParticles();
         _unseen.reset();
     } else if (frame - _unseen->fromFrame >= LONGEST_WAIT) {
         CatchUpThrough(frame);
@@ -346,6 +346,7 @@ void ParticleSystem::Step(float seconds, const Drive& drive)
     if (_isEmitting) {
         const Vector3 position = GetTransform().Position();
         EmitDue(seconds, position - std::exchange(_lastPosition, position).value_or(position));
+        _isBirthOpen = false;
     }
     for (const Handle<SceneObject>& plane : collision.planes) {
         if (plane && collision.isEnabled) {
@@ -374,7 +375,7 @@ void ParticleSystem::AgeThroughLast(size_t count)
     }
     _particles.resize(kept);
     if (_particles.empty()) {
-        _notedMotions.clear();
+        ClearParticles();
     } else if (_notedMotions.size() >= MOST_NOTED_MOTIONS) {
         TakeNotedMotions();
     }
@@ -382,9 +383,13 @@ void ParticleSystem::AgeThroughLast(size_t count)
 
 ParticleSystem::Motion ParticleSystem::MotionOver(float seconds, const Drive& drive, ParticleSpace inSpace) const
 {
+    return Motion::Of(seconds, PullIn(drive, inSpace), drive.drag);
+}
+
+Vector3 ParticleSystem::PullIn(const Drive& drive, ParticleSpace inSpace) const
+{
     const bool isLocal = inSpace == ParticleSpace::LOCAL;
-    const Vector3 pull = isLocal ? GetTransform().InverseTransformDirection(drive.acceleration) : drive.acceleration;
-    return {.seconds = seconds, .gained = pull * seconds, .slowing = 1 + drive.drag * seconds};
+    return isLocal ? GetTransform().InverseTransformDirection(drive.acceleration) : drive.acceleration;
 }
 
 void ParticleSystem::Age(Particle& particle, const Motion& motion)
@@ -403,12 +408,25 @@ void ParticleSystem::Move(Particle& particle, const Motion& motion)
 void ParticleSystem::TakeNotedMotions()
 {
     for (Particle& particle : _particles) {
+        if (particle.birth != Particle::DRAWN) {
+            DrawRest(particle);
+        }
         for (size_t index = particle.movedTo; index < _notedMotions.size(); ++index) {
             Move(particle, _notedMotions[index]);
         }
         particle.movedTo = 0;
     }
     _notedMotions.clear();
+    _births.clear();
+    _isBirthOpen = false;
+}
+
+void ParticleSystem::ClearParticles()
+{
+    _particles.clear();
+    _notedMotions.clear();
+    _births.clear();
+    _isBirthOpen = false;
 }
 
 void ParticleSystem::Collide(const Transform& plane)
@@ -480,23 +498,69 @@ void ParticleSystem::Spawn(float age, Vector3 lag)
         return;
     }
 
-    const auto [place, direction] = shape.Draw(_random);
-    Particle particle = {.position = place,
-                         .velocity = direction * Draw(startSpeed),
-                         .color = startColor.At(_random.Value()),
-                         .size = Draw(startSize),
-                         .rotation = Draw(startRotation),
-                         .spin = Draw(startSpin),
-                         .lifetime = lifetime,
-                         .movedTo = _notedMotions.size()};
-    if (space == ParticleSpace::WORLD) {
-        particle.position = GetTransform().TransformPoint(place) - lag;
-        particle.velocity = GetTransform().TransformDirection(particle.velocity);
+    // Most particles die unread, so the rest of their draws waits for a read; the generator moves on past them now,
+    // so that the next particle draws what it would have drawn.
+    if (!_isBirthOpen) {
+        OpenBirth();
     }
-    const Motion motion = MotionOver(age, PresentDrive(), space);
-    Move(particle, motion);
-    Age(particle, motion);
+    Particle particle = {.lifetime = lifetime,
+                         .movedTo = _notedMotions.size(),
+                         .birth = static_cast<int>(_births.size()) - 1,
+                         .ageAtBirth = age,
+                         .lag = lag,
+                         .draws = _random};
+    _random.Skip(_births.back().drawsEach);
+    Age(particle, BirthMotion(particle));
     _particles.push_back(particle);
+}
+
+void ParticleSystem::OpenBirth()
+{
+    if (_births.size() >= MOST_BIRTHS) {
+        TakeNotedMotions();
+    }
+    Birth birth = {.isWorld = space == ParticleSpace::WORLD,
+                   .pull = PullIn(PresentDrive(), space),
+                   .drag = drag,
+                   .shape = shape,
+                   .startSpeed = startSpeed,
+                   .startColor = startColor,
+                   .startSize = startSize,
+                   .startRotation = startRotation,
+                   .startSpin = startSpin,
+                   .drawsEach = shape.DrawCount() + DRAWS_AFTER_THE_SHAPE};
+    if (birth.isWorld) {
+        birth.toWorld = GetTransform().LocalToWorld();
+        birth.rotation = GetTransform().Rotation();
+    }
+    _births.push_back(birth);
+    _isBirthOpen = true;
+}
+
+void ParticleSystem::DrawRest(Particle& particle)
+{
+    const Birth& birth = _births.at(particle.birth);
+    const Motion motion = BirthMotion(particle);
+    Random& random = particle.draws;
+    const auto [place, direction] = birth.shape.Draw(random);
+    particle.position = place;
+    particle.velocity = direction * birth.startSpeed.At(random.Value());
+    particle.color = birth.startColor.At(random.Value());
+    particle.size = birth.startSize.At(random.Value());
+    particle.rotation = birth.startRotation.At(random.Value());
+    particle.spin = birth.startSpin.At(random.Value());
+    if (birth.isWorld) {
+        particle.position = Math::TransformPoint(birth.toWorld, place) - particle.lag;
+        particle.velocity = birth.rotation * particle.velocity;
+    }
+    particle.birth = Particle::DRAWN;
+    Move(particle, motion);
+}
+
+ParticleSystem::Motion ParticleSystem::BirthMotion(const Particle& particle) const
+{
+    const Birth& birth = _births.at(particle.birth);
+    return Motion::Of(particle.ageAtBirth, birth.pull, birth.drag);
 }
 
 } // namespace Engine

@@ -25,6 +25,15 @@ struct Particle
     float lifetime = 0;
     /// The system's noted steps before this one have moved it: it has aged through the rest but not yet moved.
     size_t movedTo = 0;
+
+    /// Until a particle is first read, only its age and lifetime are known. The rest is drawn then, as its birth
+    /// would have drawn it: from the system's record of that birth, with the system's generator as it stood after the
+    /// lifetime, `lag` behind the object's place and moved by the `ageAtBirth` that it was born with.
+    static constexpr int DRAWN = -1;
+    int birth = DRAWN;
+    float ageAtBirth = 0;
+    Vector3 lag;
+    Random draws{0};
 };
 
 enum class ParticleSpace
@@ -55,6 +64,9 @@ enum class ChildSystems
 ///   frame and waits on the ParticleClock, which holds each frame's time. When it is next read or told anything, it
 ///   first takes the steps of the frames it has missed; when its particles have surely all died, it lets them go
 ///   unstepped. A change to a setting that moves them is seen in the frame it is made, as the frame would see it.
+/// - A particle is born with its lifetime alone. Its place, direction, speed, colour, size and turn are drawn at its
+///   first read, from the object's place and the settings of its birth, and the system's generator skips past those
+///   draws at once, so that every particle draws the numbers that it would have drawn at its birth.
 class ParticleSystem final : public Component
 {
     DECLARE_TYPE(ParticleSystem, Component);
@@ -177,28 +189,62 @@ private:
     /// What a step of `seconds` does to every particle alike.
     struct Motion
     {
+        static Motion Of(float seconds, Vector3 pull, float drag)
+        {
+            return {.seconds = seconds, .gained = pull * seconds, .slowing = 1 + drag * seconds};
+        }
+
         float seconds = 0;
         Vector3 gained;
         float slowing = 1;
     };
     Motion MotionOver(float seconds, const Drive& drive, ParticleSpace inSpace) const;
+    /// The drive's acceleration in the given space.
+    Vector3 PullIn(const Drive& drive, ParticleSpace inSpace) const;
     /// Ages the particles through the last `count` noted motions, in order, and lets each go at the step that ends its
     /// life; the notes are taken once they are many.
     void AgeThroughLast(size_t count);
     static void Age(Particle& particle, const Motion& motion);
     static void Move(Particle& particle, const Motion& motion);
-    /// Moves each particle by the noted motions that it has not yet taken.
+    /// Draws each particle that has not yet been read, and moves each by the noted motions that it has not yet taken.
     void TakeNotedMotions();
+    /// Forgets the particles and what was noted for them.
+    void ClearParticles();
     void Collide(const Transform& plane);
     void EmitDue(float seconds, Vector3 travel);
     void EmitBursts(float from, float to);
-    /// `lag` is how far behind the object's present place it is born, in the world.
+    /// `lag` is how far behind the object's present place it is born, in the world. Only its lifetime is drawn now.
     void Spawn(float age = 0, Vector3 lag = {});
+    /// What the particles born in one emission or one step are drawn with when they are first read: the object's
+    /// place in the world then, and the settings of that moment.
+    struct Birth
+    {
+        bool isWorld = true;
+        Matrix4 toWorld;
+        Quaternion rotation;
+        Vector3 pull;
+        float drag = 0;
+        ParticleShape shape;
+        MinMax<float> startSpeed;
+        MinMax<Color> startColor;
+        MinMax<float> startSize;
+        MinMax<float> startRotation;
+        MinMax<float> startSpin;
+        /// The numbers that each of its particles draws after its lifetime.
+        int drawsEach = 0;
+    };
+    /// Makes the birth that the next particles spawned join, until the emission or the step ends.
+    void OpenBirth();
+    void DrawRest(Particle& particle);
+    Motion BirthMotion(const Particle& particle) const;
     float Draw(MinMax<float> range) { return range.At(_random.Value()); }
 
     std::vector<Particle> _particles;
     /// The motions of the steps that the particles have aged through since they were last moved, the oldest first.
     std::vector<Motion> _notedMotions;
+    /// The births of the particles that have not yet been read.
+    std::vector<Birth> _births;
+    bool _isBirthOpen = false;
     Random _random;
     bool _isStopped = true;
     bool _isPaused = false;

@@ -217,5 +217,159 @@ TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToT
     EXPECT_FALSE(unseen.IsPlaying());
 }
 
+/// What a particle is drawn from is fixed at its emission: the emitter's place, the start settings and the shape then,
+/// and its share of the system's numbers, in order. Moving the emitter or changing its settings afterwards changes
+/// only the particles emitted later.
+TEST_F(ParticleSystemTest, AParticleIsWhatItsEmissionDrewHoweverLateItIsRead)
+{
+    ParticleSystem& sparks = Make(R"(
+position: [1, 2, 3]
+ParticleSystem:
+  playOnEnable: false
+  startLifetime: [1, 2]
+  startSpeed: [2, 6]
+  startSize: [0.1, 0.4]
+  startRotation: [0, 360]
+  startSpin: [-90, 90]
+  startColor: ["#FF0000", "#00FFFF"]
+  drag: 0.5
+  acceleration: [0, -9.8, 0]
+  shape: {radius: 0.5, angle: 30, rotation: [0, 0.38268343, 0, 0.9238795]}
+/Embers:
+  ParticleSystem:
+    space: LOCAL
+    startLifetime: [1, 3]
+    startSpeed: [1, 2]
+    acceleration: [0, 0, 4]
+    emission: {withParent: 2}
+    shape: {kind: SPHERE, radius: 0.2})");
+    ParticleSystem& embers = sparks.Owner().Child(0).RequireComponent<ParticleSystem>();
+    sparks.GetTransform().LookAt({4, 2, 7});
+    sparks.Emit(2);
+    RunFrames(3);
+
+    sparks.GetTransform().SetPosition({-5, 0, 2});
+    sparks.GetTransform().LookAt({0, 3, 0});
+    sparks.startSpeed = {10, 11};
+    sparks.startColor = Color::WHITE;
+    sparks.shape.kind = ParticleShapeKind::BOX;
+    embers.startSize = 3;
+    sparks.Emit(1);
+    RunFrames(2);
+    sparks.GetTransform().SetPosition({9, 9, 9});
+    sparks.startSpin = 0;
+    sparks.shape.angle = 80;
+    RunFrames(2);
+
+    // As the particles were drawn when the emissions were made.
+    const std::vector<Particle> drawnSparks = {
+        {{1.16640091, 1.42428327, 3.34317112},
+         {1.69153643, -1.92798042, 0.765203416},
+         {0.331423998, 0.668576002, 0.668576002, 1},
+         0.342643112,
+         265.779877,
+         -78.1623993,
+         0.116666667,
+         1.27570748},
+        {{1.35973525, 1.33270204, 3.40682793},
+         {3.28987408, -2.69471741, 1.42223978},
+         {0.552018166, 0.447981805, 0.447981805, 1},
+         0.353139043,
+         181.003998,
+         -63.0524864,
+         0.116666667,
+         1.25972521},
+        {{-5.30801058, 0.0804978088, 1.53612769},
+         {3.2914145, 3.0028882, -9.37849522},
+         {1, 1, 1, 1},
+         0.111859173,
+         289.917603,
+         81.0317535,
+         0.0666666701,
+         1.51412868},
+    };
+    const std::vector<Particle> drawnEmbers = {
+        {{-0.17300871, -0.037619587, 0.206619531},
+         {-1.46323168, -0.239923939, 1.48562872},
+         {1, 1, 1, 1},
+         1,
+         0,
+         0,
+         0.116666667,
+         1.6781559},
+        {{-0.0547861308, 0.250528216, 0.223278552},
+         {-0.520511985, 1.21861851, 1.06665051},
+         {1, 1, 1, 1},
+         1,
+         0,
+         0,
+         0.116666667,
+         1.90410423},
+        {{-0.00405211467, -0.11270538, -0.32738924},
+         {-0.281679362, -0.491409779, -1.52484846},
+         {1, 1, 1, 1},
+         1,
+         0,
+         0,
+         0.116666667,
+         2.23359179},
+        {{-0.221870914, 0.276702791, -0.0906918645},
+         {-1.39073598, 1.45659328, -0.455058336},
+         {1, 1, 1, 1},
+         1,
+         0,
+         0,
+         0.116666667,
+         2.90077996},
+        {{-0.244027987, -0.0211123116, 0.168013692},
+         {-1.5066725, -0.0763598233, 0.838046074},
+         {1, 1, 1, 1},
+         3,
+         0,
+         0,
+         0.0666666701,
+         2.55113673},
+        {{0.0143790161, 0.0665879995, -0.244392127},
+         {-0.0852767527, 0.472664982, -1.66915393},
+         {1, 1, 1, 1},
+         3,
+         0,
+         0,
+         0.0666666701,
+         2.50814986},
+    };
+    for (auto [system, drawn] : {std::pair{&sparks, &drawnSparks}, std::pair{&embers, &drawnEmbers}}) {
+        const std::vector<Particle>& read = system->Particles();
+        ASSERT_EQ(read.size(), drawn->size());
+        for (size_t index = 0; index < read.size(); ++index) {
+            const Particle& expected = drawn->at(index);
+            EXPECT_EQ(read[index].position, expected.position) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].velocity, expected.velocity) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].color, expected.color) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].size, expected.size) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].rotation, expected.rotation) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].spin, expected.spin) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].age, expected.age) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].lifetime, expected.lifetime) << system->Owner().name << " " << index;
+        }
+    }
+}
+
+TEST(ParticleShapeTest, EachShapeTakesAsManyNumbersAsItSaysItDraws)
+{
+    for (const ParticleShapeKind kind :
+         {ParticleShapeKind::CONE, ParticleShapeKind::SPHERE, ParticleShapeKind::HEMISPHERE, ParticleShapeKind::CIRCLE,
+          ParticleShapeKind::BOX}) {
+        for (const bool fromEdge : {false, true}) {
+            const ParticleShape shape = {.kind = kind, .radius = 2, .angle = 30, .fromEdge = fromEdge};
+            Random drawing(3);
+            Random skipping(3);
+            shape.Draw(drawing);
+            skipping.Skip(shape.DrawCount());
+            EXPECT_EQ(drawing.NextBits(), skipping.NextBits()) << EnumName(kind) << (fromEdge ? " from its edge" : "");
+        }
+    }
+}
+
 } // namespace
 } // namespace Testing
