@@ -19,6 +19,10 @@ public:
     void NotifyPauseChanged(bool isPaused);
     void NotifyQuit();
 
+    /// Takes the component off that list for good, as the default of a hook does: for a component that finds its
+    /// update will have nothing to do for the rest of its life.
+    void NeverList(Component& component, UpdateKind kind);
+
 private:
     friend class Component;
 
@@ -32,7 +36,6 @@ private:
     void Add(Component& component);
     void Remove(Component& component);
     void Remove(Component& component, size_t list);
-    void NeverList(Component& component, UpdateKind kind);
     void CloseGaps(size_t list);
     static void NotifyAll(FunctionRef<void(Component&)> notify);
 

@@ -1,6 +1,8 @@
 #include "ai/runtime/controllers/PostAgentCreationController.h"
 
 #include "ai/runtime/controllers/AgentController.h"
+#include "base/object/Global.h"
+#include "engine/scene/ComponentLoop.h"
 
 namespace Quillon {
 
@@ -26,6 +28,11 @@ void PostAgentCreationController::OnUpdate()
     if (const Ref<Agent> agent = _agentController ? _agentController->agent : nullptr) {
         UpdateAgent(*agent);
     }
+}
+
+void PostAgentCreationController::UpdateAgent(Agent&)
+{
+    Global<ComponentLoop>().NeverList(*this, UpdateKind::FRAME);
 }
 
 void PostAgentCreationController::OnDestroy()

@@ -22,8 +22,9 @@ protected:
     /// The agent is in its world, its job and its team by now.
     virtual void PostInitialization(Agent& agent) {}
 
-    /// On every frame on which both this component and the agent exist.
-    virtual void UpdateAgent(Agent& agent) {}
+    /// On every frame on which both this component and the agent exist. The default, which has nothing to do, takes
+    /// the controller off the frame's updates.
+    virtual void UpdateAgent(Agent& agent);
     virtual void OnDispose() {}
 
     void OnStart() override;

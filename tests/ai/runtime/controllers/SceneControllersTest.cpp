@@ -19,12 +19,25 @@ class Outfitter final : public PostAgentCreationController
     void PostInitialization(Agent& agent) override { Console::Log("Outfitted for " + agent.teamName); }
 };
 
+/// Counts the frames in which it was given its agent.
+class Tracker final : public PostAgentCreationController
+{
+    DECLARE_TYPE(Tracker, PostAgentCreationController);
+
+public:
+    int frames = 0;
+
+private:
+    void UpdateAgent(Agent&) override { ++frames; }
+};
+
 class SceneControllersTest : public WorldTest
 {
 protected:
     void Load(const std::string& scene, const std::string& soldier = "layer: 0")
     {
         Global<TypeRegistry>().Add<Outfitter>();
+        Global<TypeRegistry>().Add<Tracker>();
         AddResources({{"Idle.json", TreeFile("Idle", R"({"sequence": []})")},
                       {"Watch.json", R"({"name": "Watch", "nodes": [{"id": 1, "action": "None"}], "bounds": []})"},
                       {"Guard.json", R"({"name": "Guard", "rules": [], "additive": [], "watchers": [], "symbols": [],
@@ -106,6 +119,30 @@ TEST_F(SceneControllersTest, AWorldLivesWithItsComponentAndAssemblersRunOnceInEi
     RunFrames(3);
     EXPECT_TRUE(made->IsDisposed());
     EXPECT_FALSE(EnvironmentManager::Instance().GetEnvironment(4));
+}
+
+TEST_F(SceneControllersTest, AnAssemblerThatUpdatesItsAgentHearsEveryFrameBesideOneThatHasNothingToDo)
+{
+    Load(R"(
+/Soldier:
+  Outfitter: {destroyAfterInitialization: false}
+  Tracker: {destroyAfterInitialization: false}
+  AgentController: {}
+/Other:
+  AgentController: {}
+  Tracker: {destroyAfterInitialization: false}
+  Outfitter: {destroyAfterInitialization: false}
+)");
+    const auto trackers = Global<Scenes>().FindComponents<Tracker>();
+    ASSERT_EQ(trackers.size(), 2u);
+    const int before[] = {trackers[0]->frames, trackers[1]->frames};
+    EXPECT_GT(before[0], 0);
+    EXPECT_GT(before[1], 0);
+
+    RunFrames(5);
+    EXPECT_EQ(trackers[0]->frames, before[0] + 5);
+    EXPECT_EQ(trackers[1]->frames, before[1] + 5);
+    EXPECT_EQ(Global<Scenes>().FindComponents<Outfitter>().size(), 2u);
 }
 
 TEST_F(SceneControllersTest, FactoriesMakeAgentsWithSettingsOfTheirOwn)
