@@ -14,6 +14,7 @@ void TimerList::Add(Timer& timer)
 void TimerList::Remove(Timer& timer)
 {
     timer._isLeaving = timer._isListed;
+    _hasLeavers = _hasLeavers || timer._isListed;
     if (std::exchange(timer._isJoining, false)) {
         RemoveFirst(_addTimers, &timer);
     }
@@ -41,6 +42,9 @@ void TimerList::Dispose()
 
 void TimerList::DropLeavers()
 {
+    if (!std::exchange(_hasLeavers, false)) {
+        return;
+    }
     std::erase_if(_timers, [](const Ref<Timer>& timer) {
         timer->_isListed = !std::exchange(timer->_isLeaving, false);
         return !timer->_isListed;

@@ -24,6 +24,8 @@ private:
 
     std::vector<Ref<Timer>> _timers;
     std::vector<Ref<Timer>> _addTimers;
+    /// Whether a listed timer has been removed since the last pass began.
+    bool _hasLeavers = false;
 };
 
 } // namespace Quillon
