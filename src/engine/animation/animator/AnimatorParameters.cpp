@@ -24,21 +24,22 @@ void AnimatorCondition::Describe(TypeBuilder<AnimatorCondition>& type)
 AnimatorParameters::AnimatorParameters(const std::vector<AnimatorParameter>& parameters)
 {
     for (const AnimatorParameter& parameter : parameters) {
-        _slots.push_back({parameter.initialValue, AnimationHash(parameter.name), parameter.isTrigger});
+        _slotByHash.TryAdd(AnimationHash(parameter.name), static_cast<int>(_slots.size()));
+        _slots.push_back({parameter.initialValue, parameter.isTrigger});
     }
 }
 
 double AnimatorParameters::Get(AnimationName name) const
 {
-    const auto slot = std::ranges::find(_slots, name.hash, &Slot::hash);
-    return slot != _slots.end() ? slot->value : 0.0;
+    const int index = IndexOf(name);
+    return index >= 0 ? _slots[index].value : 0.0;
 }
 
 void AnimatorParameters::Set(AnimationName name, double value)
 {
-    const auto slot = std::ranges::find(_slots, name.hash, &Slot::hash);
-    if (slot != _slots.end() && std::isfinite(value)) {
-        Change(*slot, value);
+    const int index = IndexOf(name);
+    if (index >= 0 && std::isfinite(value)) {
+        Change(_slots[index], value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/OrderedMap.h"
 #include "base/types/Type.h"
 #include "engine/animation/AnimationName.h"
 
@@ -70,7 +71,6 @@ private:
     struct Slot
     {
         double value;
-        int hash;
         bool isTrigger;
 
         /// The revision that its last change made.
@@ -79,8 +79,13 @@ private:
 
     bool Satisfy(const AnimatorCondition& condition) const;
     void Change(Slot& slot, double value);
+    /// -1 for an unknown name.
+    int IndexOf(AnimationName name) const { return _slotByHash.GetOr(name.hash, -1); }
 
     std::vector<Slot> _slots;
+    /// A soldier's animator has dozens of parameters, and its module sets them by name many times a frame. Of two
+    /// names with one hash, the first is found.
+    OrderedMap<int, int> _slotByHash;
     std::vector<int> _usedTriggers;
     uint64_t _revision = 0;
 };
