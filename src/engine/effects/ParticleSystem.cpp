@@ -256,6 +256,10 @@ void ParticleSystem::OnEffectsPhase()
 
 bool ParticleSystem::Unseen::IsOverBy(int lastFrame) const
 {
+    // The room left for rounding is never negative, so a wait shorter than the longest life left is never over.
+    if (seconds < longestLeft) {
+        return false;
+    }
     // A frame takes at most one step more than its seconds fill.
     const double steps = seconds / LONGEST_STEP + (lastFrame - fromFrame + 1);
     const double rounding = 4.0 * (steps + 2) * std::numeric_limits<float>::epsilon() * (longestLifetime + seconds);
