@@ -11,6 +11,15 @@
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
+namespace {
+
+/// A frame runs some thirty systems, each under the console's guard: the guard is flattened into the loop.
+[[gnu::flatten]] void RunGuarded(const Action& system)
+{
+    Console::Guard({}, system);
+}
+
+} // namespace
 
 void FrameLoop::Add(FramePhase phase, Action system)
 {
@@ -73,7 +82,7 @@ void FrameLoop::RunFrame()
 void FrameLoop::Run(FramePhase phase)
 {
     _lastPhase = phase;
-    _systems[static_cast<size_t>(phase)].ForEach([](const Action& system) { Console::Guard({}, system); });
+    _systems[static_cast<size_t>(phase)].ForEach(RunGuarded);
 }
 
 } // namespace Engine

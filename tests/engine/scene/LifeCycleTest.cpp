@@ -88,13 +88,17 @@ TEST_F(LifeCycle, AHookMayDestroyItselfAndItsNeighboursAndAddOthers)
     EXPECT_FALSE(second);
 }
 
-TEST_F(LifeCycle, AThrowingHookIsLoggedAndTheFrameGoesOn)
+TEST_F(LifeCycle, AThrowingHookOrSystemIsLoggedAndTheFrameGoesOn)
 {
-    AddProbe("a").actionsByHook.Add("update", [] { throw ArgumentError("jammed"); });
+    Probe& probe = AddProbe("a");
+    probe.actionsByHook.Add("update", [] { throw ArgumentError("jammed"); });
     AddProbe("b");
+    Global<FrameLoop>().Add(FramePhase::DRAW, {&probe, [] { throw InvalidOperationError("smudged"); }});
+    Global<FrameLoop>().Add(FramePhase::DRAW, {&probe, [&] { probe.Note("draw"); }});
     RunFrames();
-    EXPECT_TRUE(Probe::TakeTrace().ends_with("a.update b.update a.late b.late"));
+    EXPECT_TRUE(Probe::TakeTrace().ends_with("a.update b.update a.late b.late a.draw"));
     EXPECT_EQ(console.Take("ArgumentError: jammed (in Probe of 'a')"), 1);
+    EXPECT_EQ(console.Take("InvalidOperationError: smudged"), 1);
 }
 
 TEST_F(LifeCycle, TheTimeScaleSpeedsUpGameTimeAndFixedStepsButNotRealTime)
