@@ -99,14 +99,31 @@ function(halberd_game_ranks)
     endforeach()
 endfunction()
 
+# LOADED names packages that the layers open when they first need them, and that the program needs at once in every
+# run. The loader maps those before `main`: opening them later costs more, and holds the loader's lock, which every
+# thread that the program makes meanwhile waits for.
 function(halberd_program target source)
-    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "USES;LOADED" ${ARGN})
     file(GLOB found CONFIGURE_DEPENDS ${source})
     if(found)
         add_executable(${target} ${source})
         halberd_link_layers(${target} ${ARG_USES})
         halberd_compile(${target})
         halberd_link_optimised_first(${target})
+        halberd_load_at_start(${target} ${ARG_LOADED})
+    endif()
+endfunction()
+
+# The program names no symbol of these libraries, so the link keeps them only with --no-as-needed.
+function(halberd_load_at_start program)
+    set(libraries "")
+    foreach(package ${ARGN})
+        halberd_find_package(${package})
+        list(APPEND libraries "$<JOIN:$<TARGET_PROPERTY:PkgConfig::${package},INTERFACE_LINK_LIBRARIES>, >")
+    endforeach()
+    if(libraries)
+        list(JOIN libraries " " libraries)
+        target_link_options(${program} PRIVATE "SHELL:-Wl,--push-state,--no-as-needed ${libraries} -Wl,--pop-state")
     endif()
 endfunction()
 

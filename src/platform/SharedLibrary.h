@@ -27,3 +27,6 @@ private:
 };
 
 } // namespace Engine
+
+/// A member of a table of a library's functions: the function of this name, of the declaration in the library's header.
+#define LIBRARY_FUNCTION(library, name) decltype(&::name) name = (library).Find<decltype(&::name)>(#name)

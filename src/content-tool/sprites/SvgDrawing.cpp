@@ -5,6 +5,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "content-tool/source/Variables.h"
+#include "platform/SharedLibrary.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -14,6 +15,28 @@ namespace ContentTool {
 namespace {
 
 constexpr std::string_view UNPAINTABLE[] = {"<text", "<use", "<image", "<clipPath", "<mask", "<filter", "<pattern"};
+
+/// The functions of SDL's image library, and of SDL that it links, that a drawing calls. They are opened with the first
+/// drawing painted, not with the program, as SDL is with the first window (see SdlWindow).
+struct SdlLibrary
+{
+    SharedLibrary library{"libSDL2_image-2.0.so.0", "Drawings cannot be painted"};
+
+    LIBRARY_FUNCTION(library, SDL_RWFromConstMem);
+    LIBRARY_FUNCTION(library, IMG_LoadSizedSVG_RW);
+    LIBRARY_FUNCTION(library, SDL_RWclose);
+    LIBRARY_FUNCTION(library, SDL_GetError);
+    LIBRARY_FUNCTION(library, SDL_FreeSurface);
+    LIBRARY_FUNCTION(library, SDL_ConvertPixels);
+};
+
+/// The library stays open for the rest of the process, and its table never changes once made, so that drawings may be
+/// painted on any thread.
+const SdlLibrary& Sdl()
+{
+    static const SdlLibrary library;
+    return library;
+}
 
 /// Replaces each `$name`, which runs to the end of its value.
 std::string WithThemeValues(std::string line, const Variables& theme, const SourceLocation& location)
@@ -67,19 +90,19 @@ Vector2 SvgDrawing::Size() const
 
 Bitmap SvgDrawing::Paint(Vector2Int pixelSize) const
 {
-    SDL_RWops* stream = SDL_RWFromConstMem(_text.data(), Count(_text));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y);
-    SDL_RWclose(stream);
+    SDL_RWops* stream = Sdl().SDL_RWFromConstMem(_text.data(), Count(_text));
+    SDL_Surface* surface = Sdl().IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y);
+    Sdl().SDL_RWclose(stream);
     if (!surface) {
-        throw FormatError(fmt::format("the drawing cannot be painted: {}", SDL_GetError()));
+        throw FormatError(fmt::format("the drawing cannot be painted: {}", Sdl().SDL_GetError()));
     }
-    const ScopeExit release([surface] { SDL_FreeSurface(surface); });
+    const ScopeExit release([surface] { Sdl().SDL_FreeSurface(surface); });
 
     // The painter rounds its own way, and may come out a pixel larger or smaller.
     Bitmap picture(pixelSize);
-    SDL_ConvertPixels(std::min(surface->w, pixelSize.x), std::min(surface->h, pixelSize.y), surface->format->format,
-                      surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(),
-                      pixelSize.x * static_cast<int>(sizeof(Pixel)));
+    Sdl().SDL_ConvertPixels(std::min(surface->w, pixelSize.x), std::min(surface->h, pixelSize.y),
+                            surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                            picture.Pixels().data(), pixelSize.x * static_cast<int>(sizeof(Pixel)));
     picture.FlipRows();
     return picture;
 }

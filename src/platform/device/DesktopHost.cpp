@@ -1,6 +1,7 @@
 #include "platform/device/DesktopHost.h"
 
 #include "base/log/Console.h"
+#include "platform/SharedLibrary.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -8,22 +9,44 @@
 #include <net/if.h>
 
 namespace Engine {
+namespace {
+
+/// The functions of SDL that the desktop's services call. SDL is opened when first needed (see SdlWindow), not with the
+/// program.
+struct SdlLibrary
+{
+    SharedLibrary library{"libSDL2-2.0.so.0", "The desktop cannot be reached"};
+
+    LIBRARY_FUNCTION(library, SDL_OpenURL);
+    LIBRARY_FUNCTION(library, SDL_GetError);
+    LIBRARY_FUNCTION(library, SDL_DisableScreenSaver);
+    LIBRARY_FUNCTION(library, SDL_EnableScreenSaver);
+};
+
+/// The library stays open for the rest of the process, and its table never changes once made.
+const SdlLibrary& Sdl()
+{
+    static const SdlLibrary library;
+    return library;
+}
+
+} // namespace
 
 void DesktopHost::OpenUrl(const std::string& url)
 {
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
         Console::Warning(fmt::format("'{}' is not a web address, and was not opened", url));
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
-        Console::Warning(fmt::format("'{}' could not be opened: {}", url, SDL_GetError()));
+    } else if (Sdl().SDL_OpenURL(url.c_str()) != 0) {
+        Console::Warning(fmt::format("'{}' could not be opened: {}", url, Sdl().SDL_GetError()));
     }
 }
 
 void DesktopHost::KeepScreenAwake(bool isKeptAwake)
 {
     if (isKeptAwake) {
-        SDL_DisableScreenSaver();
+        Sdl().SDL_DisableScreenSaver();
     } else {
-        SDL_EnableScreenSaver();
+        Sdl().SDL_EnableScreenSaver();
     }
 }
 

@@ -27,9 +27,6 @@ constexpr int QUANTISER = 3;
 
 constexpr char VIDEO_PURPOSE[] = "Videos cannot be played or made";
 
-/// A function of the video libraries, found by its name and its declaration in their headers.
-#define VIDEO_FUNCTION(library, name) decltype(&::name) name = library.Find<decltype(&::name)>(#name)
-
 /// The functions of the video libraries that the game calls. The libraries are opened with the first video read or
 /// written, not with the game: with all that they link, loading them took a tenth of a launch, which plays no video
 /// unless it is the first.
@@ -40,48 +37,46 @@ struct VideoLibraries
     SharedLibrary avformat{fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR), VIDEO_PURPOSE};
     SharedLibrary swscale{fmt::format("libswscale.so.{}", LIBSWSCALE_VERSION_MAJOR), VIDEO_PURPOSE};
 
-    VIDEO_FUNCTION(avutil, av_log_set_level);
-    VIDEO_FUNCTION(avutil, av_malloc);
-    VIDEO_FUNCTION(avutil, av_freep);
-    VIDEO_FUNCTION(avutil, av_frame_alloc);
-    VIDEO_FUNCTION(avutil, av_frame_free);
-    VIDEO_FUNCTION(avutil, av_frame_get_buffer);
-    VIDEO_FUNCTION(avcodec, avcodec_alloc_context3);
-    VIDEO_FUNCTION(avcodec, avcodec_free_context);
-    VIDEO_FUNCTION(avcodec, avcodec_parameters_to_context);
-    VIDEO_FUNCTION(avcodec, avcodec_parameters_from_context);
-    VIDEO_FUNCTION(avcodec, avcodec_open2);
-    VIDEO_FUNCTION(avcodec, avcodec_find_encoder);
-    VIDEO_FUNCTION(avcodec, avcodec_send_packet);
-    VIDEO_FUNCTION(avcodec, avcodec_receive_frame);
-    VIDEO_FUNCTION(avcodec, avcodec_flush_buffers);
-    VIDEO_FUNCTION(avcodec, avcodec_send_frame);
-    VIDEO_FUNCTION(avcodec, avcodec_receive_packet);
-    VIDEO_FUNCTION(avcodec, av_packet_alloc);
-    VIDEO_FUNCTION(avcodec, av_packet_free);
-    VIDEO_FUNCTION(avcodec, av_packet_unref);
-    VIDEO_FUNCTION(avcodec, av_packet_rescale_ts);
-    VIDEO_FUNCTION(avformat, avio_alloc_context);
-    VIDEO_FUNCTION(avformat, avio_context_free);
-    VIDEO_FUNCTION(avformat, avformat_alloc_context);
-    VIDEO_FUNCTION(avformat, avformat_open_input);
-    VIDEO_FUNCTION(avformat, avformat_close_input);
-    VIDEO_FUNCTION(avformat, av_find_input_format);
-    VIDEO_FUNCTION(avformat, av_find_best_stream);
-    VIDEO_FUNCTION(avformat, av_read_frame);
-    VIDEO_FUNCTION(avformat, avformat_alloc_output_context2);
-    VIDEO_FUNCTION(avformat, avformat_free_context);
-    VIDEO_FUNCTION(avformat, avformat_new_stream);
-    VIDEO_FUNCTION(avformat, avformat_write_header);
-    VIDEO_FUNCTION(avformat, av_interleaved_write_frame);
-    VIDEO_FUNCTION(avformat, av_write_trailer);
-    VIDEO_FUNCTION(swscale, sws_getContext);
-    VIDEO_FUNCTION(swscale, sws_freeContext);
-    VIDEO_FUNCTION(swscale, sws_scale);
-    VIDEO_FUNCTION(swscale, sws_scale_frame);
+    LIBRARY_FUNCTION(avutil, av_log_set_level);
+    LIBRARY_FUNCTION(avutil, av_malloc);
+    LIBRARY_FUNCTION(avutil, av_freep);
+    LIBRARY_FUNCTION(avutil, av_frame_alloc);
+    LIBRARY_FUNCTION(avutil, av_frame_free);
+    LIBRARY_FUNCTION(avutil, av_frame_get_buffer);
+    LIBRARY_FUNCTION(avcodec, avcodec_alloc_context3);
+    LIBRARY_FUNCTION(avcodec, avcodec_free_context);
+    LIBRARY_FUNCTION(avcodec, avcodec_parameters_to_context);
+    LIBRARY_FUNCTION(avcodec, avcodec_parameters_from_context);
+    LIBRARY_FUNCTION(avcodec, avcodec_open2);
+    LIBRARY_FUNCTION(avcodec, avcodec_find_encoder);
+    LIBRARY_FUNCTION(avcodec, avcodec_send_packet);
+    LIBRARY_FUNCTION(avcodec, avcodec_receive_frame);
+    LIBRARY_FUNCTION(avcodec, avcodec_flush_buffers);
+    LIBRARY_FUNCTION(avcodec, avcodec_send_frame);
+    LIBRARY_FUNCTION(avcodec, avcodec_receive_packet);
+    LIBRARY_FUNCTION(avcodec, av_packet_alloc);
+    LIBRARY_FUNCTION(avcodec, av_packet_free);
+    LIBRARY_FUNCTION(avcodec, av_packet_unref);
+    LIBRARY_FUNCTION(avcodec, av_packet_rescale_ts);
+    LIBRARY_FUNCTION(avformat, avio_alloc_context);
+    LIBRARY_FUNCTION(avformat, avio_context_free);
+    LIBRARY_FUNCTION(avformat, avformat_alloc_context);
+    LIBRARY_FUNCTION(avformat, avformat_open_input);
+    LIBRARY_FUNCTION(avformat, avformat_close_input);
+    LIBRARY_FUNCTION(avformat, av_find_input_format);
+    LIBRARY_FUNCTION(avformat, av_find_best_stream);
+    LIBRARY_FUNCTION(avformat, av_read_frame);
+    LIBRARY_FUNCTION(avformat, avformat_alloc_output_context2);
+    LIBRARY_FUNCTION(avformat, avformat_free_context);
+    LIBRARY_FUNCTION(avformat, avformat_new_stream);
+    LIBRARY_FUNCTION(avformat, avformat_write_header);
+    LIBRARY_FUNCTION(avformat, av_interleaved_write_frame);
+    LIBRARY_FUNCTION(avformat, av_write_trailer);
+    LIBRARY_FUNCTION(swscale, sws_getContext);
+    LIBRARY_FUNCTION(swscale, sws_freeContext);
+    LIBRARY_FUNCTION(swscale, sws_scale);
+    LIBRARY_FUNCTION(swscale, sws_scale_frame);
 };
-
-#undef VIDEO_FUNCTION
 
 /// The libraries stay open for the rest of the process, and their table never changes once made, so that any thread
 /// may read a video.

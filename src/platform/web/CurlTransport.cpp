@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "base/text/Strings.h"
 #include "engine/web/Url.h"
+#include "platform/SharedLibrary.h"
 
 #include <algorithm>
 #include <curl/curl.h>
@@ -13,6 +14,39 @@ namespace {
 constexpr size_t MAX_BODY_BYTES = 512 << 20;
 constexpr long RECEIVE_BUFFER_BYTES = 256 << 10;
 constexpr int POLL_MILLISECONDS = 50;
+
+/// The functions of the HTTP library that the transport calls. The library is opened with the first transport, not
+/// with the program: with the 25 libraries that it links, loading it took a quarter of the start of every process that
+/// sends nothing, such as most tests.
+struct CurlLibrary
+{
+    SharedLibrary library{"libcurl.so.4", "Nothing can be sent over HTTP"};
+
+    LIBRARY_FUNCTION(library, curl_global_init);
+    LIBRARY_FUNCTION(library, curl_global_cleanup);
+    LIBRARY_FUNCTION(library, curl_multi_init);
+    LIBRARY_FUNCTION(library, curl_multi_cleanup);
+    LIBRARY_FUNCTION(library, curl_multi_add_handle);
+    LIBRARY_FUNCTION(library, curl_multi_remove_handle);
+    LIBRARY_FUNCTION(library, curl_multi_perform);
+    LIBRARY_FUNCTION(library, curl_multi_poll);
+    LIBRARY_FUNCTION(library, curl_multi_info_read);
+    LIBRARY_FUNCTION(library, curl_easy_init);
+    LIBRARY_FUNCTION(library, curl_easy_cleanup);
+    LIBRARY_FUNCTION(library, curl_easy_setopt);
+    LIBRARY_FUNCTION(library, curl_easy_getinfo);
+    LIBRARY_FUNCTION(library, curl_easy_strerror);
+    LIBRARY_FUNCTION(library, curl_slist_append);
+    LIBRARY_FUNCTION(library, curl_slist_free_all);
+};
+
+/// The library stays open for the rest of the process, and its table never changes once made, so that any thread may
+/// send.
+const CurlLibrary& Curl()
+{
+    static const CurlLibrary library;
+    return library;
+}
 
 /// Shared by the transport and its transfers, so that they may be destroyed in any order.
 using Session = std::shared_ptr<CURLM>;
@@ -25,7 +59,8 @@ long ToMilliseconds(float seconds)
 class CurlTransfer final : public HttpTransfer
 {
 public:
-    CurlTransfer(Session session, const HttpMessage& message) : _session(std::move(session)), _handle(curl_easy_init())
+    CurlTransfer(Session session, const HttpMessage& message)
+        : _session(std::move(session)), _handle(Curl().curl_easy_init())
     {
         SetMessage(message);
         SetTimeouts(message.timeouts);
@@ -43,14 +78,14 @@ public:
             Set(CURLOPT_PROXY, "");
             TrustLoopbackCertificate(Global<HttpTrust>().loopbackCertificate);
         }
-        curl_multi_add_handle(_session.get(), _handle);
+        Curl().curl_multi_add_handle(_session.get(), _handle);
     }
 
     ~CurlTransfer() override
     {
-        curl_multi_remove_handle(_session.get(), _handle);
-        curl_easy_cleanup(_handle);
-        curl_slist_free_all(_headerLines);
+        Curl().curl_multi_remove_handle(_session.get(), _handle);
+        Curl().curl_easy_cleanup(_handle);
+        Curl().curl_slist_free_all(_headerLines);
     }
 
     void End(CURLcode result)
@@ -71,9 +106,10 @@ public:
         case CURLE_GOT_NOTHING:
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
-            return End(_answer.status == 0 ? HttpOutcome::NO_ANSWER : HttpOutcome::FAILED, curl_easy_strerror(result));
+            return End(_answer.status == 0 ? HttpOutcome::NO_ANSWER : HttpOutcome::FAILED,
+                       Curl().curl_easy_strerror(result));
         default:
-            return End(HttpOutcome::FAILED, curl_easy_strerror(result));
+            return End(HttpOutcome::FAILED, Curl().curl_easy_strerror(result));
         }
     }
 
@@ -81,7 +117,7 @@ private:
     template <class T>
     void Set(CURLoption option, T value)
     {
-        curl_easy_setopt(_handle, option, value);
+        Curl().curl_easy_setopt(_handle, option, value);
     }
 
     void SetMessage(const HttpMessage& message)
@@ -97,10 +133,10 @@ private:
         }
 
         // To the library, "Name:" removes a header and "Name;" sends it empty.
-        _headerLines = curl_slist_append(nullptr, "Expect:");
+        _headerLines = Curl().curl_slist_append(nullptr, "Expect:");
         for (const HttpField& header : message.headers) {
             const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
-            _headerLines = curl_slist_append(_headerLines, line.c_str());
+            _headerLines = Curl().curl_slist_append(_headerLines, line.c_str());
         }
         Set(CURLOPT_HTTPHEADER, _headerLines);
         Set(CURLOPT_FORBID_REUSE, message.method != HttpMethod::GET ? 1L : 0L);
@@ -131,7 +167,7 @@ private:
     bool WasSent() const
     {
         long bytes = 0;
-        curl_easy_getinfo(_handle, CURLINFO_REQUEST_SIZE, &bytes);
+        Curl().curl_easy_getinfo(_handle, CURLINFO_REQUEST_SIZE, &bytes);
         return bytes > 0;
     }
 
@@ -146,7 +182,7 @@ private:
     {
         if (line.starts_with("HTTP/")) {
             long status = 0;
-            curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+            Curl().curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
             const size_t messageStart = line.find(' ', line.find(' ') + 1);
             _answer = {.status = static_cast<int>(status)};
             _answer.statusMessage = Strings::Trim(line.substr(std::min(messageStart, line.size())));
@@ -169,7 +205,7 @@ private:
             return 0;
         }
         curl_off_t expected = 0;
-        curl_easy_getinfo(transfer._handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        Curl().curl_easy_getinfo(transfer._handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         transfer.expectedBytes = std::max<curl_off_t>(expected, 0);
         // Room for the whole body that the answer announces, rather than growing it and copying it as its parts arrive.
         if (transfer._answer.body.empty() && transfer.expectedBytes <= MAX_BODY_BYTES) {
@@ -191,10 +227,10 @@ class CurlTransport final : public HttpTransport
 public:
     CurlTransport()
     {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _session = Session(curl_multi_init(), [](CURLM* session) {
-            curl_multi_cleanup(session);
-            curl_global_cleanup();
+        Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+        _session = Session(Curl().curl_multi_init(), [](CURLM* session) {
+            Curl().curl_multi_cleanup(session);
+            Curl().curl_global_cleanup();
         });
     }
 
@@ -207,16 +243,16 @@ public:
     {
         while (Perform() > 0) {
             int readyCount = 0;
-            curl_multi_poll(_session.get(), nullptr, 0, untilAllEnd ? POLL_MILLISECONDS : 0, &readyCount);
+            Curl().curl_multi_poll(_session.get(), nullptr, 0, untilAllEnd ? POLL_MILLISECONDS : 0, &readyCount);
             if (readyCount == 0 && !untilAllEnd) {
                 break;
             }
         }
 
         int remaining = 0;
-        while (const CURLMsg* notice = curl_multi_info_read(_session.get(), &remaining)) {
+        while (const CURLMsg* notice = Curl().curl_multi_info_read(_session.get(), &remaining)) {
             CurlTransfer* transfer = nullptr;
-            curl_easy_getinfo(notice->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().curl_easy_getinfo(notice->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->End(notice->data.result);
         }
     }
@@ -226,7 +262,7 @@ private:
     int Perform()
     {
         int running = 0;
-        return curl_multi_perform(_session.get(), &running) == CURLM_OK ? running : 0;
+        return Curl().curl_multi_perform(_session.get(), &running) == CURLM_OK ? running : 0;
     }
 
     Session _session;

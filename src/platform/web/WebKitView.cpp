@@ -24,9 +24,6 @@
 namespace Engine {
 namespace {
 
-/// A function of the browser engine or of the toolkit, found by its name and its declaration in their headers.
-#define WEB_FUNCTION(name) decltype(&::name) name = library.Find<decltype(&::name)>(#name)
-
 /// The functions of the browser engine, its toolkit, their object system and their drawing library that the web views
 /// and the desktop's input call. They are opened when a windowed game first asks whether it can show pages, not with
 /// the game: with the 160 libraries that they link, loading them took a tenth of a second of every launch, and a run
@@ -35,67 +32,65 @@ struct WebKitLibraries
 {
     SharedLibrary library{"libwebkit2gtk-4.1.so.0", "Web pages cannot be shown in a window"};
 
-    WEB_FUNCTION(gtk_init_check);
-    WEB_FUNCTION(gtk_window_new);
-    WEB_FUNCTION(gtk_window_set_decorated);
-    WEB_FUNCTION(gtk_window_set_skip_taskbar_hint);
-    WEB_FUNCTION(gtk_window_set_keep_above);
-    WEB_FUNCTION(gtk_window_present);
-    WEB_FUNCTION(gtk_window_move);
-    WEB_FUNCTION(gtk_window_resize);
-    WEB_FUNCTION(gtk_container_add);
-    WEB_FUNCTION(gtk_widget_show);
-    WEB_FUNCTION(gtk_widget_hide);
-    WEB_FUNCTION(gtk_widget_destroy);
-    WEB_FUNCTION(gtk_widget_get_visible);
-    WEB_FUNCTION(gtk_widget_get_window);
-    WEB_FUNCTION(gdk_window_get_origin);
-    WEB_FUNCTION(webkit_web_view_new);
-    WEB_FUNCTION(webkit_web_view_load_uri);
-    WEB_FUNCTION(webkit_web_view_load_html);
-    WEB_FUNCTION(webkit_web_view_evaluate_javascript);
-    WEB_FUNCTION(webkit_web_view_evaluate_javascript_finish);
-    WEB_FUNCTION(webkit_web_view_can_go_back);
-    WEB_FUNCTION(webkit_web_view_go_back);
-    WEB_FUNCTION(webkit_web_view_get_uri);
-    WEB_FUNCTION(webkit_web_view_stop_loading);
-    WEB_FUNCTION(webkit_web_view_is_loading);
-    WEB_FUNCTION(webkit_web_view_get_snapshot);
-    WEB_FUNCTION(webkit_web_view_get_snapshot_finish);
-    WEB_FUNCTION(webkit_policy_decision_ignore);
-    WEB_FUNCTION(webkit_navigation_policy_decision_get_navigation_action);
-    WEB_FUNCTION(webkit_navigation_action_get_request);
-    WEB_FUNCTION(webkit_uri_request_get_uri);
-    WEB_FUNCTION(webkit_network_error_quark);
-    WEB_FUNCTION(webkit_policy_error_quark);
-    WEB_FUNCTION(jsc_value_is_undefined);
-    WEB_FUNCTION(jsc_value_is_null);
-    WEB_FUNCTION(jsc_value_to_string);
-    WEB_FUNCTION(cairo_surface_flush);
-    WEB_FUNCTION(cairo_image_surface_get_width);
-    WEB_FUNCTION(cairo_image_surface_get_height);
-    WEB_FUNCTION(cairo_image_surface_get_stride);
-    WEB_FUNCTION(cairo_image_surface_get_data);
-    WEB_FUNCTION(cairo_surface_destroy);
-    WEB_FUNCTION(g_error_matches);
-    WEB_FUNCTION(g_error_free);
-    WEB_FUNCTION(g_free);
-    WEB_FUNCTION(g_object_unref);
-    WEB_FUNCTION(g_signal_connect_data);
-    WEB_FUNCTION(g_signal_handlers_disconnect_matched);
-    WEB_FUNCTION(g_main_context_iteration);
-    WEB_FUNCTION(g_cancellable_new);
-    WEB_FUNCTION(g_cancellable_cancel);
-    WEB_FUNCTION(g_io_error_quark);
-    WEB_FUNCTION(g_resolver_error_quark);
-    WEB_FUNCTION(gdk_display_get_default);
-    WEB_FUNCTION(gdk_x11_display_get_type);
-    WEB_FUNCTION(gdk_x11_display_get_xdisplay);
-    WEB_FUNCTION(gdk_unicode_to_keyval);
-    WEB_FUNCTION(g_type_check_instance_is_a);
+    LIBRARY_FUNCTION(library, gtk_init_check);
+    LIBRARY_FUNCTION(library, gtk_window_new);
+    LIBRARY_FUNCTION(library, gtk_window_set_decorated);
+    LIBRARY_FUNCTION(library, gtk_window_set_skip_taskbar_hint);
+    LIBRARY_FUNCTION(library, gtk_window_set_keep_above);
+    LIBRARY_FUNCTION(library, gtk_window_present);
+    LIBRARY_FUNCTION(library, gtk_window_move);
+    LIBRARY_FUNCTION(library, gtk_window_resize);
+    LIBRARY_FUNCTION(library, gtk_container_add);
+    LIBRARY_FUNCTION(library, gtk_widget_show);
+    LIBRARY_FUNCTION(library, gtk_widget_hide);
+    LIBRARY_FUNCTION(library, gtk_widget_destroy);
+    LIBRARY_FUNCTION(library, gtk_widget_get_visible);
+    LIBRARY_FUNCTION(library, gtk_widget_get_window);
+    LIBRARY_FUNCTION(library, gdk_window_get_origin);
+    LIBRARY_FUNCTION(library, webkit_web_view_new);
+    LIBRARY_FUNCTION(library, webkit_web_view_load_uri);
+    LIBRARY_FUNCTION(library, webkit_web_view_load_html);
+    LIBRARY_FUNCTION(library, webkit_web_view_evaluate_javascript);
+    LIBRARY_FUNCTION(library, webkit_web_view_evaluate_javascript_finish);
+    LIBRARY_FUNCTION(library, webkit_web_view_can_go_back);
+    LIBRARY_FUNCTION(library, webkit_web_view_go_back);
+    LIBRARY_FUNCTION(library, webkit_web_view_get_uri);
+    LIBRARY_FUNCTION(library, webkit_web_view_stop_loading);
+    LIBRARY_FUNCTION(library, webkit_web_view_is_loading);
+    LIBRARY_FUNCTION(library, webkit_web_view_get_snapshot);
+    LIBRARY_FUNCTION(library, webkit_web_view_get_snapshot_finish);
+    LIBRARY_FUNCTION(library, webkit_policy_decision_ignore);
+    LIBRARY_FUNCTION(library, webkit_navigation_policy_decision_get_navigation_action);
+    LIBRARY_FUNCTION(library, webkit_navigation_action_get_request);
+    LIBRARY_FUNCTION(library, webkit_uri_request_get_uri);
+    LIBRARY_FUNCTION(library, webkit_network_error_quark);
+    LIBRARY_FUNCTION(library, webkit_policy_error_quark);
+    LIBRARY_FUNCTION(library, jsc_value_is_undefined);
+    LIBRARY_FUNCTION(library, jsc_value_is_null);
+    LIBRARY_FUNCTION(library, jsc_value_to_string);
+    LIBRARY_FUNCTION(library, cairo_surface_flush);
+    LIBRARY_FUNCTION(library, cairo_image_surface_get_width);
+    LIBRARY_FUNCTION(library, cairo_image_surface_get_height);
+    LIBRARY_FUNCTION(library, cairo_image_surface_get_stride);
+    LIBRARY_FUNCTION(library, cairo_image_surface_get_data);
+    LIBRARY_FUNCTION(library, cairo_surface_destroy);
+    LIBRARY_FUNCTION(library, g_error_matches);
+    LIBRARY_FUNCTION(library, g_error_free);
+    LIBRARY_FUNCTION(library, g_free);
+    LIBRARY_FUNCTION(library, g_object_unref);
+    LIBRARY_FUNCTION(library, g_signal_connect_data);
+    LIBRARY_FUNCTION(library, g_signal_handlers_disconnect_matched);
+    LIBRARY_FUNCTION(library, g_main_context_iteration);
+    LIBRARY_FUNCTION(library, g_cancellable_new);
+    LIBRARY_FUNCTION(library, g_cancellable_cancel);
+    LIBRARY_FUNCTION(library, g_io_error_quark);
+    LIBRARY_FUNCTION(library, g_resolver_error_quark);
+    LIBRARY_FUNCTION(library, gdk_display_get_default);
+    LIBRARY_FUNCTION(library, gdk_x11_display_get_type);
+    LIBRARY_FUNCTION(library, gdk_x11_display_get_xdisplay);
+    LIBRARY_FUNCTION(library, gdk_unicode_to_keyval);
+    LIBRARY_FUNCTION(library, g_type_check_instance_is_a);
 };
-
-#undef WEB_FUNCTION
 
 /// The libraries stay open for the rest of the process, and their table never changes once made.
 const WebKitLibraries& WebKit()

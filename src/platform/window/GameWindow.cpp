@@ -8,6 +8,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "platform/SharedLibrary.h"
 #include "platform/graphics/GlDevice.h"
 #include "platform/window/SdlKeys.h"
 
@@ -18,16 +19,36 @@ namespace Engine {
 
 namespace {
 
+/// The functions of SDL that the window's events and the clipboard call. SDL is opened with the first window (see
+/// SdlWindow), not with the program.
+struct SdlLibrary
+{
+    SharedLibrary library{"libSDL2-2.0.so.0", "The window cannot be read"};
+
+    LIBRARY_FUNCTION(library, SDL_GetClipboardText);
+    LIBRARY_FUNCTION(library, SDL_SetClipboardText);
+    LIBRARY_FUNCTION(library, SDL_free);
+    LIBRARY_FUNCTION(library, SDL_StartTextInput);
+    LIBRARY_FUNCTION(library, SDL_PollEvent);
+};
+
+/// The library stays open for the rest of the process, and its table never changes once made.
+const SdlLibrary& Sdl()
+{
+    static const SdlLibrary library;
+    return library;
+}
+
 class DesktopClipboard final : public Clipboard
 {
 public:
     std::string Text() const override
     {
-        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+        const std::unique_ptr<char, decltype(&SDL_free)> text(Sdl().SDL_GetClipboardText(), Sdl().SDL_free);
         return text ? text.get() : "";
     }
 
-    void SetText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    void SetText(const std::string& text) override { Sdl().SDL_SetClipboardText(text.c_str()); }
 };
 
 void Install(std::unique_ptr<GlDevice> device)
@@ -65,13 +86,13 @@ GameWindow::GameWindow(SdlWindow& window) : _window(window)
     Global<RenderSystem>().presentsEveryFrame = true;
     Global<Input>().gathering.Add({this, &GameWindow::PumpEvents});
     Global<FrameLoop>().Add(FramePhase::PRESENT, {this, &GameWindow::WaitForNextFrame});
-    SDL_StartTextInput();
+    Sdl().SDL_StartTextInput();
 }
 
 void GameWindow::PumpEvents()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (Sdl().SDL_PollEvent(&event)) {
         Console::Guard("Window event", [&] { HandleEvent(event); });
     }
 }
