@@ -1,14 +1,13 @@
 #include "platform/MediaReaders.h"
 
 #include "base/object/Global.h"
-#include "platform/fonts/FreeTypeFonts.h"
 #include "platform/video/VideoCodecs.h"
 
 namespace Engine {
 
-void InstallMediaReaders()
+void InstallMediaReaders(FontSearchStart fontSearch)
 {
-    SetGlobal<FontBackend>(CreateFreeTypeFonts());
+    SetGlobal<FontBackend>(CreateFreeTypeFonts(fontSearch));
     SetGlobal<VideoDecoder>(CreateVideoDecoder());
 }
 

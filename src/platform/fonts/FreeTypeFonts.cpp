@@ -178,12 +178,17 @@ bool IsOfFamily(const FcPattern& font, const std::string& family)
     return false;
 }
 
+/// In the background the start does other work meanwhile; deferred, the first search waits for the reading.
+std::launch PolicyOf(FontSearchStart start)
+{
+    return start == FontSearchStart::IN_BACKGROUND ? std::launch::async : std::launch::deferred;
+}
+
 class FreeTypeFonts final : public FontBackend
 {
 public:
-    // Fontconfig reads its configuration and its caches of the fonts on first use, which takes a while: the start
-    // has other work to do meanwhile.
-    FreeTypeFonts() : _configuration(std::async(std::launch::async, [] { FcInit(); }))
+    // Fontconfig reads its configuration and its caches of the fonts on first use, which takes a while.
+    explicit FreeTypeFonts(FontSearchStart start) : _configuration(std::async(PolicyOf(start), [] { FcInit(); }))
     {
         FT_Library library = nullptr;
         FT_Init_FreeType(&library);
@@ -245,9 +250,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<FontBackend> CreateFreeTypeFonts()
+std::unique_ptr<FontBackend> CreateFreeTypeFonts(FontSearchStart start)
 {
-    return std::make_unique<FreeTypeFonts>();
+    return std::make_unique<FreeTypeFonts>(start);
 }
 
 } // namespace Engine

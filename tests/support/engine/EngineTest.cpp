@@ -63,7 +63,7 @@ void EngineTest::AddResources(OrderedMap<std::string, std::string> bytesByPath)
 void EngineTest::RestartEngine()
 {
     _runtime.emplace(std::make_unique<VirtualClock>());
-    InstallMediaReaders();
+    InstallMediaReaders(FontSearchStart::WITH_FIRST_SEARCH);
     Global<Scenes>().CreateEmpty("Test");
 }
 
