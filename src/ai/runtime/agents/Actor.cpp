@@ -112,6 +112,10 @@ void Actor::CancelLookAt()
 
 void Actor::StartUpdate()
 {
+    // Most updates have nothing to end.
+    if (!_stopLookAtNextUpdate && !_stopMovingNextUpdate) {
+        return;
+    }
     const Ref<Actor> keep = this;
     if (std::exchange(_stopLookAtNextUpdate, false)) {
         _isRotating = false;
