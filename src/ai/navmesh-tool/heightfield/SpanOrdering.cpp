@@ -42,15 +42,18 @@ public:
     /// within it.
     std::pair<int, int> Take(int rank)
     {
-        // Which way the walk goes is as good as random, so it is worked out with a mask: the compiler turns a
-        // comparison into a branch, and that branch was mispredicted half the time.
+        // The spans of one distance are taken one after another, with ranks that lie close, so a walk mostly goes the
+        // way of the one before, which the processor predicts: working the way out with masks took more instructions
+        // a step than the mispredicted turns cost.
         int index = 0;
         for (int stride = Count(_sums) / 2; stride > 0; stride /= 2) {
             int& sum = _sums[index + stride];
-            const int beforeMask = (sum - rank - 1) >> 31;
-            rank -= sum & beforeMask;
-            sum -= 1 + beforeMask;
-            index += stride & beforeMask;
+            if (sum <= rank) {
+                rank -= sum;
+                index += stride;
+            } else {
+                --sum;
+            }
         }
         return {index, rank};
     }
@@ -129,17 +132,18 @@ int SearchOrderedIndex(int count, int first, int end)
     if (first == end) {
         return first;
     }
-    // As in the walk down the counts, which half the search takes is worked out with a mask.
+    // As in the walk down the counts, the searches of the spans one after another mostly go the same way.
     int low = 0;
     int high = count - 1;
     for (;;) {
         const int middle = (low + high) / 2;
-        if (middle >= first && middle < end) {
+        if (middle < first) {
+            low = middle + 1;
+        } else if (middle >= end) {
+            high = middle - 1;
+        } else {
             return middle;
         }
-        const int belowMask = (middle - first) >> 31;
-        low = ((middle + 1) & belowMask) | (low & ~belowMask);
-        high = (high & belowMask) | ((middle - 1) & ~belowMask);
     }
 }
 
