@@ -54,6 +54,15 @@ struct alignas(16) OpenSpan
 
     bool HasNeighbour(int direction) const { return _links[direction] != NO_LINK; }
 
+    /// Asks for its neighbours' cache lines, ahead of a walk that reads them. A missing link asks for its own line,
+    /// which costs nothing and spares a branch for each side.
+    void FetchNeighbours() const
+    {
+        for (const int16_t link : _links) {
+            __builtin_prefetch(this + link);
+        }
+    }
+
     /// Two steps, or null where either is missing.
     OpenSpan* Step(int first, int second) const
     {

@@ -24,6 +24,7 @@ SpanList FindChangePoints(const SpanList& contour)
     // What a span touches is read once: at the next span it is what lies before.
     RegionsAround before = RegionsBeside(*contour.back());
     for (int index = 0; index < Count(contour); ++index) {
+        FetchAhead(contour, index);
         const RegionsAround after = RegionsBeside(*contour[index]);
         if (!std::ranges::is_permutation(before, after)) {
             points.push_back(contour[index]);

@@ -12,6 +12,33 @@ namespace Quillon {
 
 using SpanList = std::vector<OpenSpan*>;
 
+/// How far ahead of a walk down a list of spans its spans are fetched: about as many as the processor has loads from
+/// memory under way.
+constexpr size_t FETCH_AHEAD = 16;
+
+/// For a walk down a list of spans that reads each one's neighbours: the spans of such lists lie all over the
+/// heightfield, and on a large floor a span was last read a whole step before, so the walk waits on each. Fetches the
+/// span `FETCH_AHEAD` places on, and the neighbours of the one half as far, whose links have arrived by then, where
+/// `readsNeighbours` says that the walk will read them.
+template <class ReadsNeighbours>
+void FetchAhead(const SpanList& spans, size_t index, ReadsNeighbours readsNeighbours)
+{
+    if (index + FETCH_AHEAD < spans.size()) {
+        __builtin_prefetch(spans[index + FETCH_AHEAD]);
+    }
+    if (index + FETCH_AHEAD / 2 < spans.size()) {
+        if (const OpenSpan& span = *spans[index + FETCH_AHEAD / 2]; readsNeighbours(span)) {
+            span.FetchNeighbours();
+        }
+    }
+}
+
+/// Where the walk reads the neighbours of every span.
+inline void FetchAhead(const SpanList& spans, size_t index)
+{
+    FetchAhead(spans, index, [](const OpenSpan&) { return true; });
+}
+
 struct Region;
 
 /// A side of one region's outline that faces a side of another's. Side k runs from vertex k to the next.

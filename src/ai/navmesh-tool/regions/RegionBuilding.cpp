@@ -34,33 +34,17 @@ void Remove(RegionSet& set, OpenSpan& span)
     span.Destroy();
 }
 
-/// How far ahead of the growth its spans are fetched: about as many as the processor has loads from memory under way.
-constexpr size_t FETCH_AHEAD = 16;
-
 bool Waits(const OpenSpan& span, int maxDepth)
 {
     return span.borderDistance < maxDepth - 1;
 }
 
-/// The growth waits mostly on spans that it last read a level before, over a ring of every region of the floor: the
-/// spans some way ahead in the queue are fetched early; of those halfway there, whose links and distances are read by
-/// then, the neighbours of the ones that do not wait; and of those a quarter of the way, whose neighbours are read by
-/// then, the diagonals.
-void FetchAhead(const SpanList& queue, size_t index, int maxDepth)
+/// The growth waits mostly on spans that it last read a level before, over a ring of every region of the floor: it
+/// fetches ahead as other walks down the spans do, but not the neighbours of the spans that wait, and of the spans a
+/// quarter of the way, whose neighbours are read by then, the diagonals.
+void FetchAheadOfGrowth(const SpanList& queue, size_t index, int maxDepth)
 {
-    if (index + FETCH_AHEAD < queue.size()) {
-        __builtin_prefetch(queue[index + FETCH_AHEAD]);
-    }
-    if (index + FETCH_AHEAD / 2 < queue.size()) {
-        const OpenSpan& span = *queue[index + FETCH_AHEAD / 2];
-        if (!Waits(span, maxDepth)) {
-            for (const OpenSpan* neighbour : span.Neighbours()) {
-                if (neighbour) {
-                    __builtin_prefetch(neighbour);
-                }
-            }
-        }
-    }
+    FetchAhead(queue, index, [maxDepth](const OpenSpan& span) { return !Waits(span, maxDepth); });
     if (index + FETCH_AHEAD / 4 < queue.size()) {
         const OpenSpan& span = *queue[index + FETCH_AHEAD / 4];
         if (!Waits(span, maxDepth)) {
@@ -79,7 +63,7 @@ void ExpandRegion(Region& region, int maxDepth)
     SpanList& queue = region.toExpandSpans;
     size_t waitingCount = 0;
     for (size_t index = 0; index < queue.size(); ++index) {
-        FetchAhead(queue, index, maxDepth);
+        FetchAheadOfGrowth(queue, index, maxDepth);
         OpenSpan* span = queue[index];
         if (Waits(*span, maxDepth)) {
             queue[waitingCount++] = span;
@@ -205,9 +189,11 @@ void MixRegionsConnection(RegionSet& set)
 {
     for (Region* region : set.regions) {
         SpanList candidates;
-        for (const OpenSpan* span : region->spans) {
-            if (!span->IsInterior() && span->NumNeighbours() == 4) {
-                CollectUnlinkedCorner(*region, *span, candidates);
+        for (size_t index = 0; index < region->spans.size(); ++index) {
+            FetchAhead(region->spans, index);
+            const OpenSpan& span = *region->spans[index];
+            if (!span.IsInterior() && span.NumNeighbours() == 4) {
+                CollectUnlinkedCorner(*region, span, candidates);
             }
         }
         for (OpenSpan* candidate : candidates) {

@@ -29,7 +29,14 @@ void AddBorders(Region& region, const SpanList& spans)
 
 void FindBorderSpans(Region& region)
 {
-    AddBorders(region, Filter(region.spans, [](const OpenSpan* span) { return !span->IsInterior(); }));
+    SpanList outer;
+    for (size_t index = 0; index < region.spans.size(); ++index) {
+        FetchAhead(region.spans, index);
+        if (!region.spans[index]->IsInterior()) {
+            outer.push_back(region.spans[index]);
+        }
+    }
+    AddBorders(region, outer);
     AddBorders(region, Filter(region.spans, [&](const OpenSpan* span) {
                    return !span->regionBorder && IsInnerCorner(region, *span);
                }));
