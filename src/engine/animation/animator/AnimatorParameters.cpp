@@ -62,7 +62,7 @@ void AnimatorParameters::UseTriggers(const std::vector<AnimatorCondition>& condi
     }
 }
 
-void AnimatorParameters::ClearUsedTriggers()
+void AnimatorParameters::ResetUsedTriggers()
 {
     for (const int trigger : _usedTriggers) {
         Change(_slots[trigger], 0.0);

@@ -65,7 +65,13 @@ public:
 
     /// Marks the triggers among the conditions as used. They stay set until ClearUsedTriggers, so all layers see them.
     void UseTriggers(const std::vector<AnimatorCondition>& conditions);
-    void ClearUsedTriggers();
+    void ClearUsedTriggers()
+    {
+        // Inline, for most updates use none.
+        if (!_usedTriggers.empty()) {
+            ResetUsedTriggers();
+        }
+    }
 
 private:
     struct Slot
@@ -79,6 +85,8 @@ private:
 
     bool Satisfy(const AnimatorCondition& condition) const;
     void Change(Slot& slot, double value);
+    void ResetUsedTriggers();
+
     /// -1 for an unknown name.
     int IndexOf(AnimationName name) const { return _slotByHash.GetOr(name.hash, -1); }
 

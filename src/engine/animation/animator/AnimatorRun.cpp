@@ -51,20 +51,17 @@ void AnimatorRun::Update(float seconds)
     } else {
         _mixer.Defer();
     }
-    DeliverNotices();
+    // Most updates have nothing to tell.
+    if (!context.notices.empty()) {
+        DeliverNotices();
+    }
 }
 
-void AnimatorRun::StampSteadiness()
+void AnimatorRun::Restamp()
 {
     const AnimatorController& controller = *context.controller;
-    SteadyInputs& inputs = _steadyInputs;
-    const bool isSame = inputs.parameterRevision == context.parameters.Revision() &&
-                        inputs.hearingRevision == context.hearingRevision && inputs.controller.Get() == &controller &&
-                        inputs.clipRevision == controller.ClipRevision();
-    if (isSame) {
-        return;
-    }
-    inputs = {context.parameters.Revision(), context.hearingRevision, context.controller, controller.ClipRevision()};
+    _steadyInputs = {context.parameters.Revision(), context.hearingRevision, context.controller,
+                     controller.ClipRevision()};
     ++context.steadyStamp;
 }
 
@@ -130,10 +127,6 @@ void AnimatorRun::MoveRoot()
 
 void AnimatorRun::DeliverNotices()
 {
-    // Most frames have nothing to tell.
-    if (context.notices.empty()) {
-        return;
-    }
     while (_deliveredCount < context.notices.size()) {
         const AnimatorNotice notice = std::move(context.notices[_deliveredCount++]);
         Deliver(notice);

@@ -31,7 +31,20 @@ public:
 
 private:
     void NotePose(PoseMixer& mixer) override;
-    void StampSteadiness();
+
+    /// Inline, for the inputs hold in most updates.
+    void StampSteadiness()
+    {
+        const SteadyInputs& inputs = _steadyInputs;
+        const AnimatorController& controller = *context.controller;
+        const bool isSame = inputs.parameterRevision == context.parameters.Revision() &&
+                            inputs.hearingRevision == context.hearingRevision &&
+                            inputs.controller.Get() == &controller && inputs.clipRevision == controller.ClipRevision();
+        if (!isSame) {
+            Restamp();
+        }
+    }
+    void Restamp();
     void MoveRoot();
     void DeliverNotices();
     void Deliver(const AnimatorNotice& notice);

@@ -150,13 +150,6 @@ void PoseMixer::NoteWaitingPose()
     }
 }
 
-void PoseMixer::BeginPose()
-{
-    if (std::exchange(_unnotedSource, nullptr)) {
-        _isForgone = true;
-    }
-}
-
 void PoseMixer::Settle()
 {
     _isDrivenUnknown = true;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace Engine {
 
@@ -169,7 +170,12 @@ public:
 
     /// As the source begins its next pose, one that waits unnoted can no longer be noted, and gives way to it: an
     /// object needed meanwhile is held back again by the next Defer, and written from the pose that it begins.
-    void BeginPose();
+    void BeginPose()
+    {
+        if (std::exchange(_unnotedSource, nullptr)) {
+            _isForgone = true;
+        }
+    }
 
     /// Writes at once all that a deferred pose holds back. Before a clip bound to it changes, and at the end.
     void Settle();
