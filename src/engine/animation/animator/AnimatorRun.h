@@ -33,7 +33,7 @@ private:
     void NotePose(PoseMixer& mixer) override;
 
     /// Inline, for the inputs hold in most updates.
-    void StampSteadiness()
+    [[gnu::always_inline]] void StampSteadiness()
     {
         const SteadyInputs& inputs = _steadyInputs;
         const AnimatorController& controller = *context.controller;

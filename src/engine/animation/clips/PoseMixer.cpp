@@ -274,7 +274,10 @@ void PoseMixer::HoldBackPlaced(Likeness likeness)
         return;
     }
     // Only those written since the pose before can need it again: the others still wait, or that pose, which drove
-    // what this one drives, left them.
+    // what this one drives, left them. Most poses, unread, have none.
+    if (_settled.empty()) {
+        return;
+    }
     std::swap(_holding, _settled);
     for (const int index : _holding) {
         HoldBack(index);
