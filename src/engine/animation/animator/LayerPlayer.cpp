@@ -406,26 +406,36 @@ void LayerPlayer::RunTo(float time, bool movesRoot)
 void LayerPlayer::RunClipsTo(float time, bool movesRoot)
 {
     const float from = std::exchange(_current.time, time);
-    if (!_current.shares.empty()) {
-        // Clips without root motion step by exactly nothing, at any finite share, which leaves a step of nothing as
-        // it is. A step taken before this one in the frame may hold a negative zero, which it would not.
-        if (movesRoot && (_current.movesRoot || _hasRootStep)) {
-            RootMotion step;
-            for (const ClipShare& share : _current.shares) {
-                step.Add(_context.controller->ClipAt(share.clip)->RootMotionBetween(from, time), share.travel);
-            }
-            _rootMotion = _rootMotion.Then(step);
-            _hasRootStep = true;
-            _context.hasRootStep = true;
-        }
+    if (_current.shares.empty()) {
+        return;
+    }
+    // Clips without root motion step by exactly nothing, at any finite share, which leaves a step of nothing as it is.
+    // A step taken before this one in the frame may hold a negative zero, which it would not.
+    const bool stepsRoot = movesRoot && (_current.movesRoot || _hasRootStep);
 
-        // The current state is weighed before it runs. Most clips send no events.
-        AnimationClip* clip = _current.heaviestClip;
-        if (!clip->events.empty()) {
-            clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {
-                _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
-            });
+    // The current state is weighed before it runs. Most clips send no events, so most only move their time.
+    if (stepsRoot || !_current.heaviestClip->events.empty()) {
+        StepClips(from, time, stepsRoot);
+    }
+}
+
+void LayerPlayer::StepClips(float from, float time, bool stepsRoot)
+{
+    if (stepsRoot) {
+        RootMotion step;
+        for (const ClipShare& share : _current.shares) {
+            step.Add(_context.controller->ClipAt(share.clip)->RootMotionBetween(from, time), share.travel);
         }
+        _rootMotion = _rootMotion.Then(step);
+        _hasRootStep = true;
+        _context.hasRootStep = true;
+    }
+
+    AnimationClip* clip = _current.heaviestClip;
+    if (!clip->events.empty()) {
+        clip->VisitEventsBetween(from, time, [&](const AnimationEvent& event) {
+            _context.notices.push_back({.kind = AnimatorNotice::Kind::EVENT, .event = &event, .clip = clip});
+        });
     }
 }
 

@@ -196,6 +196,10 @@ private:
     void Take(const AnimatorTransition& transition);
     void RunTo(float time, bool movesRoot);
     void RunClipsTo(float time, bool movesRoot);
+
+    /// Steps the root and sends the events of the clips between two times. Apart, so that moving the time alone, as
+    /// most clips do, is short.
+    [[gnu::noinline]] void StepClips(float from, float time, bool stepsRoot);
     void AdvanceFades(float seconds);
     void AnnounceJump();
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
