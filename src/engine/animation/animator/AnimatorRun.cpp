@@ -43,7 +43,8 @@ void AnimatorRun::Update(float seconds)
     }
     context.parameters.ClearUsedTriggers();
 
-    if (movesRoot) {
+    // Most updates no layer takes a step. Mixing steps of exactly nothing gives zeros, which move nothing.
+    if (movesRoot && context.hasRootStep) {
         MoveRoot();
     }
     if (notesAsBefore) {
@@ -107,10 +108,6 @@ LayerPlayer* AnimatorRun::FindLayer(int index)
 
 void AnimatorRun::MoveRoot()
 {
-    // Most frames no layer takes a step. Mixing steps of exactly nothing gives zeros, which move nothing.
-    if (!context.hasRootStep) {
-        return;
-    }
     RootMotion motion;
     for (const LayerPlayer& layer : layers) {
         layer.MixRootMotion(motion);

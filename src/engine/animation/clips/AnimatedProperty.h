@@ -59,7 +59,7 @@ public:
     bool operator==(const AnimatedProperty&) const = default;
 
 private:
-    Vector4 ReadWhole(const Object& target) const;
+    [[gnu::always_inline]] Vector4 ReadWhole(const Object& target) const;
     void WriteWhole(Object& target, Vector4 value) const;
 
     /// The component for a FIELD, and otherwise the scene object.
