@@ -540,11 +540,16 @@ bool LayerPlayer::BindClip(SceneObject& root, PoseMixer& mixer, int index)
     }
     BoundClip& bound = _boundClips[index];
     if (bound.clip != clip) {
-        // A pose that still waits to be written may have been made with the binding that goes.
-        mixer.Settle();
-        bound = mixer.Bind(root, clip, _layer.mask);
+        Rebind(root, mixer, bound, *clip);
     }
     return true;
+}
+
+void LayerPlayer::Rebind(SceneObject& root, PoseMixer& mixer, BoundClip& bound, AnimationClip& clip) const
+{
+    // A pose that still waits to be written may have been made with the binding that goes.
+    mixer.Settle();
+    bound = mixer.Bind(root, &clip, _layer.mask);
 }
 
 AnimatorStateInfo LayerPlayer::InfoOf(const Playing& playing)

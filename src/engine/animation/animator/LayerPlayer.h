@@ -210,6 +210,9 @@ private:
 
     /// Binds the clip of an index as the controller plays it, if it plays one.
     bool BindClip(SceneObject& root, PoseMixer& mixer, int index);
+
+    /// Apart, so that finding a clip bound already, as nearly every time, is short.
+    [[gnu::noinline]] void Rebind(SceneObject& root, PoseMixer& mixer, BoundClip& bound, AnimationClip& clip) const;
     static AnimatorStateInfo InfoOf(const Playing& playing);
 
     float _weight;
