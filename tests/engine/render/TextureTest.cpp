@@ -44,6 +44,26 @@ std::string NoisyPng()
     return noise.ToPng();
 }
 
+TEST(TextureTest, EachEffortOfPngGivesBackEveryPixelOfAPictureThatHasAny)
+{
+    EXPECT_THROW(Bitmap({0, 3}).ToPng(), InvalidOperationError);
+
+    for (const Vector2Int& size : {Vector2Int(1, 1), Vector2Int(3, 5), Vector2Int(67, 2)}) {
+        Bitmap picture(size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                picture.At(x, y) = {static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 91),
+                                    static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(x * y + 3)};
+            }
+        }
+        for (const PngEffort effort : {PngEffort::SMALLEST, PngEffort::FASTEST}) {
+            const Bitmap read = Bitmap::FromPng(picture.ToPng(effort));
+            EXPECT_EQ(read.Size(), size);
+            EXPECT_TRUE(std::ranges::equal(read.Pixels(), picture.Pixels())) << size.x << " by " << size.y;
+        }
+    }
+}
+
 /// The file with the data of its first chunk of `type` overwritten by zeros, which the libraries cannot inflate, and
 /// the chunk's checksum made again when `keepsChecksum`.
 std::string Zeroed(std::string png, std::string_view type, bool keepsChecksum)

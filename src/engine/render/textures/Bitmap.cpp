@@ -102,6 +102,23 @@ void CheckChunks(std::string_view bytes)
     }
 }
 
+/// libpng ends a write that fails by jumping back to where it began, which throws with the message kept here.
+[[noreturn]] void OnWriteError(png_structp png, png_const_charp message)
+{
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void OnWriteWarning(png_structp, png_const_charp) {}
+
+void AppendToBytes(png_structp png, png_bytep data, size_t length)
+{
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+/// Without it libpng would flush its output as a file.
+void FlushNothing(png_structp) {}
+
 } // namespace
 
 Vector2Int Bitmap::CheckPng(std::string_view bytes)
@@ -130,20 +147,35 @@ Bitmap Bitmap::FromPng(std::string_view bytes)
 
 std::string Bitmap::ToPng(PngEffort effort) const
 {
-    // Without filters and at a low level of deflate.
-    const png_uint_32 flags = effort == PngEffort::FASTEST ? PNG_IMAGE_FLAG_FAST : 0;
-    png_image png{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(_size.x),
-                  .height = static_cast<png_uint_32>(_size.y),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = flags};
-    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(length, '\0');
-    const int bottomUpStride = -_size.x * static_cast<int>(sizeof(Pixel));
-    if (!png_image_write_to_memory(&png, bytes.data(), &length, 0, _pixels.data(), bottomUpStride, nullptr)) {
-        throw InvalidOperationError(fmt::format("The picture cannot be written as PNG: {}", png.message));
+    // Neither effort filters the rows: the game's art is flat-shaded, and deflate alone packs it smaller than its
+    // filtered rows, into files that decode in less than half the time (a frame of video comes out larger). Deflate's
+    // strongest level would make the art about 4 % smaller than its default does, in three times as long.
+    constexpr int DEFAULT_DEFLATE_LEVEL = 6;
+    constexpr int QUICK_DEFLATE_LEVEL = 3;
+    std::string bytes;
+    std::string message;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, &OnWriteError, &OnWriteWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const ScopeExit release([&] { png_destroy_write_struct(&png, &info); });
+    if (!info) {
+        throw std::bad_alloc();
     }
-    bytes.resize(length);
+    if (setjmp(png_jmpbuf(png))) {
+        throw InvalidOperationError(fmt::format("The picture cannot be written as PNG: {}", message));
+    }
+
+    png_set_write_fn(png, &bytes, &AppendToBytes, &FlushNothing);
+    png_set_IHDR(png, info, _size.x, _size.y, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, effort == PngEffort::FASTEST ? QUICK_DEFLATE_LEVEL : DEFAULT_DEFLATE_LEVEL);
+    png_write_info(png, info);
+    // A PNG file's rows run from the top down.
+    for (int row = _size.y - 1; row >= 0; --row) {
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&_pixels[static_cast<size_t>(row) * _size.x]));
+    }
+    png_write_end(png, nullptr);
     return bytes;
 }
 
