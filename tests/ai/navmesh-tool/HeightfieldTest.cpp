@@ -1,4 +1,6 @@
+#include "ai/foundation/geometry/Shapes.h"
 #include "ai/navmesh-tool/heightfield/SolidColumns.h"
+#include "ai/navmesh-tool/heightfield/SolidHeighfield.h"
 #include "ai/navmesh-tool/heightfield/SpanOrdering.h"
 #include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "base/math/Random.h"
@@ -24,6 +26,40 @@ TEST_F(Heightfield, ABridgingSpanMergesAllAndTheHigherTopDecidesTheSlope)
     EXPECT_EQ(merged.ceil, 3);
     EXPECT_EQ(merged.NormalDot(), 0);
     EXPECT_TRUE(grid.At(0, 0).empty());
+}
+
+TEST_F(Heightfield, ABoxsVoxelsMergeWithEachOtherAndTheCellAsTheGapAllows)
+{
+    // A box of one level, and above it, after a gap of one level, a box of two: voxels half a metre high.
+    struct Case
+    {
+        float solidSpanDelta;
+        std::vector<SolidSpan> spans;
+    };
+    const Case cases[] = {
+        {0.5f, {{0, 2, 1.75f}}},
+        {0, {{0, 0.5f, 0.25f}, {1, 2, 1.75f}}},
+        {-0.1f, {{0, 0.5f, 0.25f}, {1, 1.5f, 1.25f}, {1.5f, 2, 1.75f}}},
+    };
+    for (const Case& test : cases) {
+        NavmeshSettings settings = {.width = 4, .depth = 4, .height = 4, .cellSize = 1, .cellheight = 0.5f};
+        settings.maxDot = 0.5f;
+        settings.stepHeight = 1;
+        settings.solidSpanDelta = test.solidSpanDelta;
+        SolidHeighfield solid(settings, Math::ZERO);
+        const Transform3D boxes[] = {{{2, 0.25f, 2}, {2, 0.5f, 2}, {}, true}, {{2, 1.5f, 2}, {2, 1, 2}, {}, true}};
+        solid.AddStaticFromHole(boxes);
+        solid.OrderSolidSpan();
+
+        std::vector<SolidSpan> found(solid.Matrix().At(2, 1).begin(), solid.Matrix().At(2, 1).end());
+        ASSERT_EQ(found.size(), test.spans.size()) << "delta " << test.solidSpanDelta;
+        for (size_t index = 0; index < found.size(); ++index) {
+            EXPECT_EQ(found[index].floor, test.spans[index].floor) << "delta " << test.solidSpanDelta;
+            EXPECT_EQ(found[index].ceil, test.spans[index].ceil) << "delta " << test.solidSpanDelta;
+            EXPECT_EQ(found[index].yposition, test.spans[index].yposition) << "delta " << test.solidSpanDelta;
+        }
+        EXPECT_TRUE(solid.Matrix().At(0, 1).empty());
+    }
 }
 
 TEST_F(Heightfield, OrderingSortsEachCellFromTheBottomAndKeepsTheGridGrowing)

@@ -163,10 +163,23 @@ void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, RunOf runOf, Visit 
             runs[y - first[1]] = runOf(y, z, VoxelRun{first[0], last[0]});
         }
         for (int x = first[0]; x <= last[0]; ++x) {
+            LevelRun levels = {first[1], first[1] - 1};
             for (int y = first[1]; y <= last[1]; ++y) {
-                if (const VoxelRun& run = runs[y - first[1]]; x >= run.first && x <= run.last) {
-                    visit(Voxel{x, y, z});
+                const VoxelRun& run = runs[y - first[1]];
+                if (x < run.first || x > run.last) {
+                    continue;
                 }
+                // A level kept after a gap starts a run of its own.
+                if (y != levels.last + 1) {
+                    if (levels.first <= levels.last) {
+                        visit(x, z, levels);
+                    }
+                    levels.first = y;
+                }
+                levels.last = y;
+            }
+            if (levels.first <= levels.last) {
+                visit(x, z, levels);
             }
         }
     }
@@ -197,7 +210,9 @@ void SolidHeighfield::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable
         }
         return run;
     };
-    ForEachVoxel(min, max, reachedRun, [&](Voxel voxel) { AddVoxel(voxel, VoxelCorner(voxel).y, spanNormal); });
+    ForEachVoxel(min, max, reachedRun, [&](int x, int z, LevelRun levels) {
+        AddVoxels(x, z, levels, [&](int y) { return VoxelCorner({x, y, z}).y; }, spanNormal);
+    });
 }
 
 void SolidHeighfield::AddBox(const Transform3D& box)
@@ -225,15 +240,25 @@ void SolidHeighfield::AddBox(const Transform3D& box)
         return run;
     };
     const Vector3 spanNormal = box.walkable ? Math::UP : BLOCKING_NORMAL;
-    ForEachVoxel(box.position - extents, box.position + extents, coveredRun,
-                 [&](Voxel voxel) { AddVoxel(voxel, centerOf(voxel).y, spanNormal); });
+    ForEachVoxel(box.position - extents, box.position + extents, coveredRun, [&](int x, int z, LevelRun levels) {
+        AddVoxels(x, z, levels, [&](int y) { return centerOf({x, y, z}).y; }, spanNormal);
+    });
 }
 
-void SolidHeighfield::AddVoxel(Voxel voxel, float yposition, Vector3 normal)
+template <class YPosition>
+void SolidHeighfield::AddVoxels(int x, int z, LevelRun levels, YPosition ypositionOf, Vector3 normal)
 {
-    const float floor = VoxelCorner(voxel).y;
-    const SolidSpan span = {floor, VoxelCorner({0, voxel[1] + 1, 0}).y, yposition, normal};
-    _matrix.AddOrMerge(voxel[0], voxel[2], span, _settings.solidSpanDelta);
+    // Each voxel's floor is the top of the one below it, so a run of them merges into one span unless spans that
+    // touch stay apart. Merged before they meet the cell's spans, they give the same spans as added one by one:
+    // merging only widens a span, so they reach the same spans either way, and of the run only its top voxel's top,
+    // with its height, can be the merged span's, as both grow with the level.
+    const float delta = _settings.solidSpanDelta;
+    const int voxelsASpan = delta >= 0 ? levels.last - levels.first + 1 : 1;
+    for (int y = levels.first; y <= levels.last; y += voxelsASpan) {
+        const int top = y + voxelsASpan - 1;
+        const SolidSpan span = {VoxelCorner({x, y, z}).y, VoxelCorner({x, top + 1, z}).y, ypositionOf(top), normal};
+        _matrix.AddOrMerge(x, z, span, delta);
+    }
 }
 
 Vector3 SolidHeighfield::VoxelCorner(Voxel voxel) const

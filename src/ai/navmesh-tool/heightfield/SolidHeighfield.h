@@ -55,9 +55,19 @@ public:
 private:
     using Voxel = std::array<int, 3>;
 
+    /// Levels `first` to `last` of one cell; none when the last comes before the first.
+    struct LevelRun
+    {
+        int first;
+        int last;
+    };
+
     void AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable);
     void AddBox(const Transform3D& box);
-    void AddVoxel(Voxel voxel, float yposition, Vector3 normal);
+
+    /// The voxels of one cell's levels, from the bottom up, each at the height `ypositionOf(y)`.
+    template <class YPosition>
+    void AddVoxels(int x, int z, LevelRun levels, YPosition ypositionOf, Vector3 normal);
     Vector3 VoxelCorner(Voxel voxel) const;
 
     /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max` that `runOf` keeps,
@@ -65,7 +75,8 @@ private:
     /// not meet while they are filled, so only the order within each cell counts for the result.
     ///
     /// The voxels kept of a row of one height make one run along x: `runOf(y, z, run)` narrows the row's
-    /// `VoxelRun`, which spans the whole range, to them.
+    /// `VoxelRun`, which spans the whole range, to them. `visit(x, z, levels)` takes the voxels kept of a cell, one
+    /// unbroken run of levels at a time.
     template <class RunOf, class Visit>
     void ForEachVoxel(Vector3 min, Vector3 max, RunOf runOf, Visit visit);
 
