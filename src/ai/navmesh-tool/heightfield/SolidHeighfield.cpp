@@ -156,13 +156,19 @@ void SolidHeighfield::ForEachVoxel(Vector3 min, Vector3 max, RunOf runOf, Visit 
         first[axis] = static_cast<int>(Math::Clamp(indexOf(min[axis]), 0.0f, count));
         last[axis] = static_cast<int>(Math::Clamp(indexOf(max[axis]), -1.0f, count - 1));
     }
-    // The runs of a row's heights are found first, and its voxels then visited in the order above.
+    // The runs of a row's heights are found first, and its voxels then visited in the order above, in the cells that
+    // some run reaches.
     std::vector<VoxelRun> runs(static_cast<size_t>(std::max(0, last[1] - first[1] + 1)));
     for (int z = first[2]; z <= last[2]; ++z) {
+        VoxelRun reached = {last[0] + 1, first[0] - 1};
         for (int y = first[1]; y <= last[1]; ++y) {
-            runs[y - first[1]] = runOf(y, z, VoxelRun{first[0], last[0]});
+            const VoxelRun run = runOf(y, z, VoxelRun{first[0], last[0]});
+            if (run.first <= run.last) {
+                reached = {std::min(reached.first, run.first), std::max(reached.last, run.last)};
+            }
+            runs[y - first[1]] = run;
         }
-        for (int x = first[0]; x <= last[0]; ++x) {
+        for (int x = reached.first; x <= reached.last; ++x) {
             LevelRun levels = {first[1], first[1] - 1};
             for (int y = first[1]; y <= last[1]; ++y) {
                 const VoxelRun& run = runs[y - first[1]];
