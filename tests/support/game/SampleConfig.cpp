@@ -53,6 +53,21 @@ ConfigFiles ReadSampleFiles()
     return files;
 }
 
+const SampleFiles& SampleFiles::OfTheBuild()
+{
+    static const SampleFiles files(ReadSampleFiles());
+    return files;
+}
+
+const Json& SampleFiles::Document(std::string_view path) const
+{
+    if (const std::unique_ptr<const Json>* document = _documentsByPath.Find(path)) {
+        return **document;
+    }
+    auto document = std::make_unique<const Json>(Json::Parse(Text(path)));
+    return *_documentsByPath.Add(std::string(path), std::move(document));
+}
+
 TextTable ReadSampleTexts(const CultureInfoEx& culture)
 {
     std::vector<std::string> contents;
@@ -65,7 +80,7 @@ TextTable ReadSampleTexts(const CultureInfoEx& culture)
     return LocalizationParser::Parse(contents, false);
 }
 
-SampleConfig::SampleConfig(ConfigFiles files) : _files(std::move(files))
+SampleConfig::SampleConfig(const SampleFiles& files) : _files(files)
 {
     LoadConstants();
     LoadItems();
@@ -106,18 +121,21 @@ const MissionConfig& SampleConfig::Mission(std::string_view reference) const
 
 void SampleConfig::LoadConstants()
 {
-    ConstantParser::Parse(_files.At(CONSTANT_CONFIG_RESOURCES_PATH), constants->constantsById, loadingTips,
-                          loadingBackgrounds, constants->abilityCinematicMissionIdsBySoldierId, musicInfosById);
+    ConstantParser::ParseDocument(_files.Document(CONSTANT_CONFIG_RESOURCES_PATH), constants->constantsById,
+                                  loadingTips, loadingBackgrounds, constants->abilityCinematicMissionIdsBySoldierId,
+                                  musicInfosById);
     constants->FillLists();
 }
 
 void SampleConfig::LoadItems()
 {
-    ItemParser::Parse(_files.At(ITEM_CONFIG_RESOURCES_PATH), *items);
-    GearPiecesParser::Parse(_files.At(ITEM_CONFIG_RESOURCES_PATH), gears->gearItemsById);
-    BundleItemParser::ParseBundles(items->itemsById, items->itemIdsByType, _files.At(BUNDLE_DEFINE_RESOURCES_PATH));
+    const Json& itemFile = _files.Document(ITEM_CONFIG_RESOURCES_PATH);
+    ItemParser::ParseDocument(itemFile, *items);
+    GearPiecesParser::ParseDocument(itemFile, gears->gearItemsById);
+    BundleItemParser::ParseBundles(items->itemsById, items->itemIdsByType, _files.Text(BUNDLE_DEFINE_RESOURCES_PATH));
 
-    const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRoot(_files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
+    const Json& economyFile = _files.Document(SOLDIER_ECO_INFO_RESOURCES_PATH);
+    const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRootDocument(economyFile);
     GearItemsRecipeParser::ParseRecipes(recipes, gears->itemRecipesById);
     GearItemsRecipeParser::ParseStats(recipes, gears->gearItemsById);
     items->IndexItems(gears->gearItemsById);
@@ -125,32 +143,33 @@ void SampleConfig::LoadItems()
 
 void SampleConfig::LoadSoldiers()
 {
-    const std::string& abilities = _files.At(SOLDIER_ABILITIES_RESOURCES_PATH);
-    BalancingConfigParser::Parse(abilities, soldiers->abilityBalancingsById, soldiers->teamBonusBalancingById);
-    TeamBonusParser::Parse(abilities, soldiers->teamBonusesById);
-    SoldierConfigParser::Parse(_files.At(SOLDIER_CONFIG_RESOURCES_PATH), soldiers->soldiersById);
+    const Json& abilities = _files.Document(SOLDIER_ABILITIES_RESOURCES_PATH);
+    BalancingConfigParser::ParseDocument(abilities, soldiers->abilityBalancingsById, soldiers->teamBonusBalancingById);
+    TeamBonusParser::ParseDocument(abilities, soldiers->teamBonusesById);
+    SoldierConfigParser::ParseDocument(_files.Document(SOLDIER_CONFIG_RESOURCES_PATH), soldiers->soldiersById);
 
-    const SoldierInfoRoot info = SoldierLayerParser::ParseRoot(_files.At(SOLDIER_INFO_RESOURCES_PATH));
+    const SoldierInfoRoot info = SoldierLayerParser::ParseRootDocument(_files.Document(SOLDIER_INFO_RESOURCES_PATH));
     SoldierLayerParser::Parse(info, *soldiers);
     FactionStringIdParser::Parse(info, soldiers->factionsStringIdByUintId);
     for (const auto& [soldierId, ratings] : SoldierOverviewConfigParser::Parse(info, soldiers->overviewsById)) {
         soldiers->soldiersById.At(soldierId)->overviewValues = ratings;
     }
 
-    const SoldierEcoInfoRoot economy = SoldierEcoParser::ParseRoot(_files.At(SOLDIER_ECO_INFO_RESOURCES_PATH));
+    const SoldierEcoInfoRoot economy =
+        SoldierEcoParser::ParseRootDocument(_files.Document(SOLDIER_ECO_INFO_RESOURCES_PATH));
     SoldierEcoParser::ParseLevels(economy, soldiers->levelThresholds);
     SoldierEcoParser::ParseTiers(economy, soldiers->tiersById, soldiers->soldierRankMax);
     SoldierEcoParser::ParseTrainingMaterials(economy, training->trainingMaterials);
 
-    const std::string& stats = _files.At(STAT_DEFINE_RESOURCES_PATH);
-    WeaponConfigParser::ParseFireTypeDefine(stats, weapons->weaponFiretypeById);
-    CombatStatParser::Parse(stats, soldiers->statDescriptionsById, Global<StatFormulas>());
+    const Json& stats = _files.Document(STAT_DEFINE_RESOURCES_PATH);
+    WeaponConfigParser::ParseFireTypeDocument(stats, weapons->weaponFiretypeById);
+    CombatStatParser::ParseDocument(stats, soldiers->statDescriptionsById, Global<StatFormulas>());
     soldiers->InitSorting();
 }
 
 void SampleConfig::LoadPlayer() const
 {
-    const std::string& economy = _files.At(PLAYER_ECO_INFO_RESOURCES_PATH);
+    const std::string& economy = _files.Text(PLAYER_ECO_INFO_RESOURCES_PATH);
     const PlayerLevelDefineParser::Root levels = PlayerLevelDefineParser::ParseRoot(economy);
     PlayerLevelDefineParser::Parse(levels.levels, levelUpThresholds, levelUpRewardLootTableIds);
     PlayerLevelDefineParser::Parse(levels.energies, itemIdToPlayerLevelCap);
@@ -160,10 +179,10 @@ void SampleConfig::LoadPlayer() const
     for (const Ref<OrderConfig>& order : orderList) {
         orders->ordersById.Add(order->id, order);
     }
-    preselectedOrderIds.Get() = PlayerConfigParser::Parse(_files.At(PLAYER_CONFIG_DATA_RESOURCES_PATH));
+    preselectedOrderIds.Get() = PlayerConfigParser::Parse(_files.Text(PLAYER_CONFIG_DATA_RESOURCES_PATH));
 
     UnlockableConfigParser::ParsePlayerUnlockables(economy, unlockables->unlockablesByType);
-    UnlockableConfigParser::ParseSoldierUnlockables(_files.At(SOLDIER_ECO_INFO_RESOURCES_PATH),
+    UnlockableConfigParser::ParseSoldierUnlockables(_files.Text(SOLDIER_ECO_INFO_RESOURCES_PATH),
                                                     unlockables->unlockablesByType);
     unlockables->GroupByUpgradeMetric();
 }
@@ -173,45 +192,45 @@ void SampleConfig::LoadCampaigns() const
     std::vector<Ref<CampaignConfig>> campaignList;
     std::vector<Ref<ChapterConfig>> chapters;
     std::vector<Ref<MissionConfig>> missions;
-    CampaignParser::Parse(_files.At(CAMPAIGN_CONFIG_RESOURCES_PATH), campaignList, chapters, missions);
+    CampaignParser::Parse(_files.Text(CAMPAIGN_CONFIG_RESOURCES_PATH), campaignList, chapters, missions);
     campaigns->FillCollections(campaignList, chapters, missions);
 
-    loot->Fill(LootTableParser::ParseLootTableInfoRoot(_files.At(LOOT_TABLE_CONFIG_RESOURCES_PATH)));
+    loot->Fill(LootTableParser::ParseLootTableInfoRoot(_files.Text(LOOT_TABLE_CONFIG_RESOURCES_PATH)));
     loot->IndexCampaignRewards(*campaigns);
 }
 
 void SampleConfig::LoadBattles() const
 {
-    SoldierLoadoutParser::Parse(_files.At(LOADOUT_DATA_RESOURCES_PATH), battles->soldierLoadoutsById);
-    BattleParser::Parse(_files.At(BATTLE_CONFIG_RESOURCES_PATH), battles->battlesById);
+    SoldierLoadoutParser::Parse(_files.Text(LOADOUT_DATA_RESOURCES_PATH), battles->soldierLoadoutsById);
+    BattleParser::Parse(_files.Text(BATTLE_CONFIG_RESOURCES_PATH), battles->battlesById);
 
-    const std::string& format = _files.At(BATTLE_DATA_RESOURCES_PATH);
+    const std::string& format = _files.Text(BATTLE_DATA_RESOURCES_PATH);
     BattleTechParser::Parse(format, battles->battleTechById);
     GridParser::ParseGridData(format, grids->idToGridConfig);
     GridParser::ParseBonusData(format, grids->idToBonus);
 
-    ArenaConfigParser::ParseSpawns(_files.At(ARENA_CONFIG_RESOURCES_PATH), arenas->spawnPositions);
-    ArenaConfigParser::Parse(_files.At(ARENA_CONFIG_RESOURCES_PATH), _files.At(ARENA_DATA_RESOURCES_PATH), *arenas);
-    CoverTemplateConfigParser::Parse(_files.At(COVER_TEMPLATE_RESOURCES_PATH), arenas->coverTemplatesByName);
-    animatorInfo.Get() = AnimatorInfoParser::Parse(_files.At(ANIMATOR_INFO_RESOURCES_PATH));
+    ArenaConfigParser::ParseSpawns(_files.Text(ARENA_CONFIG_RESOURCES_PATH), arenas->spawnPositions);
+    ArenaConfigParser::Parse(_files.Text(ARENA_CONFIG_RESOURCES_PATH), _files.Text(ARENA_DATA_RESOURCES_PATH), *arenas);
+    CoverTemplateConfigParser::Parse(_files.Text(COVER_TEMPLATE_RESOURCES_PATH), arenas->coverTemplatesByName);
+    animatorInfo.Get() = AnimatorInfoParser::Parse(_files.Text(ANIMATOR_INFO_RESOURCES_PATH));
 }
 
 void SampleConfig::LoadFeatures() const
 {
-    ObjectiveConfigParser::Parse(_files.At(OBJECTIVE_INFO_RESOURCES_PATH), objectives->objectivesById,
+    ObjectiveConfigParser::Parse(_files.Text(OBJECTIVE_INFO_RESOURCES_PATH), objectives->objectivesById,
                                  objectives->objectivesGroupById, objectives->sortedObjectiveGroupIds,
                                  objectives->objectiveActionsById);
     objectives->BuildHierarchy();
 
-    DailyLoginParser::Parse(_files.At(DAILY_REWARD_RESOURCES_PATH), dailyRewards->setConfigs,
+    DailyLoginParser::Parse(_files.Text(DAILY_REWARD_RESOURCES_PATH), dailyRewards->setConfigs,
                             lifetimeRewards->lifetimeLoginRewardConfigs, dailyRewards->dailyRewardsById);
-    GuildParser::Parse(_files.At(GUILD_PVP_RESOURCES_PATH), *guilds);
-    NotificationParser::Parse(_files.At(NOTIFICATION_CONFIG_RESOURCES_PATH), notifications->notificationsByType);
-    TutorialInfoParser::Parse(_files.At(TUTORIAL_CONFIG_RESOURCES_PATH), *tutorials, true);
-    SegmentationParser::Parse(SegmentationParser::ParseRoot(_files.At("JSON/Data/Segmentation_Info")).cohorts,
+    GuildParser::Parse(_files.Text(GUILD_PVP_RESOURCES_PATH), *guilds);
+    NotificationParser::Parse(_files.Text(NOTIFICATION_CONFIG_RESOURCES_PATH), notifications->notificationsByType);
+    TutorialInfoParser::Parse(_files.Text(TUTORIAL_CONFIG_RESOURCES_PATH), *tutorials, true);
+    SegmentationParser::Parse(SegmentationParser::ParseRoot(_files.Text("JSON/Data/Segmentation_Info")).cohorts,
                               cohortNameById);
 
-    if (!CreditsParser::TryParse(_files.At(CREDITS_TEXT_ASSET_PATH), credits->rawCreditsData)) {
+    if (!CreditsParser::TryParse(_files.Text(CREDITS_TEXT_ASSET_PATH), credits->rawCreditsData)) {
         throw FormatError("The credits cannot be read");
     }
     credits->PopulateCredits();

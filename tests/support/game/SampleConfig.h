@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/json/Json.h"
 #include "game/data/animation/AnimatorInfo.h"
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
@@ -26,6 +27,7 @@
 #include "game/data/weapons/WeaponsConfigModel.h"
 
 #include <array>
+#include <memory>
 
 namespace Testing {
 
@@ -36,6 +38,30 @@ using ConfigFiles = OrderedMap<std::string, std::string>;
 
 /// The configuration files that the build has made.
 ConfigFiles ReadSampleFiles();
+
+/// The build's configuration files, each read once in a process and parsed the first time it is asked for: the files do
+/// not change while the tests run, and parsing them again was most of what a short case did. Every case still builds
+/// models of its own from the documents, so no case sees what another has changed.
+class SampleFiles
+{
+public:
+    /// The files of the build, read the first time that a process asks for them.
+    static const SampleFiles& OfTheBuild();
+
+    explicit SampleFiles(ConfigFiles texts) : _texts(std::move(texts)) {}
+    SampleFiles(const SampleFiles&) = delete;
+    SampleFiles& operator=(const SampleFiles&) = delete;
+
+    /// By resource path, as ConfigHelper names them. Throws for a file that the build has not made.
+    const std::string& Text(std::string_view path) const { return _texts.At(path); }
+    const Json& Document(std::string_view path) const;
+
+private:
+    ConfigFiles _texts;
+
+    // Each document apart, as a later one must not move those that cases are reading.
+    mutable OrderedMap<std::string, std::unique_ptr<const Json>> _documentsByPath;
+};
 
 /// All the texts that the build has made for a culture.
 TextTable ReadSampleTexts(const CultureInfoEx& culture = CultureHelper::DEFAULT);
@@ -99,7 +125,7 @@ public:
         mutable T _value;
     };
 
-    explicit SampleConfig(ConfigFiles files = ReadSampleFiles());
+    explicit SampleConfig(const SampleFiles& files = SampleFiles::OfTheBuild());
     SampleConfig(const SampleConfig&) = delete;
     SampleConfig& operator=(const SampleConfig&) = delete;
 
@@ -151,7 +177,7 @@ private:
     void LoadBattles() const;
     void LoadFeatures() const;
 
-    ConfigFiles _files;
+    const SampleFiles& _files;
     mutable std::array<bool, 4> _isRead = {};
 };
 

@@ -58,7 +58,13 @@ void ParseBalancing(const std::vector<BalancingRow>& rows, uint32_t BalancingRow
 void Parse(std::string_view json, BalancingTable& soldierIdToBalancingDatas,
            BalancingTable& teamBonusIdToBalancingDatas)
 {
-    const auto root = ConvertingReader().Read<BalancingRoot>(Json::Parse(json));
+    ParseDocument(Json::Parse(json), soldierIdToBalancingDatas, teamBonusIdToBalancingDatas);
+}
+
+void ParseDocument(const Json& document, BalancingTable& soldierIdToBalancingDatas,
+                   BalancingTable& teamBonusIdToBalancingDatas)
+{
+    const auto root = ConvertingReader().Read<BalancingRoot>(document);
     ParseBalancing(root.soldiers, &BalancingRow::soldierId, soldierIdToBalancingDatas);
     ParseBalancing(root.teamBonuses, &BalancingRow::teamBonusId, teamBonusIdToBalancingDatas);
 }

@@ -63,7 +63,12 @@ struct TeamBonusRoot
 
 void Parse(std::string_view json, OrderedMap<uint32_t, Ref<TeamBonusConfig>>& idToTeamBonus)
 {
-    const auto root = ConvertingReader().Read<TeamBonusRoot>(Json::Parse(json));
+    ParseDocument(Json::Parse(json), idToTeamBonus);
+}
+
+void ParseDocument(const Json& document, OrderedMap<uint32_t, Ref<TeamBonusConfig>>& idToTeamBonus)
+{
+    const auto root = ConvertingReader().Read<TeamBonusRoot>(document);
     int index = 0;
     for (const TeamBonusDefine& row : root.rows) {
         idToTeamBonus.Set(row.idCrc, row.ToTeamBonusConfig())->index = index++;

@@ -87,7 +87,15 @@ void Parse(std::string_view json, OrderedMap<uint32_t, float>& constantsById, st
            std::vector<std::string>& loadingBackgrounds, OrderedMap<uint32_t, uint32_t>& abilityCinematics,
            OrderedMap<uint32_t, ConstantMusicInfo>& musicInfosById)
 {
-    const auto root = ConvertingReader().Read<ConstantsRoot>(Json::Parse(json));
+    ParseDocument(Json::Parse(json), constantsById, loadingTips, loadingBackgrounds, abilityCinematics, musicInfosById);
+}
+
+void ParseDocument(const Json& document, OrderedMap<uint32_t, float>& constantsById,
+                   std::vector<std::string>& loadingTips, std::vector<std::string>& loadingBackgrounds,
+                   OrderedMap<uint32_t, uint32_t>& abilityCinematics,
+                   OrderedMap<uint32_t, ConstantMusicInfo>& musicInfosById)
+{
+    const auto root = ConvertingReader().Read<ConstantsRoot>(document);
     for (const ConstantRow& row : root.constants) {
         constantsById.Set(row.id, row.value);
     }

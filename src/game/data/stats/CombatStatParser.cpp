@@ -108,7 +108,12 @@ StatFormulas ParseFormulas(const RootObject& root)
 
 void Parse(std::string_view json, OrderedMap<int, StatDescripton>& statDescriptionsById, StatFormulas& formulas)
 {
-    const auto root = ConvertingReader().Read<RootObject>(Json::Parse(json));
+    ParseDocument(Json::Parse(json), statDescriptionsById, formulas);
+}
+
+void ParseDocument(const Json& document, OrderedMap<int, StatDescripton>& statDescriptionsById, StatFormulas& formulas)
+{
+    const auto root = ConvertingReader().Read<RootObject>(document);
     statDescriptionsById = ParseDescriptions(root);
     formulas = ParseFormulas(root);
 }

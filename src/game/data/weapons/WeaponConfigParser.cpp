@@ -98,7 +98,13 @@ void WeaponStatCalc::Describe(TypeBuilder<WeaponStatCalc>& type)
 void WeaponConfigParser::ParseFireTypeDefine(std::string_view json,
                                              OrderedMap<uint32_t, WeaponFireTypeConfig>& weaponFireTypeConfigs)
 {
-    const auto root = ConvertingReader().Read<FireTypeRoot>(Json::Parse(json));
+    ParseFireTypeDocument(Json::Parse(json), weaponFireTypeConfigs);
+}
+
+void WeaponConfigParser::ParseFireTypeDocument(const Json& document,
+                                               OrderedMap<uint32_t, WeaponFireTypeConfig>& weaponFireTypeConfigs)
+{
+    const auto root = ConvertingReader().Read<FireTypeRoot>(document);
     for (const WeaponFireTypeConfig& fireType : root.fireTypes) {
         weaponFireTypeConfigs.Add(fireType.id, fireType);
     }

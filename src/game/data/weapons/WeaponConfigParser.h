@@ -3,6 +3,10 @@
 #include "game/data/weapons/WeaponConfig.h"
 #include "game/data/weapons/WeaponsConfigModel.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 namespace Halberd {
 
 /// A weapon as the files give it. The design table and the soldier file share the columns of the firing numbers.
@@ -35,6 +39,7 @@ namespace Halberd::WeaponConfigParser {
 
 /// Adds the fire types of the combat stat file. Throws for an id that is there already.
 void ParseFireTypeDefine(std::string_view json, OrderedMap<uint32_t, WeaponFireTypeConfig>& weaponFireTypeConfigs);
+void ParseFireTypeDocument(const Json& document, OrderedMap<uint32_t, WeaponFireTypeConfig>& weaponFireTypeConfigs);
 
 Ref<WeaponConfig> ParseWeapon(const WeaponStatCalc& row);
 

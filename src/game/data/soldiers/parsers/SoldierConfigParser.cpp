@@ -92,7 +92,12 @@ void ImportTable(const std::vector<JSON>& rows, void (*importRow)(const JSON&, S
 
 void Parse(std::string_view json, SoldierMap& soldierIdToSoldiers)
 {
-    const auto root = ConvertingReader().Read<SoldiersConfig>(Json::Parse(json));
+    ParseDocument(Json::Parse(json), soldierIdToSoldiers);
+}
+
+void ParseDocument(const Json& document, SoldierMap& soldierIdToSoldiers)
+{
+    const auto root = ConvertingReader().Read<SoldiersConfig>(document);
     for (const SoldierConfigV2& row : root.soldiers) {
         soldierIdToSoldiers.Add(row.id, row.ToSoldierConfig());
     }

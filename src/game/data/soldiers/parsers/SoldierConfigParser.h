@@ -2,6 +2,10 @@
 
 #include "game/data/soldiers/SoldierConfig.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 /// Reads "JSON/Config/SoldiersConfig", and the design tables that it is made from.
 namespace Halberd::SoldierConfigParser {
 
@@ -9,6 +13,7 @@ using SoldierMap = OrderedMap<uint32_t, Ref<SoldierConfig>>;
 
 /// Throws for a bad row or an id that is there already. The soldiers before it stay.
 void Parse(std::string_view json, SoldierMap& soldierIdToSoldiers);
+void ParseDocument(const Json& document, SoldierMap& soldierIdToSoldiers);
 
 /// The text may be empty. Adds a stock dummy for each morphology that no soldier is named after.
 void ParseDummies(std::string_view json, SoldierMap& soldierIdToDummies);

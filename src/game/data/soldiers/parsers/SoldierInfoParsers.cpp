@@ -31,7 +31,12 @@ void AddLayers(const std::vector<Row>& rows, std::vector<uint32_t>& ids, Soldier
 
 SoldierInfoRoot SoldierLayerParser::ParseRoot(std::string_view json)
 {
-    return ConvertingReader().Read<SoldierInfoRoot>(Json::Parse(json));
+    return ParseRootDocument(Json::Parse(json));
+}
+
+SoldierInfoRoot SoldierLayerParser::ParseRootDocument(const Json& document)
+{
+    return ConvertingReader().Read<SoldierInfoRoot>(document);
 }
 
 void SoldierLayerParser::Parse(const SoldierInfoRoot& root, SoldiersConfigModel& model)

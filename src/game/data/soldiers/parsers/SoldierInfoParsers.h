@@ -2,6 +2,10 @@
 
 #include "game/data/soldiers/parsers/SoldierInfoRoot.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 // The three readers of "JSON/Data/Soldier_Info".
 namespace Halberd {
 
@@ -10,6 +14,7 @@ class SoldiersConfigModel;
 namespace SoldierLayerParser {
 
 SoldierInfoRoot ParseRoot(std::string_view json);
+SoldierInfoRoot ParseRootDocument(const Json& document);
 
 /// Fills the model's layers, its six lists of layer ids and the sub-roles' roles. Throws for an id that is used twice,
 /// even by layers of different kinds.
