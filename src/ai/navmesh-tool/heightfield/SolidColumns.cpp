@@ -16,11 +16,6 @@ SolidColumns::SolidColumns(int width, int depth)
     _next.reserve(_firsts.size());
 }
 
-HeightfieldColumn SolidColumns::At(int x, int z) const
-{
-    return {_spans.data(), _next.data(), _firsts[CellOf(x, z)]};
-}
-
 void SolidColumns::Replace(int x, int z, const SolidSpan& span)
 {
     int& first = _firsts[CellOf(x, z)];
@@ -85,14 +80,6 @@ void SolidColumns::OrderSpans()
         }
         _next[column.back()] = NONE;
     }
-}
-
-int SolidColumns::CellOf(int x, int z) const
-{
-    if (x < 0 || x >= _width || z < 0 || z >= _depth) {
-        ThrowBadIndex(x + static_cast<long long>(z) * _width, _firsts.size());
-    }
-    return x + z * _width;
 }
 
 int SolidColumns::NewSlot(const SolidSpan& span)

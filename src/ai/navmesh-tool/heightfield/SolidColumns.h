@@ -2,6 +2,7 @@
 
 #include "ai/navmesh-tool/heightfield/SolidSpan.h"
 #include "base/containers/LargeBlocks.h"
+#include "base/containers/Lists.h"
 
 #include <iterator>
 #include <vector>
@@ -66,8 +67,8 @@ public:
     int Width() const { return _width; }
     int Depth() const { return _depth; }
 
-    /// Throws IndexError outside the grid, as do the others.
-    HeightfieldColumn At(int x, int z) const;
+    /// Throws IndexError outside the grid, as do the others. Inlined, as the open heightfield reads every cell's.
+    HeightfieldColumn At(int x, int z) const { return {_spans.data(), _next.data(), _firsts[CellOf(x, z)]}; }
 
     /// Its spans give way to this one.
     void Replace(int x, int z, const SolidSpan& span);
@@ -80,7 +81,13 @@ public:
 private:
     static constexpr int NONE = -1;
 
-    int CellOf(int x, int z) const;
+    int CellOf(int x, int z) const
+    {
+        if (x < 0 || x >= _width || z < 0 || z >= _depth) {
+            ThrowBadIndex(x + static_cast<long long>(z) * _width, _firsts.size());
+        }
+        return x + z * _width;
+    }
     int NewSlot(const SolidSpan& span);
 
     int _width = 0;

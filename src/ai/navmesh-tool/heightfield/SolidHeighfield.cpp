@@ -267,9 +267,4 @@ void SolidHeighfield::AddVoxels(int x, int z, LevelRun levels, YPosition ypositi
     }
 }
 
-Vector3 SolidHeighfield::VoxelCorner(Voxel voxel) const
-{
-    return _origin + Vector3(voxel[0], voxel[1], voxel[2]) * _voxelSize;
-}
-
 } // namespace Quillon

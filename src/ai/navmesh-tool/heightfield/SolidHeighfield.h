@@ -68,7 +68,7 @@ private:
     /// The voxels of one cell's levels, from the bottom up, each at the height `ypositionOf(y)`.
     template <class YPosition>
     void AddVoxels(int x, int z, LevelRun levels, YPosition ypositionOf, Vector3 normal);
-    Vector3 VoxelCorner(Voxel voxel) const;
+    Vector3 VoxelCorner(Voxel voxel) const { return _origin + Vector3(voxel[0], voxel[1], voxel[2]) * _voxelSize; }
 
     /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max` that `runOf` keeps,
     /// row by row and each cell's from the bottom up, so that the spans of a row lie together in the pool. Cells do
