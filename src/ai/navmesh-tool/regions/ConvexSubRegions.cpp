@@ -159,19 +159,28 @@ void MergeConvexSubRegions(std::vector<Ref<Polygon>>& polygons)
     std::erase(polygons, nullptr);
 }
 
-/// Links each polygon of `from` with those of `to` that share a side with it, once for each pair.
-void LinkSharedSides(Graph<Polygon>& graph, const Graph<Polygon>& from, const Graph<Polygon>& to, float weight)
+/// The polygons of a graph, with their sides. Valid while no node is added to the graph or taken from it.
+struct GraphSides
 {
-    const std::vector<Ref<Node>> targets = to.PresentNodes();
-    SideTable sides;
-    for (int index = 0; index < Count(targets); ++index) {
-        sides.Add(index, *targets[index]->content);
+    explicit GraphSides(const Graph<Polygon>& graph) : nodes(graph.PresentNodes())
+    {
+        for (int index = 0; index < Count(nodes); ++index) {
+            sides.Add(index, *nodes[index]->content);
+        }
     }
+
+    std::vector<Ref<Node>> nodes;
+    SideTable sides;
+};
+
+/// Links each polygon of `from` with those of `to` that share a side with it, once for each pair.
+void LinkSharedSides(Graph<Polygon>& graph, const Graph<Polygon>& from, const GraphSides& to, float weight)
+{
     for (const Ref<Node>& node : from.PresentNodes()) {
         for (int side = 0; side < node->content->NumCorners(); ++side) {
-            const SideTable::Side* facing = sides.FindFacing(*node->content, side);
-            if (facing && targets[facing->polygon] != node && !node->GetEdgeTo(targets[facing->polygon])) {
-                graph.BindNodes(node, targets[facing->polygon], weight,
+            const SideTable::Side* facing = to.sides.FindFacing(*node->content, side);
+            if (facing && to.nodes[facing->polygon] != node && !node->GetEdgeTo(to.nodes[facing->polygon])) {
+                graph.BindNodes(node, to.nodes[facing->polygon], weight,
                                 New<PolygonEdgeConnection>(side, facing->index));
             }
         }
@@ -201,7 +210,8 @@ bool FindConvexSubRegions(Region& region, const SpanPositions& positions, float 
         polygon->ComputeEdgesData();
         region.subRegionGraph->AddNode(New<Node>(polygon));
     }
-    LinkSharedSides(*region.subRegionGraph, *region.subRegionGraph, *region.subRegionGraph, WEIGHT_WITHIN_REGION);
+    LinkSharedSides(*region.subRegionGraph, *region.subRegionGraph, GraphSides(*region.subRegionGraph),
+                    WEIGHT_WITHIN_REGION);
     return outline.NumCorners() <= 2;
 }
 
@@ -240,10 +250,13 @@ Ref<Graph<Polygon>> GenerateConvexNavMesh(const RegionSet& set)
     for (const Region* region : set.regions) {
         mesh->MergeGraph(*region->subRegionGraph);
     }
+    // A region's sides are found once, for all the regions beside it.
+    std::unordered_map<const Region*, GraphSides> sidesOf;
     for (const Region* region : set.regions) {
         for (const Region* other : region->connectedRegions) {
             if (other->subRegionGraph) {
-                LinkSharedSides(*mesh, *region->subRegionGraph, *other->subRegionGraph, WEIGHT_ACROSS_REGIONS);
+                const GraphSides& sides = sidesOf.try_emplace(other, *other->subRegionGraph).first->second;
+                LinkSharedSides(*mesh, *region->subRegionGraph, sides, WEIGHT_ACROSS_REGIONS);
             }
         }
     }
