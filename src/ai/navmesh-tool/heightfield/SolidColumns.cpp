@@ -28,6 +28,10 @@ void SolidColumns::Replace(int x, int z, const SolidSpan& span)
 void SolidColumns::AddOrMerge(int x, int z, SolidSpan span, float deltaSpan)
 {
     int& first = _firsts[CellOf(x, z)];
+    if (first == NONE) {
+        first = NewSlot(span);
+        return;
+    }
 
     // The slot of the span that was merged last, which the grown span takes with it. A grown span may reach further
     // ones, so the search begins again.

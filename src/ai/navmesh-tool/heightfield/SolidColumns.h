@@ -88,7 +88,8 @@ private:
         }
         return x + z * _width;
     }
-    int NewSlot(const SolidSpan& span);
+    /// Inlined: most cells take a slot for their first span.
+    [[gnu::always_inline]] int NewSlot(const SolidSpan& span);
 
     int _width = 0;
     int _depth = 0;
