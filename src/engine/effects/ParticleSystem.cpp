@@ -507,15 +507,16 @@ void ParticleSystem::Spawn(float age, Vector3 lag)
     if (!_isBirthOpen) {
         OpenBirth();
     }
-    Particle particle = {.lifetime = lifetime,
-                         .movedTo = _notedMotions.size(),
-                         .birth = static_cast<int>(_births.size()) - 1,
-                         .ageAtBirth = age,
-                         .lag = lag,
-                         .draws = _random};
+    // Made where it is kept, as nearly every particle dies before it is ever copied.
+    Particle& particle = _particles.emplace_back();
+    particle.lifetime = lifetime;
+    particle.movedTo = _notedMotions.size();
+    particle.birth = static_cast<int>(_births.size()) - 1;
+    particle.ageAtBirth = age;
+    particle.lag = lag;
+    particle.draws = _random;
     _random.Skip(_births.back().drawsEach);
     Age(particle, BirthMotion(particle));
-    _particles.push_back(particle);
 }
 
 void ParticleSystem::OpenBirth()
@@ -523,21 +524,22 @@ void ParticleSystem::OpenBirth()
     if (_births.size() >= MOST_BIRTHS) {
         TakeNotedMotions();
     }
-    Birth birth = {.isWorld = space == ParticleSpace::WORLD,
-                   .pull = PullIn(PresentDrive(), space),
-                   .drag = drag,
-                   .shape = shape,
-                   .startSpeed = startSpeed,
-                   .startColor = startColor,
-                   .startSize = startSize,
-                   .startRotation = startRotation,
-                   .startSpin = startSpin,
-                   .drawsEach = shape.DrawCount() + DRAWS_AFTER_THE_SHAPE};
+    // Made where it is kept: a birth is large, and nearly every emission opens one.
+    Birth& birth = _births.emplace_back();
+    birth.isWorld = space == ParticleSpace::WORLD;
+    birth.pull = PullIn(PresentDrive(), space);
+    birth.drag = drag;
+    birth.shape = shape;
+    birth.startSpeed = startSpeed;
+    birth.startColor = startColor;
+    birth.startSize = startSize;
+    birth.startRotation = startRotation;
+    birth.startSpin = startSpin;
+    birth.drawsEach = shape.DrawCount() + DRAWS_AFTER_THE_SHAPE;
     if (birth.isWorld) {
         birth.toWorld = GetTransform().LocalToWorld();
         birth.rotation = GetTransform().Rotation();
     }
-    _births.push_back(birth);
     _isBirthOpen = true;
 }
 
