@@ -5,6 +5,9 @@
 #include "engine/scene/Scenes.h"
 #include "support/engine/EngineTest.h"
 
+#include <functional>
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -132,6 +135,32 @@ TEST_F(LifeCycle, ANewParentKeepsTheWorldPlaceOrTheLocalOne)
     EXPECT_TRUE(Math::Approximately(shell.transform.Position(), {0, 0, 1}));
     shell.SetSiblingIndex(-5);
     EXPECT_EQ(turret.SiblingIndex(), 1);
+}
+
+TEST_F(LifeCycle, EachLocalChangeAndEachMoveAboveReachTheWorldPlace)
+{
+    SceneObject& arm = SceneObject::Create("arm");
+    arm.transform.SetPosition({1, 2, 3});
+    SceneObject& hand = SceneObject::Create("hand");
+    hand.SetParent(&arm, Keep::LOCAL_PLACE);
+    const auto expectPlaced = [&](const char* after) {
+        const Transform& own = hand.transform;
+        const Matrix4 local = Math::Compose(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
+        EXPECT_EQ(own.LocalToWorld(), arm.transform.LocalToWorld() * local) << after;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a local position", [&] { hand.transform.SetLocalPosition({0, 0, 2}); }},
+        {"a local rotation", [&] { hand.transform.SetLocalEulerAngles({0, 90, 0}); }},
+        {"a local scale", [&] { hand.transform.SetLocalScale({1, 3, 1}); }},
+        {"a move above", [&] { arm.transform.SetEulerAngles({30, 0, 0}); }},
+        {"a local position set as it was", [&] { hand.transform.SetLocalPosition({0, 0, 2}); }},
+    };
+    expectPlaced("the start");
+    for (const auto& [after, change] : changes) {
+        change();
+        expectPlaced(after);
+    }
+    EXPECT_TRUE(Math::Approximately(hand.transform.Position(), arm.transform.TransformPoint({0, 0, 2})));
 }
 
 } // namespace
