@@ -5,6 +5,7 @@
 #include "base/object/Global.h"
 #include "base/object/InstanceCounter.h"
 #include "base/tasks/Scheduler.h"
+#include "base/tasks/WorkerPool.h"
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -31,10 +32,6 @@ constexpr char THREAD_FOLDER[] = "/proc/self/task";
 
 constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
 
-/// The threads of the game's own server are left out, by the name that its lanes give them: they keep the threads that
-/// their busiest moment took, which the game did not start.
-constexpr std::string_view SERVER_THREAD_NAME = "server-lane";
-
 int CountThreads()
 {
     std::error_code error;
@@ -42,7 +39,8 @@ int CountThreads()
     for (std::filesystem::directory_iterator entry(THREAD_FOLDER, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::optional<std::string> name = Files::TryRead(entry->path() / "comm");
-        if (!name || !name->starts_with(SERVER_THREAD_NAME)) {
+        // The worker pools' threads, the background work's and the game's own server's lanes, stay for the process.
+        if (!name || !name->starts_with(WorkerPool::THREAD_NAME_START)) {
             ++count;
         }
     }

@@ -2,9 +2,9 @@
 
 #include "base/Error.h"
 #include "base/log/Console.h"
+#include "base/tasks/WorkerPool.h"
 #include "server/http/HttpConnection.h"
 #include "server/http/IncomingRequest.h"
-#include "server/http/WorkerPool.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -32,6 +32,7 @@ constexpr size_t MAX_READING_CONNECTIONS = 256;
 /// The game's own requests are short: a few threads serve them as fast as the players' file lets them. A held poll
 /// takes its thread for as long as it is held, so polls have many.
 constexpr std::array<size_t, 3> LANE_THREADS = {8, 8, 128};
+constexpr std::string_view LANE_NAME = "server";
 
 constexpr int STALL_POLL_MILLISECONDS = 20;
 constexpr int LONGEST_WAIT_MILLISECONDS = 1000;
@@ -132,7 +133,7 @@ public:
     {
         url = fmt::format("{}://{}:{}/", _secureContext.valid() ? "https" : "http", LOOPBACK, PortOf(_socket));
         for (size_t lane = 0; lane < LANE_THREADS.size(); ++lane) {
-            _lanes[lane] = std::make_unique<WorkerPool>(LANE_THREADS[lane]);
+            _lanes[lane] = std::make_unique<WorkerPool>(LANE_NAME, LANE_THREADS[lane]);
         }
     }
 

@@ -1,7 +1,9 @@
 #include "base/tasks/Background.h"
 #include "base/tasks/Future.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace Base {
 namespace {
@@ -101,6 +103,18 @@ TEST_F(RoutineTest, BackgroundWorkTakesExactlyOneFrameInLockStep)
     EXPECT_FALSE(future.IsDone());
     RunFrame();
     EXPECT_EQ(future.Result(), 42);
+}
+
+TEST_F(RoutineTest, StoppedBackgroundWorkIsWaitedFor)
+{
+    std::atomic<bool> isDone = false;
+    StartRoutine(*owner, RunInBackground([&isDone] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        isDone = true;
+    }));
+    owner.Reset();
+    RunFrame();
+    EXPECT_TRUE(isDone);
 }
 
 } // namespace

@@ -1,10 +1,28 @@
-#include "server/http/WorkerPool.h"
+#include "base/tasks/WorkerPool.h"
 
+#include <algorithm>
 #include <pthread.h>
 
-namespace GameServer {
+namespace Base {
+namespace {
 
-WorkerPool::WorkerPool(size_t mostThreads) : _mostThreads(mostThreads) {}
+/// The longest thread name that the system keeps, without its ending zero.
+constexpr size_t MOST_THREAD_NAME_LENGTH = 15;
+
+std::string ThreadName(std::string_view name)
+{
+    std::string threadName(WorkerPool::THREAD_NAME_START);
+    threadName += name;
+    threadName.resize(std::min(threadName.size(), MOST_THREAD_NAME_LENGTH));
+    return threadName;
+}
+
+} // namespace
+
+WorkerPool::WorkerPool(std::string_view name, size_t mostThreads)
+    : _threadName(ThreadName(name)), _mostThreads(mostThreads)
+{
+}
 
 WorkerPool::~WorkerPool()
 {
@@ -33,7 +51,7 @@ void WorkerPool::Add(std::function<void()> job)
 
 void WorkerPool::Work()
 {
-    pthread_setname_np(pthread_self(), THREAD_NAME);
+    pthread_setname_np(pthread_self(), _threadName.c_str());
     std::unique_lock lock(_mutex);
     for (;;) {
         ++_idleThreads;
@@ -51,4 +69,4 @@ void WorkerPool::Work()
     }
 }
 
-} // namespace GameServer
+} // namespace Base
