@@ -146,13 +146,14 @@ std::span<OpenSpan> OpenHeighfield::Column(int x, int z)
 
 void OpenHeighfield::LinkNeighbours(OpenSpan& span, int x, int z)
 {
+    const Heights& own = HeightsOf(span);
     for (const int direction : {0, 2, 3, 1}) {
         // A span linked already takes no other, and the neighbours walked before it have mostly linked it already.
         if (span.HasNeighbour(direction)) {
             continue;
         }
         for (OpenSpan& other : Column(x + STEP_X[direction], z + STEP_Z[direction])) {
-            if (!other.isRemoved && IsNeigbours(span, other)) {
+            if (!other.isRemoved && IsNeigbours(own, other)) {
                 // A link that is replaced goes on both sides, or its other end would outlast a removal.
                 const int back = OpenSpan::Turn(direction, 2);
                 if (OpenSpan* replaced = other.Neighbour(back)) {
@@ -183,9 +184,8 @@ SpanPositions OpenHeighfield::OriginalPositions() const
     return {_spans, _originalPositions, _cells};
 }
 
-bool OpenHeighfield::IsNeigbours(const OpenSpan& span, const OpenSpan& potential) const
+bool OpenHeighfield::IsNeigbours(const Heights& own, const OpenSpan& potential) const
 {
-    const Heights& own = HeightsOf(span);
     const Heights& other = HeightsOf(potential);
     const float sharedHeadroom = std::min(own.ceil, other.ceil) - std::max(own.floor, other.floor);
     return std::abs(other.floor - own.floor) < _settings.stepHeight && sharedHeadroom >= _settings.deltaHeight;

@@ -64,7 +64,7 @@ private:
     const Heights& HeightsOf(const OpenSpan& span) const { return _heights[IndexOf(span)]; }
 
     /// Whether the floors differ by less than a step and the two free spaces overlap by the clearance at least.
-    bool IsNeigbours(const OpenSpan& span, const OpenSpan& potential) const;
+    bool IsNeigbours(const Heights& own, const OpenSpan& potential) const;
 
     /// Removed spans included. Empty outside the grid.
     std::span<OpenSpan> Column(int x, int z);
