@@ -154,11 +154,23 @@ SpanList WalkClockwise(OpenSpan& start, const SpanPositions& positions)
 void DetectContour(Region& region, const SpanPositions& positions)
 {
     // The outer contour comes first. Where it passes close to a hole, the walk round that would else stray onto it.
-    SpanList starts = region.borders;
-    StableSortBy(starts, [&](const OpenSpan* span) {
-        const SpanCell cell = positions.Cell(*span);
-        return std::pair(cell.z, cell.x);
-    });
+    // Row by row, each span's cell read once.
+    struct Start
+    {
+        SpanCell cell;
+        OpenSpan* span;
+    };
+    std::vector<Start> byCell;
+    byCell.reserve(region.borders.size());
+    for (OpenSpan* span : region.borders) {
+        byCell.push_back({positions.Cell(*span), span});
+    }
+    StableSortBy(byCell, [](const Start& start) { return std::pair(start.cell.z, start.cell.x); });
+    SpanList starts;
+    starts.reserve(byCell.size());
+    for (const Start& start : byCell) {
+        starts.push_back(start.span);
+    }
 
     SetMarks(starts, true);
     for (OpenSpan* start : starts) {
