@@ -32,7 +32,7 @@ void DataContainer::Store(DataType type, std::string_view key, DataValue value)
 
 const DataValue& DataContainer::Read(DataType type, std::string_view key)
 {
-    static constinit const DataValue NONE;
+    static const DataValue NONE;
     const DataValue* stored = _dataTypeToBox.GetOrAdd(type).Find(key);
     return stored ? *stored : NONE;
 }
@@ -40,6 +40,11 @@ const DataValue& DataContainer::Read(DataType type, std::string_view key)
 bool DataContainer::Contains(DataType type, std::string_view key)
 {
     return _dataTypeToBox.GetOrAdd(type).Contains(key);
+}
+
+void DataContainer::Clear()
+{
+    _dataTypeToBox.Clear();
 }
 
 void DataContainer::Erase(DataType type, std::string_view key)

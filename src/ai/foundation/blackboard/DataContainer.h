@@ -69,7 +69,7 @@ public:
     }
 
     /// Raises nothing, and keeps the listeners.
-    void Clear() { _dataTypeToBox.Clear(); }
+    void Clear();
 
     // For callers that learn the type at run time. The value must be of that type, or none.
     void Store(DataType type, std::string_view key, DataValue value);

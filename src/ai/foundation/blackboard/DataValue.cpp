@@ -7,6 +7,13 @@ template class std::variant<std::monostate, bool, int, unsigned, float, double, 
 
 namespace Quillon {
 
+DataValue::DataValue() = default;
+DataValue::DataValue(const DataValue& other) = default;
+DataValue::DataValue(DataValue&& other) noexcept = default;
+DataValue& DataValue::operator=(const DataValue& other) = default;
+DataValue& DataValue::operator=(DataValue&& other) noexcept = default;
+DataValue::~DataValue() = default;
+
 namespace {
 
 template <class T>

@@ -11,14 +11,30 @@
 
 namespace Quillon {
 
+using DataAlternatives = std::variant<std::monostate, bool, int, unsigned, float, double, std::string, Vector2, Vector3,
+                                      Color, Quaternion, Curve, Ref<Object>>;
+
 /// Anything that a blackboard or a symbol can hold. The first alternative is "none".
-using DataValue = std::variant<std::monostate, bool, int, unsigned, float, double, std::string, Vector2, Vector3, Color,
-                               Quaternion, Curve, Ref<Object>>;
+///
+/// Its construction, copy, move and destruction are defined once, in the optimised AI, and this header builds values
+/// only from what its templates are given. A variant's own are inline, and any of its constructors instantiates its
+/// destruction over every alternative, which each of the many files that read a value compiled again.
+class DataValue : public DataAlternatives
+{
+public:
+    using DataAlternatives::DataAlternatives;
+
+    DataValue();
+    DataValue(const DataValue& other);
+    DataValue(DataValue&& other) noexcept;
+    DataValue& operator=(const DataValue& other);
+    DataValue& operator=(DataValue&& other) noexcept;
+    ~DataValue();
+};
 
 } // namespace Quillon
 
-/// Made once, in the optimised AI, so that each of the many files that hold a value does not compile its copy, move and
-/// destruction again.
+/// The variant's other members, made once too.
 extern template class std::variant<std::monostate, bool, int, unsigned, float, double, std::string, Base::Vector2,
                                    Base::Vector3, Base::Color, Base::Quaternion, Base::Curve, Base::Ref<Base::Object>>;
 
@@ -80,7 +96,10 @@ struct DataTraits<T>
     using Value = Ref<T>;
     using Boxed = T;
 
-    static DataValue Pack(const Ref<T>& value) { return value ? DataValue(Ref<Object>(value)) : DataValue(); }
+    static DataValue Pack(const Ref<T>& value)
+    {
+        return value ? DataValue(std::in_place_type<Ref<Object>>, value) : DataValue();
+    }
     static Ref<T> Unpack(const DataValue& stored) { return static_cast<T*>(ObjectOf(stored)); }
 };
 
@@ -91,7 +110,11 @@ struct DataTraits<T>
     using Value = T;
     using Boxed = T;
 
-    static DataValue Pack(T value) { return static_cast<int>(value); }
+    static DataValue Pack(T value)
+    {
+        // Cast to a type that depends on T, so that the value is built only where an enumeration is packed.
+        return DataValue(std::in_place_type<int>, static_cast<std::underlying_type_t<T>>(value));
+    }
     static T Unpack(const DataValue& stored) { return static_cast<T>(DataTraits<int>::Unpack(stored)); }
 };
 
