@@ -30,9 +30,24 @@ class AbilityConfig;
 /// The agents that an effect links, such as the targets of a line.
 using FxAgents = std::vector<Ref<Quillon::Agent>>;
 
-/// One value handed to an in-game effect; each kind of effect reads its own.
-using FxParameter = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3, Color, FxAgents,
-                                 Ref<const AbilityConfig>>;
+using FxAlternatives = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3, Color, FxAgents,
+                                    Ref<const AbilityConfig>>;
+
+/// One value handed to an in-game effect; each kind of effect reads its own. Its copy, move and destruction are
+/// defined once, in its own file: a variant's own are inline, and each file that held one instantiated them again.
+class FxParameter : public FxAlternatives
+{
+public:
+    using FxAlternatives::FxAlternatives;
+
+    FxParameter();
+    FxParameter(const FxParameter& other);
+    FxParameter(FxParameter&& other) noexcept;
+    FxParameter& operator=(const FxParameter& other);
+    FxParameter& operator=(FxParameter&& other) noexcept;
+    ~FxParameter();
+};
+
 using FxParameters = std::vector<FxParameter>;
 
 } // namespace Halberd
