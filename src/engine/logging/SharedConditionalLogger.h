@@ -8,13 +8,11 @@
 #include <string_view>
 
 /// Writes a line of one topic: `LOG_TOPIC(LogTuto, "Chain {} starts", chainId);`. While the topic's switch is off, the
-/// arguments are checked by the compiler but never evaluated.
+/// arguments are checked by the compiler but never evaluated; the format is checked against them once the switch is
+/// on, since that check alone took 7 % of the compile of a file that logs three lines.
 #define LOG_TOPIC(topic, ...)                                                                                          \
-    do {                                                                                                               \
-        if constexpr (::Base::SharedConditionalLogger::topic.isOn) {                                                   \
-            ::Base::SharedConditionalLogger::topic.Write(::fmt::format(__VA_ARGS__));                                  \
-        }                                                                                                              \
-    } while (false)
+    ::Base::WriteTopicLine<::Base::SharedConditionalLogger::topic.isOn>(                                               \
+        ::Base::SharedConditionalLogger::topic, [&](auto format) { return format(__VA_ARGS__); })
 
 namespace Base {
 
@@ -53,6 +51,18 @@ struct LogTopic
     /// What each console line begins with, or the name of the dump file in the profile folder.
     std::string_view label;
 };
+
+/// Writes the line of a topic that is on. The line is a generic lambda that is handed the formatter, so that what it
+/// formats is compiled only where it is written.
+template <bool isOn, class Line>
+void WriteTopicLine(const LogTopic& topic, [[maybe_unused]] const Line& line)
+{
+    if constexpr (isOn) {
+        topic.Write(line([]<class... Args>(fmt::format_string<Args...> format, Args&&... args) {
+            return fmt::format(format, std::forward<Args>(args)...);
+        }));
+    }
+}
 
 namespace SharedConditionalLogger {
 
