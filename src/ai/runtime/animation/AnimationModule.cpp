@@ -68,6 +68,16 @@ void AnimationModule::ForAnimators(AnimatorChoice animatorId, FunctionRef<void(A
     }
 }
 
+void AnimationModule::LockTrigger(AnimationName parameter)
+{
+    _locked.Add(parameter.hash);
+}
+
+void AnimationModule::UnlockTrigger(AnimationName parameter)
+{
+    _locked.Remove(parameter.hash);
+}
+
 void AnimationModule::SetAnimationSpeed(float speed)
 {
     ForAnimators({}, [speed](Animator& animator) { animator.speed = speed; });
@@ -86,6 +96,11 @@ int AnimationModule::GetAnimatorId(const Animator& animator) const
 Animator* AnimationModule::GetAnimator(int animatorId) const
 {
     return HasIndex(Wrappers(), animatorId) ? At(Wrappers(), animatorId).animator.Get() : nullptr;
+}
+
+void AnimationModule::AddAnimator(AnimatorWrapper wrapper)
+{
+    Wrappers().push_back(std::move(wrapper));
 }
 
 void AnimationModule::RemoveAnimator(const AnimatorWrapper& wrapper)

@@ -53,8 +53,8 @@ public:
     void SetInteger(AnimationName parameter, int value, AnimatorChoice animatorId = {});
     void SetBool(AnimationName parameter, bool value, AnimatorChoice animatorId = {});
 
-    void LockTrigger(AnimationName parameter) { _locked.Add(parameter.hash); }
-    void UnlockTrigger(AnimationName parameter) { _locked.Remove(parameter.hash); }
+    void LockTrigger(AnimationName parameter);
+    void UnlockTrigger(AnimationName parameter);
     bool IsLocked(AnimationName parameter) const { return _locked.Contains(parameter.hash); }
 
     void SetAnimationSpeed(float speed);
@@ -66,7 +66,7 @@ public:
 
     /// Null when there is no such animator.
     Animator* GetAnimator(int animatorId) const;
-    void AddAnimator(AnimatorWrapper wrapper) { Wrappers().push_back(std::move(wrapper)); }
+    void AddAnimator(AnimatorWrapper wrapper);
 
     /// Removes the wrapper of the same animator. Throws when there is none.
     void RemoveAnimator(const AnimatorWrapper& wrapper);

@@ -65,6 +65,16 @@ bool Parangon::RemoveTag(std::string_view name)
     return tagCloud.Remove(name);
 }
 
+void Parangon::AddWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher)
+{
+    watchers.push_back(watcher);
+}
+
+void Parangon::RemoveWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher)
+{
+    RemoveFirst(watchers, watcher);
+}
+
 void Parangon::ReleaseAgent(Agent& agent)
 {
     for (const Ref<AbstractArchetypePropertyWatcher>& watcher : std::vector(watchers)) {

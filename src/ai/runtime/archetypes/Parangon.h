@@ -32,8 +32,8 @@ public:
     bool AddTag(std::string_view name);
     bool RemoveTag(std::string_view name);
 
-    void AddWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher) { watchers.push_back(watcher); }
-    void RemoveWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher) { RemoveFirst(watchers, watcher); }
+    void AddWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher);
+    void RemoveWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher);
 
     /// Has every watcher let go of the agent, and forgets the rules and the tags.
     void ReleaseAgent(Agent& agent);

@@ -64,4 +64,9 @@ void LayerEffectTracker::ForgetLayers()
     }
 }
 
+void LayerEffectTracker::Clear()
+{
+    _channels.Clear();
+}
+
 } // namespace Quillon

@@ -27,7 +27,7 @@ public:
 
     /// Has the next Update look every layer up again.
     void ForgetLayers();
-    void Clear() { _channels.Clear(); }
+    void Clear();
 
 private:
     struct Watch

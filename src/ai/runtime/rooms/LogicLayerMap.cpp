@@ -21,4 +21,14 @@ Ref<LogicLayer> LogicLayerMap::FindLayer(LogicLayerChannelEnum channel, const Ag
     return found ? *found : nullptr;
 }
 
+std::vector<LogicLayerChannelEnum> LogicLayerMap::Channels() const
+{
+    return _channelToLayers.Keys();
+}
+
+void LogicLayerMap::Clear()
+{
+    _channelToLayers.Clear();
+}
+
 } // namespace Quillon

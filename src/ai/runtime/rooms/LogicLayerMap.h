@@ -17,8 +17,8 @@ public:
     /// The first layer added to the channel that contains the agent's actor, or empty.
     Ref<LogicLayer> FindLayer(LogicLayerChannelEnum channel, const Agent& agent) const;
 
-    std::vector<LogicLayerChannelEnum> Channels() const { return _channelToLayers.Keys(); }
-    void Clear() { _channelToLayers.Clear(); }
+    std::vector<LogicLayerChannelEnum> Channels() const;
+    void Clear();
 
 private:
     OrderedMap<LogicLayerChannelEnum, std::vector<Ref<LogicLayer>>> _channelToLayers;

@@ -152,6 +152,11 @@ void Environment::RemoveAgent(Agent& agent)
     }
 }
 
+AgentList Environment::Agents() const
+{
+    return _agentIdToAgent.Values();
+}
+
 Ref<Agent> Environment::GetAgentBySceneObject(const SceneObject& object) const
 {
     for (const auto& [id, agent] : _agentIdToAgent) {
@@ -188,6 +193,11 @@ void Environment::RemoveSmartObject(SmartObject& smartObject)
 bool Environment::HasSmartObject(const SmartObject& smartObject) const
 {
     return _smartObjectIdToSO.Contains(smartObject.id);
+}
+
+std::vector<Ref<SmartObject>> Environment::SmartObjects() const
+{
+    return _smartObjectIdToSO.Values();
 }
 
 std::vector<Ref<SmartObject>> Environment::GetSmartObjectsByLayer(std::string_view layerName) const
@@ -248,6 +258,11 @@ void Environment::AddPheromone(const Ref<Pheromone>& newPheromone, float deltaRe
     if (_pheromoneIdToPheromone.TryAdd(newPheromone->id, newPheromone)) {
         proxy->RegisterPheromone(*newPheromone);
     }
+}
+
+std::vector<Ref<Pheromone>> Environment::Pheromones() const
+{
+    return _pheromoneIdToPheromone.Values();
 }
 
 void Environment::ClearPheromone(Vector3 position, float size)

@@ -108,7 +108,7 @@ public:
     void RemoveAgent(Agent& agent);
     bool HasAgent(const Agent& agent) const { return _agentIdToAgent.Contains(agent.id); }
     int NumAgents() const { return _agentIdToAgent.Size(); }
-    AgentList Agents() const { return _agentIdToAgent.Values(); }
+    AgentList Agents() const;
     Ref<Agent> GetAgentById(AgentId id) const { return _agentIdToAgent.GetOr(id, nullptr); }
     Ref<Agent> GetAgentByTag(std::string_view tag) const { return _tagToAgent.GetOr(tag, nullptr); }
     Ref<Agent> GetAgentBySceneObject(const SceneObject& object) const;
@@ -117,7 +117,7 @@ public:
     void AddSmartObject(const Ref<SmartObject>& smartObject);
     void RemoveSmartObject(SmartObject& smartObject);
     bool HasSmartObject(const SmartObject& smartObject) const;
-    std::vector<Ref<SmartObject>> SmartObjects() const { return _smartObjectIdToSO.Values(); }
+    std::vector<Ref<SmartObject>> SmartObjects() const;
     std::vector<Ref<SmartObject>> GetSmartObjectsByLayer(std::string_view layerName) const;
     Ref<SmartObject> GetSmartObjectById(uint32_t id) const { return _smartObjectIdToSO.GetOr(id, nullptr); }
     Ref<SmartObject> GetSmartObjectByTag(std::string_view tag) const { return _tagToSmartObject.GetOr(tag, nullptr); }
@@ -148,7 +148,7 @@ public:
     /// Removes those that lie closer than `size` to the position.
     void ClearPheromone(Vector3 position, float size);
     Ref<Pheromone> GetPheromone(uint32_t id) const { return _pheromoneIdToPheromone.GetOr(id, nullptr); }
-    std::vector<Ref<Pheromone>> Pheromones() const { return _pheromoneIdToPheromone.Values(); }
+    std::vector<Ref<Pheromone>> Pheromones() const;
 
     /// Limits the senses of the agents that are in no room.
     const std::shared_ptr<const Occluder>& GetOccluder() const { return _occluderRawMap; }
