@@ -252,7 +252,12 @@ Json ParseAnswer(std::string_view text)
 
 void ObjectSynchronizer::SyncObject(Object& model, std::string_view text)
 {
-    if (const Json answer = ParseAnswer(text); answer.IsObject()) {
+    SyncAnswer(model, ParseAnswer(text));
+}
+
+void ObjectSynchronizer::SyncAnswer(Object& model, Json answer)
+{
+    if (answer.IsObject()) {
         SyncMembers(model, answer.AsObject());
     }
 }

@@ -15,7 +15,10 @@ class ObjectSynchronizer : public Object
 
 public:
     /// A text that is not a JSON object changes nothing.
-    virtual void SyncObject(Object& model, std::string_view text);
+    void SyncObject(Object& model, std::string_view text);
+
+    /// The same for an answer that is parsed already.
+    virtual void SyncAnswer(Object& model, Json answer);
 
     /// Merges into a model or a plain record.
     void SyncMembers(DescribedValue target, const Json::Members& members);

@@ -71,7 +71,10 @@ Json ParseBody(std::string_view text)
 {
     try {
         Json body = Json::Parse(text, Json::Syntax::LENIENT);
-        return body.IsObject() ? body : Json();
+        if (!body.IsObject()) {
+            return {};
+        }
+        return body;
     } catch (const FormatError&) {
         return {};
     }
@@ -259,13 +262,14 @@ void NetworkService::RequestCallback()
     }
 
     ResponseInfo info = ResponseInfo::FromExchange(exchange.request->message, response);
-    const Verdict verdict = CheckSuccess(info);
+    Json body = response.outcome == HttpOutcome::FINISHED ? ParseBody(response.body) : Json();
+    const Verdict verdict = CheckSuccess(info, body);
     if (verdict == Verdict::RESENT) {
         return;
     }
     if (verdict == Verdict::SUCCESS && exchange.model) {
         Console::Guard("the merge of an answer",
-                       [&] { _objectSynchronizer->SyncObject(*exchange.model, response.body); });
+                       [&] { _objectSynchronizer->SyncAnswer(*exchange.model, std::move(body)); });
     }
     Finish(verdict == Verdict::SUCCESS, info.codeError);
 }
@@ -283,7 +287,7 @@ void NetworkService::Finish(bool success, int code)
     SendNext();
 }
 
-NetworkService::Verdict NetworkService::CheckSuccess(ResponseInfo& info)
+NetworkService::Verdict NetworkService::CheckSuccess(ResponseInfo& info, const Json& body)
 {
     const WebRequest& request = *_currentRequest->request;
     const HttpResponse& response = request.Response();
@@ -299,7 +303,7 @@ NetworkService::Verdict NetworkService::CheckSuccess(ResponseInfo& info)
             ResponseInfo back = info;
             Announce(back, ResponseResult::SUCCESS, &NetworkService::connectionBack);
         }
-        return CheckAnswer(info);
+        return CheckAnswer(info, body);
     case HttpOutcome::NO_ANSWER:
         Console::Log(fmt::format("Request {} : no connection", info.action));
         if (RetrySend(info, DELAY_RETRY)) {
@@ -324,11 +328,10 @@ NetworkService::Verdict NetworkService::CheckSuccess(ResponseInfo& info)
     return Fail(info, ResponseResult::CONNECTION_LOST, &NetworkService::networkError);
 }
 
-NetworkService::Verdict NetworkService::CheckAnswer(ResponseInfo& info)
+NetworkService::Verdict NetworkService::CheckAnswer(ResponseInfo& info, const Json& body)
 {
     const WebRequest& request = *_currentRequest->request;
     const HttpResponse& response = request.Response();
-    const Json body = ParseBody(response.body);
     if (const Json* details = body.Find("info"); details && details->IsObject()) {
         info.responseDataInfo = details->AsObject();
     }

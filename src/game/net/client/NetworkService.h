@@ -97,8 +97,8 @@ private:
 
     void RequestCallback();
     void Finish(bool success, int code);
-    Verdict CheckSuccess(ResponseInfo& info);
-    Verdict CheckAnswer(ResponseInfo& info);
+    Verdict CheckSuccess(ResponseInfo& info, const Json& body);
+    Verdict CheckAnswer(ResponseInfo& info, const Json& body);
     Verdict CheckAcceptedAnswer(ResponseInfo& info, const Json& body);
     Verdict Fail(ResponseInfo& info, ResponseResult result, ResultSignal signal);
     bool RetrySend(ResponseInfo& info, float delay);

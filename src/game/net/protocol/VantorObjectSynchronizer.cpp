@@ -7,9 +7,8 @@
 
 namespace Halberd {
 
-void VantorObjectSynchronizer::SyncObject(Object& model, std::string_view text)
+void VantorObjectSynchronizer::SyncAnswer(Object& model, Json parsed)
 {
-    Json parsed = Json::Parse(text, Json::Syntax::LENIENT);
     if (!parsed.IsObject()) {
         return;
     }

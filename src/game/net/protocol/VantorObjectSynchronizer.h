@@ -13,7 +13,7 @@ class VantorObjectSynchronizer final : public ObjectSynchronizer
     DECLARE_TYPE(VantorObjectSynchronizer, ObjectSynchronizer);
 
 public:
-    void SyncObject(Object& model, std::string_view text) override;
+    void SyncAnswer(Object& model, Json answer) override;
 
     /// The request that the next answer belongs to. Empty for the login.
     Ref<TesselRequest> currentRequest;
