@@ -105,12 +105,17 @@ bool IsGuidText(std::string_view text)
     return true;
 }
 
-bool IsJsonObject(std::string_view text)
+/// Null unless the text is a JSON object.
+Json ParseObject(std::string_view text)
 {
     try {
-        return Json::Parse(text).IsObject();
+        Json parsed = Json::Parse(text);
+        if (!parsed.IsObject()) {
+            return {};
+        }
+        return parsed;
     } catch (const FormatError&) {
-        return false;
+        return {};
     }
 }
 
@@ -352,13 +357,13 @@ public:
         if (gameEvent.name.empty()) {
             throw ArgumentError("A tracked event needs a name");
         }
-        if (!IsJsonObject(gameEvent.customDataJson)) {
+        const Json data = ParseObject(gameEvent.customDataJson);
+        if (!data.IsObject()) {
             throw ArgumentError("The data of the tracked event " + gameEvent.name + " is not a JSON object");
         }
         // The collector refuses a batch that holds a larger one.
         constexpr size_t MAX_NAME_BYTES = LocalOnlineServices::MAX_NAME_BYTES;
-        if (gameEvent.name.size() > MAX_NAME_BYTES ||
-            Json::Parse(gameEvent.customDataJson).ToText().size() > LocalOnlineServices::MAX_DATA_BYTES) {
+        if (gameEvent.name.size() > MAX_NAME_BYTES || data.ToText().size() > LocalOnlineServices::MAX_DATA_BYTES) {
             throw ArgumentError("The tracked event " + gameEvent.name.substr(0, MAX_NAME_BYTES) + " is too large");
         }
         const std::scoped_lock lock(_store->mutex);
