@@ -13,6 +13,10 @@ std::string ReadPublishedText(const Json& value)
         throw CastError("Expected a text but found null");
     }
     std::string text = ConvertTo<std::string>(value);
+    // Most texts hold no escape at all.
+    if (!Strings::Contains(text, "\\")) {
+        return text;
+    }
     for (const auto& [escape, character] : {std::pair("\\n", "\n"), {"\\r", "\r"}, {"\\t", "\t"}}) {
         text = Strings::Replace(text, escape, character);
     }
