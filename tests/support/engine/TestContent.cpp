@@ -26,6 +26,25 @@ void MountCached(std::vector<std::filesystem::path> roots, const std::string& na
     ThrowOnErrors(BuildContent({roots, BuildPath("test-content") / name, {"/proc/self/exe"}}));
 }
 
+/// The files of the game's content as the build left them. The tests only read that content, so a process walks its
+/// folders once, and each case's mount indexes the same listing.
+const std::vector<std::string>& BuiltContentPaths()
+{
+    static const std::vector<std::string> paths = FolderSource(BuildPath("content")).Paths();
+    return paths;
+}
+
+/// The game's content, listed once in a process.
+class BuiltContentSource final : public AssetSource
+{
+public:
+    std::vector<std::string> Paths() const override { return BuiltContentPaths(); }
+    std::string Read(const std::string& path) const override { return _folder.Read(path); }
+
+private:
+    FolderSource _folder{BuildPath("content")};
+};
+
 } // namespace
 
 Compilers& TestCompilers()
@@ -52,7 +71,7 @@ void MountEngineContent()
 
 void MountGameContent()
 {
-    Global<AssetLibrary>().MountFolder(BuildPath("content"));
+    Global<AssetLibrary>().Mount(New<AssetCollection>(std::make_unique<BuiltContentSource>()));
 }
 
 BuildResult ScratchContent::Build(const OrderedMap<std::string, std::string>& textsByPath)

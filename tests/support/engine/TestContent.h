@@ -21,7 +21,8 @@ void MountTestContent(std::string_view folder);
 /// Mounts content/engine/ alone.
 void MountEngineContent();
 
-/// Mounts all of content/, which the build compiles for the tests of the game and the server.
+/// Mounts all of content/, which the build compiles for the tests of the game and the server. No test changes it, so
+/// a process lists its files once.
 void MountGameContent();
 
 /// Sources that a test writes itself, in a temporary folder.
