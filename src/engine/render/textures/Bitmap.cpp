@@ -54,16 +54,106 @@ Bitmap::Bitmap(Vector2Int size, Color fill) : _size(size)
 
 namespace {
 
-/// Reads the header, and throws for what is no PNG file or too large a picture.
-void BeginReading(png_image& png, std::string_view bytes)
+/// libpng ends a read or a write that fails by jumping back to where it began, which throws with the message kept here.
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message)
 {
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        throw FormatError(fmt::format("Not a PNG picture: {}", png.message));
-    }
-    if (png.width > Bitmap::MAX_SIDE || png.height > Bitmap::MAX_SIDE) {
-        throw FormatError("The PNG picture is too large");
-    }
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
 }
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+/// libpng's state while it reads one file from memory. It reads through libpng's full interface rather than its simple
+/// one, which cannot leave out the stream's Adler-32: each chunk's CRC already covers the same bytes, and the sum took
+/// nearly half of decoding the game's art.
+class PngReading
+{
+public:
+    explicit PngReading(std::string_view bytes)
+        : _unread(bytes),
+          _png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &_message, &OnPngError, &OnPngWarning)),
+          _info(_png ? png_create_info_struct(_png) : nullptr)
+    {
+        if (!_info) {
+            png_destroy_read_struct(&_png, nullptr, nullptr);
+            throw std::bad_alloc();
+        }
+        png_set_read_fn(_png, this, &ReadFromMemory);
+        png_set_benign_errors(_png, 1);
+        png_set_option(_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+    ~PngReading() { png_destroy_read_struct(&_png, &_info, nullptr); }
+
+    /// Reads up to the picture's data, and throws for what is no PNG file or too large a picture.
+    Vector2Int ReadHeader()
+    {
+        if (setjmp(png_jmpbuf(_png))) {
+            throw FormatError(fmt::format("Not a PNG picture: {}", _message));
+        }
+        png_read_info(_png, _info);
+        const png_uint_32 width = png_get_image_width(_png, _info);
+        const png_uint_32 height = png_get_image_height(_png, _info);
+        if (width > Bitmap::MAX_SIDE || height > Bitmap::MAX_SIDE) {
+            throw FormatError("The PNG picture is too large");
+        }
+        return {static_cast<int>(width), static_cast<int>(height)};
+    }
+
+    /// Decodes the picture of ReadHeader's size into `pixels`, from the bottom row up, whatever its channels, depth and
+    /// interlacing, as 8-bit sRGB with alpha.
+    void ReadPixels(std::span<Pixel> pixels, Vector2Int size)
+    {
+        std::vector<png_bytep> rows(static_cast<size_t>(size.y));
+        for (int row = 0; row < size.y; ++row) {
+            rows[size.y - 1 - row] = reinterpret_cast<png_bytep>(&pixels[static_cast<size_t>(row) * size.x]);
+        }
+        if (setjmp(png_jmpbuf(_png))) {
+            throw FormatError(fmt::format("The PNG picture is damaged: {}", _message));
+        }
+        SetUpConversions();
+        png_read_image(_png, rows.data());
+    }
+
+private:
+    static void ReadFromMemory(png_structp png, png_bytep data, size_t length)
+    {
+        std::string_view& unread = static_cast<PngReading*>(png_get_io_ptr(png))->_unread;
+        if (length > unread.size()) {
+            png_error(png, "read beyond end of data");
+        }
+        std::copy_n(unread.begin(), length, data);
+        unread.remove_prefix(length);
+    }
+
+    /// Palettes, grey and fewer bits become 8-bit channels, transparency alpha. 16-bit channels are taken as linear
+    /// unless the file says otherwise, as libpng's simple interface takes them, and brought to sRGB like the rest.
+    void SetUpConversions()
+    {
+        const png_byte colorType = png_get_color_type(_png, _info);
+        const bool sixteenBits = png_get_bit_depth(_png, _info) == 16;
+        png_set_expand(_png);
+        if ((colorType & PNG_COLOR_MASK_COLOR) == 0) {
+            png_set_gray_to_rgb(_png);
+        }
+        png_set_alpha_mode_fixed(_png, PNG_ALPHA_PNG, sixteenBits ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
+        if (sixteenBits) {
+            png_set_scale_16(_png);
+        }
+        if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(_png, _info, PNG_INFO_tRNS) == 0) {
+            png_set_add_alpha(_png, 0xff, PNG_FILLER_AFTER);
+        }
+        png_set_alpha_mode_fixed(_png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+        png_set_interlace_handling(_png);
+        png_read_update_info(_png, _info);
+    }
+
+    std::string_view _unread;
+    std::string _message;
+    png_structp _png;
+    png_infop _info;
+};
 
 /// Walks the chunks that follow the signature, each a length, a type, its data and the checksum of type and data, up
 /// to the last.
@@ -102,15 +192,6 @@ void CheckChunks(std::string_view bytes)
     }
 }
 
-/// libpng ends a write that fails by jumping back to where it began, which throws with the message kept here.
-[[noreturn]] void OnWriteError(png_structp png, png_const_charp message)
-{
-    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-    png_longjmp(png, 1);
-}
-
-void OnWriteWarning(png_structp, png_const_charp) {}
-
 void AppendToBytes(png_structp png, png_bytep data, size_t length)
 {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
@@ -123,25 +204,17 @@ void FlushNothing(png_structp) {}
 
 Vector2Int Bitmap::CheckPng(std::string_view bytes)
 {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const ScopeExit release([&] { png_image_free(&png); });
-    BeginReading(png, bytes);
+    PngReading reading(bytes);
+    const Vector2Int size = reading.ReadHeader();
     CheckChunks(bytes);
-    return {static_cast<int>(png.width), static_cast<int>(png.height)};
+    return size;
 }
 
 Bitmap Bitmap::FromPng(std::string_view bytes)
 {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const ScopeExit release([&] { png_image_free(&png); });
-    BeginReading(png, bytes);
-
-    png.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(Vector2Int(png.width, png.height));
-    if (!png_image_finish_read(&png, nullptr, bitmap._pixels.data(), 0, nullptr)) {
-        throw FormatError(fmt::format("The PNG picture is damaged: {}", png.message));
-    }
-    bitmap.FlipRows();
+    PngReading reading(bytes);
+    Bitmap bitmap(reading.ReadHeader());
+    reading.ReadPixels(bitmap._pixels, bitmap._size);
     return bitmap;
 }
 
@@ -154,7 +227,7 @@ std::string Bitmap::ToPng(PngEffort effort) const
     constexpr int QUICK_DEFLATE_LEVEL = 3;
     std::string bytes;
     std::string message;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, &OnWriteError, &OnWriteWarning);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, &OnPngError, &OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     const ScopeExit release([&] { png_destroy_write_struct(&png, &info); });
     if (!info) {
