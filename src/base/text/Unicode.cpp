@@ -4,6 +4,7 @@
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
 
+#include <algorithm>
 #include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
@@ -32,14 +33,25 @@ char AsciiLower(char character)
     return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
 }
 
+/// The length of the run of ASCII characters that begins the text.
+std::size_t AsciiRun(std::string_view text)
+{
+    const auto end = std::ranges::find_if(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    return static_cast<std::size_t>(end - text.begin());
+}
+
 std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32), char (*mapAscii)(char))
 {
     std::string mapped;
     mapped.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();) {
-        if (static_cast<unsigned char>(text[offset]) < 0x80) {
-            mapped += mapAscii(text[offset]);
-            ++offset;
+        // A run of ASCII is copied whole and then changed where it lies.
+        if (const std::size_t run = AsciiRun(text.substr(offset)); run > 0) {
+            const std::size_t start = mapped.size();
+            mapped.append(text, offset, run);
+            std::ranges::transform(mapped.begin() + static_cast<std::ptrdiff_t>(start), mapped.end(),
+                                   mapped.begin() + static_cast<std::ptrdiff_t>(start), mapAscii);
+            offset += run;
         } else {
             Utf8::Append(mapped, map(Utf8::Next(text, offset)));
         }
