@@ -59,13 +59,15 @@ const SampleFiles& SampleFiles::OfTheBuild()
     return files;
 }
 
-const Json& SampleFiles::Document(std::string_view path) const
+SampleFiles::SampleFiles(ConfigFiles texts) : _texts(std::move(texts))
 {
-    if (const std::unique_ptr<const Json>* document = _documentsByPath.Find(path)) {
-        return **document;
+    // The files that the sample reads as documents, each read by several parsers.
+    for (const std::string_view path :
+         {CONSTANT_CONFIG_RESOURCES_PATH, ITEM_CONFIG_RESOURCES_PATH, SOLDIER_ECO_INFO_RESOURCES_PATH,
+          SOLDIER_ABILITIES_RESOURCES_PATH, SOLDIER_CONFIG_RESOURCES_PATH, SOLDIER_INFO_RESOURCES_PATH,
+          STAT_DEFINE_RESOURCES_PATH}) {
+        _documentsByPath.Add(std::string(path), Json::Parse(Text(path)));
     }
-    auto document = std::make_unique<const Json>(Json::Parse(Text(path)));
-    return *_documentsByPath.Add(std::string(path), std::move(document));
 }
 
 TextTable ReadSampleTexts(const CultureInfoEx& culture)

@@ -39,8 +39,8 @@ using ConfigFiles = OrderedMap<std::string, std::string>;
 /// The configuration files that the build has made.
 ConfigFiles ReadSampleFiles();
 
-/// The build's configuration files, each read once in a process and parsed the first time it is asked for: the files do
-/// not change while the tests run, and parsing them again was most of what a short case did. Every case still builds
+/// The build's configuration files, read and parsed once in a process: the files do not change while the tests run, and
+/// parsing them again was most of what a short case did. Nothing of it changes once made, and every case still builds
 /// models of its own from the documents, so no case sees what another has changed.
 class SampleFiles
 {
@@ -48,19 +48,18 @@ public:
     /// The files of the build, read the first time that a process asks for them.
     static const SampleFiles& OfTheBuild();
 
-    explicit SampleFiles(ConfigFiles texts) : _texts(std::move(texts)) {}
+    explicit SampleFiles(ConfigFiles texts);
     SampleFiles(const SampleFiles&) = delete;
     SampleFiles& operator=(const SampleFiles&) = delete;
 
     /// By resource path, as ConfigHelper names them. Throws for a file that the build has not made.
     const std::string& Text(std::string_view path) const { return _texts.At(path); }
-    const Json& Document(std::string_view path) const;
+    /// One of the files that the sample reads as documents. Throws for any other.
+    const Json& Document(std::string_view path) const { return _documentsByPath.At(path); }
 
 private:
     ConfigFiles _texts;
-
-    // Each document apart, as a later one must not move those that cases are reading.
-    mutable OrderedMap<std::string, std::unique_ptr<const Json>> _documentsByPath;
+    OrderedMap<std::string, Json> _documentsByPath;
 };
 
 /// All the texts that the build has made for a culture.
