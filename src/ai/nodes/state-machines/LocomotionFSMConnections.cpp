@@ -1,5 +1,7 @@
 #include "ai/nodes/state-machines/LocomotionFSMConnections.h"
 
+#include "ai/foundation/graph/Graph.h"
+
 namespace Quillon {
 
 void DestinationReachedFSMConnection::Initialize()

@@ -1,5 +1,6 @@
 #include "ai/nodes/trees/LocomotionNodes.h"
 
+#include "ai/foundation/graph/Graph.h"
 #include "ai/nodes/trees/TreeOperands.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/locomotion/NavigationModule.h"

@@ -1,6 +1,7 @@
 #include "ai/runtime/agents/AgentExtension.h"
 
 #include "ai/foundation/debug/AnimatorExtension.h"
+#include "ai/foundation/graph/Graph.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/brains/BehaviourModule.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ai/foundation/graph/Graph.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/locomotion/LayerEffectTracker.h"
 #include "ai/runtime/locomotion/SpeedController.h"
@@ -10,6 +9,10 @@ namespace Quillon {
 
 class BodyModule;
 class RoomManager;
+template <class T>
+class Graph;
+template <class T>
+class GraphNode;
 
 /// Moves an agent: it takes move, look-at and path orders, runs the engine and the actor on every frame, and keeps the
 /// agent's pose, room and logic layers up to date. It needs a BodyModule beside it.

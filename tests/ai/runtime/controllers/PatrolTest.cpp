@@ -1,4 +1,5 @@
 #include "ai/AiTypes.h"
+#include "ai/foundation/graph/Graph.h"
 #include "ai/nodes/state-machines/FSMLibrary.h"
 #include "ai/runtime/locomotion/LocomotionModule.h"
 #include "ai/runtime/modules/MailboxModule.h"
