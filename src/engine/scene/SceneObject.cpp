@@ -346,11 +346,15 @@ void SceneObject::MarkSubtreeChanged()
 void SceneObject::RefreshActivity()
 {
     // All flags are right before the first hook runs. A hook may change them again: each Refresh looks for itself.
-    std::vector<Ref<Component>> affected;
+    // A hook that changes this object's activity again finds the kept list taken, and makes one of its own.
+    const Ref<SceneObject> keep = this;
+    std::vector<Ref<Component>> affected = std::exchange(_affected, {});
     PropagateActivity(affected);
     for (const Ref<Component>& component : affected) {
         component->Refresh();
     }
+    affected.clear();
+    _affected = std::move(affected);
 }
 
 void SceneObject::PropagateActivity(std::vector<Ref<Component>>& affected)

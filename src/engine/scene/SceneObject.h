@@ -246,6 +246,10 @@ private:
     Scene* _scene = nullptr;
     std::vector<Ref<SceneObject>> _children;
     std::vector<Ref<Component>> _components;
+
+    /// Empty between changes of activity, and kept so that switching a pooled object on and off allocates nothing.
+    std::vector<Ref<Component>> _affected;
+
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDying = false;

@@ -16,14 +16,15 @@ void StateMachineWatcher::SetHearingEvery(Object& listener, bool isHearing)
 
 void StateMachineWatcher::SetHearing(const Hearing& hearing, bool isHearing)
 {
-    if (Contains(_hearings, hearing) == isHearing) {
+    const int index = IndexOf(_hearings, hearing);
+    if ((index >= 0) == isHearing) {
         return;
     }
     const int change = isHearing ? 1 : -1;
     if (isHearing) {
         _hearings.push_back(hearing);
     } else {
-        RemoveFirst(_hearings, hearing);
+        RemoveAt(_hearings, index);
     }
 
     // What is heard changes only with the first listener of a state, or the last.
