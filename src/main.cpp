@@ -251,8 +251,9 @@ void Launch(const Options& options, FunctionRef<void()> run)
         offscreenWindow = OpenOffscreenWindowInBackground();
     }
     RegisterGameTypes(Global<TypeRegistry>());
-    MountContent(options);
+    // The server's thread reads its rules from the content's folder, not the mounted content, and begins meanwhile.
     SetUpServer(options);
+    MountContent(options);
     SetUpPlatformServices(options);
     SetUpScreen(options, std::move(offscreenWindow));
     ApplySamplePresets();
