@@ -113,6 +113,10 @@ public:
             throw FormatError(fmt::format("The PNG picture is damaged: {}", _message));
         }
         SetUpConversions();
+        // The rows are the bitmap's own: a layout that the conversions left wider than 8-bit RGBA would overrun them.
+        if (png_get_rowbytes(_png, _info) != static_cast<size_t>(size.x) * sizeof(Pixel)) {
+            throw FormatError("The PNG picture is damaged: its rows are not of 8-bit RGBA");
+        }
         png_read_image(_png, rows.data());
     }
 
