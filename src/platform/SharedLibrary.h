@@ -26,6 +26,15 @@ private:
     std::string _purpose;
 };
 
+/// A table of a library's functions: a struct of the SharedLibrary and of its LIBRARY_FUNCTIONs. It is made at its
+/// first use and stays, unchanged, for the rest of the process, so that any thread may call through it.
+template <class Table>
+const Table& LibraryTable()
+{
+    static const Table table;
+    return table;
+}
+
 } // namespace Engine
 
 /// A member of a table of a library's functions: the function of this name, of the declaration in the library's header.

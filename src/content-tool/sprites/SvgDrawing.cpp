@@ -18,7 +18,7 @@ constexpr std::string_view UNPAINTABLE[] = {"<text", "<use", "<image", "<clipPat
 
 /// The functions of SDL's image library, and of SDL that it links, that a drawing calls. They are opened with the first
 /// drawing painted, not with the program, as SDL is with the first window (see SdlWindow).
-struct SdlLibrary
+struct SdlImageLibrary
 {
     SharedLibrary library{"libSDL2_image-2.0.so.0", "Drawings cannot be painted"};
 
@@ -30,12 +30,9 @@ struct SdlLibrary
     LIBRARY_FUNCTION(library, SDL_ConvertPixels);
 };
 
-/// The library stays open for the rest of the process, and its table never changes once made, so that drawings may be
-/// painted on any thread.
-const SdlLibrary& Sdl()
+const SdlImageLibrary& SdlImage()
 {
-    static const SdlLibrary library;
-    return library;
+    return LibraryTable<SdlImageLibrary>();
 }
 
 /// Replaces each `$name`, which runs to the end of its value.
@@ -90,19 +87,19 @@ Vector2 SvgDrawing::Size() const
 
 Bitmap SvgDrawing::Paint(Vector2Int pixelSize) const
 {
-    SDL_RWops* stream = Sdl().SDL_RWFromConstMem(_text.data(), Count(_text));
-    SDL_Surface* surface = Sdl().IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y);
-    Sdl().SDL_RWclose(stream);
+    SDL_RWops* stream = SdlImage().SDL_RWFromConstMem(_text.data(), Count(_text));
+    SDL_Surface* surface = SdlImage().IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y);
+    SdlImage().SDL_RWclose(stream);
     if (!surface) {
-        throw FormatError(fmt::format("the drawing cannot be painted: {}", Sdl().SDL_GetError()));
+        throw FormatError(fmt::format("the drawing cannot be painted: {}", SdlImage().SDL_GetError()));
     }
-    const ScopeExit release([surface] { Sdl().SDL_FreeSurface(surface); });
+    const ScopeExit release([surface] { SdlImage().SDL_FreeSurface(surface); });
 
     // The painter rounds its own way, and may come out a pixel larger or smaller.
     Bitmap picture(pixelSize);
-    Sdl().SDL_ConvertPixels(std::min(surface->w, pixelSize.x), std::min(surface->h, pixelSize.y),
-                            surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
-                            picture.Pixels().data(), pixelSize.x * static_cast<int>(sizeof(Pixel)));
+    SdlImage().SDL_ConvertPixels(std::min(surface->w, pixelSize.x), std::min(surface->h, pixelSize.y),
+                                 surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                                 picture.Pixels().data(), pixelSize.x * static_cast<int>(sizeof(Pixel)));
     picture.FlipRows();
     return picture;
 }

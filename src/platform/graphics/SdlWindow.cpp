@@ -42,12 +42,9 @@ struct SdlLibrary
     LIBRARY_FUNCTION(library, SDL_GL_SwapWindow);
 };
 
-/// The library stays open for the rest of the process, and its table never changes once made, so that a window may be
-/// opened on any thread.
 const SdlLibrary& Sdl()
 {
-    static const SdlLibrary library;
-    return library;
+    return LibraryTable<SdlLibrary>();
 }
 
 void StartVideo(SdlWindow::Kind kind)

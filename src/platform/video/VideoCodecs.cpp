@@ -78,12 +78,9 @@ struct VideoLibraries
     LIBRARY_FUNCTION(swscale, sws_scale_frame);
 };
 
-/// The libraries stay open for the rest of the process, and their table never changes once made, so that any thread
-/// may read a video.
 const VideoLibraries& Video()
 {
-    static const VideoLibraries libraries;
-    return libraries;
+    return LibraryTable<VideoLibraries>();
 }
 
 void FreeIo(AVIOContext* io)

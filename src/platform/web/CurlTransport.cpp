@@ -40,12 +40,9 @@ struct CurlLibrary
     LIBRARY_FUNCTION(library, curl_slist_free_all);
 };
 
-/// The library stays open for the rest of the process, and its table never changes once made, so that any thread may
-/// send.
 const CurlLibrary& Curl()
 {
-    static const CurlLibrary library;
-    return library;
+    return LibraryTable<CurlLibrary>();
 }
 
 /// Shared by the transport and its transfers, so that they may be destroyed in any order.

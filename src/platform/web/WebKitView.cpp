@@ -92,11 +92,9 @@ struct WebKitLibraries
     LIBRARY_FUNCTION(library, g_type_check_instance_is_a);
 };
 
-/// The libraries stay open for the rest of the process, and their table never changes once made.
 const WebKitLibraries& WebKit()
 {
-    static const WebKitLibraries libraries;
-    return libraries;
+    return LibraryTable<WebKitLibraries>();
 }
 
 /// The toolkit's checked casts call its type functions; these views know what they made.

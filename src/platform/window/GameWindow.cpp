@@ -32,11 +32,9 @@ struct SdlLibrary
     LIBRARY_FUNCTION(library, SDL_PollEvent);
 };
 
-/// The library stays open for the rest of the process, and its table never changes once made.
 const SdlLibrary& Sdl()
 {
-    static const SdlLibrary library;
-    return library;
+    return LibraryTable<SdlLibrary>();
 }
 
 class DesktopClipboard final : public Clipboard

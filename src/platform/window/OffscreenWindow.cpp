@@ -18,12 +18,9 @@ struct SdlLibrary
     LIBRARY_FUNCTION(library, SDL_TLSCleanup);
 };
 
-/// The library stays open for the rest of the process, and its table never changes once made, so that any thread may
-/// read it.
 const SdlLibrary& Sdl()
 {
-    static const SdlLibrary library;
-    return library;
+    return LibraryTable<SdlLibrary>();
 }
 
 } // namespace
