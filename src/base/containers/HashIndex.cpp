@@ -15,6 +15,17 @@ void HashIndex::Append(std::size_t hash, int position)
     Place({Mix(hash), position});
 }
 
+void HashIndex::Reserve(int count)
+{
+    std::size_t slotCount = std::max(FIRST_SLOT_COUNT, _slots.size());
+    while (static_cast<std::size_t>(std::max(count - 1, 0)) * 2 >= slotCount) {
+        slotCount *= 2;
+    }
+    if (slotCount > _slots.size()) {
+        Resize(slotCount);
+    }
+}
+
 void HashIndex::Remove(int position)
 {
     std::size_t freed = 0;
@@ -44,8 +55,12 @@ void HashIndex::Place(Slot entry)
 
 void HashIndex::Grow()
 {
-    const std::size_t count = std::max(FIRST_SLOT_COUNT, _slots.size() * 2);
-    for (const Slot& entry : std::exchange(_slots, std::vector<Slot>(count))) {
+    Resize(std::max(FIRST_SLOT_COUNT, _slots.size() * 2));
+}
+
+void HashIndex::Resize(std::size_t slotCount)
+{
+    for (const Slot& entry : std::exchange(_slots, std::vector<Slot>(slotCount))) {
         if (entry.position != NOT_FOUND) {
             Place(entry);
         }

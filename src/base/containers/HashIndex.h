@@ -33,6 +33,9 @@ public:
     /// Records the entry that was appended to the list; `position` is the number of entries before it.
     void Append(std::size_t hash, int position);
 
+    /// Makes room for `count` entries in all, so that appending up to that many grows nothing.
+    void Reserve(int count);
+
     /// Forgets an entry and moves the positions behind it up by one, as the list does.
     void Remove(int position);
 
@@ -52,6 +55,7 @@ private:
     std::size_t Next(std::size_t slot) const { return (slot + 1) & (_slots.size() - 1); }
     void Place(Slot entry);
     void Grow();
+    void Resize(std::size_t slotCount);
 
     std::vector<Slot> _slots;
 };

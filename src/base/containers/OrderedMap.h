@@ -3,6 +3,7 @@
 #include "base/containers/HashIndex.h"
 #include "base/containers/Keys.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -115,6 +116,21 @@ public:
         return Append(Key(key), Value());
     }
 
+    /// Makes room for `count` entries in all, so that adding up to that many moves no entry and grows no index.
+    void Reserve(int count)
+    {
+        _entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
+        if (count <= UNINDEXED_SIZE) {
+            return;
+        }
+
+        const bool indexed = !_index.IsEmpty();
+        _index.Reserve(count);
+        if (!indexed) {
+            IndexFrom(0);
+        }
+    }
+
     /// False if the key was not there.
     bool Remove(KeyView<Key> key)
     {
@@ -186,12 +202,19 @@ private:
     Value& Append(Key key, Value value)
     {
         _entries.push_back(Entry{std::move(key), std::move(value)});
-        if (!_index.IsEmpty() || Size() > UNINDEXED_SIZE) {
-            for (int position = _index.IsEmpty() ? 0 : Size() - 1; position < Size(); ++position) {
-                _index.Append(HashKey(KeyAt(position)), position);
-            }
+        if (!_index.IsEmpty()) {
+            IndexFrom(Size() - 1);
+        } else if (Size() > UNINDEXED_SIZE) {
+            IndexFrom(0);
         }
         return _entries.back().value;
+    }
+
+    void IndexFrom(int first)
+    {
+        for (int position = first; position < Size(); ++position) {
+            _index.Append(HashKey(KeyAt(position)), position);
+        }
     }
 
     std::vector<Entry> _entries;

@@ -63,6 +63,7 @@ public:
     bool on_object_end(std::size_t count, Status&)
     {
         Json::Members members;
+        members.Reserve(static_cast<int>(count));
         for (std::size_t left = count; left > 0; --left) {
             members.Set(std::move(_keys[_keys.size() - left]), std::move(_values[_values.size() - left]));
         }

@@ -44,7 +44,10 @@ std::string_view WithoutExtension(std::string_view path)
 
 AssetCollection::AssetCollection(std::unique_ptr<AssetSource> source) : _source(std::move(source))
 {
-    for (std::string& path : _source->Paths()) {
+    std::vector<std::string> paths = _source->Paths();
+    // Each file is found by its path and by its path without the extension.
+    _filesByKey.Reserve(static_cast<int>(paths.size()) * 2);
+    for (std::string& path : paths) {
         if (Extension(path).empty()) {
             continue;
         }

@@ -47,6 +47,43 @@ TEST(OrderedMapTest, MapAndSetAgreeWithAPlainListUnderRandomEdits)
     EXPECT_EQ(set.Values(), expected);
 }
 
+TEST(OrderedMapTest, ReservingAtAnySizeKeepsEveryKeyFoundInOrder)
+{
+    struct Case
+    {
+        int before;
+        int reserved;
+        int after;
+    };
+    // Below, at and above the size from which the map is indexed, and reserving less than it holds.
+    const std::vector<Case> cases{{0, 3, 5}, {3, 20, 30}, {8, 9, 1}, {12, 40, 50}, {20, 4, 10}, {0, 100, 100}};
+
+    for (const Case& test : cases) {
+        OrderedMap<std::string, int> map;
+        std::vector<std::string> expected;
+        const auto add = [&](int value) {
+            expected.push_back("key" + std::to_string(value));
+            map.Add(expected.back(), value);
+        };
+        for (int value = 0; value < test.before; ++value) {
+            add(value);
+        }
+        map.Reserve(test.reserved);
+        for (int value = test.before; value < test.before + test.after; ++value) {
+            add(value);
+        }
+        map.Remove("key1");
+        RemoveFirst(expected, std::string("key1"));
+
+        EXPECT_EQ(map.Keys(), expected) << test.before << " then " << test.reserved;
+        for (const std::string& key : expected) {
+            ASSERT_TRUE(map.Contains(key)) << key << " after " << test.before << " then " << test.reserved;
+        }
+        EXPECT_FALSE(map.Contains("key1"));
+        EXPECT_THROW(map.Add(expected.back(), 0), ArgumentError);
+    }
+}
+
 TEST(ListsTest, IndicesAreChecked)
 {
     std::vector list{1, 2};
