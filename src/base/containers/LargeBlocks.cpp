@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 
-/// The most that freed blocks may hold while they wait to be used again.
-constexpr std::size_t RETAINED_BYTES = std::size_t{128} << 20;
+/// The most that freed blocks may hold while they wait to be used again: every array of a large bake, so that none
+/// of them is mapped and cleared afresh for the next. A floor of 40 x 40 obstacles takes 184 MB of them.
+constexpr std::size_t RETAINED_BYTES = std::size_t{256} << 20;
 
 std::size_t RoundUpToHugePages(std::size_t bytes)
 {

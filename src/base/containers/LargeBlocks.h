@@ -14,7 +14,7 @@ namespace Base {
 /// from the heap.
 void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment);
 
-/// Takes the size and the alignment that the block was allocated with. A mapped block waits, with others up to 128 MB
+/// Takes the size and the alignment that the block was allocated with. A mapped block waits, with others up to 256 MB
 /// in all, for the next request that it holds without being twice as large, as the heap keeps what it is given back:
 /// the next bake asks for arrays of the sizes that this one frees.
 void FreeLargeBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept;
