@@ -3,8 +3,10 @@
 #include "base/Error.h"
 #include "base/text/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
@@ -54,6 +56,65 @@ File WriteAndKeepOpen(const Path& path, Opening opening, std::string_view bytes,
     return file;
 }
 
+using FolderStream = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+bool IsFolder(int folder, const dirent& entry)
+{
+    if (entry.d_type != DT_UNKNOWN) {
+        return entry.d_type == DT_DIR;
+    }
+    // Some file systems leave the kind out of the listing.
+    struct stat status{};
+    return fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsFile(int folder, const dirent& entry)
+{
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+        return entry.d_type == DT_REG;
+    }
+    struct stat status{};
+    return fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Takes the descriptor of the folder at `prefix` beneath `root`. Walking by descriptor, the system looks no path up
+/// from the root again, and no path object is made for each entry.
+void AddFiles(int descriptor, const Path& root, const std::string& prefix, std::vector<std::string>& files)
+{
+    const FolderStream folder(fdopendir(descriptor), closedir);
+    if (!folder) {
+        const int error = errno;
+        close(descriptor);
+        Fail("list", root / prefix, error);
+    }
+
+    const int folderDescriptor = dirfd(folder.get());
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder.get());
+        if (!entry) {
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        if (IsFolder(folderDescriptor, *entry)) {
+            const std::string path = prefix + std::string(name);
+            const int inner = openat(folderDescriptor, entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (inner < 0) {
+                Fail("list", root / path);
+            }
+            AddFiles(inner, root, path + '/', files);
+        } else if (IsFile(folderDescriptor, *entry)) {
+            files.push_back(prefix + std::string(name));
+        }
+    }
+    if (errno != 0) {
+        Fail("list", root / prefix);
+    }
+}
+
 } // namespace
 
 std::string Read(const Path& path)
@@ -93,6 +154,21 @@ std::optional<std::string> TryRead(const Path& path)
 std::string ReadText(const Path& path)
 {
     return std::string(Utf8::SkipByteOrderMark(Read(path)));
+}
+
+std::vector<std::string> ListFiles(const Path& folder)
+{
+    std::vector<std::string> files;
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return files;
+        }
+        Fail("list", folder);
+    }
+    AddFiles(descriptor, folder, "", files);
+    std::ranges::sort(files);
+    return files;
 }
 
 void Write(const Path& path, std::string_view bytes, Access access)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole files in and out. Every failure is a FileError that names the file and the reason.
 namespace Base::Files {
@@ -18,6 +19,10 @@ std::optional<std::string> TryRead(const std::filesystem::path& path);
 
 /// Without a byte-order mark.
 std::string ReadText(const std::filesystem::path& path);
+
+/// Every file beneath a folder, by its path from the folder with slashes between folders, in the order of their bytes.
+/// A link counts as what it leads to, but no linked folder is gone into. A folder that does not exist holds none.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
 /// Who may read a file that a writer creates.
 enum class Access

@@ -58,4 +58,24 @@ TEST(FilesTest, AFileOfTheOwnersIsTheirsAloneFromItsFirstByteAndAnOlderOneIsMade
     Files::MakePrivate(folder / "missing");
 }
 
+TEST(FilesTest, ListsEveryFileBeneathAFolderInOrderAndFollowsNoLinkedFolder)
+{
+    using std::filesystem::create_directory_symlink;
+    const Testing::TemporaryFolder folder;
+    for (const char* path : {"b.json", "Scenes/Arena/floor.yaml", "a.txt", "Scenes/hub.yaml", ".hidden"}) {
+        Files::Write(folder / path, "");
+    }
+    std::filesystem::create_directories(folder / "Empty");
+    create_symlink(folder / "a.txt", folder / "Scenes/link.txt");
+    create_symlink(folder / "gone.txt", folder / "broken.txt");
+    // Gone into, the link would list the tree again and again.
+    create_directory_symlink(folder.Path(), folder / "Scenes/Arena/loop");
+
+    const std::vector<std::string> expected = {
+        ".hidden", "Scenes/Arena/floor.yaml", "Scenes/hub.yaml", "Scenes/link.txt", "a.txt", "b.json"};
+    EXPECT_EQ(Files::ListFiles(folder.Path()), expected);
+    EXPECT_TRUE(Files::ListFiles(folder / "Missing").empty());
+    EXPECT_TRUE(Files::ListFiles(folder / "a.txt").empty());
+}
+
 } // namespace Base
