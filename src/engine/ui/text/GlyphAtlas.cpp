@@ -15,9 +15,13 @@ constexpr Color CLEAR_WHITE(1, 1, 1, 0);
 Bitmap ToBitmap(const GlyphBitmap& glyph)
 {
     Bitmap bitmap(Vector2Int(glyph.width, glyph.height) + 2 * RIM, CLEAR_WHITE);
+    const std::span<Pixel> pixels = bitmap.Pixels();
+    // The glyph's rows run down from its top, the bitmap's up from its bottom.
     for (int row = 0; row < glyph.height; ++row) {
+        const auto from = glyph.coverage.begin() + row * glyph.width;
+        const auto to = pixels.begin() + (RIM + glyph.height - 1 - row) * bitmap.Width() + RIM;
         for (int column = 0; column < glyph.width; ++column) {
-            bitmap.At(RIM + column, RIM + glyph.height - 1 - row).a = glyph.coverage[row * glyph.width + column];
+            to[column].a = from[column];
         }
     }
     return bitmap;
