@@ -1,6 +1,7 @@
 #include "base/json/Json.h"
 #include "base/text/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -66,14 +67,22 @@ private:
             text = mended;
         }
         _text += '"';
-        for (const char character : text) {
-            if (character == '"' || character == '\\' || static_cast<unsigned char>(character) < ' ') {
-                WriteEscape(character);
-            } else {
-                _text += character;
+        // The runs between the characters to escape go in whole.
+        for (auto start = text.begin(); start != text.end();) {
+            const auto special = std::find_if(start, text.end(), IsEscaped);
+            _text.append(start, special);
+            if (special == text.end()) {
+                break;
             }
+            WriteEscape(*special);
+            start = special + 1;
         }
         _text += '"';
+    }
+
+    static bool IsEscaped(char character)
+    {
+        return character == '"' || character == '\\' || static_cast<unsigned char>(character) < ' ';
     }
 
     void WriteEscape(char character)
