@@ -6,6 +6,8 @@
 #include "content-tool/EngineCompilers.h"
 #include "engine/assets/AssetLibrary.h"
 
+#include <memory>
+
 namespace Testing {
 
 using namespace ContentTool;
@@ -19,12 +21,22 @@ void ThrowOnErrors(const BuildResult& result)
     }
 }
 
-void MountCached(std::vector<std::filesystem::path> roots, const std::string& name)
+/// The files of a folder, listed once: the folder holds what the build made, which no case changes.
+class ListedSource final : public AssetSource
 {
-    TestCompilers();
-    roots.push_back(SourcePath("content/engine"));
-    ThrowOnErrors(BuildContent({roots, BuildPath("test-content") / name, {"/proc/self/exe"}}));
-}
+public:
+    ListedSource(std::filesystem::path folder, const std::vector<std::string>& paths)
+        : _folder(std::move(folder)), _paths(paths)
+    {
+    }
+
+    std::vector<std::string> Paths() const override { return _paths; }
+    std::string Read(const std::string& path) const override { return _folder.Read(path); }
+
+private:
+    FolderSource _folder;
+    const std::vector<std::string>& _paths;
+};
 
 /// The files of the game's content as the build left them. The tests only read that content, so a process walks its
 /// folders once, and each case's mount indexes the same listing.
@@ -34,16 +46,29 @@ const std::vector<std::string>& BuiltContentPaths()
     return paths;
 }
 
-/// The game's content, listed once in a process.
-class BuiltContentSource final : public AssetSource
+/// The listings of the test content that this process has built and checked, by output folder. No case changes its
+/// sources, so the first case to mount a folder builds and checks it, and the later ones mount what that build made.
+/// An entry, once made, never changes, and each lies apart so that a later one moves none.
+OrderedMap<std::string, std::unique_ptr<const std::vector<std::string>>>& CheckedTestContent()
 {
-public:
-    std::vector<std::string> Paths() const override { return BuiltContentPaths(); }
-    std::string Read(const std::string& path) const override { return _folder.Read(path); }
+    static OrderedMap<std::string, std::unique_ptr<const std::vector<std::string>>> listingsByFolder;
+    return listingsByFolder;
+}
 
-private:
-    FolderSource _folder{BuildPath("content")};
-};
+void MountCached(std::vector<std::filesystem::path> roots, const std::string& name)
+{
+    TestCompilers();
+    const std::filesystem::path output = BuildPath("test-content") / name;
+    auto& checked = CheckedTestContent();
+    if (const auto* paths = checked.Find(output.string())) {
+        Global<AssetLibrary>().Mount(New<AssetCollection>(std::make_unique<ListedSource>(output, **paths)));
+        return;
+    }
+
+    roots.push_back(SourcePath("content/engine"));
+    ThrowOnErrors(BuildContent({roots, output, {"/proc/self/exe"}}));
+    checked.Add(output.string(), std::make_unique<const std::vector<std::string>>(FolderSource(output).Paths()));
+}
 
 } // namespace
 
@@ -71,7 +96,8 @@ void MountEngineContent()
 
 void MountGameContent()
 {
-    Global<AssetLibrary>().Mount(New<AssetCollection>(std::make_unique<BuiltContentSource>()));
+    Global<AssetLibrary>().Mount(
+        New<AssetCollection>(std::make_unique<ListedSource>(BuildPath("content"), BuiltContentPaths())));
 }
 
 BuildResult ScratchContent::Build(const OrderedMap<std::string, std::string>& textsByPath)

@@ -15,10 +15,12 @@ using namespace Engine;
 /// The engine's compilers. Add those of the AI or the game before compiling their sources.
 ContentTool::Compilers& TestCompilers();
 
-/// Compiles what has changed in tests/content/<folder> and mounts it. Throws with the check's errors.
+/// Compiles what has changed in tests/content/<folder> and mounts it. Throws with the check's errors. No test changes
+/// those sources, so a process builds and checks a folder with the first case that mounts it, and later cases mount
+/// what that build made.
 void MountTestContent(std::string_view folder);
 
-/// Mounts content/engine/ alone.
+/// Mounts content/engine/ alone, built and checked once in a process as MountTestContent's folders are.
 void MountEngineContent();
 
 /// Mounts all of content/, which the build compiles for the tests of the game and the server. No test changes it, so
