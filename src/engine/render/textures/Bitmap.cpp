@@ -52,6 +52,12 @@ Bitmap::Bitmap(Vector2Int size, Color fill) : _size(size)
     }
 }
 
+Bitmap::Bitmap(const Bitmap& other) = default;
+Bitmap::Bitmap(Bitmap&& other) noexcept = default;
+Bitmap& Bitmap::operator=(const Bitmap& other) = default;
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept = default;
+Bitmap::~Bitmap() = default;
+
 namespace {
 
 /// libpng ends a read or a write that fails by jumping back to where it began, which throws with the message kept here.

@@ -61,6 +61,13 @@ public:
 
     Bitmap() = default;
     explicit Bitmap(Vector2Int size, Color fill = Color::CLEAR);
+    // The pixels' allocator is not the standard one, so a vector of them is let go one pixel at a time unless the
+    // optimised engine does it: these are defined in its own file.
+    Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap();
 
     /// Throws a FormatError for anything but a whole PNG file.
     static Bitmap FromPng(std::string_view bytes);
