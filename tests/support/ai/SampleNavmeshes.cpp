@@ -2,35 +2,66 @@
 
 #include "ai/foundation/graph/EdgeConnections.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 namespace Testing {
 namespace {
 
 using namespace Quillon;
 
-void BindIfAdjoining(Graph<Polygon>& graph, const Ref<GraphNode<Polygon>>& from, const Ref<GraphNode<Polygon>>& to)
+/// A side of a polygon, by the corners it runs from and to.
+using SideKey = std::array<float, 6>;
+
+SideKey KeyOf(Vector3 from, Vector3 to)
 {
-    const Polygon& a = *from->content;
-    const Polygon& b = *to->content;
-    if (Math::Distance(a.center, b.center) > a.extends + b.extends) {
-        return;
-    }
-    for (int input = 0; input < a.NumCorners(); ++input) {
-        for (int output = 0; output < b.NumCorners(); ++output) {
-            if (a.Corner(input) == b.Corner(output + 1) && a.Corner(input + 1) == b.Corner(output)) {
-                graph.BindNodes(from, to, 1.0f, New<PolygonEdgeConnection>(input, output));
-            }
-        }
-    }
+    return {from.x, from.y, from.z, to.x, to.y, to.z};
 }
 
+/// Where an earlier polygon's side meets one of the next polygon's run the other way.
+struct Adjoining
+{
+    int earlier = 0;
+    int input = 0;
+    int output = 0;
+
+    auto operator<=>(const Adjoining&) const = default;
+};
+
+/// Two polygons adjoin where a side of one runs the other way along a side of the other. The sides are found by their
+/// corners rather than by trying every earlier polygon, since an arena has hundreds, and the edges are bound in the
+/// order that trying each would give.
 Ref<NavigationMesh> JoinPolygons(const std::vector<std::vector<Vector3>>& outlines)
 {
     const auto graph = New<Graph<Polygon>>(false);
+    std::multimap<SideKey, std::pair<int, int>> polygonAndCornerBySide;
     for (const std::vector<Vector3>& outline : outlines) {
         const auto node = New<GraphNode<Polygon>>(New<Polygon>(outline));
         node->content->ComputeEdgesData();
-        for (const Ref<GraphNode<Polygon>>& earlier : graph->Nodes()) {
-            BindIfAdjoining(*graph, earlier, node);
+        const Polygon& polygon = *node->content;
+
+        std::vector<Adjoining> adjoinings;
+        for (int output = 0; output < polygon.NumCorners(); ++output) {
+            const auto [first, last] =
+                polygonAndCornerBySide.equal_range(KeyOf(polygon.Corner(output + 1), polygon.Corner(output)));
+            for (auto side = first; side != last; ++side) {
+                adjoinings.push_back({side->second.first, side->second.second, output});
+            }
+        }
+        std::ranges::sort(adjoinings);
+        for (const Adjoining& adjoining : adjoinings) {
+            const Ref<GraphNode<Polygon>>& earlier = graph->Nodes()[static_cast<std::size_t>(adjoining.earlier)];
+            const Polygon& other = *earlier->content;
+            if (Math::Distance(other.center, polygon.center) <= other.extends + polygon.extends) {
+                graph->BindNodes(earlier, node, 1.0f, New<PolygonEdgeConnection>(adjoining.input, adjoining.output));
+            }
+        }
+
+        const int index = graph->NumNodes();
+        for (int input = 0; input < polygon.NumCorners(); ++input) {
+            polygonAndCornerBySide.emplace(KeyOf(polygon.Corner(input), polygon.Corner(input + 1)),
+                                           std::pair(index, input));
         }
         graph->AddNode(node);
     }
