@@ -54,6 +54,8 @@ void Untag(OrderedMap<std::string, Ref<T>>& tagged, const std::string& tag, cons
 
 } // namespace
 
+Environment::Environment(int sceneLayer) : Environment(DEFAULT_SIZE, sceneLayer) {}
+
 Environment::Environment(float size, int sceneLayer)
     : layer(sceneLayer),
       proxy(New<AiThreadDecorator>(size)),

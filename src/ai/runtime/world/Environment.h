@@ -62,7 +62,7 @@ public:
     Signal<SmartObject&> smartObjectRemoved;
     Signal<AbstractNavigationSupport&> navmeshAdded;
 
-    explicit Environment(int sceneLayer) : Environment(DEFAULT_SIZE, sceneLayer) {}
+    explicit Environment(int sceneLayer);
 
     /// The size is the first extent of the sensors' octrees.
     Environment(float size, int sceneLayer);
