@@ -9,7 +9,8 @@ set(HALBERD_FLAGS
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     # Clang 19 warns inside libstdc++ 12's std::stable_sort.
     -Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
+# No build id: it is a hash of the whole program, which every link would compute and nothing here reads.
+add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed LINKER:--build-id=none)
 
 if(HALBERD_SANITIZERS)
     list(APPEND HALBERD_FLAGS -fsanitize=${HALBERD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
