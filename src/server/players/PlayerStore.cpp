@@ -2,6 +2,7 @@
 
 #include "base/files/Files.h"
 #include "base/log/Console.h"
+#include "base/object/ScopeExit.h"
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
@@ -54,9 +55,19 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(nullptr,
 
 PlayerStore::~PlayerStore() = default;
 
-void PlayerStore::Transact(FunctionRef<void()> work)
+void PlayerStore::Transact(FunctionRef<void()> work, Durability durability)
 {
     const std::scoped_lock lock(_mutex);
+    // In a journal written ahead, a commit that does not wait for the disk still comes before every later one, and
+    // the next that waits brings it to the disk too.
+    if (durability == Durability::LATER) {
+        Run("PRAGMA synchronous = NORMAL");
+    }
+    const ScopeExit restore([&] {
+        if (durability == Durability::LATER) {
+            sqlite3_exec(_database.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        }
+    });
     Run("BEGIN IMMEDIATE");
     try {
         work();

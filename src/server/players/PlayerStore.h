@@ -11,6 +11,18 @@ struct sqlite3_stmt;
 
 namespace GameServer {
 
+/// When a transaction's changes are on the disk.
+enum class Durability
+{
+    /// When it returns.
+    AT_COMMIT,
+
+    /// With the next transaction that is on the disk at its commit, or when the file closes. A crash of the process
+    /// loses none of it, a crash of the machine may lose what came since: for what nothing reads back as it runs, such
+    /// as the events that the collector keeps, so that their batches do not each wait for the disk.
+    LATER,
+};
+
 /// The players, in an SQLite file. Of a device's identifier and a session's secret it keeps only hashes. Failures are
 /// FileErrors.
 class PlayerStore
@@ -21,9 +33,9 @@ public:
     PlayerStore& operator=(const PlayerStore&) = delete;
     ~PlayerStore();
 
-    /// Runs `work` while no other thread does. When this returns its changes are on the disk; when it throws there are
-    /// none. Everything below must be called inside one.
-    void Transact(FunctionRef<void()> work);
+    /// Runs `work` while no other thread does. When this returns its changes are stored, and reach the disk as
+    /// `durability` says; when it throws there are none. Everything below must be called inside one.
+    void Transact(FunctionRef<void()> work, Durability durability = Durability::AT_COMMIT);
 
     std::optional<PlayerRecord> FindByDevice(std::string_view guid) const;
     std::optional<PlayerRecord> FindBySession(std::string_view secret) const;

@@ -91,15 +91,19 @@ HttpResponse CollectorRoutes::Post(const HttpMessage& request)
     }
     const std::vector<Event> events = ReadBatch(request);
     int kept = 0;
-    _store.Transact([&] {
-        for (const Event& event : events) {
-            if (_store.Run("SELECT 1 FROM collected_events WHERE id = ?", {event.id})) {
-                continue;
+    // Batches come every few frames, and nothing reads them back while the server runs.
+    _store.Transact(
+        [&] {
+            for (const Event& event : events) {
+                if (_store.Run("SELECT 1 FROM collected_events WHERE id = ?", {event.id})) {
+                    continue;
+                }
+                _store.Run("INSERT INTO collected_events (id, record) VALUES (?, ?)",
+                           {event.id, Record(event).ToText()});
+                ++kept;
             }
-            _store.Run("INSERT INTO collected_events (id, record) VALUES (?, ?)", {event.id, Record(event).ToText()});
-            ++kept;
-        }
-    });
+        },
+        Durability::LATER);
     return JsonResponse(Json::Members{{"received", static_cast<int>(events.size())}, {"kept", kept}});
 }
 
