@@ -95,6 +95,11 @@ DesktopNotifications::DesktopNotifications(fs::path folder, std::unique_ptr<Noti
     Global<FrameLoop>().Add(FramePhase::INPUT, {this, &DesktopNotifications::Update});
 }
 
+DesktopNotifications::~DesktopNotifications()
+{
+    Console::Guard("saving the scheduled notifications", [this] { SaveIfDue(); });
+}
+
 void DesktopNotifications::MarkLaunchedFrom(int id)
 {
     for (Notification& delivered : _delivered) {
@@ -102,7 +107,7 @@ void DesktopNotifications::MarkLaunchedFrom(int id)
             delivered.notificationOpened = NotificationOpenStatus::OPENED;
         }
     }
-    Save();
+    SaveLater();
 }
 
 void DesktopNotifications::Register(RegistrationCallback action, bool registerForRemote)
@@ -129,7 +134,7 @@ void DesktopNotifications::LocalNotificationNow(const Notification& notification
     now.id = ++_lastId;
     now.time = Time::LocalNow();
     Deliver(std::move(now), true);
-    Save();
+    SaveLater();
 }
 
 void DesktopNotifications::ScheduleLocalNotification(const Notification& notification)
@@ -138,26 +143,26 @@ void DesktopNotifications::ScheduleLocalNotification(const Notification& notific
     scheduled.id = ++_lastId;
     scheduled.notificationOpened = NotificationOpenStatus::UNKNOWN;
     _scheduled.push_back(std::move(scheduled));
-    Save();
+    SaveLater();
 }
 
 void DesktopNotifications::CancelLocalNotification(const Notification& notification)
 {
     std::erase_if(_scheduled, [id = notification.id](const Notification& scheduled) { return scheduled.id == id; });
-    Save();
+    SaveLater();
 }
 
 void DesktopNotifications::CancelLocalNotifications()
 {
     _scheduled.clear();
-    Save();
+    SaveLater();
 }
 
 void DesktopNotifications::ClearLocalNotifications()
 {
     _delivered.clear();
     _display->WithdrawAll();
-    Save();
+    SaveLater();
 }
 
 void DesktopNotifications::ClearRemoteNotifications()
@@ -172,6 +177,7 @@ void DesktopNotifications::AreNotificationsEnabled(EnabledCallback callback)
 
 void DesktopNotifications::Update()
 {
+    SaveIfDue();
     DeliverDue(true);
     for (const int id : _display->TakeClicked()) {
         MarkLaunchedFrom(id);
@@ -201,7 +207,7 @@ void DesktopNotifications::DeliverDue(bool isShown)
         }
     }
     if (isChanged) {
-        Save();
+        SaveLater();
     }
 }
 
@@ -251,8 +257,11 @@ void DesktopNotifications::Load()
     }
 }
 
-void DesktopNotifications::Save() const
+void DesktopNotifications::SaveIfDue()
 {
+    if (!std::exchange(_isSaveDue, false)) {
+        return;
+    }
     create_directories(_folder);
     const Json store = Json::Members{
         {"lastId", _lastId},

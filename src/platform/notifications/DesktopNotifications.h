@@ -23,6 +23,7 @@ public:
     /// Keeps its files in `folder`. `pushServiceUrl` may be empty, for no push service.
     DesktopNotifications(std::filesystem::path folder, std::unique_ptr<NotificationDisplay> display,
                          const std::string& pushServiceUrl);
+    ~DesktopNotifications() override;
 
     /// The game was opened from the delivered notification of this id.
     void MarkLaunchedFrom(int id);
@@ -55,7 +56,10 @@ private:
     void OnMessage(const PushMessage& message);
 
     void Load();
-    void Save() const;
+    /// The game cancels and schedules several at once, and each save waits for the disk: what changed is saved once,
+    /// at the next frame or as the game closes.
+    void SaveLater() { _isSaveDue = true; }
+    void SaveIfDue();
 
     std::filesystem::path _folder;
     std::unique_ptr<NotificationDisplay> _display;
@@ -66,6 +70,7 @@ private:
     std::vector<Notification> _delivered;
     std::vector<Notification> _remote;
     int _lastId = 0;
+    bool _isSaveDue = false;
 };
 
 } // namespace Engine

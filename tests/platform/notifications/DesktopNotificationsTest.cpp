@@ -39,6 +39,8 @@ class DesktopNotificationsTest : public EngineTest
 protected:
     DesktopNotifications& Launch(std::string pushUrl = {})
     {
+        // One game at a time: the one before saves what it changed as it closes.
+        _notifications.reset();
         auto display = std::make_unique<RecordingDisplay>();
         _display = display.get();
         _notifications = std::make_unique<DesktopNotifications>(_folder.Path(), std::move(display), pushUrl);
@@ -97,6 +99,19 @@ TEST_F(DesktopNotificationsTest, WhatFellDueWhileClosedIsDeliveredUnseenAtTheNex
     // Ids go on from run to run, so that the one of a cancelled notification is never given again.
     later.ScheduleLocalNotification(Reminder("SPVP_ENDING", 60));
     EXPECT_GT(later.GetScheduledNotifications().back().id, lastId);
+}
+
+TEST_F(DesktopNotificationsTest, WhatChangedIsOnTheDiskFromTheNextFrameOn)
+{
+    DesktopNotifications& notifications = Launch();
+    notifications.ScheduleLocalNotification(Reminder("FREE_GATCHA", 3600));
+    notifications.CancelLocalNotifications();
+    notifications.ScheduleLocalNotification(Reminder("PVE_ENERGY", 60));
+    RunFrames();
+
+    // As a second process would find the profile while the game still runs.
+    const DesktopNotifications onTheDisk(_folder.Path(), std::make_unique<RecordingDisplay>(), "");
+    EXPECT_EQ(EnumIds(onTheDisk.GetScheduledNotifications()), std::vector<std::string>{"PVE_ENERGY"});
 }
 
 TEST_F(DesktopNotificationsTest, AReminderThatRepeatsIsShownOnceAndMovesToItsNextBeat)
