@@ -151,6 +151,33 @@ TEST_F(Heightfield, ATerrainGivesItsHeightsButNotItsCliffOrWhatTheMaskHides)
     }
 }
 
+TEST_F(Heightfield, EachTrimRemovesTheSpansThatLackedANeighbourBeforeIt)
+{
+    Testing::FloorPlan plan(30, 24);
+    plan.AddObstacle({8, 8}, {3, 2}, 0);
+    plan.AddObstacle({20, 14}, {4, 3}, 35);
+    plan.generator->BuildNavMesh({plan.root});
+    for (int step = 0; step < 3; ++step) {
+        plan.generator->Step();
+    }
+    ASSERT_EQ(plan.generator->Message(), "Trim borders.");
+    OpenHeighfield& field = *plan.generator->GetOpenHeighfield();
+    const auto isRemoved = [](const OpenSpan* span) { return span->isRemoved; };
+
+    // Rings go one at a time, also where an obstacle's corner leaves one span between two others' edges.
+    for (int ring = 0; ring < 6; ++ring) {
+        std::vector<const OpenSpan*> edge;
+        std::vector<const OpenSpan*> inner;
+        for (const OpenSpan& span : field.Spans()) {
+            (span.NumNeighbours() < 4 ? edge : inner).push_back(&span);
+        }
+        ASSERT_FALSE(edge.empty()) << "ring " << ring;
+        field.Trimspans();
+        EXPECT_TRUE(std::ranges::all_of(edge, isRemoved)) << "ring " << ring;
+        EXPECT_TRUE(std::ranges::none_of(inner, isRemoved)) << "ring " << ring;
+    }
+}
+
 TEST_F(Heightfield, ARampLeadsOntoADeck)
 {
     Testing::FloorPlan plan(30, 20);

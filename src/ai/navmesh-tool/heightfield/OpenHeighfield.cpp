@@ -84,16 +84,32 @@ void OpenHeighfield::LinkNeighboursSpans()
 
 void OpenHeighfield::Trimspans()
 {
-    // The edge is that of before the call, so it is found whole before any of it goes.
-    std::vector<OpenSpan*> edge;
-    for (OpenSpan& span : Spans()) {
-        if (span.NumNeighbours() < 4) {
-            edge.push_back(&span);
+    // The edge is that of before the call, so it is found whole before any of it goes. The first call walks every span
+    // for it. Once a ring has gone, every span left that lacks a neighbour lost its link to that ring, as it had all
+    // four before, so the next edge is the spans beside the ring: the calls after the first walk only those.
+    if (!_isNextEdgeFound) {
+        for (OpenSpan& span : Spans()) {
+            if (span.NumNeighbours() < 4) {
+                _nextEdge.push_back(&span);
+            }
         }
     }
-    for (OpenSpan* span : edge) {
+    std::vector<OpenSpan*> beside;
+    for (OpenSpan* span : _nextEdge) {
+        for (OpenSpan* neighbour : span->Neighbours()) {
+            if (neighbour && !neighbour->isMarked) {
+                neighbour->isMarked = true;
+                beside.push_back(neighbour);
+            }
+        }
         span->Destroy();
     }
+    for (OpenSpan* span : beside) {
+        span->isMarked = false;
+    }
+    std::erase_if(beside, [](const OpenSpan* span) { return span->isRemoved; });
+    _nextEdge = std::move(beside);
+    _isNextEdgeFound = true;
 }
 
 void OpenHeighfield::BorderDetection()

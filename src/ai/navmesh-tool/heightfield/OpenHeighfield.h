@@ -21,7 +21,7 @@ public:
     /// Also removes the spans that have fewer than two links when their column's turn comes.
     void LinkNeighboursSpans();
 
-    /// Removes one ring of spans from every edge.
+    /// Removes one ring of spans from every edge. Repeated calls follow one another, with no other step between them.
     void Trimspans();
     void BorderDetection();
     void ComputeDistanceField();
@@ -89,6 +89,10 @@ private:
     LargeVector<int> _columnStarts;
     LargeVector<OpenSpan*> _orderedSpan;
     int _maxBorderDist = 0;
+
+    /// The spans that the next trim removes, once a trim has found them.
+    std::vector<OpenSpan*> _nextEdge;
+    bool _isNextEdgeFound = false;
 };
 
 } // namespace Quillon
