@@ -60,6 +60,11 @@ void MixDown(std::string_view data, uint16_t channels, std::vector<int16_t>& sam
     }
 }
 
+std::string ToBytes(const std::vector<int16_t>& samples)
+{
+    return {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(int16_t)};
+}
+
 std::string Chunk(std::string_view id, const void* data, size_t size)
 {
     const uint32_t storedSize = static_cast<uint32_t>(size);
@@ -70,9 +75,15 @@ std::string Chunk(std::string_view id, const void* data, size_t size)
 
 } // namespace
 
-Ref<AudioClip> AudioClip::FromWave(std::string_view bytes)
+AssetList AudioClip::Read(AssetFile file)
 {
-    std::string_view chunks = FindChunk(bytes, "RIFF");
+    const Ref<TextAsset> wave = New<TextAsset>(std::move(file.bytes));
+    return {FromWave(wave, wave->Bytes())};
+}
+
+Ref<AudioClip> AudioClip::FromWave(Ref<const TextAsset> file, std::string_view wave)
+{
+    std::string_view chunks = FindChunk(wave, "RIFF");
     if (!chunks.starts_with("WAVE")) {
         throw FormatError("This is not a wave file");
     }
@@ -85,27 +96,33 @@ Ref<AudioClip> AudioClip::FromWave(std::string_view bytes)
     }
 
     const std::string_view data = FindChunk(chunks, "data");
-    std::vector<int16_t> samples(data.size() / sizeof(int16_t) / format.channels);
+    const int sampleRate = static_cast<int>(format.sampleRate);
     if (format.channels == 1) {
-        // Every sound of the game's own is mono, and its banks hold seconds of them: read in one copy.
-        std::memcpy(samples.data(), data.data(), samples.size() * sizeof(int16_t));
-    } else {
-        MixDown(data, format.channels, samples);
+        // Every sound of the game's own is mono, and its banks hold seconds of them: played where they lie.
+        const size_t wholeSamples = data.size() / sizeof(int16_t);
+        return New<AudioClip>(std::move(file), data.substr(0, wholeSamples * sizeof(int16_t)), sampleRate);
     }
-    return New<AudioClip>(std::move(samples), static_cast<int>(format.sampleRate));
+    std::vector<int16_t> samples(data.size() / sizeof(int16_t) / format.channels);
+    MixDown(data, format.channels, samples);
+    return New<AudioClip>(samples, sampleRate);
 }
 
 std::string AudioClip::ToWave() const
 {
     const uint32_t rate = static_cast<uint32_t>(_sampleRate);
     const WaveFormat format = {PLAIN_SAMPLES, 1, rate, rate * 2, sizeof(int16_t), BITS_PER_SAMPLE};
-    const std::string body = "WAVE" + Chunk("fmt ", &format, sizeof(format)) +
-                             Chunk("data", _samples.data(), _samples.size() * sizeof(int16_t));
+    const std::string body =
+        "WAVE" + Chunk("fmt ", &format, sizeof(format)) + Chunk("data", _samples.data(), _samples.size());
     return Chunk("RIFF", body.data(), body.size());
 }
 
-AudioClip::AudioClip(std::vector<int16_t> samples, int sampleRate)
-    : _samples(std::move(samples)), _sampleRate(sampleRate)
+AudioClip::AudioClip(const std::vector<int16_t>& samples, int sampleRate)
+    : _file(New<TextAsset>(ToBytes(samples))), _samples(_file->Bytes()), _sampleRate(sampleRate)
+{
+}
+
+AudioClip::AudioClip(Ref<const TextAsset> file, std::string_view samples, int sampleRate)
+    : _file(std::move(file)), _samples(samples), _sampleRate(sampleRate)
 {
 }
 

@@ -45,8 +45,9 @@ void SoundBank::Describe(TypeBuilder<SoundBank>& type)
     type.Field("events", &SoundBank::events);
 }
 
-Ref<SoundBank> SoundBank::FromBytes(std::string_view bytes)
+Ref<SoundBank> SoundBank::FromFile(const Ref<const TextAsset>& file)
 {
+    std::string_view bytes = file->Bytes();
     const size_t headerEnd = bytes.find('\n');
     if (headerEnd == std::string_view::npos) {
         throw FormatError("The sound bank has no header");
@@ -56,7 +57,7 @@ Ref<SoundBank> SoundBank::FromBytes(std::string_view bytes)
 
     const Ref<SoundBank> bank = JsonReader().Read<Ref<SoundBank>>(header);
     for (const size_t size : JsonReader().Read<std::vector<size_t>>(header.At(CLIP_SIZES))) {
-        bank->clips.push_back(AudioClip::FromWave(bytes.substr(0, size)));
+        bank->clips.push_back(AudioClip::FromWave(file, bytes.substr(0, size)));
         bytes.remove_prefix(std::min(size, bytes.size()));
     }
     bank->Validate();

@@ -61,8 +61,8 @@ class SoundBank final : public Object
 public:
     static void Describe(TypeBuilder<SoundBank>& type);
 
-    /// Throws a FormatError when the bytes are damaged.
-    static Ref<SoundBank> FromBytes(std::string_view bytes);
+    /// Throws a FormatError when the bytes are damaged. The clips keep the file, and play their samples in it.
+    static Ref<SoundBank> FromFile(const Ref<const TextAsset>& file);
     std::string ToBytes() const;
 
     std::vector<std::string> buses;

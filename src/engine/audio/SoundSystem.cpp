@@ -12,10 +12,10 @@ SoundSystem::SoundSystem()
     Global<AudioMixer>().mixing.Add({this, &SoundSystem::Advance});
 }
 
-void SoundSystem::LoadBank(const std::string& name, std::string_view bytes)
+void SoundSystem::LoadBank(const std::string& name, const Ref<const TextAsset>& file)
 {
     try {
-        const Ref<SoundBank> bank = SoundBank::FromBytes(bytes);
+        const Ref<SoundBank> bank = SoundBank::FromFile(file);
         for (const std::string& bus : bank->buses) {
             Global<AudioMixer>().Bus(bus);
         }

@@ -13,8 +13,9 @@ class SoundSystem final : public Object
 public:
     SoundSystem();
 
-    /// Replaces a bank of the same name. Throws a FormatError, naming the bank, when the bytes are damaged.
-    void LoadBank(const std::string& name, std::string_view bytes);
+    /// Replaces a bank of the same name, which keeps the file. Throws a FormatError, naming the bank, when its bytes
+    /// are damaged.
+    void LoadBank(const std::string& name, const Ref<const TextAsset>& file);
     bool IsBankLoaded(std::string_view name) const { return _banksByName.Contains(name); }
 
     /// Null when no loaded bank has the event. The path begins with "event:/".

@@ -44,7 +44,7 @@ void Voice::Advance(int frameCount, std::span<AudioOutput::Frame> mix)
 
     const double step =
         std::max(MIN_PITCH, pitch) * static_cast<double>(_clip->SampleRate()) / AudioOutput::SAMPLE_RATE;
-    const double length = static_cast<double>(_clip->Samples().size());
+    const double length = static_cast<double>(_clip->SampleCount());
     if (!mix.empty() && length > 0) {
         AddTo(mix.subspan(silentFrames), step, startGains, *_lastGains);
     }
@@ -64,8 +64,9 @@ Vector2 Voice::ChannelGains() const
 
 void Voice::AddTo(std::span<AudioOutput::Frame> mix, double step, Vector2 startGains, Vector2 endGains) const
 {
-    const std::vector<int16_t>& samples = _clip->Samples();
-    const double length = static_cast<double>(samples.size());
+    const AudioClip& clip = *_clip;
+    const size_t count = clip.SampleCount();
+    const double length = static_cast<double>(count);
     const Vector2 gainStep = (endGains - startGains) / (FULL_SCALE * static_cast<float>(mix.size()));
     Vector2 gains = startGains / FULL_SCALE;
     double position = _position;
@@ -78,9 +79,9 @@ void Voice::AddTo(std::span<AudioOutput::Frame> mix, double step, Vector2 startG
             position = std::fmod(position, length);
         }
         const size_t index = static_cast<size_t>(position);
-        const size_t next = index + 1 < samples.size() ? index + 1 : (isLooping ? 0 : index);
+        const size_t next = index + 1 < count ? index + 1 : (isLooping ? 0 : index);
         const float share = static_cast<float>(position - static_cast<double>(index));
-        frame += gains * Math::LerpUnclamped(static_cast<float>(samples[index]), samples[next], share);
+        frame += gains * Math::LerpUnclamped(static_cast<float>(clip.Sample(index)), clip.Sample(next), share);
         gains += gainStep;
         position += step;
     }

@@ -33,23 +33,51 @@ std::string WaveFile(uint16_t channels, const std::vector<int16_t>& interleaved)
     return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", samples));
 }
 
+Ref<AudioClip> FromWave(std::string wave)
+{
+    const Ref<TextAsset> file = New<TextAsset>(std::move(wave));
+    return AudioClip::FromWave(file, file->Bytes());
+}
+
+std::vector<int16_t> SamplesOf(const AudioClip& clip)
+{
+    std::vector<int16_t> samples;
+    for (size_t index = 0; index < clip.SampleCount(); ++index) {
+        samples.push_back(clip.Sample(index));
+    }
+    return samples;
+}
+
 TEST(AudioClipTest, ReadsMonoAsItCameAndMixesSeveralChannelsIntoOne)
 {
     const std::vector<int16_t> mono = {0, 1, -1, 32767, -32768, 1234};
-    EXPECT_EQ(AudioClip::FromWave(WaveFile(1, mono))->Samples(), mono);
-    EXPECT_EQ(AudioClip::FromWave(New<AudioClip>(mono, 8000)->ToWave())->Samples(), mono);
+    EXPECT_EQ(SamplesOf(*FromWave(WaveFile(1, mono))), mono);
+    EXPECT_EQ(SamplesOf(*FromWave(New<AudioClip>(mono, 8000)->ToWave())), mono);
 
     // The mean of each frame, rounded toward zero; a last frame cut short is left out.
     const std::vector<int16_t> stereo = {100, 300, -5, -2, 32767, 32767, -32768, -32768, 7};
-    EXPECT_EQ(AudioClip::FromWave(WaveFile(2, stereo))->Samples(), (std::vector<int16_t>{200, -3, 32767, -32768}));
-    EXPECT_EQ(AudioClip::FromWave(WaveFile(3, {3, 3, 4, -9, 0, 0}))->Samples(), (std::vector<int16_t>{3, -3}));
+    EXPECT_EQ(SamplesOf(*FromWave(WaveFile(2, stereo))), (std::vector<int16_t>{200, -3, 32767, -32768}));
+    EXPECT_EQ(SamplesOf(*FromWave(WaveFile(3, {3, 3, 4, -9, 0, 0}))), (std::vector<int16_t>{3, -3}));
+}
+
+TEST(AudioClipTest, AClipOfABankPlaysItsSamplesWhereTheyLieAndKeepsTheBank)
+{
+    // After a line of odd length, as a bank's header may be, so that the samples lie on no even address.
+    const std::vector<int16_t> mono = {7, -7, 32767, -32768, 300};
+    const std::string wave = WaveFile(1, mono);
+    Ref<TextAsset> bank = New<TextAsset>("{}\n" + wave);
+    const Ref<AudioClip> clip = AudioClip::FromWave(bank, bank->Bytes().substr(3));
+    bank = nullptr;
+
+    EXPECT_EQ(SamplesOf(*clip), mono);
+    EXPECT_EQ(clip->ToWave(), wave);
 }
 
 TEST(AudioClipTest, RefusesWhatIsNoPlainWaveFile)
 {
-    EXPECT_THROW(AudioClip::FromWave("RIFF"), FormatError);
-    EXPECT_THROW(AudioClip::FromWave(WaveFile(0, {})), FormatError);
-    EXPECT_THROW(AudioClip::FromWave(WaveFile(1, {1, 2}).substr(0, 30)), FormatError);
+    EXPECT_THROW(FromWave("RIFF"), FormatError);
+    EXPECT_THROW(FromWave(WaveFile(0, {})), FormatError);
+    EXPECT_THROW(FromWave(WaveFile(1, {1, 2}).substr(0, 30)), FormatError);
 }
 
 } // namespace

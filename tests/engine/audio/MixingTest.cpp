@@ -17,7 +17,7 @@ Ref<AudioClip> SteadyClip()
     return New<AudioClip>(std::vector<int16_t>(8000, LEVEL * 32768), 8000);
 }
 
-std::string BankBytes()
+Ref<TextAsset> BankFile()
 {
     SoundBank bank;
     bank.clips = {SteadyClip()};
@@ -33,13 +33,13 @@ std::string BankBytes()
     SoundEvent& shot = *bank.events.Add("event:/Shot", New<SoundEvent>());
     shot.bus = "bus:/sfx";
     shot.layers = {{.clips = {0}, .volumeBy = {{"Allies", Curve::Linear(0, 0, 5, 1)}}}};
-    return bank.ToBytes();
+    return New<TextAsset>(bank.ToBytes());
 }
 
 class Mixing : public Testing::EngineTest
 {
 protected:
-    Mixing() { sound.LoadBank("Main", BankBytes()); }
+    Mixing() { sound.LoadBank("Main", BankFile()); }
 
     AudioOutput::Frame HeardAfter(double seconds)
     {
@@ -124,9 +124,10 @@ TEST_F(Mixing, WithoutADeviceSoundsStillRunTheirCourse)
 
 TEST_F(Mixing, ABankCutShortAnywhereIsRefused)
 {
-    const std::string bytes = BankBytes();
+    const Ref<TextAsset> file = BankFile();
+    const std::string_view bytes = file->Bytes();
     for (size_t size = 0; size < bytes.size(); size += size < 900 ? 7 : 1000) {
-        EXPECT_THROW(sound.LoadBank("Cut", bytes.substr(0, size)), FormatError) << size;
+        EXPECT_THROW(sound.LoadBank("Cut", New<TextAsset>(std::string(bytes.substr(0, size)))), FormatError) << size;
     }
     EXPECT_FALSE(sound.IsBankLoaded("Cut"));
 }

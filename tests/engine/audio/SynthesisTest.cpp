@@ -38,7 +38,7 @@ TEST_F(Synthesis, ATuneOfABankIsHeardNoteByNoteAndLoops)
         {"Sounds/Music.events.yaml",
          "Tune: {bus: music, layers: [{loop: true, tones: [{notes: A4 - C#5 - . ., step: 0.25, release: 0}]}]}"},
     });
-    Global<SoundSystem>().LoadBank("Main", Resources::Require<TextAsset>("Main")->Bytes());
+    Global<SoundSystem>().LoadBank("Main", Resources::Require<TextAsset>("Main"));
     ASSERT_TRUE(Global<SoundSystem>().PlayOneShot("event:/Tune"));
     for (const int pitch : {440, 554, 0, 440}) {
         EXPECT_NEAR(HeardPitch(), pitch, 3);

@@ -181,7 +181,7 @@ void SoundService::LoadAudioBank(const TextAsset* asset, const std::string& name
         LiveLogger::LogError("[SoundService] Cannot log null bank name " + name);
         return;
     }
-    Global<SoundSystem>().LoadBank(name, asset->Bytes());
+    Global<SoundSystem>().LoadBank(name, asset);
     _loadedBanks.push_back(name);
     ReleaseWaitingActions(name);
 }
