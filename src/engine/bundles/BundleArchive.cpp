@@ -1,5 +1,6 @@
 #include "engine/bundles/BundleArchive.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <future>
 #include <memory>
@@ -53,13 +54,16 @@ struct Entry
 
 std::string ReadEntry(zip_t* zip, std::string_view path, const Entry& entry)
 {
-    // The claimed size is believed only as far as the bytes come: a few bytes may claim a gigabyte. Reading on to the
-    // end is what makes libzip compare the checksum.
+    // The claimed size is believed only as far as the bytes come: a few bytes may claim a gigabyte. Room for it is
+    // taken at once up to a bound, as room that nothing is written to costs no memory, so that a file of megabytes
+    // is not copied again at each doubling. Reading on to the end is what makes libzip compare the checksum.
     constexpr size_t CHUNK_BYTES = 64 * 1024;
+    constexpr uint64_t MOST_ROOM_AHEAD = 64 * 1024 * 1024;
     const ZipEntry file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
     const std::string damaged = fmt::format("has a damaged file '{}'", path);
     Require(file != nullptr, damaged);
     std::string bytes;
+    bytes.reserve(std::min(entry.size, MOST_ROOM_AHEAD));
     std::vector<char> chunk(CHUNK_BYTES);
     for (;;) {
         const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size());
