@@ -68,6 +68,7 @@ SampleFiles::SampleFiles(ConfigFiles texts) : _texts(std::move(texts))
           STAT_DEFINE_RESOURCES_PATH}) {
         _documentsByPath.Add(std::string(path), Json::Parse(Text(path)));
     }
+    _soldierRows = SoldierConfigParser::ReadRows(Document(SOLDIER_CONFIG_RESOURCES_PATH));
 }
 
 TextTable ReadSampleTexts(const CultureInfoEx& culture)
@@ -148,7 +149,7 @@ void SampleConfig::LoadSoldiers()
     const Json& abilities = _files.Document(SOLDIER_ABILITIES_RESOURCES_PATH);
     BalancingConfigParser::ParseDocument(abilities, soldiers->abilityBalancingsById, soldiers->teamBonusBalancingById);
     TeamBonusParser::ParseDocument(abilities, soldiers->teamBonusesById);
-    SoldierConfigParser::ParseDocument(_files.Document(SOLDIER_CONFIG_RESOURCES_PATH), soldiers->soldiersById);
+    SoldierConfigParser::AddRows(_files.SoldierRows(), soldiers->soldiersById);
 
     const SoldierInfoRoot info = SoldierLayerParser::ParseRootDocument(_files.Document(SOLDIER_INFO_RESOURCES_PATH));
     SoldierLayerParser::Parse(info, *soldiers);

@@ -21,6 +21,7 @@
 #include "game/data/objectives/ObjectivesConfigModel.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/soldiers/parsers/SoldierConfigV2.h"
 #include "game/data/training/SoldierTrainingModel.h"
 #include "game/data/tutorial/TutorialsConfigModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
@@ -56,10 +57,14 @@ public:
     const std::string& Text(std::string_view path) const { return _texts.At(path); }
     /// One of the files that the sample reads as documents. Throws for any other.
     const Json& Document(std::string_view path) const { return _documentsByPath.At(path); }
+    /// The soldiers' rows as their document holds them, read once: reading them was half of what a case spent loading
+    /// the sample.
+    const std::vector<SoldierConfigV2>& SoldierRows() const { return _soldierRows; }
 
 private:
     ConfigFiles _texts;
     OrderedMap<std::string, Json> _documentsByPath;
+    std::vector<SoldierConfigV2> _soldierRows;
 };
 
 /// All the texts that the build has made for a culture.

@@ -97,8 +97,17 @@ void Parse(std::string_view json, SoldierMap& soldierIdToSoldiers)
 
 void ParseDocument(const Json& document, SoldierMap& soldierIdToSoldiers)
 {
-    const auto root = ConvertingReader().Read<SoldiersConfig>(document);
-    for (const SoldierConfigV2& row : root.soldiers) {
+    AddRows(ReadRows(document), soldierIdToSoldiers);
+}
+
+std::vector<SoldierConfigV2> ReadRows(const Json& document)
+{
+    return ConvertingReader().Read<SoldiersConfig>(document).soldiers;
+}
+
+void AddRows(const std::vector<SoldierConfigV2>& rows, SoldierMap& soldierIdToSoldiers)
+{
+    for (const SoldierConfigV2& row : rows) {
         soldierIdToSoldiers.Add(row.id, row.ToSoldierConfig());
     }
 }
