@@ -48,11 +48,11 @@ void InitBattleConfigJob::Describe(TypeBuilder<InitBattleConfigJob>& type)
 Task<> InitBattleConfigJob::OnRun()
 {
     const std::string loadoutPath = GetCorrectPopulationPath(LOADOUT_DATA_RESOURCES_PATH);
-    const std::string loadoutText = LoadText(loadoutPath, "Invalid Soldier Loadout path at " + loadoutPath + ".");
-    const std::string battleText =
+    std::string loadoutText = LoadText(loadoutPath, "Invalid Soldier Loadout path at " + loadoutPath + ".");
+    std::string battleText =
         LoadText(BATTLE_CONFIG_RESOURCES_PATH, "Invalid Battle Config path at JSON/Config/BattlesConfig.");
-    BattlesConfigModel parsed =
-        co_await Parse<BattlesConfigModel>([loadoutText, battleText](BattlesConfigModel& model) {
+    BattlesConfigModel parsed = co_await Parse<BattlesConfigModel>(
+        [loadoutText = std::move(loadoutText), battleText = std::move(battleText)](BattlesConfigModel& model) {
             if (!loadoutText.empty()) {
                 SoldierLoadoutParser::Parse(loadoutText, model.soldierLoadoutsById);
             }
@@ -86,20 +86,20 @@ Task<> InitBattleTechConfigJob::OnRun()
 {
     using Techs = decltype(BattlesConfigModel::battleTechById);
 
-    const std::string text =
+    std::string text =
         LoadText(BATTLE_DATA_RESOURCES_PATH, "Invalid battle tech path at JSON/Data/Battle_Format_Converter.");
     if (CanParse(text, EMPTY_BATTLE_DATA)) {
         GetModel<BattlesConfigModel>()->battleTechById =
-            co_await Parse<Techs>([text](Techs& techs) { BattleTechParser::Parse(text, techs); });
+            co_await Parse<Techs>([text = std::move(text)](Techs& techs) { BattleTechParser::Parse(text, techs); });
     }
 }
 
 Task<> InitGridConfigJob::OnRun()
 {
-    const std::string text =
+    std::string text =
         LoadText(BATTLE_DATA_RESOURCES_PATH, "Invalid Grid Config path at JSON/Data/Battle_Format_Converter.");
     if (CanParse(text, EMPTY_BATTLE_DATA)) {
-        co_await Load<GridsConfigModel>([text](GridsConfigModel& model) {
+        co_await Load<GridsConfigModel>([text = std::move(text)](GridsConfigModel& model) {
             GridParser::ParseGridData(text, model.idToGridConfig);
             GridParser::ParseBonusData(text, model.idToBonus);
         });
@@ -108,13 +108,14 @@ Task<> InitGridConfigJob::OnRun()
 
 Task<> InitArenaConfigJob::OnRun()
 {
-    const std::string arenas =
+    std::string arenas =
         LoadText(ARENA_CONFIG_RESOURCES_PATH, "Cannot load arena config asset at path JSON/Config/ArenaConfig");
-    const std::string weather =
+    std::string weather =
         LoadText(ARENA_DATA_RESOURCES_PATH, "Cannot load wheather config asset at path JSON/Data/Arena_Info");
-    const std::string covers = LoadText(COVER_TEMPLATE_RESOURCES_PATH,
-                                        "Cannot load cover template asset at path JSON/Config/CoverTemplateConfig");
-    co_await Load<ArenaConfigModel>([arenas, weather, covers](ArenaConfigModel& model) {
+    std::string covers = LoadText(COVER_TEMPLATE_RESOURCES_PATH,
+                                  "Cannot load cover template asset at path JSON/Config/CoverTemplateConfig");
+    co_await Load<ArenaConfigModel>([arenas = std::move(arenas), weather = std::move(weather),
+                                     covers = std::move(covers)](ArenaConfigModel& model) {
         if (CanParse(arenas, "Cannot parse arena config due to empty asset data")) {
             ArenaConfigParser::ParseSpawns(arenas, model.spawnPositions);
         }
@@ -137,12 +138,13 @@ Task<> InitOrdersConfigJob::OnRun()
     using Orders = std::vector<Ref<OrderConfig>>;
 
     const std::string path = GetCorrectPopulationPath(PLAYER_ECO_INFO_RESOURCES_PATH);
-    const std::string text = LoadText(path, "Cannot load orders config asset data at path " + path);
+    std::string text = LoadText(path, "Cannot load orders config asset data at path " + path);
     if (text.empty()) {
         Console::Error("Cannot parse orders config data due to empty content.");
         co_return;
     }
-    const Orders parsed = co_await Parse<Orders>([text](Orders& orders) { OrderParser::Parse(text, orders); });
+    const Orders parsed =
+        co_await Parse<Orders>([text = std::move(text)](Orders& orders) { OrderParser::Parse(text, orders); });
 
     const ConstantsConfigModel::Table& constants = GetModel<ConstantsConfigModel>()->constantsById;
     OrdersConfigModel& model = *GetModel<OrdersConfigModel>();
@@ -158,9 +160,10 @@ Task<> InitOrdersConfigJob::OnRun()
 
 Task<> InitAnimatorInfoConfigJob::OnRun()
 {
-    const std::string text =
+    std::string text =
         LoadText(ANIMATOR_INFO_RESOURCES_PATH, "Cannot load animator config asset at path JSON/Config/AnimatorConfig");
-    Waited().manStdArdAnimatorInfo = co_await RunInBackground([text] { return AnimatorInfoParser::Parse(text); });
+    Waited().manStdArdAnimatorInfo =
+        co_await RunInBackground([text = std::move(text)] { return AnimatorInfoParser::Parse(text); });
 }
 
 } // namespace Halberd

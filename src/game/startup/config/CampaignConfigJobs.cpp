@@ -31,9 +31,9 @@ void InitCampaignConfigJob::Describe(TypeBuilder<InitCampaignConfigJob>& type)
 
 Task<> InitCampaignConfigJob::OnRun()
 {
-    const std::string text = LoadText(GetCorrectPopulationPath(CAMPAIGN_CONFIG_RESOURCES_PATH),
-                                      "Invalid Campaign Config path at JSON/Data/PvE_Converter.");
-    Lists parsed = co_await Parse<Lists>([text](Lists& lists) {
+    std::string text = LoadText(GetCorrectPopulationPath(CAMPAIGN_CONFIG_RESOURCES_PATH),
+                                "Invalid Campaign Config path at JSON/Data/PvE_Converter.");
+    Lists parsed = co_await Parse<Lists>([text = std::move(text)](Lists& lists) {
         if (!text.empty()) {
             CampaignParser::Parse(text, lists.campaigns, lists.chapters, lists.missions);
         }
@@ -73,11 +73,12 @@ void InitLootTableConfigJob::Describe(TypeBuilder<InitLootTableConfigJob>& type)
 
 Task<> InitLootTableConfigJob::OnRun()
 {
-    const std::string text = LoadText(LOOT_TABLE_CONFIG_RESOURCES_PATH,
-                                      "Cannot load the loot table config data at path JSON/Data/Loot_Table_Info");
+    std::string text = LoadText(LOOT_TABLE_CONFIG_RESOURCES_PATH,
+                                "Cannot load the loot table config data at path JSON/Data/Loot_Table_Info");
     if (CanParse(text, "Cannot parse loot table data due to empty data content.")) {
-        co_await Load<LootTablesConfigModel>(
-            [text](LootTablesConfigModel& model) { model.Fill(LootTableParser::ParseLootTableInfoRoot(text)); });
+        co_await Load<LootTablesConfigModel>([text = std::move(text)](LootTablesConfigModel& model) {
+            model.Fill(LootTableParser::ParseLootTableInfoRoot(text));
+        });
         GetModel<LootTablesConfigModel>()->IndexCampaignRewards(*GetModel<CampaignsConfigModel>());
     }
 }

@@ -30,11 +30,11 @@ Task<> InitConstantsConfigJob::OnRun()
     };
 
     const std::string path = GetCorrectPopulationPath(CONSTANT_CONFIG_RESOURCES_PATH);
-    const std::string text = LoadText(path, "Cannot load the constant config data asset at path " + path);
+    std::string text = LoadText(path, "Cannot load the constant config data asset at path " + path);
     if (!CanParse(text, "Cannot load constant config data due to empty constant content.")) {
         co_return;
     }
-    Constants parsed = co_await Parse<Constants>([text](Constants& constants) {
+    Constants parsed = co_await Parse<Constants>([text = std::move(text)](Constants& constants) {
         ConstantParser::Parse(text, constants.model.constantsById, constants.tips, constants.backgrounds,
                               constants.model.abilityCinematicMissionIdsBySoldierId, constants.music);
         constants.model.FillLists();
@@ -54,23 +54,24 @@ Task<> InitItemsConfigJob::OnRun()
         GearsConfigModel gears;
     };
 
-    const std::string itemText =
+    std::string itemText =
         LoadText(ITEM_CONFIG_RESOURCES_PATH, "Cannot load Iteam config data at path JSON/Data/Item_Info");
-    const std::string economyText = LoadText(SOLDIER_ECO_INFO_RESOURCES_PATH,
-                                             "Cannot load soldier eco info data at path JSON/Data/Soldier_Eco_Info");
-    Catalogue parsed = co_await Parse<Catalogue>([itemText, economyText](Catalogue& catalogue) {
-        auto& [items, gears] = catalogue;
-        if (CanParse(itemText, "Cannot parse items and gear pieces due to empty data content.")) {
-            ItemParser::Parse(itemText, items);
-            GearPiecesParser::Parse(itemText, gears.gearItemsById);
-        }
-        if (CanParse(economyText, "Cannot parse gear items recipe due to empty data content.")) {
-            const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRoot(economyText);
-            GearItemsRecipeParser::ParseRecipes(recipes, gears.itemRecipesById);
-            GearItemsRecipeParser::ParseStats(recipes, gears.gearItemsById);
-        }
-        items.IndexItems(gears.gearItemsById);
-    });
+    std::string economyText = LoadText(SOLDIER_ECO_INFO_RESOURCES_PATH,
+                                       "Cannot load soldier eco info data at path JSON/Data/Soldier_Eco_Info");
+    Catalogue parsed = co_await Parse<Catalogue>(
+        [itemText = std::move(itemText), economyText = std::move(economyText)](Catalogue& catalogue) {
+            auto& [items, gears] = catalogue;
+            if (CanParse(itemText, "Cannot parse items and gear pieces due to empty data content.")) {
+                ItemParser::Parse(itemText, items);
+                GearPiecesParser::Parse(itemText, gears.gearItemsById);
+            }
+            if (CanParse(economyText, "Cannot parse gear items recipe due to empty data content.")) {
+                const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRoot(economyText);
+                GearItemsRecipeParser::ParseRecipes(recipes, gears.itemRecipesById);
+                GearItemsRecipeParser::ParseStats(recipes, gears.gearItemsById);
+            }
+            items.IndexItems(gears.gearItemsById);
+        });
     *GetModel<ItemsConfigModel>() = std::move(parsed.items);
     *GetModel<GearsConfigModel>() = std::move(parsed.gears);
 }
@@ -89,18 +90,19 @@ void InitUnlockableConfigJob::Describe(TypeBuilder<InitUnlockableConfigJob>& typ
 Task<> InitUnlockableConfigJob::OnRun()
 {
     const std::string path = GetCorrectPopulationPath(PLAYER_ECO_INFO_RESOURCES_PATH);
-    const std::string playerText = LoadText(path, "Cannot load player eco info data at path " + path);
-    const std::string soldierText = LoadText(SOLDIER_ECO_INFO_RESOURCES_PATH,
-                                             "Cannot load soldier eco info data at path JSON/Data/Soldier_Eco_Info");
-    co_await Load<UnlockablesConfigModel>([playerText, soldierText](UnlockablesConfigModel& model) {
-        if (CanParse(playerText, "Cannot parse player eco info due to empty data content.")) {
-            UnlockableConfigParser::ParsePlayerUnlockables(playerText, model.unlockablesByType);
-        }
-        if (CanParse(soldierText, "Cannot parse soldier eco info due to empty data content.")) {
-            UnlockableConfigParser::ParseSoldierUnlockables(soldierText, model.unlockablesByType);
-        }
-        model.GroupByUpgradeMetric();
-    });
+    std::string playerText = LoadText(path, "Cannot load player eco info data at path " + path);
+    std::string soldierText = LoadText(SOLDIER_ECO_INFO_RESOURCES_PATH,
+                                       "Cannot load soldier eco info data at path JSON/Data/Soldier_Eco_Info");
+    co_await Load<UnlockablesConfigModel>(
+        [playerText = std::move(playerText), soldierText = std::move(soldierText)](UnlockablesConfigModel& model) {
+            if (CanParse(playerText, "Cannot parse player eco info due to empty data content.")) {
+                UnlockableConfigParser::ParsePlayerUnlockables(playerText, model.unlockablesByType);
+            }
+            if (CanParse(soldierText, "Cannot parse soldier eco info due to empty data content.")) {
+                UnlockableConfigParser::ParseSoldierUnlockables(soldierText, model.unlockablesByType);
+            }
+            model.GroupByUpgradeMetric();
+        });
 }
 
 } // namespace Halberd

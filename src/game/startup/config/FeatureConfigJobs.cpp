@@ -38,12 +38,12 @@ void InitObjectivesConfigJob::Describe(TypeBuilder<InitObjectivesConfigJob>& typ
 
 Task<> InitObjectivesConfigJob::OnRun()
 {
-    const std::string text =
+    std::string text =
         LoadText(OBJECTIVE_INFO_RESOURCES_PATH, "Cannot load objectives info asset at path JSON/Data/Achievement_Info");
     if (!CanParse(text, "Cannot Parse objectives config data due to empty content.")) {
         co_return;
     }
-    co_await Load<ObjectivesConfigModel>([text](ObjectivesConfigModel& model) {
+    co_await Load<ObjectivesConfigModel>([text = std::move(text)](ObjectivesConfigModel& model) {
         ObjectiveConfigParser::Parse(text, model.objectivesById, model.objectivesGroupById,
                                      model.sortedObjectiveGroupIds, model.objectiveActionsById);
         model.BuildHierarchy();
@@ -66,13 +66,13 @@ Task<> InitDailyLoginConfigJob::OnRun()
         LifetimeLoginRewardsConfigModel lifetime;
     };
 
-    const std::string text = LoadText(DAILY_REWARD_RESOURCES_PATH,
-                                      "Cannot load daily reward config asset at path JSON/Data/Daily_Reward_Info");
+    std::string text = LoadText(DAILY_REWARD_RESOURCES_PATH,
+                                "Cannot load daily reward config asset at path JSON/Data/Daily_Reward_Info");
     if (!CanParse(text,
                   "Cannot parse daily reward config asset at path JSON/Data/Daily_Reward_Info due to empty content ")) {
         co_return;
     }
-    Rewards parsed = co_await Parse<Rewards>([text](Rewards& rewards) {
+    Rewards parsed = co_await Parse<Rewards>([text = std::move(text)](Rewards& rewards) {
         DailyLoginParser::Parse(text, rewards.daily.setConfigs, rewards.lifetime.lifetimeLoginRewardConfigs,
                                 rewards.daily.dailyRewardsById);
     });
@@ -87,10 +87,11 @@ void InitGuildConfigJob::Describe(TypeBuilder<InitGuildConfigJob>& type)
 
 Task<> InitGuildConfigJob::OnRun()
 {
-    const std::string text =
+    std::string text =
         LoadText(GUILD_PVP_RESOURCES_PATH, "Cannot load guild config asset at path JSON/Data/Guild_Info");
     if (CanParse(text, "Cannot parse guild config asset at path JSON/Data/Guild_Info due to empty content ")) {
-        co_await Load<GuildsConfigModel>([text](GuildsConfigModel& model) { GuildParser::Parse(text, model); });
+        co_await Load<GuildsConfigModel>(
+            [text = std::move(text)](GuildsConfigModel& model) { GuildParser::Parse(text, model); });
     }
 }
 
@@ -107,12 +108,13 @@ void InitNotificationsConfigJob::Describe(TypeBuilder<InitNotificationsConfigJob
 
 Task<> InitNotificationsConfigJob::OnRun()
 {
-    const std::string text = LoadText(NOTIFICATION_CONFIG_RESOURCES_PATH,
-                                      "Cannot load notification config asset at path JSON/Data/Push_Notification_Info");
+    std::string text = LoadText(NOTIFICATION_CONFIG_RESOURCES_PATH,
+                                "Cannot load notification config asset at path JSON/Data/Push_Notification_Info");
     if (CanParse(text, "Cannot parse notification config asset at path JSON/Data/Push_Notification_Info due to empty "
                        "content ")) {
-        co_await Load<NotificationsConfigModel>(
-            [text](NotificationsConfigModel& model) { NotificationParser::Parse(text, model.notificationsByType); });
+        co_await Load<NotificationsConfigModel>([text = std::move(text)](NotificationsConfigModel& model) {
+            NotificationParser::Parse(text, model.notificationsByType);
+        });
     }
 }
 
@@ -123,8 +125,8 @@ void InitCreditsConfigJob::Describe(TypeBuilder<InitCreditsConfigJob>& type)
 
 Task<> InitCreditsConfigJob::OnRun()
 {
-    const std::string text = LoadText(CREDITS_TEXT_ASSET_PATH, "Cannot load credit asset at path JSON/Data/Credits");
-    co_await Load<CreditsConfigModel>([text](CreditsConfigModel& model) {
+    std::string text = LoadText(CREDITS_TEXT_ASSET_PATH, "Cannot load credit asset at path JSON/Data/Credits");
+    co_await Load<CreditsConfigModel>([text = std::move(text)](CreditsConfigModel& model) {
         if (CreditsParser::TryParse(text, model.rawCreditsData)) {
             model.PopulateCredits();
         } else {
@@ -145,12 +147,12 @@ Task<> InitTutorialConfigJob::OnRun()
     if (!asset) {
         Console::Error("Cannot load tutorial config data at path JSON/Data/Tutorial_Info");
     }
-    const std::string text(asset ? asset->Text() : "");
+    std::string text(asset ? asset->Text() : "");
     if (!CanParse(text, "Cannot parse tutorial config data due to empty content.")) {
         co_return;
     }
     const Ref<TutorialsConfigModel> parsed =
-        co_await RunInBackground([text, allowLogs = Global<Application>().isDevelopmentBuild] {
+        co_await RunInBackground([text = std::move(text), allowLogs = Global<Application>().isDevelopmentBuild] {
             const auto chains = New<TutorialsConfigModel>();
             TutorialInfoParser::Parse(text, *chains, allowLogs);
             return chains;

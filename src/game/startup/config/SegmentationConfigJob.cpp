@@ -16,12 +16,12 @@ void InitTrackingSegmentationSetupJob::Describe(TypeBuilder<InitTrackingSegmenta
 Task<> InitTrackingSegmentationSetupJob::OnRun()
 {
     const std::string path = SegmentationConfigModel::SEGMENTATION_JSON_PATH;
-    const std::string text = LoadText(path, "Cannot load segmentation data at path " + path);
+    std::string text = LoadText(path, "Cannot load segmentation data at path " + path);
     if (!CanParse(text, "Unable to load the segmentation data " + path + " with empty content " + text)) {
         co_return;
     }
-    GetModel<SegmentationConfigModel>()->cohortNameById =
-        co_await Parse<OrderedMap<std::string, std::string>>([text](OrderedMap<std::string, std::string>& names) {
+    GetModel<SegmentationConfigModel>()->cohortNameById = co_await Parse<OrderedMap<std::string, std::string>>(
+        [text = std::move(text)](OrderedMap<std::string, std::string>& names) {
             SegmentationParser::Parse(SegmentationParser::ParseRoot(text).cohorts, names);
         });
 }

@@ -53,7 +53,7 @@ void InitSoldiersConfigJob::Describe(TypeBuilder<InitSoldiersConfigJob>& type)
 Task<> InitSoldiersConfigJob::OnRun()
 {
     const std::string statsPath = GetCorrectPopulationPath(STAT_DEFINE_RESOURCES_PATH);
-    const Texts texts{
+    Texts texts{
         .soldiers = LoadText(SOLDIER_CONFIG_RESOURCES_PATH,
                              "Cannot load soldiers config data at path JSON/Config/SoldiersConfig"),
         .abilities = LoadText(SOLDIER_ABILITIES_RESOURCES_PATH,
@@ -63,7 +63,7 @@ Task<> InitSoldiersConfigJob::OnRun()
         .info = LoadText(SOLDIER_INFO_RESOURCES_PATH, "Cannot load soldier info data at path JSON/Data/Soldier_Info"),
         .stats = LoadText(statsPath, "Cannot load combat stat data at path " + statsPath),
     };
-    Parsed parsed = co_await Parse<Parsed>([texts](Parsed& result) {
+    Parsed parsed = co_await Parse<Parsed>([texts = std::move(texts)](Parsed& result) {
         // Damaged soldier data leaves the game with the soldiers read so far rather than on its loading screen.
         try {
             ParseSoldiers(texts, result);
@@ -129,12 +129,13 @@ Task<> InitSoldiersTrainingJob::OnRun()
 {
     using Materials = decltype(SoldierTrainingModel::trainingMaterials);
 
-    const std::string text = LoadText(SOLDIER_ECO_INFO_RESOURCES_PATH,
-                                      "Cannot load soldier eco info asset at path JSON/Data/Soldier_Eco_Info");
+    std::string text = LoadText(SOLDIER_ECO_INFO_RESOURCES_PATH,
+                                "Cannot load soldier eco info asset at path JSON/Data/Soldier_Eco_Info");
     if (CanParse(text, "Cannot parse soldier eco info due to empty info content ")) {
-        GetModel<SoldierTrainingModel>()->trainingMaterials = co_await Parse<Materials>([text](Materials& materials) {
-            SoldierEcoParser::ParseTrainingMaterials(SoldierEcoParser::ParseRoot(text), materials);
-        });
+        GetModel<SoldierTrainingModel>()->trainingMaterials =
+            co_await Parse<Materials>([text = std::move(text)](Materials& materials) {
+                SoldierEcoParser::ParseTrainingMaterials(SoldierEcoParser::ParseRoot(text), materials);
+            });
     }
 }
 
