@@ -39,6 +39,26 @@ bool Waits(const OpenSpan& span, int maxDepth)
     return span.borderDistance < maxDepth - 1;
 }
 
+/// Claims the eight neighbours that no region holds.
+void ClaimNeighbours(Region& region, const OpenSpan& span)
+{
+    for (int id = 0; id < 8; ++id) {
+        if (OpenSpan* neighbour = span.GetNeighbour(id); neighbour && !neighbour->HasRegion()) {
+            Claim(region, *neighbour);
+        }
+    }
+}
+
+/// Asks for the diagonals' lines, through the links of the straight neighbours, which must have arrived by then.
+void FetchDiagonals(const OpenSpan& span)
+{
+    for (int diagonal = 0; diagonal < 4; ++diagonal) {
+        if (const OpenSpan* corner = span.GetDiag(diagonal)) {
+            __builtin_prefetch(corner);
+        }
+    }
+}
+
 /// The growth waits mostly on spans that it last read a level before, over a ring of every region of the floor: it
 /// fetches ahead as other walks down the spans do, but not the neighbours of the spans that wait, and of the spans a
 /// quarter of the way, whose neighbours are read by then, the diagonals.
@@ -46,33 +66,54 @@ void FetchAheadOfGrowth(const SpanList& queue, size_t index, int maxDepth)
 {
     FetchAhead(queue, index, [maxDepth](const OpenSpan& span) { return !Waits(span, maxDepth); });
     if (index + FETCH_AHEAD / 4 < queue.size()) {
-        const OpenSpan& span = *queue[index + FETCH_AHEAD / 4];
-        if (!Waits(span, maxDepth)) {
-            for (int diagonal = 0; diagonal < 4; ++diagonal) {
-                if (const OpenSpan* corner = span.GetDiag(diagonal)) {
-                    __builtin_prefetch(corner);
-                }
-            }
+        if (const OpenSpan& span = *queue[index + FETCH_AHEAD / 4]; !Waits(span, maxDepth)) {
+            FetchDiagonals(span);
         }
     }
 }
 
-/// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level.
-void ExpandRegion(Region& region, int maxDepth)
+/// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level. `expanding`
+/// is room for the call's own use, kept by the caller from one call to the next.
+///
+/// Most of the queue waits, and on a large floor each span that it holds is a load from memory. Tested and expanded in
+/// one walk, an expanding span's neighbours were asked for only a few turns of the walk before they were read, most of
+/// those turns being spans that wait. So the spans queued before the call are parted first, in their order: those that
+/// wait stay at the front of the queue, and those that expand go to `expanding`, each asking for its neighbours as it
+/// is found. These then claim, in their order, and the spans that they claim are walked as the queue was: the same
+/// claims in the same order as one walk down the queue, since a span that waits claims nothing.
+void ExpandRegion(Region& region, int maxDepth, SpanList& expanding)
 {
     SpanList& queue = region.toExpandSpans;
+    expanding.clear();
     size_t waitingCount = 0;
     for (size_t index = 0; index < queue.size(); ++index) {
+        if (index + FETCH_AHEAD < queue.size()) {
+            __builtin_prefetch(queue[index + FETCH_AHEAD]);
+        }
+        OpenSpan* span = queue[index];
+        if (Waits(*span, maxDepth)) {
+            queue[waitingCount++] = span;
+        } else {
+            span->FetchNeighbours();
+            expanding.push_back(span);
+        }
+    }
+    queue.resize(waitingCount);
+
+    for (size_t index = 0; index < expanding.size(); ++index) {
+        if (index + FETCH_AHEAD / 4 < expanding.size()) {
+            FetchDiagonals(*expanding[index + FETCH_AHEAD / 4]);
+        }
+        ClaimNeighbours(region, *expanding[index]);
+    }
+
+    for (size_t index = waitingCount; index < queue.size(); ++index) {
         FetchAheadOfGrowth(queue, index, maxDepth);
         OpenSpan* span = queue[index];
         if (Waits(*span, maxDepth)) {
             queue[waitingCount++] = span;
-            continue;
-        }
-        for (int id = 0; id < 8; ++id) {
-            if (OpenSpan* neighbour = span->GetNeighbour(id); neighbour && !neighbour->HasRegion()) {
-                Claim(region, *neighbour);
-            }
+        } else {
+            ClaimNeighbours(region, *span);
         }
     }
     queue.resize(waitingCount);
@@ -167,10 +208,11 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
     constexpr int SEEDS_AHEAD = 64;
 
     const std::span<OpenSpan* const> ordered = field.OrderedSpans();
+    SpanList expanding;
     int cursor = Count(ordered) - 1;
     for (int level = field.MaxBorderDist(); level >= 0; --level) {
         for (Region* region : set.regions) {
-            ExpandRegion(*region, level);
+            ExpandRegion(*region, level, expanding);
         }
         for (; cursor >= 0 && ordered[cursor]->borderDistance >= level; --cursor) {
             if (cursor >= SEEDS_AHEAD) {
@@ -179,7 +221,7 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
             if (OpenSpan& seed = *ordered[cursor]; !seed.HasRegion()) {
                 Region& region = RegionForSeed(set, seed);
                 Claim(region, seed);
-                ExpandRegion(region, level);
+                ExpandRegion(region, level, expanding);
             }
         }
     }
