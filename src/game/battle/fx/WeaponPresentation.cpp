@@ -9,6 +9,18 @@ template class std::vector<Halberd::FxParameter>;
 
 namespace Halberd {
 
+FxParameter::FxParameter(std::monostate value) : FxAlternatives(value) {}
+FxParameter::FxParameter(bool value) : FxAlternatives(value) {}
+FxParameter::FxParameter(int value) : FxAlternatives(value) {}
+FxParameter::FxParameter(float value) : FxAlternatives(value) {}
+FxParameter::FxParameter(std::string value) : FxAlternatives(std::move(value)) {}
+FxParameter::FxParameter(const char* value) : FxAlternatives(std::string(value)) {}
+FxParameter::FxParameter(Vector2 value) : FxAlternatives(value) {}
+FxParameter::FxParameter(Vector3 value) : FxAlternatives(value) {}
+FxParameter::FxParameter(Color value) : FxAlternatives(value) {}
+FxParameter::FxParameter(FxAgents value) : FxAlternatives(std::move(value)) {}
+FxParameter::FxParameter(Ref<const AbilityConfig> value) : FxAlternatives(std::move(value)) {}
+
 FxParameter::FxParameter() = default;
 FxParameter::FxParameter(const FxParameter& other) = default;
 FxParameter::FxParameter(FxParameter&& other) noexcept = default;

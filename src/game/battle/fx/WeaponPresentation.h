@@ -33,12 +33,24 @@ using FxAgents = std::vector<Ref<Quillon::Agent>>;
 using FxAlternatives = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3, Color, FxAgents,
                                     Ref<const AbilityConfig>>;
 
-/// One value handed to an in-game effect; each kind of effect reads its own. Its copy, move and destruction are
-/// defined once, in its own file: a variant's own are inline, and each file that held one instantiated them again.
+/// One value handed to an in-game effect; each kind of effect reads its own. It is made from each of its kinds, copied,
+/// moved and destroyed in its own file: a variant's own are inline, and its constructor from a value is a template, so
+/// each file that held or made one instantiated them again.
 class FxParameter : public FxAlternatives
 {
 public:
-    using FxAlternatives::FxAlternatives;
+    FxParameter(std::monostate value);
+    FxParameter(bool value);
+    FxParameter(int value);
+    FxParameter(float value);
+    FxParameter(std::string value);
+    /// A text, not the truth of a pointer.
+    FxParameter(const char* value);
+    FxParameter(Vector2 value);
+    FxParameter(Vector3 value);
+    FxParameter(Color value);
+    FxParameter(FxAgents value);
+    FxParameter(Ref<const AbilityConfig> value);
 
     FxParameter();
     FxParameter(const FxParameter& other);
