@@ -41,7 +41,7 @@ void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters)
 } // namespace
 
 LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index)
-    : _weight(layer.weight), _context(context), _layer(layer), _index(index)
+    : _context(context), _weight(layer.weight), _layer(layer), _index(index)
 {
     for (const AnimatorState& state : _layer.states) {
         std::vector<int>& conditionParameters = _conditionParameters.emplace_back(ParametersReadBy(state));
@@ -137,17 +137,18 @@ void LayerPlayer::Run(float seconds, bool movesRoot)
 
 bool LayerPlayer::StaysSteady()
 {
+    const SteadyInputs& inputs = _steadyInputs;
     const bool isOtherwiseSteady =
-        _steady.state == _current.state && _steady.hearingRevision == _context.hearingRevision &&
-        _steady.controller == _context.controller.Get() && _steady.clipRevision == _steady.controller->ClipRevision();
+        inputs.state == _current.state && inputs.hearingRevision == _context.hearingRevision &&
+        inputs.controller == _context.controller.Get() && inputs.clipRevision == inputs.controller->ClipRevision();
     if (!isOtherwiseSteady) {
         return false;
     }
     const size_t state = _current.state - _layer.states.data();
-    if (!_context.parameters.AreUnchangedSince(_steadyParameters[state], _steady.parameterRevision)) {
+    if (!_context.parameters.AreUnchangedSince(_steadyParameters[state], inputs.parameterRevision)) {
         return false;
     }
-    _steady.parameterRevision = _context.parameters.Revision();
+    _steadyInputs.parameterRevision = _context.parameters.Revision();
     _steady.stamp = _context.steadyStamp;
     return true;
 }
@@ -183,15 +184,12 @@ void LayerPlayer::KeepIfSteady(float rate)
         return;
     }
     const AnimatorController& controller = *_context.controller;
-    _steady = {.state = _current.state,
-               .parameterRevision = _context.parameters.Revision(),
-               .hearingRevision = _context.hearingRevision,
-               .controller = &controller,
-               .clipRevision = controller.ClipRevision(),
-               .rate = rate,
-               .stamp = _context.steadyStamp,
-               .isHeard = isHeard,
-               .departsAt = *departsAt};
+    _steady = {.stamp = _context.steadyStamp, .rate = rate, .departsAt = *departsAt, .isHeard = isHeard};
+    _steadyInputs = {.state = _current.state,
+                     .parameterRevision = _context.parameters.Revision(),
+                     .hearingRevision = _context.hearingRevision,
+                     .controller = &controller,
+                     .clipRevision = controller.ClipRevision()};
 }
 
 void LayerPlayer::SetWeight(float weight)
@@ -237,6 +235,7 @@ void LayerPlayer::MixRootMotion(RootMotion& motion) const
 void LayerPlayer::Begin(const AnimatorState& state, float time)
 {
     _steady = {};
+    _steadyInputs = {};
     _current.state = &state;
     _current.time = time;
     _current.presence = 1.0f;

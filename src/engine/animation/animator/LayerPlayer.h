@@ -65,7 +65,7 @@ struct AnimatorContext
 ///
 /// A transition changes the state at once: callbacks, events and root motion belong to the new state alone, and only
 /// the pose fades over. So a fade, however long, changes neither the order of callbacks nor how far a body walks.
-class LayerPlayer
+class alignas(64) LayerPlayer
 {
 public:
     LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index);
@@ -131,11 +131,13 @@ public:
 private:
     struct Playing
     {
-        const AnimatorState* state = nullptr;
+        /// First, for a steady layer reads its time and its clips alone.
         float time = 0.0f;
         float length = 1.0f;
-        bool loops = false;
         std::vector<ClipShare> shares;
+
+        const AnimatorState* state = nullptr;
+        bool loops = false;
 
         /// The share that decides whether it loops and whose events it sends, and its clip.
         size_t heaviest = 0;
@@ -215,20 +217,52 @@ private:
     [[gnu::noinline]] void Rebind(SceneObject& root, PoseMixer& mixer, BoundClip& bound, AnimationClip& clip) const;
     static AnimatorStateInfo InfoOf(const Playing& playing);
 
-    float _weight;
+    /// Kept while the current state has no fade and no way out open, but for those that wait for a fixed exit time,
+    /// and plays clips or is heard by nobody, as most have most of the time: it is weighed as it was and its time
+    /// passes at this rate, so it only plays its clips on, until a parameter that it reads, what its behaviours hear or
+    /// the clips change, or an exit time comes. Anything else that could end it begins another state.
+    struct Steady
+    {
+        /// The context's steady stamp when it was found steady, or 0 for none.
+        uint64_t stamp = 0;
+        float rate = 0.0f;
+
+        /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
+        float departsAt = std::numeric_limits<float>::infinity();
+
+        /// Whether its updates are heard, which stays so with what the behaviours hear.
+        bool isHeard = false;
+    };
+
+    /// What the current state was found steady for.
+    struct SteadyInputs
+    {
+        const AnimatorState* state = nullptr;
+        uint64_t parameterRevision = 0;
+        uint64_t hearingRevision = 0;
+        const AnimatorController* controller = nullptr;
+        uint64_t clipRevision = 0;
+    };
+
+    // The animator's loop reads these of every layer in every update: the steady test, then the current time and
+    // clips. A layer begins a cache line, and they fill the first. Playing on, and the loop that notes the pose, read
+    // on into the next two.
     AnimatorContext& _context;
-    const AnimatorLayer& _layer;
-    int _index;
-
+    Steady _steady;
     Playing _current;
-
-    /// The states that have been left but still show, the oldest first.
-    std::vector<Playing> _fading;
-    const AnimatorTransition* _transition = nullptr;
     RootMotion _rootMotion;
 
     /// Whether this layer took a step in its last Advance.
     bool _hasRootStep = false;
+    float _weight;
+    const AnimatorLayer& _layer;
+
+    /// The states that have been left but still show, the oldest first.
+    std::vector<Playing> _fading;
+
+    SteadyInputs _steadyInputs;
+    int _index;
+    const AnimatorTransition* _transition = nullptr;
 
     /// False from a jump until its behaviours have been told; the state that they last heard of is kept meanwhile.
     bool _isAnnounced = false;
@@ -249,30 +283,6 @@ private:
         uint64_t bits = 0;
     };
     UnmetTransitions _unmet;
-
-    /// Kept while the current state has no fade and no way out open, but for those that wait for a fixed exit time,
-    /// and plays clips or is heard by nobody, as most have most of the time: it is weighed as it was and its time
-    /// passes at this rate, so it only plays its clips on, until a parameter that it reads, what its behaviours hear or
-    /// the clips change, or an exit time comes. Anything else that could end it begins another state.
-    struct Steady
-    {
-        const AnimatorState* state = nullptr;
-        uint64_t parameterRevision = 0;
-        uint64_t hearingRevision = 0;
-        const AnimatorController* controller = nullptr;
-        uint64_t clipRevision = 0;
-        float rate = 0.0f;
-
-        /// The context's steady stamp when it was found steady, or 0 for none.
-        uint64_t stamp = 0;
-
-        /// Whether its updates are heard, which stays so with what the behaviours hear.
-        bool isHeard = false;
-
-        /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
-        float departsAt = std::numeric_limits<float>::infinity();
-    };
-    Steady _steady;
 
     /// By the index of the state, the parameters that the conditions of its transitions read, each once; and those
     /// that its conditions, its speed and its blends read.
