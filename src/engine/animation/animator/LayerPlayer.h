@@ -244,35 +244,6 @@ private:
         uint64_t clipRevision = 0;
     };
 
-    // The animator's loop reads these of every layer in every update: the steady test, then the current time and
-    // clips. A layer begins a cache line, and they fill the first. Playing on, and the loop that notes the pose, read
-    // on into the next two.
-    AnimatorContext& _context;
-    Steady _steady;
-    Playing _current;
-    RootMotion _rootMotion;
-
-    /// Whether this layer took a step in its last Advance.
-    bool _hasRootStep = false;
-    float _weight;
-    const AnimatorLayer& _layer;
-
-    /// The states that have been left but still show, the oldest first.
-    std::vector<Playing> _fading;
-
-    SteadyInputs _steadyInputs;
-    int _index;
-    const AnimatorTransition* _transition = nullptr;
-
-    /// False from a jump until its behaviours have been told; the state that they last heard of is kept meanwhile.
-    bool _isAnnounced = false;
-    const AnimatorState* _abandonedState = nullptr;
-    AnimatorStateInfo _abandonedInfo;
-
-    /// By the index of the graph's clip, each bound when it first plays. The mixer's pose points at them until it is
-    /// written.
-    std::vector<BoundClip> _boundClips;
-
     /// The transitions of a state whose conditions were unmet at a revision of the parameters, a bit each for the
     /// first 64. Conditions read nothing but the parameters, so they stay unmet until one of the values that they
     /// read changes.
@@ -282,12 +253,6 @@ private:
         uint64_t revision = 0;
         uint64_t bits = 0;
     };
-    UnmetTransitions _unmet;
-
-    /// By the index of the state, the parameters that the conditions of its transitions read, each once; and those
-    /// that its conditions, its speed and its blends read.
-    std::vector<std::vector<int>> _conditionParameters;
-    std::vector<std::vector<int>> _steadyParameters;
 
     /// Whether the updates of a state are heard, as its behaviours said at a revision of what behaviours hear.
     struct Hearing
@@ -296,7 +261,45 @@ private:
         uint64_t revision = 0;
         bool isHeard = false;
     };
+
+    // The animator's loop reads these of every layer in every update: the steady test, then the current time and
+    // clips. A layer begins a cache line, and they fill the first. Playing on, and the loop that notes the pose, read
+    // on into the next two, and the layer's whole step into the two after them.
+    AnimatorContext& _context;
+    Steady _steady;
+    Playing _current;
+    RootMotion _rootMotion;
+
+    /// Whether this layer took a step in its last Advance.
+    bool _hasRootStep = false;
+
+    /// False from a jump until its behaviours have been told.
+    bool _isAnnounced = false;
+    float _weight;
+    const AnimatorLayer& _layer;
+
+    /// The states that have been left but still show, the oldest first.
+    std::vector<Playing> _fading;
+
+    SteadyInputs _steadyInputs;
+    const AnimatorTransition* _transition = nullptr;
+
+    /// By the index of the state, the parameters that its conditions, its speed and its blends read, each once.
+    std::vector<std::vector<int>> _steadyParameters;
+    UnmetTransitions _unmet;
     Hearing _hearing;
+
+    /// By the index of the state, the parameters that the conditions of its transitions read, each once.
+    std::vector<std::vector<int>> _conditionParameters;
+    int _index;
+
+    /// The state that the behaviours last heard of, kept from a jump until they are told.
+    const AnimatorState* _abandonedState = nullptr;
+    AnimatorStateInfo _abandonedInfo;
+
+    /// By the index of the graph's clip, each bound when it first plays. The mixer's pose points at them until it is
+    /// written.
+    std::vector<BoundClip> _boundClips;
 };
 
 } // namespace Engine
