@@ -129,9 +129,13 @@ void Actor::StartUpdate()
 
 void Actor::Update(float fps)
 {
-    const bool applyRootMotion = animationCollection && animationCollection->AppliesRootMotion();
     position = sceneObject->transform.Position();
     const bool hasOrder = _isMoving || _isRotating;
+    // Most updates are of an actor that stands with nothing to do, and need not ask its animators.
+    if (!hasOrder && !(engine->speed > 0.0f)) {
+        return;
+    }
+    const bool applyRootMotion = animationCollection && animationCollection->AppliesRootMotion();
     Quaternion rotation = _lastOrientation;
     Vector3 lookDirection;
     if (hasOrder) {
