@@ -1,20 +1,35 @@
 #include "engine/bundles/AssetBundle.h"
 
+#include "base/containers/Lists.h"
+#include "base/files/Files.h"
 #include "base/object/Global.h"
+#include "base/tasks/Background.h"
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/bundles/BundleCache.h"
 
 #include <algorithm>
+#include <future>
+#include <optional>
 
 namespace Engine {
 namespace {
+
+/// A file of a cached bundle file, inflated before the bundle is loaded.
+struct CachedReadAhead
+{
+    std::filesystem::path cachedFile;
+    std::string projectPath;
+    std::future<std::string> inflation;
+};
 
 struct LoadedBundles
 {
     OrderedMap<std::string, Ref<AssetBundle>> byName;
     /// By the name of a bundle that is not loaded yet.
     OrderedMap<std::string, std::vector<std::string>> readAheadsByName;
+    OrderedMap<std::string, std::vector<CachedReadAhead>> cachedReadAheadsByName;
 };
 
 /// Content refers to an asset by the same path whether that is bundled or built in.
@@ -24,6 +39,33 @@ std::string ToContentPath(std::string_view projectPath)
     const std::string path = Strings::Replace(projectPath, "\\", "/");
     const bool isContent = Unicode::ToLower(path).starts_with(Unicode::ToLower(ROOT));
     return isContent ? path.substr(ROOT.size()) : path;
+}
+
+/// The file that a load of the bundle from its cache would read: the newest version, which the pack names unless it
+/// has changed since.
+std::optional<std::filesystem::path> NewestCachedFile(std::string_view bundleName)
+{
+    const BundleCache* cache = FindGlobal<BundleCache>();
+    if (!cache || !cache->IsReady() || !IsValidBundleName(bundleName)) {
+        return std::nullopt;
+    }
+    const std::vector<Hash128> versions = cache->CachedVersions(bundleName);
+    if (versions.empty()) {
+        return std::nullopt;
+    }
+    return cache->VersionFile(bundleName, versions.back());
+}
+
+/// On the threads of background work, whose results may be let go of unfinished without waiting for them.
+std::future<std::string> InflateFromFile(std::filesystem::path file, std::string projectPath)
+{
+    auto job = std::make_shared<std::packaged_task<std::string()>>(
+        [file = std::move(file), projectPath = std::move(projectPath)] {
+            return BundleFile(Files::Read(file)).Read(projectPath);
+        });
+    std::future<std::string> inflation = job->get_future();
+    AddBackgroundJob([job] { (*job)(); });
+    return inflation;
 }
 
 } // namespace
@@ -62,18 +104,26 @@ private:
 
 } // namespace
 
-Ref<AssetBundle> AssetBundle::Load(BundleFile file)
+Ref<AssetBundle> AssetBundle::Load(BundleFile file, const std::filesystem::path& origin)
 {
     Ref<AssetBundle> bundle = FindLoaded(file.Name());
-    if (!bundle) {
-        for (const std::string& path : ReadAheadsOf(file.Name())) {
-            file.ReadAhead(path);
-        }
-        bundle = New<AssetBundle>(std::move(file));
-        Global<AssetLibrary>().Mount(bundle->_assets, AssetLibrary::Origin::BUNDLE);
-        Global<LoadedBundles>().byName.Add(bundle->_name, bundle);
-        Global<LoadedBundles>().readAheadsByName.Remove(bundle->_name);
+    if (bundle) {
+        return bundle;
     }
+    LoadedBundles& loaded = Global<LoadedBundles>();
+    for (CachedReadAhead& readAhead : loaded.cachedReadAheadsByName.GetOrAdd(file.Name())) {
+        if (!origin.empty() && readAhead.cachedFile == origin) {
+            file.TakeReadAhead(readAhead.projectPath, std::move(readAhead.inflation));
+        }
+    }
+    for (const std::string& path : ReadAheadsOf(file.Name())) {
+        file.ReadAhead(path);
+    }
+    bundle = New<AssetBundle>(std::move(file));
+    Global<AssetLibrary>().Mount(bundle->_assets, AssetLibrary::Origin::BUNDLE);
+    loaded.byName.Add(bundle->_name, bundle);
+    loaded.readAheadsByName.Remove(bundle->_name);
+    loaded.cachedReadAheadsByName.Remove(bundle->_name);
     return bundle;
 }
 
@@ -84,9 +134,21 @@ Ref<AssetBundle> AssetBundle::FindLoaded(std::string_view name)
 
 void AssetBundle::ReadAheadWhenLoaded(std::string_view bundleName, std::string projectPath)
 {
-    if (!FindLoaded(bundleName)) {
-        Global<LoadedBundles>().readAheadsByName.GetOrAdd(bundleName).push_back(std::move(projectPath));
+    if (FindLoaded(bundleName)) {
+        return;
     }
+    LoadedBundles& loaded = Global<LoadedBundles>();
+    std::vector<std::string>& paths = loaded.readAheadsByName.GetOrAdd(bundleName);
+    if (Contains(paths, projectPath)) {
+        return;
+    }
+    if (std::optional<std::filesystem::path> cachedFile = NewestCachedFile(bundleName)) {
+        std::future<std::string> inflation = InflateFromFile(*cachedFile, projectPath);
+        loaded.cachedReadAheadsByName.GetOrAdd(bundleName)
+            .push_back(
+                {.cachedFile = std::move(*cachedFile), .projectPath = projectPath, .inflation = std::move(inflation)});
+    }
+    paths.push_back(std::move(projectPath));
 }
 
 std::vector<std::string> AssetBundle::ReadAheadsOf(std::string_view bundleName)

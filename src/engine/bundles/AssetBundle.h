@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCollection.h"
 #include "engine/bundles/BundleArchive.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace Engine {
@@ -16,14 +17,16 @@ class AssetBundle final : public Object
     DECLARE_TYPE(AssetBundle, Object);
 
 public:
-    /// Mounts the file. When a bundle of its name is loaded already, that one is the result.
-    static Ref<AssetBundle> Load(BundleFile file);
+    /// Mounts the file. When a bundle of its name is loaded already, that one is the result. `origin` is the file on
+    /// the disc that it was read from, if any: what was read ahead from that file is taken.
+    static Ref<AssetBundle> Load(BundleFile file, const std::filesystem::path& origin = {});
 
     /// Null when no bundle of this name is loaded.
     static Ref<AssetBundle> FindLoaded(std::string_view name);
 
     /// Asks that the file at the project path be inflated beside the main thread from the moment that the bundle of
-    /// this name is loaded, for a load that waits for it. Nothing once it is loaded.
+    /// this name is loaded, for a load that waits for it. Nothing once it is loaded. When the cache holds the bundle
+    /// already, the file is inflated from the newest cached version now, which a load from that version takes.
     static void ReadAheadWhenLoaded(std::string_view bundleName, std::string projectPath);
 
     /// The project paths to read ahead when the bundle of this name is loaded.

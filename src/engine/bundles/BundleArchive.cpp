@@ -188,7 +188,12 @@ std::string BundleFile::Read(std::string_view path)
     if (std::future<std::string>* readAhead = _archive->readAheads.Find(path)) {
         std::future<std::string> inflation = std::move(*readAhead);
         _archive->readAheads.Remove(path);
-        return inflation.get();
+        try {
+            return inflation.get();
+        } catch (const Error&) {
+            // A copy read elsewhere may have been changed or cut short as it was read: these bytes are the ones
+            // that tell whether the file is damaged.
+        }
     }
     return ReadEntry(_archive->zip.get(), path, entry);
 }
@@ -206,6 +211,13 @@ void BundleFile::ReadAhead(std::string_view path)
         return ReadEntry(zip.get(), path, entry);
     };
     _archive->readAheads.Set(std::string(path), std::async(std::launch::async, std::move(inflate)));
+}
+
+void BundleFile::TakeReadAhead(std::string_view path, std::future<std::string> inflation)
+{
+    if (_archive->entries.Contains(path) && !_archive->readAheads.Contains(path)) {
+        _archive->readAheads.Set(std::string(path), std::move(inflation));
+    }
 }
 
 void BundleFile::Forget(std::string_view path)

@@ -3,6 +3,7 @@
 #include "base/containers/OrderedMap.h"
 #include "engine/bundles/Hash128.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -41,14 +42,18 @@ public:
     /// By project path, with the extension, in the archive's order.
     std::vector<std::string> Paths() const;
 
-    /// `path` is one of Paths(). Takes what was read ahead of it, if anything. Throws a FormatError when the file is
-    /// damaged.
+    /// `path` is one of Paths(). Takes what was read ahead of it, if anything; what failed to be read ahead is read
+    /// again here. Throws a FormatError when the file is damaged.
     std::string Read(std::string_view path);
 
     /// Starts inflating the file at `path` on a thread of its own, from the same packed bytes, so that the next Read
     /// of it finds it inflated or waits only for the rest. Nothing for a path that the bundle lacks; a damaged file is
     /// reported by that Read.
     void ReadAhead(std::string_view path);
+
+    /// Takes the file at `path` as it is being inflated elsewhere, from another copy of the same packed bytes, in
+    /// place of reading it ahead. Nothing for a path that the bundle lacks or has read ahead already.
+    void TakeReadAhead(std::string_view path, std::future<std::string> inflation);
 
     /// Lets go of what was read ahead of `path`, if anything, once it is inflated.
     void Forget(std::string_view path);

@@ -38,7 +38,7 @@ BundleFile OpenChecked(std::string bytes, std::string_view name, uint32_t crc)
 Task<Ref<AssetBundle>> LoadBundleFromFile(std::filesystem::path file, std::string name, uint32_t crc)
 {
     co_return AssetBundle::Load(
-        co_await RunInBackground([file, name, crc] { return OpenChecked(Files::Read(file), name, crc); }));
+        co_await RunInBackground([file, name, crc] { return OpenChecked(Files::Read(file), name, crc); }), file);
 }
 
 BundleDownload::BundleDownload(std::string url, std::string name, Hash128 hash, uint32_t crc)

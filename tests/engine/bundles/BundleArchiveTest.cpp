@@ -4,6 +4,7 @@
 #include "support/Throws.h"
 
 #include <cstring>
+#include <future>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -90,6 +91,34 @@ TEST(BundleArchiveTest, AFileReadAheadIsReadOnceInItsPlaceAndADamagedOneStillFai
 
     // A file let go of while it reads ahead waits for the reading to end.
     BundleFile(damaged).ReadAhead(INFO);
+}
+
+TEST(BundleArchiveTest, AFileInflatedElsewhereIsTakenAndOneThatFailedThereIsReadFromTheBundle)
+{
+    BundleArchive archive = SmallBundle();
+    archive.bytesByPath.Set("Assets/Res/JSON/Other.json", R"({"b": 2})");
+    constexpr std::string_view INFO = "Assets/Res/JSON/Info.json";
+    constexpr std::string_view OTHER = "Assets/Res/JSON/Other.json";
+    const auto inflated = [](std::string bytes) {
+        std::promise<std::string> inflation;
+        inflation.set_value(std::move(bytes));
+        return inflation.get_future();
+    };
+    const auto failed = [] {
+        std::promise<std::string> inflation;
+        inflation.set_exception(std::make_exception_ptr(FormatError("The bundle is not an archive")));
+        return inflation.get_future();
+    };
+
+    BundleFile file(archive.Write());
+    file.TakeReadAhead(INFO, inflated("as read elsewhere"));
+    file.TakeReadAhead(INFO, inflated("taken twice"));
+    file.TakeReadAhead(OTHER, failed());
+    file.TakeReadAhead("Assets/Res/JSON/Missing.json", inflated("missing"));
+    EXPECT_EQ(file.Read(INFO), "as read elsewhere");
+    EXPECT_EQ(file.Read(INFO), R"({"a": 1})");
+    EXPECT_EQ(file.Read(OTHER), R"({"b": 2})");
+    EXPECT_THROW(file.Read("Assets/Res/JSON/Missing.json"), FormatError);
 }
 
 } // namespace

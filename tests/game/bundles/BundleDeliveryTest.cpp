@@ -1,7 +1,9 @@
 #include "base/files/Files.h"
 #include "base/text/Strings.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/loop/Clock.h"
 #include "engine/web/WebClient.h"
+#include "framework/game/Game.h"
 #include "game/bundles/BundlesFixture.h"
 #include "game/bundles/CacheMaintenance.h"
 #include "game/net/router/DownloadErrors.h"
@@ -55,6 +57,8 @@ protected:
         SetGlobal<HttpTransport>(CreateCurlTransport());
         InitBundles(_address);
     }
+
+    const std::string& Address() const { return _address; }
 
     std::vector<std::string> TakeFetched()
     {
@@ -180,6 +184,32 @@ TEST_F(BundleDeliveryTest, ACachedFileWithAChangedByteInAPackedFileIsFetchedAgai
     LoadAndWait({"a"});
     EXPECT_THAT(TakeFetched(), ElementsAre("a", "a"));
     EXPECT_EQ(TextAt("a/Note"), "first a");
+}
+
+// A load that waits for a cached bundle has its file inflated from the cache before the bundle is loaded; what was
+// inflated from a damaged file never stands in for the file of the bundle fetched again.
+TEST_F(BundleDeliveryTest, AWaitingLoadGetsItsFileWhetherTheCachedBundleIsSoundOrFetchedAgain)
+{
+    Connect();
+    LoadAndWait({"a"});
+    TakeFetched();
+    const BundleCache& cache = Global<BundleCache>();
+    const std::filesystem::path file = cache.VersionFile("a", cache.CachedVersions("a").at(0));
+    const std::string sound = Files::Read(file);
+    BundleArchive archive = BundleArchive::Read(sound);
+    archive.compression = BundleCompression::None;
+    const std::string damaged = Strings::Replace(archive.Write(), "first a", "FIRST a");
+
+    for (const bool isDamaged : {false, true}) {
+        Files::Write(file, isDamaged ? damaged : sound);
+        Launch();
+        SetGlobal<HttpTransport>(CreateCurlTransport());
+        const auto note = StartTask(*outcomes, Game::Instance().assets->LoadAsync<TextAsset>("a/Note"));
+        InitBundles(Address());
+        ASSERT_TRUE(RunUntil([&] { return note.IsDone(); }));
+        EXPECT_EQ(note.Result()->Text(), "first a");
+        EXPECT_EQ(TakeFetched(), isDamaged ? std::vector<std::string>{"a"} : std::vector<std::string>{});
+    }
 }
 
 // The cache does not flush what it writes, so a crash may leave a file cut short.
