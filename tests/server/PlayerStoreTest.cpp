@@ -45,5 +45,28 @@ TEST_F(PlayerStoreTest, ATransactionThatNeedNotWaitForTheDiskLeavesTheNextOnesWa
     EXPECT_EQ(notes, std::vector<std::string>{"kept"});
 }
 
+// Each text is compiled once and run again: what one run bound, read or failed on must not reach the next.
+TEST_F(PlayerStoreTest, AStatementRunAgainTakesItsNewArgumentsAfterARowLeftUnreadOrAFailure)
+{
+    std::vector<std::string> results;
+    store.Transact([&] {
+        store.Run("CREATE TABLE notes (text TEXT UNIQUE NOT NULL)");
+        for (const std::string text : {"a", "b"}) {
+            store.Run("INSERT INTO notes VALUES (?)", {text});
+        }
+        results.push_back(store.Run("SELECT text FROM notes WHERE text >= ? ORDER BY text", {"a"}).value());
+        results.push_back(store.Run("SELECT text FROM notes WHERE text >= ? ORDER BY text", {"b"}).value());
+        EXPECT_THROW(store.Run("INSERT INTO notes VALUES (?)", {"a"}), FileError);
+        store.Run("INSERT INTO notes VALUES (?)", {"c"});
+        EXPECT_FALSE(store.Run("SELECT text FROM notes WHERE text = ?", {"d"}));
+        const std::vector<std::string> rows = store.Rows("SELECT text FROM notes WHERE text > ?", {"a"});
+        results.insert(results.end(), rows.begin(), rows.end());
+        results.push_back(store.Run("SELECT count(*) FROM notes").value());
+        results.push_back(store.Run("SELECT coalesce(?2, 'unbound')", {"x", "y"}).value());
+        results.push_back(store.Run("SELECT coalesce(?2, 'unbound')", {"x"}).value());
+    });
+    EXPECT_EQ(results, (std::vector<std::string>{"a", "b", "b", "c", "3", "y", "unbound"}));
+}
+
 } // namespace
 } // namespace GameServer

@@ -23,6 +23,13 @@ std::string Hash(std::string_view credential)
     return Hex::Encode(Crypto::Sha256(credential));
 }
 
+/// Leaves a kept statement as it was compiled, its arguments, which it does not own, let go of.
+int ResetStatement(sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    return sqlite3_clear_bindings(statement);
+}
+
 /// A name of the file's own, as a statement holds it.
 std::string Quoted(std::string_view name)
 {
@@ -150,18 +157,25 @@ std::vector<std::string> PlayerStore::Rows(const char* statement, Arguments argu
     return rows;
 }
 
-std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> PlayerStore::Prepare(const char* statement,
-                                                                           Arguments arguments) const
+PlayerStore::Statement PlayerStore::Prepare(const char* statement, Arguments arguments) const
 {
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(_database.get(), statement, -1, &prepared, nullptr));
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    Statement* kept = _statements.Find(statement);
+    if (!kept) {
+        sqlite3_stmt* compiled = nullptr;
+        const int result =
+            sqlite3_prepare_v3(_database.get(), statement, -1, SQLITE_PREPARE_PERSISTENT, &compiled, nullptr);
+        Statement owner(compiled, sqlite3_finalize);
+        Check(result);
+        kept = &_statements.Set(statement, std::move(owner));
+    }
+    Statement lent(kept->get(), ResetStatement);
 
     int position = 0;
     for (const std::string_view argument : arguments) {
-        Check(sqlite3_bind_text64(prepared, ++position, argument.data(), argument.size(), SQLITE_STATIC, SQLITE_UTF8));
+        Check(
+            sqlite3_bind_text64(lent.get(), ++position, argument.data(), argument.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
-    return owner;
+    return lent;
 }
 
 std::optional<PlayerRecord> PlayerStore::Find(const char* statement, std::string_view key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/OrderedMap.h"
 #include "base/object/FunctionRef.h"
 #include "server/players/PlayerRecord.h"
 
@@ -65,8 +66,12 @@ public:
     std::vector<std::string> Rows(const char* statement, Arguments arguments = {}) const;
 
 private:
-    /// Binds the arguments to a new statement, which the caller steps through.
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> Prepare(const char* statement, Arguments arguments) const;
+    /// Owns a statement, or lends one of those kept, which it resets when it is done.
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    /// Binds the arguments to the statement, which the caller steps through. Each text is compiled once and kept,
+    /// since compiling it cost more than running it.
+    Statement Prepare(const char* statement, Arguments arguments) const;
     std::optional<PlayerRecord> Find(const char* statement, std::string_view key) const;
     void Check(int result) const;
 
@@ -76,6 +81,8 @@ private:
 
     std::mutex _mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    /// By their text. Finalized before the database closes.
+    mutable OrderedMap<std::string, Statement> _statements;
 };
 
 } // namespace GameServer

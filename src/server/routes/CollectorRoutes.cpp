@@ -95,12 +95,11 @@ HttpResponse CollectorRoutes::Post(const HttpMessage& request)
     _store.Transact(
         [&] {
             for (const Event& event : events) {
-                if (_store.Run("SELECT 1 FROM collected_events WHERE id = ?", {event.id})) {
-                    continue;
+                // An event that the collector has already is left as it is, and gives no row.
+                if (_store.Run("INSERT OR IGNORE INTO collected_events (id, record) VALUES (?, ?) RETURNING 1",
+                               {event.id, Record(event).ToText()})) {
+                    ++kept;
                 }
-                _store.Run("INSERT INTO collected_events (id, record) VALUES (?, ?)",
-                           {event.id, Record(event).ToText()});
-                ++kept;
             }
         },
         Durability::LATER);
