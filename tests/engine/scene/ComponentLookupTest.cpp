@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "engine/scene/KeptComponents.h"
 #include "support/engine/EngineTest.h"
 
 #include <functional>
@@ -98,6 +99,45 @@ TEST_F(ComponentLookupTest, TheSingleLookupsAgreeWithTheSearch)
     EXPECT_EQ(child.GetComponentInParent<Counted<Gear>>(), root.GetComponent<Gear>());
     EXPECT_EQ(child.GetComponent<Probe>(), child.GetComponent<Lamp>());
     EXPECT_EQ(Names(child.GetComponents<Counted<Spring>>()), "Spring");
+}
+
+/// What a kept search of `root` finds, and what the search itself finds, of each kind of object.
+template <class T>
+void ExpectTheKeptSearchFindsWhatTheSearchFinds(SceneObject& root, KeptComponents<T>& kept, Inactive inactive)
+{
+    std::vector<T*> found;
+    for (const Handle<T>& component : kept.Under(root)) {
+        found.push_back(component.Get());
+    }
+    EXPECT_EQ(found, root.GetComponentsInChildren<T>(inactive)) << QualifiedNameOf<T>();
+}
+
+TEST_F(ComponentLookupTest, AKeptSearchFindsWhatTheSearchFindsAndFollowsTheSubtree)
+{
+    SceneObject& hidden = SceneObject::Create("hidden", &root.Child(0));
+    hidden.AddComponent<Gear>();
+    hidden.AddComponent<Lamp>();
+    hidden.SetActive(false);
+    for (const Inactive inactive : {Inactive::SKIP, Inactive::INCLUDE}) {
+        KeptComponents<Component> components(inactive);
+        KeptComponents<Counted<Gear>> gears(inactive);
+        KeptComponents<Spring> springs(inactive);
+        KeptComponents<Probe> probes(inactive);
+        const auto expectAll = [&] {
+            ExpectTheKeptSearchFindsWhatTheSearchFinds(root, components, inactive);
+            ExpectTheKeptSearchFindsWhatTheSearchFinds(root, gears, inactive);
+            ExpectTheKeptSearchFindsWhatTheSearchFinds(root, springs, inactive);
+            ExpectTheKeptSearchFindsWhatTheSearchFinds(root, probes, inactive);
+        };
+        expectAll();
+        Spring& deep = SceneObject::Create("deep", &hidden).AddComponent<Spring>();
+        hidden.SetActive(true);
+        expectAll();
+        deep.Destroy();
+        hidden.SetActive(false);
+        RunFrames();
+        expectAll();
+    }
 }
 
 TEST_F(ComponentLookupTest, TheSubtreeVersionChangesWithWhatASearchWouldFindAndOnlyThen)
