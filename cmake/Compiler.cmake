@@ -11,6 +11,10 @@ set(HALBERD_FLAGS
     -Wno-deprecated-declarations)
 # No build id: it is a hash of the whole program, which every link would compute and nothing here reads.
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed LINKER:--build-id=none)
+# The loader looks each symbol up through the libraries in the order that the program names them, then through those
+# that they name. Nearly every library calls the C and C++ runtimes, so a program names those first, in the order that
+# the compiler gives them at the end of the line, so that a symbol that two of them define binds as it did.
+add_link_options(-lstdc++ -lm -lgcc_s -lc)
 
 if(HALBERD_SANITIZERS)
     list(APPEND HALBERD_FLAGS -fsanitize=${HALBERD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
