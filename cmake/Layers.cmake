@@ -35,6 +35,17 @@ function(halberd_link_layers target)
     endforeach()
 endfunction()
 
+# Libraries linked into the programs from the distribution's static archives, so that the loader neither maps them nor
+# looks their symbols up as a program starts. Only for libraries that no shared library linked with the program needs
+# as well, which would bring a second copy into every run. A library opened later may bring its own copy, which then
+# keeps to its own files: the web view's engine opens SQLite's shared library for its own databases.
+function(halberd_link_archives target)
+    foreach(library ${ARGN})
+        find_library(HALBERD_ARCHIVE_${library} lib${library}.a REQUIRED)
+        target_link_libraries(${target} PRIVATE ${HALBERD_ARCHIVE_${library}})
+    endforeach()
+endfunction()
+
 # A static library that may have no sources yet.
 function(halberd_library target)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")
@@ -46,10 +57,10 @@ function(halberd_library target)
 endfunction()
 
 # The library of src/<folder>, less its main.cpp and the sub-folders named by EXCEPT. USES names the layers below it,
-# PACKAGES its pkg-config packages, OPENED those whose libraries it opens at run time, and LIBRARIES those that have no
-# pkg-config package.
+# PACKAGES its pkg-config packages, OPENED those whose libraries it opens at run time, ARCHIVES the libraries linked in
+# from their static archives, and LIBRARIES those that have no pkg-config package.
 function(halberd_layer folder)
-    cmake_parse_arguments(ARG "OPTIMISED" "" "USES;EXCEPT;PACKAGES;OPENED;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "OPTIMISED" "" "USES;EXCEPT;PACKAGES;OPENED;ARCHIVES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} src/${folder}/*.cpp)
     list(REMOVE_ITEM sources src/${folder}/main.cpp)
     foreach(excepted ${ARG_EXCEPT})
@@ -59,6 +70,7 @@ function(halberd_layer folder)
     string(REPLACE "/" "-" target ${folder})
     halberd_library(${target} ${sources})
     target_include_directories(${target} PUBLIC src)
+    halberd_link_archives(${target} ${ARG_ARCHIVES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
     halberd_link_layers(${target} ${ARG_USES})
     halberd_link_packages(${target} ${ARG_PACKAGES})
