@@ -9,9 +9,20 @@ uint16_t RegionIdOf(const OpenSpan* span)
     return span ? span->regionId : OpenSpan::NO_REGION;
 }
 
-void Claim(Region& region, OpenSpan& span)
+/// What the regions' growth keeps from one call to the next.
+struct Growth
+{
+    /// Room for `ExpandRegion`'s own use.
+    SpanList expanding;
+
+    /// Of the spans of each border distance, how many no region holds yet.
+    std::vector<int> unclaimed;
+};
+
+void Claim(Region& region, OpenSpan& span, Growth& growth)
 {
     region.AddSpan(span);
+    --growth.unclaimed[span.borderDistance];
     if (span.borderDistance != OpenSpan::BORDER) {
         region.toExpandSpans.push_back(&span);
     }
@@ -40,11 +51,11 @@ bool Waits(const OpenSpan& span, int maxDepth)
 }
 
 /// Claims the eight neighbours that no region holds.
-void ClaimNeighbours(Region& region, const OpenSpan& span)
+void ClaimNeighbours(Region& region, const OpenSpan& span, Growth& growth)
 {
     for (int id = 0; id < 8; ++id) {
         if (OpenSpan* neighbour = span.GetNeighbour(id); neighbour && !neighbour->HasRegion()) {
-            Claim(region, *neighbour);
+            Claim(region, *neighbour, growth);
         }
     }
 }
@@ -72,18 +83,18 @@ void FetchAheadOfGrowth(const SpanList& queue, size_t index, int maxDepth)
     }
 }
 
-/// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level. `expanding`
-/// is room for the call's own use, kept by the caller from one call to the next.
+/// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level.
 ///
 /// Most of the queue waits, and on a large floor each span that it holds is a load from memory. Tested and expanded in
 /// one walk, an expanding span's neighbours were asked for only a few turns of the walk before they were read, most of
 /// those turns being spans that wait. So the spans queued before the call are parted first, in their order: those that
-/// wait stay at the front of the queue, and those that expand go to `expanding`, each asking for its neighbours as it
-/// is found. These then claim, in their order, and the spans that they claim are walked as the queue was: the same
-/// claims in the same order as one walk down the queue, since a span that waits claims nothing.
-void ExpandRegion(Region& region, int maxDepth, SpanList& expanding)
+/// wait stay at the front of the queue, and those that expand go to a list of their own, each asking for its neighbours
+/// as it is found. These then claim, in their order, and the spans that they claim are walked as the queue was: the
+/// same claims in the same order as one walk down the queue, since a span that waits claims nothing.
+void ExpandRegion(Region& region, int maxDepth, Growth& growth)
 {
     SpanList& queue = region.toExpandSpans;
+    SpanList& expanding = growth.expanding;
     expanding.clear();
     size_t waitingCount = 0;
     for (size_t index = 0; index < queue.size(); ++index) {
@@ -104,7 +115,7 @@ void ExpandRegion(Region& region, int maxDepth, SpanList& expanding)
         if (index + FETCH_AHEAD / 4 < expanding.size()) {
             FetchDiagonals(*expanding[index + FETCH_AHEAD / 4]);
         }
-        ClaimNeighbours(region, *expanding[index]);
+        ClaimNeighbours(region, *expanding[index], growth);
     }
 
     for (size_t index = waitingCount; index < queue.size(); ++index) {
@@ -113,7 +124,7 @@ void ExpandRegion(Region& region, int maxDepth, SpanList& expanding)
         if (Waits(*span, maxDepth)) {
             queue[waitingCount++] = span;
         } else {
-            ClaimNeighbours(region, *span);
+            ClaimNeighbours(region, *span, growth);
         }
     }
     queue.resize(waitingCount);
@@ -204,24 +215,32 @@ int CountNeighboursIn(const OpenSpan& span, uint16_t regionId)
 void FindRegions(RegionSet& set, const OpenHeighfield& field)
 {
     // The ordered spans lie all over the heightfield, and most are claimed by the time the walk reaches them, so that
-    // it passes them at once: they are fetched well ahead.
+    // it passes them at once: they are fetched well ahead, and a level's walk ends once none of its spans is left
+    // unclaimed.
     constexpr int SEEDS_AHEAD = 64;
 
     const std::span<OpenSpan* const> ordered = field.OrderedSpans();
-    SpanList expanding;
-    int cursor = Count(ordered) - 1;
+    const auto spansAt = [ordered](int level) {
+        return std::ranges::equal_range(ordered, level, {}, [](const OpenSpan* span) { return span->borderDistance; });
+    };
+    Growth growth;
+    for (int level = 0; level <= field.MaxBorderDist(); ++level) {
+        growth.unclaimed.push_back(Count(spansAt(level)));
+    }
     for (int level = field.MaxBorderDist(); level >= 0; --level) {
         for (Region* region : set.regions) {
-            ExpandRegion(*region, level, expanding);
+            ExpandRegion(*region, level, growth);
         }
-        for (; cursor >= 0 && ordered[cursor]->borderDistance >= level; --cursor) {
-            if (cursor >= SEEDS_AHEAD) {
-                __builtin_prefetch(ordered[cursor - SEEDS_AHEAD]);
+        const auto levelSpans = spansAt(level);
+        const int first = static_cast<int>(levelSpans.begin() - ordered.begin());
+        for (int index = first + Count(levelSpans) - 1; index >= first && growth.unclaimed[level] > 0; --index) {
+            if (index >= SEEDS_AHEAD) {
+                __builtin_prefetch(ordered[index - SEEDS_AHEAD]);
             }
-            if (OpenSpan& seed = *ordered[cursor]; !seed.HasRegion()) {
+            if (OpenSpan& seed = *ordered[index]; !seed.HasRegion()) {
                 Region& region = RegionForSeed(set, seed);
-                Claim(region, seed);
-                ExpandRegion(region, level, expanding);
+                Claim(region, seed, growth);
+                ExpandRegion(region, level, growth);
             }
         }
     }
