@@ -158,6 +158,10 @@ private:
     Ref<WatchedState> FindState(AnimationName state) const { return _states.GetOr(state.hash, nullptr); }
     void SetListening(StateMachineWatcher& watcher, bool isListening);
     void HearUpdates(int stateHash, bool isHearing);
+
+    /// Hears the updates of a state from the end that its clip's listeners wait for, for an update acts on nothing
+    /// before it.
+    void HearClipEnd(StateMachineWatcher& watcher, int stateHash, const WatchedState& state, bool isHearing);
     void RebindStateWatcher();
     void ReleaseStateWatchers();
     void StateEnterHandler(Animator& animator, const AnimatorStateInfo& info);

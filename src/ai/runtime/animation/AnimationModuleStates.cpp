@@ -106,10 +106,20 @@ void AnimationModule::UnbindAnimationClipEnded(std::string_view name, const Stat
 
 void AnimationModule::HearUpdates(int stateHash, bool isHearing)
 {
+    const Ref<WatchedState> state = FindState(stateHash);
     for (const Handle<StateMachineWatcher>& watcher : _stateMachines) {
         if (watcher) {
-            watcher->SetHearing(*this, stateHash, isHearing);
+            HearClipEnd(*watcher, stateHash, *state, isHearing);
         }
+    }
+}
+
+void AnimationModule::HearClipEnd(StateMachineWatcher& watcher, int stateHash, const WatchedState& state,
+                                  bool isHearing)
+{
+    watcher.SetHearing(*this, stateHash, isHearing);
+    if (isHearing) {
+        watcher.SetHearingFrom(*this, stateHash, state.normEndClipValue);
     }
 }
 
@@ -123,7 +133,7 @@ void AnimationModule::SetListening(StateMachineWatcher& watcher, bool isListenin
     // An update can only end a clip, so the states whose clip's end nobody waits for are not heard.
     for (const auto& [hash, state] : _states) {
         if (!state->clipListeners.empty()) {
-            watcher.SetHearing(*this, hash, isListening);
+            HearClipEnd(watcher, hash, *state, isListening);
         }
     }
 }

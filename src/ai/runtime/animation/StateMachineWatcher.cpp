@@ -2,6 +2,8 @@
 
 #include "base/containers/Lists.h"
 
+#include <algorithm>
+
 namespace Quillon {
 
 void StateMachineWatcher::SetHearing(Object& listener, int stateHash, bool isHearing)
@@ -14,9 +16,19 @@ void StateMachineWatcher::SetHearingEvery(Object& listener, bool isHearing)
     SetHearing({Handle<Object>(&listener), std::nullopt}, isHearing);
 }
 
+void StateMachineWatcher::SetHearingFrom(Object& listener, int stateHash, float normalizedTime)
+{
+    const int index = IndexOf(Handle<Object>(&listener), stateHash);
+    if (index < 0) {
+        return;
+    }
+    _hearings[index].actsFrom = normalizedTime;
+    UpdateActsFrom(stateHash);
+}
+
 void StateMachineWatcher::SetHearing(const Hearing& hearing, bool isHearing)
 {
-    const int index = IndexOf(_hearings, hearing);
+    const int index = IndexOf(hearing.listener, hearing.stateHash);
     if ((index >= 0) == isHearing) {
         return;
     }
@@ -26,15 +38,44 @@ void StateMachineWatcher::SetHearing(const Hearing& hearing, bool isHearing)
     } else {
         RemoveAt(_hearings, index);
     }
-
     // What is heard changes only with the first listener of a state, or the last.
-    int& count = hearing.stateHash ? _hearers.GetOrAdd(*hearing.stateHash) : _everyStateHearers;
-    count += change;
-    if (count == (isHearing ? 1 : 0)) {
+    if (!hearing.stateHash) {
+        _everyStateHearers += change;
+        if (_everyStateHearers == (isHearing ? 1 : 0)) {
+            HearingChanged();
+        }
+        return;
+    }
+    Hearers& hearers = _hearers.GetOrAdd(*hearing.stateHash);
+    hearers.count += change;
+    if (hearers.count == (isHearing ? 1 : 0)) {
         HearingChanged();
     }
-    if (hearing.stateHash && count == 0) {
+    if (hearers.count == 0) {
         _hearers.Remove(*hearing.stateHash);
+    } else {
+        UpdateActsFrom(*hearing.stateHash);
+    }
+}
+
+int StateMachineWatcher::IndexOf(const Handle<Object>& listener, std::optional<int> stateHash) const
+{
+    return FindIndex(_hearings, [&](const Hearing& hearing) {
+        return hearing.listener == listener && hearing.stateHash == stateHash;
+    });
+}
+
+void StateMachineWatcher::UpdateActsFrom(int stateHash)
+{
+    Hearers* hearers = _hearers.Find(stateHash);
+    if (!hearers) {
+        return;
+    }
+    hearers->actsFrom = std::numeric_limits<float>::infinity();
+    for (const Hearing& hearing : _hearings) {
+        if (hearing.stateHash == stateHash) {
+            hearers->actsFrom = std::min(hearers->actsFrom, hearing.actsFrom);
+        }
     }
 }
 
@@ -49,6 +90,19 @@ bool StateMachineWatcher::HearsUpdatesOf(const AnimatorStateInfo& state) const
     return _hearers.Contains(state.fullPathHash) || _hearers.Contains(state.shortNameHash);
 }
 
+bool StateMachineWatcher::IsIdleUpdate(const AnimatorStateInfo& state) const
+{
+    if (_everyStateHearers > 0) {
+        return false;
+    }
+    // A state with no listener by one of its hashes has none to act from it.
+    const auto actsFrom = [this](int hash) {
+        const Hearers* hearers = _hearers.Find(hash);
+        return hearers ? hearers->actsFrom : std::numeric_limits<float>::infinity();
+    };
+    return state.normalizedTime < std::min(actsFrom(state.fullPathHash), actsFrom(state.shortNameHash));
+}
+
 void StateMachineWatcher::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer)
 {
     stateEnter.Execute(animator, state);
@@ -56,6 +110,10 @@ void StateMachineWatcher::OnStateEnter(Animator& animator, const AnimatorStateIn
 
 void StateMachineWatcher::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer)
 {
+    // Asked as the update is told, so every notice before it has had its say in the times from which listeners act.
+    if (IsIdleUpdate(state)) {
+        return;
+    }
     stateUpdate.Execute(animator, state);
 }
 

@@ -4,6 +4,8 @@
 #include "base/signals/Signal.h"
 #include "engine/animation/animator/StateBehaviour.h"
 
+#include <limits>
+
 namespace Quillon {
 
 /// Placed by an animator graph on the states that the AI waits for. The animation module listens to it.
@@ -27,6 +29,13 @@ public:
     /// The same for the updates of every state.
     void SetHearingEvery(Object& listener, bool isHearing);
 
+    /// Says that a listener acts on no update of a state that it hears, by the same hash, before a normalised time.
+    /// An update comes before the earliest such time of every listener of its state is not raised. The time is asked
+    /// as each update is raised, after the notices before it have been told, so a listener must only say it again
+    /// whenever the time from which it acts changes. It holds until the listener stops hearing the state: one that
+    /// hears it again hears every update. A listener must act only on updates of the states that it hears.
+    void SetHearingFrom(Object& listener, int stateHash, float normalizedTime);
+
     bool HearsUpdatesOf(const AnimatorStateInfo& state) const override;
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override;
@@ -41,15 +50,31 @@ private:
         /// None for every state.
         std::optional<int> stateHash;
 
-        bool operator==(const Hearing&) const = default;
+        /// The normalised time of the state from which the listener acts.
+        float actsFrom = -std::numeric_limits<float>::infinity();
+    };
+
+    struct Hearers
+    {
+        int count = 0;
+
+        /// The earliest normalised time from which one of them acts.
+        float actsFrom = -std::numeric_limits<float>::infinity();
     };
 
     void SetHearing(const Hearing& hearing, bool isHearing);
+    int IndexOf(const Handle<Object>& listener, std::optional<int> stateHash) const;
+
+    /// Works out the earliest time from which a listener of a state acts, the state heard by this hash.
+    void UpdateActsFrom(int stateHash);
+
+    /// Whether no listener of the state acts on an update at this time.
+    bool IsIdleUpdate(const AnimatorStateInfo& state) const;
 
     std::vector<Hearing> _hearings;
 
-    /// How many listeners hear each state, and every state.
-    OrderedMap<int, int> _hearers;
+    /// The listeners of each state, and how many hear every state.
+    OrderedMap<int, Hearers> _hearers;
     int _everyStateHearers = 0;
 };
 

@@ -182,6 +182,52 @@ TEST_F(AnimationModuleTest, AWatcherRaisesTheUpdatesOfTheStatesThatItsListenersH
     EXPECT_EQ(updatedAfter(0.3), std::vector<std::string>());
 }
 
+TEST_F(AnimationModuleTest, AListenerThatActsFromLaterHearsEveryUpdateFromItsTime)
+{
+    StateMachineWatcher& watcher = *first.GetBehaviour<StateMachineWatcher>();
+    const int wave = AnimationHash(WAVE);
+    std::vector<float> raised;
+    int enteredAtUpdate = -1;
+    watcher.stateUpdate.Bind(decltype(watcher.stateUpdate)::Listener::Unowned(
+        [&](Animator&, const AnimatorStateInfo& state) { raised.push_back(state.normalizedTime); }));
+    // Entering the state starts the count again, as a path's cycles do, in the frame that tells its first update.
+    watcher.stateEnter.Bind(
+        decltype(watcher.stateEnter)::Listener::Unowned([&](Animator&, const AnimatorStateInfo& state) {
+            if (state.IsName(WAVE)) {
+                enteredAtUpdate = static_cast<int>(raised.size());
+                watcher.SetHearingFrom(*agent, wave, 0.0f);
+            }
+        }));
+    watcher.SetHearing(*agent, wave, true);
+    watcher.SetHearingFrom(*agent, wave, 0.5f);
+    animation->Trigger("Wave", 0);
+    ASSERT_TRUE(RunUntil([&] { return !raised.empty(); }));
+    EXPECT_EQ(enteredAtUpdate, 0);
+    EXPECT_LT(raised.front(), 0.1f);
+
+    // From a later time, the first update at or after it is told, and none before.
+    raised.clear();
+    watcher.SetHearingFrom(*agent, wave, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !raised.empty(); }));
+    EXPECT_GE(raised.front(), 0.5f);
+    EXPECT_LT(raised.front(), 0.55f);
+
+    // A listener of every state, or one that hears the state anew, hears it at any time.
+    watcher.SetHearingFrom(*agent, wave, 2.0f);
+    raised.clear();
+    RunFrames();
+    EXPECT_TRUE(raised.empty());
+    watcher.SetHearingEvery(*agent, true);
+    RunFrames();
+    EXPECT_FALSE(raised.empty());
+    watcher.SetHearingEvery(*agent, false);
+    watcher.SetHearing(*agent, wave, false);
+    watcher.SetHearing(*agent, wave, true);
+    raised.clear();
+    RunFrames();
+    EXPECT_FALSE(raised.empty());
+}
+
 TEST_F(AnimationModuleTest, ANonInPlaceStateLocksItsTriggerAndMovesTheActorAtItsEnd)
 {
     Transform& transform = agent->actor->sceneObject->transform;
