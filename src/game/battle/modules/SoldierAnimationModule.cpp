@@ -140,6 +140,19 @@ void SoldierAnimationModule::SetHearingTrackedStates(bool isHearing)
     for (const int hash : _path.TrackedStates()) {
         _stateMachineWatcher->SetHearing(*this, hash, isHearing);
     }
+    if (isHearing) {
+        _path.ReportCycles();
+    }
+}
+
+void SoldierAnimationModule::HearCyclesFrom(const AnimationTracker& tracker)
+{
+    if (!_stateMachineWatcher) {
+        return;
+    }
+    for (const int hash : tracker.hash) {
+        _stateMachineWatcher->SetHearingFrom(*this, hash, tracker.normalizeLimit());
+    }
 }
 
 void SoldierAnimationModule::UnbindWatcher()

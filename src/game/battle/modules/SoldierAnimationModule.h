@@ -151,6 +151,9 @@ private:
     void BindWatcher();
     void UnbindWatcher();
     void SetHearingTrackedStates(bool isHearing);
+
+    /// The tracker's states count a cycle only after the time that it has counted up to.
+    void HearCyclesFrom(const AnimationTracker& tracker);
     void OnWatcherDestroyed();
 
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info);

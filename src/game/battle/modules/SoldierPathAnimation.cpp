@@ -94,6 +94,18 @@ std::vector<int> SoldierPathAnimation::TrackedStates() const
     return hashes;
 }
 
+void SoldierPathAnimation::ReportCycles() const
+{
+    for (const auto& [hash, tracker] : _animationTrackers) {
+        CountChanged(*tracker);
+    }
+}
+
+void SoldierPathAnimation::CountChanged(const AnimationTracker& tracker) const
+{
+    _module->HearCyclesFrom(tracker);
+}
+
 // The animator's states
 
 void SoldierPathAnimation::OnStateEnter(const AnimatorStateInfo& info)
@@ -104,6 +116,7 @@ void SoldierPathAnimation::OnStateEnter(const AnimatorStateInfo& info)
     }
     _isStopped = false;
     tracker->ResetIfSingleHash();
+    CountChanged(*tracker);
 
     switch (info.fullPathHash) {
     case Module::RUN_START_HASH:
@@ -175,6 +188,7 @@ void SoldierPathAnimation::OnStateUpdate(const AnimatorStateInfo& info)
     }
     // A looping state counts one step for every cycle that it begins.
     tracker->AddStep();
+    CountChanged(*tracker);
     const int steps = tracker->startCount();
 
     switch (info.fullPathHash) {
@@ -294,13 +308,16 @@ void SoldierPathAnimation::OnStateExit(const AnimatorStateInfo& info)
     }
     ReportEndedClip(info, *tracker);
     tracker->ResetIfSingleHash();
+    CountChanged(*tracker);
     switch (info.fullPathHash) {
     case Module::WALK_NEUTRAL_ENTER_HASH:
         _walkAnimationTracker.ResetCount();
+        CountChanged(_walkAnimationTracker);
         break;
     case Module::WALK_BLEND_LEFT_FOOT:
     case Module::WALK_BLEND_RIGHT_FOOT:
         _walkAnimationTracker.SetOffSet();
+        CountChanged(_walkAnimationTracker);
         break;
     case Module::FAST_WALK_HASH:
         if (_graphChecker.walkCycleCount() > 0) {
@@ -352,6 +369,7 @@ void SoldierPathAnimation::WalkOnce(float x, float z, float distance, std::optio
             _animationModule->SetFloat(FLOAT_FASTWALK_BLEND, blend);
             _graphChecker.DristributeOneFastWalk(blend);
             _fastWalkAnimationTracker.ResetCount();
+            CountChanged(_fastWalkAnimationTracker);
             SwitchPose(SoldierPoseHelper::FAST_WALK);
             return;
         }
@@ -367,6 +385,7 @@ void SoldierPathAnimation::WalkOnce(float x, float z, float distance, std::optio
     }
     _graphChecker.DistributeOneWalk();
     _walkAnimationTracker.ResetCount();
+    CountChanged(_walkAnimationTracker);
     SwitchPose(SoldierPoseHelper::WALK);
 }
 

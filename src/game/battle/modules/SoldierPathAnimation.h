@@ -46,6 +46,9 @@ public:
     /// The states whose updates it counts, by the hash of their full path.
     std::vector<int> TrackedStates() const;
 
+    /// Tells the owner from when each tracked state's updates count a cycle.
+    void ReportCycles() const;
+
     /// Shares the path out among the gaits, from `start`, and switches to the first. With strafing and a target the
     /// whole way is walked.
     void Plan(const Ref<GraphChecker::Path>& path, Vector3 start, bool wantsStrafe, Quillon::Agent* target);
@@ -69,6 +72,9 @@ public:
     GraphCheckerDistance graphCheckerDistance;
 
 private:
+    /// Every change of a tracker's count is told at once: the animator asks the time from which updates count as it
+    /// tells each one.
+    void CountChanged(const AnimationTracker& tracker) const;
     void OnStandEntered();
     void MarkStopped();
 

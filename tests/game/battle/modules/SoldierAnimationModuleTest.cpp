@@ -1,5 +1,6 @@
 #include "game/battle/modules/SoldierAnimationModule.h"
 #include "ai/runtime/animation/AnimationModule.h"
+#include "ai/runtime/animation/StateMachineWatcher.h"
 #include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/locomotion/Gps.h"
@@ -20,6 +21,8 @@
 #include "support/engine/TestContent.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Halberd {
 namespace {
@@ -273,6 +276,56 @@ TEST_F(SoldierAnimationModuleTest, AWalkThatGoesOnWalksItsCorrectedStrideToTheEn
     // The correction at the fourth step reaches the animator, which walks the rest at its stride.
     EXPECT_GT(strides[3], 0.5f);
     EXPECT_LE(strides.size(), 8u);
+}
+
+TEST_F(SoldierAnimationModuleTest, EachFootOfAWalkCountsItsStepInTheFrameThatItBegins)
+{
+    const Soldier soldier = Spawn(Math::ZERO);
+    RunFrames(2);
+    const auto isFoot = [](const Engine::AnimatorStateInfo& state) {
+        return state.fullPathHash == SoldierAnimationModule::WALK_BLEND_LEFT_FOOT ||
+               state.fullPathHash == SoldierAnimationModule::WALK_BLEND_RIGHT_FOOT;
+    };
+    int feet = 0;
+    On(soldier.animator->GetBehaviour<Quillon::StateMachineWatcher>()->stateEnter,
+       [&](Engine::Animator&, const Engine::AnimatorStateInfo& state) { feet += isFoot(state) ? 1 : 0; });
+    const AnimationTracker& walk =
+        *soldier.module->TryGetAnimationTracker({.fullPathHash = SoldierAnimationModule::WALK_BLEND_LEFT_FOOT});
+
+    // A short walk, sent further as it walks.
+    int frame = 0;
+    std::vector<int> feetBegun;
+    std::set<int> stepsCounted;
+    const auto walkFrame = [&] {
+        const int feetBefore = feet;
+        const int stepsBefore = walk.startCount();
+        RunFrames(1);
+        if (feet > feetBefore) {
+            feetBegun.push_back(frame);
+        }
+        if (walk.startCount() > stepsBefore) {
+            stepsCounted.insert(frame);
+        }
+        frame++;
+    };
+    soldier.module->FollowNewPath({{0, 0, 0.5f}}, false);
+    while (frame < 600 && soldier.Pose() != "Walk") {
+        walkFrame();
+    }
+    for (int more = 0; more < 10; ++more) {
+        walkFrame();
+    }
+    soldier.module->FollowNewPath({{0, 0, 2.55f}}, false);
+    while (frame < 3000 && !soldier.module->animatorIsInStoppedState()) {
+        walkFrame();
+    }
+
+    // The foot before has just left, and the walk's count goes on from it as soon as the new foot has played a
+    // moment: in the frame that tells of both, or the next.
+    EXPECT_GE(feetBegun.size(), 3u);
+    for (const int begun : feetBegun) {
+        EXPECT_TRUE(stepsCounted.contains(begun) || stepsCounted.contains(begun + 1)) << "frame " << begun;
+    }
 }
 
 TEST_F(SoldierAnimationModuleTest, ASingleStepIsAWalkUnlessItIsLongAndStraightAhead)
