@@ -199,9 +199,10 @@ private:
 
     KeyView<Key> KeyAt(int position) const { return _entries[static_cast<std::size_t>(position)].key; }
 
-    Value& Append(Key key, Value value)
+    /// Takes its arguments by reference, so that the key and value passed to Set or Add move into the list once.
+    Value& Append(Key&& key, Value&& value)
     {
-        _entries.push_back(Entry{std::move(key), std::move(value)});
+        _entries.emplace_back(std::move(key), std::move(value));
         if (!_index.IsEmpty()) {
             IndexFrom(Size() - 1);
         } else if (Size() > UNINDEXED_SIZE) {
