@@ -37,19 +37,7 @@ public:
     bool Contains(KeyView<Key> key) const { return IndexOf(key) >= 0; }
 
     /// The key's place in the order of insertion, or -1.
-    int IndexOf(KeyView<Key> key) const
-    {
-        if (!_index.IsEmpty()) {
-            return _index.Find(HashKey(key), [&](int position) { return KeyAt(position) == key; });
-        }
-
-        for (int position = 0; position < Size(); ++position) {
-            if (KeyAt(position) == key) {
-                return position;
-            }
-        }
-        return -1;
-    }
+    int IndexOf(KeyView<Key> key) const { return Locate(key).position; }
 
     const Value* Find(KeyView<Key> key) const
     {
@@ -81,39 +69,43 @@ public:
     /// Throws ArgumentError if the key is there already.
     Value& Add(Key key, Value value)
     {
-        if (Contains(key)) {
+        const Place place = Locate(key);
+        if (place.position >= 0) {
             ThrowDuplicateKey(DescribeKey(key));
         }
-        return Append(std::move(key), std::move(value));
+        return Append(std::move(key), std::move(value), place);
     }
 
     /// False, with nothing changed, if the key is there already.
     bool TryAdd(Key key, Value value)
     {
-        if (Contains(key)) {
+        const Place place = Locate(key);
+        if (place.position >= 0) {
             return false;
         }
 
-        Append(std::move(key), std::move(value));
+        Append(std::move(key), std::move(value), place);
         return true;
     }
 
     /// Adds or replaces. A replaced value keeps its place in the order.
     Value& Set(Key key, Value value)
     {
-        if (Value* existing = Find(key)) {
-            return *existing = std::move(value);
+        const Place place = Locate(key);
+        if (place.position >= 0) {
+            return ValueAt(place.position) = std::move(value);
         }
-        return Append(std::move(key), std::move(value));
+        return Append(std::move(key), std::move(value), place);
     }
 
     /// The key's value, which is default-constructed first if the key is new.
     Value& GetOrAdd(KeyView<Key> key)
     {
-        if (Value* existing = Find(key)) {
-            return *existing;
+        const Place place = Locate(key);
+        if (place.position >= 0) {
+            return ValueAt(place.position);
         }
-        return Append(Key(key), Value());
+        return Append(Key(key), Value(), place);
     }
 
     /// Makes room for `count` entries in all, so that adding up to that many moves no entry and grows no index.
@@ -197,14 +189,38 @@ private:
     /// Up to this size a plain scan beats hashing, and no index is allocated.
     static constexpr int UNINDEXED_SIZE = 8;
 
-    KeyView<Key> KeyAt(int position) const { return _entries[static_cast<std::size_t>(position)].key; }
+    /// Where a key was looked for: its position, or -1, and in an indexed map its hash, which adding it needs again.
+    struct Place
+    {
+        int position = -1;
+        std::size_t hash = 0;
+    };
 
-    /// Takes its arguments by reference, so that the key and value passed to Set or Add move into the list once.
-    Value& Append(Key&& key, Value&& value)
+    Place Locate(KeyView<Key> key) const
+    {
+        if (!_index.IsEmpty()) {
+            const std::size_t hash = HashKey(key);
+            return {_index.Find(hash, [&](int position) { return KeyAt(position) == key; }), hash};
+        }
+
+        for (int position = 0; position < Size(); ++position) {
+            if (KeyAt(position) == key) {
+                return {position};
+            }
+        }
+        return {};
+    }
+
+    KeyView<Key> KeyAt(int position) const { return _entries[static_cast<std::size_t>(position)].key; }
+    Value& ValueAt(int position) { return _entries[static_cast<std::size_t>(position)].value; }
+
+    /// Adds a key that `Locate` did not find, with nothing changed since. Takes its arguments by reference, so that
+    /// the key and value passed to Set or Add move into the list once.
+    Value& Append(Key&& key, Value&& value, const Place& place)
     {
         _entries.emplace_back(std::move(key), std::move(value));
         if (!_index.IsEmpty()) {
-            IndexFrom(Size() - 1);
+            _index.Append(place.hash, Size() - 1);
         } else if (Size() > UNINDEXED_SIZE) {
             IndexFrom(0);
         }

@@ -35,7 +35,18 @@ TEST(OrderedMapTest, MapAndSetAgreeWithAPlainListUnderRandomEdits)
         const Key key(static_cast<int>(random() % 60) * 1024, random() % 2 ? "x" : "y");
         if (random() % 2) {
             const bool added = AddUnique(expected, key);
-            ASSERT_EQ(map.TryAdd(key, edit), added);
+            // Every way of adding looks the key up first, and must find it once it is there.
+            switch (edit % 3) {
+            case 0:
+                ASSERT_EQ(map.TryAdd(key, edit), added);
+                break;
+            case 1:
+                map.Set(key, edit);
+                break;
+            default:
+                map.GetOrAdd(key) = edit;
+                break;
+            }
             ASSERT_EQ(set.Add(key), added);
         } else {
             const bool removed = RemoveFirst(expected, key);
@@ -45,6 +56,9 @@ TEST(OrderedMapTest, MapAndSetAgreeWithAPlainListUnderRandomEdits)
     }
     EXPECT_EQ(map.Keys(), expected);
     EXPECT_EQ(set.Values(), expected);
+    for (const Key& key : expected) {
+        ASSERT_TRUE(map.Contains(key)) << key.first << key.second;
+    }
 }
 
 TEST(OrderedMapTest, ReservingAtAnySizeKeepsEveryKeyFoundInOrder)
