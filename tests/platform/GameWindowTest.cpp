@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/device/GraphicsDevice.h"
+#include "platform/window/OffscreenDevice.h"
 #include "platform/window/OffscreenWindow.h"
 #include "support/engine/EngineTest.h"
 
@@ -61,6 +62,23 @@ TEST_F(GameWindowTest, AnOffscreenWindowOpenedOnAnotherThreadIsDrawnInOnThisOne)
     const std::unique_ptr<GpuTexture> target = device.CreateTarget({4, 4}, TargetFormat::COLOR);
     device.Clear(*target, Color::FromBytes(0, 200, 255, 255));
     EXPECT_EQ(device.Read(*target, {1, 1, 1, 1}).At(0, 0), (Pixel{0, 200, 255, 255}));
+    EXPECT_NE(device.Name(), GraphicsDevice::NO_NAME);
+}
+
+// The window is only waited for when the device is first used: made before its window has an outcome, the device
+// would otherwise never be made.
+TEST_F(GameWindowTest, AnOffscreenWindowThatFailsIsFoundOutAtTheDevicesFirstUse)
+{
+    std::promise<SdlWindow> window;
+    OffscreenDevice device(window.get_future());
+    window.set_exception(std::make_exception_ptr(InvalidOperationError("Cannot draw off screen: no driver")));
+
+    EXPECT_EQ(device.Name(), GraphicsDevice::NO_NAME);
+    EXPECT_EQ(device.Vendor(), GraphicsDevice::NO_NAME);
+    device.PrepareToDraw();
+    EXPECT_THAT([&] { device.CreateTarget({4, 4}, TargetFormat::COLOR); },
+                testing::ThrowsMessage<InvalidOperationError>("Cannot draw off screen: no driver"));
+    EXPECT_EQ(console.Take("Cannot draw off screen: no driver"), 1);
 }
 
 } // namespace

@@ -35,9 +35,6 @@ struct DeviceInfo
     /// The cores that are switched on, as ranges such as "0-3,6".
     std::string onlineCores = "0-3";
 
-    std::string graphicsVendor = "None";
-    std::string graphicsName = "None";
-
     DeviceLanguage language = DeviceLanguage::English;
 
     /// Two capital letters, or empty when it is not known.

@@ -2,7 +2,6 @@
 
 #include "base/log/Console.h"
 #include "engine/device/Application.h"
-#include "engine/device/DeviceInfo.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
@@ -10,6 +9,7 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "platform/SharedLibrary.h"
 #include "platform/graphics/GlDevice.h"
+#include "platform/window/OffscreenDevice.h"
 #include "platform/window/SdlKeys.h"
 
 #include <SDL.h>
@@ -49,13 +49,6 @@ public:
     void SetText(const std::string& text) override { Sdl().SDL_SetClipboardText(text.c_str()); }
 };
 
-void Install(std::unique_ptr<GlDevice> device)
-{
-    Global<DeviceInfo>().graphicsName = device->Name();
-    Global<DeviceInfo>().graphicsVendor = device->Vendor();
-    SetGlobal<GraphicsDevice>(std::move(device));
-}
-
 template <class Control>
 void PostChange(std::optional<Control> control, Uint8 state)
 {
@@ -72,7 +65,7 @@ void GameWindow::Open(const std::string& title)
 {
     auto device = std::make_unique<GlDevice>(SdlWindow::Kind::DESKTOP, title, Global<Screen>().NativeSize());
     SdlWindow& window = device->Window();
-    Install(std::move(device));
+    SetGlobal<GraphicsDevice>(std::move(device));
     SetGlobal<Clipboard>(std::make_unique<DesktopClipboard>());
     SetGlobal<GameWindow>(std::make_unique<GameWindow>(window));
 }
@@ -162,7 +155,7 @@ void GameWindow::WaitForNextFrame()
 void OpenOffscreenDevice()
 {
     try {
-        Install(GlDevice::CreateOffscreen());
+        SetGlobal<GraphicsDevice>(GlDevice::CreateOffscreen());
     } catch (const InvalidOperationError& error) {
         Console::Warning(error.what());
     }
@@ -170,11 +163,7 @@ void OpenOffscreenDevice()
 
 void OpenOffscreenDevice(std::future<SdlWindow> window)
 {
-    try {
-        Install(std::make_unique<GlDevice>(window.get()));
-    } catch (const InvalidOperationError& error) {
-        Console::Warning(error.what());
-    }
+    SetGlobal<GraphicsDevice>(std::make_unique<OffscreenDevice>(std::move(window)));
 }
 
 } // namespace Engine

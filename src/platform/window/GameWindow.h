@@ -38,7 +38,8 @@ private:
 /// Gives a run without a window a graphics device for screenshots and for checking shaders. When that fails it only
 /// warns.
 void OpenOffscreenDevice();
-/// The same, in a window opened beforehand (OpenOffscreenWindowInBackground), which it waits for.
+/// The same, in a window opened beforehand (OpenOffscreenWindowInBackground), which the device waits for at its first
+/// use (see OffscreenDevice).
 void OpenOffscreenDevice(std::future<SdlWindow> window);
 
 } // namespace Engine

@@ -83,6 +83,9 @@ public:
 class GraphicsDevice
 {
 public:
+    /// The name and the vendor of a device that could not be opened, and of none.
+    static constexpr const char* NO_NAME = "None";
+
     virtual ~GraphicsDevice() = default;
 
     virtual std::string Name() const = 0;

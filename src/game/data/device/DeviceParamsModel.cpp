@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/render/Screen.h"
+#include "engine/render/device/GraphicsDevice.h"
 
 namespace Halberd {
 
@@ -12,8 +13,9 @@ DeviceDescription::DeviceDescription() : maxResolution(Global<Screen>().NativeSi
     deviceUniqueId = info.uniqueId;
     device = info.model;
     platform = EnumName(info.platform);
-    vendor = info.graphicsVendor;
-    gpu = info.graphicsName;
+    const GraphicsDevice* graphics = FindGlobal<GraphicsDevice>();
+    vendor = graphics ? graphics->Vendor() : GraphicsDevice::NO_NAME;
+    gpu = graphics ? graphics->Name() : GraphicsDevice::NO_NAME;
     screenWidth = std::to_string(maxResolution.x);
     screenHeight = std::to_string(maxResolution.y);
 }
