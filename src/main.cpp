@@ -244,15 +244,16 @@ void Launch(const Options& options, FunctionRef<void()> run)
     if (HasEmbeddedServer(options) || !options.serverUrl.empty()) {
         GameServer::Deployment::StartMakingKeys(Global<Application>().profileFolder);
     }
-    // The screen is opened last of these, as the types, the content and the server do not need it, and meanwhile its
-    // window is opened.
+    RegisterGameTypes(Global<TypeRegistry>());
+    // The server's thread reads its rules from the content's folder, not the mounted content, and begins meanwhile.
+    SetUpServer(options);
+    // The window's thread holds the program loader's lock for as long as it loads the graphics driver, some 50 ms, and
+    // no other thread can open a library or start a thread meanwhile: it starts once the server has opened the HTTP
+    // library and started its threads. The device waits for the window only when it is first used.
     std::future<SdlWindow> offscreenWindow;
     if (options.isHeadless) {
         offscreenWindow = OpenOffscreenWindowInBackground();
     }
-    RegisterGameTypes(Global<TypeRegistry>());
-    // The server's thread reads its rules from the content's folder, not the mounted content, and begins meanwhile.
-    SetUpServer(options);
     MountContent(options);
     SetUpPlatformServices(options);
     SetUpScreen(options, std::move(offscreenWindow));
