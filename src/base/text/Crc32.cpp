@@ -2,8 +2,7 @@
 
 #include "base/text/Utf8.h"
 
-#include <bit>
-#include <cstring>
+#include <zlib.h>
 
 namespace Base {
 namespace {
@@ -28,51 +27,6 @@ constexpr Table DEFAULT_TABLE = MakeTable(Crc32::DefaultPolynomial);
 constexpr std::uint32_t Step(const Table& table, std::uint32_t hash, std::uint32_t byte)
 {
     return (hash >> 8) ^ table[(hash ^ byte) & 0xFF];
-}
-
-/// Slice k holds what a byte does to the hash after k more zero bytes, so eight bytes are taken with eight independent
-/// look-ups rather than a chain of eight: a bundle of several megabytes is checked as it loads.
-using Slices = std::array<Table, 8>;
-
-constexpr Slices MakeSlices(const Table& first)
-{
-    Slices slices{};
-    slices[0] = first;
-    for (std::size_t slice = 1; slice < slices.size(); ++slice) {
-        for (std::uint32_t byte = 0; byte < first.size(); ++byte) {
-            slices[slice][byte] = Step(first, slices[slice - 1][byte], 0);
-        }
-    }
-    return slices;
-}
-
-constexpr Slices DEFAULT_SLICES = MakeSlices(DEFAULT_TABLE);
-
-/// Four bytes as one little-endian word.
-std::uint32_t WordAt(const std::byte* bytes)
-{
-    static_assert(std::endian::native == std::endian::little, "the words are read in the bytes' order");
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-/// The bytes of the default polynomial, eight at a time; the result is that of stepping through them one by one.
-std::uint32_t StepSliced(std::uint32_t hash, Crc32::Bytes bytes)
-{
-    const Slices& slices = DEFAULT_SLICES;
-    std::size_t offset = 0;
-    for (; offset + 8 <= bytes.size(); offset += 8) {
-        const std::uint32_t low = hash ^ WordAt(bytes.data() + offset);
-        const std::uint32_t high = WordAt(bytes.data() + offset + 4);
-        hash = slices[7][low & 0xFF] ^ slices[6][(low >> 8) & 0xFF] ^ slices[5][(low >> 16) & 0xFF] ^
-               slices[4][low >> 24] ^ slices[3][high & 0xFF] ^ slices[2][(high >> 8) & 0xFF] ^
-               slices[1][(high >> 16) & 0xFF] ^ slices[0][high >> 24];
-    }
-    for (; offset < bytes.size(); ++offset) {
-        hash = Step(DEFAULT_TABLE, hash, std::to_integer<std::uint32_t>(bytes[offset]));
-    }
-    return hash;
 }
 
 } // namespace
@@ -114,8 +68,13 @@ Crc32::Crc32(std::uint32_t polynomial, std::uint32_t seed)
 
 void Crc32::Update(Bytes bytes)
 {
+    // zlib's CRC is this one with its complement kept outside, and it takes several bytes a step: a bundle of megabytes
+    // is checked as it loads. It answers bytes at no address with zero, so nothing is asked of it for none.
     if (_isDefaultPolynomial) {
-        _hash = StepSliced(_hash, bytes);
+        if (!bytes.empty()) {
+            const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+            _hash = ~static_cast<std::uint32_t>(crc32_z(~_hash, data, bytes.size()));
+        }
         return;
     }
     for (const std::byte byte : bytes) {

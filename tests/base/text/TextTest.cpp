@@ -116,11 +116,12 @@ TEST(Crc32Test, MatchesTheStandardCheckValues)
     crc.Update(digits);
     crc.Initialize();
     crc.Update(digits.first(4));
+    crc.Update(Crc32::Bytes());
     crc.Update(digits.subspan(4));
     EXPECT_EQ(crc.Digest(), (std::array<std::uint8_t, 4>{0xCB, 0xF4, 0x39, 0x26}));
 }
 
-// The default polynomial takes eight bytes at a time: every length round a word, and pieces that split words.
+// The default polynomial takes several bytes a step: lengths round a step and pieces that split one.
 TEST(Crc32Test, LongBytesGiveTheStandardValueInAnyPieces)
 {
     std::vector<std::byte> data(1000);
