@@ -265,6 +265,10 @@ void Launch(const Options& options, FunctionRef<void()> run)
     Pellam::EnableDebugConsole();
     Global<Scenes>().LoadNow(options.scene);
     run();
+    // No frame runs after the last to send or hear a request, so the server closes beside the rest of the quit.
+    if (auto* server = FindGlobal<GameServer::EmbeddedServer>()) {
+        server->Close();
+    }
     if (!options.screenshotFile.empty()) {
         Global<RenderSystem>().SaveScreenshot(options.screenshotFile);
     }

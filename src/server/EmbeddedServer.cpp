@@ -1,5 +1,6 @@
 #include "server/EmbeddedServer.h"
 
+#include "base/Error.h"
 #include "base/object/Global.h"
 #include "base/tasks/Scheduler.h"
 #include "engine/logging/SharedSymbols.h"
@@ -64,9 +65,8 @@ EmbeddedServer::EmbeddedServer(ServerOptions options) : _utcTicks(Time::UtcNow()
 
 EmbeddedServer::~EmbeddedServer()
 {
-    if (_making.valid()) {
-        _making.wait();
-    }
+    Close();
+    _closing.wait();
 }
 
 void EmbeddedServer::TellTime()
@@ -78,17 +78,35 @@ void EmbeddedServer::TellTime()
 
 LocalServer& EmbeddedServer::Server()
 {
-    if (_making.valid()) {
-        try {
-            _server = _making.get();
-        } catch (...) {
-            _failure = std::current_exception();
-        }
+    if (_closing.valid()) {
+        throw InvalidOperationError("The game's server has closed");
     }
+    AwaitMaking();
     if (_failure) {
         std::rethrow_exception(_failure);
     }
     return *_server;
+}
+
+void EmbeddedServer::Close()
+{
+    if (_closing.valid()) {
+        return;
+    }
+    AwaitMaking();
+    _closing = std::async(std::launch::async, [server = std::move(_server)]() mutable { server.reset(); });
+}
+
+void EmbeddedServer::AwaitMaking()
+{
+    if (!_making.valid()) {
+        return;
+    }
+    try {
+        _server = _making.get();
+    } catch (...) {
+        _failure = std::current_exception();
+    }
 }
 
 ServerOptions EmbeddedServer::OnGameClock(ServerOptions options)

@@ -23,14 +23,18 @@ public:
 
     explicit EmbeddedServer(ServerOptions options);
 
-    /// Waits for the server to be made.
+    /// Closes the server, and waits for it to be closed.
     ~EmbeddedServer();
 
     /// Waits for the server, then notes the game's time.
     void TellTime();
 
-    /// Waits for the server to be made, and throws what making it threw, every time.
+    /// Waits for the server to be made, and throws what making it threw, every time. Throws once it is closed.
     LocalServer& Server();
+
+    /// Ends the server on a thread of its own, so that the rest of the quit goes on meanwhile: closing its database
+    /// checkpoints and flushes it. The game asks nothing of it after. Closes once.
+    void Close();
 
     /// Known before the server is made.
     const std::string& Url() const { return _url; }
@@ -38,6 +42,7 @@ public:
 
 private:
     ServerOptions OnGameClock(ServerOptions options);
+    void AwaitMaking();
 
     std::atomic<int64_t> _utcTicks = 0;
     std::string _url;
@@ -45,6 +50,7 @@ private:
     std::future<std::unique_ptr<LocalServer>> _making;
     std::unique_ptr<LocalServer> _server;
     std::exception_ptr _failure;
+    std::future<void> _closing;
 };
 
 } // namespace GameServer

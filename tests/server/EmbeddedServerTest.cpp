@@ -43,5 +43,23 @@ TEST_F(EmbeddedServerTest, AServerMadeOnItsOwnThreadServesAtTheAddressesGivenBef
     EXPECT_FALSE(server.Server().GetRules().levelUpThresholds.empty());
 }
 
+// The game closes its server as it quits, and the rest of the quit goes on meanwhile. Nothing may reach the server
+// after, and its end, the database's close among it, is over once it is destroyed.
+TEST_F(EmbeddedServerTest, AClosedServerRefusesToBeAskedForAndIsClosedOnceDestroyed)
+{
+    const std::filesystem::path journal = profile.Path() / "Server" / "players.db-wal";
+    auto server = std::make_unique<EmbeddedServer>(
+        ServerOptions{.profileFolder = profile.Path(), .contentFolder = Testing::BuildPath("content")});
+    server->TellTime();
+    ASSERT_TRUE(exists(journal));
+
+    server->Close();
+    server->Close();
+    EXPECT_THAT(Testing::ThrownMessage([&] { server->TellTime(); }), HasSubstr("closed"));
+
+    server.reset();
+    EXPECT_FALSE(exists(journal));
+}
+
 } // namespace
 } // namespace GameServer
