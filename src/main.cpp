@@ -49,8 +49,14 @@
 #include "server/ServerScriptWords.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <future>
 #include <random>
+#include <unistd.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace Halberd;
 
@@ -305,6 +311,19 @@ void PlayScript(Options options)
     player.Finish();
 }
 
+/// Ends the process once the game has closed and flushed all that holds data, as each life's runtime does as it ends.
+/// The statics' destructors and the libraries' exit handlers that would run next only free memory that the system
+/// takes back at once, the type descriptors' among it, which took milliseconds one by one.
+[[noreturn]] void EndProcess(int status)
+{
+    std::fflush(nullptr);
+#if __has_feature(address_sanitizer)
+    // The leak checker would run among the exit handlers. Everything of the game is freed by now, so it sees all.
+    __lsan_do_leak_check();
+#endif
+    _exit(status);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -324,9 +343,9 @@ int main(int argc, char** argv)
         } else {
             PlayScript(options);
         }
-        return EXIT_SUCCESS;
+        EndProcess(EXIT_SUCCESS);
     } catch (const std::exception& exception) {
         Console::Error(exception.what());
-        return EXIT_FAILURE;
+        EndProcess(EXIT_FAILURE);
     }
 }
