@@ -26,6 +26,10 @@ private:
     std::string _purpose;
 };
 
+/// Keeps every library that the process has loaded so far for the rest of it, those that the system's libraries
+/// opened for themselves among them, as the game's own SharedLibrary stays.
+void KeepLoadedLibraries();
+
 /// A table of a library's functions: a struct of the SharedLibrary and of its LIBRARY_FUNCTIONs. It is made at its
 /// first use and stays, unchanged, for the rest of the process, so that any thread may call through it.
 template <class Table>

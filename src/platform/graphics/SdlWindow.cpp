@@ -86,6 +86,9 @@ SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
         Close();
         throw InvalidOperationError(fmt::format("OpenGL ES 3.0 is not available: {}", reason));
     }
+    // Unloading the GL driver as the window closes ran its destructors and unmapped it, milliseconds of the quit, and
+    // the next window would load it again.
+    KeepLoadedLibraries();
     if (kind == Kind::DESKTOP) {
         Sdl().SDL_SetWindowMinimumSize(_window, MINIMUM_SIZE.x, MINIMUM_SIZE.y);
     }
