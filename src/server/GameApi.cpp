@@ -115,7 +115,10 @@ size_t PullPathEnd(const OrderedMap<std::string, RouteTable::Route>& routes, std
 
 HttpResponse Accepted(Json response, const std::string& token)
 {
-    HttpResponse answer = JsonResponse(Json::Members{{"response", std::move(response)}});
+    // Set, since a list of members is copied: the login's answer alone is 40 KB of members.
+    Json::Members wrapped;
+    wrapped.Set("response", std::move(response));
+    HttpResponse answer = JsonResponse(std::move(wrapped));
     answer.headers.push_back({AUTHORIZATION, token});
     return answer;
 }
