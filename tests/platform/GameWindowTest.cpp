@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/device/GraphicsDevice.h"
-#include "platform/window/OffscreenDevice.h"
+#include "platform/graphics/GlDevice.h"
 #include "platform/window/OffscreenWindow.h"
 #include "support/engine/EngineTest.h"
 
@@ -70,7 +70,7 @@ TEST_F(GameWindowTest, AnOffscreenWindowOpenedOnAnotherThreadIsDrawnInOnThisOne)
 TEST_F(GameWindowTest, AnOffscreenWindowThatFailsIsFoundOutAtTheDevicesFirstUse)
 {
     std::promise<SdlWindow> window;
-    OffscreenDevice device(window.get_future());
+    GlDevice device(window.get_future());
     window.set_exception(std::make_exception_ptr(InvalidOperationError("Cannot draw off screen: no driver")));
 
     EXPECT_EQ(device.Name(), GraphicsDevice::NO_NAME);

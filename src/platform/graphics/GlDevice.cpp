@@ -1,5 +1,7 @@
 #include "platform/graphics/GlDevice.h"
 
+#include "base/Error.h"
+#include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/render/Screen.h"
 #include "platform/graphics/GlMesh.h"
@@ -221,11 +223,39 @@ GlDevice::GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int si
 {
 }
 
-GlDevice::GlDevice(SdlWindow window) : _window(std::move(window))
+GlDevice::GlDevice(SdlWindow window)
 {
-    _window.TakeContext();
+    Begin(std::move(window));
+}
+
+GlDevice::GlDevice(std::future<SdlWindow> window) : _pendingWindow(std::move(window)) {}
+
+void GlDevice::Begin(SdlWindow window) const
+{
+    _window.emplace(std::move(window));
+    _window->TakeContext();
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
+}
+
+bool GlDevice::TryOpen() const
+{
+    if (_pendingWindow.valid()) {
+        try {
+            Begin(_pendingWindow.get());
+        } catch (const InvalidOperationError& error) {
+            _failure = error.what();
+            Console::Warning(_failure);
+        }
+    }
+    return _window.has_value();
+}
+
+void GlDevice::Open() const
+{
+    if (!TryOpen()) {
+        throw InvalidOperationError(_failure);
+    }
 }
 
 std::unique_ptr<GlDevice> GlDevice::CreateOffscreen()
@@ -240,11 +270,17 @@ SdlWindow GlDevice::OpenOffscreenWindow()
 
 std::string GlDevice::Name() const
 {
+    if (!TryOpen()) {
+        return NO_NAME;
+    }
     return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
 std::string GlDevice::Vendor() const
 {
+    if (!TryOpen()) {
+        return NO_NAME;
+    }
     return reinterpret_cast<const char*>(glGetString(GL_VENDOR));
 }
 
@@ -252,7 +288,7 @@ std::string GlDevice::Vendor() const
 /// lock, which a library that another thread opens holds for as long as it opens.
 void GlDevice::PrepareToDraw()
 {
-    if (std::exchange(_isPreparedToDraw, true)) {
+    if (!TryOpen() || std::exchange(_isPreparedToDraw, true)) {
         return;
     }
     CallEachFunction();
@@ -261,11 +297,13 @@ void GlDevice::PrepareToDraw()
 
 std::unique_ptr<GpuTexture> GlDevice::CreateTexture(Vector2Int size, Sampling sampling)
 {
+    Open();
     return std::make_unique<GlTexture>(_context, size, sampling);
 }
 
 std::unique_ptr<GpuTexture> GlDevice::CreateBlankTexture(Vector2Int size, Sampling sampling)
 {
+    Open();
     auto texture = std::make_unique<GlTexture>(_context, size, sampling);
     // A clear keeps to the scissor and to the colour mask.
     Apply({});
@@ -275,21 +313,25 @@ std::unique_ptr<GpuTexture> GlDevice::CreateBlankTexture(Vector2Int size, Sampli
 
 std::unique_ptr<GpuTexture> GlDevice::CreateTarget(Vector2Int size, TargetFormat format)
 {
+    Open();
     return std::make_unique<GlTexture>(_context, size, format);
 }
 
 std::unique_ptr<GpuMesh> GlDevice::CreateMesh()
 {
+    Open();
     return std::make_unique<GlMesh>(_context);
 }
 
 std::unique_ptr<GpuProgram> GlDevice::CreateProgram(const std::string& source)
 {
+    Open();
     return std::make_unique<GlProgram>(_context, source);
 }
 
 void GlDevice::Clear(GpuTexture& target, std::optional<Color> color)
 {
+    Open();
     BindAsTarget(target);
     Apply({});
     if (color) {
@@ -301,6 +343,7 @@ void GlDevice::Clear(GpuTexture& target, std::optional<Color> color)
 void GlDevice::Draw(GpuTexture& target, GpuProgram& program, GpuMesh& mesh, Topology topology, IndexRange indices,
                     const RenderState& state)
 {
+    Open();
     BindAsTarget(target);
     Apply(state);
     static_cast<GlProgram&>(program).Use();
@@ -309,6 +352,7 @@ void GlDevice::Draw(GpuTexture& target, GpuProgram& program, GpuMesh& mesh, Topo
 
 Bitmap GlDevice::Read(GpuTexture& target, PixelRect area)
 {
+    Open();
     Bitmap bitmap(area.Size());
     BindAsTarget(target);
     glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
@@ -317,6 +361,7 @@ Bitmap GlDevice::Read(GpuTexture& target, PixelRect area)
 
 void GlDevice::Copy(GpuTexture& source, PixelRect area, GpuTexture& destination, Vector2Int to)
 {
+    Open();
     // A scissor would cut the copy short.
     Apply({});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GlTexture&>(source).FrameBuffer());
@@ -327,13 +372,14 @@ void GlDevice::Copy(GpuTexture& source, PixelRect area, GpuTexture& destination,
 
 void GlDevice::Present(GpuTexture& target)
 {
+    Open();
     const Vector2Int from = static_cast<GlTexture&>(target).Size();
-    const Vector2Int to = _window.PixelSize();
+    const Vector2Int to = _window->PixelSize();
     BindAsTarget(target);
     Apply({});
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
-    _window.Swap(Global<Screen>().vSyncCount);
+    _window->Swap(Global<Screen>().vSyncCount);
 }
 
 void GlDevice::Apply(const RenderState& state)

@@ -4,6 +4,9 @@
 #include "platform/graphics/GlContext.h"
 #include "platform/graphics/SdlWindow.h"
 
+#include <future>
+#include <optional>
+
 namespace Engine {
 
 /// Draws with OpenGL ES 3.0 in the context of the window that it owns.
@@ -13,13 +16,18 @@ public:
     GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int size);
     /// Draws in a window opened on another thread, whose context it takes on this one.
     explicit GlDevice(SdlWindow window);
+    /// Draws in a window being opened on another thread (OpenOffscreenWindowInBackground), which it waits for the first
+    /// time that it is asked for anything, not as it is made: a run without a window draws nothing before its first
+    /// screenshot, and its start-up goes on meanwhile. When the window could not be opened it warns then, is named
+    /// NO_NAME and throws at whatever needs the driver.
+    explicit GlDevice(std::future<SdlWindow> window);
 
     /// A device that needs no display.
     static std::unique_ptr<GlDevice> CreateOffscreen();
     /// The window of a device that needs no display, its context current on the calling thread.
     static SdlWindow OpenOffscreenWindow();
 
-    SdlWindow& Window() { return _window; }
+    SdlWindow& Window() { return *_window; }
 
     std::string Name() const override;
     std::string Vendor() const override;
@@ -39,9 +47,18 @@ public:
     void Present(GpuTexture& target) override;
 
 private:
+    /// Takes the window's context on this thread.
+    void Begin(SdlWindow window) const;
+    /// Waits for the window the first time. False when it could not be opened.
+    bool TryOpen() const;
+    /// Throws an InvalidOperationError when the window could not be opened.
+    void Open() const;
     void Apply(const RenderState& state);
 
-    SdlWindow _window;
+    // Waiting for the window changes nothing that the device shows, so a const call may do it.
+    mutable std::future<SdlWindow> _pendingWindow;
+    mutable std::optional<SdlWindow> _window;
+    mutable std::string _failure;
     GlContext _context;
     /// What OpenGL was last told; nothing before the first time.
     std::optional<RenderState> _state;

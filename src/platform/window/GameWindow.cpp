@@ -9,7 +9,6 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "platform/SharedLibrary.h"
 #include "platform/graphics/GlDevice.h"
-#include "platform/window/OffscreenDevice.h"
 #include "platform/window/SdlKeys.h"
 
 #include <SDL.h>
@@ -163,7 +162,7 @@ void OpenOffscreenDevice()
 
 void OpenOffscreenDevice(std::future<SdlWindow> window)
 {
-    SetGlobal<GraphicsDevice>(std::make_unique<OffscreenDevice>(std::move(window)));
+    SetGlobal<GraphicsDevice>(std::make_unique<GlDevice>(std::move(window)));
 }
 
 } // namespace Engine

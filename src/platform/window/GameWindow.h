@@ -39,7 +39,7 @@ private:
 /// warns.
 void OpenOffscreenDevice();
 /// The same, in a window opened beforehand (OpenOffscreenWindowInBackground), which the device waits for at its first
-/// use (see OffscreenDevice).
+/// use (see GlDevice).
 void OpenOffscreenDevice(std::future<SdlWindow> window);
 
 } // namespace Engine
