@@ -96,6 +96,9 @@ void MountEngineContent()
 
 void MountGameContent()
 {
+    if (!is_directory(BuildPath("content"))) {
+        throw FileError("There is no folder " + BuildPath("content").string() + ": the build makes it for these tests");
+    }
     Global<AssetLibrary>().Mount(
         New<AssetCollection>(std::make_unique<ListedSource>(BuildPath("content"), BuiltContentPaths())));
 }

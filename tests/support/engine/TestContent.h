@@ -24,7 +24,7 @@ void MountTestContent(std::string_view folder);
 void MountEngineContent();
 
 /// Mounts all of content/, which the build compiles for the tests of the game and the server. No test changes it, so
-/// a process lists its files once.
+/// a process lists its files once. Throws if the build has not made it.
 void MountGameContent();
 
 /// Sources that a test writes itself, in a temporary folder.
