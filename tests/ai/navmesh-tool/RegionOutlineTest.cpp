@@ -25,17 +25,16 @@ public:
                 std::ranges::count_if(row, [](char cell) { return std::isalpha(static_cast<unsigned char>(cell)); });
         }
         _spans.reserve(letterCount);
-        LargeVector<Vector3> positions;
         for (int z = 0; z < Count(rows); ++z) {
             for (int x = 0; x < Count(rows[z]); ++x) {
                 if (std::isalpha(static_cast<unsigned char>(rows[z][x]))) {
                     AddSpan(rows[z][x], x, z);
-                    positions.emplace_back(x, 0, z);
+                    _firstPositions.emplace_back(x, 0, z);
                     _spanCells.push_back({static_cast<int16_t>(x), static_cast<int16_t>(z)});
                 }
             }
         }
-        regions.positions = SpanPositions(_spans, std::move(positions), _spanCells);
+        regions.positions = SpanPositions(_spans, _firstPositions, _spanCells);
         constexpr std::array<std::pair<int, int>, 4> STEPS = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
         for (auto& [cell, span] : _cells) {
             for (int direction = 0; direction < 4; ++direction) {
@@ -90,6 +89,7 @@ private:
     }
 
     std::vector<OpenSpan> _spans;
+    std::vector<Vector3> _firstPositions;
     std::vector<SpanCell> _spanCells;
     std::map<std::pair<int, int>, OpenSpan*> _cells;
     std::map<char, Region*> _letterToRegion;

@@ -40,7 +40,8 @@ public:
     /// The position at which the span was made: its cell's lower corner, at the height of the surface's mesh.
     Vector3 OriginalPosition(const OpenSpan& span) const { return _originalPositions[IndexOf(span)]; }
 
-    /// Those of every span, removed ones included, for the region steps to move, with a view of the spans' cells.
+    /// Those of every span, removed ones included, for the region steps to move, with the spans' cells: a view of the
+    /// heightfield's own, which keep their first values.
     SpanPositions OriginalPositions() const;
 
     /// The free space's bottom, on the walkable surface, and its top.

@@ -90,9 +90,9 @@ void SnapStart(SpanPositions& positions, OpenSpan& start, const Region& facingRe
 {
     OpenSpan& meeting = facingRegion.Vertex(facingSide + 1);
     if (Dda(start, meeting, positions) && Dda(start, facingRegion.Vertex(facingSide + 2), positions)) {
-        positions[meeting] = positions[start];
+        positions.Move(meeting, positions[start]);
     } else {
-        positions[start] = positions[meeting];
+        positions.Move(start, positions[meeting]);
     }
 }
 
