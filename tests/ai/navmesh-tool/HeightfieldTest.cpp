@@ -104,7 +104,7 @@ TEST_F(Heightfield, SpansAreOrderedAsBinaryInsertionWouldOrderThem)
     };
     for (const Case test : {Case{500, 8}, Case{5'000, 2}}) {
         Random random(3);
-        std::vector<int> distances;
+        LargeVector<int> distances;
         std::vector<int> expected;
         for (int index = 0; index < test.spans; ++index) {
             const int distance = random.Range(0, test.maxDistance + 1);

@@ -144,7 +144,7 @@ void OpenHeighfield::OrderSpans()
     for (const OpenSpan& span : Spans()) {
         distances.push_back(span.borderDistance);
     }
-    const LargeVector<int> places = PlaceByBorderDistance(distances, _maxBorderDist);
+    const LargeVector<int> places = PlaceByBorderDistance(std::move(distances), _maxBorderDist);
     _orderedSpan.assign(places.size(), nullptr);
     for (auto place = places.begin(); OpenSpan & span : Spans()) {
         _orderedSpan[*place++] = &span;

@@ -149,7 +149,7 @@ int SearchOrderedIndex(int count, int first, int end)
 
 } // namespace
 
-LargeVector<int> PlaceByBorderDistance(std::span<const int> distances, int maxBorderDist)
+LargeVector<int> PlaceByBorderDistance(LargeVector<int> distances, int maxBorderDist)
 {
     // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
     // ranks among the equals that were there: a span of another distance never comes between two equals. The spans
@@ -176,8 +176,9 @@ LargeVector<int> PlaceByBorderDistance(std::span<const int> distances, int maxBo
     }
 
     // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
-    // inserted and each earlier one at its rank among the slots that are still free.
-    LargeVector<int> places(distances.size());
+    // inserted and each earlier one at its rank among the slots that are still free. Each span's distance is read by
+    // then, and each index is written once.
+    LargeVector<int> places = std::move(distances);
     for (int distance = 0; distance <= maxBorderDist; ++distance) {
         const int groupStart = groupStarts[distance];
         const int groupEnd = groupStarts[distance + 1];
