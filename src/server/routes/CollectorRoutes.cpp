@@ -95,9 +95,11 @@ HttpResponse CollectorRoutes::Post(const HttpMessage& request)
     _store.Transact(
         [&] {
             for (const Event& event : events) {
-                // An event that the collector has already is left as it is, and gives no row.
-                if (_store.Run("INSERT OR IGNORE INTO collected_events (id, record) VALUES (?, ?) RETURNING 1",
-                               {event.id, Record(event).ToText()})) {
+                // An event that the collector has already is left as it is, and changes no row. Asking for the count
+                // costs less than a RETURNING clause, whose rows go through a table made for each statement.
+                _store.Run("INSERT OR IGNORE INTO collected_events (id, record) VALUES (?, ?)",
+                           {event.id, Record(event).ToText()});
+                if (_store.Run("SELECT changes()") == "1") {
                     ++kept;
                 }
             }
