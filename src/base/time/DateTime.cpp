@@ -16,6 +16,9 @@ namespace chrono = std::chrono;
 
 constexpr int MAX_YEAR = 9999;
 
+/// Of a second, in ticks of 100 nanoseconds.
+constexpr size_t FRACTION_DIGITS = 7;
+
 chrono::sys_days DayOf(DateTime time)
 {
     return chrono::sys_days(chrono::days((time.Date() - DateTime::UnixEpoch()).Days()));
@@ -88,13 +91,22 @@ std::optional<TimeSpan> ReadZone(TimeScanner& scanner)
     return TimeSpan::FromMinutes(isWest ? -minutes : minutes);
 }
 
+/// `value` in decimal, with zeros in front up to `width` digits. Written straight into the text, since a date's
+/// fields are written by the hundred into every server answer.
+void AppendPadded(std::string& text, std::int64_t value, size_t width)
+{
+    const std::string digits = std::to_string(value);
+    text.append(width > digits.size() ? width - digits.size() : 0, '0');
+    text += digits;
+}
+
 /// `field` is a run of one pattern letter.
-std::string FormatField(DateTime time, std::string_view field)
+void AppendField(std::string& text, DateTime time, std::string_view field)
 {
     static constexpr std::string_view DAY_NAMES[] = {
         "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
     };
-    const auto padded = [&](int value) { return fmt::format("{:0{}}", value, field.size()); };
+    const auto padded = [&](int value) { AppendPadded(text, value, field.size()); };
 
     switch (field.front()) {
     case 'y':
@@ -102,7 +114,11 @@ std::string FormatField(DateTime time, std::string_view field)
     case 'M':
         return padded(time.Month());
     case 'd':
-        return field.size() <= 2 ? padded(time.Day()) : std::string(DAY_NAMES[static_cast<int>(time.Weekday())]);
+        if (field.size() <= 2) {
+            return padded(time.Day());
+        }
+        text += DAY_NAMES[static_cast<int>(time.Weekday())];
+        return;
     case 'H':
         return padded(time.Hour());
     case 'h':
@@ -111,12 +127,18 @@ std::string FormatField(DateTime time, std::string_view field)
         return padded(time.Minute());
     case 's':
         return padded(time.Second());
-    case 'f':
-        return fmt::format("{:07}", time.Ticks() % TimeSpan::TICKS_PER_SECOND).substr(0, field.size());
+    case 'f': {
+        std::string fraction;
+        AppendPadded(fraction, time.Ticks() % TimeSpan::TICKS_PER_SECOND, FRACTION_DIGITS);
+        text += std::string_view(fraction).substr(0, field.size());
+        return;
+    }
     case 't':
-        return time.Hour() < 12 ? "AM" : "PM";
+        text += time.Hour() < 12 ? "AM" : "PM";
+        return;
     default:
-        return std::string(field);
+        text += field;
+        return;
     }
 }
 
@@ -232,7 +254,7 @@ std::string DateTime::Format(std::string_view pattern) const
     std::string text;
     while (!pattern.empty()) {
         const std::string_view field = pattern.substr(0, pattern.find_first_not_of(pattern.front()));
-        text += FormatField(*this, field);
+        AppendField(text, *this, field);
         pattern.remove_prefix(field.size());
     }
     return text;
