@@ -53,7 +53,9 @@ bool Form::IsText(std::string_view text, bool mayBreakLines)
     }
     constexpr char32_t DELETE = 0x7F;
     constexpr char32_t LAST_CONTROL = 0x9F;
-    for (const char32_t character : Utf8::Decode(text)) {
+    // Read in place: every text of every request passes here.
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t character = Utf8::Next(text, offset);
         const bool isBreak = character == '\t' || character == '\n' || character == '\r';
         const bool isControl = character < ' ' || (character >= DELETE && character <= LAST_CONTROL);
         if (isControl && !(isBreak && mayBreakLines)) {
