@@ -200,9 +200,9 @@ HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, con
     });
 }
 
-void GameApi::AddGuildSummary(Json& login, Player& player)
+void GameApi::AddGuildSummary(Json& login, Player& player, const std::vector<GuildRecord>& guilds)
 {
-    std::optional<GuildRecord> guild = _guilds.FindOfMember(player.record.id);
+    std::optional<GuildRecord> guild = GuildStore::FindOfMember(guilds, player.record.id);
     if (!guild) {
         return;
     }
@@ -212,9 +212,10 @@ void GameApi::AddGuildSummary(Json& login, Player& player)
     guild->members.At(player.record.id).connectedAt = player.record.connectedAt;
     GuildWarClock(rules, _guilds, player.now).Advance(*guild, player.record);
     const bool isManager = guild->members.At(player.record.id).rank >= GuildRank::OFFICER;
-    const std::vector<GuildRecord> guilds = _guilds.All();
+    // Read again: the war's clock may have moved the guilds on.
+    const std::vector<GuildRecord> advanced = _guilds.All();
     login.At("player").Set("guildSummary",
-                           GuildWarAnswers(rules, guilds, player.now).OwnGuild(*guild, isManager, player.record.id));
+                           GuildWarAnswers(rules, advanced, player.now).OwnGuild(*guild, isManager, player.record.id));
 }
 
 void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit)
@@ -284,8 +285,9 @@ HttpResponse GameApi::Login(const Form& form)
 
         Player player(*record, rules, now);
         const Token token{Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
-        Json login = AccountRoutes(player, form).Login(_offersLoginRewards, _guilds.All());
-        AddGuildSummary(login, player);
+        const std::vector<GuildRecord> guilds = _guilds.All();
+        Json login = AccountRoutes(player, form).Login(_offersLoginRewards, guilds);
+        AddGuildSummary(login, player, guilds);
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
     });

@@ -70,9 +70,14 @@ std::optional<GuildRecord> GuildStore::Find(std::string_view guildId) const
 
 std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) const
 {
-    for (GuildRecord& guild : All()) {
+    return FindOfMember(All(), playerId);
+}
+
+std::optional<GuildRecord> GuildStore::FindOfMember(const std::vector<GuildRecord>& guilds, std::string_view playerId)
+{
+    for (const GuildRecord& guild : guilds) {
         if (guild.members.Contains(playerId)) {
-            return std::move(guild);
+            return guild;
         }
     }
     return std::nullopt;

@@ -32,6 +32,8 @@ public:
 
     /// The guild of which the player is a member.
     std::optional<GuildRecord> FindOfMember(std::string_view playerId) const;
+    /// The same among guilds read already.
+    static std::optional<GuildRecord> FindOfMember(const std::vector<GuildRecord>& guilds, std::string_view playerId);
 
     /// A guild without members is removed, with its chat. The chat's shared document follows the members.
     void Save(const GuildRecord& guild);
