@@ -29,12 +29,16 @@ public:
             for (int x = 0; x < Count(rows[z]); ++x) {
                 if (std::isalpha(static_cast<unsigned char>(rows[z][x]))) {
                     AddSpan(rows[z][x], x, z);
-                    _firstPositions.emplace_back(x, 0, z);
+                    _meshHeights.push_back(0);
                     _spanCells.push_back({static_cast<int16_t>(x), static_cast<int16_t>(z)});
                 }
             }
         }
-        regions.positions = SpanPositions(_spans, _firstPositions, _spanCells);
+        const auto longest = std::ranges::max(rows, {}, [](const std::string& row) { return row.size(); });
+        for (size_t side = 0; side < std::max(rows.size(), longest.size()); ++side) {
+            _corners.push_back(static_cast<float>(side));
+        }
+        regions.positions = SpanPositions(_spans, _spanCells, _meshHeights, _corners, _corners);
         constexpr std::array<std::pair<int, int>, 4> STEPS = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
         for (auto& [cell, span] : _cells) {
             for (int direction = 0; direction < 4; ++direction) {
@@ -89,8 +93,11 @@ private:
     }
 
     std::vector<OpenSpan> _spans;
-    std::vector<Vector3> _firstPositions;
     std::vector<SpanCell> _spanCells;
+    std::vector<float> _meshHeights;
+
+    /// Those of the columns and of the rows alike: a cell's side is 1.
+    std::vector<float> _corners;
     std::map<std::pair<int, int>, OpenSpan*> _cells;
     std::map<char, Region*> _letterToRegion;
 };

@@ -23,9 +23,16 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
     const size_t cellCount = static_cast<size_t>(_matrixWidth) * static_cast<size_t>(_matrixDepth);
     _spans.reserve(cellCount);
     _heights.reserve(cellCount);
-    _originalPositions.reserve(cellCount);
     _cells.reserve(cellCount);
+    _meshHeights.reserve(cellCount);
     _columnStarts.reserve(cellCount + 1);
+    // A cell's corner lies along x by its column alone, and along z by its row alone.
+    for (int x = 0; x < _matrixWidth; ++x) {
+        _cornersX.push_back(solid.CellCorner(x, 0).x);
+    }
+    for (int z = 0; z < _matrixDepth; ++z) {
+        _cornersZ.push_back(solid.CellCorner(0, z).z);
+    }
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
             _columnStarts.push_back(Count(_spans));
@@ -34,11 +41,10 @@ OpenHeighfield::OpenHeighfield(const SolidHeighfield& solid)
                 const SolidSpan& ground = *above++;
                 const float top = above != column.end() ? above->floor : volumeTop;
                 if (solid.IsWalkable(ground) && _settings.deltaHeight < top - ground.ceil) {
-                    const Vector3 corner = solid.CellCorner(x, z);
                     _spans.emplace_back();
                     _cells.push_back({static_cast<int16_t>(x), static_cast<int16_t>(z)});
                     _heights.push_back({ground.ceil, top});
-                    _originalPositions.emplace_back(corner.x, ground.yposition, corner.z);
+                    _meshHeights.push_back(ground.yposition);
                 }
             }
         }
@@ -197,7 +203,7 @@ int OpenHeighfield::DistanceThrough(const OpenSpan& span, int along, int across)
 
 SpanPositions OpenHeighfield::OriginalPositions() const
 {
-    return {_spans, _originalPositions, _cells};
+    return {_spans, _cells, _meshHeights, _cornersX, _cornersZ};
 }
 
 bool OpenHeighfield::IsNeigbours(const Heights& own, const OpenSpan& potential) const

@@ -38,10 +38,10 @@ public:
     std::span<OpenSpan* const> OrderedSpans() const { return _orderedSpan; }
 
     /// The position at which the span was made: its cell's lower corner, at the height of the surface's mesh.
-    Vector3 OriginalPosition(const OpenSpan& span) const { return _originalPositions[IndexOf(span)]; }
+    Vector3 OriginalPosition(const OpenSpan& span) const { return OriginalPositions()[span]; }
 
     /// Those of every span, removed ones included, for the region steps to move, with the spans' cells: a view of the
-    /// heightfield's own, which keep their first values.
+    /// heightfield's arrays, which keep the first values.
     SpanPositions OriginalPositions() const;
 
     /// The free space's bottom, on the walkable surface, and its top.
@@ -83,8 +83,14 @@ private:
 
     // One for each span, in the same order.
     LargeVector<Heights> _heights;
-    LargeVector<Vector3> _originalPositions;
     LargeVector<SpanCell> _cells;
+
+    /// The height of the surface's mesh, which with the cell's corner gives the span's first position.
+    LargeVector<float> _meshHeights;
+
+    /// The lower corners of the columns along x, and of the rows along z.
+    std::vector<float> _cornersX;
+    std::vector<float> _cornersZ;
 
     /// Where each cell's spans begin, with one more entry for the end.
     LargeVector<int> _columnStarts;

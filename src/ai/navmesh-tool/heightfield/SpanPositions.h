@@ -22,36 +22,40 @@ struct SpanCell
 /// the surface's mesh. Fitting the regions' borders together moves the corners of their outlines. The region steps
 /// alone read them, so the spans that every step walks do not carry them.
 ///
-/// The first positions are read where the heightfield keeps them, and only the corners that move are held here: a
-/// copy of every span's position was one of the bake's largest arrays, for the few spans that the outlines move.
+/// The first positions are made from what the heightfield keeps, and only the corners that move are held here: an
+/// array of every span's position was one of the bake's largest, for the few spans that the outlines move.
 class SpanPositions
 {
 public:
     SpanPositions() = default;
 
-    /// One first position and one cell for each of `spans`, in their order. The spans, the positions and the cells stay
-    /// where they are for as long as these are read.
-    SpanPositions(std::span<const OpenSpan> spans, std::span<const Vector3> firstPositions,
-                  std::span<const SpanCell> cells)
-        : _first(spans.data()), _firstPositions(firstPositions), _cells(cells)
+    /// For each of `spans`, in their order, its cell and the height of the surface's mesh in it; and the lower corner
+    /// of each column of the grid along x and of each row along z. The spans and these stay where they are for as long
+    /// as the positions are read.
+    SpanPositions(std::span<const OpenSpan> spans, std::span<const SpanCell> cells, std::span<const float> meshHeights,
+                  std::span<const float> cornersX, std::span<const float> cornersZ)
+        : _first(spans.data()), _cells(cells), _meshHeights(meshHeights), _cornersX(cornersX), _cornersZ(cornersZ)
     {
-        if (_firstPositions.size() != spans.size() || _cells.size() != spans.size()) {
-            throw ArgumentError("Each span needs one position and one cell");
+        if (_cells.size() != spans.size() || _meshHeights.size() != spans.size()) {
+            throw ArgumentError("Each span needs one cell and one height");
         }
     }
 
     Vector3 operator[](const OpenSpan& span) const
     {
         const long long index = IndexOf(span);
-        const auto moved = _moved.find(index);
-        return moved != _moved.end() ? moved->second : At(_firstPositions, index);
+        if (const auto moved = _moved.find(index); moved != _moved.end()) {
+            return moved->second;
+        }
+        const SpanCell cell = At(_cells, index);
+        return {At(_cornersX, cell.x), At(_meshHeights, index), At(_cornersZ, cell.z)};
     }
 
     void Move(const OpenSpan& span, Vector3 position)
     {
         const long long index = IndexOf(span);
-        if (!HasIndex(_firstPositions, index)) {
-            ThrowBadIndex(index, _firstPositions.size());
+        if (!HasIndex(_cells, index)) {
+            ThrowBadIndex(index, _cells.size());
         }
         _moved.insert_or_assign(index, position);
     }
@@ -62,11 +66,13 @@ private:
     long long IndexOf(const OpenSpan& span) const { return &span - _first; }
 
     const OpenSpan* _first = nullptr;
-    std::span<const Vector3> _firstPositions;
+    std::span<const SpanCell> _cells;
+    std::span<const float> _meshHeights;
+    std::span<const float> _cornersX;
+    std::span<const float> _cornersZ;
 
     /// By the span's index.
     std::unordered_map<long long, Vector3> _moved;
-    std::span<const SpanCell> _cells;
 };
 
 } // namespace Quillon
