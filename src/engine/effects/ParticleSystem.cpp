@@ -106,12 +106,20 @@ void ParticleSystem::Simulate(float seconds, ChildSystems children)
 
 void ParticleSystem::Emit(int count)
 {
-    CatchUp();
+    const bool joins = CanJoinTheWait(count);
+    if (!joins) {
+        CatchUp();
+    }
+    const size_t firstBorn = _particles.size();
     for (int index = 0; index < count; ++index) {
         Spawn();
     }
     _isBirthOpen = false;
-    Reschedule();
+    if (joins) {
+        JoinTheWait(firstBorn);
+    } else {
+        Reschedule();
+    }
     for (const Ref<SceneObject>& child : Owner().Children()) {
         ParticleSystem* system = child->GetComponent<ParticleSystem>();
         if (system && system->IsActiveAndEnabled()) {
@@ -227,6 +235,7 @@ void ParticleSystem::WaitUnseen()
     }
     _unseen->drive = PresentDrive();
     _unseen->seconds = 0;
+    _unseen->hasJoiners = false;
     _unseen->longestLeft = 0;
     _unseen->longestLifetime = 0;
     for (const Particle& particle : _particles) {
@@ -286,13 +295,21 @@ void ParticleSystem::CatchUpThrough(int lastFrame)
         // changed since, such as a floor to bounce on, acts from the frame it was changed.
         const std::span<const float> deltas = Global<ParticleClock>().DeltasFrom(unseen.fromFrame);
         const size_t noted = _notedMotions.size();
+        int frame = unseen.fromFrame;
         for (const float delta : deltas.first(static_cast<size_t>(lastFrame - unseen.fromFrame + 1))) {
+            if (unseen.hasJoiners) {
+                MoveJoinersFrom(frame);
+            }
+            ++frame;
             const float seconds = delta * unseen.drive.simulationSpeed;
             const int steps = StepsIn(seconds);
             for (int step = 0; step < steps; ++step) {
                 const float share = seconds / static_cast<float>(steps);
                 _notedMotions.push_back(MotionOver(share, unseen.drive, ParticleSpace::WORLD));
             }
+        }
+        if (unseen.hasJoiners) {
+            MoveJoinersFrom(frame);
         }
         AgeThroughLast(_notedMotions.size() - noted);
     }
@@ -302,6 +319,34 @@ void ParticleSystem::CatchUpThrough(int lastFrame)
     }
     _unseen->fromFrame = lastFrame + 1;
     WaitUnseen();
+}
+
+bool ParticleSystem::CanJoinTheWait(int count) const
+{
+    // Every particle counted may still live, so the spawns are refused only when the live ones leave no room.
+    return _unseen && OnlyAges() && Count(_particles) + count <= maxParticles;
+}
+
+void ParticleSystem::JoinTheWait(size_t firstBorn)
+{
+    // Born after the frames that the others have missed: the wait's seconds so far are not theirs.
+    const int frame = Global<ParticleClock>().LastFrame() + 1;
+    _unseen->hasJoiners = true;
+    for (Particle& particle : std::span(_particles).subspan(firstBorn)) {
+        particle.waitsFrom = frame;
+        const double left = static_cast<double>(particle.lifetime) - particle.age;
+        _unseen->longestLeft = std::max(_unseen->longestLeft, _unseen->seconds + left);
+        _unseen->longestLifetime = std::max(_unseen->longestLifetime, static_cast<double>(particle.lifetime));
+    }
+}
+
+void ParticleSystem::MoveJoinersFrom(int frame)
+{
+    for (Particle& particle : _particles) {
+        if (particle.waitsFrom == frame) {
+            particle.movedTo = _notedMotions.size();
+        }
+    }
 }
 
 bool ParticleSystem::AgeUnseen(int frame, float delta)
@@ -361,9 +406,9 @@ void ParticleSystem::Step(float seconds, const Drive& drive)
 
 void ParticleSystem::AgeThroughLast(size_t count)
 {
-    const std::span<const Motion> motions = std::span(_notedMotions).last(count);
+    const size_t first = _notedMotions.size() - count;
     const auto diesOnTheWay = [&](Particle& particle) {
-        for (const Motion& motion : motions) {
+        for (const Motion& motion : std::span(_notedMotions).subspan(std::max(first, particle.movedTo))) {
             Age(particle, motion);
             if (particle.age >= particle.lifetime) {
                 return true;

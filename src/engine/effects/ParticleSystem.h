@@ -25,6 +25,8 @@ struct Particle
     float lifetime = 0;
     /// The system's noted steps before this one have moved it: it has aged through the rest but not yet moved.
     size_t movedTo = 0;
+    /// The first frame whose step it takes, for one born while its system's particles wait unseen.
+    int waitsFrom = 0;
 
     /// Until a particle is first read, only its age and lifetime are known. The rest is drawn then, as its birth
     /// would have drawn it: from the system's record of that birth, with the system's generator as it stood after the
@@ -64,6 +66,7 @@ enum class ChildSystems
 ///   frame and waits on the ParticleClock, which holds each frame's time. When it is next read or told anything, it
 ///   first takes the steps of the frames it has missed; when its particles have surely all died, it lets them go
 ///   unstepped. A change to a setting that moves them is seen in the frame it is made, as the frame would see it.
+///   Particles emitted meanwhile join the wait from the frame to come, so the missed frames are not taken for them.
 /// - A particle is born with its lifetime alone. Its place, direction, speed, colour, size and turn are drawn at its
 ///   first read, from the object's place and the settings of its birth, and the system's generator skips past those
 ///   draws at once, so that every particle draws the numbers that it would have drawn at its birth.
@@ -155,9 +158,12 @@ private:
         Drive drive;
         /// The game time of the frames since, at the system's speed.
         double seconds = 0;
-        /// The longest that a particle had left to live when they began to wait, and the longest lifetime.
+        /// The longest that a particle had left to live when they began to wait, counting one that joined the wait
+        /// from the wait's seconds before it, and the longest lifetime.
         double longestLeft = 0;
         double longestLifetime = 0;
+        /// Whether particles born since the wait began wait with it (`Particle::waitsFrom`).
+        bool hasJoiners = false;
     };
 
     void OnAttach() override;
@@ -182,6 +188,14 @@ private:
     /// Takes the steps of the frames that the waiting particles have missed, up to the clock's last frame.
     void CatchUp();
     void CatchUpThrough(int lastFrame);
+    /// Whether `count` particles emitted now can join the particles that wait, without their catching up: they are
+    /// surely all born, whatever the count of those still alive.
+    bool CanJoinTheWait(int count) const;
+    /// Makes the particles from `firstBorn` on wait with the others from the frame to come.
+    void JoinTheWait(size_t firstBorn);
+    /// Has the particles that joined the wait in `frame` age and move from the next motion noted, the first of that
+    /// frame.
+    void MoveJoinersFrom(int frame);
     /// The clock's frame for a waiting system: whether it still waits.
     bool AgeUnseen(int frame, float delta);
     void Advance(float seconds, const Drive& drive);
@@ -201,8 +215,8 @@ private:
     Motion MotionOver(float seconds, const Drive& drive, ParticleSpace inSpace) const;
     /// The drive's acceleration in the given space.
     Vector3 PullIn(const Drive& drive, ParticleSpace inSpace) const;
-    /// Ages the particles through the last `count` noted motions, in order, and lets each go at the step that ends its
-    /// life; the notes are taken once they are many.
+    /// Ages the particles through the last `count` noted motions, in order, but none before the one it is moved from,
+    /// and lets each go at the step that ends its life; the notes are taken once they are many.
     void AgeThroughLast(size_t count);
     static void Age(Particle& particle, const Motion& motion);
     static void Move(Particle& particle, const Motion& motion);

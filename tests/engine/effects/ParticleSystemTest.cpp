@@ -119,6 +119,26 @@ TEST_F(ParticleSystemTest, AFinishedSystemMovesWhatItIsGivenLaterAndOneStartedWh
     EXPECT_GT(system.Particles()[0].age, 0);
 }
 
+TEST_F(ParticleSystemTest, ParticlesEmittedWhileOthersWaitUnseenAgeFromTheirBirthAndTakeTheRoomOfTheDead)
+{
+    ParticleSystem& system = Make("ParticleSystem: {playOnEnable: false, startLifetime: 1, maxParticles: 3}");
+    system.Emit(1);
+    RunSeconds(0.5);
+    system.Emit(1);
+    RunSeconds(0.2);
+    const std::vector<Particle>& particles = system.Particles();
+    ASSERT_EQ(particles.size(), 2U);
+    EXPECT_NEAR(particles[0].age, 0.7f, 0.02f);
+    EXPECT_NEAR(particles[1].age, 0.2f, 0.02f) << "the frames that the first waited through are not the second's";
+
+    // Those that died unread leave their room to the next.
+    system.startLifetime = 0.1f;
+    system.Emit(1);
+    RunSeconds(0.5);
+    system.Emit(3);
+    EXPECT_EQ(system.ParticleCount(), 3);
+}
+
 TEST_F(ParticleSystemTest, AShotFliesOnWhileItsEmitterIsAimedElsewhereAndItsCasingStaysAboveTheGround)
 {
     ParticleSystem& gun = Make(R"(
