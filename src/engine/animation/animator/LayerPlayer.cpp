@@ -155,13 +155,17 @@ bool LayerPlayer::StaysSteady()
 
 void LayerPlayer::PlayOn(float time, bool movesRoot)
 {
+    const float from = std::exchange(_current.time, time);
     if (_current.shares.empty()) {
-        _current.time = time;
         return;
     }
     _rootMotion = {};
     _hasRootStep = false;
-    RunClipsTo(time, movesRoot && _layer.mask.empty());
+    // As RunClipsTo, from what the layer was found steady with.
+    const bool stepsRoot = movesRoot && _steady.stepsRoot;
+    if (stepsRoot || _steady.sendsEvents) {
+        StepClips(from, time, stepsRoot);
+    }
     if (_steady.isHeard) {
         NotifyUpdate();
     }
@@ -184,7 +188,13 @@ void LayerPlayer::KeepIfSteady(float rate)
         return;
     }
     const AnimatorController& controller = *_context.controller;
-    _steady = {.stamp = _context.steadyStamp, .rate = rate, .departsAt = *departsAt, .isHeard = isHeard};
+    const AnimationClip* heaviestClip = _current.heaviestClip;
+    _steady = {.stamp = _context.steadyStamp,
+               .rate = rate,
+               .departsAt = *departsAt,
+               .isHeard = isHeard,
+               .sendsEvents = heaviestClip && !heaviestClip->events.empty(),
+               .stepsRoot = _current.movesRoot && _layer.mask.empty()};
     _steadyInputs = {.state = _current.state,
                      .parameterRevision = _context.parameters.Revision(),
                      .hearingRevision = _context.hearingRevision,

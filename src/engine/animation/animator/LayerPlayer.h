@@ -232,6 +232,11 @@ private:
 
         /// Whether its updates are heard, which stays so with what the behaviours hear.
         bool isHeard = false;
+
+        /// Whether its heaviest clip sends events, and whether its clips move the root, for a layer without a mask.
+        /// Both hold while it is steady, so playing on reads neither the clips nor the layer's description.
+        bool sendsEvents = false;
+        bool stepsRoot = false;
     };
 
     /// What the current state was found steady for.
@@ -263,8 +268,9 @@ private:
     };
 
     // The animator's loop reads these of every layer in every update: the steady test, then the current time and
-    // clips. A layer begins a cache line, and they fill the first. Playing on, and the loop that notes the pose, read
-    // on into the next two, and the layer's whole step into the two after them.
+    // clips. A layer begins a cache line, and they fill the first; playing on a steady state that nobody hears reads
+    // no further. Telling of an update, and the loop that notes the pose, read on into the next two, and the layer's
+    // whole step into the two after them.
     AnimatorContext& _context;
     Steady _steady;
     Playing _current;
