@@ -90,12 +90,13 @@ private:
     /// -1 for an unknown name.
     int IndexOf(AnimationName name) const { return _slotByHash.GetOr(name.hash, -1); }
 
+    // An animator's update reads the revision and the used triggers, so they come first.
+    uint64_t _revision = 0;
+    std::vector<int> _usedTriggers;
     std::vector<Slot> _slots;
     /// A soldier's animator has dozens of parameters, and its module sets them by name many times a frame. Of two
     /// names with one hash, the first is found.
     OrderedMap<int, int> _slotByHash;
-    std::vector<int> _usedTriggers;
-    uint64_t _revision = 0;
 };
 
 } // namespace Engine

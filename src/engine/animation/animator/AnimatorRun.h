@@ -8,7 +8,10 @@ class Animator;
 
 /// Everything that one animator has for one graph. A callback may give the animator another graph, so whoever is
 /// calling back holds on to the run, and finds it ended.
-class AnimatorRun final : public Object, private PoseSource
+///
+/// A run begins a cache line, and what its update reads of it comes first: the context's head, the layers, what their
+/// steadiness was stamped for, and the head of the mixer.
+class alignas(64) AnimatorRun final : public Object, private PoseSource
 {
 public:
     AnimatorRun(Animator& animator, Ref<AnimatorController> controller);
@@ -52,9 +55,6 @@ private:
 
     Animator& _animator;
 
-    /// Its pose points at the layers' bindings, so it goes before them.
-    PoseMixer _mixer;
-
     /// What the layers' steadiness was last stamped for. The controller is held, so that no other can take its place
     /// unseen.
     struct SteadyInputs
@@ -71,6 +71,9 @@ private:
 
     /// How many of the notices have gone out. An update from inside a callback carries on from here, in order.
     size_t _deliveredCount = 0;
+
+    /// Its pose points at the layers' bindings, so it goes before them.
+    PoseMixer _mixer;
 };
 
 } // namespace Engine

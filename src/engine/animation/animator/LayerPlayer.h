@@ -32,15 +32,11 @@ struct AnimatorNotice
     uint64_t hearingRevision = 0;
 };
 
-/// What the layers of one animator share.
+/// What the layers of one animator share. Each update reads the fields up to the parameters' revision and used
+/// triggers, so they come first, in the run's first two cache lines.
 struct AnimatorContext
 {
     Ref<AnimatorController> controller;
-    AnimatorParameters parameters;
-    std::vector<AnimatorNotice> notices;
-
-    /// The animator's own copies of the graph's behaviours.
-    std::vector<Ref<StateBehaviour>> behaviours;
 
     /// Counts the changes of what the behaviours hear. They are rare, and one count is cheaper to watch than one for
     /// each behaviour of a state.
@@ -59,6 +55,12 @@ struct AnimatorContext
     /// Whether a layer has taken a step of root motion in this update, if only one of nothing. A layer that took none
     /// has a step of exactly nothing, every value a positive zero.
     bool hasRootStep = false;
+
+    std::vector<AnimatorNotice> notices;
+    AnimatorParameters parameters;
+
+    /// The animator's own copies of the graph's behaviours.
+    std::vector<Ref<StateBehaviour>> behaviours;
 };
 
 /// Runs one layer for one animator.

@@ -270,25 +270,11 @@ private:
     /// A change of rotation at a weight. One that holds throughout is turned again only when the weight changes.
     static Quaternion ScaledTurnOf(const BoundClip::Channel& channel, float seconds, float weight);
 
-    std::vector<Slot> _slots;
-    std::vector<Placed> _placed;
-    std::vector<int> _gatheredSlots;
+    // Every pose reads these, whether it is written or not, so they come first.
 
-    /// The slots that the waiting pose drives, and those that a pose has driven since they were last let go at rest.
-    SlotSet _driven;
-    SlotSet _owed;
-
-    /// The slots of switches and fields.
-    std::vector<int> _unplaced;
-
-    /// The steps of the pose being made, and of the one that waits to be written.
-    std::vector<Step> _steps;
-    std::vector<Step> _pending;
-
-    /// The placed objects written since they were last held back, and those being held back again. While the pose
-    /// drives the same clips, only these can need it: the others still wait, or the pose leaves them.
-    std::vector<int> _settled;
-    std::vector<int> _holding;
+    /// The source of a pose that waits unnoted, and whether the waiting pose has given way to the one being made.
+    PoseSource* _unnotedSource = nullptr;
+    bool _isForgone = false;
 
     /// Set when the last pose may not tell what the next drives: a clip bound anew, or all written at once.
     bool _isDrivenUnknown = true;
@@ -299,9 +285,25 @@ private:
     /// Whether a clip places the object that it was bound under, which its source may move as it makes the pose.
     bool _placesRoot = false;
 
-    /// The source of a pose that waits unnoted, and whether the waiting pose has given way to the one being made.
-    PoseSource* _unnotedSource = nullptr;
-    bool _isForgone = false;
+    /// The slots of switches and fields.
+    std::vector<int> _unplaced;
+
+    /// The placed objects written since they were last held back, and those being held back again. While the pose
+    /// drives the same clips, only these can need it: the others still wait, or the pose leaves them.
+    std::vector<int> _settled;
+    std::vector<int> _holding;
+
+    std::vector<Slot> _slots;
+    std::vector<Placed> _placed;
+    std::vector<int> _gatheredSlots;
+
+    /// The slots that the waiting pose drives, and those that a pose has driven since they were last let go at rest.
+    SlotSet _driven;
+    SlotSet _owed;
+
+    /// The steps of the pose being made, and of the one that waits to be written.
+    std::vector<Step> _steps;
+    std::vector<Step> _pending;
 };
 
 } // namespace Engine
