@@ -43,7 +43,7 @@ void AnimatorParameters::Set(AnimationName name, double value)
     }
 }
 
-bool AnimatorParameters::AreUnchangedSince(const std::vector<int>& indices, uint64_t revision) const
+bool AnimatorParameters::AreUnchangedSince(std::span<const int> indices, uint64_t revision) const
 {
     return std::ranges::all_of(indices, [&](const int index) { return _slots[index].changedAt <= revision; });
 }

@@ -4,6 +4,8 @@
 #include "base/types/Type.h"
 #include "engine/animation/AnimationName.h"
 
+#include <span>
+
 namespace Engine {
 
 struct AnimatorParameter
@@ -59,7 +61,7 @@ public:
     uint64_t Revision() const { return _revision; }
 
     /// Whether none of these values has changed after the revision: what was worked out from them alone still holds.
-    bool AreUnchangedSince(const std::vector<int>& indices, uint64_t revision) const;
+    bool AreUnchangedSince(std::span<const int> indices, uint64_t revision) const;
 
     bool Satisfy(const std::vector<AnimatorCondition>& conditions) const;
 

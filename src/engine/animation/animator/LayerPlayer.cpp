@@ -11,30 +11,30 @@ namespace {
 /// Seconds of a state without a clip, so that its exit times can be read as seconds.
 constexpr float EMPTY_STATE_LENGTH = 1.0f;
 
-void AddParameter(int parameter, std::vector<int>& parameters)
+/// Adds a parameter to a state's list, which begins at `begin` and ends the layer's list.
+void AddParameter(int parameter, std::vector<int>& parameters, size_t begin)
 {
-    if (parameter != Motion::NONE && !Contains(parameters, parameter)) {
+    const auto stateParameters = std::span(parameters).subspan(begin);
+    if (parameter != Motion::NONE && !Contains(stateParameters, parameter)) {
         parameters.push_back(parameter);
     }
 }
 
-std::vector<int> ParametersReadBy(const AnimatorState& state)
+void AddParametersOfConditions(const AnimatorState& state, std::vector<int>& parameters, size_t begin)
 {
-    std::vector<int> parameters;
     for (const AnimatorTransition& transition : state.transitions) {
         for (const AnimatorCondition& condition : transition.conditions) {
-            AddParameter(condition.parameter, parameters);
+            AddParameter(condition.parameter, parameters, begin);
         }
     }
-    return parameters;
 }
 
-void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters)
+void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters, size_t begin)
 {
-    AddParameter(motion.xParameter, parameters);
-    AddParameter(motion.yParameter, parameters);
+    AddParameter(motion.xParameter, parameters, begin);
+    AddParameter(motion.yParameter, parameters, begin);
     for (const Motion& child : motion.children) {
-        AddParametersOfBlends(child, parameters);
+        AddParametersOfBlends(child, parameters, begin);
     }
 }
 
@@ -44,10 +44,13 @@ LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, i
     : _context(context), _weight(layer.weight), _layer(layer), _index(index)
 {
     for (const AnimatorState& state : _layer.states) {
-        std::vector<int>& conditionParameters = _conditionParameters.emplace_back(ParametersReadBy(state));
-        std::vector<int>& steadyParameters = _steadyParameters.emplace_back(conditionParameters);
-        AddParameter(state.speedParameter, steadyParameters);
-        AddParametersOfBlends(state.motion, steadyParameters);
+        ReadParameters& read = _readParameters.emplace_back();
+        read.begin = static_cast<uint32_t>(_parameters.size());
+        AddParametersOfConditions(state, _parameters, read.begin);
+        read.conditionsEnd = static_cast<uint32_t>(_parameters.size());
+        AddParameter(state.speedParameter, _parameters, read.begin);
+        AddParametersOfBlends(state.motion, _parameters, read.begin);
+        read.end = static_cast<uint32_t>(_parameters.size());
     }
     // Never grown, so that a pose that waits to be written can keep pointing at the bindings.
     _boundClips.resize(context.controller->Graph().clips.size());
@@ -137,15 +140,15 @@ void LayerPlayer::Run(float seconds, bool movesRoot)
 
 bool LayerPlayer::StaysSteady()
 {
+    // The inputs alone, so that a layer that stays steady reads no more of itself than playing on does.
     const SteadyInputs& inputs = _steadyInputs;
-    const bool isOtherwiseSteady =
-        inputs.state == _current.state && inputs.hearingRevision == _context.hearingRevision &&
-        inputs.controller == _context.controller.Get() && inputs.clipRevision == inputs.controller->ClipRevision();
+    const bool isOtherwiseSteady = inputs.state && inputs.hearingRevision == _context.hearingRevision &&
+                                   inputs.controller == _context.controller.Get() &&
+                                   inputs.clipRevision == inputs.controller->ClipRevision();
     if (!isOtherwiseSteady) {
         return false;
     }
-    const size_t state = _current.state - _layer.states.data();
-    if (!_context.parameters.AreUnchangedSince(_steadyParameters[state], inputs.parameterRevision)) {
+    if (!_context.parameters.AreUnchangedSince(inputs.parameters, inputs.parameterRevision)) {
         return false;
     }
     _steadyInputs.parameterRevision = _context.parameters.Revision();
@@ -199,7 +202,8 @@ void LayerPlayer::KeepIfSteady(float rate)
                      .parameterRevision = _context.parameters.Revision(),
                      .hearingRevision = _context.hearingRevision,
                      .controller = &controller,
-                     .clipRevision = controller.ClipRevision()};
+                     .clipRevision = controller.ClipRevision(),
+                     .parameters = SteadyParametersOf(*_current.state)};
 }
 
 void LayerPlayer::SetWeight(float weight)
@@ -322,12 +326,23 @@ bool LayerPlayer::IsUnmetKnown()
         return true;
     }
     // Other values have changed, which these conditions do not read: they are as closed as they were.
-    const size_t state = _current.state - _layer.states.data();
-    if (!_context.parameters.AreUnchangedSince(_conditionParameters[state], _unmet.revision)) {
+    if (!_context.parameters.AreUnchangedSince(ConditionParametersOf(*_current.state), _unmet.revision)) {
         return false;
     }
     _unmet.revision = revision;
     return true;
+}
+
+std::span<const int> LayerPlayer::ConditionParametersOf(const AnimatorState& state) const
+{
+    const ReadParameters& read = _readParameters[&state - _layer.states.data()];
+    return std::span(_parameters).subspan(read.begin, read.conditionsEnd - read.begin);
+}
+
+std::span<const int> LayerPlayer::SteadyParametersOf(const AnimatorState& state) const
+{
+    const ReadParameters& read = _readParameters[&state - _layer.states.data()];
+    return std::span(_parameters).subspan(read.begin, read.end - read.begin);
 }
 
 bool LayerPlayer::AreAllUnmet()

@@ -189,6 +189,11 @@ private:
     /// Whether the transitions found closed for the current state are still closed. Brings their revision up to date.
     bool IsUnmetKnown();
 
+    /// The parameters that the conditions of a state's transitions read, and those that its steadiness depends on:
+    /// these, its speed and its blends.
+    std::span<const int> ConditionParametersOf(const AnimatorState& state) const;
+    std::span<const int> SteadyParametersOf(const AnimatorState& state) const;
+
     /// Whether every transition of the current state is known to be closed.
     bool AreAllUnmet();
     std::optional<Departure> FindDeparture(float endTime);
@@ -241,7 +246,8 @@ private:
         bool stepsRoot = false;
     };
 
-    /// What the current state was found steady for.
+    /// What the current state was found steady for, and the parameters that it reads: it stays steady through changes
+    /// of the others. Begin forgets them, so a state that they name is the current one.
     struct SteadyInputs
     {
         const AnimatorState* state = nullptr;
@@ -249,6 +255,16 @@ private:
         uint64_t hearingRevision = 0;
         const AnimatorController* controller = nullptr;
         uint64_t clipRevision = 0;
+        std::span<const int> parameters;
+    };
+
+    /// Where a state's parameters lie in the layer's list: those that the conditions of its transitions read, then
+    /// those that its speed and its blends read besides.
+    struct ReadParameters
+    {
+        uint32_t begin = 0;
+        uint32_t conditionsEnd = 0;
+        uint32_t end = 0;
     };
 
     /// The transitions of a state whose conditions were unmet at a revision of the parameters, a bit each for the
@@ -292,13 +308,13 @@ private:
     SteadyInputs _steadyInputs;
     const AnimatorTransition* _transition = nullptr;
 
-    /// By the index of the state, the parameters that its conditions, its speed and its blends read, each once.
-    std::vector<std::vector<int>> _steadyParameters;
     UnmetTransitions _unmet;
     Hearing _hearing;
 
-    /// By the index of the state, the parameters that the conditions of its transitions read, each once.
-    std::vector<std::vector<int>> _conditionParameters;
+    /// The parameters that each state reads, each once for a state, the states' lists end to end in one block, and
+    /// where each state's lies, by the index of the state.
+    std::vector<int> _parameters;
+    std::vector<ReadParameters> _readParameters;
     int _index;
 
     /// The state that the behaviours last heard of, kept from a jump until they are told.
