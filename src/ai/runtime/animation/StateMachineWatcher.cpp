@@ -32,6 +32,7 @@ void StateMachineWatcher::SetHearing(const Hearing& hearing, bool isHearing)
     if ((index >= 0) == isHearing) {
         return;
     }
+    _lastAsked = {};
     const int change = isHearing ? 1 : -1;
     if (isHearing) {
         _hearings.push_back(hearing);
@@ -71,6 +72,7 @@ void StateMachineWatcher::UpdateActsFrom(int stateHash)
     if (!hearers) {
         return;
     }
+    _lastAsked = {};
     hearers->actsFrom = std::numeric_limits<float>::infinity();
     for (const Hearing& hearing : _hearings) {
         if (hearing.stateHash == stateHash) {
@@ -90,17 +92,27 @@ bool StateMachineWatcher::HearsUpdatesOf(const AnimatorStateInfo& state) const
     return _hearers.Contains(state.fullPathHash) || _hearers.Contains(state.shortNameHash);
 }
 
-bool StateMachineWatcher::IsIdleUpdate(const AnimatorStateInfo& state) const
+bool StateMachineWatcher::IsIdleUpdate(const AnimatorStateInfo& state)
 {
     if (_everyStateHearers > 0) {
         return false;
     }
+    const bool isLastAsked = _lastAsked.isKnown && _lastAsked.fullPathHash == state.fullPathHash &&
+                             _lastAsked.shortNameHash == state.shortNameHash;
+    if (!isLastAsked) {
+        _lastAsked = {state.fullPathHash, state.shortNameHash, ActsFrom(state), true};
+    }
+    return state.normalizedTime < _lastAsked.actsFrom;
+}
+
+float StateMachineWatcher::ActsFrom(const AnimatorStateInfo& state) const
+{
     // A state with no listener by one of its hashes has none to act from it.
     const auto actsFrom = [this](int hash) {
         const Hearers* hearers = _hearers.Find(hash);
         return hearers ? hearers->actsFrom : std::numeric_limits<float>::infinity();
     };
-    return state.normalizedTime < std::min(actsFrom(state.fullPathHash), actsFrom(state.shortNameHash));
+    return std::min(actsFrom(state.fullPathHash), actsFrom(state.shortNameHash));
 }
 
 void StateMachineWatcher::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer)
@@ -132,6 +144,7 @@ void StateMachineWatcher::OnDestroy()
     _hearings.clear();
     _hearers.Clear();
     _everyStateHearers = 0;
+    _lastAsked = {};
     HearingChanged();
 }
 

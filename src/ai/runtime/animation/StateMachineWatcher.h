@@ -69,13 +69,28 @@ private:
     void UpdateActsFrom(int stateHash);
 
     /// Whether no listener of the state acts on an update at this time.
-    bool IsIdleUpdate(const AnimatorStateInfo& state) const;
+    bool IsIdleUpdate(const AnimatorStateInfo& state);
+
+    /// The earliest time from which a listener of the state acts, by either of its hashes, infinity for none.
+    float ActsFrom(const AnimatorStateInfo& state) const;
 
     std::vector<Hearing> _hearings;
 
     /// The listeners of each state, and how many hear every state.
     OrderedMap<int, Hearers> _hearers;
     int _everyStateHearers = 0;
+
+    /// The state whose update was asked about last, and the time from which its listeners act. A layer tells of the
+    /// same state frame after frame, so this spares looking it up by both its hashes each time. Forgotten whenever a
+    /// hearing changes.
+    struct LastAsked
+    {
+        int fullPathHash = 0;
+        int shortNameHash = 0;
+        float actsFrom = 0.0f;
+        bool isKnown = false;
+    };
+    LastAsked _lastAsked;
 };
 
 } // namespace Quillon
