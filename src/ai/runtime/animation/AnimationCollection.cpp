@@ -44,6 +44,8 @@ const std::string& AnimatorWrapper::GetCurrentPoseName() const
     return currentPose->name;
 }
 
+AnimationCollection::AnimationCollection() = default;
+
 void AnimationCollection::Describe(TypeBuilder<AnimationCollection>& type)
 {
     type.Field("animatorWrappers", &AnimationCollection::animatorWrappers);

@@ -75,6 +75,10 @@ public:
     /// An animator's place here is its id.
     std::vector<AnimatorWrapper> animatorWrappers;
 
+    // Made in its own file: the descriptor's factory names this constructor, and one made in each file that reads
+    // this header would bring along the class's virtual functions, the destruction of the animators among them.
+    AnimationCollection();
+
     static void Describe(TypeBuilder<AnimationCollection>& type);
 
     /// True when any of the animators moves its object.

@@ -5,6 +5,8 @@
 
 namespace Quillon {
 
+BlackboardModule::BlackboardModule() : BlackboardModule(New<DataContainer>()) {}
+
 BlackboardModule::BlackboardModule(Ref<DataContainer> dataContainer) : data(std::move(dataContainer))
 {
     data->dataChanged.Bind({this, &BlackboardModule::OnKeyModified});

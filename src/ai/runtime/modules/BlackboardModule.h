@@ -16,7 +16,10 @@ public:
     /// Once for each key that was changed or removed, however often.
     Signal<BlackboardModule&, const std::string&> changed;
 
-    explicit BlackboardModule(Ref<DataContainer> dataContainer = New<DataContainer>());
+    /// With a blackboard of its own. Made in its own file, as a default argument would have each file that reads this
+    /// header compile the making of a blackboard, which the descriptor's factory names.
+    BlackboardModule();
+    explicit BlackboardModule(Ref<DataContainer> dataContainer);
 
     void Initialize(Environment& environment) override;
     void Update(Environment& environment) override;

@@ -19,6 +19,8 @@ std::string JoinNames(const std::string& secondName, const std::string& firstNam
 
 } // namespace
 
+SoldierConfig::SoldierConfig() = default;
+
 std::string SoldierConfig::GetBundleNameFromEditorName(std::string_view editorName)
 {
     return "soldier_" + Unicode::ToLower(editorName) + "_assets";

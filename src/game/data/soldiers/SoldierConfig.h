@@ -69,6 +69,10 @@ public:
     /// The ratings of the soldier's sheet, by overview id. NPCs have none.
     OrderedMap<uint32_t, int> overviewValues;
 
+    // Made in its own file: the descriptor's factory names this constructor, and each file that reads this header
+    // would otherwise compile the making, and the undoing on a throw, of every field.
+    SoldierConfig();
+
     static std::string GetBundleNameFromEditorName(std::string_view editorName);
 
     /// The designers' names.
