@@ -72,6 +72,10 @@ class alignas(64) LayerPlayer
 public:
     LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index);
 
+    /// Moved only: what it was found steady with, and the pose that waits to be written, point into its own lists.
+    LayerPlayer(const LayerPlayer&) = delete;
+    LayerPlayer(LayerPlayer&&) = default;
+
     /// Goes to a state without a fade. Its behaviours hear of it in the next Advance. False for an unknown state.
     bool Play(AnimationName state, std::optional<float> normalizedTime);
 
