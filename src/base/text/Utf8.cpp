@@ -2,11 +2,25 @@
 
 #include "base/containers/Lists.h"
 
+#include <cstdint>
+#include <cstring>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 namespace Base::Utf8 {
 namespace {
+
+constexpr int64_t WORD_BYTES = sizeof(std::uint64_t);
+/// The bit that every byte of a character beyond ASCII has.
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+
+/// Whether the eight bytes from `bytes` are all ASCII.
+bool IsAsciiWord(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & HIGH_BITS) == 0;
+}
 
 std::size_t OffsetOf(std::string_view text, int character)
 {
@@ -80,6 +94,12 @@ bool IsValid(std::string_view text)
     const char* bytes = text.data();
     const auto size = static_cast<int64_t>(text.size());
     for (int64_t offset = 0; offset < size;) {
+        // Most text is ASCII, eight bytes of which are passed at once: the server checks every record of its file as
+        // it starts, and every text is checked as it is printed.
+        if (offset + WORD_BYTES <= size && IsAsciiWord(bytes + offset)) {
+            offset += WORD_BYTES;
+            continue;
+        }
         UChar32 character = 0;
         U8_NEXT(bytes, offset, size, character);
         if (character < 0) {

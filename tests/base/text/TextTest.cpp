@@ -55,6 +55,19 @@ TEST(Utf8Test, TellsAndMendsMalformedBytes)
     }
 }
 
+TEST(Utf8Test, FindsACharacterOrAFaultWhereverItLiesInALongText)
+{
+    // Runs of ASCII are passed eight bytes at a time, so each place in and about such a run is tried.
+    const std::string ascii(19, 'a');
+    for (size_t place = 0; place <= ascii.size(); ++place) {
+        const std::string before = ascii.substr(0, place);
+        const std::string after = ascii.substr(place);
+        EXPECT_TRUE(Utf8::IsValid(before + "\u65E5" + after)) << place;
+        EXPECT_FALSE(Utf8::IsValid(before + "\xFF" + after)) << place;
+        EXPECT_FALSE(Utf8::IsValid(before + "\xE6\x97" + after)) << place;
+    }
+}
+
 TEST(UnicodeTest, CaseAccentsAndOrder)
 {
     EXPECT_EQ(Unicode::ToUpper("été привет"), "ÉTÉ ПРИВЕТ");
