@@ -4,6 +4,7 @@
 #include "platform/SharedLibrary.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <utility>
 
@@ -65,6 +66,23 @@ void StartVideo(SdlWindow::Kind kind)
         "There is no display to open a window on ({}). Use --headless to run without one.", Sdl().SDL_GetError()));
 }
 
+/// The graphics driver's shader compiler is the largest library that a window loads (every driver of the system's
+/// graphics library is one file that links it), and some 19,000 of its relocations look a symbol up. Loaded as the
+/// driver's, each look-up passes every library of the program before the compiler's own, with the loader's lock held
+/// all the while: meanwhile no other thread can start a thread, open a library or first use a thread-local variable
+/// that has a destructor. Loaded beforehand with its own libraries ahead of the program's, it binds to the same
+/// functions but for the C++ library's string functions and one type's description, of which it takes the C++
+/// library's own rather than the program's copies, and its loading takes two fifths of the instructions; the driver
+/// then finds it loaded. The sanitizers' runtimes refuse a library that looks its own symbols up first, so their
+/// builds leave it to the driver.
+void LoadDriverCompiler()
+{
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+    // Where it is missing, the driver needs none, and loads as it would.
+    dlopen("libLLVM-15.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+#endif
+}
+
 } // namespace
 
 SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
@@ -78,6 +96,7 @@ SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
     Sdl().SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    LoadDriverCompiler();
     _window = Sdl().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? Sdl().SDL_GL_CreateContext(_window) : nullptr;
