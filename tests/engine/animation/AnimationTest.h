@@ -94,6 +94,8 @@ public:
 
     void OnDestroy() override { Journal::Note("destroyed"); }
 
+    bool LiesOnState(std::string_view name) const { return LiesOn(AnimationHash(name)); }
+
     std::string prefix;
     bool notesUpdates = false;
     std::string deafTo;

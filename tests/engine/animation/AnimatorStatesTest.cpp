@@ -81,6 +81,16 @@ TEST_F(AnimatorStates, MachinesLendTheirPathTransitionsAndBehavioursToTheStatesW
     EXPECT_EQ(After(animator, 1), "");
     EXPECT_EQ(animator.GetBehaviours<Spy>().size(), 3);
     EXPECT_EQ(animator.GetBehaviour<Spy>()->prefix, "");
+
+    // Each copy lies on the states that it is told of, named by their full paths or their short names.
+    const std::vector<Spy*> spies = animator.GetBehaviours<Spy>();
+    EXPECT_TRUE(spies[0]->LiesOnState("Main Layer.D"));
+    EXPECT_TRUE(spies[1]->LiesOnState("Main Layer.Gait.B"));
+    EXPECT_TRUE(spies[1]->LiesOnState("C"));
+    EXPECT_FALSE(spies[1]->LiesOnState("Main Layer.A"));
+    EXPECT_TRUE(spies[2]->LiesOnState("Main Layer.Gait.C"));
+    EXPECT_FALSE(spies[2]->LiesOnState("B"));
+    EXPECT_FALSE(spies[0]->LiesOnState("Other Layer.A"));
 }
 
 TEST_F(AnimatorStates, ATriggerWaitsUntilItIsUsedAndAllLayersSeeIt)

@@ -8,7 +8,9 @@ namespace Quillon {
 
 void StateMachineWatcher::SetHearing(Object& listener, int stateHash, bool isHearing)
 {
-    SetHearing({Handle<Object>(&listener), stateHash}, isHearing);
+    if (IsToldOf(stateHash)) {
+        SetHearing({Handle<Object>(&listener), stateHash}, isHearing);
+    }
 }
 
 void StateMachineWatcher::SetHearingEvery(Object& listener, bool isHearing)
@@ -79,6 +81,16 @@ void StateMachineWatcher::UpdateActsFrom(int stateHash)
             hearers->actsFrom = std::min(hearers->actsFrom, hearing.actsFrom);
         }
     }
+}
+
+bool StateMachineWatcher::IsToldOf(int stateHash)
+{
+    if (const bool* known = _toldOf.Find(stateHash)) {
+        return *known;
+    }
+    const bool isToldOf = LiesOn(stateHash);
+    _toldOf.Set(stateHash, isToldOf);
+    return isToldOf;
 }
 
 bool StateMachineWatcher::HearsUpdatesOf(const AnimatorStateInfo& state) const

@@ -23,7 +23,8 @@ public:
     Signal<Animator&, const AnimatorStateInfo&> stateUpdate;
 
     /// Says whether a listener of `stateUpdate` wants the updates of a state, by the hash of its full path or of its
-    /// short name. Saying so again, or stopping twice, changes nothing.
+    /// short name. Saying so again, or stopping twice, changes nothing, and so does a state that the graph does not
+    /// place this copy on, which it is never told of.
     void SetHearing(Object& listener, int stateHash, bool isHearing);
 
     /// The same for the updates of every state.
@@ -64,6 +65,8 @@ private:
 
     void SetHearing(const Hearing& hearing, bool isHearing);
     int IndexOf(const Handle<Object>& listener, std::optional<int> stateHash) const;
+    /// Whether a state by this hash is ever told to this copy: asked of the graph once for each hash.
+    bool IsToldOf(int stateHash);
 
     /// Works out the earliest time from which a listener of a state acts, the state heard by this hash.
     void UpdateActsFrom(int stateHash);
@@ -78,6 +81,9 @@ private:
 
     /// The listeners of each state, and how many hear every state.
     OrderedMap<int, Hearers> _hearers;
+    /// The graph's answers, by hash: a soldier's module hears a clip's end on each of its watchers, and one of them
+    /// lies on the clip's state.
+    OrderedMap<int, bool> _toldOf;
     int _everyStateHearers = 0;
 
     /// The state whose update was asked about last, and the time from which its listeners act. A layer tells of the

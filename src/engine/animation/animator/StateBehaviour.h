@@ -33,6 +33,9 @@ protected:
     /// To be called whenever HearsUpdatesOf may answer otherwise for some state. Only the layers of this copy's
     /// animator ask again.
     void HearingChanged();
+    /// Whether the graph places this copy on a state of this full-path or short-name hash, or on a machine or layer
+    /// that holds one: no other state is ever told to it. A graph's own, which is told nothing, answers yes.
+    bool LiesOn(int stateHash) const;
 
 private:
     friend class AnimatorRun;
