@@ -9,6 +9,9 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <link.h>
+#include <set>
+#include <string>
 
 namespace Testing {
 namespace {
@@ -79,6 +82,37 @@ TEST_F(GameWindowTest, AnOffscreenWindowThatFailsIsFoundOutAtTheDevicesFirstUse)
     EXPECT_THAT([&] { device.CreateTarget({4, 4}, TargetFormat::COLOR); },
                 testing::ThrowsMessage<InvalidOperationError>("Cannot draw off screen: no driver"));
     EXPECT_EQ(console.Take("Cannot draw off screen: no driver"), 1);
+}
+
+std::set<std::string> LoadedLibraries()
+{
+    std::set<std::string> files;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            static_cast<std::set<std::string>*>(found)->emplace(library->dlpi_name);
+            return 0;
+        },
+        &files);
+    return files;
+}
+
+// A suite of its own, so that its window is the first that the process opens.
+class FirstWindowTest : public EngineTest
+{
+};
+
+// The driver's libraries are kept once loaded, not unloaded as the window closes, while those that the program links
+// are never at stake.
+TEST_F(FirstWindowTest, TheLibrariesThatItLoadsStayOnceItCloses)
+{
+    const std::set<std::string> before = LoadedLibraries();
+    std::set<std::string> whileOpen;
+    {
+        const std::unique_ptr<GlDevice> device = GlDevice::CreateOffscreen();
+        whileOpen = LoadedLibraries();
+    }
+    ASSERT_GT(whileOpen.size(), before.size());
+    EXPECT_EQ(LoadedLibraries(), whileOpen);
 }
 
 } // namespace
