@@ -297,7 +297,9 @@ void ParticleSystem::CatchUpThrough(int lastFrame)
         const size_t noted = _notedMotions.size();
         int frame = unseen.fromFrame;
         for (const float delta : deltas.first(static_cast<size_t>(lastFrame - unseen.fromFrame + 1))) {
-            if (unseen.hasJoiners) {
+            // Those that joined as the wait began are in step with the others, whose steps before it may not have
+            // moved them yet.
+            if (unseen.hasJoiners && frame > unseen.fromFrame) {
                 MoveJoinersFrom(frame);
             }
             ++frame;

@@ -139,6 +139,26 @@ TEST_F(ParticleSystemTest, ParticlesEmittedWhileOthersWaitUnseenAgeFromTheirBirt
     EXPECT_EQ(system.ParticleCount(), 3);
 }
 
+TEST_F(ParticleSystemTest, ParticlesThatJoinAWaitLeaveTheOthersTheStepsTheyTookBeforeIt)
+{
+    const std::string settings = "ParticleSystem: {playOnEnable: false, startLifetime: 2, startSpeed: 1}";
+    ParticleSystem& unseen = Make(settings);
+    ParticleSystem& read = Make(settings);
+    for (ParticleSystem* system : {&unseen, &read}) {
+        system->Emit(2);
+        system->Simulate(0.2f);
+    }
+    read.Particles();
+    for (ParticleSystem* system : {&unseen, &read}) {
+        system->Emit(1);
+    }
+    RunFrames(5);
+    ASSERT_EQ(unseen.ParticleCount(), 3);
+    for (size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(unseen.Particles()[index].position, read.Particles()[index].position) << "particle " << index;
+    }
+}
+
 TEST_F(ParticleSystemTest, AShotFliesOnWhileItsEmitterIsAimedElsewhereAndItsCasingStaysAboveTheGround)
 {
     ParticleSystem& gun = Make(R"(
