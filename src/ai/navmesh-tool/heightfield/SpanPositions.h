@@ -62,6 +62,13 @@ public:
 
     SpanCell Cell(const OpenSpan& span) const { return At(_cells, IndexOf(span)); }
 
+    /// Asks for the span's line and that of its cell, ahead of a read of both.
+    void Fetch(const OpenSpan& span) const
+    {
+        __builtin_prefetch(&span);
+        __builtin_prefetch(_cells.data() + IndexOf(span));
+    }
+
 private:
     long long IndexOf(const OpenSpan& span) const { return &span - _first; }
 

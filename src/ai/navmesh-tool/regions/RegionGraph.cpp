@@ -96,6 +96,19 @@ void SnapStart(SpanPositions& positions, OpenSpan& start, const Region& facingRe
     }
 }
 
+/// Asks for what snapping the region's links reads first: the ends of both sides of each link and the vertex after
+/// each, with their cells. On a large floor the outlines' vertices lie all over the heightfield, so the line tests
+/// wait on each of them.
+void FetchLinkEnds(const SpanPositions& positions, const Region& region)
+{
+    for (const RegionLink& link : region.links) {
+        for (int offset = 0; offset < 3; ++offset) {
+            positions.Fetch(region.Vertex(link.inputArcId + offset));
+            positions.Fetch(link.region->Vertex(link.outputArcId + offset));
+        }
+    }
+}
+
 void FillGap(RegionSet& set, Region& region, RegionLink link)
 {
     Region& other = *link.region;
@@ -135,7 +148,11 @@ void FitRegionGraphBorders(RegionSet& set)
             Bypass(*region);
         }
     }
-    for (Region* region : regions) {
+    for (size_t index = 0; index < regions.size(); ++index) {
+        if (index + 1 < regions.size()) {
+            FetchLinkEnds(set.positions, *regions[index + 1]);
+        }
+        Region* region = regions[index];
         for (const RegionLink& link : region->links) {
             SnapStart(set.positions, region->Vertex(link.inputArcId), *link.region, link.outputArcId);
             SnapStart(set.positions, link.region->Vertex(link.outputArcId), *region, link.inputArcId);
