@@ -56,32 +56,45 @@ TEST_F(GameWindowTest, EventsArriveInThePixelsOfALoweredResolution)
     EXPECT_TRUE(Global<Application>().IsQuitRequested());
 }
 
+// Prepared to draw before its first use, the device lends the window's context to a thread of its own for the
+// look-ups, which must hand it back.
 TEST_F(GameWindowTest, AnOffscreenWindowOpenedOnAnotherThreadIsDrawnInOnThisOne)
 {
-    OpenOffscreenDevice(OpenOffscreenWindowInBackground());
-    ASSERT_NE(FindGlobal<GraphicsDevice>(), nullptr);
+    for (const bool isPreparedFirst : {false, true}) {
+        SCOPED_TRACE(isPreparedFirst ? "prepared to draw first" : "drawn at once");
+        // Each device closes its window before the next is opened.
+        GlDevice device(OpenOffscreenWindowInBackground());
+        if (isPreparedFirst) {
+            device.PrepareToDraw();
+        }
 
-    GraphicsDevice& device = Global<GraphicsDevice>();
-    const std::unique_ptr<GpuTexture> target = device.CreateTarget({4, 4}, TargetFormat::COLOR);
-    device.Clear(*target, Color::FromBytes(0, 200, 255, 255));
-    EXPECT_EQ(device.Read(*target, {1, 1, 1, 1}).At(0, 0), (Pixel{0, 200, 255, 255}));
-    EXPECT_NE(device.Name(), GraphicsDevice::NO_NAME);
+        const std::unique_ptr<GpuTexture> target = device.CreateTarget({4, 4}, TargetFormat::COLOR);
+        device.Clear(*target, Color::FromBytes(0, 200, 255, 255));
+        EXPECT_EQ(device.Read(*target, {1, 1, 1, 1}).At(0, 0), (Pixel{0, 200, 255, 255}));
+        EXPECT_NE(device.Name(), GraphicsDevice::NO_NAME);
+    }
 }
 
 // The window is only waited for when the device is first used: made before its window has an outcome, the device
 // would otherwise never be made.
 TEST_F(GameWindowTest, AnOffscreenWindowThatFailsIsFoundOutAtTheDevicesFirstUse)
 {
-    std::promise<SdlWindow> window;
-    GlDevice device(window.get_future());
-    window.set_exception(std::make_exception_ptr(InvalidOperationError("Cannot draw off screen: no driver")));
+    for (const bool isPreparedFirst : {false, true}) {
+        SCOPED_TRACE(isPreparedFirst ? "prepared to draw first" : "named first");
+        std::promise<SdlWindow> window;
+        GlDevice device(window.get_future());
+        if (isPreparedFirst) {
+            device.PrepareToDraw();
+        }
+        window.set_exception(std::make_exception_ptr(InvalidOperationError("Cannot draw off screen: no driver")));
 
-    EXPECT_EQ(device.Name(), GraphicsDevice::NO_NAME);
-    EXPECT_EQ(device.Vendor(), GraphicsDevice::NO_NAME);
-    device.PrepareToDraw();
-    EXPECT_THAT([&] { device.CreateTarget({4, 4}, TargetFormat::COLOR); },
-                testing::ThrowsMessage<InvalidOperationError>("Cannot draw off screen: no driver"));
-    EXPECT_EQ(console.Take("Cannot draw off screen: no driver"), 1);
+        EXPECT_EQ(device.Name(), GraphicsDevice::NO_NAME);
+        EXPECT_EQ(device.Vendor(), GraphicsDevice::NO_NAME);
+        device.PrepareToDraw();
+        EXPECT_THAT([&] { device.CreateTarget({4, 4}, TargetFormat::COLOR); },
+                    testing::ThrowsMessage<InvalidOperationError>("Cannot draw off screen: no driver"));
+        EXPECT_EQ(console.Take("Cannot draw off screen: no driver"), 1);
+    }
 }
 
 std::set<std::string> LoadedLibraries()

@@ -216,6 +216,18 @@ void CallEachFunction()
     }
 }
 
+/// Takes the window's context on a thread of its own, which SDL did not make, looks the functions up there, and gives
+/// the window back with its context released.
+SdlWindow CallEachFunctionOnThisThread(std::future<SdlWindow> pendingWindow)
+{
+    const SdlThread thread;
+    SdlWindow window = pendingWindow.get();
+    window.TakeContext();
+    CallEachFunction();
+    window.ReleaseContext();
+    return window;
+}
+
 } // namespace
 
 GlDevice::GlDevice(SdlWindow::Kind kind, const std::string& title, Vector2Int size)
@@ -288,7 +300,14 @@ std::string GlDevice::Vendor() const
 /// lock, which a library that another thread opens holds for as long as it opens.
 void GlDevice::PrepareToDraw()
 {
-    if (!TryOpen() || std::exchange(_isPreparedToDraw, true)) {
+    const bool isFirstCall = !std::exchange(_isPreparedToDraw, true);
+    // Nothing else calls the window's context before the device's first use: the look-ups are made on a thread of
+    // their own while the frames before the first drawing go on, and that use waits for them as for the window.
+    if (isFirstCall && _pendingWindow.valid()) {
+        _pendingWindow = std::async(std::launch::async, &CallEachFunctionOnThisThread, std::move(_pendingWindow));
+        return;
+    }
+    if (!TryOpen() || !isFirstCall) {
         return;
     }
     CallEachFunction();

@@ -41,6 +41,7 @@ struct SdlLibrary
     LIBRARY_FUNCTION(library, SDL_GetWindowDisplayIndex);
     LIBRARY_FUNCTION(library, SDL_GL_SetSwapInterval);
     LIBRARY_FUNCTION(library, SDL_GL_SwapWindow);
+    LIBRARY_FUNCTION(library, SDL_TLSCleanup);
 };
 
 const SdlLibrary& Sdl()
@@ -126,6 +127,16 @@ SdlWindow::~SdlWindow()
     if (_window) {
         Close();
     }
+}
+
+SdlThread::SdlThread()
+{
+    Sdl();
+}
+
+SdlThread::~SdlThread()
+{
+    Sdl().SDL_TLSCleanup();
 }
 
 void SdlWindow::TakeContext()

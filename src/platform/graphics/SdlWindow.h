@@ -49,4 +49,16 @@ private:
     int _vSyncCount = -1;
 };
 
+/// What SDL keeps for a thread that SDL did not make, such as the one that opens a window in the background, given
+/// back as the thread is done with SDL. Made before the thread first calls SDL, it opens SDL, and throws an
+/// InvalidOperationError when that cannot be done.
+class SdlThread
+{
+public:
+    SdlThread();
+    SdlThread(const SdlThread&) = delete;
+    SdlThread& operator=(const SdlThread&) = delete;
+    ~SdlThread();
+};
+
 } // namespace Engine

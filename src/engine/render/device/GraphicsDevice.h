@@ -91,8 +91,10 @@ public:
     virtual std::string Name() const = 0;
     virtual std::string Vendor() const = 0;
 
-    /// Does now what the first draws would otherwise do on their way, such as looking up the driver's functions, and
-    /// leaves what is drawn after it as it would have been. Once is enough; later calls do nothing.
+    /// Does before the first draws what they would otherwise do on their way, such as looking up the driver's
+    /// functions, and leaves what is drawn after it as it would have been. A device that is still being opened does it
+    /// beside the frames that come before its first use, which waits for it. Once is enough: a later call only waits
+    /// for what the first began.
     virtual void PrepareToDraw() {}
 
     virtual std::unique_ptr<GpuTexture> CreateTexture(Vector2Int size, Sampling sampling) = 0;

@@ -52,14 +52,19 @@ void PlayVideo()
     });
 }
 
-/// The intro's libraries open on a thread of their own. They hold the program loader's lock for as long as they
-/// open, and the graphics driver's functions each take that lock as they are first called: looked up first, they let
-/// what is drawn meanwhile go on.
-void PrepareIntroVideo()
+void PrepareToDraw()
 {
     if (GraphicsDevice* device = FindGlobal<GraphicsDevice>()) {
         device->PrepareToDraw();
     }
+}
+
+/// The intro's libraries open on a thread of their own. They hold the program loader's lock for as long as they
+/// open, and the graphics driver's functions each take that lock as they are first called: looked up first, and the
+/// device's context taken on this thread, they let what is drawn meanwhile go on.
+void PrepareIntroVideo()
+{
+    PrepareToDraw();
     Global<VideoDecoder>().PrepareInBackground();
 }
 
@@ -69,6 +74,14 @@ void ShowGdprAndAttPopupJob::Describe(TypeBuilder<ShowGdprAndAttPopupJob>& type)
 {
     type.Mark(DependsOn::Of<WaitForTesselJob, LoadCommonScenesJob>());
     type.Mark(AvailableOnAttribute{.targetMode = ~ModeMask::Sandbox});
+}
+
+ShowGdprAndAttPopupJob::ShowGdprAndAttPopupJob()
+{
+    // The consent popup's backdrop is the first thing drawn, and the device gets ready to draw beside the jobs before.
+    if (ApplicationModel::IsFirstSession()) {
+        PrepareToDraw();
+    }
 }
 
 void ShowGdprAndAttPopupJob::PrepareData()

@@ -11,6 +11,8 @@ class ShowGdprAndAttPopupJob final : public Job
     DECLARE_TYPE(ShowGdprAndAttPopupJob, Job);
 
 public:
+    ShowGdprAndAttPopupJob();
+
     static void Describe(TypeBuilder<ShowGdprAndAttPopupJob>& type);
 
 private:
