@@ -145,7 +145,7 @@ GameApi::GameApi(ServerOptions options, const Deployment& deployment)
       _platform(_store),
       _inAppOrders(_store, deployment.StorePublicKey(), deployment.AppId())
 {
-    _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); });
+    _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); }, Durability::LATER);
     AccountRoutes::Register(_routes, _store, _platform);
     CampaignRoutes::Register(_routes);
     DeviceRoutes::Register(_routes);

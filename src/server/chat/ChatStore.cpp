@@ -27,15 +27,19 @@ std::string NewIdentifier()
 
 ChatStore::ChatStore(PlayerStore& store, std::string tokenKey) : _store(store), _tokenKey(std::move(tokenKey))
 {
-    _store.Transact([&] {
-        _store.Run("CREATE TABLE IF NOT EXISTS chat_sessions (guild TEXT PRIMARY KEY, session TEXT NOT NULL UNIQUE)");
-        _store.Run("CREATE TABLE IF NOT EXISTS chat_entries (session TEXT NOT NULL, bucket TEXT NOT NULL, "
-                   "id INTEGER NOT NULL, record TEXT NOT NULL, PRIMARY KEY (session, bucket, id))");
-        _store.Run("CREATE TABLE IF NOT EXISTS chat_documents (session TEXT PRIMARY KEY, revision INTEGER NOT NULL, "
-                   "data TEXT NOT NULL)");
-        _store.Run("CREATE TABLE IF NOT EXISTS chat_grants (player TEXT PRIMARY KEY, session TEXT NOT NULL, "
-                   "nonce TEXT NOT NULL, token TEXT NOT NULL UNIQUE)");
-    });
+    _store.Transact(
+        [&] {
+            _store.Run(
+                "CREATE TABLE IF NOT EXISTS chat_sessions (guild TEXT PRIMARY KEY, session TEXT NOT NULL UNIQUE)");
+            _store.Run("CREATE TABLE IF NOT EXISTS chat_entries (session TEXT NOT NULL, bucket TEXT NOT NULL, "
+                       "id INTEGER NOT NULL, record TEXT NOT NULL, PRIMARY KEY (session, bucket, id))");
+            _store.Run(
+                "CREATE TABLE IF NOT EXISTS chat_documents (session TEXT PRIMARY KEY, revision INTEGER NOT NULL, "
+                "data TEXT NOT NULL)");
+            _store.Run("CREATE TABLE IF NOT EXISTS chat_grants (player TEXT PRIMARY KEY, session TEXT NOT NULL, "
+                       "nonce TEXT NOT NULL, token TEXT NOT NULL UNIQUE)");
+        },
+        Durability::LATER);
 }
 
 std::string ChatStore::SessionOf(std::string_view guildId)

@@ -27,12 +27,14 @@ std::string Successor(const GuildRecord& guild)
 GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
     : _store(store), _chat(store, std::move(chatTokenKey))
 {
-    _store.Transact([&] {
-        _store.Run("CREATE TABLE IF NOT EXISTS guilds (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
-        _store.Run("CREATE TABLE IF NOT EXISTS guild_mails (id INTEGER PRIMARY KEY, recipient TEXT NOT NULL, "
-                   "record TEXT NOT NULL)");
-        _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
-    });
+    _store.Transact(
+        [&] {
+            _store.Run("CREATE TABLE IF NOT EXISTS guilds (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
+            _store.Run("CREATE TABLE IF NOT EXISTS guild_mails (id INTEGER PRIMARY KEY, recipient TEXT NOT NULL, "
+                       "record TEXT NOT NULL)");
+            _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
+        },
+        Durability::LATER);
 }
 
 void GuildStore::Seed(const std::vector<SampleGuild>& samples, DateTime now)

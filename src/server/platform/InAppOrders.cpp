@@ -16,10 +16,12 @@ constexpr size_t TRANSACTION_BYTES = 12;
 InAppOrders::InAppOrders(PlayerStore& store, std::string storePublicKey, std::string appId)
     : _store(store), _storePublicKey(std::move(storePublicKey)), _appId(std::move(appId))
 {
-    _store.Transact([&] {
-        _store.Run("CREATE TABLE IF NOT EXISTS in_app_orders (order_id TEXT PRIMARY KEY, player TEXT NOT NULL, "
-                   "transaction_id TEXT NOT NULL)");
-    });
+    _store.Transact(
+        [&] {
+            _store.Run("CREATE TABLE IF NOT EXISTS in_app_orders (order_id TEXT PRIMARY KEY, player TEXT NOT NULL, "
+                       "transaction_id TEXT NOT NULL)");
+        },
+        Durability::LATER);
 }
 
 std::string InAppOrders::Redeem(std::string_view receipt, std::string_view orderId, std::string_view productId,

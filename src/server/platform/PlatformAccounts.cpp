@@ -23,20 +23,22 @@ std::string Hash(std::string_view token)
 
 PlatformAccounts::PlatformAccounts(PlayerStore& store) : _store(store)
 {
-    _store.Transact([&] {
-        _store.Run("CREATE TABLE IF NOT EXISTS platform_installations ("
-                   "installation TEXT PRIMARY KEY, account TEXT NOT NULL)");
-        _store.Run("CREATE TABLE IF NOT EXISTS platform_tokens (token TEXT PRIMARY KEY, account TEXT NOT NULL)");
-        _store.Run("CREATE TABLE IF NOT EXISTS platform_achievements ("
-                   "account TEXT NOT NULL, id TEXT NOT NULL, percent TEXT NOT NULL, PRIMARY KEY (account, id))");
-        _store.Run("CREATE TABLE IF NOT EXISTS platform_scores ("
-                   "account TEXT NOT NULL, leaderboard TEXT NOT NULL, score TEXT NOT NULL, "
-                   "PRIMARY KEY (account, leaderboard))");
-        _store.Run(
-            "CREATE TABLE IF NOT EXISTS social_links ("
-            "service TEXT NOT NULL, account TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY (service, account))");
-        HashOlderInstallations();
-    });
+    _store.Transact(
+        [&] {
+            _store.Run("CREATE TABLE IF NOT EXISTS platform_installations ("
+                       "installation TEXT PRIMARY KEY, account TEXT NOT NULL)");
+            _store.Run("CREATE TABLE IF NOT EXISTS platform_tokens (token TEXT PRIMARY KEY, account TEXT NOT NULL)");
+            _store.Run("CREATE TABLE IF NOT EXISTS platform_achievements ("
+                       "account TEXT NOT NULL, id TEXT NOT NULL, percent TEXT NOT NULL, PRIMARY KEY (account, id))");
+            _store.Run("CREATE TABLE IF NOT EXISTS platform_scores ("
+                       "account TEXT NOT NULL, leaderboard TEXT NOT NULL, score TEXT NOT NULL, "
+                       "PRIMARY KEY (account, leaderboard))");
+            _store.Run(
+                "CREATE TABLE IF NOT EXISTS social_links ("
+                "service TEXT NOT NULL, account TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY (service, account))");
+            HashOlderInstallations();
+        },
+        Durability::LATER);
 }
 
 /// An older server kept the installations' keys as they came, and those are what signs in.

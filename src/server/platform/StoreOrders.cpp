@@ -24,12 +24,14 @@ std::string Hash(std::string_view installation)
 
 StoreOrders::StoreOrders(PlayerStore& store) : _store(store)
 {
-    _store.Transact([&] {
-        _store.Run("CREATE TABLE IF NOT EXISTS store_orders (number INTEGER PRIMARY KEY AUTOINCREMENT, "
-                   "order_id TEXT UNIQUE NOT NULL, installation TEXT NOT NULL, product TEXT NOT NULL, "
-                   "receipt TEXT NOT NULL, state TEXT NOT NULL)");
-        HashOlderInstallations();
-    });
+    _store.Transact(
+        [&] {
+            _store.Run("CREATE TABLE IF NOT EXISTS store_orders (number INTEGER PRIMARY KEY AUTOINCREMENT, "
+                       "order_id TEXT UNIQUE NOT NULL, installation TEXT NOT NULL, product TEXT NOT NULL, "
+                       "receipt TEXT NOT NULL, state TEXT NOT NULL)");
+            HashOlderInstallations();
+        },
+        Durability::LATER);
 }
 
 /// An older server kept the installations' keys as they came.

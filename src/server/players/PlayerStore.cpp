@@ -49,9 +49,13 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(nullptr,
     sqlite3_busy_timeout(database, BUSY_TIMEOUT_MILLISECONDS);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
-    Run("CREATE TABLE IF NOT EXISTS players ("
-        "id TEXT PRIMARY KEY, device TEXT NOT NULL UNIQUE, session TEXT NOT NULL UNIQUE, record TEXT NOT NULL)");
-    Transact([&] { MendText(); });
+    Transact(
+        [&] {
+            Run("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, device TEXT NOT NULL UNIQUE, "
+                "session TEXT NOT NULL UNIQUE, record TEXT NOT NULL)");
+            MendText();
+        },
+        Durability::LATER);
 
     // The players' ids and the guilds' mails are the owner's alone. A journal made from now on takes the file's own
     // permissions, and one made before is brought to them.

@@ -20,7 +20,9 @@ enum class Durability
 
     /// With the next transaction that is on the disk at its commit, or when the file closes. A crash of the process
     /// loses none of it, a crash of the machine may lose what came since: for what nothing reads back as it runs, such
-    /// as the events that the collector keeps, so that their batches do not each wait for the disk.
+    /// as the events that the collector keeps, so that their batches do not each wait for the disk; and for what the
+    /// server makes as it starts wherever it is missing, such as its tables and the sample guilds, so that a new file's
+    /// making does not wait for the disk at each step.
     LATER,
 };
 

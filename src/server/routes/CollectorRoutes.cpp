@@ -77,11 +77,13 @@ Json Record(const CollectorRoutes::Event& event)
 
 CollectorRoutes::CollectorRoutes(PlayerStore& store) : _store(store)
 {
-    _store.Transact([&] {
-        _store.Run("CREATE TABLE IF NOT EXISTS collected_events ("
-                   "sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE NOT NULL, record TEXT NOT NULL)");
-        _lastSequenceBefore = _store.Run("SELECT coalesce(max(sequence), 0) FROM collected_events").value();
-    });
+    _store.Transact(
+        [&] {
+            _store.Run("CREATE TABLE IF NOT EXISTS collected_events ("
+                       "sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE NOT NULL, record TEXT NOT NULL)");
+            _lastSequenceBefore = _store.Run("SELECT coalesce(max(sequence), 0) FROM collected_events").value();
+        },
+        Durability::LATER);
 }
 
 HttpResponse CollectorRoutes::Post(const HttpMessage& request)

@@ -61,16 +61,18 @@ Json Registered(std::string_view federatedId, std::string_view token)
 ProfileServiceRoutes::ProfileServiceRoutes(PlayerStore& store, std::string productId, std::function<DateTime()> utcNow)
     : _store(store), _productId(std::move(productId)), _utcNow(std::move(utcNow))
 {
-    _store.Transact([&] {
-        _store.Run("CREATE TABLE IF NOT EXISTS profile_devices ("
-                   "sequence INTEGER PRIMARY KEY AUTOINCREMENT, federated_id TEXT UNIQUE NOT NULL, "
-                   "device_uid TEXT NOT NULL, token TEXT UNIQUE NOT NULL, push_token TEXT NOT NULL, "
-                   "details TEXT NOT NULL)");
-        _store.Run("CREATE TABLE IF NOT EXISTS profile_messages ("
-                   "id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL, sender TEXT NOT NULL, "
-                   "source TEXT NOT NULL, portal TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL, "
-                   "expires INTEGER NOT NULL, autodestruct INTEGER NOT NULL)");
-    });
+    _store.Transact(
+        [&] {
+            _store.Run("CREATE TABLE IF NOT EXISTS profile_devices ("
+                       "sequence INTEGER PRIMARY KEY AUTOINCREMENT, federated_id TEXT UNIQUE NOT NULL, "
+                       "device_uid TEXT NOT NULL, token TEXT UNIQUE NOT NULL, push_token TEXT NOT NULL, "
+                       "details TEXT NOT NULL)");
+            _store.Run("CREATE TABLE IF NOT EXISTS profile_messages ("
+                       "id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL, sender TEXT NOT NULL, "
+                       "source TEXT NOT NULL, portal TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL, "
+                       "expires INTEGER NOT NULL, autodestruct INTEGER NOT NULL)");
+        },
+        Durability::LATER);
 }
 
 HttpResponse ProfileServiceRoutes::Serve(const HttpMessage& request)
