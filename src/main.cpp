@@ -117,6 +117,11 @@ std::unique_ptr<Clock> ChooseClock(const Options& options)
     return std::make_unique<SystemClock>();
 }
 
+std::filesystem::path ProfileFolder(const Options& options)
+{
+    return options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
+}
+
 void SetUpDevice(const Options& options)
 {
     Global<DeviceInfo>() = ReadDesktopDevice();
@@ -124,7 +129,7 @@ void SetUpDevice(const Options& options)
 
     Application& application = Global<Application>();
     application.isDebugOverlayShown = options.isDebugOverlayShown;
-    application.profileFolder = options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
+    application.profileFolder = ProfileFolder(options);
     application.streamingAssetsFolder = PackedContent(options.contentFolder).streamingAssetsFolder;
     SetGlobal<Preferences>(std::make_unique<Preferences>(application.profileFolder / "preferences.json"));
     auto crashReporter = std::make_unique<FileCrashReporter>(application.profileFolder / "CrashReports" / "report.log");
@@ -245,11 +250,12 @@ void RunUntilQuit(const Options& options)
 void Launch(const Options& options, FunctionRef<void()> run)
 {
     const Runtime runtime(ChooseClock(options));
+    // A first launch's key pair is the longest of its work, and is needed a few frames in.
+    if (HasEmbeddedServer(options) || !options.serverUrl.empty()) {
+        GameServer::Deployment::StartMakingKeys(ProfileFolder(options));
+    }
     InstallMediaReaders();
     SetUpDevice(options);
-    if (HasEmbeddedServer(options) || !options.serverUrl.empty()) {
-        GameServer::Deployment::StartMakingKeys(Global<Application>().profileFolder);
-    }
     RegisterGameTypes(Global<TypeRegistry>());
     // The server's thread reads its rules from the content's folder, not the mounted content, and begins meanwhile.
     SetUpServer(options);

@@ -177,6 +177,10 @@ Deployment::Deployment(const fs::path& profileFolder)
 
 void Deployment::StartMakingKeys(const fs::path& profileFolder)
 {
+    // A new profile has no pair, which then begins before the other keys are made and written.
+    if (!exists(profileFolder / "Deployment" / "settings.json")) {
+        StartMakingEnvironmentKey(profileFolder);
+    }
     if (!Deployment(profileFolder).HasEnvironmentKey()) {
         StartMakingEnvironmentKey(profileFolder);
     }
