@@ -54,26 +54,33 @@ struct Entry
 
 std::string ReadEntry(zip_t* zip, std::string_view path, const Entry& entry)
 {
-    // The claimed size is believed only as far as the bytes come: a few bytes may claim a gigabyte. Room for it is
-    // taken at once up to a bound, as room that nothing is written to costs no memory, so that a file of megabytes
-    // is not copied again at each doubling. Reading on to the end is what makes libzip compare the checksum.
-    constexpr size_t CHUNK_BYTES = 64 * 1024;
+    // The file is inflated straight into its text. The claimed size is believed only as far as the bytes come: a few
+    // bytes may claim a gigabyte. Room for it is taken at once up to a bound, as room that nothing is written to
+    // costs no memory, so that a file of megabytes is not copied again at each doubling; the text is cleared only a
+    // step ahead of the bytes. A byte of room past the claim shows a file longer than its record, and reading on to
+    // the end is what makes libzip compare the checksum.
+    constexpr uint64_t STEP_BYTES = 64 * 1024;
     constexpr uint64_t MOST_ROOM_AHEAD = 64 * 1024 * 1024;
     const ZipEntry file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
     const std::string damaged = fmt::format("has a damaged file '{}'", path);
     Require(file != nullptr, damaged);
+    const uint64_t room = entry.size + 1;
     std::string bytes;
-    bytes.reserve(std::min(entry.size, MOST_ROOM_AHEAD));
-    std::vector<char> chunk(CHUNK_BYTES);
+    bytes.reserve(std::min(room, MOST_ROOM_AHEAD));
+    uint64_t filled = 0;
     for (;;) {
-        const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size());
-        Require(count >= 0 && bytes.size() + static_cast<uint64_t>(count) <= entry.size, damaged);
+        if (filled == bytes.size()) {
+            bytes.resize(std::min(room, filled + STEP_BYTES));
+        }
+        const zip_int64_t count = zip_fread(file.get(), bytes.data() + filled, bytes.size() - filled);
+        Require(count >= 0 && filled + static_cast<uint64_t>(count) <= entry.size, damaged);
         if (count == 0) {
             break;
         }
-        bytes.append(chunk.data(), static_cast<size_t>(count));
+        filled += static_cast<uint64_t>(count);
     }
-    Require(bytes.size() == entry.size, damaged);
+    Require(filled == entry.size, damaged);
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -28,11 +28,21 @@ BundleArchive SmallBundle()
 
 TEST(BundleArchiveTest, ReadsBackWhatItWrote)
 {
-    const BundleArchive archive = SmallBundle();
-    const BundleArchive read = BundleArchive::Read(archive.Write());
-    EXPECT_EQ(read.name, "common_assets");
-    EXPECT_EQ(read.bytesByPath, archive.bytesByPath);
-    EXPECT_EQ(read.ContentHash(), archive.ContentHash());
+    // Files of a few bytes, of none and of several times the room that reading takes at a time, stored and deflated.
+    std::string large;
+    for (int line = 0; large.size() < 300'000; ++line) {
+        large += std::to_string(line * 7919 % 1000003) + "\n";
+    }
+    for (const BundleCompression compression : {BundleCompression::None, BundleCompression::Lz4}) {
+        BundleArchive archive = SmallBundle();
+        archive.compression = compression;
+        archive.bytesByPath.Set("Assets/Res/Text/Empty.txt", "");
+        archive.bytesByPath.Set("Assets/Res/Text/Large.txt", large);
+        const BundleArchive read = BundleArchive::Read(archive.Write());
+        EXPECT_EQ(read.name, "common_assets");
+        EXPECT_EQ(read.bytesByPath, archive.bytesByPath) << EnumName(compression);
+        EXPECT_EQ(read.ContentHash(), archive.ContentHash());
+    }
 }
 
 TEST(BundleArchiveTest, AFileThatClaimsMoreThanItHoldsIsRefusedWithoutTakingTheMemoryItClaims)
