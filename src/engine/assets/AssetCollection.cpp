@@ -47,6 +47,7 @@ AssetCollection::AssetCollection(std::unique_ptr<AssetSource> source) : _source(
     std::vector<std::string> paths = _source->Paths();
     // Each file is found by its path and by its path without the extension.
     _filesByKey.Reserve(static_cast<int>(paths.size()) * 2);
+    _files.reserve(paths.size());
     for (std::string& path : paths) {
         if (Extension(path).empty()) {
             continue;
