@@ -33,6 +33,12 @@ protected:
         SetGlobal<INotifications>(std::move(installed));
     }
 
+    ~NotificationTrackersTest() override
+    {
+        // The notifications save into the folder as they close, so they go before it does.
+        SetGlobal<INotifications>(nullptr);
+    }
+
     /// As the game finds it when a click on the delivered reminder has opened it.
     void OpenFromReminder()
     {

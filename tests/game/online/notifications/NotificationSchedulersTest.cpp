@@ -46,6 +46,12 @@ protected:
         items->itemRefreshesById.Add(ENERGY, {.maxValue = 100});
     }
 
+    ~NotificationSchedulersTest() override
+    {
+        // The notifications save into the folder as they close, so they go before it does.
+        SetGlobal<INotifications>(nullptr);
+    }
+
     void SetQuietHours(float start, float end)
     {
         constants->constantsById.Set(ConstantsIdHelper::NOTIFICATION_SNOOZE_START_HOUR, start);

@@ -60,6 +60,12 @@ protected:
         return false;
     }
 
+    ~NotificationServiceTest() override
+    {
+        // The notifications save into the folder as they close, so they go before it does.
+        SetGlobal<INotifications>(nullptr);
+    }
+
     void SetUp() override
     {
         http.respond = [](const HttpMessage&) { return HttpResponse{.status = 200, .body = R"({"response":{}})"}; };
