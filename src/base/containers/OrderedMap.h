@@ -23,12 +23,22 @@ public:
         Value value;
     };
 
+    /// An entry of a braced list. The list's own entries are constant, so these are mutable: each moves into the map,
+    /// where a document built of nested lists would otherwise be copied whole at every level.
+    struct ListEntry
+    {
+        mutable Key key;
+        mutable Value value;
+    };
+
     OrderedMap() = default;
 
-    OrderedMap(std::initializer_list<Entry> entries)
+    /// Throws ArgumentError if a key comes twice.
+    OrderedMap(std::initializer_list<ListEntry> entries)
     {
-        for (const Entry& entry : entries) {
-            Add(entry.key, entry.value);
+        Reserve(static_cast<int>(entries.size()));
+        for (const ListEntry& entry : entries) {
+            Add(std::move(entry.key), std::move(entry.value));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "base/containers/OrderedSet.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 namespace Base {
@@ -21,6 +22,24 @@ TEST(OrderedMapTest, MissingAndDuplicateKeysThrowAndChangeNothing)
 
     EXPECT_EQ(map.Keys(), (std::vector<std::string>{"b", "a", "d"}));
     EXPECT_EQ(map.Values(), (std::vector{5, 2, 7}));
+}
+
+TEST(OrderedMapTest, ABracedListMovesItsEntriesInAndALongOneIsIndexed)
+{
+    // Values that cannot be copied show that none is, and more than a plain scan serves make the map indexed at once.
+    const auto box = [](int value) { return std::make_unique<int>(value); };
+    const OrderedMap<std::string, std::unique_ptr<int>> map{{"a", box(0)}, {"b", box(1)}, {"c", box(2)}, {"d", box(3)},
+                                                            {"e", box(4)}, {"f", box(5)}, {"g", box(6)}, {"h", box(7)},
+                                                            {"i", box(8)}, {"j", box(9)}};
+
+    const std::string keys = "abcdefghij";
+    ASSERT_EQ(map.Size(), static_cast<int>(keys.size()));
+    for (int position = 0; position < map.Size(); ++position) {
+        const std::string key(1, keys[static_cast<size_t>(position)]);
+        EXPECT_EQ(map.IndexOf(key), position);
+        EXPECT_EQ(*map.At(key), position);
+    }
+    EXPECT_THROW((OrderedMap<std::string, int>{{"a", 1}, {"b", 2}, {"a", 3}}), ArgumentError);
 }
 
 TEST(OrderedMapTest, MapAndSetAgreeWithAPlainListUnderRandomEdits)

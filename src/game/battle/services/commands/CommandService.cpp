@@ -16,7 +16,7 @@ namespace Halberd {
 namespace {
 
 template <class Processor>
-OrderedMap<std::string, Ref<ICommandProcessor>>::Entry Entry(std::string_view typeName)
+OrderedMap<std::string, Ref<ICommandProcessor>>::ListEntry Entry(std::string_view typeName)
 {
     return {std::string(typeName), New<Processor>()};
 }
