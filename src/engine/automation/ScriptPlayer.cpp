@@ -102,8 +102,9 @@ void ScriptPlayer::RunStep(ScriptLine line)
         FindStep(line)(*this, line);
         line.RequireEnd();
     } catch (const std::exception& exception) {
+        // The step and its reason come last, where a long survey cut short in the middle still leaves them.
         throw InvalidOperationError(
-            fmt::format("{}: {}\n{}\n{}", line.Place(), line.Text(), exception.what(), DescribeSituation()));
+            fmt::format("{}\n{}: {}\n{}", DescribeSituation(), line.Place(), line.Text(), exception.what()));
     }
 }
 

@@ -20,8 +20,8 @@ public:
     /// Screenshots go to `outputFolder`.
     ScriptPlayer(Script script, std::filesystem::path outputFolder);
 
-    /// Plays to the end or to the next relaunch. A failure throws, with the line, what was waited for and what was on
-    /// the screen.
+    /// Plays to the end or to the next relaunch. A failure throws, with what was waited for and what was on the screen,
+    /// and last the line and its reason.
     void Play();
     /// The date at which the script wants the game launched again, when Play stopped for that.
     std::optional<DateTime> RelaunchTime() const { return _relaunchTime; }

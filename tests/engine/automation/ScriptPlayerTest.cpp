@@ -75,6 +75,9 @@ TEST_F(ScriptPlayerTest, ACoveredButtonIsPressedOnlyOnceItsCoverHasGone)
     EXPECT_THAT(failure, HasSubstr("test.play:3: tap \"PLAY\"\nStill waiting after 1 s"));
     EXPECT_THAT(failure, HasSubstr("a touch lands on Menu/Popup"));
     EXPECT_THAT(failure, HasSubstr("tap Menu/Popup/Close/Label \"OK\""));
+    // A long survey must not push the step and its reason out of sight of an output cut short.
+    EXPECT_LT(failure.find("tap Menu/Popup/Close/Label"), failure.find("test.play:3:"));
+    EXPECT_THAT(failure, testing::EndsWith("a touch lands on Menu/Popup"));
 
     EXPECT_EQ(Play(R"(
         tap at 0.5 0.5
