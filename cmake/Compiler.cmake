@@ -15,6 +15,11 @@ add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed LINKER:--build-id=non
 # that they name. Nearly every library calls the C and C++ runtimes, so a program names those first, in the order that
 # the compiler gives them at the end of the line, so that a symbol that two of them define binds as it did.
 add_link_options(-lstdc++ -lm -lgcc_s -lc)
+# Some libraries bind thousands of their own symbols as they load, and each of those look-ups goes through every
+# library named before them: the graphics dispatch library, Unicode's, Bullet's and the crypto library come next, in
+# the order that they came in before, so that a symbol that two of them define binds as it did. A program that needs
+# none of them does not keep them (--as-needed).
+add_link_options(-lepoxy -licui18n -licuuc -lBulletDynamics -lBulletCollision -lcrypto)
 
 if(HALBERD_SANITIZERS)
     list(APPEND HALBERD_FLAGS -fsanitize=${HALBERD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -27,6 +27,9 @@ function(halberd_suite root folder support packages needs)
             add_dependencies(${target}-needs ${needs})
         endif()
         target_link_libraries(${target} PRIVATE gmock_main)
+        # A test program starts once for every suite. Linked at a fixed address, it leaves the loader none of its own
+        # addresses to relocate as it starts (145,000 for the battle's tests), nor the pages that they are written to.
+        target_link_options(${target} PRIVATE -no-pie)
         halberd_compile(${target} TESTS)
         add_dependencies(tests ${target} ${target}-needs)
         halberd_suite_tests(${target} ${folder})
