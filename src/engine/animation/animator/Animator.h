@@ -15,7 +15,9 @@ class AnimatorRun;
 ///
 /// Disabling it freezes it and tells nobody. Deactivating its object returns it to its first states and parameters,
 /// unless `keepStateOnDisable` is set. Without a controller it ignores writes and has no layers.
-class Animator final : public Component
+///
+/// It begins a cache line, and what each frame's update reads of it follows the component's own flags on that line.
+class alignas(64) Animator final : public Component
 {
     DECLARE_TYPE(Animator, Component);
 
@@ -95,10 +97,17 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
-    float speed = 1.0f;
+    // Each update reads these two and the run, so the three come first and fill the rest of the first line: the
+    // flag in the component's last padding, the speed beside it.
 
     /// Lets the clips' root motion move and turn the object.
     bool applyRootMotion = false;
+    float speed = 1.0f;
+
+private:
+    Ref<AnimatorRun> _run;
+
+public:
     bool keepStateOnDisable = false;
 
 private:
@@ -108,7 +117,6 @@ private:
     void Advance();
 
     Ref<AnimatorController> _controller;
-    Ref<AnimatorRun> _run;
 };
 
 } // namespace Engine

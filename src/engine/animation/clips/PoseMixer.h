@@ -187,6 +187,11 @@ private:
     struct Slot
     {
         AnimatedProperty property;
+
+        /// What a switch or a field read as after it was last written. Beside the property, for a pose that repeats
+        /// the one before reads both of every switch and field, and nothing else of them.
+        Vector4 held;
+
         Vector4 rest;
         Vector4 value;
         Vector4 gathered;
@@ -194,9 +199,6 @@ private:
 
         /// The object whose transform it places, or UNPLACED for a switch or a field.
         int placed = UNPLACED;
-
-        /// What a switch or a field read as after it was last written.
-        Vector4 held;
     };
 
     /// A clip of the pose, or the end of a layer.
