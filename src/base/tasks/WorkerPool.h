@@ -7,7 +7,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,11 +17,11 @@ namespace Base {
 class WorkerPool
 {
 public:
-    /// How every pool's thread names begin, by which a census of the process tells them from the threads that come
-    /// and go: a pool keeps the threads that its busiest moment took.
-    static constexpr std::string_view THREAD_NAME_START = "pool-";
+    /// The threads of this process that are no pool's, which a census counts: how many threads a pool keeps depends on
+    /// how busy it happened to be. 0 where the system does not list a process's threads.
+    static int CountThreadsOutsidePools();
 
-    /// Its threads are named after `name`, cut to what the system keeps.
+    /// Its threads are named "pool-" and `name`, cut to what the system keeps.
     WorkerPool(std::string_view name, size_t mostThreads);
 
     /// Waits for the jobs under way. Those that have not begun are dropped.
@@ -34,6 +33,8 @@ public:
     void Add(std::function<void()> job);
 
 private:
+    /// Under the pool's lock.
+    void StartThread();
     void Work();
 
     const std::string _threadName;

@@ -1,7 +1,6 @@
 #include "game/app/Census.h"
 
 #include "ai/runtime/world/Timer.h"
-#include "base/files/Files.h"
 #include "base/object/Global.h"
 #include "base/object/InstanceCounter.h"
 #include "base/tasks/Scheduler.h"
@@ -20,32 +19,13 @@
 #include "game/helpers/device/ProcessMemory.h"
 #include "game/net/router/Network.h"
 
-#include <filesystem>
 #include <fmt/format.h>
 
 namespace Halberd {
 
 namespace {
 
-/// Where the system lists the threads of this process; absent elsewhere than on Linux.
-constexpr char THREAD_FOLDER[] = "/proc/self/task";
-
 constexpr double BYTES_PER_MEGABYTE = 1024.0 * 1024.0;
-
-int CountThreads()
-{
-    std::error_code error;
-    int count = 0;
-    for (std::filesystem::directory_iterator entry(THREAD_FOLDER, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::optional<std::string> name = Files::TryRead(entry->path() / "comm");
-        // The worker pools' threads, the background work's and the game's own server's lanes, stay for the process.
-        if (!name || !name->starts_with(WorkerPool::THREAD_NAME_START)) {
-            ++count;
-        }
-    }
-    return count;
-}
 
 /// Of the Tessel context, which a soft restart makes anew. The core services last for the process.
 int CountServices()
@@ -85,7 +65,8 @@ int CountListeners()
 Census Census::Take()
 {
     return {
-        .threads = CountThreads(),
+        // The worker pools' threads, the background work's and the game's own server's lanes, stay for the process.
+        .threads = WorkerPool::CountThreadsOutsidePools(),
         .objects = InstanceCounter<Object>::Count(),
         .sceneObjects = static_cast<int>(Global<Scenes>().Objects(Inactive::INCLUDE).size()),
         .routines = Global<Scheduler>().RoutineCount(),

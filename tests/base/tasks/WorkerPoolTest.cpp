@@ -55,6 +55,23 @@ TEST(WorkerPoolTest, TakesAThreadOnlyForAJobThatWouldWaitAndNoMoreThanItsMost)
     EXPECT_EQ(names, std::set<std::string>{"pool-a-long-poo"});
 }
 
+TEST(WorkerPoolTest, ACountOfTheOtherThreadsNeverTakesOneThatAPoolHasJustStarted)
+{
+    const int before = WorkerPool::CountThreadsOutsidePools();
+    EXPECT_GE(before, 1);
+    std::latch release(1);
+    {
+        WorkerPool pool("counted", 8);
+        // Each job holds its thread, so each one added starts another, which is counted at once.
+        for (int job = 0; job < 8; ++job) {
+            pool.Add([&] { release.wait(); });
+            EXPECT_EQ(WorkerPool::CountThreadsOutsidePools(), before) << "after job " << job;
+        }
+        release.count_down();
+    }
+    EXPECT_EQ(WorkerPool::CountThreadsOutsidePools(), before);
+}
+
 TEST(WorkerPoolTest, EndingWaitsForTheJobsUnderWayAndDropsTheRest)
 {
     std::latch started(1);
