@@ -1,5 +1,6 @@
 #include "game/startup/config/CommonConfigJobs.h"
 
+#include "base/json/Json.h"
 #include "base/types/Type.h"
 #include "game/app/setup/AvailableOn.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -62,8 +63,9 @@ Task<> InitItemsConfigJob::OnRun()
         [itemText = std::move(itemText), economyText = std::move(economyText)](Catalogue& catalogue) {
             auto& [items, gears] = catalogue;
             if (CanParse(itemText, "Cannot parse items and gear pieces due to empty data content.")) {
-                ItemParser::Parse(itemText, items);
-                GearPiecesParser::Parse(itemText, gears.gearItemsById);
+                const Json itemFile = Json::Parse(itemText);
+                ItemParser::ParseDocument(itemFile, items);
+                GearPiecesParser::ParseDocument(itemFile, gears.gearItemsById);
             }
             if (CanParse(economyText, "Cannot parse gear items recipe due to empty data content.")) {
                 const GearRecipeRoot recipes = GearItemsRecipeParser::ParseRoot(economyText);

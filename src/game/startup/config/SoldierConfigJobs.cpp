@@ -2,6 +2,7 @@
 
 #include "ai/runtime/archetypes/Archetype.h"
 #include "ai/runtime/archetypes/ArchetypeParser.h"
+#include "base/json/Json.h"
 #include "base/types/Type.h"
 #include "engine/logging/LiveLogger.h"
 #include "game/app/setup/AvailableOn.h"
@@ -92,8 +93,9 @@ void InitSoldiersConfigJob::ParseSoldiers(const Texts& texts, Parsed& parsed)
 {
     SoldiersConfigModel& model = parsed.soldiers;
     if (CanParse(texts.abilities, "Cannot parse soldier abilities data due to empty content.")) {
-        BalancingConfigParser::Parse(texts.abilities, model.abilityBalancingsById, model.teamBonusBalancingById);
-        TeamBonusParser::Parse(texts.abilities, model.teamBonusesById);
+        const Json abilities = Json::Parse(texts.abilities);
+        BalancingConfigParser::ParseDocument(abilities, model.abilityBalancingsById, model.teamBonusBalancingById);
+        TeamBonusParser::ParseDocument(abilities, model.teamBonusesById);
     }
     if (CanParse(texts.soldiers, "Cannot parse soldiers data due to empty content.")) {
         SoldierConfigParser::Parse(texts.soldiers, model.soldiersById);
@@ -115,8 +117,9 @@ void InitSoldiersConfigJob::ParseSoldiers(const Texts& texts, Parsed& parsed)
         SoldierEcoParser::ParseTiers(economy, model.tiersById, model.soldierRankMax);
     }
     if (CanParse(texts.stats, "Cannot parse combat stat data due to empty content.")) {
-        WeaponConfigParser::ParseFireTypeDefine(texts.stats, parsed.weapons.weaponFiretypeById);
-        CombatStatParser::Parse(texts.stats, model.statDescriptionsById, parsed.formulas.emplace());
+        const Json stats = Json::Parse(texts.stats);
+        WeaponConfigParser::ParseFireTypeDocument(stats, parsed.weapons.weaponFiretypeById);
+        CombatStatParser::ParseDocument(stats, model.statDescriptionsById, parsed.formulas.emplace());
     }
 }
 
