@@ -1,7 +1,9 @@
 #include "server/players/PlayerStore.h"
 
+#include "base/log/Console.h"
 #include "support/TestPaths.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace GameServer {
@@ -66,6 +68,44 @@ TEST_F(PlayerStoreTest, AStatementRunAgainTakesItsNewArgumentsAfterARowLeftUnrea
         results.push_back(store.Run("SELECT coalesce(?2, 'unbound')", {"x"}).value());
     });
     EXPECT_EQ(results, (std::vector<std::string>{"a", "b", "b", "c", "3", "y", "unbound"}));
+}
+
+// A server before the schema's version stored some text unchecked. Its file is mended at its next start, and only
+// then: a file that this server has opened is not read through again.
+TEST_F(PlayerStoreTest, TextThatAnOlderServerStoredIsMendedOnceAFile)
+{
+    const std::string broken = "M\xFF\xFE";
+    const auto storeBroken = [&](PlayerStore& file, std::string_view version) {
+        file.Transact([&] {
+            file.Run("CREATE TABLE IF NOT EXISTS notes (text TEXT)");
+            file.Run("DELETE FROM notes");
+            file.Run("INSERT INTO notes VALUES (?)", {broken});
+            file.Run(fmt::format("PRAGMA user_version = {}", version).c_str());
+        });
+    };
+    const auto notesOf = [&](PlayerStore& file) {
+        std::vector<std::string> notes;
+        file.Transact([&] { notes = file.Rows("SELECT text FROM notes"); });
+        return notes;
+    };
+    ConsoleCapture console{ConsoleCapture::Terminal::MUTE};
+    std::string version;
+    {
+        PlayerStore older(folder / "older.db");
+        storeBroken(older, "0");
+    }
+    {
+        PlayerStore mended(folder / "older.db");
+        EXPECT_EQ(console.Take("notes.text of row 1 held bytes that are not UTF-8, now replaced"), 1);
+        EXPECT_EQ(notesOf(mended), std::vector<std::string>{"M\uFFFD\uFFFD"});
+        mended.Transact([&] { version = mended.Run("PRAGMA user_version").value(); });
+        storeBroken(mended, version);
+    }
+    EXPECT_NE(version, "0");
+
+    PlayerStore reopened(folder / "older.db");
+    EXPECT_EQ(notesOf(reopened), std::vector<std::string>{broken});
+    EXPECT_TRUE(console.Take().empty());
 }
 
 } // namespace

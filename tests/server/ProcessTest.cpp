@@ -110,7 +110,11 @@ TEST_F(ServerProcessTest, TextThatAnOlderServerStoredUncheckedIsMendedAtTheStart
     });
     {
         PlayerStore store(profile / "Server" / "players.db");
-        store.Transact([&] { store.Run("UPDATE guilds SET record = ? WHERE id = 'IRON_TIDE'", {record}); });
+        // As a server before the file's version left it.
+        store.Transact([&] {
+            store.Run("UPDATE guilds SET record = ? WHERE id = 'IRON_TIDE'", {record});
+            store.Run("PRAGMA user_version = 0");
+        });
     }
 
     const ServerProcess process(profile.Path());

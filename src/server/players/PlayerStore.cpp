@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <array>
+
 namespace GameServer {
 namespace {
 
@@ -53,7 +55,7 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(nullptr,
         [&] {
             Run("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, device TEXT NOT NULL UNIQUE, "
                 "session TEXT NOT NULL UNIQUE, record TEXT NOT NULL)");
-            MendText();
+            Migrate();
         },
         Durability::LATER);
 
@@ -186,6 +188,21 @@ std::optional<PlayerRecord> PlayerStore::Find(const char* statement, std::string
 {
     const std::optional<std::string> text = Run(statement, {key});
     return text ? std::optional(PlayerRecord::FromJson(Json::Parse(*text))) : std::nullopt;
+}
+
+void PlayerStore::Migrate()
+{
+    // Each step brings a file from the version of its index to the next.
+    constexpr std::array STEPS{&PlayerStore::MendText};
+    const int found = Numbers::Parse<int>(Run("PRAGMA user_version").value());
+    for (int version = found; version < static_cast<int>(STEPS.size()); ++version) {
+        (this->*STEPS[version])();
+    }
+    // A file that a newer server wrote keeps its own version.
+    if (found < static_cast<int>(STEPS.size())) {
+        const std::string mark = fmt::format("PRAGMA user_version = {}", STEPS.size());
+        Run(mark.c_str());
+    }
 }
 
 void PlayerStore::MendText()

@@ -77,8 +77,12 @@ private:
     std::optional<PlayerRecord> Find(const char* statement, std::string_view key) const;
     void Check(int result) const;
 
+    /// Brings a file that an older server wrote up to this one's schema, each step once. The file keeps its version
+    /// as SQLite's `user_version`, which a file that no server marked has at 0.
+    void Migrate();
+
     /// An older server stored some text unchecked, with bytes that are not UTF-8 and that no reader takes, so that a
-    /// single record could fail every login. The file's text is mended once, when it opens.
+    /// single record could fail every login. This server writes none, so a file's text is mended once, by `Migrate`.
     void MendText();
 
     std::mutex _mutex;
