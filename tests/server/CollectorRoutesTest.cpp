@@ -56,6 +56,34 @@ TEST_F(CollectorRoutesTest, KeepsEachEventOnceHoweverOftenItsBatchComes)
     EXPECT_EQ(NamesOf(restarted.Events()), std::vector<std::string>{"mobile.start"});
 }
 
+TEST_F(CollectorRoutesTest, AStartKeepsTheNewestEventsOfThoseBeforeItAndStillKnowsThem)
+{
+    CollectorRoutes(store).Post(Batch({Event("first", "game.start")}));
+    // Many launches' events after it.
+    const int64_t later = CollectorRoutes::KEPT_EVENTS + 40;
+    store.Transact([&] {
+        store.Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                  "INSERT INTO collected_events (id, record) SELECT 'later-' || i, json_object('id', 'later-' || i, "
+                  "'profileId', 'profile-1', 'type', 'Custom', 'name', 'UI_SCENE', 'data', json('{}')) FROM n",
+                  {std::to_string(later)});
+    });
+
+    CollectorRoutes restarted(store);
+    std::vector<std::string> kept;
+    store.Transact([&] {
+        kept = {store.Run("SELECT count(*) FROM collected_events").value(),
+                store.Run("SELECT count(*) FROM collected_events WHERE id = 'first'").value(),
+                store.Run("SELECT id FROM collected_events ORDER BY sequence LIMIT 1").value()};
+    });
+    EXPECT_EQ(kept, (std::vector<std::string>{std::to_string(CollectorRoutes::KEPT_EVENTS), "0", "later-41"}));
+
+    // What an installation had under way as its last run ended comes again, and is kept once still.
+    const std::string lastBefore = "later-" + std::to_string(later);
+    const HttpResponse again = restarted.Post(Batch({Event(lastBefore, "UI_SCENE"), Event("next", "mobile.start")}));
+    EXPECT_EQ(Json::Parse(again.body).At("kept"), 1);
+    EXPECT_EQ(NamesOf(restarted.Events()), std::vector<std::string>{"mobile.start"});
+}
+
 TEST_F(CollectorRoutesTest, ABatchWithOneMalformedEventIsRefusedWhole)
 {
     CollectorRoutes collector(store);

@@ -1,5 +1,6 @@
 #include "server/routes/CollectorRoutes.h"
 
+#include "base/text/Numbers.h"
 #include "server/Refusals.h"
 #include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
@@ -82,6 +83,11 @@ CollectorRoutes::CollectorRoutes(PlayerStore& store) : _store(store)
             _store.Run("CREATE TABLE IF NOT EXISTS collected_events ("
                        "sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE NOT NULL, record TEXT NOT NULL)");
             _lastSequenceBefore = _store.Run("SELECT coalesce(max(sequence), 0) FROM collected_events").value();
+            const int64_t lastForgotten = Numbers::Parse<int64_t>(_lastSequenceBefore) - KEPT_EVENTS;
+            if (lastForgotten > 0) {
+                _store.Run("DELETE FROM collected_events WHERE sequence <= CAST(? AS INTEGER)",
+                           {std::to_string(lastForgotten)});
+            }
         },
         Durability::LATER);
 }
