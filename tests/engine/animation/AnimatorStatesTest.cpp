@@ -417,5 +417,19 @@ TEST_F(AnimatorStates, EventsComeInOrderOnceForEachPassAndBeforeTheExit)
     EXPECT_EQ(console.Take("No component of 'Figure' receives the animation event 'Step'"), 1);
 }
 
+TEST_F(AnimatorStates, AClipThatNobodyHearsSendsItsEventsInEveryCycleAsItPlaysOn)
+{
+    Animator& animator = Animate(R"(
+        clips: {Walk: {length: 1, loop: true, events: {0.4: Step}}}
+        behaviours: [Spy: {deafTo: A}]
+        states: {A: Walk}
+    )");
+    EXPECT_EQ(After(animator, 0.25f), "+A");
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        EXPECT_EQ(After(animator, 0.25f), "step");
+        EXPECT_EQ(After(animator, 0.75f), "");
+    }
+}
+
 } // namespace
 } // namespace Testing

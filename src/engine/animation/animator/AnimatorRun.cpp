@@ -12,8 +12,11 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
 {
     const AnimatorGraph& graph = context.controller->Graph();
     context.parameters = AnimatorParameters(graph.parameters);
+    _clocks = std::make_unique<LayerClock[]>(graph.layers.size());
+    layers.reserve(graph.layers.size());
     for (const AnimatorLayer& layer : graph.layers) {
-        layers.emplace_back(context, layer, Count(layers));
+        const int index = Count(layers);
+        layers.emplace_back(context, _clocks[index], layer, index);
     }
     for (const Ref<StateBehaviour>& original : graph.behaviours) {
         const Ref<StateBehaviour>& behaviour =
@@ -29,8 +32,14 @@ void AnimatorRun::Update(float seconds)
     context.hasRootStep = false;
     StampSteadiness();
     _mixer.BeginPose();
-    for (LayerPlayer& layer : layers) {
-        layer.Advance(seconds, movesRoot);
+    // Most layers are steady most of the time, and most of those only let their time pass: their clocks alone do.
+    // Nothing calls out while the layers advance, so neither the layers nor the stamp change.
+    const std::span<LayerClock> clocks(_clocks.get(), layers.size());
+    const uint64_t stamp = context.steadyStamp;
+    for (size_t index = 0; index < clocks.size(); ++index) {
+        if (!clocks[index].PassTime(seconds, stamp)) {
+            layers[index].Advance(seconds, movesRoot);
+        }
     }
     // Most frames the layers play on the clips of the frame before, and most poses are never read when nothing draws:
     // such a pose is noted only when something first needs it, and each object is written when something needs it.

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator/LayerPlayer.h"
 
+#include <memory>
+
 namespace Engine {
 
 class Animator;
@@ -9,8 +11,8 @@ class Animator;
 /// Everything that one animator has for one graph. A callback may give the animator another graph, so whoever is
 /// calling back holds on to the run, and finds it ended.
 ///
-/// A run begins a cache line, and what its update reads of it comes first: the context's head, the layers, what their
-/// steadiness was stamped for, and the head of the mixer.
+/// A run begins a cache line, and what its update reads of it comes first: the context's head, the layers and their
+/// clocks, what their steadiness was stamped for, and the head of the mixer.
 class alignas(64) AnimatorRun final : public Object, private PoseSource
 {
 public:
@@ -54,6 +56,10 @@ private:
     void DropNotices();
 
     Animator& _animator;
+
+    /// Each layer's, by its index, side by side. Made with the layers and never moved, as each layer keeps its own. A
+    /// pointer alone, so that the mixer's head still fills the cache line after the steady inputs.
+    std::unique_ptr<LayerClock[]> _clocks;
 
     /// What the layers' steadiness was last stamped for. The controller is held, so that no other can take its place
     /// unseen.

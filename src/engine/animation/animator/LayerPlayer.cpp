@@ -40,8 +40,8 @@ void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters, s
 
 } // namespace
 
-LayerPlayer::LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index)
-    : _context(context), _weight(layer.weight), _layer(layer), _index(index)
+LayerPlayer::LayerPlayer(AnimatorContext& context, LayerClock& clock, const AnimatorLayer& layer, int index)
+    : _context(context), _clock(clock), _weight(layer.weight), _layer(layer), _index(index)
 {
     for (const AnimatorState& state : _layer.states) {
         ReadParameters& read = _readParameters.emplace_back();
@@ -91,11 +91,11 @@ void LayerPlayer::Restart()
     Begin(_layer.states.front(), 0.0f);
 }
 
-void LayerPlayer::Run(float seconds, bool movesRoot)
+void LayerPlayer::Advance(float seconds, bool movesRoot)
 {
     if (IsSteady() || StaysSteady()) {
-        const float time = _current.time + seconds * _steady.rate;
-        if (time < _steady.departsAt) {
+        const float time = _clock.time + seconds * _clock.rate;
+        if (time < _clock.departsAt) {
             PlayOn(time, movesRoot);
             return;
         }
@@ -110,7 +110,7 @@ void LayerPlayer::Run(float seconds, bool movesRoot)
     // Most layers, most of the time, play nothing and have no way out that is open: their time passes, and that is all.
     if (IsIdle()) {
         const float rate = RateOf(_current);
-        _current.time += seconds * rate;
+        _clock.time += seconds * rate;
         NotifyUpdate();
         KeepIfSteady(rate);
         return;
@@ -124,16 +124,16 @@ void LayerPlayer::Run(float seconds, bool movesRoot)
 
     const float step = seconds * RateOf(_current);
     float secondsLeft = seconds;
-    if (const std::optional<Departure> departure = FindDeparture(_current.time + step)) {
+    if (const std::optional<Departure> departure = FindDeparture(_clock.time + step)) {
         // The old state plays up to the very moment of leaving and the new one gets the rest, so no time is lost.
-        if (departure->time != _current.time) {
-            secondsLeft *= Math::Clamp01(1.0f - (departure->time - _current.time) / step);
+        if (departure->time != _clock.time) {
+            secondsLeft *= Math::Clamp01(1.0f - (departure->time - _clock.time) / step);
             RunTo(departure->time, movesRoot);
         }
         Take(*departure->transition);
     }
     const float rate = RateOf(_current);
-    RunTo(_current.time + secondsLeft * rate, movesRoot);
+    RunTo(_clock.time + secondsLeft * rate, movesRoot);
     AdvanceFades(secondsLeft);
     KeepIfSteady(rate);
 }
@@ -152,18 +152,21 @@ bool LayerPlayer::StaysSteady()
         return false;
     }
     _steadyInputs.parameterRevision = _context.parameters.Revision();
-    _steady.stamp = _context.steadyStamp;
+    _clock.steadyStamp = _context.steadyStamp;
     return true;
 }
 
 void LayerPlayer::PlayOn(float time, bool movesRoot)
 {
-    const float from = std::exchange(_current.time, time);
+    const float from = std::exchange(_clock.time, time);
     if (_current.shares.empty()) {
         return;
     }
     _rootMotion = {};
     _hasRootStep = false;
+    // Its step is cleared now, and while it stays steady one that takes none leaves it so.
+    _clock.passesTimeAlone = !_steady.stepsRoot && !_steady.sendsEvents && !_steady.isHeard;
+
     // As RunClipsTo, from what the layer was found steady with.
     const bool stepsRoot = movesRoot && _steady.stepsRoot;
     if (stepsRoot || _steady.sendsEvents) {
@@ -192,10 +195,12 @@ void LayerPlayer::KeepIfSteady(float rate)
     }
     const AnimatorController& controller = *_context.controller;
     const AnimationClip* heaviestClip = _current.heaviestClip;
-    _steady = {.stamp = _context.steadyStamp,
-               .rate = rate,
-               .departsAt = *departsAt,
-               .isHeard = isHeard,
+    // A state with clips may have taken a step of the root as it ran: its first play-on clears it.
+    _clock.steadyStamp = _context.steadyStamp;
+    _clock.rate = rate;
+    _clock.departsAt = *departsAt;
+    _clock.passesTimeAlone = _current.shares.empty();
+    _steady = {.isHeard = isHeard,
                .sendsEvents = heaviestClip && !heaviestClip->events.empty(),
                .stepsRoot = _current.movesRoot && _layer.mask.empty()};
     _steadyInputs = {.state = _current.state,
@@ -222,11 +227,12 @@ void LayerPlayer::ForgetBindings()
 
 void LayerPlayer::MixStates(SceneObject& root, PoseMixer& mixer, Binding binding)
 {
-    Mix(root, mixer, _current, _current.presence, binding);
+    Mix(root, mixer, _current, _clock.time, _current.presence, binding);
     float uncovered = 1.0f - _current.presence;
-    for (auto playing = _fading.rbegin(); playing != _fading.rend(); ++playing) {
-        Mix(root, mixer, *playing, uncovered * playing->presence, binding);
-        uncovered *= 1.0f - playing->presence;
+    for (auto fading = _fading.rbegin(); fading != _fading.rend(); ++fading) {
+        const Playing& playing = fading->playing;
+        Mix(root, mixer, playing, fading->time, uncovered * playing.presence, binding);
+        uncovered *= 1.0f - playing.presence;
     }
     mixer.Override(_weight);
 }
@@ -248,10 +254,10 @@ void LayerPlayer::MixRootMotion(RootMotion& motion) const
 
 void LayerPlayer::Begin(const AnimatorState& state, float time)
 {
+    _clock = {.time = time};
     _steady = {};
     _steadyInputs = {};
     _current.state = &state;
-    _current.time = time;
     _current.presence = 1.0f;
     Weigh(_current);
 }
@@ -368,7 +374,7 @@ std::optional<LayerPlayer::Departure> LayerPlayer::FindDeparture(float endTime)
             if (!_context.parameters.Satisfy(transition.conditions)) {
                 _unmet.bits |= bit;
             } else if (const std::optional<float> time =
-                           transition.exitTime ? TimeOfExit(*transition.exitTime, endTime) : _current.time) {
+                           transition.exitTime ? TimeOfExit(*transition.exitTime, endTime) : _clock.time) {
                 return Departure{&transition, *time};
             }
         }
@@ -402,8 +408,8 @@ std::optional<float> LayerPlayer::EarliestFixedExit() const
 std::optional<float> LayerPlayer::TimeOfExit(float exitTime, float endTime) const
 {
     const bool recurs = _current.loops && exitTime <= 1.0f;
-    const float time = recurs ? std::floor(_current.time - exitTime) + 1.0f + exitTime : exitTime;
-    return time <= endTime ? std::optional(std::max(time, _current.time)) : std::nullopt;
+    const float time = recurs ? std::floor(_clock.time - exitTime) + 1.0f + exitTime : exitTime;
+    return time <= endTime ? std::optional(std::max(time, _clock.time)) : std::nullopt;
 }
 
 void LayerPlayer::Take(const AnimatorTransition& transition)
@@ -411,7 +417,7 @@ void LayerPlayer::Take(const AnimatorTransition& transition)
     _context.parameters.UseTriggers(transition.conditions);
     Notify(AnimatorNotice::Kind::EXIT, *_current.state, CurrentState());
 
-    _fading.push_back(_current);
+    _fading.push_back({_current, _clock.time});
     _transition = &transition;
     Begin(_layer.states[transition.target], 0.0f);
     if (transition.fade > 0.0f) {
@@ -429,7 +435,7 @@ void LayerPlayer::RunTo(float time, bool movesRoot)
 
 void LayerPlayer::RunClipsTo(float time, bool movesRoot)
 {
-    const float from = std::exchange(_current.time, time);
+    const float from = std::exchange(_clock.time, time);
     if (_current.shares.empty()) {
         return;
     }
@@ -491,10 +497,10 @@ void LayerPlayer::AdvanceFades(float seconds)
     fadeIn(_current);
     size_t firstShown = 0;
     for (size_t index = 0; index < _fading.size(); ++index) {
-        Playing& playing = _fading[index];
-        playing.time += seconds * RateOf(playing);
-        fadeIn(playing);
-        if (playing.presence == 1.0f) {
+        Fading& fading = _fading[index];
+        fading.time += seconds * RateOf(fading.playing);
+        fadeIn(fading.playing);
+        if (fading.playing.presence == 1.0f) {
             firstShown = index;
         }
     }
@@ -535,7 +541,8 @@ bool LayerPlayer::AreUpdatesHeard()
     return isHeard;
 }
 
-void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share, Binding binding)
+void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float time, float share,
+                      Binding binding)
 {
     for (const ClipShare& clipShare : playing.shares) {
         const float clipWeight = share * clipShare.weight;
@@ -549,9 +556,9 @@ void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playin
         }
         const BoundClip& bound = _boundClips[clipShare.clip];
         if (_layer.isAdditive) {
-            mixer.Add(bound, playing.time, clipWeight * _weight);
+            mixer.Add(bound, time, clipWeight * _weight);
         } else {
-            mixer.Gather(bound, playing.time, clipWeight);
+            mixer.Gather(bound, time, clipWeight);
         }
     }
 }
@@ -576,9 +583,9 @@ void LayerPlayer::Rebind(SceneObject& root, PoseMixer& mixer, BoundClip& bound, 
     bound = mixer.Bind(root, &clip, _layer.mask);
 }
 
-AnimatorStateInfo LayerPlayer::InfoOf(const Playing& playing)
+AnimatorStateInfo LayerPlayer::InfoOf(const Playing& playing, float time)
 {
-    return {playing.state->fullPathHash, playing.state->shortNameHash, playing.time, playing.length, playing.loops};
+    return {playing.state->fullPathHash, playing.state->shortNameHash, time, playing.length, playing.loops};
 }
 
 } // namespace Engine

@@ -63,6 +63,42 @@ struct AnimatorContext
     std::vector<Ref<StateBehaviour>> behaviours;
 };
 
+/// What an animator's loop reads of a layer at every update: whether it is steady, and the time of its current state.
+/// An animator keeps its layers' clocks side by side, so that its loop reads a few cache lines where it would read one
+/// for each layer.
+struct LayerClock
+{
+    /// The context's steady stamp when the layer was found steady, or 0 for none.
+    uint64_t steadyStamp = 0;
+
+    /// How fast the steady state's normalised time passes, each second.
+    float rate = 0.0f;
+
+    /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
+    float departsAt = std::numeric_limits<float>::infinity();
+
+    /// The normalised time of the current state.
+    float time = 0.0f;
+
+    /// Whether playing the steady state on only moves its time: it plays nothing, or it has cleared its step of the
+    /// root, and its clips send no events and move no root, and nobody hears it.
+    bool passesTimeAlone = false;
+
+    /// Lets the time pass, if the layer is steady at the stamp and that is all that its advance would do.
+    bool PassTime(float seconds, uint64_t stamp)
+    {
+        if (steadyStamp != stamp || !passesTimeAlone) {
+            return false;
+        }
+        const float next = time + seconds * rate;
+        if (!(next < departsAt)) {
+            return false;
+        }
+        time = next;
+        return true;
+    }
+};
+
 /// Runs one layer for one animator.
 ///
 /// A transition changes the state at once: callbacks, events and root motion belong to the new state alone, and only
@@ -70,7 +106,8 @@ struct AnimatorContext
 class alignas(64) LayerPlayer
 {
 public:
-    LayerPlayer(AnimatorContext& context, const AnimatorLayer& layer, int index);
+    /// The clock is the animator's, kept beside those of its other layers.
+    LayerPlayer(AnimatorContext& context, LayerClock& clock, const AnimatorLayer& layer, int index);
 
     /// Moved only: what it was found steady with, and the pose that waits to be written, point into its own lists.
     LayerPlayer(const LayerPlayer&) = delete;
@@ -82,23 +119,9 @@ public:
     /// Goes back to the first state, and tells nobody that the current one is left.
     void Restart();
 
-    /// Takes one transition at most. The root motion is worked out only if `movesRoot`: nobody reads it otherwise.
-    void Advance(float seconds, bool movesRoot)
-    {
-        // Inline, for most layers are steady most of the time, and most of those play nothing.
-        if (IsSteady()) [[likely]] {
-            const float time = _current.time + seconds * _steady.rate;
-            if (time < _steady.departsAt) {
-                if (_current.shares.empty()) {
-                    _current.time = time;
-                } else {
-                    PlayOn(time, movesRoot);
-                }
-                return;
-            }
-        }
-        Run(seconds, movesRoot);
-    }
+    /// Takes one transition at most. The root motion is worked out only if `movesRoot`: nobody reads it otherwise. A
+    /// steady layer whose clock passes its time alone need not be asked.
+    void Advance(float seconds, bool movesRoot);
 
     /// How a layer finds the clips that it notes.
     enum class Binding
@@ -126,7 +149,7 @@ public:
     /// only after an Advance that moved the root.
     void MixRootMotion(RootMotion& motion) const;
 
-    AnimatorStateInfo CurrentState() const { return InfoOf(_current); }
+    AnimatorStateInfo CurrentState() const { return InfoOf(_current, _clock.time); }
 
     /// The transition that is fading, or that was taken by the last Advance.
     const AnimatorTransition* Transition() const { return _transition; }
@@ -135,12 +158,12 @@ public:
     void SetWeight(float weight);
 
 private:
+    /// A state as it plays, but for its time: the current state's is the clock's.
     struct Playing
     {
-        /// First, for a steady layer reads its time and its clips alone.
-        float time = 0.0f;
-        float length = 1.0f;
+        /// First, for a steady layer that plays on reads its clips alone.
         std::vector<ClipShare> shares;
+        float length = 1.0f;
 
         const AnimatorState* state = nullptr;
         bool loops = false;
@@ -168,18 +191,24 @@ private:
         Weighing weighing;
     };
 
+    /// A state that has been left but still shows, with its own time.
+    struct Fading
+    {
+        Playing playing;
+        float time = 0.0f;
+    };
+
     struct Departure
     {
         const AnimatorTransition* transition;
         float time;
     };
 
-    bool IsSteady() const { return _steady.stamp == _context.steadyStamp; }
+    bool IsSteady() const { return _clock.steadyStamp == _context.steadyStamp; }
 
     /// Whether the current state is steady although something has changed since it was found so: a parameter that it
     /// does not read. The controller is compared first, and is held by the context while it is the same.
     bool StaysSteady();
-    void Run(float seconds, bool movesRoot);
 
     /// Plays a steady state on to a time.
     void PlayOn(float time, bool movesRoot);
@@ -219,28 +248,22 @@ private:
     void NotifyUpdate();
     bool AreUpdatesHeard();
     void MixStates(SceneObject& root, PoseMixer& mixer, Binding binding);
-    void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float share, Binding binding);
+    void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float time, float share, Binding binding);
 
     /// Binds the clip of an index as the controller plays it, if it plays one.
     bool BindClip(SceneObject& root, PoseMixer& mixer, int index);
 
     /// Apart, so that finding a clip bound already, as nearly every time, is short.
     [[gnu::noinline]] void Rebind(SceneObject& root, PoseMixer& mixer, BoundClip& bound, AnimationClip& clip) const;
-    static AnimatorStateInfo InfoOf(const Playing& playing);
+    static AnimatorStateInfo InfoOf(const Playing& playing, float time);
 
     /// Kept while the current state has no fade and no way out open, but for those that wait for a fixed exit time,
     /// and plays clips or is heard by nobody, as most have most of the time: it is weighed as it was and its time
-    /// passes at this rate, so it only plays its clips on, until a parameter that it reads, what its behaviours hear or
-    /// the clips change, or an exit time comes. Anything else that could end it begins another state.
+    /// passes at the clock's rate, so it only plays its clips on, until a parameter that it reads, what its behaviours
+    /// hear or the clips change, or an exit time comes. Anything else that could end it begins another state. The
+    /// clock holds its stamp, its rate and its exit time.
     struct Steady
     {
-        /// The context's steady stamp when it was found steady, or 0 for none.
-        uint64_t stamp = 0;
-        float rate = 0.0f;
-
-        /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
-        float departsAt = std::numeric_limits<float>::infinity();
-
         /// Whether its updates are heard, which stays so with what the behaviours hear.
         bool isHeard = false;
 
@@ -289,11 +312,10 @@ private:
         bool isHeard = false;
     };
 
-    // The animator's loop reads these of every layer in every update: the steady test, then the current time and
-    // clips. A layer begins a cache line, and they fill the first; playing on a steady state that nobody hears reads
-    // no further. Telling of an update, and the loop that notes the pose, read on into the next two, and the layer's
-    // whole step into the two after them.
+    // Playing a steady state on reads these, from the layer's first cache line; telling of an update, and the loop that
+    // notes the pose, read on into the next two, and the layer's whole step into the two after them.
     AnimatorContext& _context;
+    LayerClock& _clock;
     Steady _steady;
     Playing _current;
     RootMotion _rootMotion;
@@ -307,7 +329,7 @@ private:
     const AnimatorLayer& _layer;
 
     /// The states that have been left but still show, the oldest first.
-    std::vector<Playing> _fading;
+    std::vector<Fading> _fading;
 
     SteadyInputs _steadyInputs;
     const AnimatorTransition* _transition = nullptr;
