@@ -43,16 +43,31 @@ void StartMakingEnvironmentKey(const fs::path& profileFolder)
     }
 }
 
-/// Waits for the pair if it is still being made.
-Crypto::KeyPair TakeEnvironmentKey(const fs::path& profileFolder)
+/// The pair, or the pair to come, that the profile's deployment is to have.
+std::shared_future<Crypto::KeyPair> PendingEnvironmentKey(const fs::path& profileFolder)
 {
     StartMakingEnvironmentKey(profileFolder);
-    OrderedMap<std::string, std::shared_future<Crypto::KeyPair>>& pending =
-        Global<EnvironmentKeysInTheMaking>().byFolder;
-    const std::string folder = FolderKey(profileFolder);
-    const Crypto::KeyPair keyPair = pending.At(folder).get();
-    pending.Remove(folder);
-    return keyPair;
+    return Global<EnvironmentKeysInTheMaking>().byFolder.At(FolderKey(profileFolder));
+}
+
+/// The profile's deployment has been given its pair, and another would be made for it only after a loss.
+void ForgetEnvironmentKey(const fs::path& profileFolder)
+{
+    Global<EnvironmentKeysInTheMaking>().byFolder.Remove(FolderKey(profileFolder));
+}
+
+/// A new pair with an environment file signed by it.
+struct SignedEnvironment
+{
+    Crypto::KeyPair keyPair;
+    std::string signature;
+};
+
+/// Waits for the pair if it is still being made.
+SignedEnvironment SignWithNewPair(const std::shared_future<Crypto::KeyPair>& pair, const std::string& text)
+{
+    const Crypto::KeyPair& keyPair = pair.get();
+    return {.keyPair = keyPair, .signature = Crypto::SignRsa(keyPair.privateKey, text)};
 }
 
 constexpr size_t SIGNING_KEY_BYTES = 32;
@@ -312,17 +327,26 @@ void Deployment::ConfigureGame(std::string_view serverUrl) const
         };
         return;
     }
-    // A first launch goes on while the key pair is made; the file is signed where the game first reads it.
-    Global<DeploymentSettings>().signEnvironmentFile = [profileFolder = _profileFolder, text] {
+    // A first launch goes on while the key pair is made. A pair begun with the launch signs the file beside the
+    // start-up too, as soon as it is there; the pair is kept and the file written where the game first reads it.
+    std::shared_future<SignedEnvironment> signing;
+    if (const auto* pair = Global<EnvironmentKeysInTheMaking>().byFolder.Find(FolderKey(_profileFolder))) {
+        signing = std::async(std::launch::async, &SignWithNewPair, *pair, text).share();
+    }
+    Global<DeploymentSettings>().signEnvironmentFile = [profileFolder = _profileFolder, text, signing] {
         Deployment deployment(profileFolder);
-        if (!deployment.HasEnvironmentKey()) {
-            const Crypto::KeyPair keyPair = TakeEnvironmentKey(profileFolder);
-            deployment._settings.environmentPrivateKey = keyPair.privateKey;
-            deployment._settings.environmentPublicKey = keyPair.publicKey;
+        if (deployment.HasEnvironmentKey()) {
+            WriteEnvironmentFile(deployment._folder, text,
+                                 Crypto::SignRsa(deployment._settings.environmentPrivateKey, text));
+        } else {
+            const SignedEnvironment signedEnvironment =
+                signing.valid() ? signing.get() : SignWithNewPair(PendingEnvironmentKey(profileFolder), text);
+            ForgetEnvironmentKey(profileFolder);
+            deployment._settings.environmentPrivateKey = signedEnvironment.keyPair.privateKey;
+            deployment._settings.environmentPublicKey = signedEnvironment.keyPair.publicKey;
             deployment.Save();
+            WriteEnvironmentFile(deployment._folder, text, signedEnvironment.signature);
         }
-        WriteEnvironmentFile(deployment._folder, text,
-                             Crypto::SignRsa(deployment._settings.environmentPrivateKey, text));
         Global<DeploymentSettings>().environmentFileKey = deployment._settings.environmentPublicKey;
     };
 }
